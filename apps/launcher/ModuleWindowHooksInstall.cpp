@@ -22,6 +22,7 @@
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
+#include "apps/statwizard/StatWizardPanel.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "apps/table/SequenceRUNCASWindow.h"
@@ -78,6 +79,8 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new GeometryModuleWindow(r, frame, nullptr, true);
     if (type == PicturePlotModuleWindow::kModuleType)
         return new PicturePlotModuleWindow(r, nullptr, frame, true);
+    if (type == StatWizardPanel::kModuleType)
+        return CreateStatWizard(code, r, frame);
     if (type == FinancialModuleWindow::kModuleType)
         return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
     if (type == QDEquationEditorWindow::kModuleType)

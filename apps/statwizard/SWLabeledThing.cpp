@@ -29,6 +29,20 @@ KitComboBoxItemPrompt* ComboItem(const KitComboBox* combo, const char* text, uns
     return new KitComboBoxItemPrompt(KitRect(0, 0, width, KitComboBoxItemPrompt::Height - 1), text, id, style);
 }
 
+// The radio buttons' holder passes their signals on to the page.
+class RadioGroupWindow : public KitWindow {
+public:
+    explicit RadioGroupWindow(const KitRect& r) : KitWindow(r, BorderNone) {}
+    unsigned short Message(const KitMessage& m) override {
+        unsigned short id = 0, n = 0;
+        if (m.source && m.source->parent == this && SeparateSignal(static_cast<short>(m.type), id, n)) {
+            if (parent) parent->Message(m);
+            return 0;
+        }
+        return KitWindow::Message(m);
+    }
+};
+
 } // namespace
 
 SWLabeledThing::~SWLabeledThing() {
@@ -246,7 +260,7 @@ void SWLabeledTwoD::AdjustToRect(const KitRect& r) {
 // ---- radio buttons
 
 SWRadioButtonGroup::SWRadioButtonGroup(KitRect& r, const int* captions, int count) {
-    auto* window = new KitWindow(r, 1);
+    auto* window = new RadioGroupWindow(r);
     control = window;
     short x = r.left;
     for (int i = 0; i < count; ++i) {

@@ -1,0 +1,383 @@
+#include "apps/statwizard/StatWizardPanel.h"
+
+#include <initializer_list>
+
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/stat-engine/StatSheetHooks.h"
+#include "apps/statwizard/SWCaptions.h"
+#include "apps/statwizard/SWLayout.h"
+#include "apps/statwizard/SWOperations.h"
+#include "apps/statwizard/SWTestTable.h"
+#include "apps/statwizard/SWToolbarArt.h"
+#include "apps/statwizard/SWWindowLookup.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+constexpr int kWizBackCaption = 3, kWizNextCaption = 2, kWizHelpCaption = 46;
+constexpr int kOutputMessage = 2248, kPasteMessage = 46, kCloseMessage = 105;
+constexpr unsigned short kWideButtonStyle = 0xA000;
+constexpr unsigned short kHelpCheckStyle = 0x8000;
+constexpr unsigned short kHelpBoxStyle = 0x8401;
+constexpr unsigned short kHelpBoxLength = 1000;
+constexpr unsigned short kToolButtonStyle = 0x8000;
+constexpr unsigned short kStatusField = 1;
+// Frame commands: close the active window, hide the second window.
+constexpr unsigned short kFrameClose = 61656;
+constexpr unsigned short kFrameHideSecond = 3842;
+
+constexpr unsigned short kCloseClicked = SignalType(StatWizardPanel::kCloseId);
+constexpr unsigned short kNextClicked = SignalType(StatWizardPanel::kNextId);
+constexpr unsigned short kBackClicked = SignalType(StatWizardPanel::kBackId);
+constexpr unsigned short kOutputClicked = SignalType(StatWizardPanel::kOutputId);
+constexpr unsigned short kPasteClicked = SignalType(StatWizardPanel::kPasteId);
+constexpr unsigned short kHelpChecked = SignalType(StatWizardPanel::kHelpId, 9);
+constexpr unsigned short kHelpUnchecked = SignalType(StatWizardPanel::kHelpId, 10);
+constexpr unsigned short kWizTypeChosen = SignalType(SWStartPanel::kTypeId, 13);
+constexpr unsigned short kSheetCommandMessage = SignalType(StatWizardPanel::kSheetCommand);
+constexpr unsigned short kGraphCommandMessage = SignalType(StatWizardPanel::kGraphCommand);
+
+KitTextButton* MakeMessageButton(int message, unsigned short id) {
+    return new KitTextButton(KitRect(0, 0, 97, 34), GetLangText(message), id, kWideButtonStyle, 0xFFFF);
+}
+
+void PlaceWidgetAt(KitThing* thing, int x, int y) {
+    const KitRect r = thing->fullRect;
+    thing->Resize(KitRect(static_cast<short>(x), static_cast<short>(y), static_cast<short>(x + r.right - r.left),
+                          static_cast<short>(y + r.bottom - r.top)));
+}
+
+KitRect RaisedBottom(const KitRect& r, int margin) {
+    return KitRect(r.left, r.top, r.right, static_cast<short>(r.bottom - margin));
+}
+
+bool WizardSheetPresent() { return IsInSpreadsheet(true); }
+
+void RedrawWidget(KitThing* thing) {
+    KitScreen* screen = KitThing::Screen();
+    if (!thing || !screen || !thing->IsVisible()) return;
+    screen->Invalidate(thing->fullRect);
+    thing->Draw();
+}
+
+} // namespace
+
+int StatWizardPanel::KindOfCode(short code) {
+    switch (code) {
+    case kIntervalCode: return kSWInterval;
+    case kDistributionCode: return kSWDistribution;
+    case kInverseCode: return kSWInverse;
+    default: return kSWTest;
+    }
+}
+
+StatWizardPanel::StatWizardPanel(const KitRect& r, QDMainFrame* frame, int kind)
+    : QDModuleWindow(r, nullptr, nullptr, frame) {
+    type = kModuleType;
+    pageRect = RaisedBottom(fullRect, kMargin);
+    // Opened from the list editor, the wizard works on lists even with a
+    // sheet beside it.
+    sheetMode = WizardSheetPresent() && !CalledFromStat();
+    startPanel = new SWStartPanel(pageRect, kind, sheetMode ? 1 : 0);
+    Add(startPanel, 0);
+    currentPanel = startPanel;
+    backButton = MakeTextButton(kWizBackCaption);
+    nextButton = MakeTextButton(kWizNextCaption);
+    Add(nextButton, 0);
+    outputButton = MakeMessageButton(kOutputMessage, kOutputId);
+    pasteButton = MakeMessageButton(kPasteMessage, kPasteId);
+    closeButton = MakeMessageButton(kCloseMessage, kCloseId);
+    helpCheck = new KitCheckBox(0, 0, GetCaptionText(kWizHelpCaption), kHelpId, kHelpCheckStyle);
+    Add(helpCheck, 0);
+    helpBox = new KitTextBox(KitRect(0, 0, 100, 100), 0, kHelpBoxStyle, nullptr, kHelpBoxLength);
+    helpBox->SetScrollMode(KitWindow::ScrollVerticalAuto);
+    step = 1;
+    Resize(r);
+    helpWasShown = false;
+}
+
+StatWizardPanel::~StatWizardPanel() {
+    // Children die with the window; the pages and buttons set aside are
+    // the wizard's to delete.
+    for (KitThing* thing : {static_cast<KitThing*>(startPanel), static_cast<KitThing*>(argPanel),
+                            static_cast<KitThing*>(resultPanel), static_cast<KitThing*>(outputPanel),
+                            static_cast<KitThing*>(backButton), static_cast<KitThing*>(nextButton),
+                            static_cast<KitThing*>(outputButton), static_cast<KitThing*>(pasteButton),
+                            static_cast<KitThing*>(closeButton), static_cast<KitThing*>(helpCheck),
+                            static_cast<KitThing*>(helpBox)})
+        if (thing && !IsChild(thing)) delete thing;
+}
+
+KitThing* StatWizardPanel::CreateUIWindow() {
+    const KitRect r = mainFrame ? mainFrame->AppUIRectangle() : KitRect(0, 28, 320, 63);
+    if (statSheetHooks().makeToolbar) return statSheetHooks().makeToolbar(r);
+    return QDModuleWindow::CreateUIWindow();
+}
+
+void StatWizardPanel::ResetToolbar(bool graph, bool sheet) {
+    if (uiWindow) {
+        SafeRemove(uiWindow);
+        delete uiWindow;
+        uiWindow = nullptr;
+    }
+    uiWindow = CreateUIWindow();
+    if (!uiWindow) return;
+    uiWindow->AddStatus(StatusNonClient);
+    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
+    auto addButton = [&](KitBitmap* picture, unsigned short id) {
+        KitRect r(0, 0, 21, 15);
+        toolbar->AddToolbarButton(new KitBitmapButton(r, picture, id, kToolButtonStyle,
+                                                      KitBitmapButton::TypeToolbarButton, 1),
+                                  0);
+    };
+    if (toolbar && graph) addButton(&gbb_0005Bitmap, kGraphCommand);
+    if (toolbar && sheet && sheetMode) addButton(&gbSWSpreadSheetBitmap, kSheetCommand);
+    // Only the active window's toolbar is in the frame.
+    if (!(flags & FlagFocus) || !mainFrame) return;
+    ShowUIWindow();
+    if (KitScreen* screen = Screen()) screen->Invalidate(QDMainFrame::MenuUIRectangle());
+    mainFrame->Draw();
+}
+
+void StatWizardPanel::SetAlpha(bool open) {
+    StatSheetHooks& hooks = statSheetHooks();
+    if (!uiWindow) return;
+    if (open && hooks.activateAlpha) hooks.activateAlpha(uiWindow);
+    if (!open && hooks.disableAlpha) hooks.disableAlpha(uiWindow);
+}
+
+void StatWizardPanel::Show(KitThing* thing) {
+    if (thing && !IsChild(thing)) Add(thing, 0);
+}
+
+void StatWizardPanel::Hide(KitThing* thing) {
+    if (thing && IsChild(thing)) Remove(thing, 0);
+}
+
+void StatWizardPanel::RealignPanelControls() {
+    pageRect = RaisedBottom(fullRect, bottomMargin);
+    for (SWPanel* page : {static_cast<SWPanel*>(startPanel), argPanel, resultPanel, outputPanel})
+        if (page) page->Resize(pageRect);
+    const KitRect& c = clientRect;
+    const int y = c.bottom - 40;
+    PlaceWidgetAt(backButton, c.left + 5, y);
+    for (KitTextButton* button : {nextButton, outputButton, closeButton}) PlaceWidgetAt(button, c.right - 100, y);
+    PlaceWidgetAt(pasteButton, c.left + (c.right - c.left + 1) / 2 - 48, y);
+    AlignTo(helpCheck, fullRect, kSWAlignBottom, 0, 10);
+    helpBox->Resize(KitRect(static_cast<short>(pageRect.left + 6), static_cast<short>(pageRect.bottom + 6),
+                            static_cast<short>(pageRect.right - 2), static_cast<short>(pageRect.bottom + 126)));
+}
+
+void StatWizardPanel::Resize(KitRect r) {
+    QDModuleWindow::Resize(r);
+    if (ClientHeight() <= kHelpMinHeight) HideHelp();
+    RealignPanelControls();
+}
+
+void StatWizardPanel::SetStatusBarText(const char* text) {
+    if (!statusBar) return;
+    statusBar->SetTextField(kStatusField, text ? text : "");
+    if (KitThing* field = statusBar->GetPrompt(kStatusField)) RedrawWidget(field);
+}
+
+void StatWizardPanel::ShowHelp() {
+    if (mainFrame && mainFrame->KeypadOn()) mainFrame->HideKeypad();
+    helpShown = true;
+    bottomMargin = kHelpMargin;
+    helpBox->DataSet(currentPanel ? currentPanel->GetDescription() : "");
+    SetStatusBarText("");
+    if (!IsChild(helpBox)) {
+        Add(helpBox, 0);
+        // Marked without a signal: the check box did not change by hand.
+        helpCheck->style |= KitButton::StylePressed;
+        RealignPanelControls();
+    }
+    RefreshPanel();
+}
+
+void StatWizardPanel::HideHelp() {
+    if (!helpShown) return;
+    bottomMargin = kMargin;
+    Hide(helpBox);
+    helpShown = false;
+    helpCheck->style &= static_cast<unsigned short>(~KitButton::StylePressed);
+    RedrawWidget(helpCheck);
+    RealignPanelControls();
+    RefreshPanel();
+}
+
+void StatWizardPanel::SetHelpText() {
+    if (!helpShown) return;
+    helpBox->DataSet(currentPanel ? currentPanel->GetDescription() : "");
+    SetStatusBarText("");
+    RedrawWidget(helpBox);
+}
+
+void StatWizardPanel::RefreshPanel() {
+    RedrawWidget(this);
+    if (currentPanel) RedrawWidget(currentPanel);
+}
+
+void StatWizardPanel::AddNextButton() { Show(nextButton); }
+void StatWizardPanel::RemoveNextButton() { Hide(nextButton); }
+void StatWizardPanel::AddOutputButton() { Show(outputButton); }
+void StatWizardPanel::RemoveOutputButton() { Hide(outputButton); }
+
+void StatWizardPanel::AddOutputPanelButtons() {
+    Show(closeButton);
+    Show(pasteButton);
+    Hide(helpCheck);
+}
+
+void StatWizardPanel::RemoveOutputPanelButtons() {
+    Hide(closeButton);
+    Hide(pasteButton);
+    Show(helpCheck);
+}
+
+void StatWizardPanel::UpdateBackButton(int newStep) {
+    if (newStep == 1) Hide(backButton);
+    else Show(backButton);
+}
+
+void StatWizardPanel::ChangePanels(SWPanel* panel, int newStep) {
+    if (!panel) return;
+    Hide(currentPanel);
+    currentPanel = panel;
+    Show(panel);
+    UpdateBackButton(newStep);
+    step = newStep;
+    panel->FocusCurrentThing();
+}
+
+SWPanel* StatWizardPanel::CreateArgPanel() { return nullptr; }
+
+void StatWizardPanel::LaunchArgumentsPanel() {
+    operation = startPanel->Operation();
+    argumentMode = startPanel->ArgumentMode();
+    SetStatusBarText(GetOperationCommand(operation));
+    if (QDModuleWindow* sheet = GetSpreadsheetIfExists(true)) {
+        SetAlpha(true);
+        if (statSheetHooks().sheetFile) statSheetHooks().sheetFile(sheet, &sheetFolder, &sheetName);
+    }
+    if (!argPanel || argOperation != operation || argMode != argumentMode) {
+        if (argPanel && !IsChild(argPanel)) delete argPanel;
+        argPanel = CreateArgPanel();
+        argOperation = operation;
+        argMode = argumentMode;
+    }
+    if (!argPanel) return;
+    ChangePanels(argPanel, 2);
+}
+
+void StatWizardPanel::Next() {
+    CalcBusyDispON();
+    if (step == 1) {
+        ResetToolbar(false, true);
+        LaunchArgumentsPanel();
+    }
+    SetHelpText();
+}
+
+void StatWizardPanel::Back() {
+    switch (step) {
+    case 2:
+        SetStatusBarText("");
+        ResetToolbar(false, false);
+        SetAlpha(false);
+        RemoveOutputButton();
+        ChangePanels(startPanel, 1);
+        break;
+    case 4:
+        ResetToolbar(false, true);
+        AddNextButton();
+        RemoveOutputButton();
+        if (WizardSheetPresent()) SetAlpha(true);
+        ChangePanels(argPanel, 2);
+        break;
+    case 5:
+        ResetToolbar(IsGraphable(operation), true);
+        SetAlpha(false);
+        RemoveOutputPanelButtons();
+        if (WizardSheetPresent()) AddOutputButton();
+        ChangePanels(resultPanel, 4);
+        if (helpWasShown && ClientHeight() > kHelpMinHeight) ShowHelp();
+        break;
+    default: break;
+    }
+    SetHelpText();
+}
+
+void StatWizardPanel::OpenSpreadsheet() {
+    if (WizardSheetPresent()) {
+        ReplaceModuleWindow(kSWSpreadsheetType, nullptr, 1, false);
+    } else if (mainFrame && statSheetHooks().openSheet) {
+        QDModuleWindow* sheet = statSheetHooks().openSheet(mainFrame->AccompanyWindowRectangle(this), mainFrame,
+                                                           sheetFolder.Text(), sheetName.Text());
+        mainFrame->AccompanyWindow(this, sheet, 0);
+        if (KitPresentationManager* pm = Presentation()) pm->MoveFocusTree(sheet);
+    }
+    if (step == 4) AddOutputButton();
+}
+
+unsigned short StatWizardPanel::Message(const KitMessage& m) {
+    switch (m.type) {
+    case SWPanel::kRefreshHelp:
+        if (helpShown) ShowHelp();
+        return 0;
+    case MsgGainFocus: {
+        const unsigned short answer = QDModuleWindow::Message(m);
+        if (WizardSheetPresent()) {
+            if (step == 2 || step == 3 || step == 5) SetAlpha(true);
+        } else {
+            SetAlpha(false);
+            if (step == 4) RemoveOutputButton();
+        }
+        return answer;
+    }
+    case kCloseClicked:
+        if (KitMessageQueue* queue = MessageQueue(); queue && mainFrame) {
+            KitMessage close(kFrameClose, mainFrame, this);
+            queue->Push(&close);
+        }
+        return 0;
+    case kNextClicked: Next(); return 0;
+    case kBackClicked: Back(); return 0;
+    case kHelpChecked:
+        if (mainFrame) {
+            if (mainFrame->KeypadOn()) mainFrame->HideKeypad();
+            mainFrame->Message(KitMessage(kFrameHideSecond, mainFrame, this));
+        }
+        ShowHelp();
+        return 0;
+    case kHelpUnchecked: HideHelp(); return 0;
+    case kWizTypeChosen:
+        step = 1;
+        SetHelpText();
+        AddNextButton();
+        RemoveOutputButton();
+        return 0;
+    case kOutputClicked:
+    case kPasteClicked:
+    case kGraphCommandMessage: return 0;
+    case kSheetCommandMessage: OpenSpreadsheet(); return 0;
+    default: break;
+    }
+    return QDModuleWindow::Message(m);
+}
+
+QDModuleWindow* CreateStatWizard(short code, const KitRect& r, QDMainFrame* frame) {
+    return new StatWizardPanel(r, frame, StatWizardPanel::KindOfCode(code));
+}

@@ -1,0 +1,235 @@
+// The statistics wizard as the list editor's and the spreadsheet's menus
+// open it: the kind each command opens on, the start page's operations and
+// List / Variable choice, the buttons of the first step, the help box and
+// when the wizard works on a spreadsheet.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWStartPanel.h"
+#include "apps/statwizard/SWWindowLookup.h"
+#include "apps/statwizard/StatWizardPanel.h"
+#include "tests/apps/statistics/ComboItems.h"
+#include "tests/apps/statistics/ListEditorFixture.h"
+#include "tests/support/ScreenText.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+
+namespace {
+
+using listeditortest::ListEditorWindowTest;
+using LE = ListEditorWindowMW;
+
+class WizardFrameTest : public ListEditorWindowTest {
+protected:
+    // The wizard opened by the list editor's Calc menu item.
+    StatWizardPanel* Open(unsigned short command) {
+        Command(command);
+        return Wizard();
+    }
+    StatWizardPanel* Wizard() const {
+        for (QDModuleWindow* w : {frame->ActiveWindow(), frame->OtherWindow(frame->ActiveWindow())})
+            if (auto* wizard = dynamic_cast<StatWizardPanel*>(w)) return wizard;
+        return nullptr;
+    }
+    // A control's signal as the control sends it.
+    void Signal(KitThing* to, unsigned short id, unsigned short n, unsigned short data = 0) {
+        KitMessage m(SignalType(id, n), to, nullptr, data);
+        kit->queue->Push(&m);
+        Deliver();
+    }
+    static std::vector<std::string> Operations(StatWizardPanel* w) {
+        std::vector<std::string> texts;
+        for (const auto& item : statlisttest::Items(w->StartPanel()->OperationCombo()->combo)) texts.push_back(item.text);
+        return texts;
+    }
+    static bool Child(KitThing* parent, KitThing* thing) { return thing && thing->parent == parent; }
+};
+
+TEST_F(WizardFrameTest, EachCalcCommandOpensTheWizardOnItsKindBesideTheListEditor) {
+    struct Case {
+        unsigned short command;
+        int kind;
+        size_t operations;
+        const char* first;
+        int operation;
+    };
+    const Case cases[] = {
+        {LE::kTest, 0, 12, "One-Sample Z-Test", 0},
+        {LE::kInterval, 1, 6, "One-Sample Z Int", 11},
+        {LE::kDistribution, 2, 16, "Normal PD", 17},
+        {LE::kInvDistribution, 3, 8, "Inverse Normal CD", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        // A wizard already open stays as it is: each kind from a fresh one.
+        if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
+        Deliver();
+        StatWizardPanel* w = Open(c.command);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->ModuleType(), StatWizardPanel::kModuleType);
+        EXPECT_EQ(frame->OtherWindow(w), editor);
+        EXPECT_FALSE(w->SheetMode());
+        EXPECT_EQ(w->Step(), 1);
+        EXPECT_EQ(w->CurrentPanel(), w->StartPanel());
+        EXPECT_EQ(w->StartPanel()->TypeCombo()->GetSelectedIdx(), c.kind);
+        const std::vector<std::string> ops = Operations(w);
+        ASSERT_EQ(ops.size(), c.operations);
+        EXPECT_EQ(ops.front(), c.first);
+        EXPECT_EQ(w->StartPanel()->Operation(), c.operation);
+        // Step 1 offers Next and Help only.
+        EXPECT_TRUE(Child(w, w->NextButton()));
+        EXPECT_TRUE(Child(w, w->HelpCheck()));
+        for (KitThing* absent : {static_cast<KitThing*>(w->BackButton()), static_cast<KitThing*>(w->OutputButton()),
+                                 static_cast<KitThing*>(w->PasteButton()), static_cast<KitThing*>(w->CloseButton())})
+            EXPECT_FALSE(Child(w, absent));
+        EXPECT_TRUE(screentext::Shows(*kit->screen, w->NextButton()->fullRect, "Next >>",
+                                      w->NextButton()->GetFont()));
+    }
+}
+
+TEST_F(WizardFrameTest, TheButtonsAndHelpBoxSitBelowThePage) {
+    StatWizardPanel* w = Open(LE::kTest);
+    ASSERT_NE(w, nullptr);
+    const KitRect c = w->clientRect;
+    const KitRect page = w->PageRect();
+    EXPECT_EQ(page.bottom, w->fullRect.bottom - StatWizardPanel::kMargin);
+    EXPECT_EQ(w->StartPanel()->fullRect.bottom, page.bottom);
+    EXPECT_EQ(w->NextButton()->fullRect.left, c.right - 100);
+    EXPECT_EQ(w->NextButton()->fullRect.top, c.bottom - 40);
+    EXPECT_EQ(w->NextButton()->fullRect.Width(), 98);
+    EXPECT_EQ(w->BackButton()->fullRect.left, c.left + 5);
+    EXPECT_EQ(w->PasteButton()->fullRect.left, c.left + (c.right - c.left + 1) / 2 - 48);
+    const KitRect help = w->HelpCheck()->fullRect;
+    EXPECT_LE(std::abs((help.left + help.right) - (w->fullRect.left + w->fullRect.right)), 2);
+    EXPECT_LT(help.bottom, w->fullRect.bottom - 9);
+    EXPECT_GT(help.bottom, w->fullRect.bottom - 13);
+    EXPECT_EQ(w->HelpBox()->fullRect.top, page.bottom + 6);
+}
+
+TEST_F(WizardFrameTest, ChoosingAKindRefillsTheOperationsAndStaysOnTheFirstStep) {
+    StatWizardPanel* w = Open(LE::kTest);
+    ASSERT_NE(w, nullptr);
+    SWStartPanel* start = w->StartPanel();
+    // The type combo's choice as the list sends it: the item's id.
+    Signal(start, SWStartPanel::kTypeId, 13, 500 + 50);
+    EXPECT_EQ(Operations(w).size(), 16u);
+    EXPECT_EQ(start->Operation(), 17);
+    EXPECT_EQ(start->OperationCombo()->GetSelectedIdx(), 0);
+    EXPECT_EQ(w->Step(), 1);
+    EXPECT_TRUE(Child(w, w->NextButton()));
+    // Picking an operation in the list sets it.
+    Signal(start, SWStartPanel::kOperationId, 13, 500 + 30);
+    EXPECT_EQ(start->Operation(), 26);
+}
+
+TEST_F(WizardFrameTest, TheListVariableChoiceShowsOnlyForOperationsOfferingIt) {
+    StatWizardPanel* w = Open(LE::kTest);
+    ASSERT_NE(w, nullptr);
+    SWStartPanel* start = w->StartPanel();
+    SWRadioButtonGroup* radio = start->RadioGroup();
+    EXPECT_TRUE(radio->shown);
+    EXPECT_EQ(start->ArgumentMode(), SWStartPanel::kListMode);
+    // The Variable button pressed: its signal reaches the page through the
+    // group.
+    auto* variable = dynamic_cast<KitRadioButton*>(radio->control->Find(SWStartPanel::kVariableId, 1));
+    ASSERT_NE(variable, nullptr);
+    variable->SetSelected(1);
+    Deliver();
+    EXPECT_EQ(start->ArgumentMode(), SWStartPanel::kVariableMode);
+    // One-proportion Z has no summary form: the choice goes and the mode is
+    // List again; a two-sample t test offers it again.
+    Signal(start, SWStartPanel::kOperationId, 13, 500 + 6);
+    EXPECT_FALSE(radio->shown);
+    EXPECT_EQ(start->ArgumentMode(), SWStartPanel::kListMode);
+    Signal(start, SWStartPanel::kOperationId, 13, 500 + 9);
+    EXPECT_TRUE(radio->shown);
+    EXPECT_TRUE(radio->control->IsVisible());
+}
+
+TEST_F(WizardFrameTest, HelpShowsTheOperationsDescriptionWhileThereIsRoom) {
+    StatWizardPanel* w = Open(LE::kTest);
+    ASSERT_NE(w, nullptr);
+    w->HelpCheck()->SetSelected(1);
+    Deliver();
+    // The wizard takes the whole frame for the help.
+    EXPECT_EQ(editor->parent, nullptr);
+    ASSERT_GT(w->clientRect.bottom + 1 - w->clientRect.top, StatWizardPanel::kHelpMinHeight);
+    ASSERT_TRUE(w->HelpShown());
+    EXPECT_TRUE(Child(w, w->HelpBox()));
+    EXPECT_EQ(w->PageRect().bottom, w->fullRect.bottom - StatWizardPanel::kHelpMargin);
+    EXPECT_STREQ(w->HelpBox()->GetText(),
+                 "Tests a single sample mean against the known mean of the null hypothesis when the population "
+                 "standard deviation is known.");
+    // Another operation brings its own text.
+    Signal(w->StartPanel(), SWStartPanel::kOperationId, 13, 500 + 8);
+    EXPECT_STREQ(w->HelpBox()->GetText(),
+                 "Tests a single sample mean against the known mean of the null hypothesis when the population "
+                 "standard deviation is unknown.");
+    // Unchecked, the box goes and the page takes its room back.
+    w->HelpCheck()->SetSelected(0);
+    Deliver();
+    EXPECT_FALSE(w->HelpShown());
+    EXPECT_FALSE(Child(w, w->HelpBox()));
+    EXPECT_EQ(w->PageRect().bottom, w->fullRect.bottom - StatWizardPanel::kMargin);
+}
+
+TEST_F(WizardFrameTest, AWindowTooLowForTheHelpBoxClosesIt) {
+    StatWizardPanel* w = Open(LE::kTest);
+    ASSERT_NE(w, nullptr);
+    w->HelpCheck()->SetSelected(1);
+    Deliver();
+    ASSERT_TRUE(w->HelpShown());
+    KitRect low = w->fullRect;
+    low.bottom = static_cast<short>(low.top + (w->fullRect.Height() - w->clientRect.Height()) + 330);
+    w->Resize(low);
+    EXPECT_FALSE(w->HelpShown());
+    EXPECT_FALSE(Child(w, w->HelpBox()));
+    EXPECT_FALSE(w->HelpCheck()->style & KitButton::StylePressed);
+}
+
+TEST_F(WizardFrameTest, OnlyAWizardOpenedFromTheSpreadsheetWorksOnIt) {
+    // A sheet beside the list editor: the wizard opened from the list
+    // editor works on lists.
+    ReplaceModuleWindow(228, nullptr, 0, false);
+    Deliver();
+    ASSERT_EQ(frame->ActiveWindow(), editor);
+    ASSERT_TRUE(IsInSpreadsheet(true));
+    StatWizardPanel* w = Open(LE::kTest);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->SheetMode());
+    EXPECT_TRUE(w->StartPanel()->RadioGroup()->shown);
+
+    // From the sheet it works on cells: values, no List / Variable choice.
+    frame->CloseWindow(w);
+    ReplaceModuleWindow(228, nullptr, 1, false);
+    Deliver();
+    QDModuleWindow* sheet = GetSpreadsheetIfExists(true);
+    ASSERT_NE(sheet, nullptr);
+    frame->ActivateWindowUI(sheet);
+    ASSERT_EQ(frame->ActiveWindow(), sheet);
+    ASSERT_FALSE(CalledFromStat());
+    ReplaceModuleWindow(StatWizardPanel::kTestCode, nullptr, 1, false);
+    Deliver();
+    w = Wizard();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->SheetMode());
+    EXPECT_FALSE(w->StartPanel()->RadioGroup()->shown);
+    EXPECT_EQ(w->StartPanel()->ArgumentMode(), SWStartPanel::kVariableMode);
+}
+
+TEST_F(WizardFrameTest, TheShortDescriptionEndsAtTwentyTwoBytesWithTheMoreMark) {
+    StatWizardPanel* w = Open(LE::kTest);
+    ASSERT_NE(w, nullptr);
+    char text[32] = {};
+    w->StartPanel()->GetShortDescription(text);
+    EXPECT_STREQ(text, "Tests a single sample \xEE\x8F");
+}
+
+} // namespace
