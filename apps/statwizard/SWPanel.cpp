@@ -13,3 +13,10 @@ void SWPanel::Resize(KitRect r) {
 void SWPanel::RedrawParent() {
     if (parent) parent->Message(KitMessage(kRefreshHelp, parent, this));
 }
+
+unsigned short SWPanel::Message(const KitMessage& m) {
+    // A button or field of the page reporting a click or EXE must not end
+    // the page, as it would a dialog.
+    if (KitIsEndingSignal(m.type)) return 0;
+    return KitWindow::Message(m);
+}

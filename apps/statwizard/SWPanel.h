@@ -21,6 +21,7 @@ public:
     virtual void ResetComboBoxHeights() {}
 
     void Resize(KitRect r) override;
+    unsigned short Message(const KitMessage& m) override;
     // Tells the wizard to refresh its help box.
     void RedrawParent();
 

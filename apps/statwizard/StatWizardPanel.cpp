@@ -4,12 +4,15 @@
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/stat-engine/StatSheetHooks.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWCaptions.h"
 #include "apps/statwizard/SWLayout.h"
 #include "apps/statwizard/SWOperations.h"
 #include "apps/statwizard/SWTestTable.h"
 #include "apps/statwizard/SWToolbarArt.h"
 #include "apps/statwizard/SWWindowLookup.h"
+#include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
@@ -168,7 +171,7 @@ void StatWizardPanel::Hide(KitThing* thing) {
 
 void StatWizardPanel::RealignPanelControls() {
     pageRect = RaisedBottom(fullRect, bottomMargin);
-    for (SWPanel* page : {static_cast<SWPanel*>(startPanel), argPanel, resultPanel, outputPanel})
+    for (SWPanel* page : {static_cast<SWPanel*>(startPanel), static_cast<SWPanel*>(argPanel), resultPanel, outputPanel})
         if (page) page->Resize(pageRect);
     const KitRect& c = clientRect;
     const int y = c.bottom - 40;
@@ -262,7 +265,20 @@ void StatWizardPanel::ChangePanels(SWPanel* panel, int newStep) {
     panel->FocusCurrentThing();
 }
 
-SWPanel* StatWizardPanel::CreateArgPanel() { return nullptr; }
+SWArgPanel* StatWizardPanel::CreateArgPanel() {
+    constexpr int kChiSquare = 7, kOneWayAnova = 9, kTwoWayAnova = 10;
+    if (operation == kChiSquare || operation == kOneWayAnova || operation == kTwoWayAnova) return nullptr;
+    return new SWArgPanel(pageRect, operation, argumentMode, sheetMode);
+}
+
+void StatWizardPanel::LaunchResultsPanel() {
+    if (!argPanel) return;
+    StatCalculation* calculations = nullptr;
+    int count = 0;
+    const int code = argPanel->Calculate(calculations, count);
+    delete[] calculations;
+    if (code) ErrWin(code, 0);
+}
 
 void StatWizardPanel::LaunchArgumentsPanel() {
     operation = startPanel->Operation();
@@ -273,13 +289,16 @@ void StatWizardPanel::LaunchArgumentsPanel() {
         if (statSheetHooks().sheetFile) statSheetHooks().sheetFile(sheet, &sheetFolder, &sheetName);
     }
     if (!argPanel || argOperation != operation || argMode != argumentMode) {
-        if (argPanel && !IsChild(argPanel)) delete argPanel;
+        if (argPanel && IsChild(argPanel)) Remove(argPanel, 0);
+        delete argPanel;
         argPanel = CreateArgPanel();
         argOperation = operation;
         argMode = argumentMode;
     }
     if (!argPanel) return;
+    if (GetSpreadsheetIfExists(true) && operation != 10) argPanel->GetDefaultsFromSpreadSheet();
     ChangePanels(argPanel, 2);
+    argPanel->GiveTopArgFocus();
 }
 
 void StatWizardPanel::Next() {
@@ -287,6 +306,8 @@ void StatWizardPanel::Next() {
     if (step == 1) {
         ResetToolbar(false, true);
         LaunchArgumentsPanel();
+    } else if (step == 2 || step == 3) {
+        LaunchResultsPanel();
     }
     SetHelpText();
 }

@@ -10,6 +10,7 @@
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class KitCheckBox;
+class SWArgPanel;
 class KitTextBox;
 class KitTextButton;
 
@@ -55,9 +56,13 @@ public:
     void ChangePanels(SWPanel* panel, int step);
 
     void LaunchArgumentsPanel();
-    // The argument page of the chosen operation; null while no page can
-    // take it, and the wizard stays on the start page.
-    SWPanel* CreateArgPanel();
+    // The argument page of the chosen operation; null for the chi-square
+    // test and the analyses of variance, whose pages are still to come
+    // (the wizard then stays on the start page).
+    SWArgPanel* CreateArgPanel();
+    // Runs the calculation of the argument page; an error is shown and the
+    // wizard stays on the page.
+    void LaunchResultsPanel();
 
     // The kind a code opens on (0 for other codes).
     static int KindOfCode(short code);
@@ -69,6 +74,7 @@ public:
     int ArgumentMode() const { return argumentMode; }
     SWPanel* CurrentPanel() const { return currentPanel; }
     SWStartPanel* StartPanel() const { return startPanel; }
+    SWArgPanel* ArgPanel() const { return argPanel; }
     const KitRect& PageRect() const { return pageRect; }
     KitTextButton* BackButton() const { return backButton; }
     KitTextButton* NextButton() const { return nextButton; }
@@ -91,7 +97,7 @@ private:
     int step = 1;
     bool helpShown = false;
     SWStartPanel* startPanel = nullptr;
-    SWPanel* argPanel = nullptr;
+    SWArgPanel* argPanel = nullptr;
     SWPanel* resultPanel = nullptr;
     SWPanel* outputPanel = nullptr;
     SWPanel* currentPanel = nullptr;

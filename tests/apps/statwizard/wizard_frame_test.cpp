@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWStartPanel.h"
 #include "apps/statwizard/SWWindowLookup.h"
@@ -230,6 +232,161 @@ TEST_F(WizardFrameTest, TheShortDescriptionEndsAtTwentyTwoBytesWithTheMoreMark) 
     char text[32] = {};
     w->StartPanel()->GetShortDescription(text);
     EXPECT_STREQ(text, "Tests a single sample \xEE\x8F");
+}
+
+} // namespace
+
+namespace {
+
+class WizardArgumentTest : public WizardFrameTest {
+protected:
+    // The wizard on the argument page of the start page's operation at
+    // index (in its kind's list) and mode, reached with Next >>.
+    SWArgPanel* Arguments(unsigned short command, int operationCaption, int mode) {
+        wizard = Open(command);
+        if (!wizard) return nullptr;
+        Signal(wizard->StartPanel(), SWStartPanel::kOperationId, 13, static_cast<unsigned short>(500 + operationCaption));
+        if (mode == SWStartPanel::kVariableMode) {
+            auto* variable = wizard->StartPanel()->RadioGroup()->control->Find(SWStartPanel::kVariableId, 1);
+            if (auto* button = dynamic_cast<KitRadioButton*>(variable)) button->SetSelected(1);
+            Deliver();
+        }
+        Next();
+        return wizard->ArgPanel();
+    }
+    void Next() { Signal(wizard, StatWizardPanel::kNextId, 8); }
+    void Back() { Signal(wizard, StatWizardPanel::kBackId, 8); }
+    static std::vector<std::string> Labels(SWArgPanel* page) {
+        std::vector<std::string> out;
+        for (int i = 0; i < SWArgPanel::kSlots; ++i)
+            if (SWLabeledThing* row = page->Slot(i)) out.push_back(row->GetLabel().Text());
+        return out;
+    }
+    static std::vector<std::string> Texts(SWArgPanel* page) {
+        std::vector<std::string> out;
+        for (int i = 0; i < SWArgPanel::kSlots; ++i)
+            if (SWLabeledThing* row = page->Slot(i)) out.push_back(row->GetText() ? row->GetText() : "");
+        return out;
+    }
+    StatWizardPanel* wizard = nullptr;
+};
+
+const std::string kNotEqual = "\xEE\x11";
+
+TEST_F(WizardArgumentTest, NextShowsTheOperationsArgumentsForItsMode) {
+    SWArgPanel* page = Arguments(LE::kTest, 4, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(wizard->Step(), 2);
+    EXPECT_EQ(wizard->CurrentPanel(), page);
+    EXPECT_TRUE(Child(wizard, wizard->BackButton()));
+    EXPECT_TRUE(Child(wizard, wizard->NextButton()));
+    EXPECT_EQ(Labels(page), (std::vector<std::string>{"\xED" "r condition", "\xED" "r\xEC\xF0", "\xED" "x", "List",
+                                                      "Freq"}));
+    EXPECT_EQ(Texts(page), (std::vector<std::string>{kNotEqual, "", "", "list1", "1"}));
+    EXPECT_EQ(page->CurrentSlot(), 0);
+
+    Back();
+    EXPECT_EQ(wizard->Step(), 1);
+    EXPECT_FALSE(Child(wizard, wizard->BackButton()));
+    auto* variable = dynamic_cast<KitRadioButton*>(
+        wizard->StartPanel()->RadioGroup()->control->Find(SWStartPanel::kVariableId, 1));
+    variable->SetSelected(1);
+    Deliver();
+    Next();
+    page = wizard->ArgPanel();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Labels(page), (std::vector<std::string>{"\xED" "r condition", "\xED" "r\xEC\xF0", "\xED" "x",
+                                                      "\xEE\x0C", "n"}));
+    EXPECT_EQ(Texts(page), (std::vector<std::string>{kNotEqual, "", "", "", ""}));
+}
+
+TEST_F(WizardArgumentTest, TheNormalDistributionsOpenWithTheStandardNormal) {
+    for (int caption : {21, 22}) {
+        if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
+        Deliver();
+        SWArgPanel* page = Arguments(LE::kDistribution, caption, SWStartPanel::kListMode);
+        ASSERT_NE(page, nullptr);
+        const std::vector<std::string> texts = Texts(page);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[texts.size() - 2], "1");
+        EXPECT_EQ(texts.back(), "0");
+        EXPECT_EQ(texts.front(), "");
+    }
+}
+
+TEST_F(WizardArgumentTest, TheArgumentPageKeepsItsValuesUntilTheOperationChanges) {
+    SWArgPanel* page = Arguments(LE::kDistribution, 21, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    page->Slot(0)->SetData("0.5");
+    Back();
+    Next();
+    EXPECT_EQ(wizard->ArgPanel(), page);
+    EXPECT_STREQ(page->Slot(0)->GetText(), "0.5");
+    Back();
+    Signal(wizard->StartPanel(), SWStartPanel::kOperationId, 13, 500 + 24);
+    Next();
+    ASSERT_NE(wizard->ArgPanel(), nullptr);
+    EXPECT_EQ(wizard->ArgPanel()->Operation(), 20);
+    EXPECT_STREQ(wizard->ArgPanel()->Slot(0)->GetText(), "");
+}
+
+TEST_F(WizardArgumentTest, TheArgumentsMakeOneCommandLineThatRunsTheTest) {
+    Numbers(1, 5);
+    SWArgPanel* page = Arguments(LE::kTest, 4, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    page->Slot(0)->SetSelection(1);
+    page->Slot(1)->SetData("0");
+    page->Slot(2)->SetData("1");
+    StatCalculation* results = nullptr;
+    int count = 0;
+    EXPECT_EQ(page->Calculate(results, count), 0);
+    ASSERT_EQ(count, 1);
+    const short type = results[0].GetCalcType();
+    delete[] results;
+    // The test ran: its results are the ones loaded.
+    EXPECT_NE(type, 0);
+    EXPECT_STREQ(page->CommandTexts()[0].Text(), "OneSampleZTest \"<\",0,1,list1,1");
+    EXPECT_STREQ(page->FunctionTexts()[0].Text(), "OneSampleZTestf(\"<\",0,1,list1,1)");
+    EXPECT_EQ(page->GetCondition(), 1);
+}
+
+TEST_F(WizardArgumentTest, AFieldTextThatWouldEndItsArgumentIsRefused) {
+    SWArgPanel* page = Arguments(LE::kDistribution, 21, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    // Each would run more than the density: another argument, another
+    // statement, a string swallowing the rest.
+    for (const char* typed : {"0,5", "0:1\xE0" "zz", "\"1"}) {
+        SCOPED_TRACE(typed);
+        page->Slot(0)->SetData(typed);
+        StatCalculation* results = nullptr;
+        int count = 0;
+        EXPECT_EQ(page->Calculate(results, count), SWArgPanel::kArgumentError);
+        delete[] results;
+    }
+    // A two-byte character whose second byte looks like a separator is one
+    // character.
+    EXPECT_FALSE(EndsArgument("\xEC\x2C" "1"));
+    EXPECT_FALSE(EndsArgument("list1"));
+    EXPECT_TRUE(EndsArgument("1\r2"));
+}
+
+TEST_F(WizardArgumentTest, ExeAndTheArrowsMoveBetweenTheFields) {
+    SWArgPanel* page = Arguments(LE::kDistribution, 22, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurrentSlot(), 0);
+    KitThing* first = page->Slot(0)->control;
+    page->Message(KitMessage(SignalType(1, 13), page, first));
+    EXPECT_EQ(page->CurrentSlot(), 1);
+    page->Message(KitMessage(SignalType(2, 12), page, page->Slot(1)->control));
+    EXPECT_EQ(page->CurrentSlot(), 2);
+    page->Message(KitMessage(SignalType(3, 11), page, page->Slot(2)->control));
+    page->Message(KitMessage(SignalType(2, 11), page, page->Slot(1)->control));
+    page->Message(KitMessage(SignalType(1, 11), page, first));
+    EXPECT_EQ(page->CurrentSlot(), 0);
+    // The down arrow stops at the last field.
+    for (int i = 0; i < 6; ++i) page->SelectFromCurrentControl(1);
+    EXPECT_EQ(page->CurrentSlot(), 3);
+    EXPECT_EQ(page->SelectFromCurrentControl(1), 2);
 }
 
 } // namespace

@@ -1,0 +1,336 @@
+#include "apps/statwizard/SWArgPanel.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/statwizard/SWCaptions.h"
+#include "apps/statwizard/SWLabeledThing.h"
+#include "cas/kernel/QDExpression.h"
+#include "core/CalculatorCharset.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/KitComboBox.h"
+
+namespace {
+
+// The condition combo's texts: not equal, less, greater (item ids 1-3).
+const unsigned char kNotEqual[] = {0xEE, 0x11, 0};
+const unsigned char kLess[] = {'<', 0};
+const unsigned char kGreater[] = {'>', 0};
+const unsigned char* kConditionTexts[] = {kNotEqual, kLess, kGreater};
+constexpr int kPooledCaptions[] = {56, 55};
+constexpr int kTailCaptions[] = {53, 52, 54};
+const char* const kTailLetters[] = {"\"C\"", "\"L\"", "\"R\""};
+const char* const kTailSigns[] = {"0", "-1", "1"};
+const char* const kPooledWords[] = {"Off", "On"};
+
+constexpr short kControlX = 150, kControlRight = 286, kComboDrop = 110, kFieldWidth = 136;
+constexpr int kComboStep = 39, kComboReach = 215, kFieldStep = 32;
+constexpr unsigned short kSpacerStyle = 0x4041;
+constexpr unsigned short kArgNextClicked = SignalType(502);
+constexpr int kFreqLabel = 2076;
+constexpr int kArgNormalPD = 17, kArgInverseNormal = 19, kArgLinRegTTest = 6, kArgGoodnessOfFit = 56;
+constexpr unsigned short kOpenNoticeType = 4100;
+
+const char kSigmaName[] = "\xED" "x";
+const char kMuName[] = "\xED" "r";
+
+bool SameArgText(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") == 0; }
+
+} // namespace
+
+bool EndsArgument(const char* text) {
+    if (!text) return false;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (IsLeadByte(*p)) {
+            if (!p[1]) break;
+            ++p;
+            continue;
+        }
+        if (*p == ',' || *p == ':' || *p == '"' || *p == '\r' || *p == '\n') return true;
+    }
+    return false;
+}
+
+const char* GetArgumentDefault(int operation, const SWArgument& argument) {
+    const char* name = GetArgumentName(argument);
+    if (operation >= kArgNormalPD && operation <= kArgInverseNormal) {
+        if (SameArgText(name, kSigmaName)) return "1";
+        if (SameArgText(name, kMuName)) return "0";
+    }
+    if (operation == kArgLinRegTTest && SameArgText(name, GetLangText(kFreqLabel))) return "1";
+    return "";
+}
+
+SWArgPanel::SWArgPanel(const KitRect& r, int op, int argMode, bool sheetMode)
+    : SWPanel(r), operation(op), mode(argMode), sheet(sheetMode) {
+    std::fill(std::begin(cellLists), std::end(cellLists), -1);
+    SetScrollMode(ScrollVerticalAuto);
+    layoutY = r.top + 10;
+    if (const SWOperationInfo* entry = GetOperationInfo(op)) AddArgList(*entry);
+    ResetComboBoxHeights();
+}
+
+SWArgPanel::SWArgPanel(const KitRect& r, int argMode, bool sheetMode)
+    : SWPanel(r), mode(argMode), navigation(0), sheet(sheetMode) {
+    std::fill(std::begin(cellLists), std::end(cellLists), -1);
+    SetScrollMode(ScrollVerticalAuto);
+    layoutY = r.top + 10;
+}
+
+// Shown rows leave their widgets to the page; hidden ones delete their own.
+SWArgPanel::~SWArgPanel() = default;
+
+bool SWArgPanel::IsComboBox(int type) const {
+    if (sheet) return type == kSWCondition || type == kSWPooled || type == kSWTail;
+    return type == kSWDataList || type == kSWFreqList || type == kSWCondition || type == kSWPooled ||
+           type == kSWListOrOff || type == kSWTail;
+}
+
+SWLabeledThing* SWArgPanel::CreateArgCombo(const SWArgument& argument, int y, int id, int& chooser) {
+    const KitRect r(kControlX, static_cast<short>(y), kControlRight, static_cast<short>(y + kComboDrop));
+    const char* label = GetArgumentName(argument);
+    switch (argument.type) {
+    case kSWDataList:
+    case kSWFreqList: {
+        const bool freq = argument.type == kSWFreqList;
+        auto* row = new SWLabeledListCombo(r, id, label, freq ? 0 : chooser, freq);
+        if (chooser < 20) choosers[chooser] = row;
+        ++chooser;
+        return row;
+    }
+    case kSWListOrOff: {
+        auto* row = new SWLabeledListOffCombo(r, id, label, 0);
+        if (chooser <= 5) choosers[20 + chooser] = row;
+        ++chooser;
+        return row;
+    }
+    case kSWCondition: return new SWLabeledCombo(r, id, label, kConditionTexts, 3);
+    case kSWPooled: return new SWLabeledCombo(r, id, label, kPooledCaptions, 2);
+    case kSWTail: return new SWLabeledCombo(r, id, label, kTailCaptions, 3);
+    default: return nullptr;
+    }
+}
+
+void SWArgPanel::AddArgList(const SWOperationInfo& entry) {
+    slotCount = 0;
+    int chooser = 0;
+    int bottom = 0;
+    int y = layoutY;
+    for (int i = 0; i < entry.argumentCount && i < kSlots; ++i, ++slotCount) {
+        const SWArgument& argument = entry.arguments[i];
+        if (IsIgnoredParam(mode, argument.flag, 0)) continue;
+        SWLabeledThing* row = nullptr;
+        int reach = 0;
+        if (IsComboBox(argument.type)) {
+            row = CreateArgCombo(argument, y, GetControlIDFromIdx(i), chooser);
+            reach = y + kComboReach;
+            y += kComboStep;
+        } else {
+            row = new SWLabeledTextbox(kControlX, y, kFieldWidth, GetArgumentName(argument),
+                                       GetArgumentDefault(operation, argument), GetControlIDFromIdx(i), 0, 0);
+            y += kFieldStep;
+            reach = y;
+        }
+        if (!row) continue;
+        controls[i].reset(row);
+        row->Show(this);
+        bottom = std::max(bottom, reach);
+    }
+    layoutY = y;
+    // Room below the last row, so the page scrolls far enough to show an
+    // open list.
+    Add(new KitPrompt(KitRect(0, clientRect.top, 0, clientRect.top), "", 0, kSpacerStyle), 0);
+    Add(new KitPrompt(KitRect(0, static_cast<short>(bottom), 0, static_cast<short>(bottom)), "", 0, kSpacerStyle), 0);
+}
+
+void SWArgPanel::ResetComboBoxHeights() {
+    const SWOperationInfo* entry = GetOperationInfo(operation);
+    if (!entry || !navigation) return;
+    const int height = clientRect.bottom - clientRect.top + 1;
+    for (int i = 0; i < slotCount; ++i)
+        if (controls[i] && IsComboBox(entry->arguments[i].type))
+            static_cast<SWLabeledCombo*>(controls[i].get())->ResizeFromMaxHeight(height - 2);
+}
+
+const char* SWArgPanel::GetDescription() {
+    const SWOperationInfo* entry = GetOperationInfo(operation);
+    if (!entry || currentSlot < 0 || currentSlot >= entry->argumentCount) return "";
+    return GetLangText(entry->arguments[currentSlot].help);
+}
+
+void SWArgPanel::FocusCurrentThing() {
+    if (SWLabeledThing* row = Slot(currentSlot)) row->SetCurrent();
+}
+
+void SWArgPanel::GiveTopArgFocus() {
+    if (!controls[0]) return;
+    currentSlot = 0;
+    controls[0]->SetCurrent();
+}
+
+int SWArgPanel::NextFilledSlot(int from, int step) const {
+    for (int i = from + step; i >= 0 && i < slotCount; i += step)
+        if (controls[i]) return i;
+    return -1;
+}
+
+void SWArgPanel::MakeCurrent(int slot) {
+    currentSlot = slot;
+    SWLabeledThing* row = controls[slot].get();
+    PutChildRectInView(row->control, row->GetRealRect(), 0);
+    row->SetCurrent();
+}
+
+int SWArgPanel::SelectFromCurrentControl(int step) {
+    if (step == 0) return 0;
+    int next = NextFilledSlot(currentSlot, step);
+    if (next < 0) {
+        if (step > 0) return 2;
+        if (!controls[0]) return 0;
+        next = 0;
+    }
+    MakeCurrent(next);
+    return 0;
+}
+
+QDString SWArgPanel::GetArgText(const QDString& label, int) {
+    const SWOperationInfo* entry = GetOperationInfo(operation);
+    if (!entry) return QDString("");
+    for (int i = 0; i < slotCount; ++i)
+        if (controls[i] && SameArgText(GetArgumentName(entry->arguments[i]), label.Text()))
+            return QDString(controls[i]->GetText() ? controls[i]->GetText() : "");
+    return QDString("");
+}
+
+int SWArgPanel::GetOptionFlag() {
+    const SWOperationInfo* entry = GetOperationInfo(operation);
+    if (!entry) return 0;
+    for (int i = 0; i < slotCount; ++i)
+        if (entry->arguments[i].type == kSWPooled) return controls[i] ? std::max(0, controls[i]->GetSelectedIdx()) : 0;
+    return 0;
+}
+
+int SWArgPanel::GetRangedResults() const {
+    return operation == kArgLinRegTTest || operation == kArgGoodnessOfFit ? 1 : rangedResults;
+}
+
+SWLabeledThing* SWArgPanel::FindArgName(const QDString& label) {
+    for (int i = 0; i < slotCount; ++i)
+        if (controls[i] && controls[i]->GetLabel() == label) return controls[i].get();
+    return nullptr;
+}
+
+int SWArgPanel::GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name) {
+    const char* wanted = GetLangText(labelMessage);
+    for (SWLabeledThing* chooser : choosers)
+        if (chooser && chooser->label && SameArgText(chooser->label->GetText(), wanted))
+            return chooser->GetFileInfo(folder, name);
+    return 0;
+}
+
+int SWArgPanel::AppendArgsToOpString(const SWOperationInfo& entry, int, QDString& out, int functionForm) {
+    std::string text;
+    bool first = true;
+    for (int i = 0; i < slotCount; ++i) {
+        SWLabeledThing* row = controls[i].get();
+        if (!row) continue;
+        if (!first) text += ',';
+        first = false;
+        const int index = std::max(0, row->GetSelectedIdx());
+        switch (entry.arguments[i].type) {
+        case kSWTail: {
+            const int tail = std::min(index, 2);
+            text += functionForm ? kTailSigns[tail] : kTailLetters[tail];
+            condition = kTailCaptions[tail];
+            break;
+        }
+        case kSWPooled: text += kPooledWords[std::min(index, 1)]; break;
+        case kSWCondition: {
+            const int sign = std::min(index, 2);
+            text += '"';
+            text += reinterpret_cast<const char*>(kConditionTexts[sign]);
+            text += '"';
+            condition = sign;
+            break;
+        }
+        default: {
+            // What the user typed is one argument: text that would end it
+            // (and start another argument or statement) is refused.
+            const char* typed = row->GetText();
+            if (EndsArgument(typed)) return kArgumentError;
+            if (typed) text += typed;
+            break;
+        }
+        }
+    }
+    out = QDString(text.c_str());
+    return 0;
+}
+
+int SWArgPanel::Calculate(StatCalculation*& out, int& count) {
+    out = nullptr;
+    count = 0;
+    const SWOperationInfo* entry = GetOperationInfo(operation);
+    if (!entry) return kArgumentError;
+    const int calculations = 1;
+    out = new StatCalculation[calculations];
+    count = calculations;
+    commands.assign(calculations, QDString(""));
+    functions.assign(calculations, QDString(""));
+    for (int calc = 0; calc < calculations; ++calc) {
+        QDString commandArgs, functionArgs;
+        if (int e = AppendArgsToOpString(*entry, calc, commandArgs, 0)) return e;
+        if (int e = AppendArgsToOpString(*entry, calc, functionArgs, 1)) return e;
+        commands[calc] = QDString((std::string(entry->command) + " " + commandArgs.Text()).c_str());
+        functions[calc] = QDString((std::string(entry->command) + "f(" + functionArgs.Text() + ")").c_str());
+        int error = 0, position = 0;
+        QDExpression run(commands[calc], &error, 1, &position, 1);
+        if (error) return error;
+        if (int e = out[calc].GetSystemMeomory()) return e;
+    }
+    return 0;
+}
+
+unsigned short SWArgPanel::Message(const KitMessage& m) {
+    unsigned short id = 0, n = 0;
+    if (navigation && m.source && m.type < 16384 && SeparateSignal(static_cast<short>(m.type), id, n) &&
+        m.source->type != KitComboBox::TypeComboBox) {
+        if (n == 13) {
+            const int next = NextFilledSlot(currentSlot, 1);
+            if (next >= 0) MakeCurrent(next);
+            else if (parent) parent->Message(KitMessage(kArgNextClicked, parent, this));
+        } else if (n == 12) {
+            const int next = NextFilledSlot(currentSlot, 1);
+            if (next >= 0) MakeCurrent(next);
+        } else if (n == 11) {
+            SelectFromCurrentControl(-1);
+        }
+    }
+    switch (m.type) {
+    case MsgFocusArriving: {
+        const unsigned short answer = SWPanel::Message(m);
+        KitThing* focused = m.source;
+        if (focused && (focused->type == KitComboBox::TypeComboBox || focused->type == KitString::TypeString))
+            currentSlot = GetIdxFromControlID(focused->id);
+        else if (!focused)
+            FocusCurrentThing();
+        RedrawParent();
+        return answer;
+    }
+    case kOpenNoticeType:
+        if (m.source) {
+            KitRect r = m.source->fullRect;
+            if (auto* combo = dynamic_cast<KitComboBox*>(m.source)) r.bottom = static_cast<short>(r.top + combo->openHeight + 32);
+            PutChildRectInView(m.source, r, 0);
+        }
+        return 0;
+    default: break;
+    }
+    return SWPanel::Message(m);
+}

@@ -1,0 +1,105 @@
+// The wizard's argument page: one labelled control per argument of the
+// operation the start page chose (lists, values, the condition, Pooled,
+// the tail), the program command line made from them, and the
+// calculation that line runs. In a spreadsheet the arguments may be cell
+// ranges; the calculation then runs once per row.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "apps/statwizard/SWPanel.h"
+#include "apps/statwizard/SWTestTable.h"
+#include "core/QDString.h"
+
+class SWLabeledThing;
+class StatCalculation;
+
+class SWArgPanel : public SWPanel {
+public:
+    static constexpr int kSlots = 20;
+    static constexpr int kChoosers = 26;
+    // The code for an argument text that would end its argument in the
+    // command line (a "," or ":" typed into a field).
+    static constexpr int kArgumentError = 2;
+
+    // A page built from the operation's arguments.
+    SWArgPanel(const KitRect& r, int operation, int mode, bool sheet);
+    // A page without arguments, for pages that build their own controls.
+    SWArgPanel(const KitRect& r, int mode, bool sheet);
+    ~SWArgPanel() override;
+
+    // Runs the operation: out receives the array of calculations (the
+    // caller's to delete[]), count their number. 0 or an error code.
+    virtual int Calculate(StatCalculation*& out, int& count);
+    virtual bool HasModes() { return false; }
+    virtual void NextMode() {}
+    virtual void PrevMode() {}
+    virtual void GetDefaultsFromSpreadSheet() {}
+
+    unsigned short Message(const KitMessage& m) override;
+    const char* GetDescription() override;
+    void FocusCurrentThing() override;
+    void ResetComboBoxHeights() override;
+
+    // The text of the shown argument with that table label ("" for none).
+    QDString GetArgText(const QDString& label, int calc);
+    int GetCondition() const { return condition; }
+    // The Pooled choice (0 Off, 1 On); 0 without one.
+    int GetOptionFlag();
+    int GetRangedResults() const;
+    bool IsPanelType(int op, int argMode) const { return op == operation && argMode == mode; }
+    SWLabeledThing* FindArgName(const QDString& label);
+    bool IsComboBox(int type) const;
+    void GiveTopArgFocus();
+    // Moves the current control by step over empty slots: 2 past the last.
+    int SelectFromCurrentControl(int step);
+    // The arguments of calculation calc in command (functionForm 0) or
+    // formula form, "," between them. kArgumentError for a typed text
+    // that would end its argument.
+    int AppendArgsToOpString(const SWOperationInfo& entry, int calc, QDString& out, int functionForm);
+    // The list, folder and name, chosen for the argument labelled
+    // labelMessage; true when it is "1".
+    int GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name);
+
+    int Operation() const { return operation; }
+    int Mode() const { return mode; }
+    SWLabeledThing* Slot(int i) const { return i >= 0 && i < kSlots ? controls[i].get() : nullptr; }
+    int CurrentSlot() const { return currentSlot; }
+    const std::vector<QDString>& CommandTexts() const { return commands; }
+    const std::vector<QDString>& FunctionTexts() const { return functions; }
+
+    // Control ids are slot + 1.
+    static int GetControlIDFromIdx(int i) { return i + 1; }
+    static int GetIdxFromControlID(int id) { return id > 0 ? id - 1 : 0; }
+
+protected:
+    void AddArgList(const SWOperationInfo& entry);
+    SWLabeledThing* CreateArgCombo(const SWArgument& argument, int y, int id, int& chooser);
+    // The next (step 1) or previous (step -1) slot holding a control; -1
+    // for none.
+    int NextFilledSlot(int from, int step) const;
+    void MakeCurrent(int slot);
+
+    int operation = 0;
+    int mode = 0;
+    std::unique_ptr<SWLabeledThing> controls[kSlots];
+    unsigned char singleValue[kSlots] = {};
+    int slotCount = 0;
+    std::vector<QDString> commands, functions;
+    int currentSlot = 0;
+    int condition = 3;
+    int navigation = 1;
+    bool sheet = false;
+    // List choosers by creation order (0-19), list-or-Off ones at 20-25;
+    // they point into the slots.
+    SWLabeledThing* choosers[kChoosers] = {};
+    int rangedResults = 0;
+    int cellListCounter = 0;
+    int cellLists[kSlots] = {};
+};
+
+// The text field's default of an argument ("" for most).
+const char* GetArgumentDefault(int operation, const SWArgument& argument);
+// Whether a typed argument text would end its argument in a command line.
+bool EndsArgument(const char* text);
