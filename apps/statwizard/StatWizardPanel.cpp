@@ -1,6 +1,7 @@
 #include "apps/statwizard/StatWizardPanel.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/stat-engine/StatSheetHooks.h"
@@ -9,6 +10,7 @@
 #include "apps/statwizard/SWCaptions.h"
 #include "apps/statwizard/SWLayout.h"
 #include "apps/statwizard/SWOperations.h"
+#include "apps/statwizard/SWResultPanel.h"
 #include "apps/statwizard/SWTestTable.h"
 #include "apps/statwizard/SWToolbarArt.h"
 #include "apps/statwizard/SWWindowLookup.h"
@@ -171,7 +173,7 @@ void StatWizardPanel::Hide(KitThing* thing) {
 
 void StatWizardPanel::RealignPanelControls() {
     pageRect = RaisedBottom(fullRect, bottomMargin);
-    for (SWPanel* page : {static_cast<SWPanel*>(startPanel), static_cast<SWPanel*>(argPanel), resultPanel, outputPanel})
+    for (SWPanel* page : {static_cast<SWPanel*>(startPanel), static_cast<SWPanel*>(argPanel), static_cast<SWPanel*>(resultPanel), outputPanel})
         if (page) page->Resize(pageRect);
     const KitRect& c = clientRect;
     const int y = c.bottom - 40;
@@ -272,12 +274,42 @@ SWArgPanel* StatWizardPanel::CreateArgPanel() {
 }
 
 void StatWizardPanel::LaunchResultsPanel() {
+    constexpr int kInverseNormal = 19, kTwoWayAnova = 10, kLinRegTTest = 6, kGoodnessOfFit = 56;
+    constexpr short kTwoWayWithInteraction = 111;
     if (!argPanel) return;
     StatCalculation* calculations = nullptr;
     int count = 0;
-    const int code = argPanel->Calculate(calculations, count);
+    if (const int code = argPanel->Calculate(calculations, count)) {
+        delete[] calculations;
+        ErrWin(code, 0);
+        return;
+    }
+    if (resultPanel) {
+        Hide(resultPanel);
+        delete resultPanel;
+        resultPanel = nullptr;
+    }
+    int option = argPanel->GetOptionFlag();
+    if (operation == kInverseNormal) {
+        // Both bounds are shown unless the calculation gave one.
+        APCalcRecord record;
+        calculations[0].GetAnswer(&record);
+        option = record.oneBound ? 0 : 1;
+    } else if (operation == kTwoWayAnova) {
+        option = calculations[0].GetCalcType() == kTwoWayWithInteraction ? 1 : 0;
+    }
+    const int calcs = operation == kLinRegTTest || operation == kGoodnessOfFit ? 1 : argPanel->GetRangedResults();
+    const std::vector<QDString>& commands = argPanel->CommandTexts();
+    resultPanel = MakeResultPanel(pageRect, operation, argumentMode, calculations, calcs, option,
+                                  commands.empty() ? QDString("") : commands[0], argPanel->GetCondition(), argPanel);
     delete[] calculations;
-    if (code) ErrWin(code, 0);
+    ResetToolbar(IsGraphable(operation), true);
+    if (WizardSheetPresent()) {
+        SetAlpha(false);
+        AddOutputButton();
+    }
+    RemoveNextButton();
+    ChangePanels(resultPanel, 4);
 }
 
 void StatWizardPanel::LaunchArgumentsPanel() {

@@ -11,6 +11,7 @@
 
 class KitCheckBox;
 class SWArgPanel;
+class SWResultPanel;
 class KitTextBox;
 class KitTextButton;
 
@@ -60,8 +61,8 @@ public:
     // test and the analyses of variance, whose pages are still to come
     // (the wizard then stays on the start page).
     SWArgPanel* CreateArgPanel();
-    // Runs the calculation of the argument page; an error is shown and the
-    // wizard stays on the page.
+    // Runs the calculation of the argument page and shows its results; an
+    // error is shown and the wizard stays on the argument page.
     void LaunchResultsPanel();
 
     // The kind a code opens on (0 for other codes).
@@ -75,6 +76,7 @@ public:
     SWPanel* CurrentPanel() const { return currentPanel; }
     SWStartPanel* StartPanel() const { return startPanel; }
     SWArgPanel* ArgPanel() const { return argPanel; }
+    SWResultPanel* ResultPanel() const { return resultPanel; }
     const KitRect& PageRect() const { return pageRect; }
     KitTextButton* BackButton() const { return backButton; }
     KitTextButton* NextButton() const { return nextButton; }
@@ -98,7 +100,7 @@ private:
     bool helpShown = false;
     SWStartPanel* startPanel = nullptr;
     SWArgPanel* argPanel = nullptr;
-    SWPanel* resultPanel = nullptr;
+    SWResultPanel* resultPanel = nullptr;
     SWPanel* outputPanel = nullptr;
     SWPanel* currentPanel = nullptr;
     int operation = 0;

@@ -12,6 +12,7 @@
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWResultPanel.h"
 #include "apps/statwizard/SWStartPanel.h"
 #include "apps/statwizard/SWWindowLookup.h"
 #include "apps/statwizard/StatWizardPanel.h"
@@ -27,6 +28,7 @@ namespace {
 
 using listeditortest::ListEditorWindowTest;
 using LE = ListEditorWindowMW;
+using launchertest::MessageWindowUser;
 
 class WizardFrameTest : public ListEditorWindowTest {
 protected:
@@ -387,6 +389,151 @@ TEST_F(WizardArgumentTest, ExeAndTheArrowsMoveBetweenTheFields) {
     for (int i = 0; i < 6; ++i) page->SelectFromCurrentControl(1);
     EXPECT_EQ(page->CurrentSlot(), 3);
     EXPECT_EQ(page->SelectFromCurrentControl(1), 2);
+}
+
+} // namespace
+
+namespace {
+
+class WizardResultTest : public WizardArgumentTest {
+protected:
+    // The argument page filled with texts (a selection index for a combo)
+    // and Next >> pressed.
+    SWResultPanel* Results(const std::vector<std::string>& inputs) {
+        SWArgPanel* page = wizard->ArgPanel();
+        int k = 0;
+        for (int i = 0; i < SWArgPanel::kSlots && k < static_cast<int>(inputs.size()); ++i) {
+            SWLabeledThing* row = page->Slot(i);
+            if (!row) continue;
+            const std::string& input = inputs[k++];
+            if (input.empty()) continue;
+            if (row->IsCombo()) row->SetSelection(std::stoi(input));
+            else row->SetData(input.c_str());
+        }
+        Next();
+        return wizard->ResultPanel();
+    }
+    static std::vector<std::string> Lines(SWResultPanel* page) {
+        std::vector<std::string> out;
+        for (int i = 0;; ++i) {
+            const QDString label = page->GetResultLabel(i);
+            if (!*label.Text()) break;
+            out.push_back(std::string(label.Text()) + "=" + page->GetResultData(i, 0).Text());
+        }
+        return out;
+    }
+};
+
+TEST_F(WizardResultTest, NextRunsTheTestAndShowsItsResultsInTheirMode) {
+    Numbers(1, 5);
+    ASSERT_NE(Arguments(LE::kTest, 4, SWStartPanel::kListMode), nullptr);
+    SWResultPanel* page = Results({"1", "0", "1"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(wizard->Step(), 4);
+    EXPECT_EQ(wizard->CurrentPanel(), page);
+    EXPECT_FALSE(Child(wizard, wizard->NextButton()));
+    EXPECT_TRUE(Child(wizard, wizard->BackButton()));
+    EXPECT_FALSE(Child(wizard, wizard->OutputButton()));
+    const std::vector<std::string> lines = Lines(page);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "\xED" "r<=0");
+    EXPECT_EQ(lines[1], "z=6.7082039");
+    EXPECT_EQ(lines[3], "\xEE\x0C=3");
+    EXPECT_EQ(lines[4].substr(0, 4), "s\xED\xE6=");
+    EXPECT_EQ(lines[5], "n=5");
+    EXPECT_STREQ(page->GetResultPanelText(QDString("z")).Text(), "6.7082039");
+
+    // The same test from summary values has no sample deviation.
+    Back();
+    Back();
+    auto* variable = dynamic_cast<KitRadioButton*>(
+        wizard->StartPanel()->RadioGroup()->control->Find(SWStartPanel::kVariableId, 1));
+    variable->SetSelected(1);
+    Deliver();
+    Next();
+    page = Results({"2", "0", "1", "3", "5"});
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> summary = Lines(page);
+    ASSERT_EQ(summary.size(), 5u);
+    EXPECT_EQ(summary[0], "\xED" "r>=0");
+    EXPECT_EQ(summary[1], "z=6.7082039");
+    EXPECT_EQ(summary[2].substr(0, 10), "prob=9.852");
+    EXPECT_EQ(summary[4], "n=5");
+}
+
+TEST_F(WizardResultTest, AnErrorOfTheCommandStaysOnTheArguments) {
+    ASSERT_NE(Arguments(LE::kDistribution, 21, SWStartPanel::kListMode), nullptr);
+    // A density without x.
+    Results({""});
+    EXPECT_EQ(wizard->Step(), 2);
+    EXPECT_EQ(wizard->ResultPanel(), nullptr);
+    EXPECT_EQ(statlisttest::Shown().size(), 1u);
+}
+
+TEST_F(WizardResultTest, TwoSampleConditionsShowBothMeansOnOneLine) {
+    ASSERT_NE(Arguments(LE::kTest, 5, SWStartPanel::kVariableMode), nullptr);
+    SWResultPanel* page = Results({"0", "1", "1", "3", "10", "2", "12"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_STREQ(page->GetResultLabel(0).Text(), "\xED" "r\xEC\xF1\xEE\x11\xED" "r\xEC\xF2");
+    EXPECT_STREQ(page->GetResultLabel(1).Text(), "z");
+}
+
+TEST_F(WizardResultTest, TheInverseNormalShowsTheSecondBoundOnlyForTheCentralTail) {
+    struct Case {
+        int tail;
+        bool both;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.tail);
+        if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
+        Deliver();
+        ASSERT_NE(Arguments(LE::kInvDistribution, 23, SWStartPanel::kListMode), nullptr);
+        SWResultPanel* page = Results({std::to_string(c.tail), "0.95"});
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->FindResultName(QDString("x\xEC\xF2InvN")) != nullptr, c.both);
+        EXPECT_NE(page->FindResultName(QDString("x\xEC\xF1InvN")), nullptr);
+    }
+}
+
+TEST_F(WizardResultTest, TheDiscreteInverseShowsTheAnswerOneStepBelowWhenItDiffers) {
+    struct Case {
+        const char* prob;
+        bool shown;
+        const char* below;
+    };
+    for (const Case& c : {Case{"0.7", true, "5"}, Case{"0.5", false, ""}}) {
+        SCOPED_TRACE(c.prob);
+        if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
+        Deliver();
+        ASSERT_NE(Arguments(LE::kInvDistribution, 39, SWStartPanel::kListMode), nullptr);
+        SWResultPanel* page = Results({c.prob, "10", "0.5"});
+        ASSERT_NE(page, nullptr);
+        SWLabeledThing* previous = page->FindResultName(QDString("prob-"), 5);
+        ASSERT_NE(previous, nullptr);
+        EXPECT_EQ(previous->shown, c.shown);
+        if (!c.shown) continue;
+        EXPECT_STREQ(previous->GetLabel().Text(), "prob-0.1");
+        EXPECT_STREQ(page->FindResultName(QDString("*xInv"))->GetText(), c.below);
+        EXPECT_STREQ(page->GetResultPanelText(QDString("xInv")).Text(), "6");
+    }
+    EXPECT_STREQ(SWDiscreteInvResultPanel::MakeLastDigitUnit("0.35").Text(), "0.01");
+    EXPECT_STREQ(SWDiscreteInvResultPanel::ReplaceFirstArgument(QDString("0.4"), QDString("InvGeoCD 0.5,0.2")).Text(),
+                 "InvGeoCD 0.4,0.2");
+}
+
+TEST_F(WizardResultTest, TheAnalysisOfVarianceListsEachFactorTogether) {
+    ASSERT_EQ(RunLine("{1,1,1,1,2,2,2,2}" + statlisttest::kArrow + "fa"), 0);
+    ASSERT_EQ(RunLine("{3,4,5,7,4,4,8,9}" + statlisttest::kArrow + "y"), 0);
+    ASSERT_EQ(RunLine("OneWayANOVA fa,y"), 0);
+    StatCalculation calc;
+    ASSERT_EQ(calc.GetSystemMeomory(), 0);
+    std::unique_ptr<SWResultPanel> page(
+        MakeResultPanel(KitRect(0, 40, 319, 300), 9, SWStartPanel::kListMode, &calc, 0, 0, QDString(""), 3, nullptr));
+    std::vector<std::string> labels;
+    for (int i = 0; i < 8; ++i) labels.push_back(page->GetResultLabel(i).Text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"A df", "A MS", "A SS", "A F", "A p", "Errdf", "ErrMS", "ErrSS"}));
+    EXPECT_STREQ(page->GetResultData(0, 0).Text(), "1");
+    EXPECT_STREQ(page->GetResultData(5, 0).Text(), "6");
 }
 
 } // namespace
