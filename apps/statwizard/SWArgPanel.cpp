@@ -46,13 +46,32 @@ bool SameArgText(const char* a, const char* b) { return std::strcmp(a ? a : "", 
 
 bool EndsArgument(const char* text) {
     if (!text) return false;
+    // A comma inside brackets belongs to a list or matrix written out.
+    int depth = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
         if (IsLeadByte(*p)) {
             if (!p[1]) break;
             ++p;
             continue;
         }
-        if (*p == ',' || *p == ':' || *p == '"' || *p == '\r' || *p == '\n') return true;
+        switch (*p) {
+        case '(':
+        case '[':
+        case '{': ++depth; break;
+        case ')':
+        case ']':
+        case '}':
+            if (--depth < 0) return true;
+            break;
+        case ',':
+            if (depth == 0) return true;
+            break;
+        case ':':
+        case '"':
+        case '\r':
+        case '\n': return true;
+        default: break;
+        }
     }
     return false;
 }
@@ -295,6 +314,17 @@ int SWArgPanel::Calculate(StatCalculation*& out, int& count) {
         if (int e = out[calc].GetSystemMeomory()) return e;
     }
     return 0;
+}
+
+int SWArgPanel::RunCommandLine(const QDString& command, StatCalculation*& out, int& count) {
+    out = new StatCalculation[1];
+    count = 1;
+    commands.assign(1, command);
+    functions.assign(1, QDString(""));
+    int error = 0, position = 0;
+    QDExpression run(command, &error, 1, &position, 1);
+    if (error) return error;
+    return out[0].GetSystemMeomory();
 }
 
 unsigned short SWArgPanel::Message(const KitMessage& m) {

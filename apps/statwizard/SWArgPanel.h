@@ -74,6 +74,8 @@ public:
     static int GetIdxFromControlID(int id) { return id > 0 ? id - 1 : 0; }
 
 protected:
+    // One calculation: the command line run and its results loaded.
+    int RunCommandLine(const QDString& command, StatCalculation*& out, int& count);
     void AddArgList(const SWOperationInfo& entry);
     SWLabeledThing* CreateArgCombo(const SWArgument& argument, int y, int id, int& chooser);
     // The next (step 1) or previous (step -1) slot holding a control; -1
@@ -101,5 +103,7 @@ protected:
 
 // The text field's default of an argument ("" for most).
 const char* GetArgumentDefault(int operation, const SWArgument& argument);
-// Whether a typed argument text would end its argument in a command line.
+// Whether a typed argument text would end its argument in a command line:
+// a comma outside brackets, a colon, a double quote, a line end or a
+// closing bracket without its opening one.
 bool EndsArgument(const char* text);

@@ -6,6 +6,7 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/stat-engine/StatSheetHooks.h"
 #include "apps/stat-engine/StatCalculation.h"
+#include "apps/statwizard/SWAnovaPanels.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWCaptions.h"
 #include "apps/statwizard/SWLayout.h"
@@ -265,12 +266,18 @@ void StatWizardPanel::ChangePanels(SWPanel* panel, int newStep) {
     UpdateBackButton(newStep);
     step = newStep;
     panel->FocusCurrentThing();
+    // The new page and buttons replace the old ones on the screen.
+    RefreshPanel();
 }
 
 SWArgPanel* StatWizardPanel::CreateArgPanel() {
     constexpr int kChiSquare = 7, kOneWayAnova = 9, kTwoWayAnova = 10;
-    if (operation == kChiSquare || operation == kOneWayAnova || operation == kTwoWayAnova) return nullptr;
-    return new SWArgPanel(pageRect, operation, argumentMode, sheetMode);
+    switch (operation) {
+    case kTwoWayAnova: return new SWTwoWayAnovaPanel(pageRect, sheetMode);
+    case kOneWayAnova: return new SWOneWayAnovaPanel(pageRect, sheetMode);
+    case kChiSquare: return new SWChiSquaredPanel(pageRect, sheetMode);
+    default: return new SWArgPanel(pageRect, operation, argumentMode, sheetMode);
+    }
 }
 
 void StatWizardPanel::LaunchResultsPanel() {
@@ -338,6 +345,9 @@ void StatWizardPanel::Next() {
     if (step == 1) {
         ResetToolbar(false, true);
         LaunchArgumentsPanel();
+    } else if (step == 2 && argPanel && argPanel->HasModes()) {
+        argPanel->NextMode();
+        step = 3;
     } else if (step == 2 || step == 3) {
         LaunchResultsPanel();
     }
@@ -353,12 +363,16 @@ void StatWizardPanel::Back() {
         RemoveOutputButton();
         ChangePanels(startPanel, 1);
         break;
+    case 3:
+        argPanel->PrevMode();
+        step = 2;
+        break;
     case 4:
         ResetToolbar(false, true);
         AddNextButton();
         RemoveOutputButton();
         if (WizardSheetPresent()) SetAlpha(true);
-        ChangePanels(argPanel, 2);
+        ChangePanels(argPanel, argPanel->HasModes() ? 3 : 2);
         break;
     case 5:
         ResetToolbar(IsGraphable(operation), true);
@@ -419,8 +433,11 @@ unsigned short StatWizardPanel::Message(const KitMessage& m) {
     case kWizTypeChosen:
         step = 1;
         SetHelpText();
-        AddNextButton();
-        RemoveOutputButton();
+        if (!IsChild(nextButton) || IsChild(outputButton)) {
+            AddNextButton();
+            RemoveOutputButton();
+            RefreshPanel();
+        }
         return 0;
     case kOutputClicked:
     case kPasteClicked:

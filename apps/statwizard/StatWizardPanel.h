@@ -57,9 +57,7 @@ public:
     void ChangePanels(SWPanel* panel, int step);
 
     void LaunchArgumentsPanel();
-    // The argument page of the chosen operation; null for the chi-square
-    // test and the analyses of variance, whose pages are still to come
-    // (the wizard then stays on the start page).
+    // The argument page of the chosen operation.
     SWArgPanel* CreateArgPanel();
     // Runs the calculation of the argument page and shows its results; an
     // error is shown and the wizard stays on the argument page.

@@ -24,6 +24,7 @@
 #include "apps/shared/registry/RegistryGroups.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatListEditorHooks.h"
+#include "apps/stat-engine/StatSheetHooks.h"
 #include "apps/system/LauncherHooks.h"
 #include "cas/kernel/FinancialHooks.h"
 #include "cas/kernel/NumericKernelHooks.h"
@@ -91,6 +92,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("ModuleWindowHooks", moduleWindowHooks());
     expectFilled("RegistryGroupHooks", registryGroupHooks());
     expectFilled("StatCalculationHooks", statCalculationHooks());
+    expectFilled("StatSheetHooks", statSheetHooks());
     expectFilled("LauncherHooks", launcherHooks());
     expectFilled("BitEditHooks", bitEditHooks());
     expectFilled("EZettelSetupHooks", ezettelSetupHooks());

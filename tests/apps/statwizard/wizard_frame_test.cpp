@@ -10,7 +10,10 @@
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
+#include "apps/statwizard/SWAnovaPanels.h"
 #include "apps/statwizard/SWArgPanel.h"
+#include "apps/statwizard/SWWorkLists.h"
+#include "numbers/format/DisplayFormat.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWResultPanel.h"
 #include "apps/statwizard/SWStartPanel.h"
@@ -370,6 +373,9 @@ TEST_F(WizardArgumentTest, AFieldTextThatWouldEndItsArgumentIsRefused) {
     EXPECT_FALSE(EndsArgument("\xEC\x2C" "1"));
     EXPECT_FALSE(EndsArgument("list1"));
     EXPECT_TRUE(EndsArgument("1\r2"));
+    // A matrix written out is one argument; a bracket closed too early is not.
+    EXPECT_FALSE(EndsArgument("[[10,20][30,40]]"));
+    EXPECT_TRUE(EndsArgument("1),(2"));
 }
 
 TEST_F(WizardArgumentTest, ExeAndTheArrowsMoveBetweenTheFields) {
@@ -534,6 +540,129 @@ TEST_F(WizardResultTest, TheAnalysisOfVarianceListsEachFactorTogether) {
     EXPECT_EQ(labels, (std::vector<std::string>{"A df", "A MS", "A SS", "A F", "A p", "Errdf", "ErrMS", "ErrSS"}));
     EXPECT_STREQ(page->GetResultData(0, 0).Text(), "1");
     EXPECT_STREQ(page->GetResultData(5, 0).Text(), "6");
+}
+
+} // namespace
+
+namespace {
+
+class WizardAnovaTest : public WizardResultTest {
+protected:
+    static std::vector<std::string> Reals(const char* folder, const char* name) {
+        std::vector<std::string> out;
+        for (int i = 0; i < GetListSize(folder, name); ++i) {
+            obcd v{};
+            if (ConvertListEntryToOBCD(folder, name, i, &v)) return {"?"};
+            char text[32] = {};
+            QD_Norm_OBC(&v, text, 3, sizeof text);
+            out.push_back(text);
+        }
+        return out;
+    }
+};
+
+TEST_F(WizardAnovaTest, OneWayLevelsFollowTheChosenListsInOrder) {
+    Numbers(2, 2);
+    Numbers(5, 3);
+    // A list of the user's under the work list's name stays as it is.
+    ASSERT_EQ(RunLine("{7,7}" + statlisttest::kArrow + "library\\AnovaA"), 0);
+    SWArgPanel* page = Arguments(LE::kTest, 13, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    auto* oneWay = dynamic_cast<SWOneWayAnovaPanel*>(page);
+    ASSERT_NE(oneWay, nullptr);
+    // The second and fifth choosers: "Off" is item 0, list1 item 1.
+    page->Slot(1)->SetSelection(2);
+    page->Slot(4)->SetSelection(5);
+    SWResultPanel* results = Results({});
+    ASSERT_NE(results, nullptr) << statlisttest::Shown().size();
+    EXPECT_STREQ(results->GetResultLabel(1).Text(), "A MS");
+    EXPECT_STREQ(results->GetResultData(0, 0).Text(), "1");
+    EXPECT_EQ(Reals("library", "AnovaA"), (std::vector<std::string>{"7", "7"}));
+    EXPECT_EQ(oneWay->FactorList(), "AnovaA1");
+    EXPECT_EQ(Reals("library", oneWay->FactorList().c_str()), (std::vector<std::string>{"1", "1", "2", "2", "2"}));
+    EXPECT_EQ(Reals("library", oneWay->DataList().c_str()), (std::vector<std::string>{"1", "2", "1", "2", "3"}));
+    // The wizard's own lists go with it; the user's stays.
+    frame->CloseWindow(wizard);
+    Deliver();
+    EXPECT_FALSE(VariableExists("library", "AnovaA1"));
+    EXPECT_TRUE(VariableExists("library", "AnovaA"));
+}
+
+TEST_F(WizardAnovaTest, OneWayWithEveryListOffIsRefused) {
+    SWArgPanel* page = Arguments(LE::kTest, 13, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    StatCalculation* results = nullptr;
+    int count = 0;
+    EXPECT_EQ(page->Calculate(results, count), 45);
+    delete[] results;
+}
+
+TEST_F(WizardAnovaTest, TwoWayTakesItsSizeFromTheSizeButtonsOnly) {
+    SWArgPanel* page = Arguments(LE::kTest, 14, SWStartPanel::kListMode);
+    auto* twoWay = dynamic_cast<SWTwoWayAnovaPanel*>(page);
+    ASSERT_NE(twoWay, nullptr);
+    EXPECT_EQ(wizard->Step(), 2);
+    auto* button = dynamic_cast<KitRadioButton*>(twoWay->Find(SWTwoWayAnovaPanel::MakeRCID(3, 4), 0));
+    ASSERT_NE(button, nullptr);
+    button->SetSelected(1);
+    Deliver();
+    EXPECT_EQ(twoWay->Rows(), 3);
+    EXPECT_EQ(twoWay->Columns(), 4);
+    // A field's up arrow carries its own id, not a size.
+    twoWay->Message(KitMessage(SignalType(3, 11), twoWay, twoWay->first));
+    EXPECT_EQ(twoWay->Rows(), 3);
+    EXPECT_EQ(twoWay->Columns(), 4);
+
+    Next();
+    EXPECT_EQ(wizard->Step(), 3);
+    EXPECT_EQ(twoWay->TableMode(), 1);
+    std::vector<std::string> labels = Labels(twoWay);
+    ASSERT_EQ(labels.size(), 12u);
+    EXPECT_EQ(labels.front(), "(1,1)");
+    EXPECT_EQ(labels.back(), "(3,4)");
+    EXPECT_STREQ(twoWay->GetDescription(), "Assign a list to each entry in the data table");
+
+    Back();
+    EXPECT_EQ(wizard->Step(), 2);
+    EXPECT_EQ(twoWay->TableMode(), 0);
+    EXPECT_TRUE(Labels(twoWay).empty());
+    button = dynamic_cast<KitRadioButton*>(twoWay->Find(SWTwoWayAnovaPanel::MakeRCID(3, 4), 0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->style & KitButton::StylePressed);
+}
+
+TEST_F(WizardAnovaTest, TwoWayRunsOverTheTableOfLists) {
+    for (int n = 1; n <= 4; ++n) Numbers(n, 2);
+    SWArgPanel* page = Arguments(LE::kTest, 14, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    Next();
+    for (int k = 0; k < 4; ++k) page->Slot(k)->SetSelection(k);
+    Next();
+    SWResultPanel* results = wizard->ResultPanel();
+    ASSERT_NE(results, nullptr) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    EXPECT_EQ(Reals("library", "AnovaB"), (std::vector<std::string>{"1", "1", "2", "2", "1", "1", "2", "2"}));
+    EXPECT_STREQ(results->GetResultLabel(0).Text(), "A df");
+    // Back from the results shows the table again.
+    Back();
+    EXPECT_EQ(wizard->Step(), 3);
+    EXPECT_EQ(Labels(page).size(), 4u);
+}
+
+TEST_F(WizardAnovaTest, TheChiSquareTestShowsTheMatricesOneBelowTheOther) {
+    ASSERT_EQ(RunLine("[[10,20][30,40]]" + statlisttest::kArrow + "obs"), 0);
+    ASSERT_NE(Arguments(LE::kTest, 11, SWStartPanel::kListMode), nullptr);
+    SWResultPanel* results = Results({"obs"});
+    ASSERT_NE(results, nullptr) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    EXPECT_STREQ(wizard->ArgPanel()->CommandTexts()[0].Text(), "ChiTest obs");
+    auto* chi = dynamic_cast<SWChiResultPanel*>(results);
+    ASSERT_NE(chi, nullptr);
+    SWLabeledThing* observed = results->FindResultName(QDString("Observed"));
+    SWLabeledThing* expected = results->FindResultName(QDString("Expected"));
+    ASSERT_NE(observed, nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(expected->GetRealRect().top - observed->GetRealRect().bottom, 8 + expected->GetRealRect().top -
+                                                                               expected->label->fullRect.top);
+    EXPECT_NE(std::string(chi->ExpectedText().Text()).find("12"), std::string::npos) << chi->ExpectedText().Text();
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+// The statistics wizard end to end: the whole program offscreen, the list
+// editor opened from the launcher, Calc ▸ Test picked on its menu, the
+// one-sample Z test given as summary values, Next >> tapped twice and the
+// z value read off the LCD on the result page.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/statistics/ListEditorWindowMW.h"
+#include "apps/statwizard/SWArgPanel.h"
+#include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWResultPanel.h"
+#include "apps/statwizard/SWStartPanel.h"
+#include "apps/statwizard/StatWizardPanel.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/KitMenuButton.h"
+
+namespace statistics_wizard_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+template <class F> auto Ask(F&& f) -> decltype(f()) {
+    CalculatorParkScope park;
+    if (!park.Parked()) return decltype(f())();
+    return f();
+}
+
+class StatisticsWizardApplication : public host_test::OffscreenProgram {
+protected:
+    void settle() { ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; })); }
+    // Taps what where() finds (looking while parked) once the calculator is
+    // idle.
+    template <class Where> void tapAt(Where&& where, const char* what) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && where(&p); })) << what;
+        tap(p);
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+    void pickMenu(const char* text) {
+        tapAt([&](KitPoint* p) { return TextCentre<KitMenuButton>(text, p); }, text);
+    }
+    // The centre of a widget of the wizard's current page or of the wizard.
+    static bool wizardCentre(unsigned short id, KitPoint* p) {
+        return Ask([&] {
+            auto* wizard = FindThing<StatWizardPanel>();
+            KitThing* t = wizard ? wizard->Find(id, 1) : nullptr;
+            if (!t || !t->IsVisible()) return false;
+            *p = Centre(t);
+            return true;
+        });
+    }
+    // The text field of argument slot i on the argument page.
+    static bool fieldCentre(int slot, KitPoint* p) {
+        return Ask([&] {
+            auto* wizard = FindThing<StatWizardPanel>();
+            SWArgPanel* page = wizard ? wizard->ArgPanel() : nullptr;
+            SWLabeledThing* row = page && wizard->Step() == 2 ? page->Slot(slot) : nullptr;
+            if (!row || !row->control || !row->control->IsVisible()) return false;
+            *p = Centre(row->control);
+            return true;
+        });
+    }
+    // A number typed into argument slot i.
+    void fill(int slot, const std::string& digits) {
+        tapAt([&](KitPoint* p) { return fieldCentre(slot, p); }, "field");
+        for (char c : digits) ASSERT_NO_FATAL_FAILURE(type(c == '.' ? Qt::Key_Period : Qt::Key_0 + (c - '0'),
+                                                          std::string(1, c).c_str()));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Ask([&] {
+                auto* wizard = FindThing<StatWizardPanel>();
+                const char* text = wizard ? wizard->ArgPanel()->Slot(slot)->GetText() : nullptr;
+                return text && digits == text;
+            });
+        })) << digits;
+    }
+};
+
+TEST_F(StatisticsWizardApplication, CalcTestRunsAOneSampleZTestFromSummaryValues) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   return wizard && wizard->Step() == 1 && wizard->StartPanel()->Operation() == 0;
+               });
+    }));
+    tapAt([](KitPoint* p) { return wizardCentre(SWStartPanel::kVariableId, p); }, "Variable");
+    ASSERT_TRUE(WaitWithEvents([] {
+        return Ask([] { return FindThing<StatWizardPanel>()->StartPanel()->ArgumentMode(); }) ==
+               SWStartPanel::kVariableMode;
+    }));
+    tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
+
+    // μ0 0, σ 1, mean 3, n 5 (the condition stays not equal).
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   return wizard && wizard->Step() == 2;
+               });
+    }));
+    ASSERT_NO_FATAL_FAILURE(fill(1, "0"));
+    ASSERT_NO_FATAL_FAILURE(fill(2, "1"));
+    ASSERT_NO_FATAL_FAILURE(fill(5, "3"));
+    ASSERT_NO_FATAL_FAILURE(fill(6, "5"));
+    tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
+
+    struct Shown {
+        KitRect field;
+        KitFont* font = nullptr;
+    } z;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && Ask([&] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   SWResultPanel* page = wizard && wizard->Step() == 4 ? wizard->ResultPanel() : nullptr;
+                   SWLabeledThing* line = page ? page->FindResultName(QDString("z")) : nullptr;
+                   auto* field = line ? dynamic_cast<KitTextThing*>(line->control) : nullptr;
+                   if (!field || !line->control->IsVisible()) return false;
+                   z.field = line->control->clientRect;
+                   z.font = field->GetFont();
+                   return true;
+               });
+    }));
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), z.field, "6.7082039", z.font); }));
+}
+
+} // namespace statistics_wizard_application_test
