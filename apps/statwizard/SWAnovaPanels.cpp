@@ -52,20 +52,6 @@ const char* SizeText(int rows, int columns) {
 
 std::string Reference(const std::string& name) { return std::string(kWorkFolder) + "\\" + name; }
 
-std::string CellListName(int n) {
-    char text[9] = {};
-    std::snprintf(text, sizeof text, "cells%02d", n);
-    return text;
-}
-
-// The first list number from start whose name in folder is free or the
-// wizard's own; -1 when none up to 99 is.
-int FreeCellList(const SWWorkLists& lists, const char* folder, int start) {
-    for (int n = start; n < 100; ++n)
-        if (lists.FreeName(folder, CellListName(n)) == CellListName(n)) return n;
-    return -1;
-}
-
 // The sheet's range of a field as the list "cells"nn of folder "system":
 // the value count, or an error code as a negative number.
 int SheetRangeToList(SWWorkLists& lists, const char* text, int start, int* number) {
@@ -74,12 +60,12 @@ int SheetRangeToList(SWWorkLists& lists, const char* text, int start, int* numbe
     if (!sheet || !hooks.compactRange || !hooks.rangeToCellList) return -kInvalidSyntax;
     QDString compacted;
     if (!hooks.compactRange(sheet, QDString(text), &compacted)) return -kInvalidSyntax;
-    const int n = FreeCellList(lists, kCellFolder, start);
+    const int n = lists.FreeCellList(kCellFolder, start);
     if (n < 0) return -kStatCalculation;
     const int values = hooks.rangeToCellList(sheet, compacted, n, kCellFolder);
+    lists.Adopt(kCellFolder, GetCellListName(n));
     if (values == -1) return -kIncorrectArgument;
     if (values == 0) return -kInvalidDimension;
-    lists.Adopt(kCellFolder, CellListName(n));
     *number = n;
     return values;
 }
@@ -170,7 +156,7 @@ int SWOneWayAnovaPanel::CreateListsFromSpreadsheet() {
         return kStatCalculation;
     int position = 0, level = 1;
     for (int n : numbers)
-        if (AppendListToTempLists(kCellFolder, CellListName(n).c_str(), level++, position)) return kStatCalculation;
+        if (AppendListToTempLists(kCellFolder, GetCellListName(n).c_str(), level++, position)) return kStatCalculation;
     return 0;
 }
 
@@ -375,7 +361,7 @@ int SWTwoWayAnovaPanel::CreateListsFromSpreadsheet() {
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j) {
             const int n = numbers[(i - 1) * columns + (j - 1)];
-            if (n >= 0 && AppendListToTempLists(kCellFolder, CellListName(n).c_str(), i, j, position))
+            if (n >= 0 && AppendListToTempLists(kCellFolder, GetCellListName(n).c_str(), i, j, position))
                 return kStatCalculation;
         }
     return 0;

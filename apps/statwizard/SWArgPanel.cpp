@@ -1,9 +1,16 @@
 #include "apps/statwizard/SWArgPanel.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatSheetHooks.h"
+#include "apps/statwizard/SWWindowLookup.h"
+#include "core/storage/ClibList.h"
 #include "apps/statwizard/SWCaptions.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "cas/kernel/QDExpression.h"
@@ -41,6 +48,51 @@ const char kSigmaName[] = "\xED" "x";
 const char kMuName[] = "\xED" "r";
 
 bool SameArgText(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") == 0; }
+
+} // namespace
+
+bool TakesDefaultFromSpreadSheet(int type) { return type != kSWCondition && type != kSWPooled && type != kSWTail; }
+
+bool IsRangeableOperation(int operation) { return operation != 6 && operation != 56; }
+
+namespace {
+
+// A cell reference of a range's text: column letters and row, each with
+// its "$" when absolute.
+struct CellText {
+    std::string column;
+    bool absoluteRow = false;
+    int row = 0;
+    bool valid = false;
+};
+
+CellText ParseCellText(const std::string& text) {
+    CellText cell;
+    size_t i = 0;
+    if (i < text.size() && text[i] == '$') cell.column += text[i++];
+    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) cell.column += text[i++];
+    if (i < text.size() && text[i] == '$') {
+        cell.absoluteRow = true;
+        ++i;
+    }
+    const size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) cell.row = cell.row * 10 + (text[i++] - '0');
+    cell.valid = i == text.size() && i > digits && !cell.column.empty();
+    return cell;
+}
+
+std::string CellTextAt(const CellText& cell, int row) {
+    return cell.column + (cell.absoluteRow ? "$" : "") + std::to_string(row);
+}
+
+// The number of rows of a range's text; 0 when it is none.
+int RangeRows(const std::string& range) {
+    const size_t colon = range.find(':');
+    const CellText first = ParseCellText(range.substr(0, colon));
+    const CellText last = colon == std::string::npos ? first : ParseCellText(range.substr(colon + 1));
+    if (!first.valid || !last.valid) return 0;
+    return std::abs(last.row - first.row) + 1;
+}
 
 } // namespace
 
@@ -218,13 +270,109 @@ int SWArgPanel::SelectFromCurrentControl(int step) {
     return 0;
 }
 
-QDString SWArgPanel::GetArgText(const QDString& label, int) {
+QDString SWArgPanel::GetArgText(const QDString& label, int calc) {
     const SWOperationInfo* entry = GetOperationInfo(operation);
     if (!entry) return QDString("");
-    for (int i = 0; i < slotCount; ++i)
-        if (controls[i] && SameArgText(GetArgumentName(entry->arguments[i]), label.Text()))
-            return QDString(controls[i]->GetText() ? controls[i]->GetText() : "");
+    for (int i = 0; i < slotCount; ++i) {
+        if (!controls[i] || !SameArgText(GetArgumentName(entry->arguments[i]), label.Text())) continue;
+        if ((!IsRangeableOperation(operation) || rangedResults != 0) && cellLists[i] >= 0 &&
+            GetSpreadsheetIfExists(true)) {
+            QDString value("");
+            GetRangedArgumentFromList(i, calc, value);
+            return value;
+        }
+        return QDString(controls[i]->GetText() ? controls[i]->GetText() : "");
+    }
     return QDString("");
+}
+
+int SWArgPanel::GetRangedArgumentMapping(int i) const {
+    return i >= 0 && i < kSlots && GetSpreadsheetIfExists(true) ? cellLists[i] : -1;
+}
+
+int SWArgPanel::GetRangedArgumentFromList(int i, int calc, QDString& out) {
+    if (i < 0 || i >= kSlots || cellLists[i] < 0) return 4;
+    char folder[9] = "library";
+    char name[9] = {};
+    std::strncpy(name, GetCellListName(cellLists[i]).c_str(), 8);
+    obcd value{};
+    int type = 0;
+    const int element = singleValue[i] ? 0 : calc;
+    if (ClibGetListData(folder, name, sizeof value, static_cast<uint32_t>(element), &type, &value) != 0) return 4;
+    out = QDString(value, 0);
+    return 0;
+}
+
+QDString SWArgPanel::GetCellArgument(int i, int calc, int functionForm) {
+    if (i < 0 || i >= kSlots || cellLists[i] < 0) return QDString("");
+    if (!IsRangeableOperation(operation))
+        return QDString(("library\\" + GetCellListName(cellLists[i])).c_str());
+    if (functionForm) {
+        const std::string range = controls[i] && controls[i]->GetText() ? controls[i]->GetText() : "";
+        const size_t colon = range.find(':');
+        const CellText first = ParseCellText(range.substr(0, colon));
+        if (!first.valid) return QDString(range.c_str());
+        const int rows = RangeRows(range);
+        return QDString(CellTextAt(first, rows <= 1 ? first.row : first.row + calc).c_str());
+    }
+    QDString value("");
+    GetRangedArgumentFromList(i, calc, value);
+    return value;
+}
+
+int SWArgPanel::ConvertRangesToLists() {
+    constexpr int kIncorrectArgument = 8, kInvalidDimension = 9;
+    QDModuleWindow* sheetWindow = GetSpreadsheetIfExists(true);
+    if (!sheetWindow || !statSheetHooks().rangeToCellList) return kIncorrectArgument;
+    std::fill(std::begin(cellLists), std::end(cellLists), -1);
+    rangedResults = 0;
+    cellListCounter = 0;
+    // The lists of the last calculation are the page's own.
+    workCells.DeleteAll();
+    for (int i = 0; i < slotCount; ++i) {
+        const char* text = controls[i] ? controls[i]->GetText() : nullptr;
+        if (!text || !*text) continue;
+        singleValue[i] = 0;
+        // A list of the user's under a cell list's name is never replaced.
+        const int n = workCells.FreeCellList("library", cellListCounter);
+        if (n < 0) return kIncorrectArgument;
+        const int values = statSheetHooks().rangeToCellList(sheetWindow, QDString(text), n, "library");
+        // Whatever the sheet made under the name is the page's.
+        workCells.Adopt("library", GetCellListName(n));
+        if (values == 0) continue;
+        if (values < 0) return kIncorrectArgument;
+        if (values == 1) singleValue[i] = 1;
+        if (rangedResults == 0 || (rangedResults == 1 && values > 1)) rangedResults = values;
+        else if (values > 1 && values != rangedResults) return kInvalidDimension;
+        cellLists[i] = n;
+        cellListCounter = n + 1;
+    }
+    return 0;
+}
+
+void SWArgPanel::GetDefaultsFromSpreadSheet() {
+    const SWOperationInfo* entry = GetOperationInfo(operation);
+    QDModuleWindow* sheetWindow = GetSpreadsheetIfExists(false);
+    if (!entry || !sheetWindow || !statSheetHooks().selection) return;
+    QDString whole;
+    std::vector<QDString> columns;
+    if (!statSheetHooks().selection(sheetWindow, true, &whole, &columns)) return;
+    int next = 0;
+    for (const QDString& column : columns) {
+        while (next < slotCount && (!controls[next] || !TakesDefaultFromSpreadSheet(entry->arguments[next].type)))
+            ++next;
+        if (next >= slotCount) return;
+        controls[next++]->SetData(column.Text());
+    }
+    // A range left from an earlier selection goes.
+    for (int i = next; i < slotCount; ++i)
+        if (controls[i] && controls[i]->GetText() && std::strchr(controls[i]->GetText(), ':')) controls[i]->SetData("");
+    if (operation == 56 && !columns.empty()) {
+        const int rows = RangeRows(columns.front().Text());
+        for (int i = 0; i < slotCount; ++i)
+            if (controls[i] && SameArgText(GetArgumentName(entry->arguments[i]), "df"))
+                controls[i]->SetData(std::to_string(rows - 1).c_str());
+    }
 }
 
 int SWArgPanel::GetOptionFlag() {
@@ -253,7 +401,7 @@ int SWArgPanel::GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned
     return 0;
 }
 
-int SWArgPanel::AppendArgsToOpString(const SWOperationInfo& entry, int, QDString& out, int functionForm) {
+int SWArgPanel::AppendArgsToOpString(const SWOperationInfo& entry, int calc, QDString& out, int functionForm) {
     std::string text;
     bool first = true;
     for (int i = 0; i < slotCount; ++i) {
@@ -279,6 +427,10 @@ int SWArgPanel::AppendArgsToOpString(const SWOperationInfo& entry, int, QDString
             break;
         }
         default: {
+            if (cellLists[i] >= 0 && GetSpreadsheetIfExists(true)) {
+                text += GetCellArgument(i, calc, functionForm).Text();
+                break;
+            }
             // What the user typed is one argument: text that would end it
             // (and start another argument or statement) is refused.
             const char* typed = row->GetText();
@@ -297,7 +449,11 @@ int SWArgPanel::Calculate(StatCalculation*& out, int& count) {
     count = 0;
     const SWOperationInfo* entry = GetOperationInfo(operation);
     if (!entry) return kArgumentError;
-    const int calculations = 1;
+    int calculations = 1;
+    if (GetSpreadsheetIfExists(true)) {
+        if (int e = ConvertRangesToLists()) return e;
+        calculations = IsRangeableOperation(operation) ? std::max(1, rangedResults) : 1;
+    }
     out = new StatCalculation[calculations];
     count = calculations;
     commands.assign(calculations, QDString(""));

@@ -10,6 +10,7 @@
 
 #include "apps/statwizard/SWPanel.h"
 #include "apps/statwizard/SWTestTable.h"
+#include "apps/statwizard/SWWorkLists.h"
 #include "core/QDString.h"
 
 class SWLabeledThing;
@@ -35,7 +36,9 @@ public:
     virtual bool HasModes() { return false; }
     virtual void NextMode() {}
     virtual void PrevMode() {}
-    virtual void GetDefaultsFromSpreadSheet() {}
+    // Ranges selected in the sheet go into the range arguments, a column
+    // each.
+    virtual void GetDefaultsFromSpreadSheet();
 
     unsigned short Message(const KitMessage& m) override;
     const char* GetDescription() override;
@@ -58,6 +61,18 @@ public:
     // formula form, "," between them. kArgumentError for a typed text
     // that would end its argument.
     int AppendArgsToOpString(const SWOperationInfo& entry, int calc, QDString& out, int functionForm);
+    // The sheet's ranges typed into arguments turned into cell lists: 0, 8
+    // for an empty cell between values or no sheet, 9 for multi-value
+    // ranges of different lengths.
+    int ConvertRangesToLists();
+    // Argument i of calculation calc as its cell list gives it: a value
+    // (command form) or a cell reference (formula form); for the
+    // operations over whole lists the list itself.
+    QDString GetCellArgument(int i, int calc, int functionForm);
+    // Element calc (0 for a single cell) of argument i's cell list as
+    // number text: 0, or 4 when it cannot be read.
+    int GetRangedArgumentFromList(int i, int calc, QDString& out);
+    int GetRangedArgumentMapping(int i) const;
     // The list, folder and name, chosen for the argument labelled
     // labelMessage; true when it is "1".
     int GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name);
@@ -99,7 +114,14 @@ protected:
     int rangedResults = 0;
     int cellListCounter = 0;
     int cellLists[kSlots] = {};
+    SWWorkLists workCells;
 };
+
+// Whether arguments of the type may come from a sheet range.
+bool TakesDefaultFromSpreadSheet(int type);
+// Whether the operation runs once per row of its ranges (not the linear
+// regression t test and the goodness of fit, which take whole lists).
+bool IsRangeableOperation(int operation);
 
 // The text field's default of an argument ("" for most).
 const char* GetArgumentDefault(int operation, const SWArgument& argument);

@@ -1,5 +1,6 @@
 #include "apps/statwizard/SWWorkLists.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/storage/ClibList.h"
@@ -98,4 +99,16 @@ void SWWorkLists::DeleteAll() {
         BMCSDeleteVariable(names.folder, names.name);
     }
     made.clear();
+}
+
+std::string GetCellListName(int n) {
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "cells%02d", n);
+    return text;
+}
+
+int SWWorkLists::FreeCellList(const char* folder, int start) const {
+    for (int n = start; n < 100; ++n)
+        if (FreeName(folder, GetCellListName(n)) == GetCellListName(n)) return n;
+    return -1;
 }

@@ -20,6 +20,10 @@ int AddIntToList(int n, const char* folder, const char* name, int index);
 int ConvertListEntryToOBCD(const char* folder, const char* name, int index, obcd* out);
 bool VariableExists(const char* folder, const char* name);
 
+// "cells" and n in two digits: the name of the list made from the cells
+// of a spreadsheet range.
+std::string GetCellListName(int n);
+
 class SWWorkLists {
 public:
     SWWorkLists() = default;
@@ -37,6 +41,9 @@ public:
     void Adopt(const char* folder, const std::string& name);
     // Deletes every list noted.
     void DeleteAll();
+    // The first number from start whose cell list in folder is free or the
+    // wizard's own; -1 when none below 100 is.
+    int FreeCellList(const char* folder, int start) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> made;

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/spreadsheet/QDCellRange.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/statwizard/SWAnovaPanels.h"
 #include "apps/statwizard/SWArgPanel.h"
@@ -663,6 +668,137 @@ TEST_F(WizardAnovaTest, TheChiSquareTestShowsTheMatricesOneBelowTheOther) {
     EXPECT_EQ(expected->GetRealRect().top - observed->GetRealRect().bottom, 8 + expected->GetRealRect().top -
                                                                                expected->label->fullRect.top);
     EXPECT_NE(std::string(chi->ExpectedText().Text()).find("12"), std::string::npos) << chi->ExpectedText().Text();
+}
+
+} // namespace
+
+namespace {
+
+// The wizard opened from a spreadsheet beside the list editor.
+class WizardSheetTest : public WizardResultTest {
+protected:
+    void SetUp() override {
+        WizardResultTest::SetUp();
+        ReplaceModuleWindow(228, nullptr, 1, false);
+        Deliver();
+        sheet = dynamic_cast<SpreadSheetModuleWindow*>(GetSpreadsheetIfExists(true));
+        ASSERT_NE(sheet, nullptr);
+        frame->ActivateWindowUI(sheet);
+    }
+    void Put(const char* name, const char* typed) {
+        const QDCellReference at(std::atoi(name + 1), name[0] - 'A' + 1);
+        SheetDataCell* c = sheet->Document()->CloneDefaultDataCell(at);
+        c->SetFromEdit(typed, nullptr, false, false);
+        sheet->Document()->SetCell(at, c);
+    }
+    void Column(char column, const std::vector<const char*>& values) {
+        int row = 1;
+        for (const char* v : values) {
+            const std::string name = std::string(1, column) + std::to_string(row++);
+            if (*v) Put(name.c_str(), v);
+        }
+    }
+    // The start page's operation picked from the sheet's menu command.
+    SWArgPanel* SheetArguments(short code, int caption) {
+        ReplaceModuleWindow(code, nullptr, 1, false);
+        Deliver();
+        wizard = Wizard();
+        if (!wizard || !wizard->SheetMode()) return nullptr;
+        Signal(wizard->StartPanel(), SWStartPanel::kOperationId, 13, static_cast<unsigned short>(500 + caption));
+        Next();
+        return wizard->ArgPanel();
+    }
+    static int Run(SWArgPanel* page) {
+        StatCalculation* results = nullptr;
+        int count = 0;
+        const int e = page->Calculate(results, count);
+        delete[] results;
+        return e;
+    }
+    SpreadSheetModuleWindow* sheet = nullptr;
+};
+
+TEST_F(WizardSheetTest, ARangeRunsTheCalculationOncePerRowWithItsCellFormulas) {
+    Column('A', {"0.5", "1", "1.5"});
+    SWArgPanel* page = SheetArguments(StatWizardPanel::kDistributionCode, 22);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Mode(), SWStartPanel::kVariableMode);
+    SWResultPanel* results = Results({"A1:A3", "2"});
+    ASSERT_NE(results, nullptr) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    ASSERT_EQ(page->CommandTexts().size(), 3u);
+    EXPECT_STREQ(page->CommandTexts()[1].Text(), "NormCD 1,2,1,0");
+    EXPECT_STREQ(page->FunctionTexts()[0].Text(), "NormCDf(A1,2,1,0)");
+    EXPECT_STREQ(page->FunctionTexts()[2].Text(), "NormCDf(A3,2,1,0)");
+    EXPECT_EQ(page->GetRangedResults(), 3);
+    // One list per result that differs by row; choosing in one switches all.
+    SWLabeledThing* prob = results->FindResultName(QDString("prob"));
+    SWLabeledThing* low = results->FindResultName(QDString("z Low"));
+    ASSERT_TRUE(prob && prob->IsCombo() && low && low->IsCombo());
+    EXPECT_STREQ(results->GetResultData(1, 2).Text(), "1.5");
+    prob->SetSelection(1);
+    Signal(results, static_cast<unsigned short>(prob->control->id), 13);
+    EXPECT_EQ(results->SelectedCalculation(), 1);
+    EXPECT_EQ(low->GetSelectedIdx(), 1);
+    // The repeated σ is the same in every row: one field.
+    SWLabeledThing* sigma = results->FindResultName(QDString("\xED" "x"));
+    ASSERT_NE(sigma, nullptr);
+    EXPECT_FALSE(sigma->IsCombo());
+}
+
+TEST_F(WizardSheetTest, RangesMustAgreeAndHoldNoGaps) {
+    Column('A', {"1", "2", "3", "4", "5"});
+    Column('B', {"1", "2", "3", "4", "5", "6"});
+    Column('C', {"1", "", "3"});
+    SWArgPanel* page = SheetArguments(StatWizardPanel::kDistributionCode, 22);
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        const char* lower;
+        const char* upper;
+        int code;
+    };
+    for (const Case& c : {Case{"A1:A5", "B1:B6", 9}, Case{"C1:C3", "2", 8}, Case{"A1:A5", "B6", 0}}) {
+        SCOPED_TRACE(c.lower);
+        page->Slot(0)->SetData(c.lower);
+        page->Slot(1)->SetData(c.upper);
+        EXPECT_EQ(Run(page), c.code);
+    }
+    EXPECT_EQ(page->GetRangedResults(), 5);
+}
+
+TEST_F(WizardSheetTest, TheRegressionTestTakesItsRangesAsWholeLists) {
+    Column('A', {"1", "2", "3", "4", "5"});
+    Column('B', {"2", "4", "5", "4", "5"});
+    SWArgPanel* page = SheetArguments(StatWizardPanel::kTestCode, 10);
+    ASSERT_NE(page, nullptr);
+    page->Slot(1)->SetData("A1:A5");
+    page->Slot(2)->SetData("B1:B5");
+    page->Slot(3)->SetData("1");
+    EXPECT_EQ(Run(page), 0) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    ASSERT_EQ(page->CommandTexts().size(), 1u);
+    EXPECT_STREQ(page->CommandTexts()[0].Text(), "LinRegTTest \"\xEE\x11\",library\\cells00,library\\cells01,1");
+}
+
+TEST_F(WizardSheetTest, TheSelectionFillsTheRangeArgumentsAndAUsersCellListStays) {
+    Column('A', {"1", "2", "3", "4", "5"});
+    Column('B', {"6", "7", "8", "9", "10"});
+    ASSERT_EQ(RunLine("{42}" + statlisttest::kArrow + "library\\cells00"), 0);
+    QDCellRange selection;
+    selection.SetFirst(QDCellReference(1, 1));
+    selection.SetSecond(QDCellReference(5, 2));
+    sheet->Grid()->SetSelection(selection);
+    SWArgPanel* page = SheetArguments(StatWizardPanel::kTestCode, 9);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Texts(page).size(), 8u);
+    EXPECT_STREQ(page->Slot(5)->GetText(), "A1:A5");
+    EXPECT_STREQ(page->Slot(6)->GetText(), "B1:B5");
+    // The work lists take other names than the user's cells00.
+    page->Slot(7)->SetData("5");
+    page->Slot(8)->SetData("1");
+    page->Slot(9)->SetData("2");
+    page->Slot(10)->SetData("3");
+    EXPECT_EQ(Run(page), 0) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    EXPECT_EQ(page->GetRangedArgumentMapping(5), 1);
+    EXPECT_EQ(GetListSize("library", "cells00"), 1);
 }
 
 } // namespace
