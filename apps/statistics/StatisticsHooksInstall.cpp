@@ -1,9 +1,11 @@
 // Fills the statistics application's entries of the lower layers' hooks
 // when the program loads.
 #include "apps/graph-app/StatGraphWindow.h"
+#include "apps/stat-engine/DistributionSource.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatListEditorHooks.h"
 #include "apps/statistics/CalcResultDisp.h"
+#include "apps/statistics/Distribution.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/SetStatGraphs.h"
@@ -42,6 +44,7 @@ void ShowLastResults(int) {
     statGraphWindowHooks().runCalculation = &RunCalculation;
     statGraphWindowHooks().showResults = &ShowLastResults;
     statCalculationHooks().forgetResults = &CalcResultDisp::ForgetResults;
+    statDistributionHooks().graph = &GraphDistribution;
     StatListEditorHooks& editor = statListEditorHooks();
     editor.showResults = &ShowResults;
     editor.resetSwitches = [] { ForEachListEditor([](ListEditorWindowMW* w) { w->ResetSwitchs(); }); };

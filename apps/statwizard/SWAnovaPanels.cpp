@@ -1,6 +1,8 @@
 #include "apps/statwizard/SWAnovaPanels.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,7 @@ int SWOneWayAnovaPanel::CreateListsFromData() {
 }
 
 int SWOneWayAnovaPanel::CreateListsFromSpreadsheet() {
+    std::fill(std::begin(cellLists), std::end(cellLists), -1);
     std::vector<int> numbers;
     int total = 0, next = 0;
     for (int i = 0; i < slotCount && i < 6; ++i) {
@@ -151,6 +154,7 @@ int SWOneWayAnovaPanel::CreateListsFromSpreadsheet() {
         next = n + 1;
         total += values;
         numbers.push_back(n);
+        cellLists[i] = n;
     }
     if (workLists.Create(kWorkFolder, factorName, total) || workLists.Create(kWorkFolder, dataName, total))
         return kStatCalculation;

@@ -232,7 +232,7 @@ void SWArgPanel::ResetComboBoxHeights() {
 const char* SWArgPanel::GetDescription() {
     const SWOperationInfo* entry = GetOperationInfo(operation);
     if (!entry || currentSlot < 0 || currentSlot >= entry->argumentCount) return "";
-    return GetLangText(entry->arguments[currentSlot].help);
+    return GetHelpText(entry->arguments[currentSlot].help);
 }
 
 void SWArgPanel::FocusCurrentThing() {
@@ -288,6 +288,19 @@ QDString SWArgPanel::GetArgText(const QDString& label, int calc) {
 
 int SWArgPanel::GetRangedArgumentMapping(int i) const {
     return i >= 0 && i < kSlots && GetSpreadsheetIfExists(true) ? cellLists[i] : -1;
+}
+
+int SWArgPanel::GetOptionalListInfo(int i, unsigned char* folder, unsigned char* name) {
+    if (i < 0 || i > 5) return 0;
+    if (sheet) {
+        if (cellLists[i] < 0 || !controls[i] || !controls[i]->GetText() || !*controls[i]->GetText()) return 0;
+        std::strcpy(reinterpret_cast<char*>(folder), "system");
+        std::strncpy(reinterpret_cast<char*>(name), GetCellListName(cellLists[i]).c_str(), 8);
+        return 1;
+    }
+    SWLabeledThing* chooser = choosers[20 + i];
+    if (!chooser || chooser->GetSelectedIdx() <= 0) return 0;
+    return chooser->GetFileInfo(folder, name) ? 0 : 1;
 }
 
 int SWArgPanel::GetRangedArgumentFromList(int i, int calc, QDString& out) {
@@ -401,10 +414,20 @@ int SWArgPanel::GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned
     return 0;
 }
 
+namespace {
+
+// The page shows the F test's summary values by sample (sx1, n1, sx2, n2);
+// the command takes both deviations first (sx1, sx2, n1, n2).
+constexpr int kFTestCommandOrder[] = {0, 1, 2, 3, 4, 5, 7, 6, 8};
+constexpr int kFTestOperation = 8;
+
+} // namespace
+
 int SWArgPanel::AppendArgsToOpString(const SWOperationInfo& entry, int calc, QDString& out, int functionForm) {
     std::string text;
     bool first = true;
-    for (int i = 0; i < slotCount; ++i) {
+    for (int k = 0; k < slotCount; ++k) {
+        const int i = operation == kFTestOperation && k < 9 ? kFTestCommandOrder[k] : k;
         SWLabeledThing* row = controls[i].get();
         if (!row) continue;
         if (!first) text += ',';

@@ -73,6 +73,9 @@ public:
     // number text: 0, or 4 when it cannot be read.
     int GetRangedArgumentFromList(int i, int calc, QDString& out);
     int GetRangedArgumentMapping(int i) const;
+    // Sample i (0-5) of the one-way analysis of variance: 1 with the list
+    // holding it.
+    int GetOptionalListInfo(int i, unsigned char* folder, unsigned char* name);
     // The list, folder and name, chosen for the argument labelled
     // labelMessage; true when it is "1".
     int GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name);

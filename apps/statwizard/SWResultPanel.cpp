@@ -7,6 +7,7 @@
 
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/statwizard/SWArgPanel.h"
+#include "apps/statwizard/SWDistributionSource.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/CalculatorCharset.h"
@@ -18,6 +19,8 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace {
 
@@ -332,7 +335,7 @@ QDString SWResultPanel::GetResultPanelText(const QDString& label) {
 const char* SWResultPanel::GetDescription() {
     const SWOperationInfo* entry = GetOperationInfo(operation);
     if (!entry || currentLine < 0 || currentLine >= entry->resultCount) return "";
-    return GetLangText(entry->results[currentLine].help);
+    return GetHelpText(entry->results[currentLine].help);
 }
 
 bool SWResultPanel::LineHasText(int i) const { return lines[i] && lines[i]->GetText(); }
@@ -367,6 +370,9 @@ unsigned short SWResultPanel::Message(const KitMessage& m) {
     if (m.type < 16384 && SeparateSignal(static_cast<short>(m.type), id, n) && n == 13 && id <= kLines) {
         SWLabeledThing* line = lines[id > 0 ? id - 1 : 0].get();
         SelectCalculation(line ? std::max(0, line->GetSelectedIdx()) : 0);
+        // A graph shown follows the calculation chosen.
+        if (QDMainFrame* frame = QDWindow::GetMainFrame(); frame && frame->GetModuleOfType(204))
+            DrawWizardGraph(args, this);
         return 0;
     }
     switch (m.type) {

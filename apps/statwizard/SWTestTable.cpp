@@ -1,5 +1,6 @@
 #include "apps/statwizard/SWTestTable.h"
 
+#include "kernel/distributions/GetInteractiveArg.h"
 #include "system/Messages.h"
 
 namespace {
@@ -459,6 +460,12 @@ const char *GetArgumentName(const SWArgument &argument) {
 
 const char *GetResultName(const SWArgument &result) {
   return GetArgumentName(result);
+}
+
+const char* GetHelpText(int message) {
+    if (const char* text = GetLang(message); text && *text) return text;
+    const char* shared = GetInteractiveHelpText(message);
+    return shared ? shared : "";
 }
 
 bool IsIgnoredParam(int mode, int flag, int option) {

@@ -58,6 +58,10 @@ const char* GetOperationDescription(int operation);
 // The argument's label as shown: its name, else its message.
 const char* GetArgumentName(const SWArgument& argument);
 const char* GetResultName(const SWArgument& result);
+// The help text of an argument or result: its message, or for the
+// distribution arguments that share their numbers with the argument popups
+// the popups' wording ("" for none).
+const char* GetHelpText(int message);
 // Whether a mode (44 List, 45 Variable) hides an entry with that flag.
 bool IsIgnoredParam(int mode, int flag, int option);
 // Whether the data may be given as lists or as summary values.

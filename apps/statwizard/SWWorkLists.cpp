@@ -8,6 +8,7 @@
 #include "core/storage/MCSVariables.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelListReals.h"
+#include "numbers/CalIntegerConversions.h"
 #include "numbers/obcd.h"
 
 namespace {
@@ -53,7 +54,7 @@ int AddOBCDToList(const obcd& value, const char* folder, const char* name, int i
 
 int AddIntToList(int value, const char* folder, const char* name, int index) {
     obcd v{};
-    Cal_setn_OBC(value, &v);
+    Cal_longto_OBC(value, &v);
     return AddOBCDToList(v, folder, name, index);
 }
 

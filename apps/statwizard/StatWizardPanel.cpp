@@ -9,6 +9,7 @@
 #include "apps/statwizard/SWAnovaPanels.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWCaptions.h"
+#include "apps/statwizard/SWDistributionSource.h"
 #include "apps/statwizard/SWLayout.h"
 #include "apps/statwizard/SWOperations.h"
 #include "apps/statwizard/SWResultPanel.h"
@@ -439,9 +440,13 @@ unsigned short StatWizardPanel::Message(const KitMessage& m) {
             RefreshPanel();
         }
         return 0;
+    case kGraphCommandMessage:
+        HideHelp();
+        if (resultPanel) DrawWizardGraph(argPanel, resultPanel);
+        if (!WizardSheetPresent()) RemoveOutputButton();
+        return 0;
     case kOutputClicked:
-    case kPasteClicked:
-    case kGraphCommandMessage: return 0;
+    case kPasteClicked: return 0;
     case kSheetCommandMessage: OpenSpreadsheet(); return 0;
     default: break;
     }

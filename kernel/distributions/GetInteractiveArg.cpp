@@ -94,3 +94,11 @@ const char* GetInteractiveArg(int itemId, int n, int help) {
     }
     return nullptr;
 }
+
+const char* GetInteractiveHelpText(int help) {
+    if (help == 0) return nullptr;
+    for (const Entry& e : kTable)
+        for (int i = 0; i < e.count; ++i)
+            if (e.args[i].help == help && e.args[i].helpText) return e.args[i].helpText;
+    return nullptr;
+}

@@ -25,6 +25,7 @@
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatListEditorHooks.h"
 #include "apps/stat-engine/StatSheetHooks.h"
+#include "apps/stat-engine/DistributionSource.h"
 #include "apps/system/LauncherHooks.h"
 #include "cas/kernel/FinancialHooks.h"
 #include "cas/kernel/NumericKernelHooks.h"
@@ -93,6 +94,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("RegistryGroupHooks", registryGroupHooks());
     expectFilled("StatCalculationHooks", statCalculationHooks());
     expectFilled("StatSheetHooks", statSheetHooks());
+    expectFilled("StatDistributionHooks", statDistributionHooks());
     expectFilled("LauncherHooks", launcherHooks());
     expectFilled("BitEditHooks", bitEditHooks());
     expectFilled("EZettelSetupHooks", ezettelSetupHooks());

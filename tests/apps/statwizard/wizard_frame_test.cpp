@@ -4,20 +4,30 @@
 // when the wizard works on a spreadsheet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/ViewWindow.h"
+#include "system/SystemReals.h"
 #include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
+#include "apps/statistics/Distribution.h"
+#include "kernel/distributions/GetInteractiveArg.h"
 #include "apps/statwizard/SWAnovaPanels.h"
+#include "apps/statwizard/SWDistributionSource.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWWorkLists.h"
+#include "numbers/DoubleBackend.h"
 #include "numbers/format/DisplayFormat.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWResultPanel.h"
@@ -799,6 +809,135 @@ TEST_F(WizardSheetTest, TheSelectionFillsTheRangeArgumentsAndAUsersCellListStays
     EXPECT_EQ(Run(page), 0) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
     EXPECT_EQ(page->GetRangedArgumentMapping(5), 1);
     EXPECT_EQ(GetListSize("library", "cells00"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The wizard's graph button and what it draws in the graph window.
+class WizardGraphTest : public WizardResultTest {
+protected:
+    void SetUp() override {
+        WizardResultTest::SetUp();
+        // The view window's reals, as the graph application makes them.
+        const obcd zero{};
+        for (int i = 0; i < 11; ++i)
+            if (WriteSystemRealData(ViewWindowRealName(i), &zero) != 0) CreateSystemReal(ViewWindowRealName(i), &zero);
+        InitialViewWin();
+    }
+    void Graph() { Signal(wizard, StatWizardPanel::kGraphCommand, 8); }
+    GraphWindow* GraphShown() const {
+        for (QDModuleWindow* w : {frame->ActiveWindow(), frame->OtherWindow(frame->ActiveWindow())})
+            if (auto* g = dynamic_cast<GraphWindow*>(w)) return g;
+        return nullptr;
+    }
+    // The shaded pieces drawn, as (lower, upper).
+    std::vector<std::pair<double, double>> Shades() const {
+        std::vector<std::pair<double, double>> out;
+        GraphWindow* g = GraphShown();
+        if (!g) return out;
+        for (int i = 0; i < g->drawEngine->count; ++i) {
+            GraphFunction* item = g->drawEngine->items[i];
+            if (item->text && std::strncmp(item->text, "{0,", 3) == 0) out.push_back({NormalOBCDToDouble(&item->bound1), NormalOBCDToDouble(&item->bound2)});
+        }
+        return out;
+    }
+    static void ExpectPieces(const std::vector<std::pair<double, double>>& got,
+                             const std::vector<std::pair<double, double>>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, want[i].first, 1e-6) << i;
+            EXPECT_NEAR(got[i].second, want[i].second, 1e-6) << i;
+        }
+    }
+    static _ViewWindow View() {
+        _ViewWindow w{};
+        LoadVWin(w);
+        return w;
+    }
+};
+
+TEST_F(WizardGraphTest, TheZTestShadesTheTailsItsConditionNames) {
+    struct Case {
+        int condition;
+        const char* mean;
+        std::vector<std::pair<double, double>> pieces;
+    };
+    // z = mean·√5 with μ0 0, σ 1 and n 5.
+    const Case cases[] = {
+        {0, "-0.670820393", {{-4, -1.5}, {1.5, 4}}},
+        {0, "0.670820393", {{-4, -1.5}, {1.5, 4}}},
+        {1, "-0.670820393", {{-4, -1.5}}},
+        {2, "-0.670820393", {{-1.5, 4}}},
+        // Below -4 the left tail is empty.
+        {1, "-2.236067977", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.condition) + " " + c.mean);
+        if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
+        if (GraphWindow* g = GraphShown()) frame->CloseWindow(g);
+        Deliver();
+        ASSERT_NE(Arguments(LE::kTest, 4, SWStartPanel::kVariableMode), nullptr);
+        ASSERT_NE(Results({std::to_string(c.condition), "0", "1", c.mean, "5"}), nullptr);
+        Graph();
+        ASSERT_NE(GraphShown(), nullptr);
+        ExpectPieces(Shades(), c.pieces);
+    }
+}
+
+TEST_F(WizardGraphTest, TheNormalDensityGetsAWindowOfFourDeviations) {
+    ASSERT_NE(Arguments(LE::kDistribution, 21, SWStartPanel::kListMode), nullptr);
+    ASSERT_NE(Results({"10", "2", "10"}), nullptr);
+    Graph();
+    const _ViewWindow w = View();
+    EXPECT_NEAR(NormalOBCDToDouble(&w.xmin), 2, 1e-9);
+    EXPECT_NEAR(NormalOBCDToDouble(&w.xmax), 18, 1e-9);
+    const double peak = 1 / (2 * std::sqrt(2 * M_PI));
+    EXPECT_NEAR(NormalOBCDToDouble(&w.ymax), 1.25 * peak, 1e-9);
+    EXPECT_NEAR(NormalOBCDToDouble(&w.ymin), -0.25 * peak, 1e-9);
+}
+
+TEST_F(WizardGraphTest, TheChiSquareWindowWidensWithTheDegreesOfFreedom) {
+    ASSERT_NE(Arguments(LE::kDistribution, 27, SWStartPanel::kListMode), nullptr);
+    ASSERT_NE(Results({"1", "5", "4"}), nullptr);
+    Graph();
+    const _ViewWindow w = View();
+    EXPECT_NEAR(NormalOBCDToDouble(&w.xmin), 0, 1e-9);
+    EXPECT_NEAR(NormalOBCDToDouble(&w.xmax), 19.3639792, 1e-7);
+    ExpectPieces(Shades(), {{1, 5}});
+}
+
+TEST_F(WizardGraphTest, TheFTestShadesBelowTheSmallerAndAboveTheLargerOfFAndItsInverse) {
+    ASSERT_NE(Arguments(LE::kTest, 12, SWStartPanel::kVariableMode), nullptr);
+    // sx1 1, n1 10, sx2 √2, n2 10 as the page shows them: F = 1/2.
+    ASSERT_NE(Results({"0", "1", "10", "1.414213562", "10"}), nullptr);
+    // The command takes both deviations before both sizes.
+    EXPECT_STREQ(wizard->ArgPanel()->CommandTexts()[0].Text(), "TwoSampleFTest \"\xEE\x11\",1,1.414213562,10,10");
+    Graph();
+    ExpectPieces(Shades(), {{0, 0.5}, {2, 5}});
+}
+
+TEST_F(WizardGraphTest, TheTwoWayAnalysisAndTheInversesDrawNothing) {
+    ASSERT_NE(Arguments(LE::kInvDistribution, 37, SWStartPanel::kListMode), nullptr);
+    ASSERT_NE(Results({"0.5", "3"}), nullptr);
+    EXPECT_FALSE(DrawWizardGraph(wizard->ArgPanel(), wizard->ResultPanel()));
+    Graph();
+    EXPECT_EQ(GraphShown(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardArgumentTest, TheHelpOfAnArgumentFollowsTheFieldWithTheFocus) {
+    SWArgPanel* page = Arguments(LE::kDistribution, 21, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    // x of the density shares its help with the argument popups.
+    EXPECT_STREQ(page->GetDescription(), GetInteractiveHelpText(1895));
+    EXPECT_NE(*page->GetDescription(), 0);
+    page->SelectFromCurrentControl(1);
+    EXPECT_STREQ(page->GetDescription(), GetInteractiveHelpText(1946));
 }
 
 } // namespace
