@@ -7,13 +7,18 @@
 
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph-app/StatGraphPreparation.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/SCReal.h"
 #include "kernel/special/CalLnGamma.h"
+#include "kernel/statistics/MinMax.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalDigitRounding.h"
@@ -382,7 +387,60 @@ void TDistribution::GraphCD() {
     DrawCDGraph(ConstructTGraphEquation(), GetNamedOBCD(kTLow), GetNamedOBCD(kTUp), QDString(""));
 }
 
-void TDistribution::GraphLinReg() {}
+void TDistribution::GraphLinReg() {
+    constexpr int kScatter = 1, kLinearR = 9, kDescriptions = 10;
+    constexpr short kStatGraphCommand = 3209;
+    constexpr int kXList = 2074, kYList = 2075, kFreq = 2076;
+    unsigned char xFolder[9] = {}, xName[9] = {}, yFolder[9] = {}, yName[9] = {}, fFolder[9] = {}, fName[9] = {};
+    if (source) {
+        source->FileArgInfo(kXList, xFolder, xName);
+        source->FileArgInfo(kYList, yFolder, yName);
+        if (source->FileArgInfo(kFreq, fFolder, fName)) std::strcpy(reinterpret_cast<char*>(fName), "1");
+    }
+    const std::string b = Text(GetNamedOBCD("b")), a = Text(GetNamedOBCD("a"));
+    // The data as a scatter plot (StatGraph 2), the line of the test over it
+    // (StatGraph 1).
+    StatMCSSystemData entries[9];
+    StatMCSSystemData& scatter = entries[1];
+    scatter.draw = 1;
+    scatter.type = kScatter;
+    std::memcpy(scatter.xFolder, xFolder, 9);
+    std::memcpy(scatter.xName, xName, 9);
+    std::memcpy(scatter.yFolder, yFolder, 9);
+    std::memcpy(scatter.yName, yName, 9);
+    std::memcpy(scatter.fFolder, *fFolder ? fFolder : xFolder, 9);
+    std::memcpy(scatter.fName, *fName ? fName : reinterpret_cast<const unsigned char*>("1"), 2);
+    scatter.mark = 1;
+    auto** set = new StatGraphData*[kDescriptions];
+    for (int j = 0; j < kDescriptions; ++j) set[j] = new StatGraphData;
+    if (PrepareStatGraphs(entries, set, 2) != 0) {
+        DeleteDrawStatGraphData(&set);
+        return;
+    }
+    StatGraphData& line = *set[1];
+    line = StatGraphData();
+    line.on = 1;
+    line.graphType = kLinearR;
+    line.mark = 1;
+    line.formula = b + "*x+" + a;
+    line.name = "y=" + b + "\xEE\x10" + "x+" + a;
+    const auto bounds = [](const unsigned char* folder, const unsigned char* name, int parts, bool isX) {
+        const CalListRef list{reinterpret_cast<const char*>(folder), reinterpret_cast<const char*>(name)};
+        obcd min{}, max{};
+        if (Cal_MinMax(&list, &min, &max) != 0) return;
+        obcd step = Minus(max, min), n{};
+        Cal_setn_OBC(parts, &n);
+        Stat_Cal_div(&step, &n);
+        SetMinMax(Minus(min, step), [&] {
+            obcd top = max;
+            Stat_Cal_add(&top, &step);
+            return top;
+        }(), isX);
+    };
+    bounds(xFolder, xName, 10, true);
+    bounds(yFolder, yName, 5, false);
+    if (!ReplaceModuleWindow(kStatGraphCommand, set, 1, false)) DeleteDrawStatGraphData(&set);
+}
 
 // ---- chi-square
 
@@ -506,7 +564,30 @@ void FDistribution::GraphCD() {
 
 // ---- analysis of variance
 
-void AnovaDistribution::Graph() {}
+void AnovaDistribution::Graph() {
+    constexpr int kMedBox = 5, kSamples = 6, kDescriptions = 10;
+    constexpr short kStatGraphCommand = 3209;
+    // Each sample of the analysis as a median box plot, StatGraph by sample.
+    StatMCSSystemData entries[9];
+    for (int i = 0; i < kSamples; ++i) {
+        unsigned char folder[9] = {}, name[9] = {};
+        if (!source || !source->OptionalListInfo(i, folder, name)) continue;
+        StatMCSSystemData& e = entries[i];
+        e.draw = 1;
+        e.type = kMedBox;
+        for (char* f : {e.xFolder, e.yFolder, e.fFolder}) std::memcpy(f, folder, 9);
+        std::memcpy(e.xName, name, 9);
+        std::memcpy(e.yName, name, 9);
+        std::strcpy(e.fName, "1");
+        e.mark = 1;
+    }
+    if (KitMessageQueue* queue = KitThing::MessageQueue()) queue->Flush();
+    auto** set = new StatGraphData*[kDescriptions];
+    for (int j = 0; j < kDescriptions; ++j) set[j] = new StatGraphData;
+    // The statistics graph window takes the set with the command.
+    if (PrepareStatGraphs(entries, set, kSamples) != 0 || !ReplaceModuleWindow(kStatGraphCommand, set, 1, false))
+        DeleteDrawStatGraphData(&set);
+}
 
 // ---- factory
 

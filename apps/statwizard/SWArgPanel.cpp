@@ -408,6 +408,17 @@ SWLabeledThing* SWArgPanel::FindArgName(const QDString& label) {
 
 int SWArgPanel::GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name) {
     const char* wanted = GetLangText(labelMessage);
+    if (sheet && !IsRangeableOperation(operation)) {
+        // The whole-list operations took their ranges as cell lists.
+        const SWOperationInfo* entry = GetOperationInfo(operation);
+        for (int i = 0; entry && i < slotCount; ++i) {
+            if (!controls[i] || !SameArgText(GetArgumentName(entry->arguments[i]), wanted)) continue;
+            std::strcpy(reinterpret_cast<char*>(folder), "library");
+            if (SameArgText(controls[i]->GetText(), "1")) std::strcpy(reinterpret_cast<char*>(name), "1");
+            else if (cellLists[i] >= 0) std::strncpy(reinterpret_cast<char*>(name), GetCellListName(cellLists[i]).c_str(), 8);
+        }
+        return 0;
+    }
     for (SWLabeledThing* chooser : choosers)
         if (chooser && chooser->label && SameArgText(chooser->label->GetText(), wanted))
             return chooser->GetFileInfo(folder, name);

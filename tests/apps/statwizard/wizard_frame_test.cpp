@@ -13,6 +13,7 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/graph/ViewWindow.h"
 #include "system/SystemReals.h"
 #include "apps/spreadsheet/QDCellRange.h"
@@ -938,6 +939,52 @@ TEST_F(WizardArgumentTest, TheHelpOfAnArgumentFollowsTheFieldWithTheFocus) {
     EXPECT_NE(*page->GetDescription(), 0);
     page->SelectFromCurrentControl(1);
     EXPECT_STREQ(page->GetDescription(), GetInteractiveHelpText(1946));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardGraphTest, TheOneWayAnalysisDrawsABoxPlotPerSample) {
+    Numbers(2, 4);
+    Numbers(5, 6);
+    SWArgPanel* page = Arguments(LE::kTest, 13, SWStartPanel::kListMode);
+    ASSERT_NE(page, nullptr);
+    page->Slot(0)->SetSelection(2);
+    page->Slot(3)->SetSelection(5);
+    ASSERT_NE(Results({}), nullptr);
+    Graph();
+    GraphWindow* g = GraphShown();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->IsStatGraph());
+    int boxes = 0;
+    for (int i = 0; i < g->drawEngine->count; ++i)
+        if (g->drawEngine->items[i]->statData) ++boxes;
+    EXPECT_EQ(boxes, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardGraphTest, TheRegressionTestDrawsItsDataAndLine) {
+    Numbers(1, 5);
+    MakeList(statlisttest::ListName(2), {"2", "4", "5", "4", "5"});
+    ASSERT_NE(Arguments(LE::kTest, 10, SWStartPanel::kListMode), nullptr);
+    ASSERT_NE(Results({}), nullptr) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    Graph();
+    GraphWindow* g = GraphShown();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->IsStatGraph());
+    int scatter = 0, line = 0;
+    for (int i = 0; i < g->drawEngine->count; ++i) {
+        GraphFunction* item = g->drawEngine->items[i];
+        if (item->statData && item->statData->graphType == 1 && item->statData->Count() == 5) ++scatter;
+        // The line is drawn as a formula item under its name.
+        if (item->nameText && std::string(item->nameText) == "y=0.6\xEE\x10x+2.2") ++line;
+    }
+    EXPECT_EQ(scatter, 1);
+    EXPECT_EQ(line, 1);
 }
 
 } // namespace
