@@ -15,6 +15,7 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
+#include "apps/statistics/DiscreteDistribution.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/SCReal.h"
 #include "kernel/special/CalLnGamma.h"
@@ -598,6 +599,10 @@ Distribution* DistributionFactory::MakeDistribution(_DistType type, _DistGraphTy
     case kDistChi: return new ChiDistribution(type, graph, source);
     case kDistF: return new FDistribution(type, graph, source);
     case kDistAnova: return new AnovaDistribution(type, graph, source);
+    case kDistBinomial: return new BinomialDistribution(graph, source);
+    case kDistPoisson: return new PoissonDistribution(graph, source);
+    case kDistGeo: return new GeoDistribution(graph, source);
+    case kDistHypGeo: return new HypGeoDistribution(graph, source);
     default: return nullptr;
     }
 }

@@ -988,3 +988,67 @@ TEST_F(WizardGraphTest, TheRegressionTestDrawsItsDataAndLine) {
 }
 
 } // namespace
+
+namespace {
+
+class WizardDiscreteGraphTest : public WizardGraphTest {
+protected:
+    static std::vector<double> List(const char* name) {
+        std::vector<double> out;
+        for (int i = 0; i < GetListSize("system", name); ++i) {
+            obcd v{};
+            ConvertListEntryToOBCD("system", name, i, &v);
+            out.push_back(NormalOBCDToDouble(&v));
+        }
+        return out;
+    }
+};
+
+TEST_F(WizardDiscreteGraphTest, TheBinomialDensityIsABarPerTrialCountWithTheResultFirst) {
+    ASSERT_NE(Arguments(LE::kDistribution, 30, SWStartPanel::kListMode), nullptr);
+    ASSERT_NE(Results({"3", "10", "0.5"}), nullptr);
+    Graph();
+    GraphWindow* g = GraphShown();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->IsStatGraph());
+    const std::vector<double> xs = List("DistX"), ys = List("DistY");
+    ASSERT_EQ(xs.size(), 13u);
+    EXPECT_EQ(xs[0], 3);
+    EXPECT_NEAR(ys[0], 120.0 / 1024, 1e-9);
+    EXPECT_EQ(xs[1], 0);
+    EXPECT_EQ(xs[12], 11);
+    EXPECT_NEAR(ys[4], 120.0 / 1024, 1e-9);
+    EXPECT_EQ(ys[12], 0) << "no eleventh success in ten trials";
+    const _ViewWindow w = View();
+    EXPECT_NEAR(NormalOBCDToDouble(&w.xmin), 0, 1e-9);
+    EXPECT_NEAR(NormalOBCDToDouble(&w.xmax), 12, 1e-9);
+}
+
+TEST_F(WizardDiscreteGraphTest, EveryPairIsKeptWhenTheRangeStartsBelowZero) {
+    // Poisson at x = -3: one bar for the window, but the values run from
+    // -3 to 0, and the result's own pair comes first.
+    ASSERT_NE(Arguments(LE::kDistribution, 32, SWStartPanel::kListMode), nullptr);
+    ASSERT_NE(Results({"-3", "2"}), nullptr) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    Graph();
+    EXPECT_EQ(List("DistX"), (std::vector<double>{-3, -3, -2, -1, 0}));
+    const std::vector<double> ys = List("DistY");
+    ASSERT_EQ(ys.size(), 5u);
+    EXPECT_EQ(ys[3], 0);
+    EXPECT_NEAR(ys[4], std::exp(-2.0), 1e-9);
+    EXPECT_TRUE(statlisttest::Shown().empty());
+}
+
+TEST_F(WizardDiscreteGraphTest, TheCumulativeBinomialRunsFromTheLowerBound) {
+    ASSERT_NE(Arguments(LE::kDistribution, 31, SWStartPanel::kListMode), nullptr);
+    ASSERT_NE(Results({"2", "5", "10", "0.5"}), nullptr);
+    Graph();
+    const std::vector<double> xs = List("DistX"), ys = List("DistY");
+    ASSERT_EQ(xs.size(), 11u);
+    EXPECT_EQ(xs[0], 5);
+    EXPECT_EQ(xs[1], 2);
+    EXPECT_EQ(xs.back(), 11);
+    EXPECT_NEAR(ys[1], 45.0 / 1024, 1e-9);
+    EXPECT_NEAR(ys[0], (45.0 + 120 + 210 + 252) / 1024, 1e-9);
+}
+
+} // namespace
