@@ -37,20 +37,6 @@ constexpr const char* kGeoEq = "piecewise(#>0,(1-(%s))^(#-1)*(%s),0)";
 constexpr const char* kHypGeoEq =
     "piecewise(((%s)-#)>(%s)-(%s),0,exp(nCrln((%s),#)+nCrln((%s)-(%s),(%s)-#)-nCrln((%s),(%s))))";
 
-std::string Fill(const char* pattern, std::initializer_list<std::string> args) {
-    std::string out;
-    auto arg = args.begin();
-    for (const char* p = pattern; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's' && arg != args.end()) {
-            out += *arg++;
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
 std::string NormText(const obcd& v) { return QDString(v, 0).Text(); }
 bool Finite(const obcd& v) { return SCReal(v).IsFinite(); }
 double Value(const obcd& v) { return NormalOBCDToDouble(&v); }
@@ -139,14 +125,7 @@ void DiscreteDistribution::SetViewWindow(_ViewWindow& w) {
     Cal_setn_OBC(1, &w.xscale);
     FindSpacedMinMaxY(largest, w.ymin, w.ymax);
     w.yscale = StrToOBCD("0.1");
-    // The dots as every distribution window gets them.
-    obcd dx = Whole(GraphClientWidth() & ~1), dy = Whole(GraphHalfClientHeight());
-    obcd xr = StrToOBCD((NormText(w.xmax) + "-(" + NormText(w.xmin) + ")").c_str());
-    obcd yr = StrToOBCD((NormText(w.ymax) + "-(" + NormText(w.ymin) + ")").c_str());
-    Stat_Cal_div(&xr, &dx);
-    Stat_Cal_div(&yr, &dy);
-    w.xdot = xr;
-    w.ydot = yr;
+    SetViewDots(w);
 }
 
 void DiscreteDistribution::SetView() {
@@ -235,7 +214,7 @@ BinomialDistribution::BinomialDistribution(_DistGraphType g, DistributionSource*
 
 void BinomialDistribution::GraphPD() {
     const std::string n = nText.Text(), p = pText.Text();
-    DrawDiscreteDistribution(QDString(Fill(kBinomialEq, {n, p, p, n}).c_str()), QDString(NormText(x).c_str()));
+    DrawDiscreteDistribution(QDString(FormatEquation(kBinomialEq, {n, p, p, n}).c_str()), QDString(NormText(x).c_str()));
 }
 
 obcd BinomialDistribution::GetValueAtX(const obcd& at) {
@@ -250,7 +229,7 @@ PoissonDistribution::PoissonDistribution(_DistGraphType g, DistributionSource* s
 
 void PoissonDistribution::GraphPD() {
     const std::string m = meanText.Text();
-    DrawDiscreteDistribution(QDString(Fill(kPoissonEq, {m, m}).c_str()), QDString(NormText(x).c_str()));
+    DrawDiscreteDistribution(QDString(FormatEquation(kPoissonEq, {m, m}).c_str()), QDString(NormText(x).c_str()));
 }
 
 obcd PoissonDistribution::GetValueAtX(const obcd& at) {
@@ -265,7 +244,7 @@ GeoDistribution::GeoDistribution(_DistGraphType g, DistributionSource* s)
 
 void GeoDistribution::GraphPD() {
     const std::string p = pText.Text();
-    DrawDiscreteDistribution(QDString(Fill(kGeoEq, {p, p}).c_str()), QDString(NormText(x).c_str()));
+    DrawDiscreteDistribution(QDString(FormatEquation(kGeoEq, {p, p}).c_str()), QDString(NormText(x).c_str()));
 }
 
 obcd GeoDistribution::GetValueAtX(const obcd& at) {
@@ -281,7 +260,7 @@ HypGeoDistribution::HypGeoDistribution(_DistGraphType g, DistributionSource* s)
 
 void HypGeoDistribution::GraphPD() {
     const std::string n = nText.Text(), N = bigNText.Text(), M = mText.Text();
-    DrawDiscreteDistribution(QDString(Fill(kHypGeoEq, {n, N, M, M, N, M, n, N, n}).c_str()),
+    DrawDiscreteDistribution(QDString(FormatEquation(kHypGeoEq, {n, N, M, M, N, M, n, N, n}).c_str()),
                              QDString(NormText(x).c_str()));
 }
 

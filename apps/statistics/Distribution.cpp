@@ -71,7 +71,9 @@ constexpr int kOperationKinds[57][2] = {
     {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9, 2}, {9, 3}, {0, 0}, {3, 0},
 };
 
-std::string Format(const char* pattern, std::initializer_list<std::string> args) {
+} // namespace
+
+std::string FormatEquation(const char* pattern, std::initializer_list<std::string> args) {
     std::string out;
     auto arg = args.begin();
     for (const char* p = pattern; *p; ++p) {
@@ -84,6 +86,8 @@ std::string Format(const char* pattern, std::initializer_list<std::string> args)
     }
     return out;
 }
+
+namespace {
 
 std::string Text(const obcd& value) { return QDString(value, 0).Text(); }
 
@@ -125,8 +129,9 @@ void Prompts(bool top, const char* label1, const obcd& v1, const char* label2 = 
     else window->SetBottomPrompts(v1, v2 ? *v2 : none, label1, label2);
 }
 
-// The view window's dots from its range and the graph area.
-void SetDots(_ViewWindow& w) {
+} // namespace
+
+void SetViewDots(_ViewWindow& w) {
     obcd dx = StrToOBCD(std::to_string(GraphClientWidth() & ~1).c_str());
     obcd dy = StrToOBCD(std::to_string(GraphHalfClientHeight()).c_str());
     obcd xr = Minus(w.xmax, w.xmin), yr = Minus(w.ymax, w.ymin);
@@ -140,7 +145,6 @@ void SetDots(_ViewWindow& w) {
     w.ydot = yr;
 }
 
-} // namespace
 
 obcd StrToOBCD(const char* text) {
     int error = 0, position = 0;
@@ -263,7 +267,7 @@ void Distribution::SetNormalView(const QDString& sd, const QDString& mean) {
     const obcd peak = StrToOBCD((std::string("1/(((2*") + kPiString + ")^0.5)*" + sd.Text() + ")").c_str());
     FindSpacedMinMaxY(peak, w.ymin, w.ymax);
     w.yscale = StrToOBCD(kDistribScale);
-    SetDots(w);
+    SetViewDots(w);
     StoreVWin(w);
     ForceGraphRedraw();
 }
@@ -341,7 +345,7 @@ void NormalDistribution::GraphTest() {
 void NormalDistribution::GraphPD() {
     const std::string sd = Text(GetNamedOBCD("\xED\x78")), mean = Text(GetNamedOBCD("\xED\x72"));
     SetNormalView(QDString(sd.c_str()), QDString(mean.c_str()));
-    DrawPDGraph(QDString(Format(kNormalDistEq, {mean, sd, sd}).c_str()), QDString(Text(GetNamedOBCD("x")).c_str()));
+    DrawPDGraph(QDString(FormatEquation(kNormalDistEq, {mean, sd, sd}).c_str()), QDString(Text(GetNamedOBCD("x")).c_str()));
 }
 
 void NormalDistribution::GraphCD() {
@@ -352,7 +356,7 @@ void NormalDistribution::GraphInverse() {
     const int condition = source ? source->Condition() : 3;
     const std::string sd = Text(GetNamedOBCD("\xED\x78")), mean = Text(GetNamedOBCD("\xED\x72"));
     SetNormalView(QDString(sd.c_str()), QDString(mean.c_str()));
-    const QDString eq(Format(kNormalDistEq, {mean, sd, sd}).c_str());
+    const QDString eq(FormatEquation(kNormalDistEq, {mean, sd, sd}).c_str());
     GraphEquation(eq);
     const obcd x1 = GetNamedOBCD("x\xEC\xF1InvN");
     if (condition == 53) {
@@ -370,7 +374,7 @@ void NormalDistribution::GraphInverse() {
 // ---- Student t
 
 QDString TDistribution::ConstructTGraphEquation() {
-    return QDString(Format("tpdf(x,%s)", {GetDOF().Text()}).c_str());
+    return QDString(FormatEquation("tpdf(x,%s)", {GetDOF().Text()}).c_str());
 }
 
 void TDistribution::GraphTest() {
@@ -447,7 +451,7 @@ void TDistribution::GraphLinReg() {
 
 QDString ChiDistribution::ConstructChiGraphEquation() {
     const std::string df = GetDOF().Text();
-    const std::string kernel = Format(kChiEquationFormat, {df});
+    const std::string kernel = FormatEquation(kChiEquationFormat, {df});
     std::string c = "2.506628268";
     if (Number(StrToOBCD(df.c_str())) != 1) c = Text(Integrate(QDString(kernel.c_str()), "0", kInfinity, kIntegralAccuracy));
     return QDString(("(1/" + c + ")*" + kernel).c_str());
@@ -467,7 +471,7 @@ void ChiDistribution::SetViewWindow(_ViewWindow& w) {
     w.ymin = StrToOBCD("-0.15");
     w.ymax = StrToOBCD("0.5");
     Cal_setn_OBC(1, &w.yscale);
-    SetDots(w);
+    SetViewDots(w);
 }
 
 void ChiDistribution::GraphTest() {
@@ -507,7 +511,7 @@ QDString FDistribution::GetFGraphBetaLogarithm(const QDString& n, const QDString
 
 QDString FDistribution::ConstructFGraphEquation(const QDString& n, const QDString& d) {
     const std::string a = n.Text(), b = d.Text();
-    return QDString(("10^(" + Format(kFLogEquation, {a, b, a, b, b, a}) + "-" + GetFGraphBetaLogarithm(n, d).Text() +
+    return QDString(("10^(" + FormatEquation(kFLogEquation, {a, b, a, b, b, a}) + "-" + GetFGraphBetaLogarithm(n, d).Text() +
                      ")")
                         .c_str());
 }
@@ -519,7 +523,7 @@ void FDistribution::SetViewWindow(_ViewWindow& w) {
     w.ymin = StrToOBCD("-0.6");
     w.ymax = StrToOBCD("2.0");
     Cal_setn_OBC(1, &w.yscale);
-    SetDots(w);
+    SetViewDots(w);
 }
 
 void FDistribution::DrawFTails(const QDString& eq, int condition, const char* lowerText, const char* upperText) {

@@ -6,6 +6,9 @@
 // and reads every number by label from the wizard's pages.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "apps/stat-engine/DistributionSource.h"
 #include "core/QDString.h"
 #include "numbers/obcd.h"
@@ -138,6 +141,10 @@ public:
 };
 
 // Value and text helpers of the graphs.
+// The pattern with each "%s" replaced by the next argument.
+std::string FormatEquation(const char* pattern, std::initializer_list<std::string> args);
+// The view window's dots from its ranges and the graph area.
+void SetViewDots(_ViewWindow& window);
 obcd StrToOBCD(const char* text);
 QDString SubstituteChar(const char* text, char ch, const QDString& with);
 QDString CodeConvert(const QDString& text);
