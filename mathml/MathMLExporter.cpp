@@ -6,40 +6,13 @@
 
 #include "core/host/SafeFile.h"
 #include "mathml/MathMLConverter.h"
+#include "mathml/XMLParser.h"
 
 namespace {
 
-// Code points as UTF-8; a surrogate pair (from a 16-bit source) is joined,
-// a lone half becomes U+FFFD.
-std::string utf8(const std::wstring& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<char32_t>(text[i]);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
-            ++i;
-        } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
+// Code points as UTF-8, through the parser's own conversion: a surrogate
+// pair (from a 16-bit source) is joined, a lone half becomes U+FFFD.
+std::string utf8(const std::wstring& text) { return wstringToXmlparser(text.c_str()); }
 
 bool save(const char* path, MathMLExporter::MATHML_TYPE type, bool withNamespace,
           std::wstring (*wrap)(const std::wstring&)) {

@@ -36,6 +36,7 @@
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathml/MathMLConverter.h"
+#include "mathml/XMLParser.h"
 #include "mathml/UnicodeConverter.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
@@ -164,30 +165,6 @@ std::string evaluateMathML(const std::string& line) {
     return evaluateLine(math->ConvertToText().Text());
 }
 
-// Code points as UTF-8.
-std::string utf8Of(const std::wstring& text) {
-    std::string out;
-    for (wchar_t w : text) {
-        const auto c = static_cast<char32_t>(w);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
-
 // The result of a line as MathML of the given kind (its lines without the
 // last line end); errors as evaluateLine prints them.
 std::string evaluateToMathML(const std::string& text, int kind) {
@@ -210,7 +187,7 @@ std::string evaluateToMathML(const std::string& text, int kind) {
     std::wstring markup;
     if (!math.IsValidObject() || !MathMLConverter::MathObjectToMathML(math, markup, kind, false))
         return "error mathml";
-    std::string out = utf8Of(markup);
+    std::string out = wstringToXmlparser(markup.c_str());
     if (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
 }
