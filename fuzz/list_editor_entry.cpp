@@ -33,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     // The line holds text, never a zero byte.
     if (text.find('\0') != std::string::npos) return 0;
+    // The converter's access code opens a modal dialog that waits for keys;
+    // its own test drives it.
+    if (rows[pick & 3] == ListEditorWindow::kFormulaRow && text == "TOVRE2") return 0;
     do_free_all();
     child->Grid()->SetPosition(column, rows[pick & 3]);
     child->Editor()->DataSet(text.c_str());
