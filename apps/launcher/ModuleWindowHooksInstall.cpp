@@ -122,6 +122,7 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     case NumSolveWindow::kModuleType: return new NumSolveWindow(r, frame);
     case 222: return new ConicsGraphWindow(r, frame);
     case SpreadSheetModuleWindow::kModuleType: return new SpreadSheetModuleWindow(r, nullptr, frame, true);
+    case ListEditorWindowMW::kModuleType: return CreateListEditorWindow(r, frame);
     case GeometryModuleWindow::kModuleType: return new GeometryModuleWindow(r, frame, nullptr, true);
     case FinancialModuleWindow::kModuleType:
         return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);

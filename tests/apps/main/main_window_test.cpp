@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "MainTestSupport.h"
+#include "apps/addins/numsolve/NumSolveWindow.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
+#include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/diffeq/VFieldEditorWindows.h"
+#include "apps/financial/FinancialModuleWindow.h"
+#include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -16,6 +22,7 @@
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/RUNCASMenus.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
@@ -503,6 +510,13 @@ TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
              auto* sheet = dynamic_cast<SpreadSheetModuleWindow*>(w);
              return sheet && sheet->Grid() && sheet->Document();
          }},
+        {212, [](QDModuleWindow* w) { return dynamic_cast<ListEditorWindowMW*>(w) != nullptr; }},
+        {206, [](QDModuleWindow* w) { return dynamic_cast<GeometryModuleWindow*>(w) != nullptr; }},
+        {207, [](QDModuleWindow* w) { return dynamic_cast<DDDGraphWindow*>(w) != nullptr; }},
+        {222, [](QDModuleWindow* w) { return dynamic_cast<ConicsGraphWindow*>(w) != nullptr; }},
+        {217, [](QDModuleWindow* w) { return dynamic_cast<NumSolveWindow*>(w) != nullptr; }},
+        {235, [](QDModuleWindow* w) { return dynamic_cast<VFieldEditorWindow*>(w) != nullptr; }},
+        {236, [](QDModuleWindow* w) { return dynamic_cast<FinancialModuleWindow*>(w) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
