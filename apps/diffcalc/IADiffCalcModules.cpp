@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "apps/diffcalc/IADiffCalcDocument.h"
+#include "apps/diffcalc/IADiffCalcGraphModule.h"
+#include "apps/diffcalc/IADiffCalcTangentModule.h"
 #include "apps/graph/GraphTableHooks.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
@@ -75,10 +77,21 @@ short ToGraph(KitMessage& m, QDModuleWindow* sender, unsigned short value, bool 
     return 0;
 }
 
-// Stand-in until the graph module and the Tangent, Deriv and D Trace
-// modules exist: those tabs show the function entry alone.
-QDModuleWindow* NewGraphModule(const KitRect&, IADiffCalcDocument*, QDMainFrame*, int) { return nullptr; }
-QDModuleWindow* NewTabModule(int, const KitRect&, IADiffCalcDocument*, QDMainFrame*, int*) { return nullptr; }
+// The tabs whose modules exist; the others show the function entry alone.
+bool TabBuilt(int tab) { return tab == 1; }
+
+QDModuleWindow* NewGraphModule(const KitRect& rect, IADiffCalcDocument* document, QDMainFrame* frame, int tab) {
+    if (!TabBuilt(tab))
+        return nullptr;
+    return new IADiffCalcGraphModule(rect, document, frame, tab, true, false);
+}
+
+QDModuleWindow* NewTabModule(int tab, const KitRect& rect, IADiffCalcDocument* document, QDMainFrame* frame, int*) {
+    switch (tab) {
+    case 1: return new IADiffCalcTangentModule(rect, nullptr, document, frame);
+    default: return nullptr;
+    }
+}
 
 } // namespace
 
@@ -100,8 +113,12 @@ void ChangeModule() {
         }
         if (other && other != base)
             frame->CloseWindow(other);
-        if (graph)
+        if (graph) {
+            // A closing graph posts no redraw of its own.
+            if (auto* module = dynamic_cast<IADiffCalcGraphModule*>(graph))
+                module->SetClosing();
             frame->CloseWindow(graph);
+        }
         if (!document) {
             frame->HideSecondWindow();
         } else {

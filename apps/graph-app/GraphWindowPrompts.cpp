@@ -45,6 +45,26 @@ void PutLayerPixel(KitBitmap* layer, int x, int y, unsigned short colour) {
     p[1] = static_cast<unsigned char>(colour >> 8);
 }
 
+// A one-bit or 16-bit picture into a layer at (x, y): set bits in the
+// picture's colour, and 16-bit pixels other than its clear colour.
+void PutLayerImage(KitBitmap* layer, int x, int y, const KitBitmap& image) {
+    if (!image.data)
+        return;
+    const auto* bytes = static_cast<const unsigned char*>(image.data);
+    for (int r = 0; r < image.height; ++r)
+        for (int c = 0; c < image.width; ++c) {
+            if (image.bitsPerPixel == 1) {
+                const int stride = (image.width + 7) / 8;
+                if (bytes[r * stride + c / 8] & (0x80 >> (c % 8)))
+                    PutLayerPixel(layer, x + c, y + r, static_cast<unsigned short>(image.colorWord));
+            } else if (image.bitsPerPixel == 16) {
+                const unsigned short v = static_cast<const unsigned short*>(image.data)[r * image.width + c];
+                if (v != static_cast<unsigned short>(image.colorWord))
+                    PutLayerPixel(layer, x + c, y + r, v);
+            }
+        }
+}
+
 } // namespace gw_prompts
 using namespace gw_prompts;
 
@@ -261,7 +281,10 @@ void GraphWindow::DrawIntersection() {
             py += BitmapRowOffset();
             gy += BitmapRowOffset();
         }
-        if (GetGSETUP_FLAG(GSETUP_AXES) != 0) {
+        // A point its application hides shows nothing, not even its label.
+        if (p.noMark)
+            continue;
+        if (GetGSETUP_FLAG(GSETUP_AXES) != 0 && !p.noGuideLines) {
             for (int c = std::min(px, gx); c < std::max(px, gx); ++c)
                 if (c % 3 == 0)
                     PutLayerPixel(mark, c, py, 0x0000);
@@ -276,7 +299,10 @@ void GraphWindow::DrawIntersection() {
                 if (cell != '0')
                     PutLayerPixel(mark, px + j - 4, py + k - 4, cell == '1' ? kFoundMarkColour : kFoundRingColour);
             }
-        DispIntersectionVariable(&p.x, &p.y, 0x0000, true);
+        if (p.hasImage && p.image)
+            PutLayerImage(bitmapWindow->layers[GraphLayerLabel], px + 6, py - 6 - p.image->height, *p.image);
+        else if (!p.redrawOnly)
+            DispIntersectionVariable(&p.x, &p.y, 0x0000, true);
     }
     g.HideOverlayOnFoundPoint();
 }

@@ -9,6 +9,7 @@
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/diffcalc/IADiffCalcApp.h"
 #include "apps/diffeq/VFieldModuleWindow.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
@@ -45,7 +46,7 @@ struct FrameWindows {
 
 const FrameWindows kWindows[] = {
     {0, 0, false},      {203, 0, false},    {201, 0, false}, {212, 0, true},  {228, 0, false},
-    {208, 204, false},  {209, 207, false},  {206, 0, false}, {244, 0, false}, {0, 0, false},
+    {208, 204, false},  {209, 207, false},  {206, 0, false}, {244, 0, false}, {199, 0, false},
     {211, 3001, false}, {0, 0, false},      {217, 0, false}, {210, 3003, false}, {236, 0, false},
     {213, 0, false},    {0, 0, false},      {0, 0, false},   {0, 0, false},   {0, 0, false},
 };
@@ -114,6 +115,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = new SpreadSheetModuleWindow(firstRect, nullptr, frame.get(), true);
     else if (w.first == PicturePlotModuleWindow::kModuleType)
         first = new PicturePlotModuleWindow(firstRect, nullptr, frame.get(), true);
+    else if (app == 9)
+        first = CreateDiffCalcEquationModule(firstRect, frame.get());
     else if (w.first == FinancialModuleWindow::kModuleType)
         first = new FinancialModuleWindow(firstRect, nullptr, nullptr, frame.get());
     else

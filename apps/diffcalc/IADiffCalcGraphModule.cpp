@@ -1,0 +1,258 @@
+#include "apps/diffcalc/IADiffCalcGraphModule.h"
+
+#include <string>
+
+#include "apps/diffcalc/IADiffCalcArt.h"
+#include "apps/diffcalc/IADiffCalcDocument.h"
+#include "apps/diffcalc/IADiffCalcMcs.h"
+#include "apps/diffcalc/IADiffCalcModules.h"
+#include "apps/diffcalc/IADiffCalcTangentModule.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
+#include "runtime/SystemState.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+using namespace graphbcd;
+
+namespace {
+
+constexpr unsigned short kMsgResize = 4;
+constexpr unsigned short kMsgFocus = 16;
+constexpr unsigned short kMsgParentResized = 23;
+constexpr unsigned short kMsgTimer = 30;
+constexpr unsigned short kMsgKey = 31;
+constexpr unsigned short kMsgPanFinished = 74;
+constexpr unsigned short kButtonTimer = 2501;
+constexpr unsigned short kReDrawId = 3014;
+
+// The commands that reach a kind's menu handler.
+constexpr unsigned short kMenuCommands[] = {1026, 1027, 1028, 1030, 1302, 1308, 1309, 1311, 1905, 1914,
+                                            3005, 3008, 3012, 3035, 3037, 3038, 3118, 3303, 3304, 3305,
+                                            3306, 3307, 3308, 3309, 3310, 3311, 3313, 3314, 3315, 3316};
+
+bool IsMenuCommand(unsigned short type) {
+    if (type < 128)
+        return false;
+    const unsigned short id = static_cast<unsigned short>((type - 128) >> 4);
+    const unsigned short signal = type & 15;
+    for (unsigned short c : kMenuCommands)
+        if (c == id)
+            return signal == 8 || (signal == 11 && (id == 3303 || id == 3304 || id == 3307 || id == 3308));
+    return false;
+}
+
+bool IsPointerMessage(unsigned short type) {
+    return (type >= 9 && type <= 13) || type == 19 || type == 75;
+}
+
+// Break checking off for a redraw, restored whatever happens.
+class NoBreak {
+public:
+    NoBreak() : saved(BreakCheckDisableSetAndState(1)) {}
+    ~NoBreak() { BreakCheckDisableSetAndState(saved); }
+    NoBreak(const NoBreak&) = delete;
+    NoBreak& operator=(const NoBreak&) = delete;
+
+private:
+    unsigned char saved;
+};
+
+} // namespace
+
+IADiffCalcGraphModule::IADiffCalcGraphModule(const KitRect& rect, IADiffCalcDocument* doc, QDMainFrame* mainFrame,
+                                             int kindValue, bool bootFlag, bool option)
+    : GraphWindow(rect, mainFrame, option), frame(mainFrame), boot(bootFlag), kind(static_cast<uint8_t>(kindValue)) {
+    type = IADiffCalc::kGraphModule;
+    if (doc)
+        document = doc;
+    // What the engine reads to draw the derivative application's layers.
+    windowTypeByte = 0xFF;
+    derivative = 1;
+    Init(kind);
+    tool = new IADiffCalcGraphTool();
+    tool->SetGraphDraw(drawEngine);
+    tool->SetGraphBitmapWindow(bitmapWindow);
+    tool->SetGraphPitch();
+    showBoxPrompt = 0;
+    showPanPrompt = 0;
+    std::string f;
+    IADiffCalcMcs::LoadString("system", gStrFunctionKey, f);
+    function = QDString(f.c_str());
+}
+
+IADiffCalcGraphModule::~IADiffCalcGraphModule() {
+    closing = true;
+    delete tool;
+    tool = nullptr;
+    if (freeMenu)
+        (this->*freeMenu)();
+}
+
+void IADiffCalcGraphModule::Init(int k) {
+    switch (k) {
+    case KindTangent:
+        tangentMenu = new IADiffCalcTangentMenu();
+        getMainMenu = &IADiffCalcGraphModule::GetTangentMainMenu;
+        addToolMenu = &IADiffCalcGraphModule::AddTangentToolMenu;
+        updateMenuItem = &IADiffCalcGraphModule::UpdateTangentMenu;
+        freeMenu = &IADiffCalcGraphModule::FreeTangentMenu;
+        setMainMenu = &IADiffCalcGraphModule::SetTangentMainMenu;
+        graphDrawExecute = &IADiffCalcGraphModule::ExecuteTangentDrawGraph;
+        onMenu = &IADiffCalcGraphModule::OnMenuTangent;
+        onMouse = &IADiffCalcGraphModule::OnMouseTangent;
+        onKey = &IADiffCalcGraphModule::OnKeyTangent;
+        pointD = TS_IADC_TANGENT_PLOT_INFO{};
+        pointE = TS_IADC_TANGENT_PLOT_INFO{};
+        pointD.label = gbLabelDBitmap;
+        pointE.label = gbLabelEBitmap;
+        pickRadius = kPickRadius;
+        firstDraw = -1;
+        break;
+    default:
+        getMainMenu = &IADiffCalcGraphModule::GetDefaultMainMenu;
+        addToolMenu = &IADiffCalcGraphModule::AddDefaultToolMenu;
+        onMenu = &IADiffCalcGraphModule::OnMenuDefault;
+        onMouse = &IADiffCalcGraphModule::OnMenuDefault;
+        onKey = &IADiffCalcGraphModule::OnMenuDefault;
+        break;
+    }
+}
+
+KitMenuDescriptionML* IADiffCalcGraphModule::GetDefaultMainMenu() { return GraphWindow::GetMenuDescriptionML(); }
+
+void IADiffCalcGraphModule::AddDefaultToolMenu() { GraphWindow::AddUI(); }
+
+unsigned short IADiffCalcGraphModule::OnMenuDefault(const KitMessage& m) { return GraphWindow::Message(m); }
+
+KitMenuDescriptionML* IADiffCalcGraphModule::GetMenuDescriptionML() {
+    return getMainMenu ? (this->*getMainMenu)() : nullptr;
+}
+
+void IADiffCalcGraphModule::AddUI() {
+    if (addToolMenu)
+        (this->*addToolMenu)();
+}
+
+void IADiffCalcGraphModule::OnAddToFrame() {
+    QDModuleWindow::OnAddToFrame();
+    if (setMainMenu)
+        (this->*setMainMenu)();
+}
+
+void IADiffCalcGraphModule::UpdateMenu() {
+    if (updateMenuItem)
+        (this->*updateMenuItem)();
+}
+
+void IADiffCalcGraphModule::OnGetFocus() {
+    // The graph application's own functions are never drawn here.
+    suppressFocusRedraw = 1;
+    GraphWindow::OnGetFocus();
+}
+
+unsigned short IADiffCalcGraphModule::Dispatch(MessageHandler h, const KitMessage& m) {
+    return h ? (this->*h)(m) : 0;
+}
+
+void IADiffCalcGraphModule::SendGraphBootStartMessage() {
+    QDModuleWindow* other = frame ? frame->OtherWindow(this) : nullptr;
+    if (!other)
+        return;
+    if (KitMessageQueue* queue = MessageQueue()) {
+        KitMessage m(IADiffCalc::kGraphFirstFocus, other, this);
+        queue->Push(&m);
+    }
+}
+
+unsigned short IADiffCalcGraphModule::OnSystem(const KitMessage& m) {
+    if (m.type == IADiffCalc::kCloseRequest) {
+        if (document)
+            document->SetNoteBookSelectTabNum(0);
+        CloseOtherModule();
+        return 0;
+    }
+    return GraphWindow::Message(m);
+}
+
+void IADiffCalcGraphModule::AutoZoomViewWindow(const KitMessage& m) {
+    const int r = SetAutoZoomViewWindow(this, function.Text() ? function.Text() : "");
+    if (r == 2 && m.source == m.target)
+        return;
+    _ViewWindow w{};
+    drawEngine->GetVWin(w, 1);
+    zoomInProgress = 1;
+    drawEngine->SetScreen();
+    zoomInProgress = 0;
+    drawEngine->GetVWin(w, 0);
+    if (KitScreen* screen = Screen())
+        screen->Invalidate(fullRect);
+}
+
+unsigned short IADiffCalcGraphModule::Resized(const KitMessage& m) {
+    if (closing)
+        return 0;
+    NoBreak noBreak;
+    const unsigned short answer = GraphWindow::Message(m);
+    if (kind == KindTangent && tool) {
+        tool->SetBitmapLayer(0);
+        tool->ClearModifyBitmap();
+        if (IsResizeableMode()) {
+            SendDrawPushMessageToGraph(this);
+        } else {
+            if (IsNumber(pointD.y) && IsNumber(pointE.y))
+                tool->AuxiliaryLine(pointD.x, pointD.y, pointE.x, pointE.y, fullHeight, kLegColour, kLegWidth, 1);
+            tool->DrawPlot();
+        }
+    }
+    return answer;
+}
+
+void IADiffCalcGraphModule::ButtonTimer() {
+    // The button pad of the derivative kind comes with that kind.
+}
+
+unsigned short IADiffCalcGraphModule::Message(const KitMessage& m) {
+    const unsigned short t = m.type;
+    if (t == kMsgResize)
+        return Resized(m);
+    if (IsPointerMessage(t))
+        return Dispatch(onMouse, m);
+    switch (t) {
+    case kMsgFocus: {
+        const unsigned short answer = GraphWindow::Message(m);
+        if (!firstFocus) {
+            firstFocus = true;
+            if (boot)
+                SendGraphBootStartMessage();
+        }
+        return answer;
+    }
+    case kMsgParentResized:
+        if (!closing)
+            SendDrawPushMessageToGraph(this);
+        return 0;
+    case kMsgTimer:
+        if (m.data == kButtonTimer)
+            ButtonTimer();
+        return 0;
+    case kMsgKey: return Dispatch(onKey, m);
+    case kMsgPanFinished: return GraphWindow::Message(m);
+    case IADiffCalc::kCloseRequest: return OnSystem(m);
+    case IADiffCalc::kDrawGraph:
+        Dispatch(graphDrawExecute, m);
+        return 0;
+    default: break;
+    }
+    if (t == SignalType(kReDrawId))
+        return 0;
+    if (IsMenuCommand(t))
+        return Dispatch(onMenu, m);
+    return GraphWindow::Message(m);
+}

@@ -1,0 +1,159 @@
+// The graph beside the Tangent, Deriv and D Trace tabs' modules (type
+// 255): the graph application's window with the application's own layers
+// drawn through its graph tool. Its kind (the tab that opened it: 1
+// tangent, 2 derivative, 3 derivative trace, any other a plain graph
+// window) installs a set of handlers at construction; the window's virtual
+// operations and its message handler only dispatch to them, so the kinds
+// share one class. The handlers of each kind live in a file of their own.
+#pragma once
+
+#include <cstdint>
+
+#include "apps/diffcalc/IADiffCalcGraphTool.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "core/QDString.h"
+#include "numbers/obcd.h"
+
+class IADiffCalcDocument;
+class IADiffCalcTangentMenu;
+class IADiffCalcDerivativeMenu;
+class IADiffCalcDerivativeTraceMenu;
+
+class IADiffCalcGraphModule : public GraphWindow {
+public:
+    enum Kind : uint8_t { KindTangent = 1, KindDerivative = 2, KindDerivativeTrace = 3 };
+    static constexpr int kPickRadius = 10;
+    // The colour and width of the rise/run legs.
+    static constexpr unsigned short kLegColour = 0xF99B;
+    static constexpr short kLegWidth = 3;
+
+    using MenuHandler = KitMenuDescriptionML* (IADiffCalcGraphModule::*)();
+    using VoidHandler = void (IADiffCalcGraphModule::*)();
+    using MessageHandler = unsigned short (IADiffCalcGraphModule::*)(const KitMessage&);
+
+    IADiffCalcGraphModule(const KitRect& rect, IADiffCalcDocument* document, QDMainFrame* frame, int kind, bool boot,
+                          bool option);
+    ~IADiffCalcGraphModule() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    void AddUI() override;
+    void OnAddToFrame() override;
+    void OnGetFocus() override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+    void UpdateMenu() override;
+
+    // The handler slots.
+    void GetMainMenu(MenuHandler h) { getMainMenu = h; }
+    void AddToolMenu(VoidHandler h) { addToolMenu = h; }
+    void UpdateMenuItem(VoidHandler h) { updateMenuItem = h; }
+    void FreeMenu(VoidHandler h) { freeMenu = h; }
+    void SetMainMenu(VoidHandler h) { setMainMenu = h; }
+    void GraphDrawExecute(MessageHandler h) { graphDrawExecute = h; }
+    void OnMenu(MessageHandler h) { onMenu = h; }
+    void OnMouse(MessageHandler h) { onMouse = h; }
+    void OnKey(MessageHandler h) { onKey = h; }
+
+    void AutoZoomViewWindow(const KitMessage& m);
+    void SendGraphBootStartMessage();
+    unsigned short OnSystem(const KitMessage& m);
+    // Set by the module switch just before it closes the window.
+    void SetClosing() { closing = true; }
+
+    int Kind() const { return kind; }
+    IADiffCalcGraphTool* Tool() const { return tool; }
+    IADiffCalcTangentMenu* TangentMenu() const { return tangentMenu; }
+    const TS_IADC_TANGENT_PLOT_INFO& PointD() const { return pointD; }
+    const TS_IADC_TANGENT_PLOT_INFO& PointE() const { return pointE; }
+    int ActivePoint() const { return activePoint; }
+    bool TangentLine() const { return tangentLine; }
+
+    // The tangent kind.
+    int TangentLoadMcs();
+    int TangentSaveMcs();
+    int TangentTraceSetting();
+    int TangentSetModifyBitmap(bool redrawAll);
+    int TangentDrawSecantLine(bool redrawAll);
+    int TangentTrace();
+    unsigned short TangentZoomIn(const KitMessage& m);
+    unsigned short TangentZoomOut(const KitMessage& m);
+    unsigned short TangentZoomBoxStart(const KitMessage& m);
+    int TangentZoomBoxEnd(const KitMessage& m);
+    unsigned short TangentPanPinchinOut(const KitMessage& m);
+    int TangentMoveCursorPos();
+    void TangentMovePoint(short key);
+    void TangentChangePoint();
+    int TangentMovePointDtoE(obcd* x, obcd* y);
+    int TangentMovePointEtoD(obcd* x, obcd* y);
+    void TangentChangeMoveEPoint();
+    int TangentCheckChangePoint(KitPoint p);
+    void TangentUpdateActivePointMenu();
+    void TangentUpdateMovePointEMenu();
+    void TangentUpdateTangentMenu(const KitMessage& m);
+
+private:
+    void Init(int kind);
+    unsigned short Resized(const KitMessage& m);
+    void ButtonTimer();
+    unsigned short Dispatch(MessageHandler h, const KitMessage& m);
+    // Graph window behaviour for the kinds without a handler of their own.
+    KitMenuDescriptionML* GetDefaultMainMenu();
+    void AddDefaultToolMenu();
+    unsigned short OnMenuDefault(const KitMessage& m);
+
+    // Tangent kind handlers (IADiffCalcGraphTangent.cpp).
+    KitMenuDescriptionML* GetTangentMainMenu();
+    void AddTangentToolMenu();
+    void UpdateTangentMenu();
+    void FreeTangentMenu();
+    void SetTangentMainMenu();
+    unsigned short ExecuteTangentDrawGraph(const KitMessage& m);
+    unsigned short OnMenuTangent(const KitMessage& m);
+    unsigned short OnMouseTangent(const KitMessage& m);
+    unsigned short OnKeyTangent(const KitMessage& m);
+    void TangentSetTangentDrawFlag();
+    void TangentMoveCursor();
+    void TangentShowCursor();
+    void TangentHideCursor();
+    void TangentCursorIntersection(bool hidden);
+    void TangentDrawTangentLine();
+    void TangentAuxiliaryLine(int flag);
+    bool TangentCheckChangePointRange(KitPoint p, int column, int row, int radius) const;
+    // Recomputes both points; when the view window left one outside,
+    // brings it back, saves and tells the editor (the save's error).
+    int TangentRehome(bool check);
+    TS_IADC_TANGENT_PLOT_INFO& Active() { return activePoint ? pointE : pointD; }
+    void SetMode(int mode) { penMode = mode; }
+    void Report(int drawError, int saveError);
+
+    IADiffCalcDocument* document = nullptr;
+    IADiffCalcGraphTool* tool = nullptr;
+    QDMainFrame* frame = nullptr;
+    bool boot = false;
+    bool firstFocus = false;
+    uint8_t kind = 0;
+    int savedMode = -1;
+    QDString function;
+    IADiffCalcTangentMenu* tangentMenu = nullptr;
+    IADiffCalcDerivativeMenu* derivativeMenu = nullptr;
+    IADiffCalcDerivativeTraceMenu* derivativeTraceMenu = nullptr;
+    MenuHandler getMainMenu = nullptr;
+    VoidHandler addToolMenu = nullptr;
+    VoidHandler updateMenuItem = nullptr;
+    VoidHandler freeMenu = nullptr;
+    VoidHandler setMainMenu = nullptr;
+    MessageHandler graphDrawExecute = nullptr;
+    MessageHandler onMenu = nullptr;
+    MessageHandler onMouse = nullptr;
+    MessageHandler onKey = nullptr;
+    bool closing = false;
+    // Tangent kind.
+    TS_IADC_TANGENT_PLOT_INFO pointD;
+    TS_IADC_TANGENT_PLOT_INFO pointE;
+    int activePoint = 1;
+    bool tangentLine = true;
+    int pickRadius = kPickRadius;
+    int firstDraw = -1;
+    // Derivative and derivative-trace kinds.
+    obcd savedTraceX{};
+    uint32_t traceRow = 0;
+};

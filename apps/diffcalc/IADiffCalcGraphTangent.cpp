@@ -1,0 +1,758 @@
+// The tangent kind of the graph module: f with the points D and E on it,
+// the secant through them, the tangent at the active point and the legs of
+// rise and run. The active point moves along f in trace mode; every move
+// is stored and told to the tangent module beside (53416).
+#include <cstring>
+#include <string>
+
+#include "apps/diffcalc/IADiffCalcDocument.h"
+#include "apps/diffcalc/IADiffCalcGraphModule.h"
+#include "apps/diffcalc/IADiffCalcMcs.h"
+#include "apps/diffcalc/IADiffCalcMisc.h"
+#include "apps/diffcalc/IADiffCalcModules.h"
+#include "apps/diffcalc/IADiffCalcTangentModule.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "core/storage/McsFolderNames.h"
+#include "runtime/SystemState.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
+
+using namespace graphbcd;
+
+namespace {
+
+using Menu = IADiffCalcTangentMenu;
+
+constexpr unsigned short kMsgPointerUp = 11;
+constexpr unsigned short kMsgAltPointerUp = 13;
+constexpr unsigned short kMsgPointerExit = 19;
+constexpr unsigned short kKeyExe = 13;
+constexpr unsigned short kKeyEsc = 27;
+constexpr unsigned short kKeyPlus = 43;
+constexpr unsigned short kKeyMinus = 45;
+constexpr unsigned short kKeyUp = 606;
+constexpr unsigned short kKeyDown = 607;
+constexpr unsigned short kKeyLeft = 608;
+constexpr unsigned short kKeyRight = 609;
+constexpr int kModeNone = 0;
+constexpr int kModePan = 1;
+constexpr int kModePanning = 2;
+constexpr int kModeBoxFirst = 3;
+constexpr int kModeBoxSecond = 4;
+constexpr int kModeTrace = 5;
+constexpr int kModeDrag = 39;
+
+unsigned short CommandId(unsigned short type) {
+    return type >= 128 ? static_cast<unsigned short>((type - 128) >> 4) : 0;
+}
+
+// One screen drawing bracket over the module.
+class Drawing {
+public:
+    explicit Drawing(KitThing* t) : screen(KitThing::Screen()) {
+        if (screen)
+            screen->BeginDraw(t);
+    }
+    ~Drawing() {
+        if (screen)
+            screen->EndDraw();
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+private:
+    KitScreen* screen;
+};
+
+class NoBreak {
+public:
+    NoBreak() : saved(BreakCheckDisableSetAndState(1)) {}
+    ~NoBreak() { BreakCheckDisableSetAndState(saved); }
+    NoBreak(const NoBreak&) = delete;
+    NoBreak& operator=(const NoBreak&) = delete;
+
+private:
+    unsigned char saved;
+};
+
+bool AllDefined(const TS_IADC_TANGENT_PLOT_INFO& d, const TS_IADC_TANGENT_PLOT_INFO& e) {
+    return IsNumber(d.x) && IsNumber(d.y) && IsNumber(e.x) && IsNumber(e.y);
+}
+
+void DrawNow(KitThing* t) {
+    if (KitScreen* screen = KitThing::Screen()) {
+        screen->Invalidate(t->fullRect);
+        t->Draw();
+    }
+}
+
+} // namespace
+
+// ---- menus -------------------------------------------------------------------
+
+KitMenuDescriptionML* IADiffCalcGraphModule::GetTangentMainMenu() { return IADiffCalcTangentMenu::MenuDescription(); }
+
+void IADiffCalcGraphModule::AddTangentToolMenu() {
+    if (tangentMenu)
+        tangentMenu->AddToolMenu(dynamic_cast<QDWindow*>(uiWindow));
+}
+
+void IADiffCalcGraphModule::UpdateTangentMenu() {
+    if (tangentMenu)
+        tangentMenu->LockGraphButton(true);
+}
+
+void IADiffCalcGraphModule::FreeTangentMenu() {
+    delete tangentMenu;
+    tangentMenu = nullptr;
+}
+
+void IADiffCalcGraphModule::SetTangentMainMenu() {
+    if (!tangentMenu)
+        return;
+    tangentMenu->SetMainMenu(menuBar);
+    tangentMenu->SetDefaultSetting();
+    TangentSetTangentDrawFlag();
+}
+
+void IADiffCalcGraphModule::TangentSetTangentDrawFlag() {
+    tangentLine = tangentMenu && tangentMenu->GetTangentToolIndex() == 0;
+}
+
+// ---- state in main memory ------------------------------------------------------
+
+int IADiffCalcGraphModule::TangentLoadMcs() {
+    const char* work = CONST_MCS_APLWORK_FOLDER_NAME;
+    IADiffCalcMcs::LoadObcd("system", gStrCoordDxKey, pointD.x);
+    IADiffCalcMcs::LoadObcd("system", gStrCoordExKey, pointE.x);
+    IADiffCalcMcs::LoadObcd(work, gStrCoordDyKey, pointD.y);
+    IADiffCalcMcs::LoadObcd(work, gStrCoordEyKey, pointE.y);
+    return 0;
+}
+
+int IADiffCalcGraphModule::TangentSaveMcs() {
+    const char* work = CONST_MCS_APLWORK_FOLDER_NAME;
+    const int results[] = {
+        IADiffCalcMcs::SaveObcd("system", gStrCoordDxKey, pointD.x),
+        IADiffCalcMcs::SaveObcd("system", gStrCoordExKey, pointE.x),
+        IADiffCalcMcs::SaveObcd(work, gStrCoordDyKey, pointD.y),
+        IADiffCalcMcs::SaveObcd(work, gStrCoordEyKey, pointE.y),
+    };
+    for (int r : results)
+        if (r)
+            return IADiffCalcMisc::CheckMemoryError(r);
+    return 0;
+}
+
+void IADiffCalcGraphModule::Report(int drawError, int saveError) {
+    if (drawError)
+        ErrorClose(drawError);
+    if (saveError)
+        ErrorClose(saveError);
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+int IADiffCalcGraphModule::TangentTraceSetting() {
+    CloseEvent(0, true, false, false);
+    tool->SetBitmapLayer(0);
+    tool->DeleteAllGraph();
+    tool->EnableModifyBitmap(true);
+    tool->ClearModifyBitmap();
+    tool->AddGraphOrignal(0);
+    tool->AddGraphSecant(1);
+    if (int e = tool->DrawGraphs(1, 0, nullptr))
+        return e;
+    SetMode(kModeTrace);
+    closeAfterPanZoom = 0;
+    traceDragAllowed = 1;
+    activePoint = 1;
+    if (tangentMenu)
+        tangentMenu->SetActivePointIndex(1);
+    drawEngine->pointImage = &pointE.label;
+    drawEngine->pointImageMode = 1;
+    int px = 0, py = 0;
+    tool->AddPlot(0, &pointD.x, &pointD.y, &px, &py, &pointD.label, true, false, true, false);
+    tool->AddPlot(0, &pointE.x, &pointE.y, &px, &py, &pointE.label, true, false, true, true);
+    tool->AddCursor(0, pointE.x, pointE.y, false, true, true);
+    return TangentSaveMcs();
+}
+
+int IADiffCalcGraphModule::TangentDrawSecantLine(bool redrawAll) {
+    const bool layer = tool->CheckRegisteredFormula(1);
+    if (!AllDefined(pointD, pointE)) {
+        if (layer)
+            tool->HiddenGraph(1, true);
+    } else if (Equal(pointD.x, pointE.x) && Equal(pointD.y, pointE.y)) {
+        if (!layer)
+            return 0;
+        tool->HiddenGraph(1, true);
+    } else {
+        const std::string text = IADiffCalcMisc::SecantCalc(pointD.x, pointD.y, pointE.x, pointE.y);
+        if (layer) {
+            tool->HiddenGraph(1, false);
+            tool->ChangeGraph(1, QDString(text.c_str()));
+        } else {
+            IADiffCalcMcs::SaveString(CONST_MCS_APLWORK_FOLDER_NAME, gStrEqSecantKey, text);
+            tool->AddGraphSecant(1);
+        }
+    }
+    zoomInProgress = 1;
+    const int e = tool->ReDrawGraphs(redrawAll);
+    zoomInProgress = 0;
+    return e;
+}
+
+void IADiffCalcGraphModule::TangentDrawTangentLine() {
+    if (tangentLine)
+        tool->AddGraphTangentLine(1);
+    else
+        tool->InitClient(fullHeight);
+}
+
+void IADiffCalcGraphModule::TangentAuxiliaryLine(int flag) {
+    if (IsNumber(pointD.y) && IsNumber(pointE.y))
+        tool->AuxiliaryLine(pointD.x, pointD.y, pointE.x, pointE.y, fullHeight, kLegColour, kLegWidth, flag);
+}
+
+int IADiffCalcGraphModule::TangentSetModifyBitmap(bool redrawAll) {
+    tool->ClearModifyBitmap();
+    if (int e = TangentDrawSecantLine(redrawAll))
+        return e;
+    TangentDrawTangentLine();
+    TangentAuxiliaryLine(1);
+    tool->DrawPlot();
+    return 0;
+}
+
+void IADiffCalcGraphModule::TangentMoveCursor() { tool->MoveCursor(&Active()); }
+
+void IADiffCalcGraphModule::TangentShowCursor() {
+    drawEngine->GraphDispCursor(0);
+    drawEngine->GraphDispIntersectionImage();
+}
+
+void IADiffCalcGraphModule::TangentHideCursor() {
+    drawEngine->GraphPopCursor(false);
+    drawEngine->GraphPopIntersectionVariable();
+}
+
+void IADiffCalcGraphModule::TangentCursorIntersection(bool hidden) { tool->SetPlotHidden(0, activePoint, hidden); }
+
+int IADiffCalcGraphModule::TangentRehome(bool check) {
+    tool->PlotUpdate(0, 0, &pointD);
+    tool->PlotUpdate(0, 1, &pointE);
+    if (!check || tool->OffScreenForTangent(activePoint) == 0)
+        return 0;
+    tool->GetPlot(0, 0, &pointD);
+    tool->GetPlot(0, 1, &pointE);
+    const int e = TangentSaveMcs();
+    SendUpdateMessageToEditor(this);
+    return e;
+}
+
+unsigned short IADiffCalcGraphModule::ExecuteTangentDrawGraph(const KitMessage& m) {
+    AutoZoomViewWindow(m);
+    TangentLoadMcs();
+    int drawError = 0, saveError = 0;
+    {
+        Drawing drawing(this);
+        if (firstDraw == -1)
+            drawError = TangentTraceSetting();
+        if (!drawError) {
+            saveError = TangentRehome(true);
+            tool->SetShowPlot(0, activePoint ? 0 : 1, true);
+            tool->SetShowPlot(0, activePoint, false);
+            const int graphIndex = tangentMenu ? tangentMenu->GetGraphIndex() : 0;
+            if (graphIndex == 1) {
+                TangentHideCursor();
+                tool->SetPlotHidden(0, activePoint, false);
+                TangentSetModifyBitmap(true);
+                TangentMoveCursor();
+                drawEngine->GraphPopCursor(false);
+            } else if (graphIndex == 0) {
+                TangentSetModifyBitmap(true);
+                TangentMoveCursor();
+                TangentShowCursor();
+            }
+            if (firstDraw == -1) {
+                firstDraw = 0;
+                SendUpdateMessageToEditor(this);
+            }
+        }
+        DrawNow(this);
+    }
+    Report(drawError, saveError);
+    return 0;
+}
+
+// ---- points ----------------------------------------------------------------------
+
+int IADiffCalcGraphModule::TangentTrace() {
+    int e = 0;
+    {
+        Drawing drawing(this);
+        SetMode(kModeTrace);
+        TangentCursorIntersection(true);
+        e = TangentSetModifyBitmap(false);
+        TangentMoveCursor();
+        TangentShowCursor();
+        DrawNow(this);
+    }
+    if (e)
+        ErrorClose(e);
+    return e;
+}
+
+int IADiffCalcGraphModule::TangentMoveCursorPos() {
+    tool->GetCursorPlot(0, activePoint, &Active());
+    const int e = TangentSetModifyBitmap(false);
+    DrawNow(this);
+    const int s = TangentSaveMcs();
+    SendUpdateMessageToEditor(this);
+    Report(e, s);
+    return e ? e : s;
+}
+
+void IADiffCalcGraphModule::TangentMovePoint(short key) {
+    const bool fixed = tangentMenu && tangentMenu->GetMovePointEIndex() != 0;
+    if (activePoint == 1 && fixed)
+        return;
+    TS_IADC_TANGENT_PLOT_INFO next = Active();
+    int px = 0, py = 0;
+    tool->GetMoveCursorPosition(key, &next.x, &next.y, &px, &py);
+    next.px = px;
+    next.py = py;
+    tool->SetCursorPlot(0, activePoint, &Active(), &next);
+    tool->MoveCursor(next.x, next.y);
+}
+
+void IADiffCalcGraphModule::TangentUpdateActivePointMenu() {
+    if (!tangentMenu)
+        return;
+    const bool toD = tangentMenu->GetActivePointIndex() != 0;
+    tangentMenu->SetActivePointIndex(toD ? 0 : 1);
+    KitMessage m(SignalType(toD ? Menu::ActiveD : Menu::ActiveE), this, this);
+    tangentMenu->UpdateActivePointMenu(m, this);
+}
+
+void IADiffCalcGraphModule::TangentUpdateMovePointEMenu() {
+    if (!tangentMenu)
+        return;
+    const bool toMove = tangentMenu->GetMovePointEIndex() == 1;
+    tangentMenu->UpdateMovePointEMenu(static_cast<unsigned short>(toMove ? 0 : 1));
+    KitMessage forward(SignalType(toMove ? Menu::MovePointE : Menu::FixPointE));
+    SendMessageToEditor(forward, this, static_cast<unsigned short>(toMove ? 0 : 1));
+}
+
+void IADiffCalcGraphModule::TangentUpdateTangentMenu(const KitMessage& m) {
+    if (!tangentMenu)
+        return;
+    const unsigned short id = CommandId(m.type);
+    int index = 0;
+    bool known = id == Menu::TangentOn || id == Menu::TangentOff;
+    if (known)
+        index = (m.type & 15) == 11 ? tangentMenu->GetTangentMainIndex() : tangentMenu->GetTangentToolIndex();
+    const unsigned short to = known && index != 0 ? 0 : 1;
+    tangentMenu->UpdateTangentMenu(to);
+    KitMessage forward(SignalType(to == 0 ? Menu::TangentOn : Menu::TangentOff));
+    SendMessageToEditor(forward, this, to);
+}
+
+int IADiffCalcGraphModule::TangentMovePointDtoE(obcd* x, obcd* y) {
+    if (!AllDefined(pointD, pointE))
+        return -1;
+    if (x)
+        *x = pointE.x;
+    if (y)
+        *y = pointE.y;
+    activePoint = 1;
+    tool->SetShowPlot(0, 0, true);
+    tool->SetShowPlot(0, 1, false);
+    drawEngine->pointImage = &pointE.label;
+    return 0;
+}
+
+int IADiffCalcGraphModule::TangentMovePointEtoD(obcd* x, obcd* y) {
+    if (!AllDefined(pointD, pointE))
+        return -1;
+    if (x)
+        *x = pointD.x;
+    if (y)
+        *y = pointD.y;
+    activePoint = 0;
+    tool->SetShowPlot(0, 1, true);
+    tool->SetShowPlot(0, 0, false);
+    drawEngine->pointImage = &pointD.label;
+    return 0;
+}
+
+void IADiffCalcGraphModule::TangentChangePoint() {
+    if (!tangentMenu)
+        return;
+    if (tangentMenu->GetMovePointEIndex() != 0) {
+        TangentUpdateActivePointMenu();
+        return;
+    }
+    obcd x{}, y{};
+    const int r = tangentMenu->GetActivePointIndex() == 1 ? TangentMovePointDtoE(&x, &y) : TangentMovePointEtoD(&x, &y);
+    if (r == -1)
+        TangentUpdateActivePointMenu();
+    else
+        tool->MoveCursor(x, y);
+}
+
+void IADiffCalcGraphModule::TangentChangeMoveEPoint() {
+    if (!tangentMenu || tangentMenu->GetMovePointEIndex() == 0 || activePoint != 1)
+        return;
+    obcd x{}, y{};
+    if (TangentMovePointEtoD(&x, &y) == -1) {
+        TangentUpdateMovePointEMenu();
+        return;
+    }
+    tangentMenu->SetActivePointIndex(0);
+    KitMessage forward(SignalType(Menu::ActiveD));
+    SendMessageToEditor(forward, this, 0);
+    tool->MoveCursor(x, y);
+}
+
+bool IADiffCalcGraphModule::TangentCheckChangePointRange(KitPoint p, int column, int row, int radius) const {
+    const int dx = column - p.x;
+    const int dy = row + fullRect.top + 1 - p.y;
+    return dx <= radius && dx >= -radius && dy <= radius && dy >= -radius;
+}
+
+int IADiffCalcGraphModule::TangentCheckChangePoint(KitPoint p) {
+    if (penMode != kModeTrace)
+        return -1;
+    const bool d = TangentCheckChangePointRange(p, pointD.px, pointD.py, pickRadius);
+    const bool e = TangentCheckChangePointRange(p, pointE.px, pointE.py, pickRadius);
+    return d && e ? 1 : d ? 2 : e ? 3 : -1;
+}
+
+// ---- graph commands ------------------------------------------------------------
+
+unsigned short IADiffCalcGraphModule::TangentZoomIn(const KitMessage& m) {
+    unsigned short answer = 0;
+    int e = 0;
+    {
+        Drawing drawing(this);
+        if (penMode != kModeBoxFirst)
+            savedMode = penMode;
+        TangentHideCursor();
+        closeBeforeZoomIn = 0;
+        {
+            NoBreak noBreak;
+            answer = GraphWindow::Message(m);
+        }
+        closeBeforeZoomIn = 1;
+        tool->SetGraphPitch();
+        e = TangentRehome(true);
+        if (savedMode == kModeTrace) {
+            SetMode(kModeTrace);
+            TangentCursorIntersection(true);
+            TangentSetModifyBitmap(true);
+            TangentMoveCursor();
+            TangentShowCursor();
+        } else if (savedMode == kModePan) {
+            SetMode(kModePan);
+            TangentSetModifyBitmap(true);
+            TangentMoveCursor();
+        }
+        DrawNow(this);
+    }
+    if (e)
+        ErrorClose(e);
+    return answer;
+}
+
+unsigned short IADiffCalcGraphModule::TangentZoomOut(const KitMessage& m) {
+    unsigned short answer = 0;
+    {
+        Drawing drawing(this);
+        if (penMode != kModeBoxFirst)
+            savedMode = penMode;
+        TangentHideCursor();
+        closeBeforeZoomOut = 0;
+        {
+            NoBreak noBreak;
+            answer = GraphWindow::Message(m);
+        }
+        closeBeforeZoomOut = 1;
+        tool->SetGraphPitch();
+        // Zooming out never leaves a point outside: nothing is re-homed.
+        TangentRehome(false);
+        if (savedMode == kModeTrace) {
+            SetMode(kModeTrace);
+            TangentCursorIntersection(true);
+            TangentSetModifyBitmap(true);
+            TangentMoveCursor();
+            TangentShowCursor();
+        } else if (savedMode == kModePan) {
+            SetMode(kModePan);
+            TangentSetModifyBitmap(true);
+            TangentMoveCursor();
+        }
+        DrawNow(this);
+    }
+    return answer;
+}
+
+unsigned short IADiffCalcGraphModule::TangentZoomBoxStart(const KitMessage& m) {
+    unsigned short answer = 0;
+    Drawing drawing(this);
+    if (penMode != kModeBoxFirst)
+        savedMode = penMode;
+    TangentHideCursor();
+    TangentCursorIntersection(false);
+    TangentSetModifyBitmap(false);
+    closeAfterPanZoom = 0;
+    {
+        NoBreak noBreak;
+        answer = GraphWindow::Message(m);
+    }
+    DrawNow(this);
+    return answer;
+}
+
+int IADiffCalcGraphModule::TangentZoomBoxEnd(const KitMessage&) {
+    if (tangentMenu) {
+        KitMessage done(SignalType(Menu::ZoomBox), this, this);
+        const unsigned short five = 5;
+        std::memcpy(&done.raw, &five, sizeof five);
+        tangentMenu->UpdateGraphMenu(done, this);
+    }
+    tool->SetGraphPitch();
+    if (const int e = TangentRehome(true))
+        return e;
+    SetMode(savedMode);
+    int e = 0;
+    if (savedMode == kModeTrace) {
+        TangentCursorIntersection(true);
+        e = TangentSetModifyBitmap(true);
+        TangentMoveCursor();
+        TangentShowCursor();
+    } else if (savedMode == kModePan) {
+        TangentCursorIntersection(false);
+        e = TangentSetModifyBitmap(true);
+        TangentMoveCursor();
+    }
+    DrawNow(this);
+    return e;
+}
+
+unsigned short IADiffCalcGraphModule::TangentPanPinchinOut(const KitMessage& m) {
+    unsigned short answer = 0;
+    Drawing drawing(this);
+    TangentHideCursor();
+    TangentCursorIntersection(false);
+    TangentSetModifyBitmap(true);
+    closeAfterPanZoom = 0;
+    answer = GraphWindow::Message(m);
+    DrawNow(this);
+    return answer;
+}
+
+// ---- handlers --------------------------------------------------------------------
+
+unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
+    const unsigned short id = CommandId(m.type);
+    const bool tracing = penMode == kModeTrace;
+    switch (id) {
+    case Menu::Trace:
+        tool->SetGraphPitch();
+        if (tangentMenu)
+            tangentMenu->UpdateGraphMenu(m, this);
+        TangentTrace();
+        return 0;
+    case Menu::Pinch:
+        if (tangentMenu)
+            tangentMenu->UpdateGraphMenu(m, this);
+        return TangentPanPinchinOut(m);
+    case Menu::ZoomBox:
+        if (tangentMenu)
+            tangentMenu->UpdateGraphMenu(m, this);
+        return TangentZoomBoxStart(m);
+    case Menu::ZoomIn:
+    case Menu::ZoomOut:
+        if (tangentMenu)
+            tangentMenu->UpdateGraphMenu(m, this);
+        return id == Menu::ZoomIn ? TangentZoomIn(m) : TangentZoomOut(m);
+    case Menu::ViewWindow: {
+        const unsigned short answer = GraphWindow::Message(m);
+        tool->SetGraphPitch();
+        tool->PlotUpdate(0, 0, &pointD);
+        tool->PlotUpdate(0, 1, &pointE);
+        if (tool->OffScreenForTangent(activePoint) != 0) {
+            tool->GetPlot(0, 0, &pointD);
+            tool->GetPlot(0, 1, &pointE);
+            if (const int e = TangentSaveMcs())
+                ErrorClose(e);
+            SendUpdateMessageToEditor(this);
+        } else if (tangentMenu && tangentMenu->GetGraphIndex() == 0) {
+            TangentTrace();
+        }
+        return answer;
+    }
+    case Menu::MovePointE:
+    case Menu::FixPointE: {
+        if (tangentMenu)
+            tangentMenu->UpdateMovePointEMenu(m, this);
+        if (!tracing) {
+            TangentUpdateMovePointEMenu();
+            return 0;
+        }
+        int e = 0;
+        {
+            Drawing drawing(this);
+            TangentChangeMoveEPoint();
+            e = TangentSetModifyBitmap(false);
+        }
+        if (e)
+            ErrorClose(e);
+        return 0;
+    }
+    case Menu::ActiveD:
+    case Menu::ActiveE: {
+        if (tangentMenu)
+            tangentMenu->UpdateActivePointMenu(m, this);
+        if (!tracing) {
+            TangentUpdateActivePointMenu();
+            return 0;
+        }
+        int e = 0;
+        {
+            Drawing drawing(this);
+            TangentChangePoint();
+            e = TangentSetModifyBitmap(false);
+        }
+        if (e)
+            ErrorClose(e);
+        return 0;
+    }
+    case Menu::TangentOn:
+    case Menu::TangentOff: {
+        if (tangentMenu)
+            tangentMenu->UpdateTangentMenu(m, this);
+        if (!tracing)
+            TangentUpdateTangentMenu(m);
+        TangentSetTangentDrawFlag();
+        int e = 0;
+        {
+            Drawing drawing(this);
+            e = TangentSetModifyBitmap(false);
+            DrawNow(this);
+        }
+        if (e)
+            ErrorClose(e);
+        return 0;
+    }
+    default: return GraphWindow::Message(m);
+    }
+}
+
+unsigned short IADiffCalcGraphModule::OnMouseTangent(const KitMessage& m) {
+    if (m.type != kMsgPointerUp && m.type != kMsgAltPointerUp && m.type != kMsgPointerExit)
+        return GraphWindow::Message(m);
+    int drawError = 0, saveError = 0;
+    unsigned short answer = 0;
+    {
+        Drawing drawing(this);
+        const int mode = penMode;
+        const bool dragging = traceDragActive != 0;
+        {
+            NoBreak noBreak;
+            answer = GraphWindow::Message(m);
+        }
+        if (mode == kModePanning || mode == kModeDrag) {
+            saveError = TangentRehome(true);
+            drawError = TangentSetModifyBitmap(true);
+        } else if (mode == kModeBoxSecond) {
+            drawError = TangentZoomBoxEnd(m);
+        } else if (mode == kModeTrace) {
+            if (dragging && !traceDragActive) {
+                tool->GetCursorPlot(0, activePoint, &Active());
+                drawError = TangentSetModifyBitmap(false);
+                saveError = TangentSaveMcs();
+                SendUpdateMessageToEditor(this);
+            } else if (tangentMenu) {
+                const int g = TangentCheckChangePoint(m.point);
+                const int a = tangentMenu->GetActivePointIndex();
+                const int e = tangentMenu->GetMovePointEIndex();
+                const bool change = (g == 3 && a == 0 && e == 0) || (g == 2 && a == 1) ||
+                                    (g == 1 && (a == 1 || (a == 0 && e == 0)));
+                if (change) {
+                    TangentUpdateActivePointMenu();
+                    TangentChangePoint();
+                    drawError = TangentSetModifyBitmap(false);
+                }
+            }
+        }
+        DrawNow(this);
+    }
+    Report(drawError, saveError);
+    return answer;
+}
+
+unsigned short IADiffCalcGraphModule::OnKeyTangent(const KitMessage& m) {
+    const unsigned short key = m.data;
+    const int mode = penMode;
+    switch (key) {
+    case kKeyUp:
+    case kKeyDown: {
+        if (mode == kModeNone)
+            return 0;
+        if (mode != kModeTrace)
+            return GraphWindow::Message(m);
+        int e = 0;
+        {
+            Drawing drawing(this);
+            TangentUpdateActivePointMenu();
+            TangentChangePoint();
+            e = TangentSetModifyBitmap(false);
+        }
+        if (e)
+            ErrorClose(e);
+        return 0;
+    }
+    case kKeyLeft:
+    case kKeyRight: {
+        if (mode == kModeNone)
+            return 0;
+        if (mode != kModeTrace)
+            return GraphWindow::Message(m);
+        int e = 0, s = 0;
+        {
+            Drawing drawing(this);
+            TangentMovePoint(static_cast<short>(key));
+            e = TangentSetModifyBitmap(false);
+            DrawNow(this);
+            s = TangentSaveMcs();
+        }
+        SendUpdateMessageToEditor(this);
+        Report(e, s);
+        return 0;
+    }
+    case kKeyExe:
+    case kKeyEsc: return 0;
+    case kKeyPlus:
+    case kKeyMinus: {
+        if (mode == kModeTrace)
+            return GraphWindow::Message(m);
+        if (mode != kModePan)
+            return 0;
+        const bool in = key == kKeyPlus;
+        KitMessage zoom(SignalType(in ? Menu::ZoomIn : Menu::ZoomOut), this, nullptr, in ? Menu::ZoomIn : Menu::ZoomOut);
+        return in ? TangentZoomIn(zoom) : TangentZoomOut(zoom);
+    }
+    default: break;
+    }
+    const unsigned short answer = GraphWindow::Message(m);
+    if (mode == kModeTrace && IsDrawableKey(static_cast<short>(key)))
+        TangentMoveCursorPos();
+    return answer;
+}
