@@ -31,6 +31,7 @@ const char gStrCusrorValueKey[] = "iadctcur";
 namespace {
 
 constexpr int kNoVariable = 48;
+constexpr int kWrongType = 16;
 
 } // namespace
 
@@ -110,7 +111,7 @@ int IADiffCalcMcs::LoadObcd(const char* folder, const char* key, obcd& value) {
     if (e != 0)
         return e;
     if (!data || type != TypeReal || size < sizeof(obcd))
-        return 16;
+        return kWrongType;
     std::memcpy(&value, data, sizeof value);
     return 0;
 }
@@ -118,7 +119,9 @@ int IADiffCalcMcs::LoadObcd(const char* folder, const char* key, obcd& value) {
 int IADiffCalcMcs::LoadObcd(const char* folder, const char* key, obcd& value, const obcd& fallback,
                             bool writeBack) {
     int e = LoadObcd(folder, key, value);
-    if (e == kNoVariable)
+    // A value of another type (a text an older state left) counts as
+    // missing, so the default replaces it rather than a zero.
+    if (e == kNoVariable || e == kWrongType)
         value = fallback;
     return writeBack ? SaveObcd(folder, key, value) : e;
 }

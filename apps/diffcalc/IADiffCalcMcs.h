@@ -62,8 +62,8 @@ public:
     static int SaveObcd(const char* folder, const char* key, const obcd& value);
     // Zero, then the variable's value (only a real variable is read).
     static int LoadObcd(const char* folder, const char* key, obcd& value);
-    // The default when the variable is missing; with writeBack the value is
-    // written back and that write's result answered.
+    // The default when the variable is missing or of another type; with
+    // writeBack the value is written back and that write's result answered.
     static int LoadObcd(const char* folder, const char* key, obcd& value, const obcd& fallback, bool writeBack);
     static int SaveViewWin(const char* folder, const char* key, const _ViewWindow& window);
     static int LoadViewWin(const char* folder, const char* key, _ViewWindow& window);
