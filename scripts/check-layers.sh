@@ -57,13 +57,14 @@ END {
 
 # The application folders have an order of their own: the shared layers
 # lowest first, then the applications side by side (one may not include
-# another; the spreadsheet sits below them, as its charts read its sheet),
-# then the launcher, which starts them all. Tiers are separated
+# another; the spreadsheet sits below them, as its charts read its sheet,
+# and the tables, as the derivative application's tables are number
+# tables), then the launcher, which starts them all. Tiers are separated
 # by "|".
 app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | stat-engine |
-  graph-app | main | spreadsheet |
+  graph-app | main | spreadsheet | table |
   addins charts conics3d diffcalc diffeq ezettel financial geometry
-  pictureplot program statistics statwizard system table |
+  pictureplot program statistics statwizard system |
   launcher"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
