@@ -33,30 +33,30 @@ using namespace graphbcd;
 
 namespace {
 
-using TraceMenu = IADiffCalcDerivativeTraceMenu;
+using DtmTraceMenu = IADiffCalcDerivativeTraceMenu;
 
-constexpr unsigned short kMsgHide = 7;
-constexpr unsigned short kMsgShow = 8;
-constexpr unsigned short kMsgFocus = 16;
-constexpr unsigned short kMsgKey = 31;
-constexpr unsigned short kSettingsChanged = 3841;
-constexpr unsigned short kKeyUp = 606;
-constexpr unsigned short kKeyDown = 607;
-constexpr unsigned short kKeyLeft = 608;
-constexpr unsigned short kKeyRight = 609;
-constexpr unsigned short kTabNames[] = {2808, 2809, 2810, 2811};
-constexpr unsigned short kPageStatusRemoved = 64;
-constexpr unsigned short kOk = 1002;
-constexpr int kErrMemory = 4;
-constexpr int kStepOnly = 2;
-constexpr int kDialogSize = 2;
-constexpr const char* kWork = CONST_MCS_APLWORK_FOLDER_NAME;
+constexpr unsigned short kDtmMsgHide = 7;
+constexpr unsigned short kDtmMsgShow = 8;
+constexpr unsigned short kDtmMsgFocus = 16;
+constexpr unsigned short kDtmMsgKey = 31;
+constexpr unsigned short kDtmSettingsChanged = 3841;
+constexpr unsigned short kDtmKeyUp = 606;
+constexpr unsigned short kDtmKeyDown = 607;
+constexpr unsigned short kDtmKeyLeft = 608;
+constexpr unsigned short kDtmKeyRight = 609;
+constexpr unsigned short kDtmTabNames[] = {2808, 2809, 2810, 2811};
+constexpr unsigned short kDtmPageStatusRemoved = 64;
+constexpr unsigned short kDtmOk = 1002;
+constexpr int kDtmErrMemory = 4;
+constexpr int kDtmStepOnly = 2;
+constexpr int kDtmDialogSize = 2;
+constexpr const char* kDtmWork = CONST_MCS_APLWORK_FOLDER_NAME;
 
-unsigned short CommandId(unsigned short type) {
+unsigned short DtmCommandId(unsigned short type) {
     return type >= 128 ? static_cast<unsigned short>((type - 128) >> 4) : 0;
 }
 
-int MaskOf(unsigned short command) {
+int DtmMaskOf(unsigned short command) {
     switch (command) {
     case IADiffCalcDerivativeTraceModule::Change1: return 3;
     case IADiffCalcDerivativeTraceModule::Change2: return 6;
@@ -65,24 +65,24 @@ int MaskOf(unsigned short command) {
     }
 }
 
-class Drawing {
+class DtmDrawing {
 public:
-    explicit Drawing(KitThing* t) : screen(KitThing::Screen()) {
+    explicit DtmDrawing(KitThing* t) : screen(KitThing::Screen()) {
         if (screen)
             screen->BeginDraw(t);
     }
-    ~Drawing() {
+    ~DtmDrawing() {
         if (screen)
             screen->EndDraw();
     }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
+    DtmDrawing(const DtmDrawing&) = delete;
+    DtmDrawing& operator=(const DtmDrawing&) = delete;
 
 private:
     KitScreen* screen;
 };
 
-int32_t Truncated(const obcd& v) {
+int32_t DtmTruncated(const obcd& v) {
     obcd t = v;
     Cal_int_OBC(&t);
     int32_t n = 0;
@@ -91,12 +91,12 @@ int32_t Truncated(const obcd& v) {
 }
 
 // The engine's typed-x service of the D Trace tab.
-int MovePosOf(QDModuleWindow* module, short* position, obcd* x) {
+int DtmMovePosOf(QDModuleWindow* module, short* position, obcd* x) {
     auto* trace = dynamic_cast<IADiffCalcDerivativeTraceModule*>(module);
     return trace && x ? trace->GetMovePos(position, *x) : -2;
 }
 
-KitRect StripOf(const KitRect& r) {
+KitRect DtmStripOf(const KitRect& r) {
     return KitRect(r.left, r.top, r.right,
                    static_cast<short>(r.top + IADiffCalcDerivativeTraceModule::kNoteBookHeight - 1));
 }
@@ -108,13 +108,13 @@ IADiffCalcDerivativeTraceModule::IADiffCalcDerivativeTraceModule(const KitRect& 
                                                                  int* error)
     : TableWindow(rect, owner, doc, frame, KindDerivativeTrace), document(doc) {
     type = IADiffCalc::kDerivativeTraceModule;
-    gGraphEngine.getMovePos = &MovePosOf;
+    gGraphEngine.getMovePos = &DtmMovePosOf;
     menu = new IADiffCalcDerivativeTraceMenu();
-    notebook = new IADiffCalcNoteBook(StripOf(fullRect), this, doc, frame, IADiffCalcNoteBook::kId);
+    notebook = new IADiffCalcNoteBook(DtmStripOf(fullRect), this, doc, frame, IADiffCalcNoteBook::kId);
     for (unsigned char i = 0; i < IADiffCalcNoteBook::kTabs; ++i)
-        notebook->SetTabName(i, GetLangText(kTabNames[i]));
-    auto* page = new IADiffCalcDerivativeTraceWindow(StripOf(fullRect), 1);
-    page->status &= static_cast<unsigned short>(~kPageStatusRemoved);
+        notebook->SetTabName(i, GetLangText(kDtmTabNames[i]));
+    auto* page = new IADiffCalcDerivativeTraceWindow(DtmStripOf(fullRect), 1);
+    page->status &= static_cast<unsigned short>(~kDtmPageStatusRemoved);
     page->SetScrollMode(2);
     page->colors[0] = 0xFFFF;
     notebook->SetTabWindow(3, page);
@@ -129,14 +129,14 @@ IADiffCalcDerivativeTraceModule::IADiffCalcDerivativeTraceModule(const KitRect& 
     const int e = SetTable();
     if (error)
         *error = e;
-    if (e != kErrMemory)
+    if (e != kDtmErrMemory)
         SaveCursorX();
 }
 
 IADiffCalcDerivativeTraceModule::~IADiffCalcDerivativeTraceModule() {
     delete menu;
     menu = nullptr;
-    IADiffCalcMcs::SaveString(kWork, gStrOldFunctionKey, function.Text() ? function.Text() : "");
+    IADiffCalcMcs::SaveString(kDtmWork, gStrOldFunctionKey, function.Text() ? function.Text() : "");
     SetGSETUP_FLAG(GSETUP_DERIVATIVE, savedDerivativeFlag);
     ClearTable();
 }
@@ -144,7 +144,7 @@ IADiffCalcDerivativeTraceModule::~IADiffCalcDerivativeTraceModule() {
 void IADiffCalcDerivativeTraceModule::Resize(KitRect r) {
     TableWindow::Resize(r);
     if (notebook)
-        notebook->Resize(StripOf(fullRect));
+        notebook->Resize(DtmStripOf(fullRect));
 }
 
 void IADiffCalcDerivativeTraceModule::AddUI() { menu->AddToolMenu(dynamic_cast<QDWindow*>(uiWindow)); }
@@ -158,7 +158,7 @@ KitMenuDescriptionML* IADiffCalcDerivativeTraceModule::GetMenuDescriptionML() {
 void IADiffCalcDerivativeTraceModule::LoadMcsData() {
     std::string f, old;
     IADiffCalcMcs::LoadString("system", gStrFunctionKey, f);
-    IADiffCalcMcs::LoadString(kWork, gStrOldFunctionKey, old);
+    IADiffCalcMcs::LoadString(kDtmWork, gStrOldFunctionKey, old);
     function = QDString(f.c_str());
     oldFunction = QDString(old.c_str());
     // A new f: the range it was traced over goes with it.
@@ -183,7 +183,7 @@ obcd IADiffCalcDerivativeTraceModule::RowX(int row) {
 }
 
 int IADiffCalcDerivativeTraceModule::SaveCursorX() {
-    return IADiffCalcMisc::CheckMemoryError(IADiffCalcMcs::SaveObcd(kWork, gStrCusrorValueKey, RowX(currentRow)));
+    return IADiffCalcMisc::CheckMemoryError(IADiffCalcMcs::SaveObcd(kDtmWork, gStrCusrorValueKey, RowX(currentRow)));
 }
 
 // Tells the graph the current row: at once, the row in the first word of
@@ -226,12 +226,12 @@ int IADiffCalcDerivativeTraceModule::UpdateTableInput(obcd* startOut, obcd* endO
     if (IADiffCalcMcs::LoadObcd("system", gStrTableInputPitchKey, pitch, Text("0.5"), true) != 0)
         return -1;
     _ViewWindow w{};
-    if (IADiffCalcMcs::LoadViewWin(kWork, gStrViewWindowKey, w) != 0)
+    if (IADiffCalcMcs::LoadViewWin(kDtmWork, gStrViewWindowKey, w) != 0)
         return -1;
-    obcd s = graphbcd::Round(Mul(Num(Truncated(Div(w.xmin, pitch))), pitch));
+    obcd s = graphbcd::Round(Mul(Num(DtmTruncated(Div(w.xmin, pitch))), pitch));
     if (Less(s, w.xmin))
         s = graphbcd::Round(graphbcd::Add(s, pitch));
-    obcd e = graphbcd::Round(Mul(Num(Truncated(Div(w.xmax, pitch))), pitch));
+    obcd e = graphbcd::Round(Mul(Num(DtmTruncated(Div(w.xmax, pitch))), pitch));
     if (Less(w.xmax, e))
         e = graphbcd::Round(graphbcd::Sub(e, pitch));
     if (startOut)
@@ -260,7 +260,7 @@ void IADiffCalcDerivativeTraceModule::Centre(int rows) {
 int IADiffCalcDerivativeTraceModule::SetTableRangeVariable() {
     _ViewWindow w{};
     LoadVWin(w);
-    int e = IADiffCalcMcs::SaveViewWin(kWork, gStrViewWindowKey, w);
+    int e = IADiffCalcMcs::SaveViewWin(kDtmWork, gStrViewWindowKey, w);
     if (!e)
         e = IADiffCalcMcs::SaveObcd("system", gStrTableInputPitchKey, graphbcd::Round(Mul(Num(10), w.xdot)));
     obcd s{}, en{}, st{};
@@ -282,7 +282,7 @@ void IADiffCalcDerivativeTraceModule::SetTableScrollPostion() {
 void IADiffCalcDerivativeTraceModule::SetTableScrollPostion(const obcd& s, const obcd& e, const obcd& st,
                                                             bool recount) {
     if (recount) {
-        const int rows = IsZero(st) ? 1 : Truncated(Div(graphbcd::Sub(e, s), st)) + 1;
+        const int rows = IsZero(st) ? 1 : DtmTruncated(Div(graphbcd::Sub(e, s), st)) + 1;
         Centre(rows);
         SaveCursorX();
         return;
@@ -290,7 +290,7 @@ void IADiffCalcDerivativeTraceModule::SetTableScrollPostion(const obcd& s, const
     const int rows = RowCount();
     obcd x{};
     short distance = 0;
-    if (IADiffCalcMcs::LoadObcd(kWork, gStrCusrorValueKey, x) == 0 && GetMovePos(&distance, x) == 0) {
+    if (IADiffCalcMcs::LoadObcd(kDtmWork, gStrCusrorValueKey, x) == 0 && GetMovePos(&distance, x) == 0) {
         MoveTableCursor(distance);
     } else {
         const int h = rows / 2;
@@ -313,15 +313,15 @@ int IADiffCalcDerivativeTraceModule::ChangeTable(unsigned short command) {
         if (index < 0 || index > 2)
             index = 0;
         ClearTable();
-        AddFormula(MaskOf(static_cast<unsigned short>(Change1 + index)));
+        AddFormula(DtmMaskOf(static_cast<unsigned short>(Change1 + index)));
         if (menu)
             menu->SetTableChangeIndex(index);
         return 0;
     }
-    const int mask = MaskOf(command) ? MaskOf(command) : formulaFlags;
+    const int mask = DtmMaskOf(command) ? DtmMaskOf(command) : formulaFlags;
     int e = 0;
     {
-        Drawing drawing(this);
+        DtmDrawing drawing(this);
         ClearTable();
         AddFormula(mask);
         SetTableScrollPostion();
@@ -340,12 +340,12 @@ int IADiffCalcDerivativeTraceModule::ChangeTable(unsigned short command) {
     LoadVWin(w);
     const int saved = IADiffCalcMisc::CheckMemoryError(
         IADiffCalcMcs::SaveObcd("system", gStrTableInputPitchKey, graphbcd::Round(Mul(Num(10), w.xdot))));
-    if (saved != kErrMemory) {
+    if (saved != kDtmErrMemory) {
         AddFormula(mask);
         UpdateTableInput(nullptr, nullptr, nullptr);
         SetTableScrollPostion();
         const int again = SetTable();
-        if (again != kErrMemory) {
+        if (again != kDtmErrMemory) {
             CreateTable();
             DispTable();
             return again;
@@ -361,20 +361,20 @@ void IADiffCalcDerivativeTraceModule::ShowTableInput() {
     IADiffCalcMcs::LoadObcd("system", gStrTableInputEndKey, kept[1], Num(7), true);
     IADiffCalcMcs::LoadObcd("system", gStrTableInputPitchKey, kept[2], Text("0.5"), true);
     {
-        InputRangeDialog dialog(gStrTableInputStartKey, gStrTableInputEndKey, gStrTableInputPitchKey, false, kStepOnly,
-                                kDialogSize);
-        if (dialog.Execute() != kOk)
+        InputRangeDialog dialog(gStrTableInputStartKey, gStrTableInputEndKey, gStrTableInputPitchKey, false, kDtmStepOnly,
+                                kDtmDialogSize);
+        if (dialog.Execute() != kDtmOk)
             return;
     }
     _ViewWindow w{};
     LoadVWin(w);
-    if (IADiffCalcMisc::CheckMemoryError(IADiffCalcMcs::SaveViewWin(kWork, gStrViewWindowKey, w)) == kErrMemory) {
-        ErrorClose(kErrMemory);
+    if (IADiffCalcMisc::CheckMemoryError(IADiffCalcMcs::SaveViewWin(kDtmWork, gStrViewWindowKey, w)) == kDtmErrMemory) {
+        ErrorClose(kDtmErrMemory);
         return;
     }
     obcd s{}, e{}, st{};
-    if (UpdateTableInput(&s, &e, &st) == kErrMemory) {
-        ErrorClose(kErrMemory);
+    if (UpdateTableInput(&s, &e, &st) == kDtmErrMemory) {
+        ErrorClose(kDtmErrMemory);
         return;
     }
     SetTableScrollPostion(s, e, st, true);
@@ -446,11 +446,11 @@ int IADiffCalcDerivativeTraceModule::MoveTableCursor(int d) {
 }
 
 int IADiffCalcDerivativeTraceModule::CheckTableIndex(short key) {
-    if (key == kKeyDown && currentRow < RowCount()) {
+    if (key == kDtmKeyDown && currentRow < RowCount()) {
         ++currentRow;
         return 1;
     }
-    if (key == kKeyUp && currentRow > 1) {
+    if (key == kDtmKeyUp && currentRow > 1) {
         --currentRow;
         return 1;
     }
@@ -466,18 +466,18 @@ int IADiffCalcDerivativeTraceModule::TableShiftKey(const KitMessage& m) {
 void IADiffCalcDerivativeTraceModule::OnKey(const KitMessage& m) {
     currentRow = firstRow + cursorRow - 1;
     unsigned short key = m.data;
-    if (key == kKeyLeft && cursorColumn == 1)
-        key = kKeyUp;
-    else if (key == kKeyRight && cursorColumn >= visibleColumns)
-        key = kKeyDown;
-    if (key < kKeyUp || key > kKeyRight) {
+    if (key == kDtmKeyLeft && cursorColumn == 1)
+        key = kDtmKeyUp;
+    else if (key == kDtmKeyRight && cursorColumn >= visibleColumns)
+        key = kDtmKeyDown;
+    if (key < kDtmKeyUp || key > kDtmKeyRight) {
         KitMessage copy = m;
         SendMessageToGraph(copy, this, 0xFFFF, false);
         return;
     }
-    if (key == kKeyUp && currentRow > 1)
+    if (key == kDtmKeyUp && currentRow > 1)
         --currentRow;
-    else if (key == kKeyDown && currentRow < RowCount())
+    else if (key == kDtmKeyDown && currentRow < RowCount())
         ++currentRow;
     const obcd x = RowX(firstRow + cursorRow - 1);
     _ViewWindow w{};
@@ -494,10 +494,10 @@ void IADiffCalcDerivativeTraceModule::OnKey(const KitMessage& m) {
 unsigned short IADiffCalcDerivativeTraceModule::Message(const KitMessage& m) {
     const unsigned short t = m.type;
     switch (t) {
-    case kMsgHide:
+    case kDtmMsgHide:
         SaveMcsData();
         return QDModuleWindow::Message(m);
-    case kMsgShow:
+    case kDtmMsgShow:
         if (!shownOnce && menu) {
             shownOnce = true;
             const int index = menu->LoadTableChangeIndex();
@@ -505,13 +505,13 @@ unsigned short IADiffCalcDerivativeTraceModule::Message(const KitMessage& m) {
                 menu->SetTableChangeIndex(index);
         }
         return QDModuleWindow::Message(m);
-    case kMsgFocus:
+    case kDtmMsgFocus:
         focusLost = 0;
         return QDModuleWindow::Message(m);
-    case kMsgKey:
+    case kDtmMsgKey:
         OnKey(m);
         return 0;
-    case kSettingsChanged:
+    case kDtmSettingsChanged:
     case IADiffCalc::kGraphFirstFocus:
         SendDrawMessageToGraph(this);
         return 0;
@@ -523,24 +523,24 @@ unsigned short IADiffCalcDerivativeTraceModule::Message(const KitMessage& m) {
     case IADiffCalc::kGraphChanged: {
         obcd s{}, e{}, st{};
         const int r = UpdateTableInput(&s, &e, &st);
-        if (r == kErrMemory) {
-            ErrorClose(kErrMemory);
+        if (r == kDtmErrMemory) {
+            ErrorClose(kDtmErrMemory);
             return 0;
         }
         if (r)
             return 0;
         int built = 0;
         {
-            Drawing drawing(this);
+            DtmDrawing drawing(this);
             built = SetTable();
-            if (built != kErrMemory) {
+            if (built != kDtmErrMemory) {
                 SetTableScrollPostion(s, e, st, false);
                 CreateTable();
                 DispTable();
             }
         }
-        if (built == kErrMemory)
-            ErrorClose(kErrMemory);
+        if (built == kDtmErrMemory)
+            ErrorClose(kDtmErrMemory);
         return 0;
     }
     case IADiffCalc::kTraceRowChanged:
@@ -558,14 +558,14 @@ unsigned short IADiffCalcDerivativeTraceModule::Message(const KitMessage& m) {
         return answer;
     }
     if (t >= 128 && (t & 15) == 8) {
-        const unsigned short id = CommandId(t);
+        const unsigned short id = DtmCommandId(t);
         switch (id) {
-        case TraceMenu::TableRange: ShowTableInput(); return 0;
-        case TraceMenu::Trace:
-        case TraceMenu::Pinch:
-        case TraceMenu::ZoomBox:
-        case TraceMenu::ZoomIn:
-        case TraceMenu::ZoomOut:
+        case DtmTraceMenu::TableRange: ShowTableInput(); return 0;
+        case DtmTraceMenu::Trace:
+        case DtmTraceMenu::Pinch:
+        case DtmTraceMenu::ZoomBox:
+        case DtmTraceMenu::ZoomIn:
+        case DtmTraceMenu::ZoomOut:
             if (menu)
                 menu->UpdateGraphMenu(m, this);
             return 0;
@@ -576,7 +576,7 @@ unsigned short IADiffCalcDerivativeTraceModule::Message(const KitMessage& m) {
                 menu->UpdateTableChangeMenu(m, this);
             ChangeTable(m.target == this && m.data ? m.data : id);
             return 0;
-        case TraceMenu::ViewWindow:
+        case DtmTraceMenu::ViewWindow:
         case 1026:
         case 1027:
         case 1028:

@@ -6,6 +6,7 @@
 #include "apps/diffcalc/IADiffCalcDocument.h"
 #include "apps/diffcalc/IADiffCalcMcs.h"
 #include "apps/diffcalc/IADiffCalcModules.h"
+#include "apps/diffcalc/IADiffCalcTableMenus.h"
 #include "apps/diffcalc/IADiffCalcTangentModule.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
@@ -23,42 +24,42 @@ using namespace graphbcd;
 
 namespace {
 
-constexpr unsigned short kMsgResize = 4;
-constexpr unsigned short kMsgFocus = 16;
-constexpr unsigned short kMsgParentResized = 23;
-constexpr unsigned short kMsgTimer = 30;
-constexpr unsigned short kMsgKey = 31;
-constexpr unsigned short kMsgPanFinished = 74;
-constexpr unsigned short kButtonTimer = 2501;
-constexpr unsigned short kReDrawId = 3014;
+constexpr unsigned short kGmMsgResize = 4;
+constexpr unsigned short kGmMsgFocus = 16;
+constexpr unsigned short kGmMsgParentResized = 23;
+constexpr unsigned short kGmMsgTimer = 30;
+constexpr unsigned short kGmMsgKey = 31;
+constexpr unsigned short kGmMsgPanFinished = 74;
+constexpr unsigned short kGmButtonTimer = 2501;
+constexpr unsigned short kGmReDrawId = 3014;
 
 // The commands that reach a kind's menu handler.
-constexpr unsigned short kMenuCommands[] = {1026, 1027, 1028, 1030, 1302, 1308, 1309, 1311, 1905, 1914,
+constexpr unsigned short kGmMenuCommands[] = {1026, 1027, 1028, 1030, 1302, 1308, 1309, 1311, 1905, 1914,
                                             3005, 3008, 3012, 3035, 3037, 3038, 3118, 3303, 3304, 3305,
                                             3306, 3307, 3308, 3309, 3310, 3311, 3313, 3314, 3315, 3316};
 
-bool IsMenuCommand(unsigned short type) {
+bool GmIsMenuCommand(unsigned short type) {
     if (type < 128)
         return false;
     const unsigned short id = static_cast<unsigned short>((type - 128) >> 4);
     const unsigned short signal = type & 15;
-    for (unsigned short c : kMenuCommands)
+    for (unsigned short c : kGmMenuCommands)
         if (c == id)
             return signal == 8 || (signal == 11 && (id == 3303 || id == 3304 || id == 3307 || id == 3308));
     return false;
 }
 
-bool IsPointerMessage(unsigned short type) {
+bool GmIsPointerMessage(unsigned short type) {
     return (type >= 9 && type <= 13) || type == 19 || type == 75;
 }
 
 // Break checking off for a redraw, restored whatever happens.
-class NoBreak {
+class GmNoBreak {
 public:
-    NoBreak() : saved(BreakCheckDisableSetAndState(1)) {}
-    ~NoBreak() { BreakCheckDisableSetAndState(saved); }
-    NoBreak(const NoBreak&) = delete;
-    NoBreak& operator=(const NoBreak&) = delete;
+    GmNoBreak() : saved(BreakCheckDisableSetAndState(1)) {}
+    ~GmNoBreak() { BreakCheckDisableSetAndState(saved); }
+    GmNoBreak(const GmNoBreak&) = delete;
+    GmNoBreak& operator=(const GmNoBreak&) = delete;
 
 private:
     unsigned char saved;
@@ -114,6 +115,21 @@ void IADiffCalcGraphModule::Init(int k) {
         pointE.label = gbLabelEBitmap;
         pickRadius = kPickRadius;
         firstDraw = -1;
+        break;
+    case KindDerivativeTrace:
+        derivativeTraceMenu = new IADiffCalcDerivativeTraceMenu();
+        getMainMenu = &IADiffCalcGraphModule::GetDerivativeTraceMainMenu;
+        addToolMenu = &IADiffCalcGraphModule::AddDerivativeTraceToolMenu;
+        updateMenuItem = &IADiffCalcGraphModule::UpdateDerivativeTraceMenu;
+        freeMenu = &IADiffCalcGraphModule::FreeDerivativeTraceMenu;
+        setMainMenu = &IADiffCalcGraphModule::SetDerivativeTraceMainMenu;
+        graphDrawExecute = &IADiffCalcGraphModule::ExecuteDerivativeTraceTab;
+        onMenu = &IADiffCalcGraphModule::OnMenuDerivativeTrace;
+        onMouse = &IADiffCalcGraphModule::OnMouseDerivativeTrace;
+        onKey = &IADiffCalcGraphModule::OnKeyDerivativeTrace;
+        savedTraceX = obcd{};
+        closeAfterPanZoom = 0;
+        penMode = ModeTrace;
         break;
     default:
         getMainMenu = &IADiffCalcGraphModule::GetDefaultMainMenu;
@@ -198,8 +214,14 @@ void IADiffCalcGraphModule::AutoZoomViewWindow(const KitMessage& m) {
 unsigned short IADiffCalcGraphModule::Resized(const KitMessage& m) {
     if (closing)
         return 0;
-    NoBreak noBreak;
+    GmNoBreak noBreak;
     const unsigned short answer = GraphWindow::Message(m);
+    if (kind == KindDerivativeTrace && IsResizeableMode()) {
+        if ((status & 3) == 3)
+            SendDrawMessageToGraph(this);
+        else
+            SendDrawPushMessageToGraph(this);
+    }
     if (kind == KindTangent && tool) {
         tool->SetBitmapLayer(0);
         tool->ClearModifyBitmap();
@@ -220,12 +242,12 @@ void IADiffCalcGraphModule::ButtonTimer() {
 
 unsigned short IADiffCalcGraphModule::Message(const KitMessage& m) {
     const unsigned short t = m.type;
-    if (t == kMsgResize)
+    if (t == kGmMsgResize)
         return Resized(m);
-    if (IsPointerMessage(t))
+    if (GmIsPointerMessage(t))
         return Dispatch(onMouse, m);
     switch (t) {
-    case kMsgFocus: {
+    case kGmMsgFocus: {
         const unsigned short answer = GraphWindow::Message(m);
         if (!firstFocus) {
             firstFocus = true;
@@ -234,25 +256,27 @@ unsigned short IADiffCalcGraphModule::Message(const KitMessage& m) {
         }
         return answer;
     }
-    case kMsgParentResized:
+    case kGmMsgParentResized:
         if (!closing)
             SendDrawPushMessageToGraph(this);
         return 0;
-    case kMsgTimer:
-        if (m.data == kButtonTimer)
+    case kGmMsgTimer:
+        if (m.data == kGmButtonTimer)
             ButtonTimer();
         return 0;
-    case kMsgKey: return Dispatch(onKey, m);
-    case kMsgPanFinished: return GraphWindow::Message(m);
+    case kGmMsgKey: return Dispatch(onKey, m);
+    case kGmMsgPanFinished: return kind == KindDerivativeTrace ? 0 : GraphWindow::Message(m);
     case IADiffCalc::kCloseRequest: return OnSystem(m);
     case IADiffCalc::kDrawGraph:
         Dispatch(graphDrawExecute, m);
         return 0;
+    case IADiffCalc::kTraceRowChanged:
+        return kind == KindDerivativeTrace ? TraceRowMessage(m) : 0;
     default: break;
     }
-    if (t == SignalType(kReDrawId))
+    if (t == SignalType(kGmReDrawId))
         return 0;
-    if (IsMenuCommand(t))
+    if (GmIsMenuCommand(t))
         return Dispatch(onMenu, m);
     return GraphWindow::Message(m);
 }

@@ -18,6 +18,7 @@ class IADiffCalcDocument;
 class IADiffCalcTangentMenu;
 class IADiffCalcDerivativeMenu;
 class IADiffCalcDerivativeTraceMenu;
+class IADiffCalcDerivativeTraceModule;
 
 class IADiffCalcGraphModule : public GraphWindow {
 public:
@@ -90,6 +91,18 @@ public:
     void TangentUpdateMovePointEMenu();
     void TangentUpdateTangentMenu(const KitMessage& m);
 
+    // The derivative-trace kind.
+    int ExecuteDerivativeTraceDrawGraph(unsigned short command);
+    int SetViewWindowDerivativeTraceTangent();
+    // A key (606-609), or without one a request: 0 refresh, 1 a typed x,
+    // 2 follow the table, any other a drag of the trace line to the pen
+    // column.
+    int ExecuteDerivativeTraceButton(unsigned short key, int request, int penColumn);
+    int ExecuteDerivativeTraceZoomInOut(const KitMessage& m);
+    IADiffCalcDerivativeTraceMenu* DerivativeTraceMenu() const { return derivativeTraceMenu; }
+    int DisplayFlags() const { return displayFlags; }
+    uint32_t TraceRow() const { return traceRow; }
+
 private:
     void Init(int kind);
     unsigned short Resized(const KitMessage& m);
@@ -118,6 +131,21 @@ private:
     void TangentDrawTangentLine();
     void TangentAuxiliaryLine(int flag);
     bool TangentCheckChangePointRange(KitPoint p, int column, int row, int radius) const;
+    // Derivative-trace kind handlers (IADiffCalcGraphTrace.cpp).
+    KitMenuDescriptionML* GetDerivativeTraceMainMenu();
+    void AddDerivativeTraceToolMenu();
+    void UpdateDerivativeTraceMenu();
+    void FreeDerivativeTraceMenu();
+    void SetDerivativeTraceMainMenu();
+    unsigned short ExecuteDerivativeTraceTab(const KitMessage& m);
+    unsigned short OnMenuDerivativeTrace(const KitMessage& m);
+    unsigned short OnMouseDerivativeTrace(const KitMessage& m);
+    unsigned short OnKeyDerivativeTrace(const KitMessage& m);
+    unsigned short MessageDerivativeTrace(const KitMessage& m);
+    unsigned short TraceRowMessage(const KitMessage& m);
+    IADiffCalcDerivativeTraceModule* TraceTable() const;
+    void LoadTraceRange();
+    int StoreTraceRange();
     // Recomputes both points; when the view window left one outside,
     // brings it back, saves and tells the editor (the save's error).
     int TangentRehome(bool check);
@@ -156,4 +184,9 @@ private:
     // Derivative and derivative-trace kinds.
     obcd savedTraceX{};
     uint32_t traceRow = 0;
+    // Derivative-trace kind: the functions shown (1 f, 2 f', 4 f''; 0 not
+    // read yet) and the drag of the trace line.
+    int displayFlags = 0;
+    bool traceDragging = false;
+    int dragColumn = 0;
 };

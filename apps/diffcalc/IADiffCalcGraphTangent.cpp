@@ -25,65 +25,65 @@ using namespace graphbcd;
 
 namespace {
 
-using Menu = IADiffCalcTangentMenu;
+using GtMenu = IADiffCalcTangentMenu;
 
-constexpr unsigned short kMsgPointerUp = 11;
-constexpr unsigned short kMsgAltPointerUp = 13;
-constexpr unsigned short kMsgPointerExit = 19;
-constexpr unsigned short kKeyExe = 13;
-constexpr unsigned short kKeyEsc = 27;
-constexpr unsigned short kKeyPlus = 43;
-constexpr unsigned short kKeyMinus = 45;
-constexpr unsigned short kKeyUp = 606;
-constexpr unsigned short kKeyDown = 607;
-constexpr unsigned short kKeyLeft = 608;
-constexpr unsigned short kKeyRight = 609;
-constexpr int kModeNone = 0;
-constexpr int kModePan = 1;
-constexpr int kModePanning = 2;
-constexpr int kModeBoxFirst = 3;
-constexpr int kModeBoxSecond = 4;
-constexpr int kModeTrace = 5;
-constexpr int kModeDrag = 39;
+constexpr unsigned short kGtMsgPointerUp = 11;
+constexpr unsigned short kGtMsgAltPointerUp = 13;
+constexpr unsigned short kGtMsgPointerExit = 19;
+constexpr unsigned short kGtKeyExe = 13;
+constexpr unsigned short kGtKeyEsc = 27;
+constexpr unsigned short kGtKeyPlus = 43;
+constexpr unsigned short kGtKeyMinus = 45;
+constexpr unsigned short kGtKeyUp = 606;
+constexpr unsigned short kGtKeyDown = 607;
+constexpr unsigned short kGtKeyLeft = 608;
+constexpr unsigned short kGtKeyRight = 609;
+constexpr int kGtModeNone = 0;
+constexpr int kGtModePan = 1;
+constexpr int kGtModePanning = 2;
+constexpr int kGtModeBoxFirst = 3;
+constexpr int kGtModeBoxSecond = 4;
+constexpr int kGtModeTrace = 5;
+constexpr int kGtModeDrag = 39;
 
-unsigned short CommandId(unsigned short type) {
+unsigned short GtCommandId(unsigned short type) {
     return type >= 128 ? static_cast<unsigned short>((type - 128) >> 4) : 0;
 }
 
 // One screen drawing bracket over the module.
-class Drawing {
+class GtDrawing {
 public:
-    explicit Drawing(KitThing* t) : screen(KitThing::Screen()) {
+    explicit GtDrawing(KitThing* t) : screen(KitThing::Screen()) {
         if (screen)
             screen->BeginDraw(t);
     }
-    ~Drawing() {
+    ~GtDrawing() {
         if (screen)
             screen->EndDraw();
     }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
+    GtDrawing(const GtDrawing&) = delete;
+    GtDrawing& operator=(const GtDrawing&) = delete;
 
 private:
     KitScreen* screen;
 };
 
-class NoBreak {
+class GtNoBreak {
 public:
-    NoBreak() : saved(BreakCheckDisableSetAndState(1)) {}
-    ~NoBreak() { BreakCheckDisableSetAndState(saved); }
-    NoBreak(const NoBreak&) = delete;
-    NoBreak& operator=(const NoBreak&) = delete;
+    GtNoBreak() : saved(BreakCheckDisableSetAndState(1)) {}
+    ~GtNoBreak() { BreakCheckDisableSetAndState(saved); }
+    GtNoBreak(const GtNoBreak&) = delete;
+    GtNoBreak& operator=(const GtNoBreak&) = delete;
 
 private:
     unsigned char saved;
 };
 
-bool AllDefined(const TS_IADC_TANGENT_PLOT_INFO& d, const TS_IADC_TANGENT_PLOT_INFO& e) {
+bool GtAllDefined(const TS_IADC_TANGENT_PLOT_INFO& d, const TS_IADC_TANGENT_PLOT_INFO& e) {
     return IsNumber(d.x) && IsNumber(d.y) && IsNumber(e.x) && IsNumber(e.y);
 }
 
-void DrawNow(KitThing* t) {
+void GtDrawNow(KitThing* t) {
     if (KitScreen* screen = KitThing::Screen()) {
         screen->Invalidate(t->fullRect);
         t->Draw();
@@ -167,7 +167,7 @@ int IADiffCalcGraphModule::TangentTraceSetting() {
     tool->AddGraphSecant(1);
     if (int e = tool->DrawGraphs(1, 0, nullptr))
         return e;
-    SetMode(kModeTrace);
+    SetMode(kGtModeTrace);
     closeAfterPanZoom = 0;
     traceDragAllowed = 1;
     activePoint = 1;
@@ -184,7 +184,7 @@ int IADiffCalcGraphModule::TangentTraceSetting() {
 
 int IADiffCalcGraphModule::TangentDrawSecantLine(bool redrawAll) {
     const bool layer = tool->CheckRegisteredFormula(1);
-    if (!AllDefined(pointD, pointE)) {
+    if (!GtAllDefined(pointD, pointE)) {
         if (layer)
             tool->HiddenGraph(1, true);
     } else if (Equal(pointD.x, pointE.x) && Equal(pointD.y, pointE.y)) {
@@ -260,7 +260,7 @@ unsigned short IADiffCalcGraphModule::ExecuteTangentDrawGraph(const KitMessage& 
     TangentLoadMcs();
     int drawError = 0, saveError = 0;
     {
-        Drawing drawing(this);
+        GtDrawing drawing(this);
         if (firstDraw == -1)
             drawError = TangentTraceSetting();
         if (!drawError) {
@@ -284,7 +284,7 @@ unsigned short IADiffCalcGraphModule::ExecuteTangentDrawGraph(const KitMessage& 
                 SendUpdateMessageToEditor(this);
             }
         }
-        DrawNow(this);
+        GtDrawNow(this);
     }
     Report(drawError, saveError);
     return 0;
@@ -295,13 +295,13 @@ unsigned short IADiffCalcGraphModule::ExecuteTangentDrawGraph(const KitMessage& 
 int IADiffCalcGraphModule::TangentTrace() {
     int e = 0;
     {
-        Drawing drawing(this);
-        SetMode(kModeTrace);
+        GtDrawing drawing(this);
+        SetMode(kGtModeTrace);
         TangentCursorIntersection(true);
         e = TangentSetModifyBitmap(false);
         TangentMoveCursor();
         TangentShowCursor();
-        DrawNow(this);
+        GtDrawNow(this);
     }
     if (e)
         ErrorClose(e);
@@ -311,7 +311,7 @@ int IADiffCalcGraphModule::TangentTrace() {
 int IADiffCalcGraphModule::TangentMoveCursorPos() {
     tool->GetCursorPlot(0, activePoint, &Active());
     const int e = TangentSetModifyBitmap(false);
-    DrawNow(this);
+    GtDrawNow(this);
     const int s = TangentSaveMcs();
     SendUpdateMessageToEditor(this);
     Report(e, s);
@@ -336,7 +336,7 @@ void IADiffCalcGraphModule::TangentUpdateActivePointMenu() {
         return;
     const bool toD = tangentMenu->GetActivePointIndex() != 0;
     tangentMenu->SetActivePointIndex(toD ? 0 : 1);
-    KitMessage m(SignalType(toD ? Menu::ActiveD : Menu::ActiveE), this, this);
+    KitMessage m(SignalType(toD ? GtMenu::ActiveD : GtMenu::ActiveE), this, this);
     tangentMenu->UpdateActivePointMenu(m, this);
 }
 
@@ -345,26 +345,26 @@ void IADiffCalcGraphModule::TangentUpdateMovePointEMenu() {
         return;
     const bool toMove = tangentMenu->GetMovePointEIndex() == 1;
     tangentMenu->UpdateMovePointEMenu(static_cast<unsigned short>(toMove ? 0 : 1));
-    KitMessage forward(SignalType(toMove ? Menu::MovePointE : Menu::FixPointE));
+    KitMessage forward(SignalType(toMove ? GtMenu::MovePointE : GtMenu::FixPointE));
     SendMessageToEditor(forward, this, static_cast<unsigned short>(toMove ? 0 : 1));
 }
 
 void IADiffCalcGraphModule::TangentUpdateTangentMenu(const KitMessage& m) {
     if (!tangentMenu)
         return;
-    const unsigned short id = CommandId(m.type);
+    const unsigned short id = GtCommandId(m.type);
     int index = 0;
-    bool known = id == Menu::TangentOn || id == Menu::TangentOff;
+    bool known = id == GtMenu::TangentOn || id == GtMenu::TangentOff;
     if (known)
         index = (m.type & 15) == 11 ? tangentMenu->GetTangentMainIndex() : tangentMenu->GetTangentToolIndex();
     const unsigned short to = known && index != 0 ? 0 : 1;
     tangentMenu->UpdateTangentMenu(to);
-    KitMessage forward(SignalType(to == 0 ? Menu::TangentOn : Menu::TangentOff));
+    KitMessage forward(SignalType(to == 0 ? GtMenu::TangentOn : GtMenu::TangentOff));
     SendMessageToEditor(forward, this, to);
 }
 
 int IADiffCalcGraphModule::TangentMovePointDtoE(obcd* x, obcd* y) {
-    if (!AllDefined(pointD, pointE))
+    if (!GtAllDefined(pointD, pointE))
         return -1;
     if (x)
         *x = pointE.x;
@@ -378,7 +378,7 @@ int IADiffCalcGraphModule::TangentMovePointDtoE(obcd* x, obcd* y) {
 }
 
 int IADiffCalcGraphModule::TangentMovePointEtoD(obcd* x, obcd* y) {
-    if (!AllDefined(pointD, pointE))
+    if (!GtAllDefined(pointD, pointE))
         return -1;
     if (x)
         *x = pointD.x;
@@ -415,7 +415,7 @@ void IADiffCalcGraphModule::TangentChangeMoveEPoint() {
         return;
     }
     tangentMenu->SetActivePointIndex(0);
-    KitMessage forward(SignalType(Menu::ActiveD));
+    KitMessage forward(SignalType(GtMenu::ActiveD));
     SendMessageToEditor(forward, this, 0);
     tool->MoveCursor(x, y);
 }
@@ -427,7 +427,7 @@ bool IADiffCalcGraphModule::TangentCheckChangePointRange(KitPoint p, int column,
 }
 
 int IADiffCalcGraphModule::TangentCheckChangePoint(KitPoint p) {
-    if (penMode != kModeTrace)
+    if (penMode != kGtModeTrace)
         return -1;
     const bool d = TangentCheckChangePointRange(p, pointD.px, pointD.py, pickRadius);
     const bool e = TangentCheckChangePointRange(p, pointE.px, pointE.py, pickRadius);
@@ -440,30 +440,30 @@ unsigned short IADiffCalcGraphModule::TangentZoomIn(const KitMessage& m) {
     unsigned short answer = 0;
     int e = 0;
     {
-        Drawing drawing(this);
-        if (penMode != kModeBoxFirst)
+        GtDrawing drawing(this);
+        if (penMode != kGtModeBoxFirst)
             savedMode = penMode;
         TangentHideCursor();
         closeBeforeZoomIn = 0;
         {
-            NoBreak noBreak;
+            GtNoBreak noBreak;
             answer = GraphWindow::Message(m);
         }
         closeBeforeZoomIn = 1;
         tool->SetGraphPitch();
         e = TangentRehome(true);
-        if (savedMode == kModeTrace) {
-            SetMode(kModeTrace);
+        if (savedMode == kGtModeTrace) {
+            SetMode(kGtModeTrace);
             TangentCursorIntersection(true);
             TangentSetModifyBitmap(true);
             TangentMoveCursor();
             TangentShowCursor();
-        } else if (savedMode == kModePan) {
-            SetMode(kModePan);
+        } else if (savedMode == kGtModePan) {
+            SetMode(kGtModePan);
             TangentSetModifyBitmap(true);
             TangentMoveCursor();
         }
-        DrawNow(this);
+        GtDrawNow(this);
     }
     if (e)
         ErrorClose(e);
@@ -473,55 +473,55 @@ unsigned short IADiffCalcGraphModule::TangentZoomIn(const KitMessage& m) {
 unsigned short IADiffCalcGraphModule::TangentZoomOut(const KitMessage& m) {
     unsigned short answer = 0;
     {
-        Drawing drawing(this);
-        if (penMode != kModeBoxFirst)
+        GtDrawing drawing(this);
+        if (penMode != kGtModeBoxFirst)
             savedMode = penMode;
         TangentHideCursor();
         closeBeforeZoomOut = 0;
         {
-            NoBreak noBreak;
+            GtNoBreak noBreak;
             answer = GraphWindow::Message(m);
         }
         closeBeforeZoomOut = 1;
         tool->SetGraphPitch();
         // Zooming out never leaves a point outside: nothing is re-homed.
         TangentRehome(false);
-        if (savedMode == kModeTrace) {
-            SetMode(kModeTrace);
+        if (savedMode == kGtModeTrace) {
+            SetMode(kGtModeTrace);
             TangentCursorIntersection(true);
             TangentSetModifyBitmap(true);
             TangentMoveCursor();
             TangentShowCursor();
-        } else if (savedMode == kModePan) {
-            SetMode(kModePan);
+        } else if (savedMode == kGtModePan) {
+            SetMode(kGtModePan);
             TangentSetModifyBitmap(true);
             TangentMoveCursor();
         }
-        DrawNow(this);
+        GtDrawNow(this);
     }
     return answer;
 }
 
 unsigned short IADiffCalcGraphModule::TangentZoomBoxStart(const KitMessage& m) {
     unsigned short answer = 0;
-    Drawing drawing(this);
-    if (penMode != kModeBoxFirst)
+    GtDrawing drawing(this);
+    if (penMode != kGtModeBoxFirst)
         savedMode = penMode;
     TangentHideCursor();
     TangentCursorIntersection(false);
     TangentSetModifyBitmap(false);
     closeAfterPanZoom = 0;
     {
-        NoBreak noBreak;
+        GtNoBreak noBreak;
         answer = GraphWindow::Message(m);
     }
-    DrawNow(this);
+    GtDrawNow(this);
     return answer;
 }
 
 int IADiffCalcGraphModule::TangentZoomBoxEnd(const KitMessage&) {
     if (tangentMenu) {
-        KitMessage done(SignalType(Menu::ZoomBox), this, this);
+        KitMessage done(SignalType(GtMenu::ZoomBox), this, this);
         const unsigned short five = 5;
         std::memcpy(&done.raw, &five, sizeof five);
         tangentMenu->UpdateGraphMenu(done, this);
@@ -531,58 +531,58 @@ int IADiffCalcGraphModule::TangentZoomBoxEnd(const KitMessage&) {
         return e;
     SetMode(savedMode);
     int e = 0;
-    if (savedMode == kModeTrace) {
+    if (savedMode == kGtModeTrace) {
         TangentCursorIntersection(true);
         e = TangentSetModifyBitmap(true);
         TangentMoveCursor();
         TangentShowCursor();
-    } else if (savedMode == kModePan) {
+    } else if (savedMode == kGtModePan) {
         TangentCursorIntersection(false);
         e = TangentSetModifyBitmap(true);
         TangentMoveCursor();
     }
-    DrawNow(this);
+    GtDrawNow(this);
     return e;
 }
 
 unsigned short IADiffCalcGraphModule::TangentPanPinchinOut(const KitMessage& m) {
     unsigned short answer = 0;
-    Drawing drawing(this);
+    GtDrawing drawing(this);
     TangentHideCursor();
     TangentCursorIntersection(false);
     TangentSetModifyBitmap(true);
     closeAfterPanZoom = 0;
     answer = GraphWindow::Message(m);
-    DrawNow(this);
+    GtDrawNow(this);
     return answer;
 }
 
 // ---- handlers --------------------------------------------------------------------
 
 unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
-    const unsigned short id = CommandId(m.type);
-    const bool tracing = penMode == kModeTrace;
+    const unsigned short id = GtCommandId(m.type);
+    const bool tracing = penMode == kGtModeTrace;
     switch (id) {
-    case Menu::Trace:
+    case GtMenu::Trace:
         tool->SetGraphPitch();
         if (tangentMenu)
             tangentMenu->UpdateGraphMenu(m, this);
         TangentTrace();
         return 0;
-    case Menu::Pinch:
+    case GtMenu::Pinch:
         if (tangentMenu)
             tangentMenu->UpdateGraphMenu(m, this);
         return TangentPanPinchinOut(m);
-    case Menu::ZoomBox:
+    case GtMenu::ZoomBox:
         if (tangentMenu)
             tangentMenu->UpdateGraphMenu(m, this);
         return TangentZoomBoxStart(m);
-    case Menu::ZoomIn:
-    case Menu::ZoomOut:
+    case GtMenu::ZoomIn:
+    case GtMenu::ZoomOut:
         if (tangentMenu)
             tangentMenu->UpdateGraphMenu(m, this);
-        return id == Menu::ZoomIn ? TangentZoomIn(m) : TangentZoomOut(m);
-    case Menu::ViewWindow: {
+        return id == GtMenu::ZoomIn ? TangentZoomIn(m) : TangentZoomOut(m);
+    case GtMenu::ViewWindow: {
         const unsigned short answer = GraphWindow::Message(m);
         tool->SetGraphPitch();
         tool->PlotUpdate(0, 0, &pointD);
@@ -598,8 +598,8 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
         }
         return answer;
     }
-    case Menu::MovePointE:
-    case Menu::FixPointE: {
+    case GtMenu::MovePointE:
+    case GtMenu::FixPointE: {
         if (tangentMenu)
             tangentMenu->UpdateMovePointEMenu(m, this);
         if (!tracing) {
@@ -608,7 +608,7 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
         }
         int e = 0;
         {
-            Drawing drawing(this);
+            GtDrawing drawing(this);
             TangentChangeMoveEPoint();
             e = TangentSetModifyBitmap(false);
         }
@@ -616,8 +616,8 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
             ErrorClose(e);
         return 0;
     }
-    case Menu::ActiveD:
-    case Menu::ActiveE: {
+    case GtMenu::ActiveD:
+    case GtMenu::ActiveE: {
         if (tangentMenu)
             tangentMenu->UpdateActivePointMenu(m, this);
         if (!tracing) {
@@ -626,7 +626,7 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
         }
         int e = 0;
         {
-            Drawing drawing(this);
+            GtDrawing drawing(this);
             TangentChangePoint();
             e = TangentSetModifyBitmap(false);
         }
@@ -634,8 +634,8 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
             ErrorClose(e);
         return 0;
     }
-    case Menu::TangentOn:
-    case Menu::TangentOff: {
+    case GtMenu::TangentOn:
+    case GtMenu::TangentOff: {
         if (tangentMenu)
             tangentMenu->UpdateTangentMenu(m, this);
         if (!tracing)
@@ -643,9 +643,9 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
         TangentSetTangentDrawFlag();
         int e = 0;
         {
-            Drawing drawing(this);
+            GtDrawing drawing(this);
             e = TangentSetModifyBitmap(false);
-            DrawNow(this);
+            GtDrawNow(this);
         }
         if (e)
             ErrorClose(e);
@@ -656,24 +656,24 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
 }
 
 unsigned short IADiffCalcGraphModule::OnMouseTangent(const KitMessage& m) {
-    if (m.type != kMsgPointerUp && m.type != kMsgAltPointerUp && m.type != kMsgPointerExit)
+    if (m.type != kGtMsgPointerUp && m.type != kGtMsgAltPointerUp && m.type != kGtMsgPointerExit)
         return GraphWindow::Message(m);
     int drawError = 0, saveError = 0;
     unsigned short answer = 0;
     {
-        Drawing drawing(this);
+        GtDrawing drawing(this);
         const int mode = penMode;
         const bool dragging = traceDragActive != 0;
         {
-            NoBreak noBreak;
+            GtNoBreak noBreak;
             answer = GraphWindow::Message(m);
         }
-        if (mode == kModePanning || mode == kModeDrag) {
+        if (mode == kGtModePanning || mode == kGtModeDrag) {
             saveError = TangentRehome(true);
             drawError = TangentSetModifyBitmap(true);
-        } else if (mode == kModeBoxSecond) {
+        } else if (mode == kGtModeBoxSecond) {
             drawError = TangentZoomBoxEnd(m);
-        } else if (mode == kModeTrace) {
+        } else if (mode == kGtModeTrace) {
             if (dragging && !traceDragActive) {
                 tool->GetCursorPlot(0, activePoint, &Active());
                 drawError = TangentSetModifyBitmap(false);
@@ -692,7 +692,7 @@ unsigned short IADiffCalcGraphModule::OnMouseTangent(const KitMessage& m) {
                 }
             }
         }
-        DrawNow(this);
+        GtDrawNow(this);
     }
     Report(drawError, saveError);
     return answer;
@@ -702,15 +702,15 @@ unsigned short IADiffCalcGraphModule::OnKeyTangent(const KitMessage& m) {
     const unsigned short key = m.data;
     const int mode = penMode;
     switch (key) {
-    case kKeyUp:
-    case kKeyDown: {
-        if (mode == kModeNone)
+    case kGtKeyUp:
+    case kGtKeyDown: {
+        if (mode == kGtModeNone)
             return 0;
-        if (mode != kModeTrace)
+        if (mode != kGtModeTrace)
             return GraphWindow::Message(m);
         int e = 0;
         {
-            Drawing drawing(this);
+            GtDrawing drawing(this);
             TangentUpdateActivePointMenu();
             TangentChangePoint();
             e = TangentSetModifyBitmap(false);
@@ -719,40 +719,40 @@ unsigned short IADiffCalcGraphModule::OnKeyTangent(const KitMessage& m) {
             ErrorClose(e);
         return 0;
     }
-    case kKeyLeft:
-    case kKeyRight: {
-        if (mode == kModeNone)
+    case kGtKeyLeft:
+    case kGtKeyRight: {
+        if (mode == kGtModeNone)
             return 0;
-        if (mode != kModeTrace)
+        if (mode != kGtModeTrace)
             return GraphWindow::Message(m);
         int e = 0, s = 0;
         {
-            Drawing drawing(this);
+            GtDrawing drawing(this);
             TangentMovePoint(static_cast<short>(key));
             e = TangentSetModifyBitmap(false);
-            DrawNow(this);
+            GtDrawNow(this);
             s = TangentSaveMcs();
         }
         SendUpdateMessageToEditor(this);
         Report(e, s);
         return 0;
     }
-    case kKeyExe:
-    case kKeyEsc: return 0;
-    case kKeyPlus:
-    case kKeyMinus: {
-        if (mode == kModeTrace)
+    case kGtKeyExe:
+    case kGtKeyEsc: return 0;
+    case kGtKeyPlus:
+    case kGtKeyMinus: {
+        if (mode == kGtModeTrace)
             return GraphWindow::Message(m);
-        if (mode != kModePan)
+        if (mode != kGtModePan)
             return 0;
-        const bool in = key == kKeyPlus;
-        KitMessage zoom(SignalType(in ? Menu::ZoomIn : Menu::ZoomOut), this, nullptr, in ? Menu::ZoomIn : Menu::ZoomOut);
+        const bool in = key == kGtKeyPlus;
+        KitMessage zoom(SignalType(in ? GtMenu::ZoomIn : GtMenu::ZoomOut), this, nullptr, in ? GtMenu::ZoomIn : GtMenu::ZoomOut);
         return in ? TangentZoomIn(zoom) : TangentZoomOut(zoom);
     }
     default: break;
     }
     const unsigned short answer = GraphWindow::Message(m);
-    if (mode == kModeTrace && IsDrawableKey(static_cast<short>(key)))
+    if (mode == kGtModeTrace && IsDrawableKey(static_cast<short>(key)))
         TangentMoveCursorPos();
     return answer;
 }

@@ -22,28 +22,28 @@ using namespace graphbcd;
 
 namespace {
 
-constexpr int kNone = -1;
+constexpr int kGtlNone = -1;
 // The name kind of an item whose display formula it owns.
-constexpr uint32_t kOwnedName = 13;
-constexpr unsigned kYOfX = 0x100;
-constexpr uint32_t kTraceNoGuides = 0x800000;
-constexpr uint32_t kTraceNoCoordinates = 0x1000000;
-constexpr uint32_t kTraceCleared = 0x10000000;
-constexpr uint32_t kTracePicture = 0x20000000;
-constexpr uint32_t kSketchItemBits = 0x1800000;
+constexpr uint32_t kGtlOwnedName = 13;
+constexpr unsigned kGtlYOfX = 0x100;
+constexpr uint32_t kGtlTraceNoGuides = 0x800000;
+constexpr uint32_t kGtlTraceNoCoordinates = 0x1000000;
+constexpr uint32_t kGtlTraceCleared = 0x10000000;
+constexpr uint32_t kGtlTracePicture = 0x20000000;
+constexpr uint32_t kGtlSketchItemBits = 0x1800000;
 
-char* CopyText(const std::string& s) {
+char* GtlCopyText(const std::string& s) {
     char* p = static_cast<char*>(std::malloc(s.size() + 1));
     if (p)
         std::memcpy(p, s.c_str(), s.size() + 1);
     return p;
 }
 
-bool Defined(const obcd& v) { return IsNumber(v); }
+bool GtlDefined(const obcd& v) { return IsNumber(v); }
 
-bool Within(const obcd& x, const _ViewWindow& w) { return !Less(x, w.xmin) && !Less(w.xmax, x); }
+bool GtlWithin(const obcd& x, const _ViewWindow& w) { return !Less(x, w.xmin) && !Less(w.xmax, x); }
 
-std::string Stored(const char* folder, const char* key) {
+std::string GtlStored(const char* folder, const char* key) {
     std::string s;
     IADiffCalcMcs::LoadString(folder, key, s);
     return s;
@@ -59,7 +59,7 @@ void IADiffCalcGraphTool::SetGraphBitmapWindow(GraphBitmapWindow* window) {
 int IADiffCalcGraphTool::SetBitmapLayer(int n) {
     if (bitmapWindow)
         layer = bitmapWindow->layers[n == 0 ? GraphLayerSecondMarker : GraphLayerFirstMarker];
-    return kNone;
+    return kGtlNone;
 }
 
 void IADiffCalcGraphTool::SetGraphPitch() {
@@ -101,13 +101,13 @@ void IADiffCalcGraphTool::InitClient(int full) {
 
 int IADiffCalcGraphTool::AddLayer(const char* text, int number, uint16_t colour) {
     if (!graphDraw)
-        return kNone;
+        return kGtlNone;
     std::string code;
     const int e = IADiffCalcMisc::DispCodeToInCode(code, text);
     auto* item = new GraphFunction(kLayerKind, code.c_str(), 0, 0, 0xBDE0);
     std::free(item->nameText);
-    item->nameText = CopyText(std::string("y=") + text);
-    item->styleWord = kOwnedName;
+    item->nameText = GtlCopyText(std::string("y=") + text);
+    item->styleWord = kGtlOwnedName;
     item->itemNumber = number;
     item->colour = colour;
     graphDraw->AddGraph(item);
@@ -115,7 +115,7 @@ int IADiffCalcGraphTool::AddLayer(const char* text, int number, uint16_t colour)
 }
 
 int IADiffCalcGraphTool::AddGraphOrignal(int number) {
-    std::string f = Stored("system", gStrFunctionKey);
+    std::string f = GtlStored("system", gStrFunctionKey);
     if (f.empty())
         f = "x";
     AddLayer(f.c_str(), number, kFunctionColour);
@@ -123,7 +123,7 @@ int IADiffCalcGraphTool::AddGraphOrignal(int number) {
 }
 
 int IADiffCalcGraphTool::AddGraphSecant(int number) {
-    const std::string s = Stored(CONST_MCS_APLWORK_FOLDER_NAME, gStrEqSecantKey);
+    const std::string s = GtlStored(CONST_MCS_APLWORK_FOLDER_NAME, gStrEqSecantKey);
     if (s.empty() || s == gStrUndefined)
         return 0;
     AddLayer(s.c_str(), number, kSecantColour);
@@ -131,28 +131,28 @@ int IADiffCalcGraphTool::AddGraphSecant(int number) {
 }
 
 int IADiffCalcGraphTool::AddGraphDetermined() {
-    const std::string s = Stored("system", gStrDeterminedKey);
+    const std::string s = GtlStored("system", gStrDeterminedKey);
     if (s.empty())
-        return kNone;
+        return kGtlNone;
     AddLayer(s.c_str(), 3, kDeterminedColour);
     return 0;
 }
 
 int IADiffCalcGraphTool::AddGraphRegression() {
-    const std::string s = Stored("system", gStrRegressionKey);
+    const std::string s = GtlStored("system", gStrRegressionKey);
     if (s.empty())
-        return kNone;
+        return kGtlNone;
     AddLayer(s.c_str(), 4, kRegressionColour);
     return 0;
 }
 
 int IADiffCalcGraphTool::AddGraphDifferential1() {
-    const std::string d = IADiffCalcMisc::DerivativeText(Stored("system", gStrFunctionKey), 1);
+    const std::string d = IADiffCalcMisc::DerivativeText(GtlStored("system", gStrFunctionKey), 1);
     return AddLayer(d.c_str(), 1, kDifferential1Colour);
 }
 
 int IADiffCalcGraphTool::AddGraphDifferential2() {
-    const std::string d = IADiffCalcMisc::DerivativeText(Stored("system", gStrFunctionKey), 2);
+    const std::string d = IADiffCalcMisc::DerivativeText(GtlStored("system", gStrFunctionKey), 2);
     return AddLayer(d.c_str(), 2, kDifferential2Colour);
 }
 
@@ -165,14 +165,14 @@ void IADiffCalcGraphTool::DeleteAllGraph() {
 
 int IADiffCalcGraphTool::DrawGraphs(int prepare, int showErrors, int* out) {
     if (!graphDraw)
-        return kNone;
+        return kGtlNone;
     int local = 0;
     return graphDraw->GraphCls(prepare, showErrors, out ? out : &local);
 }
 
 int IADiffCalcGraphTool::ReDrawGraphs(bool clearAll) {
     if (!graphDraw)
-        return kNone;
+        return kGtlNone;
     if (bitmapWindow) {
         if (clearAll)
             bitmapWindow->ClearLayer(GraphLayerGraph);
@@ -204,8 +204,8 @@ void IADiffCalcGraphTool::ChangeGraph(int i, const QDString& text) {
         return;
     std::string code;
     IADiffCalcMisc::DispCodeToInCode(code, text.Text());
-    char* newText = CopyText(code);
-    char* newName = CopyText(std::string("y=") + text.Text());
+    char* newText = GtlCopyText(code);
+    char* newName = GtlCopyText(std::string("y=") + text.Text());
     if (!newText || !newName) {
         std::free(newText);
         std::free(newName);
@@ -217,7 +217,7 @@ void IADiffCalcGraphTool::ChangeGraph(int i, const QDString& text) {
     f->text = newText;
     std::free(f->nameText);
     f->nameText = newName;
-    f->styleWord = kOwnedName;
+    f->styleWord = kGtlOwnedName;
     // The item's cached points belong to the old text.
     f->plotCacheValue = 0;
 }
@@ -227,10 +227,10 @@ bool IADiffCalcGraphTool::CheckRegisteredFormula(int i) const { return Item(i) !
 int IADiffCalcGraphTool::AddGraphTangent(int kind, unsigned itemBits, unsigned short optionBits) {
     GraphFunction* f = Item(0);
     if (!f)
-        return kNone;
+        return kGtlNone;
     const uint16_t saved = graphDraw->style;
     graphDraw->style = static_cast<uint16_t>(optionBits | (saved ^ 0x10));
-    f->kindFlags |= itemBits | kSketchItemBits;
+    f->kindFlags |= itemBits | kGtlSketchItemBits;
     const int e = graphDraw->Sketch(kind, false, false);
     graphDraw->style = saved;
     return e;
@@ -282,9 +282,9 @@ int IADiffCalcGraphTool::AddPlot(int item, obcd* x, obcd* y, int* px, int* py, c
                                  bool guides, bool label, bool hidden) {
     GraphFunction* f = Item(item);
     if (!f || !x || !y)
-        return kNone;
+        return kGtlNone;
     _COORD_ rec{};
-    rec.itemFlags = kYOfX;
+    rec.itemFlags = kGtlYOfX;
     rec.item = item;
     rec.element = item;
     rec.x = *x;
@@ -324,7 +324,7 @@ void IADiffCalcGraphTool::SetShowPlot(int item, int i, bool show) { SetPlotHidde
 
 int IADiffCalcGraphTool::PlotUpdate(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) {
     if (!HasPlot(i) || !p)
-        return kNone;
+        return kGtlNone;
     int px = p->px, py = p->py;
     graphDraw->Xotoi(px, p->x);
     p->y = ValueOf(p->x, 1);
@@ -342,7 +342,7 @@ int IADiffCalcGraphTool::PlotUpdate(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) {
 
 int IADiffCalcGraphTool::GetPlot(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) const {
     if (!HasPlot(i) || !p)
-        return kNone;
+        return kGtlNone;
     const GraphFoundPoint& entry = graphDraw->intersections[i];
     p->x = entry.x;
     p->y = entry.y;
@@ -355,7 +355,7 @@ int IADiffCalcGraphTool::GetPlot(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) const
 int IADiffCalcGraphTool::GetCursorPlot(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) {
     _COORD_* c = Cursor();
     if (!c || !HasPlot(i) || !p)
-        return kNone;
+        return kGtlNone;
     p->x = c->x;
     p->y = c->y;
     p->px = c->column;
@@ -373,7 +373,7 @@ int IADiffCalcGraphTool::SetCursorPlot(int, int i, TS_IADC_TANGENT_PLOT_INFO* ou
                                        const TS_IADC_TANGENT_PLOT_INFO* in) {
     _COORD_* c = Cursor();
     if (!c || !HasPlot(i) || !in)
-        return kNone;
+        return kGtlNone;
     if (out) {
         out->x = in->x;
         out->y = in->y;
@@ -400,7 +400,7 @@ void IADiffCalcGraphTool::DrawPlot() {
 int IADiffCalcGraphTool::DelPlot(int i) {
     if (graphDraw)
         graphDraw->DeleteIntersectionItem(i);
-    return kNone;
+    return kGtlNone;
 }
 
 // ---- cursor ------------------------------------------------------------------
@@ -408,17 +408,17 @@ int IADiffCalcGraphTool::DelPlot(int i) {
 int IADiffCalcGraphTool::AddCursor(int item, obcd x, obcd y, bool guides, bool showCoordinates, bool picture) {
     GraphFunction* f = Item(item);
     if (!f)
-        return kNone;
+        return kGtlNone;
     graphDraw->hasStartPoint = 1;
     graphDraw->startPoint[0] = x;
     graphDraw->startPoint[1] = y;
-    f->kindFlags &= ~(kTraceNoGuides | kTraceNoCoordinates | kTracePicture | kTraceCleared);
+    f->kindFlags &= ~(kGtlTraceNoGuides | kGtlTraceNoCoordinates | kGtlTracePicture | kGtlTraceCleared);
     if (!guides)
-        f->kindFlags |= kTraceNoGuides;
+        f->kindFlags |= kGtlTraceNoGuides;
     if (!showCoordinates)
-        f->kindFlags |= kTraceNoCoordinates;
+        f->kindFlags |= kGtlTraceNoCoordinates;
     if (picture)
-        f->kindFlags |= kTracePicture;
+        f->kindFlags |= kGtlTracePicture;
     const int e = graphDraw->Trace(kCursorKind, item, true, true);
     graphDraw->hasStartPoint = 0;
     graphDraw->startPoint[0] = obcd{};
@@ -428,11 +428,11 @@ int IADiffCalcGraphTool::AddCursor(int item, obcd x, obcd y, bool guides, bool s
 
 namespace {
 
-void ShowPointInformation(GraphDraw& g, GraphFunction* f) {
+void GtlShowPointInformation(GraphDraw& g, GraphFunction* f) {
     const uint32_t bits = f ? f->kindFlags : 0;
-    if (bits & kTraceNoCoordinates)
+    if (bits & kGtlTraceNoCoordinates)
         g.GraphPopIntersectionVariable();
-    else if (bits & kTracePicture)
+    else if (bits & kGtlTracePicture)
         g.GraphDispIntersectionImage();
     else
         g.GraphDispIntersectionVariable();
@@ -444,19 +444,19 @@ void ShowPointInformation(GraphDraw& g, GraphFunction* f) {
 int IADiffCalcGraphTool::MoveCursor(obcd x, obcd y) {
     _COORD_* c = Cursor();
     if (!c)
-        return kNone;
+        return kGtlNone;
     c->x = x;
     c->y = y;
     graphDraw->Xotoi(c->column, x);
     c->position = static_cast<int32_t>(graphDraw->Yotoi(c->row, y));
-    ShowPointInformation(*graphDraw, Item(c->item));
+    GtlShowPointInformation(*graphDraw, Item(c->item));
     return 0;
 }
 
 int IADiffCalcGraphTool::MoveCursor(TS_IADC_TANGENT_PLOT_INFO* p) {
     _COORD_* c = Cursor();
     if (!c || !p)
-        return kNone;
+        return kGtlNone;
     int row = p->py;
     c->position = static_cast<int32_t>(graphDraw->Yotoi(row, p->y));
     p->py = row;
@@ -464,14 +464,14 @@ int IADiffCalcGraphTool::MoveCursor(TS_IADC_TANGENT_PLOT_INFO* p) {
     c->y = p->y;
     c->column = p->px;
     c->row = p->py;
-    ShowPointInformation(*graphDraw, Item(c->item));
+    GtlShowPointInformation(*graphDraw, Item(c->item));
     return 0;
 }
 
 int IADiffCalcGraphTool::GetMoveCursorPosition(short key, obcd* x, obcd* y, int* px, int* py) {
     _COORD_* c = Cursor();
     if (!c)
-        return kNone;
+        return kGtlNone;
     _COORD_ copy = *c;
     _ViewWindow w{};
     LoadVWin(w);
@@ -480,14 +480,14 @@ int IADiffCalcGraphTool::GetMoveCursorPosition(short key, obcd* x, obcd* y, int*
         nx = Sub(copy.x, graphDraw->tracePitch);
     else if (key == kKeyRight)
         nx = Add(copy.x, graphDraw->tracePitch);
-    int code = kNone;
-    if (Within(nx, w)) {
+    int code = kGtlNone;
+    if (GtlWithin(nx, w)) {
         copy.x = nx;
         if (key == kKeyLeft || key == kKeyRight)
             graphDraw->Xotoi(copy.column, copy.x);
         GraphFunction* f = Item(copy.item);
         obcd in = copy.x;
-        code = f ? f->XY(copy.y, in, copy.element, 0, 0) : kNone;
+        code = f ? f->XY(copy.y, in, copy.element, 0, 0) : kGtlNone;
         if (code != 0)
             copy.y = Undefined();
         copy.position = static_cast<int32_t>(graphDraw->Yotoi(copy.row, copy.y));
@@ -522,7 +522,7 @@ int IADiffCalcGraphTool::OffScreenForTangent(int which) {
     _ViewWindow w{};
     LoadVWin(w);
     GraphFoundPoint* points = graphDraw->intersections;
-    const int result = (Within(points[0].x, w) ? 0 : 1) + (Within(points[1].x, w) ? 0 : 2);
+    const int result = (GtlWithin(points[0].x, w) ? 0 : 1) + (GtlWithin(points[1].x, w) ? 0 : 2);
     if (result == 0)
         return 0;
     const obcd centre = Div(Round(Add(w.xmin, w.xmax)), Num(2));
@@ -625,8 +625,8 @@ void IADiffCalcGraphTool::AuxiliaryLineY(const obcd& x1, const obcd& y1, const o
 int IADiffCalcGraphTool::AuxiliaryLine(obcd x1, obcd y1, obcd x2, obcd y2, int fullScreen, unsigned short colour,
                                        short width, int draw) {
     if (!graphDraw)
-        return kNone;
-    if (!Defined(x1) || !Defined(y1) || !Defined(x2) || !Defined(y2))
+        return kGtlNone;
+    if (!GtlDefined(x1) || !GtlDefined(y1) || !GtlDefined(x2) || !GtlDefined(y2))
         return 0;
     const int shift = LegShift(fullScreen);
     AuxiliaryLineX(x1, x2, y2, shift, colour, width);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "apps/diffcalc/IADiffCalcDerivativeTraceModule.h"
 #include "apps/diffcalc/IADiffCalcDocument.h"
 #include "apps/diffcalc/IADiffCalcGraphModule.h"
 #include "apps/diffcalc/IADiffCalcTangentModule.h"
@@ -78,7 +79,7 @@ short ToGraph(KitMessage& m, QDModuleWindow* sender, unsigned short value, bool 
 }
 
 // The tabs whose modules exist; the others show the function entry alone.
-bool TabBuilt(int tab) { return tab == 1; }
+bool TabBuilt(int tab) { return tab == 1 || tab == 3; }
 
 QDModuleWindow* NewGraphModule(const KitRect& rect, IADiffCalcDocument* document, QDMainFrame* frame, int tab) {
     if (!TabBuilt(tab))
@@ -86,9 +87,11 @@ QDModuleWindow* NewGraphModule(const KitRect& rect, IADiffCalcDocument* document
     return new IADiffCalcGraphModule(rect, document, frame, tab, true, false);
 }
 
-QDModuleWindow* NewTabModule(int tab, const KitRect& rect, IADiffCalcDocument* document, QDMainFrame* frame, int*) {
+QDModuleWindow* NewTabModule(int tab, const KitRect& rect, IADiffCalcDocument* document, QDMainFrame* frame,
+                             int* error) {
     switch (tab) {
     case 1: return new IADiffCalcTangentModule(rect, nullptr, document, frame);
+    case 3: return new IADiffCalcDerivativeTraceModule(rect, nullptr, document, frame, error);
     default: return nullptr;
     }
 }

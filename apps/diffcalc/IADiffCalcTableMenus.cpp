@@ -21,65 +21,65 @@
 
 namespace {
 
-constexpr unsigned short kButtonStyle = 0x8000;
-constexpr unsigned short kFrameType = 200;
+constexpr unsigned short kTbmButtonStyle = 0x8000;
+constexpr unsigned short kTbmFrameType = 200;
 
-using Tools = IADiffCalcGraphToolMenu;
-using Deriv = IADiffCalcDerivativeMenu;
-using Trace = IADiffCalcDerivativeTraceMenu;
+using TbmTools = IADiffCalcGraphToolMenu;
+using TbmDeriv = IADiffCalcDerivativeMenu;
+using TbmTrace = IADiffCalcDerivativeTraceMenu;
 
-const QDMultiButtonDescription kGraphTools[] = {
-    {&gbGraphWindowTrace, Tools::Trace, "TraceMode"},   {&gbPinchInOutBitmap, Tools::Pinch, "PinchInOut"},
-    {&gbGraphWindowZoomIn, Tools::ZoomIn, "ZoomIn"},    {&gbGraphWindowZoomOut, Tools::ZoomOut, "ZoomOut"},
-    {&gbGraphWindowZoomBox, Tools::ZoomBox, "ZoomBox"}, {nullptr, 0, nullptr},
+const QDMultiButtonDescription kTbmGraphTools[] = {
+    {&gbGraphWindowTrace, TbmTools::Trace, "TraceMode"},   {&gbPinchInOutBitmap, TbmTools::Pinch, "PinchInOut"},
+    {&gbGraphWindowZoomIn, TbmTools::ZoomIn, "ZoomIn"},    {&gbGraphWindowZoomOut, TbmTools::ZoomOut, "ZoomOut"},
+    {&gbGraphWindowZoomBox, TbmTools::ZoomBox, "ZoomBox"}, {nullptr, 0, nullptr},
 };
-const QDMultiButtonDescription kRegressions[] = {
-    {&gbRegLinearBitmap, Deriv::RegLinear, "RegLinear"},
-    {&gbRegQuadBitmap, Deriv::RegQuad, "RegQuad"},
-    {&gbRegCubicBitmap, Deriv::RegCubic, "RegCubic"},
-    {&gbRegSinusoidalBitmap, Deriv::RegSinusoidal, "RegSinusoidal"},
+const QDMultiButtonDescription kTbmRegressions[] = {
+    {&gbRegLinearBitmap, TbmDeriv::RegLinear, "RegLinear"},
+    {&gbRegQuadBitmap, TbmDeriv::RegQuad, "RegQuad"},
+    {&gbRegCubicBitmap, TbmDeriv::RegCubic, "RegCubic"},
+    {&gbRegSinusoidalBitmap, TbmDeriv::RegSinusoidal, "RegSinusoidal"},
     {nullptr, 0, nullptr},
 };
-const QDMultiButtonDescription kTableChanges[] = {
-    {&gbTableChangeBitmap, Trace::Change1, "TableChange1"},
-    {&gbTableChangeBitmap, Trace::Change2, "TableChange2"},
-    {&gbTableChangeBitmap, Trace::Change3, "TableChange3"},
+const QDMultiButtonDescription kTbmTableChanges[] = {
+    {&gbTableChangeBitmap, TbmTrace::Change1, "TableChange1"},
+    {&gbTableChangeBitmap, TbmTrace::Change2, "TableChange2"},
+    {&gbTableChangeBitmap, TbmTrace::Change3, "TableChange3"},
     {nullptr, 0, nullptr},
 };
 
-constexpr unsigned short kItem = 0x8000;
-constexpr unsigned short kSeparator = 0x0100;
-constexpr KitMenuDescriptionML Item(uint32_t text, unsigned short id) {
-    return {nullptr, text, KitMenuIdStyle(id, kItem), nullptr};
+constexpr unsigned short kTbmItem = 0x8000;
+constexpr unsigned short kTbmSeparator = 0x0100;
+constexpr KitMenuDescriptionML TbmItem(uint32_t text, unsigned short id) {
+    return {nullptr, text, KitMenuIdStyle(id, kTbmItem), nullptr};
 }
-constexpr KitMenuDescriptionML Separator() { return {nullptr, 0xFFFFFFFF, KitMenuIdStyle(0, kSeparator), nullptr}; }
-constexpr KitMenuDescriptionML End() { return {nullptr, 0, 0, nullptr}; }
+constexpr KitMenuDescriptionML TbmSeparator() { return {nullptr, 0xFFFFFFFF, KitMenuIdStyle(0, kTbmSeparator), nullptr}; }
+constexpr KitMenuDescriptionML TbmEnd() { return {nullptr, 0, 0, nullptr}; }
 
-KitMenuDescriptionML gRegression[] = {Item(118, Deriv::ClearRegression), Separator(), Item(554, Deriv::RegSinusoidal),
-                                      Item(548, Deriv::RegCubic),        Item(547, Deriv::RegQuad),
-                                      Item(545, Deriv::RegLinear),       End()};
-KitMenuDescriptionML gPredicted[] = {Item(118, Deriv::ClearDetermined), Separator(), Item(1696, Deriv::Determ), End()};
-KitMenuDescriptionML gCalc[] = {
-    {nullptr, 2805, KitMenuIdStyle(0, kItem), gRegression},
-    {nullptr, 2804, KitMenuIdStyle(0, kItem), gPredicted},
-    End(),
+KitMenuDescriptionML gTbmRegression[] = {TbmItem(118, TbmDeriv::ClearRegression), TbmSeparator(), TbmItem(554, TbmDeriv::RegSinusoidal),
+                                      TbmItem(548, TbmDeriv::RegCubic),        TbmItem(547, TbmDeriv::RegQuad),
+                                      TbmItem(545, TbmDeriv::RegLinear),       TbmEnd()};
+KitMenuDescriptionML gTbmPredicted[] = {TbmItem(118, TbmDeriv::ClearDetermined), TbmSeparator(), TbmItem(1696, TbmDeriv::Determ), TbmEnd()};
+KitMenuDescriptionML gTbmCalc[] = {
+    {nullptr, 2805, KitMenuIdStyle(0, kTbmItem), gTbmRegression},
+    {nullptr, 2804, KitMenuIdStyle(0, kTbmItem), gTbmPredicted},
+    TbmEnd(),
 };
-KitMenuDescriptionML gDerivEdit[] = {Item(48, Deriv::ClearAll), Separator(), Item(123, Deriv::Delete),
-                                     Item(46, 1028),            Item(45, 1027), Item(44, 1026), End()};
-KitMenuDescriptionML gDerivMenu[] = {
-    {nullptr, 116, KitMenuIdStyle(0, kItem), gCalc},
-    {nullptr, 41, KitMenuIdStyle(0, kItem), gDerivEdit},
-    End(),
+KitMenuDescriptionML gTbmDerivEdit[] = {TbmItem(48, TbmDeriv::ClearAll), TbmSeparator(), TbmItem(123, TbmDeriv::Delete),
+                                     TbmItem(46, 1028),            TbmItem(45, 1027), TbmItem(44, 1026), TbmEnd()};
+KitMenuDescriptionML gTbmDerivMenu[] = {
+    {nullptr, 116, KitMenuIdStyle(0, kTbmItem), gTbmCalc},
+    {nullptr, 41, KitMenuIdStyle(0, kTbmItem), gTbmDerivEdit},
+    TbmEnd(),
 };
-KitMenuDescriptionML gTraceEdit[] = {Item(46, 1028), Item(45, 1027), Item(44, 1026), End()};
-KitMenuDescriptionML gTraceMenu[] = {{nullptr, 41, KitMenuIdStyle(0, kItem), gTraceEdit}, End()};
+KitMenuDescriptionML gTbmTraceEdit[] = {TbmItem(46, 1028), TbmItem(45, 1027), TbmItem(44, 1026), TbmEnd()};
+KitMenuDescriptionML gTbmTraceMenu[] = {{nullptr, 41, KitMenuIdStyle(0, kTbmItem), gTbmTraceEdit}, TbmEnd()};
 
-bool IsGraphModule(const KitThing* owner) {
+bool TbmIsGraphModule(const KitThing* owner) {
     const auto* module = dynamic_cast<const QDModuleWindow*>(owner);
     return module && module->type == IADiffCalc::kGraphModule;
 }
 
-unsigned short CommandId(unsigned short type) {
+unsigned short TbmCommandId(unsigned short type) {
     return type >= 128 ? static_cast<unsigned short>((type - 128) >> 4) : 0;
 }
 
@@ -89,7 +89,7 @@ unsigned short CommandId(unsigned short type) {
 
 void IADiffCalcGraphToolMenu::AddGraphButton(QDWindow* window) {
     KitRect r = GetToolbarButtonRect();
-    graphButton = new QDDropDownButton(r, kGraphTools, 2, 1, 1, kButtonStyle);
+    graphButton = new QDDropDownButton(r, kTbmGraphTools, 2, 1, 1, kTbmButtonStyle);
     graphButton->SetIndex(graphIndex);
     window->AddToolbarButton(graphButton, 1);
 }
@@ -112,7 +112,7 @@ void IADiffCalcGraphToolMenu::SetGraphIndex(int i) {
 void IADiffCalcGraphToolMenu::Forward(const KitMessage& m, KitThing* owner, unsigned short value) {
     auto* module = dynamic_cast<QDModuleWindow*>(owner);
     KitMessage copy = m;
-    if (IsGraphModule(owner))
+    if (TbmIsGraphModule(owner))
         SendMessageToEditor(copy, module, value);
     else
         SendMessageToGraph(copy, module, value, true);
@@ -134,11 +134,11 @@ void IADiffCalcGraphToolMenu::UpdateGraphMenu(const KitMessage& m, KitThing* own
         SetGraphIndex(v);
         return;
     }
-    if (!m.source && !(m.target && m.target->type == kFrameType))
+    if (!m.source && !(m.target && m.target->type == kTbmFrameType))
         return;
     const int i = m.source && m.source == graphButton ? GetGraphIndex() : ItemOf(m);
     SetGraphIndex(i);
-    const bool graph = IsGraphModule(owner);
+    const bool graph = TbmIsGraphModule(owner);
     if (i == 1) {
         remembered = 1;
     } else if (i == 2 || i == 3) {
@@ -165,9 +165,9 @@ void IADiffCalcGraphToolMenu::UpdateGraphMenu(const KitMessage& m, KitThing* own
     Forward(m, owner, static_cast<unsigned short>(i));
 }
 
-// ---- Deriv ------------------------------------------------------------------------
+// ---- Deriv ----------------------------------------------------------------------------
 
-KitMenuDescriptionML* IADiffCalcDerivativeMenu::GetMainMenu() { return gDerivMenu; }
+KitMenuDescriptionML* IADiffCalcDerivativeMenu::GetMainMenu() { return gTbmDerivMenu; }
 
 void IADiffCalcDerivativeMenu::AddToolMenu(QDWindow* window) {
     if (!window)
@@ -175,13 +175,13 @@ void IADiffCalcDerivativeMenu::AddToolMenu(QDWindow* window) {
     AddGraphButton(window);
     AddToolbarButtons(window, {{ViewWindow, &gbGraphViewWindow, "VWindow"}, {Determ, &gbDetermBitmap, "Determ"}}, 1);
     KitRect r = GetToolbarButtonRect();
-    regressionButton = new QDDropDownButton(r, kRegressions, 2, 1, 1, kButtonStyle);
+    regressionButton = new QDDropDownButton(r, kTbmRegressions, 2, 1, 1, kTbmButtonStyle);
     regressionButton->SetIndex(regressionIndex);
     window->AddToolbarButton(regressionButton, 1);
 }
 
 int IADiffCalcDerivativeMenu::UpdateGraphMenu(const KitMessage& m) {
-    switch (CommandId(m.type)) {
+    switch (TbmCommandId(m.type)) {
     case ZoomOut:
     case RegSinusoidal: return 3;
     case ZoomIn:
@@ -219,7 +219,7 @@ void IADiffCalcDerivativeMenu::UpdateRegressionMenu(const KitMessage& m, KitThin
         Forward(m, owner, static_cast<unsigned short>(GetRegressionIndex()));
         return;
     }
-    if (!(m.target && m.target->type == kFrameType))
+    if (!(m.target && m.target->type == kTbmFrameType))
         return;
     const int i = UpdateGraphMenu(m);
     if (i != -1)
@@ -227,9 +227,9 @@ void IADiffCalcDerivativeMenu::UpdateRegressionMenu(const KitMessage& m, KitThin
     Forward(m, owner, static_cast<unsigned short>(i));
 }
 
-// ---- D Trace ----------------------------------------------------------------------
+// ---- D Trace --------------------------------------------------------------------------
 
-KitMenuDescriptionML* IADiffCalcDerivativeTraceMenu::GetMainMenu() { return gTraceMenu; }
+KitMenuDescriptionML* IADiffCalcDerivativeTraceMenu::GetMainMenu() { return gTbmTraceMenu; }
 
 void IADiffCalcDerivativeTraceMenu::AddToolMenu(QDWindow* window) {
     if (!window)
@@ -238,7 +238,7 @@ void IADiffCalcDerivativeTraceMenu::AddToolMenu(QDWindow* window) {
     AddToolbarButtons(window, {{ViewWindow, &gbGraphViewWindow, "VWindow"}, {TableRange, &gbGraphTableRange, "TableRange"}},
                       1);
     KitRect r = GetToolbarButtonRect();
-    changeButton = new QDMultiButton(r, kTableChanges, kButtonStyle, false);
+    changeButton = new QDMultiButton(r, kTbmTableChanges, kTbmButtonStyle, false);
     changeButton->SetIndex(changeIndex);
     window->AddToolbarButton(changeButton, 1);
 }
@@ -270,7 +270,7 @@ int IADiffCalcDerivativeTraceMenu::SaveTableChangeIndex() {
 }
 
 int IADiffCalcDerivativeTraceMenu::UpdateGraphMenu(const KitMessage& m) {
-    switch (CommandId(m.type)) {
+    switch (TbmCommandId(m.type)) {
     case ZoomOut: return 3;
     case ZoomIn:
     case Change3: return 2;
@@ -291,7 +291,7 @@ void IADiffCalcDerivativeTraceMenu::UpdateTableChangeMenu(const KitMessage& m, K
     if (!m.source)
         return;
     if (m.source != changeButton) {
-        const unsigned short id = CommandId(m.type);
+        const unsigned short id = TbmCommandId(m.type);
         if (id >= Change1 && id <= Change3)
             SetTableChangeIndex(id - Change1);
     }

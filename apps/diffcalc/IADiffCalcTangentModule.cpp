@@ -27,79 +27,79 @@
 
 namespace {
 
-using Menu = IADiffCalcTangentMenu;
+using TmMenu = IADiffCalcTangentMenu;
 
-constexpr unsigned short kMsgFocus = 16;
-constexpr unsigned short kSettingsChanged = 3841;
-constexpr unsigned short kFrameType = 200;
-constexpr unsigned short kTabNames[] = {2808, 2809, 2810, 2811};
-constexpr unsigned short kPageStatusRemoved = 64;
-constexpr unsigned short kButtonStyle = 0x8000;
+constexpr unsigned short kTmMsgFocus = 16;
+constexpr unsigned short kTmSettingsChanged = 3841;
+constexpr unsigned short kTmFrameType = 200;
+constexpr unsigned short kTmTabNames[] = {2808, 2809, 2810, 2811};
+constexpr unsigned short kTmPageStatusRemoved = 64;
+constexpr unsigned short kTmButtonStyle = 0x8000;
 
 // Menu texts (message numbers).
-constexpr int kTextMovePointE = 2800;
-constexpr int kTextFixPointE = 2801;
-constexpr int kTextShowTangent = 3185;
-constexpr int kTextHideTangent = 3186;
+constexpr int kTmTextMovePointE = 2800;
+constexpr int kTmTextFixPointE = 2801;
+constexpr int kTmTextShowTangent = 3185;
+constexpr int kTmTextHideTangent = 3186;
 
-const QDMultiButtonDescription kGraphTools[] = {
-    {&gbGraphWindowTrace, Menu::Trace, "TraceMode"},   {&gbPinchInOutBitmap, Menu::Pinch, "PinchInOut"},
-    {&gbGraphWindowZoomIn, Menu::ZoomIn, "ZoomIn"},    {&gbGraphWindowZoomOut, Menu::ZoomOut, "ZoomOut"},
-    {&gbGraphWindowZoomBox, Menu::ZoomBox, "ZoomBox"}, {nullptr, 0, nullptr},
+const QDMultiButtonDescription kTmGraphTools[] = {
+    {&gbGraphWindowTrace, TmMenu::Trace, "TraceMode"},   {&gbPinchInOutBitmap, TmMenu::Pinch, "PinchInOut"},
+    {&gbGraphWindowZoomIn, TmMenu::ZoomIn, "ZoomIn"},    {&gbGraphWindowZoomOut, TmMenu::ZoomOut, "ZoomOut"},
+    {&gbGraphWindowZoomBox, TmMenu::ZoomBox, "ZoomBox"}, {nullptr, 0, nullptr},
 };
-const QDMultiButtonDescription kMoveItems[] = {
-    {&gbMovePointEBitmap, Menu::MovePointE, "MovePointE"},
-    {&gbFixPointEBitmap, Menu::FixPointE, "FixPointE"},
+const QDMultiButtonDescription kTmMoveItems[] = {
+    {&gbMovePointEBitmap, TmMenu::MovePointE, "MovePointE"},
+    {&gbFixPointEBitmap, TmMenu::FixPointE, "FixPointE"},
     {nullptr, 0, nullptr},
 };
-const QDMultiButtonDescription kActiveItems[] = {
-    {&gbActiveDBitmap, Menu::ActiveD, "ActiveD"},
-    {&gbActiveEBitmap, Menu::ActiveE, "ActiveE"},
+const QDMultiButtonDescription kTmActiveItems[] = {
+    {&gbActiveDBitmap, TmMenu::ActiveD, "ActiveD"},
+    {&gbActiveEBitmap, TmMenu::ActiveE, "ActiveE"},
     {nullptr, 0, nullptr},
 };
-const QDMultiButtonDescription kTangentItems[] = {
-    {&gbTangentOnBitmap, Menu::TangentOn, "TangentOn"},
-    {&gbTangentOffBitmap, Menu::TangentOff, "TangentOff"},
+const QDMultiButtonDescription kTmTangentItems[] = {
+    {&gbTangentOnBitmap, TmMenu::TangentOn, "TangentOn"},
+    {&gbTangentOffBitmap, TmMenu::TangentOff, "TangentOff"},
     {nullptr, 0, nullptr},
 };
 
-constexpr unsigned short kItem = 0x8000;
-constexpr unsigned short kRadioItem = 0x8800;
-constexpr unsigned short kSeparator = 0x0100;
-constexpr KitMenuDescriptionML Item(uint32_t text, unsigned short id, unsigned short style) {
+constexpr unsigned short kTmItem = 0x8000;
+constexpr unsigned short kTmRadioItem = 0x8800;
+constexpr unsigned short kTmSeparator = 0x0100;
+constexpr KitMenuDescriptionML TmItem(uint32_t text, unsigned short id, unsigned short style) {
     return {nullptr, text, KitMenuIdStyle(id, style), nullptr};
 }
 // Listed in reverse: the toolkit puts each item in front of the last.
-KitMenuDescriptionML gOptions[] = {
-    Item(kTextHideTangent, Menu::TangentOff, kRadioItem),
-    Item(kTextShowTangent, Menu::TangentOn, kRadioItem),
-    {nullptr, 0xFFFFFFFF, KitMenuIdStyle(0, kSeparator), nullptr},
-    Item(kTextFixPointE, Menu::FixPointE, kRadioItem),
-    Item(kTextMovePointE, Menu::MovePointE, kRadioItem),
+KitMenuDescriptionML gTmOptions[] = {
+    TmItem(kTmTextHideTangent, TmMenu::TangentOff, kTmRadioItem),
+    TmItem(kTmTextShowTangent, TmMenu::TangentOn, kTmRadioItem),
+    {nullptr, 0xFFFFFFFF, KitMenuIdStyle(0, kTmSeparator), nullptr},
+    TmItem(kTmTextFixPointE, TmMenu::FixPointE, kTmRadioItem),
+    TmItem(kTmTextMovePointE, TmMenu::MovePointE, kTmRadioItem),
     {nullptr, 0, 0, nullptr},
 };
-KitMenuDescriptionML gEdit[] = {
-    Item(46, 1028, kItem),
-    Item(45, 1027, kItem),
-    Item(44, 1026, kItem),
+KitMenuDescriptionML gTmEdit[] = {
+    TmItem(46, 1028, kTmItem),
+    TmItem(45, 1027, kTmItem),
+    TmItem(44, 1026, kTmItem),
     {nullptr, 0, 0, nullptr},
 };
-KitMenuDescriptionML gTangentMenu[] = {
-    {nullptr, 1430, KitMenuIdStyle(0, kItem), gOptions},
-    {nullptr, 41, KitMenuIdStyle(0, kItem), gEdit},
+KitMenuDescriptionML gTmTangentMenu[] = {
+    {nullptr, 1430, KitMenuIdStyle(0, kTmItem), gTmOptions},
+    {nullptr, 41, KitMenuIdStyle(0, kTmItem), gTmEdit},
     {nullptr, 0, 0, nullptr},
 };
 
-unsigned short CommandId(unsigned short type) {
+unsigned short TmCommandId(unsigned short type) {
     return type >= 128 ? static_cast<unsigned short>((type - 128) >> 4) : 0;
 }
 
-bool IsGraphModule(const KitThing* owner) {
+bool TmIsGraphModule(const KitThing* owner) {
     const auto* module = dynamic_cast<const QDModuleWindow*>(owner);
     return module && module->type == IADiffCalc::kGraphModule;
 }
 
-bool ToMainFrame(const KitMessage& m) { return m.target && m.target->type == kFrameType; }
+bool TmToMainFrame(const KitMessage& m) { return m.target && m.target->type == kTmFrameType; }
 
 } // namespace
 
@@ -111,26 +111,26 @@ unsigned short IADiffCalcMessageValue(const KitMessage& m) {
 
 // ---- the menu ----------------------------------------------------------------
 
-KitMenuDescriptionML* IADiffCalcTangentMenu::MenuDescription() { return gTangentMenu; }
+KitMenuDescriptionML* IADiffCalcTangentMenu::MenuDescription() { return gTmTangentMenu; }
 
 void IADiffCalcTangentMenu::AddToolMenu(QDWindow* window) {
     if (!window)
         return;
     KitRect r = GetToolbarButtonRect();
-    graphButton = new QDDropDownButton(r, kGraphTools, 2, 1, 1, kButtonStyle);
+    graphButton = new QDDropDownButton(r, kTmGraphTools, 2, 1, 1, kTmButtonStyle);
     graphButton->SetIndex(graphIndex);
     window->AddToolbarButton(graphButton, 1);
     AddToolbarButtons(window, {{ViewWindow, &gbGraphViewWindow, "VWindow"}}, 1);
     r = GetToolbarButtonRect();
-    moveButton = new QDMultiButton(r, kMoveItems, kButtonStyle, false);
+    moveButton = new QDMultiButton(r, kTmMoveItems, kTmButtonStyle, false);
     moveButton->SetIndex(moveIndex);
     window->AddToolbarButton(moveButton, 1);
     r = GetToolbarButtonRect();
-    activeButton = new QDMultiButton(r, kActiveItems, kButtonStyle, false);
+    activeButton = new QDMultiButton(r, kTmActiveItems, kTmButtonStyle, false);
     activeButton->SetIndex(activeIndex);
     window->AddToolbarButton(activeButton, 1);
     r = GetToolbarButtonRect();
-    tangentButton = new QDMultiButton(r, kTangentItems, kButtonStyle, false);
+    tangentButton = new QDMultiButton(r, kTmTangentItems, kTmButtonStyle, false);
     tangentButton->SetIndex(tangentIndex);
     window->AddToolbarButton(tangentButton, 1);
 }
@@ -158,7 +158,7 @@ void IADiffCalcTangentMenu::SetGraphIndex(int i) {
 }
 
 namespace {
-void ShowIndex(QDMultiButton* button, int& shadow, int i) {
+void TmShowIndex(QDMultiButton* button, int& shadow, int i) {
     if (i < 0 || i > 1)
         return;
     shadow = i;
@@ -167,12 +167,12 @@ void ShowIndex(QDMultiButton* button, int& shadow, int i) {
 }
 } // namespace
 
-void IADiffCalcTangentMenu::SetActivePointIndex(int i) { ShowIndex(activeButton, activeIndex, i); }
-void IADiffCalcTangentMenu::SetMovePointEIndex(int i) { ShowIndex(moveButton, moveIndex, i); }
-void IADiffCalcTangentMenu::SetTangentToolIndex(int i) { ShowIndex(tangentButton, tangentIndex, i); }
+void IADiffCalcTangentMenu::SetActivePointIndex(int i) { TmShowIndex(activeButton, activeIndex, i); }
+void IADiffCalcTangentMenu::SetMovePointEIndex(int i) { TmShowIndex(moveButton, moveIndex, i); }
+void IADiffCalcTangentMenu::SetTangentToolIndex(int i) { TmShowIndex(tangentButton, tangentIndex, i); }
 
 int IADiffCalcTangentMenu::GetTangentMainIndex() const {
-    KitMenuButton* item = mainMenu ? mainMenu->FindButton(GetLangText(kTextShowTangent)) : nullptr;
+    KitMenuButton* item = mainMenu ? mainMenu->FindButton(GetLangText(kTmTextShowTangent)) : nullptr;
     return item && !item->IsDotted() ? 1 : 0;
 }
 
@@ -189,8 +189,8 @@ void IADiffCalcTangentMenu::UpdateMovePointEMenu(unsigned short i) {
     if (i > 1)
         return;
     SetMovePointEIndex(i);
-    const char* move = GetLangText(kTextMovePointE);
-    const char* fix = GetLangText(kTextFixPointE);
+    const char* move = GetLangText(kTmTextMovePointE);
+    const char* fix = GetLangText(kTmTextFixPointE);
     if (i == 1)
         SetDots(fix, move);
     else
@@ -201,8 +201,8 @@ void IADiffCalcTangentMenu::UpdateTangentMenu(unsigned short i) {
     if (i > 1)
         return;
     SetTangentToolIndex(i);
-    const char* show = GetLangText(kTextShowTangent);
-    const char* hide = GetLangText(kTextHideTangent);
+    const char* show = GetLangText(kTmTextShowTangent);
+    const char* hide = GetLangText(kTmTextHideTangent);
     if (i == 1)
         SetDots(hide, show);
     else
@@ -236,7 +236,7 @@ int IADiffCalcTangentMenu::CommandIndex(unsigned short type) {
 void IADiffCalcTangentMenu::Forward(const KitMessage& m, KitThing* owner, unsigned short value) {
     auto* module = dynamic_cast<QDModuleWindow*>(owner);
     KitMessage copy = m;
-    if (IsGraphModule(owner))
+    if (TmIsGraphModule(owner))
         SendMessageToEditor(copy, module, value);
     else
         SendMessageToGraph(copy, module, value, true);
@@ -259,13 +259,13 @@ void IADiffCalcTangentMenu::UpdateGraphMenu(const KitMessage& m, KitThing* owner
         }
         return;
     }
-    if (!m.source && !ToMainFrame(m))
+    if (!m.source && !TmToMainFrame(m))
         return;
     // The chosen item: the drop-down's for a click, the command's for the
     // menu bar.
     const int i = m.source == graphButton && graphButton ? GetGraphIndex() : CommandIndex(m.type);
     SetGraphIndex(i);
-    if (!IsGraphModule(owner)) {
+    if (!TmIsGraphModule(owner)) {
         if (i == 1) {
             lastMode = 1;
             Forward(m, owner, 1);
@@ -307,7 +307,7 @@ void IADiffCalcTangentMenu::UpdateGraphMenu(const KitMessage& m, KitThing* owner
 }
 
 void IADiffCalcTangentMenu::UpdateMovePointEMenu(const KitMessage& m, KitThing* owner) {
-    if (ToMainFrame(m)) {
+    if (TmToMainFrame(m)) {
         const int i = CommandIndex(m.type);
         SetMovePointEIndex(i);
         Forward(m, owner, static_cast<unsigned short>(i));
@@ -322,7 +322,7 @@ void IADiffCalcTangentMenu::UpdateMovePointEMenu(const KitMessage& m, KitThing* 
 }
 
 void IADiffCalcTangentMenu::UpdateTangentMenu(const KitMessage& m, KitThing* owner) {
-    if (ToMainFrame(m)) {
+    if (TmToMainFrame(m)) {
         const int i = CommandIndex(m.type);
         SetTangentToolIndex(i);
         Forward(m, owner, static_cast<unsigned short>(i));
@@ -338,7 +338,7 @@ void IADiffCalcTangentMenu::UpdateTangentMenu(const KitMessage& m, KitThing* own
 void IADiffCalcTangentMenu::UpdateActivePointMenu(const KitMessage& m, KitThing* owner) {
     if (m.target == owner) {
         SetActivePointIndex(IADiffCalcMessageValue(m));
-    } else if (m.source || ToMainFrame(m)) {
+    } else if (m.source || TmToMainFrame(m)) {
         if (m.source != activeButton || !activeButton)
             SetActivePointIndex(CommandIndex(m.type));
         Forward(m, owner, static_cast<unsigned short>(GetActivePointIndex()));
@@ -354,9 +354,9 @@ IADiffCalcTangentModule::IADiffCalcTangentModule(const KitRect& rect, QDModuleWi
     menu = new IADiffCalcTangentMenu();
     notebook = new IADiffCalcNoteBook(rect, this, doc, frame, IADiffCalcNoteBook::kId);
     for (unsigned char i = 0; i < IADiffCalcNoteBook::kTabs; ++i)
-        notebook->SetTabName(i, GetLangText(kTabNames[i]));
+        notebook->SetTabName(i, GetLangText(kTmTabNames[i]));
     page = new IADiffCalcTangentWindow(rect, doc, 1);
-    page->status &= static_cast<unsigned short>(~kPageStatusRemoved);
+    page->status &= static_cast<unsigned short>(~kTmPageStatusRemoved);
     page->SetScrollMode(2);
     page->colors[0] = 0xFFFF;
     notebook->SetTabWindow(1, page);
@@ -405,9 +405,9 @@ void IADiffCalcTangentModule::ToPage(const KitMessage& m, unsigned short data, b
 }
 
 unsigned short IADiffCalcTangentModule::OnMenu(const KitMessage& m) {
-    const unsigned short id = CommandId(m.type);
+    const unsigned short id = TmCommandId(m.type);
     switch (id) {
-    case Menu::ViewWindow:
+    case TmMenu::ViewWindow:
         if (QDMainFrame* frame = GetMainFrame())
             if (QDModuleWindow* graph = frame->OtherWindow(this)) {
                 KitMessage copy = m;
@@ -415,20 +415,20 @@ unsigned short IADiffCalcTangentModule::OnMenu(const KitMessage& m) {
                 return graph->Message(copy);
             }
         return 0;
-    case Menu::Trace:
-    case Menu::Pinch:
-    case Menu::ZoomBox:
-    case Menu::ZoomIn:
-    case Menu::ZoomOut:
+    case TmMenu::Trace:
+    case TmMenu::Pinch:
+    case TmMenu::ZoomBox:
+    case TmMenu::ZoomIn:
+    case TmMenu::ZoomOut:
         menu->UpdateGraphMenu(m, this);
         return 0;
-    case Menu::MovePointE:
-    case Menu::FixPointE:
+    case TmMenu::MovePointE:
+    case TmMenu::FixPointE:
         menu->UpdateMovePointEMenu(m, this);
         ToPage(m, static_cast<unsigned short>(menu->GetMovePointEIndex()), true);
         return 0;
-    case Menu::ActiveD:
-    case Menu::ActiveE:
+    case TmMenu::ActiveD:
+    case TmMenu::ActiveE:
         if (m.target == this) {
             menu->SetActivePointIndex(IADiffCalcMessageValue(m));
         } else {
@@ -436,8 +436,8 @@ unsigned short IADiffCalcTangentModule::OnMenu(const KitMessage& m) {
             SendMessageToGraph(copy, this, static_cast<unsigned short>(menu->GetActivePointIndex()), true);
         }
         return 0;
-    case Menu::TangentOn:
-    case Menu::TangentOff:
+    case TmMenu::TangentOn:
+    case TmMenu::TangentOff:
         menu->UpdateTangentMenu(m, this);
         return 0;
     default: return QDModuleWindow::Message(m);
@@ -446,13 +446,13 @@ unsigned short IADiffCalcTangentModule::OnMenu(const KitMessage& m) {
 
 unsigned short IADiffCalcTangentModule::Message(const KitMessage& m) {
     switch (m.type) {
-    case kMsgFocus: {
+    case kTmMsgFocus: {
         const unsigned short answer = QDModuleWindow::Message(m);
         UpdateSetup();
         ToPage(m, 0, false);
         return answer;
     }
-    case kSettingsChanged:
+    case kTmSettingsChanged:
         UpdateSetup();
         SendDrawMessageToGraph(this);
         return 0;
@@ -478,22 +478,22 @@ unsigned short IADiffCalcTangentModule::Message(const KitMessage& m) {
     case SignalType(1026):
     case SignalType(1027):
     case SignalType(1028):
-    case SignalType(Menu::ViewWindow):
-    case SignalType(Menu::Trace):
-    case SignalType(Menu::Pinch):
-    case SignalType(Menu::ZoomBox):
-    case SignalType(Menu::ZoomIn):
-    case SignalType(Menu::ZoomOut):
-    case SignalType(Menu::MovePointE):
-    case SignalType(Menu::MovePointE, 11):
-    case SignalType(Menu::FixPointE):
-    case SignalType(Menu::FixPointE, 11):
-    case SignalType(Menu::ActiveD):
-    case SignalType(Menu::ActiveE):
-    case SignalType(Menu::TangentOn):
-    case SignalType(Menu::TangentOn, 11):
-    case SignalType(Menu::TangentOff):
-    case SignalType(Menu::TangentOff, 11): return OnMenu(m);
+    case SignalType(TmMenu::ViewWindow):
+    case SignalType(TmMenu::Trace):
+    case SignalType(TmMenu::Pinch):
+    case SignalType(TmMenu::ZoomBox):
+    case SignalType(TmMenu::ZoomIn):
+    case SignalType(TmMenu::ZoomOut):
+    case SignalType(TmMenu::MovePointE):
+    case SignalType(TmMenu::MovePointE, 11):
+    case SignalType(TmMenu::FixPointE):
+    case SignalType(TmMenu::FixPointE, 11):
+    case SignalType(TmMenu::ActiveD):
+    case SignalType(TmMenu::ActiveE):
+    case SignalType(TmMenu::TangentOn):
+    case SignalType(TmMenu::TangentOn, 11):
+    case SignalType(TmMenu::TangentOff):
+    case SignalType(TmMenu::TangentOff, 11): return OnMenu(m);
     default: return QDModuleWindow::Message(m);
     }
 }

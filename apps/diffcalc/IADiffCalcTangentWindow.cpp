@@ -23,25 +23,25 @@ using namespace graphbcd;
 
 namespace {
 
-constexpr unsigned short kMsgClose = 6;
-constexpr unsigned short kMsgHide = 7;
-constexpr unsigned short kMsgFocus = 16;
-constexpr unsigned short kMsgKey = 31;
-constexpr unsigned short kMsgQuit = 44;
-constexpr unsigned short kMsgFocusLeaving = 49;
-constexpr unsigned short kMsgFocusArriving = 50;
-constexpr unsigned short kKeyEsc = 27;
-constexpr unsigned short kKeyLeft = 608;
-constexpr unsigned short kKeyRight = 609;
-constexpr int kErrSyntax = 1;
-constexpr int kErrDomain = 16;
-constexpr int kErrInvalidType = 32;
-constexpr int kErrMemory = 4;
+constexpr unsigned short kTwMsgClose = 6;
+constexpr unsigned short kTwMsgHide = 7;
+constexpr unsigned short kTwMsgFocus = 16;
+constexpr unsigned short kTwMsgKey = 31;
+constexpr unsigned short kTwMsgQuit = 44;
+constexpr unsigned short kTwMsgFocusLeaving = 49;
+constexpr unsigned short kTwMsgFocusArriving = 50;
+constexpr unsigned short kTwKeyEsc = 27;
+constexpr unsigned short kTwKeyLeft = 608;
+constexpr unsigned short kTwKeyRight = 609;
+constexpr int kTwErrSyntax = 1;
+constexpr int kTwErrDomain = 16;
+constexpr int kTwErrInvalidType = 32;
+constexpr int kTwErrMemory = 4;
 
 // The neighbour slots of the focus table.
-enum { NextExe = 0, NextUp, NextDown, NextLeft, NextRight };
+enum { TwNextExe = 0, TwNextUp, TwNextDown, TwNextLeft, TwNextRight };
 
-struct FieldSpec {
+struct TwFieldSpec {
     unsigned short label;  // message number, 0 for ","
     short top;
     short bottom;
@@ -50,7 +50,7 @@ struct FieldSpec {
     bool readOnly;
     int8_t next[5];
 };
-constexpr FieldSpec kSpecs[IADiffCalcTangentWindow::kFields] = {
+constexpr TwFieldSpec kTwSpecs[IADiffCalcTangentWindow::kFields] = {
     {2791, 0, 25, true, false, false, {1, -1, 2, 7, 1}},
     {0, 0, 25, false, true, true, {2, 2, 3, 0, 2}},
     {2792, 27, 52, true, false, false, {3, 0, 1, 1, 3}},
@@ -61,14 +61,14 @@ constexpr FieldSpec kSpecs[IADiffCalcTangentWindow::kFields] = {
     {2797, 135, 181, false, false, true, {-1, 6, -1, 6, 0}},
 };
 
-std::string Norm2(const obcd& v) {
+std::string TwNorm2(const obcd& v) {
     char text[QD_TEXT_SIZE] = {};
     QD_Norm_OBC(&v, text, 2);
     return text;
 }
 
 // A computed value as its field shows it: seven significant digits.
-std::string Shown(const obcd& v) {
+std::string TwShown(const obcd& v) {
     char text[QD_TEXT_SIZE] = {};
     QD_digit_OBC(&v, text, 11, QD_FORMAT_FIX, 7);
     return text;
@@ -76,24 +76,24 @@ std::string Shown(const obcd& v) {
 
 // The CAS's result text and value; false when the result is empty or
 // undefined.
-bool Evaluate(const std::string& text, std::string& result, obcd& value) {
+bool TwEvaluate(const std::string& text, std::string& result, obcd& value) {
     value = obcd{};
     return IADiffCalcMisc::ExpressionCalcEx(result, text, &value) == 0;
 }
 
-bool Undefined(const std::string& s) { return s == gStrUndefined; }
+bool TwUndefined(const std::string& s) { return s == gStrUndefined; }
 
-obcd ValueOfText(const std::string& text) {
-    if (text.empty() || Undefined(text))
+obcd TwValueOfText(const std::string& text) {
+    if (text.empty() || TwUndefined(text))
         return IADiffCalcMisc::StringToObcd(gStrUndefined);
     std::string result;
     obcd v{};
-    if (!Evaluate(text, result, v))
+    if (!TwEvaluate(text, result, v))
         return IADiffCalcMisc::StringToObcd(gStrUndefined);
     return v;
 }
 
-bool IsUndefinedValue(const obcd& v) { return (reinterpret_cast<const unsigned char*>(&v)[0] & 0xF0) == 0x80; }
+bool TwIsUndefinedValue(const obcd& v) { return (reinterpret_cast<const unsigned char*>(&v)[0] & 0xF0) == 0x80; }
 
 } // namespace
 
@@ -106,7 +106,7 @@ IADiffCalcTangentWindow::IADiffCalcTangentWindow(const KitRect& rect, IADiffCalc
 }
 
 KitRect IADiffCalcTangentWindow::FieldRect(int i, const KitRect& r) const {
-    const FieldSpec& s = kSpecs[i];
+    const TwFieldSpec& s = kTwSpecs[i];
     const short middle = static_cast<short>(r.left + (r.right - r.left + 1) / 2);
     const short left = s.rightHalf ? middle : r.left;
     const short right = s.leftHalf ? middle : r.right;
@@ -116,7 +116,7 @@ KitRect IADiffCalcTangentWindow::FieldRect(int i, const KitRect& r) const {
 void IADiffCalcTangentWindow::InitControl() {
     KitFont* font = KitTextThing::GetBasicFont();
     for (int i = 0; i < kFields; ++i) {
-        const FieldSpec& s = kSpecs[i];
+        const TwFieldSpec& s = kTwSpecs[i];
         const char* label = s.label ? GetLangText(s.label) : ",";
         const bool equation = i == Equation;
         const short width = static_cast<short>(IADiffCalcMisc::GetTextAreaWidthSize(label, font));
@@ -178,7 +178,7 @@ void IADiffCalcTangentWindow::LoadMcsData() {
     std::string result;
     obcd value{};
     IADiffCalcMisc::ExpressionCalcEx(result, "approx(" + f + ")", &value);
-    if (!f.empty() && !IsUndefinedValue(value) && !result.empty() && !Undefined(result) && IsNumber(value))
+    if (!f.empty() && !TwIsUndefinedValue(value) && !result.empty() && !TwUndefined(result) && IsNumber(value))
         f = IADiffCalcMisc::ObcdToString(value);
     function = QDString(f.c_str());
     SetInitialCoord(DX, gStrCoordDxKey, &dValue, "1");
@@ -192,7 +192,7 @@ void IADiffCalcTangentWindow::SetInitialCoord(int slot, const char* name, obcd* 
         IADiffCalcMcs::SaveObcd("system", name, startValue);
         *value = startValue;
     }
-    Show(slot, Norm2(*value).c_str());
+    Show(slot, TwNorm2(*value).c_str());
 }
 
 QDString IADiffCalcTangentWindow::GetCoordDxStringValue() {
@@ -216,7 +216,7 @@ QDString IADiffCalcTangentWindow::GetCoordExStringValue() {
 bool IADiffCalcTangentWindow::IsRange(const char* text) {
     std::string result;
     obcd v{};
-    if (!text || !*text || !Evaluate(text, result, v))
+    if (!text || !*text || !TwEvaluate(text, result, v))
         return false;
     return IsViewWinRange(v) != 0;
 }
@@ -231,7 +231,7 @@ int IADiffCalcTangentWindow::CheckCoordinate(int i) {
     int position = 0, length = 0;
     IADiffCalcMisc::SetMath2(text, false, false, &position, &length);
     if (length != 0)
-        return kErrSyntax;
+        return kTwErrSyntax;
     std::string plain;
     if (int e = IADiffCalcMisc::CheckList(text, &plain))
         return e;
@@ -264,7 +264,7 @@ int IADiffCalcTangentWindow::InputCheck(KitThing** field, short* next) {
     if (field)
         *field = fields[DX].box;
     if (!*FieldText(DX))
-        return kErrInvalidType;
+        return kTwErrInvalidType;
     if (int e = CheckCoordinate(DX))
         return e;
     if (next)
@@ -291,7 +291,7 @@ bool IADiffCalcTangentWindow::IsComplete(short* next) {
 }
 
 void IADiffCalcTangentWindow::ErrFunction(short) {
-    if (lastCheck == kErrMemory)
+    if (lastCheck == kTwErrMemory)
         ErrorClose(0);
 }
 
@@ -311,52 +311,52 @@ void IADiffCalcTangentWindow::Calcation() {
     const std::string undefined = gStrUndefined;
     std::string result;
     obcd v{};
-    if (Evaluate(dt, result, v)) {
-        Show(DX, Shown(v).c_str());
+    if (TwEvaluate(dt, result, v)) {
+        Show(DX, TwShown(v).c_str());
         dValue = v;
     } else {
         dValue = Num(1);
     }
-    if (Evaluate(et, result, v)) {
-        Show(EX, Shown(v).c_str());
+    if (TwEvaluate(et, result, v)) {
+        Show(EX, TwShown(v).c_str());
         eValue = v;
     } else {
         eValue = Num(2);
     }
     const std::string f = function.Text();
     std::string yDt, yEt;
-    if (Evaluate("approx((" + f + ")|x=" + dt + ")", yDt, v))
-        Show(DY, Shown(v).c_str());
+    if (TwEvaluate("approx((" + f + ")|x=" + dt + ")", yDt, v))
+        Show(DY, TwShown(v).c_str());
     else
         Show(DY, undefined.c_str()), yDt = yDt.empty() ? undefined : yDt;
-    if (Evaluate("approx((" + f + ")|x=" + et + ")", yEt, v))
-        Show(EY, Shown(v).c_str());
+    if (TwEvaluate("approx((" + f + ")|x=" + et + ")", yEt, v))
+        Show(EY, TwShown(v).c_str());
     else
         Show(EY, undefined.c_str()), yEt = yEt.empty() ? undefined : yEt;
     std::string riseT, runT;
-    if (Undefined(yEt) || Undefined(yDt)) {
+    if (TwUndefined(yEt) || TwUndefined(yDt)) {
         Show(Rise, undefined.c_str());
-    } else if (Evaluate("approx(" + yEt + "-(" + yDt + "))", riseT, v)) {
-        Show(Rise, Shown(v).c_str());
+    } else if (TwEvaluate("approx(" + yEt + "-(" + yDt + "))", riseT, v)) {
+        Show(Rise, TwShown(v).c_str());
     } else {
         Show(Rise, undefined.c_str());
     }
-    if (Undefined(et) || Undefined(dt)) {
+    if (TwUndefined(et) || TwUndefined(dt)) {
         Show(Run, undefined.c_str());
-    } else if (Evaluate("approx(" + et + "-(" + dt + "))", runT, v)) {
-        Show(Run, Shown(v).c_str());
+    } else if (TwEvaluate("approx(" + et + "-(" + dt + "))", runT, v)) {
+        Show(Run, TwShown(v).c_str());
     } else {
         Show(Run, undefined.c_str());
     }
     if (riseT == "0" && runT == "0") {
         Show(Slope, "");
         Show(Equation, "");
-    } else if (!Undefined(riseT) && !Undefined(runT)) {
-        if (Evaluate("approx(" + riseT + "/(" + runT + "))", result, v))
-            Show(Slope, Shown(v).c_str());
+    } else if (!TwUndefined(riseT) && !TwUndefined(runT)) {
+        if (TwEvaluate("approx(" + riseT + "/(" + runT + "))", result, v))
+            Show(Slope, TwShown(v).c_str());
         else
             Show(Slope, undefined.c_str());
-        if (Undefined(dt) || Undefined(yDt) || Undefined(et) || Undefined(yEt))
+        if (TwUndefined(dt) || TwUndefined(yDt) || TwUndefined(et) || TwUndefined(yEt))
             Show(Equation, undefined.c_str());
         else
             Show(Equation, ("y=" + IADiffCalcMisc::SecantCalc(dt, yDt, et, yEt)).c_str());
@@ -367,11 +367,11 @@ void IADiffCalcTangentWindow::Calcation() {
     if (restricted) {
         obcd y{};
         IADiffCalcMcs::LoadObcd(CONST_MCS_APLWORK_FOLDER_NAME, gStrCoordDyKey, y);
-        if (IsUndefinedValue(y))
+        if (TwIsUndefinedValue(y))
             for (int i : {DY, Rise, Run, Slope, Equation})
                 Show(i, undefined.c_str());
         IADiffCalcMcs::LoadObcd(CONST_MCS_APLWORK_FOLDER_NAME, gStrCoordEyKey, y);
-        if (IsUndefinedValue(y))
+        if (TwIsUndefinedValue(y))
             for (int i : {EY, Rise, Run, Slope, Equation})
                 Show(i, undefined.c_str());
     }
@@ -384,12 +384,12 @@ int IADiffCalcTangentWindow::SaveMcsData() {
         if (e && !first)
             first = e;
     };
-    keep(IADiffCalcMcs::SaveObcd("system", gStrCoordDxKey, ValueOfText(FieldText(DX))));
-    keep(IADiffCalcMcs::SaveObcd("system", gStrCoordExKey, ValueOfText(FieldText(EX))));
-    keep(IADiffCalcMcs::SaveObcd(CONST_MCS_APLWORK_FOLDER_NAME, gStrCoordDyKey, ValueOfText(FieldText(DY))));
-    keep(IADiffCalcMcs::SaveObcd(CONST_MCS_APLWORK_FOLDER_NAME, gStrCoordEyKey, ValueOfText(FieldText(EY))));
+    keep(IADiffCalcMcs::SaveObcd("system", gStrCoordDxKey, TwValueOfText(FieldText(DX))));
+    keep(IADiffCalcMcs::SaveObcd("system", gStrCoordExKey, TwValueOfText(FieldText(EX))));
+    keep(IADiffCalcMcs::SaveObcd(CONST_MCS_APLWORK_FOLDER_NAME, gStrCoordDyKey, TwValueOfText(FieldText(DY))));
+    keep(IADiffCalcMcs::SaveObcd(CONST_MCS_APLWORK_FOLDER_NAME, gStrCoordEyKey, TwValueOfText(FieldText(EY))));
     const std::string equation = FieldText(Equation);
-    const std::string secant = equation.empty() || Undefined(equation) || equation.size() < 2 ? "" : equation.substr(2);
+    const std::string secant = equation.empty() || TwUndefined(equation) || equation.size() < 2 ? "" : equation.substr(2);
     keep(IADiffCalcMcs::SaveString(CONST_MCS_APLWORK_FOLDER_NAME, gStrEqSecantKey, secant));
     return IADiffCalcMisc::CheckMemoryError(first);
 }
@@ -401,7 +401,7 @@ bool IADiffCalcTangentWindow::IsCoordChanged() {
         return true;
     std::string result;
     obcd d{}, e{};
-    if (!Evaluate(dt, result, d) || !Evaluate(et, result, e))
+    if (!TwEvaluate(dt, result, d) || !TwEvaluate(et, result, e))
         return true;
     return IADiffCalcMisc::Compare(d, dValue) != 0 || IADiffCalcMisc::Compare(e, eValue) != 0;
 }
@@ -428,16 +428,16 @@ void IADiffCalcTangentWindow::MoveCursor(const KitMessage& m) {
     int to = -1;
     if (m.type >= 128) {
         switch (m.type & 15) {
-        case 11: to = s.next[NextUp]; break;
-        case 12: to = s.next[NextDown]; break;
-        case 13: to = s.next[NextExe]; break;
+        case 11: to = s.next[TwNextUp]; break;
+        case 12: to = s.next[TwNextDown]; break;
+        case 13: to = s.next[TwNextExe]; break;
         default: break;
         }
-    } else if (m.type == kMsgKey) {
-        if (m.data == kKeyRight)
-            to = s.next[NextRight];
-        else if (m.data == kKeyLeft)
-            to = s.next[NextLeft];
+    } else if (m.type == kTwMsgKey) {
+        if (m.data == kTwKeyRight)
+            to = s.next[TwNextRight];
+        else if (m.data == kTwKeyLeft)
+            to = s.next[TwNextLeft];
     }
     if (to >= 0)
         FocusField(to);
@@ -446,8 +446,8 @@ void IADiffCalcTangentWindow::MoveCursor(const KitMessage& m) {
 int IADiffCalcTangentWindow::UpdateGraph(const KitMessage& m) {
     KitThing* failing = nullptr;
     int r = InputCheck(&failing, nullptr);
-    if (r == kErrMemory) {
-        ErrorClose(kErrMemory);
+    if (r == kTwErrMemory) {
+        ErrorClose(kTwErrMemory);
         return 0;
     }
     if (r == 0) {
@@ -464,12 +464,12 @@ int IADiffCalcTangentWindow::UpdateGraph(const KitMessage& m) {
             AskForDrawing();
             return 0;
         }
-        r = kErrDomain;
+        r = kTwErrDomain;
     }
     ErrWin(r, 0);
     const int i = IndexOf(failing);
     const int slot = i == EX ? EX : DX;
-    Show(slot, Norm2(slot == EX ? eValue : dValue).c_str());
+    Show(slot, TwNorm2(slot == EX ? eValue : dValue).c_str());
     FocusField(slot);
     return 1;
 }
@@ -493,8 +493,8 @@ unsigned short IADiffCalcTangentWindow::OnKey(const KitMessage& m) {
         UpdateGraph(m);
         return answer;
     }
-    if (m.type == kMsgKey) {
-        if (m.data == kKeyEsc)
+    if (m.type == kTwMsgKey) {
+        if (m.data == kTwKeyEsc)
             return 0;
         const int i = IndexOf(m.source);
         if (i >= 0)
@@ -507,18 +507,18 @@ unsigned short IADiffCalcTangentWindow::OnKey(const KitMessage& m) {
 
 unsigned short IADiffCalcTangentWindow::Message(const KitMessage& m) {
     switch (m.type) {
-    case kMsgClose:
-    case kMsgHide:
-    case kMsgQuit:
+    case kTwMsgClose:
+    case kTwMsgHide:
+    case kTwMsgQuit:
         SaveMcsData();
         return IADiffCalcBaseWindow::Message(m);
-    case kMsgFocus:
+    case kTwMsgFocus:
         if (dynamic_cast<QDModuleWindow*>(m.source) && fields[current].box)
             fields[current].box->SetFocus(false);
         return IADiffCalcBaseWindow::Message(m);
-    case kMsgKey:
+    case kTwMsgKey:
         return OnKey(m);
-    case kMsgFocusLeaving: {
+    case kTwMsgFocusLeaving: {
         KitScreen* screen = Screen();
         if (state == kStateClosing || (screen && screen->drawNesting > 0) || IndexOf(m.source) < 0)
             return IADiffCalcBaseWindow::Message(m);
@@ -529,7 +529,7 @@ unsigned short IADiffCalcTangentWindow::Message(const KitMessage& m) {
         current = i;
         return static_cast<unsigned short>(UpdateGraph(KitMessage(0)));
     }
-    case kMsgFocusArriving: {
+    case kTwMsgFocusArriving: {
         const int i = IndexOf(m.source);
         if (i >= 0)
             current = i;
