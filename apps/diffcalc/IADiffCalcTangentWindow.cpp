@@ -469,7 +469,11 @@ int IADiffCalcTangentWindow::UpdateGraph(const KitMessage& m) {
     ErrWin(r, 0);
     const int i = IndexOf(failing);
     const int slot = i == EX ? EX : DX;
-    Show(slot, TwNorm2(slot == EX ? eValue : dValue).c_str());
+    const obcd& kept = slot == EX ? eValue : dValue;
+    // The check stored the refused value; the last accepted one goes back,
+    // so the graph never reads a point the page refused.
+    IADiffCalcMcs::SaveObcd("system", slot == EX ? gStrCoordExKey : gStrCoordDxKey, kept);
+    Show(slot, TwNorm2(kept).c_str());
     FocusField(slot);
     return 1;
 }

@@ -21,7 +21,7 @@ namespace {
 using diffcalctest::Shown;
 using diffcalctest::StoredText;
 
-constexpr const char* kWork = CONST_MCS_APLWORK_FOLDER_NAME;
+constexpr const char* kTangentWork = CONST_MCS_APLWORK_FOLDER_NAME;
 
 unsigned char TypeOf(const char* folder, const char* key) {
     unsigned char type = 0;
@@ -86,9 +86,9 @@ TEST_F(DiffCalcTangent, SecantThroughDAndE) {
     EXPECT_EQ(Field(IADiffCalcTangentWindow::Run), "2");
     EXPECT_EQ(Field(IADiffCalcTangentWindow::Slope), "4");
     EXPECT_EQ(Field(IADiffCalcTangentWindow::Equation), "y=4*x+(-3)");
-    EXPECT_EQ(StoredText(kWork, gStrEqSecantKey), "4*x+(-3)");
+    EXPECT_EQ(StoredText(kTangentWork, gStrEqSecantKey), "4*x+(-3)");
     EXPECT_EQ(Real("system", gStrCoordExKey), "3");
-    EXPECT_EQ(Real(kWork, gStrCoordEyKey), "9");
+    EXPECT_EQ(Real(kTangentWork, gStrCoordEyKey), "9");
     EXPECT_EQ(TypeOf("system", gStrCoordExKey), IADiffCalcMcs::TypeReal);
 }
 
