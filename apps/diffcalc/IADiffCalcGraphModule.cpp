@@ -116,6 +116,20 @@ void IADiffCalcGraphModule::Init(int k) {
         pickRadius = kPickRadius;
         firstDraw = -1;
         break;
+    case KindDerivative:
+        derivativeMenu = new IADiffCalcDerivativeMenu();
+        getMainMenu = &IADiffCalcGraphModule::GetDerivativeMainMenu;
+        addToolMenu = &IADiffCalcGraphModule::AddDerivativeToolMenu;
+        updateMenuItem = &IADiffCalcGraphModule::UpdateDerivativeMenu;
+        freeMenu = &IADiffCalcGraphModule::FreeDerivativeMenu;
+        setMainMenu = &IADiffCalcGraphModule::SetDerivativeMainMenu;
+        graphDrawExecute = &IADiffCalcGraphModule::ExecuteDerivativeTab;
+        onMenu = &IADiffCalcGraphModule::OnMenuDerivative;
+        onMouse = &IADiffCalcGraphModule::OnMouseDerivative;
+        onKey = &IADiffCalcGraphModule::OnKeyDerivative;
+        penMode = ModeTrace;
+        savedTraceX = obcd{};
+        break;
     case KindDerivativeTrace:
         derivativeTraceMenu = new IADiffCalcDerivativeTraceMenu();
         getMainMenu = &IADiffCalcGraphModule::GetDerivativeTraceMainMenu;
@@ -222,6 +236,13 @@ unsigned short IADiffCalcGraphModule::Resized(const KitMessage& m) {
         else
             SendDrawPushMessageToGraph(this);
     }
+    if (kind == KindDerivative && tool && bitmapWindow) {
+        bitmapWindow->ClearLayer(GraphLayerFirstMarker);
+        if (IsResizeableMode())
+            SendDrawPushMessageToGraph(this);
+        else
+            DrawGButton(0);
+    }
     if (kind == KindTangent && tool) {
         tool->SetBitmapLayer(0);
         tool->ClearModifyBitmap();
@@ -234,10 +255,6 @@ unsigned short IADiffCalcGraphModule::Resized(const KitMessage& m) {
         }
     }
     return answer;
-}
-
-void IADiffCalcGraphModule::ButtonTimer() {
-    // The button pad of the derivative kind comes with that kind.
 }
 
 unsigned short IADiffCalcGraphModule::Message(const KitMessage& m) {
@@ -265,7 +282,16 @@ unsigned short IADiffCalcGraphModule::Message(const KitMessage& m) {
             ButtonTimer();
         return 0;
     case kGmMsgKey: return Dispatch(onKey, m);
-    case kGmMsgPanFinished: return kind == KindDerivativeTrace ? 0 : GraphWindow::Message(m);
+    case kGmMsgPanFinished:
+        if (kind == KindDerivativeTrace)
+            return 0;
+        if (kind == KindDerivative && ExecuteDerivativeDrawGraph(false, true) == 0) {
+            if (drawEngine->coordRecord)
+                drawEngine->coordRecord->x = savedTraceX;
+            SetViewWindowDerivativeTangent();
+            return 0;
+        }
+        return GraphWindow::Message(m);
     case IADiffCalc::kCloseRequest: return OnSystem(m);
     case IADiffCalc::kDrawGraph:
         Dispatch(graphDrawExecute, m);

@@ -19,6 +19,7 @@ class IADiffCalcTangentMenu;
 class IADiffCalcDerivativeMenu;
 class IADiffCalcDerivativeTraceMenu;
 class IADiffCalcDerivativeTraceModule;
+class IADiffCalcDerivativeModule;
 
 class IADiffCalcGraphModule : public GraphWindow {
 public:
@@ -91,6 +92,24 @@ public:
     void TangentUpdateMovePointEMenu();
     void TangentUpdateTangentMenu(const KitMessage& m);
 
+    // The derivative kind.
+    int ExecuteDerivativeDrawGraph(bool checkPrompt, bool drawPad);
+    int DispDerivativePlot();
+    // Draws the button pad with the key's button pushed (0 or 602: none).
+    void DrawGButton(unsigned short key);
+    // A step of trace for 602 (0) and 606-609, a new derivative point for
+    // 13.
+    int ExecuteDerivativeGButton(unsigned short key, bool drawPad);
+    int SetTableFormula(bool needData);
+    int SetViewWindowDerivativeTangent();
+    int ExecuteDerivativeRedrawGraph();
+    // The regression of the command through the plotted points, stored as
+    // "iadcregr": 0, or the error shown.
+    int SaveMCSRegression(const KitMessage& m);
+    void ClearAllDerivative();
+    IADiffCalcDerivativeMenu* DerivativeMenu() const { return derivativeMenu; }
+    const obcd& SavedTraceX() const { return savedTraceX; }
+
     // The derivative-trace kind.
     int ExecuteDerivativeTraceDrawGraph(unsigned short command);
     int SetViewWindowDerivativeTraceTangent();
@@ -131,6 +150,22 @@ private:
     void TangentDrawTangentLine();
     void TangentAuxiliaryLine(int flag);
     bool TangentCheckChangePointRange(KitPoint p, int column, int row, int radius) const;
+    // Derivative kind handlers (IADiffCalcGraphDerivative.cpp).
+    KitMenuDescriptionML* GetDerivativeMainMenu();
+    void AddDerivativeToolMenu();
+    void UpdateDerivativeMenu();
+    void FreeDerivativeMenu();
+    void SetDerivativeMainMenu();
+    unsigned short ExecuteDerivativeTab(const KitMessage& m);
+    unsigned short OnMenuDerivative(const KitMessage& m);
+    unsigned short OnMouseDerivative(const KitMessage& m);
+    unsigned short OnKeyDerivative(const KitMessage& m);
+    int AddDerivativePoint(bool drawPad);
+    // Zoom, pan and box commands with the trace x kept.
+    int ExecuteDerivativeZoom(const KitMessage& m, bool box);
+    void RedrawAfterMenu();
+    IADiffCalcDerivativeModule* DerivativeTable() const;
+
     // Derivative-trace kind handlers (IADiffCalcGraphTrace.cpp).
     KitMenuDescriptionML* GetDerivativeTraceMainMenu();
     void AddDerivativeTraceToolMenu();

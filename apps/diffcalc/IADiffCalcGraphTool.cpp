@@ -419,7 +419,9 @@ int IADiffCalcGraphTool::AddCursor(int item, obcd x, obcd y, bool guides, bool s
         f->kindFlags |= kGtlTraceNoCoordinates;
     if (picture)
         f->kindFlags |= kGtlTracePicture;
-    const int e = graphDraw->Trace(kCursorKind, item, true, true);
+    // The engine's record is taken over when there is one: a new one would
+    // leave the old behind.
+    const int e = graphDraw->Trace(kCursorKind, item, graphDraw->coordRecord == nullptr, true);
     graphDraw->hasStartPoint = 0;
     graphDraw->startPoint[0] = obcd{};
     graphDraw->startPoint[1] = obcd{};

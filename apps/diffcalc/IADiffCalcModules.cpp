@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "apps/diffcalc/IADiffCalcDerivativeModule.h"
 #include "apps/diffcalc/IADiffCalcDerivativeTraceModule.h"
 #include "apps/diffcalc/IADiffCalcDocument.h"
 #include "apps/diffcalc/IADiffCalcGraphModule.h"
@@ -79,7 +80,7 @@ short ToGraph(KitMessage& m, QDModuleWindow* sender, unsigned short value, bool 
 }
 
 // The tabs whose modules exist; the others show the function entry alone.
-bool TabBuilt(int tab) { return tab == 1 || tab == 3; }
+bool TabBuilt(int tab) { return tab >= 1 && tab <= 3; }
 
 QDModuleWindow* NewGraphModule(const KitRect& rect, IADiffCalcDocument* document, QDMainFrame* frame, int tab) {
     if (!TabBuilt(tab))
@@ -91,6 +92,7 @@ QDModuleWindow* NewTabModule(int tab, const KitRect& rect, IADiffCalcDocument* d
                              int* error) {
     switch (tab) {
     case 1: return new IADiffCalcTangentModule(rect, nullptr, document, frame);
+    case 2: return new IADiffCalcDerivativeModule(rect, nullptr, document, frame);
     case 3: return new IADiffCalcDerivativeTraceModule(rect, nullptr, document, frame, error);
     default: return nullptr;
     }
@@ -140,7 +142,10 @@ void ChangeModule() {
                 frame->AccompanyWindow(newGraph, module, 0);
             else
                 frame->HideSecondWindow();
-            if (newGraph && (newGraph->flags & QDModuleWindow::FlagFocus))
+            // A graph made here has never had the focus; it takes it, and
+            // its first focus has the module beside it ask for the first
+            // drawing.
+            if (newGraph)
                 FocusOn(newGraph);
         }
         if (KitScreen* screen = KitThing::Screen())
