@@ -5,6 +5,8 @@
 // dialog stays open.
 #pragma once
 
+#include <string>
+
 #include "apps/shared/dialogs/QDAutoFitDialog.h"
 
 class QDEquationLineControl;

@@ -243,6 +243,8 @@ void IADiffCalcDerivativeTraceMenu::AddToolMenu(QDWindow* window) {
     window->AddToolbarButton(changeButton, 1);
 }
 
+QDMultiButton* IADiffCalcDerivativeTraceMenu::GetTableChangeMenu() const { return changeButton; }
+
 int IADiffCalcDerivativeTraceMenu::GetTableChangeIndex() const {
     return changeButton ? changeButton->currentIndex : changeIndex;
 }

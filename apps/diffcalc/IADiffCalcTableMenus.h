@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "apps/diffcalc/IADiffCalcButtonRef.h"
+
 class KitThing;
 class QDDropDownButton;
 class QDMultiButton;
@@ -32,7 +34,7 @@ protected:
     void AddGraphButton(QDWindow* window);
     void Forward(const KitMessage& m, KitThing* owner, unsigned short value);
 
-    QDDropDownButton* graphButton = nullptr;
+    IADiffCalcButtonRef<QDDropDownButton> graphButton;
     int graphIndex = 0;
     int remembered = 0;
     bool zoomBoxPending = false;
@@ -61,7 +63,7 @@ protected:
     int ItemOf(const KitMessage& m) const override { return UpdateGraphMenu(m); }
 
 private:
-    QDDropDownButton* regressionButton = nullptr;
+    IADiffCalcButtonRef<QDDropDownButton> regressionButton;
     int regressionIndex = 0;
 };
 
@@ -70,7 +72,7 @@ public:
     enum : unsigned short { ViewWindow = 1905, TableRange = 3005, Change1 = 3313, Change2 = 3314, Change3 = 3315 };
     static KitMenuDescriptionML* GetMainMenu();
     void AddToolMenu(QDWindow* window);
-    QDMultiButton* GetTableChangeMenu() const { return changeButton; }
+    QDMultiButton* GetTableChangeMenu() const;
     int GetTableChangeIndex() const;
     void SetTableChangeIndex(int i);
     // The stored index ("iadctcng", 0 by default) the first time, -1 later.
@@ -86,7 +88,7 @@ protected:
     int ItemOf(const KitMessage& m) const override { return UpdateGraphMenu(m); }
 
 private:
-    QDMultiButton* changeButton = nullptr;
+    IADiffCalcButtonRef<QDMultiButton> changeButton;
     int changeIndex = 0;
     bool changeLoaded = false;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "apps/diffcalc/IADiffCalcButtonRef.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class IADiffCalcDocument;
@@ -65,10 +66,10 @@ private:
     void SetDots(const char* dotted, const char* plain);
 
     KitMenuBar* mainMenu = nullptr;
-    QDDropDownButton* graphButton = nullptr;
-    QDMultiButton* moveButton = nullptr;
-    QDMultiButton* activeButton = nullptr;
-    QDMultiButton* tangentButton = nullptr;
+    IADiffCalcButtonRef<QDDropDownButton> graphButton;
+    IADiffCalcButtonRef<QDMultiButton> moveButton;
+    IADiffCalcButtonRef<QDMultiButton> activeButton;
+    IADiffCalcButtonRef<QDMultiButton> tangentButton;
     // Without a toolbar (a menu not yet shown) the indexes live here.
     int graphIndex = 0;
     int moveIndex = 0;

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "apps/diffcalc/IADiffCalcDerivativeTraceModule.h"
+#include "apps/graph-app/DialogRunSupport.h"
+#include "apps/graph-app/InputRangeDialog.h"
 #include "apps/diffcalc/IADiffCalcTableMenus.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
@@ -22,6 +24,17 @@
 namespace {
 
 using diffcalctest::Shown;
+
+// The first dialog of the kind in the presentation.
+template <class W> void widgetwalk(KitThing* t, W*& found) {
+    for (; t && !found; t = t->next) {
+        if (auto* w = dynamic_cast<W*>(t)) {
+            found = w;
+            return;
+        }
+        widgetwalk(t->first, found);
+    }
+}
 
 class DiffCalcDerivativeTrace : public diffcalctest::AppFixture {
 protected:
@@ -158,6 +171,46 @@ TEST_F(DiffCalcDerivativeTrace, AStepTooSmallIsRefusedAndTheViewWindowsStepTakes
     LoadVWin(now);
     EXPECT_EQ(bcdtest::T(step), bcdtest::T(graphbcd::Round(graphbcd::Mul(graphbcd::Num(10), now.xdot))));
     EXPECT_GT(Table()->RowCount(), 1) << "built again with the new step";
+}
+
+TEST_F(DiffCalcDerivativeTrace, ARangeTooLongFromTheDialogGoesBackToFunction) {
+    OpenTrace();
+    obcd before{};
+    IADiffCalcMcs::LoadObcd("system", gStrTableInputPitchKey, before);
+    _ViewWindow w{};
+    LoadVWin(w);
+    w.xmin = bcdtest::X("-10");
+    w.xmax = bcdtest::X("10");
+    StoreVWin(w);
+    // The step typed into the table-range dialog, then OK.
+    auto dialog = [] {
+        InputRangeDialog* found = nullptr;
+        widgetwalk(KitThing::Presentation()->first, found);
+        return found;
+    };
+    dialogrun::Steps() = {
+        [&] {
+            InputRangeDialog* d = dialog();
+            ASSERT_NE(d, nullptr);
+            dialogrun::Enter(d->Field(d->FieldCount() - 1), "0.001")();
+        },
+        [&] { dialogrun::Ok(dialog())(); },
+    };
+    dialogrun::StepIndex() = 0;
+    SetKitIdleHandler(dialogrun::Idle);
+    KitMessage range(SignalType(IADiffCalcDerivativeTraceMenu::TableRange), Table(), nullptr,
+                     IADiffCalcDerivativeTraceMenu::TableRange);
+    Table()->Message(range);
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_EQ(dialogrun::StepIndex(), 2u);
+    Drain();
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "Invalid Table Input Value");
+    EXPECT_EQ(document->GetNoteBookSelectTabNum(), 0);
+    EXPECT_EQ(Graph(), nullptr) << "back on Function";
+    obcd after{};
+    IADiffCalcMcs::LoadObcd("system", gStrTableInputPitchKey, after);
+    EXPECT_EQ(bcdtest::T(after), bcdtest::T(before)) << "the previous range is kept";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include "apps/diffcalc/IADiffCalcEditBox.h"
 #include "apps/diffcalc/IADiffCalcMisc.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/ViewWindow.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/McsFolderNames.h"
 #include "tests/apps/diffcalc/TangentFixture.h"
@@ -129,6 +131,24 @@ TEST_F(DiffCalcTangent, StoredPointsOutsideTheWindowOrOfAnotherTypeStartAfresh) 
     EXPECT_EQ(Real("system", gStrCoordDxKey), "1");
     EXPECT_EQ(Real("system", gStrCoordExKey), "2");
     EXPECT_EQ(TypeOf("system", gStrCoordExKey), IADiffCalcMcs::TypeReal);
+}
+
+TEST_F(DiffCalcTangent, AZoomInBringsAPointOutsideBackIntoView) {
+    OpenTangent("x^2");
+    Enter("6", "2");
+    ASSERT_EQ(Real("system", gStrCoordDxKey), "6");
+    KitMessage zoom(SignalType(IADiffCalcTangentMenu::ZoomIn), Graph(), Tangent(), IADiffCalcTangentMenu::ZoomIn);
+    Graph()->Message(zoom);
+    Drain();
+    _ViewWindow w{};
+    LoadVWin(w);
+    obcd d{};
+    IADiffCalcMcs::LoadObcd("system", gStrCoordDxKey, d);
+    EXPECT_TRUE(IADiffCalcMisc::IsRange(true, w.xmin, d, w.xmax)) << bcdtest::T(d);
+    EXPECT_TRUE(graphbcd::Less(w.xmax, bcdtest::X("6"))) << "the zoom left 6 outside";
+    EXPECT_EQ(Real("system", gStrCoordExKey), "2") << "E was inside and stays";
+    // The page heard of it and shows the new D.
+    EXPECT_EQ(bcdtest::T(Page()->DValue()), bcdtest::T(d));
 }
 
 TEST_F(DiffCalcTangent, FixPointEMakesEReadOnly) {
