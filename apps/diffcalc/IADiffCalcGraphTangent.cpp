@@ -336,7 +336,8 @@ void IADiffCalcGraphModule::TangentUpdateActivePointMenu() {
         return;
     const bool toD = tangentMenu->GetActivePointIndex() != 0;
     tangentMenu->SetActivePointIndex(toD ? 0 : 1);
-    KitMessage m(SignalType(toD ? GtMenu::ActiveD : GtMenu::ActiveE), this, this);
+    // As the button's own choice: shown here and handed to the editor.
+    KitMessage m(SignalType(toD ? GtMenu::ActiveD : GtMenu::ActiveE), nullptr, this);
     tangentMenu->UpdateActivePointMenu(m, this);
 }
 

@@ -151,6 +151,32 @@ TEST_F(DiffCalcTangent, AZoomInBringsAPointOutsideBackIntoView) {
     EXPECT_EQ(bcdtest::T(Page()->DValue()), bcdtest::T(d));
 }
 
+TEST_F(DiffCalcTangent, KeysOnTheGraphSwitchAndMoveTheActivePoint) {
+    OpenTangent("x^2");
+    auto key = [&](unsigned short k) {
+        KitMessage m(31, Graph());
+        m.data = k;
+        Graph()->Message(m);
+        Drain();
+    };
+    ASSERT_EQ(Graph()->ActivePoint(), 1) << "E active after the first drawing";
+    key(606);
+    EXPECT_EQ(Graph()->ActivePoint(), 0);
+    EXPECT_EQ(Tangent()->Menu()->GetActivePointIndex(), 0) << "the editor's button follows";
+    key(608);
+    obcd d{};
+    IADiffCalcMcs::LoadObcd("system", gStrCoordDxKey, d);
+    EXPECT_TRUE(graphbcd::Less(d, bcdtest::X("1"))) << "D moved left: " << bcdtest::T(d);
+    EXPECT_EQ(bcdtest::T(Page()->DValue()), bcdtest::T(d)) << "and the page heard of it";
+    EXPECT_EQ(Real("system", gStrCoordExKey), "2");
+    // Under Fix Point E the graph keeps D active: up does not reach E.
+    KitMessage fix(SignalType(IADiffCalcTangentMenu::FixPointE), nullptr, Tangent());
+    Tangent()->Message(fix);
+    Drain();
+    key(606);
+    EXPECT_EQ(Graph()->ActivePoint(), 0);
+}
+
 TEST_F(DiffCalcTangent, FixPointEMakesEReadOnly) {
     OpenTangent("x^2");
     IADiffCalcString* e = Page()->FieldBox(IADiffCalcTangentWindow::EX)->GetEditor();
