@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "apps/program/ProgTextOut.h"
+#include "apps/program/ProgramVariables.h"
 #include "apps/program/SentenceArgNameCheck.h"
 #include "apps/program/SentenceFuncLet.h"
 #include "apps/program/SentenceLet.h"
@@ -30,6 +31,7 @@ namespace {
     ProgramCallHooks& calls = programCallHooks();
     calls.SentenceUserDefine = &SentenceUserDefine;
     calls.ProgCom_DispTextOut = &ProgCom_DispTextOut;
+    calls.ClibProgDataSetSP = &ClibProgDataSetSP;
     return true;
 }();
 

@@ -280,8 +280,14 @@ void FileExportCheckedVisitor::Advance() {
 int FileExportCheckedVisitor::ApplyToFile(QDString& name) {
     if (!fileSystem) return 1;
     fileSystem->SetName(name.Text());
-    path = sourceFolder;
-    fileSystem->SetPath(path.Text());
+    if (!sourceFolder.IsEmpty()) {
+        fileSystem->SetPath(sourceFolder.Text());
+    } else {
+        // A tree of folders: the walk has built the folder as the back end
+        // keeps it.
+        const std::string stored = fileSystem->GetName();
+        fileSystem->Set(stored.c_str(), path.Text(), true);
+    }
     const std::string backName = fileSystem->GetName();
     const std::string backPath = fileSystem->GetPath();
     StorageAPI storage;

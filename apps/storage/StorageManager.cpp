@@ -147,12 +147,17 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
     Build(storage, title);
 }
 
+void StorageManager::PutStatusBarBack() {
+    if (!replacedStatusBar) return;
+    if (ownStatusBar && ownStatusBar->parent) ownStatusBar->parent->Remove(ownStatusBar, 0);
+    delete ownStatusBar;
+    ownStatusBar = nullptr;
+    if (replacedStatusParent) replacedStatusParent->Add(replacedStatusBar, 0);
+    replacedStatusBar = nullptr;
+}
+
 StorageManager::~StorageManager() {
-    if (replacedStatusBar) {
-        if (ownStatusBar && ownStatusBar->parent) ownStatusBar->parent->Remove(ownStatusBar, 0);
-        delete ownStatusBar;
-        if (replacedStatusParent) replacedStatusParent->Add(replacedStatusBar, 0);
-    }
+    PutStatusBarBack();
     // Names a caller left behind go with the dialog.
     DeleteCheckedFiles();
     FileManager::ListFree(&fileList);
@@ -798,22 +803,40 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     case SignalType(2707):
         SetAllChecked(m.type == SignalType(1030) ? 1 : 0);
         return 0;
+    case MsgSelectLast:
+        if (tree) tree->SelectLast();
+        return 0;
+    case MsgActivateSelection: {
+        // As the default button would.
+        KitMessage ok(SignalType(IdOpen), tree, this, IdOpen);
+        return Message(ok);
+    }
     case SignalType(IdImport):
         if (m.source == this || !storageForm) return QDDialog::Message(m);
         return OnImport() ? CloseWith(IdImport, IdImport) : 0;
+    case SignalType(IdExport):
+        if (m.source == this || !storageForm) return QDDialog::Message(m);
+        if (storageType >= 4 && storageType <= 6) return (unsigned short)DoOpen_Export();
+        return OnExport() ? CloseWith(IdExport, IdExport) : 0;
+    case SignalType(IdView):
+        PreviewPicture();
+        return 0;
+    case SignalType(IdBrowse):
+        BrowseFolder();
+        return 0;
     case StorageArrowDialog::MsgTextEnter:
-        // Enter in the name input saves or opens the whole-state file.
-        if (storageForm && storageType == 2) return OnSaveAs();
-        if (storageForm && storageType == 3) return OnOpen();
-        return QDDialog::Message(m);
-    case MsgKeyDown:
-        if (m.data == 27) {
-            // Escape closes as Cancel does, through the queue.
-            KitMessage cancel(SignalType(IdCancel), this, this, IdCancel);
-            if (KitMessageQueue* q = MessageQueue()) q->Push(&cancel);
-            return 0;
+        if (!storageForm || storageType == 0) return QDDialog::Message(m);
+        switch (storageType) {
+        case 1: return OnImport() ? CloseWith(IdImport, IdImport) : QDDialog::Message(m);
+        case 2: return OnSaveAs();
+        case 3: return OnOpen();
+        case 4: case 5: case 6: return (unsigned short)DoOpen_Export();
+        default:
+            if (IsSaveAsType(storageType) && saveButton && saveButton->id == IdSave) return OnSaveAs();
+            return QDDialog::Message(m);
         }
-        return QDDialog::Message(m);
+    case MsgKeyDown:
+        return OnKey(m.data);
     case StorageArrowDialog::MsgTextChanged:
         if (nameInput && m.source == nameInput) KeepNameByteLimit(nameInput, nameLimit);
         return QDDialog::Message(m);
@@ -845,7 +868,7 @@ unsigned short StorageManager::Message(const KitMessage& m) {
         // The folder choice of an export exports at once; the variable
         // export (5) and the file export (6) come with the dialog's
         // commands.
-        if (storageType == 4 && m.source != this) return (unsigned short)DoOpen_Export();
+        if (storageType >= 4 && storageType <= 6 && m.source != this) return (unsigned short)DoOpen_Export();
         if (storageForm && nameRow && m.source != this && IsOpenType(storageType)) return OnOpen();
         [[fallthrough]];
     case SignalType(IdSave):

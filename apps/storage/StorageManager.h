@@ -26,6 +26,7 @@ class TabArrowMathWindowQD;
 class KitBitmapButton;
 class StorageStatusBar;
 class VariableManagerMain;
+class VariableDispMain;
 
 using ActionStates = int;
 
@@ -50,6 +51,9 @@ public:
     enum : unsigned short { IdTree = 1, IdPathLine = 2, IdNameInput = 2202, IdOpen = 1002, IdSave = 1006,
                             IdCancel = 1003, IdImport = 1042, IdExport = 1043, IdView = 220, IdListView = 109,
                             IdDetailView = 110, IdBrowse = 3005, IdNameRow = 3002 };
+    // From the tree: select its last line, and act on the selection as
+    // the default button does.
+    enum : unsigned short { MsgSelectLast = 171, MsgActivateSelection = 173 };
 
     // The main-memory form.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType);
@@ -128,10 +132,18 @@ public:
     // Enters a folder of the current one (name) or goes up (null).
     void StorageMoveFolder(const char* name);
 
-    // OK of the folder choice for the variable manager's export (storage
-    // type 4): the export into the chosen folder, then the dialog closes
+    // OK of the folder choice of an export: the variable manager's folders
+    // (storage type 4), the variable screen's variables (5) or the source
+    // dialog's files (6) go into the chosen folder, then the dialog closes
     // (the result that ends it, or 0).
     int DoOpen_Export();
+    // Export of the checked files (the selected one without checks): a
+    // folder choice on the drive exports them; false when there was
+    // nothing to export.
+    bool OnExport();
+    // Adds the checked lines that are no folders, in list and its
+    // sub-lists, to count.
+    static void GetCheckedFileNum(KitThing* list, int& count);
     // The export's destination: the current folder and the selected
     // folder line's name.
     void SetExportPath(char* buffer);
@@ -153,6 +165,16 @@ public:
     // main memory or the documents; false when there was nothing to do.
     bool OnImport();
     static bool IsSaveAsType(int type);
+    // A key the dialog's parts left: delete, the name line or input,
+    // Escape, up one folder; every other key does nothing.
+    unsigned short OnKey(unsigned short key);
+    // Up one folder of the drive; at the top of an export's folder choice
+    // the selection goes.
+    void StorageUpOneFolder();
+    // The selected picture file in a popup.
+    void PreviewPicture();
+    // The folder chosen in a browser of the drive becomes the dialog's.
+    void BrowseFolder();
     static bool IsOpenType(int type);
 
     // Commands on the checked lines (the selected one without checks).
@@ -262,8 +284,16 @@ public:
     int overwriteConfirmed = 0;
     // Set by the variable manager for its folder export (storage type 4):
     // 1 the checked folders go, 0 the cursor folder.
+    // For the variable export (5), the number of checked variables.
     int several = 0;
     VariableManagerMain* variableManager = nullptr;
+    // The export sources: the variable screen for type 5, the first
+    // dialog's back end and tree for type 6.
+    VariableDispMain* variableScreen = nullptr;
+    QDFileSystem* exportFileSystem = nullptr;
+    QDFileWindow* exportTree = nullptr;
+    // The first dialog's current folder, where its files are found.
+    QDString exportSourceFolder;
     FileManager fileManager;
     tagFileMngList fileList;
 
@@ -290,11 +320,15 @@ private:
     // The main-memory form's tree with a name line (actions 0-2, 4, 5).
     bool TreeAndNameLine() const { return !storageForm && (action <= 2 || action == 4 || action == 5); }
     void ReplaceStatusBar();
+    // The frame's own status bar back in place of the dialog's.
+    void PutStatusBarBack();
     // The name row over row with the name input inside it; an editable
     // input selects its whole name when it takes the focus.
     void AddNameRow(const KitRect& row, const KitRect& inner, const char* text, bool editable);
     void SelectNameOnFocus();
     void AddToolBar();
+    int ExportVariables(const char* destination);
+    int ExportFiles(const char* destination);
     int PopulateMainMemory(QDFileList* list, const char* folder, int& nextId, int indent);
     void SelectMainMemoryPath();
     QDLineItem* SelectedLine();

@@ -82,6 +82,11 @@ public:
     void MoveCopyCheckedVal(const char* target, const char* folder, int copy);
     // The number of checked entries; the cursor entry's name into name.
     int GetCheckedValNumber(char* name);
+    // Shows the variable (its stored name) in the popup that suits its type;
+    // nothing for a type without a view.
+    static void ViewVariableData(const char* folder, const char* name);
+    // The stored form of a name the list shows; empty when it has none.
+    static std::string StoredNameOf(const char* shown);
 
     _VALDISPLISTSTRUCT* list = nullptr;
     int capacity = 0;
@@ -111,4 +116,8 @@ private:
     void RenameCommand();
     void DeleteCommand();
     void ShowFolder(const char* name);
+    // The result that ends the screen, or 0.
+    unsigned short ExportCommand();
+    bool LineKey(unsigned short key);
+    void ScrollTo(int first, int lineId);
 };

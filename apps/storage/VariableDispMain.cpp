@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/shared/MCSNameCheck.h"
+#include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/GetDispValType.h"
 #include "apps/storage/GetSelectedFolderName.h"
 #include "apps/storage/RenameWin.h"
@@ -78,6 +79,7 @@ std::string storedName(const char* shown) {
 
 } // namespace variable_screen
 
+std::string VariableDispMain::StoredNameOf(const char* shown) { return variable_screen::storedName(shown); }
 
 VariableDispMain::VariableDispMain() : QDDialog(KitRect(0, 0, 319, 499), "", nullptr, 4, KeypadLeave) {}
 
@@ -177,7 +179,9 @@ void VariableDispMain::LineSignal(int lineId, int n) {
     const std::string name = StoredName(lineId);
     switch (n) {
     case 2: ClibVariableCursorOffAll(folderName); break;
-    case 8: return;  // the view of a value comes with the view popups
+    case 8:
+        ViewVariableData(folderName, name.c_str());
+        return;
     case 9:
         ClibVariableSelectOn(folderName, name.c_str());
         ClibVariableCursorOn(folderName, name.c_str());
@@ -362,6 +366,58 @@ int VariableDispMain::DsipTypeDeSelectAll(const char* folder, unsigned char filt
     return variable_screen::markByType(folder, filter, false);
 }
 
+unsigned short VariableDispMain::ExportCommand() {
+    char cursor[9] = {};
+    const int checked = GetCheckedValNumber(cursor);
+    if (!checked && !cursor[0]) return 0;
+    std::snprintf(exportName, sizeof exportName, "%s", cursor);
+    {
+        // The drive folder's OK writes the files.
+        QDString name, folder;
+        auto* chooser = new FlashFileDialog(&name, &folder, 8, 2335, 5, this);
+        chooser->several = checked;
+        chooser->variableScreen = this;
+        SmartKitWindow run(chooser);
+        run.DoModal();
+    }
+    KitMessage done(SignalType(1002), this, this, IdInput);
+    return QDDialog::Message(done);
+}
+
+void VariableDispMain::ScrollTo(int first, int lineId) {
+    firstVisible = first;
+    ReSetData();
+    for (int k = 0; k < visibleLines; ++k)
+        if (lines[k]) lines[k]->SetSelected(0, 0);
+    if (lineId >= 1 && lineId <= visibleLines && lines[lineId - 1]) lines[lineId - 1]->SetSelected(1, 1);
+    if (IsVisible()) Draw();
+}
+
+// Up and down on a line move the cursor line, scrolling at the ends.
+bool VariableDispMain::LineKey(unsigned short key) {
+    KitPresentationManager* pm = Presentation();
+    KitThing* focus = pm ? pm->inputThing : nullptr;
+    if (!focus || focus->type != ValLineControl::TypeValLine) return false;
+    const int lineId = focus->id;
+    if (lineId < 1 || lineId > visibleLines) return false;
+    if (key == 606) {
+        if (lineId == 1) {
+            if (firstVisible > 0) ScrollTo(firstVisible - 1, 1);
+        } else if (ValLineControl* above = lines[lineId - 2]) {
+            MoveFocusTree(above);
+            above->SetSelected(1, 1);
+        }
+        return true;
+    }
+    if (lineId == visibleLines) {
+        if (firstVisible < listedCount - visibleLines) ScrollTo(firstVisible + 1, lineId);
+    } else if (ValLineControl* below = lines[lineId]; below && below->variableRecord) {
+        MoveFocusTree(below);
+        below->SetSelected(1, 1);
+    }
+    return true;
+}
+
 unsigned short VariableDispMain::Message(const KitMessage& m) {
     unsigned short lineId = 0, n = 0;
     if (SeparateSignal((short)m.type, lineId, n) && lineId >= 1 && lineId <= visibleLines &&
@@ -370,12 +426,19 @@ unsigned short VariableDispMain::Message(const KitMessage& m) {
         return 0;
     }
     switch (m.type) {
+    case MsgKeyDown:
+        if ((m.data == 606 || m.data == 607) && LineKey(m.data)) return 0;
+        return QDDialog::Message(m);
     case SignalType(IdScroll):
         if (scroll) firstVisible = scroll->info.current;
         Refresh();
         return 0;
     case SignalType(IdInput):
+        if (m.source == this) return QDDialog::Message(m);
         return HandBack();
+    case SignalType(IdExport):
+        if (m.source == this || !exportMode) return QDDialog::Message(m);
+        return ExportCommand();
     case SignalType(IdUnlock):
     case SignalType(IdLock):
         LockCommand(m.type == SignalType(IdLock) ? 1 : 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/shared/MCSNameCheck.h"
+#include "apps/storage/DebugTestData.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/RenameWin.h"
 #include "apps/storage/StorageDialogButtons.h"
@@ -64,6 +65,44 @@ KitMenuDescriptionML kNormalBar[] = {
     {nullptr, 41, KitMenuIdStyle(0, kOn), kEditItems},
     {nullptr, 0, 0, nullptr},
 };
+// The developer aids: literal texts, no messages.
+constexpr unsigned short kNamed = 0x8000 | 0x2000;
+constexpr uint32_t kTextOnly = 0xFFFFFFFF;
+KitMenuDescriptionML kDebugItems[] = {
+    {"Make Big Size Variable", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdBigVariable, kNamed), nullptr},
+    {"MCS Free Size", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdFreeSize, kNamed), nullptr},
+    {"MemoryFullSet", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdMemoryFull, kNamed), nullptr},
+    {"OTHR_MEMSet", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdOtherMemory, kNamed), nullptr},
+    {"DataAutoSet", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdDataAutoSet, kNamed), nullptr},
+    {"\"@APLWORK\" Folder", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdAplWorkFolder, kNamed), nullptr},
+    {"\"system\" Folder", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdSystemFolder, kNamed), nullptr},
+    {"\"@REV3\" Folder", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdRev3Folder, kNamed), nullptr},
+    {"\"@REV2\" Folder", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdRev2Folder, kNamed), nullptr},
+    {"\"@REV1\" Folder", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdRev1Folder, kNamed), nullptr},
+    {"HiddenFolderView", kTextOnly, KitMenuIdStyle(VariableManagerMain::IdHiddenFolders, kNamed), nullptr},
+    {nullptr, 0, 0, nullptr},
+};
+KitMenuDescriptionML kSearchItems[] = {
+    {nullptr, 146, KitMenuIdStyle(VariableManagerMain::IdSearch, kOn), nullptr},
+    {nullptr, 0, 0, nullptr},
+};
+KitMenuDescriptionML kDebugBar[] = {
+    {"Debug", kTextOnly, KitMenuIdStyle(0, kNamed), kDebugItems},
+    {nullptr, 146, KitMenuIdStyle(VariableManagerMain::IdSearch, kOn), nullptr},
+    {nullptr, 112, KitMenuIdStyle(0, kOn), kAllItems},
+    {nullptr, 178, KitMenuIdStyle(0, kOn), kViewItems},
+    {nullptr, 41, KitMenuIdStyle(0, kOn), kEditItems},
+    {nullptr, 0, 0, nullptr},
+};
+// The form with a title of its own keeps Search in a menu.
+KitMenuDescriptionML kDebugMenuBar[] = {
+    {"Debug", kTextOnly, KitMenuIdStyle(0, kNamed), kDebugItems},
+    {nullptr, 146, KitMenuIdStyle(0, kOn), kSearchItems},
+    {nullptr, 112, KitMenuIdStyle(0, kOn), kAllItems},
+    {nullptr, 178, KitMenuIdStyle(0, kOn), kViewItems},
+    {nullptr, 41, KitMenuIdStyle(0, kOn), kEditItems},
+    {nullptr, 0, 0, nullptr},
+};
 KitMenuDescriptionML kExportBar[] = {
     {nullptr, 146, KitMenuIdStyle(VariableManagerMain::IdSearch, kOn), nullptr},
     {nullptr, 112, KitMenuIdStyle(0, kOn), kAllItems},
@@ -98,16 +137,17 @@ int VariableManagerTell(int title, const std::string& name, int reason, bool wit
 
 VariableManagerMain::VariableManagerMain()
     : QDDialog(IsSideway() ? 5 : 3, 0, GetLangText(154), nullptr, 4, KeypadBehind) {
-    Build(154);
+    Build(GetDebugInformationDisplayON() ? folder_screen::kDebugBar : folder_screen::kNormalBar);
 }
 
 VariableManagerMain::VariableManagerMain(int mode, int titleMessage)
     : QDDialog(3, 0, GetLangText(titleMessage), nullptr, 4, KeypadBehind), exportMode(mode) {
-    Build(titleMessage);
+    Build(mode ? folder_screen::kExportBar
+               : GetDebugInformationDisplayON() ? folder_screen::kDebugMenuBar : folder_screen::kNormalBar);
 }
 
-void VariableManagerMain::Build(int) {
-    auto* bar = new KitMenuBar(exportMode ? folder_screen::kExportBar : folder_screen::kNormalBar, KitMenuBar::TypeDialogBar);
+void VariableManagerMain::Build(KitMenuDescriptionML* menus) {
+    auto* bar = new KitMenuBar(menus, KitMenuBar::TypeDialogBar);
     Add(bar, 0);
     InitClient();
     const KitRect& c = clientRect;
@@ -548,9 +588,52 @@ unsigned short VariableManagerMain::Message(const KitMessage& m) {
     case SignalType(IdSearch):
         SearchCommand();
         return 0;
+    case SignalType(IdHiddenFolders):
+    case SignalType(IdAplWorkFolder):
+    case SignalType(IdSystemFolder):
+    case SignalType(IdRev3Folder):
+    case SignalType(IdRev2Folder):
+    case SignalType(IdRev1Folder):
+    case SignalType(IdDataAutoSet):
+    case SignalType(IdOtherMemory):
+    case SignalType(IdMemoryFull):
+    case SignalType(IdFreeSize):
+    case SignalType(IdBigVariable):
+        // The aids exist only with the debug information display on.
+        if (!GetDebugInformationDisplayON() || exportMode) return QDDialog::Message(m);
+        DebugCommand((unsigned short)((m.type - 128) / 16));
+        return 0;
     default:
         return QDDialog::Message(m);
     }
+}
+
+void VariableManagerMain::DebugCommand(unsigned short id) {
+    static const char* const systemFolders[] = {"@APLWORK", "system", "@REV3", "@REV2", "@REV1"};
+    switch (id) {
+    case IdHiddenFolders:
+        systemFolderMode = 1;
+        firstVisible = 0;
+        break;
+    case IdAplWorkFolder: case IdSystemFolder: case IdRev3Folder: case IdRev2Folder: case IdRev1Folder: {
+        // A name handed back here leaves the folder screen open.
+        SmartKitWindow screen(new VariableDispMain(this, systemFolders[id - IdAplWorkFolder]));
+        screen.DoModal();
+        break;
+    }
+    case IdDataAutoSet: {
+        DebugTestClass data;
+        data.Execute();
+        ReSetDataComboBox();
+        break;
+    }
+    case IdOtherMemory: MakeOTHR_MEM(); break;
+    case IdMemoryFull: FullDataSet(); break;
+    case IdFreeSize: ShowMCSFreeSize(); return;
+    case IdBigVariable: MakeBigSizeVariable(); break;
+    default: return;
+    }
+    Refresh();
 }
 
 int RunVariableManager() {

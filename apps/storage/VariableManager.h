@@ -13,6 +13,7 @@
 #include "system/FolderDispList.h"
 
 class KitComboBox;
+struct KitMenuDescriptionML;
 class KitVScroll;
 class UniversalProgressWindow;
 class ValLineControl;
@@ -23,7 +24,11 @@ class VariableManagerMain : public QDDialog {
 public:
     enum : unsigned short { IdScroll = 2501, IdFolderBox = 2502, IdInput = 1022, IdExport = 1043, IdClose = 1000,
                             IdCreateFolder = 2701, IdUnlock = 2702, IdLock = 2703, IdRename = 2704, IdDelete = 2705,
-                            IdLibrary = 2706, IdDeselectAll = 2707, IdSelectAll = 2708, IdSearch = 2709 };
+                            IdLibrary = 2706, IdDeselectAll = 2707, IdSelectAll = 2708, IdSearch = 2709,
+                            // The Debug menu, there only with the debug information display on.
+                            IdHiddenFolders = 2720, IdAplWorkFolder = 2721, IdSystemFolder = 2722,
+                            IdRev3Folder = 2723, IdRev2Folder = 2724, IdRev1Folder = 2725, IdDataAutoSet = 2726,
+                            IdOtherMemory = 2727, IdMemoryFull = 2728, IdFreeSize = 2729, IdBigVariable = 2730 };
     enum : int { MaxLines = 14, LineHeight = 24 };
 
     // Normal mode, "Variable Manager".
@@ -70,7 +75,8 @@ public:
     int exportMode = 0;
 
 private:
-    void Build(int titleMessage);
+    void Build(KitMenuDescriptionML* menus);
+    void DebugCommand(unsigned short id);
     void Refresh();
     ValLineControl* LineOf(unsigned short id);
     const char* EntryName(int lineId) const;

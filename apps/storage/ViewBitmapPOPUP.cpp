@@ -30,3 +30,8 @@ void ViewBitmapPOPUP::Draw() {
     }
     scr->EndDraw();
 }
+
+unsigned short ViewBitmapPOPUP::ExecuteDispatch(KitMessage& m) {
+    if (m.type == 46 || m.type == 872) return 0;
+    return QDDialog::ExecuteDispatch(m);
+}

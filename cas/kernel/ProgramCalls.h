@@ -13,6 +13,12 @@ struct ProgramCallHooks {
         [](const char*, const char*, unsigned char*) { return 2; };
     // Shows the text variable folder\name in the program's text window.
     void (*ProgCom_DispTextOut)(const char* folder, const char* name) = [](const char*, const char*) {};
+    // Stores folder\name as a program of kind 0 to 4 with its text and
+    // parameter list; 0 or a main-memory error.
+    int (*ClibProgDataSetSP)(const char* folder, const char* name, int kind, const char* text,
+                             const char* parameters) = [](const char*, const char*, int, const char*, const char*) {
+        return 4;
+    };
 };
 
 ProgramCallHooks& programCallHooks();

@@ -384,4 +384,47 @@ TEST_F(Transfer, ImportButtonImportsTheCheckedFiles) {
     EXPECT_EQ(gErrors, std::vector<std::string>{"Import|Complete!"});
 }
 
+// Guards the Export button of the documents' dialog: the checked document
+// goes, through the drive folder chosen in a second dialog, into an
+// exported-data file of that folder, "Complete!" is said and the first
+// dialog ends with 1043 (Export) - also when the folder choice is
+// cancelled, when nothing is written.
+TEST_F(Transfer, ExportButtonExportsTheCheckedDocuments) {
+    Document("main.ZET", "A.EZE", "document bytes");
+    Folder("OUT");
+    const auto checkA = [] {
+        auto* d = dynamic_cast<StorageManager*>(FrontDialog());
+        if (!d) kittest::failOnIdle();
+        QDLineItem* a = d->tree->FindString("A", true, false);
+        if (!a) kittest::failOnIdle();
+        a->SetItemChecked(1);
+        PressFront(StorageManager::IdExport);
+    };
+    const auto chooseOut = [] {
+        auto* chooser = dynamic_cast<StorageManager*>(FrontDialog());
+        if (!chooser || chooser->storageType != 6) kittest::failOnIdle();
+        QDLineItem* out = chooser->tree->FindString("OUT", false, false);
+        if (!out) kittest::failOnIdle();
+        out->suppressFolderEntry = 1;
+        chooser->tree->SelectItem(out);
+        PressFront(1002);
+    };
+    for (bool cancel : {true, false}) {
+        Reset();
+        gSteps = {checkA, cancel ? std::function<void()>([] { PressFront(1003); }) : std::function<void()>(chooseOut)};
+        QDString name, folder;
+        SmartKitWindow run(new FlashFileDialog(&name, &folder, 4));
+        EXPECT_EQ(run.DoModal(), StorageManager::IdExport) << cancel;
+        const QStringList files = QDir(QString::fromStdString(Host("OUT"))).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), cancel ? 0 : 1) << files.join(",").toStdString();
+        EXPECT_EQ(gErrors, cancel ? std::vector<std::string>{} : std::vector<std::string>{"Export|Complete!"});
+    }
+    // The file holds the document: imported elsewhere it gives its bytes.
+    const QStringList files = QDir(QString::fromStdString(Host("OUT"))).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_EQ(cFile_RemoveEntry("main.ZET\\A.EZE"), 0);
+    EXPECT_EQ(Import("OUT\\" + files[0].toStdString(), "main.ZET"), 0);
+    EXPECT_EQ(DocumentBytes("main.ZET\\A.EZE"), "document bytes");
+}
+
 } // namespace storage_data_transfer_test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <functional>
 #include <string>
@@ -344,6 +345,55 @@ TEST_F(DriveEntries, EscapeCancels) {
         Post(key);
     }};
     EXPECT_EQ(Run(std::move(steps)), 1003);
+}
+
+Step Key(unsigned short code) {
+    return [code] {
+        KitMessage key(MsgKeyDown);
+        key.data = code;
+        Post(key);
+    };
+}
+
+// Guards the dialog's keys on the drive: left goes up one folder; delete
+// deletes the selected file of a CSV dialog after the question, but not in
+// a picture dialog (storage type 9), whose files it leaves alone.
+TEST_F(DriveEntries, KeysUpAndDelete) {
+    Folder("sub");
+    PutHost(Host("sub/in.csv"), "1\n");
+    PutHost(Host("x.csv"), "1\n");
+    PutHost(Host("p.q2d"), "1\n");
+    int levelInside = -1, levelAfter = -1;
+    std::vector<Step> steps{TapLine("sub"), [&levelInside] { levelInside = Files()->folderLevel; Key(608)(); },
+                            [&levelAfter] {
+                                levelAfter = Files()->folderLevel;
+                                TapLine("x.csv")();
+                            },
+                            Key(8), [] { PressFront(1002); }};
+    EXPECT_EQ(Run(std::move(steps)), 1003);
+    EXPECT_EQ(levelInside, 1);
+    EXPECT_EQ(levelAfter, 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Host("x.csv"))));
+
+    Reset();
+    gSteps = {TapLine("p.q2d"), Key(8), Key(600), [] { PressFront(1003); }};
+    {
+        SmartKitWindow run(new FlashFileDialog(&file, &folder, 13, 1523, 9, nullptr));
+        EXPECT_EQ(run.DoModal(), 1003);
+    }
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Host("p.q2d"))));
+}
+
+// Guards Enter in the name input of a CSV save: it saves as the Save
+// button does, the extension added.
+TEST_F(DriveEntries, EnterSavesACsv) {
+    std::vector<Step> steps{[] {
+        StorageManager* d = Files();
+        d->SetNameText("data");
+        Post(KitMessage(StorageArrowDialog::MsgTextEnter, d->nameInput, d, 0));
+    }};
+    EXPECT_EQ(Run(std::move(steps), 20), StorageManager::IdSave);
+    EXPECT_STREQ(file.Text(), "data.csv");
 }
 
 } // namespace storage_entry_commands_tests

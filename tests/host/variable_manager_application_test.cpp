@@ -1,0 +1,211 @@
+// The variable manager end to end: the whole program offscreen, a program
+// written in the Program application that makes a folder and stores a
+// variable, run from its loader; then the variable-manager key through the
+// host's key input opens the folder screen, whose "main" line is opened by
+// the pen, and the variable screen lists what the program stored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/launcher/LauncherState.h"
+#include "apps/program/ProgDialogs.h"
+#include "apps/program/ProgEditor.h"
+#include "apps/program/ProgInputDialog.h"
+#include "apps/program/ProgLoader.h"
+#include "apps/storage/ValLineControl.h"
+#include "apps/storage/VariableDispList.h"
+#include "apps/storage/VariableManager.h"
+#include "host/QuandrelView.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "toolkit/kit/KitButton.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitString.h"
+
+namespace variable_manager_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+// The lines a screen of the manager shows: names and where they are.
+struct Lines {
+    bool folders = false, variables = false;
+    std::vector<std::string> names;
+    std::vector<KitRect> rects;
+};
+
+Lines ReadLines() {
+    Lines l;
+    Parked([&] {
+        ValLineControl* const* lines = nullptr;
+        if (auto* v = FindThing<VariableDispMain>(); v && v->IsVisible()) {
+            l.variables = true;
+            lines = v->lines;
+        } else if (auto* f = FindThing<VariableManagerMain>(); f && f->IsVisible()) {
+            l.folders = true;
+            lines = f->lines;
+        }
+        for (int k = 0; lines && k < VariableManagerMain::MaxLines; ++k) {
+            ValLineControl* line = lines[k];
+            if (!line || !line->IsVisible()) continue;
+            const char* name = line->folderRecord ? line->folderRecord->name
+                               : line->variableRecord ? line->variableRecord->name
+                                                      : nullptr;
+            if (!name) continue;
+            l.names.emplace_back(name);
+            l.rects.push_back(line->fullRect);
+        }
+    });
+    return l;
+}
+
+KitPoint ButtonCentre(unsigned short id) {
+    KitPoint p{-1, -1};
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (t->id != id || !dynamic_cast<KitButton*>(t) || !t->IsVisible()) return false;
+            const KitPoint c = Centre(t->fullRect);
+            if (c.x < 0 || c.x >= 320 || c.y < 0) return false;
+            p = c;
+            return true;
+        });
+    });
+    return p;
+}
+
+bool InputShown() {
+    bool shown = false;
+    Parked([&] { shown = FindThing<MsgIN>() != nullptr; });
+    return shown;
+}
+
+bool EditorShown() {
+    bool shown = false;
+    Parked([&] {
+        auto* editor = FindThing<ProgEditor>();
+        shown = editor && editor->IsVisible();
+    });
+    return shown;
+}
+
+bool LoaderShown() {
+    bool shown = false;
+    Parked([&] {
+        auto* loader = FindThing<ProgLoader>();
+        shown = loader && loader->IsVisible();
+    });
+    return shown;
+}
+
+bool NewFileDialogShown() {
+    bool shown = false;
+    Parked([&] { shown = FindThing<ProgInputDialog>() != nullptr; });
+    return shown;
+}
+
+class VariableManagerApplication : public host_test::OffscreenProgram {
+protected:
+    void TearDown() override {
+        host_test::OffscreenProgram::TearDown();
+        launcherState().icon_page = 0;
+    }
+    void Text(const std::string& s) {
+        for (char c : s) {
+            int key = 0;
+            if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+            else if (c >= 'A' && c <= 'Z') key = Qt::Key_A + (c - 'A');
+            else if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
+            else if (c == ' ') key = Qt::Key_Space;
+            else if (c == '\r') key = Qt::Key_Return;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+        }
+    }
+    void TapButton(unsigned short id) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            p = ButtonCentre(id);
+            return IsInKitIdleFunction() == 1 && p.x >= 0;
+        })) << "button " << id;
+        tap(p);
+    }
+    void TapLine(const char* name) {
+        Lines l;
+        size_t at = 0;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            l = ReadLines();
+            for (at = 0; at < l.names.size() && l.names[at] != name; ++at) {
+            }
+            return IsInKitIdleFunction() == 1 && at < l.names.size();
+        })) << "no line " << name;
+        // The name, right of the check box.
+        const KitRect& r = l.rects[at];
+        tap(KitPoint(static_cast<short>(r.left + 60), static_cast<short>((r.top + r.bottom) / 2)));
+    }
+};
+
+TEST_F(VariableManagerApplication, TheKeyShowsWhatAProgramStored) {
+    // The program, written and saved in the Program application: a new
+    // folder, then a value asked for and stored in the current folder.
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PROGRAM", 15, [this](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LoaderShown(); }));
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && NewFileDialogShown(); }));
+    ASSERT_NO_FATAL_FAILURE(Text("vm"));
+    ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && EditorShown(); }));
+    ASSERT_NO_FATAL_FAILURE(Text("NewFolder box\rInput v"));
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !EditorShown() && LoaderShown(); }));
+
+    // Run from the loader: 7 into the Input dialog, then the Done box.
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && InputShown(); }));
+    ASSERT_NO_FATAL_FAILURE(Text("7"));
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !InputShown(); }));
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
+
+    // The variable-manager key, as the host sends it to the application.
+    Singleton<QuandrelView>::Instance()->SendMessageKey(SignalType(1904), 1904, 0, QuandrelView::TargetModule);
+    Lines folders;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        folders = ReadLines();
+        return IsInKitIdleFunction() == 1 && folders.folders;
+    })) << "the folder screen";
+    EXPECT_EQ(folders.names, (std::vector<std::string>{"box", "main"}));
+    // "main" is drawn: ink in its line.
+    ASSERT_EQ(folders.rects.size(), 2u);
+    ASSERT_TRUE(WaitWithEvents([&] { return DarkPixels(lcd(), folders.rects[1]) > 10; }));
+
+    // A tap selects the line, a second opens it.
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    Lines variables;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        variables = ReadLines();
+        return IsInKitIdleFunction() == 1 && variables.variables;
+    })) << "the variable screen";
+    EXPECT_NE(std::find(variables.names.begin(), variables.names.end(), "v"), variables.names.end());
+    EXPECT_NE(std::find(variables.names.begin(), variables.names.end(), "vm"), variables.names.end());
+
+    // Close on both screens brings the loader back.
+    ASSERT_NO_FATAL_FAILURE(TapButton(VariableDispMain::IdClose));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadLines().folders; }));
+    ASSERT_NO_FATAL_FAILURE(TapButton(VariableManagerMain::IdClose));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const Lines l = ReadLines();
+        return IsInKitIdleFunction() == 1 && !l.folders && !l.variables && LoaderShown();
+    }));
+}
+
+} // namespace variable_manager_application_test
