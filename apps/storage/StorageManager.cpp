@@ -921,7 +921,11 @@ void StorageManager::SelectLettersPage() {
 
 unsigned short StorageManager::Execute() {
     if (!nameLine && !nameInput) return 0xFFFF;
-    const unsigned short result = QDDialog::Execute();
+    unsigned short result = QDDialog::Execute();
+    // A command's click can reach the dialog while a focus change flushes
+    // the queue, where its answer is lost and the run only learns that the
+    // dialog is gone: the code it closed with is the result all the same.
+    if (closedWith) result = closedWith;
     if (storageType != 0) {
         if (action == 6 || action == 7) QDKeyboardInstance::HideKeypad();
         // The letters page goes back to the full keyboard (a single page

@@ -282,6 +282,8 @@ public:
     int errorShownDuringSave = 0;
     // The user agreed to replace the file of that name.
     int overwriteConfirmed = 0;
+    // The code a command closed the dialog with (0 none): Execute answers it.
+    unsigned short closedWith = 0;
     // Set by the variable manager for its folder export (storage type 4):
     // 1 the checked folders go, 0 the cursor folder.
     // For the variable export (5), the number of checked variables.

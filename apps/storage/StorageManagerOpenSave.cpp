@@ -135,6 +135,7 @@ unsigned short StorageManager::OnOpen() {
 }
 
 unsigned short StorageManager::CloseWith(unsigned short id, unsigned short code) {
+    closedWith = code;
     KitMessage done(SignalType(id), this, this, code);
     return QDDialog::Message(done);
 }

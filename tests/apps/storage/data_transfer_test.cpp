@@ -384,8 +384,8 @@ TEST_F(Transfer, ImportButtonImportsTheCheckedFiles) {
     EXPECT_EQ(gErrors, std::vector<std::string>{"Import|Complete!"});
 }
 
-// Guards the Export button of the documents' dialog: the checked document
-// goes, through the drive folder chosen in a second dialog, into an
+// Guards the Export button of the documents' dialog: in a folder, the
+// checked document goes, through the drive folder chosen in a second dialog, into an
 // exported-data file of that folder, "Complete!" is said and the first
 // dialog ends with 1043 (Export) - also when the folder choice is
 // cancelled, when nothing is written.
@@ -395,6 +395,7 @@ TEST_F(Transfer, ExportButtonExportsTheCheckedDocuments) {
     const auto checkA = [] {
         auto* d = dynamic_cast<StorageManager*>(FrontDialog());
         if (!d) kittest::failOnIdle();
+        d->StorageMoveFolder("main");
         QDLineItem* a = d->tree->FindString("A", true, false);
         if (!a) kittest::failOnIdle();
         a->SetItemChecked(1);
@@ -413,7 +414,8 @@ TEST_F(Transfer, ExportButtonExportsTheCheckedDocuments) {
         Reset();
         gSteps = {checkA, cancel ? std::function<void()>([] { PressFront(1003); }) : std::function<void()>(chooseOut)};
         QDString name, folder;
-        SmartKitWindow run(new FlashFileDialog(&name, &folder, 4));
+        // The documents one level at a time, with Export.
+        SmartKitWindow run(new FlashFileDialog(&name, &folder, 5, 2301, 0, nullptr));
         EXPECT_EQ(run.DoModal(), StorageManager::IdExport) << cancel;
         const QStringList files = QDir(QString::fromStdString(Host("OUT"))).entryList(QDir::Files);
         EXPECT_EQ(files.size(), cancel ? 0 : 1) << files.join(",").toStdString();

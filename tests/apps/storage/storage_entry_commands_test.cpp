@@ -22,6 +22,7 @@
 #include "mathedit/windows/MathWindowQD.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
@@ -347,10 +348,10 @@ TEST_F(DriveEntries, EscapeCancels) {
     EXPECT_EQ(Run(std::move(steps)), 1003);
 }
 
+// A key that the dialog's parts leave to the dialog.
 Step Key(unsigned short code) {
     return [code] {
-        KitMessage key(MsgKeyDown);
-        key.data = code;
+        KitMessage key(MsgKeyDown, Files(), nullptr, code);
         Post(key);
     };
 }
@@ -363,14 +364,21 @@ TEST_F(DriveEntries, KeysUpAndDelete) {
     PutHost(Host("sub/in.csv"), "1\n");
     PutHost(Host("x.csv"), "1\n");
     PutHost(Host("p.q2d"), "1\n");
+    static std::vector<std::string> asked;
+    asked.clear();
+    const ConfirmationWindowPresenter previous = SetConfirmationWindowPresenter([](const char* title, const char*) {
+        asked.emplace_back(title);
+        return 1002;
+    });
     int levelInside = -1, levelAfter = -1;
     std::vector<Step> steps{TapLine("sub"), [&levelInside] { levelInside = Files()->folderLevel; Key(608)(); },
                             [&levelAfter] {
                                 levelAfter = Files()->folderLevel;
                                 TapLine("x.csv")();
                             },
-                            Key(8), [] { PressFront(1002); }};
+                            Key(8)};
     EXPECT_EQ(Run(std::move(steps)), 1003);
+    EXPECT_EQ(asked, std::vector<std::string>{"Delete"});
     EXPECT_EQ(levelInside, 1);
     EXPECT_EQ(levelAfter, 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Host("x.csv"))));
@@ -381,7 +389,9 @@ TEST_F(DriveEntries, KeysUpAndDelete) {
         SmartKitWindow run(new FlashFileDialog(&file, &folder, 13, 1523, 9, nullptr));
         EXPECT_EQ(run.DoModal(), 1003);
     }
+    SetConfirmationWindowPresenter(previous);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Host("p.q2d"))));
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 // Guards Enter in the name input of a CSV save: it saves as the Save

@@ -105,7 +105,7 @@ TEST_F(Views, ChosenAgainShowsTheVariable) {
                         std::string("r:") + real + "(OBCD)", std::string("z:") + complex + "(CBCD)",
                         "o:31323334353637383930" "4000",
                     }));
-    EXPECT_STREQ(real, "-987654321.0123") << "15 significant digits";
+    EXPECT_STREQ(real, "-987654321.012345") << "15 significant digits";
 }
 
 struct Exports : Views {
@@ -141,11 +141,11 @@ TEST_F(Exports, CheckedVariablesOrTheCursorOne) {
 
     ASSERT_TRUE(QDir(QString::fromStdString(Host("OUT"))).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Host("OUT"))));
-    std::vector<Step> cursor{TapName("Alpha"), TapName("Alpha"), TapName("o"),
+    std::vector<Step> cursor{TapName("Alpha"), TapName("Alpha"), TapName("z"),
                              [] { PressFront(VariableDispMain::IdExport); }, ChooseOut()};
     EXPECT_EQ(Run(std::move(cursor), 1), VariableManagerMain::IdInput);
     ASSERT_EQ(Files().size(), 1);
-    EXPECT_TRUE(Files()[0].startsWith("o")) << Files()[0].toStdString();
+    EXPECT_TRUE(Files()[0].startsWith("z")) << Files()[0].toStdString();
 }
 
 // Guards Export with neither a check nor a cursor line: nothing opens and
