@@ -1,8 +1,9 @@
 // The variable manager end to end: the whole program offscreen, a program
 // written in the Program application that makes a folder and stores a
-// variable, run from its loader; then the variable-manager key through the
-// host's key input opens the folder screen, whose "main" line is opened by
-// the pen, and the variable screen lists what the program stored.
+// variable, run from its loader; then the frame menu's Variable Manager,
+// tapped through the host's pen input, opens the folder screen, whose
+// "main" line is opened by the pen, and the variable screen lists what the
+// program stored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,13 +21,15 @@
 #include "apps/storage/ValLineControl.h"
 #include "apps/storage/VariableDispList.h"
 #include "apps/storage/VariableManager.h"
-#include "host/QuandrelView.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
-#include "runtime/Singleton.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace variable_manager_application_test {
 
@@ -78,6 +81,21 @@ KitPoint ButtonCentre(unsigned short id) {
         });
     });
     return p;
+}
+
+// The windows over the presentation and what message windows say, for a
+// failure message.
+std::string Describe() {
+    std::string out;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+            out += " window " + std::to_string(t->type);
+            if (auto* box = dynamic_cast<KitMessageWindow*>(t))
+                out += std::string(" '") + (box->text1 ? box->text1 : "") + "' '" + (box->text2 ? box->text2 : "") + "'";
+        }
+    });
+    return out;
 }
 
 bool InputShown() {
@@ -150,7 +168,7 @@ protected:
     }
 };
 
-TEST_F(VariableManagerApplication, TheKeyShowsWhatAProgramStored) {
+TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
     // The program, written and saved in the Program application: a new
     // folder, then a value asked for and stored in the current folder.
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -161,31 +179,51 @@ TEST_F(VariableManagerApplication, TheKeyShowsWhatAProgramStored) {
     ASSERT_NO_FATAL_FAILURE(Text("vm"));
     ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && EditorShown(); }));
-    ASSERT_NO_FATAL_FAILURE(Text("NewFolder box\rInput v"));
+    ASSERT_NO_FATAL_FAILURE(Text("NewFolder stash\rInput v"));
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !EditorShown() && LoaderShown(); }));
 
     // Run from the loader: 7 into the Input dialog, then the Done box.
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && InputShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && InputShown(); })) << Describe();
     ASSERT_NO_FATAL_FAILURE(Text("7"));
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !InputShown(); }));
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
 
-    // The variable-manager key, as the host sends it to the application.
-    Singleton<QuandrelView>::Instance()->SendMessageKey(SignalType(1904), 1904, 0, QuandrelView::TargetModule);
+    // The variable-manager entry of the frame's first menu, by the pen.
+    KitRect first;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                    if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
+                        first = bar->first->fullRect;
+        });
+        return IsInKitIdleFunction() == 1 && first.right > first.left;
+    })) << "the frame's menu bar";
+    tap(Centre(first));
+    KitPoint entry;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && VisibleCentre(
+                                                 [](KitThing* t) {
+                                                     auto* b = dynamic_cast<KitMenuButton*>(t);
+                                                     return b && b->InMenu() && t->id == 1904;
+                                                 },
+                                                 &entry);
+    })) << "no Variable Manager entry" << Describe();
+    tap(entry);
     Lines folders;
     ASSERT_TRUE(WaitWithEvents([&] {
         folders = ReadLines();
         return IsInKitIdleFunction() == 1 && folders.folders;
     })) << "the folder screen";
-    EXPECT_EQ(folders.names, (std::vector<std::string>{"box", "main"}));
+    EXPECT_EQ(folders.names, (std::vector<std::string>{"main", "stash"}));
     // "main" is drawn: ink in its line.
     ASSERT_EQ(folders.rects.size(), 2u);
-    ASSERT_TRUE(WaitWithEvents([&] { return DarkPixels(lcd(), folders.rects[1]) > 10; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return DarkPixels(lcd(), folders.rects[0]) > 10; }));
 
     // A tap selects the line, a second opens it.
     ASSERT_NO_FATAL_FAILURE(TapLine("main"));
