@@ -865,15 +865,21 @@ unsigned short StorageManager::Message(const KitMessage& m) {
         UpdateShowList(0);
         return 0;
     case SignalType(IdOpen):
-        // The folder choice of an export exports at once; the variable
-        // export (5) and the file export (6) come with the dialog's
-        // commands.
+        // The folder choice of an export exports at once.
         if (storageType >= 4 && storageType <= 6 && m.source != this) return (unsigned short)DoOpen_Export();
         if (storageForm && nameRow && m.source != this && IsOpenType(storageType)) return OnOpen();
         [[fallthrough]];
     case SignalType(IdSave):
         if (m.type == SignalType(IdSave) && storageForm && nameRow && m.source != this && IsSaveAsType(storageType))
             return OnSaveAs();
+        if (storageForm && nameInput && m.source != this) {
+            // The other storage forms check the chosen name first; a folder
+            // line that did not pass opens instead.
+            if (GetArrowWinString().IsEmpty()) return 0;
+            if (CheckFile(m.type)) return QDDialog::Message(m);
+            if (storageType != kEZettelStorageType) OpenDirectory();
+            return 0;
+        }
         if (nameInput && m.source != this) {
             const QDString text = GetArrowWinString();
             if (text.IsEmpty()) return 0;

@@ -161,6 +161,13 @@ public:
     // Open of the open group (3, 8 to 11): a folder of that name is
     // entered, a missing file is "Not Found"; 1002 when the dialog closes.
     unsigned short OnOpen();
+    // The check of a chosen name before OK (messageType the click of 1002)
+    // or Save closes a storage form that has no command of its own: the
+    // name checks, the back end's own checks, then OK wants the file there
+    // ("Not Found") and Save asks before it replaces one. 1 when the name
+    // may be used. The folder is the dialog's current one, never the path
+    // line's text.
+    int CheckFile(int messageType);
     // Import of the checked files (the selected one without checks) into
     // main memory or the documents; false when there was nothing to do.
     bool OnImport();

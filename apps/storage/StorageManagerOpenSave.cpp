@@ -16,6 +16,9 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
@@ -132,6 +135,80 @@ unsigned short StorageManager::OnOpen() {
     SetPathName(storageFolder);
     SetFileName(typed.Text());
     return CloseWith(IdOpen, 1002);
+}
+
+int StorageManager::CheckFile(int messageType) {
+    if (!nameLine && !nameInput) return 0;
+    if (storageForm || storageType != 0) {
+        const QDString typed = GetArrowWinString();
+        if (isCheck2ByteCodeInStrings(typed.Text()) || !CheckInvalidName(typed.Text(), 1) ||
+            !CheckNotAvailableString(typed.Text(), 0)) {
+            ErrWin(38, 0);
+            return 0;
+        }
+        SetFileName(typed.Text());
+        // The flash image's tree names the folder of the line chosen; on the
+        // drive the folder is the one the dialog is in.
+        if (storageType != 0) SetPathName(storageFolder);
+    } else if (nameLine) {
+        SetFileName(nameLine->GetText());
+    }
+    if (!fileSystem) return 1;
+    const QDString name = GetFileName(), folder = GetPathName();
+    // The stored forms, as the dialog keeps them.
+    fileSystem->Set(name.Text(), folder.Text(), true);
+    if (const int e = fileSystem->ValidateNames()) {
+        fileSystem->SetErrorCode(e);
+        QDString text;
+        fileSystem->ErrorMessage(&text);
+        ErrorWindow(GetLangText(340), text.Text(), true);
+        return 0;
+    }
+    const int exists = fileSystem->FileExists();
+    SetFileName(GetFileName().Text());
+    SetPathName(GetPathName().Text());
+    if (messageType == SignalType(IdOpen)) {
+        if (!exists) {
+            ErrorWindow(GetLangText(340), GetLangText(370), true);
+            return 0;
+        }
+        if (severalDocuments && tree) {
+            DeleteCheckedFiles();
+            const int count = GetSelectNum(tree, 0, false);
+            if (count >= 1) {
+                chosenNames = new char*[count];
+                for (int i = 0; i < count; ++i) chosenNames[i] = new char[530]();
+                chosenCount = count;
+                GetSelectNum(tree, 0, false);
+            }
+        }
+        return 1;
+    }
+    if (!exists) return 1;
+    // The file's line: in its folder's open line, else anywhere in the tree;
+    // without a line of its folder the question comes at once.
+    const QDString file = GetFileName(), path = GetPathName();
+    QDLineItem* folderLine = tree ? tree->FindString(path.Text(), true, false) : nullptr;
+    QDLineItem* line = nullptr;
+    bool ask = false;
+    if (folderLine && folderLine->IsDirectory() && folderLine->IsExpanded() && storageType != kEZettelStorageType)
+        line = folderLine->subList->FindString(file.Text(), false, false);
+    else if (folderLine || storageType == kEZettelStorageType)
+        line = tree ? tree->FindString(file.Text(), true, false) : nullptr;
+    else
+        ask = true;
+    if (!ask && !line) {
+        ErrorWindow(GetLangText(340), GetLangText(1501), false);
+        return 0;
+    }
+    if (line && line->IsLocked()) {
+        ErrorWindow(GetLangText(340), GetLangText(357), true);
+        return 0;
+    }
+    const QDString shown = nameInput ? GetArrowWinString() : QDString(nameLine->GetText());
+    if (ConfirmationWindow(shown.Text(), GetLangText(144)) != 1002) return 0;
+    if (KitMessageQueue* q = MessageQueue()) q->Flush();
+    return 1;
 }
 
 unsigned short StorageManager::CloseWith(unsigned short id, unsigned short code) {

@@ -18,6 +18,7 @@
 #include "core/storage/cFile.h"
 #include "mathedit/windows/CMNPUPInputType1.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/SmartKitWindow.h"
@@ -305,6 +306,70 @@ TEST_F(Dialogs, TappedCheckBoxesAndLinesShowTheirState) {
     EXPECT_NE(pixels(boxLeft, boxRight), ticked) << "the tick stays drawn";
     kit->pm->Remove(dialog, 0);
     delete dialog;
+}
+
+// Guards OK in the flash image's tree: the chosen document is checked
+// before the dialog closes - one gone meanwhile is "Not Found" and the
+// dialog stays; one that is there closes it with its name.
+TEST_F(Dialogs, OpenChecksTheChosenDocument) {
+    QDString file, path;
+    auto* dialog = new FlashFileDialog(&file, &path, 0, 0, -2, nullptr);
+    ASSERT_EQ(dialog->storageType, 0);
+    const auto choose = [](const char* name) {
+        return [name] {
+            auto* d = dynamic_cast<StorageManager*>(TopDialog());
+            QDLineItem* line = d ? d->tree->FindString(name, true, false) : nullptr;
+            if (!line) kittest::failOnIdle();
+            d->tree->SelectItem(line);
+            Tap(StorageManager::IdOpen);
+        };
+    };
+    gSteps = {[] {
+                  ASSERT_EQ(cFile_RemoveEntry("beta.ZET\\x.EZE"), 0);
+                  auto* d = dynamic_cast<StorageManager*>(TopDialog());
+                  QDLineItem* line = d ? d->tree->FindString("x", true, false) : nullptr;
+                  if (!line) kittest::failOnIdle();
+                  d->tree->SelectItem(line);
+                  Tap(StorageManager::IdOpen);
+              },
+              choose("b")};
+    SmartKitWindow run(dialog);
+    EXPECT_EQ(run.DoModal(), 1002);
+    ASSERT_EQ(gErrors.size(), 1u);
+    EXPECT_NE(gErrors[0].find("Not Found"), std::string::npos) << gErrors[0];
+    EXPECT_STREQ(file.Text(), "b.EZE");
+    EXPECT_STREQ(path.Text(), "main.ZET");
+}
+
+// Guards Save over a document that is there: the typed name's question
+// "Overwrite?" comes first; Cancel there leaves the dialog open, OK closes
+// it with 1006.
+TEST_F(Dialogs, SaveOverAnExistingDocumentAsks) {
+    static std::vector<std::string> asked;
+    static int answer = 1003;
+    asked.clear();
+    const ConfirmationWindowPresenter previous = SetConfirmationWindowPresenter([](const char* title, const char* q) {
+        asked.push_back(std::string(title) + "|" + q);
+        const int a = answer;
+        answer = 1002;
+        return a;
+    });
+    QDString file, path;
+    auto* dialog = new FlashFileDialog(&file, &path, 1, 0, -2, nullptr);
+    const auto save = [] {
+        auto* d = dynamic_cast<StorageManager*>(TopDialog());
+        QDLineItem* line = d ? d->tree->FindString("b", true, false) : nullptr;
+        if (!line) kittest::failOnIdle();
+        d->tree->SelectItem(line);
+        Tap(StorageManager::IdSave);
+    };
+    gSteps = {save, save};
+    SmartKitWindow run(dialog);
+    EXPECT_EQ(run.DoModal(), StorageManager::IdSave);
+    SetConfirmationWindowPresenter(previous);
+    EXPECT_EQ(asked, (std::vector<std::string>{"b|Overwrite?", "b|Overwrite?"}));
+    EXPECT_EQ(gNext, 2u);
+    EXPECT_STREQ(file.Text(), "b.EZE");
 }
 
 } // namespace flash_dialog_tests
