@@ -372,4 +372,45 @@ TEST_F(Dialogs, SaveOverAnExistingDocumentAsks) {
     EXPECT_STREQ(file.Text(), "b.EZE");
 }
 
+// Guards the document save's names: at the root it asks for a folder
+// first ("Select Folder"); the eZettel application's own document name,
+// in any case, is "Invalid Name" in the folder "main" only; elsewhere it
+// is saved with its extensions.
+TEST_F(Dialogs, DocumentSaveNames) {
+    struct Case {
+        const char* folder;
+        const char* typed;
+        unsigned short result;
+        const char* error;
+    } cases[] = {
+        {"", "new", 1003, "ERROR!|Select Folder"},
+        {"main", "EZETTEL save", 1003, "Invalid Name"},
+        {"beta", "eZettel Save", StorageManager::IdSave, nullptr},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        QDString file, path;
+        auto* dialog = new FlashFileDialog(&file, &path, 11, 0, 0, nullptr);
+        ASSERT_EQ(dialog->storageType, 8);
+        const std::string folder = c.folder, typed = c.typed;
+        gSteps = {[folder, typed] {
+                      auto* d = static_cast<StorageManager*>(TopDialog());
+                      if (!folder.empty()) d->StorageMoveFolder(folder.c_str());
+                      d->SetNameText(typed.c_str());
+                      Tap(StorageManager::IdSave);
+                  },
+                  [] { Tap(1003); }};
+        SmartKitWindow run(dialog);
+        EXPECT_EQ(run.DoModal(), c.result) << c.typed;
+        if (c.error) {
+            ASSERT_EQ(gErrors.size(), 1u) << c.typed;
+            EXPECT_NE(gErrors[0].find(c.error), std::string::npos) << gErrors[0];
+        } else {
+            EXPECT_TRUE(gErrors.empty()) << c.typed;
+            EXPECT_STREQ(file.Text(), "eZettel Save.EZE");
+            EXPECT_STREQ(path.Text(), "beta.ZET");
+        }
+    }
+}
+
 } // namespace flash_dialog_tests

@@ -406,4 +406,15 @@ TEST_F(DriveEntries, EnterSavesACsv) {
     EXPECT_STREQ(file.Text(), "data.csv");
 }
 
+// Guards the picture save: a plain name gets ".q2d".
+TEST_F(DriveEntries, PictureSaveAddsTheExtension) {
+    Reset();
+    gSteps = {Answer("pic", StorageManager::IdSave), [] { PressFront(1003); }};
+    {
+        SmartKitWindow run(new FlashFileDialog(&file, &folder, 14, 1523, 9, nullptr));
+        EXPECT_EQ(run.DoModal(), StorageManager::IdSave);
+    }
+    EXPECT_STREQ(file.Text(), "pic.q2d");
+}
+
 } // namespace storage_entry_commands_tests
