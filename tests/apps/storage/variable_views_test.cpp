@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/VariableViewPopups.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "cas/kernel/CasHeap.h"
+#include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -159,6 +163,49 @@ TEST_F(Exports, NothingChosenDoesNothing) {
                             [] { PressFront(VariableManagerMain::IdClose); }};
     EXPECT_EQ(Run(std::move(steps), 1), 1000);
     EXPECT_TRUE(Files().isEmpty());
+}
+
+// The CAS started, as the calculator has it, for the views that print a
+// value through it.
+struct CasViews : Views {
+    void SetUp() override {
+        CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
+        malloc_ini();
+        malloc_init();
+        do_free_all();
+        Views::SetUp();
+        QD_init_system();
+        char folder[9] = "Alpha", matrix[9] = "m";
+        ASSERT_EQ(ClibCreateMatrix(folder, matrix, sizeof(obcd), 2, 2, 1), 0);
+        obcd one;
+        QD_codech_OBC("1", &one);
+        ASSERT_EQ(ClibSetMatData("Alpha", "m", sizeof one, 1, 0, 1, &one), 0);
+    }
+    void TearDown() override {
+        QD_destroy_system();
+        Views::TearDown();
+        malloc_destroy();
+    }
+};
+
+// Guards the laid-out view: a matrix chosen again shows in the
+// two-dimensional popup, titled with its name, its text from the CAS.
+TEST_F(CasViews, MatrixIsLaidOut) {
+    std::string title, text;
+    std::vector<Step> steps{TapName("Alpha"), TapName("Alpha"), TapName("m"), TapName("m"),
+                            [&title, &text] {
+                                auto* laid = dynamic_cast<ViewNaturalDisplayPOPUP*>(FrontDialog());
+                                if (!laid) kittest::failOnIdle();
+                                title = laid->title;
+                                text = laid->text;
+                                PressFront(1002);
+                            },
+                            [] { PressFront(VariableDispMain::IdClose); },
+                            [] { PressFront(VariableManagerMain::IdClose); }};
+    EXPECT_EQ(Run(std::move(steps)), 1000);
+    EXPECT_EQ(title, "m");
+    EXPECT_EQ(text, "[[0,0],[1,0]]");
+    EXPECT_TRUE(gErrors.empty()) << gErrors[0];
 }
 
 } // namespace variable_views_tests
