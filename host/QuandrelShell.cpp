@@ -18,6 +18,7 @@
 #include "host/QuandrelData.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
+#include "host/QuandrelTypedSettings.h"
 #include "host/QuitOnSignal.h"
 #include "host/StartUpWrites.h"
 #include "mathml/UnicodeConverter.h"
@@ -53,30 +54,51 @@ void serveFirstDocumentLoad() {
             QThread::msleep(1);
     }
 }
+
+// The page main.qml shows for a saved window mode (its Const.WindowMode).
+const char* modePage(int mode) {
+    switch (mode) {
+    case 1: return "qrc:/ModeWindowResizable.qml";
+    case 2: return "qrc:/ModeWindowLandscape.qml";
+    default: return "qrc:/ModeWindowFixed.qml";
+    }
+}
 }
 
 QuandrelShell::QuandrelShell() = default;
+
+void QuandrelShell::dropPreloads() {
+    for (QQmlComponent* preload : preloads)
+        delete preload;
+    preloads.clear();
+}
 
 QuandrelShell::~QuandrelShell() {
     if (Singleton<QmlInvoker>::Exists() && Singleton<QmlInvoker>::Instance()->Root() == root)
         Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
     delete root;
     delete component;
-    delete pageBase;
+    dropPreloads();
     delete engine;  // deletes the application object too
     delete data;
 }
 
 bool QuandrelShell::Start() {
-    // The engine comes first: the base every page is made on, with its
-    // bars and the window module, is loaded in its loader thread while the
-    // rest of the start goes on here and the calculator starts and loads
-    // its document. The page made below takes it from there, waiting for
-    // what is left. (The pages need no controls library: the parts that do
-    // are made after the first frame.)
+    fonts.Start();
+    // The engine comes next: the main page and the page of the window mode
+    // the last run left (with the base every page is made on, its bars, the
+    // screen view and the window module) are loaded in its loader thread
+    // while the rest of the start goes on here and the calculator starts
+    // and loads its document. The page made below takes them from there,
+    // waiting only for what is left. (The pages need no controls library:
+    // the parts that do are made after the first frame.)
     engine = new QQmlApplicationEngine;
-    pageBase = new QQmlComponent(engine, engine);
-    pageBase->loadUrl(QUrl("qrc:/ModeWindowBase.qml"), QQmlComponent::Asynchronous);
+    const int mode = QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true);
+    for (const char* url : {"qrc:/main.qml", modePage(mode)}) {
+        auto* preload = new QQmlComponent(engine, engine);
+        preload->loadUrl(QUrl(url), QQmlComponent::Asynchronous);
+        preloads.push_back(preload);
+    }
 
     // The reverse character table is filled here, before the GUI thread
     // (keys, paste) and the calculator thread can both convert text.
@@ -108,8 +130,7 @@ bool QuandrelShell::Start() {
         return false;
     }
     Singleton<QmlInvoker>::Instance()->SetRoot(root);
-    delete pageBase;
-    pageBase = nullptr;
+    dropPreloads();
     QTimer::singleShot(kHeldWritesMs, application, &FlushStartUpWrites);
     return true;
 }
@@ -128,13 +149,13 @@ bool QuandrelShell::ShutDown() {
         port.FinishCalculator();
         ended = port.IsCalculatorThreadEnded();
     }
+    fonts.Finish();
     if (Singleton<QmlInvoker>::Exists()) Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
     delete root;
     root = nullptr;
     delete component;
     component = nullptr;
-    delete pageBase;
-    pageBase = nullptr;
+    dropPreloads();
     delete engine;
     engine = nullptr;
     application = nullptr;

@@ -2,6 +2,10 @@
 // orderly shut-down, in the order main runs them.
 #pragma once
 
+#include <vector>
+
+#include "host/StartUpFonts.h"
+
 class QObject;
 class QQmlApplicationEngine;
 class QQmlComponent;
@@ -36,12 +40,16 @@ public:
     QObject* Root() const { return root; }
 
 private:
+    void dropPreloads();
+
     QQmlApplicationEngine* engine = nullptr;
     Quandrel* application = nullptr;  // owned by the engine, its image provider
     QuandrelData* data = nullptr;
     QQmlComponent* component = nullptr;
-    // The pages' base, loading in the background until the page is made.
-    QQmlComponent* pageBase = nullptr;
+    // The main page and the page of the saved window mode, loading in the
+    // background until the page is made.
+    std::vector<QQmlComponent*> preloads;
+    StartUpFonts fonts;
     QObject* root = nullptr;
     bool started = false;
 };
