@@ -157,12 +157,15 @@ void CalculatorScreen::DrawMainFrameImage() {
     const int w = KIT_VIRTUAL_XSIZE.load();
     const int h = KIT_VIRTUAL_YSIZE.load();
     const KitRect area(0, 0, static_cast<short>(w - 1), static_cast<short>(h - 1));
-    QImage shown = invoker().LcdImage();
-    if (shown.isNull() || !area.Overlap(invalid))
+    if (!area.Overlap(invalid))
         return;
-    QImage copy = IsHorizontalDispRotation()
-                      ? shown.scaled(kLcdWidth, kLcdHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                      : shown.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QSize size = IsHorizontalDispRotation() ? QSize(kLcdWidth, kLcdHeight) : QSize(w, h);
+    if (invoker().DrawOnUntakenLcdImage(size, [&](QImage& image) { DrawFrameImage(image, area, true); }))
+        return;
+    QImage shown = invoker().LcdImage();
+    if (shown.isNull())
+        return;
+    QImage copy = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     TakeSpare(copy, spareLcd);
     if (DrawFrameImage(copy, area, true)) {
         invoker().SetLcdImage(copy);
@@ -175,8 +178,12 @@ void CalculatorScreen::DrawKeyboardFrameImage() {
     const auto keyboard = calculatorHooks().keyboardRectangle;
     if (!keyboard || !keyboard(&area))
         return;
+    if (!area.Overlap(invalid))
+        return;
+    if (invoker().DrawOnUntakenKeypadImage(QSize(), [&](QImage& image) { DrawFrameImage(image, area, false); }))
+        return;
     QImage shown = invoker().KeypadImage();
-    if (shown.isNull() || !area.Overlap(invalid))
+    if (shown.isNull())
         return;
     QImage copy = shown;
     TakeSpare(copy, spareKeypad);

@@ -38,6 +38,24 @@ QImage QmlInvoker::KeypadImage() {
     return keypadImage;
 }
 
+bool QmlInvoker::drawOnUntaken(QImage& image, QSize size, const std::function<void(QImage&)>& draw) {
+    QMutexLocker lock(&mutex);
+    // Held here alone, the image can be given to no one else while the
+    // lock is held: the drawing detaches nothing and no reader sees half of it.
+    if (image.isNull() || (size.isValid() && image.size() != size) || !image.isDetached())
+        return false;
+    draw(image);
+    return true;
+}
+
+bool QmlInvoker::DrawOnUntakenLcdImage(QSize size, const std::function<void(QImage&)>& draw) {
+    return drawOnUntaken(lcdImage, size, draw);
+}
+
+bool QmlInvoker::DrawOnUntakenKeypadImage(QSize size, const std::function<void(QImage&)>& draw) {
+    return drawOnUntaken(keypadImage, size, draw);
+}
+
 int QmlInvoker::FrameCounter() {
     QMutexLocker lock(&mutex);
     return frameCounter;

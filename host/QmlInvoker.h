@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QmlInvoker : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +22,12 @@ public:
     QImage LcdImage();
     void SetKeypadImage(const QImage& image);
     QImage KeypadImage();
+    // Runs draw on the LCD (keypad) image where it lies when it has the
+    // given size (any size when it is invalid) and no one but this object holds it: a frame the user
+    // interface has not taken yet takes the next drawing too, instead of a
+    // copy in fresh memory. False, without drawing, otherwise.
+    bool DrawOnUntakenLcdImage(QSize size, const std::function<void(QImage&)>& draw);
+    bool DrawOnUntakenKeypadImage(QSize size, const std::function<void(QImage&)>& draw);
     int FrameCounter();
 
     // GUI thread: counts the refresh and calls the root's "updateScreen".
@@ -29,6 +37,8 @@ public:
     void ChangeKeyboardVisible();
 
 private:
+    bool drawOnUntaken(QImage& image, QSize size, const std::function<void(QImage&)>& draw);
+
     QMutex mutex;
     QPointer<QObject> root;
     QImage lcdImage;

@@ -189,6 +189,26 @@ TEST_F(ScreenHandOver, EachFrameKeepsEarlierDrawingsAndHeldFramesStayAsTheyWere)
             << "held square " << j;
 }
 
+// A frame the user interface has not taken yet is drawn on where it lies:
+// a burst of drawings takes no new image (fresh memory) for each. Once
+// taken, a frame stays as it was and the next drawing goes elsewhere.
+TEST_F(ScreenHandOver, FramesNotTakenYetTakeTheNextDrawingInPlace) {
+    Paint(KitRect(0, 0, 3, 3), 0xF800);
+    const uchar* pixels = Lcd().constBits();
+    Paint(KitRect(10, 10, 13, 13), 0x07E0);
+    EXPECT_EQ(Lcd().constBits(), pixels);
+    EXPECT_EQ(Lcd().pixel(1, 1), asShown(0xF800));
+    EXPECT_EQ(Lcd().pixel(11, 11), asShown(0x07E0));
+
+    const QImage taken = Lcd();
+    Paint(KitRect(20, 20, 23, 23), 0x001F);
+    EXPECT_NE(Lcd().constBits(), taken.constBits());
+    EXPECT_EQ(taken.pixel(21, 21), kWhite);
+    EXPECT_EQ(Lcd().pixel(21, 21), asShown(0x001F));
+    EXPECT_EQ(Lcd().pixel(11, 11), asShown(0x07E0));
+    EXPECT_EQ(frames, 3);
+}
+
 // The whole screen's background is filled before and after the window
 // grows or turns, as a resize does (clear, then redraw): every row the new
 // window shows takes the fill, and a point drawn beside it sits on white
