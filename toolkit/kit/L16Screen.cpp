@@ -1,5 +1,6 @@
 #include "toolkit/kit/L16Screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -205,6 +206,22 @@ void L16Screen::HorizontalLine(short x1, short x2, short y, unsigned short colou
     const bool turned = Turned();
     if (turned && x2 > yRes - 1) x2 = (short)(yRes - 1);
     if (x2 - x1 + 1 <= 0 || width <= 0) return;
+    if (!turned) {
+        // Upright, a line is a run of each row: clipped once, not pixel by
+        // pixel (window backgrounds are drawn this way, row after row).
+        const int columns = drawingToBitmap ? bitmapWidth : xRes;
+        const int lastRow = drawingToBitmap ? bitmapRows : yRes;
+        const int from = std::max<int>(x1, 0), to = std::min<int>(x2, columns - 1);
+        if (from > to) return;
+        for (int row = std::max<int>(y, 0); row < std::min<int>(y + width, lastRow); ++row) {
+            uint16_t* p = rows[row] + from;
+            if (rop == 0)
+                std::fill_n(p, to - from + 1, colour);
+            else
+                for (uint16_t* end = p + (to - from + 1); p != end; ++p) ropPixel(*p, colour, rop, key);
+        }
+        return;
+    }
     for (int row = y; row < y + width; ++row)
         for (int x = x1; x <= x2; ++x)
             if (uint16_t* p = Pixel(x, row, turned)) ropPixel(*p, colour, rop, key);

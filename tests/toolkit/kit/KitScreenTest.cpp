@@ -102,6 +102,44 @@ TEST(L16Screen, RasterOperations) {
     EXPECT_EQ(kit.At(21, 21), 0x0001);
 }
 
+// Lines that run off the frame buffer or a bitmap draw the part inside and
+// touch nothing outside (the memory around a row is another row, or none).
+TEST(L16Screen, HorizontalLinesClipAtEveryEdge) {
+    KitSetVirtualSize(320, 528);
+    QD_SetDisplayOrientation(0, 0);
+    KitRect r(0, 0, 9, 4);
+    L16Screen screen(r);
+    struct Line {
+        short x1, x2, y, width;
+        unsigned char rop;
+    };
+    const Line lines[] = {
+        {-3, 2, -1, 3, 0}, {8, 15, 4, 2, 0}, {-5, -1, 2, 1, 0}, {10, 12, 2, 1, 0},
+        {3, 6, 5, 1, 0},   {2, 4, 1, 9, 4},  {-100, 100, 3, 1, 2},
+    };
+    auto inside = [](const Line& l, int x, int y) { return x >= l.x1 && x <= l.x2 && y >= l.y && y < l.y + l.width; };
+    for (const Line& l : lines) {
+        SCOPED_TRACE(testing::Message() << l.x1 << ".." << l.x2 << " y " << l.y << " width " << l.width);
+        for (int y = 0; y < 5; ++y) std::fill_n(screen.rows[y], 10, uint16_t(0x0F0F));
+        screen.HorizontalLine(l.x1, l.x2, l.y, 0x30C0, l.width, l.rop, 0);
+        // Copy, OR and invert: the run goes through the same operations.
+        const uint16_t before = 0x0F0F;
+        const uint16_t drawn = l.rop == 0 ? uint16_t(0x30C0) : l.rop == 4 ? uint16_t(before | 0x30C0) : uint16_t(~before);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 10; ++x)
+                EXPECT_EQ(screen.rows[y][x], inside(l, x, y) ? drawn : before) << x << "," << y;
+    }
+
+    KitBitmap* b = screen.CreateBitmap(4, 3);
+    ASSERT_NE(b, nullptr);
+    screen.BeginDraw(nullptr, b);
+    screen.HorizontalLine(-2, 9, 1, 0x1234, 5, 0, 0);
+    screen.EndDraw(b);
+    const uint16_t* bits = static_cast<const uint16_t*>(b->data);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(bits[i], i < 4 ? W : 0x1234) << i;
+    screen.DestroyBitmap(b);
+}
+
 TEST(L16Screen, LineViewDrawsFromBothEnds) {
     Toolkit kit;
     KitRect clip(0, 0, 50, 50);
