@@ -2,7 +2,9 @@
 // variables that a loaded state file may have filled with anything: any
 // type and bytes under those names must read as a value or as empty, never
 // past a variable, and the texts read must go through the function checks
-// and the derivative texts without a crash or a hang.
+// and the derivative texts without a crash or a hang; the texts the graph
+// draws as layers (f, the secant, the predicted and regression functions)
+// are converted as the graph tool converts them.
 //
 // Each record of the input: a key index byte, a type byte, a length byte,
 // then that many data bytes.
@@ -41,16 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)started;
     const char* system = CONST_MCS_SYSTEM_FOLDER_NAME;
     for (const char* key : kKeys) BMCSDeleteVariable(system, key);
-    BMCSDeleteVariable(CONST_MCS_APLWORK_FOLDER_NAME, gStrViewWindowKey);
+    for (const char* key : {gStrViewWindowKey, gStrEqSecantKey, gStrCoordDyKey})
+        BMCSDeleteVariable(CONST_MCS_APLWORK_FOLDER_NAME, key);
+    const char* const work[] = {gStrViewWindowKey, gStrEqSecantKey, gStrCoordDyKey};
     for (size_t i = 0; i + 3 <= size;) {
-        const int key = data[i] % (kKeyCount + 1);
+        const int key = data[i] % (kKeyCount + 3);
         const int type = data[i + 1];
         const size_t length = data[i + 2];
         i += 3;
         if (i + length > size) break;
-        if (key == kKeyCount)
-            BMCSCreateVariable(CONST_MCS_APLWORK_FOLDER_NAME, gStrViewWindowKey, type, static_cast<uint32_t>(length),
-                               data + i);
+        if (key >= kKeyCount)
+            BMCSCreateVariable(CONST_MCS_APLWORK_FOLDER_NAME, work[key - kKeyCount], type,
+                               static_cast<uint32_t>(length), data + i);
         else
             BMCSCreateVariable(system, kKeys[key], type, static_cast<uint32_t>(length), data + i);
         i += length;
@@ -72,5 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         IADiffCalcMisc::CheckList(f, nullptr);
         IADiffCalcMisc::DerivativeText(f, 2);
     }
+    std::string secant, code;
+    IADiffCalcMcs::LoadString(CONST_MCS_APLWORK_FOLDER_NAME, gStrEqSecantKey, secant);
+    for (const std::string* text : {&f, &predicted, &regression, &secant})
+        if (text->size() < 200)
+            IADiffCalcMisc::DispCodeToInCode(code, *text);
+    IADiffCalcMcs::LoadObcd(CONST_MCS_APLWORK_FOLDER_NAME, gStrCoordDyKey, v);
     return 0;
 }
