@@ -1,5 +1,6 @@
 // Fills the sheet's chart hooks when the program loads: the active chart's
 // description is read, written and counted here.
+#include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/spreadsheet/SheetChartHooks.h"
 #include "core/streams/QDReadFile.h"
@@ -42,6 +43,7 @@ SpreadsheetGraphDescription* ReadChart(QDReadFile& file, int separateCount, int 
         PSpreadsheetGraphDescription::Hold(chart);
         return chart;
     };
+    h.openWindow = NewChartWindow;
     return true;
 }();
 

@@ -6,7 +6,10 @@
 
 #include "apps/spreadsheet/QDCellRange.h"
 
+class QDMainFrame;
+class QDModuleWindow;
 class QDReadFile;
+struct KitRect;
 class QDSpreadSheetDocument;
 class QDWriteFile;
 class SpreadsheetGraphDescription;
@@ -25,6 +28,11 @@ struct SheetChartHooks {
     SpreadsheetGraphDescription* (*create)(QDSpreadSheetDocument* doc, const QDCellRange& firstBlock,
                                            const QDCellRange& secondBlock, const QDCellRange& range, bool rows,
                                            int type, SpreadsheetGraphDescription* previous) = nullptr;
+    // The chart window over r showing doc's active chart; newChart after
+    // the user charted a selection, restoreColors when a stored chart is
+    // shown again. Null when it cannot be built.
+    QDModuleWindow* (*openWindow)(const KitRect& r, QDMainFrame* frame, QDSpreadSheetDocument* doc, bool newChart,
+                                  bool restoreColors) = nullptr;
 };
 
 SheetChartHooks& sheetChartHooks();

@@ -2,7 +2,6 @@
 // its series in rows or columns, the colour link, and the chart shown
 // beside the sheet. The chart itself belongs to apps/charts, reached
 // through the sheet's chart hooks.
-#include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
 #include "apps/spreadsheet/SheetChartHooks.h"
@@ -74,15 +73,22 @@ void SpreadSheetModuleWindow::Graph(int type) {
     UpdateMenu();
 }
 
-bool SpreadSheetModuleWindow::OpenActiveGraph(bool, bool) {
+bool SpreadSheetModuleWindow::OpenActiveGraph(bool newChart, bool restoreColors) {
     QDSpreadSheetDocument* d = Document();
-    if (!d || !mainFrame || !QDWindow::MemoryCheck(kChartMemory, false, false) || !d->HasActiveGraph()) return false;
+    const SheetChartHooks& charts = sheetChartHooks();
+    if (!d || !mainFrame || !QDWindow::MemoryCheck(kChartMemory, false, false) || !d->HasActiveGraph() ||
+        !charts.openWindow)
+        return false;
+    QDModuleWindow* chart =
+        charts.openWindow(mainFrame->AccompanyWindowRectangle(this), mainFrame, d, newChart, restoreColors);
+    if (!chart) return false;
     {
         SheetDrawingPair pair(this);
         CloseOtherWindow();
-        // The chart window is built by the charts; until it is, the frame
-        // shows its stand-in of the chart's module type beside the sheet.
-        ReplaceModuleWindow(kChartModule, nullptr, 1, false);
+        mainFrame->AccompanyWindow(this, chart, 0);
+        MoveFocusTree(chart);
+        if (KitScreen* screen = Screen()) screen->Invalidate(mainFrame->fullRect);
+        mainFrame->Draw();
     }
     UpdateMenu();
     return true;

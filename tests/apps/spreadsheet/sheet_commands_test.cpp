@@ -23,6 +23,9 @@
 #include "apps/storage/CSVModule.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
+#include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWStartPanel.h"
+#include "apps/statwizard/StatWizardPanel.h"
 #include "tests/core/storage/StorageTestSupport.h"
 #include "cas/support/StartedCasFixture.h"
 #include "core/storage/MCSVariables.h"
@@ -565,6 +568,28 @@ TEST_F(SheetCommands, ChartsOfTheSelectionAndTheColourLinkWarning) {
     Command(2257);
     EXPECT_EQ(Errors(), GetLangText(1463));
     EXPECT_EQ(d->GraphType(), 13);
+}
+
+// Test, Interval, Distribution and Inverse Distribution of the Calc menu
+// open the statistics wizard of that kind beside the sheet, working on the
+// sheet; the sheet stays the frame's base window.
+TEST_F(SheetCommands, TheWizardCommandsOpenTheWizardBesideTheSheet) {
+    const struct {
+        unsigned short id;
+        int kind;
+    } cases[] = {{3200, 0}, {3201, 1}, {3202, 2}, {3211, 3}};
+    for (const auto& c : cases) {
+        Command(c.id);
+        QDModuleWindow* other = frame->OtherWindow(window);
+        ASSERT_NE(other, nullptr) << c.id;
+        EXPECT_EQ(other->ModuleType(), StatWizardPanel::kModuleType) << c.id;
+        auto* wizard = dynamic_cast<StatWizardPanel*>(other);
+        ASSERT_NE(wizard, nullptr) << c.id;
+        EXPECT_TRUE(wizard->SheetMode()) << c.id;
+        EXPECT_EQ(wizard->StartPanel()->TypeCombo()->GetSelectedIdx(), c.kind) << c.id;
+        EXPECT_EQ(frame->BaseWindow(), window) << c.id;
+        EXPECT_TRUE(window->IsVisible()) << c.id;
+    }
 }
 
 // File > CSV on a storage drive of the test's own: the file picked in the

@@ -1,0 +1,224 @@
+#include "apps/charts/CalcGraphGeomWindow.h"
+
+#include <cstdlib>
+
+#include "apps/charts/CalcGraph.h"
+#include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/graphics/PlaneReals.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "runtime/SystemState.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+
+SCReal AreaInt(int n) { return plane::Int(n); }
+
+// The narrowest and widest view of any chart, and of a pie.
+SCReal Narrowest() { return SCReal(plane::kMillionth); }
+SCReal Widest() { return AreaInt(1000000); }
+SCReal PieNarrowest() { return SCReal(plane::kHundredth); }
+SCReal PieWidest() { return AreaInt(100); }
+
+CalcGraphGeomWindow* AreaOf(SCWMode* mode) { return dynamic_cast<CalcGraphGeomWindow*>(mode->window); }
+
+} // namespace
+
+// ---- the drawing area --------------------------------------------------------------------
+
+unsigned short CalcGraphGeomWindow::Message(const KitMessage& m) { return GeomWindow::Message(m); }
+
+int CalcGraphGeomWindow::OnKeyEvent(SCEvent& e) {
+    if (e.code == 45) {
+        OnZoomOut();
+        return 1;
+    }
+    if (e.code == 43) {
+        OnZoomIn();
+        return 1;
+    }
+    return GeomWindow::OnKeyEvent(e);
+}
+
+void CalcGraphGeomWindow::ZoomBy(bool in) {
+    if (!worldWindow || !graph) return;
+    CalcBusyDispON();
+    const s_region& v = worldWindow->world;
+    const SCReal f = in ? SCReal(plane::kQuarter) : SCReal(plane::kHalf);
+    const SCReal dx = (v.xmax - v.xmin) * f, dy = (v.ymax - v.ymin) * f;
+    s_region r = in ? s_region(v.xmin + dx, v.ymin + dy, v.xmax - dx, v.ymax - dy)
+                    : s_region(v.xmin - dx, v.ymin - dy, v.xmax + dx, v.ymax + dy);
+    Zoom(r);
+}
+
+void CalcGraphGeomWindow::OnZoomIn() { ZoomBy(true); }
+
+void CalcGraphGeomWindow::OnZoomOut() { ZoomBy(false); }
+
+void CalcGraphGeomWindow::Zoom(s_region region) { ZoomAndTest(region); }
+
+bool CalcGraphGeomWindow::ZoomAndTest(s_region region) {
+    if (!graph) return false;
+    const SCReal w = region.xmax - region.xmin, h = region.ymax - region.ymin;
+    if (!(w > Narrowest()) || !(h > Narrowest()) || !(w < Widest()) || !(h < Widest())) return false;
+    auto* chart = dynamic_cast<CalcGraph*>(graph);
+    if (chart && chart->Type() == CalcGraph::TypePie)
+        if (w < PieNarrowest() || w > PieWidest() || h < PieNarrowest() || h > PieWidest()) return false;
+    CalcBusyDispON();
+    graph->domain = SWInterval(region.xmin, region.xmax);
+    graph->AutoGridIntervals();
+    graph->range = SWInterval(region.ymin, region.ymax);
+    graph->AutoGridIntervals();
+    AdjustOutDomainRange(false);
+    FullRedraw();
+    return true;
+}
+
+void CalcGraphGeomWindow::Pan(QDPoint delta) {
+    if (!graph || !worldWindow) return;
+    CalcBusyDispON();
+    QDRect r(clientRect);
+    QDRectTranslate(&r, delta);
+    const s_region v = worldWindow->ScreenToWorld(r);
+    graph->domain = SWInterval(v.xmin, v.xmax);
+    graph->AutoGridIntervals();
+    graph->range = SWInterval(v.ymin, v.ymax);
+    graph->AutoGridIntervals();
+    AdjustOutDomainRange(false);
+    FullRedraw();
+}
+
+void CalcGraphGeomWindow::AdjustOutDomainRange(bool mayWidenX) {
+    // Only a chart that keeps equal scales (a pie) is adjusted.
+    if (!graph || !worldWindow || !graph->Flag(Graph::equalScales)) return;
+    const SCReal p = AreaInt(clientRect.bottom - clientRect.top + 1) / AreaInt(clientRect.right - clientRect.left + 1);
+    const SCReal r = (graph->range.hi - graph->range.lo) / (graph->domain.hi - graph->domain.lo);
+    if (!p.IsFinite() || !r.IsFinite() || !(r > SCReal(obcd{}))) return;
+    if (mayWidenX && p < r) graph->domain = graph->domain * (r / p);
+    else graph->range = graph->range * (p / r);
+    graph->AutoGridIntervals();
+}
+
+// ---- select mode -------------------------------------------------------------------------
+
+void CalcGraphSelectMode::OnLButtonDownEvent(SCEvent& e) {
+    if (pressed || !window) return;
+    window->SetStatus(QDString());
+    pressed = true;
+    window->SetDragObject();
+    lastPoint = e.point;
+    if (!window->HighlightSelectEntity(e.point, false)) return;
+    CalcGraphGeomWindow* area = AreaOf(this);
+    if (!area) return;
+    box = window->GetSelectionRect();
+    auto* drag = new CalcGraphDragMode(window, box, window->GetDragDirections());
+    drag->DrawBox();
+    area->SetMode(drag);
+    drag->OnLButtonDownEvent(e);
+}
+
+void CalcGraphSelectMode::OnMouseMoveEvent(SCEvent& e) {
+    if (!pressed || !window) return;
+    if (std::abs(e.point.x - lastPoint.x) < 2 && std::abs(e.point.y - lastPoint.y) < 2) return;
+    lastPoint = e.point;
+    window->HighlightSelectEntity(e.point, false);
+}
+
+void CalcGraphSelectMode::OnLButtonUpEvent(SCEvent& e) {
+    if (!pressed || !window) return;
+    pressed = false;
+    window->HighlightSelectEntity(e.point, true);
+    window->UpdateStatusFromSelection();
+}
+
+void CalcGraphSelectMode::OnMouseExitEvent(SCEvent& e) { OnLButtonUpEvent(e); }
+
+void CalcGraphSelectMode::OnGetDragObject(QDDragAndDropObject* drop) {
+    if (window && pressed && window->IsDragObject()) window->GetSelection(drop);
+}
+
+// ---- drag mode ---------------------------------------------------------------------------
+
+CalcGraphDragMode::CalcGraphDragMode(CalcGraphModuleWindow* w, const KitRect& b, unsigned short d)
+    : window(w), box(b), directions(d) {}
+
+void CalcGraphDragMode::DrawBox() {
+    KitScreen* screen = KitThing::Screen();
+    if (!screen || !window) return;
+    // The box is relative to the chart window.
+    KitRect r(box);
+    r.left = static_cast<short>(r.left + window->fullRect.left);
+    r.right = static_cast<short>(r.right + window->fullRect.left);
+    r.top = static_cast<short>(r.top + window->fullRect.top);
+    r.bottom = static_cast<short>(r.bottom + window->fullRect.top);
+    screen->RectangleXOR(window, r);
+}
+
+void CalcGraphDragMode::OnLButtonDownEvent(SCEvent& e) {
+    pressed = true;
+    startPoint = lastPoint = e.point;
+    if (window) window->UpdateStatusOnMove(0, 0);
+}
+
+void CalcGraphDragMode::OnMouseMoveEvent(SCEvent& e) {
+    if (!pressed || !window) return;
+    currentPoint = e.point;
+    const int dx = (directions & 1) ? currentPoint.x - lastPoint.x : 0;
+    const int dy = (directions & 2) ? currentPoint.y - lastPoint.y : 0;
+    if (dx || dy) {
+        DrawBox();
+        QDRectTranslate(&box, QDPoint(static_cast<short>(dx), static_cast<short>(dy)));
+        DrawBox();
+        lastPoint = currentPoint;
+    }
+    window->UpdateStatusOnMove(currentPoint.x - startPoint.x, currentPoint.y - startPoint.y);
+}
+
+void CalcGraphDragMode::OnLButtonUpEvent(SCEvent& e) {
+    if (!pressed || !window) return;
+    pressed = false;
+    DrawBox();
+    currentPoint = e.point;
+    CalcGraphModuleWindow* w = window;
+    if (currentPoint.x == startPoint.x && currentPoint.y == startPoint.y) {
+        // A tap selects; it changes no value.
+        w->HighlightSelectEntity(e.point, true);
+    } else {
+        const int dx = (directions & 1) ? currentPoint.x - startPoint.x : 0;
+        const int dy = (directions & 2) ? currentPoint.y - startPoint.y : 0;
+        w->MoveSelectedEntities(dx, dy);
+    }
+    w->UpdateStatusFromSelection();
+    w->SetSelectMode();
+}
+
+void CalcGraphDragMode::OnMouseExitEvent(SCEvent&) {
+    if (!pressed || leftWindow || !window) return;
+    DrawBox();
+    if (CalcGraphGeomWindow* area = AreaOf(this)) area->SetMode(new CalcGraphSelectMode(window, true));
+    leftWindow = true;
+    window->UpdateStatusFromSelection();
+}
+
+// ---- waiting for a drop ------------------------------------------------------------------
+
+void CalcGraphWaitForDropMode::OnMouseEnterEvent(SCEvent&) {
+    (void)highlighted;
+}
+
+void CalcGraphWaitForDropMode::OnMouseExitEvent(SCEvent&) {
+    if (highlighted && window) window->InvertScreen();
+    highlighted = false;
+    pressed = 0;
+}
+
+void CalcGraphWaitForDropMode::OnLButtonDownEvent(SCEvent&) { pressed = 1; }
+
+void CalcGraphWaitForDropMode::OnLButtonUpEvent(SCEvent&) {
+    if (pressed) {
+        pressed = 0;
+        return;
+    }
+    if (highlighted && window) window->InvertScreen();
+    highlighted = false;
+}

@@ -1,0 +1,155 @@
+// The chart window (module type 227): the sheet's active chart beside the
+// sheet. It builds the chart kind over a prescaled series of the sheet
+// from the document's chart description and writes its state back there
+// after every change; it carries the chart's menus and toolbar, one step
+// of undo for its own changes, follows the sheet's data changes and writes
+// a dragged value into its cell.
+#pragma once
+
+#include <cstdint>
+
+#include "apps/charts/CalcGraphData.h"
+#include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/graphics/SRegion.h"
+#include "core/QDString.h"
+#include "toolkit/kit/QDGeometry.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/widgets/QDUndo.h"
+
+class CalcGraph;
+class CalcGraphData;
+class CalcGraphGeomWindow;
+class Graph;
+class KitBitmapButton;
+class QDClipboard;
+class QDDropDownButton;
+class QDDragAndDropObject;
+class QDSpreadSheetDocument;
+
+class CalcGraphModuleWindow : public QDModuleWindow, public QDUndoThing {
+public:
+    static constexpr unsigned char kModuleType = 227;
+    // Undo kinds.
+    enum : int { UndoNone = 0, UndoChart = 1, UndoCurves = 2, UndoSeries = 3, UndoBins = 4, UndoOutliers = 5 };
+    // Chart styles of the kind commands.
+    enum : int { StyleClustered = 0, StyleStacked = 1, Style100 = 2 };
+    // Status messages.
+    enum : int {
+        MsgNeedSeries = 1494,
+        MsgCantMakeLine = 1496,
+        MsgCantMakeColumn = 1497,
+        MsgNoRegression = 1498,
+        MsgInsufficientData = 1499,
+        MsgValuesIgnored = 1500,
+        MsgCannotModify = 1506,
+    };
+
+    CalcGraphModuleWindow(const KitRect& rect, QDMainFrame* frame, QDDocument* document);
+    ~CalcGraphModuleWindow() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
+    void Resize(KitRect r) override;
+    KitStatusBar* CreateStatusBar() override;
+    void AddUI() override;
+    void OnDataChanged() override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+    void Undo() override;
+    void Release() override {}
+    void ActivateUndo() override;
+
+    // ---- building
+    void LoadGraph(SpreadsheetGraphDescription& description, bool newChart, bool applyDisplayFlags,
+                   bool restoreColors);
+    // Null for a kind this window cannot draw.
+    CalcGraph* CreateCalcGraph(const PCalcGraphData& series, int kind);
+    void CreateRegressions(SpreadsheetGraphDescription& description);
+    void CreateSubgraph(SpreadsheetGraphDescription& description);
+    void UpdateDocumentFromWindow();
+    void GetDescription(SpreadsheetGraphDescription& description);
+    void SetGraphViewDescription(CalcGraph* chart);
+
+    // ---- commands
+    void MakeLine(int style);
+    void MakeColumn(int style);
+    void MakeBar(int style);
+    void MakeScatter();
+    void SetStyle(int style);
+    void AfterSetGraph(bool removeRegressions, int graphStyle);
+    void MakeSeriesLine();
+    void MakeSeriesColumn();
+    void MakeRegression(int type);
+    void SetMarkersOrLines(bool markers, bool on);
+    void SetSeriesInRows(bool rows);
+    void OnZoomToFit();
+    void OnDelete();
+    void OnClear();
+    void OnCopy();
+    void ToggleAxes();
+
+    // ---- status and menus
+    void UpdateMenu();
+    void DisplayGraphTypeButton();
+    void UpdateStatusFromSelection();
+    void SetStatus(const QDString& text);
+    void SetStatus(int message);
+    QDString ComputationWarning();
+    const QDString& StatusText() const { return statusText; }
+
+    // ---- undo
+    void SaveStateForUndo(int kind);
+
+    // ---- window
+    void FullRedraw();
+    void SetGraph(Graph* g);
+    CalcGraph* Chart() const;
+    PCalcGraphData GetGraphData();
+    void SetSelectMode();
+    void ClearSelection();
+
+    // ---- services of the pointer modes
+    bool HighlightSelectEntity(QDPoint point, bool commit);
+    s_region GetPickBox(const s_point& p);
+    QDRect ScreenPickBox(QDPoint& p);
+    KitRect GetSelectionRect();
+    unsigned short GetDragDirections();
+    // The moved coordinate's cleanest value within a pixel; delta gets the
+    // change from the selected point.
+    SCReal GetMovedX(int dx, SCReal& delta);
+    SCReal GetMovedY(int dy, SCReal& delta);
+    void MoveSelectedEntities(int dx, int dy);
+    void UpdateStatusOnMove(int dx, int dy);
+    void GetSelection(QDDragAndDropObject* drop);
+    void InvertScreen();
+
+    CalcGraphGeomWindow* geomWindow = nullptr;
+    Graph* savedGraph = nullptr;
+    gob_list curveList;
+    int undoKind = UndoNone;
+    bool zoomToFitPending = false;
+    bool warningShown = false;
+    QDDropDownButton* viewButton = nullptr;
+    QDDropDownButton* chartKindButton = nullptr;
+    QDDropDownButton* regressionButton = nullptr;
+    KitBitmapButton* styleButton = nullptr;
+    unsigned short pickSize = 6;
+    PSpreadsheetGraphDescription description;
+    PSpreadsheetGraphDescription undoDescription;
+    PGeometrySelection selection;
+    unsigned char showStatistics = 1;
+    QDString statusText;
+
+private:
+    QDSpreadSheetDocument* Sheet() const;
+    // A spreadsheet window is in the frame.
+    bool SheetInFrame() const;
+    // Hands a new chart of the kind commands to the drawing area.
+    void ReplaceChart(CalcGraph* chart);
+    void Redraw();
+};
+
+// The chart window over the sheet's document, its active chart loaded.
+QDModuleWindow* NewChartWindow(const KitRect& rect, QDMainFrame* frame, QDSpreadSheetDocument* sheet, bool newChart,
+                               bool restoreColors);
