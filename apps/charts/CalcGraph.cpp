@@ -244,34 +244,49 @@ void CalcGraph::DrawDataSetAsLine(SCWorldWindow& w, int series, int colourSeries
     const bool markers = Markers(), lines = Lines();
     const int kind = ButtonType();
     const bool lineKind = kind == TypeLine || kind == TypeStackedLine || kind == TypeStacked100Line;
+    // Most kinds colour a whole series alike: its connected pieces are then
+    // drawn as polylines, each point mapped once.
+    const bool oneColour = kind != TypeScatter && kind != TypePie && kind != TypeBoxWhisker && kind != TypeHistogram;
+    const unsigned short seriesColour = oneColour ? GetCachedColor(0, k) : 0;
+    std::vector<s_point> run;
+    auto flush = [&] {
+        if (run.size() >= 2) w.DrawClippedPolyline(run.data(), static_cast<int>(run.size()), seriesColour);
+        run.clear();
+    };
 
     s_point previous;
     bool previousHas = HaveData(0, series);
     if (previousHas) {
         previous = GetPoint(0, series);
-        if (markers) DrawSymbol(w, marker, previous, GetCachedColor(0, k));
+        if (markers) DrawSymbol(w, marker, previous, oneColour ? seriesColour : GetCachedColor(0, k));
+        if (oneColour && lines) run.push_back(previous);
     }
     const int rows = data->NRows();
     if (rows < 2) return;
     for (int r = 1; r < rows; ++r) {
         if (alongPoints && r != rows - 1) continue;
         const bool has = HaveData(r, series);
-        const unsigned short colour = GetCachedColor(r, k);
         s_point q;
         if (has) {
+            const unsigned short colour = oneColour ? seriesColour : GetCachedColor(r, k);
             q = GetPoint(r, series);
             if (lineKind && alongPoints) q.x = ChartReal(kBaseSeparateMax);
             if (markers) DrawSymbol(w, marker, q, colour);
-            if (lines && previousHas) {
-                s_point a = previous, b = q;
-                Clip(a);
-                Clip(b);
-                w.DrawClippedLine(SWLine(a.x, a.y, b.x, b.y), colour);
+            if (lines && oneColour) {
+                if (!previousHas) flush();
+                run.push_back(q);
+            } else if (lines && previousHas) {
+                // The segment takes the colour of its end point.
+                w.DrawClippedLine(SWLine(previous.x, previous.y, q.x, q.y), colour);
             }
+        } else if (oneColour) {
+            // A row without data breaks the line.
+            flush();
         }
         previous = q;
         previousHas = has;
     }
+    flush();
 }
 
 void CalcGraph::DrawSymbol(SCWorldWindow& w, int i, s_point p, unsigned short colour) {

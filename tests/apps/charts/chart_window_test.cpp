@@ -1,0 +1,252 @@
+// The chart window beside the running Spreadsheet: a chart of the marked
+// cells chosen from the sheet's Graph menu, its bars read off the frame
+// buffer, a bar dragged with the pen to a new value that lands in its cell,
+// and the window's commands (zoom, axes, kinds, regressions, undo).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "apps/charts/CGRegressionFunction.h"
+#include "apps/charts/CalcGraph.h"
+#include "apps/charts/CalcGraphColumn.h"
+#include "apps/charts/CalcGraphGeomWindow.h"
+#include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "cas/support/StartedCasFixture.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "system/Messages.h"
+#include "tests/apps/storage/ModalSteps.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDUndo.h"
+
+namespace chart_window_test {
+
+using namespace modalsteps;
+
+SCReal Real(const char* text) { return SCReal(QDString(text)); }
+std::string Text(const SCReal& v) { return RoundedString(v, 10).Text(); }
+
+class ChartWindow : public StartedCasTest {
+protected:
+    void SetUp() override {
+        StartedCasTest::SetUp();
+        kit = std::make_unique<kittest::Toolkit>();
+        Qd_SetLangNo(1);
+        Reset();
+        previous = SetErrorWindowPresenter(RecordError);
+        KitAppInitialize_SHEET(kit->pm);
+        kit->queue->Flush();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        sheet = dynamic_cast<SpreadSheetModuleWindow*>(frame->BaseWindow());
+        ASSERT_NE(sheet, nullptr);
+        SetKitIdleHandler(Idle);
+    }
+    void TearDown() override {
+        SetKitIdleHandler(nullptr);
+        kit.reset();
+        SetErrorWindowPresenter(previous);
+        Reset();
+        ChooseApplication(0);
+        QDKeyboardInstance::Destroy();
+        StartedCasTest::TearDown();
+    }
+    static QDCellReference At(const char* name) {
+        return QDCellReference(std::atoi(name + 1), name[0] - 'A' + 1);
+    }
+    void Put(const char* name, const char* typed) {
+        QDSpreadSheetDocument* d = sheet->Document();
+        SheetDataCell* c = d->CloneDefaultDataCell(At(name));
+        ASSERT_EQ(c->SetFromEdit(typed, nullptr, false, false), 0);
+        d->SetCell(At(name), c);
+    }
+    std::string Shown(const char* name) {
+        QDSpreadSheetDocument* d = sheet->Document();
+        d->Evaluate();
+        SheetDataCell* c = d->GetDataCell(At(name).row, At(name).col);
+        if (!c) return "";
+        QDString s;
+        c->GetStdCellString(s);
+        return s.Text();
+    }
+    void Command(KitThing* target, unsigned short id, unsigned data = 0) {
+        KitMessage m(static_cast<unsigned short>(136 + 16 * id), target, target);
+        m.data = data;
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    }
+    // The column chart of the cells marked, from the sheet's Graph menu.
+    CalcGraphModuleWindow* Chart(const QDCellRange& marked, unsigned short kind = 2260) {
+        sheet->Grid()->DoSelect(marked);
+        Command(sheet, kind);
+        for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()})
+            if (auto* chart = dynamic_cast<CalcGraphModuleWindow*>(w)) return chart;
+        return nullptr;
+    }
+    KitPoint Screen(CalcGraphModuleWindow* w, const s_point& p) {
+        const QDPoint s = w->geomWindow->worldWindow->WorldToScreen(p);
+        return KitPoint(s.x, s.y);
+    }
+    void Drag(KitPoint from, KitPoint to) {
+        KitMessage down = kittest::Pen(MsgPointerDown, from.x, from.y);
+        KitMessage move = kittest::Pen(MsgPointerMove, to.x, to.y);
+        KitMessage up = kittest::Pen(MsgPointerUp, to.x, to.y);
+        for (KitMessage* m : {&down, &move, &up}) kit->queue->Push(m);
+        kit->queue->Flush();
+    }
+    static std::string Errors() {
+        std::string all;
+        for (const std::string& e : gErrors) all += (all.empty() ? "" : "; ") + e.substr(e.find('|') + 1);
+        gErrors.clear();
+        return all;
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    QDMainFrame* frame = nullptr;
+    SpreadSheetModuleWindow* sheet = nullptr;
+    ErrorWindowPresenter previous = nullptr;
+};
+
+TEST_F(ChartWindow, ColumnChartShowsTheBarsAndADraggedBarWritesItsCell) {
+    for (const char* c : {"A1=1", "A2=2", "A3=3", "A4=4"}) Put(std::string(c, 2).c_str(), c + 3);
+    Put("B1", "=sum(A1:A4)");
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 4, 1));
+    ASSERT_NE(w, nullptr) << "the chart window beside the sheet";
+    EXPECT_EQ(w->ModuleType(), 227);
+    auto* chart = dynamic_cast<ColumnCalcGraph*>(w->Chart());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->ButtonType(), CalcGraph::TypeColumn);
+    kit->queue->Flush();
+
+    // Four bars in the series colour, their heights 1 : 2 : 3 : 4.
+    const unsigned short colour = chart->GetCachedColor(0, 0);
+    ASSERT_NE(colour, 0xFFFF);
+    ASSERT_NE(colour, 0);
+    int heights[4] = {};
+    for (int p = 0; p < 4; ++p) {
+        const QDRect r = w->geomWindow->worldWindow->WorldToScreen(chart->GetBox(p, 0));
+        const int x = (r.left + r.right) / 2;
+        for (int y = w->geomWindow->clientRect.top; y <= w->geomWindow->clientRect.bottom; ++y)
+            heights[p] += kit->At(x, y) == colour;
+    }
+    ASSERT_GT(heights[0], 4);
+    for (int p = 1; p < 4; ++p) EXPECT_NEAR(heights[p], heights[0] * (p + 1), p + 2) << "bar " << p + 1;
+
+    // The pen takes the fourth bar's top to 6: A4 holds 6 and the sheet
+    // recalculated.
+    const s_point top = chart->GetPoint(3, 0);
+    Drag(Screen(w, top), Screen(w, s_point(top.x, Real("6"))));
+    EXPECT_EQ(Shown("A4"), "6");
+    EXPECT_EQ(Shown("B1"), "12");
+    EXPECT_EQ(Text(chart->data->Element(3, 0)), "6") << "the chart refreshed";
+    // The sheet's undo step takes the cell back.
+    ASSERT_NE(frame->UndoThing(), nullptr);
+    frame->UndoThing()->Undo();
+    EXPECT_EQ(Shown("A4"), "4");
+
+    // A formula cell cannot be dragged.
+    Put("A3", "=1+2");
+    sheet->OnDataChanged();
+    w->OnDataChanged();
+    kit->queue->Flush();
+    const s_point third = chart->GetPoint(2, 0);
+    Drag(Screen(w, third), Screen(w, s_point(third.x, Real("5"))));
+    EXPECT_EQ(Shown("A3"), "3");
+}
+
+TEST_F(ChartWindow, ZoomLimitsAndTheAxesCycle) {
+    for (const char* c : {"A1=1", "A2=2"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 2, 1));
+    ASSERT_NE(w, nullptr);
+    CalcGraphGeomWindow* area = w->geomWindow;
+    const auto Zero = [] { return SCReal(obcd{}); };
+    ASSERT_TRUE(area->ZoomAndTest(s_region(Zero(), Zero(), ChartReal(10), ChartReal(10))));
+    Command(w, 901);
+    EXPECT_EQ(Text(area->graph->domain.lo) + ".." + Text(area->graph->domain.hi), "-5..15");
+    ASSERT_TRUE(area->ZoomAndTest(s_region(Zero(), Zero(), ChartReal(10), ChartReal(10))));
+    Command(w, 900);
+    EXPECT_EQ(Text(area->graph->domain.lo) + ".." + Text(area->graph->domain.hi), "2.5..7.5");
+    // Too narrow to zoom in, too wide to zoom out: the view stays.
+    const SCReal tiny = Real("0.000002");
+    ASSERT_TRUE(area->ZoomAndTest(s_region(Zero(), Zero(), tiny, tiny)));
+    Command(w, 900);
+    EXPECT_EQ(Text(area->graph->domain.hi), "0.000002");
+    ASSERT_TRUE(area->ZoomAndTest(s_region(Zero(), Zero(), ChartReal(600000), ChartReal(600000))));
+    Command(w, 901);
+    EXPECT_EQ(Text(area->graph->domain.hi), "600000");
+
+    // Toggle Axes runs 2, 0, 1, 2.
+    EXPECT_EQ(area->graphStyle, 2);
+    for (int expected : {0, 1, 2}) {
+        Command(w, 2016);
+        EXPECT_EQ(area->graphStyle, expected);
+    }
+}
+
+TEST_F(ChartWindow, CommandsThatNeedASeriesOrAnotherKindSaySo) {
+    for (const char* c : {"A1=1", "A2=2", "A3=4", "B1=3", "B2=1", "B3=2"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 3, 2));
+    ASSERT_NE(w, nullptr);
+    Command(w, 2281);
+    EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1494)) << "two series, none selected";
+    Command(w, 2289);
+    EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1494));
+    Command(w, 2263);  // bar
+    ASSERT_NE(w->Chart(), nullptr);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeBar);
+    Command(w, 2281);
+    EXPECT_EQ(std::string(w->StatusText().Text()), "No regression available");
+    Command(w, 2290);
+    EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1497));
+    // The chart's kind is undone and redone.
+    Command(w, 3846);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeLineAndColumn);
+    Command(w, 3846);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeBar);
+    // Choosing the kind the chart has saves no undo state.
+    Command(w, 2263);
+    Command(w, 3846);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeLineAndColumn);
+    // Lines cannot go off while markers are off.
+    Command(w, 2257);
+    KitMessage off(static_cast<unsigned short>(128 + 16 * 2279 + 10), w, w);
+    kit->queue->Push(&off);
+    kit->queue->Flush();
+    EXPECT_FALSE(w->Chart()->Markers());
+    KitMessage linesOff(static_cast<unsigned short>(128 + 16 * 2280 + 10), w, w);
+    kit->queue->Push(&linesOff);
+    kit->queue->Flush();
+    EXPECT_TRUE(w->Chart()->Lines());
+}
+
+TEST_F(ChartWindow, ARegressionIsAddedAndClearAllCannotBeUndone) {
+    for (const char* c : {"A1=1", "A2=3", "A3=5", "A4=8"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 4, 1));
+    ASSERT_NE(w, nullptr);
+    Command(w, 2281);
+    EXPECT_EQ(Errors(), "");
+    ASSERT_EQ(w->curveList.count_live(), 1);
+    EXPECT_EQ(w->description->nRegressions, 1) << "written back into the sheet's chart";
+    // A quartic fit needs five points.
+    Command(w, 2284);
+    EXPECT_EQ(Errors(), "Insufficient Data");
+    EXPECT_EQ(w->curveList.count_live(), 1);
+
+    gSteps = {[] { Tap(1002); }};
+    Command(w, 1914);
+    EXPECT_EQ(w->curveList.count_live(), 0);
+    Command(w, 3846);
+    EXPECT_EQ(w->curveList.count_live(), 0) << "Undo/Redo after Clear All brings nothing back";
+}
+
+} // namespace chart_window_test
