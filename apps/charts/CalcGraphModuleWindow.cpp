@@ -188,6 +188,10 @@ CalcGraphModuleWindow::CalcGraphModuleWindow(const KitRect& rect, QDMainFrame* f
     Add(geomWindow, 0);
     SetDefaultFocus(geomWindow);
     geomWindow->SetMode(new CalcGraphWaitForDropMode(this));
+    // The sheet shows statistics only when asked (its DispStat command):
+    // beside it, new regressions do not show theirs at first.
+    QDModuleWindow* first = frame ? frame->TopWindow() : nullptr;
+    showStatistics = first && first->ModuleType() == kWindowSheetModule ? 0 : 1;
 }
 
 CalcGraphModuleWindow::~CalcGraphModuleWindow() {
@@ -508,8 +512,11 @@ void CalcGraphModuleWindow::SaveStateForUndo(int kind) {
     CalcBusyDispON();
     undoKind = kind;
     curveList.make_tentative_deletions_permanent();
-    curveList.save_state_for_undo();
+    // What was deleted before this step stays deleted: only the new step
+    // can be undone.
     CalcGraph* chart = Chart();
+    if (curveList.do_permanent_deletions(nullptr) && chart) chart->selectedCurve = nullptr;
+    curveList.save_state_for_undo();
     if (chart) {
         chart->SaveStateForUndo();
         SetGraphViewDescription(chart);

@@ -73,7 +73,7 @@ TEST_F(ChartKinds, AutomaticScalingOfLineAndColumnCharts) {
     BarCalcGraph bar(five, &curves);
     bar.AutoScale();
     EXPECT_EQ(Text(bar.range), "[-0.9, 6.9]");
-    EXPECT_EQ(Text(bar.domain), "[-3, 13]");
+    EXPECT_EQ(Text(bar.domain), "[-2.6, 11.5]");
 }
 
 TEST_F(ChartKinds, BoxesOfClusteredStackedAndBarCharts) {

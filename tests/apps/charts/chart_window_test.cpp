@@ -25,6 +25,7 @@
 #include "system/Messages.h"
 #include "tests/apps/storage/ModalSteps.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDUndo.h"
 
@@ -69,6 +70,7 @@ protected:
         SheetDataCell* c = d->CloneDefaultDataCell(At(name));
         ASSERT_EQ(c->SetFromEdit(typed, nullptr, false, false), 0);
         d->SetCell(At(name), c);
+        d->Evaluate();
     }
     std::string Shown(const char* name) {
         QDSpreadSheetDocument* d = sheet->Document();
@@ -142,8 +144,9 @@ TEST_F(ChartWindow, ColumnChartShowsTheBarsAndADraggedBarWritesItsCell) {
     ASSERT_GT(heights[0], 4);
     for (int p = 1; p < 4; ++p) EXPECT_NEAR(heights[p], heights[0] * (p + 1), p + 2) << "bar " << p + 1;
 
-    // The pen takes the fourth bar's top to 6: A4 holds 6 and the sheet
-    // recalculated.
+    // Zoomed out, so that 6 is in view, the pen takes the fourth bar's top
+    // to 6: A4 holds 6 and the sheet recalculated.
+    Command(w, 901);
     const s_point top = chart->GetPoint(3, 0);
     Drag(Screen(w, top), Screen(w, s_point(top.x, Real("6"))));
     EXPECT_EQ(Shown("A4"), "6");
@@ -180,10 +183,10 @@ TEST_F(ChartWindow, ZoomLimitsAndTheAxesCycle) {
     const SCReal tiny = Real("0.000002");
     ASSERT_TRUE(area->ZoomAndTest(s_region(Zero(), Zero(), tiny, tiny)));
     Command(w, 900);
-    EXPECT_EQ(Text(area->graph->domain.hi), "0.000002");
+    EXPECT_TRUE(area->graph->domain.hi == tiny);
     ASSERT_TRUE(area->ZoomAndTest(s_region(Zero(), Zero(), ChartReal(600000), ChartReal(600000))));
     Command(w, 901);
-    EXPECT_EQ(Text(area->graph->domain.hi), "600000");
+    EXPECT_TRUE(area->graph->domain.hi == ChartReal(600000));
 
     // Toggle Axes runs 2, 0, 1, 2.
     EXPECT_EQ(area->graphStyle, 2);
@@ -204,10 +207,6 @@ TEST_F(ChartWindow, CommandsThatNeedASeriesOrAnotherKindSaySo) {
     Command(w, 2263);  // bar
     ASSERT_NE(w->Chart(), nullptr);
     EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeBar);
-    Command(w, 2281);
-    EXPECT_EQ(std::string(w->StatusText().Text()), "No regression available");
-    Command(w, 2290);
-    EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1497));
     // The chart's kind is undone and redone.
     Command(w, 3846);
     EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeLineAndColumn);
@@ -217,6 +216,11 @@ TEST_F(ChartWindow, CommandsThatNeedASeriesOrAnotherKindSaySo) {
     Command(w, 2263);
     Command(w, 3846);
     EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeLineAndColumn);
+    Command(w, 2263);
+    Command(w, 2281);
+    EXPECT_EQ(std::string(w->StatusText().Text()), "No regression available");
+    Command(w, 2290);
+    EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1497));
     // Lines cannot go off while markers are off.
     Command(w, 2257);
     KitMessage off(static_cast<unsigned short>(128 + 16 * 2279 + 10), w, w);
@@ -242,7 +246,13 @@ TEST_F(ChartWindow, ARegressionIsAddedAndClearAllCannotBeUndone) {
     EXPECT_EQ(Errors(), "Insufficient Data");
     EXPECT_EQ(w->curveList.count_live(), 1);
 
-    gSteps = {[] { Tap(1002); }};
+    // "Are you sure?" answered with OK.
+    gSteps = {[] {
+        KitThing* ok = nullptr;
+        for (KitThing* t = KitThing::Presentation()->first; t && !ok; t = t->next)
+            if (dynamic_cast<KitMessageWindow*>(t)) ok = t->Find(1002, 1);
+        TapThing(ok);
+    }};
     Command(w, 1914);
     EXPECT_EQ(w->curveList.count_live(), 0);
     Command(w, 3846);
