@@ -1,5 +1,6 @@
 #include "apps/charts/CGRegressionCalculator.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -126,9 +127,11 @@ int CGRegressionCalculator::DataIndex() {
 bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool showResults) {
     CalcBusyDispON();
     const int rows = series->NRows(), cols = series->NCols() >= 3 ? 3 : 2;
+    // Which rows count is asked once, not once per list.
+    std::vector<char> usable(static_cast<size_t>(std::max(rows, 0)));
     int n = 0;
     for (int r = 0; r < rows; ++r)
-        if (!UnusableData(r)) ++n;
+        if ((usable[static_cast<size_t>(r)] = !UnusableData(r))) ++n;
     TemporaryLists lists;
     for (int j = 0; j < 3; ++j) {
         char folder[9] = {}, name[9] = {};
@@ -138,12 +141,20 @@ bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool s
         if (ClibCreateList(folder, name, 12, static_cast<uint32_t>(n), 1) != 0) return false;
     }
     for (int j = 0; j < cols; ++j) {
+        // The new list's elements lie one after another, each of one real:
+        // they are written in place, without a look-up of the list for each.
+        unsigned char* element = nullptr;
+        uint32_t size = 0;
+        int type = 0;
+        if (n > 0 && (ClibGetListElementInfo(kFolder, kLists[j], 0, &size, &element, &type) != 0 || !element ||
+                      size != sizeof(obcd)))
+            return false;
         int k = 0;
         for (int r = 0; r < rows; ++r) {
             if (BreakCheck()) return false;
-            if (!UnusableData(r)) {
+            if (usable[static_cast<size_t>(r)]) {
                 const SCReal v = series->ElementForDisplay(r, j);
-                if (ClibSetListData(kFolder, kLists[j], 12, static_cast<uint32_t>(k), 1, &v.Value()) != 0) return false;
+                std::memcpy(element + static_cast<size_t>(k) * sizeof(obcd), &v.Value(), sizeof(obcd));
                 ++k;
                 continue;
             }

@@ -485,6 +485,8 @@ bool SheetDataCell::HasRealValue() const {
 obcd SheetDataCell::GetRealValue() const {
     const alg_expr_node* v = value.Get();
     if (!v || v->tag == TAG_STRING) return cast_to_OBCD(0);
+    // A real is its own value: no copy of the tree to approximate.
+    if (v->tag == TAG_REAL) return alg_real_of(v);
     return QDExpression(v).AsReal();
 }
 

@@ -189,7 +189,16 @@ int StatCalculation::MakeResidualList(const char* folder, const char* name) {
     char f[9] = {}, n[9] = {};
     std::strncpy(f, folder, 8);
     std::strncpy(n, name, 8);
-    ClibCreateList(f, n, 12, count, MCS_TYPE_REAL);
+    // The new list's elements lie one after another: written in place, with
+    // no look-up of the list for each.
+    unsigned char* first = nullptr;
+    uint32_t size = 0;
+    int type = 0;
+    if (ClibCreateList(f, n, 12, count, MCS_TYPE_REAL) == 0 &&
+        ClibGetListElementInfo(f, n, 0, &size, &first, &type) == 0 && first && size == sizeof(obcd)) {
+        std::memcpy(first, residuals.data(), static_cast<size_t>(count) * sizeof(obcd));
+        return 0;
+    }
     for (uint32_t i = 0; i < count; ++i)
         if (!DispListData::SetListDataOBCD(folder, name, static_cast<int>(i + 1), &residuals[i])) {
             DispListData::EmptyList(folder, name);
