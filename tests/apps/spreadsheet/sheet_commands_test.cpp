@@ -589,6 +589,8 @@ TEST_F(SheetCommands, TheWizardCommandsOpenTheWizardBesideTheSheet) {
         EXPECT_EQ(wizard->StartPanel()->TypeCombo()->GetSelectedIdx(), c.kind) << c.id;
         EXPECT_EQ(frame->BaseWindow(), window) << c.id;
         EXPECT_TRUE(window->IsVisible()) << c.id;
+        frame->CloseWindow(other);
+        kit->queue->Flush();
     }
 }
 
