@@ -149,11 +149,20 @@ bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool s
         if (n > 0 && (ClibGetListElementInfo(kFolder, kLists[j], 0, &size, &element, &type) != 0 || !element ||
                       size != sizeof(obcd)))
             return false;
+        // The column read straight from the series that holds it.
+        PCalcGraphData source = series;
+        int column = j;
+        if (auto* xy = dynamic_cast<CalcGraphDataUnion*>(series.Get())) {
+            column = xy->SourceDataAndColumn(j, source);
+            if (!source) return false;
+        }
         int k = 0;
         for (int r = 0; r < rows; ++r) {
-            if (BreakCheck()) return false;
+            // The break key is polled every few rows: a look costs more than
+            // a row.
+            if ((r & 15) == 0 && BreakCheck()) return false;
             if (usable[static_cast<size_t>(r)]) {
-                const SCReal v = series->ElementForDisplay(r, j);
+                const SCReal v = source->ElementForDisplay(r, column);
                 std::memcpy(element + static_cast<size_t>(k) * sizeof(obcd), &v.Value(), sizeof(obcd));
                 ++k;
                 continue;

@@ -30,13 +30,6 @@ constexpr unsigned short kFirstColumnColor = 0x633F, kLastSeriesColor = 0xF986;
 unsigned short Palette(int n) {
     return SpreadGraphData::PicturePlotOpen() ? kPicturePlotColor : kPalette[((n % 5) + 5) % 5];
 }
-unsigned short FirstColumnColor() {
-    return SpreadGraphData::PicturePlotOpen() ? kPicturePlotColor : kFirstColumnColor;
-}
-unsigned short LastSeriesColor() {
-    return SpreadGraphData::PicturePlotOpen() ? kPicturePlotColor : kLastSeriesColor;
-}
-
 // value * 10^n for a finite value.
 void TimesPowerOfTen(SCReal& value, int n) {
     if (n == 0 || !value.IsFinite()) return;
@@ -266,19 +259,26 @@ int CachedSpreadGraphData::PrepareData() {
 }
 
 unsigned short CachedSpreadGraphData::DefaultColor(int row, int col, int type) {
-    const int rows = NRows(), cols = NCols();
+    return DefaultColor(row, col, type, PicturePlotOpen());
+}
+
+unsigned short CachedSpreadGraphData::DefaultColor(int row, int col, int type, bool plot) {
+    const auto palette = [plot](int n) { return plot ? kPicturePlotColor : kPalette[((n % 5) + 5) % 5]; };
+    const unsigned short first = plot ? kPicturePlotColor : kFirstColumnColor;
+    const unsigned short last = plot ? kPicturePlotColor : kLastSeriesColor;
     if (dataRange.separateCount >= SpreadsheetGraphLocation::kSeparateMax) {
+        const int rows = NRows(), cols = NCols();
         if (type == kScatter) {
-            if (col == 0) return FirstColumnColor();
-            if (col == cols - 1 && Across()) return FirstColumnColor();
-            return Palette(col - 1);
+            if (col == 0) return first;
+            if (col == cols - 1 && Across()) return first;
+            return palette(col - 1);
         }
-        if (type == kPie && col == 0) return row == rows - 1 && Along() ? LastSeriesColor() : Palette(row);
-        if (col == cols - 1 && Across()) return LastSeriesColor();
-        return Palette(col);
+        if (type == kPie && col == 0) return row == rows - 1 && Along() ? last : palette(row);
+        if (col == cols - 1 && Across()) return last;
+        return palette(col);
     }
-    if (type == kScatter) return col == 0 ? Palette(0) : Palette(col - 1);
-    return col == 0 ? Palette(row) : Palette(col);
+    if (type == kScatter) return col == 0 ? palette(0) : palette(col - 1);
+    return col == 0 ? palette(row) : palette(col);
 }
 
 void CachedSpreadGraphData::InitCachedColorData(int type) {
@@ -287,21 +287,25 @@ void CachedSpreadGraphData::InitCachedColorData(int type) {
         return;
     }
     graphType = type;
+    // Whether a picture plot is open is asked once for the whole table.
+    const bool plot = PicturePlotOpen();
     for (int r = 0, rows = NRows(), cols = NCols(); r < rows; ++r)
-        for (int c = 0; c < cols; ++c) SetCacheElementColor(r, c, DefaultColor(r, c, type));
+        for (int c = 0; c < cols; ++c) SetCacheElementColor(r, c, DefaultColor(r, c, type, plot));
 }
 
 void CachedSpreadGraphData::InitCachedSeparateColorData(int type) {
     graphType = type;
+    const bool plot = PicturePlotOpen();
     for (int r = 0, rows = NRows(), cols = NCols(); r < rows; ++r)
-        for (int c = 0; c < cols; ++c) SetCacheElementColor(r, c, DefaultColor(r, c, type));
+        for (int c = 0; c < cols; ++c) SetCacheElementColor(r, c, DefaultColor(r, c, type, plot));
 }
 
 int CachedSpreadGraphData::SearchCachedUnMatchData(int type) {
     int count = 0;
+    const bool plot = PicturePlotOpen();
     for (int r = 0, rows = NRows(), cols = NCols(); r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            if (ElementColor(r, c) != DefaultColor(r, c, type)) ++count;
+            if (ElementColor(r, c) != DefaultColor(r, c, type, plot)) ++count;
     return count;
 }
 
@@ -310,9 +314,10 @@ int CachedSpreadGraphData::SearchCachedSeparateUnMatchData(int type) { return Se
 void CachedSpreadGraphData::CreateCachedUnMatchData(int type) {
     std::vector<RememberedColor>& memory = RememberedColors();
     memory.clear();
+    const bool plot = PicturePlotOpen();
     for (int r = 0, rows = NRows(), cols = NCols(); r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            if (const unsigned short colour = ElementColor(r, c); colour != DefaultColor(r, c, type))
+            if (const unsigned short colour = ElementColor(r, c); colour != DefaultColor(r, c, type, plot))
                 memory.push_back(RememberedColor{colour, r, c});
 }
 
@@ -378,7 +383,8 @@ void CachedSpreadGraphData::SetGraphColor(int row, int col, ColorType& colour, H
 
 PrescaledSpreadGraphData::PrescaledSpreadGraphData(const SpreadsheetGraphLocation& l)
     : CachedSpreadGraphData(l), rowShifts(static_cast<size_t>(std::max(NRows(), 0))) {
-    RecomputeExponent();
+    // The cache holds no values before the first PrepareData, which finds
+    // the exponents: until then every shift is 0.
 }
 
 void PrescaledSpreadGraphData::ShiftData(SCReal& v) {
@@ -425,11 +431,17 @@ int PrescaledSpreadGraphData::PrepareData() {
 void PrescaledSpreadGraphData::ExponentBounds(int& lo, int& hi, int row0, int row1, int col0, int col1) {
     bool any = false;
     lo = hi = 0;
+    const SCReal zero;
     for (int r = row0; r <= row1; ++r)
         for (int c = col0; c <= col1; ++c) {
-            SCReal v = CachedSpreadGraphData::Element(r, c);
-            if (!v.IsFinite() || v == SCReal()) continue;
-            const int e = Cal_sexpnt_OBC(&v.Value());
+            // Read in the cache itself: no copy of a value that has no
+            // exponent to give.
+            const int i = CacheIndex(r, c);
+            if (i < 0) continue;
+            const SCReal& v = values[static_cast<size_t>(i)];
+            if (!v.IsFinite() || v == zero) continue;
+            obcd digits = v.Value();
+            const int e = Cal_sexpnt_OBC(&digits);
             lo = any ? std::min(lo, e) : e;
             hi = any ? std::max(hi, e) : e;
             any = true;

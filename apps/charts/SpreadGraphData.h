@@ -125,6 +125,8 @@ protected:
     int CacheIndex(int row, int col);
     // The default colour of an element for type.
     unsigned short DefaultColor(int row, int col, int type);
+    // The same with whether a picture plot is open already known.
+    unsigned short DefaultColor(int row, int col, int type, bool plot);
     // The colour of a cell (or of the format the sheet shows there).
     unsigned short CellColor(int row, int col);
     // The character colour written to the element's cell.
