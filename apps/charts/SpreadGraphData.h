@@ -143,6 +143,8 @@ public:
     explicit PrescaledSpreadGraphData(const SpreadsheetGraphLocation& location);
 
     SCReal Element(int row, int col) override;
+    // The cached value as it is: scaling it and back would give the same.
+    SCReal ElementForDisplay(int row, int col) override { return CachedSpreadGraphData::Element(row, col); }
     void SetElement(int row, int col, SCReal value) override;
     int PrepareData() override;
     int Shift() override { return yShift; }
