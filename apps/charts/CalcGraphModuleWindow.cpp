@@ -7,6 +7,7 @@
 #include "apps/charts/CalcGraphColumn.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphLine.h"
+#include "apps/charts/CalcGraphPie.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/StackedCalcGraphData.h"
 #include "apps/graph-app/GraphEditorArt.h"
@@ -282,6 +283,7 @@ CalcGraph* CalcGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series, 
     case CalcGraph::TypeScatter:
         if (series->NCols() >= 2) series->FirstColumnSeparate(true);
         break;
+    case CalcGraph::TypePie: series->FirstColumnSeparate(true); break;
     default: break;
     }
     series->PrepareData();
@@ -303,8 +305,8 @@ CalcGraph* CalcGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series, 
         return new StackedBarCalcGraph(PCalcGraphData(new StackedColumnCalcGraphData(series)), &curveList);
     case CalcGraph::TypeStacked100Bar:
         return new StackedBarCalcGraph(PCalcGraphData(new Stacked100ColumnCalcGraphData(series)), &curveList);
-    // Pie, box-whisker and histogram charts are not drawn by this window.
-    case CalcGraph::TypePie:
+    case CalcGraph::TypePie: return new PieCalcGraph(PCalcGraphData(new PieCalcGraphData(series)), &curveList);
+    // Box-whisker and histogram charts are not drawn by this window.
     case CalcGraph::TypeBoxWhisker:
     case CalcGraph::TypeHistogram: return nullptr;
     default: return new LineAndColumnCalcGraph(series, &curveList, CalcGraph::TypeLine);
@@ -697,6 +699,18 @@ void CalcGraphModuleWindow::MakeScatter() {
     scatter->SetLines(false);
     ReplaceChart(scatter);
     AfterSetGraph(true, 2);
+}
+
+void CalcGraphModuleWindow::MakePie() {
+    CalcGraph* chart = Chart();
+    if (!chart) return;
+    SaveStateForUndo(UndoChart);
+    PCalcGraphData u = chart->data->UnderlyingData();
+    u->SetIndependentRows(false);
+    u->FirstColumnSeparate(true);
+    u->PrepareData();
+    ReplaceChart(new PieCalcGraph(PCalcGraphData(new PieCalcGraphData(u)), &curveList));
+    AfterSetGraph(true, 0);
 }
 
 void CalcGraphModuleWindow::MakeSeriesLine() {
@@ -1106,6 +1120,9 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         return 0;
     case Command(2255):
         if (kind != 4) MakeScatter();
+        return 0;
+    case Command(2256):
+        if (kind != 11) MakePie();
         return 0;
     case Command(CmdZoomIn):
         if (geomWindow) geomWindow->OnZoomIn();

@@ -76,6 +76,7 @@ public:
     void MakeColumn(int style);
     void MakeBar(int style);
     void MakeScatter();
+    void MakePie();
     void SetStyle(int style);
     void AfterSetGraph(bool removeRegressions, int graphStyle);
     void MakeSeriesLine();

@@ -12,6 +12,7 @@
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphColumn.h"
 #include "apps/charts/CalcGraphLine.h"
+#include "apps/charts/CalcGraphPie.h"
 #include "apps/charts/StackedCalcGraphData.h"
 #include "apps/geometry-engine/GobList.h"
 #include "cas/support/StartedCasFixture.h"
@@ -204,6 +205,64 @@ TEST_F(ChartKinds, RegressionsThatCannotBeMade) {
     // Two series and no selection: no series to fit.
     LineCalcGraph two(Rows({{"1", "2"}, {"2", "3"}}), &curves);
     EXPECT_EQ(two.AddRegression(1, false, CalcGraph::kRegressionColour), nullptr);
+}
+
+TEST_F(ChartKinds, PieSharesAndWhatSettingASliceWrites) {
+    PCalcGraphData values = Rows({{"1"}, {"2"}, {"3"}, {"4"}});
+    auto* pie = new PieCalcGraphData(values);
+    PCalcGraphData held(pie);
+    std::string ends, shares;
+    for (int r = 0; r < 4; ++r) {
+        ends += Text(pie->Element(r, 0)) + " ";
+        shares += Text(pie->ElementForDisplay(r, 0)) + " ";
+    }
+    EXPECT_EQ(ends, "0.1 0.3 0.6 1 ");
+    EXPECT_TRUE(pie->Element(3, 0) == Int(1)) << "the last end is exactly 1";
+    EXPECT_EQ(shares, "10 20 30 40 ");
+    EXPECT_EQ(Text(pie->total), "10");
+    // The value, two blanks, the share to 1 digit and "%".
+    EXPECT_EQ(std::string(pie->ValueString(1, 0).Text()).substr(0, 3), "2  ");
+    EXPECT_EQ(std::string(pie->ValueString(1, 0).Text()).back(), '%');
+    // Row 0 set to end at half the turn: 9 of the new 18.
+    pie->SetElement(0, 0, Real("0.5"));
+    EXPECT_EQ(Text(values->Element(0, 0)), "9");
+    EXPECT_EQ(Text(pie->Element(0, 0)), "0.5");
+    // A slice that would fill the disc changes nothing.
+    pie->SetElement(0, 0, Int(1));
+    EXPECT_EQ(Text(values->Element(0, 0)), "9");
+
+    // Nothing at all: every share 0, the total 1.
+    PieCalcGraphData zeros(Rows({{"0"}, {"0"}}));
+    EXPECT_EQ(Text(zeros.total), "1");
+}
+
+TEST_F(ChartKinds, PieDragValuesFromAngles) {
+    PCalcGraphData values = Rows({{"0"}, {"2"}, {"2"}});
+    PieCalcGraph chart(PCalcGraphData(new PieCalcGraphData(values)), &curves);
+    EXPECT_EQ(chart.Type(), CalcGraph::TypePie);
+    EXPECT_TRUE(chart.Flag(Graph::equalScales));
+    int failed = 0;
+    // A slice with no share yet, taken to half the turn, takes the rest's
+    // total: 4 of the new 8.
+    EXPECT_EQ(Text(chart.ValueFromAngle(SCReal(), Real("0.5"), 0, 0, failed)), "4");
+    EXPECT_EQ(failed, 0);
+    // With a share: 2 of 4 (a half) taken to three quarters gives 6 of 8.
+    EXPECT_EQ(Text(chart.ValueFromAngle(Real("0.5"), Real("0.75"), 1, 0, failed)), "6");
+    // The whole turn cannot be a slice.
+    chart.ValueFromAngle(SCReal(), Int(1), 0, 0, failed);
+    EXPECT_EQ(failed, 1);
+
+    // A drag whose pick reaches the end of the turn leaves the cell as it
+    // was instead of writing 0.
+    chart.SetCurrentSelection(new CalcGraphSelection(chart.data, 1, 0, 0));
+    const s_point end = chart.GetPoint(1, 0);
+    chart.MoveSelection(-end.x - Real("0.001"), Int(1) - end.y, Real("0.05"));
+    EXPECT_EQ(Text(values->Element(1, 0)), "2");
+    // Its end dragged to three quarters of the turn: 6 of the new 8.
+    chart.MoveSelection(Int(-1) - end.x, SCReal() - end.y, Real("0.0001"));
+    EXPECT_EQ(Text(values->Element(1, 0)), "6");
+    chart.Undo();
+    EXPECT_EQ(Text(values->Element(1, 0)), "2");
 }
 
 } // namespace chart_kinds_test

@@ -4,6 +4,7 @@
 // and the window's commands (zoom, axes, kinds, regressions, undo).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "apps/charts/CalcGraphColumn.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/charts/CalcGraphPie.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
@@ -257,6 +259,43 @@ TEST_F(ChartWindow, ARegressionIsAddedAndClearAllCannotBeUndone) {
     EXPECT_EQ(w->curveList.count_live(), 0);
     Command(w, 3846);
     EXPECT_EQ(w->curveList.count_live(), 0) << "Undo/Redo after Clear All brings nothing back";
+}
+
+// A pie of 1, 2, 3, 4 from the sheet's Graph menu: each slice in its row's
+// colour where its share lies clockwise from 12 o'clock; a single row is a
+// whole disc; zoomed in past 10000 pixels a unit nothing is drawn.
+TEST_F(ChartWindow, PieSlicesLieWhereTheirSharesAre) {
+    for (const char* c : {"A1=1", "A2=2", "A3=3", "A4=4"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 4, 1), 2256);
+    ASSERT_NE(w, nullptr);
+    auto* pie = dynamic_cast<PieCalcGraph*>(w->Chart());
+    ASSERT_NE(pie, nullptr);
+    EXPECT_EQ(w->geomWindow->graphStyle, 0) << "no axes on a new pie";
+    kit->queue->Flush();
+    auto pixelAt = [&](double fraction, double radius) {
+        const double a = 2 * M_PI * fraction;
+        const std::string x = std::to_string(radius * std::sin(a)), y = std::to_string(radius * std::cos(a));
+        const QDPoint p = w->geomWindow->worldWindow->WorldToScreen(s_point(Real(x.c_str()), Real(y.c_str())));
+        // Slices are filled with the half-tone pattern: of two neighbouring
+        // pixels one shows the colour.
+        const unsigned short here = kit->At(p.x, p.y);
+        return here != 0xFFFF ? here : kit->At(p.x + 1, p.y);
+    };
+    const double middles[] = {0.05, 0.2, 0.45, 0.8};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(pixelAt(middles[r], 0.6), pie->GetCachedColor(r, 0)) << "slice " << r;
+    EXPECT_EQ(pixelAt(0.2, 1.2), 0xFFFF) << "outside the disc";
+    // Zoomed in below a width of 0.01 the pie stays; the limit keeps it.
+    EXPECT_FALSE(w->geomWindow->ZoomAndTest(s_region(SCReal(), SCReal(), Real("0.005"), Real("0.005"))));
+    EXPECT_FALSE(w->geomWindow->ZoomAndTest(s_region(SCReal(), SCReal(), ChartReal(200), ChartReal(200))));
+
+    // One row: a whole disc in its colour.
+    CalcGraphModuleWindow* one = Chart(QDCellRange(2, 1, 2, 1), 2256);
+    ASSERT_NE(one, nullptr);
+    w = one;
+    pie = dynamic_cast<PieCalcGraph*>(w->Chart());
+    ASSERT_NE(pie, nullptr);
+    kit->queue->Flush();
+    for (double f : {0.1, 0.4, 0.6, 0.9}) EXPECT_EQ(pixelAt(f, 0.5), pie->GetCachedColor(0, 0)) << f;
 }
 
 } // namespace chart_window_test
