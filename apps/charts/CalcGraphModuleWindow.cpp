@@ -4,6 +4,7 @@
 
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraph.h"
+#include "apps/charts/CalcGraphBoxWhisker.h"
 #include "apps/charts/CalcGraphColumn.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphLine.h"
@@ -306,8 +307,9 @@ CalcGraph* CalcGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series, 
     case CalcGraph::TypeStacked100Bar:
         return new StackedBarCalcGraph(PCalcGraphData(new Stacked100ColumnCalcGraphData(series)), &curveList);
     case CalcGraph::TypePie: return new PieCalcGraph(PCalcGraphData(new PieCalcGraphData(series)), &curveList);
-    // Box-whisker and histogram charts are not drawn by this window.
     case CalcGraph::TypeBoxWhisker:
+        return new BoxWhiskerCalcGraph(PCalcGraphData(new BoxWhiskerCalcGraphData(series)), &curveList);
+    // Histograms are not drawn by this window.
     case CalcGraph::TypeHistogram: return nullptr;
     default: return new LineAndColumnCalcGraph(series, &curveList, CalcGraph::TypeLine);
     }
@@ -711,6 +713,28 @@ void CalcGraphModuleWindow::MakePie() {
     u->PrepareData();
     ReplaceChart(new PieCalcGraph(PCalcGraphData(new PieCalcGraphData(u)), &curveList));
     AfterSetGraph(true, 0);
+}
+
+void CalcGraphModuleWindow::MakeBoxWhisker() {
+    CalcGraph* chart = Chart();
+    if (!chart) return;
+    SaveStateForUndo(UndoChart);
+    PCalcGraphData u = chart->data->UnderlyingData();
+    ReplaceChart(new BoxWhiskerCalcGraph(PCalcGraphData(new BoxWhiskerCalcGraphData(u)), &curveList));
+    AfterSetGraph(true, 2);
+}
+
+void CalcGraphModuleWindow::SetShowOutliers(bool on) {
+    CalcGraph* chart = Chart();
+    if (chart && on != chart->ShowOutliers()) {
+        SaveStateForUndo(UndoOutliers);
+        ClearSelection();
+        if (chart->Type() == CalcGraph::TypeBoxWhisker) chart->SetShowOutliers(on);
+        ActivateUndo();
+        UpdateDocumentFromWindow();
+        Redraw();
+    }
+    UpdateMenu();
 }
 
 void CalcGraphModuleWindow::MakeSeriesLine() {
@@ -1124,6 +1148,16 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
     case Command(2256):
         if (kind != 11) MakePie();
         return 0;
+    case Command(2266):
+        if (kind != 13) {
+            SetStatus(QDString());
+            MakeBoxWhisker();
+            // The cells' colours do not reach a box-whisker chart.
+            if (description && description->location.colorLink) PushWarningMessage(2719);
+        }
+        return 0;
+    case Checked(CmdOutliers): SetShowOutliers(true); return 0;
+    case Unchecked(CmdOutliers): SetShowOutliers(false); return 0;
     case Command(CmdZoomIn):
         if (geomWindow) geomWindow->OnZoomIn();
         UpdateDocumentFromWindow();

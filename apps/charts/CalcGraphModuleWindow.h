@@ -77,6 +77,8 @@ public:
     void MakeBar(int style);
     void MakeScatter();
     void MakePie();
+    void MakeBoxWhisker();
+    void SetShowOutliers(bool on);
     void SetStyle(int style);
     void AfterSetGraph(bool removeRegressions, int graphStyle);
     void MakeSeriesLine();

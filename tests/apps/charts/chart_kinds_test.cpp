@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/charts/CalcGraph.h"
+#include "apps/charts/CalcGraphBoxWhisker.h"
 #include "apps/charts/CalcGraphColumn.h"
 #include "apps/charts/CalcGraphLine.h"
 #include "apps/charts/CalcGraphPie.h"
@@ -263,6 +264,43 @@ TEST_F(ChartKinds, PieDragValuesFromAngles) {
     EXPECT_EQ(Text(values->Element(1, 0)), "6");
     chart.Undo();
     EXPECT_EQ(Text(values->Element(1, 0)), "2");
+}
+
+TEST_F(ChartKinds, BoxWhiskerRowsOutliersAndBands) {
+    // Column 0 has two low and one high outlier; column 1 none.
+    const char* a[] = {"-100", "-90", "10", "11", "12", "13", "14", "15", "16", "17", "200"};
+    const char* b[] = {"1", "2", "3", "4", "100", "-", "-", "-", "-", "-", "-"};
+    std::vector<std::vector<const char*>> rows;
+    for (int r = 0; r < 11; ++r) rows.push_back({a[r], b[r], "5"});
+    PCalcGraphData source = Rows(rows);
+    auto* boxes = new BoxWhiskerCalcGraphData(source);
+    BoxWhiskerCalcGraph chart(PCalcGraphData(boxes), &curves);
+    EXPECT_EQ(boxes->NRows(), 5);
+    EXPECT_EQ(boxes->NRowsInCol(0), 8);
+    EXPECT_EQ(boxes->NRowsInCol(1), 5) << "1 to 4 and 100: fences -74.25 and 127.75";
+    EXPECT_EQ(Text(boxes->Element(4, 0)), "17") << "the whisker stops inside the fence";
+    EXPECT_EQ(Text(boxes->Element(5, 0)), "-100");
+    EXPECT_EQ(Text(boxes->Element(7, 0)), "200");
+    EXPECT_TRUE(boxes->IsExtremeOutlier(2, 0));
+    chart.SetShowOutliers(false);
+    EXPECT_EQ(Text(boxes->Element(4, 0)), "200") << "without outliers the whisker reaches the maximum";
+    EXPECT_EQ(Text(boxes->Element(0, 0)), "-100");
+    EXPECT_EQ(chart.style & CalcGraph::StyleOutliers, 0);
+    chart.SetShowOutliers(true);
+
+    // Three columns, three bands; the view holds every band.
+    EXPECT_EQ(Text(chart.GetPoint(2, 1).y), "1.5");
+    SWInterval d, r;
+    chart.AutoDomainRange(d, r);
+    EXPECT_EQ(Text(r), "[0, 3.5]");
+    EXPECT_EQ(Text(d), "[-100, 200]") << "every value, outliers included";
+    EXPECT_EQ(chart.DefaultDragDirections(), 0);
+
+    // Exported with the captions as strings.
+    CalcGraphSelection point(chart.data, 0, 1, 0);
+    const std::string text = point.AsString(0).Text();
+    for (const char* caption : {"\"Min\"", "\"Q1\"", "\"Median\"", "\"Q3\"", "\"Max\""})
+        EXPECT_NE(text.find(caption), std::string::npos) << caption << " in " << text;
 }
 
 } // namespace chart_kinds_test
