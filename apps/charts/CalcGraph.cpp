@@ -6,6 +6,7 @@
 
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraphDataViews.h"
+#include "apps/charts/CalcGraphHistogram.h"
 #include "apps/charts/CalcGraphSelections.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
@@ -230,6 +231,10 @@ unsigned short CalcGraph::GetCachedColor(int point, int series) {
     case TypeScatter: return colourOf(data, point, series);
     case TypePie:
     case TypeBoxWhisker: return colourOf(data->BasicData(), point, series);
+    case TypeHistogram: {
+        auto* histogram = dynamic_cast<HistogramCalcGraphData*>(data.Get());
+        return histogram ? histogram->BinColor(point) : 0;
+    }
     default: return 0;
     }
 }

@@ -6,6 +6,7 @@
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphBoxWhisker.h"
 #include "apps/charts/CalcGraphColumn.h"
+#include "apps/charts/CalcGraphHistogram.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphLine.h"
 #include "apps/charts/CalcGraphPie.h"
@@ -309,8 +310,8 @@ CalcGraph* CalcGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series, 
     case CalcGraph::TypePie: return new PieCalcGraph(PCalcGraphData(new PieCalcGraphData(series)), &curveList);
     case CalcGraph::TypeBoxWhisker:
         return new BoxWhiskerCalcGraph(PCalcGraphData(new BoxWhiskerCalcGraphData(series)), &curveList);
-    // Histograms are not drawn by this window.
-    case CalcGraph::TypeHistogram: return nullptr;
+    case CalcGraph::TypeHistogram:
+        return new HistogramCalcGraph(PCalcGraphData(new HistogramCalcGraphData(series)), &curveList);
     default: return new LineAndColumnCalcGraph(series, &curveList, CalcGraph::TypeLine);
     }
 }
@@ -721,6 +722,15 @@ void CalcGraphModuleWindow::MakeBoxWhisker() {
     SaveStateForUndo(UndoChart);
     PCalcGraphData u = chart->data->UnderlyingData();
     ReplaceChart(new BoxWhiskerCalcGraph(PCalcGraphData(new BoxWhiskerCalcGraphData(u)), &curveList));
+    AfterSetGraph(true, 2);
+}
+
+void CalcGraphModuleWindow::MakeHistogram() {
+    CalcGraph* chart = Chart();
+    if (!chart) return;
+    SaveStateForUndo(UndoChart);
+    PCalcGraphData u = chart->data->UnderlyingData();
+    ReplaceChart(new HistogramCalcGraph(PCalcGraphData(new HistogramCalcGraphData(u)), &curveList));
     AfterSetGraph(true, 2);
 }
 
@@ -1153,6 +1163,13 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
             SetStatus(QDString());
             MakeBoxWhisker();
             // The cells' colours do not reach a box-whisker chart.
+            if (description && description->location.colorLink) PushWarningMessage(2719);
+        }
+        return 0;
+    case Command(2267):
+        if (kind != 14) {
+            SetStatus(QDString());
+            MakeHistogram();
             if (description && description->location.colorLink) PushWarningMessage(2719);
         }
         return 0;

@@ -78,6 +78,7 @@ public:
     void MakeScatter();
     void MakePie();
     void MakeBoxWhisker();
+    void MakeHistogram();
     void SetShowOutliers(bool on);
     void SetStyle(int style);
     void AfterSetGraph(bool removeRegressions, int graphStyle);

@@ -12,6 +12,7 @@
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphBoxWhisker.h"
 #include "apps/charts/CalcGraphColumn.h"
+#include "apps/charts/CalcGraphHistogram.h"
 #include "apps/charts/CalcGraphLine.h"
 #include "apps/charts/CalcGraphPie.h"
 #include "apps/charts/StackedCalcGraphData.h"
@@ -301,6 +302,48 @@ TEST_F(ChartKinds, BoxWhiskerRowsOutliersAndBands) {
     const std::string text = point.AsString(0).Text();
     for (const char* caption : {"\"Min\"", "\"Q1\"", "\"Median\"", "\"Q3\"", "\"Max\""})
         EXPECT_NE(text.find(caption), std::string::npos) << caption << " in " << text;
+}
+
+TEST_F(ChartKinds, HistogramBinsCountsAndCaptions) {
+    auto* bins = new HistogramCalcGraphData(Rows({{"1"}, {"2"}, {"2"}, {"9"}}));
+    HistogramCalcGraph chart(PCalcGraphData(bins), &curves);
+    EXPECT_EQ(Text(bins->start) + " " + Text(bins->width) + " " + std::to_string(bins->nBins), "0.5 1 9");
+    ASSERT_EQ(bins->NRows(), 3);
+    std::string counts, captions;
+    for (int r = 0; r < 3; ++r) {
+        counts += Text(bins->Element(r, 0)) + " ";
+        captions += std::string(bins->RowCaption(r).Text()) + " ";
+    }
+    EXPECT_EQ(counts, "1 2 1 ") << "1 in 0.5..1.5, both 2s in 1.5..2.5, 9 in 8.5..9.5";
+    EXPECT_EQ(captions, "0.5..1.5 1.5..2.5 8.5..9.5 ");
+    // The bars stand on their bins, a bin wide.
+    EXPECT_EQ(Text(chart.GetBox(2, 0)), "x 8.5..9.5 y 0..1");
+    // Regressions run over the bins' centres.
+    PCalcGraphData xy;
+    ASSERT_TRUE(chart.GetRegressionData(xy));
+    EXPECT_EQ(Text(xy->Element(0, 0)) + " " + Text(xy->Element(1, 0)) + " " + Text(xy->Element(2, 0)), "1 2 9");
+
+    // Widths from the extent when the values leave remainders; one value
+    // alone gets width 1.
+    const struct {
+        std::vector<std::vector<const char*>> values;
+        const char* width;
+    } cases[] = {
+        {{{"0.3"}, {"1.7"}}, "0.2"},
+        {{{"12"}, {"15.5"}}, "0.5"},
+        {{{"7"}}, "1"},
+        {{{"4"}, {"4"}}, "1"},
+    };
+    for (const auto& c : cases) {
+        HistogramCalcGraphData h(Rows(c.values));
+        EXPECT_EQ(Text(h.width), c.width) << c.values[0][0];
+    }
+
+    // A manual start above the data's maximum becomes the maximum.
+    HistogramCalcGraphData manual(Rows({{"1"}, {"3"}}));
+    manual.SetBinParameters(Int(5), Int(1));
+    EXPECT_EQ(Text(manual.start), "3");
+    EXPECT_FALSE(manual.autoBin);
 }
 
 } // namespace chart_kinds_test

@@ -11,7 +11,9 @@
 
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraph.h"
+#include "apps/charts/CalcGraphBoxWhisker.h"
 #include "apps/charts/CalcGraphColumn.h"
+#include "apps/charts/CalcGraphHistogram.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/CalcGraphPie.h"
@@ -296,6 +298,44 @@ TEST_F(ChartWindow, PieSlicesLieWhereTheirSharesAre) {
     ASSERT_NE(pie, nullptr);
     kit->queue->Flush();
     for (double f : {0.1, 0.4, 0.6, 0.9}) EXPECT_EQ(pixelAt(f, 0.5), pie->GetCachedColor(0, 0)) << f;
+}
+
+// A histogram of 1, 2, 2, 9 and a box-whisker chart of the same cells from
+// the Graph menu: the bars and the box in their colours; Show Outliers is
+// undone.
+TEST_F(ChartWindow, HistogramBarsAndTheBoxOfAColumn) {
+    for (const char* c : {"A1=1", "A2=2", "A3=2", "A4=9"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 4, 1), 2267);
+    ASSERT_NE(w, nullptr);
+    auto* histogram = dynamic_cast<HistogramCalcGraph*>(w->Chart());
+    ASSERT_NE(histogram, nullptr);
+    kit->queue->Flush();
+    int heights[3] = {};
+    for (int r = 0; r < 3; ++r) {
+        const QDRect box = w->geomWindow->worldWindow->WorldToScreen(histogram->GetBox(r, 0));
+        for (int y = w->geomWindow->clientRect.top; y <= w->geomWindow->clientRect.bottom; ++y)
+            heights[r] += kit->At((box.left + box.right) / 2, y) == histogram->GetCachedColor(r, 0);
+    }
+    ASSERT_GT(heights[0], 4);
+    EXPECT_NEAR(heights[1], 2 * heights[0], 3) << "the bin of both 2s";
+    EXPECT_NEAR(heights[2], heights[0], 2);
+
+    w = Chart(QDCellRange(1, 1, 4, 1), 2266);
+    ASSERT_NE(w, nullptr);
+    auto* boxes = dynamic_cast<BoxWhiskerCalcGraph*>(w->Chart());
+    ASSERT_NE(boxes, nullptr);
+    kit->queue->Flush();
+    // Inside the box, between Q1 and Q3, in band 0.
+    const s_point q1 = boxes->GetPoint(1, 0), q3 = boxes->GetPoint(3, 0);
+    const QDPoint inside = w->geomWindow->worldWindow->WorldToScreen(
+        s_point((q1.x + q3.x) * Real("0.5"), q1.y + Real("0.2")));
+    EXPECT_EQ(kit->At(inside.x, inside.y), boxes->GetCachedColor(0, 0));
+    KitMessage off(static_cast<unsigned short>(128 + 16 * 2294 + 10), w, w);
+    kit->queue->Push(&off);
+    kit->queue->Flush();
+    EXPECT_FALSE(boxes->ShowOutliers());
+    Command(w, 3846);
+    EXPECT_TRUE(dynamic_cast<CalcGraph*>(w->Chart())->ShowOutliers()) << "undone";
 }
 
 } // namespace chart_window_test
