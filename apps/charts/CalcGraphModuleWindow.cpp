@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apps/charts/BinWidthDialog.h"
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphBoxWhisker.h"
@@ -734,6 +735,21 @@ void CalcGraphModuleWindow::MakeHistogram() {
     AfterSetGraph(true, 2);
 }
 
+void CalcGraphModuleWindow::SetBinWidth() {
+    auto* chart = dynamic_cast<HistogramCalcGraph*>(Chart());
+    if (!chart || !chart->data) return;
+    SCReal min, max, start, width;
+    chart->ComputeMinMax(min, max);
+    chart->GetBinParameters(start, width);
+    for (SCReal* v : {&min, &max, &start, &width}) chart->data->UnshiftData(*v);
+    DisplayBinWidthDialog(start, width, min, max);
+    for (SCReal* v : {&min, &max, &start, &width}) chart->data->ShiftData(*v);
+    chart->SetBinParameters(start, width);
+    chart->data->OnChangedElement();
+    chart->OnDataChanged(true);
+    OnZoomToFit();
+}
+
 void CalcGraphModuleWindow::SetShowOutliers(bool on) {
     CalcGraph* chart = Chart();
     if (chart && on != chart->ShowOutliers()) {
@@ -1171,6 +1187,13 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
             SetStatus(QDString());
             MakeHistogram();
             if (description && description->location.colorLink) PushWarningMessage(2719);
+        }
+        return 0;
+    case Command(CmdBinWidth):
+        if (kind == CalcGraph::TypeHistogram) {
+            SaveStateForUndo(UndoBins);
+            SetBinWidth();
+            ActivateUndo();
         }
         return 0;
     case Checked(CmdOutliers): SetShowOutliers(true); return 0;

@@ -79,6 +79,8 @@ public:
     void MakePie();
     void MakeBoxWhisker();
     void MakeHistogram();
+    // The bin-width dialog of a histogram, its values applied.
+    void SetBinWidth();
     void SetShowOutliers(bool on);
     void SetStyle(int style);
     void AfterSetGraph(bool removeRegressions, int graphStyle);

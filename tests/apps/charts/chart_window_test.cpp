@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/charts/BinWidthDialog.h"
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphBoxWhisker.h"
@@ -19,6 +20,7 @@
 #include "apps/charts/CalcGraphPie.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
@@ -109,6 +111,11 @@ protected:
         KitMessage up = kittest::Pen(MsgPointerUp, to.x, to.y);
         for (KitMessage* m : {&down, &move, &up}) kit->queue->Push(m);
         kit->queue->Flush();
+    }
+    // The OK button's signal to a dialog.
+    static void PressOk(KitThing* dialog) {
+        KitMessage press(16168, dialog, nullptr, 1002);
+        KitThing::MessageQueue()->Push(&press);
     }
     static std::string Errors() {
         std::string all;
@@ -336,6 +343,38 @@ TEST_F(ChartWindow, HistogramBarsAndTheBoxOfAColumn) {
     EXPECT_FALSE(boxes->ShowOutliers());
     Command(w, 3846);
     EXPECT_TRUE(dynamic_cast<CalcGraph*>(w->Chart())->ShowOutliers()) << "undone";
+}
+
+// Bin Width of a histogram: the start proposed a whole number of widths
+// lower, so that the first bin holds the smallest value; a width of 0 is
+// refused; OK applies what was entered.
+TEST_F(ChartWindow, TheBinWidthDialogProposesAStartAndRefusesNoWidth) {
+    for (const char* c : {"A1=2", "A2=20"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 2, 1), 2267);
+    ASSERT_NE(w, nullptr);
+    auto* histogram = dynamic_cast<HistogramCalcGraph*>(w->Chart());
+    ASSERT_NE(histogram, nullptr);
+    histogram->SetBinParameters(ChartReal(10), ChartReal(3));
+    histogram->data->OnChangedElement();
+    gSteps = {[] {
+                  auto* d = dynamic_cast<BinWidthDialog*>(TopDialog());
+                  if (!d) kittest::failOnIdle();
+                  EXPECT_EQ(std::string(d->startField->GetText()), "1") << "10 - ceil(8 / 3) * 3";
+                  d->widthField->DataSet("0");
+                  PressOk(d);
+              },
+              [] {
+                  auto* d = dynamic_cast<BinWidthDialog*>(TopDialog());
+                  if (!d) kittest::failOnIdle();
+                  d->widthField->DataSet("4");
+                  PressOk(d);
+              }};
+    Command(w, 2293);
+    EXPECT_EQ(Errors(), "Domain");
+    auto* bins = dynamic_cast<HistogramCalcGraphData*>(histogram->data.Get());
+    ASSERT_NE(bins, nullptr);
+    EXPECT_EQ(Text(bins->start) + " " + Text(bins->width), "1 4");
+    EXPECT_EQ(bins->NRows(), 2);
 }
 
 } // namespace chart_window_test
