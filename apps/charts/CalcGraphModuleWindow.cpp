@@ -1,5 +1,6 @@
 #include "apps/charts/CalcGraphModuleWindow.h"
 
+#include <string>
 #include <vector>
 
 #include "apps/charts/BinWidthDialog.h"
@@ -13,12 +14,15 @@
 #include "apps/charts/CalcGraphPie.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/StackedCalcGraphData.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDialogs.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
@@ -904,6 +908,64 @@ void CalcGraphModuleWindow::OnClear() {
     OnZoomToFit();
 }
 
+bool CalcGraphModuleWindow::bTupCheck() {
+    const std::string need = GetLangText(MsgNeedSeries);
+    if (statusText.ByteLength() == 0) {
+        SetStatus(MsgNeedSeries);
+        return false;
+    }
+    return std::string(statusText.Text()) != need;
+}
+
+void CalcGraphModuleWindow::TapGraphColorSetting() {
+    CalcGraph* chart = Chart();
+    QDSpreadSheetDocument* sheet = Sheet();
+    if (!chart || !sheet || !bTupCheck()) return;
+    PCalcGraphData u = chart->data->UnderlyingData();
+    PCalcGraphData basic = u ? u->BasicData() : PCalcGraphData();
+    auto* cached = dynamic_cast<CachedSpreadGraphData*>(basic.Get());
+    auto* bins = dynamic_cast<HistogramCalcGraphData*>(chart->data.Get());
+    const int kind = chart->Type();
+    ColorType colour;
+    const bool curve = chart->CheckSelection();
+    int point = 0, series = 0;
+    unsigned short old = 0;
+    if (curve) {
+        old = chart->selectedCurveColour;
+        colour.Set(0, old);
+    } else {
+        if (!chart->GetSelectionIndexes(point, series)) return;
+        if (kind != CalcGraph::TypeScatter && kind != CalcGraph::TypePie) point = 0;
+        if (kind == CalcGraph::TypeHistogram) {
+            HistogramBin* first = bins && bins->bins ? bins->bins->GetDataTable(0) : nullptr;
+            if (!first) return;
+            old = first->color;
+            colour.Set(0, old);
+        } else if (cached) {
+            cached->SetPreColorSetting(point, series, colour);
+            old = colour.value;
+        }
+    }
+    if (!ColorSettingDialog(colour)) {
+        if (IsVisible())
+            if (KitMessageQueue* q = MessageQueue()) {
+                KitMessage redraw(14, this, this, 0);
+                q->Push(&redraw);
+            }
+        return;
+    }
+    // The sheet keeps the step back; without it nothing changes.
+    if (!sheet->SetUndoColor(old, curve, point, series, chart, cached)) return;
+    if (curve) chart->ChengeSelection(colour.value);
+    else if (cached) cached->SetGraphColor(point, series, colour, bins ? bins->bins.get() : nullptr);
+    if (geomWindow) geomWindow->SetDirtyFlag();
+    Redraw();
+    if (sheet->GetColorLink() && kind != CalcGraph::TypeBoxWhisker && kind != CalcGraph::TypeHistogram) {
+        SheetDrawingPair pair(this);
+        sheet->SendChangedData();
+    }
+}
+
 void CalcGraphModuleWindow::OnCopy() {
     // The copy of a data point or curve to another window comes with the
     // chart's drag and drop.
@@ -1189,6 +1251,7 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
             if (description && description->location.colorLink) PushWarningMessage(2719);
         }
         return 0;
+    case Command(CmdStyle): TapGraphColorSetting(); return 0;
     case Command(CmdBinWidth):
         if (kind == CalcGraph::TypeHistogram) {
             SaveStateForUndo(UndoBins);

@@ -94,6 +94,11 @@ public:
     void OnClear();
     void OnCopy();
     void ToggleAxes();
+    // "Style": the colour of the selected series, point or curve.
+    void TapGraphColorSetting();
+    // The status names a selection; otherwise it says "Need series
+    // selected" (when it said nothing yet) and the answer is false.
+    bool bTupCheck();
 
     // ---- status and menus
     void UpdateMenu();

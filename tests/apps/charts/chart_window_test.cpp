@@ -18,6 +18,7 @@
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/CalcGraphPie.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/dialogs/QDValidateString.h"
@@ -30,6 +31,7 @@
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
 #include "tests/apps/storage/ModalSteps.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -375,6 +377,37 @@ TEST_F(ChartWindow, TheBinWidthDialogProposesAStartAndRefusesNoWidth) {
     ASSERT_NE(bins, nullptr);
     EXPECT_EQ(Text(bins->start) + " " + Text(bins->width), "1 4");
     EXPECT_EQ(bins->NRows(), 2);
+}
+
+// Style colours the tapped series; without a selection it asks for one.
+TEST_F(ChartWindow, StyleColoursTheSelectedSeries) {
+    for (const char* c : {"A1=1", "A2=2"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 2, 1));
+    ASSERT_NE(w, nullptr);
+    auto* chart = dynamic_cast<ColumnCalcGraph*>(w->Chart());
+    ASSERT_NE(chart, nullptr);
+    Command(w, 2653);
+    EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1494));
+    Command(w, 2653);  // no dialog: the idle handler would fail
+    // A tap inside the second bar selects the series.
+    const QDRect bar = w->geomWindow->worldWindow->WorldToScreen(chart->GetBox(1, 0));
+    kittest::QueueTap(KitPoint(static_cast<short>((bar.left + bar.right) / 2),
+                               static_cast<short>((bar.top + bar.bottom) / 2)));
+    kit->queue->Flush();
+    ASSERT_TRUE(chart->SingleSeriesSelected());
+    EXPECT_NE(w->StatusText().ByteLength(), 0);
+    gSteps = {[] {
+        auto* c = dynamic_cast<QDColorSetting*>(TopDialog());
+        if (!c) kittest::failOnIdle();
+        c->Entry(4)->SetSelected(1);  // Green
+        PressOk(c);
+    }};
+    Command(w, 2653);
+    EXPECT_EQ(chart->GetCachedColor(0, 0), 0x0660);
+    EXPECT_EQ(chart->GetCachedColor(1, 0), 0x0660);
+    kit->queue->Flush();
+    const QDRect first = w->geomWindow->worldWindow->WorldToScreen(chart->GetBox(0, 0));
+    EXPECT_EQ(kit->At((first.left + first.right) / 2, first.bottom - 2), 0x0660);
 }
 
 } // namespace chart_window_test
