@@ -395,6 +395,7 @@ TEST_F(ChartWindow, StyleColoursTheSelectedSeries) {
                                static_cast<short>((bar.top + bar.bottom) / 2)));
     kit->queue->Flush();
     ASSERT_TRUE(chart->SingleSeriesSelected());
+    EXPECT_EQ(Shown("A2"), "2") << "a tap selects and changes nothing";
     EXPECT_NE(w->StatusText().ByteLength(), 0);
     gSteps = {[] {
         auto* c = dynamic_cast<QDColorSetting*>(TopDialog());
