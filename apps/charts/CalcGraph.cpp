@@ -490,6 +490,15 @@ bool CalcGraph::DeleteSelection() {
     return true;
 }
 
+QDClipboard* CalcGraph::CopySelection() {
+    GeometrySelection* s = selection.Get();
+    if (CalcGraphSelection* point = PointSelection(s))
+        return new SingleGeometrySelectionClipboard(new CalcGraphSelection(*point));
+    if (s && s->type() == ChartCurveSelection::kKind && s->Object(0))
+        return new SingleGeometrySelectionClipboard(new ChartCurveSelection(s->Object(0)));
+    return nullptr;
+}
+
 int CalcGraph::SelectedOrOnlySeries() {
     if (CalcGraphSelection* s = PointSelection(selection.Get())) return s->series;
     if (NSeries() == 1) return FirstSeries();

@@ -15,6 +15,7 @@
 #include "apps/graphics/Graph.h"
 
 class CGRegressionFunction;
+class QDClipboard;
 class SpreadsheetGraphDescription;
 class gfunction;
 class gob_list;
@@ -160,6 +161,8 @@ public:
     bool CheckSelection();
     void ChengeSelection(unsigned short colour);
     bool DeleteSelection();
+    // A new clipboard item with a copy of the selection; null without one.
+    QDClipboard* CopySelection();
 
     // ---- dragging
     // Bit 0 horizontal, bit 1 vertical; 0 when the selected value cannot

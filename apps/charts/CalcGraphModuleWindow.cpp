@@ -967,8 +967,10 @@ void CalcGraphModuleWindow::TapGraphColorSetting() {
 }
 
 void CalcGraphModuleWindow::OnCopy() {
-    // The copy of a data point or curve to another window comes with the
-    // chart's drag and drop.
+    CalcGraph* chart = Chart();
+    if (!chart || !mainFrame) return;
+    chart->SetCurrentSelection(selection.Get());
+    if (QDClipboard* item = chart->CopySelection()) mainFrame->SetClipboard(item);
 }
 
 // ---- selection and pointer services ------------------------------------------------------
@@ -1189,6 +1191,12 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         }
         return QDModuleWindow::Message(m);
     case 47: OnDelete(); return 0;
+    case 33:
+    case 34:
+        if (RouteEditMessage(m)) return 0;
+        OnCopy();
+        if (t == 33) OnDelete();
+        return 0;
     case kMsgSetting:
         if (m.data == kZoomFitSetting) OnZoomToFit();
         return 0;
@@ -1288,6 +1296,11 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         return 0;
     case Command(CmdClearAll): OnClear(); return 0;
     case Command(CmdDelete): OnDelete(); return 0;
+    case Command(CmdCopy): OnCopy(); return 0;
+    case Command(CmdCut):
+        OnCopy();
+        OnDelete();
+        return 0;
     case Command(CmdUndo): Undo(); return 0;
     case Command(CmdSeriesLine): MakeSeriesLine(); return 0;
     case Command(CmdSeriesColumn): MakeSeriesColumn(); return 0;

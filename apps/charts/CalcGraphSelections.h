@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apps/geometry-objects/GeometrySelection.h"
+#include "core/QDClipboard.h"
 
 class ChartCurveSelection : public SingleEntityGeometrySelection {
 public:
@@ -10,4 +11,21 @@ public:
 
     explicit ChartCurveSelection(gobject* curve) : SingleEntityGeometrySelection(curve) {}
     int type() override { return kKind; }
+};
+
+// A copy of one chart selection on the clipboard: the point's (x, y) rows
+// or the curve, as math input and its text.
+class SingleGeometrySelectionClipboard : public QDClipboard {
+public:
+    // Takes the selection.
+    explicit SingleGeometrySelectionClipboard(GeometrySelection* s) : selection(s) {}
+
+    bool FormatIsAvailable(int format) override {
+        return format == FormatMathInput || format == FormatText || QDClipboard::FormatIsAvailable(format);
+    }
+    void AsMathInput(CLinearMathObject& math) override {
+        if (selection) selection->AsMathInput(math);
+    }
+
+    PGeometrySelection selection;
 };

@@ -23,6 +23,7 @@
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "core/QDClipboard.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
@@ -397,6 +398,14 @@ TEST_F(ChartWindow, StyleColoursTheSelectedSeries) {
     ASSERT_TRUE(chart->SingleSeriesSelected());
     EXPECT_EQ(Shown("A2"), "2") << "a tap selects and changes nothing";
     EXPECT_NE(w->StatusText().ByteLength(), 0);
+    // Copy puts the point's rows on the clipboard as math input.
+    Command(w, 1027);
+    QDClipboard* copied = frame->GetClipboard();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->FormatIsAvailable(QDClipboard::FormatMathInput));
+    QDString copiedText;
+    copied->AsString(copiedText);
+    EXPECT_NE(std::string(copiedText.Text()).find('2'), std::string::npos) << copiedText.Text();
     gSteps = {[] {
         auto* c = dynamic_cast<QDColorSetting*>(TopDialog());
         if (!c) kittest::failOnIdle();
