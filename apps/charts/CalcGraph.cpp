@@ -646,6 +646,8 @@ CGRegressionFunction* CalcGraph::AddRegression(int type, bool showResults, unsig
     curve->set_thickness(3);
     curve->line_color = colour;
     curve->chara_color = colour;
+    // New since the last saved state: an undo takes it away again.
+    curve->set_deletion_state(gobject::kAdded);
     if (curveList) curveList->add(curve);
     return curve;
 }
@@ -654,6 +656,7 @@ void CalcGraph::AddFunction(gfunction* f) {
     if (!f) return;
     f->set_selected(false);
     f->set_thickness(3);
+    f->set_deletion_state(gobject::kAdded);
     if (curveList) curveList->add(f);
 }
 

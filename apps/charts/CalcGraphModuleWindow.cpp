@@ -14,6 +14,8 @@
 #include "apps/charts/CalcGraphPie.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/StackedCalcGraphData.h"
+#include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/GeomFactory.h"
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
@@ -22,6 +24,7 @@
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDialogs.h"
+#include "core/QDClipboard.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
 #include "runtime/ErrWin.h"
@@ -966,6 +969,29 @@ void CalcGraphModuleWindow::TapGraphColorSetting() {
     }
 }
 
+void CalcGraphModuleWindow::PasteClipboard(QDClipboard* item) {
+    CalcGraph* chart = Chart();
+    QDString text;
+    if (!chart || !item || !item->FormatIsAvailable(QDClipboard::FormatText) || !item->AsString(text)) return;
+    const char* typed = text.Text();
+    if (*typed == '=') ++typed;
+    GeomFactory factory(typed, true, false);
+    gobject* made = factory.CreateObject();
+    // The parsed object only tells the kind; it goes in every case.
+    SCGObject discarded(made);
+    auto* f = dynamic_cast<gfunction*>(made);
+    if (!f || made->type() != gtype::kFunction) return;
+    SaveStateForUndo(UndoCurves);
+    chart->AddFunction(new CGScaledFunction(f->AsString(), GetGraphData()));
+    Redraw();
+    ActivateUndo();
+}
+
+void CalcGraphModuleWindow::OnPaste() {
+    CalcGraph* chart = Chart();
+    if (chart && chart->AcceptsPaste() && mainFrame) PasteClipboard(mainFrame->GetClipboard());
+}
+
 void CalcGraphModuleWindow::OnCopy() {
     CalcGraph* chart = Chart();
     if (!chart || !mainFrame) return;
@@ -1191,6 +1217,10 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         }
         return QDModuleWindow::Message(m);
     case 47: OnDelete(); return 0;
+    case 35:
+        if (RouteEditMessage(m)) return 0;
+        OnPaste();
+        return 0;
     case 33:
     case 34:
         if (RouteEditMessage(m)) return 0;
@@ -1297,6 +1327,7 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
     case Command(CmdClearAll): OnClear(); return 0;
     case Command(CmdDelete): OnDelete(); return 0;
     case Command(CmdCopy): OnCopy(); return 0;
+    case Command(CmdPaste): OnPaste(); return 0;
     case Command(CmdCut):
         OnCopy();
         OnDelete();

@@ -93,6 +93,9 @@ public:
     void OnDelete();
     void OnClear();
     void OnCopy();
+    void OnPaste();
+    // A function's text pasted onto the chart, drawn in the sheet's units.
+    void PasteClipboard(QDClipboard* item);
     void ToggleAxes();
     // "Style": the colour of the selected series, point or curve.
     void TapGraphColorSetting();

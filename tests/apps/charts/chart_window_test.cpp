@@ -420,4 +420,21 @@ TEST_F(ChartWindow, StyleColoursTheSelectedSeries) {
     EXPECT_EQ(kit->At((first.left + first.right) / 2, first.bottom - 2), 0x0660);
 }
 
+// A function's text pasted onto a line chart becomes a curve over it; Undo
+// takes it away again.
+TEST_F(ChartWindow, APastedFunctionIsDrawnOverTheChart) {
+    for (const char* c : {"A1=1", "A2=2", "A3=3"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 3, 1), 2257);
+    ASSERT_NE(w, nullptr);
+    frame->SetClipboard(new QDTextClipboard("=x^2"));
+    Command(w, 1028);
+    EXPECT_EQ(w->curveList.count_live(), 1);
+    Command(w, 3846);
+    EXPECT_EQ(w->curveList.count_live(), 0) << "undone";
+    // Text that is no function adds nothing.
+    frame->SetClipboard(new QDTextClipboard("hello"));
+    Command(w, 1028);
+    EXPECT_EQ(w->curveList.count_live(), 0);
+}
+
 } // namespace chart_window_test
