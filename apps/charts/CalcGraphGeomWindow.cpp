@@ -203,7 +203,9 @@ void CalcGraphDragMode::OnMouseExitEvent(SCEvent&) {
 // ---- waiting for a drop ------------------------------------------------------------------
 
 void CalcGraphWaitForDropMode::OnMouseEnterEvent(SCEvent&) {
-    (void)highlighted;
+    if (highlighted || !window || !window->HaveDrop()) return;
+    window->InvertScreen();
+    highlighted = true;
 }
 
 void CalcGraphWaitForDropMode::OnMouseExitEvent(SCEvent&) {
@@ -214,11 +216,13 @@ void CalcGraphWaitForDropMode::OnMouseExitEvent(SCEvent&) {
 
 void CalcGraphWaitForDropMode::OnLButtonDownEvent(SCEvent&) { pressed = 1; }
 
-void CalcGraphWaitForDropMode::OnLButtonUpEvent(SCEvent&) {
+void CalcGraphWaitForDropMode::OnLButtonUpEvent(SCEvent& e) {
+    // A tap inside the window is no drop.
     if (pressed) {
         pressed = 0;
         return;
     }
     if (highlighted && window) window->InvertScreen();
     highlighted = false;
+    if (window) window->DoDrop(e.point);
 }

@@ -48,7 +48,7 @@ namespace {
 constexpr unsigned char kWindowSheetModule = 228;
 constexpr unsigned short kMsgFocusGained = 16, kMsgFocusLost = 17, kMsgPointerEnter = 18, kMsgPointerExit = 19;
 constexpr unsigned short kMsgKey = 31, kMsgSetting = 3841, kMsgViewChanged = 3849, kMsgActivateUndo = 3885;
-constexpr unsigned short kZoomFitSetting = 1907;
+constexpr unsigned short kZoomFitSetting = 1907, kMsgDragObject = 3854;
 constexpr unsigned short kErrorTitle = 340;
 
 constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
@@ -1153,7 +1153,45 @@ void CalcGraphModuleWindow::UpdateStatusOnMove(int dx, int dy) {
     SetStatus(text.ByteLength() > 0 ? text : QDString(GetLangText(MsgCannotModify)));
 }
 
-void CalcGraphModuleWindow::GetSelection(QDDragAndDropObject*) {}
+void CalcGraphModuleWindow::GetSelection(QDDragAndDropObject* drop) {
+    CalcGraph* chart = Chart();
+    if (!chart || !drop) return;
+    chart->SetCurrentSelection(selection.Get());
+    if (QDClipboard* item = chart->CopySelection()) drop->Replace(item);
+}
+
+namespace {
+
+// What the window being dragged from hands over; null without a drag.
+KitThing* DragSource(KitThing* target) {
+    KitPresentationManager* pm = KitThing::Presentation();
+    KitThing* source = pm ? pm->GetDragObject() : nullptr;
+    return source && source != target ? source : nullptr;
+}
+
+} // namespace
+
+bool CalcGraphModuleWindow::HaveDrop() {
+    CalcGraph* chart = Chart();
+    KitThing* source = DragSource(this);
+    if (!chart || !chart->AcceptsPaste() || !source) return false;
+    QDDragAndDropObject probe;
+    KitMessage request(kMsgDragObject, source, this);
+    request.pointer = &probe;
+    source->Message(request);
+    return probe.clipboard != nullptr;
+}
+
+void CalcGraphModuleWindow::DoDrop(QDPoint) {
+    CalcGraph* chart = Chart();
+    KitThing* source = DragSource(this);
+    if (!chart || !chart->AcceptsPaste() || !source) return;
+    QDDragAndDropObject slot;
+    KitMessage request(kMsgDragObject, source, this);
+    request.pointer = &slot;
+    source->Message(request);
+    if (slot.clipboard) PasteClipboard(slot.clipboard);
+}
 
 void CalcGraphModuleWindow::InvertScreen() {
     KitScreen* screen = Screen();
@@ -1231,6 +1269,10 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         if (m.data == kZoomFitSetting) OnZoomToFit();
         return 0;
     case kMsgViewChanged: return 0;
+    case kMsgDragObject:
+        // Another window asks for what is dragged out of the chart.
+        if (geomWindow) geomWindow->Message(m);
+        return 0;
     case kMsgActivateUndo: ActivateUndo(); return 0;
     default: break;
     }

@@ -136,6 +136,9 @@ public:
     void MoveSelectedEntities(int dx, int dy);
     void UpdateStatusOnMove(int dx, int dy);
     void GetSelection(QDDragAndDropObject* drop);
+    // Something dragged from another window can be pasted on the chart.
+    bool HaveDrop();
+    void DoDrop(QDPoint point);
     void InvertScreen();
 
     CalcGraphGeomWindow* geomWindow = nullptr;

@@ -435,6 +435,22 @@ TEST_F(ChartWindow, APastedFunctionIsDrawnOverTheChart) {
     frame->SetClipboard(new QDTextClipboard("hello"));
     Command(w, 1028);
     EXPECT_EQ(w->curveList.count_live(), 0);
+
+    // A function dragged from another window is dropped the same way.
+    struct Source : KitThing {
+        Source() : KitThing(KitRect(0, 0, 1, 1), 0, KitThing::BorderNone) {}
+        unsigned short Message(const KitMessage& m) override {
+            if (m.type == 3854 && m.pointer)
+                static_cast<QDDragAndDropObject*>(m.pointer)->Replace(new QDTextClipboard("2*x"));
+            return 0;
+        }
+    } source;
+    kit->pm->SetDragObject(&source);
+    EXPECT_TRUE(w->HaveDrop());
+    w->DoDrop(QDPoint(10, 10));
+    kit->pm->SetDragObject(nullptr);
+    EXPECT_EQ(w->curveList.count_live(), 1);
+    EXPECT_FALSE(w->HaveDrop()) << "nothing dragged";
 }
 
 } // namespace chart_window_test
