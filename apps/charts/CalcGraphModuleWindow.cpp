@@ -349,6 +349,11 @@ void CalcGraphModuleWindow::LoadGraph(SpreadsheetGraphDescription& d, bool newCh
     } else if (kind == CalcGraph::TypeScatter) {
         chart->SetLines(false);
     }
+    // A stored histogram comes back only beside its sheet.
+    if (kind == CalcGraph::TypeHistogram && restoreColors && !SheetInFrame()) {
+        delete chart;
+        return;
+    }
     d.location.liveData = kind == CalcGraph::TypeLineAndColumn || kind < 1 || kind > 14 ? nullptr : sheetSeries;
     const bool link = Sheet() && Sheet()->GetColorLink();
     if (d.location.liveData && restoreColors && kind != CalcGraph::TypeLineAndColumn && !link)
