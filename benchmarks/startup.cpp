@@ -6,9 +6,12 @@
 // and measured the same way in the same run. BM_LaunchAgainstMinimalWindow
 // starts the two in turn, round by round, so that a busy moment of the
 // machine falls on both alike, and reports the medians, their ratio (goal
-// at most 1.5), the processor time each used to its first frame (all
-// threads) and the memory each holds (resident set, MB) a moment after its
-// first frame, when the program has settled (goal at most 60 MB).
+// at most 1.5), the median of the rounds' own ratios (steadier where the
+// machine's load drifts during the run), the processor time each used to
+// its first frame (all threads) and the memory each holds (resident set,
+// MB) a moment after its first frame, when the program has settled (goal
+// at most 60 MB). On a shared machine a start's time varies by half and
+// more from one launch to the next: the rounds are many for that.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -144,7 +147,7 @@ double median(std::vector<double> v) {
 
 constexpr double kTimeGoal = 1.5;
 constexpr double kMemoryGoalMb = 60;
-constexpr int kRounds = 9;
+constexpr int kRounds = 21;
 constexpr int kSettleMs = 1500;
 
 void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {
@@ -154,7 +157,7 @@ void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {
         state.SkipWithError("the programs are not built beside the benchmark");
         return;
     }
-    std::vector<double> ours, minimal, oursCpu, minimalCpu, oursMb, minimalMb;
+    std::vector<double> ours, minimal, oursCpu, minimalCpu, oursMb, minimalMb, roundRatios;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             const Launch a = launchOnce(yardstick, kSettleMs);
@@ -163,6 +166,7 @@ void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {
                 state.SkipWithError("a program showed no screen frame");
                 return;
             }
+            roundRatios.push_back(b.seconds / a.seconds);
             minimal.push_back(a.seconds * 1e3);
             ours.push_back(b.seconds * 1e3);
             minimalCpu.push_back(a.cpuMs);
@@ -175,6 +179,7 @@ void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {
     state.counters["minimal_ms"] = m;
     state.counters["program_ms"] = o;
     state.counters["ratio"] = m > 0 ? o / m : 0;
+    state.counters["round_ratio"] = median(roundRatios);
     state.counters["minimal_cpu_ms"] = median(minimalCpu);
     state.counters["program_cpu_ms"] = median(oursCpu);
     state.counters["cpu_ratio"] = median(minimalCpu) > 0 ? median(oursCpu) / median(minimalCpu) : 0;
