@@ -29,4 +29,6 @@ public:
 
     gob_list* objects;
     bool shading_done = false;
+    // The grid the window shows: 0 dots, 1 none, 2 lines.
+    int grid_index = 1;
 };

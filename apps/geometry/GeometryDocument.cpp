@@ -159,12 +159,15 @@ void GeometryDocument::SaveStateForUndo() {
 }
 
 void GeometryDocument::Undo() {
+    // The selection may name objects the restored state does not hold.
+    current_selection.DeleteSelection();
     engine.undo();
     anim.undo();
     for (auto& p : properties) std::swap(p[0], p[1]);
 }
 
 void GeometryDocument::Clear() {
+    current_selection.DeleteSelection();
     DeleteHotLinks();
     engine.clear();
     generator.Reset();

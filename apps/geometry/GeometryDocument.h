@@ -10,12 +10,17 @@
 
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-objects/Animation.h"
+#include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry-objects/GeometryNameGenerator.h"
 #include "apps/graphics/SRegion.h"
 #include "core/SCReal.h"
 #include "core/streams/QDDocument.h"
 
 class QDObjectFactory;
+class QDRect;
+class CLinearMathObject;
+class gmeasurement;
+struct Movement;
 class gobject;
 class gpoint;
 class gcircle;
@@ -70,6 +75,42 @@ public:
     void Undo();
     void Clear();
     void ClearConstraints();
+
+    // ---- the selection (GeometryDocumentSelection.cpp)
+    // The typed selection the selected objects make now, or none.
+    virtual void FindCurrentSelection();
+    // Selects or deselects every object, then finds the selection.
+    void SelectAll(bool on);
+    // The same without finding the selection.
+    void SelectAll0() { engine.display_list.select_all(false); }
+    void SelectAll1() { engine.display_list.select_all(true); }
+    // The object under the pen (region in the world, rect on the screen),
+    // or null.
+    gobject* SelectObject(const s_region& region, const QDRect& rect);
+    void MakeSelectionVisible(bool show);
+    void MakeAllVisible();
+    void DisplaySelectionName(bool show, bool all);
+    // Thickness steps by 2 per step, kept within 1..4.
+    void MakeSelectionThicker(int step, bool all);
+    // Over the selected (or all) objects with a display format: the first
+    // one's pair, whether every other has the same, and how many there are.
+    int GetSelectionDisplayFormat(int& format, int& digits, bool& same, bool all);
+    bool SetSelectionDisplayFormat(int format, int digits, bool all);
+    // A measurement of the current selection at p (null without one),
+    // shown as display type t (0: as the selection shows it), filed and
+    // solved.
+    gmeasurement* CreateMeasurement(const s_point& p, int attachment, uint16_t t, const QDString& caption,
+                                    bool saveUndo);
+    // A text label of the math object at p, filed; no name, no solve.
+    gobject* CreateAnnotation2D(const s_point& p, const CLinearMathObject& math);
+    // An expression label at p, named and captioned "EXPR=", filed.
+    gobject* CreateExpression(const s_point& p);
+    // A drag of the selection (stand-in: the selected points move by the
+    // drag's offset; the document's full move replaces it).
+    void MoveSelectedEntities(const Movement& movement);
+    // The selection copied, displaced by (dx, dy) (stand-in: nothing is
+    // copied until the document's clipboard exists).
+    void CopySelectedEntities(const SCReal& dx, const SCReal& dy, const SCReal& tolerance);
 
     // ---- creating (the point and segment tools)
     // A point at p with the default properties; not filed.
@@ -149,6 +190,8 @@ public:
     s_region view_window;
     bool write_hot_links = true;
     uint32_t snap_kinds = 511;
+    // What the selected objects are, as the measurement box shows it.
+    PGeometrySelection current_selection;
     // Current value, then saved value.
     uint16_t properties[kProperties][2] = {};
     int32_t record_integer = 1;

@@ -37,86 +37,6 @@ namespace {
 // The storage dialog's Open and Save buttons.
 constexpr unsigned short kOpenButton = 1002, kSaveButton = 1006;
 
-constexpr unsigned short kItem = 0x8000, kRadio = 0x8800, kSeparatorStyle = 0x0100;
-
-constexpr KitMenuDescriptionML Item(uint32_t message, unsigned short id, unsigned short style = kItem) {
-    return {nullptr, message, KitMenuIdStyle(id, style), nullptr};
-}
-constexpr KitMenuDescriptionML Sub(uint32_t message, KitMenuDescriptionML* sub, unsigned short id = 0,
-                                   unsigned short style = kItem) {
-    return {nullptr, message, KitMenuIdStyle(id, style), sub};
-}
-constexpr KitMenuDescriptionML Separator() { return {nullptr, 0xFFFFFFFFu, KitMenuIdStyle(0, kSeparatorStyle), nullptr}; }
-constexpr KitMenuDescriptionML End() { return {nullptr, 0xFFFFFFFFu, 0, nullptr}; }
-
-// Each list from its last item to its first: the menu builder puts every
-// item in front of the ones before it.
-KitMenuDescriptionML gFile[] = {Item(1194, 1041), Item(143, 1040), Item(137, 1039), End()};
-KitMenuDescriptionML gProperties[] = {Item(1663, 2100), Item(1665, 2104), Item(1664, 2101), Item(2565, 2141),
-                                      Item(2564, 2140), Item(2563, 2139), Item(1225, 2099), Item(1224, 2098),
-                                      Item(1223, 2105), End()};
-KitMenuDescriptionML gAnimate[] = {Item(147, 2014),  Item(1216, 2012), Item(1215, 2011), Item(1214, 2010),
-                                   Separator(),      Item(1213, 2041), Separator(),      Item(674, 2124),
-                                   Item(1212, 2013), Item(1211, 2009), End()};
-KitMenuDescriptionML gEdit[] = {Item(48, 1914),  Separator(),     Item(123, 1029),       Item(47, 1030),
-                                Item(46, 1028),  Item(45, 1027),  Item(44, 1026),        Separator(),
-                                Sub(1380, gAnimate, 1), Separator(), Sub(1217, gProperties), Item(2645, 2138),
-                                Item(1228, 2036), Item(1235, 2017), Separator(),         Item(52, 3846),
-                                End()};
-KitMenuDescriptionML gGrid[] = {Item(2570, 2142, kRadio), Item(140, 2144, kRadio), Item(141, 2143, kRadio), End()};
-KitMenuDescriptionML gView[] = {Item(1210, 2122), Separator(),     Sub(2576, gGrid), Item(1379, 2016),
-                                Separator(),      Item(1206, 2134), Item(684, 901),   Item(683, 900),
-                                Item(1180, 914),  Item(1204, 902), Item(1493, 2114), End()};
-KitMenuDescriptionML gEllipse[] = {Item(1646, 2031), Item(1645, 2030), End()};
-KitMenuDescriptionML gBasic[] = {Item(2658, 2038), Item(1643, 2033), Item(1644, 2032), Sub(2657, gEllipse, 1),
-                                 Item(2656, 2027), Item(2655, 2028), Item(2654, 2050), Item(2653, 2051),
-                                 Item(2652, 2047), Item(2651, 2049), Item(2650, 2048), End()};
-KitMenuDescriptionML gSpecial[] = {Item(1190, 2119), Separator(),      Item(681, 2110),  Item(1191, 2109),
-                                   Item(1188, 2108), Item(1182, 2107), Item(1173, 2106), Item(1233, 2111),
-                                   Separator(),      Item(1168, 2130), Item(1172, 2131), Item(1202, 2132),
-                                   End()};
-KitMenuDescriptionML gFunction[] = {Item(1649, 2135), Item(1648, 2136), Item(1647, 2137), End()};
-KitMenuDescriptionML gMeasurement[] = {Item(1653, 2220), Item(1654, 2218), Item(1655, 2214), Item(1656, 2211),
-                                       Item(1657, 2210), Item(1658, 2207), Item(2618, 2204), Item(1660, 2203),
-                                       Item(1652, 2221), Item(1661, 2201), End()};
-KitMenuDescriptionML gSlider[] = {Item(1654, 2303), Item(1655, 2302), Item(1652, 2301), Item(1661, 2300), End()};
-KitMenuDescriptionML gConstruct[] = {Item(1170, 2126), Item(1166, 2125), Item(1192, 2128), Item(1200, 2129),
-                                     Item(1189, 2127), Separator(),      Item(1198, 2026), Item(1181, 2024),
-                                     Item(1163, 2019), Item(1391, 2021), Item(1175, 2022), Item(1185, 2025),
-                                     Item(1184, 2020), End()};
-KitMenuDescriptionML gDraw[] = {Sub(1165, gConstruct, 1), Separator(),         Item(1642, 2037),
-                                Sub(3141, gSlider),       Sub(1651, gMeasurement), Item(1662, 2278),
-                                Item(1650, 2040),         Separator(),         Sub(904, gFunction, 1),
-                                Sub(2745, gSpecial),      Sub(2744, gBasic),   End()};
-KitMenuDescriptionML gMenus[] = {Sub(845, gDraw), Sub(1022, gView, 2085, 0xA000), Sub(41, gEdit), Sub(53, gFile, 1),
-                                 End()};
-
-// The commands that work; every other item of the menus is shown disabled
-// until its tool exists.
-constexpr unsigned short kBuilt[] = {1039, 1040, 1041, 2028, 2048, 2049, 2114, 3846};
-
-bool Built(unsigned short id) {
-    for (unsigned short b : kBuilt)
-        if (b == id) return true;
-    return false;
-}
-
-void CollectIds(const KitMenuDescriptionML* list, std::vector<unsigned short>& out) {
-    for (; list && !KitMenuIsEndRecord(list->idStyle); ++list) {
-        if (list->subMenu) CollectIds(list->subMenu, out);
-        else if (KitMenuRecordStyle(list->idStyle) != kSeparatorStyle) out.push_back(KitMenuRecordId(list->idStyle));
-    }
-}
-
-constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
-
-// The view starts in selection: the pen does nothing yet.
-class GeometryWaitMode : public SCWMode {
-public:
-    int Id() override { return GeometryModuleWindow::CmdSelect; }
-    SCWMode* Clone() override { return new GeometryWaitMode(*this); }
-};
-
 // Tells the window every transformation applied to its whole drawing.
 class WindowTransformHandler : public GeometryTransformHandler {
 public:
@@ -149,7 +69,7 @@ GeometryModuleWindow::GeometryModuleWindow(KitRect rect, QDMainFrame* frame, QDD
         Document()->engine.reset_caches();
         OnNewDocument();
     }
-    view->SetMode(new GeometryWaitMode());
+    view->SetMode(NewSelectMode(CmdSelect));
 }
 
 GeometryModuleWindow::~GeometryModuleWindow() {
@@ -246,8 +166,12 @@ void GeometryModuleWindow::Undo() {
     if (!d) return;
     d->Undo();
     d->OnChangedData(this);
+    d->FindCurrentSelection();
     d->engine.reset_caches();
     FullRedraw();
+    UpdateMeasureButton();
+    UpdateEditDisplay(false);
+    UpdateStatusFromSelection();
     d->OnChangedData(this);
 }
 
@@ -277,21 +201,14 @@ void GeometryModuleWindow::OnAddToFrame() {
         d->DocumentToFlags();
     }
     QDModuleWindow::OnAddToFrame();
-    DisableUnbuiltItems();
+    UpdateMenu();
+    UpdatePropertiesMenu();
+    UpdateMeasurementMenu(measureSelectButton);
 }
 
 void GeometryModuleWindow::OnRemoveFromFrame() {
     if (GeometryDocument* d = Document()) d->RestoreGeometryFlags();
     QDModuleWindow::OnRemoveFromFrame();
-}
-
-KitMenuDescriptionML* GeometryModuleWindow::GetMenuDescriptionML() { return gMenus; }
-
-void GeometryModuleWindow::DisableUnbuiltItems() {
-    std::vector<unsigned short> ids;
-    CollectIds(gMenus, ids);
-    for (unsigned short id : ids)
-        if (!Built(id)) EnableMenu(static_cast<short>(id), false);
 }
 
 // ---- the list of a measurement over the animation
@@ -518,42 +435,9 @@ void GeometryModuleWindow::OnOpen() {
     Open(file);
     if (!file.IsNotError()) file.ErrorPopup();
     ReturnToSelection();
-    FullRedraw();
-}
-
-void GeometryModuleWindow::OnNew() {
-    GeometryDocument* d = Document();
-    if (!d) return;
-    if (d->engine.count() > 0 && ClearAll() != 1002) {
-        ReturnToSelection();
-        return;
-    }
-    CalcBusyDispON();
-    d->anim.clear_and_remove(&d->engine);
-    d->Clear();
-    d->SetDefaults();
-    SetViewParameters();
-    ReturnToSelection();
-    FullRedraw();
 }
 
 // ---- tools
-
-void GeometryModuleWindow::ReturnToSelection() {
-    if (view) view->SetMode(new GeometryWaitMode());
-}
-
-void GeometryModuleWindow::OnLineTypePoint() {
-    if (view) view->SetMode(new CreatePointMode(this));
-}
-
-void GeometryModuleWindow::OnLineTypeSegment() {
-    if (view) view->SetMode(new CreateLineMode(this, 10));
-}
-
-void GeometryModuleWindow::OnCurveTypeCircle() {
-    if (view) view->SetMode(new CreateCircleMode(this));
-}
 
 s_point GeometryModuleWindow::ToWorld(QDPoint p) const {
     if (!view || !view->worldWindow) return s_point();
@@ -592,56 +476,3 @@ void GeometryModuleWindow::CreateCircle(QDPoint centre, QDPoint p) {
     FinishCreation();
 }
 
-void GeometryModuleWindow::Start() {
-    OpenLast();
-    GeometryDocument* d = Document();
-    if (!d) return;
-    const int g = d->grid_setting;
-    if (g >= 1 && g <= 3) DotMenu(static_cast<short>(g == 1 ? 2143 : g == 2 ? 2144 : 2142), true);
-    SetGeometrySETUP_FLAG(5, g);
-    d->grid_shown = (g & 1) != 0;
-    SetViewParameters();
-    FullRedraw();
-}
-
-unsigned short GeometryModuleWindow::Message(const KitMessage& m) {
-    switch (m.type) {
-    case MsgStart:
-        Start();
-        return 0;
-    case MsgQuit: {
-        CalcBusyDispON();
-        if (mainFrame && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
-        const int code = SaveLast();
-        if (code == 0) lastStateSaved = true;
-        break;
-    }
-    case kActivateUndo:
-        ActivateUndo();
-        return 0;
-    case Command(CmdNew):
-        OnNew();
-        return 0;
-    case Command(CmdOpen):
-        OnOpen();
-        return 0;
-    case Command(CmdSave):
-        OnSave();
-        return 0;
-    case Command(CmdPoint):
-        OnLineTypePoint();
-        return 0;
-    case Command(CmdSegment):
-        OnLineTypeSegment();
-        return 0;
-    case Command(CmdCircle):
-        OnCurveTypeCircle();
-        return 0;
-    case Command(CmdSelect):
-        ReturnToSelection();
-        return 0;
-    default:
-        break;
-    }
-    return QDModuleWindow::Message(m);
-}

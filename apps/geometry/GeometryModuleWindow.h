@@ -6,21 +6,48 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/QDString.h"
+#include "core/SCReal.h"
 #include "toolkit/kit/QDGeometry.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDUndo.h"
+#include "mathedit/windows/SCWMode.h"
 
+class CLinearMathObject;
+class GMExpressionString;
 class GeomWindow;
 class GeometryDocument;
+class GeometryView;
+class KitBitmapButton;
+class QDDropDownButton;
+class QDFloatSliderWindowMain;
+class QDToggleButton;
+class SCWMode;
+class gmeasurement;
+class gobject;
+class obcd;
+class s_vector;
 class GeometrySelection;
 class SimpleDataSet;
 class animation;
 class QDReadFile;
 class QDWriteFile;
 class s_point;
+class s_region;
 class transform;
+
+// Set while an animation step runs from the timer: what it calls must not
+// open dialogs.
+extern bool gb_bAnimationInterrupt;
+
+// The view-window dialog of three values (heading message, xmin, xmax and
+// the centre height, changed only when it ends with 1002). Stand-in: the
+// dialog is filled in by the geometry dialogs when they are built; until
+// then the command is cancelled.
+using GeometryViewWindowRun = unsigned short (*)(int heading, SCReal& xmin, SCReal& xmax, SCReal& yc);
+GeometryViewWindowRun& geometryViewWindowRun();
 
 // It is also the undo item the main frame calls back: Undo swaps the drawing
 // with the state saved before the last change.
@@ -31,19 +58,74 @@ public:
     static constexpr unsigned char kFileType = 84;
     // The longest folder\name path File > Save takes.
     static constexpr int kMaxPath = 18;
-    // Commands.
+    // Command ids: a chosen menu item or toolbar button n sends message
+    // type 128 + 16 n + 8 (the Grid items signal 11, the lock toggle 9 on
+    // and 10 off, the measurement box 13 when its entry is confirmed).
     enum : unsigned short {
+        CmdZoomIn = 900,
+        CmdZoomOut = 901,
+        CmdZoomBox = 902,
+        CmdPan = 914,
+        CmdCut = 1026,
+        CmdCopy = 1027,
+        CmdPaste = 1028,
+        CmdDelete = 1029,
+        CmdSelectAll = 1030,
         CmdNew = 1039,
         CmdOpen = 1040,
         CmdSave = 1041,
-        CmdSelect = 2114,
+        CmdViewWindow = 1905,
+        CmdClearAll = 1914,
+        CmdToggleAxes = 2016,
+        CmdClearConstraints = 2017,
+        CmdMeasurementBox = 2018,
+        CmdArc = 2027,
         CmdCircle = 2028,
+        CmdShowAll = 2036,
+        CmdExpression = 2037,
+        CmdText = 2040,
         CmdLine = 2047,
         CmdPoint = 2048,
         CmdSegment = 2049,
         CmdVector = 2050,
         CmdRay = 2051,
+        CmdLock = 2097,
+        CmdShowName = 2098,
+        CmdHideName = 2099,
+        CmdNumberFormat = 2100,
+        CmdPin = 2101,
+        CmdThicker = 2102,
+        CmdThinner = 2103,
+        CmdUnpin = 2104,
+        CmdHide = 2105,
+        CmdSelectDeselect = 2112,
+        CmdSelectCopy = 2113,
+        CmdSelect = 2114,
+        CmdToolbar = 2121,
+        CmdViewDrawn = 2133,
+        CmdZoomFit = 2134,
+        CmdStyle = 2138,
+        CmdToFront = 2139,
+        CmdToBack = 2140,
+        CmdAllText = 2141,
+        CmdGridLine = 2142,
+        CmdGridOn = 2143,
+        CmdGridOff = 2144,
+        CmdAttachedAngle = 2278,
+        CmdSlider = 2299,
+        CmdUndo = 3846,
     };
+    // The signals of a command id.
+    enum : unsigned char {
+        SignalChosen = 8,
+        SignalOn = 9,
+        SignalOff = 10,
+        SignalRadio = 11,
+        SignalConfirmed = 13,
+    };
+    static constexpr unsigned short CommandType(unsigned short id, unsigned char signal = SignalChosen) {
+        return static_cast<unsigned short>(128 + 16 * id + signal);
+    }
     enum : int { kAnimationTimer = 1002, kSliderTimer = 1003 };
     enum : unsigned short { kActivateUndo = 3885 };
 
@@ -63,6 +145,7 @@ public:
 
     GeometryDocument* Document() const;
     GeomWindow* View() const { return view; }
+    GeometryView* ViewGraph() const;
     void SetViewParameters();
     // The drawing was mapped by t as a whole (the engine scaled it to a
     // locked length): the view follows, so the drawing keeps its place on
@@ -111,11 +194,145 @@ public:
     // when less than 2048 bytes would stay free, else 0 (no warning).
     static int OpenMemoryWarning(uint32_t freeBytes, int fileSize);
 
-    // ---- tools
+    // ---- dispatch
+    // Sends this window the chosen-signal message of control n, as if n
+    // had been chosen (type 16 n + 136, the window's id as data).
+    void DoClick(unsigned short n);
+    // The command id a message type names: (type - 136) / 16, in unsigned
+    // 16-bit arithmetic.
+    static unsigned short CommandOf(unsigned short type) {
+        return static_cast<unsigned short>(static_cast<unsigned short>(type - 136) / 16);
+    }
+    void ClearStatus() { ClearStatusBar(); }
+    // The measurement box gives the focus back to the window; else a focus
+    // the window does not have will keep its state when it comes.
+    void ClaimFocus();
+    // Before a drawing tool: no animation, nothing selected, the slider
+    // window closed.
+    void PrepareDrawing();
+    // The view's region is the document's view window.
+    void KeepViewRegion();
+    // The view takes mode m as its current one.
+    void InstallMode(SCWMode* m);
+    void ReturnToSelection() { SetSelectMode(returnMode); }
+
+    // ---- menus and toolbar
+    KitThing* CreateUIWindow() override;
+    void AddUI() override;
+    // Shows and locks the mode button that holds the id (0: nothing).
+    void LockButton(unsigned short id);
+    void LockButton(QDDropDownButton* button, unsigned short index);
+    bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
+    virtual QDDropDownButton* CreateGeometryModeButton(KitRect& r);
+    virtual QDDropDownButton* CreateDrawModeButton(KitRect& r);
+    virtual QDDropDownButton* CreateConstructionModeButton(KitRect& r);
+    virtual QDDropDownButton* CreateSpecialFiguresModeButton(KitRect& r);
+    // The Grid dot on the document's grid setting; with apply the view
+    // takes the setting too.
+    void SetViewGridButton(bool apply);
+    void Idc_View_Grid_On(bool apply);
+    void Idc_View_Grid_Off(bool apply);
+    void Idc_View_Grid_Line(bool apply);
+    // A Grid menu command: grid setting 1 on, 2 off, 3 lines.
+    void OnGridCommand(int setting);
+    void Menu_Grid_OnOff(int setting);
+    void FlagSetGrid(int setting);
+    // The style button and View > Toggle Axes.
+    void OnToggleAxes();
+    void UpdateMenu();
+    void UpdatePropertiesMenu();
+    void UpdateMeasurementMenu(QDDropDownButton* button);
+    int GetPinUserCount(bool selectedOnly);
+    int GetNumberFormatUserCount(bool selectedOnly);
+    int GetNameUserCount(bool selectedOnly);
+    int GetThickerUserCount(bool selectedOnly);
+    int GetTextMeasurementCount();
+    int GetObjectCount();
+    int GetSelectedCount();
+    bool GetisAllHidden();
+    bool GetDisplayFormat(int& format, int& digits);
+    void OnNumberFormat();
+    void SetDefaultToolbar();
+    void SetDefaultGraphState();
+    PSCMode GetCurrentMode();
+
+    // ---- view, drawing order and undo
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnViewWindow();
+    // The view shows xmin..xmax about the centre height yc, keeping the
+    // shape of the old region; a change that overflows the screen's
+    // coordinates is taken back (but for -5..5). Unchanged values
+    // (the shown ones) do nothing.
+    void ApplyViewWindow(const s_region& old, SCReal xmin, SCReal xmax, const SCReal& yc, const SCReal& shownXmin,
+                         const SCReal& shownXmax, const SCReal& shownYc);
+    // Zoom Out gives up after this many steps.
+    static constexpr int kZoomOutSteps = 1000;
+    void ToSurface();
+    void ToBack();
+    void AllText();
+    void LineShift(bool toFront);
+    void TextSurface();
+    void CleanBeforeDraw();
+
+    // ---- snapping, picking and the status bar
+    void HighlightSnapEntities(QDPoint pen);
+    void UnhighlightSnapEntities();
+    bool HighlightSelectEntity(QDPoint pen, bool select, gobject*& found);
+    void UpdateStatusBar(QDPoint pen);
+    void UpdateStatusOnMove(int dx, int dy);
+    QDRect ScreenPickBox(const QDPoint& screen) const;
+    QDRect ScreenPickBox(const s_point& world) const;
+    void MoveSelectedEntities(const QDPoint& from, const QDPoint& to);
+    void MovePinnedEntities(int dx, int dy);
+    void CopySelectedEntities(int dx, int dy);
+    void PinSelection(bool pin, bool all);
+    void SetSelectMode(unsigned short id);
+    void SetSnapStyle(unsigned kinds);
+    void InvertScreen();
+    bool GeoIsSelectState() const { return true; }
+    // The text of status field 1.
+    void SetStatusText(const QDString& text);
+    void SetStatusMessage(int message);
+    // A pixel offset of the view as a world displacement.
+    s_vector PixelsToWorld(int dx, int dy) const;
+
+    // ---- the measurement box and new annotations
+    void UpdateEditDisplay(bool report);
+    void UpdateMeasureButton();
+    void SetMeasureSelectButton(QDDropDownButton* button);
+    void UpdateMeasurementButtons();
+    void RemoveMeasurementButtons();
+    void ClearEditExpressionMode();
+    void UpdateMeasurementFocus();
+    void UnselectAll();
+    void UpdateStatusFromSelection();
+    void ClearStatusBar();
+    s_point GetInitialAnnotationPosition();
+    QDString GetInitialMeasurementName(unsigned short kind);
+    bool CreateMeasurement(unsigned short kind, bool menuId, const s_point& position);
+    bool CreateMeasurement(unsigned short kind, bool menuId);
+    gmeasurement* CreateAttachedAngle(const s_point& position);
+    bool CreateAnnotation() { return CreateAnnotation2D(); }
+    bool CreateAnnotation2D();
+    unsigned short AnnotationDialog(CLinearMathObject& object);
+    bool CreateExpression();
+    unsigned short GetUserInput(int title, int prompt, obcd& value, obcd* minimum, obcd* maximum);
+    unsigned short GetUserInput(int title, int prompt, QDString& text);
+    int GetSides();
+    // The measurement box was confirmed: its text locks the selection.
+    void OnMeasurementBoxConfirmed();
+    void OnLockToggled(bool on);
+    // The current typed selection of the document, or null.
+    GeometrySelection* CurrentSelection() const;
+
+    // ---- drawing modes
     void OnLineTypePoint();
     void OnLineTypeSegment();
+    void OnLineTypeInfinite();
+    void OnLineTypeVector();
+    void OnLineTypeRay();
     void OnCurveTypeCircle();
-    void ReturnToSelection();
     // Screen points of the view (relative to its client area) to the world.
     s_point ToWorld(QDPoint p) const;
     void CreatePoint(QDPoint pen);
@@ -123,20 +340,89 @@ public:
     // The circle about the pen's first point through its second.
     void CreateCircle(QDPoint centre, QDPoint p);
 
+    // ---- animation, sliders, clipboard, locks and styles (the pen
+    // tools' file, GeometryToolCommands.cpp)
+    void StopAnimation();
+    void SliderClose();
+    void OnDelete();
+    void OnPaste();
+    virtual void OnClear();
+    void ModifyUIForAnimation();
+    void UpdateSliderFromAnimation();
+    void StepAnimation();
+    void StepSliderModifyAnimation();
+    void ModifySlider(bool fromAnimation);
+    void SetSliderToDocument(bool hasSource);
+    bool SliderWindowAnimating() const;
+    // The slider's own animation stops when it runs (whenDone: also once
+    // its count has run out while the slider window still animates).
+    void StopSliderAnimation(bool whenDone = false);
+    // A new selection mode of the view for the id (2112: select and
+    // deselect), and the mode that waits for a drop.
+    SCWMode* NewSelectMode(unsigned short id);
+    SCWMode* NewDropWaitMode();
+    void CheckEditExpressionMode();
+    void DoLock(const QDString& text, bool saveUndo);
+    void SetCongruenceEditColor();
+    void OnMeasurementSelectionChanged(unsigned short displayType);
+    void AddMeasurementButtons();
+    void RefreshMeasurementButtons();
+    void AddAnimationUI();
+    void RemoveAnimationUI();
+
     // Set while the graph-object dialog of a selected graph is open.
     bool graphDialogOpen = false;
     bool lastStateSaved = false;
     QDString lastStateName;
     QDString lastStateFolder;
 
+    // ---- window state
+    // A modal dialog of the window runs.
+    bool dialogOpen = false;
+    // A focus gain changes nothing once (the window's own popups set it).
+    bool keepStateOnFocus = false;
+    bool flagsLoaded = false;
+    bool colourPopupOpen = false;
+    bool sliderOpened = false;
+    bool reopenSlider = false;
+    bool animationUIShown = false;
+    // The drawing's animation runs (its timer ticks).
+    bool animationRunning = false;
+    bool editDisplayBusy = false;
+    // The selection mode one-shot commands go back to.
+    unsigned short returnMode = CmdSelect;
+    // The last graph type the function tool made.
+    int lastGraphType = 17;
+    // Steps left of the slider's own animation (0: none runs).
+    int sliderAnimation = 0;
+    int sliderDirection = 1;
+    QDFloatSliderWindowMain* sliderWindow = nullptr;
+
+    // The toolbar.
+    QDDropDownButton* geometryModeButton = nullptr;
+    QDDropDownButton* drawModeButton = nullptr;
+    QDDropDownButton* constructionModeButton = nullptr;
+    QDDropDownButton* specialFiguresModeButton = nullptr;
+    KitBitmapButton* styleButton = nullptr;
+    QDToggleButton* lockButton = nullptr;
+    GMExpressionString* measurementBox = nullptr;
+    QDDropDownButton* measureSelectButton = nullptr;
+    KitThing* animationButton = nullptr;
+    std::vector<KitThing*> measurementButtons;
+
+    // Snapping.
+    const int pickRadius = 6;
+    gobject* snapObject = nullptr;
+    gobject* snapPartner = nullptr;
+    int snapCode = 0;
+
 private:
-    void OnNew();
     // After a figure is made: redraw, tell the document, offer Undo.
     void FinishCreation();
-    void DisableUnbuiltItems();
     void Start();
+    void OnGainFocus(const KitMessage& m);
+    void OnSettingsChanged(unsigned short id);
 
     GeomWindow* view = nullptr;
     bool noLastState;
-    int pickRadius = 6;
 };
