@@ -10,6 +10,22 @@ void SnappablePointMode::OnMouseEnterEvent(SCEvent& e) { SCWRubberBandMode::OnLB
 
 void SnappablePointMode::OnMouseExitEvent(SCEvent& e) { SCWRubberBandMode::OnLButtonUpEvent(e); }
 
+void SnappablePointMode::OnLButtonDownEvent(SCEvent& e) {
+    SCWRubberBandMode::OnLButtonDownEvent(e);
+    if (geometry) {
+        geometry->HighlightSnapEntities(e.point);
+        geometry->UpdateStatusBar(e.point);
+    }
+}
+
+void SnappablePointMode::OnMouseMoveEvent(SCEvent& e) {
+    SCWRubberBandMode::OnMouseMoveEvent(e);
+    if (geometry) {
+        geometry->HighlightSnapEntities(e.point);
+        geometry->UpdateStatusBar(e.point);
+    }
+}
+
 void SnappablePointMode::DrawXOR() {
     if (window) window->DrawXORPoint(end);
 }
@@ -30,7 +46,7 @@ void DoubleSnappablePointMode::OnLButtonDownEvent(SCEvent& e) {
             state = kFirst;
         }
     }
-    SCWRubberBandMode::OnLButtonDownEvent(e);
+    SnappablePointMode::OnLButtonDownEvent(e);
 }
 
 void DoubleSnappablePointMode::OnLButtonUpEvent(SCEvent& e) {

@@ -18,6 +18,10 @@ public:
 
     void OnMouseEnterEvent(SCEvent& e) override;
     void OnMouseExitEvent(SCEvent& e) override;
+    // The pen shows what a point there snaps to, and says so in the status
+    // bar.
+    void OnLButtonDownEvent(SCEvent& e) override;
+    void OnMouseMoveEvent(SCEvent& e) override;
     // A point marker at the band's end.
     void DrawXOR() override;
 

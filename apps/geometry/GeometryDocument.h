@@ -43,7 +43,9 @@ public:
     void Read(QDReadFile& file) override;
     int DocType() override { return kDocType; }
     int Version() override { return kVersion; }
-    void AboutToWrite() override { SaveStateForUndo(); }
+    // A write leaves the undo state alone: the last drawing is saved at the
+    // end of changes, and Undo must still reach the state before them.
+    void AboutToWrite() override {}
     // The factory of the objects read with the document; the caller owns it.
     virtual QDObjectFactory* DocumentFactory();
 

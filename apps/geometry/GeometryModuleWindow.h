@@ -278,6 +278,7 @@ public:
     // ---- snapping, picking and the status bar
     void HighlightSnapEntities(QDPoint pen);
     void UnhighlightSnapEntities();
+    void ForgetVanishedSnapTargets();
     bool HighlightSelectEntity(QDPoint pen, bool select, gobject*& found);
     void UpdateStatusBar(QDPoint pen);
     void UpdateStatusOnMove(int dx, int dy);

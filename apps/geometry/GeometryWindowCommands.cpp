@@ -34,6 +34,19 @@ void ChooseMeasureItem(W& w, M m) {
     if (!animating) w.SliderClose();
 }
 
+// A change of the selection's properties, undoable: the state before it
+// is kept first, then the drawing is redrawn and Undo offered.
+template <typename Change>
+void PropertyChange(W& w, Change change) {
+    GeometryDocument* d = w.Document();
+    if (!d) return;
+    w.ClearStatusBar();
+    d->SaveStateForUndo();
+    change(*d, w.CurrentSelection() == nullptr);
+    w.FullRedraw();
+    w.ActivateUndo();
+}
+
 void NewMeasurement(W& w, M m) {
     w.StopAnimation();
     CalcBusyDispON();
@@ -145,6 +158,34 @@ const GeometryCommand kCommands[] = {
          w.ClearStatusBar();
          w.ReturnToSelection();
      }},
+    {W::CmdShowAll, 8,
+     [](W& w, M) { PropertyChange(w, [](GeometryDocument& d, bool) { d.MakeAllVisible(); }); }},
+    {W::CmdShowName, 8,
+     [](W& w, M) {
+         // Without a typed selection, or over several polygons, every name.
+         PropertyChange(w, [&w](GeometryDocument& d, bool none) {
+             d.DisplaySelectionName(true, none || w.CurrentSelection()->type() == 21);
+         });
+     }},
+    {W::CmdHideName, 8,
+     [](W& w, M) {
+         PropertyChange(w, [&w](GeometryDocument& d, bool none) {
+             d.DisplaySelectionName(false, none || w.CurrentSelection()->type() == 21);
+         });
+     }},
+    {W::CmdThicker, 8,
+     [](W& w, M) { PropertyChange(w, [](GeometryDocument& d, bool all) { d.MakeSelectionThicker(1, all); }); }},
+    {W::CmdThinner, 8,
+     [](W& w, M) { PropertyChange(w, [](GeometryDocument& d, bool all) { d.MakeSelectionThicker(-1, all); }); }},
+    {W::CmdHide, 8,
+     [](W& w, M) {
+         PropertyChange(w, [](GeometryDocument& d, bool) {
+             d.MakeSelectionVisible(false);
+             d.SelectAll(false);
+         });
+         w.UpdateMeasureButton();
+         w.UpdateEditDisplay(false);
+     }},
     {W::CmdPin, 8,
      [](W& w, M) {
          w.PinSelection(true, w.CurrentSelection() == nullptr);
@@ -167,7 +208,9 @@ const GeometryCommand kCommands[] = {
     {W::CmdLock, 9, [](W& w, M) { w.OnLockToggled(true); }},
     {W::CmdLock, 10, [](W& w, M) { w.OnLockToggled(false); }},
     {2086, 8, [](W&, M) {}},
-    {W::CmdToolbar, 9,
+    // The toolbar strip signals 10 when its first pane comes back and 9
+    // when the second (the animation controls) is shown.
+    {W::CmdToolbar, 10,
      [](W& w, M) {
          w.ReturnToSelection();
          w.UpdateMeasureButton();
@@ -177,7 +220,7 @@ const GeometryCommand kCommands[] = {
          w.UpdateMeasurementFocus();
          if (!w.CurrentSelection()) w.SetStatusMessage(2214);
      }},
-    {W::CmdToolbar, 10, [](W& w, M) { w.ClearEditExpressionMode(); }},
+    {W::CmdToolbar, 9, [](W& w, M) { w.ClearEditExpressionMode(); }},
     {W::CmdViewDrawn, 8, [](W& w, M) { w.RefreshMeasurementButtons(); }},
     {2057, 8, ChooseMeasureItem}, {2058, 8, ChooseMeasureItem}, {2059, 8, ChooseMeasureItem},
     {2060, 8, ChooseMeasureItem}, {2061, 8, ChooseMeasureItem}, {2062, 8, ChooseMeasureItem},

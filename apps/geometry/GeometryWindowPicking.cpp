@@ -51,7 +51,15 @@ void GeometryModuleWindow::SetStatusMessage(int message) { SetStatusText(QDStrin
 
 void GeometryModuleWindow::ClearStatusBar() { SetStatusText(QDString("")); }
 
+void GeometryModuleWindow::ForgetVanishedSnapTargets() {
+    // The drawing may have lost them since (undo, delete, a new drawing).
+    GeometryDocument* d = Document();
+    for (gobject** o : {&snapObject, &snapPartner})
+        if (*o && !(d && d->engine.display_list.contains(*o))) *o = nullptr;
+}
+
 void GeometryModuleWindow::UnhighlightSnapEntities() {
+    ForgetVanishedSnapTargets();
     SCWorldWindow* w = view ? view->worldWindow : nullptr;
     for (gobject* o : {snapObject, snapPartner})
         if (o && !o->selected()) o->highlight(w, false);
@@ -64,6 +72,7 @@ void GeometryModuleWindow::HighlightSnapEntities(QDPoint pen) {
     box.MakePickBox(ToWorld(pen), plane::Int(pickRadius) * Pixel(view->worldWindow));
     gobject *first = nullptr, *second = nullptr;
     const int code = d->GetSnapObjects(box, first, second);
+    ForgetVanishedSnapTargets();
     // The same target keeps its highlight: nothing is drawn.
     if (first == snapObject && second == snapPartner && code == snapCode) return;
     UnhighlightSnapEntities();
@@ -120,6 +129,7 @@ bool GeometryModuleWindow::HighlightSelectEntity(QDPoint pen, bool select, gobje
 
 void GeometryModuleWindow::UpdateStatusBar(QDPoint pen) {
     GeometryDocument* d = Document();
+    ForgetVanishedSnapTargets();
     if (snapPartner) {
         SetStatusMessage(1196);
     } else if (snapObject) {

@@ -29,6 +29,8 @@
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/KitStatusBar.h"
 
 namespace geometry_application_test {
 
@@ -276,6 +278,68 @@ TEST_P(GeometryApplication, ACircleIsItsCentreTappedThenADragToItsRadius) {
     EXPECT_TRUE(near_black(shot, bottom));
     EXPECT_FALSE(Black(shot, KitPoint(static_cast<short>(d.centre.x + d.radius / 2), static_cast<short>(d.centre.y - d.radius / 2))));
     EXPECT_EQ(Read().mode, GeometryModuleWindow::CmdCircle);
+}
+
+// Status field 1 of the geometry window as the LCD shows it.
+bool StatusShows(const QImage& shot, const char* text) {
+    KitRect area;
+    KitFont* font = nullptr;
+    {
+        CalculatorParkScope park;
+        if (!park.Parked() || !KitThing::Presentation()) return false;
+        auto* w = FindThing<GeometryModuleWindow>();
+        KitPrompt* field = w && w->statusBar ? w->statusBar->GetPrompt(1) : nullptr;
+        if (!field || !field->IsVisible()) return false;
+        area = field->fullRect;
+        font = field->GetFont();
+    }
+    return LcdShowsText(shot, area, text, font);
+}
+
+TEST_P(GeometryApplication, ThePointToolSaysWhatItSnapsToAndZoomsAndUndoesOnTheLcd) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
+    tap(At(Read(), 35, 35));
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.points == 1 && Black(lcd(), d.point);
+    }));
+    // The pen pressed on A: the status bar says where a point goes.
+    const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
+    const QPointF at = screen->mapToScene(QPointF((d.point.x + 0.5) * scale, (d.point.y + 0.5) * scale));
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && StatusShows(lcd(), "Snap to A"); }));
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+    // The tap on A made no second point.
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    EXPECT_EQ(Read().points, 1);
+
+    // View > Zoom In: A moves away from the view's centre on the LCD.
+    const KitPoint before = d.point;
+    ASSERT_NO_FATAL_FAILURE(Pick("View"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Zoom In"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.point.x < before.x - 10 && Black(lcd(), d.point) &&
+               !Black(lcd(), before);
+    })) << d.point.x << " " << before.x;
+
+    // A second point, taken back by Edit > Undo/Redo; A stays where the
+    // zoom put it.
+    const KitPoint zoomed = d.point;
+    ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
+    tap(At(Read(), 70, 70));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().points == 2; }));
+    const KitPoint second = Read().point;
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.points == 1 && !Black(lcd(), second) && Black(lcd(), zoomed);
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryApplication, ::testing::Values(0, 1));

@@ -1,0 +1,144 @@
+// The geometry window in a running frame, as the launcher opens it: its
+// menu bar, toolbar and status bar built, over a fresh main memory and a
+// headless toolkit. Commands go in as the menus and buttons send them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GeometryDocumentSupport.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/Graph.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "tests/toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "tests/toolkit/widgets/FrameTestSupport.h"
+
+namespace geomwin {
+
+using namespace geomdoc;
+
+class GeometryWindowTest : public FlagsKept {
+protected:
+    void SetUp() override {
+        FlagsKept::SetUp();
+        w = new GeometryModuleWindow(QDMainFrame::FullAppRectangle(), kit.frame, nullptr, false);
+        kit.frame->AccompanyWindow(kit.base, w, 0);
+        ASSERT_NE(w->menuBar, nullptr);
+        Settle();
+    }
+    void TearDown() override {
+        SetKitIdleHandler(kittest::failOnIdle);
+        FlagsKept::TearDown();
+    }
+
+    GeometryDocument* Doc() { return w->Document(); }
+    GeomWindow* View() { return w->View(); }
+    SCWorldWindow* World() { return w->View()->worldWindow; }
+
+    // Delivers what is queued: redraws, posted commands.
+    void Settle() {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<KitMessage> pending = kit.Drain();
+            if (pending.empty()) return;
+            for (KitMessage& m : pending)
+                if (m.target) m.target->Message(m);
+        }
+    }
+    void Click(unsigned short id, unsigned char signal = GeometryModuleWindow::SignalChosen) {
+        KitMessage m(GeometryModuleWindow::CommandType(id, signal), w, w, id);
+        w->Message(m);
+        Settle();
+    }
+    KitMenuButton* Item(unsigned short id) { return KitMenuEntryOf(w->menuBar->Find(id, 1)); }
+    bool Enabled(unsigned short id) {
+        KitMenuButton* b = Item(id);
+        EXPECT_NE(b, nullptr) << id;
+        return b && b->IsEnabled();
+    }
+    std::string Status() {
+        KitPrompt* p = w->statusBar ? w->statusBar->GetPrompt(1) : nullptr;
+        return p && p->GetText() ? p->GetText() : "";
+    }
+    std::string Box() { return w->measurementBox && w->measurementBox->GetText() ? w->measurementBox->GetText() : ""; }
+    // The view's pen position (relative to the view) of a world point.
+    QDPoint Pen(const s_point& p) {
+        View()->graph->AdjustMapping(*World());
+        const QDPoint s = World()->WorldToScreen(p);
+        return QDPoint(static_cast<short>(s.x - View()->clientRect.left),
+                       static_cast<short>(s.y - View()->clientRect.top));
+    }
+    gpoint* Point(const char* x, const char* y) { return Doc()->CreatePoint(P(x, y), true); }
+    gsegment* Segment(gpoint* a, gpoint* b) {
+        gsegment* s = Doc()->CreateSegment(a, b);
+        Doc()->engine.add(s);
+        Doc()->engine.resolve_constraints();
+        return s;
+    }
+    void Select(std::initializer_list<gobject*> objects) {
+        Doc()->SelectAll(false);
+        for (gobject* o : objects) o->set_selected(true);
+        Doc()->FindCurrentSelection();
+    }
+    std::vector<gobject*> Order() { return Doc()->engine.display_list.live(); }
+
+    frametest::FrameKit kit;
+    GeometryModuleWindow* w = nullptr;
+};
+
+// Runs the modal dialog the action opens, through the steps, as the
+// dialogs' own tests do: each step runs when the queue is empty.
+inline void WithDialog(std::vector<std::function<void()>> steps, const std::function<void()>& action) {
+    static std::vector<std::function<void()>>* script = nullptr;
+    static size_t next = 0;
+    script = &steps;
+    next = 0;
+    SetKitIdleHandler([] {
+        if (!script || next >= script->size()) kittest::failOnIdle();
+        (*script)[next++]();
+    });
+    action();
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_EQ(next, steps.size()) << "steps left over";
+    script = nullptr;
+}
+
+// The window that runs modally now.
+inline KitThing* ModalWindow() {
+    KitPresentationManager* pm = KitThing::Presentation();
+    KitThing* t = pm ? pm->inputThing : nullptr;
+    while (t && t->parent && t->parent != pm) t = t->parent;
+    return t;
+}
+
+// Types text into the field with the input and presses the dialog's OK.
+inline std::vector<std::function<void()>> TypeAndOk(const char* text) {
+    return {[text] {
+                KitThing* in = KitThing::Presentation()->inputThing;
+                if (auto* s = dynamic_cast<KitTextThing*>(in)) s->DataSet(text);
+            },
+            [] {
+                KitMessage ok(16168, ModalWindow(), nullptr, 1002);
+                KitThing::MessageQueue()->Push(&ok);
+            }};
+}
+
+inline std::vector<std::function<void()>> Cancel() {
+    return {[] {
+        KitMessage cancel(static_cast<unsigned short>(128 + 16 * 1003 + 8), ModalWindow(), nullptr, 1003);
+        KitThing::MessageQueue()->Push(&cancel);
+    }};
+}
+
+} // namespace geomwin
