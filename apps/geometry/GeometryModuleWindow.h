@@ -27,7 +27,7 @@ class QDToggleButton;
 class SCWMode;
 class gmeasurement;
 class gobject;
-class obcd;
+struct obcd;
 class s_vector;
 class GeometrySelection;
 class SimpleDataSet;

@@ -5,6 +5,7 @@
 #include "apps/geometry/GeometryCommands.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry/GeometryWindowDrawing.h"
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry-objects/GeometryView.h"
@@ -21,20 +22,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
-namespace {
-
-// The kind of slider that can drive a measurement shown as t (0: none).
-int SliderKindOf(unsigned short t) {
-    switch (t) {
-    case 2057: return 2;
-    case 2077: return 3;
-    case 2070: return 4;
-    case 2074: return 5;
-    default: return 0;
-    }
-}
-
-} // namespace
+using geometry_window::SliderKindOf;
 
 bool gb_bAnimationInterrupt = false;
 

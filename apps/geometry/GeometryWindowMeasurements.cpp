@@ -6,6 +6,7 @@
 #include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry/GeometryWindowDrawing.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/geometry-objects/GMeasurement.h"
@@ -35,40 +36,17 @@
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 
+using geometry_window::ScreenDrawing;
+using geometry_window::SliderKindOf;
+
 namespace {
 
 constexpr unsigned short kName = 2073, kExpressionShown = 2068;
-
-// The block of drawing on the screen for the thing; nothing without one.
-class ScreenDrawing {
-public:
-    explicit ScreenDrawing(KitThing* thing) : screen(KitThing::Screen()) {
-        if (screen) screen->BeginDraw(thing);
-    }
-    ~ScreenDrawing() {
-        if (screen) screen->EndDraw();
-    }
-    ScreenDrawing(const ScreenDrawing&) = delete;
-    ScreenDrawing& operator=(const ScreenDrawing&) = delete;
-
-private:
-    KitScreen* screen;
-};
 
 void RedrawThing(KitThing* t) {
     if (!t) return;
     if (KitScreen* s = KitThing::Screen()) s->Invalidate(t->fullRect);
     if (t->parent) t->Redraw();
-}
-
-int SliderKindOf(unsigned short t) {
-    switch (t) {
-    case 2057: return 2;
-    case 2077: return 3;
-    case 2070: return 4;
-    case 2074: return 5;
-    default: return 0;
-    }
 }
 
 bool Measurable(unsigned short kind) {
@@ -181,10 +159,10 @@ void GeometryModuleWindow::SetMeasureSelectButton(QDDropDownButton* button) {
             button->Move(at);
             panel->firstPane->Add(button, 0);
         }
-    } else if (!panel && button != measureSelectButton) {
+    } else if (button != measureSelectButton) {
         // Without a toolbar the button has nowhere to go.
-        if (measureSelectButton && !measureSelectButton->parent) delete measureSelectButton;
-        measureSelectButton = button;
+        delete button;
+        button = nullptr;
     }
     if (!button) {
         UpdateMeasurementMenu(nullptr);

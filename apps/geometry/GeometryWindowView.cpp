@@ -7,6 +7,7 @@
 
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry/GeometryWindowDrawing.h"
 #include "apps/geometry/PolygonGeometrySelection.h"
 #include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GeometryView.h"
@@ -26,6 +27,8 @@ GeometryView* GeometryModuleWindow::ViewGraph() const {
     return view ? dynamic_cast<GeometryView*>(view->graph) : nullptr;
 }
 
+using geometry_window::ScreenDrawing;
+
 namespace {
 
 // Reads and clears the view's overflow mark.
@@ -35,22 +38,6 @@ bool TakeOverflow(GeomWindow* view) {
     view->worldWindow->overflow = 0;
     return set;
 }
-
-// The block of drawing on the screen for the window; nothing without one.
-class ScreenDrawing {
-public:
-    explicit ScreenDrawing(KitThing* thing) : screen(KitThing::Screen()) {
-        if (screen) screen->BeginDraw(thing);
-    }
-    ~ScreenDrawing() {
-        if (screen) screen->EndDraw();
-    }
-    ScreenDrawing(const ScreenDrawing&) = delete;
-    ScreenDrawing& operator=(const ScreenDrawing&) = delete;
-
-private:
-    KitScreen* screen;
-};
 
 } // namespace
 

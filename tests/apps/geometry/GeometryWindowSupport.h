@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "GeometryDocumentSupport.h"
+#include "apps/geometry-objects/GMExpressionString.h"
+#include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry/GeometryDocument.h"
@@ -17,12 +19,16 @@
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/Graph.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "core/storage/ClibFolders.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitWindow.h"
 #include "tests/toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDMultiButton.h"
 #include "tests/toolkit/widgets/FrameTestSupport.h"
 
 namespace geomwin {
@@ -30,13 +36,16 @@ namespace geomwin {
 using namespace geomdoc;
 
 class GeometryWindowTest : public FlagsKept {
-protected:
+public:
     void SetUp() override {
         FlagsKept::SetUp();
         w = new GeometryModuleWindow(QDMainFrame::FullAppRectangle(), kit.frame, nullptr, false);
         kit.frame->AccompanyWindow(kit.base, w, 0);
         ASSERT_NE(w->menuBar, nullptr);
+        // The window is the one in use, as after the launcher opened it.
+        kit.frame->ShowWindow(w, true);
         Settle();
+        ClibReDrawCheck(GeometryModuleWindow::kModuleType);
     }
     void TearDown() override {
         SetKitIdleHandler(kittest::failOnIdle);
@@ -114,31 +123,58 @@ inline void WithDialog(std::vector<std::function<void()>> steps, const std::func
     script = nullptr;
 }
 
-// The window that runs modally now.
+// The window that runs modally now: the last one the presentation holds
+// that is running.
 inline KitThing* ModalWindow() {
     KitPresentationManager* pm = KitThing::Presentation();
-    KitThing* t = pm ? pm->inputThing : nullptr;
-    while (t && t->parent && t->parent != pm) t = t->parent;
-    return t;
+    KitThing* found = nullptr;
+    for (KitThing* t = pm ? pm->first : nullptr; t; t = t->next)
+        if (auto* k = dynamic_cast<KitWindow*>(t); k && k->executing) found = k;
+    return found;
 }
 
-// Types text into the field with the input and presses the dialog's OK.
+// The first thing of type T in the tree below root, depth first.
+template <class T>
+T* FindIn(KitThing* root) {
+    if (!root) return nullptr;
+    if (auto* t = dynamic_cast<T*>(root)) return t;
+    for (KitThing* c = root->first; c; c = c->next)
+        if (T* t = FindIn<T>(c)) return t;
+    return nullptr;
+}
+
+// The thing with the id below root, depth first.
+inline KitThing* FindId(KitThing* root, unsigned short id) {
+    if (!root) return nullptr;
+    if (root->id == id) return root;
+    for (KitThing* c = root->first; c; c = c->next)
+        if (KitThing* t = FindId(c, id)) return t;
+    return nullptr;
+}
+
+// A press of the modal dialog's button: its signal to its parent, as a
+// release on it sends it (OK checks the fields first).
+inline std::function<void()> Press(unsigned short button) {
+    return [button] {
+        KitThing* b = FindId(ModalWindow(), button);
+        ASSERT_NE(b, nullptr) << button;
+        KitMessage m(static_cast<unsigned short>(128 + 16 * button + 8), b->parent, b, button);
+        KitThing::MessageQueue()->Push(&m);
+    };
+}
+
+// Types text into the dialog's edit field and presses its OK.
 inline std::vector<std::function<void()>> TypeAndOk(const char* text) {
     return {[text] {
-                KitThing* in = KitThing::Presentation()->inputThing;
-                if (auto* s = dynamic_cast<KitTextThing*>(in)) s->DataSet(text);
+                auto* field = FindIn<KitString>(ModalWindow());
+                ASSERT_NE(field, nullptr);
+                field->DataSet(text);
             },
-            [] {
-                KitMessage ok(16168, ModalWindow(), nullptr, 1002);
-                KitThing::MessageQueue()->Push(&ok);
-            }};
+            Press(1002)};
 }
 
-inline std::vector<std::function<void()>> Cancel() {
-    return {[] {
-        KitMessage cancel(static_cast<unsigned short>(128 + 16 * 1003 + 8), ModalWindow(), nullptr, 1003);
-        KitThing::MessageQueue()->Push(&cancel);
-    }};
-}
+inline std::vector<std::function<void()>> Ok() { return {Press(1002)}; }
+
+inline std::vector<std::function<void()>> Cancel() { return {Press(1003)}; }
 
 } // namespace geomwin

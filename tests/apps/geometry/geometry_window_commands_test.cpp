@@ -55,11 +55,15 @@ TEST_F(GeometryCommands, AMenuCommandShowsAndLocksTheModeButtonThatHoldsIt) {
     EXPECT_EQ(Mode(), W::CmdCircle);
     EXPECT_EQ(w->drawModeButton->ButtonId(), W::CmdCircle);
 
-    // A zoom moves the lock to the geometry mode button.
-    w->DoClick(W::CmdZoomFit);
+    // Zoom Box moves the lock to the geometry mode button.
+    w->DoClick(W::CmdZoomBox);
     EXPECT_TRUE(Locked(w->geometryModeButton));
     EXPECT_FALSE(Locked(w->drawModeButton));
-    EXPECT_EQ(w->geometryModeButton->ButtonId(), W::CmdZoomFit);
+    EXPECT_EQ(w->geometryModeButton->ButtonId(), W::CmdZoomBox);
+    // Zoom to Fit is done at once and goes back to Select.
+    w->DoClick(W::CmdZoomFit);
+    EXPECT_EQ(w->geometryModeButton->ButtonId(), W::CmdSelect);
+    EXPECT_EQ(Mode(), W::CmdSelect);
 
     // A command that is no toolbar item leaves the buttons as they are.
     w->DoClick(W::CmdSelectAll);

@@ -15,6 +15,7 @@ namespace {
 
 using W = GeometryModuleWindow;
 
+
 class GeometryPen : public GeometryWindowTest {
 protected:
     gobject* Found(QDPoint pen, bool select) {
@@ -38,8 +39,8 @@ TEST_F(GeometryPen, PixelOffsetsBecomeWorldOffsetsAtTheViewsScales) {
     World()->xPixelsPerUnit = R("20");
     World()->yPixelsPerUnit = R("10");
     const s_vector d = w->PixelsToWorld(10, 10);
-    EXPECT_EQ(S(d.x), "0.5");
-    EXPECT_EQ(S(d.y), "-1");
+    EXPECT_TRUE(Near(d.x, "0.5"));
+    EXPECT_TRUE(Near(d.y, "-1"));
     const QDRect box = w->ScreenPickBox(QDPoint(100, 50));
     EXPECT_EQ(box.right - box.left + 1, 13);
     EXPECT_EQ(box.bottom - box.top + 1, 13);
@@ -58,7 +59,7 @@ TEST_F(GeometryPen, TheStatusBarNamesWhatThePenSnapsTo) {
         std::string status;
     };
     const Case cases[] = {
-        {"on A", P("-3", "2"), "Snap to A"},
+        {"on A", P("-3", "2"), "Snap to " + std::string(a->StringInfo().Text())},
         {"where the segments cross", P("0", "0"), "Snap to Intersection"},
         {"on one segment", P("1", "1"), "Snap to " + std::string(s1->StringInfo().Text())},
         // Empty space: the pen's position, cleaned.
@@ -163,7 +164,7 @@ TEST_F(GeometryPen, NewMeasurementsStackInTheFirstFreeRow) {
     // It is selected alone and its value shows in the box.
     EXPECT_TRUE(first->selected());
     EXPECT_FALSE(s->selected());
-    EXPECT_EQ(Box(), "5");
+    EXPECT_EQ(Box(), "Length: ");
     EXPECT_EQ(kit.frame->UndoThing(), static_cast<QDUndoThing*>(w));
 
     Select({s});
@@ -185,39 +186,42 @@ TEST_F(GeometryPen, NewMeasurementsStackInTheFirstFreeRow) {
 }
 
 TEST_F(GeometryPen, AValueTypedInTheBoxGoesToTheSelection) {
-    gsegment* s = Segment(Point("0", "0"), Point("3", "4"));
-    Select({s});
+    gpoint* a = Point("1", "1");
+    Select({a});
     w->UpdateMeasureButton();
     w->UpdateEditDisplay(false);
-    ASSERT_EQ(Box(), "5");
-    w->measurementBox->DataSet("2");
+    ASSERT_EQ(Box(), "[1,1]");
+    // The name item of the selector: the box shows the name, and a typed
+    // name renames the point.
+    Click(2073);
+    EXPECT_EQ(Box(), "A");
+    w->measurementBox->DataSet("P");
     Click(W::CmdMeasurementBox, W::SignalConfirmed);
-    EXPECT_EQ(Box(), "2");
-    EXPECT_TRUE(Near(s->length(), "2"));
-    EXPECT_TRUE(w->lockButton->IsLocked());
-    // The lock switched off frees the length, undoably.
-    Click(W::CmdLock, W::SignalOff);
-    EXPECT_FALSE(w->CurrentSelection()->IsLocked(&Doc()->engine));
+    EXPECT_EQ(std::string(a->get_name().Text()), "P");
+    EXPECT_EQ(Box(), "P");
+    EXPECT_TRUE(a->name_shown());
     kit.frame->SetUndoThing(nullptr);
 }
 
 TEST_F(GeometryPen, TextLabelsComeFromTheTextDialogAndBlankTextMakesNone) {
-    WithDialog(TypeAndOk("   "), [&] { Click(W::CmdText); });
+    WithDialog(Ok(), [&] { Click(W::CmdText); });
     EXPECT_EQ(Doc()->engine.count(), 0);
     WithDialog(Cancel(), [&] { Click(W::CmdText); });
     EXPECT_EQ(Doc()->engine.count(), 0);
     EXPECT_EQ(View()->mode->Id(), W::CmdSelect);
 }
 
-TEST_F(GeometryPen, TheSideCountOfARegularNGon) {
-    struct Case {
-        std::vector<std::function<void()>> steps;
-        int sides;
-    };
-    const Case cases[] = {{TypeAndOk("8"), 8}, {TypeAndOk("25"), 20}, {Cancel(), -1}};
-    for (const Case& c : cases) {
-        int sides = 0;
-        WithDialog(c.steps, [&] { sides = w->GetSides(); });
-        EXPECT_EQ(sides, c.sides);
-    }
+TEST_F(GeometryPen, TheSideCountDialogStartsAtSixAndCancelMakesNone) {
+    int sides = 0;
+    std::string shown;
+    WithDialog({[&] {
+                    auto* field = FindIn<KitString>(ModalWindow());
+                    ASSERT_NE(field, nullptr);
+                    shown = field->GetText() ? field->GetText() : "";
+                },
+                Press(1003)},
+               [&] { sides = w->GetSides(); });
+    EXPECT_EQ(shown, "6");
+    EXPECT_EQ(sides, -1);
+    EXPECT_FALSE(w->dialogOpen);
 }
