@@ -310,7 +310,7 @@ TEST_P(GeometryApplication, ThePointToolSaysWhatItSnapsToAndZoomsAndUndoesOnTheL
     const QPointF at = screen->mapToScene(QPointF((d.point.x + 0.5) * scale, (d.point.y + 0.5) * scale));
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && StatusShows(lcd(), "Snap to A"); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && StatusShows(lcd(), "Snap to Point A"); }));
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
     // The tap on A made no second point.
