@@ -27,6 +27,7 @@ public:
     void GetDescription(RegressionDescription& description, bool mapped);
     // The formula with 4 significant digits (the stored one keeps them all).
     QDString AsString();
+    QDString RegressionText() override { return AsString(); }
 
     CGRegressionCalculator* calculator;
     QDExpression formula;

@@ -66,6 +66,9 @@ public:
     virtual QDExpression expression() const;
     QDString AsString() const { return RealVariableText(expression()); }
     CLinearMathObject AsMathInput() const;
+    // The fitted formula of a chart's regression curve, kept apart from the
+    // curve it draws; empty for every other graph.
+    virtual QDString RegressionText() { return QDString(); }
 };
 
 class gpolar_function : public gfunction {

@@ -19,6 +19,8 @@
 #include "mathedit/StringMathObject.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
 
 QDDropDownButton* PointPlotGeometrySelection::GetSelectorButton() {
     return MakeSelectorButton(selector_items::kPointPlot);
@@ -114,11 +116,30 @@ QDString FunctionGeometrySelection::CleanString(const QDString& text) {
 
 QDDropDownButton* FunctionGeometrySelection::GetSelectorButton() { return MakeSelectorButton(selector_items::kGraph); }
 
+namespace {
+
+// The engine type of a chart's regression curve.
+constexpr graph_element_type kRegressionCurveType = 101;
+
+// The picture-plot windows show a regression's own curve when it has no
+// fitted formula; everywhere else a regression curve shows its formula.
+bool InPicturePlot() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+    return active && (active->ModuleType() == 243 || active->ModuleType() == 244);
+}
+
+} // namespace
+
 QDString FunctionGeometrySelection::AsString(uint16_t) {
     auto* f = dynamic_cast<gfunction*>(Object(0));
     if (!f) return QDString();
     QDString text(f->type() == gtype::kPolar ? "r=" : "y=");
-    text += f->AsString();
+    QDString formula;
+    const bool regression = f->ce_type() == kRegressionCurveType;
+    if (regression) formula = f->RegressionText();
+    if (!regression || (formula.IsEmpty() && InPicturePlot())) formula = f->AsString();
+    text += formula;
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraphDataViews.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/geometry/GraphGeometrySelections.h"
 #include "apps/graphics/Graph.h"
 #include "cas/support/StartedCasFixture.h"
 #include "core/storage/MCSVariables.h"
@@ -173,6 +174,24 @@ TEST_F(ChartRegression, CurvesFollowTheirDataAndShowRoundedFormulas) {
     singular.EvaluateFunction(false);
     EXPECT_TRUE(singular.exists());
     EXPECT_FALSE(singular.visible());
+}
+
+// Selected in a drawing, a regression curve shows its rounded fitted
+// formula, not the curve it draws; before any fit that formula is empty.
+TEST_F(ChartRegression, SelectedCurveShowsItsFittedFormula) {
+    SetGSETUP_FLAG(51, 0);
+    auto* curve = new CGRegressionFunction(new CGLinearRegressionCalculator(Series({"3.123456", "5.123456", "7.123456"}, 2)));
+    PQDLinkableObject holdCurve(curve);
+    EXPECT_EQ(std::string(FunctionGeometrySelection(curve).AsString(0).Text()), "y=");
+    curve->EvaluateFunction(false);
+    const std::string text = FunctionGeometrySelection(curve).AsString(0).Text();
+    EXPECT_NE(text.find("1.123"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1.123456"), std::string::npos) << text;
+    EXPECT_EQ(text, std::string("y=") + curve->AsString().Text());
+
+    auto* plain = new gfunction(QDString("x^2"));
+    PQDLinkableObject holdPlain(plain);
+    EXPECT_EQ(std::string(FunctionGeometrySelection(plain).AsString(0).Text()), "y=x^2");
 }
 
 // A function pasted over a series with a y scale of 10^3 is drawn 1000
