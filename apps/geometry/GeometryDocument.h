@@ -12,9 +12,12 @@
 #include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry-objects/GeometryNameGenerator.h"
+#include "apps/graphics/SEllipse.h"
+#include "apps/graphics/SLine.h"
 #include "apps/graphics/SRegion.h"
 #include "core/SCReal.h"
 #include "core/streams/QDDocument.h"
+#include "mathedit/CLinearMathObject.h"
 
 class QDObjectFactory;
 class QDRect;
@@ -25,6 +28,17 @@ class gobject;
 class gpoint;
 class gcircle;
 class gsegment;
+class gvector;
+class gsemi_infinite_line;
+class gline;
+class garc;
+class gellipse3points;
+class gcentral_conic;
+class gmidpoint;
+class gperpendicular_bisector;
+class gangle_bisector;
+class gcurve_tangent;
+class greflection;
 
 class GeometryDocument : public QDDocument {
 public:
@@ -158,6 +172,67 @@ public:
     // The circle about the pen's point at p1 through its point at p2,
     // filed and solved; both positions on one point give that point.
     gobject* CreateCircle(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
+
+    // ---- creating: single objects with the default properties, not filed
+    // (a vector or ray shows its name)
+    gvector* CreateVector(gpoint* a, gpoint* b);
+    gsemi_infinite_line* CreateRay(gpoint* a, gpoint* b);
+    // A free line on l.
+    gline* CreateLine(const s_line& l);
+    garc* CreateArc(gpoint* a, gpoint* b, gpoint* c, int i, int j);
+    gellipse3points* CreateEllipse(gpoint* a, gpoint* b, gpoint* c);
+    // Conics and ties take no default properties.
+    gcentral_conic* CreateCentralConic(gpoint* a, gpoint* b, gpoint* c, conic_type kind);
+    gcentral_conic* CreateParabola(gline* line, gpoint* point);
+    gmidpoint* CreateMidpoint(gpoint* a, gpoint* b, gpoint* m);
+    gperpendicular_bisector* CreatePerpendicularBisector(gpoint* a, gpoint* b);
+    gangle_bisector* CreateAngleBisector(gobject* l1, gobject* l2, int n);
+    gcurve_tangent* CreateCurveTangent(gobject* curve, gpoint* point, gobject* line);
+    edge* CreateIncidence(gobject* point, gobject* object);
+    edge* CreateTangency(gobject* a, gobject* b);
+    edge* CreateOnCurve(gobject* point, gobject* curve);
+    // The reflection in the line's value, filed with its definition.
+    greflection* CreateReflection(gobject* line);
+
+    // ---- creating from the pen's positions (filed and solved). Both first
+    // positions on one point give that point and no figure.
+    // The ends of a vector are unnamed; the vector takes a vector name.
+    gobject* CreateVector(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
+    gobject* CreateRay(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
+    // The line through both points, tied to them.
+    gobject* CreateLine(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
+    // The arc about the first position from the second towards the third.
+    // Null, with the points made for it taken away again, when the drawing
+    // has that arc already or cannot hold it even with a free end point.
+    gobject* CreateArc(const s_point& p1, const s_point& p2, const s_point& p3, const SCReal& pick,
+                       const SCReal& tolerance);
+    // The third position is always a new point: it never snaps.
+    gobject* CreateEllipse(const s_point& p1, const s_point& p2, const s_point& p3, const SCReal& pick,
+                           const SCReal& tolerance);
+    // A third position on one of the first two points becomes a point of
+    // its own.
+    gobject* CreateCentralConic(const s_point& p1, const s_point& p2, const s_point& p3, conic_type kind,
+                                const SCReal& pick, const SCReal& tolerance);
+    // The directrix through the first two positions, the focus at the third.
+    gobject* CreateParabola(const s_point& p1, const s_point& p2, const s_point& p3, const SCReal& pick,
+                            const SCReal& tolerance);
+    // The tangent of a circle at a point, which is tied to the circle.
+    gobject* CreateCircleTangent(gobject* circle, gpoint* point);
+    gobject* CreateCircleTangent(gobject* circle, const s_point& position);
+    // The tangent of a curve at a new point on it, or at an existing point.
+    gobject* CreateCurveTangent(gobject* curve, const s_point& position, const SCReal& tolerance);
+    gobject* CreateCurveTangent(gobject* curve, gpoint* point);
+
+    // ---- labels, expressions and figures from text
+    // A label of plain text at the position.
+    gobject* CreateAnnotation(const s_point& position, const QDString& text);
+    // A label (math annotation) holding its own copy of the math object.
+    gobject* CreateAnnotation2D(const s_point& position, const CLinearMathObject& math);
+    // An expression label named as measurements are, captioned "EXPR=", in
+    // the drawing's measurement format.
+    gobject* CreateExpression(const s_point& position);
+    // The figure the text describes, filed; false when it describes none.
+    bool CreateObject(const QDString& text);
 
     // The document's string form, that of the objects: a 16-bit byte
     // count, then the bytes. The count ends at the terminator even when a
