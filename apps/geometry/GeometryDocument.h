@@ -117,10 +117,6 @@ public:
     // solved.
     gmeasurement* CreateMeasurement(const s_point& p, int attachment, uint16_t t, const QDString& caption,
                                     bool saveUndo);
-    // A text label of the math object at p, filed; no name, no solve.
-    gobject* CreateAnnotation2D(const s_point& p, const CLinearMathObject& math);
-    // An expression label at p, named and captioned "EXPR=", filed.
-    gobject* CreateExpression(const s_point& p);
     // A drag of the selection (stand-in: the selected points move by the
     // drag's offset; the document's full move replaces it).
     void MoveSelectedEntities(const Movement& movement);

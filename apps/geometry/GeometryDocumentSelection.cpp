@@ -2,8 +2,6 @@
 // selection they make, found afresh after every change of selection.
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryObjectSelector.h"
-#include "apps/geometry-objects/GAnnotation2D.h"
-#include "apps/geometry-objects/GExpression.h"
 #include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "system/Messages.h"
@@ -97,21 +95,3 @@ gmeasurement* GeometryDocument::CreateMeasurement(const s_point& p, int attachme
     return m;
 }
 
-gobject* GeometryDocument::CreateAnnotation2D(const s_point& p, const CLinearMathObject& math) {
-    SaveStateForUndo();
-    auto* a = new gannotation2D(p, math);
-    engine.add(a);
-    return a;
-}
-
-gobject* GeometryDocument::CreateExpression(const s_point& p) {
-    SaveStateForUndo();
-    auto* e = new gexpression(p);
-    e->name(name_source->NewName(GeometryNameGenerator::kMeasurementName));
-    const QDString caption(GetLang(2193));
-    e->SetCaption(caption);
-    e->set_kind_title(caption);
-    e->set_display_format(measurement_format[0], measurement_format[1]);
-    engine.add(e);
-    return e;
-}
