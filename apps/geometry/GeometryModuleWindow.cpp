@@ -16,6 +16,7 @@
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "core/storage/ClibFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/McsFolderNames.h"
 #include "core/streams/QDMCSFiles.h"
@@ -143,6 +144,7 @@ void GeometryModuleWindow::SetDocument(QDDocument* doc) {
 void GeometryModuleWindow::OnDataChanged() {
     if (parent) {
         SetViewParameters();
+        ModifyUIForAnimation();
         FullRedraw();
     } else if (view) {
         view->SetDirtyFlag();
@@ -155,6 +157,9 @@ void GeometryModuleWindow::FullRedraw() {
     if (view) view->SetDirtyFlag();
     if (KitScreen* s = Screen()) s->Invalidate(clientRect);
     if (parent) Redraw();
+    // What the window shows now is main memory's latest.
+    ClibReDrawCheck(kModuleType);
+    UpdatePropertiesMenu();
 }
 
 void GeometryModuleWindow::SaveStateForUndo() {
@@ -335,7 +340,9 @@ void GeometryModuleWindow::Open(QDReadFile& file) {
     // document, or any other object the variable holds, is dropped.
     if (read && file.IsNotError()) {
         SetDocument(read);
+        read->FindCurrentSelection();
         FullRedraw();
+        UpdateStatusFromSelection();
     } else {
         if (object && !read) delete object;
         else if (read) PQDDocument dropped(read);

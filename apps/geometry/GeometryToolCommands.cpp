@@ -14,7 +14,7 @@
 #include "apps/graphics/GeomWindow.h"
 #include "toolkit/kit/KitMessageQueue.h"
 
-namespace {
+namespace geometry_tool_commands {
 
 // The view's selection and drop-waiting modes: the pen does nothing yet.
 class GeometryWaitMode : public SCWMode {
@@ -26,13 +26,13 @@ public:
     int id;
 };
 
-} // namespace
+} // namespace geometry_tool_commands
 
 std::span<const GeometryCommand> GeometryToolCommands() { return {}; }
 
-SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) { return new GeometryWaitMode(id); }
+SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) { return new geometry_tool_commands::GeometryWaitMode(id); }
 
-SCWMode* GeometryModuleWindow::NewDropWaitMode() { return new GeometryWaitMode(0); }
+SCWMode* GeometryModuleWindow::NewDropWaitMode() { return new geometry_tool_commands::GeometryWaitMode(0); }
 
 void GeometryModuleWindow::StopAnimation() {
     if (KitMessageQueue* q = MessageQueue()) q->KillTimer(this, kAnimationTimer);

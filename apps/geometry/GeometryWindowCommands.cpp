@@ -12,7 +12,7 @@
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/QDWindow.h"
 
-namespace {
+namespace geometry_commands {
 
 using W = GeometryModuleWindow;
 using M = const KitMessage&;
@@ -264,6 +264,6 @@ const GeometryCommand kCommands[] = {
     {W::CmdCircle, 8, [](W& w, M) { DrawMode(w, &W::OnCurveTypeCircle); }},
 };
 
-} // namespace
+} // namespace geometry_commands
 
-std::span<const GeometryCommand> GeometryWindowCommands() { return kCommands; }
+std::span<const GeometryCommand> GeometryWindowCommands() { return geometry_commands::kCommands; }

@@ -39,9 +39,9 @@
 using geometry_window::ScreenDrawing;
 using geometry_window::SliderKindOf;
 
-namespace {
+namespace geometry_measurements {
 
-constexpr unsigned short kName = 2073, kExpressionShown = 2068;
+constexpr unsigned short kNameDisplay = 2073, kExpressionShown = 2068;
 
 void RedrawThing(KitThing* t) {
     if (!t) return;
@@ -60,7 +60,8 @@ bool Measurable(unsigned short kind) {
 constexpr char kAngleSign[] = "\xEE\x0B";
 constexpr char kSupplementarySign[] = "\xEE\x12";
 
-} // namespace
+} // namespace geometry_measurements
+
 
 GeometrySelection* GeometryModuleWindow::CurrentSelection() const {
     GeometryDocument* d = Document();
@@ -113,9 +114,9 @@ void GeometryModuleWindow::UpdateEditDisplay(bool report) {
         measurementBox->DataSet(text.Text());
         KitPresentationManager* pm = Presentation();
         if (pm && pm->inputThing == measurementBox) measurementBox->SetMark(0, static_cast<short>(text.ByteLength()));
-        RedrawThing(measurementBox);
-        RedrawThing(lockButton);
-        RedrawThing(animationButton);
+        geometry_measurements::RedrawThing(measurementBox);
+        geometry_measurements::RedrawThing(lockButton);
+        geometry_measurements::RedrawThing(animationButton);
     }
     editDisplayBusy = false;
 }
@@ -133,7 +134,7 @@ void GeometryModuleWindow::UpdateMeasureButton() {
         button->Move(origin);
         UpdateMeasurementMenu(button);
         SetMeasureSelectButton(button);
-        RedrawThing(this);
+        geometry_measurements::RedrawThing(this);
     } else {
         SetMeasureSelectButton(nullptr);
     }
@@ -173,7 +174,7 @@ void GeometryModuleWindow::SetMeasureSelectButton(QDDropDownButton* button) {
 
 void GeometryModuleWindow::UpdateMeasurementButtons() {
     if (measureSelectButton && (measureSelectButton->status & StatusVisible) &&
-        measureSelectButton->ButtonId() == kExpressionShown)
+        measureSelectButton->ButtonId() == geometry_measurements::kExpressionShown)
         AddMeasurementButtons();
     else
         RemoveMeasurementButtons();
@@ -196,7 +197,7 @@ void GeometryModuleWindow::UpdateMeasurementFocus() {
     GeometrySelection* s = CurrentSelection();
     if (!s || !measurementBox) return;
     const unsigned short t = s->LastDisplayType();
-    if (t == kName || t == kExpressionShown)
+    if (t == geometry_measurements::kNameDisplay || t == geometry_measurements::kExpressionShown)
         if (KitPresentationManager* pm = Presentation()) pm->MoveFocusTree(measurementBox);
 }
 
@@ -312,7 +313,7 @@ QDString GeometryModuleWindow::GetInitialMeasurementName(unsigned short kind) {
     if (k >= 0 && k <= 20) {
         GeometrySelection* s = CurrentSelection();
         switch (k) {
-        case 0: caption = QDString(kAngleSign); break;
+        case 0: caption = QDString(geometry_measurements::kAngleSign); break;
         case 2: caption = QDString(GetLang(1660)); break;
         case 3: caption = QDString(GetLang(s && (s->type() == 4 || s->type() == 5) ? 2125 : 2608)); break;
         case 6: caption = QDString(GetLang(2126)); break;
@@ -321,7 +322,7 @@ QDString GeometryModuleWindow::GetInitialMeasurementName(unsigned short kind) {
         case 13: caption = QDString(GetLang(1655)); break;
         case 17: caption = QDString(GetLang(1654)); break;
         case 19: caption = QDString(GetLang(1653)); break;
-        case 20: caption = QDString(kSupplementarySign); break;
+        case 20: caption = QDString(geometry_measurements::kSupplementarySign); break;
         default: break;
         }
     }
@@ -333,7 +334,7 @@ bool GeometryModuleWindow::CreateMeasurement(unsigned short kind, bool menuId, c
     GeometryDocument* d = Document();
     if (!d) return false;
     gobject* made = nullptr;
-    if (Measurable(kind)) {
+    if (geometry_measurements::Measurable(kind)) {
         const QDString caption = GetInitialMeasurementName(kind);
         const uint16_t shown = static_cast<uint16_t>(menuId ? kind - 144 : kind);
         gmeasurement* m = d->CreateMeasurement(position, gmeasurement::kNoAttachment, shown, caption, true);
@@ -433,7 +434,7 @@ bool GeometryModuleWindow::CreateExpression() {
         UnselectAll();
         e->set_selected(true);
         d->FindCurrentSelection();
-        if (GeometrySelection* s = CurrentSelection()) s->SetDisplayType(kExpressionShown);
+        if (GeometrySelection* s = CurrentSelection()) s->SetDisplayType(geometry_measurements::kExpressionShown);
         UpdateMeasureButton();
         UpdateEditDisplay(false);
         UpdateMeasurementFocus();

@@ -27,7 +27,7 @@
 #include "toolkit/widgets/QDTabbedWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
-namespace {
+namespace geometry_menus {
 
 constexpr unsigned short kItem = 0x8000, kRadio = 0x8800, kSeparatorStyle = 0x0100;
 
@@ -136,22 +136,22 @@ int Attachment(gobject* o) {
     return m ? m->attachment() : 0;
 }
 
-} // namespace
+} // namespace geometry_menus
 
-KitMenuDescriptionML* GeometryModuleWindow::GetMenuDescriptionML() { return gMenus; }
+KitMenuDescriptionML* GeometryModuleWindow::GetMenuDescriptionML() { return geometry_menus::gMenus; }
 
 KitThing* GeometryModuleWindow::CreateUIWindow() {
     const KitRect r = mainFrame ? mainFrame->AppUIRectangle() : KitRect(0, 28, 320, 63);
     return new QDPanelGroupTabWindow(r);
 }
 
-QDDropDownButton* GeometryModuleWindow::CreateGeometryModeButton(KitRect& r) { return ModeButton(r, kGeometryModes); }
-QDDropDownButton* GeometryModuleWindow::CreateDrawModeButton(KitRect& r) { return ModeButton(r, kDrawModes); }
+QDDropDownButton* GeometryModuleWindow::CreateGeometryModeButton(KitRect& r) { return geometry_menus::ModeButton(r, geometry_menus::kGeometryModes); }
+QDDropDownButton* GeometryModuleWindow::CreateDrawModeButton(KitRect& r) { return geometry_menus::ModeButton(r, geometry_menus::kDrawModes); }
 QDDropDownButton* GeometryModuleWindow::CreateConstructionModeButton(KitRect& r) {
-    return ModeButton(r, kConstructionModes);
+    return geometry_menus::ModeButton(r, geometry_menus::kConstructionModes);
 }
 QDDropDownButton* GeometryModuleWindow::CreateSpecialFiguresModeButton(KitRect& r) {
-    return ModeButton(r, kSpecialFigures);
+    return geometry_menus::ModeButton(r, geometry_menus::kSpecialFigures);
 }
 
 void GeometryModuleWindow::AddUI() {
@@ -180,7 +180,7 @@ void GeometryModuleWindow::AddUI() {
     pane->clientRect = pane->fullRect;
     const short dx = panel->fullRect.left, dy = panel->fullRect.top;
     KitRect lockRect(static_cast<short>(257 + dx), dy, static_cast<short>(297 + dx), static_cast<short>(36 + dy));
-    lockButton = new QDToggleButton(lockRect, kLock, 0x8000, false);
+    lockButton = new QDToggleButton(lockRect, geometry_menus::kLock, 0x8000, false);
     lockButton->RemoveStatus(StatusAcceptsFocus);
     animationButton = nullptr;
     KitRect boxRect(static_cast<short>(63 + dx), static_cast<short>(1 + dy), static_cast<short>(256 + dx),
@@ -235,15 +235,15 @@ void GeometryModuleWindow::SetViewGridButton(bool apply) {
     }
 }
 
-namespace {
+namespace geometry_menus {
 
 constexpr unsigned short kGridItem[] = {0, GeometryModuleWindow::CmdGridOn, GeometryModuleWindow::CmdGridOff,
                                         GeometryModuleWindow::CmdGridLine};
 
-} // namespace
+} // namespace geometry_menus
 
 // Grid setting g (1 on, 2 off, 3 lines) on the document and the view.
-static void ApplyGrid(GeometryModuleWindow& w, int g) {
+static void ApplyGridSetting(GeometryModuleWindow& w, int g) {
     GeometryDocument* d = w.Document();
     if (d) {
         d->grid_setting = g;
@@ -252,36 +252,36 @@ static void ApplyGrid(GeometryModuleWindow& w, int g) {
     if (GeometryView* v = w.ViewGraph()) v->SetFlag(Graph::gridShown, g != 2);
 }
 
-static void DotGrid(GeometryModuleWindow& w, int g) {
-    for (int i = 1; i <= 3; ++i) w.DotMenu(static_cast<short>(kGridItem[i]), i == g);
+static void DotGridItem(GeometryModuleWindow& w, int g) {
+    for (int i = 1; i <= 3; ++i) w.DotMenu(static_cast<short>(geometry_menus::kGridItem[i]), i == g);
     if (GeometryView* v = w.ViewGraph()) v->grid_index = g - 1;
 }
 
 void GeometryModuleWindow::Idc_View_Grid_On(bool apply) {
-    if (apply) ApplyGrid(*this, 1);
-    DotGrid(*this, 1);
+    if (apply) ApplyGridSetting(*this, 1);
+    DotGridItem(*this, 1);
 }
 
 void GeometryModuleWindow::Idc_View_Grid_Off(bool apply) {
-    if (apply) ApplyGrid(*this, 2);
-    DotGrid(*this, 2);
+    if (apply) ApplyGridSetting(*this, 2);
+    DotGridItem(*this, 2);
 }
 
 void GeometryModuleWindow::Idc_View_Grid_Line(bool apply) {
-    if (apply) ApplyGrid(*this, 3);
-    DotGrid(*this, 3);
+    if (apply) ApplyGridSetting(*this, 3);
+    DotGridItem(*this, 3);
 }
 
 void GeometryModuleWindow::OnGridCommand(int g) {
-    ApplyGrid(*this, g);
-    DotGrid(*this, g);
+    ApplyGridSetting(*this, g);
+    DotGridItem(*this, g);
     SetGeometrySETUP_FLAG(5, g);
     FullRedraw();
 }
 
 void GeometryModuleWindow::Menu_Grid_OnOff(int g) {
     if (g < 1 || g > 3) return;
-    if (menuBar) DotGrid(*this, g);
+    if (menuBar) DotGridItem(*this, g);
     else if (GeometryView* v = ViewGraph()) v->grid_index = g - 1;
 }
 
@@ -304,8 +304,8 @@ void GeometryModuleWindow::OnToggleAxes() {
     d->view_style = v;
     const int g = v == 0 ? 2 : v == 3 ? 1 : v == 4 ? 3 : 0;
     if (g != 0) {
-        ApplyGrid(*this, g);
-        DotGrid(*this, g);
+        ApplyGridSetting(*this, g);
+        DotGridItem(*this, g);
         SetGeometrySETUP_FLAG(5, g);
         if (mainFrame) SetViewGridButton(false);
     } else if (GeometryView* graph = ViewGraph()) {
@@ -330,7 +330,7 @@ int GeometryModuleWindow::GetPinUserCount(bool selectedOnly) {
             if (selectedOnly && !o->selected()) continue;
             const int t = o->type();
             if (t == gtype::kAnnotation || t == gtype::kMathAnnotation || t == gtype::kExpression ||
-                (t == gtype::kMeasurement && Attachment(o) == gmeasurement::kNoAttachment))
+                (t == gtype::kMeasurement && geometry_menus::Attachment(o) == gmeasurement::kNoAttachment))
                 ++n;
         }
     return n;
@@ -343,7 +343,7 @@ int GeometryModuleWindow::GetNumberFormatUserCount(bool selectedOnly) {
         for (gobject* o : d->engine.display_list.live()) {
             if (selectedOnly && !o->selected()) continue;
             const int t = o->type();
-            if (t == gtype::kExpression || (t == gtype::kMeasurement && Attachment(o) != gmeasurement::kAngleSymbol))
+            if (t == gtype::kExpression || (t == gtype::kMeasurement && geometry_menus::Attachment(o) != gmeasurement::kAngleSymbol))
                 ++n;
         }
     return n;
@@ -354,7 +354,7 @@ int GeometryModuleWindow::GetNameUserCount(bool selectedOnly) {
     int n = 0;
     if (d)
         for (gobject* o : d->engine.display_list.live())
-            if ((!selectedOnly || o->selected()) && !IsLabel(o->type())) ++n;
+            if ((!selectedOnly || o->selected()) && !geometry_menus::IsLabel(o->type())) ++n;
     return n;
 }
 
@@ -465,10 +465,10 @@ void GeometryModuleWindow::OnNumberFormat() {
     bool same = false;
     const int n = d->GetSelectionDisplayFormat(format, digits, same, all);
     if (n >= 1) {
-        if (!same) format = digits = kFormatDefault;
+        if (!same) format = digits = geometry_menus::kFormatDefault;
     } else {
         if (!all) return;
-        format = digits = kFormatDefault;
+        format = digits = geometry_menus::kFormatDefault;
     }
     if (!GetDisplayFormat(format, digits)) return;
     d->SetSelectionDisplayFormat(format, digits, all);

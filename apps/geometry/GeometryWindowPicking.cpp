@@ -13,14 +13,14 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitStatusBar.h"
 
-namespace {
+namespace geometry_picking {
 
 // One pixel's width in world units, from the horizontal scale.
 SCReal Pixel(const SCWorldWindow* w) {
     return w && w->xPixelsPerUnit.IsFinite() ? plane::Int(1) / w->xPixelsPerUnit : SCReal();
 }
 
-} // namespace
+} // namespace geometry_picking
 
 s_vector GeometryModuleWindow::PixelsToWorld(int dx, int dy) const {
     if (!view || !view->worldWindow) return s_vector();
@@ -69,7 +69,7 @@ void GeometryModuleWindow::HighlightSnapEntities(QDPoint pen) {
     GeometryDocument* d = Document();
     if (!d || !view || !view->worldWindow) return;
     s_region box;
-    box.MakePickBox(ToWorld(pen), plane::Int(pickRadius) * Pixel(view->worldWindow));
+    box.MakePickBox(ToWorld(pen), plane::Int(pickRadius) * geometry_picking::Pixel(view->worldWindow));
     gobject *first = nullptr, *second = nullptr;
     const int code = d->GetSnapObjects(box, first, second);
     ForgetVanishedSnapTargets();
@@ -94,7 +94,7 @@ bool GeometryModuleWindow::HighlightSelectEntity(QDPoint pen, bool select, gobje
     if (!d || !view || !view->worldWindow) return false;
     const s_point at = ToWorld(pen);
     s_region box;
-    box.MakePickBox(at, plane::Int(pickRadius) * Pixel(view->worldWindow));
+    box.MakePickBox(at, plane::Int(pickRadius) * geometry_picking::Pixel(view->worldWindow));
     const QDPoint screen(static_cast<short>(pen.x + view->clientRect.left),
                          static_cast<short>(pen.y + view->clientRect.top));
     found = d->SelectObject(box, ScreenPickBox(screen));
@@ -138,7 +138,7 @@ void GeometryModuleWindow::UpdateStatusBar(QDPoint pen) {
         text += snapObject->StringInfo();
         SetStatusText(text);
     } else if (d && view && view->worldWindow) {
-        s_point p = d->CleanPoint(ToWorld(pen), Pixel(view->worldWindow) / plane::Int(2));
+        s_point p = d->CleanPoint(ToWorld(pen), geometry_picking::Pixel(view->worldWindow) / plane::Int(2));
         SetStatusText(p.as_string());
     }
 }
@@ -146,7 +146,7 @@ void GeometryModuleWindow::UpdateStatusBar(QDPoint pen) {
 void GeometryModuleWindow::UpdateStatusOnMove(int dx, int dy) {
     GeometryDocument* d = Document();
     if (!d || !view || !view->worldWindow) return;
-    const SCReal tolerance = Pixel(view->worldWindow) / plane::Int(2);
+    const SCReal tolerance = geometry_picking::Pixel(view->worldWindow) / plane::Int(2);
     const s_vector offset = PixelsToWorld(dx, dy);
     GeometrySelection* s = CurrentSelection();
     if (s && s->type() == 7) {
@@ -169,7 +169,7 @@ void GeometryModuleWindow::MoveSelectedEntities(const QDPoint& from, const QDPoi
     const KitPoint a(static_cast<short>(from.x + fullRect.left), static_cast<short>(from.y + fullRect.top));
     const KitPoint b(static_cast<short>(to.x + fullRect.left), static_cast<short>(to.y + fullRect.top));
     Movement m{view->worldWindow->ScreenToWorld(a), view->worldWindow->ScreenToWorld(b),
-               Pixel(view->worldWindow) / plane::Int(2)};
+               geometry_picking::Pixel(view->worldWindow) / plane::Int(2)};
     d->MoveSelectedEntities(m);
     MovePinnedEntities(static_cast<short>(to.x - from.x), static_cast<short>(to.y - from.y));
     FullRedraw();
@@ -188,7 +188,7 @@ void GeometryModuleWindow::CopySelectedEntities(int dx, int dy) {
     GeometryDocument* d = Document();
     if (!d || !view || !view->worldWindow) return;
     const s_vector offset = PixelsToWorld(dx, dy);
-    d->CopySelectedEntities(offset.x, offset.y, Pixel(view->worldWindow) / plane::Int(2));
+    d->CopySelectedEntities(offset.x, offset.y, geometry_picking::Pixel(view->worldWindow) / plane::Int(2));
     FullRedraw();
     d->OnChangedData(this);
     ActivateUndo();

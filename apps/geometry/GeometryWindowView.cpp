@@ -29,7 +29,7 @@ GeometryView* GeometryModuleWindow::ViewGraph() const {
 
 using geometry_window::ScreenDrawing;
 
-namespace {
+namespace geometry_view {
 
 // Reads and clears the view's overflow mark.
 bool TakeOverflow(GeomWindow* view) {
@@ -39,7 +39,7 @@ bool TakeOverflow(GeomWindow* view) {
     return set;
 }
 
-} // namespace
+} // namespace geometry_view
 
 void GeometryModuleWindow::OnZoomIn() {
     ClearStatusBar();
@@ -51,7 +51,7 @@ void GeometryModuleWindow::OnZoomIn() {
         CalcBusyDispON();
         // A drawing pushed out of the screen's coordinates takes the zoom
         // back.
-        if (TakeOverflow(view)) {
+        if (geometry_view::TakeOverflow(view)) {
             if (view) view->OnZoomFactor(1);
         } else {
             KeepViewRegion();
@@ -63,13 +63,14 @@ void GeometryModuleWindow::OnZoomIn() {
 void GeometryModuleWindow::OnZoomOut() {
     ClearStatusBar();
     CalcBusyDispON();
-    TakeOverflow(view);
+    geometry_view::TakeOverflow(view);
     {
         ScreenDrawing drawing(this);
         if (view) {
             view->OnZoomFactor(1);
             // Out until the drawing fits, and never forever.
-            for (int steps = 1; steps < kZoomOutSteps && TakeOverflow(view); ++steps) view->OnZoomFactor(1);
+            for (int steps = 1; steps < kZoomOutSteps && geometry_view::TakeOverflow(view); ++steps)
+                view->OnZoomFactor(1);
         }
     }
     CalcBusyDispON();
@@ -106,7 +107,7 @@ void GeometryModuleWindow::ApplyViewWindow(const s_region& old, SCReal xmin, SCR
     CalcBusyDispON();
     view->Zoom(s_region(xmin, yc - h, xmax, yc + h));
     CalcBusyDispON();
-    const bool overflow = TakeOverflow(view);
+    const bool overflow = geometry_view::TakeOverflow(view);
     // The standard range is kept even when the drawing overflows in it.
     if (overflow && !(xmin == -plane::Int(5) && xmax == plane::Int(5))) view->Zoom(old);
 }

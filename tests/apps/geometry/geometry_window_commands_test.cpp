@@ -214,3 +214,44 @@ TEST_F(GeometryCommands, SavingTheLastDrawingLeavesUndoTheStateBeforeTheChange) 
     last.Undo();
     EXPECT_EQ(XY(d->engine.display_list.at(0)), "1,1");
 }
+
+TEST_F(GeometryCommands, AtStartTheDocumentsGridGoesToTheMenuTheViewAndTheSetUpFlag) {
+    struct Case {
+        int setting;
+        bool shown;
+        unsigned short dot;  // 0: the menu is left as it was
+    };
+    for (const Case& c : {Case{3, true, W::CmdGridLine}, Case{2, false, W::CmdGridOff}, Case{4, false, 0}}) {
+        Doc()->grid_setting = c.setting;
+        KitMessage start(MsgStart, w, nullptr);
+        w->Message(start);
+        EXPECT_EQ(Doc()->grid_shown, c.shown) << c.setting;
+        if (c.dot) {
+            EXPECT_EQ(GetGeometrySETUP_FLAG(5), c.setting) << c.setting;
+            EXPECT_TRUE(Item(c.dot)->IsDotted()) << c.setting;
+            EXPECT_EQ(w->ViewGraph()->grid_index, c.setting - 1);
+        }
+    }
+    // Setting 4 (which the set-up flags refuse) left the dot on Off, where
+    // setting 2 put it.
+    EXPECT_TRUE(Item(W::CmdGridOff)->IsDotted());
+}
+
+TEST_F(GeometryCommands, AFocusGainAfterTheWindowsOwnPopupChangesNothingButTheFlag) {
+    w->DoClick(W::CmdPoint);
+    ASSERT_TRUE(w->keepStateOnFocus);  // set by the drawing tool
+    KitMessage gain(MsgGainFocus, w, nullptr);
+    w->Message(gain);
+    EXPECT_FALSE(w->keepStateOnFocus);
+    EXPECT_EQ(Mode(), W::CmdPoint);
+    // Any later focus gain goes back to selecting.
+    w->Message(gain);
+    EXPECT_EQ(Mode(), W::CmdSelect);
+    // With the colour popup open only the selection mode comes back.
+    w->DoClick(W::CmdCircle);
+    w->colourPopupOpen = true;
+    w->Message(gain);
+    EXPECT_EQ(Mode(), W::CmdSelect);
+    EXPECT_TRUE(w->keepStateOnFocus);
+    w->colourPopupOpen = false;
+}
