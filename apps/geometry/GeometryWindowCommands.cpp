@@ -7,7 +7,9 @@
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/graphics/GeomWindow.h"
+#include "cas/kernel/Modes.h"
 #include "runtime/SystemState.h"
+#include "system/GeometrySetupFlags.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -88,7 +90,17 @@ const GeometryCommand kCommands[] = {
          w.KeepViewRegion();
          w.ReturnToSelection();
      }},
-    {W::CmdViewWindow, 8, [](W& w, M) { w.OnViewWindow(); }},
+    {W::CmdViewWindow, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         // The dialog reads its values in the drawing's angle unit.
+         const int kept = alg_get_angle_mode();
+         const int format = GetGeometryGraphFormat();
+         if (format >= 0 && format <= 2) alg_set_angle_mode(format);
+         w.OnViewWindow();
+         alg_set_angle_mode(kept);
+         w.KeepViewRegion();
+     }},
     {W::CmdToggleAxes, 8, [](W& w, M) { w.OnToggleAxes(); }},
     {W::CmdGridOn, 11, [](W& w, M) { w.OnGridCommand(1); }},
     {W::CmdGridOff, 11, [](W& w, M) { w.OnGridCommand(2); }},

@@ -146,11 +146,18 @@ TEST_F(GeometryView_, UndoAndRedoTakeBackTheWindowsChanges) {
     EXPECT_TRUE(Doc()->engine.display_list.at(0)->visible());
 }
 
-TEST_F(GeometryView_, AScaledDrawingIsUndoneWithItsView) {
+TEST_F(GeometryView_, AScaledDrawingIsUndoneAndRedoneWithItsView) {
     gpoint* a = Point("1", "2");
+    const s_region before = Region();
     Doc()->SaveStateForUndo();
+    // A lock that scales the whole drawing: the view scales with it.
     Doc()->engine.perhaps_transform_geometry(R("2"), R("1"));
     EXPECT_EQ(XY(a), "2,4");
+    EXPECT_TRUE(Near(Region().xmax, S(before.xmax * R("2")).c_str()));
     w->Undo();
     EXPECT_EQ(XY(Doc()->engine.display_list.at(0)), "1,2");
+    EXPECT_TRUE(Near(Region().xmax, S(before.xmax).c_str()));
+    w->Undo();
+    EXPECT_EQ(XY(Doc()->engine.display_list.at(0)), "2,4");
+    EXPECT_TRUE(Near(Region().xmax, S(before.xmax * R("2")).c_str()));
 }
