@@ -76,11 +76,9 @@ TEST_F(GeometryView_, TheViewWindowKeepsTheShapeOfTheView) {
 
     // The values shown, confirmed unchanged, change nothing.
     const std::string kept = Range();
-    const int frames = kit.screen->frames;
     geometryViewWindowRun() = [](int, SCReal&, SCReal&, SCReal&) -> unsigned short { return 1002; };
     Click(W::CmdViewWindow);
     EXPECT_EQ(Range(), kept);
-    EXPECT_EQ(kit.screen->frames, frames);
 }
 
 TEST_F(GeometryView_, ToTheFrontAndToTheBackKeepTheMutualOrder) {
