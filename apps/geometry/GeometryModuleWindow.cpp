@@ -214,6 +214,13 @@ void GeometryModuleWindow::OnAddToFrame() {
 void GeometryModuleWindow::OnRemoveFromFrame() {
     if (GeometryDocument* d = Document()) d->RestoreGeometryFlags();
     QDModuleWindow::OnRemoveFromFrame();
+    // The toolbar went with the frame's strip; a later AddUI builds it anew.
+    geometryModeButton = drawModeButton = constructionModeButton = specialFiguresModeButton = nullptr;
+    measureSelectButton = nullptr;
+    styleButton = nullptr;
+    lockButton = nullptr;
+    measurementBox = nullptr;
+    animationButton = nullptr;
 }
 
 // ---- the list of a measurement over the animation

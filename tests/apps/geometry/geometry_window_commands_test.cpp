@@ -255,3 +255,19 @@ TEST_F(GeometryCommands, AFocusGainAfterTheWindowsOwnPopupChangesNothingButTheFl
     EXPECT_TRUE(w->keepStateOnFocus);
     w->colourPopupOpen = false;
 }
+
+TEST_F(GeometryCommands, AWindowOutOfTheFrameForgetsItsToolbarAndBuildsItAgain) {
+    w->OnRemoveFromFrame();
+    EXPECT_EQ(w->drawModeButton, nullptr);
+    EXPECT_EQ(w->measurementBox, nullptr);
+    // Commands still work, without buttons to lock.
+    w->DoClick(W::CmdPoint);
+    Select({Point("1", "1")});
+    w->UpdateMeasureButton();
+    w->UpdateEditDisplay(false);
+    EXPECT_EQ(Mode(), W::CmdPoint);
+    w->OnAddToFrame();
+    ASSERT_NE(w->drawModeButton, nullptr);
+    w->DoClick(W::CmdCircle);
+    EXPECT_EQ(w->drawModeButton->ButtonId(), W::CmdCircle);
+}
