@@ -30,7 +30,9 @@ public:
 
 std::span<const GeometryCommand> GeometryToolCommands() { return {}; }
 
-SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) { return new geometry_tool_commands::GeometryWaitMode(id); }
+SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) {
+    return new geometry_tool_commands::GeometryWaitMode(id);
+}
 
 SCWMode* GeometryModuleWindow::NewDropWaitMode() { return new geometry_tool_commands::GeometryWaitMode(0); }
 

@@ -38,7 +38,9 @@ constexpr KitMenuDescriptionML Sub(uint32_t message, KitMenuDescriptionML* sub, 
                                    unsigned short style = kItem) {
     return {nullptr, message, KitMenuIdStyle(id, style), sub};
 }
-constexpr KitMenuDescriptionML Separator() { return {nullptr, 0xFFFFFFFFu, KitMenuIdStyle(0, kSeparatorStyle), nullptr}; }
+constexpr KitMenuDescriptionML Separator() {
+    return {nullptr, 0xFFFFFFFFu, KitMenuIdStyle(0, kSeparatorStyle), nullptr};
+}
 constexpr KitMenuDescriptionML End() { return {nullptr, 0xFFFFFFFFu, 0, nullptr}; }
 
 // Each list from its last item to its first: the menu builder puts every
@@ -145,8 +147,12 @@ KitThing* GeometryModuleWindow::CreateUIWindow() {
     return new QDPanelGroupTabWindow(r);
 }
 
-QDDropDownButton* GeometryModuleWindow::CreateGeometryModeButton(KitRect& r) { return geometry_menus::ModeButton(r, geometry_menus::kGeometryModes); }
-QDDropDownButton* GeometryModuleWindow::CreateDrawModeButton(KitRect& r) { return geometry_menus::ModeButton(r, geometry_menus::kDrawModes); }
+QDDropDownButton* GeometryModuleWindow::CreateGeometryModeButton(KitRect& r) {
+    return geometry_menus::ModeButton(r, geometry_menus::kGeometryModes);
+}
+QDDropDownButton* GeometryModuleWindow::CreateDrawModeButton(KitRect& r) {
+    return geometry_menus::ModeButton(r, geometry_menus::kDrawModes);
+}
 QDDropDownButton* GeometryModuleWindow::CreateConstructionModeButton(KitRect& r) {
     return geometry_menus::ModeButton(r, geometry_menus::kConstructionModes);
 }
@@ -167,7 +173,8 @@ void GeometryModuleWindow::AddUI() {
     r = GetToolbarButtonRect();
     specialFiguresModeButton = CreateSpecialFiguresModeButton(r);
     KitRect styleRect(264, 0, 308, 36);
-    styleButton = new KitBitmapButton(styleRect, &gbGeomStyle, CmdToggleAxes, 0x8000, KitBitmapButton::TypeBitmapButton, 0);
+    styleButton =
+        new KitBitmapButton(styleRect, &gbGeomStyle, CmdToggleAxes, 0x8000, KitBitmapButton::TypeBitmapButton, 0);
     styleButton->SetAnalyticsMessage("GraphStyle");
     panel->AddToolbarButton(geometryModeButton, 0);
     panel->AddToolbarButton(drawModeButton, 0);
@@ -343,7 +350,8 @@ int GeometryModuleWindow::GetNumberFormatUserCount(bool selectedOnly) {
         for (gobject* o : d->engine.display_list.live()) {
             if (selectedOnly && !o->selected()) continue;
             const int t = o->type();
-            if (t == gtype::kExpression || (t == gtype::kMeasurement && geometry_menus::Attachment(o) != gmeasurement::kAngleSymbol))
+            if (t == gtype::kExpression ||
+                (t == gtype::kMeasurement && geometry_menus::Attachment(o) != gmeasurement::kAngleSymbol))
                 ++n;
         }
     return n;

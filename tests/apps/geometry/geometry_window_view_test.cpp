@@ -60,7 +60,8 @@ TEST_F(GeometryView_, TheViewWindowKeepsTheShapeOfTheView) {
     // Twice the x range about the same centre height: twice the y range.
     Answer("-10", "10", "1");
     Click(W::CmdViewWindow);
-    EXPECT_EQ(shown, (std::vector<std::string>{S(before.xmin), S(before.xmax), S((before.ymax + before.ymin) / R("2"))}));
+    const std::vector<std::string> offered{S(before.xmin), S(before.xmax), S((before.ymax + before.ymin) / R("2"))};
+    EXPECT_EQ(shown, offered);
     s_region r = Region();
     EXPECT_TRUE(Near(r.xmin, "-10"));
     EXPECT_TRUE(Near(r.xmax, "10"));
