@@ -271,3 +271,17 @@ TEST_F(GeometryCommands, AWindowOutOfTheFrameForgetsItsToolbarAndBuildsItAgain) 
     w->DoClick(W::CmdCircle);
     EXPECT_EQ(w->drawModeButton->ButtonId(), W::CmdCircle);
 }
+
+TEST_F(GeometryCommands, ToolbarButtonsReachTheWindowThroughTheStrip) {
+    // The draw mode button, set to Circle, pressed.
+    w->drawModeButton->SetIndex(w->drawModeButton->GetIndex(W::CmdCircle));
+    w->drawModeButton->SendSignal(8);
+    Settle();
+    EXPECT_EQ(Mode(), W::CmdCircle);
+    EXPECT_TRUE(Locked(w->drawModeButton));
+    // The style button steps the view style.
+    const int style = View()->graphStyle;
+    w->styleButton->SendSignal(8);
+    Settle();
+    EXPECT_NE(View()->graphStyle, style);
+}
