@@ -43,9 +43,8 @@ class transform;
 extern bool gb_bAnimationInterrupt;
 
 // The view-window dialog of three values (heading message, xmin, xmax and
-// the centre height, changed only when it ends with 1002). Stand-in: the
-// dialog is filled in by the geometry dialogs when they are built; until
-// then the command is cancelled.
+// the centre height, changed only when it ends with 1002); the geometry
+// dialogs' own is put here at load. Without one the command is cancelled.
 using GeometryViewWindowRun = unsigned short (*)(int heading, SCReal& xmin, SCReal& xmax, SCReal& yc);
 GeometryViewWindowRun& geometryViewWindowRun();
 

@@ -32,10 +32,15 @@ protected:
             return 1002;
         };
     }
+    void SetUp() override {
+        GeometryWindowTest::SetUp();
+        dialog = geometryViewWindowRun();
+    }
     void TearDown() override {
-        geometryViewWindowRun() = nullptr;
+        geometryViewWindowRun() = dialog;
         GeometryWindowTest::TearDown();
     }
+    GeometryViewWindowRun dialog = nullptr;
     static inline std::vector<std::string> answer, shown;
 };
 
