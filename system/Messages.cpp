@@ -702,6 +702,8 @@ constexpr MessageText kEnglishTexts[] = {
     {1175, "Midpoint"},
     {1176, "Need 2 lines selected"},
     {1177, "Need segment selected"},
+    {1178, "n-gon"},
+    {1179, "Number of Sides (3-20)"},
     {1180, "Pan"},
     {1181, "Parallel"},
     {1182, "Parallelogram"},

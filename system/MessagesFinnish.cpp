@@ -531,6 +531,8 @@ constexpr MessageText kMessagesFinnish[] = {
     {1167, "Ellipsi"},
     {1176, "Valitse 2 suoraa"},
     {1177, "Valitse jana"},
+    {1178, "n-kulmio"},
+    {1179, "Sivujen lukum\xED\x05\xED\x05r\xED\x05 (3-20)"},
     {1180, "Panoroi"},
     {1186, "Piste"},
     {1193, "Kierto/Skaalaus"},

@@ -531,6 +531,8 @@ constexpr MessageText kMessagesFrench[] = {
     {1167, "Ellipse"},
     {1176, "S\xED\x0Alectionnez 2 droites"},
     {1177, "S\xED\x0Alectionnez un segment"},
+    {1178, "n-gone"},
+    {1179, "Nombre de c\xED\x15t\xED\x0As (3-20)"},
     {1180, "D\xED\x0Aplacer la vue"},
     {1186, "Point"},
     {1193, "Rotation/\xEC\x0A" "chelle"},

@@ -531,6 +531,8 @@ constexpr MessageText kMessagesGerman[] = {
     {1167, "Ellipse"},
     {1176, "Zwei Geraden ausw\xED\x05hlen"},
     {1177, "Eine Strecke ausw\xED\x05hlen"},
+    {1178, "n-Eck"},
+    {1179, "Anzahl der Seiten (3-20)"},
     {1180, "Schwenken"},
     {1186, "Punkt"},
     {1193, "Drehung/Skalierung"},

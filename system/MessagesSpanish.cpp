@@ -530,6 +530,8 @@ constexpr MessageText kMessagesSpanish[] = {
     {1167, "Elipse"},
     {1176, "Elija 2 rectas"},
     {1177, "Elija un segmento"},
+    {1178, "Pol\xED\x0Egono regular"},
+    {1179, "N\xED\x1Amero de lados (3-20)"},
     {1180, "Desplazar"},
     {1186, "Punto"},
     {1193, "Rotaci\xED\x14n/Escala"},
