@@ -32,6 +32,10 @@ class s_vector;
 class GeometrySelection;
 class SimpleDataSet;
 class animation;
+class gbasic_circle;
+class gline;
+class gobject;
+class ggraph;
 class QDReadFile;
 class QDWriteFile;
 class s_point;
@@ -369,6 +373,39 @@ public:
     void RefreshMeasurementButtons();
     void AddAnimationUI();
     void RemoveAnimationUI();
+
+    // ---- constructions from the selection, and intersections
+    // Each reads the selected objects; a selection the construction does
+    // not take makes nothing and answers false. Every one ends back in the
+    // selection mode.
+    bool CreatePerpendicularBisector();
+    bool CreateAngleBisector();
+    bool CreateMidpoint();
+    // A line through the selected point at angle (radians) to the selected
+    // linear object: 0 parallel, pi/2 perpendicular.
+    bool CreateLineAtAngle(SCReal angle);
+    bool CreatePointAtIntersection();
+    // The meeting points, tied to both figures. Curves that do not meet
+    // still get their points (near where they come closest); the engine
+    // decides whether they exist. both: the second point of a line and a
+    // circle or two circles too, kept on the other solution.
+    bool CreateLineLineIntersection(gline* l1, gline* l2);
+    bool CreateLineCircleIntersection(gline* l, gbasic_circle* c, bool both);
+    bool CreateCircleCircleIntersection(gbasic_circle* c1, gbasic_circle* c2, bool both);
+    // A new graph object of the kind from the graph dialog, filed when it
+    // can be plotted; the object (the drawing's or, refused, the caller's)
+    // or null.
+    ggraph* CreateGraph(int kind);
+
+    // ---- transformation dialogs
+    // The map as a matrix and a translation, shown filled or empty: 1002
+    // with t the typed map; 1003 for a refused entry (after "Degenerate
+    // Transform") or Cancel.
+    unsigned short TransformDialog2(transform& t, bool filled);
+    // 1002 with v typed, 1003 refused or cancelled, 1006 for Select Vector.
+    unsigned short TranslationDialog(s_vector& v, bool filled);
+    // The last matrix typed was a plain translation.
+    bool translationEntered = false;
 
     // Set while the graph-object dialog of a selected graph is open.
     bool graphDialogOpen = false;

@@ -12,6 +12,8 @@
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry-objects/GCircle.h"
 #include "apps/graphics/Graph.h"
 #include "apps/graphics/GraphAngles.h"
 #include "apps/graphics/PlaneDistances.h"
@@ -180,6 +182,22 @@ void LineAndCircleGeometrySelection::AsMathInput(CLinearMathObject& result) {
     gobject* c = Object(1);
     if (!l || !c || l->type() == gtype::kVector) return;
     AsSimultaneousEquations(LineEquation(l), CircleEquation(c), result);
+}
+
+void LineAndCircleGeometrySelection::AfterLock(GeometryModuleWindow* window) {
+    GeometryDocument* d = window ? window->Document() : nullptr;
+    auto* l = dynamic_cast<gline*>(Object(0));
+    auto* c = dynamic_cast<gbasic_circle*>(Object(1));
+    if (!d || !l || !c || m_display_type != kSelectTangent) return;
+    if (!d->engine.object_list.have_intersection(l, c)) window->CreateLineCircleIntersection(l, c, false);
+}
+
+void CircleAndCircleGeometrySelection::AfterLock(GeometryModuleWindow* window) {
+    GeometryDocument* d = window ? window->Document() : nullptr;
+    auto* a = dynamic_cast<gbasic_circle*>(Object(0));
+    auto* b = dynamic_cast<gbasic_circle*>(Object(1));
+    if (!d || !a || !b) return;
+    if (!d->engine.object_list.have_intersection(a, b)) window->CreateCircleCircleIntersection(a, b, false);
 }
 
 edge* LineAndCircleGeometrySelection::CorrespondingConstraint(QDString* text) {

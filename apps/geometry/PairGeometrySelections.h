@@ -62,6 +62,9 @@ public:
     bool IsScalar() override { return m_display_type == kSelectLength; }
     void AsMathInput(CLinearMathObject& result) override;
     edge* CorrespondingConstraint(QDString* text) override;
+    // A line made to touch the circle gets its point of contact, unless a
+    // point already lies on both.
+    void AfterLock(GeometryModuleWindow* window) override;
 
     using GeometrySelection::AsScalar;
 };
@@ -82,6 +85,9 @@ public:
     bool IsLength() const { return m_display_type == kSelectLength; }
     void AsMathInput(CLinearMathObject& result) override;
     edge* CorrespondingConstraint(QDString* text) override;
+    // Circles locked together get a common point, unless a point already
+    // lies on both.
+    void AfterLock(GeometryModuleWindow* window) override;
     // The pair's record and the both-circles flag.
     void Write(QDWriteFile& file) override;
     void Read(QDReadFile& file) override;
