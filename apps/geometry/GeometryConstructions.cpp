@@ -15,7 +15,6 @@
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
-#include "apps/geometry/GeometryObjectSelector.h"
 #include "apps/graphics/Graph.h"
 #include "apps/graphics/LineMeets.h"
 #include "apps/graphics/PlaneDistances.h"
@@ -23,10 +22,9 @@
 #include "apps/graphics/SWInterval.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
-#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
-namespace {
+namespace geometry_constructions {
 
 // Selection kinds the constructions take.
 enum : int {
@@ -39,19 +37,11 @@ enum : int {
     kPointAndPoint = 18,
 };
 
-// The selection the selected objects make, as the measurement box shows
-// it; empty without a document or a selection.
-PGeometrySelection CurrentSelection(GeometryDocument* d) {
-    if (!d) return PGeometrySelection();
-    GeometryObjectSelector selector(&d->engine.display_list, GeometryObjectSelector::kEverything);
-    return PGeometrySelection(selector.get_current_selection());
-}
-
-int KindOf(const PGeometrySelection& s) { return s ? s->type() : 0; }
+int KindOf(GeometrySelection* s) { return s ? s->type() : 0; }
 
 // The two points a point pair or a segment stands for; false when one is
 // missing.
-bool TwoPoints(const PGeometrySelection& s, gpoint*& a, gpoint*& b) {
+bool TwoPoints(GeometrySelection* s, gpoint*& a, gpoint*& b) {
     a = b = nullptr;
     const int kind = KindOf(s);
     if (kind == kPointAndPoint) {
@@ -66,10 +56,6 @@ bool TwoPoints(const PGeometrySelection& s, gpoint*& a, gpoint*& b) {
     return a && b;
 }
 
-void StatusMessage(GeometryModuleWindow* w, int message) {
-    if (w->statusBar) w->statusBar->SetTextField(1, GetLang(message));
-}
-
 void ErrorBox(int message) {
     KitMessageWindow box(GetLang(340), nullptr, GetLang(message), 34, 0, nullptr, 0, MessageWindowPlain);
     box.Execute();
@@ -81,14 +67,15 @@ bool IsLinear(gobject* o) {
     return t == gtype::kLine || t == gtype::kSegment || t == gtype::kRay || t == gtype::kVector;
 }
 
-} // namespace
+} // namespace geometry_constructions
+
 
 bool GeometryModuleWindow::CreatePerpendicularBisector() {
     GeometryDocument* d = Document();
-    PGeometrySelection s = CurrentSelection(d);
+    GeometrySelection* s = CurrentSelection();
     gpoint *a = nullptr, *b = nullptr;
-    if (!TwoPoints(s, a, b)) {
-        StatusMessage(this, 1177);
+    if (!geometry_constructions::TwoPoints(s, a, b)) {
+        SetStatusMessage(1177);
         ReturnToSelection();
         return false;
     }
@@ -102,10 +89,10 @@ bool GeometryModuleWindow::CreatePerpendicularBisector() {
 
 bool GeometryModuleWindow::CreateAngleBisector() {
     GeometryDocument* d = Document();
-    PGeometrySelection s = CurrentSelection(d);
-    const int kind = KindOf(s);
-    if (kind != kLineAndLine && kind != kSegmentAndSegment) {
-        StatusMessage(this, 1176);
+    GeometrySelection* s = CurrentSelection();
+    const int kind = geometry_constructions::KindOf(s);
+    if (kind != geometry_constructions::kLineAndLine && kind != geometry_constructions::kSegmentAndSegment) {
+        SetStatusMessage(1176);
         ReturnToSelection();
         return false;
     }
@@ -120,7 +107,7 @@ bool GeometryModuleWindow::CreateAngleBisector() {
     gangle_bisector* second = nullptr;
     auto* s1 = dynamic_cast<gsegment*>(l1);
     auto* s2 = dynamic_cast<gsegment*>(l2);
-    if (kind != kSegmentAndSegment || !s1 || !s2 || !s1->shared_point(s2)) second = new gangle_bisector(l1, l2, -1);
+    if (kind != geometry_constructions::kSegmentAndSegment || !s1 || !s2 || !s1->shared_point(s2)) second = new gangle_bisector(l1, l2, -1);
     d->SaveStateForUndo();
     d->engine.add_no_display(first);
     if (second) d->engine.add_no_display(second);
@@ -131,9 +118,9 @@ bool GeometryModuleWindow::CreateAngleBisector() {
 
 bool GeometryModuleWindow::CreateMidpoint() {
     GeometryDocument* d = Document();
-    PGeometrySelection s = CurrentSelection(d);
+    GeometrySelection* s = CurrentSelection();
     gpoint *a = nullptr, *b = nullptr;
-    if (!TwoPoints(s, a, b)) {
+    if (!geometry_constructions::TwoPoints(s, a, b)) {
         ReturnToSelection();
         return false;
     }
@@ -148,10 +135,10 @@ bool GeometryModuleWindow::CreateMidpoint() {
 
 bool GeometryModuleWindow::CreateLineAtAngle(SCReal angle) {
     GeometryDocument* d = Document();
-    PGeometrySelection s = CurrentSelection(d);
-    gpoint* point = KindOf(s) == kPointAndLinear ? dynamic_cast<gpoint*>(s->Object(0)) : nullptr;
+    GeometrySelection* s = CurrentSelection();
+    gpoint* point = geometry_constructions::KindOf(s) == geometry_constructions::kPointAndLinear ? dynamic_cast<gpoint*>(s->Object(0)) : nullptr;
     gobject* linear = point ? s->Object(1) : nullptr;
-    if (!point || !IsLinear(linear)) {
+    if (!point || !geometry_constructions::IsLinear(linear)) {
         ReturnToSelection();
         return false;
     }
@@ -168,23 +155,23 @@ bool GeometryModuleWindow::CreateLineAtAngle(SCReal angle) {
 
 bool GeometryModuleWindow::CreatePointAtIntersection() {
     GeometryDocument* d = Document();
-    PGeometrySelection s = CurrentSelection(d);
+    GeometrySelection* s = CurrentSelection();
     bool ran = false;
-    switch (KindOf(s)) {
-    case kLineAndLine:
-    case kSegmentAndSegment: {
+    switch (geometry_constructions::KindOf(s)) {
+    case geometry_constructions::kLineAndLine:
+    case geometry_constructions::kSegmentAndSegment: {
         auto* l1 = dynamic_cast<gline*>(s->Object(0));
         auto* l2 = dynamic_cast<gline*>(s->Object(1));
         if (l1 && l2) ran = CreateLineLineIntersection(l1, l2);
         break;
     }
-    case kLineAndCircle: {
+    case geometry_constructions::kLineAndCircle: {
         auto* l = dynamic_cast<gline*>(s->Object(0));
         auto* c = dynamic_cast<gbasic_circle*>(s->Object(1));
         if (l && c) ran = CreateLineCircleIntersection(l, c, true);
         break;
     }
-    case kCircleAndCircle: {
+    case geometry_constructions::kCircleAndCircle: {
         auto* c1 = dynamic_cast<gbasic_circle*>(s->Object(0));
         auto* c2 = dynamic_cast<gbasic_circle*>(s->Object(1));
         if (c1 && c2) ran = CreateCircleCircleIntersection(c1, c2, true);
@@ -210,7 +197,7 @@ bool GeometryModuleWindow::CreateLineLineIntersection(gline* l1, gline* l2) {
     return true;
 }
 
-namespace {
+namespace geometry_constructions {
 
 // Both meeting points of two figures tied to each, the second (when asked)
 // kept apart from the first.
@@ -227,7 +214,8 @@ void MeetingPoints(GeometryDocument* d, gobject* f1, gobject* f2, const s_point&
     d->engine.resolve_constraints();
 }
 
-} // namespace
+} // namespace geometry_constructions
+
 
 bool GeometryModuleWindow::CreateLineCircleIntersection(gline* l, gbasic_circle* c, bool both) {
     GeometryDocument* d = Document();
@@ -247,7 +235,7 @@ bool GeometryModuleWindow::CreateLineCircleIntersection(gline* l, gbasic_circle*
         s1 = foot + v;
         s2 = foot - v;
     }
-    MeetingPoints(d, l, c, s1, s2, both);
+    geometry_constructions::MeetingPoints(d, l, c, s1, s2, both);
     return true;
 }
 
@@ -268,7 +256,7 @@ bool GeometryModuleWindow::CreateCircleCircleIntersection(gbasic_circle* c1, gba
         s1 = middle + v;
         s2 = middle - v;
     }
-    MeetingPoints(d, c1, c2, s1, s2, both);
+    geometry_constructions::MeetingPoints(d, c1, c2, s1, s2, both);
     return true;
 }
 
@@ -278,11 +266,11 @@ ggraph* GeometryModuleWindow::CreateGraph(int kind) {
     lastGraphType = g->type();
     const SWInterval range = g->graph() ? g->graph()->ParameterDomain() : SWInterval();
     if (!g->graph() || !range.IsValidPlottingRange()) {
-        ErrorBox(349);
+        geometry_constructions::ErrorBox(349);
         return g;
     }
     if (!g->is_valid()) {
-        ErrorBox(1667);
+        geometry_constructions::ErrorBox(1667);
         return g;
     }
     GeometryDocument* d = Document();

@@ -169,25 +169,25 @@ constexpr Pic kEditor = Editor(), kSlider = Slider();
 
 } // namespace geometry_selector_art
 
-namespace art = geometry_selector_art;
+namespace selector_art = geometry_selector_art;
 
-KitBitmap gbb_0107Bitmap = art::picture(art::kAngle);
-KitBitmap gbObtuseAngleBitmap = art::picture(art::kObtuse);
-KitBitmap gbb_0109Bitmap = art::picture(art::kArea);
-KitBitmap gbb_0178Bitmap = art::picture(art::kCircumference);
-KitBitmap gbb_lengthBitmap = art::picture(art::kPerimeter);
-KitBitmap gbb_0121Bitmap = art::picture(art::kCongruence);
-KitBitmap gbb_0111Bitmap = art::picture(art::kCoordinates);
-KitBitmap gbb_0177Bitmap = art::picture(art::kDilatation);
-KitBitmap gbb_0112Bitmap = art::picture(art::kDirection);
-KitBitmap gbb_0115Bitmap = art::picture(art::kEquation);
-KitBitmap gbb_0181Bitmap = art::picture(art::kIncidence);
-KitBitmap gbb_0123Bitmap = art::picture(art::kLength);
-KitBitmap gbb_0045Bitmap = art::picture(art::kName);
-KitBitmap gbb_0130Bitmap = art::picture(art::kRadius);
-KitBitmap gbb_0134Bitmap = art::picture(art::kRotation);
-KitBitmap gbb_0188Bitmap = art::picture(art::kSlope);
-KitBitmap gbb_0138Bitmap = art::picture(art::kTangent);
-KitBitmap gbb_0118Bitmap = art::picture(art::kTransform);
-KitBitmap gbb_0180Bitmap = art::picture(art::kEditor);
-KitBitmap gbgeometry2_sliderBitmap = art::picture(art::kSlider);
+KitBitmap gbb_0107Bitmap = selector_art::picture(selector_art::kAngle);
+KitBitmap gbObtuseAngleBitmap = selector_art::picture(selector_art::kObtuse);
+KitBitmap gbb_0109Bitmap = selector_art::picture(selector_art::kArea);
+KitBitmap gbb_0178Bitmap = selector_art::picture(selector_art::kCircumference);
+KitBitmap gbb_lengthBitmap = selector_art::picture(selector_art::kPerimeter);
+KitBitmap gbb_0121Bitmap = selector_art::picture(selector_art::kCongruence);
+KitBitmap gbb_0111Bitmap = selector_art::picture(selector_art::kCoordinates);
+KitBitmap gbb_0177Bitmap = selector_art::picture(selector_art::kDilatation);
+KitBitmap gbb_0112Bitmap = selector_art::picture(selector_art::kDirection);
+KitBitmap gbb_0115Bitmap = selector_art::picture(selector_art::kEquation);
+KitBitmap gbb_0181Bitmap = selector_art::picture(selector_art::kIncidence);
+KitBitmap gbb_0123Bitmap = selector_art::picture(selector_art::kLength);
+KitBitmap gbb_0045Bitmap = selector_art::picture(selector_art::kName);
+KitBitmap gbb_0130Bitmap = selector_art::picture(selector_art::kRadius);
+KitBitmap gbb_0134Bitmap = selector_art::picture(selector_art::kRotation);
+KitBitmap gbb_0188Bitmap = selector_art::picture(selector_art::kSlope);
+KitBitmap gbb_0138Bitmap = selector_art::picture(selector_art::kTangent);
+KitBitmap gbb_0118Bitmap = selector_art::picture(selector_art::kTransform);
+KitBitmap gbb_0180Bitmap = selector_art::picture(selector_art::kEditor);
+KitBitmap gbgeometry2_sliderBitmap = selector_art::picture(selector_art::kSlider);

@@ -12,6 +12,9 @@
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/PlaneReals.h"
+#include "runtime/SystemState.h"
+#include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 
 namespace geometry_tool_commands {
@@ -28,7 +31,54 @@ public:
 
 } // namespace geometry_tool_commands
 
-std::span<const GeometryCommand> GeometryToolCommands() { return {}; }
+namespace tool_commands {
+
+using W = GeometryModuleWindow;
+using M = const KitMessage&;
+
+// A construction from the selection: the animation stops first; the
+// window is redrawn when something was made, else the status bar says
+// what the construction needs (0: the construction said it itself).
+template <typename Make>
+void Construct(W& w, Make make, int needs) {
+    w.StopAnimation();
+    w.ClearStatusBar();
+    CalcBusyDispON();
+    if (make(w)) w.FullRedraw();
+    else if (needs) w.SetStatusMessage(needs);
+}
+
+void LineAtAngle(W& w, const SCReal& angle) {
+    Construct(w, [&](W& x) { return x.CreateLineAtAngle(angle); }, 2213);
+}
+
+void GraphTool(W& w, int kind) {
+    w.PrepareDrawing();
+    w.CreateGraph(kind);
+}
+
+const GeometryCommand kToolCommands[] = {
+    {2019, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreateAngleBisector(); }, 0); }},
+    {2020, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreatePerpendicularBisector(); }, 0); }},
+    {2021, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreatePointAtIntersection(); }, 1176); }},
+    {2022, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreateMidpoint(); }, 1177); }},
+    {2024, 8, [](W& w, M) { LineAtAngle(w, SCReal()); }},
+    {2025, 8, [](W& w, M) { LineAtAngle(w, SCReal(QDString("1.570796326794896619"))); }},
+    {2034, 8, [](W& w, M) { GraphTool(w, w.lastGraphType); }},
+    {2135, 8, [](W& w, M) { GraphTool(w, 20); }},
+    {2136, 8, [](W& w, M) { GraphTool(w, 19); }},
+    {2137, 8, [](W& w, M) { GraphTool(w, 17); }},
+    {2052, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         CalcBusyDispON();
+         w.DoList();
+     }},
+};
+
+} // namespace tool_commands
+
+std::span<const GeometryCommand> GeometryToolCommands() { return tool_commands::kToolCommands; }
 
 SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) {
     return new geometry_tool_commands::GeometryWaitMode(id);

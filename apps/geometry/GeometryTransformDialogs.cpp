@@ -16,7 +16,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
-namespace {
+namespace transform_dialogs {
 
 constexpr unsigned short kSelectVector = 1006;
 constexpr int kRightArrow = 609;
@@ -87,7 +87,8 @@ CLinearMathObject ContentOf(SlidingMathWindowQD* w) {
     return inner ? inner->ValidateMathObject() : CLinearMathObject();
 }
 
-} // namespace
+} // namespace transform_dialogs
+
 
 unsigned short QDAutoTransformDialog::Message(const KitMessage& m) {
     const unsigned short result = QDDialog::Message(m);
@@ -95,7 +96,7 @@ unsigned short QDAutoTransformDialog::Message(const KitMessage& m) {
         if (KitMessageQueue* q = MessageQueue()) {
             KitMessage focus(MsgGainFocus, focusWindow, this);
             q->Push(&focus);
-            KitMessage key(MsgKeyDown, focusWindow, this, kRightArrow);
+            KitMessage key(MsgKeyDown, focusWindow, this, transform_dialogs::kRightArrow);
             q->Push(&key);
         }
     }
@@ -103,38 +104,38 @@ unsigned short QDAutoTransformDialog::Message(const KitMessage& m) {
 }
 
 void MathObjectsFromTransform(const transform& t, bool filled, CLinearMathObject& matrix, CLinearMathObject& vector) {
-    matrix = Grid(2, 2);
-    vector = Grid(2, 1);
+    matrix = transform_dialogs::Grid(2, 2);
+    vector = transform_dialogs::Grid(2, 1);
     if (!filled) return;
     MathInputArray* m = matrix->GetArray();
     MathInputArray* v = vector->GetArray();
     for (short i = 0; i < 2; ++i) {
-        m->SetElement(i, 0, Cell(t.fwd[3 * i].AsRoundedString(3)));
-        m->SetElement(i, 1, Cell(t.fwd[3 * i + 1].AsRoundedString(3)));
-        v->SetElement(i, 0, Cell(t.fwd[3 * i + 2].AsRoundedString(3)));
+        m->SetElement(i, 0, transform_dialogs::Cell(t.fwd[3 * i].AsRoundedString(3)));
+        m->SetElement(i, 1, transform_dialogs::Cell(t.fwd[3 * i + 1].AsRoundedString(3)));
+        v->SetElement(i, 0, transform_dialogs::Cell(t.fwd[3 * i + 2].AsRoundedString(3)));
     }
 }
 
 bool TransformFromMathObjects(transform& t, const CLinearMathObject& matrix, const CLinearMathObject& vector,
                               bool& isTranslation) {
-    MathInputArray* m = ArrayOf(matrix, 2, 2);
+    MathInputArray* m = transform_dialogs::ArrayOf(matrix, 2, 2);
     if (!m) return false;
     QDString text[4];
     bool allEmpty = true;
     for (short k = 0; k < 4; ++k) {
-        text[k] = Text(m, static_cast<short>(k / 2), static_cast<short>(k % 2), false);
+        text[k] = transform_dialogs::Text(m, static_cast<short>(k / 2), static_cast<short>(k % 2), false);
         if (!text[k].IsEmpty()) allEmpty = false;
     }
     static const char* const kIdentity[4] = {"1", "0", "0", "1"};
     SCReal entry[4];
     for (int k = 0; k < 4; ++k) {
         const QDString read = allEmpty ? QDString(kIdentity[k]) : text[k].IsEmpty() ? QDString("0") : text[k];
-        if (!Number(read, entry[k])) return false;
+        if (!transform_dialogs::Number(read, entry[k])) return false;
     }
-    MathInputArray* v = ArrayOf(vector, 2, 1);
+    MathInputArray* v = transform_dialogs::ArrayOf(vector, 2, 1);
     if (!v) return false;
     SCReal e, f;
-    if (!Number(Text(v, 0, 0, true), e) || !Number(Text(v, 1, 0, true), f)) return false;
+    if (!transform_dialogs::Number(transform_dialogs::Text(v, 0, 0, true), e) || !transform_dialogs::Number(transform_dialogs::Text(v, 1, 0, true), f)) return false;
     int status = 0;
     t = createtransform(s_vector(entry[0], entry[1]), s_vector(entry[2], entry[3]), s_vector(e, f), status);
     const SCReal one(QDString("1")), zero(QDString("0"));
@@ -144,18 +145,18 @@ bool TransformFromMathObjects(transform& t, const CLinearMathObject& matrix, con
 }
 
 void MathObjectFromVector(const s_vector& v, bool filled, CLinearMathObject& out) {
-    out = Grid(2, 1);
+    out = transform_dialogs::Grid(2, 1);
     if (!filled) return;
     MathInputArray* a = out->GetArray();
-    a->SetElement(0, 0, Cell(v.x.AsString()));
-    a->SetElement(1, 0, Cell(v.y.AsString()));
+    a->SetElement(0, 0, transform_dialogs::Cell(v.x.AsString()));
+    a->SetElement(1, 0, transform_dialogs::Cell(v.y.AsString()));
 }
 
 bool VectorFromMathObject(s_vector& v, const CLinearMathObject& math) {
-    MathInputArray* a = ArrayOf(math, 2, 1);
+    MathInputArray* a = transform_dialogs::ArrayOf(math, 2, 1);
     if (!a) return false;
     SCReal x, y;
-    if (!Number(Text(a, 0, 0, true), x) || !Number(Text(a, 1, 0, true), y)) return false;
+    if (!transform_dialogs::Number(transform_dialogs::Text(a, 0, 0, true), x) || !transform_dialogs::Number(transform_dialogs::Text(a, 1, 0, true), y)) return false;
     v = s_vector(x, y);
     return true;
 }
@@ -170,8 +171,8 @@ unsigned short GeometryModuleWindow::TransformDialog2(transform& t, bool filled)
     CLinearMathObject matrix, vector;
     MathObjectsFromTransform(t, filled, matrix, vector);
     const KitRect matrixRect(L + 2, T + 23, L + 163, T + 193);
-    dialog->matrixWindow = MathBox(matrixRect, matrix);
-    dialog->vectorWindow = MathBox(KitRect(matrixRect.right + 2, T + 23, R - 2, T + 193), vector);
+    dialog->matrixWindow = transform_dialogs::MathBox(matrixRect, matrix);
+    dialog->vectorWindow = transform_dialogs::MathBox(KitRect(matrixRect.right + 2, T + 23, R - 2, T + 193), vector);
     dialog->Add(dialog->vectorWindow, 0);
     dialog->Add(dialog->matrixWindow, 0);
     dialog->window->AddOkCancelButtons();
@@ -180,11 +181,11 @@ unsigned short GeometryModuleWindow::TransformDialog2(transform& t, bool filled)
 
     unsigned short answer = 0;
     {
-        GraphAngleUnit unit;
+        transform_dialogs::GraphAngleUnit unit;
         answer = dialog->ExecuteFlush(true, false);
         if (answer == 1002) {
             bool translation = false;
-            if (TransformFromMathObjects(t, ContentOf(dialog->matrixWindow), ContentOf(dialog->vectorWindow),
+            if (TransformFromMathObjects(t, transform_dialogs::ContentOf(dialog->matrixWindow), transform_dialogs::ContentOf(dialog->vectorWindow),
                                          translation)) {
                 translationEntered = translation;
             } else {
@@ -207,9 +208,9 @@ unsigned short GeometryModuleWindow::TranslationDialog(s_vector& v, bool filled)
     const short L = r.left, T = r.top, R = r.right;
     CLinearMathObject column;
     MathObjectFromVector(v, filled, column);
-    dialog->vectorWindow = MathBox(KitRect(L + 2, T + 2, R - 2, T + 152), column);
+    dialog->vectorWindow = transform_dialogs::MathBox(KitRect(L + 2, T + 2, R - 2, T + 152), column);
     dialog->Add(dialog->vectorWindow, 0);
-    auto* select = new KitTextButton(KitRect(L + 2, T + 154, L + 122, T + 180), GetLangText(1382), kSelectVector, 0x8080,
+    auto* select = new KitTextButton(KitRect(L + 2, T + 154, L + 122, T + 180), GetLangText(1382), transform_dialogs::kSelectVector, 0x8080,
                                      0xFFFF);
     dialog->Add(select, 0);
     dialog->window->AddOkCancelButtons();
@@ -218,9 +219,9 @@ unsigned short GeometryModuleWindow::TranslationDialog(s_vector& v, bool filled)
 
     unsigned short answer = 0;
     {
-        GraphAngleUnit unit;
+        transform_dialogs::GraphAngleUnit unit;
         answer = dialog->ExecuteFlush(true, false);
-        if (answer == 1002 && !VectorFromMathObject(v, ContentOf(dialog->vectorWindow))) answer = 1003;
+        if (answer == 1002 && !VectorFromMathObject(v, transform_dialogs::ContentOf(dialog->vectorWindow))) answer = 1003;
     }
     defaultFocus = nullptr;
     delete dialog;

@@ -71,8 +71,11 @@ protected:
         while (gobject* o = it.next()) out.push_back(o);
         return out;
     }
+    // Only these objects selected, as a tap on each would leave them.
     void Select(std::initializer_list<gobject*> objects) {
+        for (gobject* o : Objects()) o->set_selected(false);
         for (gobject* o : objects) o->set_selected(true);
+        d->FindCurrentSelection();
     }
     // The points the engine holds, in filing order, that are not among the
     // given ones.
@@ -114,8 +117,6 @@ TEST_F(Constructions, IntersectionsOfSelectedFigures) {
     EXPECT_EQ(at, (std::vector<std::string>{"-2,0", "2,0"}));
     EXPECT_EQ(Count(gtype::kOpposite), 1);
 
-    l->set_selected(false);
-    c->set_selected(false);
     gline* m = Line("1", "0", "-1"); // x = 1
     Select({l, m});
     ASSERT_TRUE(w->CreatePointAtIntersection());
@@ -158,8 +159,6 @@ TEST_F(Constructions, AngleBisectorsOfSegmentsAndLines) {
     Select({s1, s2});
     EXPECT_TRUE(w->CreateAngleBisector());
     EXPECT_EQ(Count(gtype::kAngleBisector), 1);
-    s1->set_selected(false);
-    s2->set_selected(false);
 
     Select({Line("0", "1", "0"), Line("1", "0", "0")});
     EXPECT_TRUE(w->CreateAngleBisector());
@@ -180,7 +179,6 @@ TEST_F(Constructions, BisectorAndMidpointOfASegmentOrTwoPoints) {
     ASSERT_TRUE(w->CreatePerpendicularBisector());
     EXPECT_EQ(Count(gtype::kPerpendicularBisector), 1);
 
-    s->set_selected(false);
     Select({a, b});
     ASSERT_TRUE(w->CreatePerpendicularBisector());
     EXPECT_EQ(Count(gtype::kPerpendicularBisector), 2);
