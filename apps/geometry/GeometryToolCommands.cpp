@@ -31,7 +31,7 @@ public:
 
 } // namespace geometry_tool_commands
 
-namespace tool_commands {
+namespace geometry_tool_commands {
 
 using W = GeometryModuleWindow;
 using M = const KitMessage&;
@@ -76,9 +76,9 @@ const GeometryCommand kToolCommands[] = {
      }},
 };
 
-} // namespace tool_commands
+} // namespace geometry_tool_commands
 
-std::span<const GeometryCommand> GeometryToolCommands() { return tool_commands::kToolCommands; }
+std::span<const GeometryCommand> GeometryToolCommands() { return geometry_tool_commands::kToolCommands; }
 
 SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) {
     return new geometry_tool_commands::GeometryWaitMode(id);
