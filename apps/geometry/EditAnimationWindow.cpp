@@ -29,7 +29,9 @@ unsigned short CommandId(unsigned short type) { return static_cast<unsigned shor
 
 // A prompt; the next line starts one pixel below it.
 short AddPrompt(KitThing* parent, short x, short y, const char* text, int font = kPromptFont) {
-    auto* p = new KitPrompt(x, y, text, 0, 0, KitTextThing::GetDefaultFont(static_cast<unsigned char>(font)));
+    // Names are the caller's temporaries: the prompt keeps a copy.
+    auto* p = new KitPrompt(x, y, text, 0, KitPrompt::StyleCopyText,
+                            KitTextThing::GetDefaultFont(static_cast<unsigned char>(font)));
     parent->Add(p, 0);
     return static_cast<short>(p->fullRect.bottom + 1);
 }

@@ -407,6 +407,20 @@ public:
     // The last matrix typed was a plain translation.
     bool translationEntered = false;
 
+    // ---- the animation
+    // A new animation of the selection (a point and its path), added to
+    // the drawing's or replacing them all; the status bar says why none was
+    // made.
+    void AddAnimation(bool replace);
+    // The selected points are traced from now on, in place of the traces
+    // before.
+    void AddTracePoints();
+    // Runs the animation on the window's timer in the style (once, repeat,
+    // to and fro); nothing without animated points.
+    void StartAnimation(int style);
+    // The animation's editor beside the window.
+    void AddAnimationEditWindow();
+
     // Set while the graph-object dialog of a selected graph is open.
     bool graphDialogOpen = false;
     bool lastStateSaved = false;

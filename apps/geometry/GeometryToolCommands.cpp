@@ -52,6 +52,11 @@ void LineAtAngle(W& w, const SCReal& angle) {
     Construct(w, [&](W& x) { return x.CreateLineAtAngle(angle); }, 2213);
 }
 
+void Go(W& w, int style) {
+    w.ClearStatusBar();
+    w.StartAnimation(style);
+}
+
 void GraphTool(W& w, int kind) {
     w.PrepareDrawing();
     w.CreateGraph(kind);
@@ -68,6 +73,37 @@ const GeometryCommand kToolCommands[] = {
     {2135, 8, [](W& w, M) { GraphTool(w, 20); }},
     {2136, 8, [](W& w, M) { GraphTool(w, 19); }},
     {2137, 8, [](W& w, M) { GraphTool(w, 17); }},
+    {2009, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         CalcBusyDispON();
+         w.AddAnimation(false);
+     }},
+    {2013, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         CalcBusyDispON();
+         w.AddAnimation(true);
+     }},
+    {2010, 8, [](W& w, M) { Go(w, 0); }},
+    {2011, 8, [](W& w, M) { Go(w, 1); }},
+    {2012, 8, [](W& w, M) { Go(w, 2); }},
+    {2014, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         w.StopAnimation();
+         w.ReturnToSelection();
+     }},
+    {2041, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         w.AddAnimationEditWindow();
+     }},
+    {2124, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         w.AddTracePoints();
+     }},
     {2052, 8,
      [](W& w, M) {
          w.ClearStatusBar();
@@ -86,9 +122,6 @@ SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) {
 
 SCWMode* GeometryModuleWindow::NewDropWaitMode() { return new geometry_tool_commands::GeometryWaitMode(0); }
 
-void GeometryModuleWindow::StopAnimation() {
-    if (KitMessageQueue* q = MessageQueue()) q->KillTimer(this, kAnimationTimer);
-}
 
 void GeometryModuleWindow::SliderClose() {}
 
@@ -104,19 +137,10 @@ void GeometryModuleWindow::OnDelete() {}
 
 void GeometryModuleWindow::OnPaste() {}
 
-void GeometryModuleWindow::OnClear() {
-    GeometryDocument* d = Document();
-    if (!d) return;
-    d->anim.clear_and_remove(&d->engine);
-    d->Clear();
-    FullRedraw();
-}
 
 void GeometryModuleWindow::ModifyUIForAnimation() {}
 
-void GeometryModuleWindow::UpdateSliderFromAnimation() {}
 
-void GeometryModuleWindow::StepAnimation() {}
 
 void GeometryModuleWindow::StepSliderModifyAnimation() {}
 
