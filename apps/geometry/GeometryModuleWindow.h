@@ -421,6 +421,22 @@ public:
     // The animation's editor beside the window.
     void AddAnimationEditWindow();
 
+    // ---- sliders
+    // The current selection's display type, with its slider kind in mode
+    // (2 angle, 3 supplementary angle, 4 length, 5 radius, else 0); 0, mode
+    // untouched, without a selection.
+    unsigned short GetSliderMode(short* mode) const;
+    // The display type a slider kind drives, or 0.
+    static unsigned short GetMeasurementSelectType(unsigned short mode);
+    // The slider's own animation: up from the start to the maximum, down
+    // to the minimum, once more up and down, then it stops there.
+    void StartSliderModifyAnimation();
+    // One step of that animation: value v in [lo, hi] by s. count is the
+    // animation's count (2 on its first step; one less after each fall to
+    // lo, 0 when it ends), direction 1 up, -1 down.
+    static void SliderAnimationStep(SCReal& v, const SCReal& lo, const SCReal& hi, const SCReal& s, int& direction,
+                                    int& count);
+
     // Set while the graph-object dialog of a selected graph is open.
     bool graphDialogOpen = false;
     bool lastStateSaved = false;

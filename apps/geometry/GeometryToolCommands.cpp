@@ -142,11 +142,8 @@ void GeometryModuleWindow::ModifyUIForAnimation() {}
 
 
 
-void GeometryModuleWindow::StepSliderModifyAnimation() {}
 
-void GeometryModuleWindow::ModifySlider(bool) {}
 
-void GeometryModuleWindow::SetSliderToDocument(bool) {}
 
 void GeometryModuleWindow::CheckEditExpressionMode() {}
 
