@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GeometrySelection.h"
