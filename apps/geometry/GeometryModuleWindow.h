@@ -421,6 +421,23 @@ public:
     // The animation's editor beside the window.
     void AddAnimationEditWindow();
 
+    // ---- styles
+    // The line-style code the style popups show for a thickness (0 mixed):
+    // 1 "Thin", 3 "Normal", 5 "Thick".
+    static int LineStyleCodeOfThickness(int thickness);
+    // The thickness a chosen code gives; code 0 keeps the current one.
+    static int ThicknessOfLineStyleCode(int code, int current);
+    // The style dialog's line type for a code (7 mixed, 1 thick, 6 thin, 0
+    // normal), and back.
+    static int LineTypeOfLineStyleCode(int code);
+    static int LineStyleCodeOfLineType(int type);
+    // Congruence marks take their tick colours from their segments: the
+    // first segment's ticks in the mark's line colour, the second's in its
+    // area colour. The number of colours set.
+    int SetCongruenceColor(gobject* segment);
+    void GetCongruenceColor(gobject* mark);
+    void GetAllCongruenceColor();
+
     // ---- sliders
     // The current selection's display type, with its slider kind in mode
     // (2 angle, 3 supplementary angle, 4 length, 5 radius, else 0); 0, mode

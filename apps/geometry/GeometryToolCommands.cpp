@@ -160,7 +160,6 @@ void GeometryModuleWindow::DoLock(const QDString& text, bool saveUndo) {
     }
 }
 
-void GeometryModuleWindow::SetCongruenceEditColor() {}
 
 void GeometryModuleWindow::OnMeasurementSelectionChanged(unsigned short displayType) {
     if (GeometrySelection* s = CurrentSelection()) s->SetDisplayType(displayType);
