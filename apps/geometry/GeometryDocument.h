@@ -19,7 +19,9 @@
 #include "core/streams/QDDocument.h"
 #include "mathedit/CLinearMathObject.h"
 
+class QDClipboard;
 class QDObjectFactory;
+class PGeometryObjectSelector;
 class QDRect;
 class CLinearMathObject;
 class gmeasurement;
@@ -117,12 +119,44 @@ public:
     // solved.
     gmeasurement* CreateMeasurement(const s_point& p, int attachment, uint16_t t, const QDString& caption,
                                     bool saveUndo);
-    // A drag of the selection (stand-in: the selected points move by the
-    // drag's offset; the document's full move replaces it).
+    // ---- the selection's edits (GeometryDocumentEdits.cpp)
+    // A new selector over the shown objects with the snap kinds.
+    PGeometryObjectSelector Selector();
+    int GetSelected(gobject*& first, gobject*& second);
+    void GetSelectedObject(gob_list* out);
+    int GetSelectedCount();
+    // The items the selection stands for (every shown object without a
+    // selection): objects and their edges, labels not counted.
+    int SelectedObjectsCount();
+    // Shown objects other than points that do not exist.
+    int NonexistentObjectCount();
+    bool SelectedEntitiesBoundingBox(s_region& region);
+    int ShadeSelectedEntities();
+    // The selection and what depends on it, attached angle halves included.
+    void DeleteSelectedEntities();
+    // A locked point stays; a point its constraints hold drags its figure.
+    void MovePoint(gpoint* point, const s_vector& offset, const SCReal& tolerance);
+    // A drag of the selection, undone as a whole when the drawing cannot
+    // follow (or, for one point, when a figure stops existing).
     void MoveSelectedEntities(const Movement& movement);
-    // The selection copied, displaced by (dx, dy) (stand-in: nothing is
-    // copied until the document's clipboard exists).
+    // The selection copied, displaced by (dx, dy) cleaned with tolerance.
     void CopySelectedEntities(const SCReal& dx, const SCReal& dy, const SCReal& tolerance);
+    // The selection and what it needs, copied onto a new clipboard item
+    // (the caller's).
+    QDClipboard* Copy();
+    // Copies of the source list's selected items: displaced by offset in
+    // the document they came from, renamed, filed and solved.
+    void Paste(gob_list* source, bool sameDocument, const s_vector& offset);
+    // Geometry objects, a figure described by math input or text, else a
+    // label at (region xmin, region ymax) + position.
+    void Paste(QDClipboard* clipboard, const s_vector& position, const s_region& region);
+    void Paste(QDClipboard* clipboard, const s_vector& position);
+    // Pasted math input that makes no figure becomes a label unless it is
+    // an array.
+    static bool ShouldCreateAnnotation(const CLinearMathObject& math);
+    // Puts back the state saved before a change the drawing could not
+    // take, and saves it again for the user's Undo.
+    void UndoFailedChange();
 
     // ---- creating (the point and segment tools)
     // A point at p with the default properties; not filed.

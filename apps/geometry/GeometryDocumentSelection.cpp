@@ -68,16 +68,6 @@ bool GeometryDocument::SetSelectionDisplayFormat(int format, int digits, bool al
     return any;
 }
 
-void GeometryDocument::MoveSelectedEntities(const Movement& movement) {
-    SaveStateForUndo();
-    const s_vector offset(movement.end.x - movement.start.x, movement.end.y - movement.start.y);
-    for (gobject* o : engine.display_list.live())
-        if (o->selected() && o->type() == gtype::kPoint) static_cast<gpoint*>(o)->move(s_point(offset));
-    engine.resolve_constraints();
-}
-
-void GeometryDocument::CopySelectedEntities(const SCReal&, const SCReal&, const SCReal&) {}
-
 gmeasurement* GeometryDocument::CreateMeasurement(const s_point& p, int attachment, uint16_t t,
                                                   const QDString& caption, bool saveUndo) {
     GeometrySelection* selection = current_selection.Get();
