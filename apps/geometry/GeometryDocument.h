@@ -37,6 +37,7 @@ class garc;
 class gellipse3points;
 class gcentral_conic;
 class gmidpoint;
+class gtransform;
 class gperpendicular_bisector;
 class gangle_bisector;
 class gcurve_tangent;
@@ -154,6 +155,10 @@ public:
     // Pasted math input that makes no figure becomes a label unless it is
     // an array.
     static bool ShouldCreateAnnotation(const CLinearMathObject& math);
+    // The images of the selection (with nothing selected, of the whole
+    // drawing but the map's defining object) under the map, each in the
+    // colours after its own; an explicit polygon's image is a polygon too.
+    void CreateTransformOfSelection(gtransform* t, gobject* defining);
     // Puts back the state saved before a change the drawing could not
     // take, and saves it again for the user's Undo.
     void UndoFailedChange();

@@ -10,11 +10,16 @@
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GAnnotation.h"
+#include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GGraph.h"
 #include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GPolygon.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryClipboard.h"
 #include "apps/geometry/GeometryObjectSelector.h"
+#include "apps/geometry/PolygonGeometrySelection.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/Transform.h"
 #include "apps/shared/CalculatorTextConversions.h"
@@ -25,6 +30,7 @@
 namespace {
 
 // Kinds of the typed selection.
+constexpr int kPolygonSelection = 6;
 constexpr int kPointSelection = 7;
 constexpr int kMultiPolygonSelection = 21;
 
@@ -279,4 +285,70 @@ void GeometryDocument::CopySelectedEntities(const SCReal& dx, const SCReal& dy, 
     const s_point offset = CleanPoint(s_point(dx, dy), tolerance);
     std::unique_ptr<QDClipboard> copied(Copy());
     Paste(copied.get(), offset);
+}
+
+// ---- images ---------------------------------------------------------------------------
+
+void GeometryDocument::CreateTransformOfSelection(gtransform* t, gobject* defining) {
+    if (!t) return;
+    gob_list& shown = engine.display_list;
+    // An arc's chord is not mapped on its own: the arc's image brings its own.
+    std::vector<gobject*> remembered;
+    for (gobject* o : shown.live()) {
+        if (o == defining || o->type() != gtype::kArc || !o->selected()) continue;
+        gobject* chord = static_cast<garc*>(o)->chord();
+        if (chord && chord->selected()) {
+            chord->set_selected(false);
+            remembered.push_back(chord);
+            FindCurrentSelection();
+        }
+    }
+    // Nothing chosen: the whole drawing but the map's own defining object.
+    if (!current_selection.Get() || current_selection->type() == kMultiPolygonSelection) {
+        for (gobject* o : shown.live()) o->set_selected(o != defining);
+        if (defining) {
+            const geometry_type k = defining->type();
+            if (k == gtype::kSegment || k == gtype::kRay || k == gtype::kVector) {
+                auto* s = static_cast<gsegment*>(defining);
+                if (s->p1()) s->p1()->set_selected(false);
+                if (s->p2()) s->p2()->set_selected(false);
+            }
+        }
+        FindCurrentSelection();
+    }
+    // An explicit polygon is mapped as a polygon: what exists now is marked
+    // so that its images can be told apart afterwards.
+    gobject* sourcePolygon = nullptr;
+    if (current_selection.Get() && current_selection->type() == kPolygonSelection) {
+        shown.unmark_all();
+        if (auto* polygon = dynamic_cast<PolygonGeometrySelection*>(current_selection.Get()))
+            sourcePolygon = polygon->IsExplicit(&engine);
+        if (sourcePolygon)
+            for (gobject* o : shown.live()) o->set_marked_for_deletion(true);
+    }
+    gpoint* centre = defining && defining->type() == gtype::kPoint ? static_cast<gpoint*>(defining) : nullptr;
+    std::vector<gobject*> chosen;
+    for (gobject* o : shown.live())
+        if (o->selected() && o != defining) chosen.push_back(o);
+    for (gobject* o : chosen)
+        engine.add_transformed_object(t, o, centre, GetNextObjectColor(o->chara_color), GetNextObjectColor(o->line_color),
+                                      GetNextObjectColor(o->area_color));
+    if (sourcePolygon) {
+        SelectAll0();
+        for (gobject* o : shown.live())
+            if (!o->marked_for_deletion()) o->set_selected(true);
+        FindCurrentSelection();
+        if (current_selection.Get() && current_selection->type() == kPolygonSelection) {
+            if (gobject* image = current_selection->Object(0)) {
+                engine.add(image);
+                image->area_color = GetNextObjectColor(sourcePolygon->area_color);
+                image->fill_pattern = sourcePolygon->fill_pattern;
+            }
+        }
+        SelectAll0();
+        shown.unmark_all();
+        for (gobject* o : chosen) o->set_selected(true);
+    }
+    for (gobject* o : remembered) o->set_selected(true);
+    FindCurrentSelection();
 }

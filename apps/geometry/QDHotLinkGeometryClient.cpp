@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GeomFactory.h"
 #include "apps/geometry/GeometryClipboard.h"

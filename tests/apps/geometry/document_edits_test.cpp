@@ -13,6 +13,7 @@
 #include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryClipboard.h"
 #include "cas/support/NumericFixture.h"
 
@@ -167,6 +168,54 @@ TEST_F(Edits, DuplicatingAndCounting) {
     EXPECT_TRUE(ab->shaded());
     d.DeleteSelectedEntities();
     EXPECT_EQ(Segments(d), (std::set<std::string>{"C(1,2)D(3,2)"}));
+}
+
+} // namespace document_edits_tests
+
+namespace document_edits_tests {
+
+int CountOf(GeometryDocument& d, geometry_type kind) {
+    int n = 0;
+    for (gobject* o : d.engine.display_list.live()) n += o->type() == kind;
+    return n;
+}
+
+// Images of the selection under a translation; with nothing selected, of
+// everything but the vector that defines the map and its ends.
+TEST_F(Edits, ImagesOfTheSelection) {
+    auto* v = static_cast<gvector*>(d.CreateVector(P("0", "-3"), P("1", "-3"), pick, tol));
+    auto* ab = static_cast<gsegment*>(d.CreateSegment(P("0", "0"), P("2", "0"), pick, tol));
+    gpoint* c = d.CreatePoint(P("5", "5"), true);
+    gtranslation* shift = d.engine.add_translation(v);
+    ASSERT_NE(shift, nullptr);
+
+    ab->set_selected(true);
+    d.FindCurrentSelection();
+    d.CreateTransformOfSelection(shift, v);
+    ASSERT_EQ(d.engine.resolve_constraints(), 0);
+    ASSERT_EQ(CountOf(d, gtype::kSegment), 2);
+    gsegment* image = nullptr;
+    for (gobject* o : d.engine.display_list.live())
+        if (o->type() == gtype::kSegment && o != ab) image = static_cast<gsegment*>(o);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(XY(image->p1()), "1,0");
+    EXPECT_EQ(XY(image->p2()), "3,0");
+    EXPECT_EQ(image->line_color, GeometryDocument::GetNextObjectColor(ab->line_color));
+    EXPECT_TRUE(ab->selected()) << "the selection stays";
+
+    d.SelectAll(false);
+    d.CreateTransformOfSelection(shift, v);
+    ASSERT_EQ(d.engine.resolve_constraints(), 0);
+    // C is mapped; the vector and its ends are not.
+    EXPECT_EQ(CountOf(d, gtype::kVector), 1);
+    int atC = 0, vectorEnd = 0;
+    for (gobject* o : d.engine.display_list.live()) {
+        atC += o->type() == gtype::kPoint && XY(o) == "6,5";
+        vectorEnd += o->type() == gtype::kPoint && XY(o) == "2,-3";
+    }
+    EXPECT_EQ(atC, 1);
+    EXPECT_EQ(vectorEnd, 0);
+    EXPECT_EQ(XY(c), "5,5");
 }
 
 } // namespace document_edits_tests
