@@ -16,6 +16,8 @@
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryClipboard.h"
 #include "cas/support/NumericFixture.h"
+#include "mathedit/StringMathObject.h"
+#include "mathedit/windows/QDMathInputClipboard.h"
 
 using namespace geomdoc;
 
@@ -99,6 +101,22 @@ TEST_F(Edits, PastedText) {
     EXPECT_EQ(std::string(label->AsString().Text()), "hello there");
     EXPECT_EQ(XY(label), "-4,2");
     EXPECT_TRUE(label->IsChangedByUser());
+
+    // Math input: a figure when it describes one, else a math label.
+    QDMathInputClipboard equation(CLinearMathObject(new StringMathObject("x^2+y^2=9")));
+    d.Paste(&equation, s_vector(R("0"), R("0")), region);
+    circles = 0;
+    for (gobject* o : d.engine.display_list.live()) circles += o->type() == gtype::kCircle || o->type() == gtype::kBasicCircle;
+    EXPECT_EQ(circles, 2);
+    QDMathInputClipboard words(CLinearMathObject(new StringMathObject("ab+c")));
+    d.Paste(&words, s_vector(R("2"), R("-2")), region);
+    int labels = 0;
+    for (gobject* o : d.engine.display_list.live())
+        if (auto* a = dynamic_cast<gannotation2D*>(o)) {
+            ++labels;
+            if (a != label) EXPECT_EQ(XY(a), "-3,1");
+        }
+    EXPECT_EQ(labels, 2);
 
     // Keyboard input is no paste at all: not even an undo state.
     QDKeyboardClipboard keys("1");
