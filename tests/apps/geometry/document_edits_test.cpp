@@ -12,6 +12,7 @@
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryClipboard.h"
@@ -234,6 +235,39 @@ TEST_F(Edits, ImagesOfTheSelection) {
     EXPECT_EQ(atC, 1);
     EXPECT_EQ(vectorEnd, 0);
     EXPECT_EQ(XY(c), "5,5");
+}
+
+// The image of a polygon the drawing holds as a polygon is one too, in the
+// next fill colour; nothing stays marked.
+TEST_F(Edits, AnExplicitPolygonMapsToAPolygon) {
+    auto* v = static_cast<gvector*>(d.CreateVector(P("0", "-3"), P("4", "-3"), pick, tol));
+    static const char* const sides[3][4] = {{"0", "0", "2", "0"}, {"2", "0", "1", "2"}, {"1", "2", "0", "0"}};
+    for (const auto& side : sides) {
+        gobject* s = d.CreateSegment(P(side[0], side[1]), P(side[2], side[3]), pick, tol);
+        s->set_selected(true);
+    }
+    gpolygon* polygon = gpolygon::create_from_selection(&d.engine.display_list);
+    ASSERT_NE(polygon, nullptr);
+    d.engine.add(polygon);
+    d.SelectAll0();
+    polygon->set_selected(true);
+    for (gobject* vertex : polygon->vertices.live()) vertex->set_selected(true);
+    d.FindCurrentSelection();
+    ASSERT_NE(d.current_selection.Get(), nullptr);
+    ASSERT_EQ(d.current_selection->type(), 6);
+    gtranslation* shift = d.engine.add_translation(v);
+    d.CreateTransformOfSelection(shift, v);
+    ASSERT_EQ(d.engine.resolve_constraints(), 0);
+    gpolygon* image = nullptr;
+    for (gobject* o : d.engine.display_list.live())
+        if (o->type() == gtype::kPolygon && o != polygon) image = static_cast<gpolygon*>(o);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->area_color, GeometryDocument::GetNextObjectColor(polygon->area_color));
+    EXPECT_EQ(image->fill_pattern, polygon->fill_pattern);
+    for (gobject* o : d.engine.display_list.live()) EXPECT_FALSE(o->marked_for_deletion());
+    // The source's corners are chosen again, the image's are not.
+    for (gobject* vertex : polygon->vertices.live()) EXPECT_TRUE(vertex->selected());
+    for (gobject* vertex : image->vertices.live()) EXPECT_FALSE(vertex->selected());
 }
 
 } // namespace document_edits_tests
