@@ -261,6 +261,7 @@ gsegment* GeometryDocument::CreateSegment(gpoint* a, gpoint* b) {
 
 gobject* GeometryDocument::CreateSegment(const s_point& p1, const s_point& p2, const SCReal& pick,
                                          const SCReal& tolerance) {
+    SaveStateForUndo();
     bool created = false;
     gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, true);
     gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, true);
@@ -288,6 +289,7 @@ gcircle* GeometryDocument::CreateCircle(gpoint* centre, gpoint* p) {
 
 gobject* GeometryDocument::CreateCircle(const s_point& p1, const s_point& p2, const SCReal& pick,
                                         const SCReal& tolerance) {
+    SaveStateForUndo();
     bool created = false;
     gpoint* centre = CreateOrGetPoint(p1, pick, tolerance, created, true);
     gpoint* p = CreateOrGetPoint(p2, pick, tolerance, created, true);

@@ -229,8 +229,9 @@ public:
     // The reflection in the line's value, filed with its definition.
     greflection* CreateReflection(gobject* line);
 
-    // ---- creating from the pen's positions (filed and solved). Both first
-    // positions on one point give that point and no figure.
+    // ---- creating from the pen's positions (undo state saved first, then
+    // filed and solved). Both first positions on one point give that point
+    // and no figure.
     // The ends of a vector are unnamed; the vector takes a vector name.
     gobject* CreateVector(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
     gobject* CreateRay(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);

@@ -102,6 +102,7 @@ greflection* GeometryDocument::CreateReflection(gobject* line) {
 
 gobject* GeometryDocument::CreateVector(const s_point& p1, const s_point& p2, const SCReal& pick,
                                         const SCReal& tolerance) {
+    SaveStateForUndo();
     // The ends of a vector go without names: the vector carries the name.
     bool created = false;
     gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, false);
@@ -119,6 +120,7 @@ gobject* GeometryDocument::CreateVector(const s_point& p1, const s_point& p2, co
 
 gobject* GeometryDocument::CreateRay(const s_point& p1, const s_point& p2, const SCReal& pick,
                                      const SCReal& tolerance) {
+    SaveStateForUndo();
     bool created = false;
     gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, true);
     gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, true);
@@ -134,6 +136,7 @@ gobject* GeometryDocument::CreateRay(const s_point& p1, const s_point& p2, const
 
 gobject* GeometryDocument::CreateLine(const s_point& p1, const s_point& p2, const SCReal& pick,
                                       const SCReal& tolerance) {
+    SaveStateForUndo();
     bool created = false;
     gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, true);
     gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, true);
@@ -151,6 +154,7 @@ gobject* GeometryDocument::CreateLine(const s_point& p1, const s_point& p2, cons
 
 gobject* GeometryDocument::CreateArc(const s_point& p1, const s_point& p2, const s_point& p3, const SCReal& pick,
                                      const SCReal& tolerance) {
+    SaveStateForUndo();
     // The points this call makes, which a refused or failed arc takes away
     // again: the drawing is then as it was before.
     std::vector<gpoint*> made;
@@ -203,6 +207,7 @@ gobject* GeometryDocument::CreateArc(const s_point& p1, const s_point& p2, const
 
 gobject* GeometryDocument::CreateEllipse(const s_point& p1, const s_point& p2, const s_point& p3, const SCReal& pick,
                                          const SCReal& tolerance) {
+    SaveStateForUndo();
     bool created = false;
     gpoint* centre = CreateOrGetPoint(p1, pick, tolerance, created, true);
     gpoint* axis = CreateOrGetPoint(p2, pick, tolerance, created, true);
@@ -220,6 +225,7 @@ gobject* GeometryDocument::CreateEllipse(const s_point& p1, const s_point& p2, c
 
 gobject* GeometryDocument::CreateCentralConic(const s_point& p1, const s_point& p2, const s_point& p3,
                                               conic_type kind, const SCReal& pick, const SCReal& tolerance) {
+    SaveStateForUndo();
     bool created = false;
     gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, true);
     gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, true);
@@ -237,6 +243,7 @@ gobject* GeometryDocument::CreateCentralConic(const s_point& p1, const s_point& 
 
 gobject* GeometryDocument::CreateParabola(const s_point& p1, const s_point& p2, const s_point& p3, const SCReal& pick,
                                           const SCReal& tolerance) {
+    SaveStateForUndo();
     gobject* made = CreateLine(p1, p2, pick, tolerance);
     if (!made || made->ce_type() != cetype::kLine) return made;
     bool created = false;

@@ -191,4 +191,40 @@ TEST_F(Create, LabelsExpressionsAndTextFigures) {
     EXPECT_FALSE(d.CreateObject(QDString("2+")));
 }
 
+// Each figure made from pen positions is one step for Undo.
+TEST_F(Create, EveryFigureFromPositionsIsOneUndoStep) {
+    using Make = gobject* (*)(GeometryDocument&, const SCReal&, const SCReal&);
+    const Make makers[] = {
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) { return g.CreateSegment(P("0", "0"), P("2", "0"), p, t); },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) { return g.CreateCircle(P("0", "0"), P("2", "0"), p, t); },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) { return g.CreateVector(P("0", "0"), P("2", "0"), p, t); },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) { return g.CreateRay(P("0", "0"), P("2", "0"), p, t); },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) { return g.CreateLine(P("0", "0"), P("2", "0"), p, t); },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) {
+            return g.CreateArc(P("0", "0"), P("2", "0"), P("0", "2"), p, t);
+        },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) {
+            return g.CreateEllipse(P("0", "0"), P("2", "0"), P("0", "1"), p, t);
+        },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) {
+            return g.CreateCentralConic(P("0", "0"), P("2", "0"), P("1", "3"), CONIC_ELLIPSE, p, t);
+        },
+        [](GeometryDocument& g, const SCReal& p, const SCReal& t) {
+            return g.CreateParabola(P("-2", "-1"), P("2", "-1"), P("0", "1"), p, t);
+        },
+    };
+    int i = 0;
+    for (Make make : makers) {
+        GeometryDocument g;
+        g.grid_shown = false;
+        g.CreatePoint(P("7", "7"), true);
+        const int before = g.engine.count();
+        ASSERT_NE(make(g, pick, tol), nullptr) << i;
+        EXPECT_GT(g.engine.count(), before) << i;
+        g.Undo();
+        EXPECT_EQ(g.engine.count(), before) << i;
+        ++i;
+    }
+}
+
 } // namespace document_create_tests
