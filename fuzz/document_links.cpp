@@ -73,6 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (table[i]) all.insert(static_cast<QDSequenceableObject*>(table[i]));
     std::vector<QDDocument*> documents;
     std::set<QDSequenceableObject*> listed;
+    // What a list refused is the reader's, and goes with it after all this.
+    std::set<QDSequenceableObject*> refused;
+    for (int i = 0; i < file.Refused().GetSize(); ++i)
+        refused.insert(static_cast<QDSequenceableObject*>(file.Refused()[i]));
+    for (QDSequenceableObject* object : refused)
+        if (auto* d = dynamic_cast<QDDocument*>(object))
+            for (int i = 0; i < d->HotLinks().GetSize(); ++i)
+                listed.insert(static_cast<QDSequenceableObject*>(d->HotLinks()[i]));
     for (QDSequenceableObject* object : all) {
         if (auto* d = dynamic_cast<QDDocument*>(object)) {
             documents.push_back(d);

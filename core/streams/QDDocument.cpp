@@ -65,6 +65,7 @@ void QDDocument::ReadHotLinks(QDReadFile& file) {
         return;
     }
     for (int i = 0; i < n && file.IsNotError(); ++i) {
+        const int mark = file.CreationMark();
         QDSequenceableObject* object = file.ReadObject();
         if (!object || IsListed(object))
             continue;
@@ -77,6 +78,10 @@ void QDDocument::ReadHotLinks(QDReadFile& file) {
         if (owned || !file.ClaimForList(object)) {
             if (file.IsNotError())
                 file.SetErrorFlag(QDFile::ErrUnknownType);
+            // A document or shown value made just now for this list has no
+            // other owner (no list takes those).
+            if (owned)
+                file.KeepRefused(mark, object);
             break;
         }
         AddHotLink(object);

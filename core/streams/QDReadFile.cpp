@@ -5,11 +5,26 @@
 #include "core/KitBitmap.h"
 #include "core/SystemHooks.h"
 #include "core/streams/QDBitmapHeader.h"
+#include "core/streams/QDDocument.h"
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDHotLinkServer.h"
+#include "core/streams/QDLinkableObject.h"
 #include "core/streams/QDSequenceableObject.h"
 
-QDReadFile::~QDReadFile() = default;
+QDReadFile::~QDReadFile() {
+    // Inner refusals come first. An object read inside a refused one may
+    // hold it by count too: the stream lets go of its own count, so the
+    // object goes with its last holder.
+    for (int i = 0; i < m_refused.GetSize(); ++i) {
+        auto* object = static_cast<QDSequenceableObject*>(m_refused[i]);
+        if (m_refusedHandles[i])
+            delete static_cast<PQDDocument*>(m_refusedHandles[i]);
+        else if (auto* linkable = dynamic_cast<QDLinkableObject*>(object))
+            QDLinkableObject::Release(linkable);
+        else
+            delete object;
+    }
+}
 
 int QDReadFile::ReadBytes(void* dst, int n) {
     if (!m_fs) {
@@ -102,6 +117,17 @@ bool QDReadFile::ClaimForList(QDSequenceableObject* object) {
     return true;
 }
 
+bool QDReadFile::KeepRefused(int mark, QDSequenceableObject* object) {
+    if (!object || mark < 0 || mark >= m_made.GetSize() || m_made[mark] != object) return false;
+    for (int i = 0; i < m_objects.GetSize(); ++i)
+        if (m_objects[i] == object) m_objects[i] = nullptr;
+    m_refused.Add(object);
+    auto* document = dynamic_cast<QDDocument*>(object);
+    m_refusedHandles.Add(document ? new PQDDocument(document) : nullptr);
+    if (auto* linkable = dynamic_cast<QDLinkableObject*>(object)) linkable->AddReference();
+    return true;
+}
+
 QDSequenceableObject* QDReadFile::ReadReference() {
     int index = ReadInt();
     if (static_cast<unsigned>(index) >= kMaxObjectIndex) {
@@ -131,6 +157,7 @@ QDSequenceableObject* QDReadFile::ReadReference() {
     m_objects.SetAtGrow(index, object);
     if (object) {
         m_created.Add(object);
+        m_made.Add(object);
         object->Read(*this);
         return object;
     }

@@ -60,6 +60,17 @@ public:
     // owners would delete it twice).
     bool ClaimForList(QDSequenceableObject* object);
 
+    // Where the objects the next ReadObject makes begin.
+    int CreationMark() const { return m_made.GetSize(); }
+    // A list refused an object the stream made for it after the mark (the
+    // first object made since): nobody else owns it, so the stream keeps it
+    // until the stream goes, out of the object table. Objects read inside it
+    // stay where they are: it may own some of them. False, and nothing
+    // kept, for an object made before the mark.
+    bool KeepRefused(int mark, QDSequenceableObject* object);
+    // The objects kept so, in the order they were refused.
+    const QDArray& Refused() const { return m_refused; }
+
     QDBitFieldReadBuffer& BitFields() { return m_bitFields; }
     const QDMap& ObjectTable() const { return m_objects; }
 
@@ -76,6 +87,11 @@ private:
     QDArray m_created;
     int m_depth = 0;
     QDArray m_listed;
+    // Every object this stream made, in order.
+    QDArray m_made;
+    QDArray m_refused;
+    // Per refused object, the stream's handle on it when it is a document.
+    QDArray m_refusedHandles;
     int m_bytesRead = 0;
     QDBitFieldReadBuffer m_bitFields{this};
     short m_objectVersion = 0;

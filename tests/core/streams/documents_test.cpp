@@ -159,10 +159,67 @@ TEST(Documents, ListElementsOwnedElsewhereAreRefused) {
         if (auto* other = dynamic_cast<Doc*>(second.get())) {
             EXPECT_EQ(other->HotLinks().GetSize(), 0);
         }
-        // What no list took belongs to the test.
+        // What no list took and the reader left in its table belongs to the test.
         const QDMap& table = r.file.ObjectTable();
         for (int i = 2; i < table.GetSize(); ++i)
             if (table[i] != second.get() && !(c.listed && i == 2)) delete static_cast<QDSequenceableObject*>(table[i]);
+    }
+}
+
+// Objects a list refuses that were made for it alone (nothing else of the
+// stream can own them) are deleted with the stream, once, and the object
+// table no longer names them.
+struct CountedFactory : QDObjectFactory {
+    int* deletions;
+    explicit CountedFactory(int* d) : deletions(d) {}
+    QDSequenceableObject* CreateObjectOfType(int type) override {
+        switch (type) {
+        case Doc::kType: return new Counted(deletions);
+        case Value::kType: return new Value(0, deletions);
+        default: return nullptr;
+        }
+    }
+    int Type() override { return 52; }
+};
+
+TEST(Documents, RefusedObjectsMadeForTheListAreDeletedOnce) {
+    const Bytes outer = {0, 0, 0, 1, 0, 0, 0, 77, 0, 1, 0, 0, 0, 1};
+    auto with = [&](Bytes tail) {
+        Bytes out = outer;
+        out.insert(out.end(), tail.begin(), tail.end());
+        return out;
+    };
+    const struct {
+        const char* name;
+        Bytes stored;
+        int refused; // objects the read deletes
+    } cases[] = {
+        {"a nested document", with({0, 0, 0, 2, 0, 0, 0, 77, 0, 1, 0, 0, 0, 0}), 1},
+        // The nested one refuses itself first; only the outer list deletes it.
+        {"a nested document listing itself", with({0, 0, 0, 2, 0, 0, 0, 77, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2}), 1},
+        {"a nested document listing a value",
+         with({0, 0, 0, 2, 0, 0, 0, 77, 0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0x03, 0x84, 0, 0, 0, 5}), 2},
+        {"a value shown at a link's end", with({0, 0, 0, 2, 0, 0, 0x03, 0x84, 0, 0, 0, 3}), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int deletions = 0;
+        std::unique_ptr<Doc> first;
+        {
+            Reader r(c.stored);
+            r.file.m_factory.AddFactory(new CountedFactory(&deletions));
+            first.reset(dynamic_cast<Doc*>(r.file.ReadObject()));
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrUnknownType);
+            EXPECT_EQ(first->HotLinks().GetSize(), 0);
+            EXPECT_EQ(r.file.Refused().GetSize(), c.refused);
+            const QDMap& table = r.file.ObjectTable();
+            EXPECT_EQ(table[2], nullptr);
+            EXPECT_EQ(deletions, 0);
+        }
+        EXPECT_EQ(deletions, c.refused);
+        first.reset();
+        EXPECT_EQ(deletions, c.refused + 1);
     }
 }
 
