@@ -165,14 +165,18 @@ KitThing* EZettelDocument::readRow(QDReadFile& file, unsigned char kind, unsigne
     case KindHotLink: {
         auto* row = new EZettelHotlinkWindowQD(kReadRect, TextRowMathId, 0);
         auto* linked = dynamic_cast<LinkableMathWindow*>(row->GetMathWindow());
+        const int mark = file.CreationMark();
         QDSequenceableObject* object = file.ReadObject();
         auto* linkable = dynamic_cast<QDLinkableObject*>(object);
         if (linked && linkable) {
             linked->linked = linkable;
             linked->UpdateMathWindow();
             row->ResizeToFit();
-        } else if (object && file.IsNotError()) {
-            file.SetErrorFlag(QDFile::ErrUnknownType);
+        } else if (object) {
+            if (file.IsNotError())
+                file.SetErrorFlag(QDFile::ErrUnknownType);
+            // Made for this row alone, it has no other owner.
+            file.KeepRefused(mark, object);
         }
         return row;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "apps/ezettel/EZettelDocument.h"
@@ -191,6 +192,33 @@ TEST_F(Worksheet, StreamReadsThroughTheFactory) {
         delete made;
     }
     EXPECT_EQ(eZettelFactory::StaticCreateObjectOfType(505), nullptr);
+}
+
+// A hot-link row holds a linked value: any other object stored there is
+// refused (1509) and goes with the stream, whether its own read failed or not.
+TEST_F(Worksheet, HotLinkRowRefusesWhatIsNotAValue) {
+    EZettelDocument empty;
+    const Bytes stored = Stored(empty);
+    const struct {
+        const char* name;
+        Bytes object;
+    } cases[] = {
+        {"a worksheet of a newer version", {0, 0, 0, 2, 0, 0, 0, 201, 0, 21}},
+        // Stored as object number 2: the row's own worksheet is number 1.
+        {"an empty worksheet", Bytes{0, 0, 0, 2} + Bytes(stored.begin() + 4, stored.end())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reader r(Plain(Bytes{']'} + c.object));
+        r.file.m_factory.AddFactory(new eZettelFactory);
+        std::unique_ptr<QDSequenceableObject> object(r.file.ReadObject());
+        auto* back = dynamic_cast<EZettelDocument*>(object.get());
+        ASSERT_NE(back, nullptr);
+        back->ownsRows = 1;
+        EXPECT_NE(r.file.GetErrorCode(), 0);
+        ASSERT_EQ(r.file.Refused().GetSize(), 1);
+        EXPECT_NE(dynamic_cast<EZettelDocument*>(static_cast<QDSequenceableObject*>(r.file.Refused()[0])), nullptr);
+    }
 }
 
 } // namespace ezettel_document_tests
