@@ -167,7 +167,9 @@ KitThing* EZettelDocument::readRow(QDReadFile& file, unsigned char kind, unsigne
         auto* linked = dynamic_cast<LinkableMathWindow*>(row->GetMathWindow());
         const int mark = file.CreationMark();
         QDSequenceableObject* object = file.ReadObject();
-        auto* linkable = dynamic_cast<QDLinkableObject*>(object);
+        // The row shows a linked text: another linkable (a link's end,
+        // which a list owns) would be taken for one.
+        auto* linkable = dynamic_cast<LinkableMathString*>(object);
         if (linked && linkable) {
             linked->linked = linkable;
             linked->UpdateMathWindow();

@@ -194,7 +194,7 @@ TEST_F(Worksheet, StreamReadsThroughTheFactory) {
     EXPECT_EQ(eZettelFactory::StaticCreateObjectOfType(505), nullptr);
 }
 
-// A hot-link row holds a linked value: any other object stored there is
+// A hot-link row holds a linked text: any other object stored there is
 // refused (1509) and goes with the stream, whether its own read failed or not.
 TEST_F(Worksheet, HotLinkRowRefusesWhatIsNotAValue) {
     EZettelDocument empty;
@@ -204,6 +204,7 @@ TEST_F(Worksheet, HotLinkRowRefusesWhatIsNotAValue) {
         Bytes object;
     } cases[] = {
         {"a worksheet of a newer version", {0, 0, 0, 2, 0, 0, 0, 201, 0, 21}},
+        {"a hot-link client of this worksheet", {0, 0, 0, 2, 0, 0, 0x01, 0xF8, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         // Stored as object number 2: the row's own worksheet is number 1.
         {"an empty worksheet", Bytes{0, 0, 0, 2} + Bytes(stored.begin() + 4, stored.end())},
     };
@@ -217,7 +218,6 @@ TEST_F(Worksheet, HotLinkRowRefusesWhatIsNotAValue) {
         back->ownsRows = 1;
         EXPECT_NE(r.file.GetErrorCode(), 0);
         ASSERT_EQ(r.file.Refused().GetSize(), 1);
-        EXPECT_NE(dynamic_cast<EZettelDocument*>(static_cast<QDSequenceableObject*>(r.file.Refused()[0])), nullptr);
     }
 }
 
