@@ -171,6 +171,9 @@ KitThing* EZettelDocument::readRow(QDReadFile& file, unsigned char kind, unsigne
         // which a list owns) would be taken for one.
         auto* linkable = dynamic_cast<LinkableMathString*>(object);
         if (linked && linkable) {
+            // A failed read deletes its rows while the stream still names
+            // the text.
+            file.HoldUntilClosed(linkable);
             linked->linked = linkable;
             linked->UpdateMathWindow();
             row->ResizeToFit();

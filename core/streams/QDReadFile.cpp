@@ -24,6 +24,13 @@ QDReadFile::~QDReadFile() {
         else
             delete object;
     }
+    for (int i = 0; i < m_held.GetSize(); ++i) QDLinkableObject::Release(static_cast<QDLinkableObject*>(m_held[i]));
+}
+
+void QDReadFile::HoldUntilClosed(QDLinkableObject* object) {
+    if (!object) return;
+    object->AddReference();
+    m_held.Add(object);
 }
 
 int QDReadFile::ReadBytes(void* dst, int n) {

@@ -10,6 +10,7 @@
 #include "core/streams/QDObjectFactory.h"
 #include "numbers/obcd.h"
 
+class QDLinkableObject;
 class QDSequenceableObject;
 struct KitBitmap;
 
@@ -70,6 +71,10 @@ public:
     bool KeepRefused(int mark, QDSequenceableObject* object);
     // The objects kept so, in the order they were refused.
     const QDArray& Refused() const { return m_refused; }
+    // The stream holds a count on a value read from it until the stream
+    // goes: a reader that drops its holder on a failed read does not free
+    // what the stream still names.
+    void HoldUntilClosed(QDLinkableObject* object);
 
     QDBitFieldReadBuffer& BitFields() { return m_bitFields; }
     const QDMap& ObjectTable() const { return m_objects; }
@@ -92,6 +97,7 @@ private:
     QDArray m_refused;
     // Per refused object, the stream's handle on it when it is a document.
     QDArray m_refusedHandles;
+    QDArray m_held;
     int m_bytesRead = 0;
     QDBitFieldReadBuffer m_bitFields{this};
     short m_objectVersion = 0;

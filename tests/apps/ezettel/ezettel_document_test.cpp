@@ -194,6 +194,19 @@ TEST_F(Worksheet, StreamReadsThroughTheFactory) {
     EXPECT_EQ(eZettelFactory::StaticCreateObjectOfType(505), nullptr);
 }
 
+// A read that fails after a hot-link row deletes the row, and its text
+// must outlive the stream's own check of what it read.
+TEST_F(Worksheet, FailedReadAfterAHotLinkRowFreesItsTextOnce) {
+    const Bytes row = {']', 0, 0, 0, 2, 0, 0, 0x01, 0xFA, 0, 0, 0, 6, 's', 'i', 'n', '(', 'x', ')'};
+    Reader r(Plain(row + Bytes{0x41}));
+    r.file.m_factory.AddFactory(new eZettelFactory);
+    std::unique_ptr<QDSequenceableObject> object(r.file.ReadObject());
+    auto* back = dynamic_cast<EZettelDocument*>(object.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrMalloc);
+    EXPECT_EQ(back->RowCount(), 0);
+}
+
 // A hot-link row holds a linked text: any other object stored there is
 // refused (1509) and goes with the stream, whether its own read failed or not.
 TEST_F(Worksheet, HotLinkRowRefusesWhatIsNotAValue) {
