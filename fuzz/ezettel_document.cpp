@@ -4,16 +4,27 @@
 // is read against a fresh main memory, written back, and what was written
 // must read again and write the same bytes.
 //
+// Whole worksheets are read too, as the stream's object through the
+// worksheet factory, written back when they read cleanly, and freed.
+//
 // Byte 0: bit 0 reads in stages (few bytes at a time); bit 1 reads a
 // compression flag byte first, as a worksheet switches its body to LZ;
-// bits 2-3 pick the reader: the folder, the flags, the old flags.
+// bits 2-3 pick the reader: the folder, the flags, the old flags, a whole
+// worksheet.
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "FuzzToolkit.h"
+#include "apps/ezettel/EZettelDocument.h"
+#include "apps/ezettel/eZettelFactory.h"
 #include "apps/ezettel/MCSVariable.h"
 #include "apps/ezettel/eZetSetupFlags.h"
 #include "core/storage/MCSStore.h"
+#include "core/streams/QDHotLinkClient.h"
+#include "core/streams/QDHotLinkServer.h"
+#include "core/streams/QDLinkableObject.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
@@ -45,6 +56,64 @@ std::vector<uint8_t> ReadThenWrite(const uint8_t* data, size_t size, bool staged
     return Written(writer);
 }
 
+// Reads the bytes as a worksheet file holds one, writes a worksheet that
+// read cleanly back, and frees what was read: documents own their lists
+// and rows, shown values go with their last holder, the rest is nobody's.
+void WholeWorksheet(const uint8_t* data, size_t size, bool staged, bool compressed) {
+    fuzz::startToolkit();
+    QDReadFile file(new fuzz::InputBackEnd(data, size, staged));
+    file.Set("ezettel", "fuzz");
+    if (compressed) file.ReadAndSetCompressionFlag();
+    file.m_factory.AddFactory(new eZettelFactory);
+    QDSequenceableObject* root = file.ReadObject();
+    auto* sheet = dynamic_cast<EZettelDocument*>(root);
+    if (sheet && file.GetErrorCode() == 0) Written([&](QDWriteFile& f) { f.WriteObject(sheet); });
+
+    std::set<QDSequenceableObject*> all;
+    const QDMap& table = file.ObjectTable();
+    for (int i = 0; i < table.GetSize(); ++i)
+        if (table[i]) all.insert(static_cast<QDSequenceableObject*>(table[i]));
+    std::set<QDSequenceableObject*> listed;
+    auto addListed = [&](QDSequenceableObject* object) {
+        if (auto* d = dynamic_cast<QDDocument*>(object))
+            for (int i = 0; i < d->HotLinks().GetSize(); ++i)
+                listed.insert(static_cast<QDSequenceableObject*>(d->HotLinks()[i]));
+    };
+    // A worksheet read hands its rows to the window that shows it; here
+    // nothing shows them, so each worksheet takes them back.
+    auto ownRows = [](QDSequenceableObject* object) {
+        if (auto* w = dynamic_cast<EZettelDocument*>(object)) w->ownsRows = 1;
+    };
+    for (QDSequenceableObject* object : all) {
+        addListed(object);
+        ownRows(object);
+    }
+    for (int i = 0; i < file.Refused().GetSize(); ++i) {
+        addListed(static_cast<QDSequenceableObject*>(file.Refused()[i]));
+        ownRows(static_cast<QDSequenceableObject*>(file.Refused()[i]));
+    }
+    std::vector<QDDocument*> documents;
+    std::vector<QDLinkableObject*> unshown;
+    std::vector<QDSequenceableObject*> unheld;
+    for (QDSequenceableObject* object : all) {
+        if (auto* d = dynamic_cast<QDDocument*>(object)) {
+            documents.push_back(d);
+            continue;
+        }
+        if (listed.count(object)) continue;
+        auto* linkable = dynamic_cast<QDLinkableObject*>(object);
+        const bool linkEnd = dynamic_cast<QDHotLinkClient*>(object) || dynamic_cast<QDHotLinkServer*>(object);
+        if (linkable && !linkEnd) {
+            if (linkable->referenceCount == 0) unshown.push_back(linkable);
+        } else {
+            unheld.push_back(object);
+        }
+    }
+    for (QDLinkableObject* l : unshown) delete l;
+    for (QDDocument* d : documents) delete d;
+    for (QDSequenceableObject* o : unheld) delete o;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,7 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ReadThenWrite(first.data(), first.size(), false, false, readWritten, write, &again);
         if (again != 0 || second != first) std::abort();
     };
-    if (reader == 0) {
+    if (reader == 3) {
+        WholeWorksheet(data + 1, size - 1, staged, compressed);
+    } else if (reader == 0) {
         auto read = [](QDReadFile& f) { Read_eZetFolder(f); };
         roundTrip(read, read, [](QDWriteFile& f) { Write_eZetFolder(f); });
     } else {
