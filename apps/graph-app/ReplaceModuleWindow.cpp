@@ -34,6 +34,7 @@ const SwitchCode kSwitchCodes[] = {
     {3089, 204, 204},  {3090, 204, 204},  {3097, 204, 204},  {3109, 204, 204},  {3110, 204, 204},
     {3197, 204, 204},  {3101, 207, 0},    {3102, 205, 205},  {3103, 218, 0},    {3198, 205, 0},
     {3200, 242, 0},    {3201, 242, 0},    {3202, 242, 0},    {3211, 242, 0},    {3204, 208, 0},
+    {3208, 241, 0},    {3210, 241, 0},    {3227, 246, 0},    {3228, 246, 0},    {3229, 246, 0},
 };
 
 const short kModuleTypes[] = {203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 216,
@@ -61,6 +62,11 @@ int KindOf(const QDModuleWindow* w) {
 // Whether window w serves the wanted type and kind.
 bool Fits(const QDModuleWindow* w, int type, int kind) {
     if (!w || w->ModuleType() != type)
+        return false;
+    // Each statistics wizard code starts a new wizard on its own kind, and
+    // each calculation shown gets a new result window: the one open is
+    // replaced, not brought forward.
+    if (type == 242 || type == 241 || type == 246)
         return false;
     if (type == 204)
         return KindOf(w) == kind;

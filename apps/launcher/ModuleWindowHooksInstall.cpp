@@ -22,6 +22,8 @@
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
+#include "apps/statwizard/SWDispStatWindow.h"
+#include "apps/statwizard/probability/ProbabilityWindow.h"
 #include "apps/statwizard/StatWizardPanel.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
@@ -81,6 +83,12 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new PicturePlotModuleWindow(r, nullptr, frame, true);
     if (type == StatWizardPanel::kModuleType)
         return CreateStatWizard(code, r, frame);
+    if (type == SWDispStatWindow::kModuleType)
+        return new SWDispStatWindow(r, frame, code == SWDispStatWindow::kPanelCode ? 1 : 0);
+    if (type == SWDispStatWindow::kPicturePlotType)
+        return new SWDispStatWindow(r, frame, 1, 1);
+    if (type == ProbabilityWindow::kModuleType)
+        return new ProbabilityWindow(r, frame, QDString(""), QDString(""));
     if (type == FinancialModuleWindow::kModuleType)
         return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
     if (type == QDEquationEditorWindow::kModuleType)
@@ -129,6 +137,7 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     case QDEquationEditorWindow::kModuleType: return new VFieldEditorWindow(r, frame, nullptr, nullptr, true);
     case VFieldModuleWindow::kModuleType:
         return new VFieldModuleWindow(r, frame, static_cast<VFieldDocument*>(nullptr), true);
+    case ProbabilityWindow::kModuleType: return new ProbabilityWindow(r, frame, QDString(""), QDString(""));
     default: return new PlainModuleWindow(r, frame, 1, type);
     }
 }

@@ -173,6 +173,10 @@ public:
     QDString RangeToMatrix(const QDString& rangeText);
     QDCellRange statRange;
     int statCalcType = 0;
+    // The statistics link: 1 while statistics results shown beside the
+    // sheet follow changes of its cells, 0 while they do not. The
+    // statistics result window's Link box switches it.
+    int statLinkType = 1;
 
     // CSV text read into the sheet (SheetCSVFiles.cpp): the sheet is
     // replaced only when the text was read (also in part, past the grid's

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/stat-engine/StatRecords.h"
+#include "apps/stat-engine/StatResultLines.h"
 #include "core/storage/MCSStore.h"
 #include "kernel/common/KernelState.h"
 #include "numbers/format/DisplayFormat.h"
@@ -113,6 +114,11 @@ CalcResultDisp::~CalcResultDisp() {
 
 void CalcResultDisp::Register() { crOpen().push_back(this); }
 
+void CalcResultDisp::RedirectTo(StatResultLineSink* to) {
+    sink = to;
+    typeCode = to ? kRedirected : kPlain;
+}
+
 void CalcResultDisp::ForgetResults() {
     // The lines on display stay; only a new display of the regression
     // (a form switch, the formula copy) is refused.
@@ -123,10 +129,18 @@ void CalcResultDisp::ForgetResults() {
 // ---- frame ----------------------------------------------------------------------------------
 
 void CalcResultDisp::MakeDisp(short x, short y, const char* title, const char* text) {
+    if (typeCode == kRedirected && sink) {
+        sink->MakeDisp(title, text);
+        return;
+    }
     BuildFrame(x, y, title, nullptr, text);
 }
 
 void CalcResultDisp::MakeDisp(short x, short y, const char* title, int style, const char* text) {
+    if (typeCode == kRedirected && sink) {
+        sink->MakeDisp(title, style, text);
+        return;
+    }
     BuildFrame(x, y, title, &style, text);
 }
 
@@ -212,7 +226,11 @@ void CalcResultDisp::BuildFrame(short x, short y, const char* title, const int* 
     }
 }
 
-void CalcResultDisp::MakeDispCopyFormula(short x, short y, const char* text, const char*) {
+void CalcResultDisp::MakeDispCopyFormula(short x, short y, const char* text, const char* text2) {
+    if (typeCode == kRedirected && sink) {
+        sink->MakeDispCopyFormula(text, text2);
+        return;
+    }
     InitClient();
     if (copyFormulaBox)
         return; // one row per dialog, also after a form switch
@@ -240,6 +258,10 @@ void CalcResultDisp::DispCalcTitle(short x, short y, int titleMessage, bool from
 // ---- lines ----------------------------------------------------------------------------------
 
 void CalcResultDisp::PutAnswer(const char* label, const char* text, bool first, int op) {
+    if (typeCode == kRedirected && sink) {
+        sink->PutAnswer(label, text, op >= 0 && op <= 4 ? op : 0);
+        return;
+    }
     if (!labelBox || !valueBox)
         return;
     const std::string oldLabels = first || !labelBox->GetText() ? "" : labelBox->GetText();

@@ -14,6 +14,7 @@
 #include "mathedit/windows/QDDialog.h"
 
 class KitComboBox;
+class StatResultLineSink;
 class KitPrompt;
 class KitTextBox;
 
@@ -21,7 +22,7 @@ class CalcResultDisp : public QDDialog {
 public:
     // What the object serves as: the plain result dialog, the regression
     // dialog with a copy-formula row.
-    enum : unsigned char { kPlain = 97, kCopyFormula = 246 };
+    enum : unsigned char { kPlain = 97, kRedirected = 98, kCopyFormula = 246 };
     static constexpr unsigned short kLinearBoxId = 509;
     static constexpr unsigned short kCopyFormulaBoxId = 510;
     static constexpr unsigned short kOkId = 1002;
@@ -38,6 +39,10 @@ public:
     CalcResultDisp(short x, short y, const CalcResression* rec, short type);
     CalcResultDisp(short x, short y, const CalcResression* rec, short type, int style);
     ~CalcResultDisp() override;
+
+    // From now on the frame, the copy-formula row and every line go to sink
+    // (not owned) instead of this dialog, which then shows nothing.
+    void RedirectTo(StatResultLineSink* sink);
 
     // The results held by calc, at the client area's corner plus (3, 3);
     // x and y are not used. The second form shows regressions with a
@@ -130,6 +135,7 @@ private:
     int formulaStyle = 0;
     short regressionType = 0;
     unsigned char typeCode = kPlain;
+    StatResultLineSink* sink = nullptr;
     // The linear form on display: 0 none, 3 a·x+b, 14 a+b·x.
     short linearType = 0;
     // The regression shown, owned by this display.

@@ -4,6 +4,7 @@
 #include "apps/stat-engine/DistributionSource.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatListEditorHooks.h"
+#include "apps/stat-engine/StatResultLines.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/Distribution.h"
 #include "apps/statistics/ListEditorWindowMW.h"
@@ -14,11 +15,46 @@
 
 namespace {
 
-// DispStat shows the results in the result display until the statistics
-// result window is built.
+// DispStat shows the results in the statistics result window beside the
+// application; the modal result display only where that window is missing.
 void ShowResults(StatCalculation* calculation) {
+    if (statResultWindowHooks().show) {
+        statResultWindowHooks().show(calculation, 3208);
+        return;
+    }
     CalcResultDisp display(0, 0, calculation, false);
     display.Execute();
+}
+
+// The lines of a result as the display lays them out, handed to sink.
+void LinesOfCalculation(StatResultLineSink& sink, StatCalculation* calc, bool closeFlag, const int* kind) {
+    CalcResultDisp lines;
+    lines.RedirectTo(&sink);
+    if (kind)
+        lines.InitFromCalculation(0, 0, calc, closeFlag, *kind);
+    else
+        lines.InitFromCalculation(0, 0, calc, closeFlag);
+}
+
+void LinesOfRegression(StatResultLineSink& sink, const CalcResression* rec, short type, const int* kind) {
+    CalcResultDisp lines;
+    lines.RedirectTo(&sink);
+    if (kind)
+        lines.Disp(1, 1, rec, type, *kind);
+    else
+        lines.Disp(1, 1, rec, type);
+}
+
+void LinesOfOneVariable(StatResultLineSink& sink, const CalcOneVariable* rec) {
+    CalcResultDisp lines;
+    lines.RedirectTo(&sink);
+    lines.Disp(0, 0, rec);
+}
+
+void LinesOfTwoVariable(StatResultLineSink& sink, const CalcTwoVariable* rec) {
+    CalcResultDisp lines;
+    lines.RedirectTo(&sink);
+    lines.Disp(0, 0, rec);
 }
 
 // The StatGraph window's Calc items: the calculation dialog of the type,
@@ -45,6 +81,11 @@ void ShowLastResults(int) {
     statGraphWindowHooks().showResults = &ShowLastResults;
     statCalculationHooks().forgetResults = &CalcResultDisp::ForgetResults;
     statDistributionHooks().graph = &GraphDistribution;
+    StatResultDisplayHooks& lines = statResultDisplayHooks();
+    lines.calculation = &LinesOfCalculation;
+    lines.regression = &LinesOfRegression;
+    lines.oneVariable = &LinesOfOneVariable;
+    lines.twoVariable = &LinesOfTwoVariable;
     StatListEditorHooks& editor = statListEditorHooks();
     editor.showResults = &ShowResults;
     editor.resetSwitches = [] { ForEachListEditor([](ListEditorWindowMW* w) { w->ResetSwitchs(); }); };

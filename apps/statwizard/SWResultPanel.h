@@ -40,6 +40,13 @@ public:
     void FocusCurrentThing() override;
     void ResetComboBoxHeights() override;
 
+    // Output to the spreadsheet (SWResultPaste.cpp). The labels of the
+    // lines as one list at cell; the values of calculations 0 to count - 1,
+    // a list each, the first at cell and each further one at the top of
+    // the next free column: 0, or -1 (error 2 shown) when cell is no cell.
+    virtual void PasteLabelsToSpreadsheet(QDString cell);
+    virtual int PasteResultsToSpreadsheet(QDString cell, int count);
+
     // The text of the first line with that label ("" for none).
     QDString GetResultPanelText(const QDString& label);
     // The first line whose label matches (its first n bytes when n > 0).
@@ -53,6 +60,7 @@ public:
     int GetResultType(int i);
 
     int Operation() const { return operation; }
+    int HighestLine() const { return highestLine; }
     int SelectedCalculation() const { return selectedCalculation; }
     int CurrentLine() const { return currentLine; }
     SWLabeledThing* Line(int i) const { return i >= 0 && i < kLines ? lines[i].get() : nullptr; }
@@ -107,6 +115,12 @@ class SWChiResultPanel : public SWResultPanel {
 public:
     SWChiResultPanel(const KitRect& r, int operation, int mode, StatCalculation* calcs, int option, SWArgPanel* args);
     void Resize(KitRect r) override;
+    // The chi-square test's labels reserve the rows of the observed matrix
+    // and one empty row above "Expected"; its values put the matrices into
+    // those rows below the results. The goodness of fit appends its
+    // contributions to the lists.
+    void PasteLabelsToSpreadsheet(QDString cell) override;
+    int PasteResultsToSpreadsheet(QDString cell, int count) override;
     const QDString& ObservedText() const { return observedText; }
     const QDString& ExpectedText() const { return expectedText; }
 

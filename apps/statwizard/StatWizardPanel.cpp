@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/stat-engine/StatSheetHooks.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/statwizard/SWAnovaPanels.h"
@@ -12,6 +13,7 @@
 #include "apps/statwizard/SWDistributionSource.h"
 #include "apps/statwizard/SWLayout.h"
 #include "apps/statwizard/SWOperations.h"
+#include "apps/statwizard/SWOutputPanel.h"
 #include "apps/statwizard/SWResultPanel.h"
 #include "apps/statwizard/SWTestTable.h"
 #include "apps/statwizard/SWToolbarArt.h"
@@ -19,6 +21,7 @@
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -175,7 +178,7 @@ void StatWizardPanel::Hide(KitThing* thing) {
 
 void StatWizardPanel::RealignPanelControls() {
     pageRect = RaisedBottom(fullRect, bottomMargin);
-    for (SWPanel* page : {static_cast<SWPanel*>(startPanel), static_cast<SWPanel*>(argPanel), static_cast<SWPanel*>(resultPanel), outputPanel})
+    for (SWPanel* page : {static_cast<SWPanel*>(startPanel), static_cast<SWPanel*>(argPanel), static_cast<SWPanel*>(resultPanel), static_cast<SWPanel*>(outputPanel)})
         if (page) page->Resize(pageRect);
     const KitRect& c = clientRect;
     const int y = c.bottom - 40;
@@ -320,6 +323,22 @@ void StatWizardPanel::LaunchResultsPanel() {
     ChangePanels(resultPanel, 4);
 }
 
+void StatWizardPanel::LaunchOutputPanel() {
+    if (!resultPanel) return;
+    ResetToolbar(false, false);
+    if (WizardSheetPresent()) SetAlpha(true);
+    RemoveOutputButton();
+    RemoveNextButton();
+    AddOutputPanelButtons();
+    if (outputPanel) {
+        if (IsChild(outputPanel)) Remove(outputPanel, 0);
+        if (currentPanel == outputPanel) currentPanel = nullptr;
+        delete outputPanel;
+    }
+    outputPanel = new SWOutputPanel(pageRect, argPanel, resultPanel, IsDistribution(operation));
+    ChangePanels(outputPanel, 5);
+}
+
 void StatWizardPanel::LaunchArgumentsPanel() {
     operation = startPanel->Operation();
     argumentMode = startPanel->ArgumentMode();
@@ -442,11 +461,21 @@ unsigned short StatWizardPanel::Message(const KitMessage& m) {
         return 0;
     case kGraphCommandMessage:
         HideHelp();
-        if (resultPanel) DrawWizardGraph(argPanel, resultPanel);
+        if (resultPanel) {
+            // With the statistics window's automatic view the density is
+            // drawn over linear axes, whatever the view window held.
+            if (GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO) == 0) {
+                SetXLog(0);
+                SetYLog(0);
+            }
+            DrawWizardGraph(argPanel, resultPanel);
+        }
         if (!WizardSheetPresent()) RemoveOutputButton();
         return 0;
-    case kOutputClicked:
-    case kPasteClicked: return 0;
+    case kOutputClicked: LaunchOutputPanel(); return 0;
+    case kPasteClicked:
+        if (outputPanel && step == 5) outputPanel->PasteToSpreadsheet();
+        return 0;
     case kSheetCommandMessage: OpenSpreadsheet(); return 0;
     default: break;
     }

@@ -11,6 +11,7 @@
 
 class KitCheckBox;
 class SWArgPanel;
+class SWOutputPanel;
 class SWResultPanel;
 class KitTextBox;
 class KitTextButton;
@@ -62,6 +63,8 @@ public:
     // Runs the calculation of the argument page and shows its results; an
     // error is shown and the wizard stays on the argument page.
     void LaunchResultsPanel();
+    // The output page for the results shown (built anew each time).
+    void LaunchOutputPanel();
 
     // The kind a code opens on (0 for other codes).
     static int KindOfCode(short code);
@@ -75,6 +78,7 @@ public:
     SWStartPanel* StartPanel() const { return startPanel; }
     SWArgPanel* ArgPanel() const { return argPanel; }
     SWResultPanel* ResultPanel() const { return resultPanel; }
+    SWOutputPanel* OutputPanel() const { return outputPanel; }
     const KitRect& PageRect() const { return pageRect; }
     KitTextButton* BackButton() const { return backButton; }
     KitTextButton* NextButton() const { return nextButton; }
@@ -99,7 +103,7 @@ private:
     SWStartPanel* startPanel = nullptr;
     SWArgPanel* argPanel = nullptr;
     SWResultPanel* resultPanel = nullptr;
-    SWPanel* outputPanel = nullptr;
+    SWOutputPanel* outputPanel = nullptr;
     SWPanel* currentPanel = nullptr;
     int operation = 0;
     int argumentMode = SWStartPanel::kListMode;

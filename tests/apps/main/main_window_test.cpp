@@ -25,6 +25,8 @@
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/statwizard/probability/ProbabilityInputPopup.h"
+#include "apps/statwizard/probability/ProbabilityWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/MCSStore.h"
@@ -501,6 +503,12 @@ TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
         std::function<bool(QDModuleWindow*)> is;
     };
     const Case cases[] = {
+        // The probability window asks for its first run: cancelled, it
+        // opens empty.
+        {231, [](QDModuleWindow* w) {
+             auto* probability = dynamic_cast<ProbabilityWindow*>(w);
+             return probability && probability->Runs() == 0;
+         }},
         {208, [](QDModuleWindow* w) { return dynamic_cast<GraphEditorWindow*>(w) != nullptr; }},
         {204, [](QDModuleWindow* w) { return dynamic_cast<GraphWindow*>(w) != nullptr; }},
         {209, [](QDModuleWindow* w) { return dynamic_cast<DDDGraphEditorWindow*>(w) != nullptr; }},
@@ -530,8 +538,18 @@ TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
         ASSERT_NE(frame, nullptr);
         auto* main = dynamic_cast<RUNCASModuleWindow*>(frame->BaseWindow());
         ASSERT_NE(main, nullptr);
+        SetKitIdleHandler([] {
+            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                if (dynamic_cast<ProbabilityInputPopup*>(t)) {
+                    KitMessage cancel(static_cast<unsigned short>(128 + 1003 * 16 + 8), t, nullptr, 1003);
+                    KitThing::MessageQueue()->Push(&cancel);
+                    return;
+                }
+            kittest::failOnIdle();
+        });
         main->Message(KitMessage(MsgRunCasModule, main, nullptr, c.type));
         toolkit->queue->Flush();
+        SetKitIdleHandler(kittest::failOnIdle);
         QDModuleWindow* opened = frame->ActiveWindow();
         ASSERT_NE(opened, nullptr);
         EXPECT_NE(opened, main);

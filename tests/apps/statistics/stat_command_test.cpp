@@ -16,6 +16,7 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
+#include "apps/stat-engine/StatResultLines.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
@@ -296,26 +297,21 @@ TEST_F(StatCommand, MultiSortReordersTheFollowingLists) {
     EXPECT_EQ(RunProgram("MultiSortA list1,list2,list3,list4,list5,list6,list1"), 45);
 }
 
-TEST_F(StatCommand, DispStatShowsTheLastResults) {
-    auto kit = std::make_unique<kittest::Toolkit>();
+TEST_F(StatCommand, DispStatShowsTheLastResultsInTheResultWindow) {
+    // The window itself is the statistics wizard's; here, what it is handed.
+    static int shownType = 0, shownCode = 0;
+    const StatResultWindowHooks saved = statResultWindowHooks();
+    statResultWindowHooks().show = [](StatCalculation* calc, int code) {
+        shownType = calc->GetCalcType();
+        shownCode = code;
+    };
     EXPECT_EQ(RunLine("DispStat"), 33) << "no results yet";
+    EXPECT_EQ(shownCode, 0);
     ASSERT_EQ(RunLine("OneSampleZTest \">\",0,1,0.5,10"), 0);
-    std::vector<std::string> labels;
-    std::string title;
-    CalcResultDisp* shown = nullptr;
-    resultrun::Script([&] { EXPECT_EQ(RunLine("DispStat"), 0); },
-                      {[&] {
-                           // The display is the dialog on top.
-                           for (KitThing* t = kit->pm->first; t; t = t->next)
-                               if (auto* d = dynamic_cast<CalcResultDisp*>(t))
-                                   shown = d;
-                           ASSERT_NE(shown, nullptr);
-                           title = shown->TitlePrompt()->GetText();
-                           labels = resultrun::Lines(shown->LabelBox());
-                           kittest::QueueTap(shown->OkButton());
-                       }});
-    EXPECT_EQ(title, "One-Sample Z-Test");
-    EXPECT_EQ(labels, (std::vector<std::string>{"\xED\x72", "z", "prob", "\xEE\x0C", "n"}));
+    EXPECT_EQ(RunLine("DispStat"), 0);
+    EXPECT_EQ(shownType, 100);
+    EXPECT_EQ(shownCode, 3208);
+    statResultWindowHooks() = saved;
 }
 
 TEST_F(StatCommand, DefaultListEditorResetsColumnsAndWidth) {

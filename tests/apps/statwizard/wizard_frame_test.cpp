@@ -15,6 +15,8 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
+#include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
@@ -26,6 +28,10 @@
 #include "kernel/distributions/GetInteractiveArg.h"
 #include "apps/statwizard/SWAnovaPanels.h"
 #include "apps/statwizard/SWDistributionSource.h"
+#include "apps/statwizard/SWOutputPanel.h"
+#include "apps/statwizard/SWSheetPaste.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWWorkLists.h"
 #include "numbers/DoubleBackend.h"
@@ -89,11 +95,14 @@ TEST_F(WizardFrameTest, EachCalcCommandOpensTheWizardOnItsKindBesideTheListEdito
         {LE::kDistribution, 2, 16, "Normal PD", 17},
         {LE::kInvDistribution, 3, 8, "Inverse Normal CD", 19},
     };
+    // Each command replaces the wizard left open by the one before, moved
+    // on to its arguments so that a kept wizard would show.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        // A wizard already open stays as it is: each kind from a fresh one.
-        if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
-        Deliver();
+        if (StatWizardPanel* open = Wizard()) {
+            Signal(open, StatWizardPanel::kNextId, 8);
+            ASSERT_EQ(open->Step(), 2);
+        }
         StatWizardPanel* w = Open(c.command);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->ModuleType(), StatWizardPanel::kModuleType);
@@ -812,6 +821,140 @@ TEST_F(WizardSheetTest, TheSelectionFillsTheRangeArgumentsAndAUsersCellListStays
     EXPECT_EQ(GetListSize("library", "cells00"), 1);
 }
 
+// The text a sheet cell holds as its edit shows it ("" for an empty cell).
+std::string CellText(SpreadSheetModuleWindow* sheet, const char* name) {
+    const QDCellReference at(std::atoi(name + 1), name[0] - 'A' + 1);
+    SheetDataCell* c = sheet->Document()->GetDataCell(at.row, at.col);
+    QDString text;
+    if (c) c->GetEditString(text);
+    return text.Text() ? text.Text() : "";
+}
+
+TEST_F(WizardSheetTest, TheOutputPagePastesATestsLabelsAndValuesIntoFreeColumns) {
+    // The one-sample Z test from summary values: z = 3·√5.
+    ASSERT_NE(SheetArguments(StatWizardPanel::kTestCode, 4), nullptr);
+    ASSERT_NE(Results({"0", "0", "1", "3", "5"}), nullptr);
+    ASSERT_TRUE(Child(wizard, wizard->OutputButton()));
+    Signal(wizard, StatWizardPanel::kOutputId, 8);
+    SWOutputPanel* out = wizard->OutputPanel();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(wizard->Step(), 5);
+    EXPECT_TRUE(Child(wizard, wizard->PasteButton()));
+    EXPECT_FALSE(Child(wizard, wizard->OutputButton()));
+    ASSERT_NE(out->LabelsField(), nullptr);
+    EXPECT_STREQ(out->LabelsField()->GetText(), "A1");
+    EXPECT_STREQ(out->ResultsField()->GetText(), "B1");
+    Signal(wizard, StatWizardPanel::kPasteId, 8);
+    EXPECT_EQ(CellText(sheet, "A2"), "z");
+    EXPECT_EQ(CellText(sheet, "B2").substr(0, 9), "6.7082039");
+    EXPECT_EQ(CellText(sheet, "A5"), "n");
+    EXPECT_EQ(CellText(sheet, "B5"), "5");
+    // Nothing wanted: "No Item(s) Checked", nothing pasted.
+    statlisttest::Shown().clear();
+    Signal(out, SWOutputPanel::kLabelsCheckId, 10);
+    Signal(out, SWOutputPanel::kResultsCheckId, 10);
+    out->ResultsField()->SetData("D1");
+    Signal(wizard, StatWizardPanel::kPasteId, 8);
+    ASSERT_EQ(statlisttest::Shown().size(), 1u);
+    EXPECT_EQ(statlisttest::Shown()[0], GetLangText(GetLanNoFromErrorNo(49)));
+    EXPECT_EQ(CellText(sheet, "D2"), "");
+    // "<< Back" returns to the results, with "Output>>" again.
+    Back();
+    EXPECT_EQ(wizard->Step(), 4);
+    EXPECT_TRUE(Child(wizard, wizard->OutputButton()));
+}
+
+TEST_F(WizardSheetTest, ADistributionPastesALiveFormulaPerRow) {
+    Column('A', {"0.5", "1", "1.5"});
+    ASSERT_NE(SheetArguments(StatWizardPanel::kDistributionCode, 22), nullptr);
+    ASSERT_NE(Results({"A1:A3", "2"}), nullptr);
+    Signal(wizard, StatWizardPanel::kOutputId, 8);
+    SWOutputPanel* out = wizard->OutputPanel();
+    ASSERT_NE(out, nullptr);
+    // Only a Results row, where a test has its Labels row.
+    EXPECT_EQ(out->LabelsField(), nullptr);
+    EXPECT_STREQ(out->ResultsField()->GetText(), "B1");
+    EXPECT_EQ(out->ResultsCheck()->fullRect.top, out->fullRect.top + 54);
+    Signal(wizard, StatWizardPanel::kPasteId, 8);
+    // The sheet keeps its function names in its own spelling.
+    EXPECT_EQ(CellText(sheet, "B1"), "=normCDf(A1,2,1,0)");
+    EXPECT_EQ(CellText(sheet, "B3"), "=normCDf(A3,2,1,0)");
+    EXPECT_EQ(CellText(sheet, "B4"), "");
+    // A results cell that is no cell: "Invalid Syntax", nothing pasted.
+    statlisttest::Shown().clear();
+    out->ResultsField()->SetData("B");
+    Signal(wizard, StatWizardPanel::kPasteId, 8);
+    ASSERT_EQ(statlisttest::Shown().size(), 1u);
+    EXPECT_EQ(statlisttest::Shown()[0], GetLangText(GetLanNoFromErrorNo(2)));
+}
+
+TEST_F(WizardSheetTest, TheChiSquareMatricesGoBelowTheResultsCell) {
+    for (const char* cell : {"F1=10", "G1=20", "H1=30", "F2=40", "G2=50", "H2=60"}) {
+        const std::string c(cell);
+        Put(c.substr(0, 2).c_str(), c.substr(3).c_str());
+    }
+    ASSERT_NE(SheetArguments(StatWizardPanel::kTestCode, 11), nullptr);
+    auto* chi = dynamic_cast<SWChiResultPanel*>(Results({"F1:H2"}));
+    ASSERT_NE(chi, nullptr) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    // From row 3: the statistic, prob, df and "Observed" over the matrix's two
+    // rows, an empty row, then "Expected" over the expected matrix.
+    chi->PasteLabelsToSpreadsheet(QDString("A3"));
+    EXPECT_EQ(chi->PasteResultsToSpreadsheet(QDString("B3"), 1), 0);
+    EXPECT_EQ(CellText(sheet, "A5"), "df");
+    EXPECT_EQ(CellText(sheet, "A6"), "Observed");
+    EXPECT_EQ(CellText(sheet, "A9"), "Expected");
+    for (const char* filled : {"B5", "B6", "D6", "D7", "B9", "D10"}) EXPECT_NE(CellText(sheet, filled), "") << filled;
+    for (const char* empty : {"B2", "B8", "A10", "B11"}) EXPECT_EQ(CellText(sheet, empty), "") << empty;
+    // A results cell that is no cell pastes nothing.
+    EXPECT_EQ(chi->PasteResultsToSpreadsheet(QDString("3B"), 1), -1);
+}
+
+TEST_F(WizardSheetTest, FreeColumnsAndRowsAndTheFormulaBuffer) {
+    Column('A', {"1", "2", "3", "4", "5", "6", "7"});
+    Put("C1", "9");
+    struct Case {
+        int from;
+        const char* cell;
+        int next;
+    };
+    for (const Case& c : {Case{0, "B1", 3}, Case{3, "D1", 5}, Case{64, "", 64}}) {
+        SCOPED_TRACE(c.from);
+        int column = c.from;
+        EXPECT_STREQ(GetNextFreeColumn(column).Text(), c.cell);
+        EXPECT_EQ(column, c.next);
+    }
+    EXPECT_EQ(GetNextFreeRow(1), 8);
+    EXPECT_EQ(GetNextFreeRow(2), 1);
+    // Raw items each take a cell of their own, pasted once.
+    {
+        BufferToSS raw(QDString("E1"));
+        raw.SetRawMode();
+        for (const char* item : {"=1+1", "=2+2", "=3+3"}) EXPECT_EQ(raw.AppendItem(QDString(item)), 0);
+        EXPECT_EQ(raw.FlushToCell(), 0);
+    }
+    EXPECT_EQ(CellText(sheet, "E1"), "=1+1");
+    EXPECT_EQ(CellText(sheet, "E3"), "=3+3");
+    EXPECT_EQ(CellText(sheet, "E4"), "");
+    // Lists of at most 6000 characters: the third item of 2000 starts a
+    // second list in the row below the first list's last element.
+    {
+        BufferToSS lists(QDString("F1"));
+        for (char c : {'a', 'b', 'c', 'd'}) EXPECT_EQ(lists.AppendItem(QDString(std::string(2000, c).c_str())), 0);
+        EXPECT_EQ(lists.Row(), 3);
+        EXPECT_EQ(lists.FlushToCell(), 0);
+        EXPECT_EQ(lists.Row(), 5);
+    }
+    for (const auto& [cell, c] : {std::pair{"F1", 'a'}, {"F2", 'b'}, {"F3", 'c'}, {"F4", 'd'}})
+        EXPECT_EQ(CellText(sheet, cell).substr(0, 3), std::string(3, c)) << cell;
+    EXPECT_EQ(CellText(sheet, "F5"), "");
+    // A bad start cell shows its error once and pastes nothing.
+    statlisttest::Shown().clear();
+    BufferToSS bad(QDString("E"));
+    EXPECT_EQ(bad.AppendItem(QDString("1")), -1);
+    EXPECT_EQ(bad.FlushToCell(), -1);
+    EXPECT_EQ(statlisttest::Shown().size(), 1u);
+}
+
 } // namespace
 
 namespace {
@@ -885,6 +1028,26 @@ TEST_F(WizardGraphTest, TheZTestShadesTheTailsItsConditionNames) {
         ASSERT_NE(GraphShown(), nullptr);
         ExpectPieces(Shades(), c.pieces);
     }
+}
+
+TEST_F(WizardGraphTest, TheAutomaticStatWindowDrawsOverLinearAxes) {
+    // Flag 24 clear (automatic view): both log axes go; set: they stay.
+    for (const int manual : {0, 1}) {
+        SCOPED_TRACE(manual);
+        if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
+        Deliver();
+        SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, manual);
+        SetXLog(1);
+        SetYLog(1);
+        ASSERT_NE(Arguments(LE::kDistribution, 21, SWStartPanel::kListMode), nullptr);
+        ASSERT_NE(Results({"10", "2", "10"}), nullptr);
+        Graph();
+        EXPECT_EQ(IsXLog(), manual);
+        EXPECT_EQ(IsYLog(), manual);
+    }
+    SetXLog(0);
+    SetYLog(0);
+    SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
 }
 
 TEST_F(WizardGraphTest, TheNormalDensityGetsAWindowOfFourDeviations) {
