@@ -22,28 +22,8 @@ constexpr Glyph kFont[] = {
 
 using Pic = toolbar_art::Picture<kFont>;
 
-constexpr int Abs(int v) { return v < 0 ? -v : v; }
-
 // A straight stroke from (x0, y0) to (x1, y1).
-constexpr Pic& Line(Pic& p, int x0, int y0, int x1, int y1) {
-    const int dx = Abs(x1 - x0), dy = -Abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        p.Set(x0, y0);
-        if (x0 == x1 && y0 == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-    return p;
-}
+constexpr Pic& Line(Pic& p, int x0, int y0, int x1, int y1) { return p.Line(x0, y0, x1, y1); }
 
 // The circle of radius r about (cx, cy); with from/to in eighths (0 the
 // right, counting anticlockwise on the screen) only those octants.

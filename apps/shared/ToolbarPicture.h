@@ -46,6 +46,26 @@ template <const auto& Font> struct Picture {
         }
         return *this;
     }
+    // A straight stroke from (x0, y0) to (x1, y1), both ends set.
+    constexpr Picture& Line(int x0, int y0, int x1, int y1) {
+        const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = y1 > y0 ? y0 - y1 : y1 - y0;
+        const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            Set(x0, y0);
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        return *this;
+    }
     constexpr Picture& HLine(int x0, int x1, int y) {
         for (int x = x0; x <= x1; ++x)
             Set(x, y);
