@@ -784,8 +784,7 @@ unsigned short ListEditorWindowMW::Message(const KitMessage& m) {
     case kSetting:
     case kStatSetup: StatGraphSettings(); return 0;
     case kDispStat: ShowLastResults(); return 0;
-    // The statistics wizard's windows: the launcher's plain stand-in until
-    // the wizard lands.
+    // The statistics wizard opens beside the list editor on the kind.
     case kTest:
     case kInterval:
     case kDistribution:
