@@ -1,6 +1,8 @@
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 
 #include "apps/graph-app/ColorSettings.h"
+#include "apps/graph-app/GraphPictures.h"
+#include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/pictureplot/TimeSettingDialog.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
@@ -66,13 +68,17 @@ PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDDocument* docum
                                                  bool consume)
     : QDModuleWindow(rect, nullptr, document, frame), consumeSaved(consume) {
     type = kModuleType;
-    if (!document) QDModuleWindow::SetDocument(new QDSpreadSheetDocument(1, 1));
+    if (!document) {
+        QDModuleWindow::SetDocument(new QDSpreadSheetDocument(1, 1));
+        ownsDocument = true;
+    }
     if (consumeSaved) {
         fileName = QDString("PictSave");
         folderName = QDString("system");
         MoveOldSavedDocument();
     }
     InitModule();
+    DefaultFileRead();
 }
 
 PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDMainFrame* frame, const char* folder,
@@ -80,14 +86,22 @@ PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDMainFrame* fram
     : QDModuleWindow(rect, nullptr, nullptr, frame), consumeSaved(consume) {
     type = kModuleType;
     QDModuleWindow::SetDocument(new QDSpreadSheetDocument(1, 1));
+    ownsDocument = true;
     fileName = QDString(name && folder ? name : "PictSave");
     folderName = QDString(name && folder ? folder : "system");
     InitModule();
+    DefaultFileRead();
 }
 
 PicturePlotModuleWindow::~PicturePlotModuleWindow() {
+    SaveLast();
     closed = true;
     if (grid) grid->SetWaitForDropMode();
+    // A sheet handed in by an eZettel strip is the strip's data.
+    if (ownsDocument)
+        if (QDSpreadSheetDocument* d = Document()) d->Destroy();
+    ClearAllBuff();
+    SetSliderVariable(fadeLevel);
     if (gRowLimitOwner == this) {
         gRowLimitOwner = nullptr;
         SetPicturePlotRowLimitSource(nullptr);
@@ -129,6 +143,7 @@ void PicturePlotModuleWindow::InitModule() {
     WriteMode(0);
     Resize(fullRect);
     if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+    OpenLast();
     UpdateCellInfo(true);
 }
 
@@ -136,7 +151,11 @@ void PicturePlotModuleWindow::InitValue(bool full) {
     if (full) {
         pictureOpened = false;
         isMovie = 0;
+        ForgetPicturePath();
         graphStyle = 2;
+        QuickZoom(viewWindow, kPresetInitial);
+        InitRangeSub(viewWindow);
+        YViewWindowWiden_(viewWindow, 0, 1, 0);
     }
     shownFrame = 0;
     timeStart = Whole(0);
@@ -146,6 +165,12 @@ void PicturePlotModuleWindow::InitValue(bool full) {
         grid->DoSelect(QDCellRange(1, kColumnX, full ? kDefaultRows : rowLimit, kColumnY));
         grid->UpdateScrollBars();
     }
+}
+
+void PicturePlotModuleWindow::ResetBasic(bool) {
+    statusRange = QDCellRange();
+    if (entryLine) entryLine->DataSet("");
+    if (mainFrame && mainFrame->UndoWindow() == this && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
 }
 
 bool PicturePlotModuleWindow::SetTimeSetting() {

@@ -4,11 +4,18 @@
 // plot colour and the graph style.
 #pragma once
 
+#include <vector>
+
+#include "apps/graph/ViewWindow.h"
+#include "apps/shared/Q2dFormat.h"
 #include "apps/spreadsheet/QDCellRange.h"
 #include "core/QDString.h"
 #include "core/SCReal.h"
+#include "core/storage/StorageString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
+class QDReadFile;
+class QDWriteFile;
 class QDSpreadSheetDocument;
 class QDSpreadSheetEdit;
 class SpreadSheetWindow;
@@ -22,6 +29,13 @@ public:
     static constexpr unsigned short kDefaultPlotColour = 0xF99B;
     // The command that graphs the selection (the start queues it).
     static constexpr unsigned short kGraphCommand = 42264;
+    // The picture's path: "\\fls0\" + folder + "\" + name and its end mark.
+    static constexpr int kPathUnits = 265;
+    // The path is stored with a one-byte length.
+    static constexpr int kMaxStoredPath = 255;
+    // The longest graph-function text a document may carry.
+    static constexpr int kMaxFunctionText = 4096;
+    static constexpr unsigned char kDocumentType = 78;
 
     // document null: a new sheet. consumeSaved: the document kept between
     // runs is restored and then taken out of main memory (the application
@@ -62,6 +76,40 @@ public:
     void UpdateCellInfo(bool force);
     const QDString& StatusText() const { return statusText; }
 
+    // The document stream: the sheet, the picture's path, the time
+    // settings, the view window and the graph functions (spreadsheetOnly:
+    // just x and y of the rows in use). Open answers whether it read.
+    void Save(QDWriteFile& file, bool spreadsheetOnly);
+    bool Open(QDReadFile& file, bool spreadsheetOnly);
+    // The document kept between runs, read at start and written at quit;
+    // SaveLast answers the write's error code (0 when nothing was written).
+    void OpenLast();
+    int SaveLast();
+    // action 1: the document as the embedded block of the next picture
+    // save (compressedDocument); action 0: the document embedded in the
+    // picture just opened. Answers whether it failed.
+    int File(int action, const QDString& name);
+    // "Open": a picture or movie from the storage drive: 0, 1 cancelled, 32
+    // unreadable. "Save": the picture with the document inside; true when
+    // the save failed.
+    int OnFileOpen();
+    bool OnFileSave();
+    // The two without their dialogs: folder and name on the storage drive.
+    int OpenPictureFile(const QDString& folder, const QDString& name);
+    bool SavePictureFile(const QDString& folder, const QDString& name);
+    // The graph application's background: "PICT_FLD" and "PICT_FIL".
+    int SavePictureFilePathForGraphApp(const QDString& folder, const QDString& name);
+    // The picture counts and buffers of the path a document named.
+    void DefaultFileRead();
+    void ResetBasic(bool dropCopy);
+    void ClearAllBuff();
+    // The document's path into pathBuffer: false, and no picture, when it
+    // leads outside the storage folder or is too long to be stored.
+    bool SetPicturePath(const char* storedPath);
+    bool SetPicturePath(const QDString& folder, const QDString& name);
+    void ForgetPicturePath();
+
+    QDString sheetFileName, sheetFolderName;
     QDString fileName, folderName;
     int rowLimit = kDefaultRows;
     SCReal timeStart, timeStep;
@@ -77,7 +125,28 @@ public:
     // 3 plotting on the movie.
     int mode = 0;
 
+    // The picture: its path (null without one), fade level, kind and the
+    // blocks of its file while buffersAllocated is set.
+    const StorageChar* picturePath = nullptr;
+    StorageChar pathBuffer[kPathUnits] = {};
+    int fadeLevel = 0;
+    unsigned short pictureKind = 0;
+    bool buffersAllocated = false;
+    Q2dPlotBlocks picture;
+    _ViewWindow viewWindow{};
+    // The document captured for the next picture save.
+    std::vector<unsigned char> compressedDocument;
+    int compressedLength = 0;
+    // The next Open reads a document without its header (the one embedded
+    // in a picture).
+    bool readCompressed = false;
+
 private:
+    void WriteContent(QDWriteFile& file, bool spreadsheetOnly);
+    // The document without its header, as it is embedded in a picture.
+    bool CaptureDocument(std::vector<unsigned char>& out);
+    void ReadPlotFields(QDReadFile& file);
+    void AdoptDocument(QDSpreadSheetDocument* d);
     void InitModule();
     KitRect EntryLineRect() const;
     KitRect GridRect() const;
@@ -90,4 +159,14 @@ private:
     QDString statusText;
     bool consumeSaved = false;
     bool closed = false;
+    // A sheet made or read by the window is emptied when it closes; one
+    // handed in by an eZettel strip is the strip's.
+    bool ownsDocument = false;
+    // The graph-function texts of the document being read, stored once the
+    // whole document has read.
+    struct FunctionRecord {
+        std::vector<char> text;
+        unsigned char flags[8] = {};
+    };
+    std::vector<FunctionRecord> readFunctions;
 };

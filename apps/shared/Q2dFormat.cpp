@@ -326,6 +326,7 @@ int RecallPictureFileDataFromImage(const unsigned char* file, size_t size, int i
         const uint32_t slot = body.lengths[15];
         if (slot < kSettingsHead || slot > size - at)
             return -2;
+        std::memcpy(out.settingsHead, file + at, kSettingsHead);
         out.settings.assign(file + at + kSettingsHead, file + at + slot);
     }
     return 0;

@@ -87,6 +87,9 @@ struct Q2dPlotBlocks {
     obcd times[2];
     int timeCount = 0;
     std::vector<unsigned char> settings;
+    // The 8 bytes before the settings as read ("0100" and the length); the
+    // builder writes its own.
+    unsigned char settingsHead[8] = {};
 };
 // A picture-plot file: a sequence (".q2k", with the time table) when the
 // picture header counts 2..30 pictures, else one picture; the view window

@@ -1,0 +1,128 @@
+// The picture plot started as the launcher starts it, with modal runs
+// answered by scripted steps and the error windows recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/TimeSettingDialog.h"
+#include "apps/shared/dialogs/QDValidateString.h"
+#include "apps/spreadsheet/QDCellReference.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "cas/support/StartedCasFixture.h"
+#include "core/QDString.h"
+#include "core/storage/ClibVariables.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace pptest {
+
+// The steps that answer modal runs, one each time the queue runs dry.
+inline std::vector<std::function<void()>>& Steps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+inline void RunStep() {
+    if (Steps().empty()) kittest::failOnIdle();
+    auto step = Steps().front();
+    Steps().erase(Steps().begin());
+    step();
+}
+inline std::vector<std::string>& Errors() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+inline int RecordError(const char* title, const char* text, bool) {
+    Errors().push_back(std::string(title ? title : "") + "/" + (text ? text : ""));
+    return 1002;
+}
+
+class PicturePlotWindow : public StartedCasTest {
+protected:
+    void SetUp() override {
+        StartedCasTest::SetUp();
+        kit = std::make_unique<kittest::Toolkit>();
+        Steps().clear();
+        Errors().clear();
+        previousPresenter = SetErrorWindowPresenter(RecordError);
+    }
+    void TearDown() override {
+        SetKitIdleHandler(nullptr);
+        SetErrorWindowPresenter(previousPresenter);
+        kit.reset();
+        ChooseApplication(0);
+        QDKeyboardInstance::Destroy();
+        StartedCasTest::TearDown();
+    }
+    void Start() {
+        KitAppInitialize_PICTPLOT(kit->pm);
+        kit->queue->Flush();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        window = dynamic_cast<PicturePlotModuleWindow*>(frame->BaseWindow());
+        ASSERT_NE(window, nullptr);
+    }
+    void Put(int row, int col, const char* typed) {
+        QDSpreadSheetDocument* d = window->Document();
+        SheetDataCell* c = d->CloneDefaultDataCell(QDCellReference(row, col));
+        c->SetFromEdit(typed, nullptr, false, false);
+        d->SetCell(QDCellReference(row, col), c);
+    }
+    std::string Shown(int row, int col) {
+        SheetDataCell* c = window->Document()->GetDataCell(row, col);
+        if (!c) return "";
+        QDString s;
+        c->GetStdCellString(s);
+        return s.Text();
+    }
+    std::string TColumn(int from, int to) {
+        std::string out;
+        for (int r = from; r <= to; ++r) out += (r > from ? "," : "") + Shown(r, 3);
+        return out;
+    }
+    TimeSettingDialog* OpenDialog() {
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* d = dynamic_cast<TimeSettingDialog*>(t)) return d;
+        return nullptr;
+    }
+    // Types start and step into the open dialog and presses the button.
+    void Answer(const char* start, const char* step, unsigned short button) {
+        Steps().push_back([this, start, step, button] {
+            TimeSettingDialog* d = OpenDialog();
+            ASSERT_NE(d, nullptr);
+            if (start) d->startField->DataSet(start);
+            if (step) d->stepField->DataSet(step);
+            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            kit->queue->Push(&press);
+        });
+    }
+    bool RunTimeSetting() {
+        SetKitIdleHandler(RunStep);
+        const bool changed = window->SetTimeSetting();
+        SetKitIdleHandler(kittest::failOnIdle);
+        return changed;
+    }
+    static bool Exists(const char* folder, const char* name) {
+        unsigned char type = 0;
+        return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0;
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    ErrorWindowPresenter previousPresenter = nullptr;
+    QDMainFrame* frame = nullptr;
+    PicturePlotModuleWindow* window = nullptr;
+};
+
+} // namespace pptest
