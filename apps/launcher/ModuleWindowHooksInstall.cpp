@@ -8,6 +8,7 @@
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/diffeq/VFieldEditorWindows.h"
 #include "apps/diffeq/VFieldModuleWindow.h"
+#include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -89,6 +90,8 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new SWDispStatWindow(r, frame, 1, 1);
     if (type == ProbabilityWindow::kModuleType)
         return new ProbabilityWindow(r, frame, QDString(""), QDString(""));
+    if (type == VERIFYModuleWindow::kModuleType)
+        return new VERIFYModuleWindow(r, frame, QDString(""), QDString(""));
     if (type == FinancialModuleWindow::kModuleType)
         return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
     if (type == QDEquationEditorWindow::kModuleType)
@@ -138,6 +141,7 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     case VFieldModuleWindow::kModuleType:
         return new VFieldModuleWindow(r, frame, static_cast<VFieldDocument*>(nullptr), true);
     case ProbabilityWindow::kModuleType: return new ProbabilityWindow(r, frame, QDString(""), QDString(""));
+    case VERIFYModuleWindow::kModuleType: return new VERIFYModuleWindow(r, frame, QDString(""), QDString(""));
     default: return new PlainModuleWindow(r, frame, 1, type);
     }
 }

@@ -19,16 +19,12 @@ constexpr ProbPic kTwoDice =
 constexpr ProbPic kContainer =
     ProbPic().VLine(4, 3, 16).VLine(19, 3, 16).HLine(4, 19, 16).Frame(7, 11, 10, 14).Frame(13, 11, 16, 14).Frame(
         10, 6, 13, 9);
-constexpr ProbPic kNewHistory = ProbPic().Frame(6, 1, 17, 16).HLine(8, 15, 5).HLine(8, 15, 8);
 constexpr ProbPic kAddRun = ProbPic().Frame(4, 3, 15, 14).Fill(7, 6, 8, 7).Fill(11, 10, 12, 11).HLine(16, 22, 8).VLine(
     19, 5, 11);
-constexpr ProbPic kSave = ProbPic().Frame(4, 1, 19, 16).Frame(7, 1, 16, 6).Fill(7, 10, 16, 16);
 
 } // namespace
 
 KitBitmap gbdie236Bitmap = toolbar_art::Bitmap(kOneDie);
 KitBitmap gbdie2Bitmap = toolbar_art::Bitmap(kTwoDice);
 KitBitmap gbdiecontBitmap = toolbar_art::Bitmap(kContainer);
-KitBitmap gbb_0035Bitmap = toolbar_art::Bitmap(kNewHistory);
 KitBitmap gbb_0036Bitmap = toolbar_art::Bitmap(kAddRun);
-KitBitmap gbb_0037Bitmap = toolbar_art::Bitmap(kSave);

@@ -13,6 +13,7 @@
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/diffeq/VFieldEditorWindows.h"
+#include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -525,6 +526,11 @@ TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
         {217, [](QDModuleWindow* w) { return dynamic_cast<NumSolveWindow*>(w) != nullptr; }},
         {235, [](QDModuleWindow* w) { return dynamic_cast<VFieldEditorWindow*>(w) != nullptr; }},
         {236, [](QDModuleWindow* w) { return dynamic_cast<FinancialModuleWindow*>(w) != nullptr; }},
+        // Verify opens on two empty rows.
+        {230, [](QDModuleWindow* w) {
+             auto* verify = dynamic_cast<VERIFYModuleWindow*>(w);
+             return verify && verify->RowCount() == 2;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
