@@ -14,6 +14,7 @@
 #include "core/QDString.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/windows/AbstractMathWindowQD.h"
+#include "core/KitBitmap.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDModuleWindow.h"

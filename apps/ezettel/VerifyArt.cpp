@@ -1,6 +1,8 @@
 // Painted once when the program loads, from discs and strokes.
 #include "apps/ezettel/VerifyArt.h"
 
+#include <initializer_list>
+
 #include "toolkit/kit/KitArtCanvas.h"
 
 namespace {
