@@ -1,46 +1,92 @@
 #include "apps/main/VerifyInputPopup.h"
 
+#include <string>
+
 #include "system/Messages.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace {
 
 VerifyInputRunner vi_g_runner = nullptr;
 
+constexpr unsigned short kViTitleStyle = 2176, kViPromptStyle = 0x41, kViFieldStyle = 0x102, kViButtonStyle = 0x8080;
+constexpr unsigned short kViKeypadCancel = 1021;
+constexpr short kViButtonWidth = 97, kViButtonHeight = 34;
+
+KitRect ViRect(short l, short t, short r, short b) {
+    KitRect rect;
+    rect.SetSideway(l, t, r, b, 1);
+    return rect;
+}
+
 } // namespace
 
-VerifyInputPopup::VerifyInputPopup(const char* title, int label) : QDDialog(0, 1, title, nullptr, 4, KeypadPage0) {
+VerifyInputPopup::VerifyInputPopup(const char* title, int prompt)
+    : QDDialog(ViRect(3, 0, 316, 132), nullptr, nullptr, 4, KeypadLeave) {
+    keypadState = KeypadPage0;
+    PerhapsShowKeypad();
+    // Showing the keypad may have moved the dialog above it: its own place.
+    Resize(ViRect(3, 0, 316, 132));
+    Add(new KitTitle(title ? title : "", kViTitleStyle), 0);
+    clientRect.right = static_cast<short>(clientRect.right - 1);
+    clientRect.bottom = static_cast<short>(clientRect.bottom - 1);
+    const bool prompted = prompt >= 0;
+    if (prompted) {
+        const KitRect at = ViRect(24, 38, 24, 38);
+        Add(new KitPrompt(at.left, at.top, GetLangText(prompt), 0, kViPromptStyle, nullptr), 0);
+    }
+    const short top = prompted ? 60 : 52;
+    field = new KitString(ViRect(16, top, 298, static_cast<short>(top + 25)), "", IdField, kViFieldStyle, MaxCharacters,
+                          1);
+    Add(field, 0);
     const KitRect& c = clientRect;
     const short bottom = static_cast<short>(c.bottom - 40);
-    auto* ok = new KitTextButton(KitRect(static_cast<short>(c.left + 5), bottom, static_cast<short>(c.left + 103),
-                                         static_cast<short>(bottom + 35)),
-                                 GetLangText(93), 1002, 0x8080, 0xFFFF);
-    auto* cancel = new KitTextButton(KitRect(static_cast<short>(c.right - 100), bottom, static_cast<short>(c.right - 2),
-                                             static_cast<short>(bottom + 35)),
-                                     GetLangText(94), 1003, 0x8080, 0xFFFF);
+    auto* ok = new KitTextButton(KitRect(static_cast<short>(c.left + 5), bottom,
+                                         static_cast<short>(c.left + 5 + kViButtonWidth),
+                                         static_cast<short>(bottom + kViButtonHeight)),
+                                 GetLangText(93), IdOK, kViButtonStyle, 0xFFFF);
+    auto* cancel = new KitTextButton(KitRect(static_cast<short>(c.right - 100), bottom,
+                                             static_cast<short>(c.right - 100 + kViButtonWidth),
+                                             static_cast<short>(bottom + kViButtonHeight)),
+                                     GetLangText(94), IdCancel, kViButtonStyle, 0xFFFF);
     ok->RemoveStatus(StatusAcceptsFocus);
     cancel->RemoveStatus(StatusAcceptsFocus);
     Add(ok, 0);
     Add(cancel, 0);
-    short left = static_cast<short>(c.left + 6);
-    const char* text = label >= 0 ? GetLang(label) : nullptr;
-    if (text && *text) {
-        auto* prompt = new KitPrompt(left, static_cast<short>(c.top + 10), text, 0, 0x41, nullptr);
-        Add(prompt, 0);
-        left = static_cast<short>(prompt->fullRect.right + 4);
-    }
-    field = new KitString(KitRect(left, static_cast<short>(c.top + 6), static_cast<short>(c.right - 6),
-                                  static_cast<short>(c.top + 31)),
-                          "", IdField, 258, 1365, 1);
-    Add(field, 0);
     SetDefaultFocus(field);
+    // The middle of a larger upright screen; never sideways.
+    if (!IsSideway()) {
+        const int dx = (KIT_VIRTUAL_XSIZE - 320) / 2, dy = (KIT_VIRTUAL_YSIZE - 528) / 2;
+        KitRect moved = fullRect;
+        moved.Shift(static_cast<short>(dx > 0 ? dx : 0), static_cast<short>(dy > 0 ? dy : 0));
+        if (!(moved == fullRect)) Resize(moved);
+    }
+}
+
+unsigned short VerifyInputPopup::Message(const KitMessage& m) {
+    if (m.type == SignalType(IdField, 13)) return QDDialog::Message(KitMessage(SignalType(IdOK), nullptr, nullptr, IdOK));
+    if (m.type == SignalType(kViKeypadCancel)) {
+        keypadState = KeypadPage0 + 1;
+        PerhapsShowKeypad();
+        return QDDialog::Message(KitMessage(SignalType(IdCancel), nullptr, nullptr, IdCancel));
+    }
+    return QDDialog::Message(m);
 }
 
 QDString VerifyInputPopup::GetString() const {
-    const char* t = field ? field->GetText() : nullptr;
-    return QDString(t ? t : "");
+    std::string joined;
+    for (KitThing* c = first; c; c = c->next) {
+        if (c->type != KitString::TypeString) continue;
+        const char* t = static_cast<KitString*>(c)->GetText();
+        if (t && *t) joined += t;
+    }
+    return QDString(joined.c_str());
 }
 
 VerifyInputRunner SetVerifyInputRunner(VerifyInputRunner runner) {
