@@ -215,9 +215,13 @@ VERIFYModuleWindow::VERIFYModuleWindow(KitRect rect, QDMainFrame* frame, QDStrin
     : QDModuleWindow(rect, nullptr, nullptr, frame), folderName(folder), variableName(name) {
     type = kModuleType;
     SetScrollMode(ScrollVertical);
-    if (!folderName.IsEmpty() && RecallHistory(folderName, variableName) == 0) return;
-    AddMathWindow(CLinearMathObject(new StringMathObject("")));
-    NewHotLinkWindow(CLinearMathObject(new StringMathObject("")));
+    if (folderName.IsEmpty() || RecallHistory(folderName, variableName) != 0) {
+        AddMathWindow(CLinearMathObject(new StringMathObject("")));
+        NewHotLinkWindow(CLinearMathObject(new StringMathObject("")));
+    }
+    PositionChildren();
+    // Typing goes to the first row at once.
+    if (!rows.empty()) defaultFocus = MathOf(rows.front());
 }
 
 VERIFYModuleWindow::~VERIFYModuleWindow() = default;
@@ -276,7 +280,8 @@ MathWindowQD* VERIFYModuleWindow::MathOf(KitThing* row) {
 }
 
 KitRect VERIFYModuleWindow::ChildrenBoundBox() {
-    KitRect box = fullRect;
+    // From the client's top-left corner: the first row goes at the top.
+    KitRect box(clientRect.left, clientRect.top, clientRect.left, clientRect.top);
     for (KitThing* c = first; c; c = c->next) {
         if (c->type == 7) continue;
         box.left = std::min(box.left, c->fullRect.left);
@@ -517,11 +522,12 @@ void VERIFYModuleWindow::MoveUp() {
     MathWindowQD* reached = MathOf(*target);
     if (reached && reached->IsSelectAll() && target != rows.begin()) --target;
     VwDrawPass pass(this);
+    // Focus first: a math window taking the focus drops its selection.
+    FocusRow(*target);
     if (MathWindowQD* inner = MathOf(*target)) {
         inner->SetCursorLocationToTextIndex(0, true);
         if (!inner->GetRawText(false).IsEmpty()) inner->SelectAll();
     }
-    FocusRow(*target);
     PositionChildren();
     Resize(fullRect);
     Redraw();

@@ -189,8 +189,11 @@ TEST_F(VerifyTest, ANewWindowHasTwoEmptyRowsAndDeleteEmptiesThemBeforeRemovingAn
     EXPECT_EQ(Math(1)->id, 2201);
     EXPECT_FALSE(Math(0)->IsReadOnly());
     EXPECT_EQ(Math(0)->flags & MathWindowQD::FlagAnswerEcho, 0);
-    // The second row sits below the first, the equals sign at its left.
-    EXPECT_GT(verify->Rows()[1]->fullRect.top, verify->Rows()[0]->fullRect.bottom);
+    // The rows are stacked from the top of the window, 2 pixels apart,
+    // and the first has the focus.
+    EXPECT_EQ(verify->Rows()[0]->fullRect.top, verify->clientRect.top);
+    EXPECT_EQ(verify->Rows()[1]->fullRect.top, verify->Rows()[0]->fullRect.bottom + 2);
+    EXPECT_EQ(verify->GetDefaultFocus(), Math(0));
 
     Type(0, "x+1");
     Type(1, "1+x");
