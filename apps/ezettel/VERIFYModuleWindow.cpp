@@ -576,11 +576,11 @@ KitThing* VERIFYModuleWindow::FindDocumentObject(KitThing* focused, bool* firstR
     } else {
         for (size_t i = 0; i < rows.size();) {
             KitThing* row = rows[i];
+            if (i > 0) *firstRow = false;
             if (MathOf(row) == focused) {
                 start = row;
                 break;
             }
-            if (i > 0) *firstRow = false;
             if (RowText(row).IsEmpty() && i > 0 && rowCount > 2) {
                 FocusRow(row);
                 DeleteMathWindow();

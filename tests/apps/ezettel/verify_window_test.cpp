@@ -10,7 +10,14 @@
 #include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/ezettel/VerifyArt.h"
 #include "apps/ezettel/VerifyEval.h"
+#include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/MessageWindowUser.h"
+#include "apps/storage/ModalSteps.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "runtime/AppTable.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/MainTestSupport.h"
 #include "cas/kernel/CasState.h"
@@ -308,8 +315,10 @@ TEST_F(VerifyTest, EachRowIsComparedWithTheFirstThroughJudgeDifferenceAndRatio) 
         {"(x+1)^2", "x^2+2x+1", 1, true, {"judge((x+1)^(2)=x^2+2x+1)"}},
         {"x^2", "x^3", 1, false,
          {"judge(x^(2)=x^3)", "simplify(expand(x^(2))-expand(x^3))", "simplify(x^(2))/simplify(x^3)"}},
-        // The positive domain never asks judge.
+        // The positive domain never asks judge; a difference that is not 0
+        // is evaluated once more with absolute values before the ratio.
         {"x", "x", 2, true, {"simplify(expand(x)-expand(x))"}},
+        {"x", "x+1", 2, false, {"simplify(expand(x)-expand(x+1))", "-1", "simplify(x)/simplify(x+1)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -468,6 +477,121 @@ TEST_F(VerifyTest, CursorKeysMoveBetweenRows) {
     EXPECT_EQ(toolkit->pm->inputThing, Math(1));
     verify->Message(KitMessage(MsgKeyDown, verify, nullptr, 606));
     EXPECT_EQ(toolkit->pm->inputThing, Math(0));
+}
+
+// An error inside the evaluation ends at the evaluation's own frame: a
+// calculation around it goes on, and the verify flag and the protection
+// of a to z are cleared every time.
+TEST_F(VerifyTest, AnErrorEndsOnlyTheEvaluationAndTheFlagsAreCleared) {
+    const struct {
+        const char* text;
+        int kind;
+    } cases[] = {{"1+", VerifyKindDifference}, {"{1,2}+{1,2,3}", VerifyKindDifference}, {"x=1", VerifyKindValid}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        int e = 0;
+        bool after = false;
+        const int outer = alg_run_guarded([&] {
+            std::free(verify_eval(c.text, &e, c.kind, 1, 1));
+            after = true;
+        });
+        EXPECT_EQ(outer, 0) << "the error reached the frame around the evaluation";
+        EXPECT_TRUE(after);
+        EXPECT_NE(e, 0);
+        EXPECT_EQ(alg_is_verify_flag(), 0);
+        for (const auto& entry : g_cas.variables.protect) EXPECT_EQ(entry.name[0], 0);
+    }
+}
+
+// Range 1 starts at the focused row: empty rows above it go, and the first
+// row is not tested again.
+TEST_F(VerifyTest, FromTheFocusedRowEmptyRowsAboveGoAndTheCheckStartsThere) {
+    Open();
+    Type(0, "2x");
+    Type(1, "");
+    Type(2, "x+x");
+    Type(3, "");
+    verify->SetRange(1);
+    Exe(2);
+    EXPECT_EQ(SentTexts(VerifyKindValid), Strs{}) << "no validity test from a later row";
+    EXPECT_EQ(SentTexts(VerifyKindDifference), Strs({"judge(2x=x+x)"}));
+    EXPECT_EQ(RowTexts(), Strs({"2x", "x+x", ""}));
+    EXPECT_EQ(verify->RowCount(), 3);
+    EXPECT_FALSE(NotEquivalentShown());
+}
+
+// File ▸ Open through the storage dialog, in the window Main's launcher
+// opens: the record's rows and domain, the drop-down showing it; New
+// clears back to two empty rows in the real domain.
+TEST_F(VerifyTest, OpenThroughTheFileDialogAndNew) {
+    Open();
+    verify->Message(KitMessage(SignalType(VERIFYModuleWindow::kDomainId), verify, nullptr, 502));
+    Type(0, "x");
+    Type(1, "y");
+    Type(2, "z");
+    ASSERT_TRUE(verify->StoreHistory(QDString("main"), QDString("Pos")));
+    CloseVerify();
+
+    KitAppInitialize_RUNCAS(toolkit->pm);
+    toolkit->queue->Flush();
+    QDMainFrame* frame = nullptr;
+    for (KitThing* t = toolkit->pm->first; t; t = t->next)
+        if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+    ASSERT_NE(frame, nullptr);
+    QDModuleWindow* main = frame->BaseWindow();
+    main->Message(KitMessage(MsgRunCasModule, main, nullptr, 230));
+    toolkit->queue->Flush();
+    auto* w = dynamic_cast<VERIFYModuleWindow*>(frame->ActiveWindow());
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->DomainButton(), nullptr);
+    EXPECT_EQ(w->DomainButton()->currentIndex, 1);
+    EXPECT_EQ(w->RowCount(), 2);
+
+    modalsteps::Reset();
+    static auto dialog = [] {
+        StorageManager* found = nullptr;
+        for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+            if (auto* d = dynamic_cast<StorageManager*>(c)) found = d;
+        if (!found) kittest::failOnIdle();
+        return found;
+    };
+    modalsteps::gSteps = {[] {
+                              // The folder opened, the record chosen in it.
+                              auto* tree = static_cast<QDFileList*>(dialog()->Find(StorageManager::IdTree, 1));
+                              if (!tree) kittest::failOnIdle();
+                              QDLineItem* folder = tree->FindString("main", false, false);
+                              if (!folder) kittest::failOnIdle();
+                              folder->SetExpanded(1);
+                              QDLineItem* line = tree->FindString("Pos", true, false);
+                              if (!line) kittest::failOnIdle();
+                              tree->SelectItem(line);
+                          },
+                          [] { modalsteps::TapThing(dialog()->Find(StorageManager::IdOpen, 1)); },
+                          [] { MessageWindowUser::Press(); }};
+    SetKitIdleHandler(&modalsteps::Idle);
+    w->Message(KitMessage(SignalType(VERIFYModuleWindow::kOpenId), w, nullptr, VERIFYModuleWindow::kOpenId));
+    toolkit->queue->Flush();
+    SetKitIdleHandler(nullptr);
+    EXPECT_EQ(modalsteps::gNext, 3u);
+    std::vector<std::string> texts;
+    for (KitThing* row : w->Rows()) texts.push_back(VERIFYModuleWindow::MathOf(row)->GetRawText(false).Text());
+    EXPECT_EQ(texts, Strs({"x", "y", "z"}));
+    EXPECT_EQ(w->RowCount(), 3) << "the count follows the rows read";
+    EXPECT_EQ(w->Domain(), 2);
+    EXPECT_EQ(w->DomainButton()->currentIndex, 2);
+    EXPECT_EQ(toolkit->pm->inputThing, VERIFYModuleWindow::MathOf(w->Rows()[0]));
+
+    // New asks first, then clears.
+    MessageWindowUser::button = 1002;
+    SetKitIdleHandler(&MessageWindowUser::Press);
+    w->Message(KitMessage(SignalType(VERIFYModuleWindow::kNewId), w, nullptr, VERIFYModuleWindow::kNewId));
+    toolkit->queue->Flush();
+    SetKitIdleHandler(nullptr);
+    EXPECT_EQ(w->RowCount(), 2);
+    EXPECT_EQ(w->Domain(), 1);
+    EXPECT_EQ(w->DomainButton()->currentIndex, 1);
+    EXPECT_EQ(w->Reference().Text(), std::string(""));
+    ChooseApplication(0);
 }
 
 } // namespace verify_window_test
