@@ -757,7 +757,6 @@ bool VERIFYModuleWindow::Recall(QDReadFile& file) {
     if (!file.IsNotError() || storedDomain > 2) return false;
     // The whole record first: the rows are replaced only by a good one.
     std::vector<VwStoredRow> read;
-    bool firstKind = false;
     for (;;) {
         const auto kind = static_cast<unsigned char>(file.ReadByte());
         if (!file.IsNotError()) return false;
@@ -771,10 +770,10 @@ bool VERIFYModuleWindow::Recall(QDReadFile& file) {
         VwStoredRow row;
         row.kind = kind;
         row.object = CLinearMathObject(object);
-        if (kind == KindCalculationLine) firstKind = true;
         read.push_back(row);
     }
-    if (read.empty() || !firstKind) return false;
+    // The first row is the reference row, always.
+    if (read.empty() || read.front().kind != KindCalculationLine) return false;
     DeleteAllMath();
     rowCount = 0;
     domain = storedDomain;

@@ -280,10 +280,13 @@ TEST_F(VerifyTest, ABadRecordIsRefusedAndTheRowsStay) {
     std::vector<uint8_t> cut(good.begin(), good.end() - 4);
     std::vector<uint8_t> badDomain = good;
     badDomain[27] = 9;
+    // Rows must start with the reference row.
+    std::vector<uint8_t> equalsFirst = good;
+    equalsFirst[28] = ']';
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-    } cases[] = {{"Newer", newer}, {"Cut", cut}, {"Domain", badDomain}};
+    } cases[] = {{"Newer", newer}, {"Cut", cut}, {"Domain", badDomain}, {"EqualsFirst", equalsFirst}};
     Type(0, "a");
     Type(1, "b");
     for (const auto& c : cases) {
