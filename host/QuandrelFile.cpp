@@ -12,6 +12,7 @@
 #include "host/QuandrelMessageBox.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
+#include "host/StartUpWrites.h"
 #include "host/StringResource.h"
 #include "runtime/CalculatorHooks.h"
 #include "runtime/CalculatorUtilizer.h"
@@ -46,6 +47,8 @@ constexpr int kPoweredOffWaitMs = 10000;
 QuandrelFile::QuandrelFile(QObject* parent) : QObject(parent) {}
 
 QuandrelFile::~QuandrelFile() {
+    // Its end reports to this object.
+    WaitForStartUpDocument();
     CalculatorHooks& hooks = calculatorHooks();
     if (hooks.reloadDocument == &reloadHook) {
         hooks.reloadDocument = nullptr;
@@ -222,6 +225,7 @@ bool QuandrelFile::RunWithCalculatorHeld(const std::function<void()>& work) {
 bool QuandrelFile::SaveImageHeld(const QString& path) {
     if (path.isEmpty())
         return false;
+    WaitForStartUpDocument();
     return GetActiveFlashImage()->SaveImage(path.toUtf8().constData());
 }
 
@@ -327,6 +331,8 @@ void QuandrelFile::Reload() {
         reloadPending = false;
     }
     ++handOverDepth;
+    // A load may be of the document the start is still writing.
+    WaitForStartUpDocument();
     CheckOpenFile();
     QString import;
     {

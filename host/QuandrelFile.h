@@ -190,7 +190,10 @@ private:
     void SaveLoadedDocument();
     // The restart hand-over for path (flags, path, launcher, restart).
     void HandOver(const QString& path);
+    // Waits for a document still being written at the start first.
     bool SaveImageHeld(const QString& path);
+    // The new document's first save; false when it failed at once.
+    bool SaveNewDocument(const QString& path);
     void ApplyPendingResets();
     void ReportSaveFailure(const QString& path);
     void ReportPendingSaveFailure();

@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <memory>
+
 #include "core/storage/FlashFileSystem.h"
+#include "core/storage/FlashImageSnapshot.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelMessageBox.h"
+#include "host/StartUpWrites.h"
 #include "host/StringResource.h"
 
 namespace {
@@ -133,11 +137,38 @@ void QuandrelFile::InitializeNewDocumen(const QString& start) {
     if (from.isEmpty())
         from = HomeFolder() + "/" + QCoreApplication::translate("QuandrelFile", "/default") + ".vqd";
     const QString path = GetNewUniquePath(from, "vqd");
-    if (!SaveImageHeld(path))
+    if (!SaveNewDocument(path))
         ReportSaveFailure(path);
     SaveRegistryRecentFile(path);
     set_active_document_path(path);
     emit fileLoaded();
+}
+
+bool QuandrelFile::SaveNewDocument(const QString& path) {
+    // During the start the state is taken here and written aside while the
+    // calculator goes on. The recent list takes only documents on disk: this
+    // one enters when written, on the writer's thread (the list is held and
+    // locked until the writer has ended); a failure is told by the desktop.
+    if (AreStartUpWritesHeld()) {
+        auto state = std::make_shared<FlashImageSnapshot>();
+        if (state->Take(*GetActiveFlashImage())) {
+            auto write = [state, name = path.toUtf8()] { return state->Write(name.constData()); };
+            auto done = [this, path](bool written) {
+                if (written) {
+                    SaveRegistryRecentFile(path);
+                    return;
+                }
+                {
+                    QMutexLocker lock(&mutex);
+                    failedSavePath = path;
+                }
+                QMetaObject::invokeMethod(this, [this] { ReportPendingSaveFailure(); }, Qt::QueuedConnection);
+            };
+            if (WriteStartUpDocumentAside(write, done))
+                return true;
+        }
+    }
+    return SaveImageHeld(path);
 }
 
 QString QuandrelFile::GetNewUniquePath(const QString& start, const QString& extension) const {

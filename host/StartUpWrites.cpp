@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/host/SafeFile.h"
@@ -25,6 +27,17 @@ struct HeldState {
     QMutex mutex;
     bool holding = false;
     std::vector<HeldWrite> writes;
+    // The document written aside; its own lock, so that the settings stay
+    // readable while a wait for it goes on.
+    std::mutex writerMutex;
+    std::thread writer;
+
+    // A thread left running would end the process at its exit.
+    ~HeldState() {
+        std::lock_guard<std::mutex> lock(writerMutex);
+        if (writer.joinable())
+            writer.join();
+    }
 };
 
 HeldState& held() {
@@ -107,10 +120,43 @@ std::optional<QVariant> HeldSettingValue(const QString& path, const QString& gro
     return std::nullopt;
 }
 
+bool WriteStartUpDocumentAside(std::function<bool()> write, std::function<void(bool)> done) {
+    HeldState& s = held();
+    std::lock_guard<std::mutex> writing(s.writerMutex);
+    {
+        // The flush ends the holding under the writer's lock: a writer
+        // begun here is one it waits for.
+        QMutexLocker lock(&s.mutex);
+        if (!s.holding)
+            return false;
+    }
+    if (s.writer.joinable())
+        s.writer.join();
+    s.writer = std::thread([write = std::move(write), done = std::move(done)] {
+        const bool ok = write();
+        if (done)
+            done(ok);
+    });
+    return true;
+}
+
+void WaitForStartUpDocument() {
+    HeldState& s = held();
+    std::lock_guard<std::mutex> lock(s.writerMutex);
+    if (s.writer.joinable())
+        s.writer.join();
+}
+
 void FlushStartUpWrites() {
     HeldState& s = held();
     std::vector<HeldWrite> writes;
     {
+        // The document first: the settings may name it. Its lock, kept
+        // until the holding ends, lets no other begin meanwhile; the
+        // settings stay held, so reads and later writes keep their order.
+        std::lock_guard<std::mutex> writing(s.writerMutex);
+        if (s.writer.joinable())
+            s.writer.join();
         QMutexLocker lock(&s.mutex);
         if (!s.holding)
             return;

@@ -128,6 +128,9 @@ public:
 
     // The whole-state file.
     bool SaveImage(const char* path);
+    // What a save does to the image once its file is written: nothing is
+    // left unsaved, and the history is the saved state's.
+    void MarkSaved();
     bool OpenImage(const char* path);
     bool SaveMCS(UtlFile& file);
     bool LoadMCS(UtlFile& file);

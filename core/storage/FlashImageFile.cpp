@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/SystemHooks.h"
 #include "core/storage/FlashFileSystem.h"
+#include "core/storage/FlashImageSnapshot.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/UtlFile.h"
 #include "core/storage/VqdMainMemory.h"
@@ -73,22 +75,17 @@ struct FlashFileSystem::LoadedState {
 
 // ------------------------------------------------------------------ save
 
-bool FlashFileSystem::SaveMCS(UtlFile& file) {
-    if (!mcsBlock)
-        return false;
-    MCSActiveBlockScope active(mcsBlock);
-    std::vector<unsigned char> stream;
-    if (!VqdDeflateMainMemory(stream))
-        return false;
+bool VqdWriteMainMemoryRecord(UtlFile& file, uint32_t topAddress, const std::vector<unsigned char>& stream) {
     file.WriteByte(kVqdMainMemoryTag);
-    file.WriteDword(mcsState().topAddress);
+    file.WriteDword(topAddress);
     file.WriteDword(MCS_TOTAL_SIZE);
     file.WriteDword(static_cast<uint32_t>(stream.size()));
     file.Write(stream.data(), static_cast<uint32_t>(stream.size()));
     return file.IsValid();
 }
 
-bool FlashFileSystem::SaveImage(const char* path) {
+bool VqdWriteImageFile(const char* path, const std::vector<FlashFolder*>& folders,
+                       const std::function<bool(UtlFile&)>& mainMemory) {
     if (!path || !*path || folders.size() > 0xFFFF)
         return false;
     UtlFile file(vqdHostPath(path).c_str(), 1);
@@ -97,18 +94,36 @@ bool FlashFileSystem::SaveImage(const char* path) {
     bool ok = file.IsValid();
     for (size_t i = 0; ok && i < folders.size(); ++i)
         ok = folders[i]->Write(file);
-    ok = ok && SaveMCS(file);
+    ok = ok && mainMemory(file);
     if (ok) {
         file.WriteByte(kVqdEndTag);
         file.WriteByte(file.CalculateChecksum());
     }
     // An unfinished save is dropped with the file: the document stays.
-    if (!ok || !file.Close(true))
+    return ok && file.Close(true);
+}
+
+bool FlashFileSystem::SaveMCS(UtlFile& file) {
+    if (!mcsBlock)
         return false;
+    MCSActiveBlockScope active(mcsBlock);
+    std::vector<unsigned char> stream;
+    if (!VqdDeflateMainMemory(stream))
+        return false;
+    return VqdWriteMainMemoryRecord(file, mcsState().topAddress, stream);
+}
+
+bool FlashFileSystem::SaveImage(const char* path) {
+    if (!VqdWriteImageFile(path, folders, [this](UtlFile& file) { return SaveMCS(file); }))
+        return false;
+    MarkSaved();
+    return true;
+}
+
+void FlashFileSystem::MarkSaved() {
     modified = 0;
     MCSActiveBlockScope active(mcsBlock);
     UpdateHistory();
-    return true;
 }
 
 // ------------------------------------------------------------------ load

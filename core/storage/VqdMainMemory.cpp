@@ -39,13 +39,17 @@ int ConvertMCSFinish(unsigned char* top) {
     return 255;
 }
 
-bool VqdDeflateMainMemory(std::vector<unsigned char>& stream) {
+bool VqdDeviceMainMemory(std::vector<unsigned char>& device) {
     const unsigned char* live = mcsState().block;
     if (!live)
         return false;
     // The block itself is never changed: the copy is converted.
-    std::vector<unsigned char> device(live, live + MCS_TOTAL_SIZE);
-    if (ConvertMCSStart(device.data()) != 0)
+    device.assign(live, live + MCS_TOTAL_SIZE);
+    return ConvertMCSStart(device.data()) == 0;
+}
+
+bool VqdCompressMainMemory(const std::vector<unsigned char>& device, std::vector<unsigned char>& stream) {
+    if (device.size() != MCS_TOTAL_SIZE)
         return false;
     // Left uninitialised: the stream of a main memory is a few kilobytes,
     // and only the pages it is written to are ever touched.
@@ -55,6 +59,11 @@ bool VqdDeflateMainMemory(std::vector<unsigned char>& stream) {
         return false;
     stream.assign(room.get(), room.get() + size);
     return true;
+}
+
+bool VqdDeflateMainMemory(std::vector<unsigned char>& stream) {
+    std::vector<unsigned char> device;
+    return VqdDeviceMainMemory(device) && VqdCompressMainMemory(device, stream);
 }
 
 unsigned char* VqdInflateMainMemory(uint32_t base, uint32_t length, const unsigned char* stream,

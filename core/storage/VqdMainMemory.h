@@ -34,6 +34,12 @@ int ConvertMCSFinish(unsigned char* top);
 // The active main memory as the record's compressed bytes (default level,
 // zlib stream). False when main memory is missing or malformed.
 bool VqdDeflateMainMemory(std::vector<unsigned char>& stream);
+// Its two steps, for a save that compresses elsewhere: a copy of the active
+// main memory in the device's order (false when missing or malformed), and
+// such a copy compressed, which touches no shared state and so may run on
+// any thread.
+bool VqdDeviceMainMemory(std::vector<unsigned char>& device);
+bool VqdCompressMainMemory(const std::vector<unsigned char>& device, std::vector<unsigned char>& stream);
 
 // The record's compressed bytes as a new block (malloc) in host order,
 // relocated from base to the active base address and checked whole; null

@@ -195,8 +195,9 @@ TEST_F(Documents, FirstRunCreatesTheDefaultDocumentAndExitSavesIntoIt) {
 // The settings writes of a first start wait for its first frame. Guards
 // against a start cut short that leaves the settings naming a document
 // that is not on disk (the next start would report it missing): the
-// document is written at once, the settings that name it after; and
-// against held writes that leave other files than the writes made at once.
+// document is written on a thread of its own, the settings that name it
+// after; and against held writes, or a document written aside, that leave
+// other files than the writes made at once.
 TEST_F(Documents, AFirstStartWritesItsDocumentBeforeTheSettingsThatNameIt) {
     const QString doc = home + "/default.vqd";
     const QString settings = QuandrelSettings::FilePath("Settings2");
@@ -205,19 +206,21 @@ TEST_F(Documents, AFirstStartWritesItsDocumentBeforeTheSettingsThatNameIt) {
     // What a start writes at once, for the comparison.
     Start();
     const QByteArray settingsAtOnce = ReadBytes(settings), recentAtOnce = ReadBytes(recent);
+    const QByteArray docAtOnce = ReadBytes(doc);
     ASSERT_FALSE(recentAtOnce.isEmpty());
+    ASSERT_FALSE(docAtOnce.isEmpty());
     TearDown();
     SetUp();
 
     HoldStartUpWrites();
     Start();
-    // The program works with the new document, which is on disk; no
-    // settings file names it yet: cut short here, the next start is a
-    // first start again.
+    // The program works with the new document, which reaches the disk and
+    // the recent list; no settings file names it yet: cut short here, the
+    // next start is a first start again.
     EXPECT_EQ(file()->ActiveDocumentPath(), doc);
-    EXPECT_EQ(file()->LoadRecentFileList(), QVariantList{doc});
     EXPECT_EQ(QString(QuandrelSettingsString("Settings2", "App", "LastDocumentPath", true)), doc);
-    EXPECT_TRUE(QFileInfo(doc).isFile());
+    EXPECT_TRUE(WaitWithEvents([&] { return QFileInfo(doc).isFile() && file()->LoadRecentFileList().size() == 1; }));
+    EXPECT_EQ(file()->LoadRecentFileList(), QVariantList{doc});
     EXPECT_FALSE(QFileInfo::exists(recent));
     EXPECT_TRUE(lastOnDisk().isEmpty());
 
@@ -226,6 +229,34 @@ TEST_F(Documents, AFirstStartWritesItsDocumentBeforeTheSettingsThatNameIt) {
     EXPECT_EQ(lastOnDisk(), doc);
     EXPECT_EQ(ReadBytes(settings), settingsAtOnce);
     EXPECT_EQ(ReadBytes(recent), recentAtOnce);
+    EXPECT_EQ(ReadBytes(doc), docAtOnce);
+}
+
+// A first start's document that cannot be written is told, as when it was
+// written at once, though the start went on meanwhile; nothing of the
+// state is lost.
+TEST_F(Documents, AFirstStartTellsOfADocumentItCouldNotWrite) {
+    const QString doc = home + "/default.vqd";
+    // A link out of the folder, to nothing: the name is free, the save
+    // refused.
+    const QString outside = QDir::homePath() + "/nowhere/gone.vqd";
+    ASSERT_TRUE(QFile::link(outside, doc));
+    HoldStartUpWrites();
+    driver->Answer(QMessageBox::Ok);
+    Start();
+    EXPECT_EQ(file()->ActiveDocumentPath(), doc);
+    ASSERT_TRUE(WaitWithEvents([&] { return !driver->seen.empty(); }));
+    EXPECT_EQ(driver->seen[0].text, "The file cannot be saved.\n\"" + doc + "\"");
+    EXPECT_EQ(driver->seen[0].icon, QMessageBox::Warning);
+    FlushStartUpWrites();
+    EXPECT_FALSE(QFileInfo::exists(outside));
+
+    // With the way clear, the exit saves the state into the document.
+    Mark("work");
+    ASSERT_TRUE(QFile::remove(doc));
+    Stop();
+    EXPECT_TRUE(FileHasMark(doc, "work"));
+    EXPECT_EQ(driver->seen.size(), 1u) << qPrintable(Boxes());
 }
 
 // A run with no document to load does not wait for the desktop thread

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -114,6 +116,31 @@ TEST(StartFiles, SettingsThatAreNoRegularFilesAreLeftAlone) {
     EXPECT_EQ(program.settings().value("App/LastDocumentPath").toString().toStdString(),
               (program.documents() + "/default.vqd").toStdString())
         << "the regular settings file is still saved";
+}
+
+// A start ended while it writes its new document (a signal as soon as the
+// document's file is begun, before the first frame) ends in order, with
+// the document whole and the settings naming it: the write going on aside
+// is waited for, never cut off or overlapped by the final save.
+TEST(StartFiles, AStartEndedWhileItWritesItsDocumentLeavesItWhole) {
+    RunningProgram program;
+    program.SetUp();
+    program.Start();
+    const QDir documents(program.documents());
+    auto begun = [&] { return !documents.entryList(QDir::Files | QDir::Hidden).isEmpty(); };
+    QElapsedTimer clock;
+    clock.start();
+    while (!begun() && clock.elapsed() < host_test::kGenerousMs && program.process.state() == QProcess::Running)
+        QThread::usleep(200);
+    ASSERT_TRUE(begun()) << program.log.constData();
+    program.Signal(SIGTERM);
+    EXPECT_TRUE(program.EndsCleanly()) << program.log.constData();
+    const QString doc = program.documents() + "/default.vqd";
+    EXPECT_EQ(program.settings().value("App/LastDocumentPath").toString().toStdString(), doc.toStdString());
+    FlashFileSystem image;
+    EXPECT_TRUE(image.OpenImage(QFile::encodeName(doc).constData()));
+    GetActiveFlashImage()->ActivateMCS();
+    EXPECT_EQ(documents.entryList(QDir::Files | QDir::Hidden).join(" ").toStdString(), "default.vqd");
 }
 
 } // namespace start_files_test

@@ -12,9 +12,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/storage/FlashFileSystem.h"
+#include "core/storage/FlashImageSnapshot.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSRemap.h"
 #include "core/storage/MCSStore.h"
@@ -295,6 +297,60 @@ TEST_F(Vqd, SaveThenLoadGivesTheIdenticalImageAndBlock) {
     const std::string again = Path("again.vqd");
     ASSERT_TRUE(image.SaveImage(again.c_str()));
     EXPECT_EQ(ReadAll(again), ReadAll(path));
+}
+
+// A state taken for a later write must give the file a save would have
+// written at that moment, whatever the image does after, on another thread
+// (guards against a copy that shares the image's folders, files or main
+// memory, or a layout of its own that drifts from the save's).
+TEST_F(Vqd, ASnapshotWritesTheBytesOfASaveAtItsTaking) {
+    image.CreateFolder("b.ZET", false);
+    Put("main.ZET\\a.EZE", "abc");
+    Put("main.ZET\\empty", "");
+    Put("b.ZET\\locked.EZE", std::string("\0\x01\xFF""binary", 9), 1);
+    ASSERT_EQ(BMCSCreateVariable("main", "x", MCS_TYPE_STRING, 8, "abcdefg"), 0);
+    const std::string saved = Path("saved.vqd");
+    ASSERT_TRUE(image.SaveImage(saved.c_str()));
+    Put("main.ZET\\c.EZE", "new");
+    ASSERT_TRUE(image.IsModified());
+    const std::string expected = Path("expected.vqd");
+    ASSERT_TRUE(image.SaveImage(expected.c_str()));
+    ASSERT_EQ(BMCSCreateVariable("main", "y", MCS_TYPE_STRING, 4, "abc"), 0);
+    Put("main.ZET\\f.EZE", "f");
+    ASSERT_TRUE(image.IsModified());
+
+    FlashImageSnapshot snapshot;
+    ASSERT_TRUE(image.OpenImage(expected.c_str()));
+    Put("main.ZET\\d.EZE", "");
+    ASSERT_TRUE(image.Delete("main.ZET\\d.EZE"));
+    ASSERT_TRUE(image.IsModified());
+    ASSERT_TRUE(snapshot.Take(image));
+    // Counted as saved, as after a save.
+    EXPECT_FALSE(image.IsModified());
+    // The image goes on changing while the file is written elsewhere.
+    ASSERT_TRUE(image.Delete("main.ZET\\a.EZE"));
+    ASSERT_EQ(BMCSDeleteVariable("main", "x"), 0);
+    image.DestroyFlash();
+    const std::string later = Path("later.vqd");
+    bool written = false;
+    std::thread([&] { written = snapshot.Write(later.c_str()); }).join();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ReadAll(later), ReadAll(expected));
+    EXPECT_NE(ReadAll(later), ReadAll(saved));
+    // Written again, the same; a failed write leaves the file in place.
+    ASSERT_TRUE(snapshot.Write(saved.c_str()));
+    EXPECT_EQ(ReadAll(saved), ReadAll(expected));
+    EXPECT_FALSE(snapshot.Write(Path("no/such/folder.vqd").c_str()));
+
+    // Nothing to take: nothing is written, and the image stays unsaved.
+    FlashImageSnapshot none;
+    EXPECT_FALSE(none.Write(Path("none.vqd").c_str()));
+    ASSERT_EQ(image.CreateFolder("main.ZET", false), 0);
+    image.DestroyMCS();
+    EXPECT_FALSE(none.Take(image));
+    EXPECT_TRUE(image.Modified());
+    EXPECT_FALSE(none.Write(Path("none.vqd").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(Path("none.vqd")));
 }
 
 TEST_F(Vqd, DamagedFilesLeaveTheStateAsItWas) {
