@@ -1,10 +1,15 @@
 // The pen modes that draw new figures in the geometry view: a point per tap,
 // and two-point figures (segment, line, ray, vector; a circle from its
 // centre) drawn as a tap for the first point and a press-drag-release for
-// the second, with a rubber band or circle while the pen moves. The window turns the screen points into world
-// positions and asks the document for the figure.
+// the second, with a rubber band or circle while the pen moves; arcs,
+// ellipses and central conics go on to a third point, and polygons chain
+// sides until one ends on the first vertex. The window turns the screen
+// points into world positions and asks the document for the figure.
 #pragma once
 
+#include "apps/geometry-engine/GobList.h"
+#include "apps/graphics/SVector.h"
+#include "core/streams/QDLinkableObject.h"
 #include "mathedit/windows/SCWRubberBandMode.h"
 
 class GeometryModuleWindow;
@@ -19,9 +24,10 @@ public:
     void OnMouseEnterEvent(SCEvent& e) override;
     void OnMouseExitEvent(SCEvent& e) override;
     // The pen shows what a point there snaps to, and says so in the status
-    // bar.
+    // bar; lifted, the status line clears.
     void OnLButtonDownEvent(SCEvent& e) override;
     void OnMouseMoveEvent(SCEvent& e) override;
+    void OnLButtonUpEvent(SCEvent& e) override;
     // A point marker at the band's end.
     void DrawXOR() override;
 
@@ -62,7 +68,8 @@ class CreateLineMode : public DoubleSnappablePointMode {
 public:
     // kind: 10 segment, 6 line, 11 ray, 13 vector.
     CreateLineMode(GeometryModuleWindow* owner, int kind) : DoubleSnappablePointMode(owner), kind(kind) {}
-    int Id() override { return 2000 + kind; }
+    // The tool's command id.
+    int Id() override { return kind == 6 ? 2047 : kind == 11 ? 2051 : kind == 13 ? 2050 : 2049; }
     void OnLButtonDownEvent(SCEvent& e) override;
     bool AfterLButtonUp(QDPoint a, QDPoint b) override;
     SCWMode* Clone() override { return new CreateLineMode(*this); }
@@ -84,4 +91,100 @@ public:
     SCWMode* Clone() override { return new CreateCircleMode(*this); }
     // The preview's radius in pixels: never below 2.
     static int PreviewRadius(QDPoint centre, QDPoint p);
+};
+
+// An arc: the centre tapped, a drag to its start (the circle stays shown),
+// then a press-drag-release to where it ends.
+class CreateArcMode : public CreateCircleMode {
+public:
+    enum : int { kId = 2027 };
+    using CreateCircleMode::CreateCircleMode;
+    int Id() override { return kId; }
+    void OnLButtonDownEvent(SCEvent& e) override;
+    void OnLButtonUpEvent(SCEvent& e) override;
+    void OnMouseMoveEvent(SCEvent& e) override;
+    void OnMouseExitEvent(SCEvent& e) override;
+    bool AfterLButtonUp(QDPoint centre, QDPoint p) override;
+    // With the start set: its circle, the centre's marker and the two
+    // radii to the start and to the pen.
+    void DrawXOR() override;
+    SCWMode* Clone() override { return new CreateArcMode(*this); }
+
+    bool secondSet = false;
+    QDPoint second;
+};
+
+// A closed chain of segments: each side drawn as the segment tool draws
+// one, the next starting where the last ended, until a side ends on the
+// first vertex.
+class CreatePolygonMode : public SnappablePointMode {
+public:
+    enum : int { kId = 2038 };
+    using SnappablePointMode::SnappablePointMode;
+    CreatePolygonMode(const CreatePolygonMode& o)
+        : SnappablePointMode(o), first(o.first), state(o.state), firstVertex(o.firstVertex) {}
+    int Id() override { return kId; }
+    void OnLButtonDownEvent(SCEvent& e) override;
+    void OnLButtonUpEvent(SCEvent& e) override;
+    void OnMouseExitEvent(SCEvent& e) override;
+    void DrawXOR() override;
+    SCWMode* Clone() override { return new CreatePolygonMode(*this); }
+
+    QDPoint first;
+    // -1 idle, 0 the first vertex, n the side being drawn.
+    int state = -1;
+    SCGObject firstVertex;
+    gob_list sides;
+};
+
+// An ellipse: its centre tapped, a drag to the end of the major axis, then
+// the pen fixes the minor axis, kept on the line through the centre at
+// right angles to the major one.
+class CreateEllipseMode : public CreateLineMode {
+public:
+    enum : int { kId = 2030 };
+    explicit CreateEllipseMode(GeometryModuleWindow* owner) : CreateLineMode(owner, 10) {}
+    int Id() override { return kId; }
+    void OnLButtonDownEvent(SCEvent& e) override;
+    void OnLButtonUpEvent(SCEvent& e) override;
+    void OnMouseMoveEvent(SCEvent& e) override;
+    void OnMouseExitEvent(SCEvent& e) override;
+    bool AfterLButtonUp(QDPoint centre, QDPoint p) override;
+    // In the third phase: the half axes from the centre.
+    void DrawXOR() override;
+    SCWMode* Clone() override { return new CreateEllipseMode(*this); }
+    // The third point follows the pen projected onto the minor axis; true
+    // when it moved.
+    bool FollowPen(QDPoint pen);
+
+    bool third_phase = false;
+    QDPoint centre, secondPoint, thirdPoint;
+    s_vector minorAxis;
+    s_point worldCentre, worldSecond;
+    // The third point as projected, exactly on the minor axis.
+    s_point worldThird;
+};
+
+// A central conic of its kind from three points: an ellipse or a
+// hyperbola by its foci and a point on it, a parabola by two points of its
+// directrix and its focus.
+class CreateCentralConicMode : public CreateLineMode {
+public:
+    CreateCentralConicMode(GeometryModuleWindow* owner, int conicType)
+        : CreateLineMode(owner, 10), conicType(conicType) {}
+    int Id() override { return conicType == 0 ? 2031 : conicType == 1 ? 2032 : 2033; }
+    void OnLButtonDownEvent(SCEvent& e) override;
+    void OnLButtonUpEvent(SCEvent& e) override;
+    void OnMouseMoveEvent(SCEvent& e) override;
+    void OnMouseExitEvent(SCEvent& e) override;
+    bool AfterLButtonUp(QDPoint a, QDPoint b) override;
+    // In the third phase: the directrix and the focus of a parabola, else
+    // the lines from both points to the pen.
+    void DrawXOR() override;
+    SCWMode* Clone() override { return new CreateCentralConicMode(*this); }
+
+    bool third_phase = false;
+    QDPoint firstPoint, secondPoint, thirdPoint;
+    s_point worldFirst, worldSecond;
+    int conicType;
 };

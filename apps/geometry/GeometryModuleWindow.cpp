@@ -459,11 +459,13 @@ s_point GeometryModuleWindow::ToWorld(QDPoint p) const {
     return view->worldWindow->ScreenToWorld(at);
 }
 
-void GeometryModuleWindow::CreatePoint(QDPoint pen) {
+gpoint* GeometryModuleWindow::CreatePoint(QDPoint pen, bool finish) {
     GeometryDocument* d = Document();
-    if (!d || !view || !view->worldWindow) return;
-    d->CreatePoint(ToWorld(pen), Pixels(view->worldWindow, pickRadius), Pixels(view->worldWindow, 1) / plane::Int(2));
-    FinishCreation();
+    if (!d || !view || !view->worldWindow) return nullptr;
+    gpoint* p = d->CreatePoint(ToWorld(pen), Pixels(view->worldWindow, pickRadius),
+                               Pixels(view->worldWindow, 1) / plane::Int(2));
+    if (finish) FinishCreation();
+    return p;
 }
 
 void GeometryModuleWindow::FinishCreation() {
@@ -472,14 +474,23 @@ void GeometryModuleWindow::FinishCreation() {
     ActivateUndo();
 }
 
-void GeometryModuleWindow::CreateLine(QDPoint first, QDPoint second, int kind) {
+gobject* GeometryModuleWindow::CreateLine(QDPoint first, QDPoint second, int kind) {
     GeometryDocument* d = Document();
-    if (!d || !view || !view->worldWindow) return;
-    // Only segments so far; another kind makes nothing.
-    if (kind == 10)
-        d->CreateSegment(ToWorld(first), ToWorld(second), Pixels(view->worldWindow, pickRadius),
-                         Pixels(view->worldWindow, 1) / plane::Int(2));
+    if (!d || !view || !view->worldWindow) return nullptr;
+    const s_point a = ToWorld(first), b = ToWorld(second);
+    const SCReal pick = Pixels(view->worldWindow, pickRadius), clean = Pixels(view->worldWindow, 1) / plane::Int(2);
+    gobject* made = nullptr;
+    switch (kind) {
+    case 6: made = d->CreateLine(a, b, pick, clean); break;
+    case 10: made = d->CreateSegment(a, b, pick, clean); break;
+    case 11: made = d->CreateRay(a, b, pick, clean); break;
+    case 13: made = d->CreateVector(a, b, pick, clean); break;
+    default: break;
+    }
+    // Another kind makes nothing, but the drawing is still brought up to
+    // date.
     FinishCreation();
+    return made;
 }
 
 void GeometryModuleWindow::CreateCircle(QDPoint centre, QDPoint p) {
@@ -487,6 +498,56 @@ void GeometryModuleWindow::CreateCircle(QDPoint centre, QDPoint p) {
     if (!d || !view || !view->worldWindow) return;
     d->CreateCircle(ToWorld(centre), ToWorld(p), Pixels(view->worldWindow, pickRadius),
                     Pixels(view->worldWindow, 1) / plane::Int(2));
+    FinishCreation();
+}
+
+void GeometryModuleWindow::CreateArc(QDPoint centre, QDPoint from, QDPoint towards) {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->worldWindow) return;
+    d->CreateArc(ToWorld(centre), ToWorld(from), ToWorld(towards), Pixels(view->worldWindow, pickRadius),
+                 Pixels(view->worldWindow, 1) / plane::Int(2));
+    FinishCreation();
+}
+
+void GeometryModuleWindow::CreateEllipse(const s_point& centre, const s_point& axis, const s_point& third) {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->worldWindow) return;
+    d->CreateEllipse(centre, axis, third, Pixels(view->worldWindow, pickRadius),
+                     Pixels(view->worldWindow, 1) / plane::Int(2));
+    FinishCreation();
+}
+
+void GeometryModuleWindow::CreateCentralConic(const s_point& a, const s_point& b, const s_point& c, int kind) {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->worldWindow) return;
+    const SCReal pick = Pixels(view->worldWindow, pickRadius), clean = Pixels(view->worldWindow, 1) / plane::Int(2);
+    if (kind == CONIC_PARABOLA) d->CreateParabola(a, b, c, pick, clean);
+    else d->CreateCentralConic(a, b, c, static_cast<conic_type>(kind), pick, clean);
+    FinishCreation();
+}
+
+void GeometryModuleWindow::CreateCurveTangent(gobject* curve, QDPoint pen) {
+    GeometryDocument* d = Document();
+    if (!d || !curve || !view || !view->worldWindow) return;
+    CalcBusyDispON();
+    const s_point at = ToWorld(pen);
+    switch (curve->type()) {
+    case gtype::kArc:
+    case gtype::kBasicCircle:
+    case gtype::kCircle: d->CreateCircleTangent(curve, at); break;
+    case gtype::kPoint: break;
+    default: d->CreateCurveTangent(curve, at, Pixels(view->worldWindow, 1) / plane::Int(2)); break;
+    }
+    FinishCreation();
+}
+
+void GeometryModuleWindow::CreateCurveTangent(gobject* curve, gpoint* point) {
+    GeometryDocument* d = Document();
+    if (!d || !curve || !point) return;
+    d->SaveStateForUndo();
+    const geometry_type t = curve->type();
+    if (t == gtype::kArc || t == gtype::kCircle) d->CreateCircleTangent(curve, point);
+    else d->CreateCurveTangent(curve, point);
     FinishCreation();
 }
 

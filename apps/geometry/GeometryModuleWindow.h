@@ -27,6 +27,7 @@ class QDToggleButton;
 class SCWMode;
 class gmeasurement;
 class gobject;
+class gpoint;
 struct obcd;
 class s_vector;
 class GeometrySelection;
@@ -339,10 +340,25 @@ public:
     void OnCurveTypeCircle();
     // Screen points of the view (relative to its client area) to the world.
     s_point ToWorld(QDPoint p) const;
-    void CreatePoint(QDPoint pen);
-    void CreateLine(QDPoint first, QDPoint second, int kind);
+    // The point the pen gives (an existing one under it, or a new one);
+    // finish: redraw and offer Undo, else the caller goes on building.
+    gpoint* CreatePoint(QDPoint pen, bool finish = true);
+    // kind: 6 line, 10 segment, 11 ray, 13 vector; the figure, the one
+    // point both positions gave, or null.
+    gobject* CreateLine(QDPoint first, QDPoint second, int kind);
     // The circle about the pen's first point through its second.
     void CreateCircle(QDPoint centre, QDPoint p);
+    // The arc about the centre from the second position towards the third.
+    virtual void CreateArc(QDPoint centre, QDPoint from, QDPoint towards);
+    // These take world positions: the ellipse by its centre, the end of
+    // its major axis and a point of its minor axis; the central conic of
+    // kind 0 ellipse, 1 hyperbola (two foci and a point) or 2 parabola
+    // (two points of its directrix and the focus).
+    virtual void CreateEllipse(const s_point& centre, const s_point& axis, const s_point& third);
+    virtual void CreateCentralConic(const s_point& a, const s_point& b, const s_point& c, int kind);
+    // The tangent of a picked curve where the pen is, or at a point.
+    void CreateCurveTangent(gobject* curve, QDPoint pen);
+    void CreateCurveTangent(gobject* curve, gpoint* point);
 
     // ---- animation, sliders, clipboard, locks and styles (the pen
     // tools' file, GeometryToolCommands.cpp)

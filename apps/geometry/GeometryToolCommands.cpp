@@ -8,6 +8,7 @@
 // sound (the animation stops, a typed value locks the selection, Delete
 // removes the selected objects) and the selection modes only wait.
 #include "apps/geometry/GeometryCommands.h"
+#include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry-objects/GeometrySelection.h"
@@ -57,12 +58,24 @@ void Go(W& w, int style) {
     w.StartAnimation(style);
 }
 
+// A pen tool: nothing selected or running, then the tool's mode.
+void PenTool(W& w, SCWMode* mode) {
+    w.PrepareDrawing();
+    w.InstallMode(mode);
+}
+
 void GraphTool(W& w, int kind) {
     w.PrepareDrawing();
     w.CreateGraph(kind);
 }
 
 const GeometryCommand kToolCommands[] = {
+    {W::CmdArc, 8, [](W& w, M) { PenTool(w, new CreateArcMode(&w)); }},
+    {2030, 8, [](W& w, M) { PenTool(w, new CreateEllipseMode(&w)); }},
+    {2031, 8, [](W& w, M) { PenTool(w, new CreateCentralConicMode(&w, 0)); }},
+    {2032, 8, [](W& w, M) { PenTool(w, new CreateCentralConicMode(&w, 1)); }},
+    {2033, 8, [](W& w, M) { PenTool(w, new CreateCentralConicMode(&w, 2)); }},
+    {2038, 8, [](W& w, M) { PenTool(w, new CreatePolygonMode(&w)); }},
     {2019, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreateAngleBisector(); }, 0); }},
     {2020, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreatePerpendicularBisector(); }, 0); }},
     {2021, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreatePointAtIntersection(); }, 1176); }},
