@@ -21,6 +21,7 @@ class GeomWindow;
 class GeometryDocument;
 class GeometryView;
 class KitBitmapButton;
+class QDDragAndDropObject;
 class QDDropDownButton;
 class QDFloatSliderWindowMain;
 class QDToggleButton;
@@ -293,6 +294,8 @@ public:
     void CopySelectedEntities(int dx, int dy);
     void PinSelection(bool pin, bool all);
     void SetSelectMode(unsigned short id);
+    // Back to the select mode one-shot tools return to.
+    void SetSelectMode() { SetSelectMode(returnMode); }
     void SetSnapStyle(unsigned kinds);
     void InvertScreen();
     bool GeoIsSelectState() const { return true; }
@@ -364,8 +367,6 @@ public:
     // tools' file, GeometryToolCommands.cpp)
     void StopAnimation();
     void SliderClose();
-    void OnDelete();
-    void OnPaste();
     virtual void OnClear();
     void ModifyUIForAnimation();
     void UpdateSliderFromAnimation();
@@ -389,6 +390,29 @@ public:
     void RefreshMeasurementButtons();
     void AddAnimationUI();
     void RemoveAnimationUI();
+
+    // ---- the clipboard and drags between windows
+    // (GeometryWindowClipboard.cpp)
+    // Copy: the selection with what it needs becomes the frame's clipboard.
+    void OnCopy();
+    void OnCut();
+    // The selection and what depends on it go, undoably.
+    void OnDelete();
+    // The clipboard's item, shifted a grid step (10 pixels without the
+    // grid) right and down, and selected.
+    void OnPaste();
+    // The selection as the item a drag out of the view carries: the
+    // drawing's own objects, with a hot link when one object is selected.
+    void GetSelection(QDDragAndDropObject* transfer);
+    // Something is being dragged that could be dropped here.
+    bool HaveDrop();
+    // The dragged item dropped at the pen: true when it became a linked
+    // figure or a measurement, false when it was pasted or nothing came.
+    bool DoDrop(QDPoint pen);
+    // The selection's box on the view (7 x 7 for a point), or the whole
+    // view without a selection.
+    QDRect GetSelectionRect();
+    void OnDragMode(bool copy);
 
     // ---- constructions from the selection, and intersections
     // Each reads the selected objects; a selection the construction does

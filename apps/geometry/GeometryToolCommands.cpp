@@ -3,12 +3,13 @@
 // window's operations on the animation, the sliders, the clipboard and the
 // locks that the window's own commands call.
 //
-// Stand-ins: until the pen tools, the animation, the sliders and the locks
-// are built, the operations below do the least that keeps the window
-// sound (the animation stops, a typed value locks the selection, Delete
-// removes the selected objects) and the selection modes only wait.
+// Stand-ins: until the animation controls, the sliders and the locks are
+// built, the operations below do the least that keeps the window sound
+// (the animation stops, a typed value locks the selection).
 #include "apps/geometry/GeometryCommands.h"
 #include "apps/geometry/GeometryCreationModes.h"
+#include "apps/geometry/GeometrySelectionModes.h"
+#include "apps/geometry/SpecialShapes.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry-objects/GeometrySelection.h"
@@ -17,20 +18,6 @@
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
-
-namespace geometry_tool_commands {
-
-// The view's selection and drop-waiting modes: the pen does nothing yet.
-class GeometryWaitMode : public SCWMode {
-public:
-    explicit GeometryWaitMode(int id) : id(id) {}
-    int Id() override { return id; }
-    SCWMode* Clone() override { return new GeometryWaitMode(*this); }
-
-    int id;
-};
-
-} // namespace geometry_tool_commands
 
 namespace geometry_tool_commands {
 
@@ -64,6 +51,19 @@ void PenTool(W& w, SCWMode* mode) {
     w.InstallMode(mode);
 }
 
+template <typename Generator>
+void ShapeTool(W& w, M m) {
+    PenTool(w, new GeometrySpecialShapeMode(&w, new Generator, W::CommandOf(m.type)));
+}
+
+// Edit commands go to an edit field that has the input (the measurement
+// box cuts its own text).
+template <void (W::*operation)()>
+void EditCommand(W& w, M m) {
+    if (w.RouteEditMessage(m)) return;
+    (w.*operation)();
+}
+
 void GraphTool(W& w, int kind) {
     w.PrepareDrawing();
     w.CreateGraph(kind);
@@ -76,6 +76,40 @@ const GeometryCommand kToolCommands[] = {
     {2032, 8, [](W& w, M) { PenTool(w, new CreateCentralConicMode(&w, 1)); }},
     {2033, 8, [](W& w, M) { PenTool(w, new CreateCentralConicMode(&w, 2)); }},
     {2038, 8, [](W& w, M) { PenTool(w, new CreatePolygonMode(&w)); }},
+    {2106, 8, ShapeTool<KiteGenerator>},
+    {2107, 8, ShapeTool<ParallellogramGenerator>},
+    {2108, 8, ShapeTool<RectangleGenerator>},
+    {2109, 8, ShapeTool<RhombusGenerator>},
+    {2110, 8, ShapeTool<SquareGenerator>},
+    {2111, 8, ShapeTool<TrapeziumGenerator>},
+    {2130, 8, ShapeTool<EquilateralGenerator>},
+    {2131, 8, ShapeTool<IsoscelesGenerator>},
+    {2132, 8, ShapeTool<ScaleneTriangleGenerator>},
+    {2119, 8,
+     [](W& w, M) {
+         w.PrepareDrawing();
+         const int n = w.GetSides();
+         if (n < 3) w.ReturnToSelection();
+         else w.InstallMode(new GeometrySpecialShapeMode(&w, new RegularNGonGenerator(n), 2119));
+     }},
+    {2026, 8,
+     [](W& w, M) {
+         w.StopAnimation();
+         w.ClearStatusBar();
+         CalcBusyDispON();
+         w.ClaimFocus();
+         w.InstallMode(new CreateCurveTangentMode(&w));
+         w.SetStatusMessage(1385);
+     }},
+    {W::CmdCut, 8, EditCommand<&W::OnCut>},
+    {W::CmdCopy, 8, EditCommand<&W::OnCopy>},
+    {W::CmdPaste, 8,
+     [](W& w, M m) {
+         if (w.RouteEditMessage(m)) return;
+         CalcBusyDispON();
+         w.OnPaste();
+     }},
+    {W::CmdDelete, 8, [](W& w, M) { w.OnDelete(); }},
     {2019, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreateAngleBisector(); }, 0); }},
     {2020, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreatePerpendicularBisector(); }, 0); }},
     {2021, 8, [](W& w, M) { Construct(w, [](W& x) { return x.CreatePointAtIntersection(); }, 1176); }},
@@ -129,11 +163,6 @@ const GeometryCommand kToolCommands[] = {
 
 std::span<const GeometryCommand> GeometryToolCommands() { return geometry_tool_commands::kToolCommands; }
 
-SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) {
-    return new geometry_tool_commands::GeometryWaitMode(id);
-}
-
-SCWMode* GeometryModuleWindow::NewDropWaitMode() { return new geometry_tool_commands::GeometryWaitMode(0); }
 
 
 void GeometryModuleWindow::SliderClose() {}
@@ -146,9 +175,6 @@ void GeometryModuleWindow::StopSliderAnimation(bool whenDone) {
     if (KitMessageQueue* q = MessageQueue()) q->KillTimer(this, kSliderTimer);
 }
 
-void GeometryModuleWindow::OnDelete() {}
-
-void GeometryModuleWindow::OnPaste() {}
 
 
 void GeometryModuleWindow::ModifyUIForAnimation() {}
