@@ -190,7 +190,7 @@ TEST_P(GeometryApplication, APointTappedInShowsItsDot) {
 
 TEST_P(GeometryApplication, ASegmentIsATapThenADrag) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(Tool("Line Segment", 2010));
+    ASSERT_NO_FATAL_FAILURE(Tool("Line Segment", GeometryModuleWindow::CmdSegment));
     const Drawing before = Read();
     const KitPoint a = At(before, 20, 25), b = At(before, 75, 60);
     tap(a);
