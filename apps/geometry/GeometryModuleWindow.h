@@ -1,8 +1,9 @@
 // The geometry application's window (module type 206): the drawing view
 // over one geometry document, its menus (File, Edit, View, Draw; what is
-// not built yet is shown disabled), the pen tools that draw points,
-// segments and circles, the drawings kept as main-memory variables (File > New, Open,
-// Save), and the last drawing kept between runs in "GSave".
+// not built yet is shown disabled), the pen tools that draw and select
+// figures, the clipboard and drags between windows, the drawings kept as
+// main-memory variables (File > New, Open, Save), and the last drawing
+// kept between runs in "GSave".
 #pragma once
 
 #include <cstdint>
