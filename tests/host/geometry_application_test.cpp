@@ -12,11 +12,13 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/geometry-engine/Edge.h"
+#include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
@@ -343,5 +345,145 @@ TEST_P(GeometryApplication, ThePointToolSaysWhatItSnapsToAndZoomsAndUndoesOnTheL
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryApplication, ::testing::Values(0, 1));
+
+// What the pen, the menus and the animation leave in the drawing: every
+// point's screen place, the lines, and whether the animation runs.
+struct Figures {
+    std::vector<KitPoint> points;
+    int lines = 0;
+    int circles = 0;
+    bool animating = false;
+    int animated = 0;
+    int mode = 0;
+};
+
+Figures ReadFigures() {
+    Figures f;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return f;
+    auto* w = FindThing<GeometryModuleWindow>();
+    if (!w || !w->View() || !w->Document()) return f;
+    GeomWindow* v = w->View();
+    f.mode = v->mode ? v->mode->Id() : 0;
+    for (gobject* o : w->Document()->engine.display_list.live()) {
+        if (o->type() == gtype::kPoint) f.points.push_back(Screen(v, o->as_point()));
+        f.lines += o->type() == gtype::kLine;
+        f.circles += o->type() == gtype::kCircle;
+    }
+    f.animating = w->animationRunning;
+    f.animated = static_cast<int>(w->Document()->anim.animated().size());
+    return f;
+}
+
+bool InkNear(const QImage& shot, KitPoint p) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (Black(shot, KitPoint(static_cast<short>(p.x + dx), static_cast<short>(p.y + dy)))) return true;
+    return false;
+}
+
+// The road end to end, in the fixed window: a circle and a line
+// through it drawn with the pen, both picked with the Select tool, Construct
+// > Intersection giving their two meeting points, and a point on the circle
+// animated once along it; each step read off the LCD.
+class GeometryEndToEnd : public GeometryApplication {
+protected:
+    void Menu(std::initializer_list<const char*> path) {
+        for (const char* item : path) ASSERT_NO_FATAL_FAILURE(Pick(item));
+    }
+    void SelectTool() {
+        ASSERT_NO_FATAL_FAILURE(Menu({"View", "Select"}));
+        ASSERT_TRUE(WaitWithEvents(
+            [] { return IsInKitIdleFunction() == 1 && ReadFigures().mode == GeometryModuleWindow::CmdSelect; }));
+    }
+    void TapAndSettle(KitPoint p) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    }
+};
+
+TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool("Circle", GeometryModuleWindow::CmdCircle));
+    const Drawing before = Read();
+    const KitPoint centre = At(before, 45, 55), rim = At(before, 65, 55);
+    tap(centre);
+    ASSERT_NO_FATAL_FAILURE(Drag(centre, rim));
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.circles == 1;
+    }));
+    const int r = d.radius;
+    const KitPoint top(d.centre.x, static_cast<short>(d.centre.y - r));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && InkNear(lcd(), top); }));
+
+    // An infinite line half a radius above the centre, from beyond the
+    // circle on one side to beyond it on the other.
+    ASSERT_NO_FATAL_FAILURE(Tool("Infinite Line", GeometryModuleWindow::CmdLine));
+    const short y = static_cast<short>(d.centre.y - r / 2);
+    const KitPoint a(static_cast<short>(d.centre.x - r - 30), y), b(static_cast<short>(d.centre.x + r + 30), y);
+    tap(a);
+    ASSERT_NO_FATAL_FAILURE(Drag(a, b));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadFigures().lines == 1; }));
+    // The line runs on past its points, across the view.
+    const KitPoint beyond(static_cast<short>(b.x + 15), y);
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && InkNear(lcd(), beyond); }));
+
+    // Both picked with the pen, then Construct > Intersection.
+    ASSERT_NO_FATAL_FAILURE(SelectTool());
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle(beyond));
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle(KitPoint(static_cast<short>(d.centre.x - r), d.centre.y)));
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Construct", "Intersection"}));
+    Figures f;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        f = ReadFigures();
+        return IsInKitIdleFunction() == 1 && f.points.size() == 6;
+    })) << f.points.size();
+    // The meeting points lie on the line, r * sqrt(3) / 2 either side of
+    // the centre, and show on the LCD.
+    const int half = static_cast<int>(r * 0.866);
+    for (KitPoint p : {f.points[4], f.points[5]}) {
+        EXPECT_LE(std::abs(p.y - y), 1);
+        EXPECT_LE(std::abs(std::abs(p.x - d.centre.x) - half), 2) << p.x;
+    }
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && InkNear(lcd(), f.points[4]) && InkNear(lcd(), f.points[5]);
+    }));
+
+    // A point tapped onto the bottom of the circle, picked with the circle,
+    // animated once: it leaves its place on the LCD and comes back.
+    ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
+    const KitPoint bottom(d.centre.x, static_cast<short>(d.centre.y + r));
+    tap(bottom);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        f = ReadFigures();
+        return IsInKitIdleFunction() == 1 && f.points.size() == 7;
+    }));
+    const KitPoint start = f.points[6];
+    ASSERT_NO_FATAL_FAILURE(SelectTool());
+    // Empty space first: only the point and the circle are picked.
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle(At(before, 10, 90)));
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle(start));
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle(KitPoint(static_cast<short>(d.centre.x - r), d.centre.y)));
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadFigures().animated == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
+    KitPoint moved;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        f = ReadFigures();
+        if (f.points.size() != 7 || !f.animating) return false;
+        moved = f.points[6];
+        return (std::abs(moved.x - start.x) > 10 || std::abs(moved.y - start.y) > 10) && InkNear(lcd(), moved);
+    })) << "the point runs";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        f = ReadFigures();
+        return IsInKitIdleFunction() == 1 && !f.animating && f.points.size() == 7 &&
+               std::abs(f.points[6].x - start.x) <= 1 && std::abs(f.points[6].y - start.y) <= 1 &&
+               InkNear(lcd(), start);
+    }, 30000)) << "a single run ends with the point back at its start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixed, GeometryEndToEnd, ::testing::Values(0));
 
 } // namespace geometry_application_test
