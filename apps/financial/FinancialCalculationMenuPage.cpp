@@ -18,7 +18,7 @@ FinancialCalculationMenuPage::FinancialCalculationMenuPage(FinancialDocument* do
     for (int n = 0; kMpTitles[n]; ++n) {
         auto* b = new KitTextButton(KitRect(static_cast<short>(clientRect.left + 20), y,
                                             static_cast<short>(clientRect.right - 20), static_cast<short>(y + 20)),
-                                    GetLangText(kMpTitles[n]), static_cast<unsigned short>(kButtonBase + n), 0x8041, 0);
+                                    GetLangText(kMpTitles[n]), static_cast<unsigned short>(kButtonBase + n), 0x8041, 0xFFFF);
         Add(b, 0);
         y = b->fullRect.bottom;
     }

@@ -46,6 +46,31 @@ TEST_F(FinancialWindowTest, StartsOnTheMenuPage) {
     EXPECT_EQ(Help(), "");
 }
 
+// The menu page as the user sees it: every button's face is white around
+// its dark title. A black face once showed grey titles on black.
+TEST_F(FinancialWindowTest, MenuPageButtonsReadDarkOnWhite) {
+    ASSERT_EQ(PageType(), FinancialModuleWindow::kMenuPage);
+    kit->Begin();
+    window->Draw();
+    kit->End();
+    int buttons = 0;
+    for (KitThing* t = Page()->first; t; t = t->next) {
+        auto* b = dynamic_cast<KitTextButton*>(t);
+        if (!b || b->fullRect.bottom > kit->screen->screenRect.bottom) continue;
+        ++buttons;
+        const KitRect& r = b->fullRect;
+        const int middle = (r.top + r.bottom) / 2;
+        EXPECT_EQ(kit->At(r.right - 2, middle), 0xFFFF) << b->GetText();
+        int dark = 0;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+                dark += kit->At(x, y) != 0xFFFF;
+        EXPECT_GT(dark, 20) << b->GetText() << ": the title is drawn";
+        EXPECT_LT(dark, (r.right - r.left + 1) * (r.bottom - r.top + 1) / 3) << b->GetText();
+    }
+    EXPECT_GT(buttons, 10);
+}
+
 // Guards the worked example: FV from N, I%, PV and PMT with P/Y and C/Y
 // left empty, which then read 1; the same answer by "=" in the FV edit, and
 // "=" in a plain edit is typed as any key.
