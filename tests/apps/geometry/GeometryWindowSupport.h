@@ -14,6 +14,7 @@
 #include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graphics/GeomWindow.h"
@@ -49,6 +50,9 @@ public:
     }
     void TearDown() override {
         SetKitIdleHandler(kittest::failOnIdle);
+        // The selections' display types are process-wide; the next test
+        // starts from the defaults.
+        ResetGeometryStaticGlobals();
         FlagsKept::TearDown();
     }
 

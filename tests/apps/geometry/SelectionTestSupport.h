@@ -15,6 +15,12 @@ namespace seltest {
 
 class Drawing : public castest::NumericTest {
 protected:
+    // The display types are process-wide: start from the defaults whatever
+    // ran before.
+    void SetUp() override {
+        castest::NumericTest::SetUp();
+        ResetGeometryStaticGlobals();
+    }
     void TearDown() override {
         ResetGeometryStaticGlobals();
         castest::NumericTest::TearDown();

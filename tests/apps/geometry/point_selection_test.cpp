@@ -21,6 +21,12 @@ namespace {
 
 class PointSelection : public castest::NumericTest {
 protected:
+    // The display types are process-wide: start from the defaults whatever
+    // ran before.
+    void SetUp() override {
+        castest::NumericTest::SetUp();
+        ResetGeometryStaticGlobals();
+    }
     void TearDown() override {
         ResetGeometryStaticGlobals();
         castest::NumericTest::TearDown();
