@@ -108,6 +108,12 @@ int GraphDraw::TangentDraw(_COORD_& rec, int& stop) {
             ErrWin(kNoSolution, 0);
         return 0;
     }
+    // Only Tangent and Normal take a zero slope or reciprocal as a line
+    // x = x0 or y = y0. The derivative application's line is always
+    // k·x + (y0 − k·x0): its point record may hold a reciprocal slope left
+    // at 0 beside the slope it asked for, which must not make it vertical.
+    if (DerivativeCommand(code))
+        point.mZero = point.reciprocalZero = false;
     unsigned short lineKind = 0x108;
     const std::string text = TangentLineText(point, code != 3023, &lineKind);
     if (text.empty()) {

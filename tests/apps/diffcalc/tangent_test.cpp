@@ -194,3 +194,35 @@ TEST_F(DiffCalcTangent, FixPointEMakesEReadOnly) {
 }
 
 } // namespace
+
+namespace {
+// Columns of r that hold at least one pixel of the colour.
+int ColumnsOf(kittest::Toolkit& kit, const KitRect& r, uint16_t colour) {
+    int columns = 0;
+    for (int x = r.left; x <= r.right; ++x)
+        for (int y = r.top; y <= r.bottom; ++y)
+            if (kit.At(x, y) == colour) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+} // namespace
+
+// What the user sees on the tab: the secant through D and E in its colour
+// and the tangent at E as a slanted line across the graph. The tangent once
+// came out as the vertical line x = 2 (a reciprocal slope left at 0 in E's
+// record read as a vertical tangent), and drawing it emptied the layer the
+// secant lay on.
+TEST_F(DiffCalcTangent, TheGraphShowsTheSecantAndTheTangentAtE) {
+    OpenTangent("x^2");
+    kit->Begin();
+    frame->Draw();
+    kit->End();
+    const KitRect r = Graph()->clientRect;
+    // Over the view window -7.7..7.7 by -4.6..4.6 the steep lines still
+    // cross tens of columns; a vertical line would hold three.
+    EXPECT_GT(ColumnsOf(*kit, r, IADiffCalcGraphTool::kSecantColour), 30) << "the secant y=3x-2";
+    EXPECT_GT(ColumnsOf(*kit, r, 0x0660), 30) << "the tangent y=4x-4";
+    EXPECT_GT(ColumnsOf(*kit, r, IADiffCalcGraphTool::kFunctionColour), 50) << "f itself";
+}
