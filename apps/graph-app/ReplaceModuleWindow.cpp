@@ -204,7 +204,13 @@ KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFl
             if (code == 3009)
                 PostCommand(w, 3109, nullptr);
         } else if (other && (other->ModuleType() == type || TablesSwap(code, other))) {
+            PQDModuleWindow asking(active);
             frame->CloseWindow(other);
+            // The closed window's owner comes back in its place and takes the
+            // focus; the window that asked keeps it, so that the new window
+            // goes beside it and not in its place.
+            if (asking && asking.Get() != frame->ActiveWindow() && frame->OtherWindow(asking.Get()))
+                frame->ActivateWindowUI(asking.Get());
             if (pm && frame->ActiveWindow())
                 pm->MoveFocusTree(frame->ActiveWindow());
         } else if (frame->BaseWindow() && frame->BaseWindow()->ModuleType() == type && other &&

@@ -475,12 +475,16 @@ bool SpreadSheetModuleWindow::AcceptEdit(bool moveFocus) {
                 entryLine->Redraw();
                 return false;
             }
-            // Undo of sheet changes comes with the sheet's undo records; a
-            // stand-in until then: nothing is recorded.
-            d->SetCell(at, cell);
-            grid->EvaluateSheet();
-            d->OnChangedData(this);
-            stored = true;
+            // Without a step back (no room for it) the entry is not taken; a
+            // window outside any frame keeps no undo and takes it as it is.
+            if (grid->SetUndo() || !QDWindow::GetMainFrame()) {
+                d->SetCell(at, cell);
+                grid->EvaluateSheet();
+                d->OnChangedData(this);
+                stored = true;
+            } else {
+                delete cell;
+            }
         }
     }
     CloseEditState();
@@ -489,7 +493,7 @@ bool SpreadSheetModuleWindow::AcceptEdit(bool moveFocus) {
         MoveFocusTree(grid);
         UpdateCellInfo(true);
     }
-    (void)stored;
+    if (stored) CheckForStatUpdate(false);
     return true;
 }
 
@@ -574,6 +578,7 @@ void SpreadSheetModuleWindow::UpdateEdit() {
 void SpreadSheetModuleWindow::OnDataChanged() {
     if (EntryLineHasFocus() || (grid && grid->InTextEchoMode())) CancelEdit();
     if (grid) grid->EvaluateSheet();
+    CheckForStatUpdate(false);
     UpdateCellInfo(true);
     Redraw();
 }

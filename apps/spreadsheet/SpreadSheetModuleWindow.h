@@ -34,9 +34,17 @@ struct SheetStatCalcContainer {
     bool noFrequency = true;
 };
 // Shows a calculation's results in the result window beside the sheet
-// (module id given); the owner of that window installs it.
-using StatResultShower = void (*)(SpreadSheetModuleWindow* sheet, StatCalculation& results, int windowId);
+// (module id given; activate: the window takes the focus); the owner of
+// that window installs it.
+using StatResultShower = void (*)(SpreadSheetModuleWindow* sheet, StatCalculation& results, int windowId,
+                                  bool activate);
 void SetStatResultShower(StatResultShower shower);
+// Switches the Link box of a statistics result window (module type 241)
+// on or off; the owner of that window installs it. Other windows are left
+// alone.
+using StatResultLinkSwitch = void (*)(QDModuleWindow* resultWindow, int on);
+void SetStatResultLinkSwitch(StatResultLinkSwitch linkSwitch);
+void SwitchStatResultLink(QDModuleWindow* resultWindow, int on);
 
 class SpreadSheetModuleWindow : public QDModuleWindow {
 public:
@@ -165,7 +173,13 @@ public:
     // The last statistics results (of the sheet or any other calculation)
     // handed to the result window of windowId; 33 ("Invalid Variable
     // Reference", shown) when there are none.
-    int ShowStatResults(int windowId);
+    int ShowStatResults(int windowId, bool activate = true);
+    // After a change of cells: a result window beside the active window
+    // that follows the sheet (statLinkType 1) shows the last statistics
+    // again, worked out afresh from statRange. A chart in front refreshes
+    // its own regressions, unless force. A calculation that now fails is
+    // shown, and the result stops following the sheet.
+    void CheckForStatUpdate(bool force = false);
     // A one-column range to the list "cells" + number (two digits at least)
     // of folder: the count, 0 for an unusable range, -1 for a gap.
     int RangeToCellList(const QDString& rangeText, int number, const char* folder);

@@ -19,6 +19,7 @@
 #include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ constexpr uint32_t kRealSize = 12;
 constexpr int kRealType = 1;
 const char* const kStatLists[] = {"SprdXLST", "SprdYLST", "SprdFREQ"};
 
+constexpr unsigned char kResultWindowModule = 241, kChartWindowModule = 227;
+
 StatResultShower statResultShower = nullptr;
+StatResultLinkSwitch statResultLinkSwitch = nullptr;
 
 bool CreateRealList(const char* folder, const char* name, const std::vector<obcd>& values) {
     char f[9] = {}, n[9] = {};
@@ -64,6 +68,13 @@ int ScanColumn(QDSpreadSheetDocument* d, int col, int r0, int r1, std::vector<ob
 } // namespace
 
 void SetStatResultShower(StatResultShower shower) { statResultShower = shower; }
+
+void SetStatResultLinkSwitch(StatResultLinkSwitch linkSwitch) { statResultLinkSwitch = linkSwitch; }
+
+void SwitchStatResultLink(QDModuleWindow* resultWindow, int on) {
+    if (resultWindow && resultWindow->ModuleType() == kResultWindowModule && statResultLinkSwitch)
+        statResultLinkSwitch(resultWindow, on);
+}
 
 int SpreadSheetModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container) {
     QDSpreadSheetDocument* d = Document();
@@ -120,18 +131,44 @@ int SpreadSheetModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetS
     }
     for (const char* name : kStatLists) BMCSDeleteVariable(system, name);
     if (result) return result;
-    ShowStatResults(3210);
+    // The sheet keeps the focus: typing goes on while the results follow.
+    ShowStatResults(3210, false);
     return 0;
 }
 
-int SpreadSheetModuleWindow::ShowStatResults(int windowId) {
+int SpreadSheetModuleWindow::ShowStatResults(int windowId, bool activate) {
     StatCalculation shown;
     if (shown.GetSystemMeomory() != 0) {
         ErrWin(kNoResults, 0);
         return kNoResults;
     }
-    if (statResultShower) statResultShower(this, shown, windowId);
+    if (statResultShower) statResultShower(this, shown, windowId, activate);
     return 0;
+}
+
+void SpreadSheetModuleWindow::CheckForStatUpdate(bool force) {
+    if (statLinkType != 1 || !mainFrame) return;
+    QDModuleWindow* active = mainFrame->ActiveWindow();
+    QDModuleWindow* beside = active ? mainFrame->OtherWindow(active) : nullptr;
+    if (!beside || beside->ModuleType() != kResultWindowModule) return;
+    if (statCalcType == 0) {
+        SwitchStatResultLink(beside, 0);
+        return;
+    }
+    if (active->ModuleType() == kChartWindowModule && !force) return;
+    SheetStatCalcContainer container;
+    container.type = statCalcType;
+    if (const int result = CreateSystemListFromRange(statRange, &container)) {
+        ErrWin(result, 0);
+        mainFrame->HideKeypad();
+        statLinkType = 0;
+        // The results shown no longer follow: their Link box says so.
+        if (QDModuleWindow* shown = mainFrame->ActiveWindow() ? mainFrame->OtherWindow(mainFrame->ActiveWindow())
+                                                               : nullptr) {
+            SwitchStatResultLink(shown, 0);
+            shown->Draw();
+        }
+    }
 }
 
 int SpreadSheetModuleWindow::RangeToCellList(const QDString& rangeText, int number, const char* folder) {

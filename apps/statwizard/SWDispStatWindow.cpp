@@ -564,8 +564,9 @@ unsigned short SWDispStatWindow::Message(const KitMessage& m) {
     return QDModuleWindow::Message(m);
 }
 
-SWDispStatWindow* ShowStatResultWindow(StatCalculation* calc, int code) {
-    auto* window = dynamic_cast<SWDispStatWindow*>(ReplaceModuleWindow(static_cast<short>(code), nullptr, 1, false));
+SWDispStatWindow* ShowStatResultWindow(StatCalculation* calc, int code, bool activate) {
+    auto* window =
+        dynamic_cast<SWDispStatWindow*>(ReplaceModuleWindow(static_cast<short>(code), nullptr, activate ? 1 : 0, false));
     if (window) window->AddCalcData(calc, false);
     return window;
 }

@@ -149,5 +149,6 @@ private:
 };
 
 // Shows calc's results in a new result window beside the active one,
-// opened by code (3208 plain, 3210 with the output panel).
-SWDispStatWindow* ShowStatResultWindow(StatCalculation* calc, int code);
+// opened by code (3208 plain, 3210 with the output panel); activate: it
+// takes the focus.
+SWDispStatWindow* ShowStatResultWindow(StatCalculation* calc, int code, bool activate = true);

@@ -9,13 +9,18 @@ namespace {
 
 void ShowInResultWindow(StatCalculation* calc, int code) { ShowStatResultWindow(calc, code); }
 
-void ShowSheetResults(SpreadSheetModuleWindow*, StatCalculation& results, int windowId) {
-    ShowStatResultWindow(&results, windowId);
+void ShowSheetResults(SpreadSheetModuleWindow*, StatCalculation& results, int windowId, bool activate) {
+    ShowStatResultWindow(&results, windowId, activate);
+}
+
+void SwitchLink(QDModuleWindow* window, int on) {
+    if (auto* results = dynamic_cast<SWDispStatWindow*>(window)) results->ActivateLinking(on);
 }
 
 [[maybe_unused]] const bool statWizardHooksInstalled = [] {
     statResultWindowHooks().show = &ShowInResultWindow;
     SetStatResultShower(&ShowSheetResults);
+    SetStatResultLinkSwitch(&SwitchLink);
     return true;
 }();
 

@@ -11,6 +11,7 @@
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetEditModuleWindow.h"
@@ -461,9 +462,26 @@ TEST_F(SheetModuleWindow, UndoInTheEntryLineGoesBackToTheEditsStart) {
     undo();
     EXPECT_EQ(EntryText(), "5+6");
     Key(13);
-    QDString b1;
-    window->Document()->GetDataCell(1, 2)->GetEditString(b1);
-    EXPECT_STREQ(b1.Text(), "5+6");
+    auto b1 = [&] {
+        QDString text;
+        if (SheetDataCell* c = window->Document()->GetDataCell(1, 2)) c->GetEditString(text);
+        return std::string(text.Text() ? text.Text() : "");
+    };
+    EXPECT_EQ(b1(), "5+6");
+    // The stored entry is one step of the sheet's undo, and undo again
+    // redoes it.
+    undo();
+    EXPECT_EQ(b1(), "");
+    undo();
+    EXPECT_EQ(b1(), "5+6");
+    // Without room for that step the entry is not taken.
+    const QDSpreadSheetUndoThing::RoomFn room = QDSpreadSheetUndoThing::Room();
+    QDSpreadSheetUndoThing::Room() = [] { return false; };
+    Key(kUp);
+    Type("8");
+    Key(13);
+    QDSpreadSheetUndoThing::Room() = room;
+    EXPECT_EQ(b1(), "5+6");
 }
 
 } // namespace

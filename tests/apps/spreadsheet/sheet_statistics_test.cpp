@@ -33,7 +33,7 @@ struct Shown {
 };
 Shown gShown;
 
-void Record(SpreadSheetModuleWindow*, StatCalculation& results, int windowId) {
+void Record(SpreadSheetModuleWindow*, StatCalculation& results, int windowId, bool) {
     ++gShown.calls;
     gShown.windowId = windowId;
     gShown.type = results.GetCalcType();

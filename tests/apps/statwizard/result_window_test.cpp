@@ -11,11 +11,13 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
 #include "apps/statwizard/SWDispStatWindow.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWWindowLookup.h"
+#include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
@@ -189,6 +191,80 @@ TEST_F(ResultWindowTest, TheLinkBoxFollowsAndSetsTheSpreadsheetsLink) {
     sheet->statLinkType = 1;
     w->Message(KitMessage(14, w));
     EXPECT_EQ(w->LinkBox()->IsSelected(), 1);
+}
+
+// Statistics of sheet cells follow the cells while the result is linked:
+// an entry typed into the range shows the calculation again beside the
+// sheet, which keeps the focus. A value the calculation cannot take is
+// reported once, and the result stops following (its Link box clears).
+TEST_F(ResultWindowTest, ALinkedResultFollowsTheSheetsCells) {
+    OpenSheet();
+    sheet->statLinkType = 1;
+    auto put = [&](int row, const char* typed) {
+        SheetDataCell* c = sheet->Document()->CloneDefaultDataCell(QDCellReference(row, 1));
+        ASSERT_EQ(c->SetFromEdit(typed, nullptr, false, false), 0);
+        sheet->Document()->SetCell(QDCellReference(row, 1), c);
+    };
+    auto meanX = [] {
+        StatCalculation stored;
+        if (stored.GetSystemMeomory() != 0) return std::string("none");
+        CalcOneVariable one{};
+        CalcTwoVariable two{};
+        CalcResression regression{};
+        stored.GetAnswer(&one, &two, &regression);
+        char text[40] = {};
+        QD_15digit_OBC(&one.value[1], text, sizeof text);
+        return std::string(text);
+    };
+    auto beside = [&] { return dynamic_cast<W*>(frame->OtherWindow(sheet)); };
+    for (int r = 1; r <= 3; ++r) put(r, std::to_string(r).c_str());
+    sheet->Grid()->DoSelect(QDCellRange(1, 1, 3, 1));
+    KitMessage oneVariable(static_cast<unsigned short>(136 + 16 * 1313), sheet, sheet);
+    kit->queue->Push(&oneVariable);
+    Deliver();
+    ASSERT_NE(beside(), nullptr);
+    EXPECT_EQ(meanX(), "2");
+    EXPECT_EQ(frame->ActiveWindow(), sheet);
+
+    // 5 typed into A2 with the keys: the mean of 1, 5, 3.
+    kit->pm->MoveFocusTree(sheet->Grid());
+    sheet->Grid()->DoSelect(QDCellRange(2, 1, 2, 1));
+    for (unsigned short key : {'5', '\r'}) {
+        KitMessage m(MsgKeyDown);
+        m.data = key;
+        kit->queue->Push(&m);
+        Deliver();
+    }
+    ASSERT_EQ(Cell("A2"), "5");
+    EXPECT_EQ(meanX(), "3");
+    ASSERT_NE(beside(), nullptr);
+    EXPECT_EQ(beside()->Linked(), 1);
+    EXPECT_EQ(frame->ActiveWindow(), sheet) << "typing goes on in the sheet";
+    EXPECT_TRUE(statlisttest::Shown().empty());
+
+    // A text inside the data: "Incorrect Argument", once, and the result
+    // stays as it was without following any more.
+    put(2, "\"t\"");
+    sheet->OnDataChanged();
+    ASSERT_EQ(statlisttest::Shown().size(), 1u);
+    EXPECT_EQ(statlisttest::Shown()[0], GetLangText(GetLanNoFromErrorNo(8)));
+    EXPECT_EQ(sheet->statLinkType, 0);
+    ASSERT_NE(beside(), nullptr);
+    EXPECT_EQ(beside()->Linked(), 0);
+    EXPECT_EQ(beside()->LinkBox()->IsSelected(), 0);
+    put(2, "4");
+    sheet->OnDataChanged();
+    EXPECT_EQ(statlisttest::Shown().size(), 1u);
+    EXPECT_EQ(meanX(), "3");
+
+    // Results the sheet did not work out are not followed: their link goes
+    // off at the next change.
+    sheet->statLinkType = 1;
+    sheet->statCalcType = 0;
+    beside()->ActivateLinking(1);
+    sheet->OnDataChanged();
+    EXPECT_EQ(beside()->Linked(), 0);
+    EXPECT_EQ(statlisttest::Shown().size(), 1u);
 }
 
 TEST_F(ResultWindowTest, TheFormBoxRedisplaysTheRegressionInTheOtherForm) {
