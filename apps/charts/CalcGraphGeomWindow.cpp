@@ -4,11 +4,14 @@
 
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/graphics/GeoViewWindowHooks.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "system/Messages.h"
+#include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
 
@@ -97,6 +100,37 @@ void CalcGraphGeomWindow::AdjustOutDomainRange(bool mayWidenX) {
     if (mayWidenX && p < r) graph->domain = graph->domain * (r / p);
     else graph->range = graph->range * (p / r);
     graph->AutoGridIntervals();
+}
+
+// ---- view window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kViewWindowHeading = 1512, kViewWindowErrorTitle = 340, kInvalidViewWindow = 359;
+
+} // namespace
+
+bool CalcGraphModuleWindow::OnViewWindow(SCReal& xMin, SCReal& xMax, SCReal& yMin, SCReal& yMax) {
+    CalcGraph* chart = Chart();
+    if (!chart) return false;
+    // The user sees and types the sheet's own values.
+    chart->UnshiftDomainRange(xMin, xMax, yMin, yMax);
+    if (geoViewWindowHooks().run(kViewWindowHeading, &xMin, &xMax, &yMin, &yMax) != 1002) return false;
+    chart->ShiftDomainRange(xMin, xMax, yMin, yMax);
+    return true;
+}
+
+void CalcGraphModuleWindow::OnViewWindow() {
+    if (!geomWindow || !geomWindow->worldWindow || !Chart()) return;
+    const s_region& v = geomWindow->worldWindow->world;
+    SCReal xMin = v.xmin, xMax = v.xmax, yMin = v.ymin, yMax = v.ymax;
+    while (OnViewWindow(xMin, xMax, yMin, yMax)) {
+        if (geomWindow->ZoomAndTest(s_region(xMin, yMin, xMax, yMax))) {
+            UpdateDocumentFromWindow();
+            return;
+        }
+        ErrorWindow(GetLangText(kViewWindowErrorTitle), GetLangText(kInvalidViewWindow), true);
+    }
 }
 
 // ---- select mode -------------------------------------------------------------------------

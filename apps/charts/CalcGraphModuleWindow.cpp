@@ -36,6 +36,8 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDDropDownButton.h"
@@ -215,6 +217,11 @@ CalcGraphModuleWindow::~CalcGraphModuleWindow() {
             if (!link || description->graphType == CalcGraph::TypeBoxWhisker)
                 cached->CreatePrescaledUnMatchData(chart->ButtonType());
         description->location.liveData = nullptr;
+    }
+    // Off the toolbar, the kind button is the window's own.
+    if (kindButtonHidden) {
+        delete chartKindButton;
+        chartKindButton = nullptr;
     }
     selection = PGeometrySelection();
     // The chart goes before the curves it draws.
@@ -522,6 +529,30 @@ void CalcGraphModuleWindow::UpdateMenu() {
     DotMenu(static_cast<short>(CmdRowSeries), rows);
     EnableMenu(static_cast<short>(CmdBinWidth), chart && chart->Type() == CalcGraph::TypeHistogram);
     CheckMenu(static_cast<short>(CmdDispStat), showStatistics != 0);
+    UpdateKindButton();
+}
+
+void CalcGraphModuleWindow::UpdateKindButton() {
+    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
+    if (!toolbar || !chartKindButton || !regressionButton || !styleButton) return;
+    const bool sheet = SheetInFrame();
+    if (sheet == !kindButtonHidden) return;
+    // The buttons are laid out left to right as they are added.
+    for (KitThing* b : {static_cast<KitThing*>(chartKindButton), static_cast<KitThing*>(regressionButton),
+                        static_cast<KitThing*>(styleButton)})
+        if (b->parent == toolbar) toolbar->Remove(b, 0);
+    if (sheet) toolbar->AddToolbarButton(chartKindButton, 0);
+    toolbar->AddToolbarButton(regressionButton, 0);
+    toolbar->AddToolbarButton(styleButton, 0);
+    kindButtonHidden = sheet ? 0 : 1;
+    if (KitMenuButton* type = menuBar ? menuBar->FindButton(GetLangText(1485)) : nullptr) {
+        type->SetEnabled(sheet ? 1 : 0);
+        if (type->IsVisible()) type->Draw();
+    }
+    if (toolbar->IsVisible()) {
+        if (KitScreen* s = Screen()) s->Invalidate(toolbar->fullRect);
+        toolbar->Draw();
+    }
 }
 
 // ---- undo --------------------------------------------------------------------------------
@@ -1361,6 +1392,10 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         return 0;
     case Command(CmdPan):
         if (geomWindow) geomWindow->OnPan();
+        return 0;
+    case Command(CmdViewWindow):
+        SetStatus(QDString());
+        OnViewWindow();
         return 0;
     case Command(CmdZoomFit):
         OnZoomToFit();

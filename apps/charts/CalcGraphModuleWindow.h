@@ -90,6 +90,13 @@ public:
     void SetMarkersOrLines(bool markers, bool on);
     void SetSeriesInRows(bool rows);
     void OnZoomToFit();
+    // "View Window": the view's bounds in the sheet's units in the geometry
+    // dialog; bounds past the zoom limits are refused with "Invalid View
+    // Window Value" and the dialog comes again with them.
+    void OnViewWindow();
+    // The dialog over the four bounds (the chart's units in and out); false
+    // when it was cancelled.
+    bool OnViewWindow(SCReal& xMin, SCReal& xMax, SCReal& yMin, SCReal& yMax);
     void OnDelete();
     void OnClear();
     void OnCopy();
@@ -156,6 +163,9 @@ public:
     PSpreadsheetGraphDescription undoDescription;
     PGeometrySelection selection;
     unsigned char showStatistics = 1;
+    // Without a spreadsheet window in the frame the kind button is off the
+    // toolbar (the window keeps it) and the "Type" menu is disabled.
+    unsigned char kindButtonHidden = 0;
     QDString statusText;
 
 private:
@@ -164,6 +174,8 @@ private:
     bool SheetInFrame() const;
     // Hands a new chart of the kind commands to the drawing area.
     void ReplaceChart(CalcGraph* chart);
+    // The kind button and the "Type" menu follow the sheet's presence.
+    void UpdateKindButton();
     void Redraw();
 };
 

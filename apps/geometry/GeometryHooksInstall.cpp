@@ -1,6 +1,7 @@
 // Fills this application's entries of the lower layers' hooks when the
 // program loads.
 #include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/graphics/GeoViewWindowHooks.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometrySelectionKinds.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
@@ -16,6 +17,7 @@ namespace {
     geometryViewWindowRun() = [](int heading, SCReal& xmin, SCReal& xmax, SCReal& ymid) -> unsigned short {
         return static_cast<unsigned short>(OnGeoViewWindowDialog(heading, &xmin, &xmax, &ymid, nullptr));
     };
+    geoViewWindowHooks().run = &OnGeoViewWindowDialog;
     return true;
 }();
 

@@ -18,6 +18,7 @@
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/CalcGraphPie.h"
+#include "apps/geometry/GeometryViewWindowDialog.h"
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -378,6 +379,63 @@ TEST_F(ChartWindow, TheBinWidthDialogProposesAStartAndRefusesNoWidth) {
     ASSERT_NE(bins, nullptr);
     EXPECT_EQ(Text(bins->start) + " " + Text(bins->width), "1 4");
     EXPECT_EQ(bins->NRows(), 2);
+}
+
+// View Window shows and takes the view in the sheet's units, whatever the
+// chart's own scaling; bounds past the zoom limits are refused and the
+// dialog comes again with what was typed.
+TEST_F(ChartWindow, TheViewWindowDialogSetsTheViewInTheSheetsUnits) {
+    for (const char* c : {"A1=20000", "A2=40000"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 2, 1), 2257);
+    ASSERT_NE(w, nullptr);
+    kit->queue->Flush();
+    static std::string shownYMax;
+    gSteps = {[] {
+        auto* d = dynamic_cast<GeometryViewWindowDialog*>(TopDialog());
+        if (!d) kittest::failOnIdle();
+        shownYMax = d->fields[3]->GetText();
+        const char* typed[] = {"0", "4", "0", "100000"};
+        for (int i = 0; i < 4; ++i) d->fields[i]->DataSet(typed[i]);
+        PressOk(d);
+    }};
+    Command(w, 1905);
+    EXPECT_GT(std::atof(shownYMax.c_str()), 40000) << "the top of the view in the sheet's units: " << shownYMax;
+    auto view = [&] {
+        const s_region& v = w->geomWindow->worldWindow->world;
+        SCReal x0 = v.xmin, x1 = v.xmax, y0 = v.ymin, y1 = v.ymax;
+        w->Chart()->UnshiftDomainRange(x0, x1, y0, y1);
+        return Text(x0) + ".." + Text(x1) + " " + Text(y0) + ".." + Text(y1);
+    };
+    EXPECT_EQ(view(), "0..4 0..100000");
+    EXPECT_TRUE(w->description->xMax == w->geomWindow->worldWindow->world.xmax) << "written back";
+
+    // A pie keeps within 0.01..100: 200 wide is refused, the dialog comes
+    // again with it, and Cancel leaves the view.
+    w = Chart(QDCellRange(1, 1, 2, 1), 2256);
+    ASSERT_NE(w, nullptr);
+    kit->queue->Flush();
+    const std::string before = view();
+    static std::string again;
+    gSteps = {[] {
+                  auto* d = dynamic_cast<GeometryViewWindowDialog*>(TopDialog());
+                  if (!d) kittest::failOnIdle();
+                  const char* typed[] = {"-100", "100", "-1", "1"};
+                  for (int i = 0; i < 4; ++i) d->fields[i]->DataSet(typed[i]);
+                  PressOk(d);
+              },
+              [] {
+                  auto* d = dynamic_cast<GeometryViewWindowDialog*>(TopDialog());
+                  if (!d) kittest::failOnIdle();
+                  again = std::string(d->fields[0]->GetText()) + ".." + d->fields[1]->GetText();
+                  KitMessage cancel(16184, d, nullptr, 1003);
+                  KitThing::MessageQueue()->Push(&cancel);
+              }};
+    again.clear();
+    gNext = 0;
+    Command(w, 1905);
+    EXPECT_EQ(Errors(), "Invalid View Window Value");
+    EXPECT_EQ(again, "-100..100");
+    EXPECT_EQ(view(), before);
 }
 
 // Style colours the tapped series; without a selection it asks for one.

@@ -1,0 +1,6 @@
+#include "apps/graphics/GeoViewWindowHooks.h"
+
+GeoViewWindowHooks& geoViewWindowHooks() {
+    static GeoViewWindowHooks hooks;
+    return hooks;
+}
