@@ -327,6 +327,7 @@ SheetDataCell* SpreadSheetWindow::GetCursorCell() const {
 void SpreadSheetWindow::SetCellCursor(QDCellReference c, bool scroll) {
     c.ClipToGrid();
     if (c == cursor && cursorActive) return;
+    DrawingPair pair(this);
     selection = QDCellRange();
     preSelection = QDCellRange();
     selection.SetFirst(c);
@@ -360,6 +361,7 @@ void SpreadSheetWindow::AdvanceCursor() {
 
 void SpreadSheetWindow::ToggleSelection(bool on) {
     if (on == selectionActive) return;
+    DrawingPair pair(this);
     DrawSelectionAndCursor();
     selectionActive = on;
     DrawSelectionAndCursor();
@@ -775,6 +777,8 @@ void SpreadSheetWindow::InvertCursor(const QDCellReference& c, int style) {
     if (r.IsEmpty() || r.Width() <= 0) return;
     r -= 1;
     if (r.IsEmpty()) return;
+    // Only what is invalid reaches the screen at the end of the drawing.
+    if (KitScreen* s = Scr()) s->Invalidate(r);
     InvertOutline(r, static_cast<unsigned char>(style));
 }
 

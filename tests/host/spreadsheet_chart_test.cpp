@@ -153,6 +153,9 @@ TEST_F(SpreadsheetChart, ColumnChartOfTheMarkedCellsAndADraggedBar) {
     ASSERT_NO_FATAL_FAILURE(
         Stroke(Centre(CellRect(QDCellReference(1, 1))), Centre(CellRect(QDCellReference(4, 1)))));
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    // The marked cells keep showing their values under the open menu.
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_TRUE(CellShows(QDCellReference(r, 1), std::to_string(r).c_str())) << "A" << r << " with the menu open";
     ASSERT_NO_FATAL_FAILURE(Pick("Column"));
     ASSERT_NO_FATAL_FAILURE(Pick("Clustered"));
 

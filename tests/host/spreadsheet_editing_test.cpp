@@ -144,6 +144,45 @@ protected:
     }
 };
 
+// The cursor box is drawn on the LCD where the cursor is: after EXE, and
+// after each arrow key, the box stands on the new cell and is gone from
+// the old one.
+TEST_F(SpreadsheetEditing, TheCursorBoxFollowsTheKeys) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // Whether the cell's outline is drawn dark on the LCD: one of the
+    // cell's top rows dark along most of its width.
+    auto boxed = [&](QDCellReference cell) {
+        const KitRect r = Read(cell).cellRect;
+        const QImage shown = lcd();
+        for (int y = r.top; y <= r.top + 3; ++y) {
+            int dark = 0, all = 0;
+            for (int x = r.left + 4; x <= r.right - 4; ++x, ++all) dark += qGray(shown.pixel(x, y)) < 96;
+            if (all > 8 && dark * 10 >= all * 8) return true;
+        }
+        return false;
+    };
+    auto boxOn = [&](QDCellReference on, QDCellReference off) {
+        return WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && Read().cursor == on && boxed(on) && !boxed(off);
+        });
+    };
+    ASSERT_TRUE(boxOn(QDCellReference(1, 1), QDCellReference(2, 1))) << "the box on A1 at the start";
+    ASSERT_NO_FATAL_FAILURE(Enter("5"));
+    EXPECT_TRUE(boxOn(QDCellReference(2, 1), QDCellReference(1, 1))) << "EXE moved it to A2";
+    struct Step {
+        int key;
+        QDCellReference to, from;
+    };
+    const Step steps[] = {{Qt::Key_Down, {3, 1}, {2, 1}},
+                          {Qt::Key_Right, {3, 2}, {3, 1}},
+                          {Qt::Key_Up, {2, 2}, {3, 2}},
+                          {Qt::Key_Left, {2, 1}, {2, 2}}};
+    for (const Step& step : steps) {
+        ASSERT_NO_FATAL_FAILURE(type(step.key, ""));
+        EXPECT_TRUE(boxOn(step.to, step.from)) << "key " << step.key;
+    }
+}
+
 TEST_F(SpreadsheetEditing, CopyPasteDeleteAndUndoOfAMarkedBlock) {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Enter("3"));
