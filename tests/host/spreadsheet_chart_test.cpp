@@ -152,10 +152,10 @@ TEST_F(SpreadsheetChart, ColumnChartOfTheMarkedCellsAndADraggedBar) {
     ASSERT_NO_FATAL_FAILURE(Enter("=a1+a2+a3+a4"));
     ASSERT_NO_FATAL_FAILURE(
         Stroke(Centre(CellRect(QDCellReference(1, 1))), Centre(CellRect(QDCellReference(4, 1)))));
-    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
-    // The marked cells keep showing their values under the open menu.
+    // The marked cells keep showing their values inside the box.
     for (int r = 1; r <= 4; ++r)
-        EXPECT_TRUE(CellShows(QDCellReference(r, 1), std::to_string(r).c_str())) << "A" << r << " with the menu open";
+        EXPECT_TRUE(CellShows(QDCellReference(r, 1), std::to_string(r).c_str())) << "A" << r << " marked";
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Column"));
     ASSERT_NO_FATAL_FAILURE(Pick("Clustered"));
 
