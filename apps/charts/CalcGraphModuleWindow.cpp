@@ -537,10 +537,11 @@ void CalcGraphModuleWindow::UpdateKindButton() {
     if (!toolbar || !chartKindButton || !regressionButton || !styleButton) return;
     const bool sheet = SheetInFrame();
     if (sheet == !kindButtonHidden) return;
-    // The buttons are laid out left to right as they are added.
+    // The buttons are laid out left to right as they are added (in the
+    // toolbar's panes).
     for (KitThing* b : {static_cast<KitThing*>(chartKindButton), static_cast<KitThing*>(regressionButton),
                         static_cast<KitThing*>(styleButton)})
-        if (b->parent == toolbar) toolbar->Remove(b, 0);
+        if (auto* holder = dynamic_cast<KitWindow*>(b->parent)) holder->Remove(b, 0);
     if (sheet) toolbar->AddToolbarButton(chartKindButton, 0);
     toolbar->AddToolbarButton(regressionButton, 0);
     toolbar->AddToolbarButton(styleButton, 0);
