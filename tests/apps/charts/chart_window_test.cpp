@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/charts/BinWidthDialog.h"
 #include "apps/charts/CGRegressionFunction.h"
@@ -272,6 +274,76 @@ TEST_F(ChartWindow, ARegressionIsAddedAndClearAllCannotBeUndone) {
     EXPECT_EQ(w->curveList.count_live(), 0);
     Command(w, 3846);
     EXPECT_EQ(w->curveList.count_live(), 0) << "Undo/Redo after Clear All brings nothing back";
+}
+
+// A line chart draws each series' points with the marker of its index: the
+// sixth series a triangle pointing right, the eighth the first's diamond
+// again; a row without a value breaks the line.
+TEST_F(ChartWindow, MarkersFollowTheSeriesAndAnEmptyRowBreaksTheLine) {
+    // One row of eight series, far enough apart to tell their markers.
+    for (int c = 0; c < 8; ++c) {
+        const std::string cell = std::string(1, static_cast<char>('A' + c)) + "1";
+        Put(cell.c_str(), std::to_string(10 * (c + 1)).c_str());
+    }
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 1, 8), 2257);
+    ASSERT_NE(w, nullptr);
+    CalcGraph* chart = w->Chart();
+    ASSERT_NE(chart, nullptr);
+    kit->queue->Flush();
+    struct Marker {
+        int series;
+        // Pixels (dx, dy) from the point that are drawn, and one that is not.
+        std::vector<std::pair<int, int>> drawn;
+        std::pair<int, int> blank;
+    };
+    const Marker markers[] = {
+        {0, {{0, 0}, {-4, 0}, {4, 0}, {0, -4}, {0, 4}, {-2, 1}}, {-4, -4}},  // diamond
+        {1, {{-4, 0}, {4, 0}, {0, -4}, {0, 4}}, {-2, -2}},                      // plus
+        {5, {{3, 0}, {-2, -5}, {-2, 5}, {-2, 0}}, {-4, 0}},                     // right
+        {6, {{-3, 0}, {2, -5}, {2, 5}, {2, 0}}, {4, 0}},                        // left
+        {7, {{0, 0}, {-4, 0}, {4, 0}, {0, -4}, {0, 4}, {-2, 1}}, {-4, -4}},  // diamond again
+    };
+    for (const Marker& m : markers) {
+        SCOPED_TRACE(m.series);
+        const QDPoint p = w->geomWindow->worldWindow->WorldToScreen(chart->GetPoint(0, m.series));
+        const unsigned short colour = chart->GetCachedColor(0, m.series);
+        for (auto [dx, dy] : m.drawn) EXPECT_EQ(kit->At(p.x + dx, p.y + dy), colour) << dx << "," << dy;
+        EXPECT_NE(kit->At(p.x + m.blank.first, p.y + m.blank.second), colour);
+    }
+
+    // 1, 2, 3 down a column are joined through (2, 2); without A2 the line
+    // from 1 to 3 is not drawn.
+    for (bool gap : {false, true}) {
+        SCOPED_TRACE(gap);
+        Put("J1", "1");
+        Put("J2", gap ? "\"x\"" : "2");
+        Put("J3", "3");
+        w = Chart(QDCellRange(1, 10, 3, 10), 2257);
+        ASSERT_NE(w, nullptr);
+        chart = w->Chart();
+        kit->queue->Flush();
+        const unsigned short colour = chart->GetCachedColor(0, 0);
+        const s_point a = chart->GetPoint(0, 0), b = chart->GetPoint(2, 0);
+        // A quarter of the way from row 1 to row 3, away from the markers.
+        const QDPoint q =
+            w->geomWindow->worldWindow->WorldToScreen(s_point(a.x + (b.x - a.x) * Real("0.25"), a.y + (b.y - a.y) * Real("0.25")));
+        bool line = false;
+        for (int dy = -1; dy <= 1; ++dy) line = line || kit->At(q.x, q.y + dy) == colour;
+        EXPECT_EQ(line, !gap);
+    }
+}
+
+// A regression that leaves values out says so in the status: an
+// exponential fit cannot take a value of 0 or less.
+TEST_F(ChartWindow, ARegressionSaysWhenItLeavesValuesOut) {
+    for (const char* c : {"A1=-1", "A2=2", "A3=4", "A4=8"}) Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 4, 1), 2257);
+    ASSERT_NE(w, nullptr);
+    Command(w, 2286);
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(w->curveList.count_live(), 1);
+    EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1500));
+    EXPECT_TRUE(w->warningShown);
 }
 
 // A pie of 1, 2, 3, 4 from the sheet's Graph menu: each slice in its row's

@@ -210,9 +210,14 @@ TEST_F(SheetCommands, GotoSelectAndColumnWidthTakeWhatTheDialogsCheck) {
     Command(2609);
     EXPECT_EQ(grid->GetCursor(), At("C5"));
 
-    // 19 is refused by the width field, 20 taken.
+    // 19 and 161 are refused by the width field, 20 taken.
     gSteps.push_back([] {
         Top<SheetColumnWidthDialog>()->widthField->DataSet("19");
+        Tap(1002);
+    });
+    gSteps.push_back([] {
+        EXPECT_NE(Errors(), "");
+        Top<SheetColumnWidthDialog>()->widthField->DataSet("161");
         Tap(1002);
     });
     gSteps.push_back([] {
@@ -337,6 +342,24 @@ TEST_F(SheetCommands, ImportAndExportRunThroughTheirDialogs) {
     EXPECT_EQ(Shown("B4"), "2");
     EXPECT_EQ(std::string(QDString(grid->GetSelection()).Text()), "B3:B4");
     EXPECT_EQ(grid->GetCursor(), At("B3"));
+
+    // An empty range stores nothing and says so (the warning waits in the
+    // queue for the frame).
+    Reset();
+    gSteps = {[] {
+        auto* d = Top<SheetExportDialog>();
+        d->variableField->DataSet("none");
+        d->rangeField->DataSet("D1:D3");
+        d->typeList->KitList::SetSelected(static_cast<short>(0));
+        Tap(1002);
+    }};
+    window->MCSVarExport();
+    const KitMessage* last = kit->queue->PeekLast();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type, 3889);
+    EXPECT_EQ(GetLangText(last->data), std::string("No data to export"));
+    kit->queue->Flush();
+    EXPECT_NE(BMCSSearchVariable("main", "none", nullptr, nullptr, nullptr, nullptr), 0);
 }
 
 // CSV read into the sheet: a field that does not parse changes nothing; a
