@@ -157,11 +157,22 @@ const QDMultiButtonDescription kRegressionItems[] = {
     {nullptr, 0, nullptr},
 };
 
+// The commands of the chart kinds (menu items and kind button; the alias is
+// the same command sent from elsewhere) and the kind each makes.
+struct KindCommandRow {
+    unsigned short id, alias;
+    int kind;
+};
+constexpr KindCommandRow kKindCommands[] = {
+    {2257, 2252, 1}, {2258, 0, 2}, {2259, 0, 3},  {2260, 2253, 5}, {2261, 0, 7},  {2262, 0, 8},  {2263, 2254, 6},
+    {2264, 0, 9},    {2265, 0, 10}, {2255, 0, 4}, {2256, 0, 11},   {2266, 0, 13}, {2267, 0, 14},
+};
+
 // The kind button's command of each chart kind (kind 12 has none).
 unsigned short KindCommand(int kind) {
-    static constexpr unsigned short kCommands[] = {0,    2257, 2258, 2259, 2255, 2260, 2263, 2261,
-                                                   2262, 2264, 2265, 2256, 0,    2266, 2267};
-    return kind >= 0 && kind <= 14 ? kCommands[kind] : 0;
+    for (const KindCommandRow& row : kKindCommands)
+        if (row.kind == kind) return row.id;
+    return 0;
 }
 
 int RegressionOfCommand(unsigned short id) {
@@ -779,6 +790,31 @@ void CalcGraphModuleWindow::MakeHistogram() {
     AfterSetGraph(true, 2);
 }
 
+void CalcGraphModuleWindow::MakeKind(int kind) {
+    switch (kind) {
+    case CalcGraph::TypeLine: MakeLine(StyleClustered); break;
+    case CalcGraph::TypeStackedLine: MakeLine(StyleStacked); break;
+    case CalcGraph::TypeStacked100Line: MakeLine(Style100); break;
+    case CalcGraph::TypeColumn: MakeColumn(StyleClustered); break;
+    case CalcGraph::TypeStackedColumn: MakeColumn(StyleStacked); break;
+    case CalcGraph::TypeStacked100Column: MakeColumn(Style100); break;
+    case CalcGraph::TypeBar: MakeBar(StyleClustered); break;
+    case CalcGraph::TypeStackedBar: MakeBar(StyleStacked); break;
+    case CalcGraph::TypeStacked100Bar: MakeBar(Style100); break;
+    case CalcGraph::TypeScatter: MakeScatter(); break;
+    case CalcGraph::TypePie: MakePie(); break;
+    case CalcGraph::TypeBoxWhisker:
+    case CalcGraph::TypeHistogram:
+        SetStatus(QDString());
+        if (kind == CalcGraph::TypeBoxWhisker) MakeBoxWhisker();
+        else MakeHistogram();
+        // The cells' colours do not reach these charts.
+        if (description && description->location.colorLink) PushWarningMessage(2719);
+        break;
+    default: break;
+    }
+}
+
 void CalcGraphModuleWindow::SetBinWidth() {
     auto* chart = dynamic_cast<HistogramCalcGraph*>(Chart());
     if (!chart || !chart->data) return;
@@ -807,29 +843,14 @@ void CalcGraphModuleWindow::SetShowOutliers(bool on) {
     UpdateMenu();
 }
 
-void CalcGraphModuleWindow::MakeSeriesLine() {
-    CalcGraph* chart = Chart();
-    if (!chart || chart->Type() != CalcGraph::TypeLineAndColumn) {
-        SetStatus(MsgCantMakeLine);
-        return;
-    }
-    if (!chart->SingleSeriesSelected() && chart->NSeries() != 1) {
-        SetStatus(MsgNeedSeries);
-        return;
-    }
-    SaveStateForUndo(UndoChart);
-    chart->MakeSelectionLine();
-    ActivateUndo();
-    UpdateDocumentFromWindow();
-    UpdateMenu();
-    DisplayGraphTypeButton();
-    Redraw();
-}
+void CalcGraphModuleWindow::MakeSeriesLine() { MakeSeriesAs(false); }
 
-void CalcGraphModuleWindow::MakeSeriesColumn() {
+void CalcGraphModuleWindow::MakeSeriesColumn() { MakeSeriesAs(true); }
+
+void CalcGraphModuleWindow::MakeSeriesAs(bool column) {
     CalcGraph* chart = Chart();
     if (!chart || chart->Type() != CalcGraph::TypeLineAndColumn) {
-        SetStatus(MsgCantMakeColumn);
+        SetStatus(column ? MsgCantMakeColumn : MsgCantMakeLine);
         return;
     }
     if (!chart->SingleSeriesSelected() && chart->NSeries() != 1) {
@@ -837,7 +858,8 @@ void CalcGraphModuleWindow::MakeSeriesColumn() {
         return;
     }
     SaveStateForUndo(UndoChart);
-    chart->MakeSelectionColumn();
+    if (column) chart->MakeSelectionColumn();
+    else chart->MakeSelectionLine();
     ActivateUndo();
     UpdateDocumentFromWindow();
     UpdateMenu();
@@ -1314,60 +1336,14 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
     default: break;
     }
     CalcGraph* chart = Chart();
-    // Kind commands: nothing when the chart already is of that kind.
     const int kind = chart ? chart->Type() : 0;
+    // Kind commands: nothing when the chart already is of that kind.
+    for (const KindCommandRow& row : kKindCommands)
+        if (t == Command(row.id) || (row.alias && t == Command(row.alias))) {
+            if (kind != row.kind) MakeKind(row.kind);
+            return 0;
+        }
     switch (t) {
-    case Command(2257):
-    case Command(2252):
-        if (kind != 1) MakeLine(StyleClustered);
-        return 0;
-    case Command(2258):
-        if (kind != 2) MakeLine(StyleStacked);
-        return 0;
-    case Command(2259):
-        if (kind != 3) MakeLine(Style100);
-        return 0;
-    case Command(2260):
-    case Command(2253):
-        if (kind != 5) MakeColumn(StyleClustered);
-        return 0;
-    case Command(2261):
-        if (kind != 7) MakeColumn(StyleStacked);
-        return 0;
-    case Command(2262):
-        if (kind != 8) MakeColumn(Style100);
-        return 0;
-    case Command(2263):
-    case Command(2254):
-        if (kind != 6) MakeBar(StyleClustered);
-        return 0;
-    case Command(2264):
-        if (kind != 9) MakeBar(StyleStacked);
-        return 0;
-    case Command(2265):
-        if (kind != 10) MakeBar(Style100);
-        return 0;
-    case Command(2255):
-        if (kind != 4) MakeScatter();
-        return 0;
-    case Command(2256):
-        if (kind != 11) MakePie();
-        return 0;
-    case Command(2266):
-        if (kind != 13) {
-            SetStatus(QDString());
-            MakeBoxWhisker();
-            // The cells' colours do not reach a box-whisker chart.
-            if (description && description->location.colorLink) PushWarningMessage(2719);
-        }
-        return 0;
-    case Command(2267):
-        if (kind != 14) {
-            SetStatus(QDString());
-            MakeHistogram();
-            if (description && description->location.colorLink) PushWarningMessage(2719);
-        }
-        return 0;
     case Command(CmdStyle): TapGraphColorSetting(); return 0;
     case Command(CmdBinWidth):
         if (kind == CalcGraph::TypeHistogram) {

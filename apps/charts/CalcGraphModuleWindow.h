@@ -79,6 +79,8 @@ public:
     void MakePie();
     void MakeBoxWhisker();
     void MakeHistogram();
+    // The command of a chart kind (line, stacked line, ... histogram).
+    void MakeKind(int kind);
     // The bin-width dialog of a histogram, its values applied.
     void SetBinWidth();
     void SetShowOutliers(bool on);
@@ -176,6 +178,9 @@ private:
     void ReplaceChart(CalcGraph* chart);
     // The kind button and the "Type" menu follow the sheet's presence.
     void UpdateKindButton();
+    // The selected series (or the only one) of a line-and-column chart
+    // drawn as columns or as a line.
+    void MakeSeriesAs(bool column);
     void Redraw();
 };
 
