@@ -24,7 +24,8 @@ SCReal Int(long n) {
 
 GeometryViewWindowDialog::GeometryViewWindowDialog(int heading, SCReal* first, SCReal* second, SCReal* third,
                                                    SCReal* fourth)
-    : QDAutoFitDialog(GetLangText(155), KeypadShow) {
+    // The standard size that holds a heading, four rows and three buttons.
+    : QDAutoFitDialog(1, 0, GetLangText(155), KeypadShow) {
     values[0] = first;
     values[1] = second;
     values[2] = third;

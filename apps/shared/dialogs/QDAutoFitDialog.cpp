@@ -20,7 +20,10 @@ QDAutoFitDialog::QDAutoFitDialog(const KitRect& r, const char* title, KeypadStat
     Fit();
 }
 
-QDAutoFitDialog::QDAutoFitDialog(const char* title, KeypadState keypad) : QDDialog(title, nullptr, 4, keypad) {
+// Without a size of its own the dialog starts as the standard one (full
+// width) and shrinks to its rows; from an empty rectangle it could only stay
+// empty.
+QDAutoFitDialog::QDAutoFitDialog(const char* title, KeypadState keypad) : QDDialog(0, 0, title, nullptr, 4, keypad) {
     Fit();
 }
 

@@ -436,6 +436,9 @@ TEST_F(ChartWindow, TheBinWidthDialogProposesAStartAndRefusesNoWidth) {
                   auto* d = dynamic_cast<BinWidthDialog*>(TopDialog());
                   if (!d) kittest::failOnIdle();
                   EXPECT_EQ(std::string(d->startField->GetText()), "1") << "10 - ceil(8 / 3) * 3";
+                  // On the screen, wide enough for its fields.
+                  EXPECT_GT(d->fullRect.Width(), 150);
+                  EXPECT_TRUE(KitThing::Presentation()->fullRect.Contains(KitPoint(d->fullRect.right, d->fullRect.bottom)));
                   d->widthField->DataSet("0");
                   PressOk(d);
               },
@@ -462,16 +465,22 @@ TEST_F(ChartWindow, TheViewWindowDialogSetsTheViewInTheSheetsUnits) {
     ASSERT_NE(w, nullptr);
     kit->queue->Flush();
     static std::string shownYMax;
+    static KitRect shownRect;
     gSteps = {[] {
         auto* d = dynamic_cast<GeometryViewWindowDialog*>(TopDialog());
         if (!d) kittest::failOnIdle();
         shownYMax = d->fields[3]->GetText();
+        // On the screen, with room for its rows.
+        shownRect = d->fullRect;
         const char* typed[] = {"0", "4", "0", "100000"};
         for (int i = 0; i < 4; ++i) d->fields[i]->DataSet(typed[i]);
         PressOk(d);
     }};
     Command(w, 1905);
     EXPECT_GT(std::atof(shownYMax.c_str()), 40000) << "the top of the view in the sheet's units: " << shownYMax;
+    EXPECT_TRUE(kit->pm->fullRect.Contains(KitPoint(shownRect.left, shownRect.top)) &&
+                kit->pm->fullRect.Contains(KitPoint(shownRect.right, shownRect.bottom)));
+    EXPECT_GT(shownRect.Height(), 150);
     auto view = [&] {
         const s_region& v = w->geomWindow->worldWindow->world;
         SCReal x0 = v.xmin, x1 = v.xmax, y0 = v.ymin, y1 = v.ymax;
