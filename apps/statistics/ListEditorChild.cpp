@@ -194,6 +194,9 @@ void ListEditorChild::TargetStringIndicate() {
     if (KitScreen* scr = Screen()) {
         scr->Invalidate(prompt->fullRect);
         scr->BeginDraw(prompt);
+        // The prompt has no border style, so it draws its text without
+        // filling: the number of the row before would stay under it.
+        scr->Rectangle(prompt, prompt->fullRect, KitColor(prompt->colors[0], prompt->colors[0], KitColor::Fill), 0, 0, 0);
         prompt->Draw();
         scr->EndDraw();
         scr->Invalidate(editor->fullRect);

@@ -205,3 +205,29 @@ TEST_F(ListEditorEntryTest, ANameOfAnotherKindOfVariableIsReplacedOnlyAfterOk) {
 }
 
 }  // namespace
+
+// The row named before the entry line reads as the row it names: after a
+// run of entries it looks as a fresh drawing of that prompt does, with
+// nothing of the earlier numbers under it.
+TEST_F(ListEditorEntryTest, TheRowNumberIsRedrawnCleanAfterEachEntry) {
+    for (const char* v : {"1", "2", "3", "4", "5"}) Enter(v);
+    ASSERT_EQ(PromptText(), "[   6]=");
+    // The entry line's frame shares the prompt's right column.
+    KitRect r = child->Prompt()->fullRect;
+    --r.right;
+    std::vector<uint16_t> shown;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x) shown.push_back(toolkit->At(x, y));
+    const int width = toolkit->screen->screenRect.right + 1;
+    for (int y = r.top; y <= r.bottom; ++y)
+        std::fill_n(toolkit->screen->Pixels() + static_cast<size_t>(y) * width + r.left, r.right - r.left + 1,
+                    static_cast<uint16_t>(0xFFFF));
+    toolkit->Begin();
+    child->Prompt()->Draw();
+    toolkit->End();
+    size_t i = 0;
+    int differ = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x) differ += toolkit->At(x, y) != shown[i++];
+    EXPECT_EQ(differ, 0);
+}
