@@ -92,6 +92,8 @@ void GeometryModuleWindow::Resize(KitRect r) {
         inner -= 1;
         view->Resize(inner);
     }
+    // The toolbar's strip takes the new width too.
+    ModifyUIForAnimation();
 }
 
 void GeometryModuleWindow::OnNewDocument() {

@@ -177,7 +177,6 @@ void GeometryModuleWindow::StopSliderAnimation(bool whenDone) {
 
 
 
-void GeometryModuleWindow::ModifyUIForAnimation() {}
 
 
 

@@ -214,6 +214,13 @@ constexpr Pic Style() {
         for (int y = 1; y <= 16; y += 4) p.Set(x, y);
     return p;
 }
+// A table of two columns: the animation's values as a list.
+constexpr Pic Table() {
+    Pic p;
+    p.Frame(3, 1, 20, 16).VLine(11, 1, 16);
+    for (int y = 5; y <= 13; y += 4) p.HLine(3, 20, y);
+    return p;
+}
 constexpr Pic Padlock(bool open) {
     Pic p;
     p.Fill(6, 8, 17, 16);
@@ -237,7 +244,7 @@ constexpr Pic kRotation = Rotation(), kDilation = Dilation(), kGeneral = General
 constexpr Pic kTriangle = Triangle(8), kIsosceles = Triangle(11), kEquilateral = Triangle(12);
 constexpr Pic kTrapezium = Trapezium(), kKite = Kite(), kParallelogram = Parallelogram();
 constexpr Pic kRectangle = Rectangle(), kRhombus = Rhombus(), kSquare = Square(), kNGon = NGon();
-constexpr Pic kStyle = Style(), kLock = Padlock(false), kUnlock = Padlock(true);
+constexpr Pic kStyle = Style(), kLock = Padlock(false), kUnlock = Padlock(true), kAnimationList = Table();
 
 } // namespace geometry_toolbar_art
 
@@ -288,3 +295,4 @@ KitBitmap gbGeomRegularNGon = window_art::picture(window_art::kNGon);
 KitBitmap gbGeomStyle = window_art::picture(window_art::kStyle);
 KitBitmap gbGeomLock = window_art::picture(window_art::kLock);
 KitBitmap gbGeomUnlock = window_art::picture(window_art::kUnlock);
+KitBitmap gbGeomAnimationList = window_art::picture(window_art::kAnimationList);

@@ -1,5 +1,6 @@
 // The pictures of the geometry window's toolbar: the tools of its four
-// mode buttons, the style button and the two looks of the lock toggle.
+// mode buttons, the style button, the two looks of the lock toggle and the
+// animation's list button.
 // One-bit, 24 x 18, drawn in the colour of the button's state.
 #pragma once
 
@@ -19,3 +20,5 @@ extern KitBitmap gbGeomPerpBisector, gbGeomPerpendicular, gbGeomMidPoint, gbGeom
 extern KitBitmap gbGeomTriangle, gbGeomIsosceles, gbGeomEquilateral, gbGeomTrapezium, gbGeomKite,
     gbGeomParallelogram, gbGeomRectangle, gbGeomRhombus, gbGeomSquare, gbGeomRegularNGon;
 extern KitBitmap gbGeomStyle, gbGeomLock, gbGeomUnlock;
+// The animation's list button.
+extern KitBitmap gbGeomAnimationList;

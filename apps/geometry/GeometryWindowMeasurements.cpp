@@ -160,6 +160,8 @@ void GeometryModuleWindow::SetMeasureSelectButton(QDDropDownButton* button) {
             button->Move(at);
             panel->firstPane->Add(button, 0);
         }
+        // The toolbar makes room for it, or takes the room back.
+        ModifyUIForAnimation();
     } else if (button != measureSelectButton) {
         // Without a toolbar the button has nowhere to go.
         delete button;

@@ -3,6 +3,7 @@
 // mode buttons (the one holding the last command shown and locked), the
 // style button, the measurement box and the lock toggle, and the grid and
 // view-style settings that the menu and the style button change.
+#include <algorithm>
 #include <cstdint>
 
 #include "apps/geometry/GeometryDocument.h"
@@ -176,11 +177,15 @@ void GeometryModuleWindow::AddUI() {
     styleButton =
         new KitBitmapButton(styleRect, &gbGeomStyle, CmdToggleAxes, 0x8000, KitBitmapButton::TypeBitmapButton, 0);
     styleButton->SetAnalyticsMessage("GraphStyle");
-    panel->AddToolbarButton(geometryModeButton, 0);
-    panel->AddToolbarButton(drawModeButton, 0);
-    panel->AddToolbarButton(specialFiguresModeButton, 0);
-    panel->AddToolbarButton(constructionModeButton, 0);
-    panel->AddToolbarButton(styleButton, 0);
+    // The geometry mode button leads the first pane, where the measurement
+    // box and the lock follow it. The other mode buttons and the style
+    // button make the second pane: appended to the first they would lie
+    // under the box. The strip shows the second pane beside the first when
+    // both fit, and behind its arrow when not.
+    panel->AddPaneButton(geometryModeButton, 0, 0);
+    for (KitThing* b : {static_cast<KitThing*>(drawModeButton), static_cast<KitThing*>(specialFiguresModeButton),
+                        static_cast<KitThing*>(constructionModeButton), static_cast<KitThing*>(styleButton)})
+        panel->AddPaneButton(b, 0, 1);
 
     QDTabbedPanel* pane = panel->firstPane;
     if (!pane) return;
@@ -201,6 +206,95 @@ void GeometryModuleWindow::AddUI() {
     pane->Add(measurementBox, 0);
     pane->Add(lockButton, 0);
     ModifyUIForAnimation();
+}
+
+// ---- the animation's list button
+
+namespace geometry_menus {
+
+constexpr unsigned short kAnimationList = 2052;
+
+KitRect InPane(const KitThing* pane, int l, int t, int r, int b) {
+    const short x = pane->fullRect.left, y = pane->fullRect.top;
+    return KitRect(static_cast<short>(x + l), static_cast<short>(y + t), static_cast<short>(x + r),
+                   static_cast<short>(y + b));
+}
+
+} // namespace geometry_menus
+
+void GeometryModuleWindow::ModifyUIForAnimation() {
+    auto* panel = dynamic_cast<QDTabbedWindow*>(uiWindow);
+    QDTabbedPanel* pane = panel ? panel->firstPane : nullptr;
+    if (!pane) return;
+    using geometry_menus::InPane;
+    GeometryDocument* d = Document();
+    // The measure select button follows the lock. Both end on the strip's
+    // last column before its arrow at most: where they would not, the lock
+    // moves left and the box gives up the room. Every button ends on the
+    // pane's last row. The list button sits just left of the lock, which
+    // would otherwise cover its last columns.
+    KitThing* select = measureSelectButton && measureSelectButton->parent == pane ? measureSelectButton : nullptr;
+    const short selectWidth = select ? static_cast<short>(select->fullRect.right - select->fullRect.left + 1) : 0;
+    // The strip's last column as the frame lays it out: the strip's own
+    // resize may still wait in the queue when the window is resized.
+    short clientRight = panel->clientRect.right;
+    if (mainFrame)
+        clientRight = static_cast<short>(mainFrame->AppUIRectangle().right - (panel->fullRect.right - panel->clientRect.right));
+    const short last = static_cast<short>(clientRight - selectWidth);
+    KitRect lockAt = InPane(pane, 257, 0, 297, 36);
+    if (lockAt.right > last) {
+        lockAt.left = static_cast<short>(lockAt.left - (lockAt.right - last));
+        lockAt.right = last;
+    }
+    lockAt.bottom = std::min(lockAt.bottom, pane->fullRect.bottom);
+    const KitRect listAt(static_cast<short>(lockAt.left - 42), lockAt.top, static_cast<short>(lockAt.left - 1),
+                         lockAt.bottom);
+    short boxRight = static_cast<short>(lockAt.left - 1);
+    bool changed = false;
+    if (d && d->anim.count_live() > 0) {
+        if (!animationUIShown && !animationButton) {
+            KitRect r = listAt;
+            animationButton = new KitBitmapButton(r, &gbGeomAnimationList, geometry_menus::kAnimationList, 0x8000,
+                                                  KitBitmapButton::TypeToolbarButton, 0);
+            pane->Add(animationButton, 0);
+            changed = true;
+        } else if (animationButton && animationButton->parent == pane && !(animationButton->fullRect == listAt)) {
+            animationButton->Resize(listAt);
+            changed = true;
+        }
+        // Under the animation UI the box is put away and keeps its place.
+        if (animationUIShown) boxRight = measurementBox ? measurementBox->fullRect.right : boxRight;
+        else boxRight = static_cast<short>(listAt.left - 2);
+    } else if (animationButton) {
+        pane->Remove(animationButton, 0);
+        delete animationButton;
+        animationButton = nullptr;
+        changed = true;
+    }
+    if (measurementBox && measurementBox->fullRect.right != boxRight) {
+        const KitRect rows = InPane(pane, 0, 1, 0, 33);
+        measurementBox->Resize(KitRect(measurementBox->fullRect.left, rows.top, boxRight, rows.bottom));
+        changed = true;
+    }
+    if (lockButton && !(lockButton->fullRect == lockAt)) {
+        lockButton->Resize(lockAt);
+        changed = true;
+    }
+    if (select) {
+        const KitRect at(static_cast<short>(lockAt.right + 1), lockAt.top, static_cast<short>(lockAt.right + selectWidth),
+                         std::min(select->fullRect.bottom, pane->fullRect.bottom));
+        if (!(select->fullRect == at)) {
+            select->Resize(at);
+            changed = true;
+        }
+    }
+    // The second pane goes beside the first, or behind the arrow, by the
+    // first pane's new width.
+    if (auto* group = dynamic_cast<QDPanelGroupTabWindow*>(panel)) group->ArrangePanelFit();
+    if (changed && panel->IsVisible()) {
+        if (KitScreen* s = Screen()) s->Invalidate(panel->fullRect);
+        static_cast<KitThing*>(panel)->Redraw();
+    }
 }
 
 // ---- the mode buttons

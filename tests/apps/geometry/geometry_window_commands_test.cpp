@@ -9,8 +9,10 @@
 #include "apps/geometry/GeometryCommands.h"
 #include "core/storage/MCSFolders.h"
 #include "system/GeometrySetupFlags.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
+#include "toolkit/widgets/QDTabbedWindow.h"
 
 using namespace geomwin;
 
@@ -273,6 +275,12 @@ TEST_F(GeometryCommands, AWindowOutOfTheFrameForgetsItsToolbarAndBuildsItAgain) 
 }
 
 TEST_F(GeometryCommands, ToolbarButtonsReachTheWindowThroughTheStrip) {
+    // On the narrow strip the other mode buttons wait behind its arrow.
+    auto* strip = dynamic_cast<QDTabbedWindow*>(w->uiWindow);
+    ASSERT_NE(strip, nullptr);
+    strip->tabButton->SendSignal(8);
+    Settle();
+    ASSERT_EQ(strip->activePane, 1);
     // The draw mode button, set to Circle, pressed.
     w->drawModeButton->SetIndex(w->drawModeButton->GetIndex(W::CmdCircle));
     w->drawModeButton->SendSignal(8);
