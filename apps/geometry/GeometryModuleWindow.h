@@ -44,6 +44,7 @@ class QDWriteFile;
 class s_point;
 class s_region;
 class transform;
+struct _color_item;
 
 // Set while an animation step runs from the timer: what it calls must not
 // open dialogs.
@@ -472,6 +473,16 @@ public:
     // normal), and back.
     static int LineTypeOfLineStyleCode(int code);
     static int LineStyleCodeOfLineType(int type);
+    // Edit > Style: the colours, thickness and filling of the selected
+    // objects (of every object when none is selected) through the colour
+    // popup (texts only) or the style popup, showing what the objects
+    // share and changing only what the user sets; Undo takes it back.
+    void onStyle() { GeometryQDP_ChangeColorObject(); }
+    void GeometryQDP_ChangeColorObject();
+    // The popups on the item: true when confirmed, the item then changed.
+    // level: 1 texts, 2 graphs, 3 lines and points, 5 fillable figures.
+    bool Popup_CharColor(_color_item* item, int level);
+    bool Popup_ColorItem(_color_item* item, int level, bool textColourApplies);
     // Congruence marks take their tick colours from their segments: the
     // first segment's ticks in the mark's line colour, the second's in its
     // area colour. The number of colours set.

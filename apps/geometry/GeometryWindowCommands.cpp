@@ -211,6 +211,11 @@ const GeometryCommand kCommands[] = {
          w.ActivateUndo();
      }},
     {W::CmdNumberFormat, 8, [](W& w, M) { w.OnNumberFormat(); }},
+    {W::CmdStyle, 8,
+     [](W& w, M) {
+         w.StopSliderAnimation();
+         w.onStyle();
+     }},
     {W::CmdToFront, 8, [](W& w, M) { w.ToSurface(); }},
     {W::CmdToBack, 8, [](W& w, M) { w.ToBack(); }},
     {W::CmdAllText, 8, [](W& w, M) { w.AllText(); }},
