@@ -255,3 +255,28 @@ TEST_F(Styles, AShadedPolygonSelectionMakesItsPolygon) {
                [&] { Click(GeometryModuleWindow::CmdStyle); });
     EXPECT_EQ(polygons(), 0);
 }
+
+// A point's text colour is the colour of its name: only points whose name
+// is shown take it, and with no name shown the row is not offered.
+TEST_F(Styles, OnlyShownNamesTakeTheTextColour) {
+    gpoint* named = Point("0", "0");
+    gpoint* bare = Point("1", "0");
+    named->set_name_shown(true);
+    bare->set_name_shown(false);
+    const unsigned short before = bare->chara_color;
+    Select({named, bare});
+    WithDialog({OpenRow(StyleCharColor), Pick<QDColorSetting>(kBlue), Press(1002)},
+               [&] { Click(GeometryModuleWindow::CmdStyle); });
+    EXPECT_EQ(named->chara_color, 0x633F);
+    EXPECT_EQ(bare->chara_color, before);
+
+    Select({bare});
+    WithDialog({[] {
+                    auto* s = Showing<QDStyleSetting>();
+                    ASSERT_NE(s, nullptr);
+                    EXPECT_TRUE(s->Greyed(StyleCharColor));
+                    EXPECT_FALSE(s->Greyed(StyleLineColor));
+                },
+                Press(1003)},
+               [&] { Click(GeometryModuleWindow::CmdStyle); });
+}
