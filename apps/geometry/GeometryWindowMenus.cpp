@@ -288,10 +288,11 @@ void GeometryModuleWindow::ModifyUIForAnimation() {
             changed = true;
         }
     }
+    if (!changed) return;
     // The second pane goes beside the first, or behind the arrow, by the
     // first pane's new width.
     if (auto* group = dynamic_cast<QDPanelGroupTabWindow*>(panel)) group->ArrangePanelFit();
-    if (changed && panel->IsVisible()) {
+    if (panel->IsVisible()) {
         if (KitScreen* s = Screen()) s->Invalidate(panel->fullRect);
         static_cast<KitThing*>(panel)->Redraw();
     }

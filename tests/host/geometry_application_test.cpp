@@ -117,17 +117,20 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); })) << text;
         tap(p);
     }
+    // Taps the text once it shows; false when it does not within the time.
+    bool TryPick(const char* text) {
+        KitPoint p;
+        if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); }, 10000)) return false;
+        tap(p);
+        return true;
+    }
     void Tool(const char* item, int mode) {
         // A page that lays itself out again just after it opened (the
         // resizable page settling its size) closes a menu opened or tapped
-        // meanwhile: the menu is then opened again.
+        // meanwhile, the submenu too: the menu is then opened again.
         bool chosen = false;
         for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
-            ASSERT_NO_FATAL_FAILURE(Pick("Draw"));
-            ASSERT_NO_FATAL_FAILURE(Pick("Basic Object"));
-            KitPoint p;
-            if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(item, &p); }, 10000)) continue;
-            tap(p);
+            if (!TryPick("Draw") || !TryPick("Basic Object") || !TryPick(item)) continue;
             chosen = WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; }, 10000);
         }
         ASSERT_TRUE(chosen) << item;
