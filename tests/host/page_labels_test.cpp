@@ -343,6 +343,37 @@ TEST_F(PageLabels, FloatingFileMenuShowsTheRecentDocumentTheFirstTime) {
     EXPECT_LE(sceneRect(recent).right(), floating->width() + 0.5);
 }
 
+// The floating menu's entries that lay their labels out only when their
+// menu first opens (the applications, whose names hold a sign the menu's
+// font may lack) read whole the first time, in the window.
+TEST_F(PageLabels, FloatingApplicationsMenuShowsItsEntriesWholeTheFirstTime) {
+    load(1);
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    auto* floating = qobject_cast<QQuickWindow*>(objectProperty(w, "floating"));
+    ASSERT_NE(floating, nullptr);
+    auto* applications = floating->findChild<QObject*>("floatingApplications");
+    auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+    ASSERT_NE(applications, nullptr);
+    ASSERT_NE(bar, nullptr);
+    mouse(floating, sceneRect(entryAt(bar, 2)).center(), Qt::LeftButton);
+    ASSERT_TRUE(WaitWithEvents([&] { return isOpen(applications); }, 5000));
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (int k = 0; k < applications->property("count").toInt(); ++k) {
+        QQuickItem* e = entryAt(applications, k);
+        if (!e || !e->isVisible() || e->property("text").toString().isEmpty()) continue;
+        const QString text = e->property("text").toString();
+        auto* label = e->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->property("text").toString(), text);
+        expectWhole(e, text);
+        EXPECT_LE(sceneRect(e).right(), floating->width() + 0.5) << qPrintable(text);
+        ++shown;
+    }
+    EXPECT_GE(shown, 18);
+}
+
 // The toolbar's buttons, the floating menu's titles and the status bar's
 // fields show their texts whole in the fonts they are drawn with.
 TEST_F(PageLabels, BarsShowTheirLabelsWhole) {
