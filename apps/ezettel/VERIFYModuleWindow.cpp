@@ -19,6 +19,8 @@
 #include "core/streams/QDMEMFileHeader.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/DeviceServices.h"
 #include "runtime/SystemState.h"
@@ -917,6 +919,10 @@ unsigned short VERIFYModuleWindow::Message(const KitMessage& m) {
         CalcBusyDispON();
         DeleteAllMathWindow();
         SetDomain(1);
+        // A fresh sheet is typed at once: the keypad on its first page.
+        QDKeyboardInstance::ShowKeypad();
+        if (QDKeyboardManager* keypad = QDKeyboardInstance::Keypad())
+            if (keypadPage < keypad->pageCount && keypad->currentPage != keypadPage) keypad->AppSelectTab(keypadPage);
         cursol_first();
         LayOutAndRedraw();
         return 0;

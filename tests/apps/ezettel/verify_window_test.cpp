@@ -26,6 +26,8 @@
 #include "core/storage/MCSVariables.h"
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitSignal.h"
@@ -584,7 +586,9 @@ TEST_F(VerifyTest, OpenThroughTheFileDialogAndNew) {
     EXPECT_EQ(w->DomainButton()->currentIndex, 2);
     EXPECT_EQ(toolkit->pm->inputThing, VERIFYModuleWindow::MathOf(w->Rows()[0]));
 
-    // New asks first, then clears.
+    // New asks first, then clears, and brings the keypad up.
+    QDKeyboardInstance::HideKeypad();
+    ASSERT_FALSE(QDKeyboardInstance::IsKeypadOn());
     MessageWindowUser::button = 1002;
     SetKitIdleHandler(&MessageWindowUser::Press);
     w->Message(KitMessage(SignalType(VERIFYModuleWindow::kNewId), w, nullptr, VERIFYModuleWindow::kNewId));
@@ -594,6 +598,11 @@ TEST_F(VerifyTest, OpenThroughTheFileDialogAndNew) {
     EXPECT_EQ(w->Domain(), 1);
     EXPECT_EQ(w->DomainButton()->currentIndex, 1);
     EXPECT_EQ(w->Reference().Text(), std::string(""));
+    EXPECT_TRUE(QDKeyboardInstance::IsKeypadOn()) << "a new sheet is typed at once";
+    ASSERT_NE(QDKeyboardInstance::Keypad(), nullptr);
+    EXPECT_EQ(QDKeyboardInstance::Keypad()->currentPage, 0);
+    EXPECT_EQ(toolkit->pm->inputThing, VERIFYModuleWindow::MathOf(w->Rows()[0]));
+    QDKeyboardInstance::HideKeypad();
     ChooseApplication(0);
 }
 
