@@ -162,6 +162,8 @@ void QDColorSetting::Draw() {
     if (!screen || !IsVisible())
         return;
     screen->BeginDraw(this);
+    // The pictures reach the screen only where it is invalid.
+    screen->Invalidate(fullRect);
     for (int i = 0; i < Entries; ++i) {
         KitBitmap b;
         if (swatches[i].ColorBox(&b, ColorType{kColors[i].kind, kColors[i].value}, 1, nullptr)) {
@@ -249,6 +251,8 @@ void GraphPlotTypeEx::Draw() {
     if (!screen || !IsVisible())
         return;
     screen->BeginDraw(this);
+    // The pictures reach the screen only where it is invalid.
+    screen->Invalidate(fullRect);
     for (int i = 0; i < Entries; ++i) {
         KitBitmap b;
         if (samples[i].LineBox(&b, kLines[i].style)) {
@@ -364,6 +368,8 @@ void QDStyleSetting::Draw() {
     if (!screen || !IsVisible())
         return;
     screen->BeginDraw(this);
+    // The pictures reach the screen only where it is invalid.
+    screen->Invalidate(fullRect);
     for (int row = 0; row < Rows; ++row) {
         KitBitmap b;
         const int made = row == 1 ? pictures[row].LineBox(&b, working.lineStyle == LineMix ? LineThin : working.lineStyle)
