@@ -4,6 +4,7 @@
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/stat-engine/StatResultLines.h"
 #include "apps/statwizard/SWDispStatWindow.h"
+#include "toolkit/kit/KitRadioButton.h"
 
 namespace {
 
@@ -13,8 +14,16 @@ void ShowSheetResults(SpreadSheetModuleWindow*, StatCalculation& results, int wi
     ShowStatResultWindow(&results, windowId, activate);
 }
 
+// The box shows the state without a signal: a signal would switch the
+// sheet's own link as the user's tap does.
 void SwitchLink(QDModuleWindow* window, int on) {
-    if (auto* results = dynamic_cast<SWDispStatWindow*>(window)) results->ActivateLinking(on);
+    auto* results = dynamic_cast<SWDispStatWindow*>(window);
+    if (!results) return;
+    KitCheckBox* box = results->LinkBox();
+    const unsigned short mask = box ? box->signalMask : 0;
+    if (box) box->signalMask = 0;
+    results->ActivateLinking(on);
+    if (box) box->signalMask = mask;
 }
 
 [[maybe_unused]] const bool statWizardHooksInstalled = [] {

@@ -264,6 +264,8 @@ TEST_F(ResultWindowTest, ALinkedResultFollowsTheSheetsCells) {
     beside()->ActivateLinking(1);
     sheet->OnDataChanged();
     EXPECT_EQ(beside()->Linked(), 0);
+    EXPECT_EQ(beside()->LinkBox()->IsSelected(), 0);
+    EXPECT_EQ(sheet->statLinkType, 1) << "the sheet's own link stays for its next results";
     EXPECT_EQ(statlisttest::Shown().size(), 1u);
 }
 
