@@ -84,6 +84,9 @@ enum : unsigned short {
     CmdSeriesColumn = 2290,
     CmdBinWidth = 2293,
     CmdOutliers = 2294,
+    CmdClusteredVariant = 2276,
+    CmdStackedVariant = 2277,
+    CmdStacked100Variant = 2278,
 };
 
 constexpr unsigned short kItem = 0x8000, kSeparator = 0x0100;
@@ -1344,6 +1347,24 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
             return 0;
         }
     switch (t) {
+    case Command(CmdClusteredVariant):
+    case Command(CmdStackedVariant):
+    case Command(CmdStacked100Variant):
+        // The chart's own variant, for the moment: no undo, nothing written
+        // back.
+        if (chart) {
+            CalcGraph* variant = t == Command(CmdClusteredVariant) ? chart->CreateClusteredGraph()
+                                 : t == Command(CmdStackedVariant) ? chart->CreateStackedGraph()
+                                                                   : chart->CreateStacked100Graph();
+            if (variant) {
+                ReplaceChart(variant);
+                variant->AutoScale();
+            }
+            SetSelectMode();
+            UpdateMenu();
+            Redraw();
+        }
+        return 0;
     case Command(CmdStyle): TapGraphColorSetting(); return 0;
     case Command(CmdBinWidth):
         if (kind == CalcGraph::TypeHistogram) {

@@ -236,6 +236,15 @@ TEST_F(ChartWindow, CommandsThatNeedASeriesOrAnotherKindSaySo) {
     Command(w, 2263);
     Command(w, 2281);
     EXPECT_EQ(std::string(w->StatusText().Text()), "No regression available");
+    // The stacked and 100 % variants of the chart for the moment: no undo
+    // step, nothing written back.
+    Command(w, 2277);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeStackedBar);
+    Command(w, 2278);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeStacked100Bar);
+    EXPECT_EQ(w->description->graphType, CalcGraph::TypeBar);
+    Command(w, 2276);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypeBar);
     Command(w, 2290);
     EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1497));
     // Lines cannot go off while markers are off.
