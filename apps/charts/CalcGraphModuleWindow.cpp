@@ -41,6 +41,7 @@
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
@@ -525,6 +526,24 @@ void CalcGraphModuleWindow::DisplayGraphTypeButton() {
     if (!chart || !chartKindButton) return;
     if (const unsigned short id = KindCommand(chart->ButtonType()))
         if (chartKindButton->GetIndex(static_cast<short>(id)) >= 0) chartKindButton->ButtonId(id, false);
+}
+
+void CalcGraphModuleWindow::LockButton(unsigned short id) {
+    for (QDDropDownButton* b : {viewButton, chartKindButton, regressionButton})
+        if (LookupButtonIndex(b, id)) return;
+}
+
+bool CalcGraphModuleWindow::LookupButtonIndex(QDDropDownButton* button, unsigned short id) {
+    const int index = button ? button->GetIndex(static_cast<short>(id)) : -1;
+    if (index < 0) return false;
+    LockButton(button, static_cast<unsigned short>(index));
+    return true;
+}
+
+void CalcGraphModuleWindow::LockButton(QDDropDownButton* button, unsigned short index) {
+    for (QDDropDownButton* b : {viewButton, chartKindButton, regressionButton})
+        if (b && b->iconButton) b->iconButton->SetLocked(b == button ? 1 : 0);
+    if (button) button->SetIndex(index);
 }
 
 void CalcGraphModuleWindow::UpdateMenu() {
@@ -1284,6 +1303,8 @@ void CalcGraphModuleWindow::OnDataChanged() {
 unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
     PQDModuleWindow self(this);
     const unsigned short t = m.type;
+    // A toolbar item's signal shows and locks that item.
+    if ((status & StatusVisible) && t >= 136 && (t - 136) % 16 == 0) LockButton(static_cast<unsigned short>((t - 136) / 16));
     switch (t) {
     case 6:
     case 44:

@@ -115,6 +115,11 @@ public:
     // ---- status and menus
     void UpdateMenu();
     void DisplayGraphTypeButton();
+    // The toolbar item of a command shown and locked in its drop-down
+    // button (view tools, kinds, regressions); the others unlocked.
+    void LockButton(unsigned short id);
+    void LockButton(QDDropDownButton* button, unsigned short index);
+    bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
     void UpdateStatusFromSelection();
     void SetStatus(const QDString& text);
     void SetStatus(int message);

@@ -39,6 +39,8 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDRolloverButton.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDUndo.h"
 
 namespace chart_window_test {
@@ -204,6 +206,21 @@ TEST_F(ChartWindow, ZoomLimitsAndTheAxesCycle) {
     ASSERT_TRUE(area->ZoomAndTest(s_region(Zero(), Zero(), ChartReal(600000), ChartReal(600000))));
     Command(w, 901);
     EXPECT_TRUE(area->graph->domain.hi == ChartReal(600000));
+
+    // The toolbar item of the last command stands locked in its button;
+    // the other buttons are not locked.
+    auto locked = [&] {
+        std::string which;
+        for (QDDropDownButton* b : {w->viewButton, w->chartKindButton, w->regressionButton})
+            which += b->iconButton->IsRolloverLocked() ? std::to_string(b->ButtonId()) + " " : "- ";
+        return which;
+    };
+    Command(w, 900);
+    EXPECT_EQ(locked(), "2114 - - ") << "zoom in ends in the select mode";
+    Command(w, 2281);
+    EXPECT_EQ(locked(), "- - 2281 ");
+    Command(w, 2263);
+    EXPECT_EQ(locked(), "- 2263 - ");
 
     // Toggle Axes runs 2, 0, 1, 2.
     EXPECT_EQ(area->graphStyle, 2);
