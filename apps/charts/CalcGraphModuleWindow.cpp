@@ -27,6 +27,7 @@
 #include "core/QDClipboard.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
@@ -216,10 +217,9 @@ CalcGraphModuleWindow::CalcGraphModuleWindow(const KitRect& rect, QDMainFrame* f
     Add(geomWindow, 0);
     SetDefaultFocus(geomWindow);
     geomWindow->SetMode(new CalcGraphWaitForDropMode(this));
-    // The sheet shows statistics only when asked (its DispStat command):
-    // beside it, new regressions do not show theirs at first.
-    QDModuleWindow* first = frame ? frame->TopWindow() : nullptr;
-    showStatistics = first && first->ModuleType() == kWindowSheetModule ? 0 : 1;
+    // Beside the sheet the switch is the sheet's (off until asked for).
+    auto* sheet = dynamic_cast<SpreadSheetModuleWindow*>(frame ? frame->TopWindow() : nullptr);
+    showStatistics = sheet ? sheet->chartDispStat : 1;
 }
 
 CalcGraphModuleWindow::~CalcGraphModuleWindow() {
@@ -1444,6 +1444,8 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
     case Unchecked(CmdDispStat):
         showStatistics = t == Checked(CmdDispStat) ? 1 : 0;
         if (chart) chart->showStatistics = showStatistics != 0;
+        if (auto* sheet = dynamic_cast<SpreadSheetModuleWindow*>(mainFrame ? mainFrame->TopWindow() : nullptr))
+            sheet->chartDispStat = showStatistics;
         return 0;
     case Dotted(CmdRowSeries):
     case Command(CmdRowSeries): SetSeriesInRows(true); return 0;

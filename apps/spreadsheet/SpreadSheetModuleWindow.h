@@ -191,6 +191,10 @@ public:
     // sheet follow changes of its cells, 0 while they do not. The
     // statistics result window's Link box switches it.
     int statLinkType = 1;
+    // The DispStat switch of the charts beside the sheet: whether a new
+    // regression also shows its statistics. A chart window starts from it
+    // and sets it.
+    unsigned char chartDispStat = 0;
 
     // CSV text read into the sheet (SheetCSVFiles.cpp): the sheet is
     // replaced only when the text was read (also in part, past the grid's

@@ -280,6 +280,22 @@ TEST_F(ChartWindow, ARegressionIsAddedAndClearAllCannotBeUndone) {
     for (const char* c : {"A1=1", "A2=3", "A3=5", "A4=8"}) Put(std::string(c, 2).c_str(), c + 3);
     CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 4, 1));
     ASSERT_NE(w, nullptr);
+    // DispStat is the sheet's: off at first, and a chart opened after it
+    // was turned on starts with it on.
+    EXPECT_EQ(w->showStatistics, 0);
+    KitMessage dispStat(static_cast<unsigned short>(128 + 16 * 2302 + 9), w, w);
+    kit->queue->Push(&dispStat);
+    kit->queue->Flush();
+    EXPECT_EQ(sheet->chartDispStat, 1);
+    w = Chart(QDCellRange(1, 1, 4, 1), 2257);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->showStatistics, 1);
+    KitMessage noDispStat(static_cast<unsigned short>(128 + 16 * 2302 + 10), w, w);
+    kit->queue->Push(&noDispStat);
+    kit->queue->Flush();
+    EXPECT_EQ(sheet->chartDispStat, 0);
+    w = Chart(QDCellRange(1, 1, 4, 1));
+    ASSERT_NE(w, nullptr);
     Command(w, 2281);
     EXPECT_EQ(Errors(), "");
     ASSERT_EQ(w->curveList.count_live(), 1);
