@@ -921,7 +921,9 @@ void CalcGraphModuleWindow::MakeRegression(int type) {
                 SetStatus(chart->SelectionDescription());
             }
         } else {
-            // The statistics calculation failed.
+            // The statistics calculation failed: results shown beside the
+            // chart no longer follow it.
+            if (mainFrame) SwitchStatResultLink(mainFrame->OtherWindow(this), 0);
             ErrWin(53, 0);
         }
     }

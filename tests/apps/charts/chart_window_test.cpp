@@ -22,6 +22,7 @@
 #include "apps/charts/CalcGraphPie.h"
 #include "apps/geometry/GeometryViewWindowDialog.h"
 #include "apps/graph-app/ColorSettings.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/dialogs/QDValidateString.h"
@@ -30,6 +31,7 @@
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/statwizard/SWDispStatWindow.h"
 #include "cas/support/StartedCasFixture.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
@@ -386,6 +388,28 @@ TEST_F(ChartWindow, ARegressionSaysWhenItLeavesValuesOut) {
     EXPECT_EQ(w->curveList.count_live(), 1);
     EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1500));
     EXPECT_TRUE(w->warningShown);
+}
+
+// A fit that cannot be worked out (a quintic through points that all have
+// the same x) reports the failed calculation and unlinks the results beside
+// the chart.
+TEST_F(ChartWindow, AFitThatFailsUnlinksTheResultsBeside) {
+    for (int r = 1; r <= 6; ++r) {
+        Put(("A" + std::to_string(r)).c_str(), "2");
+        Put(("B" + std::to_string(r)).c_str(), std::to_string(r).c_str());
+    }
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 6, 2), 2255);
+    ASSERT_NE(w, nullptr);
+    if (frame->ActiveWindow() != w) frame->SwapActiveWindows();
+    ASSERT_EQ(frame->ActiveWindow(), w);
+    ReplaceModuleWindow(3208, nullptr, 0, false);
+    kit->queue->Flush();
+    auto* results = dynamic_cast<SWDispStatWindow*>(frame->OtherWindow(w));
+    ASSERT_NE(results, nullptr);
+    results->ActivateLinking(1);
+    Command(w, 2285);
+    EXPECT_NE(Errors(), "");
+    EXPECT_EQ(results->Linked(), 0);
 }
 
 // A pie of 1, 2, 3, 4 from the sheet's Graph menu: each slice in its row's
