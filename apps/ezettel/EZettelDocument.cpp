@@ -1,6 +1,7 @@
 #include "apps/ezettel/EZettelDocument.h"
 
 #include "apps/ezettel/EZettelContainer.h"
+#include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/MCSVariable.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/LinkableMathWindow.h"
@@ -12,6 +13,7 @@
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 namespace {
@@ -42,6 +44,17 @@ void EZettelDocument::OldBetaFile(bool on) { gOldBetaFile = on; }
 bool EZettelDocument::OldBetaFileWasDisplayed() { return gOldBetaFileWasDisplayed; }
 void EZettelDocument::OldBetaFileWasDisplayed(bool on) { gOldBetaFileWasDisplayed = on; }
 
+EZettelModuleWindow* EZettelDocument::GetEZettelWindow() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame) return nullptr;
+    QDModuleWindow* top = frame->TopWindow();
+    if (top && top->ModuleType() == EZettelModuleWindow::kModuleType) return static_cast<EZettelModuleWindow*>(top);
+    QDModuleWindow* other = frame->OtherWindow(top);
+    if (other && other->ModuleType() == EZettelModuleWindow::kModuleType)
+        return static_cast<EZettelModuleWindow*>(other);
+    return nullptr;
+}
+
 EZettelDocument::EZettelDocument() = default;
 
 EZettelDocument::~EZettelDocument() { Destroy(); }
@@ -71,6 +84,30 @@ void EZettelDocument::Append(KitThing* row) {
     if (!row) return;
     rows.Append(row);
     ++rowCount;
+}
+
+void EZettelDocument::InsertAfter(KitThing* after, KitThing* row) {
+    if (!row) return;
+    if (after && rows.Contains(after))
+        rows.InsertAfter(static_cast<void*>(after), row);
+    else
+        rows.Insert(row);
+    ++rowCount;
+}
+
+void EZettelDocument::InsertBefore(KitThing* before, KitThing* row) {
+    if (!row) return;
+    if (before && rows.Contains(before))
+        rows.InsertBefore(before, row);
+    else
+        rows.Append(row);
+    ++rowCount;
+}
+
+void EZettelDocument::Replace(KitThing* old, KitThing* row) {
+    if (!row) return;
+    if (old && rows.Replace(old, row)) return;
+    Append(row);
 }
 
 int EZettelDocument::Remove(KitThing* row) {
@@ -136,7 +173,10 @@ void EZettelDocument::Write(QDWriteFile& file) {
         if (progressTotal != 0) {
             ++progressCounter;
             const int percent = progressCounter * 100 / progressTotal;
-            if (percent >= shown + 2) shown = percent;
+            if (percent >= shown + 2) {
+                shown = percent;
+                if (EZettelModuleWindow* window = GetEZettelWindow()) window->UpdateProgressBar(percent);
+            }
         }
         WriteThing(file, Row(i));
         if (file.GetErrorCode() != 0) break;
@@ -255,5 +295,7 @@ void EZettelDocument::Read(QDReadFile& file) {
         if (version >= kWithEndByte) file.ReadByte();
         if (unknownStrip) PushErrorMessage(QDFile::ErrUnknownType);
     }
-    ownsRows = 0;
+    // The rows stay the document's until a window takes them as children:
+    // a worksheet read and then refused (nested in another object, say)
+    // deletes them with itself.
 }

@@ -14,6 +14,7 @@
 #include "toolkit/widgets/QDList.h"
 
 class EZettelContainer;
+class EZettelModuleWindow;
 class KitThing;
 class MathWindowQD;
 
@@ -43,6 +44,12 @@ public:
     EZettelContainer* ReadContainer(QDReadFile& file);
 
     void Append(KitThing* row);
+    // After the row; a null after puts it at the head.
+    void InsertAfter(KitThing* after, KitThing* row);
+    // Before the row; a null before appends.
+    void InsertBefore(KitThing* before, KitThing* row);
+    // The row takes old's place; a null or absent old appends it.
+    void Replace(KitThing* old, KitThing* row);
     // The new count.
     int Remove(KitThing* row);
     // Empties the list; the rows stay.
@@ -52,6 +59,7 @@ public:
     int RowCount() const { return rowCount; }
     KitThing* Row(int i) const { return static_cast<KitThing*>(rows[i]); }
     const QDList& Rows() const { return rows; }
+    QDList& RowList() { return rows; }
 
     // The row's math window for a row of the four kinds, else null.
     static MathWindowQD* GetMathWindow(KitThing* row);
@@ -67,6 +75,10 @@ public:
     const QDString& GetPathName() const { return folderName; }
     void SetFileName(const QDString& name) { fileName = name; }
     void SetPathName(const QDString& folder) { folderName = folder; }
+
+    // The frame's worksheet window (its top window, else its other one),
+    // which shows the progress of a long read or write; null without one.
+    static EZettelModuleWindow* GetEZettelWindow();
 
     // Older data met while reading, and whether the user has been told.
     static bool OldBetaFile();

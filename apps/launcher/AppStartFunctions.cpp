@@ -11,6 +11,7 @@
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/diffcalc/IADiffCalcApp.h"
 #include "apps/diffeq/VFieldModuleWindow.h"
+#include "apps/ezettel/EZettelApp.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -51,7 +52,7 @@ const FrameWindows kWindows[] = {
     {213, 0, false},    {0, 0, false},      {0, 0, false},   {0, 0, false},   {0, 0, false},
 };
 
-bool worksWithDriveFiles(int app) { return app == 2 || app == 4 || app == 8 || app == 17; }
+bool worksWithDriveFiles(int app) { return app == 4 || app == 8 || app == 17; }
 
 // The picture-plot window's graph command, queued so that the first screen
 // shows the plot.
@@ -157,7 +158,6 @@ void startFrame(KitPresentationManager* pm, int app) {
 } // namespace
 
 void KitAppInitialize_RUNCAS(KitPresentationManager* pm) { startFrame(pm, 1); }
-void KitAppInitialize_EZET(KitPresentationManager* pm) { startFrame(pm, 2); }
 void KitAppInitialize_STAT(KitPresentationManager* pm) { startFrame(pm, 3); }
 void KitAppInitialize_SHEET(KitPresentationManager* pm) { startFrame(pm, 4); }
 void KitAppInitialize_GRAPHT(KitPresentationManager* pm) { startFrame(pm, 5); }

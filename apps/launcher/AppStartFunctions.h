@@ -8,6 +8,7 @@ class KitPresentationManager;
 
 void KitAppInitialize_ICONMENU(KitPresentationManager* pm);
 void KitAppInitialize_RUNCAS(KitPresentationManager* pm);
+// The interactive-document application starts its own frame.
 void KitAppInitialize_EZET(KitPresentationManager* pm);
 void KitAppInitialize_STAT(KitPresentationManager* pm);
 void KitAppInitialize_SHEET(KitPresentationManager* pm);

@@ -310,6 +310,14 @@ protected:
         BMCSFreeBlock();
     }
     static PlainModuleWindow* P(QDModuleWindow* w) { return dynamic_cast<PlainModuleWindow*>(w); }
+    // The frame of any application (the interactive documents' frame is
+    // its own class).
+    static QDMainFrame* MainFrameOf(kittest::Toolkit& kit) {
+        for (KitThing* c = kit.pm->first; c; c = c->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(c))
+                return f;
+        return nullptr;
+    }
     static AppFrame* FrameOf(kittest::Toolkit& kit) {
         for (KitThing* c = kit.pm->first; c; c = c->next)
             if (auto* f = dynamic_cast<AppFrame*>(c))
@@ -331,7 +339,7 @@ TEST_F(Frames, EachApplicationStartsItsFrameAndWindows) {
     for (int app = 1; app < kAppCount; ++app) {
         kittest::Toolkit kit;
         gAppTable[app](kit.pm);
-        AppFrame* frame = FrameOf(kit);
+        QDMainFrame* frame = MainFrameOf(kit);
         ASSERT_NE(frame, nullptr) << app;
         EXPECT_EQ(frame->fullRect, KitRect(0, 0, 319, 527));
         ASSERT_NE(frame->BaseWindow(), nullptr) << app;

@@ -1,0 +1,222 @@
+// The interactive-document window (module type 201): one worksheet shown as
+// a vertical stack of rows (math input and result rows, text rows, hot-link
+// rows and strips), each a child window that the document's row list
+// orders. The window lays the rows out and scrolls them, keeps the focus in
+// a row, groups every change of the rows into one undo step of the main
+// frame, and keeps the worksheet in files and in the automatic save.
+//
+// Its operations are split by theme: layout, lookup and focus
+// (EZettelModuleWindow.cpp), inserting and removing rows with undo grouping
+// (EZettelRows.cpp), files and the automatic save (EZettelFiles.cpp).
+#pragma once
+
+#include <cstdint>
+
+#include "apps/ezettel/EZettelDocument.h"
+#include "apps/ezettel/eZetSetupFlags.h"
+#include "apps/storage/UniversalProgressWindow.h"
+#include "core/QDString.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+class CLinearMathObject;
+class KitThingVisitor;
+class QDReadFile;
+class QDUndoGroup;
+class QDUndoThing;
+class QDWriteFile;
+struct KitScrollInfo;
+
+class EZettelModuleWindow : public QDModuleWindow {
+public:
+    static constexpr unsigned char kModuleType = 201;
+    // Free memory a new row needs, and main memory an insertion keeps free.
+    static constexpr unsigned kRowMemory = 22528;
+    static constexpr int kMainMemoryReserve = 10239;
+    static constexpr int kMaxRows = EZettelDocument::kMaxRows;
+    static constexpr short kStripHeight = 34;
+    // Past this running height rows are parked outside the window, so that
+    // every coordinate stays a 16-bit one.
+    static constexpr int kLayoutLimit = 32268;
+
+    enum : unsigned char {
+        FlagModified = 0x01,
+        FlagAutoSaveNotNeeded = 0x02,
+        FlagStarted = 0x04,
+        FlagLocked = 0x08,
+        FlagInFullScreen = 0x10,
+    };
+    // Commands: a menu item with id k sends 128 + 16 k + 8.
+    enum : unsigned short {
+        MsgStore = 45,
+        MsgFileNew = 16760,
+        MsgFileOpen = 16776,
+        MsgFileSave = 16792,
+        MsgSaveButton = 16744,
+        MsgClearAll = 16632,
+        MsgReload = 40296,
+        MsgOpenStrip = 40136,
+    };
+    // OnFile's actions and answers.
+    enum : int { ActionOpen = 1002, ActionSaveAs = 1006 };
+    enum : int { FileNotFound = 21, FileDeclined = 89 };
+
+    // The automatic save.
+    static constexpr const char* kAutoSaveFile = "eZettel Save.EZE";
+    static constexpr const char* kAutoSaveFolder = "main.ZET";
+    static constexpr const char* kSavedStateName = "eZetSave";
+    static constexpr const char* kSavedStateFolder = "@REV1";
+    static constexpr const char* kLoadStateName = "eZetLoad";
+    static constexpr const char* kLoadStateFolder = "main";
+    static constexpr unsigned char kStateType = 78;
+    // What a saved file is reported to the host as: "SLF_", low byte first.
+    static constexpr int kExportedKind = 1598442579;
+
+    // A null document gets a new empty worksheet.
+    EZettelModuleWindow(KitRect rect, QDModuleWindow* parent, QDMainFrame* frame, EZettelDocument* document);
+    ~EZettelModuleWindow() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    void Resize(KitRect r) override;
+    void GetVScrollInfo(KitScrollInfo* info) override;
+    void OnAddToFrame() override;
+    void AddStatusBarFields(KitStatusBar*) override {}
+
+    EZettelDocument* Document() const { return static_cast<EZettelDocument*>(GetDocument()); }
+
+    // ---- rows and lookup ----------------------------------------------------
+    KitThing* GetFirst() const;
+    KitThing* GetLast() const;
+    // Neighbours in the row list; null at the ends or for a row not in it.
+    KitThing* GetNext(KitThing* row) const;
+    KitThing* GetPrevious(KitThing* row) const;
+    QDList* GetExpressionList() const;
+    static MathWindowQD* GetMathWindow(KitThing* row) { return EZettelDocument::GetMathWindow(row); }
+    // The row whose math window is the thing; null for anything else.
+    KitThing* FindDocumentObject(KitThing* thing) const;
+    // The last row whose top lies at or above p; the first row when p lies
+    // above all rows.
+    KitThing* FindDocumentObject(const KitPoint& p) const;
+    // An input row's result row directly after it, or a result row's input
+    // row directly before it; null otherwise.
+    KitThing* GetMatchingMathWindow(KitThing* row) const;
+    // 1 when the visitor answered non-zero for a row (the walk stops there).
+    int ApplyToDocument(KitThingVisitor& visitor) const;
+    KitThing* GetCurrentFocus() const;
+    KitThing* GetSingleSelected() const;
+    KitThing* GetSelected() const { return GetSingleSelected(); }
+    bool IsMultiSelect() const { return false; }
+    KitThing* GetSelectedInput() const;
+    bool IsEmptyDocument() const;
+    int RowCount() const;
+
+    static bool IsMathWindowType(KitThing* t);
+    static bool IsAbstractMathWindowType(KitThing* t);
+    static bool IsInputMathWindow(KitThing* t);
+    static bool IsOutputMathWindow(KitThing* t);
+    static bool IsEditMathWindowType(KitThing* t);
+    static bool IsContainerWindow(KitThing* t);
+    static bool IsTextMathWindow(KitThing* t);
+    static bool IsMathControlWindow(KitThing* t);
+    static bool IsMathWindow(KitThing* t);
+
+    // ---- layout, scrolling and focus -------------------------------------------
+    void PositionChildren(bool cursorOnScreen, bool purgeResize, int depth);
+    KitRect ChildrenBoundBox() const;
+    KitRect DefaultObjectBox() const;
+    static int QDKitThingListHeight(QDList* list);
+    void ResetVScroll(const KitScrollInfo& info);
+    int VerticalScroll(int delta);
+    // Adds the document's rows as children and lays them out; the window
+    // takes the rows from the document.
+    void InitWindowFromDoc();
+    // The row's math window gets the focus (when the window is shown).
+    void SetFocus(KitThing* row, bool cursorOnScreen);
+    // True when the scroll bar appeared or vanished (the window was resized).
+    bool CheckScrollBar();
+    int RowsHeight() const { return rowsHeight; }
+
+    // ---- flags ------------------------------------------------------------------
+    void SetDirtyDocument() { windowFlags = static_cast<unsigned char>((windowFlags | FlagModified) & ~FlagAutoSaveNotNeeded); }
+    bool IsModified() const { return (windowFlags & FlagModified) != 0; }
+    void UpdateLockedFlag();
+    void UpdateModeIndicators() {}
+    int FlagsFromSystem();
+    int FlagsToSystem();
+
+    // ---- progress ------------------------------------------------------------------
+    void CreateProgressWindow(int titleMessage, int textMessage);
+    void UpdateProgressBar(int percent);
+    void RemoveProgressWindow();
+    bool HasProgressWindow() const { return progress.window != nullptr; }
+
+    // ---- creating, inserting and removing rows -----------------------------------------
+    KitThing* NewTextWindow(const QDString& text);
+    KitThing* NewTextWindow(const CLinearMathObject& object);
+    KitThing* NewMathWindow(const QDString& text, int output);
+    KitThing* NewHotLinkWindow();
+    KitThing* TextFromMathWindow(KitThing* row);
+    KitThing* MathFromTextWindow(KitThing* row);
+
+    KitThing* InsertNewObject(int kind, bool open, KitThing* after);
+    KitThing* UndoableInsertNewObject(int kind, bool open);
+    void InsertAfter(KitThing* after, KitThing* row, bool relayout, bool cursorOnScreen);
+    void InsertBefore(KitThing* before, KitThing* row);
+    void AddTextWindow(const QDString& text);
+    void Replace(KitThing* old, KitThing* row, bool undo);
+    KitThing* GetInsertAfterThing(KitThing* row) const;
+    KitThing* CheckObject(KitThing* row);
+    bool InsertMemoryCheck(bool checkMain);
+
+    void DeleteObject(KitThing* row, int relayout, int focusNext, int undo);
+    void Delete(KitThing* row, int relayout, int undo);
+    void DeleteMathWindow();
+    void SafeDestroy(KitThing* row, bool remove);
+    void SafeRemove(KitThing* row);
+    void UpdateMemberPointers(KitThing* row);
+    bool PositionAfterDelete();
+    void EnsureTextAtBottom();
+    void DeleteAllMathWindow(bool destroy);
+    void OnClearAll();
+
+    // ---- undo grouping ------------------------------------------------------------------
+    void BeginUndo();
+    void EndUndo();
+    void AddUndo(QDUndoThing* record);
+    void AddMainFrameUndo();
+    void NullUndo();
+    QDUndoGroup* UndoGroup() const { return undoGroup; }
+
+    // ---- files and the automatic save -------------------------------------------------------
+    bool LoadLast(bool flash);
+    int SaveLast(bool flash);
+    void Load(QDReadFile& file);
+    void Save(QDWriteFile& file, bool flash);
+    int OnFile(const char* folder, const char* name, int action, bool silent);
+    int ExecuteFileDialog(int mode);
+    int SaveAsName(const QDString& name, const QDString& folder);
+    void OnFileNew();
+    bool OverwriteIsOK();
+    void OnStart();
+    void OnQuit(bool closeStrip);
+    void OnReload();
+
+    eZetSetupFlags setupFlags;
+    unsigned char windowFlags = FlagAutoSaveNotNeeded;
+    int rowsHeight = 0;
+    QDUndoGroup* undoGroup = nullptr;
+    uint16_t undoNesting = 0;
+    uint16_t lastStripType = 0;
+    UniversalProgressWindow progress;
+
+private:
+    // Loads a stream that exists and reads cleanly into the window; the
+    // worksheet is unchanged otherwise. The stream's error code.
+    int readInto(QDReadFile& file);
+    void showNotFound();
+    KitThing* fitNewRow(KitThing* row);
+};
+
+// The window's file dialog; tests answer it instead of running the dialog.
+// Answers 1002 (open), 1006 (save) or 1003 (cancel) and the chosen name.
+using EZettelFileDialogRun = int (*)(QDString& name, QDString& folder, int action);
+EZettelFileDialogRun SetEZettelFileDialogRun(EZettelFileDialogRun run);

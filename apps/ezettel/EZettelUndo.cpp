@@ -1,0 +1,183 @@
+#include "apps/ezettel/EZettelUndo.h"
+
+#include "apps/ezettel/EZettelModuleWindow.h"
+#include "apps/main/LinkableMathWindow.h"
+#include "apps/shared/TextToMath.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+// ---- view state ------------------------------------------------------------------
+
+EZettelUndoState::EZettelUndoState(EZettelModuleWindow* w) : window(w) { EndUndo(); }
+
+EZettelModuleWindow* EZettelUndoState::Window() const { return static_cast<EZettelModuleWindow*>(window.Get()); }
+
+void EZettelUndoState::Clear() {
+    focus = nullptr;
+    modified = false;
+    hadScrollBar = false;
+}
+
+void EZettelUndoState::EndUndo() {
+    EZettelModuleWindow* w = Window();
+    if (!w) return;
+    client = w->clientRect;
+    modified = w->IsModified();
+    focus = w->GetCurrentFocus();
+    w->CheckAutoScroll();
+    hadScrollBar = w->clientRect.right < w->fullRect.right - 1;
+    if (hadScrollBar) w->GetVScrollInfo(&scroll);
+}
+
+void EZettelUndoState::BeginUndo() {
+    EZettelModuleWindow* w = Window();
+    if (!w) return;
+    if (modified)
+        w->windowFlags |= EZettelModuleWindow::FlagModified;
+    else
+        w->windowFlags = static_cast<unsigned char>(w->windowFlags & ~EZettelModuleWindow::FlagModified);
+    w->PositionChildren(true, false, 0);
+    if (w->CheckScrollBar()) w->PositionChildren(true, false, 0);
+    if (hadScrollBar) w->ResetVScroll(scroll);
+    // The focus goes back only to a row's math window still in the sheet.
+    if (KitThing* f = focus.Get())
+        if (KitThing* row = w->FindDocumentObject(f)) w->SetFocus(row, true);
+    Clear();
+    w->UpdateModeIndicators();
+    if (w->IsVisible()) w->Draw();
+}
+
+void EZettelUndoState::Undo() {
+    EZettelModuleWindow* w = Window();
+    if (!w || !w->mainFrame) return;
+    w->mainFrame->ShowWindow(w, true);
+    if (marker == MarkerRestores) {
+        BeginUndo();
+        marker = MarkerCaptures;
+    } else {
+        EndUndo();
+        marker = MarkerRestores;
+    }
+}
+
+// ---- rows -------------------------------------------------------------------------
+
+EZettelUndoDoc::EZettelUndoDoc(EZettelModuleWindow* w, KitThing* ref, unsigned char at)
+    : where(at), reference(ref), window(w) {}
+
+EZettelUndoDoc::~EZettelUndoDoc() {
+    if (where == RowsOut) deleteRows();
+    rows.Clear();
+}
+
+EZettelModuleWindow* EZettelUndoDoc::Window() const { return static_cast<EZettelModuleWindow*>(window.Get()); }
+
+void EZettelUndoDoc::deleteRows() {
+    while (auto* row = static_cast<KitThing*>(rows.Get())) delete row;
+}
+
+void EZettelUndoDoc::Append(KitThing* row) {
+    if (!row) return;
+    rows.Append(row);
+    hasRows = true;
+}
+
+void EZettelUndoDoc::Undo() {
+    if (where == RowsIn) {
+        UndoAdd();
+        where = RowsOut;
+    } else {
+        UndoRemove();
+        where = RowsIn;
+    }
+}
+
+void EZettelUndoDoc::UndoAdd() {
+    EZettelModuleWindow* w = Window();
+    if (!hasRows || !w) return;
+    QDListIterator it(&rows);
+    for (auto* row = static_cast<KitThing*>(it.Head()); row; row = static_cast<KitThing*>(it.Next())) {
+        w->SafeRemove(row);
+        if (EZettelDocument* doc = w->Document()) doc->Remove(row);
+    }
+}
+
+void EZettelUndoDoc::UndoRemove() {
+    EZettelModuleWindow* w = Window();
+    EZettelDocument* doc = w ? w->Document() : nullptr;
+    if (!hasRows || !doc) return;
+    KitThing* after = reference;
+    QDListIterator it(&rows);
+    for (auto* row = static_cast<KitThing*>(it.Head()); row; row = static_cast<KitThing*>(it.Next())) {
+        doc->InsertAfter(after, row);
+        w->Add(row, 0);
+        after = row;
+    }
+    w->SetDirtyDocument();
+}
+
+void EZettelUndoDoc::Release() {
+    if (where == RowsOut) deleteRows();
+    Clear();
+}
+
+void EZettelUndoDoc::Clear() {
+    rows.Clear();
+    reference = nullptr;
+    hasRows = false;
+}
+
+// ---- a math window ------------------------------------------------------------------
+
+EZettelUndoMathState::EZettelUndoMathState(MathWindowQD* w) : mathWindow(w) {
+    if (w) w->SaveState(snapshot);
+}
+
+void EZettelUndoMathState::Undo() {
+    auto* w = static_cast<MathWindowQD*>(mathWindow.Get());
+    if (!w || !(snapshot.flags & MathStateQD::HoldsState)) return;
+    MathStateQD now;
+    w->SaveState(now);
+    w->RestoreState(snapshot, true);
+    snapshot = now;
+    if (KitScreen* scr = KitThing::Screen()) scr->Invalidate(w->clientRect);
+}
+
+// ---- a hot link ------------------------------------------------------------------------
+
+namespace {
+
+LinkableMathWindow* linkOf(KitThing* row) {
+    auto* hot = dynamic_cast<EZettelHotlinkWindowQD*>(row);
+    return hot ? dynamic_cast<LinkableMathWindow*>(hot->GetMathWindow()) : nullptr;
+}
+
+} // namespace
+
+EZettelUndoHotlink::EZettelUndoHotlink(EZettelModuleWindow* w, EZettelHotlinkWindowQD* r) : window(w), row(r) {
+    if (w && r)
+        if (LinkableMathWindow* link = linkOf(r))
+            if (LinkableMathString* s = link->LinkedString()) text = s->GetString();
+}
+
+void EZettelUndoHotlink::Clear() {
+    text = QDString();
+    row = nullptr;
+    window = nullptr;
+}
+
+void EZettelUndoHotlink::Undo() {
+    LinkableMathWindow* link = window.Get() ? linkOf(row.Get()) : nullptr;
+    if (!link) return;
+    LinkableMathString* s = link->LinkedString();
+    const QDString now = s ? s->GetString() : QDString();
+    CLinearMathObject object = QDString_to_LinearMathObject(text, false, false, true);
+    if (object.IsValidObject()) link->SetMathObject(object, true);
+    link->hasSelection = 0;
+    if (link->status & KitThing::StatusCurrent) link->SetCursorLocationToTextIndex(link->GetRawText(false).CharCount(), true);
+    // The link follows the restored content without a record of its own.
+    link->UpdateLinkExpression();
+    text = now;
+}

@@ -1,0 +1,125 @@
+// The undo records of the interactive-document window. A command's records
+// form one undo group; each record's Undo swaps the recorded state with the
+// current one, so that undoing the group again redoes the command. None has
+// an owner: the group deletes them.
+#pragma once
+
+#include "core/QDString.h"
+#include "mathedit/windows/MathStateQD.h"
+#include "toolkit/kit/KitRect.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThingRef.h"
+#include "toolkit/widgets/QDList.h"
+#include "toolkit/widgets/QDUndo.h"
+
+class EZettelHotlinkWindowQD;
+class EZettelModuleWindow;
+class KitThing;
+class MathWindowQD;
+
+// The window's view around a step: the modified flag, the focused thing and
+// the scroll position. The begin marker restores on its next Undo, the end
+// marker captures, and the two alternate.
+class EZettelUndoState : public QDUndoThing {
+public:
+    enum : unsigned char { MarkerNew = 4, MarkerRestores = 2, MarkerCaptures = 3 };
+
+    explicit EZettelUndoState(EZettelModuleWindow* window);
+    void Undo() override;
+    bool HasOwner() override { return false; }
+    void Release() override { Clear(); }
+    void Clear();
+    // Captures the view.
+    void EndUndo();
+    // Restores it.
+    void BeginUndo();
+
+    unsigned char marker = MarkerNew;
+
+private:
+    EZettelModuleWindow* Window() const;
+
+    KitThingRef window;
+    KitThingRef focus;
+    KitRect client;
+    KitScrollInfo scroll;
+    bool modified = false;
+    bool hadScrollBar = false;
+};
+
+class EZettelUndoBegin : public EZettelUndoState {
+public:
+    explicit EZettelUndoBegin(EZettelModuleWindow* window) : EZettelUndoState(window) { marker = MarkerRestores; }
+};
+
+class EZettelUndoEnd : public EZettelUndoState {
+public:
+    explicit EZettelUndoEnd(EZettelModuleWindow* window) : EZettelUndoState(window) { marker = MarkerCaptures; }
+};
+
+// Rows put into or taken out of the worksheet. While the rows are out the
+// record owns them.
+class EZettelUndoDoc : public QDUndoThing {
+public:
+    enum : unsigned char { RowsOut = 0, RowsIn = 1 };
+
+    EZettelUndoDoc(EZettelModuleWindow* window, KitThing* reference, unsigned char where);
+    ~EZettelUndoDoc() override;
+    void Undo() override;
+    bool HasOwner() override { return false; }
+    void Release() override;
+    void Append(KitThing* row);
+    void UndoAdd();
+    void UndoRemove();
+    void Clear();
+
+    unsigned char where;
+    bool hasRows = false;
+    KitThing* reference;
+    QDList rows;
+
+private:
+    void deleteRows();
+    EZettelModuleWindow* Window() const;
+    KitThingRef window;
+};
+
+class EZettelUndoAdd : public EZettelUndoDoc {
+public:
+    EZettelUndoAdd(EZettelModuleWindow* window, KitThing* reference) : EZettelUndoDoc(window, reference, RowsIn) {}
+};
+
+class EZettelUndoRemove : public EZettelUndoDoc {
+public:
+    EZettelUndoRemove(EZettelModuleWindow* window, KitThing* reference)
+        : EZettelUndoDoc(window, reference, RowsOut) {}
+};
+
+// One row's math window: content, cursor and selection.
+class EZettelUndoMathState : public QDUndoThing {
+public:
+    explicit EZettelUndoMathState(MathWindowQD* mathWindow);
+    void Undo() override;
+    bool HasOwner() override { return false; }
+    void Release() override { snapshot = MathStateQD(); }
+
+private:
+    KitThingRef mathWindow;
+    MathStateQD snapshot;
+};
+
+// The text a hot-link row's link held before a change.
+class EZettelUndoHotlink : public QDUndoThing {
+public:
+    EZettelUndoHotlink(EZettelModuleWindow* window, EZettelHotlinkWindowQD* row);
+    void Undo() override;
+    bool HasOwner() override { return false; }
+    void Release() override { Clear(); }
+    void Clear();
+
+    QDString text;
+
+private:
+    KitThingRef window;
+    KitThingRef row;
+};
