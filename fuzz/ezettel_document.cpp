@@ -79,19 +79,11 @@ void WholeWorksheet(const uint8_t* data, size_t size, bool staged, bool compress
             for (int i = 0; i < d->HotLinks().GetSize(); ++i)
                 listed.insert(static_cast<QDSequenceableObject*>(d->HotLinks()[i]));
     };
-    // A worksheet read hands its rows to the window that shows it; here
-    // nothing shows them, so each worksheet takes them back.
-    auto ownRows = [](QDSequenceableObject* object) {
-        if (auto* w = dynamic_cast<EZettelDocument*>(object)) w->ownsRows = 1;
-    };
-    for (QDSequenceableObject* object : all) {
-        addListed(object);
-        ownRows(object);
-    }
-    for (int i = 0; i < file.Refused().GetSize(); ++i) {
+    // A worksheet keeps the rows it read until a window takes them; here
+    // none does, so they go with it.
+    for (QDSequenceableObject* object : all) addListed(object);
+    for (int i = 0; i < file.Refused().GetSize(); ++i)
         addListed(static_cast<QDSequenceableObject*>(file.Refused()[i]));
-        ownRows(static_cast<QDSequenceableObject*>(file.Refused()[i]));
-    }
     std::vector<QDDocument*> documents;
     std::vector<QDLinkableObject*> unshown;
     std::vector<QDSequenceableObject*> unheld;

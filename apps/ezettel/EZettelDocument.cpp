@@ -22,6 +22,8 @@ bool gOldBetaFile = false;
 bool gOldBetaFileWasDisplayed = false;
 
 // Versions at which the stored form changed.
+constexpr unsigned short kWithStripStringOnly = 1;
+constexpr unsigned short kWithStripDocumentByte = 3;
 constexpr unsigned short kWithEvalMode = 4;
 constexpr unsigned short kWithRowCount = 5;
 constexpr unsigned short kWithFlags = 6;
@@ -150,6 +152,9 @@ void EZettelDocument::WriteThing(QDWriteFile& file, KitThing* row) {
         file.WriteObject(linked ? linked->linked.Get() : nullptr);
         break;
     }
+    case KindStrip:
+        if (auto* strip = dynamic_cast<EZettelContainer*>(row)) WriteContainer(file, strip);
+        break;
     default:
         break;
     }
@@ -226,22 +231,70 @@ KitThing* EZettelDocument::readRow(QDReadFile& file, unsigned char kind, unsigne
         return row;
     }
     case KindStrip:
-        ReadContainer(file);
-        return nullptr;
+        return ReadContainer(file);
     default:
         return nullptr;
     }
 }
 
 EZettelContainer* EZettelDocument::ReadContainer(QDReadFile& file) {
-    if (VersionRead() <= 1) {
+    const unsigned short version = VersionRead();
+    if (version <= kWithStripStringOnly) {
         QDString old;
         old.Read(file);
         return nullptr;
     }
-    delete LinearMathObject::Read(file);
-    if (file.IsNotError()) file.ReadWord();
-    return nullptr;
+    LinearMathObject* title = LinearMathObject::Read(file);
+    if (!title || !file.IsNotError()) {
+        delete title;
+        return nullptr;
+    }
+    CLinearMathObject captionText(title);
+    const unsigned short code = file.ReadWord();
+    if (!file.IsNotError()) return nullptr;
+    EZettelContainer* strip = EZettelContainer::Factory(code);
+    if (strip->ModuleType() == EZettelContainer::kUnknownModule) unknownStrip = 1;
+    if (version < kWithStripDocumentByte || file.ReadByte() != 0) {
+        const int mark = file.CreationMark();
+        QDSequenceableObject* object = file.ReadObject();
+        auto* document = dynamic_cast<QDDocument*>(object);
+        // The strip owns its document: one named elsewhere in the stream (the
+        // worksheet itself, say) would have two owners.
+        if (!document || file.MadeSince(mark) != object || !file.IsNotError()) {
+            if (object && file.IsNotError()) file.SetErrorFlag(QDFile::ErrUnknownType);
+            if (object) file.KeepRefused(mark, object);
+            delete strip;
+            return nullptr;
+        }
+        // A failed read deletes its rows while the stream still names the
+        // document.
+        file.HoldUntilClosed(document);
+        strip->SetDocument(document);
+    }
+    strip->SetMathObject(captionText);
+    if (version >= kWithNames) {
+        // Help texts are kept with their strips' documents, which come with
+        // the applications' strips: a strip with help is not read yet.
+        if (file.ReadByte() != 0 && file.IsNotError()) file.SetErrorFlag(QDFile::ErrUnknownType);
+    }
+    if (!file.IsNotError()) {
+        delete strip;
+        return nullptr;
+    }
+    return strip;
+}
+
+void EZettelDocument::WriteContainer(QDWriteFile& file, EZettelContainer* strip) {
+    CLinearMathObject title = strip->MathObject();
+    title->Write(file);
+    file.WriteWord(strip->StoredModuleType());
+    if (QDDocument* document = strip->GetDocument()) {
+        file.WriteByte(1);
+        file.WriteObject(document);
+    } else {
+        file.WriteByte(0);
+    }
+    file.WriteByte(0);
 }
 
 void EZettelDocument::Read(QDReadFile& file) {

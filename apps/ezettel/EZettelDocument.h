@@ -39,8 +39,9 @@ public:
 
     // The kind byte and the row's record.
     void WriteThing(QDWriteFile& file, KitThing* row);
-    // A strip read from its record, or null. No strip row is built yet:
-    // the record is consumed and the row fails.
+    // The strip record without its kind byte.
+    void WriteContainer(QDWriteFile& file, EZettelContainer* strip);
+    // A strip read from its record, or null (the row fails).
     EZettelContainer* ReadContainer(QDReadFile& file);
 
     void Append(KitThing* row);

@@ -25,6 +25,16 @@ QDReadFile::~QDReadFile() {
             delete object;
     }
     for (int i = 0; i < m_held.GetSize(); ++i) QDLinkableObject::Release(static_cast<QDLinkableObject*>(m_held[i]));
+    for (int i = 0; i < m_heldDocuments.GetSize(); ++i) delete static_cast<PQDDocument*>(m_heldDocuments[i]);
+}
+
+void QDReadFile::HoldUntilClosed(QDDocument* document) {
+    if (document) m_heldDocuments.Add(new PQDDocument(document));
+}
+
+QDSequenceableObject* QDReadFile::MadeSince(int mark) const {
+    if (mark < 0 || mark >= m_made.GetSize()) return nullptr;
+    return static_cast<QDSequenceableObject*>(m_made[mark]);
 }
 
 void QDReadFile::HoldUntilClosed(QDLinkableObject* object) {

@@ -10,6 +10,7 @@
 #include "core/streams/QDObjectFactory.h"
 #include "numbers/obcd.h"
 
+class QDDocument;
 class QDLinkableObject;
 class QDSequenceableObject;
 struct KitBitmap;
@@ -75,6 +76,10 @@ public:
     // goes: a reader that drops its holder on a failed read does not free
     // what the stream still names.
     void HoldUntilClosed(QDLinkableObject* object);
+    // The same for a document, through a handle of the stream's own.
+    void HoldUntilClosed(QDDocument* document);
+    // The first object made since the mark, or null.
+    QDSequenceableObject* MadeSince(int mark) const;
 
     QDBitFieldReadBuffer& BitFields() { return m_bitFields; }
     const QDMap& ObjectTable() const { return m_objects; }
@@ -98,6 +103,7 @@ private:
     // Per refused object, the stream's handle on it when it is a document.
     QDArray m_refusedHandles;
     QDArray m_held;
+    QDArray m_heldDocuments;
     int m_bytesRead = 0;
     QDBitFieldReadBuffer m_bitFields{this};
     short m_objectVersion = 0;

@@ -12,6 +12,7 @@
 
 #include "HostTestSupport.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/launcher/AppFrame.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "cas/kernel/CasHeap.h"
@@ -34,6 +35,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -122,6 +124,21 @@ void calculationStart(KitPresentationManager* pm) {
 
 constexpr int kCalculationApp = 19;
 
+// The application whose window shows the input it gets: the plain window
+// marks where the pen touched and shows the last key's colour.
+constexpr int kPlainApp = 2;
+
+void plainStart(KitPresentationManager* pm) {
+    const KitRect whole(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+    auto* frame = new AppFrame(whole, kPlainApp);
+    auto* window = new PlainModuleWindow(QDMainFrame::FullAppRectangle(), frame, kPlainApp, 201);
+    frame->SetTopWindow(window, true);
+    frame->SetBaseWindow(window);
+    pm->Add(frame, 1);
+    pm->MoveDefaultFocusTree(window);
+    if (KitScreen* scr = KitThing::Screen()) scr->EndDraw();
+}
+
 struct CalculatorThread : ::testing::Test {
     void SetUp() override {
         hosttest::App();
@@ -168,6 +185,8 @@ struct CalculatorThread : ::testing::Test {
         gLog = log.get();
         savedEntry = gAppTable[kCalculationApp];
         gAppTable[kCalculationApp] = calculationStart;
+        savedPlainEntry = gAppTable[kPlainApp];
+        gAppTable[kPlainApp] = plainStart;
         QObject::connect(&TheCalculatorController(), &CalculatorController::screenUpdated, counter.get(),
                          [this] { ++frames; });
         QObject::connect(&TheCalculatorController(), &CalculatorController::calculatorStarted, counter.get(),
@@ -184,6 +203,7 @@ struct CalculatorThread : ::testing::Test {
         }
         counter.reset();
         gAppTable[kCalculationApp] = savedEntry;
+        gAppTable[kPlainApp] = savedPlainEntry;
         calculatorHooks() = hosttest::kLoadedCalculatorHooks;
         view()->UpdateBreakCheckTimer();
         view()->UpdatePauseCheckTimer();
@@ -251,6 +271,7 @@ struct CalculatorThread : ::testing::Test {
     std::atomic<int> started{0};
     std::unique_ptr<CalculationLog> log;
     KitAppStartFunction savedEntry = nullptr;
+    KitAppStartFunction savedPlainEntry = nullptr;
 };
 
 TEST_F(CalculatorThread, StartsParksTakesInputAndPowersOffWithTheFinalSave) {

@@ -11,12 +11,14 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <string>
 
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
-#include "apps/launcher/PlainModuleWindow.h"
+#include "apps/ezettel/EZettelModuleWindow.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "host/CalculatorController.h"
 #include "host/CalculatorPort.h"
 #include "host/QmlInvoker.h"
@@ -34,6 +36,7 @@
 #include "runtime/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "support/FifoWatchdog.h"
 
 namespace program_integration_test {
@@ -46,6 +49,27 @@ QRgb shownColour(uint16_t pixel) {
     QImage one(1, 1, QImage::Format_RGB16);
     *reinterpret_cast<uint16_t*>(one.bits()) = pixel;
     return one.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
+}
+
+// The worksheet's first row: its text and place, read while the calculator
+// is parked; false when it could not be read.
+bool FirstRow(std::string* text, KitRect* rect) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+        if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+            if (auto* sheet = dynamic_cast<EZettelModuleWindow*>(frame->BaseWindow()))
+                if (MathWindowQD* m = EZettelModuleWindow::GetMathWindow(sheet->GetFirst())) {
+                    if (text) *text = m->GetRawText(false).Text();
+                    if (rect) *rect = m->fullRect;
+                    return true;
+                }
+    return false;
+}
+
+bool FirstRowShows(const char* text) {
+    std::string shown;
+    return IsInKitIdleFunction() == 1 && FirstRow(&shown, nullptr) && shown == text;
 }
 
 class Program : public host_test::OffscreenProgram {};
@@ -80,30 +104,24 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
     // its frame.
     const double scale = screen->width() / 320.0;
     click(w, screen->mapToScene(QPointF((30 + 0.5) * scale, (158 + 0.5) * scale)));
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 2 &&
-               lcd().pixel(160, 300) == shownColour(PlainApplicationColour(2));
-    }));
+    ASSERT_TRUE(WaitWithEvents([&] { return appTableState().OpenedApp == 2 && FirstRowShows(""); }));
 
-    // A click on the screen becomes the calculator's pen: a mark where it
-    // touched, in a new frame.
+    // A hard key of the skin reaches its row as its key.
     int before = frames();
-    click(w, screen->mapToScene(QPointF((200 + 0.5) * scale, (300 + 0.5) * scale)));
-    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(200, 300) == 0xFF000000u; }));
-    EXPECT_EQ(lcd().pixel(204, 300), shownColour(PlainApplicationColour(2)));
-
-    // A hard key of the skin reaches it as its key.
-    before = frames();
     QQuickItem* seven = findItem(w->contentItem(), "key_num7");
     ASSERT_NE(seven, nullptr);
     click(w, seven->mapToScene(QPointF(seven->width() / 2, seven->height() / 2)));
-    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(10, 76) == shownColour('7'); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && FirstRowShows("7"); }));
 
-    // And so does a desktop key.
+    // A click on the screen becomes the calculator's pen: at the row's
+    // start it puts the cursor there, where a desktop key then goes.
+    KitRect row;
+    ASSERT_TRUE(FirstRow(nullptr, &row));
+    click(w, screen->mapToScene(QPointF((row.left + 0.5) * scale, ((row.top + row.bottom) / 2 + 0.5) * scale)));
     before = frames();
     ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
     shell.Application()->onKeyDown(Qt::Key_4, 0, "4");
-    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(10, 76) == shownColour('4'); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && FirstRowShows("47"); }));
 
     // Shut-down: the calculator powers off and its thread ends before the
     // window goes; the window settings are saved.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "apps/addins/bitmapedit/BitmapEditorModule.h"
 #include "apps/addins/bitmapedit/BitmapEditorWindow.h"
 #include "apps/ezettel/BitEditContainer.h"
@@ -12,8 +14,8 @@
 namespace bitedit_container_tests {
 
 // The strip's picture is created blank when missing; the editor opens
-// embedded on it with the select tool, and the factory makes no container
-// of type 232.
+// embedded on it with the select tool, and the factory keeps the code
+// of type 232 as an unknown strip.
 TEST(BitEditContainer, OpensTheEditorOnTheStripsPicture) {
     ASSERT_EQ(BMCSInitial(), 0);
     {
@@ -22,7 +24,11 @@ TEST(BitEditContainer, OpensTheEditorOnTheStripsPicture) {
         BitEditContainer strip(frame, "main", "STRIP1");
         EXPECT_EQ(strip.ModuleType(), 232);
         EXPECT_TRUE(strip.IsMCSDocument());
-        EXPECT_EQ(EZettelContainer::Factory(232, frame, "main", "STRIP1"), nullptr);
+        // Until the applications' strips come, the factory keeps every code
+        // as an unknown strip.
+        std::unique_ptr<EZettelContainer> made(EZettelContainer::Factory(232, frame, "main", "STRIP1"));
+        EXPECT_EQ(made->ModuleType(), EZettelContainer::kUnknownModule);
+        EXPECT_EQ(made->StoredModuleType(), 232);
         QDModuleWindow* w = strip.CreateModuleWindow(QDMainFrame::FullAppRectangle());
         auto* editor = dynamic_cast<BitmapEditorModule*>(w);
         ASSERT_NE(editor, nullptr);

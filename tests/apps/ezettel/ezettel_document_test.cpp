@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelDocument.h"
 #include "apps/ezettel/eZettelFactory.h"
 #include "EZettelTestSupport.h"
@@ -14,6 +15,8 @@
 #include "core/storage/MCSVariables.h"
 #include "core/streams/MemoryFileSystem.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/StringMathObject.h"
+#include "toolkit/widgets/QDFrameMessages.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitTestSupport.h"
@@ -231,6 +234,88 @@ TEST_F(Worksheet, HotLinkRowRefusesWhatIsNotAValue) {
         back->ownsRows = 1;
         EXPECT_NE(r.file.GetErrorCode(), 0);
         ASSERT_EQ(r.file.Refused().GetSize(), 1);
+    }
+}
+
+} // namespace ezettel_document_tests
+
+namespace ezettel_document_tests {
+
+// Guards strips of applications this system does not have: the caption
+// and the code come back, "Unknown Data Type" is posted once, and the
+// worksheet is written as it was read.
+TEST_F(Worksheet, UnknownStripsAreKeptWithTheirCode) {
+    EZettelDocument d;
+    d.ownsRows = 1;
+    EZettelContainer* strip = EZettelContainer::Factory(245);
+    strip->SetMathObject(CLinearMathObject(new StringMathObject("plot")));
+    d.Append(strip);
+    d.Append(TextRow("after"));
+    d.Append(EZettelContainer::Factory(245));
+    const Bytes stored = Stored(d);
+    kit->Drain();
+
+    EZettelDocument back;
+    ASSERT_EQ(ReadInto(back, stored), 0);
+    ASSERT_EQ(back.RowCount(), 3);
+    auto* read = dynamic_cast<EZettelContainer*>(back.Row(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->type, EZettelDocument::KindStrip);
+    EXPECT_EQ(read->ModuleType(), EZettelContainer::kUnknownModule);
+    EXPECT_EQ(read->StoredModuleType(), 245);
+    EXPECT_EQ(Text(read), "plot");
+    EXPECT_EQ(read->Document(), nullptr);
+    int unknown = 0;
+    for (const KitMessage& m : kit->Drain()) unknown += m.type == MsgShowError && m.data == QDFile::ErrUnknownType;
+    EXPECT_EQ(unknown, 1);
+    EXPECT_EQ(Stored(back), stored);
+}
+
+// Guards the ownership of a strip's document: one made for the strip is
+// kept and written again; one named elsewhere in the stream (the worksheet
+// itself) is refused, as is a strip with help, which cannot be kept yet.
+TEST_F(Worksheet, AStripKeepsOnlyADocumentMadeForIt) {
+    const Bytes caption = WriteTwoPass([](QDWriteFile& f) { StringMathObject("s").Write(f); });
+    EZettelDocument empty;
+    const Bytes nested = Bytes{0, 0, 0, 2} + [&] {
+        const Bytes e = Stored(empty);
+        return Bytes(e.begin() + 4, e.end());
+    }();
+    const struct {
+        const char* name;
+        Bytes tail; // after the module type word
+        bool fails;
+    } cases[] = {
+        {"a nested worksheet", Bytes{1} + nested + Bytes{0}, false},
+        {"the worksheet itself", Bytes{1, 0, 0, 0, 1, 0}, true},
+        {"help", Bytes{0, 1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes stored = Plain(Bytes{'\\'} + caption + Bytes{0, 245} + c.tail);
+        Reader r(stored);
+        r.file.m_factory.AddFactory(new eZettelFactory);
+        std::unique_ptr<QDSequenceableObject> object(r.file.ReadObject());
+        auto* back = dynamic_cast<EZettelDocument*>(object.get());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(r.file.GetErrorCode() != 0, c.fails);
+        ASSERT_EQ(back->RowCount(), c.fails ? 0 : 1);
+        if (c.fails) continue;
+        auto* strip = dynamic_cast<EZettelContainer*>(back->Row(0));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_NE(dynamic_cast<EZettelDocument*>(strip->Document()), nullptr);
+        // Written with its document, which reads back the same way.
+        Reader again(Stored(*back));
+        again.file.m_factory.AddFactory(new eZettelFactory);
+        std::unique_ptr<QDSequenceableObject> reread(again.file.ReadObject());
+        auto* third = dynamic_cast<EZettelDocument*>(reread.get());
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(again.file.GetErrorCode(), 0);
+        ASSERT_EQ(third->RowCount(), 1);
+        auto* kept = dynamic_cast<EZettelContainer*>(third->Row(0));
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->StoredModuleType(), 245);
+        EXPECT_NE(dynamic_cast<EZettelDocument*>(kept->Document()), nullptr);
     }
 }
 
