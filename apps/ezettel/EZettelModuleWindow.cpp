@@ -51,7 +51,13 @@ EZettelModuleWindow::EZettelModuleWindow(KitRect rect, QDModuleWindow* parent, Q
 }
 
 EZettelModuleWindow::~EZettelModuleWindow() {
-    NullUndo();
+    // The frame may be going too: only the open group is dropped here; the
+    // frame's undo step forgets this window by itself.
+    if (undoGroup) {
+        undoGroup->Release();
+        delete undoGroup;
+        undoGroup = nullptr;
+    }
     QD_destroy_system();
     KitPresentationManager* pm = Presentation();
     if (!pm || pm->pendingMessage == 0) Close_eZetMCS();
