@@ -58,7 +58,8 @@ std::vector<uint8_t> ReadThenWrite(const uint8_t* data, size_t size, bool staged
 
 // Reads the bytes as a worksheet file holds one, writes a worksheet that
 // read cleanly back, and frees what was read: documents own their lists
-// and rows, shown values go with their last holder, the rest is nobody's.
+// and rows, strips their documents, shown values go with their last
+// holder, the rest is nobody's.
 void WholeWorksheet(const uint8_t* data, size_t size, bool staged, bool compressed) {
     fuzz::startToolkit();
     QDReadFile file(new fuzz::InputBackEnd(data, size, staged));
@@ -89,7 +90,9 @@ void WholeWorksheet(const uint8_t* data, size_t size, bool staged, bool compress
     std::vector<QDSequenceableObject*> unheld;
     for (QDSequenceableObject* object : all) {
         if (auto* d = dynamic_cast<QDDocument*>(object)) {
-            documents.push_back(d);
+            // A strip's document is held by its strip (and the stream) by
+            // count; it goes with its last holder.
+            if (d->ReferenceCount() == 0) documents.push_back(d);
             continue;
         }
         if (listed.count(object)) continue;
