@@ -16,21 +16,21 @@ constexpr uint32_t kSeparatorText = 0xFFFFFFFF;
 constexpr unsigned short kEnabled = 0x8000;
 constexpr unsigned short kSeparator = 0x0100;
 
-KitMenuDescriptionML item(uint32_t message, unsigned short id, KitMenuDescriptionML* sub = nullptr) {
+KitMenuDescriptionML menuItem(uint32_t message, unsigned short id, KitMenuDescriptionML* sub = nullptr) {
     return {nullptr, message, KitMenuIdStyle(id, kEnabled), sub};
 }
-KitMenuDescriptionML separator() { return {nullptr, kSeparatorText, KitMenuIdStyle(0, kSeparator), nullptr}; }
-KitMenuDescriptionML end() { return {nullptr, 0, 0, nullptr}; }
+KitMenuDescriptionML menuSeparator() { return {nullptr, kSeparatorText, KitMenuIdStyle(0, kSeparator), nullptr}; }
+KitMenuDescriptionML menuEnd() { return {nullptr, 0, 0, nullptr}; }
 
 // Built once and kept: the records point at each other.
 KitMenuDescriptionML* applicationMenu() {
     static std::vector<KitMenuDescriptionML> entries = {
-        item(40, 3845),  separator(),    item(984, 46),   separator(),    item(0, 3884),
-        separator(),     item(223, 1907), item(1568, 1950), item(1631, 1952), item(1679, 1953),
-        item(221, 1910), item(220, 1911), separator(),    item(155, 1905), item(154, 1904),
-        end(),
+        menuItem(40, 3845),  menuSeparator(),    menuItem(984, 46),   menuSeparator(),    menuItem(0, 3884),
+        menuSeparator(),     menuItem(223, 1907), menuItem(1568, 1950), menuItem(1631, 1952), menuItem(1679, 1953),
+        menuItem(221, 1910), menuItem(220, 1911), menuSeparator(),    menuItem(155, 1905), menuItem(154, 1904),
+        menuEnd(),
     };
-    static std::vector<KitMenuDescriptionML> menu = {item(39, 1900, entries.data()), end()};
+    static std::vector<KitMenuDescriptionML> menu = {menuItem(39, 1900, entries.data()), menuEnd()};
     return menu.data();
 }
 
