@@ -325,13 +325,27 @@ void EZettelDocument::Read(QDReadFile& file) {
         file.ReInitialize();
     }
     const unsigned n = version >= kWithRowCount ? file.ReadWord() : 0;
-    file.FileSize();
+    const int size = file.FileSize();
     if (file.GetErrorCode() != 0) return;
     const bool allFit = CheckMalloc(n * kRowMemory) != 0;
 
+    // A long read shows its progress in the worksheet window, if there is
+    // one (in the bar already shown there, when the start shows one).
+    EZettelModuleWindow* window = GetEZettelWindow();
+    const bool ownBar = window && !window->HasProgressWindow() && (progressFlag || n > 10 || size > 10240);
+    if (ownBar) window->CreateProgressWindow(143, 142);
+    unsigned counter = 0;
+    int shown = 0;
     unsigned char kind = static_cast<unsigned char>(file.ReadByte());
     while (kind != 0 && file.IsNotError()) {
         BreakCheck();
+        if (n != 0) {
+            const int percent = static_cast<int>(++counter * 100 / n);
+            if (percent >= shown + 2) {
+                shown = percent;
+                if (window) window->UpdateProgressBar(percent);
+            }
+        }
         KitThing* row = nullptr;
         if (rowCount < kMaxRows && (allFit || CheckMalloc(kRowMemory))) row = readRow(file, kind, version);
         if (row)
@@ -341,6 +355,7 @@ void EZettelDocument::Read(QDReadFile& file) {
         kind = static_cast<unsigned char>(file.ReadByte());
     }
     if (version >= kWithCompression) file.SetCompress(previous);
+    if (ownBar) window->RemoveProgressWindow();
     if (file.GetErrorCode() != 0) {
         Destroy();
     } else {
