@@ -32,6 +32,7 @@
 #include "runtime/SystemState.h"
 #include "runtime/ToolkitHostServices.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
