@@ -551,6 +551,15 @@ void VERIFYModuleWindow::EvaluateSheet(KitThing* focused) {
         VwDrawPass pass(this);
         bool firstRow = false;
         KitThing* start = FindDocumentObject(focused, &firstRow);
+        // Whether judge can compare with the reference belongs to this
+        // check: a check that starts below the first row reads the
+        // reference's kind without showing anything, instead of inheriting
+        // it from an earlier check.
+        verify_skip_judge = 0;
+        if (start && !firstRow && !reference.IsEmpty()) {
+            int ignored = 0;
+            std::free(verify_eval(reference.Text(), &ignored, VerifyKindValid, 0, 0));
+        }
         const auto at = std::find(rows.begin(), rows.end(), start);
         if (start && at != rows.end()) {
             // A copy: the check may append a row.

@@ -87,6 +87,7 @@ protected:
         previousTicks = SetVerifyTickSource(Ticks);
         gKit = toolkit.get();
         gFacePixels = -1;
+        verify_skip_judge = 0;
     }
     void TearDown() override {
         CloseVerify();
@@ -517,11 +518,25 @@ TEST_F(VerifyTest, FromTheFocusedRowEmptyRowsAboveGoAndTheCheckStartsThere) {
     Type(2, "x+x");
     Type(3, "");
     verify->SetRange(1);
+    // What an earlier check with a list for reference left behind.
+    verify_skip_judge = 1;
+    shownWindows().clear();
     Exe(2);
-    EXPECT_EQ(SentTexts(VerifyKindValid), Strs{}) << "no validity test from a later row";
+    EXPECT_EQ(SentTexts(VerifyKindValid), Strs({"2x"})) << "only the reference's kind is read";
     EXPECT_EQ(SentTexts(VerifyKindDifference), Strs({"judge(2x=x+x)"}));
     EXPECT_EQ(RowTexts(), Strs({"2x", "x+x", ""}));
     EXPECT_EQ(verify->RowCount(), 3);
+    EXPECT_FALSE(NotEquivalentShown());
+    EXPECT_TRUE(shownWindows().empty());
+
+    // A list reference, checked from the second row: judge is left out.
+    Open();
+    Type(0, "{1,2}");
+    Type(1, "{2,4}/2");
+    verify->SetRange(1);
+    sent().clear();
+    Exe(1);
+    for (const std::string& t : SentTexts(VerifyKindDifference)) EXPECT_NE(t.rfind("judge(", 0), 0u) << t;
     EXPECT_FALSE(NotEquivalentShown());
 }
 
