@@ -59,11 +59,12 @@ END {
 # lowest first, then the applications side by side (one may not include
 # another; the spreadsheet sits below them, as its charts read its sheet,
 # and the tables, as the derivative application's tables are number
-# tables), then the launcher, which starts them all. Tiers are separated
-# by "|".
+# tables; the sheet's charts sit below them too, as the picture plot draws
+# its sheet with them), then the launcher, which starts them all. Tiers
+# are separated by "|".
 app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | stat-engine |
-  graph-app | main | spreadsheet | table |
-  addins charts conics3d diffcalc diffeq ezettel financial geometry
+  graph-app | main | spreadsheet | table | charts |
+  addins conics3d diffcalc diffeq ezettel financial geometry
   pictureplot program statistics statwizard system |
   launcher"
 

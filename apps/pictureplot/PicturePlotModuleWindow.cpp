@@ -30,6 +30,11 @@ constexpr int kColumnX = 1, kColumnY = 2, kColumnT = 3;
 // The shade behind the t cells, which the sheet fills itself.
 constexpr unsigned short kTimeCellColour = 0xEF7D;
 constexpr unsigned char kAreaColourOnly = 2;
+// What the grid and the entry line tell the window of an entry.
+constexpr unsigned short kFocusLeaving = 49, kEditOpened = 2801, kEditClosed = 2802;
+constexpr unsigned short kCursorMoved = 3850, kSelectionChanged = 3851;
+constexpr unsigned short kCheckSignal = 16168, kCancelSignal = 16184;
+constexpr unsigned short kEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
 
 // The window that answers the sheet's row limit (one application runs at
 // a time).
@@ -276,14 +281,92 @@ int PicturePlotModuleWindow::GetMaxCellRowOr() const {
 }
 
 unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
-    // Graphing opens the x-y graph beside the sheet, and the graph first
-    // fills the t column. Stand-in until the graph window exists: only the
-    // t column is filled.
-    if (m.type == kGraphCommand) {
-        SetTColumnData();
+    switch (m.type) {
+    case kGraphCommand:
+        // Graphing opens the x-y graph beside the sheet; the graph first
+        // fills the t column.
+        Graph(4, true, 0, true, false, false);
+        return 0;
+    case kEditOpened:
+        editing = true;
+        return 0;
+    case kEditClosed: {
+        KitPresentationManager* pm = Presentation();
+        if (!(pm && pm->inputThing == grid) && editing && !(grid && grid->InTextEchoMode())) CloseEditState();
         return 0;
     }
+    case kFocusLeaving:
+        // The focus leaves the entry line for the grid: the entry is taken
+        // first, and refused text keeps the focus where it is.
+        if (editing && entryLine && m.target == entryLine->text && m.pointer == grid) return AcceptEdit(false) ? 0 : 1;
+        break;
+    case kEditDone:
+        if (AcceptEdit(true) && grid) grid->AdvanceCursor();
+        return 0;
+    case kCheckSignal:
+        AcceptEdit(true);
+        UpdateCellInfo(true);
+        return 0;
+    case kCancelSignal:
+        CancelEdit();
+        return 0;
+    case kCursorMoved:
+    case kSelectionChanged:
+        UpdateCellInfo(false);
+        return 0;
+    default:
+        break;
+    }
     return QDModuleWindow::Message(m);
+}
+
+bool PicturePlotModuleWindow::EntryLineHasFocus() const {
+    KitPresentationManager* pm = Presentation();
+    return pm && entryLine && pm->inputThing && (pm->inputThing == entryLine->text || pm->inputThing == entryLine);
+}
+
+void PicturePlotModuleWindow::CloseEditState() {
+    editing = false;
+    if (grid) grid->SetDefaultMode();
+}
+
+void PicturePlotModuleWindow::CancelEdit() {
+    CloseEditState();
+    if (grid) MoveFocusTree(grid);
+    UpdateCellInfo(true);
+}
+
+bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus) {
+    const bool entryHadFocus = EntryLineHasFocus();
+    QDSpreadSheetDocument* d = Document();
+    if (grid && d && (entryHadFocus || grid->InTextEchoMode())) {
+        const QDCellReference at = grid->GetCursor();
+        const QDString text = entryLine->DataGet();
+        SheetCell* old = d->GetCell(at);
+        auto* oldData = old && old->IsDataCell() ? static_cast<SheetDataCell*>(old) : nullptr;
+        QDString oldText;
+        if (oldData) oldData->GetEditString(oldText);
+        if (!(text == oldText)) {
+            SheetDataCell* cell = oldData ? static_cast<SheetDataCell*>(oldData->Clone()) : d->CloneDefaultDataCell(at);
+            int position = 0;
+            if (cell->SetFromEdit(text.Text(), &position, true, false) != 0) {
+                delete cell;
+                if (position >= 2) entryLine->SetCursorPosByIndex(position);
+                entryLine->Redraw();
+                return false;
+            }
+            d->SetCell(at, cell);
+            grid->EvaluateSheet();
+            d->OnChangedData(this);
+        }
+    }
+    CloseEditState();
+    if (grid) grid->ToggleSelection(false);
+    if (moveFocus && entryHadFocus && grid) {
+        MoveFocusTree(grid);
+        UpdateCellInfo(true);
+    }
+    return true;
 }
 
 void PicturePlotModuleWindow::Resize(KitRect r) {

@@ -14,6 +14,7 @@
 #include "core/storage/StorageString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
+class PicturePlotGraphModuleWindow;
 class QDReadFile;
 class QDWriteFile;
 class QDSpreadSheetDocument;
@@ -74,6 +75,11 @@ public:
     void UpdateStatus(bool force);
     void UpdateEdit();
     void UpdateCellInfo(bool force);
+    // The entry typed into the cursor's cell: false when the cell refuses
+    // it (the entry line keeps it, its cursor at the fault).
+    bool AcceptEdit(bool moveFocus);
+    void CancelEdit();
+    bool Editing() const { return editing; }
     const QDString& StatusText() const { return statusText; }
 
     // The document stream: the sheet, the picture's path, the time
@@ -109,6 +115,18 @@ public:
     bool SetPicturePath(const QDString& folder, const QDString& name);
     void ForgetPicturePath();
 
+    // The partner graph beside the sheet: the sheet's chart description of
+    // rows 1..rowLimit of x and y (chart kind 4) shown in the x-y graph
+    // window (which 0).
+    void Graph(int chartKind, bool closeDrawing, int which, bool swap, bool showBoth, bool noAutoPlay);
+    bool OpenActiveGraph(bool keepStyle, bool restoreColours, int which, bool swap, bool showBoth, bool noAutoPlay);
+    void CloseOtherWindow();
+    // A one-column range as the list "cellsNN" of folder: the count, -1 for
+    // a gap after the first value, 0 for a bad range.
+    int RangeToCellList(const QDString& rangeText, int number, const char* folder);
+    // A range as matrix text, "[[1,2],[3,4]]"; empty for a bad range.
+    QDString RangeToMatrix(const QDString& rangeText);
+
     QDString sheetFileName, sheetFolderName;
     QDString fileName, folderName;
     int rowLimit = kDefaultRows;
@@ -124,6 +142,9 @@ public:
     // What the partner is doing: 0 editing, 1 playing, 2 t-x / t-y shown,
     // 3 plotting on the movie.
     int mode = 0;
+    unsigned char showStats = 1;
+    PicturePlotGraphModuleWindow* graphWindow = nullptr;
+    QDModuleWindow* txtyWindow = nullptr;
 
     // The picture: its path (null without one), fade level, kind and the
     // blocks of its file while buffersAllocated is set.
@@ -157,8 +178,12 @@ private:
     QDSpreadSheetEdit* entryLine = nullptr;
     QDCellRange statusRange;
     QDString statusText;
+    bool EntryLineHasFocus() const;
+    void CloseEditState();
+
     bool consumeSaved = false;
     bool closed = false;
+    bool editing = false;
     // A sheet made or read by the window is emptied when it closes; one
     // handed in by an eZettel strip is the strip's.
     bool ownsDocument = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/QDCellReference.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
@@ -576,11 +577,14 @@ void SpreadSheetWindow::DrawColumnHeader() {
                      static_cast<short>(gridRect.left - 1), gridRect.top),
              all ? 0x0000 : kHeaderColour);
     const int w = scrollBarsShown ? kScrollBarSize : 0;
+    const bool picturePlot = PicturePlotRowLimit() >= 0;
     for (int i = firstCol, x = gridRect.left; x < R.right - w; x += ColWidth(i), ++i) {
         const KitRect cell(static_cast<short>(x), R.top, static_cast<short>(x + ColWidth(i)),
                            static_cast<short>(gridRect.top - 1));
         char label[4] = "";
-        if (i <= sheetgrid::kCols) int_to_alpha(i, label);
+        // The picture plot's sheet names its first columns x, y and t.
+        if (picturePlot && i <= 3) label[0] = "xyt"[i - 1];
+        else if (i <= sheetgrid::kCols) int_to_alpha(i, label);
         DrawHeaderCell(cell, label, all || ColumnHighlighted(i) ? kWhite : kHeaderLabelColour);
         VLine(x, R.top - 1, R.bottom - w - 1, kGridLineColour);
         if (w && cell.right > R.right - kScrollBarSize) {

@@ -14,7 +14,8 @@ using namespace pptest;
 TEST_F(PicturePlotWindow, StartsWithTheSheetAndItsTimes) {
     Start();
     EXPECT_EQ(window->ModuleType(), 244);
-    EXPECT_EQ(frame->ActiveWindow(), window);
+    // The graph opens over the picture; the sheet waits beside it.
+    EXPECT_EQ(frame->OtherWindow(frame->ActiveWindow()), window);
     EXPECT_EQ(window->rowLimit, 50);
     EXPECT_EQ(window->plotColour, 0xF99B);
     // The queued graph command has filled t from 0 in steps of 1, row 50

@@ -1,0 +1,78 @@
+// The picture plot's graphs of its sheet: a chart series drawn as points
+// over the picture, each point a 19 x 19 marker in the colour of its cell,
+// never joined by lines, with the regression curves and graph functions of
+// the window's object list over them. A point far outside the view is drawn
+// at the edge of a box one view beyond it. The scatter kind plots y (from
+// column 1 on) against x (column 0); the single-column kind each column
+// against its row number.
+#pragma once
+
+#include "apps/charts/CalcGraph.h"
+
+class PPCalcGraph : public CalcGraph {
+public:
+    static constexpr int kMarkerSize = 19;
+
+    PPCalcGraph(const PCalcGraphData& data, gob_list* objects);
+
+    void AdjustAutoDomain(SWInterval& domain) override;
+    void DrawHighlights2(SCWorldWindow& w) override;
+    void SetGridDrawn(bool drawn) override { gridDrawn = drawn ? 1 : 0; }
+    void AnnotateYTick(SCWorldWindow& w, SCReal x, SCReal y) override;
+    void AnnotateXTick(SCWorldWindow& w, SCReal x, SCReal y) override;
+
+    // One series as markers (the lines bit is kept but not drawn).
+    void DrawDataSetAsLine(SCWorldWindow& w, int series, int colourSeries);
+    void DrawSymbol(SCWorldWindow& w, s_point p, unsigned short colour);
+    // Row i of the marker mask: bit (18 - j) set for a drawn pixel j.
+    static uint32_t MarkerRow(int i);
+
+    // A function graph is the only live object of the list.
+    bool HasOnlyOneGraph();
+    gobject* GetOnlyOneGraph();
+};
+
+class PPLineCalcGraph : public PPCalcGraph {
+public:
+    using PPCalcGraph::PPCalcGraph;
+
+    void DrawGraphNoAdornments(SCWorldWindow& w) override;
+    using CalcGraph::DrawGraphNoAdornments;
+    bool IntersectsRegion(const s_region& region, int point, int series) override;
+    void HighlightSelection(SCWorldWindow* w, bool on, GeometrySelection* sel) override;
+    using CalcGraph::HighlightSelection;
+    bool SelectedEntitiesBoundingBox(s_region& region) override;
+    s_point GetPoint(int point, int series) override;
+    bool IsLine() override { return true; }
+    int Type() override { return TypeLine; }
+};
+
+class PPScatterCalcGraph : public PPLineCalcGraph {
+public:
+    PPScatterCalcGraph(const PCalcGraphData& data, gob_list* objects);
+
+    Graph* clone() override;
+    void AutoDomainRange(SWInterval& domain, SWInterval& range) override;
+    int SelectionStyle() override { return 1; }
+    bool GetRegressionData(PCalcGraphData& out) override;
+    void ResetDataShiftSettings() override;
+    int NSeries() override;
+    bool HaveData(int point, int series) override;
+    s_point GetPoint(int point, int series) override;
+    void MoveSelection(SCReal dx, SCReal dy, SCReal pixel) override;
+    using CalcGraph::MoveSelection;
+    int DefaultDragDirections() override { return 3; }
+    int FirstSeries() override { return 1; }
+    void UnshiftXData(SCReal& value) override;
+    bool IsLine() override { return false; }
+    int Type() override { return TypeScatter; }
+};
+
+class PPSingleColumnScatterCalcGraph : public PPLineCalcGraph {
+public:
+    using PPLineCalcGraph::PPLineCalcGraph;
+
+    Graph* clone() override;
+    bool IsLine() override { return false; }
+    int Type() override { return TypeScatter; }
+};

@@ -1,0 +1,166 @@
+// The picture plot's partner graph beside the sheet, and the sheet ranges
+// turned into a list or matrix text.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/charts/SpreadsheetGraphLocation.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetFormulaParse.h"
+#include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSVariables.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+constexpr unsigned kPartnerMemory = 20480;
+constexpr int kMsgInvalidSelection = 1463;
+constexpr uint32_t kRealSize = 12;
+constexpr int kRealType = 1;
+
+} // namespace
+
+void PicturePlotModuleWindow::Graph(int chartKind, bool closeDrawing, int which, bool swap, bool showBoth,
+                                    bool noAutoPlay) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid || !SpreadSheetMemoryCheckAndError()) return;
+    KitScreen* screen = Screen();
+    grid->SetSelectionData(0, 0, false);
+    grid->DoSelect(QDCellRange(1, 1, rowLimit, 2));
+    QDCellRange range = grid->GetSelection();
+    if (d->TrimRange(range) && d->GetActiveGraph()) {
+        if (closeDrawing && screen && screen->drawNesting > 0) screen->EndDraw();
+        ErrorWindow(GetLangText(340), GetLangText(kMsgInvalidSelection), true);
+        return;
+    }
+    auto* chart = new SpreadsheetGraphDescription(SpreadsheetGraphLocation(
+        d, grid->GetPreSelection(), grid->GetSelection(), range, static_cast<short>(d->GraphAsRows() ? 1 : 0)));
+    chart->graphType = chartKind;
+    PSpreadsheetGraphDescription hold(chart);
+    d->SetActiveGraph(chart);
+    OpenActiveGraph(true, false, which, swap, showBoth, noAutoPlay);
+    if (closeDrawing && screen && screen->drawNesting > 0) screen->EndDraw();
+}
+
+bool PicturePlotModuleWindow::OpenActiveGraph(bool keepStyle, bool restoreColours, int which, bool swap,
+                                              bool showBoth, bool noAutoPlay) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !mainFrame || !QDWindow::MemoryCheck(kPartnerMemory, false, false)) return false;
+    if (which != 0) return false;
+    SpreadsheetGraphDescription* description = d->GetActiveGraph();
+    if (!description) return false;
+    // The window writes into the description: it becomes the sheet's own.
+    if (description->refCount > 1) {
+        auto* own = new SpreadsheetGraphDescription(*description);
+        PSpreadsheetGraphDescription hold(own);
+        d->SetActiveGraph(own);
+        description = own;
+    }
+    KitScreen* screen = Screen();
+    if (screen) screen->BeginDraw(this);
+    if (mainFrame->KeypadOn()) mainFrame->HideKeypad();
+    QDModuleWindow* active = mainFrame->ActiveWindow();
+    const KitRect rect = mainFrame->AccompanyWindowRectangle(active ? active : this);
+    const bool activeFilled = active && active->fullRect == QDMainFrame::FullAppRectangle();
+    const bool atBottom = fullRect == mainFrame->ActualBottomWindowRect();
+    status |= StatusVisible;
+    CloseOtherWindow();
+    graphWindow = new PicturePlotGraphModuleWindow(rect, mainFrame, d, this, noAutoPlay);
+    graphWindow->LoadGraph(*description, keepStyle, false, restoreColours, true);
+    mainFrame->AccompanyWindow(this, graphWindow, 1);
+    if (showBoth) {
+        mainFrame->ShowTopAndBottomWindows();
+        if (!activeFilled && atBottom) mainFrame->SwapWindows();
+    } else if (activeFilled || swap) {
+        mainFrame->SwapWindows();
+        mainFrame->ToggleSecondWindow();
+    } else if (atBottom) {
+        mainFrame->SwapWindows();
+    }
+    if (screen) screen->Invalidate(mainFrame->fullRect);
+    mainFrame->Draw();
+    txtyWindow = nullptr;
+    if (screen) screen->EndDraw();
+    return true;
+}
+
+void PicturePlotModuleWindow::CloseOtherWindow() {
+    if (!mainFrame || !IsVisible()) return;
+    QDModuleWindow* other = nullptr;
+    for (QDModuleWindow* w : {mainFrame->TopWindow(), mainFrame->BottomWindow()})
+        if (w && w != this) other = w;
+    KitScreen* screen = Screen();
+    if (other) {
+        if (screen) screen->BeginDraw(this);
+        const int before = mainFrame->LayoutState();
+        // Kept alive until the frame is done with it.
+        PQDModuleWindow keep(other);
+        mainFrame->CloseWindow(other);
+        if (KitMessageQueue* q = MessageQueue()) q->Flush();
+        if (before == 1 && mainFrame->LayoutState() == 3) {
+            MoveFocusTree(grid);
+            mainFrame->HideSecondWindow();
+        }
+        if (screen) screen->EndDraw();
+    }
+    if (screen) screen->Invalidate(mainFrame->fullRect);
+    mainFrame->Draw();
+}
+
+int PicturePlotModuleWindow::RangeToCellList(const QDString& rangeText, int number, const char* folder) {
+    QDSpreadSheetDocument* d = Document();
+    QDCellRange range;
+    if (!d || ParseRange(rangeText.Text(), range) != 0) return 0;
+    range = range.Abs();
+    if (range.Width() != 1 || range.Height() < 1) return 0;
+    char name[16] = {};
+    std::snprintf(name, sizeof name, "cells%02u", static_cast<unsigned>(number % 100));
+    if (grid) grid->EvaluateSheet();
+    std::vector<obcd> values;
+    for (int r = range.AbsRow0(); r <= range.AbsRow1(); ++r) {
+        SheetDataCell* c = d->GetDataCell(r, range.AbsCol0());
+        if (c && c->HasValue() && c->HasRealValue()) values.push_back(c->GetRealValue());
+        else if (!values.empty()) return -1;
+    }
+    char f[9] = {}, n[9] = {};
+    std::strncpy(f, folder ? folder : "main", 8);
+    std::strncpy(n, name, 8);
+    BMCSDeleteVariable(f, n);
+    if (ClibCreateList(f, n, kRealSize, static_cast<uint32_t>(values.size()), kRealType) != 0) return 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (ClibSetListData(f, n, kRealSize, static_cast<uint32_t>(i), kRealType, &values[i]) != 0) return -1;
+    return static_cast<int>(values.size());
+}
+
+QDString PicturePlotModuleWindow::RangeToMatrix(const QDString& rangeText) {
+    QDSpreadSheetDocument* d = Document();
+    QDCellRange range;
+    if (!d || ParseRange(rangeText.Text(), range) != 0) return QDString("");
+    range = range.Abs();
+    if (range.Width() < 1 || range.Height() < 1) return QDString("");
+    if (grid) grid->EvaluateSheet();
+    std::string text = "[";
+    for (int r = range.AbsRow0(); r <= range.AbsRow1(); ++r) {
+        if (r > range.AbsRow0()) text += ",";
+        text += "[";
+        for (int c = range.AbsCol0(); c <= range.AbsCol1(); ++c) {
+            if (c > range.AbsCol0()) text += ",";
+            SheetDataCell* cell = d->GetDataCell(r, c);
+            if (cell && cell->HasValue() && cell->HasRealValue()) text += QDString(cell->GetRealValue(), 0).Text();
+        }
+        text += "]";
+    }
+    text += "]";
+    return QDString(text.c_str());
+}

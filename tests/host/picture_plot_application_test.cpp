@@ -1,0 +1,187 @@
+// The picture plot end to end: the whole program offscreen, Picture Plot
+// opened from the launcher onto its x-y graph with the sheet's t column
+// filled from the time settings, x and y typed at the desktop's keyboard
+// into the sheet's entry line, and each point's marker read off the LCD at
+// its place in the graph.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "host/QuandrelTypedSettings.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace picture_plot_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+QRgb AsShown(uint16_t pixel) {
+    QImage one(1, 1, QImage::Format_RGB16);
+    *reinterpret_cast<uint16_t*>(one.bits()) = pixel;
+    return one.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
+}
+
+// The application window; while the graph is in front the frame holds it
+// out of the widget tree.
+PicturePlotModuleWindow* Sheet() {
+    auto* frame = FindThing<QDMainFrame>();
+    return frame ? dynamic_cast<PicturePlotModuleWindow*>(frame->GetModuleOfType(244)) : nullptr;
+}
+
+// What the test reads of the calculator while it is parked.
+struct View {
+    bool graphShown = false;
+    bool sheetActive = false;
+    std::string t;  // t of rows 1..4
+    QDCellReference cursor;
+    int rowsWithXY = 0;
+    std::string xy;  // x1, x2, y1, y2
+};
+
+std::string Shown(QDSpreadSheetDocument* d, int row, int col) {
+    SheetDataCell* c = d->GetDataCell(row, col);
+    if (!c) return "";
+    QDString s;
+    c->GetStdCellString(s);
+    return s.Text();
+}
+
+View Read() {
+    View v;
+    Parked([&] {
+        auto* sheet = Sheet();
+        auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+        if (!sheet) return;
+        v.graphShown = graph && graph->IsVisible();
+        v.sheetActive = sheet->mainFrame && sheet->mainFrame->ActiveWindow() == sheet && sheet->IsVisible();
+        for (int r = 1; r <= 4; ++r) v.t += (r > 1 ? "," : "") + Shown(sheet->Document(), r, 3);
+        if (sheet->Grid()) v.cursor = sheet->Grid()->GetCursor();
+        v.rowsWithXY = sheet->GetMaxCellRowAnd();
+        for (const QDCellReference& at : {QDCellReference(1, 1), QDCellReference(2, 1), QDCellReference(1, 2),
+                                          QDCellReference(2, 2)})
+            v.xy += Shown(sheet->Document(), at.row, at.col) + ";";
+    });
+    return v;
+}
+
+class PicturePlotApplication : public host_test::OffscreenProgram {
+protected:
+    // Brings the other window of the frame to the front, as the toolbar's
+    // sheet and graph buttons will.
+    void SwapWindows() {
+        ASSERT_TRUE(Parked([] {
+            auto* sheet = Sheet();
+            if (sheet && sheet->mainFrame) sheet->mainFrame->SwapActiveWindows();
+        }));
+    }
+    // Typed into the entry line (tapped first) and entered with EXE; waits
+    // until the cursor has moved down.
+    void Enter(const std::string& text) {
+        const QDCellReference at = Read().cursor;
+        KitPoint line;
+        ASSERT_TRUE(Parked([&] {
+            if (PicturePlotModuleWindow* sheet = Sheet(); sheet && sheet->EntryLine())
+                line = Centre(sheet->EntryLine());
+        }));
+        ASSERT_NO_FATAL_FAILURE(tap(line));
+        for (char ch : text) {
+            const int key = ch == '-' ? Qt::Key_Minus : ch == '.' ? Qt::Key_Period : Qt::Key_0 + (ch - '0');
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, ch).c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && Read().cursor == QDCellReference(at.row + 1, at.col);
+        })) << text;
+    }
+    void GoTo(const QDCellReference& cell) {
+        for (int i = 0; i < 12 && !(Read().cursor == cell); ++i) {
+            const QDCellReference at = Read().cursor;
+            const int key = at.row > cell.row   ? Qt::Key_Up
+                            : at.row < cell.row ? Qt::Key_Down
+                            : at.col > cell.col ? Qt::Key_Left
+                                                : Qt::Key_Right;
+            ASSERT_NO_FATAL_FAILURE(type(key, ""));
+        }
+        ASSERT_EQ(Read().cursor, cell);
+    }
+    // Pixels of the marker mask at the point's place that show the plot
+    // colour (set) and that do not (clear).
+    bool MarkerShown(const char* x, const char* y, int* set, int* clear) {
+        QDPoint at;
+        bool found = false;
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->geomWindow || !graph->geomWindow->worldWindow) return;
+            at = graph->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(QDString(x)), SCReal(QDString(y))));
+            found = true;
+        });
+        if (!found) return false;
+        const QImage image = lcd();
+        const QRgb plot = AsShown(0xF99B);
+        *set = *clear = 0;
+        for (int i = 0; i < PPCalcGraph::kMarkerSize; ++i)
+            for (int j = 0; j < PPCalcGraph::kMarkerSize; ++j) {
+                const bool on = (PPCalcGraph::MarkerRow(i) >> (PPCalcGraph::kMarkerSize - 1 - j)) & 1;
+                const int px = at.x + j - 9, py = at.y + i - 9;
+                if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) return false;
+                const bool shown = image.pixel(px, py) == plot;
+                if (on) *set += shown;
+                else *clear += !shown;
+            }
+        return true;
+    }
+};
+
+TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.graphShown;
+    })) << "no graph beside the sheet: t " << v.t << " sheet active " << v.sheetActive;
+    EXPECT_EQ(v.t, "0,1,2,3");
+
+    ASSERT_NO_FATAL_FAILURE(SwapWindows());
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().sheetActive; }));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    ASSERT_NO_FATAL_FAILURE(Enter("1"));
+    ASSERT_NO_FATAL_FAILURE(Enter("-2"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    ASSERT_NO_FATAL_FAILURE(Enter("1"));
+    ASSERT_NO_FATAL_FAILURE(Enter("0.5"));
+    EXPECT_EQ(Read().rowsWithXY, 2) << Read().xy;
+
+    ASSERT_NO_FATAL_FAILURE(SwapWindows());
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    for (const auto& point : std::vector<std::pair<const char*, const char*>>{{"1", "1"}, {"-2", "0.5"}}) {
+        const char* x = point.first;
+        const char* y = point.second;
+        int set = 0, clear = 0;
+        EXPECT_TRUE(WaitWithEvents([&] { return MarkerShown(x, y, &set, &clear) && set == 165; }))
+            << x << "," << y << ": " << set << " of the marker's pixels";
+        EXPECT_EQ(clear, 19 * 19 - 165) << x << "," << y;
+    }
+}
+
+} // namespace picture_plot_application_test
