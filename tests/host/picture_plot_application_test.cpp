@@ -24,6 +24,7 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace picture_plot_application_test {
@@ -100,6 +101,17 @@ protected:
                 line = Centre(sheet->EntryLine());
         }));
         ASSERT_NO_FATAL_FAILURE(tap(line));
+        // The tap has given the entry line the keys.
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool focused = false;
+            Parked([&] {
+                PicturePlotModuleWindow* sheet = Sheet();
+                KitPresentationManager* pm = KitThing::Presentation();
+                focused = sheet && pm && sheet->EntryLine() && pm->inputThing &&
+                          (pm->inputThing == sheet->EntryLine()->text || pm->inputThing == sheet->EntryLine());
+            });
+            return IsInKitIdleFunction() == 1 && focused;
+        })) << "the entry line did not take the keys";
         for (char ch : text) {
             const int key = ch == '-' ? Qt::Key_Minus : ch == '.' ? Qt::Key_Period : Qt::Key_0 + (ch - '0');
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, ch).c_str()));
