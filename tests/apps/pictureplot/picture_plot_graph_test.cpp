@@ -14,7 +14,9 @@
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/storage/ClibList.h"
+#include "core/KitBitmap.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace {
 
@@ -181,6 +183,29 @@ TEST_F(PicturePlotGraph, FarPointsAreClippedOneViewOutside) {
     for (int y = g->clientRect.top; y <= g->clientRect.bottom; ++y)
         for (int x = g->clientRect.left; x <= g->clientRect.right; ++x) marked += Pixel(x, y) == 0xF99B;
     EXPECT_EQ(marked, 0);
+}
+
+// In the resizable mode a resize reads the picture again; a picture that
+// can no longer be read leaves this window and the sheet's path, while the
+// graph application's background stays registered.
+TEST_F(PicturePlotGraph, UnreadablePictureOnResizeKeepsTheBackground) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(window->SetPicturePath(QDString(""), QDString("gone.q2d")));
+    ASSERT_EQ(window->SavePictureFilePathForGraphApp(QDString("pics"), QDString("gone.q2d")), 0);
+    auto* bitmap = new KitBitmap;
+    bitmap->bitsPerPixel = 16;
+    bitmap->width = bitmap->height = 1;
+    bitmap->data = new unsigned char[2];
+    g->pictureBitmap = bitmap;
+    QD_SetResizeableMode(1);
+    g->Resize(g->fullRect);
+    QD_SetResizeableMode(0);
+    EXPECT_EQ(g->pictureBitmap, nullptr);
+    EXPECT_EQ(window->picturePath, nullptr);
+    EXPECT_TRUE(Exists("system", "PICT_FLD"));
+    EXPECT_TRUE(Exists("system", "PICT_FIL"));
 }
 
 TEST_F(PicturePlotGraph, RangesAsListsAndMatrixText) {
