@@ -53,6 +53,8 @@ struct View {
     QDCellReference cursor;
     int rowsWithXY = 0;
     std::string xy;  // x1, x2, y1, y2
+    std::string entry;
+    bool editing = false;
 };
 
 std::string Shown(QDSpreadSheetDocument* d, int row, int col) {
@@ -73,6 +75,8 @@ View Read() {
         v.sheetActive = sheet->mainFrame && sheet->mainFrame->ActiveWindow() == sheet && sheet->IsVisible();
         for (int r = 1; r <= 4; ++r) v.t += (r > 1 ? "," : "") + Shown(sheet->Document(), r, 3);
         if (sheet->Grid()) v.cursor = sheet->Grid()->GetCursor();
+        if (sheet->EntryLine()) v.entry = sheet->EntryLine()->DataGet().Text();
+        v.editing = sheet->Editing();
         v.rowsWithXY = sheet->GetMaxCellRowAnd();
         for (const QDCellReference& at : {QDCellReference(1, 1), QDCellReference(2, 1), QDCellReference(1, 2),
                                           QDCellReference(2, 2)})
@@ -92,7 +96,7 @@ protected:
         }));
     }
     // Typed into the entry line (tapped first) and entered with EXE; waits
-    // until the cursor has moved down.
+    // until the cell holds it, then the cursor goes to the cell below.
     void Enter(const std::string& text) {
         const QDCellReference at = Read().cursor;
         KitPoint line;
@@ -117,9 +121,18 @@ protected:
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, ch).c_str()));
         }
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-        ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && Read().cursor == QDCellReference(at.row + 1, at.col);
-        })) << text;
+        // EXE stores the entry in the cursor's cell.
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(at) == text; }))
+            << text << ": cell \"" << CellText(at) << "\" cursor " << Read().cursor.row << "," << Read().cursor.col
+            << " entry \"" << Read().entry << "\" editing " << Read().editing;
+        ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(at.row + 1, at.col)));
+    }
+    static std::string CellText(const QDCellReference& at) {
+        std::string text;
+        Parked([&] {
+            if (PicturePlotModuleWindow* sheet = Sheet()) text = Shown(sheet->Document(), at.row, at.col);
+        });
+        return text;
     }
     void GoTo(const QDCellReference& cell) {
         for (int i = 0; i < 12 && !(Read().cursor == cell); ++i) {
