@@ -3,6 +3,7 @@
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/ViewWindowZoom.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/TimeSettingDialog.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
@@ -106,6 +107,9 @@ PicturePlotModuleWindow::~PicturePlotModuleWindow() {
     if (ownsDocument)
         if (QDSpreadSheetDocument* d = Document()) d->Destroy();
     ClearAllBuff();
+    // The partner outlives this window only for a moment; it must not reach
+    // back into it.
+    if (graphWindow) graphWindow->application = nullptr;
     SetSliderVariable(fadeLevel);
     if (gRowLimitOwner == this) {
         gRowLimitOwner = nullptr;
