@@ -305,7 +305,9 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         if (editing && entryLine && m.target == entryLine->text && m.pointer == grid) return AcceptEdit(false) ? 0 : 1;
         break;
     case kEditDone:
-        if (AcceptEdit(true) && grid) grid->AdvanceCursor();
+        // EXE in the entry line: its text is the entry, wherever the focus
+        // has gone meanwhile.
+        if (AcceptEdit(true, true) && grid) grid->AdvanceCursor();
         return 0;
     case kCheckSignal:
         AcceptEdit(true);
@@ -340,10 +342,10 @@ void PicturePlotModuleWindow::CancelEdit() {
     UpdateCellInfo(true);
 }
 
-bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus) {
+bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus, bool fromEntryLine) {
     const bool entryHadFocus = EntryLineHasFocus();
     QDSpreadSheetDocument* d = Document();
-    if (grid && d && (entryHadFocus || grid->InTextEchoMode())) {
+    if (grid && d && (entryHadFocus || fromEntryLine || grid->InTextEchoMode())) {
         const QDCellReference at = grid->GetCursor();
         const QDString text = entryLine->DataGet();
         SheetCell* old = d->GetCell(at);

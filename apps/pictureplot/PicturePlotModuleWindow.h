@@ -77,7 +77,7 @@ public:
     void UpdateCellInfo(bool force);
     // The entry typed into the cursor's cell: false when the cell refuses
     // it (the entry line keeps it, its cursor at the fault).
-    bool AcceptEdit(bool moveFocus);
+    bool AcceptEdit(bool moveFocus, bool fromEntryLine = false);
     void CancelEdit();
     bool Editing() const { return editing; }
     const QDString& StatusText() const { return statusText; }

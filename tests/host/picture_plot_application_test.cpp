@@ -55,6 +55,8 @@ struct View {
     std::string xy;  // x1, x2, y1, y2
     std::string entry;
     bool editing = false;
+    bool gridKeys = false;   // the grid takes the keys
+    bool entryKeys = false;  // the entry line takes the keys
 };
 
 std::string Shown(QDSpreadSheetDocument* d, int row, int col) {
@@ -65,22 +67,31 @@ std::string Shown(QDSpreadSheetDocument* d, int row, int col) {
     return s.Text();
 }
 
+// What the calculator shows, read once it could be parked (a read that
+// could not park would answer an empty view).
 View Read() {
     View v;
-    Parked([&] {
-        auto* sheet = Sheet();
-        auto* graph = FindThing<PicturePlotGraphModuleWindow>();
-        if (!sheet) return;
-        v.graphShown = graph && graph->IsVisible();
-        v.sheetActive = sheet->mainFrame && sheet->mainFrame->ActiveWindow() == sheet && sheet->IsVisible();
-        for (int r = 1; r <= 4; ++r) v.t += (r > 1 ? "," : "") + Shown(sheet->Document(), r, 3);
-        if (sheet->Grid()) v.cursor = sheet->Grid()->GetCursor();
-        if (sheet->EntryLine()) v.entry = sheet->EntryLine()->DataGet().Text();
-        v.editing = sheet->Editing();
-        v.rowsWithXY = sheet->GetMaxCellRowAnd();
-        for (const QDCellReference& at : {QDCellReference(1, 1), QDCellReference(2, 1), QDCellReference(1, 2),
-                                          QDCellReference(2, 2)})
-            v.xy += Shown(sheet->Document(), at.row, at.col) + ";";
+    hosttest::WaitWithEvents([&] {
+        return Parked([&] {
+            v = View();
+            auto* sheet = Sheet();
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!sheet) return;
+            v.graphShown = graph && graph->IsVisible();
+            v.sheetActive = sheet->mainFrame && sheet->mainFrame->ActiveWindow() == sheet && sheet->IsVisible();
+            for (int r = 1; r <= 4; ++r) v.t += (r > 1 ? "," : "") + Shown(sheet->Document(), r, 3);
+            if (sheet->Grid()) v.cursor = sheet->Grid()->GetCursor();
+            if (sheet->EntryLine()) v.entry = sheet->EntryLine()->DataGet().Text();
+            v.editing = sheet->Editing();
+            KitPresentationManager* pm = KitThing::Presentation();
+            KitThing* input = pm ? pm->inputThing : nullptr;
+            v.gridKeys = input && input == sheet->Grid();
+            v.entryKeys = input && sheet->EntryLine() && (input == sheet->EntryLine()->text || input == sheet->EntryLine());
+            v.rowsWithXY = sheet->GetMaxCellRowAnd();
+            for (const QDCellReference& at : {QDCellReference(1, 1), QDCellReference(2, 1), QDCellReference(1, 2),
+                                              QDCellReference(2, 2)})
+                v.xy += Shown(sheet->Document(), at.row, at.col) + ";";
+        });
     });
     return v;
 }
@@ -90,9 +101,11 @@ protected:
     // Brings the other window of the frame to the front, as the toolbar's
     // sheet and graph buttons will.
     void SwapWindows() {
-        ASSERT_TRUE(Parked([] {
-            auto* sheet = Sheet();
-            if (sheet && sheet->mainFrame) sheet->mainFrame->SwapActiveWindows();
+        ASSERT_TRUE(WaitWithEvents([] {
+            return Parked([] {
+                auto* sheet = Sheet();
+                if (sheet && sheet->mainFrame) sheet->mainFrame->SwapActiveWindows();
+            });
         }));
     }
     // Typed into the entry line (tapped first) and entered with EXE; waits
@@ -100,26 +113,24 @@ protected:
     void Enter(const std::string& text) {
         const QDCellReference at = Read().cursor;
         KitPoint line;
-        ASSERT_TRUE(Parked([&] {
-            if (PicturePlotModuleWindow* sheet = Sheet(); sheet && sheet->EntryLine())
-                line = Centre(sheet->EntryLine());
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Parked([&] {
+                if (PicturePlotModuleWindow* sheet = Sheet(); sheet && sheet->EntryLine())
+                    line = Centre(sheet->EntryLine());
+            });
         }));
         ASSERT_NO_FATAL_FAILURE(tap(line));
         // The tap has given the entry line the keys.
-        ASSERT_TRUE(WaitWithEvents([&] {
-            bool focused = false;
-            Parked([&] {
-                PicturePlotModuleWindow* sheet = Sheet();
-                KitPresentationManager* pm = KitThing::Presentation();
-                focused = sheet && pm && sheet->EntryLine() && pm->inputThing &&
-                          (pm->inputThing == sheet->EntryLine()->text || pm->inputThing == sheet->EntryLine());
-            });
-            return IsInKitIdleFunction() == 1 && focused;
-        })) << "the entry line did not take the keys";
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().entryKeys; }))
+            << "the entry line did not take the keys";
         for (char ch : text) {
             const int key = ch == '-' ? Qt::Key_Minus : ch == '.' ? Qt::Key_Period : Qt::Key_0 + (ch - '0');
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, ch).c_str()));
         }
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const View v = Read();
+            return IsInKitIdleFunction() == 1 && v.entryKeys && v.entry == text;
+        })) << text << ": entry \"" << Read().entry << "\"";
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         // EXE stores the entry in the cursor's cell.
         ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(at) == text; }))
@@ -129,21 +140,26 @@ protected:
     }
     static std::string CellText(const QDCellReference& at) {
         std::string text;
-        Parked([&] {
-            if (PicturePlotModuleWindow* sheet = Sheet()) text = Shown(sheet->Document(), at.row, at.col);
+        WaitWithEvents([&] {
+            return Parked([&] {
+                if (PicturePlotModuleWindow* sheet = Sheet()) text = Shown(sheet->Document(), at.row, at.col);
+            });
         });
         return text;
     }
+    // A tap on the cell puts the cursor there (the arrow keys of a slow
+    // calculator may repeat).
     void GoTo(const QDCellReference& cell) {
-        for (int i = 0; i < 12 && !(Read().cursor == cell); ++i) {
-            const QDCellReference at = Read().cursor;
-            const int key = at.row > cell.row   ? Qt::Key_Up
-                            : at.row < cell.row ? Qt::Key_Down
-                            : at.col > cell.col ? Qt::Key_Left
-                                                : Qt::Key_Right;
-            ASSERT_NO_FATAL_FAILURE(type(key, ""));
-        }
-        ASSERT_EQ(Read().cursor, cell);
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Parked([&] {
+                if (PicturePlotModuleWindow* sheet = Sheet(); sheet && sheet->Grid())
+                    at = Centre(sheet->Grid()->OnScreenRectFromCell(cell));
+            });
+        }));
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().cursor == cell; }))
+            << "cursor " << Read().cursor.row << "," << Read().cursor.col;
     }
     // Pixels of the marker mask at the point's place that show the plot
     // colour (set) and that do not (clear).
@@ -188,7 +204,11 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
     EXPECT_EQ(v.t, "0,1,2,3");
 
     ASSERT_NO_FATAL_FAILURE(SwapWindows());
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().sheetActive; }));
+    // The swap has settled: the sheet is in front and its grid takes the keys.
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return IsInKitIdleFunction() == 1 && v.sheetActive && v.gridKeys;
+    }));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
     ASSERT_NO_FATAL_FAILURE(Enter("1"));
     ASSERT_NO_FATAL_FAILURE(Enter("-2"));
