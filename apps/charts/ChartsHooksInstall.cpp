@@ -1,6 +1,7 @@
 // Fills the sheet's chart hooks when the program loads: the active chart's
 // description is read, written and counted here.
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/spreadsheet/SheetChartHooks.h"
 #include "core/streams/QDReadFile.h"
@@ -44,6 +45,9 @@ SpreadsheetGraphDescription* ReadChart(QDReadFile& file, int separateCount, int 
         return chart;
     };
     h.openWindow = NewChartWindow;
+    h.keepUnmatchedColours = [](SpreadsheetGraphDescription* chart) {
+        if (CachedSpreadGraphData* shown = chart->location.liveData) shown->CreatePrescaledUnMatchData(chart->graphType);
+    };
     return true;
 }();
 

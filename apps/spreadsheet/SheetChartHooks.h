@@ -33,6 +33,9 @@ struct SheetChartHooks {
     // shown again. Null when it cannot be built.
     QDModuleWindow* (*openWindow)(const KitRect& r, QDMainFrame* frame, QDSpreadSheetDocument* doc, bool newChart,
                                   bool restoreColors) = nullptr;
+    // The colours the user gave points of the chart's shown series that
+    // differ from their cells are remembered for the series built next.
+    void (*keepUnmatchedColours)(SpreadsheetGraphDescription* chart) = nullptr;
 };
 
 SheetChartHooks& sheetChartHooks();

@@ -111,6 +111,13 @@ void SpreadSheetModuleWindow::CloseOtherWindow() {
     if (KitScreen* screen = Screen()) screen->Invalidate(mainFrame->fullRect);
 }
 
+void SpreadSheetModuleWindow::KeepUnmatchedChartColours() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !d->GetActiveGraph() || !sheetChartHooks().keepUnmatchedColours) return;
+    if (d->GetColorLink() && d->GraphType() != kBoxWhisker) return;
+    sheetChartHooks().keepUnmatchedColours(d->GetActiveGraph());
+}
+
 void SpreadSheetModuleWindow::UpdateGraphAsRows(bool rows) {
     QDSpreadSheetDocument* d = Document();
     if (!d || d->GraphAsRows() == rows) return;

@@ -423,8 +423,14 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         ShowStatResults(3210);
         return true;
     case 2291:
-    case 2292: UpdateGraphAsRows(id == 2291); return true;
-    case 2654: UpdateColorLink(!d->GetColorLink()); return true;
+    case 2292:
+        KeepUnmatchedChartColours();
+        UpdateGraphAsRows(id == 2291);
+        return true;
+    case 2654:
+        KeepUnmatchedChartColours();
+        UpdateColorLink(!d->GetColorLink());
+        return true;
     case 3200:
     case 3201:
     case 3202:

@@ -700,10 +700,12 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
     // The Color Link item's check and the series items' dots.
     case Command(kWinColorLink) + 1:
     case Command(kWinColorLink) + 2:
+        KeepUnmatchedChartColours();
         UpdateColorLink(m.type == Command(kWinColorLink) + 1);
         return 0;
     case Command(kWinRowSeries) + 3:
     case Command(kWinColumnSeries) + 3:
+        KeepUnmatchedChartColours();
         UpdateGraphAsRows(m.type == Command(kWinRowSeries) + 3);
         return 0;
     default:

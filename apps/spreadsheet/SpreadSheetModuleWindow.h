@@ -145,6 +145,10 @@ public:
     void CloseOtherWindow();
     void UpdateGraphAsRows(bool rows);
     void UpdateColorLink(bool on);
+    // Before the series turn or the colour link changes: the user's colours
+    // of the shown chart that differ from their cells are remembered (with
+    // the link off, or on a box-whisker chart, which ignores the link).
+    void KeepUnmatchedChartColours();
     // A chart window is shown in either half of the frame.
     bool ChartShown() const;
     // A command name of the Calc menu (ids 300-479) typed with "(" into the
