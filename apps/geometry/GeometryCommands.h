@@ -23,6 +23,8 @@ struct GeometryCommand {
 std::span<const GeometryCommand> GeometryWindowCommands();
 // GeometryToolCommands.cpp.
 std::span<const GeometryCommand> GeometryToolCommands();
+// GeometryPanelCommands.cpp: sliders, the animation controls and maps.
+std::span<const GeometryCommand> GeometryPanelCommands();
 
 // The command a message type names, or null.
 const GeometryCommand* FindGeometryCommand(unsigned short type);

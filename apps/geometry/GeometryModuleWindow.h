@@ -14,7 +14,9 @@
 #include "toolkit/kit/QDGeometry.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDUndo.h"
+#include "mathedit/keyboard/QDTextKey.h"
 #include "mathedit/windows/SCWMode.h"
+#include "apps/graphics/SRegion.h"
 
 class CLinearMathObject;
 class GMExpressionString;
@@ -505,6 +507,56 @@ public:
     // lo, 0 when it ends), direction 1 up, -1 down.
     static void SliderAnimationStep(SCReal& v, const SCReal& lo, const SCReal& hi, const SCReal& s, int& direction,
                                     int& count);
+    // Writes the drawing's slider settings to main memory (when it has any)
+    // and opens the slider window of the kind over this window: always
+    // with force, else only when the drawing had it shown; recreate makes
+    // a new one even when one is open.
+    void OpenSliderWindow(unsigned short mode, bool force, bool recreate);
+    // The slider follows the measurement box's value.
+    void UpdateSliderCurrentData();
+    // A slider value the drawing cannot take: nothing stays selected, the
+    // error is shown and the slider window closes.
+    void RefuseSliderValue();
+    // The slider window's own animation stops (nothing when it runs none).
+    void StopSliderModifyAnimation();
+    // Sends the slider window the hide message with the flag.
+    void HideSliderWindow(bool hide);
+
+    // ---- locks, the measurement kind and the measurement buttons
+    // A key on the drawing that types a measurement's token into the
+    // measurement box.
+    class GMTextKey : public QDTextKey {
+    public:
+        GMTextKey(const KitRect& rect, const char* caption, const char* text, unsigned short id,
+                  unsigned short style, GeometryModuleWindow* owner);
+        // Moves the focus to the measurement box first; nothing while the
+        // box is hidden.
+        void SendSignal(unsigned char signal) override;
+        int IsStuckDown() override { return 0; }
+
+        GeometryModuleWindow* owner;
+    };
+    // The measurement box's text locks the selection, undoably.
+    void DoLock();
+    // resolve: the drawing follows at once, with Undo offered.
+    void DoUnlock(bool resolve);
+    // The selector button shows the kind (and the selection takes it).
+    void UpdateMeasureButton(unsigned short type);
+    // The selection's display type (last: the one it shows), 0 without one.
+    unsigned short GetGeoDisplayType(bool last);
+    // The geometry number format to the selected measurements (all: every
+    // one), and to the measurements made from now on.
+    void SetNumberFormat(bool all);
+    void SetEditExpressionMode();
+    bool EditingExpression();
+    bool SetEditExpressionFocus();
+    void PerhapsGetFocusFromEdit();
+    // A key of the height whose top is at the anchor, its right edge one
+    // pixel left of it (rightAlign) or its left edge at it.
+    GMTextKey* CreateMeasurementButton(const QDPoint& anchor, int height, const QDString& caption,
+                                       const QDString& text, bool rightAlign);
+    // The view's region when the measurement buttons were placed.
+    s_region buttonRegion;
 
     // Set while the graph-object dialog of a selected graph is open.
     bool graphDialogOpen = false;

@@ -165,15 +165,6 @@ std::span<const GeometryCommand> GeometryToolCommands() { return geometry_tool_c
 
 
 
-void GeometryModuleWindow::SliderClose() {}
-
-bool GeometryModuleWindow::SliderWindowAnimating() const { return false; }
-
-void GeometryModuleWindow::StopSliderAnimation(bool whenDone) {
-    if (sliderAnimation == 0 && !whenDone) return;
-    sliderAnimation = 0;
-    if (KitMessageQueue* q = MessageQueue()) q->KillTimer(this, kSliderTimer);
-}
 
 
 
@@ -183,30 +174,6 @@ void GeometryModuleWindow::StopSliderAnimation(bool whenDone) {
 
 
 
-void GeometryModuleWindow::CheckEditExpressionMode() {}
-
-void GeometryModuleWindow::DoLock(const QDString& text, bool saveUndo) {
-    GeometryDocument* d = Document();
-    GeometrySelection* s = CurrentSelection();
-    if (!d || !s) return;
-    if (saveUndo) d->SaveStateForUndo();
-    QDString typed = text;
-    if (s->OnLockConstraint(&d->engine, &typed)) {
-        d->engine.resolve_constraints();
-        FullRedraw();
-        ActivateUndo();
-    }
-}
-
-
-void GeometryModuleWindow::OnMeasurementSelectionChanged(unsigned short displayType) {
-    if (GeometrySelection* s = CurrentSelection()) s->SetDisplayType(displayType);
-    UpdateEditDisplay(false);
-}
-
-void GeometryModuleWindow::AddMeasurementButtons() {}
-
-void GeometryModuleWindow::RefreshMeasurementButtons() {}
 
 void GeometryModuleWindow::AddAnimationUI() {}
 

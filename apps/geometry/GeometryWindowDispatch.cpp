@@ -30,7 +30,7 @@ const GeometryCommand* FindGeometryCommand(unsigned short type) {
     if (type < 128) return nullptr;
     const unsigned short id = static_cast<unsigned short>((type - 128) / 16);
     const unsigned char signal = static_cast<unsigned char>((type - 128) % 16);
-    for (auto list : {GeometryWindowCommands(), GeometryToolCommands()})
+    for (auto list : {GeometryWindowCommands(), GeometryToolCommands(), GeometryPanelCommands()})
         for (const GeometryCommand& c : list)
             if (c.id == id && c.signal == signal) return &c;
     return nullptr;
