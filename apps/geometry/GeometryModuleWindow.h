@@ -555,8 +555,10 @@ public:
     // pixel left of it (rightAlign) or its left edge at it.
     GMTextKey* CreateMeasurementButton(const QDPoint& anchor, int height, const QDString& caption,
                                        const QDString& text, bool rightAlign);
-    // The view's region when the measurement buttons were placed.
+    // The view's region when the measurement buttons were placed, and
+    // whether a label they belong to had not been drawn yet.
     s_region buttonRegion;
+    bool buttonsUnplaced = false;
 
     // Set while the graph-object dialog of a selected graph is open.
     bool graphDialogOpen = false;

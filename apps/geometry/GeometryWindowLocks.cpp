@@ -231,6 +231,7 @@ void GeometryModuleWindow::AddMeasurementButtons() {
     if (!d || !view || !view->worldWindow) return;
     SCWorldWindow* world = view->worldWindow;
     buttonRegion = world->world;
+    buttonsUnplaced = false;
     if (view->graph) view->graph->AdjustMapping(*world);
     int width = 0, height = 0;
     view->GetTextSize(QDString("0"), width, height, nullptr);
@@ -251,7 +252,12 @@ void GeometryModuleWindow::AddMeasurementButtons() {
         const QDString text = gexpression::CreateMeasurementToken(o);
         s_region box;
         s_point corner = o->as_point();
-        if (o->has_bounding_box(box, false)) corner = s_point(box.xmin, box.ymax);
+        if (o->has_bounding_box(box, false)) {
+            corner = s_point(box.xmin, box.ymax);
+            // A label not drawn yet has no box: placed again after the
+            // view has drawn it.
+            if (box.xmin == box.xmax && box.ymin == box.ymax) buttonsUnplaced = true;
+        }
         const QDPoint anchor = world->WorldToScreen(corner);
         if (scalar) {
             GMTextKey* key = CreateMeasurementButton(anchor, height, caption, text, true);
@@ -276,8 +282,8 @@ void GeometryModuleWindow::AddMeasurementButtons() {
 void GeometryModuleWindow::RefreshMeasurementButtons() {
     if (measurementButtons.empty() || !view || !view->worldWindow) return;
     const s_region& now = view->worldWindow->world;
-    if (now.xmin == buttonRegion.xmin && now.ymin == buttonRegion.ymin && now.xmax == buttonRegion.xmax &&
-        now.ymax == buttonRegion.ymax)
+    if (!buttonsUnplaced && now.xmin == buttonRegion.xmin && now.ymin == buttonRegion.ymin &&
+        now.xmax == buttonRegion.xmax && now.ymax == buttonRegion.ymax)
         return;
     UpdateMeasurementButtons();
 }

@@ -31,6 +31,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "tests/toolkit/widgets/FrameTestSupport.h"
+#include "cas/support/NumericFixture.h"
 
 namespace geomwin {
 
@@ -108,6 +109,36 @@ public:
 
     frametest::FrameKit kit;
     GeometryModuleWindow* w = nullptr;
+};
+
+// The window over a started CAS, for typed values that are evaluated (the
+// frame keeps its own main memory).
+class CasWindow : public GeometryWindowTest {
+public:
+    void SetUp() override {
+        GeometryWindowTest::SetUp();
+        cas.Start();
+    }
+    void TearDown() override {
+        cas.Stop();
+        GeometryWindowTest::TearDown();
+    }
+
+private:
+    struct Cas : CasTest {
+        void TestBody() override {}
+        void Start() {
+            CasTest::SetUp();
+            QD_init_system();
+            init_algebra_system();
+            init_eval_modes();
+        }
+        void Stop() {
+            cleanup_algebra_system();
+            QD_destroy_system();
+            CasTest::TearDown();
+        }
+    } cas;
 };
 
 // Runs the modal dialog the action opens, through the steps, as the
