@@ -10,7 +10,11 @@
 #include "GeometryWindowSupport.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graph-app/SliderRecords.h"
+#include "apps/geometry-objects/GCircle.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "tests/apps/launcher/MessageWindowUser.h"
 
 using namespace geomwin;
 
@@ -94,4 +98,129 @@ TEST_F(Sliders, TheSelectionsDisplayTypeChoosesTheSlider) {
     EXPECT_EQ(mode, 4);
     const unsigned short types[] = {0, 0, kSelectAngle, kSelectSuppAngle, kSelectLength, kSelectRadius, 0};
     for (unsigned short k = 0; k < 7; ++k) EXPECT_EQ(GeometryModuleWindow::GetMeasurementSelectType(k), types[k]) << k;
+}
+
+// ---- the slider window through the slider items
+
+namespace {
+
+class SliderWindow : public CasWindow {
+public:
+    void SetUp() override {
+        CasWindow::SetUp();
+        SetGSETUP_FLAG(GSETUP_GEOMETRY1, 2 << 5);  // degrees
+        launchertest::MessageWindowUser::seen.clear();
+        launchertest::MessageWindowUser::button = 1002;
+    }
+    // Error windows get their OK; what they said is kept.
+    std::vector<std::string> Errors() {
+        std::vector<std::string> out;
+        for (const auto& s : launchertest::MessageWindowUser::seen) out.push_back(s.text);
+        return out;
+    }
+    SLIDER_DATA Record(const char* name) {
+        SLIDER_DATA r;
+        EXPECT_EQ(MCSGetVarData(name, &r), 0) << name;
+        return r;
+    }
+    // The slider moved to v: its record holds the value and the owner is
+    // told, as the slider window does.
+    void Slide(const char* name, const char* v) {
+        SLIDER_DATA r = Record(name);
+        r.value = R(v).Value();
+        ASSERT_EQ(MCSSetVarData(name, r), 0);
+        SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+        KitMessage m(76, w, w->sliderWindow, 38);
+        w->Message(m);
+        Settle();
+        SetKitIdleHandler(kittest::failOnIdle);
+    }
+};
+
+} // namespace
+
+// Two lines selected, Slider > Angle opens a fresh angle slider from 30 to
+// 150 in steps of 30 degrees, over the window and shown.
+TEST_F(SliderWindow, AFreshAngleSliderRuns30To150By30) {
+    auto* a = new gline(s_line(R("0"), R("1"), R("0")));  // y = 0
+    auto* b = new gline(s_line(R("1"), R("-1"), R("0")));  // y = x
+    Doc()->engine.add(a);
+    Doc()->engine.add(b);
+    Doc()->engine.resolve_constraints();
+    Select({a, b});
+    w->UpdateEditDisplay(false);
+    ASSERT_EQ(Box(), "45");
+    Click(2300);
+    ASSERT_NE(w->sliderWindow, nullptr);
+    EXPECT_EQ(w->sliderWindow->kind, SliderKindAngle);
+    EXPECT_TRUE(w->sliderWindow->shown);
+    EXPECT_EQ(w->CurrentSelection()->LastDisplayType(), kSelectAngle);
+    const SLIDER_DATA r = Record("SLD_GEO1");
+    EXPECT_TRUE(Near(SCReal(r.min), R("30")));
+    EXPECT_TRUE(Near(SCReal(r.max), R("150")));
+    EXPECT_TRUE(Near(SCReal(r.step), R("30")));
+    // It starts at the angle shown.
+    EXPECT_TRUE(Near(SCReal(r.value), R("45")));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Slider > Length makes a segment show its length and opens the length
+// slider; each value the slider reports is locked into the segment, and
+// the record follows the box.
+TEST_F(SliderWindow, TheLengthSliderDrivesTheSegment) {
+    gsegment* s = Segment(Point("0", "0"), Point("3", "4"));
+    Select({s});
+    w->CurrentSelection()->SetDisplayType(kSelectName);
+    Click(2302);
+    ASSERT_NE(w->sliderWindow, nullptr);
+    EXPECT_EQ(w->sliderWindow->kind, SliderKindLength);
+    EXPECT_EQ(w->CurrentSelection()->LastDisplayType(), kSelectLength);
+    EXPECT_EQ(Box(), "5");
+    Slide("SLD_GEO3", "7");
+    EXPECT_EQ(Box(), "7");
+    EXPECT_TRUE(Near(w->CurrentSelection()->AsScalar(kSelectLength), R("7")));
+    EXPECT_TRUE(w->CurrentSelection()->IsLocked(&Doc()->engine));
+    EXPECT_NE(w->sliderWindow, nullptr);
+    // Closing keeps the ranges with the drawing, and the window as hidden.
+    Click(GeometryModuleWindow::CmdSelect);
+    w->SliderClose();
+    EXPECT_EQ(w->sliderWindow, nullptr);
+    EXPECT_EQ(Doc()->slider_shown, 0);
+    EXPECT_TRUE(Near(Doc()->slider_max[2], R("10")));
+}
+
+// A length the drawing cannot take (both ends are fixed) is refused with
+// error 154, nothing stays selected and the slider closes; the segment
+// keeps its length.
+TEST_F(SliderWindow, AValueTheDrawingRefusesClosesTheSlider) {
+    gpoint* a = Point("0", "0");
+    gpoint* b = Point("3", "4");
+    Select({Segment(a, b)});
+    a->set_locked(true);
+    b->set_locked(true);
+    Click(2302);
+    ASSERT_NE(w->sliderWindow, nullptr);
+    Slide("SLD_GEO3", "7");
+    EXPECT_EQ(Errors(), std::vector<std::string>{GetLang(3146)});
+    EXPECT_EQ(w->sliderWindow, nullptr);
+    EXPECT_EQ(w->CurrentSelection(), nullptr);
+    EXPECT_EQ(XY(a), "0,0");
+    EXPECT_EQ(XY(b), "3,4");
+}
+
+// Choosing another slider item while one is shown closes it, and its close
+// notice opens the slider of the new kind.
+TEST_F(SliderWindow, AnotherKindReopensTheSlider) {
+    auto* c = new gbasic_circle(s_circle(R("0"), R("0"), R("2")));
+    Doc()->engine.add(c);
+    Doc()->engine.resolve_constraints();
+    Select({c});
+    Click(2303);
+    ASSERT_NE(w->sliderWindow, nullptr);
+    EXPECT_EQ(w->sliderWindow->kind, SliderKindRadius);
+    Click(2299);
+    ASSERT_NE(w->sliderWindow, nullptr);
+    EXPECT_EQ(w->sliderWindow->kind, SliderKindRadius);
+    EXPECT_TRUE(w->sliderWindow->shown);
+    EXPECT_FALSE(w->reopenSlider);
 }
