@@ -12,6 +12,7 @@
 #include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/Graph.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "system/GeometrySetupFlags.h"
 #include "system/NumberFormatIndex.h"
