@@ -134,9 +134,6 @@ void GeometryModuleWindow::StopAnimation() {
     d->OnChangedData(this);
 }
 
-// The animation bar is not built: there is nothing to keep in step yet.
-void GeometryModuleWindow::UpdateSliderFromAnimation() {}
-
 void GeometryModuleWindow::AddAnimationEditWindow() {
     GeometryDocument* d = Document();
     if (!d || !mainFrame) return;

@@ -16,6 +16,7 @@
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/McsFolderNames.h"
@@ -81,6 +82,11 @@ GeometryModuleWindow::~GeometryModuleWindow() {
     if (!lastStateSaved) SaveLast();
     lastStateSaved = true;
     if (GeometryDocument* d = Document()) d->engine.set_transform_handler(nullptr);
+    // The slider window leaves the screen with its owner.
+    if (sliderWindow) sliderWindow->Show(false);
+    delete sliderWindow;
+    sliderWindow = nullptr;
+    DeleteAnimationControls();
 }
 
 GeometryDocument* GeometryModuleWindow::Document() const { return dynamic_cast<GeometryDocument*>(GetDocument()); }
@@ -215,6 +221,7 @@ void GeometryModuleWindow::OnAddToFrame() {
 
 void GeometryModuleWindow::OnRemoveFromFrame() {
     if (GeometryDocument* d = Document()) d->RestoreGeometryFlags();
+    DeleteAnimationControls();
     QDModuleWindow::OnRemoveFromFrame();
     // The toolbar went with the frame's strip; a later AddUI builds it anew.
     geometryModeButton = drawModeButton = constructionModeButton = specialFiguresModeButton = nullptr;

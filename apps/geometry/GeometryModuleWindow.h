@@ -28,6 +28,7 @@ class QDDragAndDropObject;
 class QDDropDownButton;
 class QDFloatSliderWindowMain;
 class QDToggleButton;
+class QDToolbarScroll;
 class SCWMode;
 class gmeasurement;
 class gobject;
@@ -559,6 +560,18 @@ public:
     // whether a label they belong to had not been drawn yet.
     s_region buttonRegion;
     bool buttonsUnplaced = false;
+
+    // ---- the animation controls of the toolbar
+    enum : unsigned short { CmdAnimationBar = 2015, CmdAnimationUI = 2122 };
+    // The animation takes the step the bar shows (mirrored while it runs
+    // backwards).
+    void UpdateAnimationFromSlider();
+    // The controls put away while the measurement controls are shown, and
+    // the measurement controls put away while the animation's are.
+    void DeleteAnimationControls();
+    QDDropDownButton* animationMenuButton = nullptr;
+    KitBitmapButton* animationCloseButton = nullptr;
+    QDToolbarScroll* animationBar = nullptr;
 
     // Set while the graph-object dialog of a selected graph is open.
     bool graphDialogOpen = false;

@@ -60,6 +60,20 @@ void Slider(W& w, M m) {
 
 const GeometryCommand kCommands[] = {
     {W::CmdSlider, 8, Slider}, {2300, 8, Slider}, {2301, 8, Slider}, {2302, 8, Slider}, {2303, 8, Slider},
+    // View > Animation UI and the close button of the animation controls.
+    {W::CmdAnimationUI, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         if (w.animationUIShown) w.RemoveAnimationUI();
+         else w.AddAnimationUI();
+         w.SliderClose();
+     }},
+    // The bar over the animation's steps was moved.
+    {W::CmdAnimationBar, 8,
+     [](W& w, M) {
+         w.ClearStatusBar();
+         w.UpdateAnimationFromSlider();
+     }},
 };
 
 } // namespace geometry_panel_commands

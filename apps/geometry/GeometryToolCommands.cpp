@@ -175,6 +175,3 @@ std::span<const GeometryCommand> GeometryToolCommands() { return geometry_tool_c
 
 
 
-void GeometryModuleWindow::AddAnimationUI() {}
-
-void GeometryModuleWindow::RemoveAnimationUI() {}
