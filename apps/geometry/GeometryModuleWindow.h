@@ -42,6 +42,8 @@ class gbasic_circle;
 class gline;
 class gobject;
 class ggraph;
+class gpoint;
+class gvector;
 class QDReadFile;
 class QDWriteFile;
 class s_point;
@@ -451,6 +453,20 @@ public:
     unsigned short TranslationDialog(s_vector& v, bool filled);
     // The last matrix typed was a plain translation.
     bool translationEntered = false;
+    // The map typed in the matrix dialog, and its images.
+    virtual void CreateMatrixTransformation();
+    // The translation typed in the translation dialog, or, after its
+    // "Select Vector", the pen's pick of a vector of the drawing.
+    virtual void CreateTranslation();
+    virtual void CreateTranslation(gvector* vector);
+    virtual void CreateReflection(gline* line);
+    // These leave saving the state for undo to the pen tool that calls
+    // them (it may have made the centre first).
+    void CreateDilatation(gpoint* centre, const SCReal& factor);
+    void CreateRotation(gpoint* centre, const SCReal& angle);
+    // The pen mode that picks the translation's vector.
+    SCWMode* NewTranslationMode();
+    void FinishMap();
 
     // ---- the animation
     // A new animation of the selection (a point and its path), added to

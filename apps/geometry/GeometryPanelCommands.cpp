@@ -8,6 +8,7 @@
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitMessage.h"
 
 namespace geometry_panel_commands {
@@ -58,6 +59,8 @@ void Slider(W& w, M m) {
     }
 }
 
+bool Empty(W& w) { return !w.Document() || w.Document()->engine.count() == 0; }
+
 const GeometryCommand kCommands[] = {
     {W::CmdSlider, 8, Slider}, {2300, 8, Slider}, {2301, 8, Slider}, {2302, 8, Slider}, {2303, 8, Slider},
     // View > Animation UI and the close button of the animation controls.
@@ -67,6 +70,24 @@ const GeometryCommand kCommands[] = {
          if (w.animationUIShown) w.RemoveAnimationUI();
          else w.AddAnimationUI();
          w.SliderClose();
+     }},
+    // Construct > General Transform and Translation: with nothing drawn
+    // there is nothing to map.
+    {2126, 8,
+     [](W& w, M) {
+         w.StopAnimation();
+         w.ClearStatusBar();
+         CalcBusyDispON();
+         if (!Empty(w)) w.CreateMatrixTransformation();
+         w.ReturnToSelection();
+     }},
+    {2129, 8,
+     [](W& w, M) {
+         w.ClaimFocus();
+         w.StopAnimation();
+         w.ClearStatusBar();
+         CalcBusyDispON();
+         if (!Empty(w)) w.CreateTranslation();
      }},
     // The bar over the animation's steps was moved.
     {W::CmdAnimationBar, 8,

@@ -4,12 +4,16 @@
 // user would, with the angle unit the drawing's while they run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SelectionTestSupport.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTransform.h"
+#include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometryTransformDialogs.h"
 #include "apps/graphics/PlaneTestSupport.h"
@@ -274,4 +278,140 @@ TEST_F(TransformDialogs, TheTranslationDialogTakesAColumnOrLeavesToPickAVector) 
         EXPECT_FALSE(window->dialogOpen);
     }
     EXPECT_TRUE(launchertest::MessageWindowUser::seen.empty());
+}
+
+// ---- maps of the selection through the window's commands ----------------
+
+namespace {
+
+class MapCommands : public TransformDialogs {
+protected:
+    GeometryDocument* Doc() { return window->Document(); }
+    void Command(unsigned short id) {
+        KitMessage m(GeometryModuleWindow::CommandType(id), window.get(), window.get(), id);
+        window->Message(m);
+    }
+    gpoint* At(const char* x, const char* y) { return Doc()->CreatePoint(P(x, y), true); }
+    gsegment* Segment(gpoint* a, gpoint* b) {
+        gsegment* s = Doc()->CreateSegment(a, b);
+        Doc()->engine.add(s);
+        Doc()->engine.resolve_constraints();
+        return s;
+    }
+    void Select(std::initializer_list<gobject*> objects) {
+        Doc()->SelectAll(false);
+        for (gobject* o : objects) o->set_selected(true);
+        Doc()->FindCurrentSelection();
+    }
+    // The places of the live points, in filing order.
+    std::vector<std::string> Points() {
+        std::vector<std::string> out;
+        for (gobject* o : Doc()->engine.display_list.live())
+            if (o->type() == gtype::kPoint) out.push_back(geomtest::XY(o));
+        return out;
+    }
+    int Count(int type) {
+        int n = 0;
+        for (gobject* o : Doc()->engine.display_list.live()) n += o->type() == type;
+        return n;
+    }
+};
+
+} // namespace
+
+// Construct > General Transform maps the selected segment by the typed map;
+// a plain shift is kept as a similarity, so circles stay circles.
+TEST_F(MapCommands, GeneralTransformMapsTheSelection) {
+    gsegment* s = Segment(At("0", "0"), At("1", "0"));
+    Select({s});
+    answer = [](QDAutoTransformDialog* d) {
+        Type(d->matrixWindow, Grid(2, 2, {"1", "0", "0", "1"}));
+        Type(d->vectorWindow, Grid(2, 1, {"2", "3"}));
+        Press(d, 1002);
+    };
+    Command(2126);
+    EXPECT_EQ(Count(gtype::kSegment), 2);
+    EXPECT_EQ(Points(), (std::vector<std::string>{"0,0", "1,0", "2,3", "3,3"}));
+    gtransform* map = nullptr;
+    for (gobject* o : Doc()->engine.object_list.live())
+        if (o->type() == gtype::kTransform) map = static_cast<gtransform*>(o);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->is_similarity());
+    EXPECT_FALSE(window->dialogOpen);
+
+    // Cancelled, nothing more is made.
+    answer = [](QDAutoTransformDialog* d) { Press(d, 1003); };
+    Command(2126);
+    EXPECT_EQ(Count(gtype::kSegment), 2);
+}
+
+// With nothing drawn the map commands open no dialog (the idle loop would
+// fail on one).
+TEST_F(MapCommands, AnEmptyDrawingHasNothingToMap) {
+    Command(2126);
+    Command(2129);
+    EXPECT_EQ(Doc()->engine.count(), 0);
+    EXPECT_FALSE(window->dialogOpen);
+}
+
+// Construct > Translation with nothing selected maps every shown object;
+// "Select Vector" leaves the dialog for the pen to pick a vector, and the
+// picked vector then maps the selection.
+TEST_F(MapCommands, TranslationTypedOrByAPickedVector) {
+    At("1", "1");
+    answer = [](QDAutoTransformDialog* d) {
+        Type(d->vectorWindow, Grid(2, 1, {"0", "-2"}));
+        Press(d, 1002);
+    };
+    Command(2129);
+    EXPECT_EQ(Points(), (std::vector<std::string>{"1,1", "1,-1"}));
+
+    answer = [](QDAutoTransformDialog* d) { Press(d, 1006); };
+    Command(2129);
+    EXPECT_TRUE(window->dialogOpen) << "picking the vector";
+    gobject* v = Doc()->CreateVector(P("0", "5"), P("3", "5"), R("0.1"), R("0.01"));
+    ASSERT_NE(v, nullptr);
+    gpoint* p = At("-4", "0");
+    Select({p});
+    window->CreateTranslation(static_cast<gvector*>(v));
+    EXPECT_FALSE(window->dialogOpen);
+    const std::vector<std::string> after = Points();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "-1,0"), 1);
+}
+
+// The maps the pen tools build from picked objects: a point's image under
+// each, the centre or axis itself not mapped.
+TEST_F(MapCommands, ReflectionRotationAndDilatationMapTheSelection) {
+    struct Case {
+        const char* name;
+        std::function<void(GeometryModuleWindow&, GeometryDocument&)> map;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"reflection in the y axis",
+         [](GeometryModuleWindow& w, GeometryDocument& d) {
+             auto* axis = new gline(s_line(R("1"), R("0"), R("0")));
+             d.engine.add(axis);
+             w.CreateReflection(axis);
+         },
+         "-1,2"},
+        {"rotation by a right angle",
+         [](GeometryModuleWindow& w, GeometryDocument& d) {
+             w.CreateRotation(d.CreatePoint(P("0", "0"), true), R("1.570796326794896619"));
+         },
+         "-2,1"},
+        {"dilatation by 3",
+         [](GeometryModuleWindow& w, GeometryDocument& d) { w.CreateDilatation(d.CreatePoint(P("0", "0"), true), R("3")); },
+         "3,6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->OnClear();
+        gpoint* p = At("1", "2");
+        Select({p});
+        c.map(*window, *Doc());
+        const std::vector<std::string> points = Points();
+        EXPECT_EQ(std::count(points.begin(), points.end(), c.image), 1);
+        EXPECT_EQ(geomtest::XY(p), "1,2");
+    }
 }
