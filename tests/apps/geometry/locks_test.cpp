@@ -248,3 +248,32 @@ TEST_F(Locks, AStoredDrawingWithAHotLinkReadsBack) {
     EXPECT_EQ(XY(client->Object()), "1,1");
     EXPECT_EQ(drawing->engine.count(), 1);
 }
+
+// The geometry number format reaches the selected measurements (every one
+// with all, or when nothing is selected) and the ones made later.
+TEST_F(Locks, TheNumberFormatReachesTheSelectedMeasurements) {
+    gsegment* s = Segment(Point("0", "0"), Point("3", "4"));
+    Select({s});
+    gmeasurement* first = Doc()->CreateMeasurement(P("1", "1"), gmeasurement::kNoAttachment, kSelectLength,
+                                                   QDString("L: "), true);
+    gmeasurement* second = Doc()->CreateMeasurement(P("1", "2"), gmeasurement::kNoAttachment, kSelectLength,
+                                                    QDString("L: "), true);
+    ASSERT_TRUE(first && second);
+    SetGeometrySETUP_FLAG(0, 6);  // Fix 3
+    auto format = [](gmeasurement* m) {
+        int kind = 0, digits = 0;
+        m->get_display_format(kind, digits, false);
+        return std::to_string(kind) + "/" + std::to_string(digits);
+    };
+    const std::string before = format(second);
+    Select({first});
+    w->SetNumberFormat(false);
+    EXPECT_EQ(format(first), "1/3");
+    EXPECT_EQ(format(second), before);
+    EXPECT_EQ(Doc()->measurement_format[0], 1);
+    EXPECT_EQ(Doc()->measurement_format[1], 3);
+    SetGeometrySETUP_FLAG(0, 14);  // Sci 1
+    w->SetNumberFormat(true);
+    EXPECT_EQ(format(first), "2/1");
+    EXPECT_EQ(format(second), "2/1");
+}

@@ -181,6 +181,11 @@ TEST_F(SliderWindow, TheLengthSliderDrivesTheSegment) {
     EXPECT_TRUE(Near(w->CurrentSelection()->AsScalar(kSelectLength), R("7")));
     EXPECT_TRUE(w->CurrentSelection()->IsLocked(&Doc()->engine));
     EXPECT_NE(w->sliderWindow, nullptr);
+    // A length typed into the box moves the slider too.
+    w->measurementBox->DataSet("6");
+    Click(GeometryModuleWindow::CmdMeasurementBox, GeometryModuleWindow::SignalConfirmed);
+    EXPECT_EQ(Box(), "6");
+    EXPECT_TRUE(Near(SCReal(Record("SLD_GEO3").value), R("6")));
     // Closing keeps the ranges with the drawing, and the window as hidden.
     Click(GeometryModuleWindow::CmdSelect);
     w->SliderClose();
