@@ -3,9 +3,8 @@
 // window's operations on the animation, the sliders, the clipboard and the
 // locks that the window's own commands call.
 //
-// Stand-ins: until the animation controls, the sliders and the locks are
-// built, the operations below do the least that keeps the window sound
-// (the animation stops, a typed value locks the selection).
+// Stand-in: until the animation's list button is built, ModifyUIForAnimation
+// below leaves the toolbar as it is.
 #include "apps/geometry/GeometryCommands.h"
 #include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry/GeometrySelectionModes.h"
