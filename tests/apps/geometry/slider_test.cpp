@@ -13,6 +13,7 @@
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitSignal.h"
 #include "system/SetupFlags.h"
 #include "tests/apps/launcher/MessageWindowUser.h"
 
@@ -228,4 +229,38 @@ TEST_F(SliderWindow, AnotherKindReopensTheSlider) {
     EXPECT_EQ(w->sliderWindow->kind, SliderKindRadius);
     EXPECT_TRUE(w->sliderWindow->shown);
     EXPECT_FALSE(w->reopenSlider);
+}
+
+// Auto Play of the length slider: the window runs the slider's animation on
+// its timer 1003, the segment taking each value, up from the start to the
+// maximum, down to the minimum, up and down once more, and the slider
+// window takes keys again at the end.
+TEST_F(SliderWindow, AutoPlayRunsTheSegmentUpAndDownTwice) {
+    gsegment* s = Segment(Point("0", "0"), Point("3", "4"));
+    Select({s});
+    Click(2302);
+    ASSERT_NE(w->sliderWindow, nullptr);
+    SLIDER_DATA r = Record("SLD_GEO3");
+    r.value = R("2").Value();
+    r.min = R("2").Value();
+    r.max = R("4").Value();
+    r.step = R("1").Value();
+    ASSERT_EQ(MCSSetVarData("SLD_GEO3", r), 0);
+    KitMessage play(SignalType(QDFloatSliderWindowMain::CmdAutoPlay1), w->sliderWindow, w->sliderWindow, 0);
+    w->sliderWindow->Message(play);
+    Settle();
+    ASSERT_TRUE(w->SliderWindowAnimating());
+    ASSERT_EQ(w->sliderAnimation, 2);
+    std::vector<std::string> lengths;
+    for (int i = 0; i < 30 && w->sliderAnimation != 0; ++i) {
+        KitMessage tick(MsgTimer, w, w, GeometryModuleWindow::kSliderTimer);
+        w->Message(tick);
+        Settle();
+        lengths.push_back(Box());
+    }
+    EXPECT_EQ(lengths, (std::vector<std::string>{"3", "4", "4", "3", "2", "2", "3", "4", "4", "3", "2", "2"}));
+    EXPECT_EQ(w->sliderAnimation, 0);
+    EXPECT_FALSE(w->SliderWindowAnimating());
+    ASSERT_NE(w->sliderWindow, nullptr);
+    EXPECT_TRUE(Errors().empty());
 }
