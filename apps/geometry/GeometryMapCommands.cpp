@@ -17,7 +17,17 @@ namespace geometry_maps {
 constexpr int kSelectVector = 1382;
 constexpr unsigned short kAccepted = 1002, kCancelled = 1003, kPickVector = 1006, kClosed = 1000;
 
+// Stand-in for the pen mode that picks the translation's vector: until it
+// is built the pen only waits, and the dialog-open flag stays set.
+class VectorPickWait : public SCWMode {
+public:
+    int Id() override { return 2129; }
+    SCWMode* Clone() override { return new VectorPickWait(*this); }
+};
+
 } // namespace geometry_maps
+
+SCWMode* GeometryModuleWindow::NewTranslationMode() { return new geometry_maps::VectorPickWait; }
 
 // After a map's images are filed: the drawing follows, and Undo is offered.
 void GeometryModuleWindow::FinishMap() {

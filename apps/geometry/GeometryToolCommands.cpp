@@ -163,9 +163,6 @@ const GeometryCommand kToolCommands[] = {
 std::span<const GeometryCommand> GeometryToolCommands() { return geometry_tool_commands::kToolCommands; }
 
 
-// The vector picking of the translation tool: only waits.
-SCWMode* GeometryModuleWindow::NewTranslationMode() { return new geometry_tool_commands::GeometryWaitMode(2129); }
-
 
 
 
