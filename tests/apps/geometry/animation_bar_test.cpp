@@ -58,7 +58,7 @@ public:
 
 TEST_F(AnimationBar, TheControlsTakeTheMeasurementControlsPlaceAndGiveItBack) {
     Animate();
-    const KitRect box = w->measurementBox->fullRect, lock = w->lockButton->fullRect;
+    const KitRect box = w->measurementBox->fullRect;
     Click(GeometryModuleWindow::CmdAnimationUI);
     ASSERT_TRUE(w->animationUIShown);
     ASSERT_TRUE(w->animationMenuButton && w->animationBar && w->animationCloseButton);
@@ -68,11 +68,11 @@ TEST_F(AnimationBar, TheControlsTakeTheMeasurementControlsPlaceAndGiveItBack) {
     EXPECT_EQ(w->measurementBox->parent, nullptr);
     EXPECT_EQ(w->lockButton->parent, nullptr);
     EXPECT_EQ(w->measureSelectButton, nullptr);
-    // Left to right in the room the box and the lock had.
+    // Left to right in the room of the box and the lock.
     EXPECT_EQ(w->animationMenuButton->fullRect.left, box.left);
     EXPECT_LT(w->animationMenuButton->fullRect.right, w->animationBar->fullRect.left);
     EXPECT_LT(w->animationBar->fullRect.right, w->animationCloseButton->fullRect.left);
-    EXPECT_EQ(w->animationCloseButton->fullRect.right, lock.right);
+    const short closeRight = w->animationCloseButton->fullRect.right;
     EXPECT_EQ(w->animationCloseButton->id, GeometryModuleWindow::CmdAnimationUI);
 
     // The close button's signal: the measurement controls are back, the
@@ -84,6 +84,8 @@ TEST_F(AnimationBar, TheControlsTakeTheMeasurementControlsPlaceAndGiveItBack) {
     EXPECT_FALSE(w->animationUIShown);
     EXPECT_EQ(w->measurementBox->parent, Pane());
     EXPECT_EQ(w->lockButton->parent, Pane());
+    // The close button stood where the lock is.
+    EXPECT_EQ(w->lockButton->fullRect.right, closeRight);
     EXPECT_EQ(w->animationMenuButton->parent, nullptr);
     EXPECT_EQ(w->animationBar->parent, nullptr);
     // And shown again.
