@@ -2,9 +2,6 @@
 // figures, function graphs, animation, sliders and styles, and the
 // window's operations on the animation, the sliders, the clipboard and the
 // locks that the window's own commands call.
-//
-// Stand-in: until the animation's list button is built, ModifyUIForAnimation
-// below leaves the toolbar as it is.
 #include "apps/geometry/GeometryCommands.h"
 #include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry/GeometrySelectionModes.h"
