@@ -9,6 +9,7 @@
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry/GeometrySelectionModes.h"
 #include "apps/graphics/Transform.h"
 #include "runtime/SystemState.h"
 
@@ -17,17 +18,9 @@ namespace geometry_maps {
 constexpr int kSelectVector = 1382;
 constexpr unsigned short kAccepted = 1002, kCancelled = 1003, kPickVector = 1006, kClosed = 1000;
 
-// Stand-in for the pen mode that picks the translation's vector: until it
-// is built the pen only waits, and the dialog-open flag stays set.
-class VectorPickWait : public SCWMode {
-public:
-    int Id() override { return 2129; }
-    SCWMode* Clone() override { return new VectorPickWait(*this); }
-};
-
 } // namespace geometry_maps
 
-SCWMode* GeometryModuleWindow::NewTranslationMode() { return new geometry_maps::VectorPickWait; }
+SCWMode* GeometryModuleWindow::NewTranslationMode() { return new CreateTranslationMode(this); }
 
 // After a map's images are filed: the drawing follows, and Undo is offered.
 void GeometryModuleWindow::FinishMap() {

@@ -1,13 +1,18 @@
 #include "apps/geometry/GeometrySelectionModes.h"
 
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometryWindowDrawing.h"
 #include "apps/geometry/SpecialShapes.h"
 #include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/GraphAngles.h"
 #include "apps/graphics/SRegion.h"
 #include "mathedit/windows/SCWindow.h"
+#include "cas/kernel/Modes.h"
 #include "runtime/SystemState.h"
+#include "system/GeometrySetupFlags.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
 namespace selection_modes {
@@ -328,4 +333,68 @@ void SelectSingleObjectMode::OnLButtonUpEvent(SCEvent& e) {
 void CreateCurveTangentMode::MadeSelection(QDPoint pen, gobject* picked, bool) {
     geometry->ClearStatusBar();
     if (picked) geometry->CreateCurveTangent(picked, pen);
+}
+
+// ---- transformations defined by a picked object
+
+namespace selection_modes {
+
+// The number a dilatation or rotation asks for, typed in the unit the
+// CAS is set to for the dialog (put back whatever the answer); false for
+// Cancel, a value out of range, or one too small to make anything.
+bool AskNumber(GeometryModuleWindow* g, int title, int prompt, int unit, const SCReal& proposed, SCReal& out) {
+    const int kept = alg_get_angle_mode();
+    if (unit >= 0 && unit <= 2) alg_set_angle_mode(unit);
+    obcd value = proposed.Value();
+    const unsigned short answer = g->GetUserInput(title, prompt, value, nullptr, nullptr);
+    alg_set_angle_mode(kept);
+    out = SCReal(value);
+    return answer == 1002 && out.IsAcceptableNumber() && !istiny(out);
+}
+
+} // namespace selection_modes
+
+void CreateReflectionMode::MadeSelection(QDPoint, gobject* picked, bool) {
+    geometry->ClearStatusBar();
+    if (auto* line = dynamic_cast<gline*>(picked)) geometry->CreateReflection(line);
+}
+
+void CreateTranslationMode::MadeSelection(QDPoint, gobject* picked, bool) {
+    geometry->ClearStatusBar();
+    if (auto* vector = dynamic_cast<gvector*>(picked)) geometry->CreateTranslation(vector);
+    // The translation dialog's pick is over, with a vector or without: the
+    // window takes drops and focus changes again.
+    geometry->dialogOpen = false;
+}
+
+void CreateDilatationMode::MadeSelection(QDPoint pen, gobject* picked, bool) {
+    geometry->ClearStatusBar();
+    SCReal factor;
+    if (!AskNumber(geometry, 1166, 1381, GetGeometryGraphFormat(), SCReal(QDString("0.5")), factor)) return;
+    CalcBusyDispON();
+    auto* centre = dynamic_cast<gpoint*>(picked);
+    if (centre) {
+        if (GeometryDocument* d = geometry->Document()) d->SaveStateForUndo();
+    } else {
+        centre = geometry->CreatePoint(pen, false);
+    }
+    geometry->CreateDilatation(centre, factor);
+}
+
+void CreateRotationMode::MadeSelection(QDPoint pen, gobject* picked, bool) {
+    geometry->ClearStatusBar();
+    const int unit = GetGeometryAngleFormat();
+    const char* rightAngle = unit == 1 ? "1.570796326794896619" : unit == 2 ? "100" : "90";
+    SCReal angle;
+    if (!AskNumber(geometry, 1192, 230, unit, SCReal(QDString(rightAngle)), angle)) return;
+    const SCReal radians = DisplayToRadians(angle);
+    if (istiny(radians)) return;
+    CalcBusyDispON();
+    auto* centre = dynamic_cast<gpoint*>(picked);
+    if (centre) {
+        if (GeometryDocument* d = geometry->Document()) d->SaveStateForUndo();
+    } else {
+        centre = geometry->CreatePoint(pen, false);
+    }
+    geometry->CreateRotation(centre, radians);
 }

@@ -152,6 +152,35 @@ public:
     int id;
 };
 
+// The objects a construction of the selection is defined by.
+class CreateReflectionMode : public SelectSingleObjectMode {
+public:
+    explicit CreateReflectionMode(GeometryModuleWindow* owner) : SelectSingleObjectMode(owner, 12, 2127) {}
+    SCWMode* Clone() override { return new CreateReflectionMode(*this); }
+    void MadeSelection(QDPoint pen, gobject* picked, bool selected) override;
+};
+
+class CreateTranslationMode : public SelectSingleObjectMode {
+public:
+    explicit CreateTranslationMode(GeometryModuleWindow* owner) : SelectSingleObjectMode(owner, 64, 2129) {}
+    SCWMode* Clone() override { return new CreateTranslationMode(*this); }
+    void MadeSelection(QDPoint pen, gobject* picked, bool selected) override;
+};
+
+class CreateDilatationMode : public SelectSingleObjectMode {
+public:
+    explicit CreateDilatationMode(GeometryModuleWindow* owner) : SelectSingleObjectMode(owner, 2, 2125) {}
+    SCWMode* Clone() override { return new CreateDilatationMode(*this); }
+    void MadeSelection(QDPoint pen, gobject* picked, bool selected) override;
+};
+
+class CreateRotationMode : public SelectSingleObjectMode {
+public:
+    explicit CreateRotationMode(GeometryModuleWindow* owner) : SelectSingleObjectMode(owner, 2, 2128) {}
+    SCWMode* Clone() override { return new CreateRotationMode(*this); }
+    void MadeSelection(QDPoint pen, gobject* picked, bool selected) override;
+};
+
 // The tangent of the curve picked, where the pen picked it.
 class CreateCurveTangentMode : public SelectSingleObjectMode {
 public:

@@ -52,6 +52,22 @@ void ShapeTool(W& w, M m) {
     PenTool(w, new GeometrySpecialShapeMode(&w, new Generator, W::CommandOf(m.type)));
 }
 
+// A map from one object picked with the pen; with nothing drawn there is
+// nothing to map.
+void PickTool(W& w, SCWMode* mode, int prompt) {
+    w.ClaimFocus();
+    w.StopAnimation();
+    w.ClearStatusBar();
+    CalcBusyDispON();
+    if (!w.Document() || w.Document()->engine.count() == 0) {
+        delete mode;
+        return;
+    }
+    w.ClaimFocus();
+    w.InstallMode(mode);
+    w.SetStatusMessage(prompt);
+}
+
 // Edit commands go to an edit field that has the input (the measurement
 // box cuts its own text).
 template <void (W::*operation)()>
@@ -88,6 +104,9 @@ const GeometryCommand kToolCommands[] = {
          if (n < 3) w.ReturnToSelection();
          else w.InstallMode(new GeometrySpecialShapeMode(&w, new RegularNGonGenerator(n), 2119));
      }},
+    {2125, 8, [](W& w, M) { PickTool(w, new CreateDilatationMode(&w), 1384); }},
+    {2127, 8, [](W& w, M) { PickTool(w, new CreateReflectionMode(&w), 1386); }},
+    {2128, 8, [](W& w, M) { PickTool(w, new CreateRotationMode(&w), 1383); }},
     {2026, 8,
      [](W& w, M) {
          w.StopAnimation();

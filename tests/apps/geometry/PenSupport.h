@@ -7,8 +7,15 @@
 
 namespace geomwin {
 
-class PenTest : public GeometryWindowTest {
+template <class Base = GeometryWindowTest>
+class PenDriver : public Base {
 protected:
+    using Base::kit;
+    using Base::Order;
+    using Base::Settle;
+    using Base::View;
+    using Base::World;
+
     // The screen point of a world position.
     KitPoint Screen(const s_point& at) {
         View()->graph->AdjustMapping(*World());
@@ -47,5 +54,7 @@ protected:
         return out;
     }
 };
+
+using PenTest = PenDriver<>;
 
 } // namespace geomwin
