@@ -4,6 +4,7 @@
 
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/charts/ChartAngleUnit.h"
 #include "apps/graphics/GeoViewWindowHooks.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
@@ -29,7 +30,10 @@ CalcGraphGeomWindow* AreaOf(SCWMode* mode) { return dynamic_cast<CalcGraphGeomWi
 
 // ---- the drawing area --------------------------------------------------------------------
 
-unsigned short CalcGraphGeomWindow::Message(const KitMessage& m) { return GeomWindow::Message(m); }
+unsigned short CalcGraphGeomWindow::Message(const KitMessage& m) {
+    const ChartAngleUnit angles;
+    return GeomWindow::Message(m);
+}
 
 int CalcGraphGeomWindow::OnKeyEvent(SCEvent& e) {
     if (e.code == 45) {

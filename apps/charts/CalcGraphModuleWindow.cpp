@@ -8,6 +8,7 @@
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphBoxWhisker.h"
 #include "apps/charts/CalcGraphColumn.h"
+#include "apps/charts/ChartAngleUnit.h"
 #include "apps/charts/CalcGraphHistogram.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphLine.h"
@@ -461,6 +462,7 @@ void CalcGraphModuleWindow::SetGraphViewDescription(CalcGraph* chart) {
 // ---- drawing -----------------------------------------------------------------------------
 
 void CalcGraphModuleWindow::Draw() {
+    const ChartAngleUnit angles;
     if (zoomToFitPending) {
         zoomToFitPending = false;
         OnZoomToFit();
@@ -1303,6 +1305,7 @@ void CalcGraphModuleWindow::OnDataChanged() {
 // ---- messages ----------------------------------------------------------------------------
 
 unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
+    const ChartAngleUnit angles;
     PQDModuleWindow self(this);
     const unsigned short t = m.type;
     // A toolbar item's signal shows and locks that item.

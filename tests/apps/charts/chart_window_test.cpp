@@ -39,6 +39,8 @@
 #include "tests/apps/storage/ModalSteps.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "system/GeometrySetupFlags.h"
+#include "system/SetupFlags.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDRolloverButton.h"
@@ -656,6 +658,26 @@ TEST_F(ChartWindow, APastedFunctionIsDrawnOverTheChart) {
     kit->pm->SetDragObject(nullptr);
     EXPECT_EQ(w->curveList.count_live(), 1);
     EXPECT_FALSE(w->HaveDrop()) << "nothing dragged";
+}
+
+
+// The chart draws and answers messages in the calculator's angle unit, and
+// the geometry's own unit is as it was afterwards.
+TEST_F(ChartWindow, DrawingAndMessagesLeaveTheGeometrysAngleUnit) {
+    for (const char* cell : {"A1", "A2", "A3"}) Put(cell, "2");
+    CalcGraphModuleWindow* chart = Chart(QDCellRange(1, 1, 3, 1));
+    ASSERT_NE(chart, nullptr);
+    const int system = GetGSETUP_FLAG(2), geometry = GetGeometrySETUP_FLAG(3);
+    SetGSETUP_FLAG(2, 1);
+    SetGeometrySETUP_FLAG(3, 2);
+    kit->Begin();
+    chart->Draw();
+    kit->End();
+    chart->Message(KitMessage(MsgRedraw, chart));
+    chart->geomWindow->Message(KitMessage(MsgRedraw, chart->geomWindow));
+    EXPECT_EQ(GetGeometrySETUP_FLAG(3), 2);
+    SetGSETUP_FLAG(2, system);
+    SetGeometrySETUP_FLAG(3, geometry);
 }
 
 } // namespace chart_window_test
