@@ -28,6 +28,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 using namespace graphbcd;
 
@@ -65,22 +66,7 @@ int DtmMaskOf(unsigned short command) {
     }
 }
 
-class DtmDrawing {
-public:
-    explicit DtmDrawing(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~DtmDrawing() {
-        if (screen)
-            screen->EndDraw();
-    }
-    DtmDrawing(const DtmDrawing&) = delete;
-    DtmDrawing& operator=(const DtmDrawing&) = delete;
-
-private:
-    KitScreen* screen;
-};
+using DtmDrawing = KitDrawBracket;
 
 int32_t DtmTruncated(const obcd& v) {
     obcd t = v;

@@ -36,6 +36,7 @@
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 using namespace graphbcd;
 
@@ -71,22 +72,7 @@ unsigned short GdCommand(unsigned short type) {
     return type >= 128 ? static_cast<unsigned short>((type - 128) >> 4) : 0;
 }
 
-class GdDrawing {
-public:
-    explicit GdDrawing(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~GdDrawing() {
-        if (screen)
-            screen->EndDraw();
-    }
-    GdDrawing(const GdDrawing&) = delete;
-    GdDrawing& operator=(const GdDrawing&) = delete;
-
-private:
-    KitScreen* screen;
-};
+using GdDrawing = KitDrawBracket;
 
 class GdNoBreak {
 public:

@@ -20,6 +20,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 using namespace graphbcd;
 
@@ -51,22 +52,7 @@ unsigned short GtCommandId(unsigned short type) {
 }
 
 // One screen drawing bracket over the module.
-class GtDrawing {
-public:
-    explicit GtDrawing(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~GtDrawing() {
-        if (screen)
-            screen->EndDraw();
-    }
-    GtDrawing(const GtDrawing&) = delete;
-    GtDrawing& operator=(const GtDrawing&) = delete;
-
-private:
-    KitScreen* screen;
-};
+using GtDrawing = KitDrawBracket;
 
 class GtNoBreak {
 public:

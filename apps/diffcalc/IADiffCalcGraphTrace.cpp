@@ -29,6 +29,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 using namespace graphbcd;
 
@@ -67,22 +68,7 @@ unsigned short GtrCommandId(unsigned short type) {
     return type >= 128 ? static_cast<unsigned short>((type - 128) >> 4) : 0;
 }
 
-class GtrDrawing {
-public:
-    explicit GtrDrawing(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~GtrDrawing() {
-        if (screen)
-            screen->EndDraw();
-    }
-    GtrDrawing(const GtrDrawing&) = delete;
-    GtrDrawing& operator=(const GtrDrawing&) = delete;
-
-private:
-    KitScreen* screen;
-};
+using GtrDrawing = KitDrawBracket;
 
 class GtrNoBreak {
 public:

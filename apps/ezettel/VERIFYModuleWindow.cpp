@@ -43,6 +43,7 @@
 #include "toolkit/widgets/QDMultiButtonDescription.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/SystemFlags.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 namespace {
 
@@ -87,16 +88,9 @@ KitMenuDescriptionML gVwEdit[] = {VwItem(48, VW::kClearAllId), VwSeparator(), Vw
 KitMenuDescriptionML gVwFile[] = {VwItem(1194, VW::kSaveId), VwItem(143, VW::kOpenId), VwItem(137, VW::kNewId),
                                   VwEnd()};
 
-struct VwDrawPass {
-    explicit VwDrawPass(KitThing* t) : screen(t && t->parent ? KitThing::Screen() : nullptr) {
-        if (screen) screen->BeginDraw(t);
-    }
-    ~VwDrawPass() { End(); }
-    void End() {
-        if (screen) screen->EndDraw();
-        screen = nullptr;
-    }
-    KitScreen* screen;
+// Nothing is drawn for a window not placed yet.
+struct VwDrawPass : KitDrawBracket {
+    explicit VwDrawPass(KitThing* t) : KitDrawBracket(t, t && t->parent) {}
 };
 
 // One row of a stored record, read before anything is replaced.

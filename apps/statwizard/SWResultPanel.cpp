@@ -21,6 +21,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 namespace {
 
@@ -32,16 +33,7 @@ constexpr unsigned short kResSpacerStyle = 0x4041;
 constexpr unsigned short kResOpenNotice = 4100;
 constexpr unsigned char kWidgetClickable = 88;
 
-// Drawing of one pass, when there is a screen.
-struct ResultDrawPass {
-    explicit ResultDrawPass(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen) screen->BeginDraw(t);
-    }
-    ~ResultDrawPass() {
-        if (screen) screen->EndDraw();
-    }
-    KitScreen* screen;
-};
+using ResultDrawPass = KitDrawBracket;
 
 // The sign of a stored condition: 0 "=", 1 not equal, 2 ">", 3 "<", 4 none.
 const char* ConditionSign(int condition) {

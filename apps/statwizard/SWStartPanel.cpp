@@ -11,6 +11,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 namespace {
 
@@ -27,16 +28,7 @@ constexpr unsigned short kStartOperationChosen = SignalType(SWStartPanel::kOpera
 constexpr unsigned short kStartListChosen = SignalType(SWStartPanel::kListId, 11);
 constexpr unsigned short kStartVariableChosen = SignalType(SWStartPanel::kVariableId, 11);
 
-// Draws what happens inside one pass.
-struct StartPageDrawPass {
-    explicit StartPageDrawPass(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen) screen->BeginDraw(t);
-    }
-    ~StartPageDrawPass() {
-        if (screen) screen->EndDraw();
-    }
-    KitScreen* screen;
-};
+using StartPageDrawPass = KitDrawBracket;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // One screen drawing around a change, opened on a thing and closed at the
-// end of the scope, so that everything drawn inside reaches the display
-// at once.
+// end of the scope (or at End()), so that everything drawn inside reaches
+// the display at once. With `draw` false (a thing not placed in a window
+// yet) nothing is opened.
 #pragma once
 
 #include "toolkit/kit/KitScreen.h"
@@ -8,13 +9,13 @@
 
 class KitDrawBracket {
 public:
-    explicit KitDrawBracket(KitThing* thing) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(thing);
+    explicit KitDrawBracket(KitThing* t, bool draw = true) : screen(draw ? KitThing::Screen() : nullptr) {
+        if (screen) screen->BeginDraw(t);
     }
-    ~KitDrawBracket() {
-        if (screen)
-            screen->EndDraw();
+    ~KitDrawBracket() { End(); }
+    void End() {
+        if (screen) screen->EndDraw();
+        screen = nullptr;
     }
     KitDrawBracket(const KitDrawBracket&) = delete;
     KitDrawBracket& operator=(const KitDrawBracket&) = delete;

@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 using namespace bitmapedit;
 
@@ -21,18 +22,7 @@ namespace {
 
 constexpr unsigned short kUndoRedo = 3846;
 
-// One screen drawing bracket around a scope.
-struct ScreenBracket {
-    explicit ScreenBracket(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~ScreenBracket() {
-        if (screen)
-            screen->EndDraw();
-    }
-    KitScreen* screen;
-};
+using ScreenBracket = KitDrawBracket;
 
 KitThing* findScrollBar(KitThing* from, unsigned char type) {
     if (!from)

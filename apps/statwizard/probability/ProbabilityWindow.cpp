@@ -28,6 +28,7 @@
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/kit/KitDrawBracket.h"
 
 namespace {
 
@@ -63,16 +64,9 @@ KitMenuDescriptionML gPwMenus[] = {PwSub(229, gPwDisplay), PwSub(41, gPwEdit), P
 
 constexpr unsigned short PwClicked(unsigned short id) { return SignalType(id); }
 
-struct PwDrawPass {
-    explicit PwDrawPass(KitThing* t) : screen(t && t->parent ? KitThing::Screen() : nullptr) {
-        if (screen) screen->BeginDraw(t);
-    }
-    ~PwDrawPass() { End(); }
-    void End() {
-        if (screen) screen->EndDraw();
-        screen = nullptr;
-    }
-    KitScreen* screen;
+// Nothing is drawn for a window not placed yet.
+struct PwDrawPass : KitDrawBracket {
+    explicit PwDrawPass(KitThing* t) : KitDrawBracket(t, t && t->parent) {}
 };
 
 // One line of a stored history, read before anything is replaced.
