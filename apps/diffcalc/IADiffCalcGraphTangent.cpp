@@ -549,6 +549,20 @@ unsigned short IADiffCalcGraphModule::TangentPanPinchinOut(const KitMessage& m) 
 unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
     const unsigned short id = GtCommandId(m.type);
     const bool tracing = penMode == kGtModeTrace;
+    // A change of the points or the tangent line, then the layers redrawn
+    // inside one drawing; a drawing error closes the graph.
+    auto redrawAfter = [this](auto change, bool now) {
+        int e = 0;
+        {
+            GtDrawing drawing(this);
+            change();
+            e = TangentSetModifyBitmap(false);
+            if (now)
+                GtDrawNow(this);
+        }
+        if (e)
+            ErrorClose(e);
+    };
     switch (id) {
     case GtMenu::Trace:
         tool->SetGraphPitch();
@@ -593,14 +607,7 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
             TangentUpdateMovePointEMenu();
             return 0;
         }
-        int e = 0;
-        {
-            GtDrawing drawing(this);
-            TangentChangeMoveEPoint();
-            e = TangentSetModifyBitmap(false);
-        }
-        if (e)
-            ErrorClose(e);
+        redrawAfter([this] { TangentChangeMoveEPoint(); }, false);
         return 0;
     }
     case GtMenu::ActiveD:
@@ -611,14 +618,7 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
             TangentUpdateActivePointMenu();
             return 0;
         }
-        int e = 0;
-        {
-            GtDrawing drawing(this);
-            TangentChangePoint();
-            e = TangentSetModifyBitmap(false);
-        }
-        if (e)
-            ErrorClose(e);
+        redrawAfter([this] { TangentChangePoint(); }, false);
         return 0;
     }
     case GtMenu::TangentOn:
@@ -628,14 +628,7 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
         if (!tracing)
             TangentUpdateTangentMenu(m);
         TangentSetTangentDrawFlag();
-        int e = 0;
-        {
-            GtDrawing drawing(this);
-            e = TangentSetModifyBitmap(false);
-            GtDrawNow(this);
-        }
-        if (e)
-            ErrorClose(e);
+        redrawAfter([] {}, true);
         return 0;
     }
     default: return GraphWindow::Message(m);
