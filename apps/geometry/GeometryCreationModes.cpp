@@ -281,21 +281,17 @@ void CreatePolygonMode::DrawXOR() {
     else window->DrawXOR(QDLine(first, end), false);
 }
 
-// ---- ellipses
+// ---- three-point figures
 
-bool CreateEllipseMode::FollowPen(QDPoint pen) {
-    if (!geometry) return false;
-    const s_vector along = geometry->ToWorld(pen) - worldCentre;
-    worldThird = worldCentre + (along * minorAxis) * minorAxis;
-    const QDPoint q = creation_modes::ScreenOf(geometry, worldThird);
-    if (q.x == thirdPoint.x && q.y == thirdPoint.y) return false;
+bool CreateThirdPointMode::FollowPen(QDPoint pen) {
+    if (pen.x == thirdPoint.x && pen.y == thirdPoint.y) return false;
     XOR();
-    thirdPoint = q;
+    thirdPoint = pen;
     XOR();
     return true;
 }
 
-void CreateEllipseMode::OnLButtonDownEvent(SCEvent& e) {
+void CreateThirdPointMode::OnLButtonDownEvent(SCEvent& e) {
     if (!third_phase) {
         CreateLineMode::OnLButtonDownEvent(e);
         return;
@@ -305,7 +301,7 @@ void CreateEllipseMode::OnLButtonDownEvent(SCEvent& e) {
     if (geometry) geometry->UpdateStatusBar(e.point);
 }
 
-void CreateEllipseMode::OnMouseMoveEvent(SCEvent& e) {
+void CreateThirdPointMode::OnMouseMoveEvent(SCEvent& e) {
     if (!third_phase) {
         CreateLineMode::OnMouseMoveEvent(e);
         return;
@@ -314,7 +310,7 @@ void CreateEllipseMode::OnMouseMoveEvent(SCEvent& e) {
     if (geometry) geometry->UpdateStatusBar(e.point);
 }
 
-void CreateEllipseMode::OnLButtonUpEvent(SCEvent& e) {
+void CreateThirdPointMode::OnLButtonUpEvent(SCEvent& e) {
     if (!third_phase) {
         CreateLineMode::OnLButtonUpEvent(e);
         return;
@@ -328,11 +324,11 @@ void CreateEllipseMode::OnLButtonUpEvent(SCEvent& e) {
     if (window) window->ReleasePointer();
     if (!geometry) return;
     CalcBusyDispON();
-    geometry->CreateEllipse(worldCentre, worldSecond, worldThird);
+    Finish(e.point);
     geometry->ClearStatusBar();
 }
 
-void CreateEllipseMode::OnMouseExitEvent(SCEvent& e) {
+void CreateThirdPointMode::OnMouseExitEvent(SCEvent& e) {
     if (third_phase) {
         XOR();
         third_phase = false;
@@ -340,6 +336,17 @@ void CreateEllipseMode::OnMouseExitEvent(SCEvent& e) {
     }
     CreateLineMode::OnMouseExitEvent(e);
 }
+
+// ---- ellipses
+
+bool CreateEllipseMode::FollowPen(QDPoint pen) {
+    if (!geometry) return false;
+    const s_vector along = geometry->ToWorld(pen) - worldCentre;
+    worldThird = worldCentre + (along * minorAxis) * minorAxis;
+    return CreateThirdPointMode::FollowPen(creation_modes::ScreenOf(geometry, worldThird));
+}
+
+void CreateEllipseMode::Finish(QDPoint) { geometry->CreateEllipse(worldCentre, worldSecond, worldThird); }
 
 bool CreateEllipseMode::AfterLButtonUp(QDPoint c, QDPoint p) {
     if (!geometry) return true;
@@ -368,55 +375,8 @@ void CreateEllipseMode::DrawXOR() {
 
 // ---- central conics
 
-void CreateCentralConicMode::OnLButtonDownEvent(SCEvent& e) {
-    if (!third_phase) {
-        CreateLineMode::OnLButtonDownEvent(e);
-        return;
-    }
-    dragging = 1;
-    XOR();
-    thirdPoint = e.point;
-    XOR();
-    if (geometry) geometry->UpdateStatusBar(e.point);
-}
-
-void CreateCentralConicMode::OnMouseMoveEvent(SCEvent& e) {
-    if (!third_phase) {
-        CreateLineMode::OnMouseMoveEvent(e);
-        return;
-    }
-    if (e.point.x != thirdPoint.x || e.point.y != thirdPoint.y) {
-        XOR();
-        thirdPoint = e.point;
-        XOR();
-    }
-    if (geometry) geometry->UpdateStatusBar(e.point);
-}
-
-void CreateCentralConicMode::OnLButtonUpEvent(SCEvent& e) {
-    if (!third_phase) {
-        CreateLineMode::OnLButtonUpEvent(e);
-        return;
-    }
-    if (!dragging) return;
-    XOR();
-    dragging = 0;
-    third_phase = false;
-    state = kIdle;
-    if (window) window->ReleasePointer();
-    if (!geometry) return;
-    CalcBusyDispON();
-    geometry->CreateCentralConic(worldFirst, worldSecond, geometry->ToWorld(e.point), conicType);
-    geometry->ClearStatusBar();
-}
-
-void CreateCentralConicMode::OnMouseExitEvent(SCEvent& e) {
-    if (third_phase) {
-        XOR();
-        third_phase = false;
-        dragging = 0;
-    }
-    CreateLineMode::OnMouseExitEvent(e);
+void CreateCentralConicMode::Finish(QDPoint pen) {
+    geometry->CreateCentralConic(worldFirst, worldSecond, geometry->ToWorld(pen), conicType);
 }
 
 bool CreateCentralConicMode::AfterLButtonUp(QDPoint a, QDPoint b) {

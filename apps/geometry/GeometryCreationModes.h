@@ -137,28 +137,41 @@ public:
     gob_list sides;
 };
 
-// An ellipse: its centre tapped, a drag to the end of the major axis, then
-// the pen fixes the minor axis, kept on the line through the centre at
-// right angles to the major one.
-class CreateEllipseMode : public CreateLineMode {
+// A figure of three points: the first two as the segment tool takes them,
+// then a press-drag-release that places the third, shown as it goes.
+class CreateThirdPointMode : public CreateLineMode {
 public:
-    enum : int { kId = 2030 };
-    explicit CreateEllipseMode(GeometryModuleWindow* owner) : CreateLineMode(owner, 10) {}
-    int Id() override { return kId; }
+    explicit CreateThirdPointMode(GeometryModuleWindow* owner) : CreateLineMode(owner, 10) {}
     void OnLButtonDownEvent(SCEvent& e) override;
     void OnLButtonUpEvent(SCEvent& e) override;
     void OnMouseMoveEvent(SCEvent& e) override;
     void OnMouseExitEvent(SCEvent& e) override;
+    // The third point follows the pen; true when it moved.
+    virtual bool FollowPen(QDPoint pen);
+    // Makes the figure once the pen lets go at pen.
+    virtual void Finish(QDPoint pen) = 0;
+
+    bool third_phase = false;
+    QDPoint thirdPoint;
+};
+
+// An ellipse: its centre tapped, a drag to the end of the major axis, then
+// the pen fixes the minor axis, kept on the line through the centre at
+// right angles to the major one.
+class CreateEllipseMode : public CreateThirdPointMode {
+public:
+    enum : int { kId = 2030 };
+    using CreateThirdPointMode::CreateThirdPointMode;
+    int Id() override { return kId; }
     bool AfterLButtonUp(QDPoint centre, QDPoint p) override;
     // In the third phase: the half axes from the centre.
     void DrawXOR() override;
     SCWMode* Clone() override { return new CreateEllipseMode(*this); }
-    // The third point follows the pen projected onto the minor axis; true
-    // when it moved.
-    bool FollowPen(QDPoint pen);
+    // The third point follows the pen projected onto the minor axis.
+    bool FollowPen(QDPoint pen) override;
+    void Finish(QDPoint pen) override;
 
-    bool third_phase = false;
-    QDPoint centre, secondPoint, thirdPoint;
+    QDPoint centre, secondPoint;
     s_vector minorAxis;
     s_point worldCentre, worldSecond;
     // The third point as projected, exactly on the minor axis.
@@ -168,23 +181,19 @@ public:
 // A central conic of its kind from three points: an ellipse or a
 // hyperbola by its foci and a point on it, a parabola by two points of its
 // directrix and its focus.
-class CreateCentralConicMode : public CreateLineMode {
+class CreateCentralConicMode : public CreateThirdPointMode {
 public:
     CreateCentralConicMode(GeometryModuleWindow* owner, int conicType)
-        : CreateLineMode(owner, 10), conicType(conicType) {}
+        : CreateThirdPointMode(owner), conicType(conicType) {}
     int Id() override { return conicType == 0 ? 2031 : conicType == 1 ? 2032 : 2033; }
-    void OnLButtonDownEvent(SCEvent& e) override;
-    void OnLButtonUpEvent(SCEvent& e) override;
-    void OnMouseMoveEvent(SCEvent& e) override;
-    void OnMouseExitEvent(SCEvent& e) override;
     bool AfterLButtonUp(QDPoint a, QDPoint b) override;
     // In the third phase: the directrix and the focus of a parabola, else
     // the lines from both points to the pen.
     void DrawXOR() override;
     SCWMode* Clone() override { return new CreateCentralConicMode(*this); }
+    void Finish(QDPoint pen) override;
 
-    bool third_phase = false;
-    QDPoint firstPoint, secondPoint, thirdPoint;
+    QDPoint firstPoint, secondPoint;
     s_point worldFirst, worldSecond;
     int conicType;
 };

@@ -259,16 +259,27 @@ gsegment* GeometryDocument::CreateSegment(gpoint* a, gpoint* b) {
     return s;
 }
 
-gobject* GeometryDocument::CreateSegment(const s_point& p1, const s_point& p2, const SCReal& pick,
-                                         const SCReal& tolerance) {
+bool GeometryDocument::PointsOfTwoPens(const s_point& p1, const s_point& p2, const SCReal& pick,
+                                       const SCReal& tolerance, bool named, gpoint*& a, gpoint*& b) {
     SaveStateForUndo();
     bool created = false;
-    gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, true);
-    gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, true);
-    if (a == b) {
-        engine.resolve_constraints();
-        return a;
-    }
+    a = CreateOrGetPoint(p1, pick, tolerance, created, named);
+    b = CreateOrGetPoint(p2, pick, tolerance, created, named);
+    if (a != b) return true;
+    engine.resolve_constraints();
+    return false;
+}
+
+gobject* GeometryDocument::FileAndSolve(gobject* f) {
+    engine.add(f);
+    engine.resolve_constraints();
+    return f;
+}
+
+gobject* GeometryDocument::CreateSegment(const s_point& p1, const s_point& p2, const SCReal& pick,
+                                         const SCReal& tolerance) {
+    gpoint *a, *b;
+    if (!PointsOfTwoPens(p1, p2, pick, tolerance, true, a, b)) return a;
     gsegment* s = CreateSegment(a, b);
     for (gobject* o : engine.display_list.live())
         if (o->is_duplicate(s)) {
@@ -276,9 +287,7 @@ gobject* GeometryDocument::CreateSegment(const s_point& p1, const s_point& p2, c
             engine.resolve_constraints();
             return o;
         }
-    engine.add(s);
-    engine.resolve_constraints();
-    return s;
+    return FileAndSolve(s);
 }
 
 gcircle* GeometryDocument::CreateCircle(gpoint* centre, gpoint* p) {
@@ -289,18 +298,9 @@ gcircle* GeometryDocument::CreateCircle(gpoint* centre, gpoint* p) {
 
 gobject* GeometryDocument::CreateCircle(const s_point& p1, const s_point& p2, const SCReal& pick,
                                         const SCReal& tolerance) {
-    SaveStateForUndo();
-    bool created = false;
-    gpoint* centre = CreateOrGetPoint(p1, pick, tolerance, created, true);
-    gpoint* p = CreateOrGetPoint(p2, pick, tolerance, created, true);
-    if (centre == p) {
-        engine.resolve_constraints();
-        return centre;
-    }
-    gcircle* c = CreateCircle(centre, p);
-    engine.add(c);
-    engine.resolve_constraints();
-    return c;
+    gpoint *centre, *p;
+    if (!PointsOfTwoPens(p1, p2, pick, tolerance, true, centre, p)) return centre;
+    return FileAndSolve(CreateCircle(centre, p));
 }
 
 // ---- strings

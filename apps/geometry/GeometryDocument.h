@@ -195,6 +195,14 @@ public:
     // tolerance is finer than the grid, else each coordinate the cleanest
     // number within the tolerance.
     s_point CleanPoint(const s_point& p, const SCReal& tolerance) const;
+    // The undo state saved, then the points a figure between the pen's
+    // positions p1 and p2 stands on (each found near its position or made;
+    // named when named). False when both are one point: the drawing is then
+    // solved and a holds that point, the whole answer.
+    bool PointsOfTwoPens(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance,
+                         bool named, gpoint*& a, gpoint*& b);
+    // Files figure f and solves the drawing; answers f.
+    gobject* FileAndSolve(gobject* f);
     // The segment from a to b with the default properties; not filed.
     virtual gsegment* CreateSegment(gpoint* a, gpoint* b);
     // The segment between the pen's points at p1 and p2, filed and solved.

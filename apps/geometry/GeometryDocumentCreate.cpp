@@ -102,48 +102,25 @@ greflection* GeometryDocument::CreateReflection(gobject* line) {
 
 gobject* GeometryDocument::CreateVector(const s_point& p1, const s_point& p2, const SCReal& pick,
                                         const SCReal& tolerance) {
-    SaveStateForUndo();
     // The ends of a vector go without names: the vector carries the name.
-    bool created = false;
-    gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, false);
-    gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, false);
-    if (a == b) {
-        engine.resolve_constraints();
-        return a;
-    }
+    gpoint *a, *b;
+    if (!PointsOfTwoPens(p1, p2, pick, tolerance, false, a, b)) return a;
     gvector* v = CreateVector(a, b);
     v->name(name_source->NewName(GeometryNameGenerator::kVectorName));
-    engine.add(v);
-    engine.resolve_constraints();
-    return v;
+    return FileAndSolve(v);
 }
 
 gobject* GeometryDocument::CreateRay(const s_point& p1, const s_point& p2, const SCReal& pick,
                                      const SCReal& tolerance) {
-    SaveStateForUndo();
-    bool created = false;
-    gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, true);
-    gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, true);
-    if (a == b) {
-        engine.resolve_constraints();
-        return a;
-    }
-    gsemi_infinite_line* r = CreateRay(a, b);
-    engine.add(r);
-    engine.resolve_constraints();
-    return r;
+    gpoint *a, *b;
+    if (!PointsOfTwoPens(p1, p2, pick, tolerance, true, a, b)) return a;
+    return FileAndSolve(CreateRay(a, b));
 }
 
 gobject* GeometryDocument::CreateLine(const s_point& p1, const s_point& p2, const SCReal& pick,
                                       const SCReal& tolerance) {
-    SaveStateForUndo();
-    bool created = false;
-    gpoint* a = CreateOrGetPoint(p1, pick, tolerance, created, true);
-    gpoint* b = CreateOrGetPoint(p2, pick, tolerance, created, true);
-    if (a == b) {
-        engine.resolve_constraints();
-        return a;
-    }
+    gpoint *a, *b;
+    if (!PointsOfTwoPens(p1, p2, pick, tolerance, true, a, b)) return a;
     gline* line = CreateLine(line_tp_tp(a->as_point(), b->as_point(), s_line()));
     engine.add(line);
     engine.add(CreateIncidence(a, line));
