@@ -2,6 +2,9 @@
 
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/graph-app/GraphPictures.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphCursor.h"
+#include "apps/graph/GraphFunction.h"
 #include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
@@ -106,6 +109,14 @@ PicturePlotGraphModuleWindow::~PicturePlotGraphModuleWindow() {
     }
     if (description) description->location.liveData = nullptr;
     DestroyPicture();
+    FreeSolveFunctions();
+    delete solvePoint;
+    solvePoint = nullptr;
+    if (cursor) {
+        if (cursor->parent) cursor->parent->Remove(cursor, 0);
+        delete cursor;
+        cursor = nullptr;
+    }
     selection = PGeometrySelection();
     // The graph goes before the objects it draws.
     if (geomWindow) geomWindow->SetGraph(nullptr);
@@ -259,11 +270,6 @@ void PicturePlotGraphModuleWindow::ClearSelection() {
         g->HighlightSelection(geomWindow->worldWindow, false, selection.Get());
     selection = PGeometrySelection();
     if (g) g->ClearCurrentSelection();
-}
-
-int PicturePlotGraphModuleWindow::CloseEvent(int, bool, bool) {
-    if (cursorState != 38) cursorState = 0;
-    return 0;
 }
 
 // ---- the view window ---------------------------------------------------------------------

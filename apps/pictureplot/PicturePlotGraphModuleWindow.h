@@ -15,7 +15,12 @@
 #include "toolkit/widgets/QDUndo.h"
 
 class Graph;
+class GraphCursor;
+class GraphFunction;
 class PPCalcGraph;
+class QDFloatSliderWindowMain;
+struct KitMessage;
+struct _COORD_;
 class PicturePlotGeomWindow;
 class PicturePlotModuleWindow;
 struct KitBitmap;
@@ -55,6 +60,8 @@ public:
     void FullRedraw();
     void ClearSelection();
     void SetGraph(Graph* g);
+    // Closes the graph cursor: cursorState 0 (unless the variable slider
+    // has it) and the cursor taken away.
     int CloseEvent(int, bool, bool);
 
     PicturePlotGeomWindow* geomWindow = nullptr;
@@ -81,6 +88,52 @@ public:
     unsigned short graphRight = 0, graphBottom = 0;
     short xDots = 0, yDots = 0, graphLeft = 0, graphTop = 0;
     unsigned char fullHeight = 0;
+
+    // ---- G-Solve: the searches (PicturePlotSolver.cpp) and the commands
+    // (PicturePlotGraphSolve.cpp). The point record of a command keeps, besides
+    // the point: slope = the search target (the derivative while searching),
+    // deriv2 = the previous result, deriv3 = the next start, item/element =
+    // the candidate function and branch, firstItem/firstElement = the
+    // selected ones, column/row/position = the pixel and its off-area flags,
+    // command = the solve kind.
+    static constexpr int kSolveListSize = 32;
+    static constexpr int kSolveCodeSize = 30720;
+    int GraphSolveX(short direction, obcd& target, obcd& start, obcd& result, int kind);
+    int GraphNutonSolve(short direction, obcd& gridPoint, obcd& target, obcd& result, int kind,
+                        unsigned char* expression, unsigned char* second);
+    int GraphNutonSolveSub(obcd& low, obcd& high, obcd& x, obcd& target, int kind, unsigned char* expression,
+                           unsigned char* second);
+    int GraphSolve0(obcd& target, obcd& x, int kind, unsigned char* expression, unsigned char* second);
+    int GraphSolve6_11(obcd& target, obcd& x, obcd& out, int kind, unsigned char* expression,
+                       unsigned char* second);
+    int GraphSolveM(int kind, short direction, obcd& start, obcd& result);
+    static int SoutaiGosa(obcd& a, obcd& b);
+
+    int GraphSolve(int kind);
+    int GraphSolve(const KitMessage& m);
+    int ShikiSellect();
+    int ShikiSellect(const KitMessage& m);
+    int ChangeShikiSub(short key);
+    int GetStartPoint(int& px, int& py, int& flags, int index, int branch);
+    unsigned TraceHanniSitei(const obcd& x);
+    // The G-Solve commands 3060..3063 on the only (or the selected) graph
+    // function, and the keys while one runs (cursorState 6 or 7).
+    void OnGraphSolveCommand(int kind);
+    void OnKey(const KitMessage& m);
+    void FreeSolveFunctions();
+    unsigned Xotoi(int& px, const obcd& x);
+    unsigned Yotoi(int& py, const obcd& y);
+    void GraphDispCursor(int style);
+    // Takes the cursor away; cursorState is left as it is.
+    void DestroyCursor();
+    // Text field 1 of the status bar under the window's parent.
+    KitStatusBar* ParentStatusBar() const;
+
+    _COORD_* solvePoint = nullptr;
+    int solveCount = 0;
+    GraphFunction* solveFunctions[kSolveListSize] = {};
+    unsigned char* solveCode = nullptr;
+    GraphCursor* cursor = nullptr;
 
 private:
     void DestroyPicture();
