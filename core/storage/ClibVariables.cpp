@@ -16,8 +16,9 @@ namespace {
 bool emptyFolder(const void* folder) { return static_cast<const unsigned char*>(folder)[0] == 0; }
 
 // The stored form of a system variable's name, or false. The answer
-// depends on the name alone; the answers for a few recent names are kept,
-// as a running program asks about the same names at every turn of a loop.
+// depends on the name alone; the answers for recent names are kept, as a
+// running program asks about the same names at every turn of a loop. In 64
+// slots every one-letter name has a slot of its own.
 bool systemName(void* nameBuffer, char* stored) {
     struct Known {
         int (*check)(const char*, char*) = nullptr;
@@ -25,12 +26,12 @@ bool systemName(void* nameBuffer, char* stored) {
         char stored[9] = {};
         bool system = false;
     };
-    thread_local Known known[8];
+    thread_local Known known[64];
     char name[9] = {};
     mcs::name8(nameBuffer, reinterpret_cast<unsigned char*>(name));
     uint64_t word;
     std::memcpy(&word, name, 8);
-    Known& k = known[(word * 0x9E3779B97F4A7C15ull) >> 61];
+    Known& k = known[(word * 0x9E3779B97F4A7C15ull) >> 58];
     const auto check = coreHooks().SysVarCheck;
     if (k.check != check || std::memcmp(k.name, name, 9) != 0) {
         std::memset(k.stored, 0, 9);

@@ -10,10 +10,7 @@
 
 using namespace mcs;
 
-MCSState& mcsState() {
-    static MCSState state;
-    return state;
-}
+constinit MCSState g_mcsState;
 
 void MCSForgetFolderIndex() { mcsState().indexBlock = nullptr; }
 
@@ -101,28 +98,8 @@ void BMCSAllocInitial() {
 
 void BMCSAllocAllFree() { BMCSAllocInitial(); }
 
-unsigned char* QtMCSAddAddress(uint32_t address) {
-    if (!block() || address - topAddress() > MCS_TOTAL_SIZE)
-        return nullptr;
-    return hostPtr(address);
-}
-
 void* QtMCSAddAddressCk(uint32_t address, void* hostPointer, int flag) {
     return flag ? static_cast<void*>(QtMCSAddAddress(address)) : hostPointer;
-}
-
-int QtIsPCexePointer(const void* slot) {
-    return block() && slot == block() + MCS_HDR_PC_SLOT ? 1 : 0;
-}
-
-unsigned char* QtMCSAddAddressEx(void* slot) {
-    if (!slot)
-        return nullptr;
-    if (QtIsPCexePointer(slot))
-        return QtMCSAddAddress(hdrWord(MCS_HDR_PC_SLOT));
-    unsigned char* p;
-    std::memcpy(&p, slot, sizeof p);
-    return p;
 }
 
 unsigned char* MCSGetMCSTopAddress() { return block(); }

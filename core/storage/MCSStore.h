@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 constexpr uint32_t MCS_TOP_ADDRESS = 0x8CF80000;
 constexpr uint32_t MCS_TOTAL_SIZE = 0x80000;
@@ -111,7 +112,11 @@ struct MCSState {
     unsigned char* indexBlock = nullptr;
     unsigned char folderIndex[MCS_FOLDER_INDEX_SLOTS] = {};
 };
-MCSState& mcsState();
+// The process's one state of main memory (MCSStore.cpp), read through an
+// inline accessor: a running program asks for its position at every step.
+// It has constant members only, so it is set before any code runs.
+extern MCSState g_mcsState;
+inline MCSState& mcsState() { return g_mcsState; }
 // Empties the folder index; main memory's own changes call it, and so must
 // code that writes folder records or a whole block in place.
 void MCSForgetFolderIndex();
@@ -127,13 +132,33 @@ void BMCSAllocAllFree();
 
 // Host pointer of a device address of the active block; null for an address
 // outside the block (its end included).
-unsigned char* QtMCSAddAddress(uint32_t address);
+// (These three are inline: a running program reads its position through
+// them several times a statement.)
+inline unsigned char* QtMCSAddAddress(uint32_t address) {
+    const MCSState& st = mcsState();
+    const uint32_t offset = address - st.topAddress;
+    return st.block && offset <= MCS_TOTAL_SIZE ? st.block + offset : nullptr;
+}
 void* QtMCSAddAddressCk(uint32_t address, void* hostPointer, int flag);
-int QtIsPCexePointer(const void* slot);
+inline int QtIsPCexePointer(const void* slot) {
+    const unsigned char* blk = mcsState().block;
+    return blk && slot == blk + MCS_HDR_PC_SLOT ? 1 : 0;
+}
 // The program counter held in a slot: a device address when the slot is the
 // header's program-counter slot (null when it does not lie in the block),
 // otherwise the host pointer stored in the slot.
-unsigned char* QtMCSAddAddressEx(void* slot);
+inline unsigned char* QtMCSAddAddressEx(void* slot) {
+    if (!slot)
+        return nullptr;
+    if (QtIsPCexePointer(slot)) {
+        uint32_t address;
+        std::memcpy(&address, slot, sizeof address);
+        return QtMCSAddAddress(address);
+    }
+    unsigned char* p;
+    std::memcpy(&p, slot, sizeof p);
+    return p;
+}
 
 unsigned char* MCSGetMCSTopAddress();
 uint32_t MCSGetMCSTotalSize();
