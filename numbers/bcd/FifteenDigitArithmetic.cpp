@@ -5,6 +5,8 @@
 namespace {
 
 using bcd::Acc;
+using bcd::bcdAdd16;
+using bcd::bcdSub16;
 
 // Packed BCD numbers of 32 digits as two words, for the exact product.
 struct Bcd32 {
@@ -112,7 +114,7 @@ struct Ordinary {
     bool negative;
 };
 
-bool readOrdinary(const obcd* x, Ordinary* out) {
+inline bool readOrdinary(const obcd* x, Ordinary* out) {
     uint64_t bytes;
     std::memcpy(&bytes, x->b, 8);
     const uint64_t digits = __builtin_bswap64(bytes);
@@ -143,10 +145,6 @@ void storeOrdinary(obcd* x, uint64_t digits, uint16_t word) {
     obcd_setexpword(x, word);
 }
 
-} // namespace
-
-namespace bcd {
-
 // The digit loop of the product adds the multiplicand times each digit of
 // the multiplier, from d23 up, shifting one digit out between additions;
 // since a shifted-out digit only ever drops a fraction, the loop ends with
@@ -154,8 +152,10 @@ namespace bcd {
 // 15-digit mantissas m1 and m2 that is floor(m1 x m2 / 10^6), here the
 // exact 30-digit product less its last six digits: the same loop in two
 // halves that run side by side (the low eight digits of m2 and the high
-// seven, each keeping the digits it shifts out), added at the end.
-Acc product15(Acc m1, Acc m2) {
+// seven, each keeping the digits it shifts out), added at the end. Kept
+// here, beside the rounded product that inlines it (the public name would
+// be reached through the library's symbol table).
+inline Acc productOf15(Acc m1, Acc m2) {
     const uint64_t a = static_cast<uint64_t>(m1 >> 32);
     const uint64_t b = static_cast<uint64_t>(m2 >> 32);
     uint64_t tab[10];
@@ -187,6 +187,12 @@ Acc product15(Acc m1, Acc m2) {
     const Bcd32 p = bcdAdd32(lower, upper);
     return static_cast<Acc>(p.hi) << 40 | p.lo >> 24;
 }
+
+} // namespace
+
+namespace bcd {
+
+Acc product15(Acc m1, Acc m2) { return productOf15(m1, m2); }
 
 // Restoring division of two 15-digit mantissas: both carry eight zero
 // guard digits, and so does every remainder (a difference of multiples of
@@ -250,7 +256,7 @@ bool mulRounded15(obcd* a, const obcd* b) {
     Ordinary x, y;
     if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
         return false;
-    Acc p = product15(static_cast<Acc>(x.digits) << 32, static_cast<Acc>(y.digits) << 32);
+    Acc p = productOf15(static_cast<Acc>(x.digits) << 32, static_cast<Acc>(y.digits) << 32);
     // A carry into the tens (about as likely as not) shifts one digit.
     const bool carry = nibbleOf(p, 0) != 0;
     p >>= 4 * carry;
