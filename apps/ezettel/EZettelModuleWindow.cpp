@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/ezettel/EZettelSelect.h"
 #include "apps/ezettel/MCSVariable.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "cas/kernel/CasEnvironment.h"
@@ -42,6 +43,10 @@ EZettelModuleWindow::EZettelModuleWindow(KitRect rect, QDModuleWindow* parent, Q
     if (!document) SetDocument(new EZettelDocument());
     QD_init_system();
     SetScrollMode(ScrollVerticalAuto);
+    // The selection across rows is an invisible child; it goes with the
+    // window's children.
+    selection = new EZettelSelect(this);
+    Add(selection, 0);
     InsertNewObject(EZettelDocument::KindText, false, nullptr);
     if (KitThing* row = GetFirst()) defaultFocus = GetMathWindow(row);
     EZettelDocument::OldBetaFile(false);
@@ -236,7 +241,7 @@ KitRect EZettelModuleWindow::ChildrenBoundBox() const {
     KitRect box(static_cast<short>(clientRect.left + 3), clientRect.top, static_cast<short>(clientRect.left + 3),
                 clientRect.top);
     for (KitThing* c = first; c; c = c->next) {
-        if (c->type == kScrollBarType) continue;
+        if (c->type == kScrollBarType || c == selection) continue;
         box.left = std::min(box.left, c->fullRect.left);
         box.top = std::min(box.top, c->fullRect.top);
         box.right = std::max(box.right, c->fullRect.right);
@@ -445,76 +450,4 @@ void EZettelModuleWindow::RemoveProgressWindow() { progress.CloseProgressWindow(
 void EZettelModuleWindow::OnAddToFrame() {
     QDModuleWindow::OnAddToFrame();
     UpdateModeIndicators();
-}
-
-unsigned short EZettelModuleWindow::Message(const KitMessage& m) {
-    switch (m.type) {
-    case MsgStart:
-        OnStart();
-        break;
-    case MsgQuit:
-        OnQuit(true);
-        break;
-    case MsgStore:
-        OnQuit(false);
-        break;
-    case MsgGainFocus: {
-        const unsigned short r = QDModuleWindow::Message(m);
-        // Keys belong in a row: the focus goes on to the row that had it.
-        if (Presentation() && Presentation()->inputThing == this) {
-            KitThing* target = FindDocumentObject(defaultFocus) ? defaultFocus : nullptr;
-            if (!target)
-                if (KitThing* row = GetFirst()) target = GetMathWindow(row);
-            if (target) MoveFocusTree(target);
-        }
-        return r;
-    }
-    case MsgPointerDown:
-    case MsgPointerUp:
-        if (KitThing* row = FindDocumentObject(GetMessageLocation(m))) SetFocus(row, false);
-        return 0;
-    case MsgParentResized:
-        PositionChildren(true, false, 0);
-        return KitThing::Message(m);
-    case MathMsgResized:
-        if (Screen()) Screen()->BeginDraw(this);
-        PositionChildren(true, true, 0);
-        if (Screen()) Screen()->EndDraw();
-        return 0;
-    case MathMsgContentsChanged:
-        SetDirtyDocument();
-        break;
-    case MsgKeyDown:
-        if (m.data == 606 || m.data == 607) {
-            // Up and down move between rows.
-            KitThing* row = GetSingleSelected();
-            KitThing* to = row ? (m.data == 607 ? GetNext(row) : GetPrevious(row)) : nullptr;
-            if (to) SetFocus(to, true);
-            return 0;
-        }
-        break;
-    case MsgFileNew:
-        OnFileNew();
-        return 0;
-    case MsgFileOpen:
-        ExecuteFileDialog(0);
-        UpdateModeIndicators();
-        return 0;
-    case MsgFileSave:
-        ExecuteFileDialog(1);
-        return 0;
-    case MsgSaveButton:
-        ExecuteFileDialog(2);
-        UpdateModeIndicators();
-        return 0;
-    case MsgReload:
-        OnReload();
-        return 0;
-    case MsgClearAll:
-        if (!IsEmptyDocument() && OverwriteIsOK()) OnClearAll();
-        return 0;
-    default:
-        break;
-    }
-    return QDModuleWindow::Message(m);
 }

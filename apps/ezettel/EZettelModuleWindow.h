@@ -7,7 +7,10 @@
 //
 // Its operations are split by theme: layout, lookup and focus
 // (EZettelModuleWindow.cpp), inserting and removing rows with undo grouping
-// (EZettelRows.cpp), files and the automatic save (EZettelFiles.cpp).
+// (EZettelRows.cpp), files and the automatic save (EZettelFiles.cpp), the
+// message table (EZettelMessages.cpp), menus, toolbar and indicators
+// (EZettelMenus.cpp), multi-row selection (EZettelSelect.cpp), hot links
+// and rich-text output (EZettelHotLinks.cpp).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +22,16 @@
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class CLinearMathObject;
+class EZettelContainer;
+class EZettelHotlinkWindowQD;
+class EZettelMathWindowQD;
+class EZettelSelect;
+class EZettelTextWindowQD;
 class KitThingVisitor;
+class MathWindowQD;
+class QDDropDownButton;
+class QDMultiButton;
+class RTFHandler;
 class QDReadFile;
 class QDUndoGroup;
 class QDUndoThing;
@@ -48,13 +60,57 @@ public:
     // Commands: a menu item with id k sends 128 + 16 k + 8.
     enum : unsigned short {
         MsgStore = 45,
+        MsgTextMathButton = 1448,  // 'R'
+        MsgTextMathButton2 = 1592, // '['
+        MsgCutCommand = 16552,
+        MsgCopyCommand = 16568,
+        MsgPasteCommand = 16584,
+        MsgDeleteLine = 16600,
+        MsgSelectAll = 16616,
+        MsgClearAll = 16632,
+        MsgBoldBasic = 16696,
+        MsgBoldOn = 16712,
+        MsgBoldDisabled = 16728,
+        MsgSaveButton = 16744,
         MsgFileNew = 16760,
         MsgFileOpen = 16776,
         MsgFileSave = 16792,
-        MsgSaveButton = 16744,
-        MsgClearAll = 16632,
-        MsgReload = 40296,
+        MsgFileNewAlias = 30760,
+        MsgEvaluate = 35352,
+        MsgTextRowEnter = 35368,
+        MsgInsertStripOfType = 36952,
+        MsgEvaluateAll = 36984,
+        MsgInsertMathRow = 37000,
+        MsgInsertTextRow = 37064,
+        MsgInsertGeometryLink = 37080,
+        MsgFullScreen = 37096,
+        MsgClearAllVariables = 38552,
+        MsgEvaluateRow = 38776,
         MsgOpenStrip = 40136,
+        MsgReload = 40296,
+        MsgStripHelp = 40312,
+        MsgOpenStripWithHelp = 40328,
+        MsgPatchFileFormat = 41736,
+        MsgDecimalOn = 41960,
+        MsgDecimalOff = 41976,
+    };
+    // Notifications.
+    enum : unsigned short {
+        MsgSettingChanged = 3841,
+        MsgCheckOpenStrip = 3882,
+        MsgOutOfMemory = 3886,
+        MsgDocumentRequest = 3861,
+        MsgStripDocumentReplaced = 3914,
+    };
+    // Menu and toolbar ids the indicators change.
+    enum : unsigned short {
+        IdStripHelpItem = 2511,
+        IdTextMathButton = 2302,
+        IdStripButton = 2301,
+        IdDecimalOn = 2614,
+        IdDecimalOff = 2615,
+        IdBasicFont = 1035,
+        IdBoldFont = 1036,
     };
     // OnFile's actions and answers.
     enum : int { ActionOpen = 1002, ActionSaveAs = 1006 };
@@ -79,7 +135,13 @@ public:
     void Resize(KitRect r) override;
     void GetVScrollInfo(KitScrollInfo* info) override;
     void OnAddToFrame() override;
+    void OnRemoveFromFrame() override;
     void AddStatusBarFields(KitStatusBar*) override {}
+    KitStatusBar* CreateStatusBar() override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+    void AddUI() override;
+    void OnDataChanged() override;
+    int OutputToRTF(RTFHandler& handler) override;
 
     EZettelDocument* Document() const { return static_cast<EZettelDocument*>(GetDocument()); }
 
@@ -104,7 +166,9 @@ public:
     KitThing* GetCurrentFocus() const;
     KitThing* GetSingleSelected() const;
     KitThing* GetSelected() const { return GetSingleSelected(); }
-    bool IsMultiSelect() const { return false; }
+    // True while rows are selected across rows.
+    bool IsMultiSelect() const;
+    EZettelSelect* Selection() const { return selection; }
     KitThing* GetSelectedInput() const;
     bool IsEmptyDocument() const;
     int RowCount() const;
@@ -139,7 +203,9 @@ public:
     void SetDirtyDocument() { windowFlags = static_cast<unsigned char>((windowFlags | FlagModified) & ~FlagAutoSaveNotNeeded); }
     bool IsModified() const { return (windowFlags & FlagModified) != 0; }
     void UpdateLockedFlag();
-    void UpdateModeIndicators() {}
+    // The status bar's lock mark and CAS modes, and the toolbar's row
+    // indicators for the focused row.
+    void UpdateModeIndicators();
     int FlagsFromSystem();
     int FlagsToSystem();
 
@@ -186,6 +252,59 @@ public:
     void NullUndo();
     QDUndoGroup* UndoGroup() const { return undoGroup; }
 
+    // ---- menus, toolbar and indicators (EZettelMenus.cpp) ---------------------------
+    // A strip-menu signal inserts that strip, opened, as one undo step;
+    // false for any other message.
+    bool InsertMenuClick(unsigned short type);
+    // The strip type a strip-menu signal inserts; 0 for any other message.
+    static unsigned short StripTypeOfSignal(unsigned short type);
+    void ChangeObjectIndicator(KitThing* mathWindow);
+    void ChangeFormatIndicator(KitThing* mathWindow);
+
+    // ---- multi-row selection (EZettelSelect.cpp) -----------------------------------
+    void SelectAll();
+    void StartSelection();
+    void EndSelection() {}
+
+    // ---- hot links and rich-text output (EZettelHotLinks.cpp) ---------------------------
+    void UpdateHotlink(KitThing* row, bool undo);
+    void AddTextMathWindowLines(RTFHandler& handler, EZettelTextWindowQD* row);
+
+    // ---- row editing, evaluation, clipboard and strips -----------------------------
+    // The message table routes to these; until their own files land they are
+    // stand-ins (EZettelPendingCommands.cpp).
+    unsigned short KeyMessage(const KitMessage& m);
+    unsigned short PenMessage(const KitMessage& m);
+    void BackspaceKey();
+    void DeleteKey();
+    void EnterKey();
+    void MoveVertical(bool up);
+    void MoveHorizontal(bool left);
+    void Page(int direction, int divisor);
+    bool MergeAdjacent(KitThing* first, KitThing* second, bool needCursor, bool undo);
+    int ChangeObject(int kind);
+    void ToggleFont(KitThing* row);
+    unsigned short PasteMessage(const KitMessage& m);
+    unsigned short EditMessage(const KitMessage& m);
+    int EvaluateSheet(KitThing* start, bool single, bool resetModes);
+    void UpdateDecimalDisplay();
+    void OnEvaluate(KitThing* source);
+    void OnEvaluateRow();
+    void OnDecimalButton();
+    void OnSettingsChanged(int setting);
+    // The selected rows as a new worksheet on the frame's clipboard; false
+    // when no copy could be made.
+    bool CopyRowsToClipboard(KitThing* first, KitThing* last);
+    void OpenContainer(EZettelContainer* strip);
+    void OpenContainerWithHelp(EZettelContainer* strip);
+    void CheckOpenContainer();
+    void FullScreen();
+    void PatchFileFormat();
+    void OnAddStripHelp();
+    void OnStripDocumentReplaced(const KitMessage& m);
+    // The old-format question, asked once after such a worksheet was read.
+    void AskOldFormat();
+
     // ---- files and the automatic save -------------------------------------------------------
     bool LoadLast(bool flash);
     int SaveLast(bool flash);
@@ -207,11 +326,25 @@ public:
     uint16_t undoNesting = 0;
     uint16_t lastStripType = 0;
     UniversalProgressWindow progress;
+    EZettelSelect* selection = nullptr;
+    // Toolbar buttons the indicators change; null until the toolbar is built.
+    QDMultiButton* decimalButton = nullptr;
+    QDMultiButton* boldButton = nullptr;
+    QDMultiButton* textMathButton = nullptr;
+    QDDropDownButton* stripButton = nullptr;
 
 private:
     // Loads a stream that exists and reads cleanly into the window; the
     // worksheet is unchanged otherwise. The stream's error code.
     int readInto(QDReadFile& file);
+    // One undo step around a command.
+    template <class F> void undoable(F&& f) {
+        BeginUndo();
+        f();
+        EndUndo();
+    }
+    void redrawWindow();
+    void setCASModeCommand(unsigned short type);
     void showNotFound();
     KitThing* fitNewRow(KitThing* row);
 };
