@@ -9,6 +9,7 @@
 #pragma once
 
 #include "mathedit/windows/SelectVisitor.h"
+#include "toolkit/kit/KitInputState.h"
 #include "toolkit/kit/KitThing.h"
 
 class EZettelModuleWindow;
@@ -65,12 +66,12 @@ private:
 };
 
 // The selection as an undo step saw it: restoring it highlights the rows
-// again.
-class EZettelSelectState {
+// again. It is what the selection answers when asked for its input state
+// (message 51), as every focused thing answers.
+class EZettelSelectState : public KitInputState {
 public:
     explicit EZettelSelectState(EZettelSelect* selection);
-    virtual ~EZettelSelectState() = default;
-    virtual void Restore();
+    void Restore() override;
     virtual EZettelSelectState* Clone() const;
 
     EZettelSelect* selection;

@@ -1,6 +1,7 @@
 #include "apps/ezettel/EZettelUndo.h"
 
 #include "apps/ezettel/EZettelModuleWindow.h"
+#include "apps/ezettel/EZettelSelect.h"
 #include "apps/main/LinkableMathWindow.h"
 #include "apps/shared/TextToMath.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -12,9 +13,13 @@
 
 EZettelUndoState::EZettelUndoState(EZettelModuleWindow* w) : window(w) { EndUndo(); }
 
+EZettelUndoState::~EZettelUndoState() { delete focusState; }
+
 EZettelModuleWindow* EZettelUndoState::Window() const { return static_cast<EZettelModuleWindow*>(window.Get()); }
 
 void EZettelUndoState::Clear() {
+    delete focusState;
+    focusState = nullptr;
     focus = nullptr;
     modified = false;
     hadScrollBar = false;
@@ -26,6 +31,13 @@ void EZettelUndoState::EndUndo() {
     client = w->clientRect;
     modified = w->IsModified();
     focus = w->GetCurrentFocus();
+    delete focusState;
+    focusState = nullptr;
+    if (KitThing* f = focus.Get()) {
+        KitMessage ask(MsgSaveInputState, f, w);
+        ask.pointer = &focusState;
+        f->Message(ask);
+    }
     w->CheckAutoScroll();
     hadScrollBar = w->clientRect.right < w->fullRect.right - 1;
     if (hadScrollBar) w->GetVScrollInfo(&scroll);
@@ -41,9 +53,17 @@ void EZettelUndoState::BeginUndo() {
     w->PositionChildren(true, false, 0);
     if (w->CheckScrollBar()) w->PositionChildren(true, false, 0);
     if (hadScrollBar) w->ResetVScroll(scroll);
-    // The focus goes back only to a row's math window still in the sheet.
-    if (KitThing* f = focus.Get())
-        if (KitThing* row = w->FindDocumentObject(f)) w->SetFocus(row, true);
+    // The focus goes back to a row's math window still in the sheet, or to
+    // the selection across rows, with the state it had.
+    if (KitThing* f = focus.Get()) {
+        KitThing* row = w->FindDocumentObject(f);
+        if (row) w->SetFocus(row, true);
+        if (row || f == static_cast<KitThing*>(w->Selection())) {
+            if (!row) w->MoveFocusTree(f);
+            if (focusState) focusState->Restore();
+            w->ChangeObjectIndicator(f);
+        }
+    }
     Clear();
     w->UpdateModeIndicators();
     if (w->IsVisible()) w->Draw();

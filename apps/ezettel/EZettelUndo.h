@@ -6,6 +6,7 @@
 
 #include "core/QDString.h"
 #include "mathedit/windows/MathStateQD.h"
+#include "toolkit/kit/KitInputState.h"
 #include "toolkit/kit/KitRect.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitThingRef.h"
@@ -17,14 +18,16 @@ class EZettelModuleWindow;
 class KitThing;
 class MathWindowQD;
 
-// The window's view around a step: the modified flag, the focused thing and
-// the scroll position. The begin marker restores on its next Undo, the end
-// marker captures, and the two alternate.
+// The window's view around a step: the modified flag, the focused thing with
+// its input state (a selection across rows, a row's cursor) and the scroll
+// position. The begin marker restores on its next Undo, the end marker
+// captures, and the two alternate.
 class EZettelUndoState : public QDUndoThing {
 public:
     enum : unsigned char { MarkerNew = 4, MarkerRestores = 2, MarkerCaptures = 3 };
 
     explicit EZettelUndoState(EZettelModuleWindow* window);
+    ~EZettelUndoState() override;
     void Undo() override;
     bool HasOwner() override { return false; }
     void Release() override { Clear(); }
@@ -41,6 +44,8 @@ private:
 
     KitThingRef window;
     KitThingRef focus;
+    // What the focused thing answered when asked for its input state; owned.
+    KitInputState* focusState = nullptr;
     KitRect client;
     KitScrollInfo scroll;
     bool modified = false;
