@@ -29,12 +29,13 @@ public:
     void ResizeToPrintableWidth(KitThing* thing) override;
     int PrintableWidth() const override { return printableWidth; }
     int PrintableHeight() const override { return printableHeight; }
+    bool StripsAsPictures() const override { return pictureMode != 0; }
 
     void SetPrintableSize(const KitRect& r);
     void AddScreenSection(BufferScreen& screen, const KitRect& r);
     void AddFormatData(const std::vector<FormatData>& runs);
     // A calculator text with format markers as one paragraph.
-    void AddFormattedText(const std::string& text);
+    void AddFormattedText(const std::string& text) override;
     void AddUnicodeText(const std::wstring& text);
     void ConvertUnicodeCharToRTF(wchar_t c);
     void AddNewLine();

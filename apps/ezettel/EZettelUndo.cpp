@@ -197,7 +197,7 @@ void EZettelUndoHotlink::Undo() {
     if (object.IsValidObject()) link->SetMathObject(object, true);
     link->hasSelection = 0;
     if (link->status & KitThing::StatusCurrent) link->SetCursorLocationToTextIndex(link->GetRawText(false).CharCount(), true);
-    // The link follows the restored content without a record of its own.
-    link->UpdateLinkExpression();
     text = now;
+    // The link follows the restored content without a record of its own.
+    if (auto* w = static_cast<EZettelModuleWindow*>(window.Get())) w->UpdateHotlink(row.Get(), false);
 }

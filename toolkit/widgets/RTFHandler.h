@@ -3,6 +3,8 @@
 // drawn off screen as a picture. The shell's writer implements it.
 #pragma once
 
+#include <string>
+
 class KitThing;
 
 class RTFHandler {
@@ -19,4 +21,10 @@ public:
     // Printable page size in screen pixels (0: none set).
     virtual int PrintableWidth() const = 0;
     virtual int PrintableHeight() const = 0;
+    // A printout shows a worksheet's strips and text lines as pictures; a
+    // copy for the clipboard writes them as text.
+    virtual bool StripsAsPictures() const { return false; }
+    // A text of the calculator's character set as one block of formatted
+    // runs (raised, lowered, symbol and bold stretches kept).
+    virtual void AddFormattedText(const std::string&) {}
 };
