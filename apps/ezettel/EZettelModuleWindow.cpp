@@ -4,6 +4,7 @@
 
 #include "apps/ezettel/EZettelSelect.h"
 #include "apps/ezettel/MCSVariable.h"
+#include "apps/ezettel/eZetStatusBar.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/streams/QDFlashFiles.h"
@@ -420,6 +421,7 @@ void EZettelModuleWindow::UpdateLockedFlag() {
         windowFlags |= FlagLocked;
     else
         windowFlags = static_cast<unsigned char>(windowFlags & ~FlagLocked);
+    if (auto* bar = dynamic_cast<eZetStatusBar*>(statusBar)) bar->UpdateeZetStatus(locked);
 }
 
 int EZettelModuleWindow::FlagsFromSystem() {

@@ -170,6 +170,27 @@ TEST_F(Menus, StatusBarFieldsLockMarkAndAssistantWidth) {
     EXPECT_STREQ(bar->GetPrompt(10)->GetText(), " ");
 }
 
+// Guards the lock mark through the path a user takes: a worksheet opened
+// from a locked file shows it, one from an unlocked file does not.
+TEST_F(Menus, OpeningALockedFileShowsTheLockMark) {
+    auto* bar = dynamic_cast<eZetStatusBar*>(window->statusBar);
+    ASSERT_NE(bar, nullptr);
+    Type(window->GetFirst(), "kept");
+    ezwin::Dialog().answer = 1006;
+    ezwin::Dialog().name = "locked.EZE";
+    ezwin::Dialog().folder = "work.ZET";
+    Command(EZettelModuleWindow::MsgFileSave);
+    ASSERT_NE(FlashBytes("work.ZET\\locked.EZE"), "<missing>");
+    EXPECT_STREQ(bar->GetPrompt(10)->GetText(), " ");
+    ASSERT_EQ(flash.ChangeFile("work.ZET\\locked.EZE", 1), 0);
+    ezwin::IdleSteps().push_back(Press(1002));
+    Command(EZettelModuleWindow::MsgFileNew);
+    ezwin::Dialog().answer = 1002;
+    Command(EZettelModuleWindow::MsgFileOpen);
+    EXPECT_STREQ(bar->GetPrompt(10)->GetText(), "\xEE\x7B");
+    EXPECT_EQ(Texts(), std::vector<std::string>({"kept"}));
+}
+
 // Guards the status bar's mode commands: the CAS mode and its set-up flag
 // change together.
 TEST_F(Menus, ModeCommandsSetTheCASAndItsFlag) {
