@@ -36,21 +36,23 @@ protected:
         window->SetFocus(window->GetFirst(), false);
         Flush();
     }
-    // A pen drag as the pointer reaches the selection while it holds the
-    // pointer: down, one move, up.
-    void Drag(KitPoint from, KitPoint to, bool release = true) {
-        EZettelSelect* s = window->Selection();
-        KitMessage down(MsgPointerDown, s, s);
-        down.point = from;
-        Post(down);
-        KitMessage move(MsgPointerMove, s, s);
-        move.point = to;
-        Post(move);
-        if (!release) return;
-        KitMessage up(MsgPointerUp, s, s);
-        up.point = to;
-        Post(up);
+    // A pen drag as the host delivers it: down in a row, a first move
+    // inside it (the row starts its own selection), then through the
+    // points; the selection across rows starts when the pen leaves the row.
+    void Pen(unsigned short type, KitPoint p) {
+        KitMessage m(type);
+        m.point = p;
+        kit->queue->Push(&m);
+        Flush();
     }
+    void Drag(KitPoint from, std::initializer_list<KitPoint> through, bool release = true) {
+        Pen(MsgPointerDown, from);
+        Pen(MsgPointerMove, KitPoint(static_cast<short>(from.x + 1), from.y));
+        KitPoint last = from;
+        for (KitPoint p : through) Pen(MsgPointerMove, last = p);
+        if (release) Pen(MsgPointerUp, last);
+    }
+    void Drag(KitPoint from, KitPoint to, bool release = true) { Drag(from, {to}, release); }
     // A key as the window passes it on (to the selection while one is
     // active).
     void Key(unsigned short code) {
@@ -97,17 +99,17 @@ TEST_F(SelectionTest, DeleteAcrossRowsKeepsTheOuterPartsAndUndoesAsOneStep) {
     EXPECT_EQ(Texts(), after) << "a second Undo deletes again";
 }
 
-// Guards the hand-over: a drag that stays inside one row ends as that
-// row's own selection, not as a selection across rows.
-TEST_F(SelectionTest, DragInsideOneRowBecomesTheRowsOwnSelection) {
-    MakeRows({"alpha", "beta"});
+// Guards the hand-over: a drag that leaves its row and comes back to end
+// inside it ends as that row's own selection, not as one across rows.
+TEST_F(SelectionTest, DragBackIntoItsRowBecomesTheRowsOwnSelection) {
+    MakeRows({"alpha", "beta", "gamma"});
     KitThing* row = Rows()[1];
-    Drag(At(row, 0.1), At(row, 0.9));
+    Drag(At(row, 0.1), {At(Rows()[2], 0.5), At(row, 0.9)});
     EXPECT_FALSE(window->IsMultiSelect());
     MathWindowQD* w = EZettelModuleWindow::GetMathWindow(row);
     EXPECT_TRUE(w->hasSelection);
     EXPECT_EQ(kit->pm->inputThing, w);
-    EXPECT_EQ(Texts(), std::vector<std::string>({"alpha", "beta"}));
+    EXPECT_EQ(Texts(), std::vector<std::string>({"alpha", "beta", "gamma"}));
 }
 
 // Guards that a calculation and its result are selected together: a drag
@@ -222,7 +224,9 @@ TEST_F(SelectionTest, HoldingThePenBelowTheWindowScrollsIt) {
     const short top = first->fullRect.top;
     const KitPoint below(At(first, 0.5).x, static_cast<short>(window->clientRect.bottom + 5));
     const int timers = kit->queue->TimerCount();
-    Drag(At(first, 0.5), below, false);
+    // The first move out of the row starts the selection, the next one
+    // reaches it.
+    Drag(At(first, 0.5), {below, below}, false);
     EXPECT_EQ(kit->queue->TimerCount(), timers + 1) << "the drag runs its timer";
     EZettelSelect* s = window->Selection();
     KitMessage tick(MsgTimer, s, s, EZettelSelect::kTimer);
@@ -239,3 +243,4 @@ TEST_F(SelectionTest, HoldingThePenBelowTheWindowScrollsIt) {
 }
 
 } // namespace ezettel_select_tests
+
