@@ -13,6 +13,7 @@
 #include "core/streams/QDDocument.h"
 #include "toolkit/widgets/QDList.h"
 
+class CLinearMathObject;
 class EZettelContainer;
 class EZettelModuleWindow;
 class KitThing;
@@ -25,6 +26,8 @@ public:
     static constexpr int kMaxRows = 1000;
     // Free memory a row needs while it is read.
     static constexpr uint32_t kRowMemory = 7168;
+    // Free memory a row copied or pasted needs.
+    static constexpr int kPasteMemory = 22528;
     enum : unsigned char { KindMath = 'R', KindText = '[', KindStrip = '\\', KindHotLink = ']' };
     enum : unsigned short { MathRowMathId = 2201, TextRowMathId = 2202 };
 
@@ -68,6 +71,29 @@ public:
     static KitThing* GetDocumentObject(KitThing* thing);
     static bool IsRow(KitThing* thing);
 
+    // ---- copies, pastes and renderings (EZettelPaste.cpp) ----------------------
+    // A copy of the row (a strip copies as a text row with its caption), or
+    // null when memory is short or it cannot be made. With unselect the
+    // copy has nothing selected and no messages queued for it.
+    static KitThing* CloneDocumentObject(KitThing* row, bool unselect, int memory);
+    // A new worksheet owning copies of the rows first..last (null: the
+    // ends); with selectionOnly only the rows with a selection, each with
+    // the selected part. Null when a copy cannot be made.
+    EZettelDocument* Copy(KitThing* first, KitThing* last, bool selectionOnly);
+    // New rows in the window after the row (null: at the head), each a copy;
+    // false when the row limit or memory stopped the paste (the rows pasted
+    // so far stay). Text and math become text rows, one per line or
+    // paragraph; a math paste answers false only when a row was refused.
+    bool Paste(EZettelDocument* source, EZettelModuleWindow* window, KitThing* after);
+    bool Paste(QDString& text, EZettelModuleWindow* window, KitThing* after);
+    bool Paste(CLinearMathObject& object, EZettelModuleWindow* window, KitThing* after);
+    // The rows' linear texts joined by "\n", appended to text.
+    void AsString(QDString& text);
+    // The first row's content; object is unchanged without one.
+    void AsMathInput(CLinearMathObject& object);
+    // The non-empty rows' contents joined by carriage returns, unwrapped.
+    void AsMultilineMathInput(CLinearMathObject& object);
+
     // The flags become the document's and the calculator's; the status.
     int SetSystemFlags(const eZetSetupFlags& flags);
     const eZetSetupFlags& SystemFlags() const { return setupFlags; }
@@ -105,3 +131,8 @@ private:
     QDString folderName;
     eZetSetupFlags setupFlags;
 };
+
+// The first paragraph of a multi-line object, without the carriage return
+// that ends it; rest keeps what follows (empty when nothing does). Any other
+// object is one paragraph.
+CLinearMathObject PopParagraph(CLinearMathObject& rest);

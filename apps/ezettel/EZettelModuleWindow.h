@@ -19,6 +19,7 @@
 #include "apps/ezettel/eZetSetupFlags.h"
 #include "apps/storage/UniversalProgressWindow.h"
 #include "core/QDString.h"
+#include "toolkit/kit/QDGeometry.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class CLinearMathObject;
@@ -46,6 +47,8 @@ public:
     static constexpr int kMainMemoryReserve = 10239;
     static constexpr int kMaxRows = EZettelDocument::kMaxRows;
     static constexpr short kStripHeight = 34;
+    // Objects and characters a math row's window holds at most.
+    static constexpr short kRowMathLimit = 30720;
     // Past this running height rows are parked outside the window, so that
     // every coordinate stays a 16-bit one.
     static constexpr int kLayoutLimit = 32268;
@@ -270,24 +273,20 @@ public:
     void UpdateHotlink(KitThing* row, bool undo);
     void AddTextMathWindowLines(RTFHandler& handler, EZettelTextWindowQD* row);
 
-    // ---- row editing, evaluation, clipboard and strips -----------------------------
-    // The message table routes to these; until their own files land they are
-    // stand-ins (EZettelPendingCommands.cpp).
-    unsigned short KeyMessage(const KitMessage& m);
-    unsigned short PenMessage(const KitMessage& m);
-    void BackspaceKey();
-    void DeleteKey();
-    void EnterKey();
-    void MoveVertical(bool up);
-    void MoveHorizontal(bool left);
-    void Page(int direction, int divisor);
-    bool MergeAdjacent(KitThing* first, KitThing* second, bool needCursor, bool undo);
-    int ChangeObject(int kind);
-    void ToggleFont(KitThing* row);
-    unsigned short PasteMessage(const KitMessage& m);
-    unsigned short EditMessage(const KitMessage& m);
+    // ---- evaluation (EZettelEvaluate.cpp) --------------------------------------------------
+    // Evaluates the input rows from the one whose math window is start (the
+    // whole worksheet when start is no row's) with the previous result as
+    // "ans", stopping after one row with single and at the first failure;
+    // the cursor then goes to the next input row, made when needed. 0 when
+    // a row failed.
     int EvaluateSheet(KitThing* start, bool single, bool resetModes);
+    // One input row: its result shown in the result row below it, made or
+    // replaced; an empty row loses its result. Non-zero on success.
+    int EvaluateMathWindow(EZettelMathWindowQD* row);
+    // The current result row's numbers shown again after a setting changed.
     void UpdateDecimalDisplay();
+    // EXE in a row (the source is its math window), the evaluate-row and
+    // the decimal buttons, and a changed system setting.
     void OnEvaluate(KitThing* source);
     void OnEvaluateRow();
     void OnDecimalButton();
@@ -295,6 +294,57 @@ public:
     // The selected rows as a new worksheet on the frame's clipboard; false
     // when no copy could be made.
     bool CopyRowsToClipboard(KitThing* first, KitThing* last);
+
+    // ---- row editing (EZettelEditing.cpp) --------------------------------------------------
+    // Keys that reach the window: Backspace, Enter and Delete (one undo step
+    // each), the page and arrow keys. Always consumed.
+    unsigned short KeyMessage(const KitMessage& m);
+    // The pen outside the rows' own windows: focus to the row under it, and
+    // a drag from another row dropped into it.
+    unsigned short PenMessage(const KitMessage& m);
+    void BackspaceKey();
+    void DeleteKey();
+    void EnterKey();
+    void UpKey() { MoveVertical(true); }
+    void DownKey() { MoveVertical(false); }
+    void LeftKey() { MoveHorizontal(true); }
+    void RightKey() { MoveHorizontal(false); }
+    void PageUpKey() { Page(-1, 1); }
+    void PageDownKey() { Page(1, 1); }
+    // Joins two text or input rows into one (a math row joined with text
+    // becomes text); false when they cannot be joined.
+    bool MergeAdjacent(KitThing* first, KitThing* second, bool needCursor, bool undo);
+    // Enter in a text row: what follows the cursor goes to a new text row.
+    void SplitText(KitThing* row);
+    // Splits a text row at the cursor for an insertion; the row to insert
+    // after.
+    KitThing* SplitTextMathWindowTwoLines(KitThing* row, bool focus);
+    // The cursor's line (or the selection) of a text row becomes a math row
+    // between the text before and after it; the math row, or null.
+    KitThing* SplitTextMathWindow(KitThing* row, bool bySelection, bool focus);
+    // Edit > Delete Line in a text row; whether it acted.
+    bool DeleteTextMathWindow(KitThing* row);
+    // The text/math button: kind '[' makes the current math row text, 'R'
+    // the cursor's line of a text row math.
+    int ChangeObject(int kind);
+    void ToggleFont(KitThing* row);
+    void MoveVertical(bool up);
+    void MoveHorizontal(bool left);
+    void Page(int direction, int divisor);
+    unsigned short PasteMessage(const KitMessage& m);
+    // The row to paste after (a text row is split at its cursor).
+    KitThing* PrepareForPaste();
+    // Cut, copy and a paste of anything but rows, text or math: to the
+    // current row's math window as one undo step.
+    unsigned short EditMessage(const KitMessage& m);
+    bool DoDrop();
+    // The row's new content; on failure the text of CAS error 4 is shown
+    // instead and the answer is false.
+    bool SetMathWindow(MathWindowQD* window, CLinearMathObject math);
+    // A text row takes the text; a math row the text parsed as a result.
+    int ChangeMathWindow(KitThing* row, const QDString& text);
+
+    // ---- strips ------------------------------------------------------------------------------
     void OpenContainer(EZettelContainer* strip);
     void OpenContainerWithHelp(EZettelContainer* strip);
     void CheckOpenContainer();
@@ -347,6 +397,14 @@ private:
     void setCASModeCommand(unsigned short type);
     void showNotFound();
     KitThing* fitNewRow(KitThing* row);
+    KitThing* newOutputRow();
+    KitThing* textRowOf(const CLinearMathObject& object, const KitRect& rect);
+    KitThing* mathRowOf(const CLinearMathObject& object, const KitRect& rect);
+    // A one pixel high row's rectangle directly below the row.
+    KitRect rowRectBelow(KitThing* row) const;
+    // After a row was rebuilt: laid out, the scroll position back and the
+    // cursor at the screen point in the row.
+    void restoreView(const KitScrollInfo& scroll, const QDPoint& cursorAt, KitThing* row);
 };
 
 // The window's file dialog; tests answer it instead of running the dialog.

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr short kRowMathLimit = 30720;
-
 // Main memory keeps room for the strips' data; a failing query lets the
 // insertion go ahead.
 bool mainMemoryShort() {
@@ -379,11 +377,8 @@ void EZettelModuleWindow::DeleteMathWindow() {
         if (!IsTextMathWindow(row)) {
             if (KitThing* match = GetMatchingMathWindow(row)) DeleteObject(match, 0, 0, 1);
             DeleteObject(row, 1, 1, 1);
-        } else if (MathWindowQD* w = GetMathWindow(row)) {
-            // A text row loses the character at the cursor, as the delete
-            // key does; lines of text rows come with row editing.
-            KitMessage del(MsgKeyDown, w, this, 600);
-            w->Message(del);
+        } else {
+            DeleteTextMathWindow(row);
         }
         if (KitScreen* scr = Screen()) scr->Invalidate(clientRect);
     }

@@ -1,0 +1,142 @@
+// Evaluating the worksheet: EXE in an input row shows its result below it
+// and walks on through the rows below with the previous answer, the cursor
+// lands in the next input row, the decimal button evaluates one row, and a
+// failing row stops the walk.
+#include "EZettelWindowFixture.h"
+
+#include "apps/main/EZettelMathWindowQD.h"
+#include "cas/kernel/Modes.h"
+
+namespace ezettel_evaluate_tests {
+
+using ezwin::EZettelWindowTest;
+
+class Evaluate : public EZettelWindowTest {
+protected:
+    // A worksheet of rows given as kind and text: 'R' input, '=' result,
+    // '[' text.
+    void Sheet(std::vector<std::pair<char, const char*>> rows) {
+        window->DeleteAllMathWindow(true);
+        KitThing* after = nullptr;
+        for (auto [kind, text] : rows) {
+            KitThing* row = kind == '[' ? window->NewTextWindow(QDString(text))
+                                        : window->NewMathWindow(QDString(text), kind == '=' ? 1 : 0);
+            ASSERT_NE(row, nullptr);
+            window->InsertAfter(after, row, true, false);
+            after = row;
+        }
+        Flush();
+    }
+    // EXE in the row as the keyboard gives it: the row's math window sends
+    // its signal to the worksheet.
+    void Exe(KitThing* row) {
+        MathWindowQD* w = EZettelModuleWindow::GetMathWindow(row);
+        window->MoveFocusTree(w);
+        Flush();
+        KitMessage key(MsgKeyDown, w, nullptr);
+        key.SetKeyMessage(13);
+        Post(key);
+    }
+    // Kinds with result rows as '='.
+    std::string Shape() const {
+        std::string out;
+        for (KitThing* r : Rows()) out += EZettelModuleWindow::IsOutputMathWindow(r) ? '=' : static_cast<char>(r->type);
+        return out;
+    }
+};
+
+// Guards the main path: the result below the row, a new empty input row
+// after it with the cursor, and the whole evaluation one undo step.
+TEST_F(Evaluate, ExeShowsTheResultAndOpensANewInputRow) {
+    Sheet({{'R', "1/3+1/6"}});
+    Exe(Rows()[0]);
+    EXPECT_EQ(Shape(), "R=R");
+    EXPECT_EQ(Text(Rows()[1]), "((1)/(2))");
+    EXPECT_EQ(Text(Rows()[2]), "");
+    EXPECT_EQ(FocusedRow(), Rows()[2]);
+    EXPECT_TRUE(ezwin::Errors().empty());
+
+    frame->Message(KitMessage(EZettelApp::MsgUndo, frame, frame));
+    EXPECT_EQ(Shape(), "R");
+    EXPECT_EQ(Text(Rows()[0]), "((1)/(3))+((1)/(6))");
+}
+
+// Guards where the cursor goes: before a text row a new input row is put
+// between the result and the text, and an input row below takes the
+// cursor without a new row.
+TEST_F(Evaluate, TheNextInputRowIsMadeBeforeTextOrTaken) {
+    Sheet({{'R', "2+2"}, {'[', "note"}});
+    Exe(Rows()[0]);
+    EXPECT_EQ(Shape(), "R=R[");
+    EXPECT_EQ(FocusedRow(), Rows()[2]);
+    EXPECT_EQ(Text(Rows()[3]), "note");
+
+    Sheet({{'R', "2+2"}, {'[', "note"}, {'R', "3"}});
+    window->EvaluateSheet(EZettelModuleWindow::GetMathWindow(Rows()[0]), true, true);
+    EXPECT_EQ(Shape(), "R=R[R");
+}
+
+// Guards the walk: every input row below is evaluated with the result above
+// it as ans, so a change at the top runs through; an emptied row loses its
+// result and the walk goes on.
+TEST_F(Evaluate, TheWalkFeedsEachRowThePreviousResult) {
+    Sheet({{'R', "5"}, {'=', "1"}, {'R', "ans*2"}, {'=', "2"}, {'[', "text"}, {'R', ""}, {'=', "old"},
+           {'R', "ans+1"}});
+    Exe(Rows()[0]);
+    EXPECT_EQ(Shape(), "R=R=[RR=R");
+    const std::vector<std::string> texts = Texts();
+    EXPECT_EQ(texts[1], "5");
+    EXPECT_EQ(texts[3], "10");
+    EXPECT_EQ(texts[5], "") << "the emptied row kept no result";
+    EXPECT_EQ(texts[7], "11");
+    EXPECT_EQ(texts[8], "");
+    EXPECT_EQ(FocusedRow(), Rows()[8]);
+}
+
+// Guards the previous answer of a walk from the middle: the result above
+// the row, or 0 without one.
+TEST_F(Evaluate, AWalkFromTheMiddleStartsFromTheResultAbove) {
+    struct Case {
+        std::vector<std::pair<char, const char*>> rows;
+        size_t start;
+        const char* result;
+    };
+    const Case cases[] = {
+        {{{'R', "7"}, {'=', "7"}, {'[', "t"}, {'R', "ans+1"}}, 3, "8"},
+        {{{'[', "t"}, {'R', "ans+1"}}, 1, "1"},
+        {{{'R', "7"}, {'=', "3"}, {'R', "ans*10"}}, 2, "30"},
+    };
+    for (const Case& c : cases) {
+        Sheet(c.rows);
+        window->EvaluateSheet(EZettelModuleWindow::GetMathWindow(Rows()[c.start]), false, true);
+        ASSERT_GT(Rows().size(), c.start + 1);
+        EXPECT_EQ(Text(Rows()[c.start + 1]), c.result) << Text(Rows()[c.start]);
+    }
+}
+
+// Guards the decimal button: only the current row is evaluated again, in
+// the other mode; the rows below keep their results.
+TEST_F(Evaluate, TheDecimalButtonEvaluatesOnlyTheCurrentRow) {
+    alg_set_calc_mode(0);
+    Sheet({{'R', "1/4"}, {'=', "1/4"}, {'R', "ans*2"}, {'=', "old"}});
+    window->SetFocus(Rows()[0], false);
+    Command(EZettelModuleWindow::MsgDecimalOff);
+    EXPECT_EQ(static_cast<EZettelMathWindowQD*>(Rows()[0])->evalMode, EvalDecimal);
+    EXPECT_EQ(Text(Rows()[1]), "0.25");
+    EXPECT_EQ(Text(Rows()[3]), "old");
+    EXPECT_EQ(alg_get_calc_mode(), 0) << "the row's mode holds only for its own calculation";
+}
+
+// Guards the failure path: the row that fails stops the walk with the error
+// shown once; rows above keep their new results, rows below their old
+// ones, and no new row is made.
+TEST_F(Evaluate, AFailingRowStopsTheWalk) {
+    Sheet({{'R', "1+1"}, {'=', "old"}, {'R', "1/0+"}, {'R', "3"}, {'=', "older"}});
+    const int answer = window->EvaluateSheet(EZettelModuleWindow::GetMathWindow(Rows()[0]), false, true);
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>({"1+1", "2", "1/0+", "3", "older"}));
+    EXPECT_EQ(ezwin::Errors().size(), 1u);
+    EXPECT_EQ(FocusedRow(), Rows()[2]);
+}
+
+} // namespace ezettel_evaluate_tests
