@@ -364,13 +364,8 @@ int EZettelModuleWindow::ChangeObject(int kind) {
 
 void EZettelModuleWindow::ToggleFont(KitThing* row) {
     if (!row || IsMathControlWindow(row)) return;
-    MathWindowQD* w = nullptr;
-    if (IsContainerWindow(row)) {
-        if (auto* strip = dynamic_cast<EZettelContainer*>(row); strip && strip->caption)
-            w = strip->caption->GetMathWindow();
-    } else {
-        w = GetMathWindow(row);
-    }
+    // A strip's math window is its caption's.
+    MathWindowQD* w = GetMathWindow(row);
     if (!w) return;
     DrawBracket bracket(this);
     AddUndo(new EZettelUndoMathState(w));

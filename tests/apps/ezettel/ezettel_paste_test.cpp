@@ -4,6 +4,7 @@
 
 #include "apps/ezettel/EZettelClipboard.h"
 #include "apps/ezettel/EZettelContainer.h"
+#include "apps/main/EZettelMathWindowQD.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/VectoredCompoundLinearMathObject.h"
 #include "mathedit/windows/MultiLineMathInput.h"
