@@ -80,7 +80,7 @@ int EZettelModuleWindow::ChangeMathWindow(KitThing* row, const QDString& text) {
     } else {
         return 0;
     }
-    if (row->IsVisible()) row->Draw();
+    if (!walking && row->IsVisible()) row->Draw();
     return answer;
 }
 

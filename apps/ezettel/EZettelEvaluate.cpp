@@ -80,8 +80,11 @@ int EZettelModuleWindow::EvaluateMathWindow(EZettelMathWindowQD* row) {
             answer = set ? 1 : 0;
         }
     }
-    if (KitScreen* scr = Screen()) scr->Invalidate(fullRect);
-    if (IsVisible()) Draw();
+    // A walk through the worksheet draws once, at its end.
+    if (!walking) {
+        if (KitScreen* scr = Screen()) scr->Invalidate(fullRect);
+        if (IsVisible()) Draw();
+    }
     return answer;
 }
 
@@ -110,10 +113,16 @@ int EZettelModuleWindow::EvaluateSheet(KitThing* start, bool single, bool resetM
         }
         auto* row = static_cast<EZettelMathWindowQD*>(r);
         MathWindowQD* w = GetMathWindow(row);
-        if (GetCurrentFocus() != w) SetFocus(row, false);
+        // One row takes the focus; a walk leaves it where it is until the
+        // end (or the failing row, which takes it), so that the worksheet
+        // does not scroll through every row.
+        if (single && GetCurrentFocus() != w) SetFocus(row, false);
         if (resetModes) row->ResetEvalMode();
         last = row;
-        if (!EvaluateMathWindow(row)) {
+        walking = !single;
+        const int evaluated = EvaluateMathWindow(row);
+        walking = false;
+        if (!evaluated) {
             ok = false;
             break;
         }
@@ -123,7 +132,10 @@ int EZettelModuleWindow::EvaluateSheet(KitThing* start, bool single, bool resetM
         // The row's result (when it made one) is skipped with the row.
         r = GetNext(GetInsertAfterThing(row));
     }
-    if (!ok) return 0;
+    if (!ok) {
+        redrawAfterWalk(!single);
+        return 0;
+    }
 
     KitThing* focus = nullptr;
     if (!last) {
@@ -149,7 +161,14 @@ int EZettelModuleWindow::EvaluateSheet(KitThing* start, bool single, bool resetM
         PositionChildren(true, true, 0);
         CheckScrollBar();
     }
+    redrawAfterWalk(!single);
     return 1;
+}
+
+void EZettelModuleWindow::redrawAfterWalk(bool walked) {
+    if (!walked || !IsVisible()) return;
+    if (KitScreen* scr = Screen()) scr->Invalidate(fullRect);
+    Draw();
 }
 
 void EZettelModuleWindow::UpdateDecimalDisplay() {

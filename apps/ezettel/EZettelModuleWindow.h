@@ -398,6 +398,9 @@ private:
     void showNotFound();
     KitThing* fitNewRow(KitThing* row);
     KitThing* newOutputRow();
+    void redrawAfterWalk(bool walked);
+    // Set while a walk through the worksheet evaluates a row.
+    bool walking = false;
     KitThing* textRowOf(const CLinearMathObject& object, const KitRect& rect);
     KitThing* mathRowOf(const CLinearMathObject& object, const KitRect& rect);
     // A one pixel high row's rectangle directly below the row.
