@@ -155,4 +155,23 @@ TEST_F(Editing, ArrowKeysMoveBetweenRows) {
     EXPECT_EQ(CursorIndex(), 8);
 }
 
+// Guards bold text: the selection of a text row turns bold and back, each
+// one undo step; a math row is left alone.
+TEST_F(Editing, BoldTogglesInTextRowsOnly) {
+    Sheet({{'[', "word"}, {'R', "x"}});
+    MathWindowQD* w = Cursor(Rows()[0], 0);
+    w->SelectAll();
+    window->BeginUndo();
+    window->ToggleFont(Rows()[0]);
+    window->EndUndo();
+    EXPECT_TRUE(w->HasBoldFont());
+    Undo();
+    EXPECT_FALSE(EZettelModuleWindow::GetMathWindow(Rows()[0])->HasBoldFont());
+
+    MathWindowQD* math = Cursor(Rows()[1], 0);
+    math->SelectAll();
+    window->ToggleFont(Rows()[1]);
+    EXPECT_FALSE(math->HasBoldFont());
+}
+
 } // namespace ezettel_editing_tests

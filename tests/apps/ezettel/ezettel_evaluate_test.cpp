@@ -139,4 +139,25 @@ TEST_F(Evaluate, AFailingRowStopsTheWalk) {
     EXPECT_EQ(FocusedRow(), Rows()[2]);
 }
 
+// Guards that a result row that cannot be made is a failure, not a
+// success: in a full worksheet EXE on the last input row adds nothing,
+// answers 0 and asks for the memory message.
+TEST_F(Evaluate, AResultRowThatCannotBeMadeIsAFailure) {
+    Sheet({{'R', "6*7"}});
+    EZettelDocument* doc = window->Document();
+    KitThing* input = Rows()[0];
+    while (doc->RowCount() < EZettelModuleWindow::kMaxRows) {
+        KitThing* row = new EZettelTextWindowQD(window->DefaultObjectBox(), 0, 0);
+        doc->InsertBefore(input, row);
+        window->Add(row, 0);
+    }
+    kit->Drain();
+    EXPECT_EQ(window->EvaluateMathWindow(static_cast<EZettelMathWindowQD*>(input)), 0);
+    EXPECT_EQ(doc->RowCount(), EZettelModuleWindow::kMaxRows);
+    EXPECT_FALSE(EZettelModuleWindow::IsOutputMathWindow(window->GetNext(input)));
+    int memoryMessages = 0;
+    for (const KitMessage& m : kit->Drain()) memoryMessages += m.type == 3886;
+    EXPECT_GE(memoryMessages, 1);
+}
+
 } // namespace ezettel_evaluate_tests
