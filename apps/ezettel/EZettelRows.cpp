@@ -199,8 +199,9 @@ KitThing* EZettelModuleWindow::UndoableInsertNewObject(int kind, bool open) {
     KitThing* row = nullptr;
     {
         RowDrawPass bracket(this);
-        // After the current row (after its result, for an input row).
-        row = InsertNewObject(kind, open, GetSelected());
+        // After the current row (after its result, for an input row); in a
+        // text row at the cursor, which may split the row.
+        row = InsertNewObject(kind, open, SplitTextMathWindowTwoLines(GetSelected(), true));
     }
     EndUndo();
     if (IsVisible()) Draw();

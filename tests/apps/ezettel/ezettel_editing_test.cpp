@@ -155,6 +155,32 @@ TEST_F(Editing, ArrowKeysMoveBetweenRows) {
     EXPECT_EQ(CursorIndex(), 8);
 }
 
+// Guards Insert > Calculation Row in a text row: in the middle of its text
+// the row is split around the new row, at its start the new row goes
+// before it, at its end after it.
+TEST_F(Editing, ANewRowInATextRowGoesWhereTheCursorIs) {
+    struct Case {
+        int index;
+        std::string shape;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {3, "[[R[", {"top", "one", "", "two"}},
+        {0, "[R[", {"top", "", "onetwo"}},
+        {6, "[[R", {"top", "onetwo", ""}},
+    };
+    for (const Case& c : cases) {
+        Sheet({{'[', "top"}, {'[', "onetwo"}});
+        Cursor(Rows()[1], c.index);
+        Command(EZettelModuleWindow::MsgInsertMathRow);
+        EXPECT_EQ(Shape(), c.shape) << c.index;
+        EXPECT_EQ(Texts(), c.texts) << c.index;
+        EXPECT_TRUE(EZettelModuleWindow::IsInputMathWindow(FocusedRow())) << c.index;
+        Undo();
+        EXPECT_EQ(Texts(), std::vector<std::string>({"top", "onetwo"})) << c.index;
+    }
+}
+
 // Guards bold text: the selection of a text row turns bold and back, each
 // one undo step; a math row is left alone.
 TEST_F(Editing, BoldTogglesInTextRowsOnly) {

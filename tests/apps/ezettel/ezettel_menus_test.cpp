@@ -79,6 +79,8 @@ TEST_F(Menus, StripSignalsNameTheirStripTypes) {
 // it (sends Enter) instead of adding a row.
 TEST_F(Menus, InsertCommandsAddTheirRows) {
     Type(window->GetFirst(), "note");
+    // As after typing: the cursor at the end, so the row is not split.
+    EZettelModuleWindow::GetMathWindow(window->GetFirst())->SetCursorLocationToTextIndex(4, true);
     Command(EZettelModuleWindow::MsgInsertMathRow);
     EXPECT_EQ(Kinds(), "[R");
     EXPECT_EQ(FocusedRow(), Rows()[1]);
