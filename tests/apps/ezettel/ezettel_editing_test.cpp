@@ -181,6 +181,27 @@ TEST_F(Editing, ANewRowInATextRowGoesWhereTheCursorIs) {
     }
 }
 
+// Guards the page keys: Page Down moves the cursor one window height down
+// to the row there, brought on screen; Page Up comes back to the first row.
+TEST_F(Editing, PageKeysMoveByAWindowHeight) {
+    std::vector<std::pair<char, const char*>> rows(60, {'[', "line"});
+    Sheet(rows);
+    Cursor(Rows()[0], 2);
+    const int height = window->clientRect.bottom - window->clientRect.top + 1;
+    const int rowHeight = Rows()[1]->fullRect.top - Rows()[0]->fullRect.top;
+    Key(605);
+    KitThing* to = FocusedRow();
+    ASSERT_NE(to, Rows()[0]);
+    const std::vector<KitThing*> all = Rows();
+    const int index = static_cast<int>(std::find(all.begin(), all.end(), to) - all.begin());
+    EXPECT_NEAR(index * rowHeight, height, rowHeight) << "one window height further down";
+    const KitRect cursor = EZettelModuleWindow::GetMathWindow(to)->GetCursorRect();
+    EXPECT_GE(cursor.top, window->clientRect.top);
+    EXPECT_LE(cursor.bottom, window->clientRect.bottom + 1) << "on screen, to the pixel";
+    Key(604);
+    EXPECT_EQ(FocusedRow(), Rows()[0]);
+}
+
 // Guards bold text: the selection of a text row turns bold and back, each
 // one undo step; a math row is left alone.
 TEST_F(Editing, BoldTogglesInTextRowsOnly) {
