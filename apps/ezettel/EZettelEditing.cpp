@@ -198,9 +198,11 @@ bool EZettelModuleWindow::MergeAdjacent(KitThing* first, KitThing* second, bool 
 void EZettelModuleWindow::EnterKey() {
     if (!InsertMemoryCheck(false)) return;
     KitThing* row = GetSingleSelected();
-    if (IsTextMathWindow(row)) SplitText(row);
-    // Hot-link rows update their link; math rows evaluate through their
-    // own signal.
+    // Math rows evaluate through their own signal.
+    if (IsTextMathWindow(row))
+        SplitText(row);
+    else if (row && row->type == EZettelDocument::KindHotLink)
+        UpdateHotlink(row, true);
 }
 
 void EZettelModuleWindow::SplitText(KitThing* row) {

@@ -192,7 +192,11 @@ void EZettelModuleWindow::OnEvaluate(KitThing* source) {
 
 void EZettelModuleWindow::OnEvaluateRow() {
     BeginUndo();
-    if (KitThing* input = GetSelectedInput()) EvaluateSheet(GetMathWindow(input), true, true);
+    KitThing* row = GetSingleSelected();
+    if (row && row->type == EZettelDocument::KindHotLink)
+        UpdateHotlink(row, true);
+    else if (KitThing* input = GetSelectedInput())
+        EvaluateSheet(GetMathWindow(input), true, true);
     EndUndo();
 }
 

@@ -85,11 +85,14 @@ TEST_F(SelectionTest, DeleteAcrossRowsKeepsTheOuterPartsAndUndoesAsOneStep) {
 
     Key(600);
     EXPECT_FALSE(window->IsMultiSelect());
-    // The two cut rows stay apart until rows can be joined.
+    // The two cut rows are joined: what was left of alpha, then what was
+    // left of gamma.
     const std::vector<std::string> after = Texts();
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_TRUE(IsPrefix(after[0], "alpha")) << after[0];
-    EXPECT_TRUE(IsSuffix(after[1], "gamma")) << after[1];
+    ASSERT_EQ(after.size(), 1u);
+    bool joined = false;
+    for (size_t i = 1; i < after[0].size(); ++i)
+        joined = joined || (IsPrefix(after[0].substr(0, i), "alpha") && IsSuffix(after[0].substr(i), "gamma"));
+    EXPECT_TRUE(joined) << after[0];
     EXPECT_TRUE(window->IsModified());
 
     Undo();
