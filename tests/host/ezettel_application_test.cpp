@@ -1,9 +1,12 @@
 // The interactive-document application end to end: the whole program
 // offscreen, eZettel opened from the launcher, a word typed at the desktop's
 // keyboard into the worksheet's row and read off the LCD, and the worksheet
-// back after the program was quit and started again.
+// back after the program was quit and started again; a calculation row
+// inserted from the Insert menu, evaluated by EXE, its result drawn below it
+// and taken back by Edit > Undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
 namespace ezettel_application_test {
@@ -55,7 +59,43 @@ bool RowShows(const QImage& lcd, const KitRect& row, const char* word) {
            LcdShowsText(lcd, row, word, MathFontOfRole(MathFontRole));
 }
 
-using EZettelApplication = host_test::OffscreenProgram;
+// The longest run of dark pixels on one line of the LCD inside r.
+int LongestInkRun(const QImage& lcd, const KitRect& r) {
+    int best = 0;
+    for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, lcd.height() - 1); ++y) {
+        int run = 0;
+        for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, lcd.width() - 1); ++x) {
+            run = qGray(lcd.pixel(x, y)) < 96 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+std::string Describe(const View& v) {
+    std::string out = v.worksheet ? "rows:" : "no worksheet";
+    for (const std::string& t : v.texts) out += " [" + t + "]";
+    return out;
+}
+
+class EZettelApplication : public host_test::OffscreenProgram {
+protected:
+    void pickMenu(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        tap(p);
+    }
+    // Waits until the worksheet holds exactly these rows.
+    View waitForRows(const std::vector<std::string>& texts) {
+        View v;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return IsInKitIdleFunction() == 1 && v.texts == texts;
+        })) << Describe(v);
+        return v;
+    }
+};
 
 TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -81,6 +121,38 @@ TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
         return IsInKitIdleFunction() == 1 && v.worksheet && v.texts == std::vector<std::string>({"hello"});
     })) << (v.worksheet ? "the worksheet holds " + std::to_string(v.texts.size()) + " rows" : "no worksheet");
     EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && RowShows(lcd(), Read().rects[0], "hello"); }));
+}
+
+// Guards the calculation road: Insert > Calculation Row gives an input row,
+// 1/3+1/6 typed at the desktop's keys and EXE show the fraction 1/2 in a
+// result row below it, drawn on the LCD, with an empty input row after it;
+// Edit > Undo takes the evaluation back.
+TEST_F(EZettelApplication, ACalculationRowShowsItsResultAndUndoTakesItBack) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().worksheet; }));
+
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calculation Row"));
+    waitForRows({"", ""});
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_3, "3"}, {Qt::Key_Plus, "+"},
+                {Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_6, "6"}};
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    const std::string input = "1/3+1/6";
+    waitForRows({"", input});
+
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    const View v = waitForRows({"", input, "((1)/(2))", ""});
+    ASSERT_EQ(v.rects.size(), 4u);
+    // The fraction is drawn in the result row: its bar is a run of ink.
+    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && LongestInkRun(lcd(), v.rects[2]) >= 5; }));
+
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));
+    waitForRows({"", input});
 }
 
 } // namespace ezettel_application_test
