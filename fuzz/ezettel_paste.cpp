@@ -4,15 +4,16 @@
 // made from them are pasted into a worksheet whose cursor (and selection)
 // sits anywhere in one of its rows; the worksheet must keep its row list and
 // its children in step, stay within 1000 rows, and hold no line break in a
-// text row pasted from text. The result is then copied whole to the rows'
-// clipboard item, rendered as text, math and multi-line math, pasted once
-// more as rows, and the last step undone and redone.
+// text row pasted from text. The result is then written as rich text (for
+// the clipboard or as a printout), copied whole to the rows' clipboard item,
+// rendered as text, math and multi-line math, pasted once more as rows, and
+// the last step undone and redone.
 //
 // Byte 0: bits 0-1 the way in (text pasted by the worksheet, text on the
 // clipboard and Edit > Paste, a stored math object pasted, a worksheet of
 // rows on the clipboard and Edit > Paste); bit 2 selects in the focused row
 // from the cursor to its end; bits 3-7 the cursor's text index. Byte 1: the
-// row that has the focus. The rest: the text, the stored object, or the
+// row that has the focus (bit 7: rich text as a printout). The rest: the text, the stored object, or the
 // rows (chunks split at 0xFF, each a text row, a math row of its text or a
 // text row holding the stored object its bytes read as, by its first byte).
 #include <cstdlib>
@@ -35,13 +36,32 @@
 #include "mathedit/windows/MathWindowQD.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/RTFHandler.h"
 
 namespace {
 
 constexpr unsigned short kMemoryMessage = 3886;
+
+// A rich-text writer that takes what it is given and lets it go.
+class DiscardingRTF : public RTFHandler {
+public:
+    explicit DiscardingRTF(bool printout) : printout(printout) {}
+    void AddLeftAlignment() override {}
+    void AddRightAlignment() override {}
+    void AddKitThing(KitThing* thing) override { delete thing; }
+    void ResizeToPrintableWidth(KitThing*) override {}
+    int PrintableWidth() const override { return printout ? 300 : 0; }
+    int PrintableHeight() const override { return printout ? 400 : 0; }
+    bool StripsAsPictures() const override { return printout; }
+    void AddFormattedText(const std::string&) override {}
+
+private:
+    bool printout;
+};
 
 EZettelModuleWindow* gWindow = nullptr;
 EZettelApp* gFrame = nullptr;
@@ -123,8 +143,17 @@ void checkRows() {
 bool hasLineBreak(KitThing* row) {
     MathWindowQD* w = EZettelModuleWindow::GetMathWindow(row);
     if (!w) return false;
+    // The second byte of a two-byte character may be any byte.
     const std::string text = w->GetRawText(false).Text();
-    return text.find('\n') != std::string::npos || text.find('\r') != std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (KitTextThing::IsMBCSChar(c)) {
+            ++i;
+            continue;
+        }
+        if (c == 10 || c == 13) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -194,6 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (way == 0)
         for (KitThing* r = gWindow->GetFirst(); r; r = gWindow->GetNext(r))
             if (std::find(before.begin(), before.end(), r) == before.end() && hasLineBreak(r)) std::abort();
+
+    {
+        DiscardingRTF rtf((data[1] & 0x80) != 0);
+        gWindow->OutputToRTF(rtf);
+    }
 
     // The worksheet copied whole and rendered as the clipboard gives it.
     EZettelDocument* copy = gWindow->Document()->Copy(nullptr, nullptr, false);
