@@ -10,8 +10,8 @@
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/PicturePlotStatusBar.h"
 #include "apps/shared/Q2dFileIO.h"
-#include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
@@ -128,7 +128,7 @@ void PicturePlotGraphModuleWindow::DestroyPicture() {
     pictureBitmap = nullptr;
 }
 
-KitStatusBar* PicturePlotGraphModuleWindow::CreateStatusBar() { return new EllipsisKitStatusBar(); }
+KitStatusBar* PicturePlotGraphModuleWindow::CreateStatusBar() { return new PicturePlotStatusBar(); }
 
 bool PicturePlotGraphModuleWindow::IsFullHeight(const KitRect& r) {
     const int H = KIT_VIRTUAL_YSIZE;

@@ -10,6 +10,7 @@
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graphics/SRegion.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDUndo.h"
@@ -21,6 +22,10 @@ class PPCalcGraph;
 class QDFloatSliderWindowMain;
 struct KitMessage;
 struct _COORD_;
+class KitBitmapButton;
+class QDDropDownButton;
+class gobject;
+struct KitMenuDescriptionML;
 class PicturePlotGeomWindow;
 class PicturePlotModuleWindow;
 struct KitBitmap;
@@ -63,6 +68,59 @@ public:
     // Closes the graph cursor: cursorState 0 (unless the variable slider
     // has it) and the cursor taken away.
     int CloseEvent(int, bool, bool);
+
+    // ---- messages, menus and toolbar (PicturePlotGraphMessages.cpp,
+    // PicturePlotGraphMenus.cpp)
+    unsigned short Message(const KitMessage& m) override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+    // The toolbar of the editing mode; RemoveUI takes the present mode's
+    // buttons off and MenuRedraw puts those of the application's mode on.
+    void AddUI() override;
+    void RemoveUI();
+    void MenuRedraw();
+    // Menu items enabled by the application's mode (all without one).
+    void DispEnableMenu();
+    // The "DispStat" check follows showStats.
+    void UpdateMenu();
+    // The drop-down that holds the id shows it (the view drop-down locked).
+    void LockButton(unsigned short id);
+    bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
+    void LockButton(QDDropDownButton* button, unsigned short index);
+    // 0 the view tools, 1 the plot button, else the trace button.
+    void SetLockedButton(int which);
+    // The buttons' part of entering the select mode.
+    void SetSelectModeButtons(bool lockSelect);
+    // "View Window": the dialog over the view's bounds, then the zoom.
+    void OnViewWindow();
+    // Without the sheet: "ERROR!" with message 2788 and true.
+    bool NeedsSheet();
+    // Button 2656: the sheet shown beside the graph (made when missing).
+    void ShowSheet();
+    bool FadeSliderShown() const { return fadeSlider != nullptr; }
+    // Keys: the arrows and EXE answer whether trace mode is on.
+    unsigned short OnKeyMessage(const KitMessage& m);
+    // The default set-up was made: graph style 2 and the initial view.
+    void OnDefaultSetup();
+
+    // ---- scatter, regressions, style and status (PicturePlotGraphCommands.cpp)
+    void MakeScatter();
+    void AfterSetGraph(bool removeRegressions, int style);
+    void MakeRegression(int kind);
+    QDString ComputationWarning();
+    void UpdateStatusFromSelection(bool enable);
+    void SetStatusbar(const char* text);
+    void ClearStatusBar(bool disable);
+    // The status names a selection (not "Need series selected"); an empty
+    // status is set to that text first.
+    bool bTupCheck();
+    void TapGraphColorSetting();
+    void ResetPlotColor(unsigned short colour);
+    void OnAxes();
+    void OnZoomToFit();
+    // The view zoomed to the region; false when the graph refuses it.
+    bool ZoomViewTo(const s_region& region);
+    // The selected curve or function deleted.
+    void DeleteSelected();
 
     PicturePlotGeomWindow* geomWindow = nullptr;
     gob_list objects;
@@ -135,6 +193,32 @@ public:
     unsigned char* solveCode = nullptr;
     GraphCursor* cursor = nullptr;
 
+    // Toolbar.
+    QDDropDownButton* viewButton = nullptr;
+    QDDropDownButton* regressionButton = nullptr;
+    KitBitmapButton* plotButton = nullptr;
+    KitBitmapButton* sheetButton = nullptr;
+    KitBitmapButton* editorButton = nullptr;
+    KitBitmapButton* traceButton = nullptr;
+    KitBitmapButton* axesButton = nullptr;
+    KitBitmapButton* tyButton = nullptr;
+    KitBitmapButton* txButton = nullptr;
+    KitBitmapButton* backButton = nullptr;
+    KitBitmapButton* stopButton = nullptr;
+    KitBitmapButton* nextButton = nullptr;
+    // 0 view tools, 1 plot button, 2 trace button.
+    int lockedTool = 0;
+    int traceOn = 0;
+    int closing = 0;
+    unsigned char warningShown = 0;
+    unsigned char plotAfterColour = 0;
+    unsigned char skipRedraw = 0;
+    // The fade slider while it is shown (its owner sets and clears it).
+    KitThing* fadeSlider = nullptr;
+
 private:
     void DestroyPicture();
+    // The select mode after a command (the buttons' part, and the graph
+    // view's mode).
+    void SelectModeAfterCommand() { SetSelectModeButtons(true); }
 };

@@ -1,0 +1,323 @@
+// What the picture-plot graph window draws over its points: the scatter
+// graph, regression curves and graph-function curves, the points' colour
+// and the axes style; the status field that names the selection or warns;
+// and the view-window command.
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "apps/charts/CGRegressionFunction.h"
+#include "apps/charts/SpreadGraphData.h"
+#include "apps/graph-app/ColorSettings.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PPViewWindowDialog.h"
+#include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/PicturePlotSetupBracket.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "runtime/ErrWin.h"
+#include "runtime/SystemState.h"
+#include "system/GeometrySetupFlags.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+constexpr int kErrorTitle = 340, kNeedSeries = 1494, kInsufficientData = 1499, kValuesIgnored = 1500;
+constexpr int kInvalidViewWindow = 359, kViewWindowHeading = 3174;
+constexpr int kStatCalculation = 53;
+constexpr unsigned short kRegressionColour = 0x633F;
+constexpr unsigned char kStatResultModule = 246;
+constexpr int kDefaultRows = 50;
+// The display bit of the styles with labelled axes.
+constexpr uint16_t kLabelledAxes = 0x0004;
+
+CachedSpreadGraphData* CachedOf(PPCalcGraph* g) {
+    if (!g || !g->data) return nullptr;
+    PCalcGraphData u = g->data->UnderlyingData();
+    PCalcGraphData basic = u ? u->BasicData() : PCalcGraphData();
+    return dynamic_cast<CachedSpreadGraphData*>(basic.Get());
+}
+
+// The chart layer's reduced-series rule: two separate ranges picked by
+// their kind and range flag.
+bool SeriesReduced(PPCalcGraph* g) {
+    return g && g->Type() == CalcGraph::TypeScatter && g->SplitAcrossSeries();
+}
+
+} // namespace
+
+// ---- status ------------------------------------------------------------------------------
+
+void PicturePlotGraphModuleWindow::SetStatusbar(const char* text) {
+    if (!text) return;
+    KitStatusBar* bar = statusBar;
+    if (!bar && parent)
+        bar = dynamic_cast<KitStatusBar*>(parent->FindThingOfType(KitStatusBar::TypeStatusBar));
+    if (bar) bar->SetTextField(1, text);
+}
+
+void PicturePlotGraphModuleWindow::ClearStatusBar(bool disable) {
+    if (statusBar) statusBar->SetTextField(1, "");
+    if (disable) statusOn = 0;
+}
+
+void PicturePlotGraphModuleWindow::UpdateStatusFromSelection(bool enable) {
+    if (enable) statusOn = 1;
+    warningShown = 0;
+    PPCalcGraph* g = GetCalcGraph();
+    const QDString caption = g ? g->SelectionDescription() : QDString();
+    if (!statusBar || !statusOn) return;
+    // An empty caption leaves no stale text behind.
+    statusBar->SetTextField(1, caption.ByteLength() > 0 ? caption.Text() : "");
+}
+
+bool PicturePlotGraphModuleWindow::bTupCheck() {
+    KitPrompt* field = statusBar ? statusBar->GetPrompt(1) : nullptr;
+    const char* shown = field ? field->GetText() : nullptr;
+    if (!shown || !*shown) {
+        SetStatusbar(GetLangText(kNeedSeries));
+        return false;
+    }
+    return std::strcmp(shown, GetLangText(kNeedSeries)) != 0;
+}
+
+QDString PicturePlotGraphModuleWindow::ComputationWarning() {
+    PPCalcGraph* g = GetCalcGraph();
+    const int code = g ? g->ComputationWarning() : 0;
+    QDString text;
+    switch (code) {
+    case 1:
+    // A last curve that could not be made says so in the status too.
+    case kInsufficientData: text = QDString(GetLangText(kInsufficientData)); break;
+    case 2: {
+        // "Values ≤ 0 ignored".
+        std::string s = GetLangText(kValuesIgnored);
+        s += "\xE5\xB3 0 ignored";
+        text = QDString(s.c_str());
+        break;
+    }
+    default: break;
+    }
+    if (text.ByteLength() > 0) warningShown = 1;
+    return text;
+}
+
+// ---- replacing the graph -----------------------------------------------------------------
+
+void PicturePlotGraphModuleWindow::MakeScatter() {
+    PPCalcGraph* g = GetCalcGraph();
+    if (!g || !g->data) return;
+    PCalcGraphData u = g->data->UnderlyingData();
+    u->SetIndependentRows(false);
+    u->FirstColumnSeparate(true);
+    u->PrepareData();
+    PPCalcGraph* scatter = u->NCols() < 2 ? static_cast<PPCalcGraph*>(new PPSingleColumnScatterCalcGraph(u, &objects))
+                                          : new PPScatterCalcGraph(u, &objects);
+    SetGraph(scatter);
+    scatter->SetLines(false);
+    AfterSetGraph(true, 2);
+}
+
+void PicturePlotGraphModuleWindow::AfterSetGraph(bool removeRegressions, int style) {
+    PPCalcGraph* g = GetCalcGraph();
+    if (!g || !geomWindow) return;
+    geomWindow->graphStyle = style;
+    geomWindow->UpdateStyle();
+    if (CachedSpreadGraphData* cached = CachedOf(g)) {
+        cached->CreatePrescaledUnMatchData(g->ButtonType());
+        cached->InitPrescaledColorData(g->ButtonType());
+        cached->PrepareData();
+    }
+    if (removeRegressions) g->RemoveRegressions();
+    ClearSelection();
+    ActivateUndo();
+    SelectModeAfterCommand();
+    UpdateMenu();
+    UpdateDocumentFromWindow();
+    FullRedraw();
+}
+
+// ---- regressions -------------------------------------------------------------------------
+
+void PicturePlotGraphModuleWindow::MakeRegression(int kind) {
+    PPCalcGraph* g = GetCalcGraph();
+    if (!g) return;
+    const bool allowed = g->SingleSeriesSelected() || g->NSeries() == 1 || SeriesReduced(g);
+    if (!allowed) {
+        SetStatusbar(GetLangText(kNeedSeries));
+    } else {
+        if (g->HasRegression(kind)) DeleteSelected();
+        if (!g->HasRegression(kind)) {
+            ClearStatusBar(true);
+            gobject* curve = g->AddRegression(kind, showStats != 0, kRegressionColour);
+            UpdateStatusFromSelection(true);
+            if (!curve || !curve->exists()) {
+                ErrorWindow(GetLangText(kErrorTitle), GetLangText(kInsufficientData), true);
+            } else if (curve->visible()) {
+                UpdateDocumentFromWindow();
+                ActivateUndo();
+                FullRedraw();
+                const QDString warning = ComputationWarning();
+                if (warning.ByteLength() > 0) SetStatusbar(warning.Text());
+                else UpdateStatusFromSelection(false);
+            } else {
+                // The statistics results beside the graph no longer follow it.
+                if (mainFrame)
+                    if (QDModuleWindow* other = mainFrame->OtherWindow(this))
+                        if (other->ModuleType() == kStatResultModule) SwitchStatResultLink(other, 0);
+                ErrWin(kStatCalculation, 0);
+            }
+        }
+    }
+    SelectModeAfterCommand();
+    UpdateMenu();
+}
+
+// ---- colours -----------------------------------------------------------------------------
+
+void PicturePlotGraphModuleWindow::TapGraphColorSetting() {
+    PPCalcGraph* g = GetCalcGraph();
+    QDSpreadSheetDocument* sheet = application ? application->Document() : nullptr;
+    if (!g) return;
+    CachedSpreadGraphData* cached = CachedOf(g);
+    ColorType colour;
+    const bool plotting = plotButton && plotButton->IsLocked();
+    if (plotting) plotAfterColour = 1;
+    else if (!bTupCheck()) {
+        if (application && application->mode == 3) savedFrame = frameIndex;
+        return;
+    }
+    const bool curve = g->CheckSelection();
+    int row = 0, series = 0;
+    unsigned short old = 0;
+    bool chosen = true;
+    if (curve) {
+        old = g->selectedCurveColour;
+        colour.Set(0, old);
+    } else {
+        if (plotting) series = 1;
+        else g->GetSelectionIndexes(row, series);
+        if (series == 0) {
+            SetStatusbar(GetLangText(kNeedSeries));
+            chosen = false;
+        } else if (cached) {
+            cached->SetPreColorSetting(row, series, colour);
+            old = colour.value;
+        }
+    }
+    if (chosen) {
+        auto* dialog = new QDColorSetting(&colour);
+        if (curve) dialog->Disable(3310, 3309, 3308, -1);
+        else dialog->Disable(3310, 3309, -1);
+        const unsigned short answer = dialog->ExecuteFlush(true, false);
+        delete dialog;
+        if (answer == 1002) {
+            // Full white is the picture's background: a point of it would vanish.
+            if (colour.value == 0xFFFF) colour.value = 0xFFFE;
+            if (sheet && sheet->SetUndoColor(old, curve, row, series, g, cached)) {
+                if (curve) g->ChengeSelection(colour.value);
+                else if (application) ResetPlotColor(colour.value);
+                FullRedraw();
+            }
+        } else if (IsVisible()) {
+            if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+            if (KitMessageQueue* q = MessageQueue()) {
+                KitMessage redraw(14, this, this, 0);
+                q->Push(&redraw);
+            }
+        }
+    }
+    if (plotAfterColour) {
+        // Plotting goes on once the colour is chosen.
+        SetLockedButton(1);
+        ClearStatusBar(false);
+        plotAfterColour = 0;
+    }
+    if (application && application->mode == 3) savedFrame = frameIndex;
+}
+
+void PicturePlotGraphModuleWindow::ResetPlotColor(unsigned short colour) {
+    PPCalcGraph* g = GetCalcGraph();
+    CachedSpreadGraphData* cached = CachedOf(g);
+    if (cached) {
+        const int rows = application ? application->rowLimit : kDefaultRows;
+        ColorType entry;
+        entry.Set(0, colour);
+        for (int i = 0; i < rows; ++i)
+            for (int column = 0; column < 3; ++column) cached->SetGraphColor(i, column, entry, nullptr);
+    }
+    if (application) application->plotColour = colour;
+}
+
+// ---- axes and zoom -----------------------------------------------------------------------
+
+void PicturePlotGraphModuleWindow::OnAxes() {
+    if (!geomWindow) return;
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(this);
+    {
+        const PicturePlotSetupBracket bracket(geomWindow->graphStyle);
+        geomWindow->OnGraphStyle();
+        PPCalcGraph* g = GetCalcGraph();
+        const int style = geomWindow->graphStyle;
+        if (g && (style == 0 || style == 3 || style == 4)) {
+            g->SetFlag(kLabelledAxes, style != 0);
+            SetGeometrySETUP_FLAG(5, style == 0 ? 2 : style == 3 ? 1 : 3);
+            UpdateMenu();
+        }
+        FullRedraw();
+    }
+    if (application) application->graphStyle = geomWindow->graphStyle;
+    if (s) s->EndDraw();
+}
+
+void PicturePlotGraphModuleWindow::OnZoomToFit() {
+    if (!geomWindow || !GetCalcGraph()) return;
+    geomWindow->OnZoomRestore();
+    UpdateDocumentFromWindow();
+}
+
+// ---- view window -------------------------------------------------------------------------
+
+void PicturePlotGraphModuleWindow::OnViewWindow() {
+    CalcBusyDispON();
+    SCReal xmin(viewWindow.xmin), xmax(viewWindow.xmax), ymin(viewWindow.ymin), ymax(viewWindow.ymax);
+    const SCReal before[4] = {xmin, xmax, ymin, ymax};
+    if (OnPPViewWindowDialog(0, kViewWindowHeading, &xmin, &xmax, &ymin, &ymax, fullHeight) != 1002) return;
+    if (xmin > xmax) std::swap(xmin, xmax);
+    if (ymin > ymax) std::swap(ymin, ymax);
+    if (xmin == before[0] && xmax == before[1] && ymin == before[2] && ymax == before[3]) return;
+    if (!geomWindow) return;
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(this);
+    CalcBusyDispON();
+    const bool zoomed = ZoomViewTo(s_region(xmin, ymin, xmax, ymax));
+    if (s) s->EndDraw();
+    if (zoomed) SetViewWindow();
+    else ErrorWindow(GetLangText(kErrorTitle), GetLangText(kInvalidViewWindow), true);
+}
+
+bool PicturePlotGraphModuleWindow::ZoomViewTo(const s_region& region) {
+    if (!geomWindow || !geomWindow->graph) return false;
+    geomWindow->Zoom(region);
+    return true;
+}
+
+void PicturePlotGraphModuleWindow::DeleteSelected() {
+    PPCalcGraph* g = GetCalcGraph();
+    if (!g) return;
+    g->SetCurrentSelection(selection.Get());
+    g->DeleteSelection();
+    ClearSelection();
+    UpdateDocumentFromWindow();
+    FullRedraw();
+}

@@ -1,0 +1,297 @@
+// The picture-plot graph window's message handler: the commands of its
+// menus and toolbar, the frame's notices and the keys.
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/PicturePlotSetupBracket.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
+constexpr unsigned short Checked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 9); }
+constexpr unsigned short Unchecked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 10); }
+
+constexpr unsigned short kMsgResize = 4, kMsgQuit = 6, kMsgDeactivate = 7, kMsgFocusGained = 16,
+                         kMsgFocusLost = 17, kMsgPointerEnter = 18, kMsgPointerExit = 19, kMsgKey = 31,
+                         kMsgReload = 44, kMsgActivate = 50, kMsgFormat = 66, kMsgSetting = 3841,
+                         kMsgViewChanged = 3849, kMsgClosing = 3881;
+constexpr unsigned short kDefaultSetupDone = 1907;
+constexpr int kGraphErrorTitle = 340, kNoSheet = 2788;
+
+// The regression commands and the kinds they add.
+struct RegressionCommand {
+    unsigned short id;
+    int kind;
+};
+constexpr RegressionCommand kRegressionCommands[] = {
+    {2281, 1}, {2282, 2}, {2283, 3}, {2284, 4},  {2286, 6},  {2288, 7},
+    {2287, 8}, {2303, 9}, {2304, 10}, {2305, 11}, {2306, 12},
+};
+
+// The frame's commands after which the graph goes back to selecting.
+constexpr unsigned short kFrameCommands[] = {1904, 1907, 1910, 1911, 1950, 1952, 1953};
+
+void Post(KitThing* target, KitThing* source, unsigned short type) {
+    if (KitMessageQueue* q = KitThing::MessageQueue()) {
+        KitMessage m(type, target, source, 0);
+        q->Push(&m);
+    }
+}
+
+} // namespace
+
+bool PicturePlotGraphModuleWindow::NeedsSheet() {
+    if (application) return false;
+    ErrorWindow(GetLangText(kGraphErrorTitle), GetLangText(kNoSheet), true);
+    return true;
+}
+
+unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
+    PQDModuleWindow self(this);
+    const PicturePlotSetupBracket bracket(geomWindow ? geomWindow->graphStyle : 2);
+    const unsigned short t = m.type;
+    // A command shows its item in the drop-down that holds it.
+    if ((status & StatusVisible) && !FadeSliderShown() && t >= 136)
+        LockButton(static_cast<unsigned short>((t - 136) / 16));
+
+    switch (t) {
+    // ---- the frame's notices
+    case kMsgResize: return QDModuleWindow::Message(m);
+    case kMsgQuit:
+    case kMsgReload:
+    case kMsgClosing:
+        UpdateDocumentFromWindow();
+        if (application) {
+            application->shownFrame = application->isMovie == 1 ? application->GetMaxCellRowAnd() : shownFrame;
+            if (application->mode == 1 || application->mode == 3) {
+                KitScreen* s = Screen();
+                if (s) s->BeginDraw(this);
+                RemoveUI();
+                application->mode = 0;
+                MenuRedraw();
+                SelectModeAfterCommand();
+                SetLockedButton(0);
+                if (description) LoadGraph(*description.Get(), true, false, false, true);
+                frameIndex = 0;
+                if (s) s->EndDraw();
+            }
+        }
+        DestroyPicture();
+        SetViewWindow();
+        closing = 1;
+        return QDModuleWindow::Message(m);
+    case kMsgDeactivate:
+        UpdateDocumentFromWindow();
+        ClearSelection();
+        CloseEvent(0, false, false);
+        SelectModeAfterCommand();
+        SetLockedButton(0);
+        return QDModuleWindow::Message(m);
+    case kMsgFocusGained:
+    case kMsgActivate:
+        if (!closing) {
+            UpdateMenu();
+            if (!plotAfterColour && !FadeSliderShown()) SelectModeAfterCommand();
+            if (geomWindow && geomWindow->worldWindow) {
+                KitScreen* s = Screen();
+                if (s) s->BeginDraw(this);
+                geomWindow->Zoom(s_region(SCReal(viewWindow.xmin), SCReal(viewWindow.ymin), SCReal(viewWindow.xmax),
+                                          SCReal(viewWindow.ymax)));
+                if (s) s->EndDraw();
+            }
+            DispEnableMenu();
+        }
+        return QDModuleWindow::Message(m);
+    case kMsgFocusLost:
+        UpdateDocumentFromWindow();
+        ClearSelection();
+        if (skipRedraw) skipRedraw = 0;
+        else if (IsVisible()) Draw();
+        return QDModuleWindow::Message(m);
+    case kMsgPointerEnter:
+    case kMsgPointerExit:
+        if (geomWindow) geomWindow->Message(m);
+        return 0;
+    case kMsgSetting:
+        if (m.data == kDefaultSetupDone) OnDefaultSetup();
+        return 0;
+    case kMsgViewChanged: SetViewWindow(); return 0;
+    case kMsgKey: return OnKeyMessage(m);
+    default: break;
+    }
+
+    switch (t) {
+    // ---- File
+    case Command(3000): // Open
+        if (NeedsSheet()) return 0;
+        Post(application, this, Command(3000));
+        SetLockedButton(0);
+        return 0;
+    case Command(3001): { // Save
+        if (NeedsSheet()) return 0;
+        const bool failed = application->OnFileSave();
+        SetLockedButton(0);
+        return failed ? 32 : 0;
+    }
+
+    // ---- Edit
+    case Command(2653): TapGraphColorSetting(); return 0;
+
+    // ---- View
+    case Command(1905): // View Window
+        if (NeedsSheet()) return 0;
+        SetViewWindow();
+        CloseEvent(0, false, false);
+        ClearStatusBar(false);
+        OnViewWindow();
+        if (!FadeSliderShown()) {
+            SelectModeAfterCommand();
+            SetLockedButton(0);
+        }
+        return 0;
+    case Command(3009): // Select
+        UpdateStatusFromSelection(false);
+        SelectModeAfterCommand();
+        SetLockedButton(0);
+        return 0;
+    case Command(3010): // Zoom Box
+        CloseEvent(0, false, false);
+        if (geomWindow) geomWindow->OnZoomBox();
+        SetLockedButton(0);
+        return 0;
+    case Command(3011): // Pan
+        CloseEvent(0, false, false);
+        if (geomWindow) geomWindow->OnPan();
+        SetLockedButton(0);
+        return 0;
+    case Command(3012): // Zoom In
+    case Command(3013): // Zoom Out
+        CloseEvent(0, false, false);
+        if (geomWindow) geomWindow->OnZoomFactor(t == Command(3012) ? -1 : 1);
+        SetViewWindow();
+        SelectModeAfterCommand();
+        SetLockedButton(0);
+        return 0;
+    case Command(3014): OnAxes(); return 0;
+
+    // ---- Graph
+    case Command(2255): // Scatter (from the chart layer)
+        if (PPCalcGraph* g = GetCalcGraph())
+            if (g->Type() != CalcGraph::TypeScatter) MakeScatter();
+        return 0;
+    case Checked(2302):
+    case Unchecked(2302):
+        showStats = t == Checked(2302) ? 1 : 0;
+        if (application) application->showStats = showStats;
+        return 0;
+    case Command(3016): // t-y
+    case Command(3017): // t-x
+        if (NeedsSheet()) return 0;
+        Post(application, this, t);
+        return 0;
+    case Command(3018): // Time Setting
+        if (NeedsSheet()) return 0;
+        Post(application, this, t);
+        SetLockedButton(0);
+        return 0;
+
+    // ---- toolbar
+    case Command(2656): ShowSheet(); return 0;
+    default: break;
+    }
+
+    for (const RegressionCommand& r : kRegressionCommands)
+        if (t == Command(r.id)) {
+            MakeRegression(r.kind);
+            SetLockedButton(0);
+            return 0;
+        }
+    for (unsigned short id : kFrameCommands)
+        if (t == Command(id)) {
+            CloseEvent(0, false, false);
+            if (!FadeSliderShown()) {
+                SelectModeAfterCommand();
+                SetLockedButton(0);
+            }
+            return QDModuleWindow::Message(m);
+        }
+    if (t == kMsgFormat) {
+        CloseEvent(0, false, false);
+        if (!FadeSliderShown()) {
+            SelectModeAfterCommand();
+            SetLockedButton(0);
+        }
+    }
+    return QDModuleWindow::Message(m);
+}
+
+unsigned short PicturePlotGraphModuleWindow::OnKeyMessage(const KitMessage& m) {
+    const auto k = static_cast<short>(m.data);
+    switch (k) {
+    case 13: return static_cast<unsigned short>(traceOn);
+    case 606:
+    case 607:
+    case 608:
+    case 609:
+        // The arrows never pass on.
+        return static_cast<unsigned short>(traceOn);
+    default: return QDModuleWindow::Message(m);
+    }
+}
+
+void PicturePlotGraphModuleWindow::OnDefaultSetup() {
+    if (geomWindow) {
+        geomWindow->graphStyle = 2;
+        geomWindow->UpdateStyle();
+    }
+    QuickZoom(viewWindow, kPresetInitial);
+    InitRangeSub(viewWindow);
+    fullHeight = IsFullHeight(fullRect) ? 1 : 0;
+    YViewWindowWiden2(viewWindow, 0, fullHeight ? 0 : 1, 0);
+    if (geomWindow)
+        geomWindow->Zoom(s_region(SCReal(viewWindow.xmin), SCReal(viewWindow.ymin), SCReal(viewWindow.xmax),
+                                  SCReal(viewWindow.ymax)));
+    SetViewWindow();
+}
+
+// ---- the sheet beside the graph ------------------------------------------------------------
+
+void PicturePlotGraphModuleWindow::ShowSheet() {
+    if (!mainFrame) return;
+    KitScreen* s = Screen();
+    if (application) {
+        if (s) s->BeginDraw(this);
+        mainFrame->ShowTopAndBottomWindows();
+        QDModuleWindow* active = mainFrame->ActiveWindow();
+        const KitRect full = QDMainFrame::FullAppRectangle();
+        const KitRect bottom = mainFrame->ActualBottomWindowRect();
+        if (active && active->fullRect == full && fullRect == bottom) mainFrame->SwapActiveWindows();
+        if (KitPresentationManager* pm = Presentation()) pm->MoveFocusTree(application);
+        mainFrame->Draw();
+        if (s) s->EndDraw();
+        UpdateMenu();
+        SetLockedButton(0);
+        return;
+    }
+    auto* sheet = new PicturePlotModuleWindow(mainFrame->AccompanyWindowRectangle(this), mainFrame,
+                                              folderName.ByteLength() ? folderName.Text() : nullptr,
+                                              fileName.ByteLength() ? fileName.Text() : nullptr, false);
+    application = sheet;
+    sheet->graphWindow = this;
+    mainFrame->AccompanyWindow(this, sheet, 0);
+    if (KitPresentationManager* pm = Presentation()) pm->MoveFocusTree(sheet);
+    sheet->OnDataChanged();
+    mainFrame->Draw();
+    UpdateMenu();
+    SetLockedButton(0);
+    Post(nullptr, this, Command(2657));
+}

@@ -1,0 +1,276 @@
+// The picture plot's x-y graph window: its menus and toolbar by mode, the
+// drop-downs that follow the commands, the commands that need the sheet,
+// the view-window dialog and the y-range conversion between the two graph
+// heights, and the status bar's slider field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PicturePlotFixture.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PPViewWindowDialog.h"
+#include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotStatusBar.h"
+#include "apps/shared/dialogs/QDValidateString.h"
+#include "numbers/CalArith.h"
+#include "numbers/CalRounding.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDRolloverButton.h"
+#include "toolkit/widgets/QDTabbedWindow.h"
+
+namespace {
+
+using namespace pptest;
+
+constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
+
+class PicturePlotGraphCommands : public PicturePlotWindow {
+protected:
+    PicturePlotGraphModuleWindow* Graph() { return window->graphWindow; }
+    void Send(unsigned short type) {
+        KitMessage m(type, Graph(), nullptr, 0);
+        kit->queue->Push(&m);
+        SetKitIdleHandler(RunStep);
+        kit->queue->Flush();
+        SetKitIdleHandler(kittest::failOnIdle);
+    }
+    KitMenuButton* MenuItem(unsigned short id) {
+        return Graph()->menuBar ? KitMenuEntryOf(Graph()->menuBar->Find(id, 1)) : nullptr;
+    }
+    // The toolbar's buttons left to right over both panes: a drop-down by
+    // its first item's id, a button by its id.
+    std::vector<unsigned short> Toolbar() {
+        std::vector<unsigned short> ids;
+        auto* toolbar = dynamic_cast<QDTabbedWindow*>(Graph()->uiWindow);
+        if (!toolbar) return ids;
+        for (QDTabbedPanel* pane : {toolbar->firstPane, toolbar->secondPane}) {
+            std::vector<KitThing*> buttons;
+            for (KitThing* t = pane ? pane->first : nullptr; t; t = t->next) buttons.push_back(t);
+            std::sort(buttons.begin(), buttons.end(),
+                      [](KitThing* a, KitThing* b) { return a->fullRect.left < b->fullRect.left; });
+            for (KitThing* t : buttons) {
+                if (auto* d = dynamic_cast<QDDropDownButton*>(t)) ids.push_back(d->items ? d->items[0].id : 0);
+                else ids.push_back(t->id);
+            }
+        }
+        return ids;
+    }
+    PPViewWindowDialog* ViewDialog() {
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* d = dynamic_cast<PPViewWindowDialog*>(t)) return d;
+        return nullptr;
+    }
+    // Types the four bounds into the open view-window dialog and presses
+    // the button.
+    void AnswerView(std::vector<const char*> bounds, unsigned short button) {
+        Steps().push_back([this, bounds, button] {
+            PPViewWindowDialog* d = ViewDialog();
+            ASSERT_NE(d, nullptr);
+            for (size_t i = 0; i < bounds.size() && i < 4; ++i)
+                if (bounds[i] && d->fields[i]) d->fields[i]->DataSet(bounds[i]);
+            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            kit->queue->Push(&press);
+        });
+    }
+    std::string World(int i) {
+        const s_region& v = Graph()->geomWindow->worldWindow->world;
+        const SCReal& r = i == 0 ? v.xmin : i == 1 ? v.xmax : i == 2 ? v.ymin : v.ymax;
+        return r.AsString().Text();
+    }
+};
+
+TEST_F(PicturePlotGraphCommands, EditingToolbarAndMenus) {
+    Start();
+    ASSERT_NE(Graph(), nullptr);
+    EXPECT_EQ(Toolbar(), (std::vector<unsigned short>{3009, 2655, 2656, 3015, 2281, 3019, 3014, 3016, 3017}));
+    ASSERT_NE(Graph()->menuBar, nullptr);
+    std::vector<std::string> bar;
+    for (KitThing* t = Graph()->menuBar->first; t; t = t->next)
+        if (KitMenuButton* b = KitMenuEntryOf(t); b && b->GetText() && *b->GetText()) bar.push_back(b->GetText());
+    for (const char* menu : {"File", "Edit", "View", "Graph"})
+        EXPECT_NE(std::find(bar.begin(), bar.end(), menu), bar.end()) << menu;
+    ASSERT_NE(MenuItem(2302), nullptr);
+    EXPECT_TRUE(MenuItem(2302)->IsChecked()) << "DispStat follows showStats";
+}
+
+// Which menu items each mode of the application leaves enabled.
+TEST_F(PicturePlotGraphCommands, MenuItemsFollowTheMode) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_NE(g, nullptr);
+    struct Case {
+        int mode, lockedTool, movie;
+        std::vector<unsigned short> on, off;
+    };
+    const Case cases[] = {
+        {0, 0, 0, {1039, 3060, 1027, 2281, 3018}, {3003, 3004, 3008}},
+        {0, 0, 1, {3003, 3004, 3008}, {}},
+        {0, 1, 0, {3000, 2653, 2306}, {3060, 3061, 3062, 3063, 1027, 1028, 1029}},
+        {1, 0, 1, {}, {1039, 3002, 3009, 2281, 3018}},
+        {2, 0, 0, {3002, 3846, 2653, 3009, 3014}, {1039, 3015, 2281, 1027}},
+        {3, 0, 1, {3002, 3010, 3012}, {3003, 3008, 3019, 2302}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " locked " + std::to_string(c.lockedTool));
+        window->mode = c.mode;
+        window->isMovie = c.movie;
+        g->lockedTool = c.lockedTool;
+        g->DispEnableMenu();
+        for (unsigned short id : c.on) {
+            ASSERT_NE(MenuItem(id), nullptr) << id;
+            EXPECT_TRUE(MenuItem(id)->IsEnabled()) << id;
+        }
+        for (unsigned short id : c.off) EXPECT_FALSE(MenuItem(id)->IsEnabled()) << id;
+    }
+    window->mode = 0;
+}
+
+// A command chosen from the menu shows its item in the drop-down that
+// holds it: the view tools stay pressed, a regression does not.
+TEST_F(PicturePlotGraphCommands, DropDownsFollowTheCommands) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_TRUE(g && g->viewButton && g->regressionButton);
+    Send(Command(3011));
+    EXPECT_EQ(g->viewButton->ButtonId(), 3011);
+    EXPECT_TRUE(g->viewButton->iconButton->IsRolloverLocked());
+    // Too few points: the regression is refused, its item shown all the same.
+    Send(Command(2303));
+    EXPECT_EQ(g->regressionButton->ButtonId(), 2303);
+    EXPECT_FALSE(g->regressionButton->iconButton->IsRolloverLocked());
+    EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR!/Insufficient Data"});
+
+    g->SetLockedButton(1);
+    EXPECT_TRUE(g->plotButton->IsLocked());
+    EXPECT_FALSE(g->viewButton->iconButton->IsRolloverLocked());
+    EXPECT_EQ(g->lockedTool, 1);
+    // While the fade slider is shown the buttons stay as they are.
+    KitThing slider(KitRect(0, 0, 1, 1), 0, 0);
+    g->fadeSlider = &slider;
+    g->SetLockedButton(0);
+    EXPECT_TRUE(g->plotButton->IsLocked());
+    g->fadeSlider = nullptr;
+    g->SetLockedButton(0);
+    EXPECT_FALSE(g->plotButton->IsLocked());
+}
+
+// A graph window without its sheet refuses the sheet's commands.
+TEST_F(PicturePlotGraphCommands, CommandsThatNeedTheSheet) {
+    Start();
+    auto* alone = new PicturePlotGraphModuleWindow(frame->fullRect, frame, nullptr, nullptr, true);
+    PQDModuleWindow hold(alone);
+    for (unsigned short id : {3000, 3001, 1905, 3016, 3018}) {
+        SCOPED_TRACE(id);
+        Errors().clear();
+        KitMessage m(Command(id), alone, nullptr, 0);
+        alone->Message(m);
+        EXPECT_EQ(Errors(),
+                  std::vector<std::string>{"ERROR!/The operation cannot be performed because there is no sheet."});
+    }
+    // The arrows never pass on: they answer whether trace mode is on.
+    for (unsigned short key : {606, 607, 608, 609, 13}) {
+        KitMessage m(31, alone, nullptr, key);
+        alone->traceOn = 1;
+        EXPECT_EQ(alone->Message(m), 1) << key;
+    }
+}
+
+// The view-window dialog refuses a first range under 1E-4 wide and a
+// minimum not below its maximum, and keeps the view; accepted bounds
+// become the view.
+TEST_F(PicturePlotGraphCommands, ViewWindowDialog) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_NE(g, nullptr);
+    const std::string before = World(0);
+    AnswerView({"0", "0.00005", "-1", "1"}, 1002);
+    AnswerView({"0", "1", "3", "3"}, 1002);
+    AnswerView({}, 1003);
+    Send(Command(1905));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"ERROR!/View Window value is out of range.",
+                                                  "ERROR!/Maximum value needs to be larger than minimum."}));
+    EXPECT_EQ(World(0), before) << "cancelled after refused entries";
+
+    Errors().clear();
+    AnswerView({"-2", "6", "-1", "3"}, 1002);
+    Send(Command(1905));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(World(0), "-2");
+    EXPECT_EQ(World(1), "6");
+    EXPECT_EQ(std::string(SCReal(g->viewWindow.xmax).AsString().Text()), "6");
+}
+
+// Converting a y range between the full-height (424 rows) and the
+// half-height (208 rows) graph keeps its centre and its step.
+TEST_F(PicturePlotGraphCommands, YRangeBetweenTheGraphHeights) {
+    struct Case {
+        const char *ymin, *ymax, *ydot;
+        int toHalf, recompute;
+        const char *lo, *hi;
+    };
+    const Case cases[] = {
+        {"-212", "212", "0", 1, 1, "-104", "104"},
+        {"-104", "104", "0", 0, 1, "-212", "212"},
+        {"-212", "212", "5", 1, 0, "-520", "520"},
+        {"0", "8", "0", 0, 1, "-4.153846154", "12.15384615"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ymin) + ".." + c.ymax);
+        _ViewWindow v{};
+        v.ymin = SCReal(QDString(c.ymin)).Value();
+        v.ymax = SCReal(QDString(c.ymax)).Value();
+        v.ydot = SCReal(QDString(c.ydot)).Value();
+        YViewWindowWiden2(v, 0, c.toHalf, c.recompute);
+        EXPECT_EQ(std::string(SCReal(v.ymin).AsString().Text()), c.lo);
+        EXPECT_EQ(std::string(SCReal(v.ymax).AsString().Text()), c.hi);
+    }
+    // Narrowing clamps what lies beyond 1E997 to the largest bounds kept.
+    _ViewWindow huge{};
+    huge.ymin = SCReal(QDString("-1")).Value();
+    huge.ymax = SCReal(QDString("1")).Value();
+    huge.ydot = SCReal(QDString("1")).Value();
+    Cal_shift_OBC(&huge.ydot, 996);
+    YViewWindowWiden2(huge, 0, 1, 0);
+    obcd limit = SCReal(QDString("9.99999999999992")).Value();
+    Cal_shift_OBC(&limit, 996);
+    EXPECT_EQ(SCReal(huge.ymax), SCReal(limit));
+    EXPECT_EQ(SCReal(huge.ymin), -SCReal(limit));
+    EXPECT_EQ(PPFullHeightRows(), 424);
+    EXPECT_EQ(PPHalfHeightRows(), 208);
+    KitSetVirtualSize(321, 529);
+    EXPECT_EQ(PPHalfHeightRows(), 209);
+    KitSetVirtualSize(320, 528);
+}
+
+// Showing the slider field twice leaves one message field and one slider
+// field; tapping the slider field without a slider only empties it.
+TEST_F(PicturePlotGraphCommands, StatusBarSliderField) {
+    Start();
+    auto* bar = dynamic_cast<PicturePlotStatusBar*>(Graph()->statusBar);
+    ASSERT_NE(bar, nullptr);
+    bar->SliderStatusBar(1, QDString("a=1"));
+    bar->SliderStatusBar(1, QDString("a=2"));
+    std::vector<std::pair<unsigned short, int>> fields;
+    for (KitThing* t = bar->first; t; t = t->next)
+        if (t->type == KitPrompt::TypePrompt) fields.emplace_back(t->id, t->fullRect.right - t->fullRect.left + 1);
+    EXPECT_EQ(fields, (std::vector<std::pair<unsigned short, int>>{{1, 202}, {6, 60}}));
+    EXPECT_STREQ(bar->GetPrompt(1)->GetText(), "a=2");
+    EXPECT_STREQ(bar->GetPrompt(6)->GetText(), PicturePlotStatusBar::kSliderText);
+    KitMessage tap(PicturePlotStatusBar::kSliderSignal, bar, nullptr, 0);
+    bar->Message(tap);
+    const char* emptied = bar->GetPrompt(6)->GetText();
+    EXPECT_TRUE(!emptied || !*emptied);
+    bar->SliderStatusBar(0, QDString());
+    EXPECT_NE(bar->GetPrompt(1), nullptr);
+}
+
+} // namespace
