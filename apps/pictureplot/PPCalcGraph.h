@@ -27,6 +27,19 @@ public:
     // Row i of the marker mask: bit (18 - j) set for a drawn pixel j.
     static uint32_t MarkerRow(int i);
 
+    // ---- regression curves (PPCalcGraphRegressions.cpp)
+    using CalcGraph::AddRegression;
+    // A fit of the kind over the selected or only series, drawn for the
+    // graph of mode (0 x-y, 1 t-x, 2 t-y); null when none can be made.
+    gobject* AddRegression(int kind, bool showResults, unsigned short colour, int mode);
+    // The copy of graph function py<number> (mode 3 with its object).
+    gobject* AddRegression(int kind, bool showResults, unsigned short colour, int mode, gobject* source,
+                           int number);
+    // Every curve fitted again for the graph "@PPMODE" names (none
+    // without it); a graph function's copy keeps its text.
+    void OnDataChanged(bool recompute) override;
+    void OnDataChanged(bool recompute, int mode);
+
     // A function graph is the only live object of the list.
     bool HasOnlyOneGraph();
     gobject* GetOnlyOneGraph();

@@ -158,7 +158,7 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind) {
         if (g->HasRegression(kind)) DeleteSelected();
         if (!g->HasRegression(kind)) {
             ClearStatusBar(true);
-            gobject* curve = g->AddRegression(kind, showStats != 0, kRegressionColour);
+            gobject* curve = g->AddRegression(kind, showStats != 0, kRegressionColour, 0);
             UpdateStatusFromSelection(true);
             if (!curve || !curve->exists()) {
                 ErrorWindow(GetLangText(kErrorTitle), GetLangText(kInsufficientData), true);
@@ -176,6 +176,26 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind) {
                         if (other->ModuleType() == kStatResultModule) SwitchStatResultLink(other, 0);
                 ErrWin(kStatCalculation, 0);
             }
+        }
+    }
+    SelectModeAfterCommand();
+    UpdateMenu();
+}
+
+void PicturePlotGraphModuleWindow::MakeRegression(int kind, gobject* function, int number) {
+    PPCalcGraph* g = GetCalcGraph();
+    if (!g || !function) return;
+    if (g->SingleSeriesSelected() || g->NSeries() == 1 || SeriesReduced(g)) {
+        gobject* curve = g->AddRegression(kind, showStats != 0, function->line_color, 3, function, number);
+        if (!curve || !curve->exists()) {
+            ErrorWindow(GetLangText(kErrorTitle), GetLangText(kInsufficientData), true);
+        } else if (curve->visible()) {
+            UpdateDocumentFromWindow();
+            ActivateUndo();
+            FullRedraw();
+            if (ComputationWarning().ByteLength() == 0) UpdateStatusFromSelection(false);
+        } else {
+            ErrWin(kStatCalculation, 0);
         }
     }
     SelectModeAfterCommand();

@@ -106,6 +106,8 @@ public:
     void MakeScatter();
     void AfterSetGraph(bool removeRegressions, int style);
     void MakeRegression(int kind);
+    // The curve of graph function py<number> for its function object.
+    void MakeRegression(int kind, gobject* function, int number);
     QDString ComputationWarning();
     void UpdateStatusFromSelection(bool enable);
     void SetStatusbar(const char* text);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PicturePlotFixture.h"
+#include "apps/charts/CGRegressionFunction.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PPViewWindowDialog.h"
@@ -16,6 +17,10 @@
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotStatusBar.h"
 #include "apps/shared/dialogs/QDValidateString.h"
+#include "apps/graph-app/ColorSettings.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "system/GeometrySetupFlags.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalRounding.h"
 #include "toolkit/kit/KitBitmapButton.h"
@@ -80,6 +85,24 @@ protected:
             KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
             kit->queue->Push(&press);
         });
+    }
+    // Rows 1..n of x and y, then the sheet tells its windows.
+    void Points(const std::vector<std::pair<const char*, const char*>>& rows) {
+        int r = 1;
+        for (const auto& [x, y] : rows) {
+            Put(r, 1, x);
+            Put(r, 2, y);
+            ++r;
+        }
+        window->Grid()->EvaluateSheet();
+        window->Document()->OnChangedData(window);
+        kit->queue->Flush();
+    }
+    std::vector<CGRegressionFunction*> Curves() {
+        std::vector<CGRegressionFunction*> out;
+        for (gobject* o : Graph()->objects.live())
+            if (auto* c = dynamic_cast<CGRegressionFunction*>(o)) out.push_back(c);
+        return out;
     }
     std::string World(int i) {
         const s_region& v = Graph()->geomWindow->worldWindow->world;
@@ -207,6 +230,94 @@ TEST_F(PicturePlotGraphCommands, ViewWindowDialog) {
     EXPECT_EQ(World(0), "-2");
     EXPECT_EQ(World(1), "6");
     EXPECT_EQ(std::string(SCReal(g->viewWindow.xmax).AsString().Text()), "6");
+}
+
+// Linear Reg from the menu fits the plotted points; asking again while that
+// curve is not selected adds nothing. A curve whose points are gone says
+// "Insufficient Data".
+TEST_F(PicturePlotGraphCommands, LinearRegressionOverThePoints) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_NE(g, nullptr);
+    Points({{"1", "3"}, {"2", "5"}, {"3", "7"}});
+    Send(Command(2281));
+    EXPECT_TRUE(Errors().empty());
+    ASSERT_EQ(Curves().size(), 1u);
+    EXPECT_TRUE(Curves()[0]->visible());
+    EXPECT_EQ(std::string(Curves()[0]->AsString().Text()), "2\xEE\x92x+1");
+    EXPECT_EQ(Curves()[0]->line_color, 0x633F);
+    EXPECT_TRUE(g->GetCalcGraph()->HasRegression(1));
+    EXPECT_FALSE(g->GetCalcGraph()->HasRegression(2));
+    EXPECT_EQ(g->regressionButton->ButtonId(), 2281);
+    Send(Command(2281));
+    EXPECT_EQ(Curves().size(), 1u);
+    EXPECT_FALSE(Exists("system", "SprdXLST"));
+
+    // The points move: the curve follows them.
+    Put(3, 2, "9");
+    window->Grid()->EvaluateSheet();
+    window->Document()->OnChangedData(window);
+    kit->queue->Flush();
+    EXPECT_NE(std::string(Curves()[0]->AsString().Text()), "2\xEE\x92x+1");
+    // Too few points left: the warning has its text.
+    for (int row : {2, 3}) window->Document()->SetCell(QDCellReference(row, 2), nullptr);
+    window->Grid()->EvaluateSheet();
+    window->Document()->OnChangedData(window);
+    kit->queue->Flush();
+    EXPECT_FALSE(Curves()[0]->exists());
+    EXPECT_EQ(std::string(g->ComputationWarning().Text()), "Insufficient Data");
+    EXPECT_TRUE(g->warningShown);
+}
+
+// Style on a selected point: full white is kept just off white and every
+// point takes the colour.
+TEST_F(PicturePlotGraphCommands, StyleColoursThePointsOffWhite) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_NE(g, nullptr);
+    Points({{"1", "3"}, {"2", "5"}});
+    PPCalcGraph* graph = g->GetCalcGraph();
+    graph->SetCurrentSelection(new CalcGraphSelection(graph->data, 0, 1, 1));
+    g->UpdateStatusFromSelection(true);
+    ASSERT_TRUE(g->bTupCheck());
+    Steps().push_back([this] {
+        QDColorSetting* c = nullptr;
+        for (KitThing* t = kit->pm->first; t && !c; t = t->next) c = dynamic_cast<QDColorSetting*>(t);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Entry(8)->Style(), 0) << "no Auto";
+        c->Entry(7)->SetSelected(1);  // White
+        KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002);
+        kit->queue->Push(&ok);
+    });
+    Send(Command(2653));
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_EQ(window->plotColour, 0xFFFE);
+    EXPECT_EQ(graph->GetCachedColor(1, 1), 0xFFFE);
+}
+
+// Toggle Axes cycles the five styles; only the styles 0, 3 and 4 set the
+// display bit of labelled axes, and the geometry's own flag comes back.
+TEST_F(PicturePlotGraphCommands, ToggleAxesCyclesTheStyles) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_NE(g, nullptr);
+    PPCalcGraph* graph = g->GetCalcGraph();
+    SetGeometrySETUP_FLAG(5, 1);
+    struct Case {
+        int from, to;
+        bool before, after;
+    };
+    for (const Case& c : {Case{4, 0, true, false}, Case{0, 1, false, false}, Case{1, 2, true, true},
+                          Case{2, 3, false, true}, Case{3, 4, false, true}}) {
+        SCOPED_TRACE(c.from);
+        g->geomWindow->graphStyle = c.from;
+        graph->SetFlag(0x0004, c.before);
+        Send(Command(3014));
+        EXPECT_EQ(g->geomWindow->graphStyle, c.to);
+        EXPECT_EQ(window->graphStyle, c.to);
+        EXPECT_EQ(graph->Flag(0x0004), c.after);
+        EXPECT_EQ(GetGeometrySETUP_FLAG(5), 1);
+    }
 }
 
 // Converting a y range between the full-height (424 rows) and the
