@@ -1,8 +1,8 @@
 // The picture plot end to end: the whole program offscreen, Picture Plot
 // opened from the launcher onto its x-y graph with the sheet's t column
 // filled from the time settings, x and y typed at the desktop's keyboard
-// into the sheet's entry line, and each point's marker read off the LCD at
-// its place in the graph.
+// into the sheet's entry line, each point's marker read off the LCD at its
+// place in the graph, and the line that Linear Reg from the menu draws.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -25,6 +25,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace picture_plot_application_test {
@@ -161,6 +162,32 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().cursor == cell; }))
             << "cursor " << Read().cursor.row << "," << Read().cursor.col;
     }
+    // Taps the visible menu title or item showing text.
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        const int before = frames();
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+    }
+    // Whether a pixel of the colour lies within 2 pixels above or below
+    // the point's place on the LCD.
+    bool ColourAt(const char* x, const char* y, uint16_t colour) {
+        QDPoint at;
+        bool found = false;
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->geomWindow || !graph->geomWindow->worldWindow) return;
+            at = graph->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(QDString(x)), SCReal(QDString(y))));
+            found = true;
+        });
+        if (!found) return false;
+        const QImage image = lcd();
+        for (int dy = -2; dy <= 2; ++dy)
+            if (at.y + dy >= 0 && at.y + dy < image.height() && Rgb16(image, at.x, at.y + dy) == colour) return true;
+        return false;
+    }
     // Pixels of the marker mask at the point's place that show the plot
     // colour (set) and that do not (clear).
     bool MarkerShown(const char* x, const char* y, int* set, int* clear) {
@@ -227,6 +254,19 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
             << x << "," << y << ": " << set << " of the marker's pixels";
         EXPECT_EQ(clear, 19 * 19 - 165) << x << "," << y;
     }
+
+    // Graph > Regression > Linear Reg: the fitted line y = 0.5x/3 + 5/6
+    // through the two points is drawn in the new curves' colour.
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    for (const auto& point : std::vector<std::pair<const char*, const char*>>{{"-5", "0"}, {"4", "1.5"}}) {
+        const char* x = point.first;
+        const char* y = point.second;
+        EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ColourAt(x, y, 0x633F); }))
+            << "no line at " << x << "," << y;
+    }
+    EXPECT_FALSE(ColourAt("0", "-3", 0x633F)) << "only the line has the colour";
 }
 
 } // namespace picture_plot_application_test
