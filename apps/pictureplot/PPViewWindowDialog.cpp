@@ -11,8 +11,6 @@
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
-using namespace graphbcd;
-
 namespace {
 
 constexpr unsigned short kViewOkSignal = 16168;
@@ -31,7 +29,7 @@ SCReal ViewInt(long n) {
 void ClampBound(obcd& v, bool negative) {
     obcd probe = v;
     if (Cal_sexpnt_OBC(&probe) <= 997) return;
-    v = Text(negative ? "-9.99999999999992" : "9.99999999999992");
+    v = graphbcd::Text(negative ? "-9.99999999999992" : "9.99999999999992");
     Cal_shift_OBC(&v, 996);
 }
 
@@ -51,12 +49,12 @@ void YViewWindowWiden2(_ViewWindow& vw, int, int toHalf, int recompute) {
     if (recompute) {
         obcd span = vw.ymax, low = vw.ymin;
         Cal_subrnd_OBC(&span, &low);
-        vw.ydot = Div(span, Num(from));
+        vw.ydot = graphbcd::Div(span, graphbcd::Num(from));
     }
-    const obcd c = Round(Div(Round(Add(vw.ymax, vw.ymin)), Num(2)));
-    const obcd half = Round(Div(Round(Mul(Num(to), vw.ydot)), Num(2)));
-    vw.ymin = Round(Sub(c, half));
-    vw.ymax = Round(Add(c, half));
+    const obcd c = graphbcd::Round(graphbcd::Div(graphbcd::Round(graphbcd::Add(vw.ymax, vw.ymin)), graphbcd::Num(2)));
+    const obcd half = graphbcd::Round(graphbcd::Div(graphbcd::Round(graphbcd::Mul(graphbcd::Num(to), vw.ydot)), graphbcd::Num(2)));
+    vw.ymin = graphbcd::Round(graphbcd::Sub(c, half));
+    vw.ymax = graphbcd::Round(graphbcd::Add(c, half));
     if (toHalf) {
         ClampBound(vw.ymin, true);
         ClampBound(vw.ymax, false);

@@ -25,44 +25,44 @@ namespace {
 constexpr unsigned short kItem = 0x8000, kCheck = 0x8200, kSeparator = 0x0100;
 constexpr uint32_t kTextOnly = 0xFFFFFFFF;
 
-constexpr KitMenuDescriptionML Item(uint32_t message, unsigned short id) {
+constexpr KitMenuDescriptionML PPMenuItem(uint32_t message, unsigned short id) {
     return {nullptr, message, KitMenuIdStyle(id, kItem), nullptr};
 }
-constexpr KitMenuDescriptionML CheckItem(uint32_t message, unsigned short id) {
+constexpr KitMenuDescriptionML PPMenuCheck(uint32_t message, unsigned short id) {
     return {nullptr, message, KitMenuIdStyle(id, kCheck), nullptr};
 }
-constexpr KitMenuDescriptionML Sub(uint32_t message, unsigned short id, KitMenuDescriptionML* sub) {
+constexpr KitMenuDescriptionML PPMenuSub(uint32_t message, unsigned short id, KitMenuDescriptionML* sub) {
     return {nullptr, message, KitMenuIdStyle(id, kItem), sub};
 }
-constexpr KitMenuDescriptionML Separator() { return {nullptr, kTextOnly, KitMenuIdStyle(0, kSeparator), nullptr}; }
-constexpr KitMenuDescriptionML End() { return {nullptr, 0, 0, nullptr}; }
+constexpr KitMenuDescriptionML PPMenuSeparator() { return {nullptr, kTextOnly, KitMenuIdStyle(0, kSeparator), nullptr}; }
+constexpr KitMenuDescriptionML PPMenuEnd() { return {nullptr, 0, 0, nullptr}; }
 
 // The menu builder puts each item in front of the ones before it: every
 // table lists its items bottom first, the bar its menus right first.
-KitMenuDescriptionML gPlay[] = {Item(134, 3004), Item(114, 3003), End()};
+KitMenuDescriptionML gPlay[] = {PPMenuItem(134, 3004), PPMenuItem(114, 3003), PPMenuEnd()};
 KitMenuDescriptionML gFile[] = {
-    Sub(3188, 1, gPlay), Separator(), Item(2694, 3002), Separator(), Item(1194, 3001), Item(143, 3000),
-    Item(137, 1039), End(),
+    PPMenuSub(3188, 1, gPlay), PPMenuSeparator(), PPMenuItem(2694, 3002), PPMenuSeparator(), PPMenuItem(1194, 3001), PPMenuItem(143, 3000),
+    PPMenuItem(137, 1039), PPMenuEnd(),
 };
 KitMenuDescriptionML gEdit[] = {
-    Item(48, 1914), Separator(), Item(123, 1029), Item(46, 1028), Item(45, 1027), Separator(), Item(2784, 3008),
-    Separator(), Item(2645, 2653), Separator(), Item(52, 3846), End(),
+    PPMenuItem(48, 1914), PPMenuSeparator(), PPMenuItem(123, 1029), PPMenuItem(46, 1028), PPMenuItem(45, 1027), PPMenuSeparator(), PPMenuItem(2784, 3008),
+    PPMenuSeparator(), PPMenuItem(2645, 2653), PPMenuSeparator(), PPMenuItem(52, 3846), PPMenuEnd(),
 };
 KitMenuDescriptionML gView[] = {
-    Item(1379, 3014), Separator(), Item(684, 3013), Item(683, 3012), Separator(), Item(1180, 3011),
-    Item(1204, 3010), Item(1493, 3009), End(),
+    PPMenuItem(1379, 3014), PPMenuSeparator(), PPMenuItem(684, 3013), PPMenuItem(683, 3012), PPMenuSeparator(), PPMenuItem(1180, 3011),
+    PPMenuItem(1204, 3010), PPMenuItem(1493, 3009), PPMenuEnd(),
 };
-KitMenuDescriptionML gSolve[] = {Item(714, 3063), Item(708, 3061), Item(710, 3062), Item(711, 3060), End()};
+KitMenuDescriptionML gSolve[] = {PPMenuItem(714, 3063), PPMenuItem(708, 3061), PPMenuItem(710, 3062), PPMenuItem(711, 3060), PPMenuEnd()};
 KitMenuDescriptionML gRegression[] = {
-    Item(555, 2306), Item(554, 2305), Item(553, 2287), Item(552, 2304), Item(551, 2286), Item(550, 2288),
-    Item(549, 2284), Item(548, 2283), Item(547, 2282), Item(546, 2303), Item(545, 2281), End(),
+    PPMenuItem(555, 2306), PPMenuItem(554, 2305), PPMenuItem(553, 2287), PPMenuItem(552, 2304), PPMenuItem(551, 2286), PPMenuItem(550, 2288),
+    PPMenuItem(549, 2284), PPMenuItem(548, 2283), PPMenuItem(547, 2282), PPMenuItem(546, 2303), PPMenuItem(545, 2281), PPMenuEnd(),
 };
-KitMenuDescriptionML gTransform[] = {Item(2779, 3017), Item(2780, 3016), End()};
+KitMenuDescriptionML gTransform[] = {PPMenuItem(2779, 3017), PPMenuItem(2780, 3016), PPMenuEnd()};
 KitMenuDescriptionML gGraph[] = {
-    Item(2783, 3018), Sub(2786, 0, gTransform), Separator(), CheckItem(569, 2302), Sub(2240, 1, gRegression),
-    Sub(706, 0, gSolve), Item(674, 3019), Item(22, 3015), End(),
+    PPMenuItem(2783, 3018), PPMenuSub(2786, 0, gTransform), PPMenuSeparator(), PPMenuCheck(569, 2302), PPMenuSub(2240, 1, gRegression),
+    PPMenuSub(706, 0, gSolve), PPMenuItem(674, 3019), PPMenuItem(22, 3015), PPMenuEnd(),
 };
-KitMenuDescriptionML gMenus[] = {Sub(1490, 0, gGraph), Sub(1022, 0, gView), Sub(41, 0, gEdit), Sub(53, 0, gFile), End()};
+KitMenuDescriptionML gMenus[] = {PPMenuSub(1490, 0, gGraph), PPMenuSub(1022, 0, gView), PPMenuSub(41, 0, gEdit), PPMenuSub(53, 0, gFile), PPMenuEnd()};
 
 const QDMultiButtonDescription kViewItems[] = {
     {&gbPPSelect, 3009, "SelectDrag"},        {&gbGraphViewWindow, 1905, "VWindow"},
