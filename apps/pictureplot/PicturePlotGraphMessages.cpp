@@ -205,6 +205,14 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         SetLockedButton(0);
         return 0;
 
+    case Command(3060): // Root
+    case Command(3061): // Max
+    case Command(3062): // Min
+    case Command(3063): // y-Intercept
+        SelectModeAfterCommand();
+        OnGraphSolveCommand(t);
+        return 0;
+
     // ---- toolbar
     case Command(2656): ShowSheet(); return 0;
     default: break;
@@ -237,12 +245,23 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
 
 unsigned short PicturePlotGraphModuleWindow::OnKeyMessage(const KitMessage& m) {
     const auto k = static_cast<short>(m.data);
+    const bool solving = cursorState == 6 || cursorState == 7;
     switch (k) {
-    case 13: return static_cast<unsigned short>(traceOn);
+    case 27:
+        if (cursorState == 7) {
+            cursorState = 0;
+            CloseEvent(0, false, false);
+        }
+        return 0;
+    case 13:
     case 606:
     case 607:
     case 608:
     case 609:
+        if (solving) {
+            OnKey(m);
+            return 1;
+        }
         // The arrows never pass on.
         return static_cast<unsigned short>(traceOn);
     default: return QDModuleWindow::Message(m);

@@ -172,6 +172,11 @@ TEST_F(PicturePlotGraphCommands, DropDownsFollowTheCommands) {
     EXPECT_FALSE(g->regressionButton->iconButton->IsRolloverLocked());
     EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR!/Insufficient Data"});
 
+    // G-Solve without a graph function says so in the status line.
+    Send(Command(3060));
+    ASSERT_NE(g->statusBar, nullptr);
+    EXPECT_STREQ(g->statusBar->GetPrompt(1)->GetText(), "Need series selected");
+
     g->SetLockedButton(1);
     EXPECT_TRUE(g->plotButton->IsLocked());
     EXPECT_FALSE(g->viewButton->iconButton->IsRolloverLocked());
