@@ -191,6 +191,16 @@ TEST_F(PicturePlotGraphCommands, DropDownsFollowTheCommands) {
     EXPECT_FALSE(g->plotButton->IsLocked());
 }
 
+// The sheet button brings the sheet beside the graph and gives it the keys.
+TEST_F(PicturePlotGraphCommands, SheetButtonShowsTheSheet) {
+    Start();
+    ASSERT_EQ(frame->ActiveWindow(), Graph());
+    Send(Command(2656));
+    EXPECT_EQ(frame->ActiveWindow(), window);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(Graph()->IsVisible());
+}
+
 // A graph window without its sheet refuses the sheet's commands.
 TEST_F(PicturePlotGraphCommands, CommandsThatNeedTheSheet) {
     Start();
