@@ -18,10 +18,15 @@
 #include "apps/pictureplot/PicturePlotSetupBracket.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "numbers/CalArith.h"
+#include "numbers/CalDigitRounding.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/CalRounding.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
@@ -340,4 +345,53 @@ void PicturePlotGraphModuleWindow::DeleteSelected() {
     ClearSelection();
     UpdateDocumentFromWindow();
     FullRedraw();
+}
+
+namespace {
+
+// round(round(hi - lo) / n).
+obcd VWinDot(const obcd& lo, const obcd& hi, int n) {
+    obcd span = hi, low = lo, count{};
+    Cal_sub_OBC(&span, &low);
+    Cal_round_OBC(&span);
+    Cal_longto_OBC(n, &count);
+    Cal_div_OBC(&span, &count);
+    Cal_round_OBC(&span);
+    return span;
+}
+
+// Both bounds lie more than 12 decades above their difference, and one
+// scale step from the minimum lands on the maximum: no step to draw.
+bool NoStep(const obcd& lo, const obcd& hi, const obcd& scale) {
+    obcd d = hi, low = lo;
+    Cal_sub_OBC(&d, &low);
+    obcd a = lo, b = hi;
+    const int dd = Cal_sexpnt_OBC(&d);
+    if (!(Cal_sexpnt_OBC(&a) - dd > 12 && Cal_sexpnt_OBC(&b) - dd > 12)) return false;
+    obcd next = lo, step = scale;
+    Cal_add_OBC(&next, &step);
+    Cal_round_OBC(&next);
+    return SCReal(next) == SCReal(hi);
+}
+
+} // namespace
+
+int PicturePlotGraphModuleWindow::GetVWin(_ViewWindow& view, int full) {
+    const SCReal zero;
+    if (SCReal(view.xscale) < zero || SCReal(view.yscale) < zero) return 83;
+    if (SCReal(view.tstep) == zero) return 48;
+    InitClientSetting(full);
+    const int W = KIT_VIRTUAL_XSIZE;
+    view.xdot = VWinDot(view.xmin, view.xmax, (W - 11) & ~1);
+    const bool xPositive = SCReal(view.xdot) > zero;
+    if (xPositive && NoStep(view.xmin, view.xmax, view.xscale)) return 28;
+    view.ydot = VWinDot(view.ymin, view.ymax, PPHalfHeightRows());
+    const bool yPositive = SCReal(view.ydot) > zero;
+    if (yPositive && NoStep(view.ymin, view.ymax, view.yscale)) return 28;
+    if (full) YViewWindowWiden2(view, 0, 0, 1);
+    if (!xPositive) return SCReal(view.xmin) < SCReal(view.xmax) ? 84 : 81;
+    if (!yPositive) return SCReal(view.ymin) < SCReal(view.ymax) ? 48 : 81;
+    const SCReal tmin(view.tmin), tmax(view.tmax), step(view.tstep);
+    if ((tmin > tmax && step > zero) || (tmin < tmax && step < zero)) Cal_minus_OBC(&view.tstep);
+    return 0;
 }

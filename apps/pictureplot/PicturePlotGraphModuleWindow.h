@@ -92,6 +92,9 @@ public:
     void SetSelectModeButtons(bool lockSelect);
     // "View Window": the dialog over the view's bounds, then the zoom.
     void OnViewWindow();
+    // Checks a view for the graph area of the height and computes its
+    // dots: 0, or the error number (28, 48, 81, 83, 84).
+    int GetVWin(_ViewWindow& view, int fullHeight);
     // Without the sheet: "ERROR!" with message 2788 and true.
     bool NeedsSheet();
     // Button 2656: the sheet shown beside the graph (made when missing).

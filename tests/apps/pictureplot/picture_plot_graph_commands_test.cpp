@@ -377,6 +377,42 @@ TEST_F(PicturePlotGraphCommands, YRangeBetweenTheGraphHeights) {
     KitSetVirtualSize(320, 528);
 }
 
+// The view-window check: scales, the parameter step, bounds the wrong way
+// round and a range too fine for its size; a good view gets its dots and a
+// parameter step pointing towards tmax.
+TEST_F(PicturePlotGraphCommands, ViewWindowCheck) {
+    Start();
+    PicturePlotGraphModuleWindow* g = Graph();
+    ASSERT_NE(g, nullptr);
+    struct Case {
+        const char *xmin, *xmax, *xscale, *ymin, *ymax, *tstep;
+        int error;
+    };
+    const Case cases[] = {
+        {"-7.7", "7.7", "-1", "-3.8", "3.8", "1", 83}, {"-7.7", "7.7", "1", "-3.8", "3.8", "0", 48},
+        {"2", "2", "1", "-3.8", "3.8", "1", 81},       {"-7.7", "7.7", "1", "3.8", "-3.8", "1", 81},
+        {"99999999999999", "100000000000000", "1", "-3.8", "3.8", "1", 28},
+        {"-7.7", "7.7", "1", "-3.8", "3.8", "-0.05", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xmin) + " " + c.tstep);
+        _ViewWindow v{};
+        v.xmin = SCReal(QDString(c.xmin)).Value();
+        v.xmax = SCReal(QDString(c.xmax)).Value();
+        v.xscale = SCReal(QDString(c.xscale)).Value();
+        v.ymin = SCReal(QDString(c.ymin)).Value();
+        v.ymax = SCReal(QDString(c.ymax)).Value();
+        v.yscale = SCReal(QDString("1")).Value();
+        v.tmin = SCReal(QDString("0")).Value();
+        v.tmax = SCReal(QDString("6")).Value();
+        v.tstep = SCReal(QDString(c.tstep)).Value();
+        EXPECT_EQ(g->GetVWin(v, 0), c.error);
+        if (c.error) continue;
+        EXPECT_EQ(std::string(SCReal(v.xdot).AsString().Text()), "0.05");
+        EXPECT_EQ(std::string(SCReal(v.tstep).AsString().Text()), "0.05");
+    }
+}
+
 // Showing the slider field twice leaves one message field and one slider
 // field; tapping the slider field without a slider only empties it.
 TEST_F(PicturePlotGraphCommands, StatusBarSliderField) {
