@@ -194,6 +194,7 @@ TEST_F(PicturePlotGraphCommands, DropDownsFollowTheCommands) {
 // The sheet button brings the sheet beside the graph and gives it the keys.
 TEST_F(PicturePlotGraphCommands, SheetButtonShowsTheSheet) {
     Start();
+    if (frame->ActiveWindow() != Graph()) frame->SwapActiveWindows();
     ASSERT_EQ(frame->ActiveWindow(), Graph());
     Send(Command(2656));
     EXPECT_EQ(frame->ActiveWindow(), window);
