@@ -255,16 +255,18 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
         EXPECT_EQ(clear, 19 * 19 - 165) << x << "," << y;
     }
 
-    // Graph > Regression > Linear Reg: the fitted line y = 0.5x/3 + 5/6
-    // through the two points is drawn in the new curves' colour.
+    // Graph > Regression > Linear Reg: the line through the two points is
+    // drawn in the new curves' colour.
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
     ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
-    for (const auto& point : std::vector<std::pair<const char*, const char*>>{{"-5", "0"}, {"4", "1.5"}}) {
-        const char* x = point.first;
-        const char* y = point.second;
-        EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ColourAt(x, y, 0x633F); }))
-            << "no line at " << x << "," << y;
+    const double x1 = std::stod(CellText(QDCellReference(1, 1))), x2 = std::stod(CellText(QDCellReference(2, 1)));
+    const double y1 = std::stod(CellText(QDCellReference(1, 2))), y2 = std::stod(CellText(QDCellReference(2, 2)));
+    for (double x : {-5.0, 4.0}) {
+        const std::string at = std::to_string(x), on = std::to_string(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
+        EXPECT_TRUE(WaitWithEvents(
+            [&] { return IsInKitIdleFunction() == 1 && ColourAt(at.c_str(), on.c_str(), 0x633F); }))
+            << "no line at " << at << "," << on;
     }
     EXPECT_FALSE(ColourAt("0", "-3", 0x633F)) << "only the line has the colour";
 }
