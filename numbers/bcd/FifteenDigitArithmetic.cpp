@@ -158,20 +158,21 @@ void storeOrdinary(obcd* x, uint64_t digits, uint16_t word) {
 inline Acc productOf15(Acc m1, Acc m2) {
     const uint64_t a = static_cast<uint64_t>(m1 >> 32);
     const uint64_t b = static_cast<uint64_t>(m2 >> 32);
-    uint64_t tab[10];
     const uint64_t ten = a << 4;
-    tab[0] = 0;
-    tab[1] = a;
-    tab[2] = bcdAdd16(a, a);
-    tab[9] = bcdSub16(ten, a);
-    tab[3] = bcdAdd16(tab[2], a);
-    tab[4] = bcdAdd16(tab[2], tab[2]);
-    tab[8] = bcdSub16(ten, tab[2]);
-    tab[7] = bcdSub16(tab[9], tab[2]);
-    tab[5] = bcdAdd16(tab[3], tab[2]);
-    tab[6] = bcdAdd16(tab[4], tab[2]);
-    for (uint64_t& t : tab)
-        t += 0x0666666666666666u;
+    const uint64_t a2 = bcdAdd16(a, a);
+    const uint64_t a9 = bcdSub16(ten, a);
+    const uint64_t a3 = bcdAdd16(a2, a);
+    const uint64_t a4 = bcdAdd16(a2, a2);
+    const uint64_t a8 = bcdSub16(ten, a2);
+    const uint64_t a7 = bcdSub16(a9, a2);
+    const uint64_t a5 = bcdAdd16(a3, a2);
+    const uint64_t a6 = bcdAdd16(a4, a2);
+    // Each multiple is biased as it is stored: a pass over the stored table
+    // was made into 16-byte loads of pairs of 8-byte stores, and each such
+    // load waits until its stores have reached the cache.
+    constexpr uint64_t bias = 0x0666666666666666u;
+    const uint64_t tab[10] = {bias,      a + bias,  a2 + bias, a3 + bias, a4 + bias,
+                              a5 + bias, a6 + bias, a7 + bias, a8 + bias, a9 + bias};
     // Digit j of b from the bottom (d15 first) is worth 10^j; nibble 15 is
     // the carry nibble, zero.
     uint64_t highL = 0, lowL = 0, highU = 0, lowU = 0;
