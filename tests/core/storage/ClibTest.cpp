@@ -1,5 +1,6 @@
 #include "McsFixture.h"
 
+#include "core/CoreHooks.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibLocal.h"
 #include "core/storage/ClibMarks.h"
@@ -181,6 +182,42 @@ TEST_F(McsTest, AFoundVariableIsReplacedAsACreateWould) {
     const auto before = read("main", "b");
     EXPECT_EQ(BMCSReplaceFound(entry, data, MCS_TYPE_REAL, 8, value), 16);
     EXPECT_EQ(read("main", "b"), before);
+}
+
+// The answer to "is this a system variable's name" is kept per name: a
+// loop resolving a handful of names must get each name's own answer, and
+// the one-letter names must not push each other's answers out (each one
+// asked again would cost a name check at every turn).
+TEST_F(McsTest, SystemNameAnswersAreKeptPerName) {
+    static int asked;
+    asked = 0;
+    CoreHooks& hooks = coreHooks();
+    const auto saved = hooks.SysVarCheck;
+    hooks.SysVarCheck = [](const char* name, char* out) {
+        ++asked;
+        // "Y1".."Y9" are stored as themselves, everything else is a user's.
+        if (name[0] != 'Y' || name[1] < '1' || name[1] > '9' || name[2]) return 0;
+        std::memcpy(out, name, 3);
+        return 1;
+    };
+    const std::vector<std::string> longer = {"Y1", "Y3", "Y9", "total", "sum", "xy"};
+    std::vector<std::string> names = longer;
+    for (char c = 'a'; c <= 'z'; ++c) names.emplace_back(1, c);
+    int askedInFirstRound = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& name : names) {
+            Buf f, n(name.c_str());
+            ASSERT_EQ(ClibSetFolderNameWrite(f, n), 0) << name;
+            EXPECT_EQ(f.str(), name[0] == 'Y' ? "system" : "main") << name << " in round " << round;
+            EXPECT_EQ(n.str(), name);
+        }
+        if (round == 0) askedInFirstRound = asked;
+    }
+    hooks.SysVarCheck = saved;
+    EXPECT_GE(askedInFirstRound, 26);
+    // In the two later rounds only a longer name sharing a slot with another
+    // name makes both be asked again.
+    EXPECT_LE(asked - askedInFirstRound, 2 * 2 * static_cast<int>(longer.size()));
 }
 
 TEST_F(McsTest, LocalFoldersTakeWritesOfTheirNames) {
