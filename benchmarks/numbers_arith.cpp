@@ -8,9 +8,12 @@
 // Release build on the shared machine: product 3.1 and quotient 6.9 with
 // the 23-digit loops behind the public operations; 2.3-2.6 and 2.6-3.0
 // with the one-step product and quotient (the quotient stops at the digit
-// the rounding reads). The 1024 pairs do not keep a processor from
-// learning the branches of decimal64's division: with 16384 pairs its
-// quotient takes 30 ns instead of 20, the kernel's (branch-free) the same.
+// the rounding reads); later the product 3.0 and quotient 2.9 (quiet), and
+// the product 2.2 once its multiples of the multiplicand were no longer
+// read back as wide loads of narrower stores. The 1024 pairs do not keep a
+// processor from learning the branches of decimal64's division: with 16384
+// pairs its quotient takes 30 ns instead of 20, the kernel's (branch-free)
+// the same.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
