@@ -344,15 +344,32 @@ obcd qi_real(int64_t v) {
     return x;
 }
 
-ip_integer* qi_integer(int64_t v) {
+// The flat tree of a whole number below 10^15, byte for byte what the
+// serializing of its integer node writes: the size word (a multiple of 4),
+// the tag, the count (the number of digit bytes), the sign flags, the
+// length, the digit bytes from the lowest, four zero bytes and zero padding.
+// A loop's lines store such a value at every turn; the node, its digits
+// and their release are not needed for it. The size past the capacity is
+// refused as the serializing refuses it.
+void qi_flat_integer(int64_t v, unsigned char* flat, int capacity) {
     uint64_t m = static_cast<uint64_t>(v < 0 ? -v : v);
-    int n = 1;
-    for (uint64_t t = m >> 8; t; t >>= 8) ++n;
-    ip_integer* x = ip_new(n);
-    x->flags = v < 0 ? IP_SIGN : 0;
-    x->length = static_cast<uint8_t>(n);
-    for (int i = 0; i < n; ++i, m >>= 8) x->digit[i] = static_cast<uint8_t>(m & 0xFF);
-    return x;
+    unsigned char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<unsigned char>(m & 0xFF);
+        m >>= 8;
+    } while (m);
+    constexpr int head = 2 + 3 + 2, tail = 4;
+    const auto size = static_cast<uint16_t>((head + n + tail + 3) & ~3);
+    if (size > capacity) do_error(4);
+    std::memset(flat, 0, size);
+    std::memcpy(flat, &size, 2);
+    flat[2] = TAG_INTEGER;
+    const auto count = static_cast<uint16_t>(n);
+    std::memcpy(flat + 3, &count, 2);
+    flat[5] = v < 0 ? IP_SIGN : 0;
+    flat[6] = static_cast<unsigned char>(n);
+    std::memcpy(flat + 7, digits, static_cast<size_t>(n));
 }
 
 // The switches an evaluation of the line through the parser and evaluator
@@ -416,11 +433,7 @@ int quick_integer_evaluate(const char* text, int length, int approximate, cbcd* 
             outcome = 0;
             return;
         }
-        alg_expr_node* t = exCreateInteger(qi_integer(v));
-        const uint16_t size = alg_sizeofW(t);
-        if (size == 0 || size > capacity) do_error(4);
-        alg_serialize(&t, flat, size);
-        alg_delete(t);
+        qi_flat_integer(v, flat, capacity);
         outcome = 1;
     });
     if (code) {
