@@ -56,6 +56,7 @@ int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type) {
         return convert_flat_cbcd(&flat, value, 0);
     }
     if (type != 1 && type != 2) return 32;
+    if (type == 1 && alg_serialize_real_value(value->re, result, SENTENCE_RESULT_SIZE)) return 0;
     int status = 0;
     const int code = alg_run_guarded([&] {
         alg_expr_node* t;

@@ -346,6 +346,19 @@ unsigned char* alg_serialize_expression(alg_expr_node* node, unsigned char* out,
     return out;
 }
 
+bool alg_serialize_real_value(const obcd& x, void* buffer, unsigned size) {
+    constexpr unsigned records = kFlatRecordHead + kFlatRealBytes;
+    constexpr unsigned total = (2 + records + 3) & ~3u;
+    obcd copy = x;
+    if (!buffer || size < total || flat_swapping() || Cal_jdata_OBC(&copy) != CNUM) return false;
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::memset(out, 0, total);
+    flat_put_word(out, static_cast<uint16_t>(total));
+    out[2] = TAG_REAL; // a real node's operand count is 0
+    std::memcpy(out + 2 + kFlatRecordHead, x.b, kFlatRealBytes);
+    return true;
+}
+
 unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned size) {
     int refused = alg_sizeof_check(size);
     if (!refused && size < kFlatSmallest) refused = CAS_FLAT_BAD_DATA;

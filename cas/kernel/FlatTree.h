@@ -16,6 +16,7 @@
 
 struct alg_expr_node;
 struct ip_integer;
+struct obcd;
 
 constexpr int CAS_FLAT_MAX_SIZE = 65532;
 constexpr int CAS_FLAT_BAD_DATA = 31;
@@ -36,6 +37,12 @@ alg_expr_node* alg_reset_length(alg_expr_node* node);
 // its error instead of writing an empty tree, and nothing is written past
 // size. Padding bytes are written as zero.
 unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned size);
+// The flat tree of one ordinary real (number class CNUM) into a buffer of
+// size bytes, the same bytes alg_serialize writes for its real node, made
+// without the node (a program stores a statement's value at every step).
+// False, and nothing written, for any other value, a buffer too small or
+// while trees are written in device order.
+bool alg_serialize_real_value(const obcd& x, void* buffer, unsigned size);
 // One record and its operands; returns the position after them. Raises
 // error 4 rather than write past end.
 unsigned char* alg_serialize_expression(alg_expr_node* node, unsigned char* out, unsigned char* end);

@@ -12,6 +12,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Parser.h"
 #include "cas/kernel/UtlConvertTree.h"
+#include "numbers/obcd.h"
 #include "cas/support/ParseFixture.h"
 
 using namespace castest;
@@ -82,6 +83,37 @@ TEST_F(FlatTreeTest, RealBytesInBothOrders) {
     ASSERT_EQ(ReadExact(device, &back), 0);
     EXPECT_EQ(TextFree(back), "1.5");
     alg_delete(r);
+}
+
+// A real's flat tree written straight from its value must be the bytes of
+// its serialized node; anything but an ordinary number, a short buffer or
+// device order is left to the node's way, with the buffer untouched.
+TEST_F(FlatTreeTest, RealValueWrittenDirectlyAsItsNodeIs) {
+    for (const char* text : {"1.5", "0", "-2.5", "1E-99", "-9.99999999999999E99", "123456789012345", "-1E-999",
+                             "3.14159265358979"}) {
+        const obcd x = bcdtest::X(text);
+        alg_expr_node* r = exCreateReal(x);
+        const std::vector<uint8_t> want = Flat(r);
+        alg_delete(r);
+        std::vector<uint8_t> got(want.size() + 8, 0xAA);
+        ASSERT_TRUE(alg_serialize_real_value(x, got.data(), static_cast<unsigned>(got.size()))) << text;
+        EXPECT_EQ(Hex(std::vector<uint8_t>(got.begin(), got.begin() + want.size())), Hex(want)) << text;
+        EXPECT_EQ(got[want.size()], 0xAA) << text << ": nothing written past the tree";
+    }
+    obcd special[4];
+    Cal_setinfp_OBC(&special[0]);
+    Cal_setundef_OBC(&special[1]);
+    Cal_seterr_OBC(2, &special[2]);
+    Cal_settrue_OBC(&special[3]);
+    std::vector<uint8_t> buffer(32, 0xAA);
+    for (const obcd& x : special)
+        EXPECT_FALSE(alg_serialize_real_value(x, buffer.data(), 32));
+    const obcd one = bcdtest::X("1");
+    EXPECT_FALSE(alg_serialize_real_value(one, buffer.data(), 19));
+    CASByteSwapping(1);
+    EXPECT_FALSE(alg_serialize_real_value(one, buffer.data(), 32));
+    CASByteSwapping(0);
+    EXPECT_EQ(buffer, std::vector<uint8_t>(32, 0xAA));
 }
 
 TEST_F(FlatTreeTest, NegativeIntegerSignMovesToBitSevenInDeviceOrder) {
