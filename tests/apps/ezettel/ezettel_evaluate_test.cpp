@@ -127,6 +127,35 @@ TEST_F(Evaluate, TheDecimalButtonEvaluatesOnlyTheCurrentRow) {
     EXPECT_EQ(alg_get_calc_mode(), 0) << "the row's mode holds only for its own calculation";
 }
 
+// Guards the setting change: the current row's decimal result is shown
+// again in the number format chosen since (Fix 2 here), without a new
+// calculation.
+TEST_F(Evaluate, ASettingChangeShowsTheResultInTheNewFormat) {
+    const int format = GetGSETUP_FLAG(GSETUP_NUMBER_FORMAT), digits = GetGSETUP_FLAG(GSETUP_NUMBER_DIGITS);
+    Sheet({{'R', "1/3"}});
+    window->SetFocus(Rows()[0], false);
+    Flush();
+    static_cast<EZettelMathWindowQD*>(Rows()[0])->evalMode = EvalDecimal;
+    window->EvaluateSheet(EZettelModuleWindow::GetMathWindow(Rows()[0]), true, false);
+    ASSERT_EQ(Shape(), "R=R");
+    window->SetFocus(Rows()[0], false);
+    Flush();
+    MathWindowQD* result = EZettelModuleWindow::GetMathWindow(Rows()[1]);
+    const short before = result->content->m_length;
+    const std::string text = Text(Rows()[1]);
+    ASSERT_GT(before, 4) << "shown with more digits first";
+
+    SetGSETUP_FLAG(GSETUP_NUMBER_FORMAT, 1);
+    SetGSETUP_FLAG(GSETUP_NUMBER_DIGITS, 2);
+    KitMessage changed(EZettelModuleWindow::MsgSettingChanged, window, nullptr);
+    changed.data = 1911;
+    Post(changed);
+    EXPECT_EQ(result->content->m_length, 4) << "0.33 shown, " << before << " characters before";
+    EXPECT_EQ(Text(Rows()[1]), text) << "the value itself is kept";
+    SetGSETUP_FLAG(GSETUP_NUMBER_FORMAT, format);
+    SetGSETUP_FLAG(GSETUP_NUMBER_DIGITS, digits);
+}
+
 // Guards the failure path: the row that fails stops the walk with the error
 // shown once; rows above keep their new results, rows below their old
 // ones, and no new row is made.
