@@ -20,6 +20,6 @@ public:
     using EZettelContainer::EZettelContainer;
 
     unsigned char ModuleType() const override { return 232; }
-    bool IsMCSDocument() const override { return true; }
+    bool IsMCSDoc() const override { return true; }
     QDModuleWindow* CreateModuleWindow(const KitRect& rect) override;
 };

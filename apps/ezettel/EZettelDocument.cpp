@@ -1,6 +1,10 @@
 #include "apps/ezettel/EZettelDocument.h"
 
+#include <string>
+
+
 #include "apps/ezettel/EZettelContainer.h"
+#include "apps/ezettel/MCSDataDocument.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/MCSVariable.h"
 #include "apps/main/EZettelMathWindowQD.h"
@@ -31,6 +35,7 @@ constexpr unsigned short kWithFolder = 7;
 constexpr unsigned short kWithNames = 8;
 constexpr unsigned short kWithEndByte = 9;
 constexpr unsigned short kWithCompression = 10;
+constexpr unsigned short kWithHelpDocument = 12;
 constexpr unsigned short kWithNewFlags = 13;
 constexpr short kHotLinkObjectVersion = 3;
 constexpr short kMathLimit = 30720;
@@ -273,9 +278,22 @@ EZettelContainer* EZettelDocument::ReadContainer(QDReadFile& file) {
     }
     strip->SetMathObject(captionText);
     if (version >= kWithNames) {
-        // Help texts are kept with their strips' documents, which come with
-        // the applications' strips: a strip with help is not read yet.
-        if (file.ReadByte() != 0 && file.IsNotError()) file.SetErrorFlag(QDFile::ErrUnknownType);
+        const bool help = file.ReadByte() != 0;
+        strip->HasHelpText(help && file.IsNotError());
+        if (help && file.IsNotError()) {
+            strip->NewHelpDocument();
+            if (version >= kWithHelpDocument) {
+                strip->HelpDocument()->Read(file);
+            } else {
+                QDString text;
+                text.Read(file);
+                if (file.IsNotError()) {
+                    std::string copy(text.Text() ? text.Text() : "");
+                    strip->HelpDocument()->StoreData(copy.data(), false);
+                }
+                file.ReInitialize();
+            }
+        }
     }
     if (!file.IsNotError()) {
         delete strip;
@@ -294,7 +312,13 @@ void EZettelDocument::WriteContainer(QDWriteFile& file, EZettelContainer* strip)
     } else {
         file.WriteByte(0);
     }
-    file.WriteByte(0);
+    if (MCSHelpTextDocument* help = strip->HasHelp() ? strip->HelpDocument() : nullptr) {
+        file.WriteByte(1);
+        help->SaveFromMCS();
+        help->Write(file);
+    } else {
+        file.WriteByte(0);
+    }
 }
 
 void EZettelDocument::Read(QDReadFile& file) {

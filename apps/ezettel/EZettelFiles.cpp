@@ -116,7 +116,7 @@ void EZettelModuleWindow::OnStart() {
 }
 
 void EZettelModuleWindow::OnQuit(bool closeStrip) {
-    (void)closeStrip; // no strip window is opened beside the worksheet yet
+    if (closeStrip) FullCloseContainer();
     if (SaveLast(true) != 0) SetQuitCode(SaveLast(false));
 }
 
@@ -251,6 +251,8 @@ void EZettelModuleWindow::Save(QDWriteFile& file, bool flash) {
     QDBreakCheckDisable noBreak;
     CalcBusyDispON();
     NullUndo();
+    // An open strip's application stores its data into the strip first.
+    if (openStrip) SaveOpenDocument(false);
     EZettelDocument* doc = Document();
     if (!doc) return;
     ByteSwapGuard swap;

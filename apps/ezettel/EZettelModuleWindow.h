@@ -10,7 +10,8 @@
 // (EZettelRows.cpp), files and the automatic save (EZettelFiles.cpp), the
 // message table (EZettelMessages.cpp), menus, toolbar and indicators
 // (EZettelMenus.cpp), multi-row selection (EZettelSelect.cpp), hot links
-// and rich-text output (EZettelHotLinks.cpp).
+// and rich-text output (EZettelHotLinks.cpp), strips opened beside the
+// worksheet (EZettelStripsWindow.cpp).
 #pragma once
 
 #include <cstdint>
@@ -345,15 +346,6 @@ public:
     int ChangeMathWindow(KitThing* row, const QDString& text);
 
     // ---- strips ------------------------------------------------------------------------------
-    void OpenContainer(EZettelContainer* strip);
-    void OpenContainerWithHelp(EZettelContainer* strip);
-    void CheckOpenContainer();
-    void FullScreen();
-    void PatchFileFormat();
-    void OnAddStripHelp();
-    void OnStripDocumentReplaced(const KitMessage& m);
-    // The old-format question, asked once after such a worksheet was read.
-    void AskOldFormat();
 
     // ---- files and the automatic save -------------------------------------------------------
     bool LoadLast(bool flash);
@@ -369,7 +361,29 @@ public:
     void OnQuit(bool closeStrip);
     void OnReload();
 
+    // ---- strips opened beside the worksheet (EZettelStripsWindow.cpp) -----------------------
+    int OpenContainer(EZettelContainer* strip);
+    int CloseContainer();
+    int FullCloseContainer();
+    void CheckOpenContainer();
+    void FullScreen();
+    virtual int SaveOpenDocument(bool closing);
+    int OpenContainerWithHelp(EZettelContainer* strip);
+    int CloseHelpWindow();
+    EZettelContainer* OpenStrip() const { return openStrip; }
+    // Insert > Add Strip Help on the current strip.
+    void OnAddStripHelp();
+    // The open strip's document was replaced by its application's.
+    void OnStripDocumentReplaced(const KitMessage& m);
+    // The old-format question, asked once after such a worksheet was read.
+    void AskOldFormat();
+    // Opens and closes every strip once, so that each application rewrites
+    // its data in the current form.
+    void PatchFileFormat();
+
     eZetSetupFlags setupFlags;
+    EZettelContainer* openStrip = nullptr;
+    PQDDocument openStripData;
     unsigned char windowFlags = FlagAutoSaveNotNeeded;
     int rowsHeight = 0;
     QDUndoGroup* undoGroup = nullptr;

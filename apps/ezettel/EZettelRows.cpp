@@ -3,6 +3,7 @@
 // row and its result row always stay together.
 #include <algorithm>
 
+#include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/EZettelUndo.h"
 #include "apps/ezettel/MCSVariable.h"
@@ -172,7 +173,7 @@ KitThing* EZettelModuleWindow::GetInsertAfterThing(KitThing* row) const {
     return row;
 }
 
-KitThing* EZettelModuleWindow::InsertNewObject(int kind, bool, KitThing* after) {
+KitThing* EZettelModuleWindow::InsertNewObject(int kind, bool open, KitThing* after) {
     KitThing* row = nullptr;
     switch (kind) {
     case EZettelDocument::KindHotLink:
@@ -184,9 +185,19 @@ KitThing* EZettelModuleWindow::InsertNewObject(int kind, bool, KitThing* after) 
     case EZettelDocument::KindMath:
         row = NewMathWindow(QDString(""), 0);
         break;
-    default:
-        // Strips of other applications are not offered by this window yet.
-        return nullptr;
+    default: {
+        // Any other kind is the module type of a strip, which opens at once
+        // when asked.
+        if (kind < 0 || kind > 0xFFFF) return nullptr;
+        EZettelContainer* strip = EZettelContainer::Factory(static_cast<unsigned short>(kind));
+        strip->NewDocument();
+        InsertAfter(after ? after : GetLast(), strip, true, true);
+        if (open) {
+            KitMessage m(EZettelContainer::MsgOpen, strip, strip, strip->id);
+            if (KitMessageQueue* q = MessageQueue()) q->Push(&m);
+        }
+        return strip;
+    }
     }
     if (!row) return nullptr;
     InsertAfter(after ? after : GetLast(), row, true, true);
@@ -313,6 +324,8 @@ void EZettelModuleWindow::Replace(KitThing* old, KitThing* row, bool undo) {
 // ---- removing --------------------------------------------------------------------------
 
 void EZettelModuleWindow::UpdateMemberPointers(KitThing* row) {
+    // An open strip leaving the window is closed first.
+    if (row && row == openStrip) FullCloseContainer();
     if (row && row->type == EZettelDocument::KindHotLink)
         if (EZettelDocument* doc = Document()) doc->UpdateHotLinks();
 }

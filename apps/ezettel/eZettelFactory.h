@@ -1,6 +1,6 @@
 // The objects a worksheet stream can hold, by their type code: the
-// worksheet itself and the hot-link objects of its hot-link rows. The
-// documents of strips join when strips are built.
+// worksheet itself, the documents of its strips and the hot-link objects
+// of its hot-link rows.
 #pragma once
 
 #include "core/streams/QDObjectFactory.h"

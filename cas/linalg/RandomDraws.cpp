@@ -66,6 +66,8 @@ int16_t alg_rand_step(uint16_t state) {
     return static_cast<int16_t>((static_cast<uint32_t>(state) * 15987u) & 0x7FFFu);
 }
 
+void alg_rand_seed(uint16_t state) { g_randState = state; }
+
 int16_t alg_rand() {
     g_randState = static_cast<uint16_t>(alg_rand_step(g_randState));
     return static_cast<int16_t>(g_randState);

@@ -18,5 +18,7 @@ alg_expr_node* alg_rand_bin_main(alg_expr_node* args);
 // The next value (0 to 32767) of the identifier generator, whose state
 // starts at 4660 and moves by alg_rand_step.
 int16_t alg_rand();
+// Puts the identifier generator's state back (4660 at start).
+void alg_rand_seed(uint16_t state);
 // One step of that generator: state * 15987 AND 0x7FFF.
 int16_t alg_rand_step(uint16_t state);

@@ -12,6 +12,7 @@
 
 #include "OffscreenProgram.h"
 #include "apps/ezettel/BitEditContainer.h"
+#include "apps/ezettel/EZettelStripHooks.h"
 #include "apps/ezettel/eZetSetupFlags.h"
 #include "apps/geometry/GeometryFileHooks.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
@@ -97,6 +98,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("StatDistributionHooks", statDistributionHooks());
     expectFilled("LauncherHooks", launcherHooks());
     expectFilled("BitEditHooks", bitEditHooks());
+    expectFilled("EZettelStripHooks", ezettelStripHooks());
     expectFilled("EZettelSetupHooks", ezettelSetupHooks());
     expectFilled("StatListEditorHooks", statListEditorHooks());
     expectFilled("StatGraphWindowHooks", statGraphWindowHooks());

@@ -23,10 +23,10 @@ TEST(BitEditContainer, OpensTheEditorOnTheStripsPicture) {
         auto* frame = new QDMainFrame(KitRect(0, 0, 319, 527), 0);
         BitEditContainer strip(frame, "main", "STRIP1");
         EXPECT_EQ(strip.ModuleType(), 232);
-        EXPECT_TRUE(strip.IsMCSDocument());
-        // Until the applications' strips come, the factory keeps every code
-        // as an unknown strip.
-        std::unique_ptr<EZettelContainer> made(EZettelContainer::Factory(232, frame, "main", "STRIP1"));
+        EXPECT_TRUE(strip.IsMCSDoc());
+        // No stored code leads to a bitmap strip: the factory keeps 232 as
+        // an unknown strip.
+        std::unique_ptr<EZettelContainer> made(EZettelContainer::Factory(232));
         EXPECT_EQ(made->ModuleType(), EZettelContainer::kUnknownModule);
         EXPECT_EQ(made->StoredModuleType(), 232);
         QDModuleWindow* w = strip.CreateModuleWindow(QDMainFrame::FullAppRectangle());

@@ -1,0 +1,6 @@
+#include "apps/ezettel/EZettelStripHooks.h"
+
+EZettelStripHooks& ezettelStripHooks() {
+    static EZettelStripHooks hooks;
+    return hooks;
+}

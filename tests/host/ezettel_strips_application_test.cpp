@@ -1,0 +1,125 @@
+// Strips end to end: the whole program offscreen opens a worksheet with a
+// Main and a Picture Plot strip, shows both title bars on the LCD, a pen
+// tap on the Picture Plot strip's button opens its sheet beside the
+// worksheet, a second tap closes it, and the worksheet written back at the
+// quit holds the same data.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EZettelStripsFixture.h"
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/ezettel/EZettelContainer.h"
+#include "apps/ezettel/EZettelModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "core/storage/cFile.h"
+#include "mathedit/MathFonts.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace ezettel_strips_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+constexpr const char* kSaved = "main.ZET\\eZettel Save.EZE";
+
+struct Strip {
+    std::string caption;
+    KitRect bar;
+    KitRect button;
+};
+struct View {
+    std::vector<Strip> strips;
+    bool sheetBeside = false;
+    int layout = 0;
+};
+
+View Read() {
+    View v;
+    WaitWithEvents([&] {
+        v = View();
+        return Parked([&] {
+            auto* w = FindThing<EZettelModuleWindow>();
+            if (!w || !w->IsVisible()) return;
+            for (KitThing* row = w->GetFirst(); row; row = w->GetNext(row))
+                if (auto* s = dynamic_cast<EZettelContainer*>(row)) {
+                    MathWindowQD* m = s->GetMathWindow();
+                    v.strips.push_back({m ? m->GetRawText(false).Text() : "", s->fullRect, s->ModuleButton()->fullRect});
+                }
+            v.sheetBeside = FindThing<PicturePlotModuleWindow>() != nullptr;
+            if (w->mainFrame) v.layout = w->mainFrame->LayoutState();
+        });
+    });
+    return v;
+}
+
+std::string FlashFile(const char* path) {
+    std::string bytes = "<none>";
+    Parked([&] {
+        int size = 0;
+        if (cFile_GetFileInfo(path, &size, nullptr, nullptr) != 0) return;
+        const cFileHandle h = cFile_Open(path, 1);
+        if (h < 0) return;
+        bytes.assign(static_cast<size_t>(size), '\0');
+        cFile_Read(h, bytes.data(), size);
+        cFile_Close(h);
+    });
+    return bytes;
+}
+
+using EZettelStrips = host_test::OffscreenProgram;
+
+TEST_F(EZettelStrips, TheModuleButtonOpensThePictureSheetBesideTheWorksheetAndASecondTapClosesIt) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const std::string fixture(reinterpret_cast<const char*>(ezettel_fixtures::kMainAndPicturePlotStrips),
+                              sizeof ezettel_fixtures::kMainAndPicturePlotStrips);
+    // The worksheet eZettel opens with: its automatic save.
+    ASSERT_TRUE(Parked([&] {
+        cFile_MkFolder("main.ZET");
+        cFile_RemoveEntry(kSaved);
+        ASSERT_EQ(cFile_CreateEntry(kSaved, 0), 0);
+        const cFileHandle h = cFile_Open(kSaved, 2);
+        ASSERT_EQ(cFile_Write(h, fixture.data(), static_cast<int>(fixture.size())), static_cast<int>(fixture.size()));
+        ASSERT_EQ(cFile_Close(h), 0);
+    }));
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.strips.size() == 2;
+    })) << v.strips.size() << " strips";
+    EXPECT_EQ(v.strips[0].caption, "Main");
+    EXPECT_EQ(v.strips[1].caption, "Picture Plot");
+    // Both title bars on the LCD, each with its caption.
+    for (const Strip& s : v.strips)
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 &&
+                   LcdShowsText(lcd(), s.bar, s.caption.c_str(), MathFontOfRole(RegularTextFontRole));
+        })) << s.caption;
+
+    tap(Centre(v.strips[1].button));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.sheetBeside;
+    })) << "the sheet opens";
+    EXPECT_EQ(v.layout, 3) << "beside the worksheet";
+    ASSERT_EQ(v.strips.size(), 2u) << "the worksheet stays shown";
+
+    tap(Centre(v.strips[1].button));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && !v.sheetBeside;
+    })) << "a second tap closes it";
+    EXPECT_NE(v.layout, 3);
+
+    // Written back by the automatic save of a quit: the same data.
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(FlashFile(kSaved), fixture);
+}
+
+} // namespace ezettel_strips_application_test
