@@ -1754,6 +1754,8 @@ constexpr MessageText kEnglishTexts[] = {
     {2778, "Main Memory is low on free space. Please delete unwanted data in Main Memory to ensure saving new data is possible."},
     {2779, "t-x"},
     {2780, "t-y"},
+    {2781, "Open Spreadsheet"},
+    {2782, "Save Spreadsheet"},
     {2783, "Time Setting"},
     {2784, "Edit Plot(Animation)"},
     {2785, "Plotting is finished"},

@@ -56,7 +56,7 @@ bool worksWithDriveFiles(int app) { return app == 4 || app == 8 || app == 17; }
 
 // The picture-plot window's graph command, queued so that the first screen
 // shows the plot.
-constexpr unsigned short kPicturePlotGraph = 42264;
+constexpr unsigned short kPicturePlotGraph = 42264, kPicturePlotShowBoth = 4040;
 
 // The communication application's status screen.
 void startLinkFrame(KitPresentationManager* pm, const KitRect& whole) {
@@ -145,9 +145,14 @@ void startFrame(KitPresentationManager* pm, int app) {
     if (QDModuleWindow* active = shown->ActiveWindow())
         pm->MoveDefaultFocusTree(active);
     if (app == 8) {
+        // The x-y graph of the sheet opens over its picture; then both show,
+        // the sheet taking the keys.
         KitMessage graph(kPicturePlotGraph);
-        if (KitMessageQueue* q = KitThing::MessageQueue())
+        KitMessage both(kPicturePlotShowBoth, first);
+        if (KitMessageQueue* q = KitThing::MessageQueue()) {
             q->Push(&graph);
+            q->Push(&both);
+        }
     }
     // Every start closes the frame's drawing pass, so that the finished
     // screen reaches the host.

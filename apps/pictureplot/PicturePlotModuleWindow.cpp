@@ -12,6 +12,7 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
@@ -31,11 +32,6 @@ constexpr int kColumnX = 1, kColumnY = 2, kColumnT = 3;
 // The shade behind the t cells, which the sheet fills itself.
 constexpr unsigned short kTimeCellColour = 0xEF7D;
 constexpr unsigned char kAreaColourOnly = 2;
-// What the grid and the entry line tell the window of an entry.
-constexpr unsigned short kFocusLeaving = 49, kEditOpened = 2801, kEditClosed = 2802;
-constexpr unsigned short kCursorMoved = 3850, kSelectionChanged = 3851;
-constexpr unsigned short kCheckSignal = 16168, kCancelSignal = 16184;
-constexpr unsigned short kEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
 
 // The window that answers the sheet's row limit (one application runs at
 // a time).
@@ -101,6 +97,7 @@ PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDMainFrame* fram
 
 PicturePlotModuleWindow::~PicturePlotModuleWindow() {
     SaveLast();
+    DropTxtyDocument();
     closed = true;
     if (grid) grid->SetWaitForDropMode();
     // A sheet handed in by an eZettel strip is the strip's data.
@@ -176,10 +173,46 @@ void PicturePlotModuleWindow::InitValue(bool full) {
     }
 }
 
-void PicturePlotModuleWindow::ResetBasic(bool) {
+void PicturePlotModuleWindow::ResetBasic(bool dropCopy) {
+    editSuspended = false;
+    suspendedText = QDString("");
     statusRange = QDCellRange();
+    if (editing) CloseEditState();
     if (entryLine) entryLine->DataSet("");
+    if (grid) grid->SetCellCursor(QDCellReference(1, 1), true);
     if (mainFrame && mainFrame->UndoWindow() == this && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
+    if (dropCopy) DropTxtyDocument();
+}
+
+void PicturePlotModuleWindow::DropTxtyDocument() {
+    txtyDescription = PSpreadsheetGraphDescription();
+    txtyDocument = nullptr;
+    txtyHold.SetObject(nullptr);
+}
+
+void PicturePlotModuleWindow::SetDocument(QDDocument* document) {
+    if (KitMessageQueue* q = MessageQueue()) q->Flush();
+    ResetBasic(true);
+    if (grid) {
+        grid->Reset();
+        MoveFocusTree(grid);
+    }
+    if (QDSpreadSheetDocument* old = Document()) old->SetActiveGraph(nullptr);
+    QDModuleWindow::SetDocument(document);
+    ownsDocument = false;
+    if (grid) grid->SetDocument(Document());
+    UpdateCellInfo(true);
+}
+
+void PicturePlotModuleWindow::OnDataChanged() {
+    if (editing) CancelEdit();
+    Resize(fullRect);
+    if (KitScreen* s = Screen()) s->Invalidate(clientRect);
+    if (KitMessageQueue* q = MessageQueue()) q->Purge(static_cast<unsigned short>(3887));
+    if (grid) grid->EvaluateSheet();
+    if (QDSpreadSheetDocument* d = Document()) d->OnChangedData(this);
+    UpdateCellInfo(true);
+    Draw();
 }
 
 bool PicturePlotModuleWindow::SetTimeSetting() {
@@ -284,48 +317,6 @@ int PicturePlotModuleWindow::GetMaxCellRowOr() const {
     return 0;
 }
 
-unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
-    switch (m.type) {
-    case kGraphCommand:
-        // Graphing opens the x-y graph beside the sheet; the graph first
-        // fills the t column.
-        Graph(4, true, 0, true, false, false);
-        return 0;
-    case kEditOpened:
-        editing = true;
-        return 0;
-    case kEditClosed: {
-        KitPresentationManager* pm = Presentation();
-        if (!(pm && pm->inputThing == grid) && editing && !(grid && grid->InTextEchoMode())) CloseEditState();
-        return 0;
-    }
-    case kFocusLeaving:
-        // The focus leaves the entry line for the grid: the entry is taken
-        // first, and refused text keeps the focus where it is.
-        if (editing && entryLine && m.target == entryLine->text && m.pointer == grid) return AcceptEdit(false) ? 0 : 1;
-        break;
-    case kEditDone:
-        // EXE in the entry line: its text is the entry, wherever the focus
-        // has gone meanwhile.
-        if (AcceptEdit(true, true) && grid) grid->AdvanceCursor();
-        return 0;
-    case kCheckSignal:
-        AcceptEdit(true);
-        UpdateCellInfo(true);
-        return 0;
-    case kCancelSignal:
-        CancelEdit();
-        return 0;
-    case kCursorMoved:
-    case kSelectionChanged:
-        UpdateCellInfo(false);
-        return 0;
-    default:
-        break;
-    }
-    return QDModuleWindow::Message(m);
-}
-
 bool PicturePlotModuleWindow::EntryLineHasFocus() const {
     KitPresentationManager* pm = Presentation();
     return pm && entryLine && pm->inputThing && (pm->inputThing == entryLine->text || pm->inputThing == entryLine);
@@ -333,7 +324,9 @@ bool PicturePlotModuleWindow::EntryLineHasFocus() const {
 
 void PicturePlotModuleWindow::CloseEditState() {
     editing = false;
-    if (grid) grid->SetDefaultMode();
+    ActivateMenuEdit(false);
+    if (auto* toolbar = dynamic_cast<QDAlphaToolbar*>(uiWindow)) toolbar->DisableAlpha();
+    if (grid && !grid->IsWaitForDropMode()) grid->SetDefaultMode();
 }
 
 void PicturePlotModuleWindow::CancelEdit() {
@@ -352,7 +345,8 @@ bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus, bool fromEntryLine) {
         auto* oldData = old && old->IsDataCell() ? static_cast<SheetDataCell*>(old) : nullptr;
         QDString oldText;
         if (oldData) oldData->GetEditString(oldText);
-        if (!(text == oldText)) {
+        const bool marked = oldData && oldData->GetState() == 2;
+        if ((marked || !(text == oldText)) && SpreadSheetMemoryCheckAndError()) {
             SheetDataCell* cell = oldData ? static_cast<SheetDataCell*>(oldData->Clone()) : d->CloneDefaultDataCell(at);
             int position = 0;
             if (cell->SetFromEdit(text.Text(), &position, true, false) != 0) {
@@ -361,9 +355,14 @@ bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus, bool fromEntryLine) {
                 entryLine->Redraw();
                 return false;
             }
-            d->SetCell(at, cell);
-            grid->EvaluateSheet();
-            d->OnChangedData(this);
+            // Without room for the step back the entry is not taken.
+            if (SetUndo()) {
+                d->SetCell(at, cell);
+                grid->EvaluateSheet();
+                d->OnChangedData(this);
+            } else {
+                delete cell;
+            }
         }
     }
     CloseEditState();

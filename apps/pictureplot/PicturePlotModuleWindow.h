@@ -4,17 +4,25 @@
 // plot colour and the graph style.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "apps/graph/ViewWindow.h"
 #include "apps/shared/Q2dFormat.h"
+#include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/spreadsheet/QDCellRange.h"
+#include "apps/spreadsheet/QDCellReference.h"
 #include "core/QDString.h"
 #include "core/SCReal.h"
 #include "core/storage/StorageString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class PicturePlotGraphModuleWindow;
+class PicturePlotTXTYWindow;
+class QDClipboard;
+class QDSheetFindCellVisitor;
+class QDSpreadString;
+class SheetDataCell;
 class QDReadFile;
 class QDWriteFile;
 class QDSpreadSheetDocument;
@@ -52,6 +60,11 @@ public:
     void Resize(KitRect r) override;
     KitThing* CreateUIWindow() override;
     KitStatusBar* CreateStatusBar() override;
+    void AddUI() override;
+    void OnRemoveFromFrame() override;
+    void OnDataChanged() override;
+    void SetDocument(QDDocument* document) override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
 
     QDSpreadSheetDocument* Document() const;
     SpreadSheetWindow* Grid() const { return grid; }
@@ -80,6 +93,72 @@ public:
     bool AcceptEdit(bool moveFocus, bool fromEntryLine = false);
     void CancelEdit();
     bool Editing() const { return editing; }
+    bool EditSuspended() const { return editSuspended; }
+
+    // ---- commands (PicturePlotCommands.cpp) ----
+    static constexpr unsigned short kShowGraph = 42616, kShowBoth = 4040, kSwitchGraph = 42648;
+    static constexpr unsigned short kClearAllFromGraph = 30760;
+    // The menu entries an edit in the entry line switches off.
+    void ActivateMenuEdit(bool editingNow);
+    // The "DispStat" check follows showStats.
+    void UpdateMenu();
+    void ActivateEdit();
+    void DeactivateEdit();
+    // The window loses the focus during an edit: text, its cursor and the
+    // cell come back with the focus.
+    void SuspendEdit();
+    void ResumeEdit();
+    // 0, or the parse error of the text (the cell is left as it was).
+    int SetCellFromString(QDCellReference cell, const char* text, int* errorPos, bool asEdit, bool withUndo);
+    bool ShouldInsertCellText() const;
+    QDSpreadString* GetEdit() const;
+    // A command's text typed into the cell edit (or the focused field);
+    // false without room for the undo step.
+    bool EchoCommandString(const QDString& text);
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void MCSVarImport();
+    void MCSVarExport();
+    void OnFileNew(int data);
+    // 1 when the sheet was cleared.
+    int OnFileClearAll();
+    // Whether data may be discarded by the operation (4 New, 5 Open, 6
+    // Open Spreadsheet, 7 Clear All); asks the user when there are any.
+    bool OverwriteIsOK(int operation);
+    void StyleCommand();
+    // The active cursor and selection: the suspended cell while an edit
+    // is suspended.
+    SheetDataCell* GetCell(QDCellReference cell) const;
+    QDCellReference GetActiveCursor() const;
+    QDCellRange GetActiveSelection() const;
+    QDCellRange GetPreSelection() const;
+    SheetDataCell* GetActiveCell() const;
+    bool SetUndo();
+    void Goto(QDCellReference cell);
+    bool FindDialog();
+    bool FindAgain();
+    void Search(bool again);
+    void Sort(bool ascending, QDCellRange& range, int column);
+    void Select(QDCellRange range);
+    void OnJustify(unsigned short id);
+    static short IDToJustify(unsigned short id);
+    static unsigned short JustifyToID(short justify);
+    void ChangeCellIndicator(QDCellReference) {}
+    void CloseEditModule();
+    void OpenOrShowEditModule();
+    // Shows the x-y graph in place of the t-x / t-y one (or brings it back
+    // from play).
+    void ShowXYGraph();
+    // The picture shown again under the graph; adopt: its view window
+    // becomes the graph's.
+    void ShowPictureAgain(bool adopt);
+    // "Open": a picture or a movie under the graph.
+    void OpenPictureCommand();
+    void RouteUndo();
+    // "Open Spreadsheet" / "Save Spreadsheet" / the file command (0, 1, 2):
+    // 0 when the dialog's operation ran, 1 when nothing was done.
+    int File(int action);
     const QDString& StatusText() const { return statusText; }
 
     // The document stream: the sheet, the picture's path, the time
@@ -119,8 +198,17 @@ public:
     // rows 1..rowLimit of x and y (chart kind 4) shown in the x-y graph
     // window (which 0).
     void Graph(int chartKind, bool closeDrawing, int which, bool swap, bool showBoth, bool noAutoPlay);
+    // The copy of the sheet the t-x (1) or t-y (2) graph draws: t and the
+    // data column change places; which 0 keeps a copy for the x-y graph.
+    void SetSpreadData(int which);
+    // Column 1 (which 1) or 2 (any other) and column t change places in
+    // rows 1..rowLimit.
+    void ChangeXYData(int which, QDSpreadSheetDocument* sheet);
     bool OpenActiveGraph(bool keepStyle, bool restoreColours, int which, bool swap, bool showBoth, bool noAutoPlay);
     void CloseOtherWindow();
+    // The graph beside the sheet: the t-x / t-y window while secondWindow
+    // names it, else the x-y graph window; null without one.
+    QDModuleWindow* Partner() const;
     // A one-column range as the list "cellsNN" of folder: the count, -1 for
     // a gap after the first value, 0 for a bad range.
     int RangeToCellList(const QDString& rangeText, int number, const char* folder);
@@ -144,7 +232,15 @@ public:
     int mode = 0;
     unsigned char showStats = 1;
     PicturePlotGraphModuleWindow* graphWindow = nullptr;
-    QDModuleWindow* txtyWindow = nullptr;
+    PicturePlotTXTYWindow* txtyWindow = nullptr;
+    // The t-x / t-y graph's copy of the sheet and its chart description.
+    QDSpreadSheetDocument* txtyDocument = nullptr;
+    PQDDocument txtyHold;
+    PSpreadsheetGraphDescription txtyDescription;
+    // An undo or redo passed through this window (the graph window reads
+    // and clears it); New was chosen (the graph's Clear All reads it).
+    bool undoRouted = false;
+    bool newFileMark = false;
 
     // The picture: its path (null without one), fade level, kind and the
     // blocks of its file while buffersAllocated is set.
@@ -184,6 +280,16 @@ private:
     bool consumeSaved = false;
     bool closed = false;
     bool editing = false;
+    bool editSuspended = false;
+    QDString suspendedText;
+    int suspendedCursor = 0;
+    QDCellReference suspendedCell;
+    // The last search of the find command, kept for Search Again.
+    struct FindState;
+    std::shared_ptr<FindState> findState;
+    void DropTxtyDocument();
+    bool OpenTxtyWindow(bool keepStyle, bool restoreColours, bool swap);
+    static QDModuleWindow* PartnerWindow(PicturePlotTXTYWindow* w);
     // A sheet made or read by the window is emptied when it closes; one
     // handed in by an eZettel strip is the strip's.
     bool ownsDocument = false;

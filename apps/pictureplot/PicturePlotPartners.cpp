@@ -1,6 +1,7 @@
 // The picture plot's partner graph beside the sheet, and the sheet ranges
 // turned into a list or matrix text.
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,11 +54,81 @@ void PicturePlotModuleWindow::Graph(int chartKind, bool closeDrawing, int which,
     if (closeDrawing && screen && screen->drawNesting > 0) screen->EndDraw();
 }
 
+QDModuleWindow* PicturePlotModuleWindow::Partner() const {
+    if (secondWindow != 0) return txtyWindow ? PartnerWindow(txtyWindow) : nullptr;
+    return graphWindow;
+}
+
+void PicturePlotModuleWindow::ChangeXYData(int which, QDSpreadSheetDocument* sheet) {
+    if (!sheet) return;
+    const int column = which == 1 ? 1 : 2;
+    for (int r = 1; r <= rowLimit; ++r) {
+        SheetCell* data = sheet->GetAtCell(r, column);
+        SheetCell* time = sheet->GetAtCell(r, 3);
+        if (!data && !time) continue;
+        // Both cells change places whole: each is taken out of its column
+        // before it goes into the other one.
+        SheetCell* d = data ? data->Clone() : nullptr;
+        SheetCell* t = time ? time->Clone() : nullptr;
+        sheet->SetAtCell(r, column, t);
+        sheet->SetAtCell(r, 3, d);
+    }
+}
+
+void PicturePlotModuleWindow::SetSpreadData(int which) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid || !SpreadSheetMemoryCheckAndError()) return;
+    DropTxtyDocument();
+    if (grid) grid->EvaluateSheet();
+    txtyDocument = new QDSpreadSheetDocument(1, 1);
+    txtyHold.SetObject(txtyDocument);
+    txtyDocument->Copy(d);
+    ChangeXYData(which, txtyDocument);
+    txtyDocument->Evaluate();
+    const int lastRow = which == 0 ? rowLimit : std::max(GetMaxCellRowOr(), 1);
+    QDCellRange range;
+    if (which == 1) {
+        // t and x of the copy: the first and last of its three columns.
+        range = QDCellRange(1, 1, lastRow, 3);
+        range.separateCount = 2;
+        range.separateKind = 2;
+    } else if (which == 2) {
+        range = QDCellRange(1, 2, lastRow, 3);
+    } else {
+        range = QDCellRange(1, 1, lastRow, 2);
+    }
+    grid->SetSelectionData(0, 0, false);
+    grid->DoSelect(range);
+    QDCellRange used = range;
+    const bool empty = txtyDocument->TrimRange(used);
+    if (empty && txtyDocument->GetActiveGraph()) {
+        KitScreen* screen = Screen();
+        if (screen && screen->drawNesting > 0) screen->EndDraw();
+        ErrorWindow(GetLangText(340), GetLangText(kMsgInvalidSelection), true);
+        return;
+    }
+    auto* chart = new SpreadsheetGraphDescription(
+        SpreadsheetGraphLocation(empty ? d : txtyDocument, grid->GetPreSelection(), range, range, 0));
+    chart->graphType = 4;
+    txtyDescription = PSpreadsheetGraphDescription(chart);
+    txtyDocument->SetActiveGraph(chart);
+    // The x-y graph draws the sheet's own description; a sheet without one
+    // gets that of its x and y in use.
+    if (!d->GetActiveGraph()) {
+        const QDCellRange xy(1, 1, rowLimit, 2);
+        auto* own = new SpreadsheetGraphDescription(SpreadsheetGraphLocation(d, QDCellRange(), xy, xy, 0));
+        own->graphType = 4;
+        PSpreadsheetGraphDescription hold(own);
+        d->SetActiveGraph(own);
+    }
+}
+
 bool PicturePlotModuleWindow::OpenActiveGraph(bool keepStyle, bool restoreColours, int which, bool swap,
                                               bool showBoth, bool noAutoPlay) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !mainFrame || !QDWindow::MemoryCheck(kPartnerMemory, false, false)) return false;
-    if (which != 0) return false;
+    if (which != 0 && which != 2) return false;
+    if (which == 2) return OpenTxtyWindow(keepStyle, restoreColours, swap);
     SpreadsheetGraphDescription* description = d->GetActiveGraph();
     if (!description) return false;
     // The window writes into the description: it becomes the sheet's own.

@@ -880,6 +880,12 @@ unsigned short StorageManager::Message(const KitMessage& m) {
             if (storageType != kEZettelStorageType) OpenDirectory();
             return 0;
         }
+        // The main-memory form's name line: the name typed there is the
+        // one chosen, checked before the dialog closes.
+        if (!storageForm && nameLine && !nameInput && m.source != this && TreeAndNameLine()) {
+            if (!CheckFile(m.type)) return 0;
+            return QDDialog::Message(m);
+        }
         if (nameInput && m.source != this) {
             const QDString text = GetArrowWinString();
             if (text.IsEmpty()) return 0;

@@ -99,16 +99,6 @@ View Read() {
 
 class PicturePlotApplication : public host_test::OffscreenProgram {
 protected:
-    // Brings the other window of the frame to the front, as the toolbar's
-    // sheet and graph buttons will.
-    void SwapWindows() {
-        ASSERT_TRUE(WaitWithEvents([] {
-            return Parked([] {
-                auto* sheet = Sheet();
-                if (sheet && sheet->mainFrame) sheet->mainFrame->SwapActiveWindows();
-            });
-        }));
-    }
     // Typed into the entry line (tapped first) and entered with EXE; waits
     // until the cell holds it, then the cursor goes to the cell below.
     void Enter(const std::string& text) {
@@ -223,30 +213,25 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    // The sheet opens with the keys, the x-y graph beside it.
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.graphShown;
-    })) << "no graph beside the sheet: t " << v.t << " sheet active " << v.sheetActive;
+        return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
+    })) << "no sheet with its graph: t " << v.t << " sheet active " << v.sheetActive << " graph " << v.graphShown;
     EXPECT_EQ(v.t, "0,1,2,3");
 
-    ASSERT_NO_FATAL_FAILURE(SwapWindows());
-    // The swap has settled: the sheet is in front and its grid takes the keys.
-    ASSERT_TRUE(WaitWithEvents([&] {
-        const View v = Read();
-        return IsInKitIdleFunction() == 1 && v.sheetActive && v.gridKeys;
-    }));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
     ASSERT_NO_FATAL_FAILURE(Enter("1"));
     ASSERT_NO_FATAL_FAILURE(Enter("-2"));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
     ASSERT_NO_FATAL_FAILURE(Enter("1"));
-    ASSERT_NO_FATAL_FAILURE(Enter("0.5"));
+    ASSERT_NO_FATAL_FAILURE(Enter("1.5"));
     EXPECT_EQ(Read().rowsWithXY, 2) << Read().xy;
 
-    ASSERT_NO_FATAL_FAILURE(SwapWindows());
+    // The graph beside the sheet marks both points (clear of its axes).
     ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
-    for (const auto& point : std::vector<std::pair<const char*, const char*>>{{"1", "1"}, {"-2", "0.5"}}) {
+    for (const auto& point : std::vector<std::pair<const char*, const char*>>{{"1", "1"}, {"-2", "1.5"}}) {
         const char* x = point.first;
         const char* y = point.second;
         int set = 0, clear = 0;

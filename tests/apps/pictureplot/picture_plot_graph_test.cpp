@@ -50,16 +50,20 @@ TEST_F(PicturePlotGraph, StartOpensTheGraphOverTheRowsInUse) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->ModuleType(), 243);
     EXPECT_EQ(g->application, window);
-    EXPECT_EQ(frame->ActiveWindow(), g);
-    EXPECT_TRUE(g->fullHeight);
+    // The sheet takes the keys, the graph shows above it.
+    EXPECT_EQ(frame->ActiveWindow(), window);
+    EXPECT_EQ(frame->LayoutState(), 3);
+    EXPECT_EQ(frame->TopWindow(), g);
+    EXPECT_TRUE(g->IsVisible() && window->IsVisible());
+    EXPECT_FALSE(g->fullHeight);
     EXPECT_EQ(TColumn(1, 3), "0,1,2");
     ASSERT_NE(window->Document()->GetActiveGraph(), nullptr);
     EXPECT_EQ(window->Document()->GetActiveGraph()->graphType, 4);
-    // The graph area of a full-height window on the 320 x 528 screen.
+    // The graph area of a half-height window on the 320 x 528 screen.
     EXPECT_EQ(g->graphLeft, 2);
     EXPECT_EQ(g->graphRight, 310);
     EXPECT_EQ(g->graphTop, 0);
-    EXPECT_EQ(g->graphBottom, 424);
+    EXPECT_EQ(g->graphBottom, 208);
     EXPECT_EQ(g->xDots, 308);
     ASSERT_NE(g->GetCalcGraph(), nullptr);
     EXPECT_NE(dynamic_cast<PPScatterCalcGraph*>(g->GetCalcGraph()), nullptr);
@@ -135,12 +139,13 @@ TEST_F(PicturePlotGraph, MarkersAreDrawnAtTheirPoints) {
     Start();
     PicturePlotGraphModuleWindow* g = Graph();
     ASSERT_NE(g, nullptr);
-    Points({{"1", "1"}, {"-2", "0.5"}});
+    // Clear of the axes and their labels in the half-height graph.
+    Points({{"1", "1"}, {"-2", "1.5"}});
     EXPECT_EQ(window->shownFrame, 2);
     frame->Draw();
     SCWorldWindow* world = g->geomWindow->worldWindow;
     ASSERT_NE(world, nullptr);
-    for (const auto& [x, y] : {std::pair{"1", "1"}, std::pair{"-2", "0.5"}}) {
+    for (const auto& [x, y] : {std::pair{"1", "1"}, std::pair{"-2", "1.5"}}) {
         SCOPED_TRACE(std::string(x) + "," + y);
         const QDPoint at = world->WorldToScreen(s_point(Num(x), Num(y)));
         int set = 0, clear = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PicturePlotFixture.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/TimeSettingDialog.h"
 #include "core/storage/MCSFolders.h"
 
@@ -14,8 +15,12 @@ using namespace pptest;
 TEST_F(PicturePlotWindow, StartsWithTheSheetAndItsTimes) {
     Start();
     EXPECT_EQ(window->ModuleType(), 244);
-    // The graph opens over the picture; the sheet waits beside it.
-    EXPECT_EQ(frame->OtherWindow(frame->ActiveWindow()), window);
+    // The sheet opens with the keys; the x-y graph shows beside it.
+    EXPECT_EQ(frame->ActiveWindow(), window);
+    EXPECT_TRUE(window->IsVisible());
+    ASSERT_NE(window->graphWindow, nullptr);
+    EXPECT_EQ(frame->OtherWindow(window), window->graphWindow);
+    EXPECT_TRUE(window->graphWindow->IsVisible());
     EXPECT_EQ(window->rowLimit, 50);
     EXPECT_EQ(window->plotColour, 0xF99B);
     // The queued graph command has filled t from 0 in steps of 1, row 50

@@ -1,0 +1,967 @@
+// The picture plot's sheet window: its menus and toolbar button, the
+// commands they send, the messages of its partner windows and of the start,
+// and the sheet editing behind them (entry line, clipboard, import and
+// export, style, find and sort, New and Clear All).
+#include <memory>
+
+#include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/graph-app/ViewWindowZoom.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/PicturePlotSheetArt.h"
+#include "apps/graph-app/ColorSettings.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/spreadsheet/MCSImportExport.h"
+#include "apps/spreadsheet/QDAlphaToolbar.h"
+#include "apps/spreadsheet/QDSheetFormatVisitors.h"
+#include "apps/spreadsheet/QDSheetSortColVisitor.h"
+#include "apps/spreadsheet/QDSheetTraverseVisitor.h"
+#include "apps/spreadsheet/QDSpreadSheetClipboard.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetDialogs.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
+#include "apps/spreadsheet/SheetErrors.h"
+#include "apps/spreadsheet/SheetEvaluation.h"
+#include "apps/spreadsheet/SpreadSheetEditModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/storage/ClibVariables.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/ErrWin.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/ClearAll.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDUndo.h"
+#include "toolkit/widgets/ToolbarButtons.h"
+
+namespace {
+
+constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
+
+constexpr unsigned short kOk = 1002;
+constexpr unsigned short kMsgFocusGained = 16, kMsgFocusLost = 17, kMsgFocusLeaving = 49, kMsgDropMode = 63;
+constexpr unsigned short kMsgQuit = 44, kMsgStore = 45, kMsgQuitSave = 3881;
+constexpr unsigned short kEditOpened = 2801, kEditClosed = 2802;
+constexpr unsigned short kSettingsChanged = 3841, kUndo = 3846;
+constexpr unsigned short kCursorMoved = 3850, kSelectionChanged = 3851, kDragObject = 3854;
+constexpr unsigned short kShowGraphButton = 4024;
+constexpr unsigned short kDispStatOn = 20937, kDispStatOff = 20938;
+constexpr unsigned short kPartnerDispStatOn = 36969, kPartnerDispStatOff = 36970;
+constexpr unsigned short kResumeEdit = Command(2634);
+constexpr unsigned short kEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
+constexpr unsigned short kDispStatId = 1300;
+constexpr int kSettingsReEvaluate = 1911, kSettingsDefault = 1907;
+constexpr int kMsgSearchNotFound = 1606, kMsgNoDataToExport = 1629, kMsgNotAllExported = 1627;
+constexpr int kNoResults = 33, kInvalidDataType = 32;
+constexpr unsigned kViewerMemory = 20480;
+constexpr unsigned char kPartnerModule = 243, kCellViewerModule = 229;
+
+// Regression ids of the sheet and the partner's commands they become.
+struct RegressionRoute {
+    unsigned short id;
+    unsigned short partnerMessage;
+};
+constexpr RegressionRoute kRegressions[] = {
+    {1312, 168},   {1313, 152},   {1314, 36632}, {1315, 36984}, {1316, 36648}, {1317, 36664}, {1318, 36680},
+    {1319, 36744}, {1320, 36712}, {1321, 37000}, {1322, 36728}, {1323, 37016}, {1324, 37032},
+};
+
+constexpr unsigned short kMenuItem = 0x8000, kMenuSeparator = 0x0100, kMenuCheck = 0x0200;
+constexpr uint32_t kTextOnly = 0xFFFFFFFF;
+constexpr KitMenuDescriptionML Item(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kMenuItem), nullptr};
+}
+constexpr KitMenuDescriptionML CheckItem(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kMenuItem | kMenuCheck), nullptr};
+}
+constexpr KitMenuDescriptionML Sub(uint32_t message, KitMenuDescriptionML* sub) {
+    return {nullptr, message, KitMenuIdStyle(0, kMenuItem), sub};
+}
+constexpr KitMenuDescriptionML Separator() { return {nullptr, kTextOnly, KitMenuIdStyle(0, kMenuSeparator), nullptr}; }
+constexpr KitMenuDescriptionML End() { return {nullptr, 0, 0, nullptr}; }
+
+// Each table lists its entries bottom first, the bar its menus right first.
+KitMenuDescriptionML gFile[] = {
+    Item(1615, 2638), Item(1613, 2636), Separator(), Item(2782, 3024), Item(2781, 3023), Separator(),
+    Item(1194, 3001), Item(143, 3000),  Item(137, 1039), End(),
+};
+KitMenuDescriptionML gEdit[] = {
+    Item(48, 1031), Separator(), Item(46, 1028), Item(45, 1027), Item(44, 1026), Separator(),
+    Item(1426, 2623), Item(2645, 2653), Separator(), Item(52, kUndo), End(),
+};
+KitMenuDescriptionML gRegression[] = {
+    Item(555, 1324), Item(554, 1323), Item(553, 1322), Item(552, 1321), Item(551, 1320), Item(550, 1319),
+    Item(549, 1318), Item(548, 1317), Item(547, 1316), Item(546, 1315), Item(545, 1314), End(),
+};
+KitMenuDescriptionML gTransform[] = {Item(2779, 3017), Item(2780, 3016), End()};
+KitMenuDescriptionML gGraph[] = {
+    Item(2783, 3018), Sub(2786, gTransform), Separator(), CheckItem(569, kDispStatId), Sub(2240, gRegression), End(),
+};
+KitMenuDescriptionML gMenus[] = {Sub(1490, gGraph), Sub(41, gEdit), Sub(53, gFile), End()};
+
+// The menu entries an edit in the entry line switches off.
+constexpr unsigned short kEditList[] = {2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608, 2609, 2611, 2623,
+                                        2624, 2625, 2628, 2629, 2630, 1029, 1030, 2633, 2638, 2636, 2639,
+                                        2653, 2654};
+
+void WriteRunningMode(int value) {
+    char folder[] = "@APLWORK";
+    char name[] = "@PPMODE";
+    BMCSDeleteVariable(folder, name);
+    ClibWriteValINT(folder, name, value);
+}
+
+void Post(unsigned short type, KitThing* target, unsigned short data = 0) {
+    KitMessage m(type, target, nullptr, data);
+    if (KitMessageQueue* q = KitThing::MessageQueue()) q->Push(&m);
+}
+
+bool AnyGraphFunction() {
+    for (int i = 1; i <= 5; ++i) {
+        char name[8] = {'p', 'y', static_cast<char>('0' + i), 0};
+        unsigned char type = 0;
+        if (BMCSSearchVariable("system", name, &type, nullptr, nullptr, nullptr) == 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+struct PicturePlotModuleWindow::FindState {
+    std::unique_ptr<QDSheetFindCellVisitor> visitor;
+    QDString text;
+    bool matchCase = false, matchEntireCell = false, byColumns = true, inValues = true;
+};
+
+const char* GetMenuStringEX(const KitMenuDescriptionML* menu, unsigned short messageType) {
+    for (const KitMenuDescriptionML* e = menu; e && !(e->idStyle == 0 && e->textNumber == 0 && !e->text); ++e) {
+        if (e->subMenu)
+            if (const char* found = GetMenuStringEX(e->subMenu, messageType)) return found;
+        const unsigned short id = static_cast<unsigned short>(e->idStyle & 0xFFFF);
+        if (static_cast<unsigned short>(id * 16 + 136) == messageType) return e->text;
+    }
+    return nullptr;
+}
+
+int GraphClickEX(const KitMessage& m) { return m.type == Command(2255) ? 4 : 0; }
+
+// ---- menus and toolbar -------------------------------------------------------------------
+
+KitMenuDescriptionML* PicturePlotModuleWindow::GetMenuDescriptionML() { return gMenus; }
+
+void PicturePlotModuleWindow::AddUI() {
+    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
+    if (!toolbar) return;
+    AddToolbarButtons(toolbar, {{2655, &gbPicturePlotLaunch, "DispPictPlot"}}, 0);
+}
+
+void PicturePlotModuleWindow::OnRemoveFromFrame() { QDModuleWindow::OnRemoveFromFrame(); }
+
+void PicturePlotModuleWindow::UpdateMenu() { CheckMenu(static_cast<short>(kDispStatId), showStats != 0); }
+
+void PicturePlotModuleWindow::ActivateMenuEdit(bool editingNow) {
+    for (unsigned short id : kEditList) EnableMenu(static_cast<short>(id), !editingNow);
+}
+
+// ---- the entry line ----------------------------------------------------------------------
+
+void PicturePlotModuleWindow::ActivateEdit() {
+    if (auto* toolbar = dynamic_cast<QDAlphaToolbar*>(uiWindow); toolbar && !toolbar->AlphaShown()) {
+        toolbar->ActivateAlpha();
+        if (toolbar->IsVisible()) {
+            SheetDrawingPair pair(toolbar);
+            if (KitScreen* s = Screen()) s->Invalidate(toolbar->fullRect);
+            toolbar->Draw();
+        }
+    }
+    ActivateMenuEdit(true);
+    editing = true;
+}
+
+void PicturePlotModuleWindow::DeactivateEdit() { CloseEditState(); }
+
+void PicturePlotModuleWindow::SuspendEdit() {
+    if (editing && !editSuspended) {
+        suspendedCursor = entryLine && entryLine->text ? entryLine->text->cursorIndex : 0;
+        suspendedText = entryLine ? entryLine->DataGet() : QDString("");
+        suspendedCell = grid ? grid->GetCursor() : QDCellReference(1, 1);
+        editSuspended = true;
+        if (grid) grid->SetDefaultMode();
+    }
+    CloseEditState();
+}
+
+void PicturePlotModuleWindow::ResumeEdit() {
+    if (!editSuspended) return;
+    editSuspended = false;
+    if (grid) {
+        grid->SetWaitForDropMode();
+        grid->ToggleSelection(false);
+        grid->SetCellCursor(suspendedCell, true);
+    }
+    if (KitMessageQueue* q = MessageQueue()) q->Purge(kCursorMoved);
+    if (entryLine && entryLine->text) {
+        MoveFocusTree(entryLine->text);
+        entryLine->DataSet(suspendedText.Text());
+        entryLine->SetCursorPosByIndex(suspendedCursor);
+        entryLine->Redraw();
+    }
+    suspendedText = QDString("");
+}
+
+int PicturePlotModuleWindow::SetCellFromString(QDCellReference cell, const char* text, int* errorPos, bool asEdit,
+                                               bool withUndo) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !text) return 0;
+    SheetDataCell* old = d->GetDataCell(cell.row, cell.col);
+    SheetDataCell* copy = old ? static_cast<SheetDataCell*>(old->Clone()) : d->CloneDefaultDataCell(cell);
+    if (const int error = copy->SetFromEdit(text, errorPos, asEdit, false)) {
+        delete copy;
+        return error;
+    }
+    if (withUndo && !SetUndo()) {
+        delete copy;
+        return 0;
+    }
+    d->SetCell(cell, copy);
+    return 0;
+}
+
+bool PicturePlotModuleWindow::ShouldInsertCellText() const { return entryLine && entryLine->ShouldInsertCellText(); }
+
+QDSpreadString* PicturePlotModuleWindow::GetEdit() const { return entryLine ? entryLine->text : nullptr; }
+
+bool PicturePlotModuleWindow::EchoCommandString(const QDString& text) {
+    if (!SetUndo()) return false;
+    KitPresentationManager* pm = Presentation();
+    KitThing* focus = pm ? pm->inputThing : nullptr;
+    if (grid && focus == grid) grid->PasteEdit(text.Text());
+    else if (mainFrame && focus) mainFrame->PasteStringInput(focus, text.Text());
+    return true;
+}
+
+// ---- clipboard ---------------------------------------------------------------------------
+
+void PicturePlotModuleWindow::OnCopy() {
+    if (!grid || grid->InTextEchoMode() || !SpreadSheetMemoryCheckAndError() || !mainFrame) return;
+    auto* copied = new QDSpreadSheetClipboard(Document(), grid->GetActiveRange());
+    mainFrame->SetClipboard(copied);
+    copied->CopyCSV();
+}
+
+void PicturePlotModuleWindow::OnCut() {
+    if (!grid || grid->InTextEchoMode() || !SpreadSheetMemoryCheckAndError()) return;
+    OnCopy();
+    // While the movie plays the points stay: cut only copies them.
+    if (mode == 1) return;
+    grid->Clear();
+    OnDataChanged();
+}
+
+void PicturePlotModuleWindow::OnPaste() {
+    if (mode == 1 || !mainFrame || !grid) return;
+    QDClipboard* clip = mainFrame->GetClipboard();
+    if (!clip || !SpreadSheetMemoryCheckAndError()) return;
+    if (grid->InTextEchoMode()) {
+        QDString text;
+        if (clip->AsString(text)) EchoCommandString(text);
+        return;
+    }
+    if (grid->Paste(clip, true)) {
+        grid->NotifyCursorChanged();
+        return;
+    }
+    KitPresentationManager* pm = Presentation();
+    QDString text;
+    if (pm && pm->inputThing == grid && entryLine && entryLine->text && clip->AsString(text)) {
+        MoveFocusTree(entryLine->text);
+        Post(MsgPaste, entryLine->text);
+    }
+}
+
+// ---- import and export -------------------------------------------------------------------
+
+void PicturePlotModuleWindow::MCSVarImport() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    QDCellReference cell = grid->GetSelection().First();
+    cell.ClipToGrid();
+    QDString path;
+    if (!ImportDialog(cell, path) || !SetUndo()) return;
+    CalcBusyDispON();
+    MCSImport import(path, cell.row, cell.col, d);
+    if (const int code = import.ImportFromMCS()) {
+        SSErrWin(code);
+        return;
+    }
+    grid->EvaluateSheet();
+    d->SendChangedData();
+    if (import.firstCell.InHeader()) return;
+    QDCellRange area;
+    area.SetFirst(import.firstCell);
+    area.SetSecond(import.lastCell);
+    SheetDrawingPair pair(this);
+    grid->DoSelect(area);
+    grid->SetCellCursor(cell, true);
+    UpdateCellInfo(true);
+}
+
+void PicturePlotModuleWindow::MCSVarExport() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    QDCellRange range = grid->GetSelection();
+    QDString folder, name;
+    int type = 0;
+    if (!ExportDialog(range, folder, name, type)) return;
+    CalcBusyDispON();
+    grid->EvaluateSheet();
+    ActiveSheetScope active(d);
+    QDCellRange content = range;
+    if (d->CompactRange(content)) {
+        d->warning = kMsgNoDataToExport;
+        d->SendChangedData();
+        return;
+    }
+    MCSExport exporting(range, name, folder, type);
+    switch (exporting.ExportToMCS()) {
+    case MCSExport::Failed: ErrorWindow(GetLangText(340), GetLangText(1624), true); break;
+    case MCSExport::Partly:
+        d->warning = kMsgNotAllExported;
+        grid->DoSelect(range);
+        d->SendChangedData();
+        break;
+    case MCSExport::Exported:
+        grid->DoSelect(range);
+        d->SendChangedData();
+        break;
+    case MCSExport::TooLarge: ErrorWindow(GetLangText(340), GetLangText(1630), true); break;
+    case MCSExport::MatrixOfStrings: ErrorWindow(GetLangText(340), GetLangText(2114), true); break;
+    default: QDWindow::DisplayMemoryError(true); break;
+    }
+}
+
+// ---- New, Clear All and the question before data go --------------------------------------
+
+bool PicturePlotModuleWindow::OverwriteIsOK(int operation) {
+    QDSpreadSheetDocument* d = Document();
+    if (grid) grid->EvaluateSheet();
+    const bool data = d && d->modified && d->IsModified();
+    PPCalcGraph* g = graphWindow ? graphWindow->GetCalcGraph() : nullptr;
+    const bool objects = graphWindow && g && graphWindow->objects.count_live() > 0;
+    bool ask = true;
+    switch (operation) {
+    case 1:
+    case 2:
+    case 4:
+    case 5: ask = data || objects || AnyGraphFunction() || pictureOpened; break;
+    case 3:
+    case 6: ask = data || objects; break;
+    case 7: ask = data; break;
+    default: break;
+    }
+    if (!ask) return true;
+    return ClearAll() == kOk;
+}
+
+void PicturePlotModuleWindow::OnFileNew(int data) {
+    newFileMark = true;
+    const bool partner = mainFrame && mainFrame->OtherWindow(this);
+    if (partner || secondWindow != 0) {
+        // The graph window clears the graph and its picture with the sheet.
+        if (graphWindow) Post(kClearAllFromGraph, graphWindow, static_cast<unsigned short>(data));
+        return;
+    }
+    if (!OverwriteIsOK(4)) {
+        if (grid) grid->Redraw(false);
+        return;
+    }
+    CalcBusyDispON();
+    SheetDrawingPair pair(this);
+    InitValue(true);
+    rowLimit = kDefaultRows;
+    ResetBasic(true);
+    SetDocument(new QDSpreadSheetDocument(1, 1));
+    ownsDocument = true;
+    SetTColumnData();
+    if (grid) grid->UpdateScrollBars();
+    if (KitPresentationManager* pm = Presentation()) pm->Draw();
+}
+
+int PicturePlotModuleWindow::OnFileClearAll() {
+    if (!OverwriteIsOK(7)) return 0;
+    QDSpreadSheetDocument* d = Document();
+    if (!d) return 0;
+    CalcBusyDispON();
+    {
+        SheetDrawingPair pair(this);
+        ResetBasic(true);
+        if (grid) {
+            grid->Reset();
+            MoveFocusTree(grid);
+        }
+        d->Destroy();
+        d->Validate();
+        InitValue(false);
+        SetTColumnData();
+        if (KitPresentationManager* pm = Presentation()) pm->Draw();
+    }
+    OnDataChanged();
+    plotColour = kDefaultPlotColour;
+    if (mainFrame && mainFrame->UndoWindow() == this && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
+    return 1;
+}
+
+// ---- style, find, sort and the grid ------------------------------------------------------
+
+void PicturePlotModuleWindow::StyleCommand() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    QDCellRange range = grid->GetSelection();
+    // Only x and y take colours: whole rows stop at y, whole columns at
+    // the rows in use.
+    if (range.col0 == 0) {
+        range.col0 = 1;
+        range.col1 = 2;
+    }
+    if (range.AbsCol1() > 2) range.col1 = 2;
+    if (range.row0 == 0) {
+        range.row0 = 1;
+        range.row1 = static_cast<short>(rowLimit);
+    }
+    StyleSetting setting;
+    d->SetPreSettingDialog(setting, range);
+    const int which = StyleSettingDialog(setting);
+    if (!which) {
+        grid->Redraw(false);
+        return;
+    }
+    {
+        SheetDrawingPair pair(this);
+        if (!grid->SetColorAttribute(setting, static_cast<unsigned char>(which)) && SetUndo()) {
+            d->SetCellColor(setting, range, static_cast<unsigned char>(which));
+            grid->Redraw(false);
+        }
+    }
+    d->SendChangedData();
+}
+
+SheetDataCell* PicturePlotModuleWindow::GetCell(QDCellReference cell) const {
+    QDSpreadSheetDocument* d = Document();
+    return d ? d->GetDataCell(cell.row, cell.col) : nullptr;
+}
+
+QDCellReference PicturePlotModuleWindow::GetActiveCursor() const {
+    if (editSuspended) return suspendedCell;
+    return grid ? grid->GetCursor() : QDCellReference(1, 1);
+}
+
+QDCellRange PicturePlotModuleWindow::GetActiveSelection() const {
+    if (editSuspended) {
+        QDCellRange r;
+        r.SetFirst(suspendedCell);
+        r.SetSecond(suspendedCell);
+        return r;
+    }
+    return grid ? grid->GetSelection() : QDCellRange();
+}
+
+QDCellRange PicturePlotModuleWindow::GetPreSelection() const {
+    if (editSuspended) return GetActiveSelection();
+    return grid ? grid->GetPreSelection() : QDCellRange();
+}
+
+SheetDataCell* PicturePlotModuleWindow::GetActiveCell() const {
+    const QDCellReference c = GetActiveCursor();
+    if (c.row == 0 || c.col == 0) return nullptr;
+    return GetCell(c);
+}
+
+bool PicturePlotModuleWindow::SetUndo() {
+    // A window outside any frame keeps no undo and takes the change as it is.
+    return (grid && grid->SetUndo()) || !mainFrame;
+}
+
+void PicturePlotModuleWindow::Goto(QDCellReference cell) {
+    if (!grid) return;
+    SheetDrawingPair pair(this);
+    grid->SetSelectionData(0, 0, false);
+    grid->SetCursorOn(cell);
+    grid->SetCellCursor(cell, true);
+}
+
+bool PicturePlotModuleWindow::FindDialog() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return false;
+    if (!findState) findState = std::make_shared<FindState>();
+    FindState& s = *findState;
+    QDCellRange range = grid->GetSelection();
+    if (range.First() == range.Second()) range.FullRange();
+    d->TrimRange(range);
+    QDString text = s.text;
+    bool matchCase = s.matchCase, entire = s.matchEntireCell, byColumns = s.byColumns, inValues = s.inValues;
+    if (!FindCellDialog(range, text, matchCase, entire, byColumns, inValues)) return false;
+    s.text = text;
+    s.matchCase = matchCase;
+    s.matchEntireCell = entire;
+    s.byColumns = byColumns;
+    s.inValues = inValues;
+    s.visitor = std::make_unique<QDSheetFindCellVisitor>(d, range);
+    s.visitor->matchCase = matchCase;
+    s.visitor->entireCell = entire;
+    s.visitor->byColumns = byColumns;
+    s.visitor->lookInValues = inValues;
+    s.visitor->startAfterCurrent = 0;
+    const QDCellReference at = grid->GetCursor();
+    s.visitor->currentRow = at.row;
+    s.visitor->currentCol = at.col;
+    return true;
+}
+
+bool PicturePlotModuleWindow::FindAgain() {
+    if (!findState || !findState->visitor || !grid) return false;
+    findState->visitor->startAfterCurrent = 1;
+    const QDCellReference at = grid->GetCursor();
+    findState->visitor->currentRow = at.row;
+    findState->visitor->currentCol = at.col;
+    return true;
+}
+
+void PicturePlotModuleWindow::Search(bool again) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    if (!(again && FindAgain()) && !FindDialog()) return;
+    FindState& s = *findState;
+    s.visitor->document = d;
+    QDString text = s.text;
+    const QDCellReference found = s.visitor->FindCell(text);
+    if (found.row <= 0 || found.col <= 0) {
+        ErrorWindow(GetLangText(340), GetLangText(kMsgSearchNotFound), true);
+        return;
+    }
+    Goto(found);
+    UpdateCellInfo(true);
+}
+
+void PicturePlotModuleWindow::Sort(bool ascending, QDCellRange& range, int column) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid || !SetUndo()) return;
+    QDSheetSortColVisitor sorter(d, range, ascending, column);
+    sorter.SortRange();
+    grid->EvaluateSheet();
+    grid->Redraw(false);
+    d->SendChangedData();
+}
+
+void PicturePlotModuleWindow::Select(QDCellRange range) {
+    if (!grid) return;
+    SheetDrawingPair pair(this);
+    grid->DoSelect(range);
+}
+
+void PicturePlotModuleWindow::OnJustify(unsigned short id) {
+    if (!grid) return;
+    SheetDrawingPair pair(this);
+    grid->SetJustify(IDToJustify(id));
+}
+
+short PicturePlotModuleWindow::IDToJustify(unsigned short id) {
+    switch (id) {
+    case 2618: return 1;
+    case 2619: return 3;
+    case 2620: return 2;
+    default: return 0;
+    }
+}
+
+unsigned short PicturePlotModuleWindow::JustifyToID(short justify) {
+    switch (justify) {
+    case 1: return 2618;
+    case 2: return 2620;
+    case 3: return 2619;
+    default: return 2617;
+    }
+}
+
+void PicturePlotModuleWindow::CloseEditModule() {
+    if (!mainFrame) return;
+    QDModuleWindow* other = mainFrame->OtherWindow(this);
+    if (!other || other->ModuleType() != kCellViewerModule) return;
+    mainFrame->CloseWindow(other);
+    if (KitScreen* s = Screen()) s->Invalidate(mainFrame->clientRect);
+}
+
+void PicturePlotModuleWindow::OpenOrShowEditModule() {
+    if (!mainFrame) return;
+    QDMainFrame* frame = mainFrame;
+    SheetDrawingPair pair(frame);
+    QDModuleWindow* other = frame->OtherWindow(this);
+    if (other && other->ModuleType() == kCellViewerModule) {
+        if (frame->KeypadOn()) frame->HideKeypad();
+        else if (frame->LayoutState() == 3) frame->CloseWindow(other);
+        else frame->ShowSecondWindow();
+        if (!(flags & FlagFocus) && grid) MoveFocusTree(grid);
+    } else if (SpreadSheetMemoryCheckAndError() && QDWindow::MemoryCheck(kViewerMemory, true, false)) {
+        auto* viewer = new SpreadSheetEditModuleWindow(frame->AccompanyWindowRectangle(this), this, Document(), frame);
+        viewer->SetCompanion(true);
+        frame->AccompanyWindow(this, viewer, 0);
+    }
+    CheckMenu(static_cast<short>(kDispStatId), showStats != 0);
+}
+
+// ---- the partner graphs ------------------------------------------------------------------
+
+void PicturePlotModuleWindow::ShowPictureAgain(bool adopt) {
+    if (!graphWindow) return;
+    if (isMovie == 1) shownFrame = GetMaxCellRowAnd();
+    graphWindow->shownFrame = shownFrame;
+    (void)adopt;
+    graphWindow->FullRedraw();
+}
+
+void PicturePlotModuleWindow::ShowXYGraph() {
+    SheetDrawingPair pair(this);
+    secondWindow = 0;
+    WriteRunningMode(0);
+    if (mode == 3) {
+        if (graphWindow) MoveFocusTree(graphWindow);
+    } else if (mode == 1 && graphWindow) {
+        mode = 0;
+        if (QDSpreadSheetDocument* d = Document(); d && d->GetActiveGraph()) {
+            SpreadsheetGraphDescription* chart = d->GetActiveGraph();
+            chart->graphType = 4;
+            _ViewWindow narrow = viewWindow;
+            YViewWindowWiden_(narrow, 0, 0, 1);
+            chart->xMin = SCReal(viewWindow.xmin);
+            chart->xMax = SCReal(viewWindow.xmax);
+            chart->yMin = SCReal(narrow.ymin);
+            chart->yMax = SCReal(narrow.ymax);
+            graphWindow->LoadGraph(*chart, false, false, false, true);
+        }
+        MoveFocusTree(graphWindow);
+    } else {
+        SetSpreadData(0);
+        OpenActiveGraph(true, false, 0, false, false, false);
+    }
+    if (graphWindow && pictureOpened) ShowPictureAgain(false);
+}
+
+void PicturePlotModuleWindow::OpenPictureCommand() {
+    const int result = OnFileOpen();
+    if (result == 0) {
+        pictureOpened = true;
+        SheetDrawingPair pair(this);
+        if (mainFrame) {
+            QDModuleWindow* active = mainFrame->ActiveWindow();
+            QDModuleWindow* other = active ? mainFrame->OtherWindow(active) : nullptr;
+            if (other && other->ModuleType() == kPartnerModule) {
+                mainFrame->ToggleSecondWindow();
+                mainFrame->SwapActiveWindows();
+                CloseOtherWindow();
+                txtyWindow = nullptr;
+                graphWindow = nullptr;
+                if (KitScreen* s = Screen()) s->Invalidate(mainFrame->fullRect);
+                mainFrame->Draw();
+            }
+        }
+        secondWindow = 0;
+        WriteRunningMode(0);
+        SetSpreadData(0);
+        Graph(4, false, 0, true, false, true);
+        if (graphWindow) {
+            viewWindow = graphWindow->viewWindow;
+            YViewWindowWiden_(viewWindow, 0, 1, 1);
+            graphWindow->FullRedraw();
+        }
+        if (QDSpreadSheetDocument* d = Document()) d->modified = false;
+    } else if (result == 1) {
+        if (pictureOpened) {
+            picturePath = pathBuffer;
+            DefaultFileRead();
+            if (!buffersAllocated) OnFileNew(8);
+        }
+    } else if (result == kInvalidDataType) {
+        ErrWin(kInvalidDataType, 0);
+    }
+}
+
+void PicturePlotModuleWindow::RouteUndo() {
+    undoRouted = true;
+    if (!mainFrame || !mainFrame->UndoThing()) return;
+    QDModuleWindow* owner = mainFrame->UndoWindow();
+    QDModuleWindow* active = mainFrame->ActiveWindow();
+    if (!owner || !active) return;
+    if (owner != active) {
+        if (owner != mainFrame->OtherWindow(active) || !owner->IsVisible() ||
+            !QDMainFrame::GetFindMenuId(active->GetMenuDescriptionML(), kUndo, false))
+            return;
+        MoveFocusTree(owner);
+    }
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(mainFrame);
+    mainFrame->UndoThing()->Undo();
+    if (s) s->EndDraw();
+}
+
+// ---- the dispatcher ----------------------------------------------------------------------
+
+unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
+    for (const RegressionRoute& r : kRegressions) {
+        if (m.type != Command(r.id)) continue;
+        if (!graphWindow && !txtyWindow) {
+            // The regression needs a graph: the x-y graph opens first.
+            secondWindow = 0;
+            WriteRunningMode(0);
+            SetSpreadData(0);
+            OpenActiveGraph(true, false, 0, false, false, false);
+        }
+        if (QDModuleWindow* partner = Partner()) Post(r.partnerMessage, partner);
+        return 0;
+    }
+    switch (m.type) {
+    case kMsgFocusGained: {
+        if (editSuspended) Post(kResumeEdit, this);
+        else UpdateCellInfo(false);
+        if (!SpreadSheetMemoryCheck()) Redraw();
+        break;
+    }
+    case kMsgFocusLost:
+        if (editing) SuspendEdit();
+        else if (grid) grid->SetWaitForDropMode();
+        break;
+    case MsgCut:
+    case Command(1026):
+        OnCut();
+        return 0;
+    case MsgCopy:
+    case Command(1027):
+        OnCopy();
+        return 0;
+    case MsgPaste:
+    case Command(1028):
+        OnPaste();
+        return 0;
+    case kMsgQuit:
+    case kMsgQuitSave: {
+        const int code = SaveLast();
+        SetQuitCode(code);
+        if (code == 0) closed = true;
+        break;
+    }
+    case kMsgStore:
+        SetQuitCode(SaveLast());
+        break;
+    case kMsgFocusLeaving:
+        // The focus leaves the entry line for the grid: the entry is taken
+        // first (refused text keeps the focus), unless the tapped cell goes
+        // into the text as a reference.
+        if (editing && entryLine && m.target == entryLine->text && m.pointer == grid) {
+            if (entryLine->ShouldInsertCellText()) {
+                grid->ContinueEditInTextEcho();
+                return 0;
+            }
+            return AcceptEdit(false) ? 0 : 1;
+        }
+        break;
+    case kMsgDropMode:
+        if (grid) grid->SetWaitForDropMode();
+        return 0;
+    case kEditDone:
+        // EXE in the entry line: its text is the entry, wherever the focus
+        // has gone meanwhile.
+        if (AcceptEdit(true, true) && grid) grid->AdvanceCursor();
+        return 0;
+    case kEditOpened:
+        ActivateEdit();
+        return 0;
+    case kEditClosed: {
+        KitPresentationManager* pm = Presentation();
+        if (!(pm && pm->inputThing == grid) && editing && !(grid && grid->InTextEchoMode())) CloseEditState();
+        return 0;
+    }
+    case kSettingsChanged:
+        if (m.data == kSettingsReEvaluate) {
+            if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
+            if (grid) grid->EvaluateSheet();
+        } else if (m.data == kSettingsDefault) {
+            if (grid) grid->ResetOptions();
+            ResetBasic(false);
+            if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
+            if (grid) grid->EvaluateSheet();
+        }
+        return 0;
+    case kUndo:
+    case Command(kUndo):
+        RouteUndo();
+        return 0;
+    case kCursorMoved:
+    case kSelectionChanged:
+        UpdateCellInfo(false);
+        return 0;
+    case kDragObject:
+        return 0;
+    case kShowGraphButton:
+    case kShowGraph:
+        ShowXYGraph();
+        return 0;
+    case kShowBoth:
+        if (mainFrame) {
+            SheetDrawingPair pair(mainFrame);
+            mainFrame->ShowTopAndBottomWindows();
+            MoveFocusTree(grid ? static_cast<KitThing*>(grid) : this);
+            if (KitScreen* s = Screen()) s->Invalidate(mainFrame->fullRect);
+            mainFrame->Draw();
+        }
+        CheckMenu(static_cast<short>(kDispStatId), showStats != 0);
+        return 0;
+    case 16168:
+        AcceptEdit(true);
+        UpdateCellInfo(true);
+        return 0;
+    case 16184:
+        CancelEdit();
+        return 0;
+    case Command(1029):
+        if (grid) return grid->Message(m);
+        return 0;
+    case Command(1030):
+        if (grid) {
+            grid->SelectAll();
+            if (KitScreen* s = Screen()) s->Invalidate(clientRect);
+            Draw();
+        }
+        return 0;
+    case Command(1031):
+    case kClearAllFromGraph:
+        if (OnFileClearAll() && mode == 2) Post(kShowGraph, this);
+        return 0;
+    case Command(1038):
+        File(2);
+        return 0;
+    case Command(1039):
+        OnFileNew(0);
+        return 0;
+    case kDispStatOn:
+    case kDispStatOff: {
+        showStats = m.type == kDispStatOn ? 1 : 0;
+        QDModuleWindow* other = mainFrame ? mainFrame->OtherWindow(this) : nullptr;
+        if (other && other->ModuleType() == kPartnerModule) {
+            if (QDModuleWindow* partner = Partner()) Post(showStats ? kPartnerDispStatOn : kPartnerDispStatOff, partner);
+        }
+        return 0;
+    }
+    case Command(1905):
+    case Command(2627): {
+        if (!grid) return 0;
+        bool bars = grid->scrollBarsShown;
+        int move = grid->advanceDirection;
+        if (SheetOptionsDialog(bars, move) == kOk) {
+            grid->ToggleScrollBars(bars);
+            grid->advanceDirection = move;
+        }
+        grid->Redraw(false);
+        return 0;
+    }
+    case Command(1913):
+        if (mainFrame && mainFrame->KeypadOn()) mainFrame->HideKeypad();
+        ResetBasic(true);
+        if (grid) {
+            grid->Reset();
+            MoveFocusTree(grid);
+        }
+        UpdateCellInfo(true);
+        return 0;
+    case Command(2255):
+        Graph(GraphClickEX(m), true, 0, true, false, false);
+        return 0;
+    case Command(2606): {
+        if (!grid) return 0;
+        QDCellReference start = grid->GetCursor();
+        QDExpression list;
+        if (!SequenceDialog(start, list)) {
+            grid->Redraw(false);
+            return 0;
+        }
+        if (!SetUndo()) return 0;
+        Document()->Sequence(start, list);
+        grid->EvaluateSheet();
+        Goto(start);
+        Document()->SendChangedData();
+        return 0;
+    }
+    case Command(2623):
+        if (grid) NumberFormatDialog(grid);
+        UpdateCellInfo(true);
+        return 0;
+    case kGraphCommand:
+        // The start's command: the x-y graph of the rows in use.
+        Graph(4, true, 0, true, false, false);
+        return 0;
+    case kResumeEdit:
+        ResumeEdit();
+        return 0;
+    case Command(2636):
+        MCSVarImport();
+        return 0;
+    case Command(2638):
+        MCSVarExport();
+        return 0;
+    case Command(2640): {
+        Graph(4, true, 0, true, false, false);
+        return 0;
+    }
+    case Command(2653):
+        StyleCommand();
+        return 0;
+    case kSwitchGraph: {
+        const int which = m.data;
+        SetSpreadData(which);
+        Graph(4, true, which, false, false, false);
+        if (grid) MoveFocusTree(grid);
+        return 0;
+    }
+    case Command(3000):
+        OpenPictureCommand();
+        return 0;
+    case Command(3001):
+        return OnFileSave() ? 32 : 0;
+    case Command(3016):
+    case Command(3017):
+        secondWindow = m.type == Command(3016) ? 2 : 1;
+        WriteRunningMode(secondWindow);
+        SetSpreadData(secondWindow);
+        OpenActiveGraph(true, false, 2, false, false, false);
+        return 0;
+    case Command(3018):
+        SetTimeSetting();
+        return 0;
+    case Command(3023):
+        if (File(0) == 0) {
+            SheetDrawingPair pair(this);
+            Graph(4, false, 0, false, true, false);
+            if (graphWindow && pictureOpened) ShowPictureAgain(true);
+            if (grid) MoveFocusTree(grid);
+        }
+        return 0;
+    case Command(3024):
+        File(1);
+        return 0;
+    case Command(3200):
+    case Command(3201):
+    case Command(3202):
+    case Command(3211):
+        ReplaceModuleWindow(static_cast<short>((m.type - 136) / 16), nullptr, 1, false);
+        return 0;
+    default:
+        break;
+    }
+    return QDModuleWindow::Message(m);
+}

@@ -1,0 +1,493 @@
+#include "apps/pictureplot/PicturePlotTXTYWindow.h"
+
+#include <cctype>
+#include <string>
+
+#include "apps/charts/SpreadGraphData.h"
+#include "apps/graphics/GeoViewWindowHooks.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/PicturePlotSheetArt.h"
+#include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "numbers/obcd.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/ToolbarButtons.h"
+
+namespace {
+
+constexpr unsigned short TxCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
+
+constexpr unsigned char kTxApplicationModule = 244;
+constexpr unsigned short kTxOk = 1002;
+constexpr unsigned short kTxMsgHide = 6, kTxMsgQuit = 44, kTxMsgStore = 45, kTxMsgLoseFocusSoon = 7;
+constexpr unsigned short kTxMsgFocusGained = 16, kTxMsgFocusLost = 17, kTxMsgFocusBack = 50, kTxMsgKey = 31;
+constexpr unsigned short kTxMsgQuitSave = 3881, kTxSettingsChanged = 3841;
+constexpr int kTxSettingsDefault = 1907;
+constexpr unsigned short kTxDispStatOn = 36969, kTxDispStatOff = 36970;
+constexpr unsigned short kTxRegressionColour = 25407;
+
+// The regression commands and the kinds they fit (36696, degree five, has
+// no menu entry).
+struct TxRegressionCommand {
+    unsigned short message;
+    int kind;
+};
+constexpr TxRegressionCommand kTxRegressions[] = {
+    {36632, 1}, {36648, 2}, {36664, 3}, {36680, 4}, {36696, 5}, {36712, 6},
+    {36728, 8}, {36744, 7}, {36984, 9}, {37000, 10}, {37016, 11}, {37032, 12},
+};
+
+constexpr unsigned short kTxMenuItem = 0x8000, kTxMenuSeparator = 0x0100, kTxMenuCheck = 0x0200;
+constexpr uint32_t kTxTextOnly = 0xFFFFFFFF;
+constexpr KitMenuDescriptionML TxItem(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kTxMenuItem), nullptr};
+}
+constexpr KitMenuDescriptionML TxCheckItem(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kTxMenuItem | kTxMenuCheck), nullptr};
+}
+constexpr KitMenuDescriptionML TxSub(uint32_t message, unsigned short id, KitMenuDescriptionML* sub) {
+    return {nullptr, message, KitMenuIdStyle(id, kTxMenuItem), sub};
+}
+constexpr KitMenuDescriptionML TxSeparator() { return {nullptr, kTxTextOnly, KitMenuIdStyle(0, kTxMenuSeparator), nullptr}; }
+constexpr KitMenuDescriptionML TxEnd() { return {nullptr, 0, 0, nullptr}; }
+
+// Each table lists its entries bottom first, the bar its menus right first.
+KitMenuDescriptionML TxGEdit[] = {
+    TxSeparator(), TxItem(123, 1029), TxItem(46, 1028), TxItem(45, 1027), TxSeparator(), TxItem(2645, 2653), TxSeparator(),
+    TxItem(52, 3846), TxEnd(),
+};
+KitMenuDescriptionML TxGView[] = {
+    TxItem(1379, 3014), TxSeparator(), TxItem(1206, 2134), TxItem(684, 3013), TxItem(683, 3012), TxSeparator(),
+    TxItem(1180, 3011), TxItem(1204, 3010), TxItem(1493, 3009), TxEnd(),
+};
+KitMenuDescriptionML TxGRegression[] = {
+    TxItem(555, 2306), TxItem(554, 2305), TxItem(553, 2287), TxItem(552, 2304), TxItem(551, 2286), TxItem(550, 2288),
+    TxItem(549, 2284), TxItem(548, 2283), TxItem(547, 2282), TxItem(546, 2303), TxItem(545, 2281), TxEnd(),
+};
+KitMenuDescriptionML TxGTransform[] = {TxItem(2779, 3017), TxItem(2780, 3016), TxEnd()};
+KitMenuDescriptionML TxGGraph[] = {
+    TxItem(2783, 3018), TxSub(2786, 0, TxGTransform), TxSeparator(), TxCheckItem(569, 2302), TxSub(2240, 1, TxGRegression),
+    TxItem(674, 3019), TxEnd(),
+};
+KitMenuDescriptionML TxGMenus[] = {TxSub(1490, 0, TxGGraph), TxSub(1022, 0, TxGView), TxSub(41, 0, TxGEdit), TxEnd()};
+
+bool TxWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+} // namespace
+
+QDString CaptionWithT(const char* text) {
+    std::string out = text ? text : "";
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] != 'x') continue;
+        // Digits in front are a coefficient (2x), unless they end a name.
+        size_t j = i;
+        while (j > 0 && std::isdigit(static_cast<unsigned char>(out[j - 1]))) --j;
+        const bool before = j > 0 && TxWordCharacter(out[j - 1]);
+        const bool after = i + 1 < out.size() && TxWordCharacter(out[i + 1]);
+        if (!before && !after) out[i] = 't';
+    }
+    return QDString(out.c_str());
+}
+
+// ---- construction ------------------------------------------------------------------------
+
+PicturePlotTXTYWindow::PicturePlotTXTYWindow(KitRect rect, QDMainFrame* frame, QDDocument* document,
+                                             QDModuleWindow* app, int kind)
+    : QDModuleWindow(rect, nullptr, document, frame), viewKind(kind) {
+    type = kModuleType;
+    KitRect area = clientRect;
+    area -= 1;
+    geomWindow = new PicturePlotGeomWindow(area, nullptr);
+    Add(geomWindow, 0);
+    SetDefaultFocus(geomWindow);
+    if (app && app->ModuleType() == kTxApplicationModule) {
+        application = static_cast<PicturePlotModuleWindow*>(app);
+        showStats = application->showStats;
+        application->mode = 2;
+        fileName = application->fileName;
+        folderName = application->folderName;
+        application->SetTColumnData();
+    }
+    KeepFitRegion();
+}
+
+PicturePlotTXTYWindow::~PicturePlotTXTYWindow() {
+    if (PPCalcGraph* g = GetCalcGraph()) {
+        PCalcGraphData basic = g->data ? g->data->BasicData() : PCalcGraphData();
+        if (auto* cached = dynamic_cast<CachedSpreadGraphData*>(basic.Get()))
+            cached->CreatePrescaledUnMatchData(g->ButtonType());
+    }
+    if (description) description->location.liveData = nullptr;
+    if (application) {
+        if (application->txtyWindow == this) application->txtyWindow = nullptr;
+        application->graphWindow = nullptr;
+        if (application->mode == 2) application->mode = 0;
+    }
+    selection = PGeometrySelection();
+    // The graph goes before the objects it draws.
+    if (geomWindow) geomWindow->SetGraph(nullptr);
+}
+
+KitStatusBar* PicturePlotTXTYWindow::CreateStatusBar() { return new EllipsisKitStatusBar(); }
+
+KitMenuDescriptionML* PicturePlotTXTYWindow::GetMenuDescriptionML() { return TxGMenus; }
+
+void PicturePlotTXTYWindow::AddUI() {
+    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
+    if (!toolbar) return;
+    AddToolbarButtons(toolbar,
+                      {{2655, &gbPicturePlotLaunch, "DispPictPlot"},
+                       {3016, &gbPicturePlotTY, "=>t-y"},
+                       {3017, &gbPicturePlotTX, "=>t-x"},
+                       {2656, &gbPicturePlotSheet, "ModSpread"}},
+                      0);
+}
+
+void PicturePlotTXTYWindow::OnRemoveFromFrame() {
+    viewButton = regressionButton = nullptr;
+    QDModuleWindow::OnRemoveFromFrame();
+}
+
+void PicturePlotTXTYWindow::KeepFitRegion() {
+    if (!geomWindow || !geomWindow->worldWindow) return;
+    const s_region& v = geomWindow->worldWindow->world;
+    fitXmin = v.xmin;
+    fitXmax = v.xmax;
+    fitYmin = v.ymin;
+    fitYmax = v.ymax;
+}
+
+// ---- the calculated graph ----------------------------------------------------------------
+
+PPCalcGraph* PicturePlotTXTYWindow::GetCalcGraph() const {
+    return geomWindow ? dynamic_cast<PPCalcGraph*>(geomWindow->graph) : nullptr;
+}
+
+PPCalcGraph* PicturePlotTXTYWindow::CreateCalcGraph(const PCalcGraphData& series) {
+    if (!series) return nullptr;
+    if (series->NCols() < 2) {
+        series->PrepareData();
+        return new PPSingleColumnScatterCalcGraph(series, &objects);
+    }
+    series->FirstColumnSeparate(true);
+    series->PrepareData();
+    return new PPScatterCalcGraph(series, &objects);
+}
+
+void PicturePlotTXTYWindow::LoadGraph(SpreadsheetGraphDescription& d, bool keepStyle, bool forceMarkers,
+                                      bool restoreColours) {
+    if (!application) return;
+    objects.clear();
+    description = PSpreadsheetGraphDescription(&d);
+    auto* sheetSeries = new PrescaledSpreadGraphData(d.location);
+    PCalcGraphData series(sheetSeries);
+    PPCalcGraph* g = CreateCalcGraph(series);
+    if (!g) return;
+    application->UpdateMenu();
+    if (!keepStyle || forceMarkers) {
+        g->SetMarkers((d.flags & SpreadsheetGraphDescription::FlagMarkers) != 0);
+        g->SetLines((d.flags & SpreadsheetGraphDescription::FlagLines) != 0);
+    } else if (d.graphType == CalcGraph::TypeScatter) {
+        g->SetLines(false);
+    }
+    d.location.liveData = d.graphType == CalcGraph::TypeScatter ? sheetSeries : nullptr;
+    if (d.location.liveData && restoreColours) sheetSeries->RestoreCachedUnMatchData(false);
+    selection = PGeometrySelection();
+    geomWindow->SetGraph(g);
+    g->SetShowOutliers((d.flags & SpreadsheetGraphDescription::FlagOutliers) != 0);
+    if (keepStyle) {
+        geomWindow->graphStyle = 2;
+        geomWindow->UpdateStyle();
+        fitPending = true;
+    } else {
+        if (!(d.flags & SpreadsheetGraphDescription::FlagAutoBins)) {
+            g->data->OnChangedElement();
+            g->OnDataChanged(true);
+        }
+        geomWindow->graphStyle = d.graphStyle >= 0 && d.graphStyle < GeomWindow::kStyles ? d.graphStyle : 2;
+        geomWindow->UpdateStyle();
+        geomWindow->Zoom(s_region(d.xMin, d.yMin, d.xMax, d.yMax));
+    }
+    UpdateMenu();
+}
+
+void PicturePlotTXTYWindow::UpdateMenu() { CheckMenu(static_cast<short>(2302), showStats != 0); }
+
+void PicturePlotTXTYWindow::UpdateDocumentFromWindow() {
+    PPCalcGraph* g = GetCalcGraph();
+    if (!description || !g) return;
+    SpreadsheetGraphDescription& d = *description.Get();
+    QDSpreadSheetDocument* held = d.location.selection.Document();
+    g->GetDescription(d);
+    d.location.selection.SetDocument(held);
+    if (geomWindow && geomWindow->worldWindow) {
+        const s_region& v = geomWindow->worldWindow->world;
+        d.xMin = v.xmin;
+        d.xMax = v.xmax;
+        d.yMin = v.ymin;
+        d.yMax = v.ymax;
+        d.graphStyle = geomWindow->graphStyle;
+    }
+}
+
+// ---- following the sheet -----------------------------------------------------------------
+
+void PicturePlotTXTYWindow::OnDataChanged() {
+    if (!application) return;
+    PPCalcGraph* g = GetCalcGraph();
+    QDSpreadSheetDocument* sheet = application->Document();
+    if (g && g->data && sheet) {
+        PCalcGraphData underlying = g->data->UnderlyingData();
+        CalcGraphData* series = underlying ? underlying.Get() : g->data.Get();
+        // Only the data column follows; t in the copy stays as it was made.
+        const int column = viewKind == 1 ? 2 : 1;
+        for (int r = 1; r <= application->rowLimit; ++r) {
+            SheetDataCell* cell = sheet->GetDataCell(r, viewKind);
+            if (!cell) continue;
+            obcd value{};
+            if (cell->HasValue() && cell->HasRealValue()) value = cell->GetRealValue();
+            else Cal_setundef_OBC(&value);
+            if (series->CanSetElement(r - 1, column)) series->SetElement(r - 1, column, SCReal(value));
+        }
+        if (series->PrepareData()) fitPending = true;
+        series->OnChangedElement();
+        g->OnDataChanged(true);
+    }
+    if (!parent) {
+        if (geomWindow) geomWindow->SetDirtyFlag();
+        if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+        return;
+    }
+    SetStatus(QDString(""));
+    FullRedraw();
+    if (g) application->plotColour = g->GetCachedColor(0, 0);
+}
+
+// ---- drawing -----------------------------------------------------------------------------
+
+void PicturePlotTXTYWindow::OnZoomToFit() {
+    if (!geomWindow || !GetCalcGraph()) return;
+    geomWindow->OnZoomRestore();
+    UpdateDocumentFromWindow();
+}
+
+void PicturePlotTXTYWindow::Draw() {
+    if (fitPending) {
+        OnZoomToFit();
+        fitPending = false;
+        KeepFitRegion();
+    }
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(this);
+    QDModuleWindow::Draw();
+    UpdateStatusFromSelection(false);
+    if (s) s->EndDraw();
+}
+
+void PicturePlotTXTYWindow::FullRedraw() {
+    CalcBusyDispON();
+    if (!geomWindow) return;
+    geomWindow->SetDirtyFlag();
+    if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+    if (parent) Draw();
+}
+
+void PicturePlotTXTYWindow::Resize(KitRect r) {
+    QDModuleWindow::Resize(r);
+    if (geomWindow) {
+        KitRect area = clientRect;
+        area -= 1;
+        geomWindow->Resize(area);
+    }
+    if (IsVisible() && geomWindow && geomWindow->graph) geomWindow->Zoom(s_region(fitXmin, fitYmin, fitXmax, fitYmax));
+}
+
+// ---- status, view window, regressions ----------------------------------------------------
+
+void PicturePlotTXTYWindow::SetStatus(const QDString& text) {
+    statusText = text;
+    if (statusBar) statusBar->SetTextField(1, statusText.Text());
+}
+
+void PicturePlotTXTYWindow::UpdateStatusFromSelection(bool enable) {
+    if (enable) statusOn = true;
+    warningShown = false;
+    PPCalcGraph* g = GetCalcGraph();
+    QDString caption;
+    if (g && g->CurrentSelection()) caption = CaptionWithT(g->SelectionDescription().Text());
+    else caption = QDString(viewKind == 1 ? "t-x" : "t-y");
+    if (statusOn) SetStatus(caption);
+}
+
+bool PicturePlotTXTYWindow::ApplyViewWindow(SCReal xmin, SCReal xmax, SCReal ymin, SCReal ymax) {
+    if (!geomWindow || !geomWindow->worldWindow || !GetCalcGraph()) return false;
+    CalcBusyDispON();
+    if (xmax < xmin) std::swap(xmin, xmax);
+    if (ymax < ymin) std::swap(ymin, ymax);
+    const s_region before = geomWindow->worldWindow->world;
+    if (xmin == before.xmin && xmax == before.xmax && ymin == before.ymin && ymax == before.ymax) return false;
+    // A view without width or height cannot be shown.
+    if (!(xmin < xmax) || !(ymin < ymax)) {
+        ErrorWindow(GetLangText(340), GetLangText(kMsgInvalidViewWindow), true);
+        return false;
+    }
+    {
+        SheetDrawingPair pair(this);
+        geomWindow->Zoom(s_region(xmin, ymin, xmax, ymax));
+    }
+    KeepFitRegion();
+    UpdateDocumentFromWindow();
+    return true;
+}
+
+void PicturePlotTXTYWindow::OnViewWindow() {
+    if (!geomWindow || !geomWindow->worldWindow) return;
+    const s_region& v = geomWindow->worldWindow->world;
+    SCReal xmin = v.xmin, xmax = v.xmax, ymin = v.ymin, ymax = v.ymax;
+    CalcBusyDispON();
+    if (!geoViewWindowHooks().run ||
+        geoViewWindowHooks().run(kViewWindowHeading, &xmin, &xmax, &ymin, &ymax) != kTxOk)
+        return;
+    ApplyViewWindow(xmin, xmax, ymin, ymax);
+}
+
+void PicturePlotTXTYWindow::MakeRegression(int kind) {
+    PPCalcGraph* g = GetCalcGraph();
+    if (!g) return;
+    CalcBusyDispON();
+    g->SelectSeries(g->FirstSeries());
+    g->AddRegression(kind, showStats != 0, kTxRegressionColour);
+    g->ClearCurrentSelection();
+    UpdateDocumentFromWindow();
+    FullRedraw();
+}
+
+// ---- commands ----------------------------------------------------------------------------
+
+bool PicturePlotTXTYWindow::NeedsSheet() {
+    if (application) return true;
+    ErrorWindow(GetLangText(340), GetLangText(kMsgNoSheet), true);
+    return false;
+}
+
+void PicturePlotTXTYWindow::PostToApplication(unsigned short type, unsigned short data) {
+    KitMessage m(type, application, nullptr, data);
+    if (KitMessageQueue* q = MessageQueue()) q->Push(&m);
+}
+
+unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
+    for (const TxRegressionCommand& r : kTxRegressions)
+        if (m.type == r.message) {
+            MakeRegression(r.kind);
+            return 0;
+        }
+    switch (m.type) {
+    case TxCommand(1905):
+        if (NeedsSheet()) {
+            SetStatus(QDString(""));
+            OnViewWindow();
+        }
+        return 0;
+    case TxCommand(2134):
+        OnZoomToFit();
+        FullRedraw();
+        return 0;
+    case kTxDispStatOn:
+    case kTxDispStatOff:
+        showStats = m.type == kTxDispStatOn ? 1 : 0;
+        if (application) application->showStats = showStats;
+        return 0;
+    case PicturePlotModuleWindow::kShowGraph:
+    case 4024:
+        if (NeedsSheet()) PostToApplication(PicturePlotModuleWindow::kShowGraph);
+        return 0;
+    case TxCommand(2656):
+        if (NeedsSheet() && mainFrame) {
+            SheetDrawingPair pair(mainFrame);
+            mainFrame->ShowTopAndBottomWindows();
+            if (application->Grid()) MoveFocusTree(application->Grid());
+            mainFrame->Draw();
+        }
+        return 0;
+    case TxCommand(3016):
+    case TxCommand(3017):
+    case TxCommand(3018):
+        if (NeedsSheet()) PostToApplication(m.type);
+        return 0;
+    case kTxMsgHide:
+    case kTxMsgQuit:
+    case kTxMsgStore:
+        closing = true;
+        UpdateDocumentFromWindow();
+        break;
+    case kTxMsgLoseFocusSoon:
+    case kTxMsgFocusLost:
+        UpdateDocumentFromWindow();
+        selection = PGeometrySelection();
+        if (PPCalcGraph* g = GetCalcGraph()) g->ClearCurrentSelection();
+        break;
+    case kTxMsgFocusGained:
+    case kTxMsgFocusBack:
+        if (!closing) UpdateMenu();
+        break;
+    case kTxSettingsChanged:
+        if (m.data == kTxSettingsDefault && geomWindow) {
+            geomWindow->graphStyle = 2;
+            geomWindow->UpdateStyle();
+            OnZoomToFit();
+        }
+        return 0;
+    case kTxMsgQuitSave:
+        if (application) application->secondWindow = 0;
+        break;
+    default:
+        break;
+    }
+    (void)kTxMsgKey;
+    return QDModuleWindow::Message(m);
+}
+
+// ---- the sheet window's side -------------------------------------------------------------
+
+QDModuleWindow* PicturePlotModuleWindow::PartnerWindow(PicturePlotTXTYWindow* w) { return w; }
+
+bool PicturePlotModuleWindow::OpenTxtyWindow(bool keepStyle, bool restoreColours, bool swap) {
+    SpreadsheetGraphDescription* chart = txtyDescription.Get();
+    if (!chart || !txtyDocument || !mainFrame) return false;
+    KitScreen* screen = Screen();
+    if (screen) screen->BeginDraw(this);
+    if (mainFrame->KeypadOn()) mainFrame->HideKeypad();
+    QDModuleWindow* active = mainFrame->ActiveWindow();
+    const KitRect rect = mainFrame->AccompanyWindowRectangle(active ? active : this);
+    const bool activeFilled = active && active->fullRect == QDMainFrame::FullAppRectangle();
+    const bool atBottom = fullRect == mainFrame->ActualBottomWindowRect();
+    status |= StatusVisible;
+    CloseOtherWindow();
+    txtyWindow = new PicturePlotTXTYWindow(rect, mainFrame, Document(), this, secondWindow == 1 ? 1 : 2);
+    txtyWindow->LoadGraph(*chart, keepStyle, false, restoreColours);
+    mainFrame->AccompanyWindow(this, txtyWindow, 1);
+    if (activeFilled || swap) {
+        mainFrame->SwapWindows();
+        mainFrame->ToggleSecondWindow();
+    } else if (atBottom) {
+        mainFrame->SwapWindows();
+    }
+    txtyWindow->fitPending = true;
+    if (screen) screen->Invalidate(mainFrame->fullRect);
+    mainFrame->Draw();
+    graphWindow = nullptr;
+    if (screen) screen->EndDraw();
+    return true;
+}

@@ -1,0 +1,100 @@
+// The picture plot's t-x / t-y window (module type 243, as the x-y graph):
+// the x or the y column drawn against t, without a picture. It draws a copy
+// of the sheet in which t and the chosen column have changed places, so
+// that t runs across; it follows the sheet's data column, adds regressions
+// of it against t, and sends the commands that concern the whole
+// application (back to x-y, t-x, t-y, Time Setting) to the sheet's window.
+#pragma once
+
+#include "apps/charts/CalcGraphData.h"
+#include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/GeometrySelection.h"
+#include "core/QDString.h"
+#include "core/SCReal.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/widgets/QDUndo.h"
+
+class PPCalcGraph;
+class PicturePlotGeomWindow;
+class PicturePlotModuleWindow;
+class QDDropDownButton;
+class KitBitmapButton;
+
+class PicturePlotTXTYWindow : public QDModuleWindow, public QDUndoThing {
+public:
+    static constexpr unsigned char kModuleType = 243;
+    // The texts of the sheet's window this window sends commands to.
+    static constexpr int kMsgNoSheet = 2788, kMsgInvalidViewWindow = 359;
+    // The view window's heading.
+    static constexpr int kViewWindowHeading = 3174;
+
+    // viewKind 1: x against t; 2: y against t.
+    PicturePlotTXTYWindow(KitRect rect, QDMainFrame* frame, QDDocument* document, QDModuleWindow* application,
+                          int viewKind);
+    ~PicturePlotTXTYWindow() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
+    void Resize(KitRect r) override;
+    KitStatusBar* CreateStatusBar() override;
+    void AddUI() override;
+    void OnRemoveFromFrame() override;
+    void OnDataChanged() override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+    void Undo() override {}
+    void Release() override {}
+
+    void LoadGraph(SpreadsheetGraphDescription& description, bool keepStyle, bool forceMarkers, bool restoreColours);
+    PPCalcGraph* CreateCalcGraph(const PCalcGraphData& series);
+    PPCalcGraph* GetCalcGraph() const;
+    void FullRedraw();
+    void OnZoomToFit();
+    // The view-window command; ApplyViewWindow is its second half, with the
+    // four bounds typed: bounds entered the wrong way round are swapped,
+    // bounds the graph cannot show are refused with "Invalid View Window
+    // Value". True when the view changed.
+    void OnViewWindow();
+    bool ApplyViewWindow(SCReal xmin, SCReal xmax, SCReal ymin, SCReal ymax);
+    // The selection (or the view's name) in the status bar, x written as t.
+    void UpdateStatusFromSelection(bool enable);
+    // A regression of the data column against t (kind as the graph's
+    // regression kinds; 5 is degree five).
+    void MakeRegression(int kind);
+    void UpdateMenu();
+    // Writes the world rectangle and the graph style back into the
+    // description.
+    void UpdateDocumentFromWindow();
+    void SetStatus(const QDString& text);
+    const QDString& StatusText() const { return statusText; }
+
+    PicturePlotGeomWindow* geomWindow = nullptr;
+    gob_list objects;
+    PGeometrySelection selection;
+    PSpreadsheetGraphDescription description;
+    unsigned char showStats = 1;
+    QDString fileName, folderName;
+    bool closing = false;
+    bool fitPending = false;
+    bool warningShown = false;
+    bool statusOn = true;
+    // The world rectangle a resize restores.
+    SCReal fitXmin, fitXmax, fitYmin, fitYmax;
+    PicturePlotModuleWindow* application = nullptr;
+    int viewKind = 1;
+    int pickRadius = 6;
+    QDDropDownButton* viewButton = nullptr;
+    QDDropDownButton* regressionButton = nullptr;
+
+private:
+    // Commands that need the sheet's window: without it, "The operation
+    // cannot be performed because there is no sheet." and false.
+    bool NeedsSheet();
+    void PostToApplication(unsigned short type, unsigned short data = 0);
+    void KeepFitRegion();
+    QDString statusText;
+};
+
+// A caption of the x-y graph written for the t-x / t-y view: x becomes t
+// where it stands alone as the variable, never inside a name (max, exp).
+QDString CaptionWithT(const char* text);

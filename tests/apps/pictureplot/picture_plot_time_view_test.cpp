@@ -1,0 +1,120 @@
+// The t-x and t-y views beside the sheet: which column they draw against
+// t, how they follow typed entries, their regressions, view window and
+// captions, and the way back to the x-y graph.
+#include <gtest/gtest.h>
+
+#include "PicturePlotFixture.h"
+#include "apps/charts/CGRegressionCalculator.h"
+#include "apps/charts/CGRegressionFunction.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotTXTYWindow.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+
+namespace {
+
+using namespace pptest;
+
+constexpr unsigned short TimeSignal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
+
+class PicturePlotTimeView : public PicturePlotWindow {
+protected:
+    void Command(unsigned short id) {
+        KitMessage m(TimeSignal(id), window, window);
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    }
+    // Ten rows: x = 10 r, y = -r, t filled from the time settings.
+    void Rows() {
+        for (int r = 1; r <= 10; ++r) {
+            Put(r, 1, std::to_string(10 * r).c_str());
+            Put(r, 2, std::to_string(-r).c_str());
+        }
+        window->Grid()->EvaluateSheet();
+    }
+    // Typed into the sheet's entry line at the cell and entered.
+    void Type(int row, int col, const char* text) {
+        window->Grid()->SetCellCursor(QDCellReference(row, col), true);
+        window->EntryLine()->DataSet(text);
+        ASSERT_TRUE(window->AcceptEdit(true, true));
+        kit->queue->Flush();
+    }
+    PicturePlotTXTYWindow* View() { return window->txtyWindow; }
+    std::string Point(int index) {
+        PPCalcGraph* g = View() ? View()->GetCalcGraph() : nullptr;
+        if (!g) return "no graph";
+        const s_point p = g->GetPoint(index, g->FirstSeries());
+        return std::string(p.x.AsString().Text()) + "," + p.y.AsString().Text();
+    }
+    int Mode() {
+        int32_t mode = -1;
+        char folder[] = "@APLWORK", name[] = "@PPMODE";
+        ClibReadValINT(folder, name, &mode);
+        return mode;
+    }
+};
+
+// Bounds typed the wrong way round give the view of the swapped bounds; a
+// view without height is refused and the view stays.
+TEST_F(PicturePlotTimeView, ViewWindowSwapsReversedBounds) {
+    Start();
+    Rows();
+    Command(3016);
+    ASSERT_NE(View(), nullptr);
+    const auto N = [](const char* t) { return SCReal(QDString(t)); };
+    const s_region& v = View()->geomWindow->worldWindow->world;
+    const auto Shown = [&] {
+        return std::string(v.xmin.AsString().Text()) + "," + v.xmax.AsString().Text() + "," +
+               v.ymin.AsString().Text() + "," + v.ymax.AsString().Text();
+    };
+    EXPECT_TRUE(View()->ApplyViewWindow(N("-1"), N("12"), N("-15"), N("5")));
+    const std::string ordered = Shown();
+    EXPECT_TRUE(View()->ApplyViewWindow(N("0"), N("3"), N("0"), N("3")));
+    EXPECT_NE(Shown(), ordered);
+    EXPECT_TRUE(View()->ApplyViewWindow(N("12"), N("-1"), N("5"), N("-15")));
+    EXPECT_EQ(Shown(), ordered);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_FALSE(View()->ApplyViewWindow(N("0"), N("10"), N("3"), N("3")));
+    EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR!/Invalid View Window Value"});
+    EXPECT_EQ(Shown(), ordered);
+}
+
+// x becomes t only where it is the variable.
+TEST_F(PicturePlotTimeView, CaptionsWriteTForAStandAloneX) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"y=2x+1", "y=2t+1"},     {"x", "t"},           {"exp(x)", "exp(t)"},
+        {"max(x,1)", "max(t,1)"}, {"xmin+x^2", "xmin+t^2"}, {"t-x", "t-t"},
+        {"y=a\xEC\x1Bx", "y=a\xEC\x1Bt"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(std::string(CaptionWithT(in).Text()), out) << in;
+}
+
+TEST_F(PicturePlotTimeView, CopyOfTheSheetSwapsTheDataColumnWithT) {
+    Start();
+    Rows();
+    window->SetSpreadData(1);
+    ASSERT_NE(window->txtyDocument, nullptr);
+    const auto shown = [](QDSpreadSheetDocument* d, int r, int c) {
+        SheetDataCell* cell = d->GetDataCell(r, c);
+        QDString s;
+        if (cell) cell->GetStdCellString(s);
+        return std::string(s.Text());
+    };
+    window->txtyDocument->Evaluate();
+    EXPECT_EQ(shown(window->txtyDocument, 4, 1), "3");
+    EXPECT_EQ(shown(window->txtyDocument, 4, 2), "-4");
+    EXPECT_EQ(shown(window->txtyDocument, 4, 3), "40");
+    window->SetSpreadData(2);
+    window->txtyDocument->Evaluate();
+    EXPECT_EQ(shown(window->txtyDocument, 4, 1), "40");
+    EXPECT_EQ(shown(window->txtyDocument, 4, 2), "3");
+    EXPECT_EQ(shown(window->txtyDocument, 4, 3), "-4");
+    // The sheet itself is left as it was.
+    EXPECT_EQ(Shown(4, 1), "40");
+    EXPECT_EQ(Shown(4, 3), "3");
+}
+
+} // namespace
