@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/graphics/GeoViewWindowHooks.h"
@@ -16,6 +17,7 @@
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "numbers/obcd.h"
+#include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
