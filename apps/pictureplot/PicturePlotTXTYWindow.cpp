@@ -87,6 +87,19 @@ KitMenuDescriptionML TxGMenus[] = {TxSub(1490, 0, TxGGraph), TxSub(1022, 0, TxGV
 
 bool TxWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// The t-x view's series hold t, y and x with only t and x marked: the
+// points are x against t, the y between them is not drawn.
+class PPTimeScatterCalcGraph : public PPScatterCalcGraph {
+public:
+    using PPScatterCalcGraph::PPScatterCalcGraph;
+    Graph* clone() override {
+        auto* copy = new PPTimeScatterCalcGraph(data, curveList);
+        copy->AfterClone(this);
+        return copy;
+    }
+    int FirstSeries() override { return data && SplitAcrossSeries() ? data->NCols() - 1 : 1; }
+};
+
 } // namespace
 
 QDString CaptionWithT(const char* text) {
@@ -185,7 +198,7 @@ PPCalcGraph* PicturePlotTXTYWindow::CreateCalcGraph(const PCalcGraphData& series
     }
     series->FirstColumnSeparate(true);
     series->PrepareData();
-    return new PPScatterCalcGraph(series, &objects);
+    return new PPTimeScatterCalcGraph(series, &objects);
 }
 
 void PicturePlotTXTYWindow::LoadGraph(SpreadsheetGraphDescription& d, bool keepStyle, bool forceMarkers,
@@ -193,7 +206,12 @@ void PicturePlotTXTYWindow::LoadGraph(SpreadsheetGraphDescription& d, bool keepS
     if (!application) return;
     objects.clear();
     description = PSpreadsheetGraphDescription(&d);
-    auto* sheetSeries = new PrescaledSpreadGraphData(d.location);
+    // The series reads the copy with t and the data column swapped (the
+    // sheet itself while the copy is missing) through a copy of the
+    // location; the description holds no sheet.
+    SpreadsheetGraphLocation location(d.location);
+    location.selection.SetDocument(application->txtyDocument ? application->txtyDocument : application->Document());
+    auto* sheetSeries = new PrescaledSpreadGraphData(location);
     PCalcGraphData series(sheetSeries);
     PPCalcGraph* g = CreateCalcGraph(series);
     if (!g) return;
@@ -231,9 +249,8 @@ void PicturePlotTXTYWindow::UpdateDocumentFromWindow() {
     PPCalcGraph* g = GetCalcGraph();
     if (!description || !g) return;
     SpreadsheetGraphDescription& d = *description.Get();
-    QDSpreadSheetDocument* held = d.location.selection.Document();
     g->GetDescription(d);
-    d.location.selection.SetDocument(held);
+    d.location.selection.SetDocument(nullptr);
     if (geomWindow && geomWindow->worldWindow) {
         const s_region& v = geomWindow->worldWindow->world;
         d.xMin = v.xmin;

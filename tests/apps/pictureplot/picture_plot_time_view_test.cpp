@@ -57,6 +57,87 @@ protected:
     }
 };
 
+TEST_F(PicturePlotTimeView, TxDrawsXAgainstTAndFollowsTypedX) {
+    Start();
+    Rows();
+    Command(3017);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->viewKind, 1);
+    EXPECT_EQ(View()->ModuleType(), 243);
+    EXPECT_EQ(window->mode, 2);
+    EXPECT_EQ(window->secondWindow, 1);
+    EXPECT_EQ(Mode(), 1);
+    EXPECT_EQ(window->graphWindow, nullptr);
+    EXPECT_EQ(frame->OtherWindow(window), View());
+    // Row 7: t = 6 across, x = 70 up.
+    EXPECT_EQ(Point(6), "6,70");
+    EXPECT_EQ(Point(0), "0,10");
+    // The sheet keeps its own columns.
+    EXPECT_EQ(Shown(7, 1), "70");
+    EXPECT_EQ(Shown(7, 3), "6");
+
+    Type(7, 1, "25");
+    EXPECT_EQ(Point(6), "6,25");
+    // y is not drawn here: typing it moves nothing.
+    Type(7, 2, "4");
+    EXPECT_EQ(Point(6), "6,25");
+    EXPECT_EQ(Point(5), "5,60");
+}
+
+TEST_F(PicturePlotTimeView, TyDrawsYAndTheButtonsGoBackToXY) {
+    Start();
+    Rows();
+    Command(3016);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->viewKind, 2);
+    EXPECT_EQ(Mode(), 2);
+    EXPECT_EQ(Point(2), "2,-3");
+    Type(3, 2, "8");
+    EXPECT_EQ(Point(2), "2,8");
+    Type(3, 1, "1");
+    EXPECT_EQ(Point(2), "2,8");
+
+    // t-x from the view's own toolbar: the sheet's window switches views.
+    KitMessage tx(TimeSignal(3017), View(), View());
+    kit->queue->Push(&tx);
+    kit->queue->Flush();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->viewKind, 1);
+
+    // Back to x-y.
+    KitMessage back(PicturePlotModuleWindow::kShowGraph, View(), View());
+    kit->queue->Push(&back);
+    kit->queue->Flush();
+    EXPECT_EQ(View(), nullptr);
+    ASSERT_NE(window->graphWindow, nullptr);
+    EXPECT_EQ(window->secondWindow, 0);
+    EXPECT_EQ(window->mode, 0);
+    EXPECT_EQ(Mode(), 0);
+}
+
+// Regressions fit the drawn column against t; 36696 (degree five) has no
+// menu entry but is taken.
+TEST_F(PicturePlotTimeView, RegressionsFitTheColumnAgainstT) {
+    Start();
+    Rows();
+    Command(3017);
+    ASSERT_NE(View(), nullptr);
+    for (unsigned short message : {36632, 36696}) {
+        KitMessage m(message, View(), View());
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    }
+    ASSERT_EQ(View()->objects.count_live(), 2);
+    auto* linear = dynamic_cast<CGRegressionFunction*>(View()->objects.at(0));
+    auto* quintic = dynamic_cast<CGRegressionFunction*>(View()->objects.at(1));
+    ASSERT_TRUE(linear && quintic);
+    EXPECT_EQ(linear->calculator->Type(), 1);
+    EXPECT_EQ(quintic->calculator->Type(), 5);
+    // x = 10 (t + 1), fitted against t (written in the graph's variable).
+    EXPECT_EQ(std::string(linear->AsString().Text()), "10\xEE\x92x+10");
+    EXPECT_EQ(std::string(CaptionWithT(linear->AsString().Text()).Text()), "10\xEE\x92t+10");
+}
+
 // Bounds typed the wrong way round give the view of the swapped bounds; a
 // view without height is refused and the view stays.
 TEST_F(PicturePlotTimeView, ViewWindowSwapsReversedBounds) {
