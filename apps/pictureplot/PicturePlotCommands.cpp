@@ -903,6 +903,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         return 0;
     case kGraphCommand:
         // The start's command: the x-y graph of the rows in use.
+        if (grid) statLink.range = grid->GetSelection();
         Graph(4, true, 0, true, false, false);
         return 0;
     case kResumeEdit:
@@ -924,6 +925,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     case kSwitchGraph: {
         const int which = m.data;
         SetSpreadData(which);
+        if (grid) statLink.range = grid->GetSelection();
         Graph(4, true, which, false, false, false);
         if (grid) MoveFocusTree(grid);
         return 0;

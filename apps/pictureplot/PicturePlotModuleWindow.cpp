@@ -211,8 +211,9 @@ void PicturePlotModuleWindow::OnDataChanged() {
     if (KitMessageQueue* q = MessageQueue()) q->Purge(static_cast<unsigned short>(3887));
     if (grid) grid->EvaluateSheet();
     if (QDSpreadSheetDocument* d = Document()) d->OnChangedData(this);
+    CheckForStatUpdate(false);
     UpdateCellInfo(true);
-    Draw();
+    if (IsVisible()) Draw();
 }
 
 bool PicturePlotModuleWindow::SetTimeSetting() {
@@ -337,6 +338,7 @@ void PicturePlotModuleWindow::CancelEdit() {
 
 bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus, bool fromEntryLine) {
     const bool entryHadFocus = EntryLineHasFocus();
+    bool changed = false;
     QDSpreadSheetDocument* d = Document();
     if (grid && d && (entryHadFocus || fromEntryLine || grid->InTextEchoMode())) {
         const QDCellReference at = grid->GetCursor();
@@ -360,6 +362,7 @@ bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus, bool fromEntryLine) {
                 d->SetCell(at, cell);
                 grid->EvaluateSheet();
                 d->OnChangedData(this);
+                changed = true;
             } else {
                 delete cell;
             }
@@ -371,6 +374,7 @@ bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus, bool fromEntryLine) {
         MoveFocusTree(grid);
         UpdateCellInfo(true);
     }
+    if (changed) CheckForStatUpdate(false);
     return true;
 }
 

@@ -23,6 +23,7 @@ class QDClipboard;
 class QDSheetFindCellVisitor;
 class QDSpreadString;
 class SheetDataCell;
+struct SheetStatCalcContainer;
 class QDReadFile;
 class QDWriteFile;
 class QDSpreadSheetDocument;
@@ -209,6 +210,21 @@ public:
     // The graph beside the sheet: the t-x / t-y window while secondWindow
     // names it, else the x-y graph window; null without one.
     QDModuleWindow* Partner() const;
+    // The statistics link: after a change of the sheet, a statistics
+    // result window beside it shows the results of the linked range
+    // worked out afresh; a calculation that now fails is shown and the
+    // link switched off.
+    void CheckForStatUpdate(bool force = false);
+    // The statistics of a range (the temporary system lists made and
+    // deleted again) shown in the result window of the graph in use: 0, or
+    // the error (9 width or unequal counts, 8 a value that is no real number
+    // or a gap, 1 a break, or the calculation's).
+    int CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container);
+    struct StatLink {
+        QDCellRange range;
+        int kind = 0;
+        int on = 1;
+    } statLink;
     // A one-column range as the list "cellsNN" of folder: the count, -1 for
     // a gap after the first value, 0 for a bad range.
     int RangeToCellList(const QDString& rangeText, int number, const char* folder);

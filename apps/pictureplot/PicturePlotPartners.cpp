@@ -8,6 +8,12 @@
 
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/charts/SpreadsheetGraphLocation.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatResultLines.h"
+#include "runtime/ErrWin.h"
+#include "system/SetupFlags.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
@@ -26,6 +32,11 @@
 namespace {
 
 constexpr unsigned kPartnerMemory = 20480;
+constexpr unsigned char kStatResultModule = 246;
+constexpr int kStatInvalidDimension = 9, kStatNoResults = 33;
+// The result window of the x-y graph; t-x and t-y follow it.
+constexpr short kStatWindowCode = 3227;
+constexpr int kLinearFormFlag = 51;
 constexpr int kMsgInvalidSelection = 1463;
 constexpr uint32_t kRealSize = 12;
 constexpr int kRealType = 1;
@@ -187,6 +198,50 @@ void PicturePlotModuleWindow::CloseOtherWindow() {
     }
     if (screen) screen->Invalidate(mainFrame->fullRect);
     mainFrame->Draw();
+}
+
+void PicturePlotModuleWindow::CheckForStatUpdate(bool) {
+    if (statLink.on != 1 || !mainFrame) return;
+    QDModuleWindow* active = mainFrame->ActiveWindow();
+    QDModuleWindow* beside = active ? mainFrame->OtherWindow(active) : nullptr;
+    if (!beside || beside->ModuleType() != kStatResultModule) return;
+    if (statLink.kind == 0) {
+        if (statResultWindowHooks().linking) statResultWindowHooks().linking(beside, 0);
+        return;
+    }
+    SheetStatCalcContainer container;
+    container.type = statLink.kind;
+    if (const int e = CreateSystemListFromRange(statLink.range, &container)) {
+        ErrWin(e, 0);
+        mainFrame->HideKeypad();
+        statLink.on = 0;
+        if (QDModuleWindow* other = mainFrame->ActiveWindow() ? mainFrame->OtherWindow(mainFrame->ActiveWindow()) : nullptr)
+            other->Draw();
+    }
+}
+
+int PicturePlotModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !container) return kStatInvalidDimension;
+    if (grid) grid->EvaluateSheet();
+    if (const int e = SheetRangeStatistics(d, range, container)) return e;
+    StatCalculation shown;
+    if (shown.GetSystemMeomory() != 0) {
+        ErrWin(kStatNoResults, 0);
+        return 0;
+    }
+    KitScreen* screen = Screen();
+    if (screen) screen->BeginDraw(this);
+    // The sheet keeps the keys: typing goes on while the results follow.
+    KitThing* window = ReplaceModuleWindow(static_cast<short>(kStatWindowCode + secondWindow), nullptr, 0, false);
+    // With the linear form a+bx chosen in the set-up, the linear results
+    // read as that form.
+    if (GetGSETUP_FLAG(kLinearFormFlag) == 1 && container->type == StatCalculation::kLinear)
+        shown.SetCalcType(StatCalculation::kLinearAB, false);
+    if (window && statResultWindowHooks().picturePlotData)
+        statResultWindowHooks().picturePlotData(window, &shown, secondWindow);
+    if (screen) screen->EndDraw();
+    return 0;
 }
 
 int PicturePlotModuleWindow::RangeToCellList(const QDString& rangeText, int number, const char* folder) {

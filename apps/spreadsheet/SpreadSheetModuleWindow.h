@@ -33,6 +33,13 @@ struct SheetStatCalcContainer {
     QDString frequency;
     bool noFrequency = true;
 };
+// The statistics of a range of a sheet: its columns copied into the
+// temporary system lists "SprdXLST", "SprdYLST", "SprdFREQ" (deleted again
+// before it answers), calculated as container's type, the results stored as
+// the system's statistics results. 0, or the error (9 for a wrong column
+// count or unequal counts, 8 for a value that is no real number or a gap, 1
+// for a break, or the calculation's).
+int SheetRangeStatistics(QDSpreadSheetDocument* sheet, QDCellRange range, SheetStatCalcContainer* container);
 // Shows a calculation's results in the result window beside the sheet
 // (module id given; activate: the window takes the focus); the owner of
 // that window installs it.

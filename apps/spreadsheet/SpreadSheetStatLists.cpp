@@ -76,15 +76,13 @@ void SwitchStatResultLink(QDModuleWindow* resultWindow, int on) {
         statResultLinkSwitch(resultWindow, on);
 }
 
-int SpreadSheetModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container) {
-    QDSpreadSheetDocument* d = Document();
+int SheetRangeStatistics(QDSpreadSheetDocument* d, QDCellRange range, SheetStatCalcContainer* container) {
     if (!d || !container) return kInvalidDimension;
     const int type = container->type;
     const int r0 = range.AbsRow0(), r1 = range.AbsRow1(), c0 = range.AbsCol0(), c1 = range.AbsCol1();
     const int width = c1 - c0 + 1;
     if (type == 1 ? (width < 1 || width > 2) : (width < 1 || width > 3)) return kInvalidDimension;
     CalcBusyDispON();
-    if (grid) grid->EvaluateSheet();
     std::vector<std::vector<obcd>> columns(static_cast<size_t>(width));
     bool heading = true;
     for (int i = 0; i < width; ++i) {
@@ -130,7 +128,14 @@ int SpreadSheetModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetS
         calc.DelAllOBCDfile();
     }
     for (const char* name : kStatLists) BMCSDeleteVariable(system, name);
-    if (result) return result;
+    return result;
+}
+
+int SpreadSheetModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !container) return kInvalidDimension;
+    if (grid) grid->EvaluateSheet();
+    if (const int result = SheetRangeStatistics(d, range, container)) return result;
     // The sheet keeps the focus: typing goes on while the results follow.
     ShowStatResults(3210, false);
     return 0;

@@ -41,8 +41,16 @@ StatResultDisplayHooks& statResultDisplayHooks();
 // statistics result window, which fills this when the program loads. code
 // is the window code that opens it (3208 the plain window, 3210 the one
 // with the output panel). Without it the caller shows its own display.
+class KitThing;
+
 struct StatResultWindowHooks {
     void (*show)(StatCalculation* calc, int code) = nullptr;
+    // The picture plot's form of the window (made by its own window code):
+    // the results of calc for its data kind (0 x-y, 1 t-x, 2 t-y), and the
+    // window's link to the sheet switched on or off. Other windows are left
+    // alone.
+    void (*picturePlotData)(KitThing* window, StatCalculation* calc, int kind) = nullptr;
+    void (*linking)(KitThing* window, int on) = nullptr;
 };
 
 StatResultWindowHooks& statResultWindowHooks();

@@ -26,8 +26,18 @@ void SwitchLink(QDModuleWindow* window, int on) {
     if (box) box->signalMask = mask;
 }
 
+void ShowPicturePlotData(KitThing* window, StatCalculation* calc, int kind) {
+    if (auto* results = dynamic_cast<SWDispStatWindow*>(window)) results->AddCalcData(calc, kind, false);
+}
+
+void LinkPicturePlot(KitThing* window, int on) {
+    if (auto* results = dynamic_cast<SWDispStatWindow*>(window)) results->ActivateLinking(on);
+}
+
 [[maybe_unused]] const bool statWizardHooksInstalled = [] {
     statResultWindowHooks().show = &ShowInResultWindow;
+    statResultWindowHooks().picturePlotData = &ShowPicturePlotData;
+    statResultWindowHooks().linking = &LinkPicturePlot;
     SetStatResultShower(&ShowSheetResults);
     SetStatResultLinkSwitch(&SwitchLink);
     return true;
