@@ -1,8 +1,10 @@
 // What the picture plot reads from outside: arbitrary bytes as the document
 // kept between runs ("PictSave", read when the window opens), as the
 // document embedded in a picture's extra data, and as a picture or movie
-// file opened from the storage drive. Byte 0 picks the way in (0, 1, 2 a
-// ".q2d", 3 a ".q2k"). A kept document that does not read stays as stored
+// file opened from the storage drive, and as a stored spreadsheet opened by
+// "Open Spreadsheet". Byte 0 picks the way in (0, 1, 2 a ".q2d", 3 a
+// ".q2k", 4 a stored spreadsheet, of which only x and y of the rows in use
+// are kept). A kept document that does not read stays as stored
 // and no loading copy is left; the rows in use stay within 1..50, and a
 // picture path taken from a document never leaves the storage folder.
 #include <sys/stat.h>
@@ -15,12 +17,14 @@
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
+#include "core/streams/QDMCSFiles.h"
 #include "runtime/HandOver.h"
 #include "runtime/ShellHooks.h"
 #include "runtime/SystemState.h"
@@ -80,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BMCSFreeBlock();
     if (BMCSInitial() != 0) std::abort();
     breakTestsLeft = 4000;
-    const int way = data[0] % 4;
+    const int way = data[0] % 5;
     std::vector<unsigned char> bytes(data + 1, data + size);
     if (way == 0) {
         bytes.resize(bytes.empty() ? 4 : (bytes.size() + 3) / 4 * 4, 0);
@@ -96,6 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else if (way == 1) {
         window->picture.settings = bytes;
         window->File(0, QDString("fz"));
+        Check(window);
+    } else if (way == 4) {
+        bytes.resize(bytes.empty() ? 4 : (bytes.size() + 3) / 4 * 4, 0);
+        BMCSCreateVariable("main", "fz", 78, static_cast<uint32_t>(bytes.size()), bytes.data());
+        QDReadMCSFile file("fz", "main", 78);
+        if (window->Open(file, true)) {
+            QDSpreadSheetDocument* d = window->Document();
+            for (int c = 1; c <= d->columns; ++c)
+                for (int r = 1; r <= d->rows; ++r)
+                    if (d->GetAtCell(r, c) && (c > 3 || r > window->rowLimit)) std::abort();
+        }
         Check(window);
     } else {
         const char* name = way == 2 ? "fz.q2d" : "fz.q2k";
