@@ -28,6 +28,8 @@
 #include "apps/spreadsheet/SpreadSheetEditModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatResultLines.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"
@@ -374,12 +376,14 @@ bool PicturePlotModuleWindow::OverwriteIsOK(int operation) {
 
 void PicturePlotModuleWindow::OnFileNew(int data) {
     newFileMark = true;
-    const bool partner = mainFrame && mainFrame->OtherWindow(this);
-    if (partner || secondWindow != 0) {
+    if (graphWindow) {
         // The graph window clears the graph and its picture with the sheet.
-        if (graphWindow) Post(kClearAllFromGraph, graphWindow, static_cast<unsigned short>(data));
+        Post(kClearAllFromGraph, graphWindow, static_cast<unsigned short>(data));
         return;
     }
+    // The t-x / t-y graph draws a copy of the old sheet: the x-y graph of
+    // the new one takes its place.
+    const bool timeView = txtyWindow != nullptr;
     if (!OverwriteIsOK(4)) {
         if (grid) grid->Redraw(false);
         return;
@@ -394,6 +398,7 @@ void PicturePlotModuleWindow::OnFileNew(int data) {
     SetTColumnData();
     if (grid) grid->UpdateScrollBars();
     if (KitPresentationManager* pm = Presentation()) pm->Draw();
+    if (timeView) Post(kShowGraph, this);
 }
 
 int PicturePlotModuleWindow::OnFileClearAll() {
@@ -917,6 +922,14 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         return 0;
     case Command(2640): {
         Graph(4, true, 0, true, false, false);
+        StatCalculation stored;
+        if (stored.GetSystemMeomory() != 0) {
+            ErrWin(kNoResults, 0);
+            return 0;
+        }
+        KitThing* shown = ReplaceModuleWindow(3210, nullptr, 1, false);
+        if (shown && statResultWindowHooks().picturePlotData)
+            statResultWindowHooks().picturePlotData(shown, &stored, secondWindow);
         return 0;
     }
     case Command(2653):

@@ -187,6 +187,23 @@ TEST_F(PicturePlotCommands, ClearAllInTheTimeViewBringsTheXYGraphBack) {
     EXPECT_EQ(window->secondWindow, 0);
 }
 
+// New while the t-x view is shown: the sheet is new, and the x-y graph
+// of it replaces the view of the old one.
+TEST_F(PicturePlotCommands, NewInTheTimeViewClearsAndShowsTheXYGraph) {
+    Start();
+    PutV(1, 1, "4");
+    PutV(1, 2, "3");
+    Command(3017);
+    ASSERT_NE(window->txtyWindow, nullptr);
+    window->Document()->modified = true;
+    AnswerBox(1002);
+    Command(1039);
+    EXPECT_EQ(Shown(1, 1), "");
+    EXPECT_EQ(TColumn(1, 3), "0,1,2");
+    EXPECT_EQ(window->txtyWindow, nullptr);
+    EXPECT_NE(window->graphWindow, nullptr);
+}
+
 // While the movie plays the points stay: cut only copies, paste does nothing.
 TEST_F(PicturePlotCommands, CutAndPasteWhilePlaying) {
     Start();

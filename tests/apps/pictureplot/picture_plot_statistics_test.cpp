@@ -80,6 +80,15 @@ TEST_F(PicturePlotStatistics, OneColumnAndHeadingsAndTheResultWindow) {
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(Exists("system", "SprdXLST"));
 
+    // "show statistics" shows the stored results again in the plain window.
+    KitMessage again(static_cast<unsigned short>(136 + 16 * 2640), window, window);
+    kit->queue->Push(&again);
+    kit->queue->Flush();
+    EXPECT_TRUE(Errors().empty());
+    bool plain = false;
+    for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()}) plain = plain || (w && w->ModuleType() == 241);
+    EXPECT_TRUE(plain);
+
     // A text heading in the first row is skipped.
     Column(1, {"\"x\"", "10", "20", "30"});
     Column(2, {"\"y\"", "1", "2", "3"});
