@@ -12,6 +12,7 @@
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/QDCellReference.h"
+#include "apps/spreadsheet/SheetEditOwner.h"
 #include "core/QDString.h"
 #include "core/SCReal.h"
 #include "core/storage/StorageString.h"
@@ -30,7 +31,7 @@ class QDSpreadSheetDocument;
 class QDSpreadSheetEdit;
 class SpreadSheetWindow;
 
-class PicturePlotModuleWindow : public QDModuleWindow {
+class PicturePlotModuleWindow : public QDModuleWindow, public SheetEditOwner {
 public:
     static constexpr unsigned char kModuleType = 244;
     static constexpr unsigned short kEntryLineId = 2;
@@ -88,12 +89,13 @@ public:
     // value); the entry line the cursor cell's edit text.
     void UpdateStatus(bool force);
     void UpdateEdit();
-    void UpdateCellInfo(bool force);
+    void UpdateCellInfo(bool force) override;
     // The entry typed into the cursor's cell: false when the cell refuses
     // it (the entry line keeps it, its cursor at the fault).
-    bool AcceptEdit(bool moveFocus, bool fromEntryLine = false);
+    bool AcceptEdit(bool moveFocus, bool fromEntryLine);
+    bool AcceptEdit(bool moveFocus) override { return AcceptEdit(moveFocus, false); }
     void CancelEdit();
-    bool Editing() const { return editing; }
+    bool Editing() const override { return editing; }
     bool EditSuspended() const { return editSuspended; }
 
     // ---- commands (PicturePlotCommands.cpp) ----
@@ -103,16 +105,16 @@ public:
     void ActivateMenuEdit(bool editingNow);
     // The "DispStat" check follows showStats.
     void UpdateMenu();
-    void ActivateEdit();
-    void DeactivateEdit();
+    void ActivateEdit() override;
+    void DeactivateEdit() override;
     // The window loses the focus during an edit: text, its cursor and the
     // cell come back with the focus.
     void SuspendEdit();
     void ResumeEdit();
     // 0, or the parse error of the text (the cell is left as it was).
     int SetCellFromString(QDCellReference cell, const char* text, int* errorPos, bool asEdit, bool withUndo);
-    bool ShouldInsertCellText() const;
-    QDSpreadString* GetEdit() const;
+    bool ShouldInsertCellText() const override;
+    QDSpreadString* GetEdit() const override;
     // A command's text typed into the cell edit (or the focused field);
     // false without room for the undo step.
     bool EchoCommandString(const QDString& text);

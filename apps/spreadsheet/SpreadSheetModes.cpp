@@ -156,7 +156,7 @@ void SpreadSheetWaitForDropMode::OnMouseEnterEvent(SCEvent& e) {
     KitThing* source = pm ? pm->GetDragObject() : nullptr;
     if (!source) return;
     // The entry line's own text is never dropped into the sheet.
-    SpreadSheetModuleWindow* w = grid->ModuleWindow();
+    SheetEditOwner* w = grid->EditOwner();
     if (w && w->GetEdit() && source == static_cast<KitThing*>(w->GetEdit())) return;
     QDDragAndDropObject probe;
     KitMessage request(3854, source, grid);

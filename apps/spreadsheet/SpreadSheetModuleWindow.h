@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "apps/spreadsheet/QDCellRange.h"
+#include "apps/spreadsheet/SheetEditOwner.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
@@ -53,7 +54,7 @@ using StatResultLinkSwitch = void (*)(QDModuleWindow* resultWindow, int on);
 void SetStatResultLinkSwitch(StatResultLinkSwitch linkSwitch);
 void SwitchStatResultLink(QDModuleWindow* resultWindow, int on);
 
-class SpreadSheetModuleWindow : public QDModuleWindow {
+class SpreadSheetModuleWindow : public QDModuleWindow, public SheetEditOwner {
 public:
     static constexpr unsigned char kModuleType = 228;
     static constexpr unsigned short kEntryLineId = 2;
@@ -79,32 +80,32 @@ public:
     QDSpreadSheetDocument* Document() const;
     SpreadSheetWindow* Grid() const { return grid; }
     QDSpreadSheetEdit* EntryLine() const { return entryLine; }
-    QDSpreadString* GetEdit() const;
-    bool ShouldInsertCellText() const;
+    QDSpreadString* GetEdit() const override;
+    bool ShouldInsertCellText() const override;
     // The toolbar, which shows the letter pane while a cell is edited; null
     // while the window is out of the frame.
     QDAlphaToolbar* Toolbar() const;
 
     // The edit life cycle.
-    void ActivateEdit();
-    void DeactivateEdit();
+    void ActivateEdit() override;
+    void DeactivateEdit() override;
     // Stores the entry line's text in the cursor cell; false (the edit stays
     // open) when the text is refused.
-    bool AcceptEdit(bool moveFocus);
+    bool AcceptEdit(bool moveFocus) override;
     void CancelEdit();
     // The window loses the focus during an edit (an error box over it):
     // the typed text, its cursor and the cell are kept and come back with
     // the focus.
     void SuspendEdit();
     void ResumeEdit();
-    bool Editing() const { return editing; }
+    bool Editing() const override { return editing; }
 
     QDCellReference GetActiveCursor() const;
     QDCellRange GetActiveSelection() const;
     SheetDataCell* GetActiveCell() const;
 
     // Status bar, entry line and menus follow the cursor cell.
-    void UpdateCellInfo(bool force);
+    void UpdateCellInfo(bool force) override;
     void UpdateStatus(bool force);
     void UpdateEdit();
     // The toolbar's format buttons show the formats of that cell.

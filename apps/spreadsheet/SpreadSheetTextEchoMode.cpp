@@ -11,7 +11,7 @@ namespace {
 constexpr unsigned short kEchoMsgKey = 31;
 }
 
-SpreadSheetTextEchoMode::SpreadSheetTextEchoMode(SpreadSheetWindow* grid, SpreadSheetModuleWindow* owner, bool clear)
+SpreadSheetTextEchoMode::SpreadSheetTextEchoMode(SpreadSheetWindow* grid, SheetEditOwner* owner, bool clear)
     : SpreadSheetSelectMode(grid), owner(owner), clearFirst(clear) {
     QDSpreadString* text = owner->GetEdit();
     if (text) text->UpdateUndoState();

@@ -10,12 +10,12 @@
 #include "apps/spreadsheet/SpreadSheetModes.h"
 #include "core/QDString.h"
 
-class SpreadSheetModuleWindow;
+class SheetEditOwner;
 
 class SpreadSheetTextEchoMode : public SpreadSheetSelectMode {
 public:
     // clear: the typing replaces the entry line's text (a fresh edit).
-    SpreadSheetTextEchoMode(SpreadSheetWindow* grid, SpreadSheetModuleWindow* owner, bool clear);
+    SpreadSheetTextEchoMode(SpreadSheetWindow* grid, SheetEditOwner* owner, bool clear);
     SpreadSheetTextEchoMode(const SpreadSheetTextEchoMode&) = default;
 
     int Id() override { return 6; }
@@ -41,7 +41,7 @@ public:
     void Clear();
 
 private:
-    SpreadSheetModuleWindow* owner;
+    SheetEditOwner* owner;
     QDString savedText;
     bool clearFirst;
     int cursorOffset = 0;

@@ -788,11 +788,7 @@ void SpreadSheetWindow::InvertCursor(const QDCellReference& c, int style) {
 
 // ---- editing ----------------------------------------------------------------
 
-SpreadSheetModuleWindow* SpreadSheetWindow::ModuleWindow() const {
-    auto* m = dynamic_cast<QDModuleWindow*>(parent);
-    return m && m->ModuleType() == SpreadSheetModuleWindow::kModuleType ? static_cast<SpreadSheetModuleWindow*>(m)
-                                                                          : nullptr;
-}
+SheetEditOwner* SpreadSheetWindow::EditOwner() const { return dynamic_cast<SheetEditOwner*>(parent); }
 
 bool SpreadSheetWindow::InTextEchoMode() {
     SCWMode* m = nextMode.Get() ? nextMode.Get() : mode.Get();
@@ -824,11 +820,11 @@ bool SpreadSheetWindow::IsWaitForDropMode() { return GetSpreadSheetModeId() == k
 
 void SpreadSheetWindow::SetTextEchoMode() {
     if (InTextEchoMode()) return;
-    if (SpreadSheetModuleWindow* w = ModuleWindow()) nextMode = new SpreadSheetTextEchoMode(this, w, true);
+    if (SheetEditOwner* w = EditOwner()) nextMode = new SpreadSheetTextEchoMode(this, w, true);
 }
 
 void SpreadSheetWindow::ContinueEditInTextEcho() {
-    SpreadSheetModuleWindow* w = ModuleWindow();
+    SheetEditOwner* w = EditOwner();
     if (!w) return;
     // Current at once: the press that moves the focus here is the mode's.
     nextMode = new SpreadSheetTextEchoMode(this, w, false);
@@ -838,7 +834,7 @@ void SpreadSheetWindow::ContinueEditInTextEcho() {
 void SpreadSheetWindow::ActivateEdit() {
     TakePendingMode();
     if (InTextEchoMode()) return;
-    if (SpreadSheetModuleWindow* w = ModuleWindow()) w->ActivateEdit();
+    if (SheetEditOwner* w = EditOwner()) w->ActivateEdit();
     SetTextEchoMode();
 }
 
@@ -850,7 +846,7 @@ void SpreadSheetWindow::PasteEdit(const char* text) {
 }
 
 bool SpreadSheetWindow::AcceptEdit() {
-    SpreadSheetModuleWindow* w = ModuleWindow();
+    SheetEditOwner* w = EditOwner();
     if (!w) return true;
     if (!w->AcceptEdit(true)) return false;
     w->DeactivateEdit();
@@ -859,7 +855,7 @@ bool SpreadSheetWindow::AcceptEdit() {
 }
 
 void SpreadSheetWindow::DeactivateEdit() {
-    if (SpreadSheetModuleWindow* w = ModuleWindow()) {
+    if (SheetEditOwner* w = EditOwner()) {
         w->DeactivateEdit();
         w->UpdateCellInfo(true);
     }

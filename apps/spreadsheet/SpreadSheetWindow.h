@@ -27,7 +27,7 @@ class QDSpreadSheetRowIterator;
 class QDVScroll;
 class SheetCell;
 class SheetDataCell;
-class SpreadSheetModuleWindow;
+class SheetEditOwner;
 
 // The number of separate markings that may exist at once.
 extern int SS_EDITOR_SEPARATE_MAX;
@@ -124,7 +124,8 @@ public:
     void SetActiveJustification(short j);
 
     // The bridge to the entry line of the spreadsheet window.
-    SpreadSheetModuleWindow* ModuleWindow() const;
+    // The window whose entry line edits the grid's cells, or null.
+    SheetEditOwner* EditOwner() const;
     bool InTextEchoMode();
     void SetDefaultMode();
     void SetTextEchoMode();

@@ -78,7 +78,7 @@ int SpreadSheetWindow::FindDragCol(const KitPoint& p) const {
 }
 
 bool SpreadSheetWindow::CheckModeChange(const KitPoint& p) {
-    SpreadSheetModuleWindow* w = ModuleWindow();
+    SheetEditOwner* w = EditOwner();
     if (InTextEchoMode()) {
         if (w && w->ShouldInsertCellText()) return false;
         if (!AcceptEdit()) return false;
@@ -687,7 +687,7 @@ unsigned short SpreadSheetWindow::OnInput(const KitMessage& m, bool& handled) {
         ClearByCommand(true);
         return 0;
     case kInputDragObjectRequest: {
-        SpreadSheetModuleWindow* w = ModuleWindow();
+        SheetEditOwner* w = EditOwner();
         if (w && w->GetEdit() && m.source == reinterpret_cast<KitThing*>(w->GetEdit())) return 0;
         TakePendingMode();
         if (mode.Get()) mode->OnGetDragObject(static_cast<QDDragAndDropObject*>(m.pointer));

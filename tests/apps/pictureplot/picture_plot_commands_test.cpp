@@ -77,6 +77,10 @@ protected:
             kittest::QueueTap(box->Find(button, 1));
         });
     }
+    void MoveFocusTo(KitThing* t) {
+        t->MoveFocusTree(t);
+        kit->queue->Flush();
+    }
     void CloseGraph() {
         window->CloseOtherWindow();
         kit->queue->Flush();
@@ -202,6 +206,23 @@ TEST_F(PicturePlotCommands, NewInTheTimeViewClearsAndShowsTheXYGraph) {
     EXPECT_EQ(TColumn(1, 3), "0,1,2");
     EXPECT_EQ(window->txtyWindow, nullptr);
     EXPECT_NE(window->graphWindow, nullptr);
+}
+
+// Keys typed on the grid go into the cursor's cell through the entry line,
+// as in the spreadsheet; EXE stores them and moves on.
+TEST_F(PicturePlotCommands, TypingOnTheGridFillsTheCell) {
+    Start();
+    window->Grid()->SetCellCursor(QDCellReference(2, 1), true);
+    MoveFocusTo(window->Grid());
+    for (int key : {int('1'), int('.'), int('5'), 13, int('-'), int('4'), 13}) {
+        KitMessage m(MsgKeyDown);
+        m.SetKeyMessage(0, static_cast<unsigned short>(key));
+        kit->pm->DispatchMessage(kit->pm, &m);
+        kit->queue->Flush();
+    }
+    EXPECT_EQ(Shown(2, 1), "1.5");
+    EXPECT_EQ(Shown(3, 1), "-4");
+    EXPECT_FALSE(window->Editing());
 }
 
 // While the movie plays the points stay: cut only copies, paste does nothing.
