@@ -825,6 +825,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
             if (KitScreen* s = Screen()) s->Invalidate(mainFrame->fullRect);
             mainFrame->Draw();
         }
+        UpdateCellInfo(true);
         CheckMenu(static_cast<short>(kDispStatId), showStats != 0);
         return 0;
     case 16168:

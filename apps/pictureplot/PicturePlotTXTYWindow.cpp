@@ -7,6 +7,8 @@
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/graphics/GeoViewWindowHooks.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/graph-app/GraphEditorArt.h"
+#include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
@@ -25,6 +27,8 @@
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
@@ -84,6 +88,21 @@ KitMenuDescriptionML TxGGraph[] = {
     TxItem(674, 3019), TxEnd(),
 };
 KitMenuDescriptionML TxGMenus[] = {TxSub(1490, 0, TxGGraph), TxSub(1022, 0, TxGView), TxSub(41, 0, TxGEdit), TxEnd()};
+
+const QDMultiButtonDescription kTxViewItems[] = {
+    {&gbGraphWindowTrace, 3009, "SelectDrag"},  {&gbGraphViewWindow, 1905, "VWindow"},
+    {&gbGraphWindowZoomBox, 3010, "ZoomBox"},   {&gbGraphWindowEditor, 3011, "Pan"},
+    {&gbGraphWindowZoomIn, 3012, "ZoomIn"},     {&gbGraphWindowZoomOut, 3013, "ZoomOut"},
+    {&gbGraphWindowZoomFit, 2134, "ZoomFit"},   {nullptr, 0, nullptr},
+};
+const QDMultiButtonDescription kTxRegressionItems[] = {
+    {&gbGraphWindowTrace, 2281, "RegLinear"},        {&gbGraphWindowTrace, 2303, "RegMedMed"},
+    {&gbGraphWindowTrace, 2282, "RegQuad"},          {&gbGraphWindowTrace, 2283, "RegCubic"},
+    {&gbGraphWindowTrace, 2284, "RegQuartic"},       {&gbGraphWindowTrace, 2288, "RegLogarithmic"},
+    {&gbGraphWindowTrace, 2286, "RegExponential"},   {&gbGraphWindowTrace, 2304, "RegAbExponential"},
+    {&gbGraphWindowTrace, 2287, "RegPow"},           {&gbGraphWindowTrace, 2305, "RegSinusoidal"},
+    {&gbGraphWindowTrace, 2306, "RegLogistic"},      {nullptr, 0, nullptr},
+};
 
 bool TxWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -162,16 +181,26 @@ KitMenuDescriptionML* PicturePlotTXTYWindow::GetMenuDescriptionML() { return TxG
 void PicturePlotTXTYWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar) return;
-    AddToolbarButtons(toolbar,
-                      {{2655, &gbPicturePlotLaunch, "DispPictPlot"},
-                       {3016, &gbPicturePlotTY, "=>t-y"},
-                       {3017, &gbPicturePlotTX, "=>t-x"},
-                       {2656, &gbPicturePlotSheet, "ModSpread"}},
-                      0);
+    auto dropDown = [&](const QDMultiButtonDescription* items) {
+        KitRect r(0, 0, 28, 14);
+        auto* b = new QDDropDownButton(r, items, 2, 1, 1, 0x8000);
+        toolbar->AddToolbarButton(b, 0);
+        return b;
+    };
+    viewButton = dropDown(kTxViewItems);
+    pictureButton = ::AddToolbarButton(toolbar, {2655, &gbPicturePlotLaunch, "DispPictPlot"}, 0);
+    tyButton = ::AddToolbarButton(toolbar, {3016, &gbPicturePlotTY, "=>t-y"}, 0);
+    txButton = ::AddToolbarButton(toolbar, {3017, &gbPicturePlotTX, "=>t-x"}, 0);
+    sheetButton = ::AddToolbarButton(toolbar, {2656, &gbPicturePlotSheet, "ModSpread"}, 0);
+    regressionButton = dropDown(kTxRegressionItems);
+    axesButton = ::AddToolbarButton(toolbar, {3014, &gbGraphWindowZoomFit, "GraphStyle"}, 0);
+    SetLockedButton(lockedTool);
 }
 
 void PicturePlotTXTYWindow::OnRemoveFromFrame() {
+    // The toolbar goes with its buttons.
     viewButton = regressionButton = nullptr;
+    pictureButton = sheetButton = axesButton = tyButton = txButton = nullptr;
     QDModuleWindow::OnRemoveFromFrame();
 }
 
@@ -244,6 +273,41 @@ void PicturePlotTXTYWindow::LoadGraph(SpreadsheetGraphDescription& d, bool keepS
 }
 
 void PicturePlotTXTYWindow::UpdateMenu() { CheckMenu(static_cast<short>(2302), showStats != 0); }
+
+bool PicturePlotTXTYWindow::LookupButtonIndex(QDDropDownButton* button, unsigned short id) {
+    const int index = button ? button->GetIndex(static_cast<short>(id)) : -1;
+    if (index < 0) return false;
+    LockButton(button, static_cast<unsigned short>(index));
+    return true;
+}
+
+void PicturePlotTXTYWindow::LockButton(unsigned short id) {
+    if (id == 0) return;
+    if (!LookupButtonIndex(viewButton, id)) LookupButtonIndex(regressionButton, id);
+}
+
+void PicturePlotTXTYWindow::LockButton(QDDropDownButton* button, unsigned short index) {
+    if (button != viewButton && button != regressionButton) return;
+    // The picture first: showing another item lets go of the lock.
+    button->SetIndex(index);
+    for (QDDropDownButton* b : {viewButton, regressionButton})
+        if (b && b->iconButton) b->iconButton->SetLocked(b == button ? 1 : 0);
+}
+
+void PicturePlotTXTYWindow::SetLockedButton(int which) {
+    if (viewButton && viewButton->iconButton) viewButton->iconButton->SetLocked(which == 0 ? 1 : 0);
+    if (pictureButton) pictureButton->SetLocked(0);
+    lockedTool = which == 0 ? 0 : 2;
+}
+
+void PicturePlotTXTYWindow::OnAxes() {
+    if (!geomWindow) return;
+    // Only no axes, axes and axes with labels take part.
+    geomWindow->graphStyle = (geomWindow->graphStyle + 1) % 3;
+    geomWindow->UpdateStyle();
+    UpdateDocumentFromWindow();
+    FullRedraw();
+}
 
 void PicturePlotTXTYWindow::UpdateDocumentFromWindow() {
     PPCalcGraph* g = GetCalcGraph();
@@ -407,9 +471,17 @@ void PicturePlotTXTYWindow::PostToApplication(unsigned short type, unsigned shor
 }
 
 unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
+    // A drop-down follows the command just given.
+    if (IsVisible() && m.type >= 136) {
+        const auto id = static_cast<unsigned short>((m.type - 136) / 16);
+        if (id != 0 && !LookupButtonIndex(viewButton, id)) LookupButtonIndex(regressionButton, id);
+    }
     for (const TxRegressionCommand& r : kTxRegressions)
         if (m.type == r.message) {
             MakeRegression(r.kind);
+            // Select comes back: the view drop-down takes the lock, the
+            // regression one keeps showing the regression chosen.
+            LookupButtonIndex(viewButton, 3009);
             return 0;
         }
     switch (m.type) {
@@ -422,6 +494,31 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     case TxCommand(2134):
         OnZoomToFit();
         FullRedraw();
+        SetLockedButton(0);
+        return 0;
+    case TxCommand(3009):
+        UpdateStatusFromSelection(false);
+        SetLockedButton(0);
+        LookupButtonIndex(viewButton, 3009);
+        return 0;
+    case TxCommand(3010):
+    case TxCommand(3011):
+        if (geomWindow) {
+            if (m.type == TxCommand(3010)) geomWindow->OnZoomBox();
+            else geomWindow->OnPan();
+        }
+        SetLockedButton(0);
+        return 0;
+    case TxCommand(3012):
+    case TxCommand(3013):
+        if (geomWindow) {
+            geomWindow->OnZoomFactor(m.type == TxCommand(3012) ? -1 : 1);
+            KeepFitRegion();
+            UpdateDocumentFromWindow();
+        }
+        return 0;
+    case TxCommand(3014):
+        OnAxes();
         return 0;
     case kTxDispStatOn:
     case kTxDispStatOff:

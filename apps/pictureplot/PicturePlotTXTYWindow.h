@@ -62,6 +62,16 @@ public:
     // regression kinds; 5 is degree five).
     void MakeRegression(int kind);
     void UpdateMenu();
+    // The drop-downs follow the command just given: the one holding id
+    // shows it and keeps its picture part locked, the other lets go.
+    bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
+    void LockButton(unsigned short id);
+    void LockButton(QDDropDownButton* button, unsigned short index);
+    // 0: the view drop-down locked (a view tool in use); otherwise no view
+    // tool is.
+    void SetLockedButton(int which);
+    // The graph style steps through none, axes, axes with labels.
+    void OnAxes();
     // Writes the world rectangle and the graph style back into the
     // description.
     void UpdateDocumentFromWindow();
@@ -85,6 +95,12 @@ public:
     int pickRadius = 6;
     QDDropDownButton* viewButton = nullptr;
     QDDropDownButton* regressionButton = nullptr;
+    KitBitmapButton* pictureButton = nullptr;
+    KitBitmapButton* sheetButton = nullptr;
+    KitBitmapButton* axesButton = nullptr;
+    KitBitmapButton* tyButton = nullptr;
+    KitBitmapButton* txButton = nullptr;
+    int lockedTool = 0;
 
 private:
     // Commands that need the sheet's window: without it, "The operation

@@ -13,6 +13,8 @@
 #include "apps/pictureplot/PicturePlotTXTYWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 
 namespace {
 
@@ -136,6 +138,36 @@ TEST_F(PicturePlotTimeView, RegressionsFitTheColumnAgainstT) {
     // x = 10 (t + 1), fitted against t (written in the graph's variable).
     EXPECT_EQ(std::string(linear->AsString().Text()), "10\xEE\x92x+10");
     EXPECT_EQ(std::string(CaptionWithT(linear->AsString().Text()).Text()), "10\xEE\x92t+10");
+}
+
+// A regression from the menu leaves its drop-down showing it; select comes
+// back, so the view drop-down holds the lock on "SelectDrag".
+TEST_F(PicturePlotTimeView, DropDownsFollowTheCommands) {
+    Start();
+    Rows();
+    Command(3016);
+    ASSERT_NE(View(), nullptr);
+    frame->ShowWindow(View(), true);
+    kit->queue->Flush();
+    ASSERT_TRUE(View()->viewButton && View()->regressionButton);
+    KitMessage box(TimeSignal(3010), View(), View());
+    kit->queue->Push(&box);
+    kit->queue->Flush();
+    EXPECT_EQ(View()->viewButton->ButtonId(), 3010);
+    EXPECT_TRUE(View()->viewButton->iconButton->IsRolloverLocked());
+    KitMessage cubic(36664, View(), View());
+    kit->queue->Push(&cubic);
+    kit->queue->Flush();
+    EXPECT_EQ(View()->regressionButton->ButtonId(), 2283);
+    EXPECT_FALSE(View()->regressionButton->iconButton->IsRolloverLocked());
+    EXPECT_EQ(View()->viewButton->ButtonId(), 3009);
+    EXPECT_TRUE(View()->viewButton->iconButton->IsRolloverLocked());
+    // Degree five has no item: the drop-down stays.
+    KitMessage quintic(36696, View(), View());
+    kit->queue->Push(&quintic);
+    kit->queue->Flush();
+    EXPECT_EQ(View()->regressionButton->ButtonId(), 2283);
+    EXPECT_EQ(View()->objects.count_live(), 2);
 }
 
 // Bounds typed the wrong way round give the view of the swapped bounds; a
