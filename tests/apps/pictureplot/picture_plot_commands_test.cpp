@@ -6,6 +6,8 @@
 
 #include "PicturePlotFixture.h"
 #include "apps/charts/CalcGraph.h"
+#include "apps/graph-app/ColorSettings.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotTXTYWindow.h"
@@ -223,6 +225,36 @@ TEST_F(PicturePlotCommands, TypingOnTheGridFillsTheCell) {
     EXPECT_EQ(Shown(2, 1), "1.5");
     EXPECT_EQ(Shown(3, 1), "-4");
     EXPECT_FALSE(window->Editing());
+}
+
+// Style over whole rows colours x and y only: t keeps its shade.
+TEST_F(PicturePlotCommands, StyleOnWholeRowsColoursOnlyXAndY) {
+    Start();
+    PutV(2, 1, "1");
+    PutV(2, 2, "2");
+    QDCellRange rows(2, 0, 3, 0);
+    window->Grid()->DoSelect(rows);
+    Steps().push_back([] {
+        auto* s = dynamic_cast<QDStyleSetting*>(modalsteps::TopDialog());
+        ASSERT_NE(s, nullptr);
+        KitMessage up(MsgPointerUp, s);
+        up.point = s->GetBitmapArea(StyleAreaColor).Center();
+        modalsteps::Post(up);
+    });
+    Steps().push_back([] {
+        auto* c = dynamic_cast<QDColorSetting*>(KitThing::Presentation()->first);
+        ASSERT_NE(c, nullptr);
+        c->Entry(4)->SetSelected(1);  // green
+        modalsteps::Post(KitMessage(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002));
+    });
+    Steps().push_back([] { modalsteps::Tap(1002); });
+    Command(2653);
+    EXPECT_TRUE(Steps().empty());
+    QDSpreadSheetDocument* d = window->Document();
+    EXPECT_EQ(d->SafeGetCell(2, 1)->GetAreaColor(), 0x0660);
+    EXPECT_EQ(d->SafeGetCell(3, 2)->GetAreaColor(), 0x0660);
+    EXPECT_EQ(d->SafeGetCell(2, 3)->GetAreaColor(), 0xEF7D);
+    EXPECT_EQ(d->SafeGetCell(1, 1)->GetAreaColor(), SheetCell::kWhite);
 }
 
 // While the movie plays the points stay: cut only copies, paste does nothing.
