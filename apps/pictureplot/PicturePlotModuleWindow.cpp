@@ -4,6 +4,7 @@
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotTXTYWindow.h"
 #include "apps/pictureplot/TimeSettingDialog.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
@@ -107,6 +108,7 @@ PicturePlotModuleWindow::~PicturePlotModuleWindow() {
     // The partner outlives this window only for a moment; it must not reach
     // back into it.
     if (graphWindow) graphWindow->application = nullptr;
+    if (txtyWindow) txtyWindow->application = nullptr;
     SetSliderVariable(fadeLevel);
     if (gRowLimitOwner == this) {
         gRowLimitOwner = nullptr;

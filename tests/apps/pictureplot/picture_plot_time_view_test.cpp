@@ -98,6 +98,12 @@ TEST_F(PicturePlotTimeView, TyDrawsYAndTheButtonsGoBackToXY) {
     EXPECT_EQ(Point(2), "2,8");
     Type(3, 1, "1");
     EXPECT_EQ(Point(2), "2,8");
+    // The view stays when the sheet's window takes the keys back.
+    KitMessage sheet(TimeSignal(2656), View(), View());
+    kit->queue->Push(&sheet);
+    kit->queue->Flush();
+    EXPECT_EQ(frame->ActiveWindow(), window);
+    ASSERT_NE(View(), nullptr);
 
     // t-x from the view's own toolbar: the sheet's window switches views.
     KitMessage tx(TimeSignal(3017), View(), View());
@@ -168,6 +174,8 @@ TEST_F(PicturePlotTimeView, DropDownsFollowTheCommands) {
     kit->queue->Flush();
     EXPECT_EQ(View()->regressionButton->ButtonId(), 2283);
     EXPECT_EQ(View()->objects.count_live(), 2);
+    // Quitting with the view shown: each window lets go of the other.
+    kit.reset();
 }
 
 // Bounds typed the wrong way round give the view of the swapped bounds; a
