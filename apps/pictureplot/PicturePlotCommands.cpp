@@ -47,87 +47,87 @@
 
 namespace {
 
-constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
+constexpr unsigned short ShCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
-constexpr unsigned short kOk = 1002;
-constexpr unsigned short kMsgFocusGained = 16, kMsgFocusLost = 17, kMsgFocusLeaving = 49, kMsgDropMode = 63;
-constexpr unsigned short kMsgQuit = 44, kMsgStore = 45, kMsgQuitSave = 3881;
-constexpr unsigned short kEditOpened = 2801, kEditClosed = 2802;
-constexpr unsigned short kSettingsChanged = 3841, kUndo = 3846;
-constexpr unsigned short kCursorMoved = 3850, kSelectionChanged = 3851, kDragObject = 3854;
-constexpr unsigned short kShowGraphButton = 4024;
-constexpr unsigned short kDispStatOn = 20937, kDispStatOff = 20938;
-constexpr unsigned short kPartnerDispStatOn = 36969, kPartnerDispStatOff = 36970;
-constexpr unsigned short kResumeEdit = Command(2634);
-constexpr unsigned short kEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
-constexpr unsigned short kDispStatId = 1300;
-constexpr int kSettingsReEvaluate = 1911, kSettingsDefault = 1907;
-constexpr int kMsgSearchNotFound = 1606, kMsgNoDataToExport = 1629, kMsgNotAllExported = 1627;
-constexpr int kNoResults = 33, kInvalidDataType = 32;
-constexpr unsigned kViewerMemory = 20480;
-constexpr unsigned char kPartnerModule = 243, kCellViewerModule = 229;
+constexpr unsigned short kShOk = 1002;
+constexpr unsigned short kShMsgFocusGained = 16, kShMsgFocusLost = 17, kShMsgFocusLeaving = 49, kShMsgDropMode = 63;
+constexpr unsigned short kShMsgQuit = 44, kShMsgStore = 45, kShMsgQuitSave = 3881;
+constexpr unsigned short kShEditOpened = 2801, kShEditClosed = 2802;
+constexpr unsigned short kShSettingsChanged = 3841, kShUndo = 3846;
+constexpr unsigned short kShCursorMoved = 3850, kShSelectionChanged = 3851, kShDragObject = 3854;
+constexpr unsigned short kShShowGraphButton = 4024;
+constexpr unsigned short kShDispStatOn = 20937, kShDispStatOff = 20938;
+constexpr unsigned short kShPartnerDispStatOn = 36969, kShPartnerDispStatOff = 36970;
+constexpr unsigned short kShResumeEdit = ShCommand(2634);
+constexpr unsigned short kShEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
+constexpr unsigned short kShDispStatId = 1300;
+constexpr int kShSettingsReEvaluate = 1911, kShSettingsDefault = 1907;
+constexpr int kShMsgSearchNotFound = 1606, kShMsgNoDataToExport = 1629, kShMsgNotAllExported = 1627;
+constexpr int kShNoResults = 33, kShInvalidDataType = 32;
+constexpr unsigned kShViewerMemory = 20480;
+constexpr unsigned char kShPartnerModule = 243, kShCellViewerModule = 229;
 
 // Regression ids of the sheet and the partner's commands they become.
-struct RegressionRoute {
+struct ShRegressionRoute {
     unsigned short id;
     unsigned short partnerMessage;
 };
-constexpr RegressionRoute kRegressions[] = {
+constexpr ShRegressionRoute kShRegressions[] = {
     {1312, 168},   {1313, 152},   {1314, 36632}, {1315, 36984}, {1316, 36648}, {1317, 36664}, {1318, 36680},
     {1319, 36744}, {1320, 36712}, {1321, 37000}, {1322, 36728}, {1323, 37016}, {1324, 37032},
 };
 
-constexpr unsigned short kMenuItem = 0x8000, kMenuSeparator = 0x0100, kMenuCheck = 0x0200;
-constexpr uint32_t kTextOnly = 0xFFFFFFFF;
-constexpr KitMenuDescriptionML Item(uint32_t message, unsigned short id) {
-    return {nullptr, message, KitMenuIdStyle(id, kMenuItem), nullptr};
+constexpr unsigned short kShMenuItem = 0x8000, kShMenuSeparator = 0x0100, kShMenuCheck = 0x0200;
+constexpr uint32_t kShTextOnly = 0xFFFFFFFF;
+constexpr KitMenuDescriptionML ShItem(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kShMenuItem), nullptr};
 }
-constexpr KitMenuDescriptionML CheckItem(uint32_t message, unsigned short id) {
-    return {nullptr, message, KitMenuIdStyle(id, kMenuItem | kMenuCheck), nullptr};
+constexpr KitMenuDescriptionML ShCheckItem(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kShMenuItem | kShMenuCheck), nullptr};
 }
-constexpr KitMenuDescriptionML Sub(uint32_t message, KitMenuDescriptionML* sub) {
-    return {nullptr, message, KitMenuIdStyle(0, kMenuItem), sub};
+constexpr KitMenuDescriptionML ShSub(uint32_t message, KitMenuDescriptionML* sub) {
+    return {nullptr, message, KitMenuIdStyle(0, kShMenuItem), sub};
 }
-constexpr KitMenuDescriptionML Separator() { return {nullptr, kTextOnly, KitMenuIdStyle(0, kMenuSeparator), nullptr}; }
-constexpr KitMenuDescriptionML End() { return {nullptr, 0, 0, nullptr}; }
+constexpr KitMenuDescriptionML ShSeparator() { return {nullptr, kShTextOnly, KitMenuIdStyle(0, kShMenuSeparator), nullptr}; }
+constexpr KitMenuDescriptionML ShEnd() { return {nullptr, 0, 0, nullptr}; }
 
 // Each table lists its entries bottom first, the bar its menus right first.
-KitMenuDescriptionML gFile[] = {
-    Item(1615, 2638), Item(1613, 2636), Separator(), Item(2782, 3024), Item(2781, 3023), Separator(),
-    Item(1194, 3001), Item(143, 3000),  Item(137, 1039), End(),
+KitMenuDescriptionML gShFile[] = {
+    ShItem(1615, 2638), ShItem(1613, 2636), ShSeparator(), ShItem(2782, 3024), ShItem(2781, 3023), ShSeparator(),
+    ShItem(1194, 3001), ShItem(143, 3000),  ShItem(137, 1039), ShEnd(),
 };
-KitMenuDescriptionML gEdit[] = {
-    Item(48, 1031), Separator(), Item(46, 1028), Item(45, 1027), Item(44, 1026), Separator(),
-    Item(1426, 2623), Item(2645, 2653), Separator(), Item(52, kUndo), End(),
+KitMenuDescriptionML gShEdit[] = {
+    ShItem(48, 1031), ShSeparator(), ShItem(46, 1028), ShItem(45, 1027), ShItem(44, 1026), ShSeparator(),
+    ShItem(1426, 2623), ShItem(2645, 2653), ShSeparator(), ShItem(52, kShUndo), ShEnd(),
 };
-KitMenuDescriptionML gRegression[] = {
-    Item(555, 1324), Item(554, 1323), Item(553, 1322), Item(552, 1321), Item(551, 1320), Item(550, 1319),
-    Item(549, 1318), Item(548, 1317), Item(547, 1316), Item(546, 1315), Item(545, 1314), End(),
+KitMenuDescriptionML gShRegression[] = {
+    ShItem(555, 1324), ShItem(554, 1323), ShItem(553, 1322), ShItem(552, 1321), ShItem(551, 1320), ShItem(550, 1319),
+    ShItem(549, 1318), ShItem(548, 1317), ShItem(547, 1316), ShItem(546, 1315), ShItem(545, 1314), ShEnd(),
 };
-KitMenuDescriptionML gTransform[] = {Item(2779, 3017), Item(2780, 3016), End()};
-KitMenuDescriptionML gGraph[] = {
-    Item(2783, 3018), Sub(2786, gTransform), Separator(), CheckItem(569, kDispStatId), Sub(2240, gRegression), End(),
+KitMenuDescriptionML gShTransform[] = {ShItem(2779, 3017), ShItem(2780, 3016), ShEnd()};
+KitMenuDescriptionML gShGraph[] = {
+    ShItem(2783, 3018), ShSub(2786, gShTransform), ShSeparator(), ShCheckItem(569, kShDispStatId), ShSub(2240, gShRegression), ShEnd(),
 };
-KitMenuDescriptionML gMenus[] = {Sub(1490, gGraph), Sub(41, gEdit), Sub(53, gFile), End()};
+KitMenuDescriptionML gShMenus[] = {ShSub(1490, gShGraph), ShSub(41, gShEdit), ShSub(53, gShFile), ShEnd()};
 
 // The menu entries an edit in the entry line switches off.
-constexpr unsigned short kEditList[] = {2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608, 2609, 2611, 2623,
+constexpr unsigned short kShEditList[] = {2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608, 2609, 2611, 2623,
                                         2624, 2625, 2628, 2629, 2630, 1029, 1030, 2633, 2638, 2636, 2639,
                                         2653, 2654};
 
-void WriteRunningMode(int value) {
+void ShWriteRunningMode(int value) {
     char folder[] = "@APLWORK";
     char name[] = "@PPMODE";
     BMCSDeleteVariable(folder, name);
     ClibWriteValINT(folder, name, value);
 }
 
-void Post(unsigned short type, KitThing* target, unsigned short data = 0) {
+void ShPost(unsigned short type, KitThing* target, unsigned short data = 0) {
     KitMessage m(type, target, nullptr, data);
     if (KitMessageQueue* q = KitThing::MessageQueue()) q->Push(&m);
 }
 
-bool AnyGraphFunction() {
+bool ShAnyGraphFunction() {
     for (int i = 1; i <= 5; ++i) {
         char name[8] = {'p', 'y', static_cast<char>('0' + i), 0};
         unsigned char type = 0;
@@ -154,11 +154,11 @@ const char* GetMenuStringEX(const KitMenuDescriptionML* menu, unsigned short mes
     return nullptr;
 }
 
-int GraphClickEX(const KitMessage& m) { return m.type == Command(2255) ? 4 : 0; }
+int GraphClickEX(const KitMessage& m) { return m.type == ShCommand(2255) ? 4 : 0; }
 
 // ---- menus and toolbar -------------------------------------------------------------------
 
-KitMenuDescriptionML* PicturePlotModuleWindow::GetMenuDescriptionML() { return gMenus; }
+KitMenuDescriptionML* PicturePlotModuleWindow::GetMenuDescriptionML() { return gShMenus; }
 
 void PicturePlotModuleWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
@@ -168,10 +168,10 @@ void PicturePlotModuleWindow::AddUI() {
 
 void PicturePlotModuleWindow::OnRemoveFromFrame() { QDModuleWindow::OnRemoveFromFrame(); }
 
-void PicturePlotModuleWindow::UpdateMenu() { CheckMenu(static_cast<short>(kDispStatId), showStats != 0); }
+void PicturePlotModuleWindow::UpdateMenu() { CheckMenu(static_cast<short>(kShDispStatId), showStats != 0); }
 
 void PicturePlotModuleWindow::ActivateMenuEdit(bool editingNow) {
-    for (unsigned short id : kEditList) EnableMenu(static_cast<short>(id), !editingNow);
+    for (unsigned short id : kShEditList) EnableMenu(static_cast<short>(id), !editingNow);
 }
 
 // ---- the entry line ----------------------------------------------------------------------
@@ -210,7 +210,7 @@ void PicturePlotModuleWindow::ResumeEdit() {
         grid->ToggleSelection(false);
         grid->SetCellCursor(suspendedCell, true);
     }
-    if (KitMessageQueue* q = MessageQueue()) q->Purge(kCursorMoved);
+    if (KitMessageQueue* q = MessageQueue()) q->Purge(kShCursorMoved);
     if (entryLine && entryLine->text) {
         MoveFocusTree(entryLine->text);
         entryLine->DataSet(suspendedText.Text());
@@ -286,7 +286,7 @@ void PicturePlotModuleWindow::OnPaste() {
     QDString text;
     if (pm && pm->inputThing == grid && entryLine && entryLine->text && clip->AsString(text)) {
         MoveFocusTree(entryLine->text);
-        Post(MsgPaste, entryLine->text);
+        ShPost(MsgPaste, entryLine->text);
     }
 }
 
@@ -329,7 +329,7 @@ void PicturePlotModuleWindow::MCSVarExport() {
     ActiveSheetScope active(d);
     QDCellRange content = range;
     if (d->CompactRange(content)) {
-        d->warning = kMsgNoDataToExport;
+        d->warning = kShMsgNoDataToExport;
         d->SendChangedData();
         return;
     }
@@ -337,7 +337,7 @@ void PicturePlotModuleWindow::MCSVarExport() {
     switch (exporting.ExportToMCS()) {
     case MCSExport::Failed: ErrorWindow(GetLangText(340), GetLangText(1624), true); break;
     case MCSExport::Partly:
-        d->warning = kMsgNotAllExported;
+        d->warning = kShMsgNotAllExported;
         grid->DoSelect(range);
         d->SendChangedData();
         break;
@@ -364,21 +364,21 @@ bool PicturePlotModuleWindow::OverwriteIsOK(int operation) {
     case 1:
     case 2:
     case 4:
-    case 5: ask = data || objects || AnyGraphFunction() || pictureOpened; break;
+    case 5: ask = data || objects || ShAnyGraphFunction() || pictureOpened; break;
     case 3:
     case 6: ask = data || objects; break;
     case 7: ask = data; break;
     default: break;
     }
     if (!ask) return true;
-    return ClearAll() == kOk;
+    return ClearAll() == kShOk;
 }
 
 void PicturePlotModuleWindow::OnFileNew(int data) {
     newFileMark = true;
     if (graphWindow) {
         // The graph window clears the graph and its picture with the sheet.
-        Post(kClearAllFromGraph, graphWindow, static_cast<unsigned short>(data));
+        ShPost(kClearAllFromGraph, graphWindow, static_cast<unsigned short>(data));
         return;
     }
     // The t-x / t-y graph draws a copy of the old sheet: the x-y graph of
@@ -398,7 +398,7 @@ void PicturePlotModuleWindow::OnFileNew(int data) {
     SetTColumnData();
     if (grid) grid->UpdateScrollBars();
     if (KitPresentationManager* pm = Presentation()) pm->Draw();
-    if (timeView) Post(kShowGraph, this);
+    if (timeView) ShPost(kShowGraph, this);
 }
 
 int PicturePlotModuleWindow::OnFileClearAll() {
@@ -549,7 +549,7 @@ void PicturePlotModuleWindow::Search(bool again) {
     QDString text = s.text;
     const QDCellReference found = s.visitor->FindCell(text);
     if (found.row <= 0 || found.col <= 0) {
-        ErrorWindow(GetLangText(340), GetLangText(kMsgSearchNotFound), true);
+        ErrorWindow(GetLangText(340), GetLangText(kShMsgSearchNotFound), true);
         return;
     }
     Goto(found);
@@ -599,7 +599,7 @@ unsigned short PicturePlotModuleWindow::JustifyToID(short justify) {
 void PicturePlotModuleWindow::CloseEditModule() {
     if (!mainFrame) return;
     QDModuleWindow* other = mainFrame->OtherWindow(this);
-    if (!other || other->ModuleType() != kCellViewerModule) return;
+    if (!other || other->ModuleType() != kShCellViewerModule) return;
     mainFrame->CloseWindow(other);
     if (KitScreen* s = Screen()) s->Invalidate(mainFrame->clientRect);
 }
@@ -609,17 +609,17 @@ void PicturePlotModuleWindow::OpenOrShowEditModule() {
     QDMainFrame* frame = mainFrame;
     SheetDrawingPair pair(frame);
     QDModuleWindow* other = frame->OtherWindow(this);
-    if (other && other->ModuleType() == kCellViewerModule) {
+    if (other && other->ModuleType() == kShCellViewerModule) {
         if (frame->KeypadOn()) frame->HideKeypad();
         else if (frame->LayoutState() == 3) frame->CloseWindow(other);
         else frame->ShowSecondWindow();
         if (!(flags & FlagFocus) && grid) MoveFocusTree(grid);
-    } else if (SpreadSheetMemoryCheckAndError() && QDWindow::MemoryCheck(kViewerMemory, true, false)) {
+    } else if (SpreadSheetMemoryCheckAndError() && QDWindow::MemoryCheck(kShViewerMemory, true, false)) {
         auto* viewer = new SpreadSheetEditModuleWindow(frame->AccompanyWindowRectangle(this), this, Document(), frame);
         viewer->SetCompanion(true);
         frame->AccompanyWindow(this, viewer, 0);
     }
-    CheckMenu(static_cast<short>(kDispStatId), showStats != 0);
+    CheckMenu(static_cast<short>(kShDispStatId), showStats != 0);
 }
 
 // ---- the partner graphs ------------------------------------------------------------------
@@ -635,7 +635,7 @@ void PicturePlotModuleWindow::ShowPictureAgain(bool adopt) {
 void PicturePlotModuleWindow::ShowXYGraph() {
     SheetDrawingPair pair(this);
     secondWindow = 0;
-    WriteRunningMode(0);
+    ShWriteRunningMode(0);
     if (mode == 3) {
         if (graphWindow) MoveFocusTree(graphWindow);
     } else if (mode == 1 && graphWindow) {
@@ -667,7 +667,7 @@ void PicturePlotModuleWindow::OpenPictureCommand() {
         if (mainFrame) {
             QDModuleWindow* active = mainFrame->ActiveWindow();
             QDModuleWindow* other = active ? mainFrame->OtherWindow(active) : nullptr;
-            if (other && other->ModuleType() == kPartnerModule) {
+            if (other && other->ModuleType() == kShPartnerModule) {
                 mainFrame->ToggleSecondWindow();
                 mainFrame->SwapActiveWindows();
                 CloseOtherWindow();
@@ -678,7 +678,7 @@ void PicturePlotModuleWindow::OpenPictureCommand() {
             }
         }
         secondWindow = 0;
-        WriteRunningMode(0);
+        ShWriteRunningMode(0);
         SetSpreadData(0);
         Graph(4, false, 0, true, false, true);
         if (graphWindow) {
@@ -693,8 +693,8 @@ void PicturePlotModuleWindow::OpenPictureCommand() {
             DefaultFileRead();
             if (!buffersAllocated) OnFileNew(8);
         }
-    } else if (result == kInvalidDataType) {
-        ErrWin(kInvalidDataType, 0);
+    } else if (result == kShInvalidDataType) {
+        ErrWin(kShInvalidDataType, 0);
     }
 }
 
@@ -706,7 +706,7 @@ void PicturePlotModuleWindow::RouteUndo() {
     if (!owner || !active) return;
     if (owner != active) {
         if (owner != mainFrame->OtherWindow(active) || !owner->IsVisible() ||
-            !QDMainFrame::GetFindMenuId(active->GetMenuDescriptionML(), kUndo, false))
+            !QDMainFrame::GetFindMenuId(active->GetMenuDescriptionML(), kShUndo, false))
             return;
         MoveFocusTree(owner);
     }
@@ -719,52 +719,52 @@ void PicturePlotModuleWindow::RouteUndo() {
 // ---- the dispatcher ----------------------------------------------------------------------
 
 unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
-    for (const RegressionRoute& r : kRegressions) {
-        if (m.type != Command(r.id)) continue;
+    for (const ShRegressionRoute& r : kShRegressions) {
+        if (m.type != ShCommand(r.id)) continue;
         if (!graphWindow && !txtyWindow) {
             // The regression needs a graph: the x-y graph opens first.
             secondWindow = 0;
-            WriteRunningMode(0);
+            ShWriteRunningMode(0);
             SetSpreadData(0);
             OpenActiveGraph(true, false, 0, false, false, false);
         }
-        if (QDModuleWindow* partner = Partner()) Post(r.partnerMessage, partner);
+        if (QDModuleWindow* partner = Partner()) ShPost(r.partnerMessage, partner);
         return 0;
     }
     switch (m.type) {
-    case kMsgFocusGained: {
-        if (editSuspended) Post(kResumeEdit, this);
+    case kShMsgFocusGained: {
+        if (editSuspended) ShPost(kShResumeEdit, this);
         else UpdateCellInfo(false);
         if (!SpreadSheetMemoryCheck()) Redraw();
         break;
     }
-    case kMsgFocusLost:
+    case kShMsgFocusLost:
         if (editing) SuspendEdit();
         else if (grid) grid->SetWaitForDropMode();
         break;
     case MsgCut:
-    case Command(1026):
+    case ShCommand(1026):
         OnCut();
         return 0;
     case MsgCopy:
-    case Command(1027):
+    case ShCommand(1027):
         OnCopy();
         return 0;
     case MsgPaste:
-    case Command(1028):
+    case ShCommand(1028):
         OnPaste();
         return 0;
-    case kMsgQuit:
-    case kMsgQuitSave: {
+    case kShMsgQuit:
+    case kShMsgQuitSave: {
         const int code = SaveLast();
         SetQuitCode(code);
         if (code == 0) closed = true;
         break;
     }
-    case kMsgStore:
+    case kShMsgStore:
         SetQuitCode(SaveLast());
         break;
-    case kMsgFocusLeaving:
+    case kShMsgFocusLeaving:
         // The focus leaves the entry line for the grid: the entry is taken
         // first (refused text keeps the focus), unless the tapped cell goes
         // into the text as a reference.
@@ -776,44 +776,44 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
             return AcceptEdit(false) ? 0 : 1;
         }
         break;
-    case kMsgDropMode:
+    case kShMsgDropMode:
         if (grid) grid->SetWaitForDropMode();
         return 0;
-    case kEditDone:
+    case kShEditDone:
         // EXE in the entry line: its text is the entry, wherever the focus
         // has gone meanwhile.
         if (AcceptEdit(true, true) && grid) grid->AdvanceCursor();
         return 0;
-    case kEditOpened:
+    case kShEditOpened:
         ActivateEdit();
         return 0;
-    case kEditClosed: {
+    case kShEditClosed: {
         KitPresentationManager* pm = Presentation();
         if (!(pm && pm->inputThing == grid) && editing && !(grid && grid->InTextEchoMode())) CloseEditState();
         return 0;
     }
-    case kSettingsChanged:
-        if (m.data == kSettingsReEvaluate) {
+    case kShSettingsChanged:
+        if (m.data == kShSettingsReEvaluate) {
             if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
             if (grid) grid->EvaluateSheet();
-        } else if (m.data == kSettingsDefault) {
+        } else if (m.data == kShSettingsDefault) {
             if (grid) grid->ResetOptions();
             ResetBasic(false);
             if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
             if (grid) grid->EvaluateSheet();
         }
         return 0;
-    case kUndo:
-    case Command(kUndo):
+    case kShUndo:
+    case ShCommand(kShUndo):
         RouteUndo();
         return 0;
-    case kCursorMoved:
-    case kSelectionChanged:
+    case kShCursorMoved:
+    case kShSelectionChanged:
         UpdateCellInfo(false);
         return 0;
-    case kDragObject:
+    case kShDragObject:
         return 0;
-    case kShowGraphButton:
+    case kShShowGraphButton:
     case kShowGraph:
         ShowXYGraph();
         return 0;
@@ -826,7 +826,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
             mainFrame->Draw();
         }
         UpdateCellInfo(true);
-        CheckMenu(static_cast<short>(kDispStatId), showStats != 0);
+        CheckMenu(static_cast<short>(kShDispStatId), showStats != 0);
         return 0;
     case 16168:
         AcceptEdit(true);
@@ -835,48 +835,48 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     case 16184:
         CancelEdit();
         return 0;
-    case Command(1029):
+    case ShCommand(1029):
         if (grid) return grid->Message(m);
         return 0;
-    case Command(1030):
+    case ShCommand(1030):
         if (grid) {
             grid->SelectAll();
             if (KitScreen* s = Screen()) s->Invalidate(clientRect);
             Draw();
         }
         return 0;
-    case Command(1031):
+    case ShCommand(1031):
     case kClearAllFromGraph:
-        if (OnFileClearAll() && mode == 2) Post(kShowGraph, this);
+        if (OnFileClearAll() && mode == 2) ShPost(kShowGraph, this);
         return 0;
-    case Command(1038):
+    case ShCommand(1038):
         File(2);
         return 0;
-    case Command(1039):
+    case ShCommand(1039):
         OnFileNew(0);
         return 0;
-    case kDispStatOn:
-    case kDispStatOff: {
-        showStats = m.type == kDispStatOn ? 1 : 0;
+    case kShDispStatOn:
+    case kShDispStatOff: {
+        showStats = m.type == kShDispStatOn ? 1 : 0;
         QDModuleWindow* other = mainFrame ? mainFrame->OtherWindow(this) : nullptr;
-        if (other && other->ModuleType() == kPartnerModule) {
-            if (QDModuleWindow* partner = Partner()) Post(showStats ? kPartnerDispStatOn : kPartnerDispStatOff, partner);
+        if (other && other->ModuleType() == kShPartnerModule) {
+            if (QDModuleWindow* partner = Partner()) ShPost(showStats ? kShPartnerDispStatOn : kShPartnerDispStatOff, partner);
         }
         return 0;
     }
-    case Command(1905):
-    case Command(2627): {
+    case ShCommand(1905):
+    case ShCommand(2627): {
         if (!grid) return 0;
         bool bars = grid->scrollBarsShown;
         int move = grid->advanceDirection;
-        if (SheetOptionsDialog(bars, move) == kOk) {
+        if (SheetOptionsDialog(bars, move) == kShOk) {
             grid->ToggleScrollBars(bars);
             grid->advanceDirection = move;
         }
         grid->Redraw(false);
         return 0;
     }
-    case Command(1913):
+    case ShCommand(1913):
         if (mainFrame && mainFrame->KeypadOn()) mainFrame->HideKeypad();
         ResetBasic(true);
         if (grid) {
@@ -885,10 +885,10 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         }
         UpdateCellInfo(true);
         return 0;
-    case Command(2255):
+    case ShCommand(2255):
         Graph(GraphClickEX(m), true, 0, true, false, false);
         return 0;
-    case Command(2606): {
+    case ShCommand(2606): {
         if (!grid) return 0;
         QDCellReference start = grid->GetCursor();
         QDExpression list;
@@ -903,7 +903,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         Document()->SendChangedData();
         return 0;
     }
-    case Command(2623):
+    case ShCommand(2623):
         if (grid) NumberFormatDialog(grid);
         UpdateCellInfo(true);
         return 0;
@@ -912,20 +912,20 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         if (grid) statLink.range = grid->GetSelection();
         Graph(4, true, 0, true, false, false);
         return 0;
-    case kResumeEdit:
+    case kShResumeEdit:
         ResumeEdit();
         return 0;
-    case Command(2636):
+    case ShCommand(2636):
         MCSVarImport();
         return 0;
-    case Command(2638):
+    case ShCommand(2638):
         MCSVarExport();
         return 0;
-    case Command(2640): {
+    case ShCommand(2640): {
         Graph(4, true, 0, true, false, false);
         StatCalculation stored;
         if (stored.GetSystemMeomory() != 0) {
-            ErrWin(kNoResults, 0);
+            ErrWin(kShNoResults, 0);
             return 0;
         }
         KitThing* shown = ReplaceModuleWindow(3210, nullptr, 1, false);
@@ -933,7 +933,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
             statResultWindowHooks().picturePlotData(shown, &stored, secondWindow);
         return 0;
     }
-    case Command(2653):
+    case ShCommand(2653):
         StyleCommand();
         return 0;
     case kSwitchGraph: {
@@ -944,22 +944,22 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         if (grid) MoveFocusTree(grid);
         return 0;
     }
-    case Command(3000):
+    case ShCommand(3000):
         OpenPictureCommand();
         return 0;
-    case Command(3001):
+    case ShCommand(3001):
         return OnFileSave() ? 32 : 0;
-    case Command(3016):
-    case Command(3017):
-        secondWindow = m.type == Command(3016) ? 2 : 1;
-        WriteRunningMode(secondWindow);
+    case ShCommand(3016):
+    case ShCommand(3017):
+        secondWindow = m.type == ShCommand(3016) ? 2 : 1;
+        ShWriteRunningMode(secondWindow);
         SetSpreadData(secondWindow);
         OpenActiveGraph(true, false, 2, false, false, false);
         return 0;
-    case Command(3018):
+    case ShCommand(3018):
         SetTimeSetting();
         return 0;
-    case Command(3023):
+    case ShCommand(3023):
         if (File(0) == 0) {
             SheetDrawingPair pair(this);
             Graph(4, false, 0, false, true, false);
@@ -967,13 +967,13 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
             if (grid) MoveFocusTree(grid);
         }
         return 0;
-    case Command(3024):
+    case ShCommand(3024):
         File(1);
         return 0;
-    case Command(3200):
-    case Command(3201):
-    case Command(3202):
-    case Command(3211):
+    case ShCommand(3200):
+    case ShCommand(3201):
+    case ShCommand(3202):
+    case ShCommand(3211):
         ReplaceModuleWindow(static_cast<short>((m.type - 136) / 16), nullptr, 1, false);
         return 0;
     default:

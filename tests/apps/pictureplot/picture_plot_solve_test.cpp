@@ -35,6 +35,10 @@ protected:
         Start();
         g = window->graphWindow;
         ASSERT_NE(g, nullptr);
+        // The sheet has the keys at start: the graph is chosen first.
+        frame->ShowWindow(g, true);
+        kit->queue->Flush();
+        ASSERT_EQ(frame->ActiveWindow(), g);
         g->geomWindow->Zoom(s_region(SCReal(QDString("-7.7")), SCReal(QDString("-5")), SCReal(QDString("7.7")),
                                      SCReal(QDString("5"))));
     }
@@ -179,7 +183,10 @@ TEST_F(PicturePlotSolve, WithoutAGraphFunctionTheStatusAsksForOne) {
 }
 
 TEST_F(PicturePlotSolve, WorldToPixel) {
-    // x from 0 and y from 0 by 0.1 a pixel, on the full-height graph area.
+    // x from 0 and y from 0 by 0.1 a pixel, on the full-height graph area
+    // (the graph alone in the application area).
+    ASSERT_TRUE(frame->HideSecondWindow());
+    kit->queue->Flush();
     g->viewWindow.xmin = bcdtest::X("0");
     g->viewWindow.xdot = bcdtest::X("0.1");
     g->viewWindow.xmax = bcdtest::X("30.8");
