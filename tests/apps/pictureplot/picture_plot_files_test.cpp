@@ -471,4 +471,40 @@ TEST_F(PicturePlotFiles, RefusedOpensAndSaves) {
     EXPECT_EQ(PathText().size(), 7u + 200 + 1 + 5);
 }
 
+// "Open" from the menu while the t-x view is shown: the view goes, the x-y
+// graph comes back over the picture, and the sheet counts as unchanged; a
+// file that is no picture says "Invalid Data Type".
+TEST_F(PicturePlotFiles, OpenCommandBringsTheXYGraphBackOverThePicture) {
+    Start();
+    Points(3);
+    EXPECT_FALSE(SaveThroughDialog("walk"));
+    KitMessage tx(static_cast<unsigned short>(136 + 16 * 3017), window, window);
+    kit->queue->Push(&tx);
+    kit->queue->Flush();
+    ASSERT_NE(window->txtyWindow, nullptr);
+
+    AnswerFileDialog("walk.q2d", StorageManager::IdOpen);
+    SetKitIdleHandler(RunStep);
+    KitMessage open(static_cast<unsigned short>(136 + 16 * 3000), window, window);
+    kit->queue->Push(&open);
+    kit->queue->Flush();
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_TRUE(window->pictureOpened);
+    EXPECT_EQ(window->txtyWindow, nullptr);
+    ASSERT_NE(window->graphWindow, nullptr);
+    EXPECT_EQ(window->secondWindow, 0);
+    EXPECT_EQ(window->mode, 0);
+    EXPECT_FALSE(window->Document()->modified);
+    EXPECT_EQ(Column(1, 1, 3), "1,2,3");
+    EXPECT_TRUE(Errors().empty());
+
+    WriteDriveFile("junk.q2d", Bytes{'n', 'o', 't'});
+    AnswerFileDialog("junk.q2d", StorageManager::IdOpen);
+    SetKitIdleHandler(RunStep);
+    kit->queue->Push(&open);
+    kit->queue->Flush();
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR!/Invalid Data Type"});
+}
+
 } // namespace
