@@ -137,6 +137,14 @@ void PicturePlotGraphModuleWindow::AddUI() {
     txButton = ::AddToolbarButton(toolbar, {3017, &gbPPToX, "=>t-x"}, 0);
 }
 
+void PicturePlotGraphModuleWindow::OnRemoveFromFrame() {
+    viewButton = regressionButton = nullptr;
+    for (KitBitmapButton** b : {&plotButton, &sheetButton, &editorButton, &traceButton, &axesButton, &tyButton,
+                                &txButton, &backButton, &stopButton, &nextButton})
+        *b = nullptr;
+    QDModuleWindow::OnRemoveFromFrame();
+}
+
 void PicturePlotGraphModuleWindow::RemoveUI() {
     if (!application) return;
     auto take = [](auto*& b) {

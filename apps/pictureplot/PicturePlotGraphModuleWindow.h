@@ -76,6 +76,8 @@ public:
     // The toolbar of the editing mode; RemoveUI takes the present mode's
     // buttons off and MenuRedraw puts those of the application's mode on.
     void AddUI() override;
+    // The toolbar goes with its buttons: the fields forget them.
+    void OnRemoveFromFrame() override;
     void RemoveUI();
     void MenuRedraw();
     // Menu items enabled by the application's mode (all without one).

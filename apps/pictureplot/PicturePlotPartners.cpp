@@ -32,11 +32,11 @@
 namespace {
 
 constexpr unsigned kPartnerMemory = 20480;
-constexpr unsigned char kStatResultModule = 246;
-constexpr int kStatInvalidDimension = 9, kStatNoResults = 33;
+constexpr unsigned char kSheetStatResultModule = 246;
+constexpr int kSheetStatInvalidDimension = 9, kSheetStatNoResults = 33;
 // The result window of the x-y graph; t-x and t-y follow it.
-constexpr short kStatWindowCode = 3227;
-constexpr int kLinearFormFlag = 51;
+constexpr short kSheetStatWindowCode = 3227;
+constexpr int kSheetLinearFormFlag = 51;
 constexpr int kMsgInvalidSelection = 1463;
 constexpr uint32_t kRealSize = 12;
 constexpr int kRealType = 1;
@@ -204,7 +204,7 @@ void PicturePlotModuleWindow::CheckForStatUpdate(bool) {
     if (statLink.on != 1 || !mainFrame) return;
     QDModuleWindow* active = mainFrame->ActiveWindow();
     QDModuleWindow* beside = active ? mainFrame->OtherWindow(active) : nullptr;
-    if (!beside || beside->ModuleType() != kStatResultModule) return;
+    if (!beside || beside->ModuleType() != kSheetStatResultModule) return;
     if (statLink.kind == 0) {
         if (statResultWindowHooks().linking) statResultWindowHooks().linking(beside, 0);
         return;
@@ -222,21 +222,21 @@ void PicturePlotModuleWindow::CheckForStatUpdate(bool) {
 
 int PicturePlotModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container) {
     QDSpreadSheetDocument* d = Document();
-    if (!d || !container) return kStatInvalidDimension;
+    if (!d || !container) return kSheetStatInvalidDimension;
     if (grid) grid->EvaluateSheet();
     if (const int e = SheetRangeStatistics(d, range, container)) return e;
     StatCalculation shown;
     if (shown.GetSystemMeomory() != 0) {
-        ErrWin(kStatNoResults, 0);
+        ErrWin(kSheetStatNoResults, 0);
         return 0;
     }
     KitScreen* screen = Screen();
     if (screen) screen->BeginDraw(this);
     // The sheet keeps the keys: typing goes on while the results follow.
-    KitThing* window = ReplaceModuleWindow(static_cast<short>(kStatWindowCode + secondWindow), nullptr, 0, false);
+    KitThing* window = ReplaceModuleWindow(static_cast<short>(kSheetStatWindowCode + secondWindow), nullptr, 0, false);
     // With the linear form a+bx chosen in the set-up, the linear results
     // read as that form.
-    if (GetGSETUP_FLAG(kLinearFormFlag) == 1 && container->type == StatCalculation::kLinear)
+    if (GetGSETUP_FLAG(kSheetLinearFormFlag) == 1 && container->type == StatCalculation::kLinear)
         shown.SetCalcType(StatCalculation::kLinearAB, false);
     if (window && statResultWindowHooks().picturePlotData)
         statResultWindowHooks().picturePlotData(window, &shown, secondWindow);

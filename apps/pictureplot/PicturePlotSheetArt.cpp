@@ -4,7 +4,7 @@
 
 #include "toolkit/kit/KitArtCanvas.h"
 
-namespace picture_plot_art {
+namespace picture_plot_sheet_art {
 
 constexpr int W = 24, H = 18;
 
@@ -97,11 +97,11 @@ constexpr auto kTY = kit_art::PaintBits<W, H>(kTYRows);
 constexpr auto kTX = kit_art::PaintBits<W, H>(kTXRows);
 constexpr auto kSheet = kit_art::PaintBits<W, H>(kSheetRows);
 
-} // namespace picture_plot_art
+} // namespace picture_plot_sheet_art
 
-namespace ppa = picture_plot_art;
+namespace ppsa = picture_plot_sheet_art;
 
-KitBitmap gbPicturePlotLaunch = KitConstBitmap1(ppa::kLaunch.bytes, ppa::W, ppa::H, 0x0000);
-KitBitmap gbPicturePlotTY = KitConstBitmap1(ppa::kTY.bytes, ppa::W, ppa::H, 0x0000);
-KitBitmap gbPicturePlotTX = KitConstBitmap1(ppa::kTX.bytes, ppa::W, ppa::H, 0x0000);
-KitBitmap gbPicturePlotSheet = KitConstBitmap1(ppa::kSheet.bytes, ppa::W, ppa::H, 0x0000);
+KitBitmap gbPicturePlotLaunch = KitConstBitmap1(ppsa::kLaunch.bytes, ppsa::W, ppsa::H, 0x0000);
+KitBitmap gbPicturePlotTY = KitConstBitmap1(ppsa::kTY.bytes, ppsa::W, ppsa::H, 0x0000);
+KitBitmap gbPicturePlotTX = KitConstBitmap1(ppsa::kTX.bytes, ppsa::W, ppsa::H, 0x0000);
+KitBitmap gbPicturePlotSheet = KitConstBitmap1(ppsa::kSheet.bytes, ppsa::W, ppsa::H, 0x0000);

@@ -162,6 +162,10 @@ TEST_F(PicturePlotGraphCommands, MenuItemsFollowTheMode) {
 TEST_F(PicturePlotGraphCommands, DropDownsFollowTheCommands) {
     Start();
     PicturePlotGraphModuleWindow* g = Graph();
+    // The sheet has the keys at start: the graph is chosen first, so that
+    // its status line is the frame's.
+    frame->ShowWindow(g, true);
+    kit->queue->Flush();
     ASSERT_TRUE(g && g->viewButton && g->regressionButton);
     Send(Command(3011));
     EXPECT_EQ(g->viewButton->ButtonId(), 3011);
