@@ -28,8 +28,8 @@ struct Slot {
     SentenceComFn fn;
 };
 
-// The commands built so far; every other slot is a stand-in or, for words
-// that only occur inside other commands' arguments, Com_DAMMY.
+// The commands of the table; the other slots are words that only occur
+// inside other commands' arguments (Com_DAMMY).
 constexpr Slot kBuilt[] = {
     // Input and output (ProgIOCommands).
     {0xE909, Com_Getkey},     {0xE90A, Com_GetPen},    {0xE90B, Com_Locate},    {0xE90C, Com_Input},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/program/SentenceComTable.h"
 #include "apps/program/SentenceLet.h"
 #include "cas/support/NumericFixture.h"
 
@@ -87,3 +88,15 @@ TEST_F(SentenceMainTest, StoreTargets) {
 }
 
 } // namespace
+
+// Every code of the command table runs its own command: none falls to the
+// guard that answers 104, so no word of the language is silently missing.
+TEST(SentenceComTable, EveryCodeHasItsCommand) {
+    for (int c = SENTENCE_COM_FIRST; c <= SENTENCE_COM_LAST; ++c) {
+        const SentenceComFn fn = SentenceComFunction(static_cast<unsigned short>(c));
+        ASSERT_NE(fn, nullptr) << std::hex << c;
+        EXPECT_NE(fn, &Com_NotBuilt) << std::hex << c;
+    }
+    EXPECT_EQ(SentenceComFunction(SENTENCE_COM_FIRST - 1), nullptr);
+    EXPECT_EQ(SentenceComFunction(SENTENCE_COM_LAST + 1), nullptr);
+}
