@@ -13,7 +13,10 @@
 // clipboard and Edit > Paste, a stored math object pasted, a worksheet of
 // rows on the clipboard and Edit > Paste); bit 2 selects in the focused row
 // from the cursor to its end; bits 3-7 the cursor's text index. Byte 1: the
-// row that has the focus (bit 7: rich text as a printout). The rest: the text, the stored object, or the
+// row that has the focus (bit 7: rich text as a printout; bit 6: a
+// selection across rows from the focused row to the row of the cursor's
+// index, dragged with the pen, which Edit > Paste replaces and the other ways
+// in cut first). The rest: the text, the stored object, or the
 // rows (chunks split at 0xFF, each a text row, a math row of its text or a
 // text row holding the stored object its bytes read as, by its first byte).
 #include <cstdlib>
@@ -26,6 +29,7 @@
 #include "apps/ezettel/EZettelClipboard.h"
 #include "apps/ezettel/EZettelDocument.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
+#include "apps/ezettel/EZettelSelect.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/QDClipboard.h"
 #include "core/storage/MCSStore.h"
@@ -66,6 +70,13 @@ private:
 EZettelModuleWindow* gWindow = nullptr;
 EZettelApp* gFrame = nullptr;
 
+// A screen point in the row, at a fraction (of 255) of its width.
+KitPoint pointIn(KitThing* row, uint8_t along) {
+    const KitRect& r = row->fullRect;
+    return KitPoint(static_cast<short>(r.left + (r.right - r.left) * along / 255),
+                    static_cast<short>((r.top + r.bottom) / 2));
+}
+
 // Runs the queue; the memory popup would wait for a tap, so its request
 // is dropped (a refusal has been decided by then).
 void settle() {
@@ -73,6 +84,13 @@ void settle() {
     q->Purge(kMemoryMessage);
     q->Flush();
     q->Purge(kMemoryMessage);
+}
+
+void pen(unsigned short type, KitPoint at) {
+    KitMessage m(type);
+    m.point = at;
+    KitThing::MessageQueue()->Push(&m);
+    settle();
 }
 
 CLinearMathObject storedObject(const uint8_t* data, size_t size) {
@@ -198,6 +216,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const KitMessage paste(EZettelModuleWindow::MsgPasteCommand, gWindow, gFrame);
+    EZettelSelect* selection = gWindow->Selection();
+    if (data[1] & 0x40) {
+        // The pen goes down in the focused row and leaves it.
+        const KitPoint from = pointIn(focus, data[0]), to = pointIn(before[index % before.size()], data[1]);
+        pen(MsgPointerDown, from);
+        pen(MsgPointerMove, KitPoint(static_cast<short>(from.x + 1), from.y));
+        pen(MsgPointerMove, to);
+        pen(MsgPointerMove, to);
+        pen(MsgPointerUp, to);
+        checkRows();
+        // What is not pasted through Edit > Paste goes in after a Cut.
+        if (gWindow->IsMultiSelect() && (way == 0 || way == 2)) {
+            gWindow->Message(KitMessage(EZettelModuleWindow::MsgCutCommand, gWindow, gFrame));
+            settle();
+            checkRows();
+            if (gWindow->IsMultiSelect()) std::abort();
+        }
+    }
     switch (way) {
     case 0: {
         QDString text = textOf(rest, n);
@@ -206,7 +242,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 1:
         gFrame->SetClipboard(new QDTextClipboard(textOf(rest, n)));
-        gWindow->PasteMessage(paste);
+        if (gWindow->IsMultiSelect())
+            selection->Message(paste);
+        else
+            gWindow->PasteMessage(paste);
         break;
     case 2: {
         CLinearMathObject object = storedObject(rest, n);
@@ -215,11 +254,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     default:
         gFrame->SetClipboard(new EZettelClipboard(rowsOf(rest, n)));
-        gWindow->PasteMessage(paste);
+        if (gWindow->IsMultiSelect())
+            selection->Message(paste);
+        else
+            gWindow->PasteMessage(paste);
         break;
     }
     settle();
     checkRows();
+    if (gWindow->IsMultiSelect()) std::abort();
+    selection->OnUnSelect();
     if (way == 0)
         for (KitThing* r = gWindow->GetFirst(); r; r = gWindow->GetNext(r))
             if (std::find(before.begin(), before.end(), r) == before.end() && hasLineBreak(r)) std::abort();
