@@ -429,35 +429,40 @@ void CalcGraphModuleWindow::CreateSubgraph(SpreadsheetGraphDescription& d) {
     chart->RecomputeColumns();
 }
 
-void CalcGraphModuleWindow::GetDescription(SpreadsheetGraphDescription& d) {
-    CalcGraph* chart = Chart();
+void DescribeChartAndView(CalcGraph* chart, GeomWindow* view, SpreadsheetGraphDescription& d) {
     if (!chart) return;
     chart->GetDescription(d);
     // The stored description never holds its sheet.
     d.location.selection.SetDocument(nullptr);
-    if (geomWindow && geomWindow->worldWindow) {
-        const s_region& v = geomWindow->worldWindow->world;
+    if (view && view->worldWindow) {
+        const s_region& v = view->worldWindow->world;
         d.xMin = v.xmin;
         d.xMax = v.xmax;
         d.yMin = v.ymin;
         d.yMax = v.ymax;
-        d.graphStyle = geomWindow->graphStyle;
+        d.graphStyle = view->graphStyle;
     }
+}
+
+void RecordChartView(CalcGraph* chart, GeomWindow* view) {
+    if (!chart || !view || !view->worldWindow) return;
+    const s_region& v = view->worldWindow->world;
+    chart->view.xMin = v.xmin;
+    chart->view.xMax = v.xmax;
+    chart->view.yMin = v.ymin;
+    chart->view.yMax = v.ymax;
+    chart->view.graphStyle = view->graphStyle;
+}
+
+void CalcGraphModuleWindow::GetDescription(SpreadsheetGraphDescription& d) {
+    DescribeChartAndView(Chart(), geomWindow, d);
 }
 
 void CalcGraphModuleWindow::UpdateDocumentFromWindow() {
     if (description) GetDescription(*description.Get());
 }
 
-void CalcGraphModuleWindow::SetGraphViewDescription(CalcGraph* chart) {
-    if (!chart || !geomWindow || !geomWindow->worldWindow) return;
-    const s_region& v = geomWindow->worldWindow->world;
-    chart->view.xMin = v.xmin;
-    chart->view.xMax = v.xmax;
-    chart->view.yMin = v.ymin;
-    chart->view.yMax = v.ymax;
-    chart->view.graphStyle = geomWindow->graphStyle;
-}
+void CalcGraphModuleWindow::SetGraphViewDescription(CalcGraph* chart) { RecordChartView(chart, geomWindow); }
 
 // ---- drawing -----------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 class CalcGraph;
 class CalcGraphData;
 class CalcGraphGeomWindow;
+class GeomWindow;
 class Graph;
 class KitBitmapButton;
 class QDClipboard;
@@ -188,6 +189,12 @@ private:
     void MakeSeriesAs(bool column);
     void Redraw();
 };
+
+// The chart's part of a stored description, then the bounds and axes style
+// the view shows; the stored description never holds its sheet.
+void DescribeChartAndView(CalcGraph* chart, GeomWindow* view, SpreadsheetGraphDescription& description);
+// The view the chart's window last recorded: the bounds and style shown.
+void RecordChartView(CalcGraph* chart, GeomWindow* view);
 
 // The chart window over the sheet's document, its active chart loaded.
 QDModuleWindow* NewChartWindow(const KitRect& rect, QDMainFrame* frame, QDSpreadSheetDocument* sheet, bool newChart,

@@ -1,5 +1,6 @@
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 
+#include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph/GraphCoord.h"
@@ -224,18 +225,7 @@ void PicturePlotGraphModuleWindow::LoadGraph(SpreadsheetGraphDescription& d, boo
 }
 
 void PicturePlotGraphModuleWindow::GetDescription(SpreadsheetGraphDescription& d) {
-    PPCalcGraph* g = GetCalcGraph();
-    if (!g) return;
-    g->GetDescription(d);
-    d.location.selection.SetDocument(nullptr);
-    if (geomWindow && geomWindow->worldWindow) {
-        const s_region& v = geomWindow->worldWindow->world;
-        d.xMin = v.xmin;
-        d.xMax = v.xmax;
-        d.yMin = v.ymin;
-        d.yMax = v.ymax;
-        d.graphStyle = geomWindow->graphStyle;
-    }
+    DescribeChartAndView(GetCalcGraph(), geomWindow, d);
 }
 
 void PicturePlotGraphModuleWindow::UpdateDocumentFromWindow() {
@@ -254,15 +244,7 @@ void PicturePlotGraphModuleWindow::RestoreDescription() {
     description->CopyContents(*old.Get());
 }
 
-void PicturePlotGraphModuleWindow::SetGraphViewDescription(PPCalcGraph* g) {
-    if (!g || !geomWindow || !geomWindow->worldWindow) return;
-    const s_region& v = geomWindow->worldWindow->world;
-    g->view.xMin = v.xmin;
-    g->view.xMax = v.xmax;
-    g->view.yMin = v.ymin;
-    g->view.yMax = v.ymax;
-    g->view.graphStyle = geomWindow->graphStyle;
-}
+void PicturePlotGraphModuleWindow::SetGraphViewDescription(PPCalcGraph* g) { RecordChartView(g, geomWindow); }
 
 void PicturePlotGraphModuleWindow::ClearSelection() {
     PPCalcGraph* g = GetCalcGraph();
