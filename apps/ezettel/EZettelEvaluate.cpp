@@ -74,7 +74,9 @@ int EZettelModuleWindow::EvaluateMathWindow(EZettelMathWindowQD* row) {
             if (!output) return 0;
             const bool set = SetMathWindow(GetMathWindow(output), object);
             fitNewRow(output);
-            InsertAfter(row, output, true, true);
+            // A walk lays the rows out once, at its end.
+            InsertAfter(row, output, !walking, !walking);
+            if (walking) walkNeedsLayout = true;
             MoveFocusTree(w);
             if (!set) CasErrWin(kNoResultError);
             answer = set ? 1 : 0;
@@ -104,7 +106,7 @@ int EZettelModuleWindow::EvaluateSheet(KitThing* start, bool single, bool resetM
     store_answer(previous.Text());
 
     bool ok = true;
-    bool relayout = false;
+    walkNeedsLayout = false;
     KitThing* last = nullptr;
     for (KitThing* r = from; r;) {
         if (!IsInputMathWindow(r)) {
@@ -128,12 +130,12 @@ int EZettelModuleWindow::EvaluateSheet(KitThing* start, bool single, bool resetM
         }
         if (single) break;
         if (dropQueued(MathMsgContentsChanged)) SetDirtyDocument();
-        if (dropQueued(MathMsgResized)) relayout = true;
+        if (dropQueued(MathMsgResized)) walkNeedsLayout = true;
         // The row's result (when it made one) is skipped with the row.
         r = GetNext(GetInsertAfterThing(row));
     }
     if (!ok) {
-        redrawAfterWalk(!single);
+        finishWalk(!single);
         return 0;
     }
 
@@ -150,22 +152,32 @@ int EZettelModuleWindow::EvaluateSheet(KitThing* start, bool single, bool resetM
                 focus = after;
             } else if (after) {
                 focus = NewMathWindow(QDString(""), 0);
-                if (focus) InsertBefore(after, focus);
+                if (focus) {
+                    InsertBefore(after, focus);
+                    walkNeedsLayout = true;
+                }
             } else {
                 focus = InsertNewObject(EZettelDocument::KindMath, false, GetLast());
             }
         }
     }
-    if (focus) SetFocus(focus, true);
-    if (relayout) {
-        PositionChildren(true, true, 0);
+    // Laid out before the focus moves, so that it scrolls to where the row is.
+    if (walkNeedsLayout) {
+        walkNeedsLayout = false;
+        PositionChildren(false, true, 0);
         CheckScrollBar();
     }
-    redrawAfterWalk(!single);
+    if (focus) SetFocus(focus, true);
+    finishWalk(!single);
     return 1;
 }
 
-void EZettelModuleWindow::redrawAfterWalk(bool walked) {
+void EZettelModuleWindow::finishWalk(bool walked) {
+    if (walkNeedsLayout) {
+        walkNeedsLayout = false;
+        PositionChildren(true, true, 0);
+        CheckScrollBar();
+    }
     if (!walked || !IsVisible()) return;
     if (KitScreen* scr = Screen()) scr->Invalidate(fullRect);
     Draw();

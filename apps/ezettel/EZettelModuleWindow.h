@@ -412,9 +412,11 @@ private:
     void showNotFound();
     KitThing* fitNewRow(KitThing* row);
     KitThing* newOutputRow();
-    void redrawAfterWalk(bool walked);
+    // Lays the rows out when the walk changed them, and draws after a walk.
+    void finishWalk(bool walked);
     // Set while a walk through the worksheet evaluates a row.
     bool walking = false;
+    bool walkNeedsLayout = false;
     KitThing* textRowOf(const CLinearMathObject& object, const KitRect& rect);
     KitThing* mathRowOf(const CLinearMathObject& object, const KitRect& rect);
     // A one pixel high row's rectangle directly below the row.

@@ -78,7 +78,7 @@ TEST_F(Evaluate, TheNextInputRowIsMadeBeforeTextOrTaken) {
 
 // Guards the walk: every input row below is evaluated with the result above
 // it as ans, so a change at the top runs through; an emptied row loses its
-// result and the walk goes on.
+// result and the walk goes on; the rows end up stacked.
 TEST_F(Evaluate, TheWalkFeedsEachRowThePreviousResult) {
     Sheet({{'R', "5"}, {'=', "1"}, {'R', "ans*2"}, {'=', "2"}, {'[', "text"}, {'R', ""}, {'=', "old"},
            {'R', "ans+1"}});
@@ -91,6 +91,14 @@ TEST_F(Evaluate, TheWalkFeedsEachRowThePreviousResult) {
     EXPECT_EQ(texts[7], "11");
     EXPECT_EQ(texts[8], "");
     EXPECT_EQ(FocusedRow(), Rows()[8]);
+
+    // The result rows made during a walk are laid out with the others, also
+    // when the walk ends in an empty row and makes no new one.
+    Sheet({{'R', "5"}, {'R', "ans*2"}, {'[', "t"}, {'R', ""}});
+    Exe(Rows()[0]);
+    ASSERT_EQ(Shape(), "R=R=[R");
+    const std::vector<KitThing*> rows = Rows();
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i]->fullRect.top, rows[i - 1]->fullRect.bottom + 1) << i;
 }
 
 // Guards the previous answer of a walk from the middle: the result above
