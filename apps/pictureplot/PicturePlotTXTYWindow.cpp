@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "apps/charts/SpreadGraphData.h"
-#include "apps/graphics/GeoViewWindowHooks.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
@@ -13,6 +12,8 @@
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/PicturePlotSheetArt.h"
+#include "apps/pictureplot/PPViewWindowDialog.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -440,9 +441,10 @@ void PicturePlotTXTYWindow::OnViewWindow() {
     const s_region& v = geomWindow->worldWindow->world;
     SCReal xmin = v.xmin, xmax = v.xmax, ymin = v.ymin, ymax = v.ymax;
     CalcBusyDispON();
-    if (!geoViewWindowHooks().run ||
-        geoViewWindowHooks().run(kViewWindowHeading, &xmin, &xmax, &ymin, &ymax) != kTxOk)
-        return;
+    // t and the data column, the dialog's form of this view.
+    const int H = KIT_VIRTUAL_YSIZE;
+    const int fullHeight = fullRect.bottom + 1 - fullRect.top >= (H - 107) / 2 + 69 ? 1 : 0;
+    if (OnPPViewWindowDialog(viewKind, kViewWindowHeading, &xmin, &xmax, &ymin, &ymax, fullHeight) != kTxOk) return;
     ApplyViewWindow(xmin, xmax, ymin, ymax);
 }
 

@@ -11,6 +11,8 @@
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotTXTYWindow.h"
+#include "apps/pictureplot/PPViewWindowDialog.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "toolkit/widgets/QDDropDownButton.h"
@@ -201,6 +203,35 @@ TEST_F(PicturePlotTimeView, ViewWindowSwapsReversedBounds) {
     EXPECT_FALSE(View()->ApplyViewWindow(N("0"), N("10"), N("3"), N("3")));
     EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR!/Invalid View Window Value"});
     EXPECT_EQ(Shown(), ordered);
+}
+
+// View Window from the t-y view's menu: the picture plot's dialog in its
+// t-y form, the view taking the bounds typed.
+TEST_F(PicturePlotTimeView, ViewWindowThroughItsDialog) {
+    Start();
+    Rows();
+    Command(3016);
+    ASSERT_NE(View(), nullptr);
+    Steps().push_back([this] {
+        PPViewWindowDialog* d = nullptr;
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* v = dynamic_cast<PPViewWindowDialog*>(t)) d = v;
+        ASSERT_NE(d, nullptr);
+        const char* bounds[] = {"0", "9", "-12", "2"};
+        for (int i = 0; i < 4; ++i) d->fields[i]->DataSet(bounds[i]);
+        KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+        kit->queue->Push(&ok);
+    });
+    KitMessage vw(TimeSignal(1905), View(), View());
+    kit->queue->Push(&vw);
+    SetKitIdleHandler(RunStep);
+    kit->queue->Flush();
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_TRUE(Steps().empty());
+    const s_region& v = View()->geomWindow->worldWindow->world;
+    EXPECT_EQ(std::string(v.xmin.AsString().Text()), "0");
+    EXPECT_EQ(std::string(v.xmax.AsString().Text()), "9");
+    EXPECT_TRUE(Errors().empty());
 }
 
 // x becomes t only where it is the variable.
