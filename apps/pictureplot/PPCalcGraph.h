@@ -7,6 +7,8 @@
 // against its row number.
 #pragma once
 
+#include <string>
+
 #include "apps/charts/CalcGraph.h"
 
 class PPCalcGraph : public CalcGraph {
@@ -39,6 +41,15 @@ public:
     // without it); a graph function's copy keeps its text.
     void OnDataChanged(bool recompute) override;
     void OnDataChanged(bool recompute, int mode);
+    // The caption of the selection in the x-y graph (view 0), t-x (1) or
+    // t-y (2): "y=..." / "x=..." for a curve (x read as t in the t views),
+    // "x,y" / "t,x" / "t,y" and the point's value for a point, the view's
+    // name without a selection (nothing for hint 3).
+    QDString SelectionDescription(int view, int hint);
+    using CalcGraph::SelectionDescription;
+    // Every x that stands alone (not inside a name such as max or exp)
+    // becomes t.
+    static std::string XAsT(const std::string& text);
 
     // A function graph is the only live object of the list.
     bool HasOnlyOneGraph();

@@ -1,5 +1,8 @@
 // The picture plot's graph view: the world window in which the calculated
-// graph is drawn over the picture, filling the graph window's client area.
+// graph is drawn over the picture, filling the graph window's (or the t-x /
+// t-y window's) client area. It zooms by factors of two within limits,
+// pans without limits, keeps equal scales when the graph asks for them and
+// hands every pen event to the interaction mode of its owner.
 #pragma once
 
 #include "apps/graphics/GeomWindow.h"
@@ -8,8 +11,30 @@ class PicturePlotGraphModuleWindow;
 
 class PicturePlotGeomWindow : public GeomWindow {
 public:
-    PicturePlotGeomWindow(const KitRect& rect, PicturePlotGraphModuleWindow* owner)
-        : GeomWindow(rect, 0, 1), owner(owner) {}
+    // viewKind 0: the x-y graph over the picture; 1 t-x, 2 t-y (no picture,
+    // and the view window stays the view's own).
+    PicturePlotGeomWindow(const KitRect& rect, int kind, int viewKind);
 
-    PicturePlotGraphModuleWindow* owner = nullptr;
+    unsigned short Message(const KitMessage& m) override;
+    void Zoom(s_region region) override;
+    using GeomWindow::Zoom;
+    void AdjustOutDomainRange(bool widenX) override;
+    void Pan(QDPoint offset) override;
+
+    // Shows the region when its size lies within the limits; false leaves
+    // the view as it was.
+    bool ZoomAndTest(s_region region);
+    void OnZoomIn();
+    void OnZoomOut();
+
+    // The x-y graph window that owns the view, or null.
+    PicturePlotGraphModuleWindow* Owner() const;
+
+    int viewKind = 0;
+    // Trace mode holds the view still.
+    unsigned char traceLock = 0;
+
+private:
+    void ZoomBy(bool in);
+    void GivePicture();
 };

@@ -13,6 +13,7 @@
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PPViewWindowDialog.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/PicturePlotSetupBracket.h"
@@ -121,6 +122,7 @@ QDString PicturePlotGraphModuleWindow::ComputationWarning() {
 void PicturePlotGraphModuleWindow::MakeScatter() {
     PPCalcGraph* g = GetCalcGraph();
     if (!g || !g->data) return;
+    SaveStateForUndo(1);
     PCalcGraphData u = g->data->UnderlyingData();
     u->SetIndependentRows(false);
     u->FirstColumnSeparate(true);
@@ -156,11 +158,12 @@ void PicturePlotGraphModuleWindow::AfterSetGraph(bool removeRegressions, int sty
 void PicturePlotGraphModuleWindow::MakeRegression(int kind) {
     PPCalcGraph* g = GetCalcGraph();
     if (!g) return;
+    SaveStateForUndo(2);
     const bool allowed = g->SingleSeriesSelected() || g->NSeries() == 1 || SeriesReduced(g);
     if (!allowed) {
         SetStatusbar(GetLangText(kNeedSeries));
     } else {
-        if (g->HasRegression(kind)) DeleteSelected();
+        if (g->HasRegression(kind)) OnDelete();
         if (!g->HasRegression(kind)) {
             ClearStatusBar(true);
             gobject* curve = g->AddRegression(kind, showStats != 0, kRegressionColour, 0);
@@ -263,6 +266,7 @@ void PicturePlotGraphModuleWindow::TapGraphColorSetting() {
     }
     if (plotAfterColour) {
         // Plotting goes on once the colour is chosen.
+        if (geomWindow) geomWindow->SetMode(new PicturePlotGraphPlotMode(this));
         SetLockedButton(1);
         ClearStatusBar(false);
         plotAfterColour = 0;
@@ -332,19 +336,7 @@ void PicturePlotGraphModuleWindow::OnViewWindow() {
 }
 
 bool PicturePlotGraphModuleWindow::ZoomViewTo(const s_region& region) {
-    if (!geomWindow || !geomWindow->graph) return false;
-    geomWindow->Zoom(region);
-    return true;
-}
-
-void PicturePlotGraphModuleWindow::DeleteSelected() {
-    PPCalcGraph* g = GetCalcGraph();
-    if (!g) return;
-    g->SetCurrentSelection(selection.Get());
-    g->DeleteSelection();
-    ClearSelection();
-    UpdateDocumentFromWindow();
-    FullRedraw();
+    return geomWindow && geomWindow->ZoomAndTest(region);
 }
 
 namespace {

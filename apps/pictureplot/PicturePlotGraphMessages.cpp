@@ -4,6 +4,7 @@
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PPViewWindowDialog.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/PicturePlotSetupBracket.h"
@@ -24,7 +25,8 @@ constexpr unsigned short Unchecked(unsigned short id) { return static_cast<unsig
 constexpr unsigned short kMsgResize = 4, kMsgQuit = 6, kMsgDeactivate = 7, kMsgFocusGained = 16,
                          kMsgFocusLost = 17, kMsgPointerEnter = 18, kMsgPointerExit = 19, kMsgKey = 31,
                          kMsgReload = 44, kMsgActivate = 50, kMsgFormat = 66, kMsgSetting = 3841,
-                         kMsgViewChanged = 3849, kMsgClosing = 3881;
+                         kMsgViewChanged = 3849, kMsgClosing = 3881, kMsgClear = 47, kActivateUndo = 3885,
+                         kMsgCutKey = 33, kMsgCopyKey = 34, kMsgPasteKey = 35;
 constexpr unsigned short kDefaultSetupDone = 1907;
 constexpr int kGraphErrorTitle = 340, kNoSheet = 2788;
 
@@ -117,6 +119,7 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         ClearSelection();
         if (skipRedraw) skipRedraw = 0;
         else if (IsVisible()) Draw();
+        if (!FadeSliderShown() && geomWindow) geomWindow->SetMode(new PicturePlotGraphWaitForDropMode(this));
         return QDModuleWindow::Message(m);
     case kMsgPointerEnter:
     case kMsgPointerExit:
@@ -126,6 +129,14 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         if (m.data == kDefaultSetupDone) OnDefaultSetup();
         return 0;
     case kMsgViewChanged: SetViewWindow(); return 0;
+    case kMsgClear:
+        if (FadeSliderShown()) return 0;
+        if (application && application->mode == 1) OnEsc(false);
+        CloseEvent(0, false, false);
+        OnDelete();
+        return 0;
+    case kActivateUndo: ActivateUndo(); return 0;
+    case kPlayStep: OnPlayStepMessage(); return 0;
     case kMsgKey: return OnKeyMessage(m);
     default: break;
     }
@@ -144,8 +155,32 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         return failed ? 32 : 0;
     }
 
+    case Command(3003): // Play Auto
+    case Command(3004): // Play Manual
+        if (!NeedsSheet()) OnPlayCommand(t == Command(3004));
+        return 0;
+
     // ---- Edit
     case Command(2653): TapGraphColorSetting(); return 0;
+    case Command(1027): // Copy
+    case kMsgCopyKey:
+        if (!RouteEditMessage(m)) OnCopy();
+        return 0;
+    case Command(1026): // Cut
+    case kMsgCutKey:
+        if (!RouteEditMessage(m)) OnCut();
+        return 0;
+    case Command(1028): // Paste
+    case kMsgPasteKey:
+        if (!RouteEditMessage(m)) OnPaste();
+        return 0;
+    case Command(1029): // Delete
+        OnDelete();
+        CloseEvent(0, false, false);
+        return 0;
+    case Command(3008): // Edit Plot(Animation)
+        if (!NeedsSheet()) OnEditPlotAnimation();
+        return 0;
 
     // ---- View
     case Command(1905): // View Window
@@ -177,7 +212,10 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
     case Command(3012): // Zoom In
     case Command(3013): // Zoom Out
         CloseEvent(0, false, false);
-        if (geomWindow) geomWindow->OnZoomFactor(t == Command(3012) ? -1 : 1);
+        if (geomWindow) {
+            if (t == Command(3012)) geomWindow->OnZoomIn();
+            else geomWindow->OnZoomOut();
+        }
         SetViewWindow();
         SelectModeAfterCommand();
         SetLockedButton(0);
@@ -215,6 +253,16 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
 
     // ---- toolbar
     case Command(2656): ShowSheet(); return 0;
+    case Command(2655):
+        // A refused plot has shown its message; passed on, the frame would
+        // bring the signal back and show it again.
+        OnPlotButton();
+        return 0;
+    case Command(3020): OnPreviousFrame(); return 0;
+    case Command(3021):
+        if (!NeedsSheet()) OnStop();
+        return 0;
+    case Command(3022): OnNextFrame(); return 0;
     default: break;
     }
 
@@ -246,18 +294,34 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
 unsigned short PicturePlotGraphModuleWindow::OnKeyMessage(const KitMessage& m) {
     const auto k = static_cast<short>(m.data);
     const bool solving = cursorState == 6 || cursorState == 7;
+    const bool steppingByHand = application && application->mode == 1 && manualPlay == 1;
     switch (k) {
     case 27:
+        if (FadeSliderShown()) return 0;
+        if (application && (application->mode == 1 || application->mode == 3)) OnEsc(false);
         if (cursorState == 7) {
             cursorState = 0;
             CloseEvent(0, false, false);
         }
         return 0;
+    case 8:
+        if (cursorState == 7) {
+            cursorState = 0;
+            CloseEvent(0, false, false);
+        }
+        OnDelete();
+        return 0;
+    case 608:
+    case 609:
+        if (steppingByHand) {
+            if (k == 608) OnPreviousFrame();
+            else OnNextFrameKey();
+            return 1;
+        }
+        [[fallthrough]];
     case 13:
     case 606:
     case 607:
-    case 608:
-    case 609:
         if (solving) {
             OnKey(m);
             return 1;

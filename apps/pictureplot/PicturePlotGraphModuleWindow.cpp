@@ -10,6 +10,7 @@
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/PicturePlotStatusBar.h"
 #include "apps/shared/Q2dFileIO.h"
@@ -65,8 +66,9 @@ PicturePlotGraphModuleWindow::PicturePlotGraphModuleWindow(KitRect rect, QDMainF
     type = kModuleType;
     KitRect area = clientRect;
     area -= 1;
-    geomWindow = new PicturePlotGeomWindow(area, this);
+    geomWindow = new PicturePlotGeomWindow(area, 1, 0);
     Add(geomWindow, 0);
+    geomWindow->SetMode(new PicturePlotGraphWaitForDropMode(this));
     SetDefaultFocus(geomWindow);
     if (app && app->ModuleType() == kApplicationModule) {
         application = static_cast<PicturePlotModuleWindow*>(app);
@@ -119,6 +121,8 @@ PicturePlotGraphModuleWindow::~PicturePlotGraphModuleWindow() {
         cursor = nullptr;
     }
     selection = PGeometrySelection();
+    delete undoGraph;
+    undoGraph = nullptr;
     // The graph goes before the objects it draws.
     if (geomWindow) geomWindow->SetGraph(nullptr);
 }

@@ -12,17 +12,21 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/graphics/SRegion.h"
 #include "core/QDString.h"
+#include "mathedit/windows/SCWMode.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDUndo.h"
 
 class Graph;
 class GraphCursor;
 class GraphFunction;
+class QDClipboard;
+struct viewwindowdata;
+class QDDragAndDropObject;
+class KitBitmapButton;
 class PPCalcGraph;
 class QDFloatSliderWindowMain;
 struct KitMessage;
 struct _COORD_;
-class KitBitmapButton;
 class QDDropDownButton;
 class gobject;
 struct KitMenuDescriptionML;
@@ -43,7 +47,7 @@ public:
     void Resize(KitRect r) override;
     KitStatusBar* CreateStatusBar() override;
     void OnDataChanged() override;
-    void Undo() override {}
+    void Undo() override;
     void Release() override {}
 
     // The window is full height from (H - 107) / 2 + 69 pixels on.
@@ -126,8 +130,86 @@ public:
     void OnZoomToFit();
     // The view zoomed to the region; false when the graph refuses it.
     bool ZoomViewTo(const s_region& region);
-    // The selected curve or function deleted.
-    void DeleteSelected();
+
+    // ---- pointer modes, plotting and dragging (PicturePlotGraphPointer.cpp)
+    // The buttons of the select mode, then a new select mode on the view.
+    void SetSelectMode(bool lockSelect);
+    SCReal PixelWidth();
+    SCReal WorldX(int dx);
+    SCReal WorldY(int dy);
+    // The cleanest value within one pixel of v.
+    SCReal CleanWorldX(SCReal v);
+    SCReal CleanWorldY(SCReal v);
+    SCReal CleanWorldY(int dy);
+    // The selected point's clean coordinate after a pen movement; delta
+    // takes new minus old.
+    SCReal GetMovedX(int dx, SCReal& delta);
+    SCReal GetMovedY(int dy, SCReal& delta);
+    s_region GetPickBox(s_point& p);
+    QDRect ScreenPickBox(QDPoint& p);
+    // Picks under p (view coordinates); true when p hit what was picked.
+    bool HighlightSelectEntity(QDPoint p, bool final);
+    // Writes the point under p into the next row of the sheet.
+    bool HighlightPlotEntity(QDPoint p, bool);
+    QDRect GetSelectionRect();
+    unsigned short GetDragDirections();
+    void MoveSelectedEntities(int dx, int dy);
+    void UpdateStatusOnMove(int dx, int dy);
+    void GetSelection(QDDragAndDropObject* drop);
+    // The drop frame around the view, drawn or removed.
+    void InvertScreen();
+    bool HaveDrop();
+    int DoDrop(QDPoint p);
+    // Field 1 of the status bar.
+    void SetPointerStatus(const QDString& text);
+
+    // ---- pictures and playback (PicturePlotPlayback.cpp)
+    int OpenPictureFile(int fade, bool adoptView);
+    int OnPlayQ2K();
+    void OnEsc(bool keepObjects);
+    int ClearPlotData(int how);
+    void OnPlayCommand(bool manual);
+    void OnEditPlotAnimation();
+    void OnPreviousFrame();
+    void OnNextFrame();
+    void OnNextFrameKey();
+    void OnStop();
+    // Button 2655; false when the message goes on to the base handler.
+    bool OnPlotButton();
+    void OnClearAll(const KitMessage& m);
+    void OnPlayStepMessage();
+    // The picture, or frame (-1 for a single picture) of the movie, read
+    // into a fresh pictureBitmap from pathBuffer; 0 or the read's error.
+    int ReadFrame(int frame);
+    // The same, with the view-window block the file holds.
+    int ReadFrame(int frame, viewwindowdata& read);
+    // The description over rows first..last of x and y (chart kind 4).
+    void PointDescriptionAtRows(int first, int last);
+    // The clock of automatic play (milliseconds); tests set their own.
+    using TickSource = long long (*)();
+    static TickSource& PlayClock();
+
+    // ---- undo and clipboard (PicturePlotGraphUndo.cpp)
+    void SaveStateForUndo(int kind);
+    void ActivateUndo() override;
+    void PushActivateUndo();
+    void OnDelete();
+    void OnClear();
+    void OnCopy();
+    void OnCut();
+    void OnPaste();
+    void PasteClipboard(QDClipboard* clipboard);
+    PCalcGraphData GetGraphData();
+
+    // What the last change saved for undo: 0, 2 the curves and the view,
+    // 1 the calculated graph as well, 6 the stored fade levels.
+    int undoKind = 0;
+    Graph* undoGraph = nullptr;
+    PSCMode traceMode;
+    // What the last picture read reported: a view-window block, and its
+    // two option flags.
+    unsigned char hasViewBlock = 0;
+    int viewOption1 = 0, viewOption2 = 0;
 
     PicturePlotGeomWindow* geomWindow = nullptr;
     gob_list objects;
@@ -227,5 +309,5 @@ private:
     void DestroyPicture();
     // The select mode after a command (the buttons' part, and the graph
     // view's mode).
-    void SelectModeAfterCommand() { SetSelectModeButtons(true); }
+    void SelectModeAfterCommand() { SetSelectMode(true); }
 };

@@ -16,6 +16,7 @@
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
@@ -254,6 +255,66 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
             << "no line at " << at << "," << on;
     }
     EXPECT_FALSE(ColourAt("0", "-3", 0x633F)) << "only the line has the colour";
+}
+
+// The plot button, then three taps on the graph: the sheet's rows 1 to 3
+// take the tapped places' x and y (4 significant digits, so within a
+// pixel of the pen).
+TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return CentreOf(2655, &button); })) << "no plot button";
+    ASSERT_NO_FATAL_FAILURE(tap(button));
+    bool plotting = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            plotting = graph && graph->geomWindow && dynamic_cast<PicturePlotGraphPlotMode*>(graph->geomWindow->mode.Get());
+        });
+        return IsInKitIdleFunction() == 1 && plotting;
+    })) << "the plot button did not start plotting";
+
+    // Three places in the view, and the world points under them.
+    std::vector<KitPoint> taps;
+    std::vector<std::pair<double, double>> world;
+    double pixel = 0;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->geomWindow || !graph->geomWindow->worldWindow) return;
+            SCWorldWindow* w = graph->geomWindow->worldWindow;
+            const KitRect& c = graph->geomWindow->clientRect;
+            taps.clear();
+            world.clear();
+            for (int i = 1; i <= 3; ++i) {
+                const KitPoint p(static_cast<short>(c.left + (c.right - c.left) * i / 4),
+                                 static_cast<short>(c.top + (c.bottom - c.top) * (4 - i) / 4));
+                taps.push_back(p);
+                const s_point at = w->ScreenToWorld(p);
+                world.emplace_back(std::stod(at.x.AsString().Text()), std::stod(at.y.AsString().Text()));
+            }
+            pixel = 1.0 / std::stod(w->xPixelsPerUnit.AsString().Text()) +
+                    1.0 / std::stod(w->yPixelsPerUnit.AsString().Text());
+        }) && taps.size() == 3;
+    }));
+    for (const KitPoint& p : taps) {
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1; }));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().rowsWithXY == 3; }))
+        << "rows with x and y: " << Read().rowsWithXY;
+    for (int r = 1; r <= 3; ++r) {
+        const std::string x = CellText(QDCellReference(r, 1)), y = CellText(QDCellReference(r, 2));
+        ASSERT_FALSE(x.empty() || y.empty()) << r;
+        EXPECT_NEAR(std::stod(x), world[r - 1].first, 2 * pixel) << r << ": " << x;
+        EXPECT_NEAR(std::stod(y), world[r - 1].second, 2 * pixel) << r << ": " << y;
+    }
 }
 
 } // namespace picture_plot_application_test
