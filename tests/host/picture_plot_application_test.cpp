@@ -268,8 +268,30 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    // The graph in front (a tap on it when the sheet has the keys), then its
+    // own plot button.
+    KitPoint graphArea;
+    bool graphActive = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->geomWindow) return;
+            graphArea = Centre(graph->geomWindow);
+            graphActive = graph->mainFrame && graph->mainFrame->ActiveWindow() == graph;
+        });
+    }));
+    if (!graphActive) ASSERT_NO_FATAL_FAILURE(tap(graphArea));
     KitPoint button;
-    ASSERT_TRUE(WaitWithEvents([&] { return CentreOf(2655, &button); })) << "no plot button";
+    bool shown = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            shown = graph && graph->mainFrame && graph->mainFrame->ActiveWindow() == graph && graph->plotButton &&
+                    graph->plotButton->IsVisible();
+            if (shown) button = Centre(graph->plotButton);
+        });
+        return IsInKitIdleFunction() == 1 && shown;
+    })) << "no plot button";
     ASSERT_NO_FATAL_FAILURE(tap(button));
     bool plotting = false;
     ASSERT_TRUE(WaitWithEvents([&] {
@@ -314,6 +336,28 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
         ASSERT_FALSE(x.empty() || y.empty()) << r;
         EXPECT_NEAR(std::stod(x), world[r - 1].first, 2 * pixel) << r << ": " << x;
         EXPECT_NEAR(std::stod(y), world[r - 1].second, 2 * pixel) << r << ": " << y;
+    }
+
+    // Graph > Regression > Linear Reg: the least-squares line through the
+    // three plotted points is drawn.
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int r = 1; r <= 3; ++r) {
+        const double x = std::stod(CellText(QDCellReference(r, 1))), y = std::stod(CellText(QDCellReference(r, 2)));
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double b = (3 * sxy - sx * sy) / (3 * sxx - sx * sx), a = (sy - b * sx) / 3;
+    for (int i : {0, 2}) {
+        const double x = (world[i].first + world[1].first) / 2;
+        const std::string at = std::to_string(x), on = std::to_string(a + b * x);
+        EXPECT_TRUE(WaitWithEvents(
+            [&] { return IsInKitIdleFunction() == 1 && ColourAt(at.c_str(), on.c_str(), 0x633F); }))
+            << "no line at " << at << "," << on;
     }
 }
 
