@@ -144,7 +144,7 @@ PicturePlotTXTYWindow::PicturePlotTXTYWindow(KitRect rect, QDMainFrame* frame, Q
     type = kModuleType;
     KitRect area = clientRect;
     area -= 1;
-    geomWindow = new PicturePlotGeomWindow(area, nullptr);
+    geomWindow = new PicturePlotGeomWindow(area, 1, kind);
     Add(geomWindow, 0);
     SetDefaultFocus(geomWindow);
     if (app && app->ModuleType() == kTxApplicationModule) {

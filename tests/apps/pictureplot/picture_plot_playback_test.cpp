@@ -84,6 +84,15 @@ protected:
         kit->queue->Flush();
     }
     PicturePlotGraphModuleWindow* Graph() { return window->graphWindow; }
+    // Started, with the graph in front (the sheet has the keys at start),
+    // as when its toolbar is used.
+    void StartOnGraph() {
+        Start();
+        ASSERT_NE(Graph(), nullptr);
+        if (frame->ActiveWindow() != Graph()) frame->SwapActiveWindows();
+        kit->queue->Flush();
+        ASSERT_EQ(frame->ActiveWindow(), Graph());
+    }
     void Command(unsigned short id) {
         KitMessage m(static_cast<unsigned short>(136 + 16 * id), Graph(), Graph());
         kit->queue->Push(&m);
@@ -108,7 +117,7 @@ protected:
 // Three passes over three frames: nine frames each held past 899 ms (ten
 // looks at a clock that moves 100 ms a look), then editing again.
 TEST_F(PicturePlotPlayback, AutomaticPlayShowsEveryFrameThreeTimes) {
-    Start();
+    StartOnGraph();
     OpenMovie(3);
     ASSERT_NE(Graph(), nullptr);
     Command(3003);
@@ -121,7 +130,7 @@ TEST_F(PicturePlotPlayback, AutomaticPlayShowsEveryFrameThreeTimes) {
 // Manual stepping: back at frame 0 stays; next past the last frame stops
 // play; in plotting on the movie it first says that plotting is finished.
 TEST_F(PicturePlotPlayback, SteppingStopsAtTheEnds) {
-    Start();
+    StartOnGraph();
     OpenMovie(2);
     Command(3004);
     EXPECT_EQ(window->mode, 1);
@@ -146,7 +155,7 @@ TEST_F(PicturePlotPlayback, SteppingStopsAtTheEnds) {
 // On a movie each tap takes the next row and moves to the next frame; the
 // last frame's tap ends plotting.
 TEST_F(PicturePlotPlayback, PlottingOnAMovieTakesAPointPerFrame) {
-    Start();
+    StartOnGraph();
     OpenMovie(3);
     Command(2655);
     ASSERT_TRUE(dynamic_cast<PicturePlotGraphPlotMode*>(Graph()->geomWindow->mode.Get()));
@@ -162,7 +171,7 @@ TEST_F(PicturePlotPlayback, PlottingOnAMovieTakesAPointPerFrame) {
 // A movie that went away while playing: play ends with the read's error,
 // the points stay and the editing mode returns.
 TEST_F(PicturePlotPlayback, UnreadableFrameStopsPlayAndKeepsTheSheet) {
-    Start();
+    StartOnGraph();
     OpenMovie(3, "gone.q2k");
     Put(1, 1, "1");
     Put(1, 2, "2");
@@ -179,7 +188,7 @@ TEST_F(PicturePlotPlayback, UnreadableFrameStopsPlayAndKeepsTheSheet) {
 // A new picture brings its own view: x as stored, y centred on the
 // stored range.
 TEST_F(PicturePlotPlayback, NewPictureBringsItsView) {
-    Start();
+    StartOnGraph();
     viewwindowdata stored;
     const char* values[] = {"0", "10", "1", "0.05", "-3", "7", "1", "0.05", "0", "6.28", "0.05"};
     for (int i = 0; i < 11; ++i) stored.values[i] = SCReal(QDString(values[i])).Value();

@@ -31,6 +31,15 @@ SCReal PenNum(const char* text) { return SCReal(QDString(text)); }
 class PicturePlotPointer : public PicturePlotWindow {
 protected:
     PicturePlotGraphModuleWindow* Graph() { return window->graphWindow; }
+    // Started, with the graph in front (the sheet has the keys at start),
+    // as when its toolbar is used.
+    void StartOnGraph() {
+        Start();
+        ASSERT_NE(Graph(), nullptr);
+        if (frame->ActiveWindow() != Graph()) frame->SwapActiveWindows();
+        kit->queue->Flush();
+        ASSERT_EQ(frame->ActiveWindow(), Graph());
+    }
     PicturePlotGeomWindow* View() { return Graph()->geomWindow; }
     void Points(const std::vector<std::pair<const char*, const char*>>& rows) {
         int r = 1;
@@ -84,7 +93,7 @@ protected:
 // Plot mode fills the next row after the last one holding x or y, writing
 // x and y rounded to 4 significant digits.
 TEST_F(PicturePlotPointer, TapsInPlotModeFillTheNextRows) {
-    Start();
+    StartOnGraph();
     ASSERT_NE(Graph(), nullptr);
     EXPECT_TRUE(ModeIs<PicturePlotGraphSelectMode>()) << "the graph in front selects";
     KitMessage lost(17, Graph(), Graph());
@@ -114,7 +123,7 @@ TEST_F(PicturePlotPointer, TapsInPlotModeFillTheNextRows) {
 // The tap that fills the last row ends plotting with "Plotting is
 // finished"; the plot button on a full sheet refuses with the maximum.
 TEST_F(PicturePlotPointer, FullSheetEndsAndRefusesPlotting) {
-    Start();
+    StartOnGraph();
     window->rowLimit = 3;
     Points({{"1", "1"}, {"2", "2"}});
     Show("0", "10", "0", "10");
@@ -139,7 +148,7 @@ TEST_F(PicturePlotPointer, FullSheetEndsAndRefusesPlotting) {
 // Without room for the sheet's step back nothing is written (x and y
 // stay together) and the memory message shows.
 TEST_F(PicturePlotPointer, NoUndoRoomWritesNeitherCoordinate) {
-    Start();
+    StartOnGraph();
     Show("0", "10", "0", "10");
     PlotButton();
     static int popups = 0;
@@ -165,7 +174,7 @@ TEST_F(PicturePlotPointer, NoUndoRoomWritesNeitherCoordinate) {
 // 20 pixels per unit, 1.2372 gives 1.25); a tap without movement selects
 // only; the sheet's undo takes the drag back.
 TEST_F(PicturePlotPointer, DragWritesACleanValueAndUndoes) {
-    Start();
+    StartOnGraph();
     Points({{"1", "3"}, {"4", "6"}});
     const KitRect& c = View()->clientRect;
     const int width = c.right - c.left, height = c.bottom - c.top;
@@ -191,7 +200,7 @@ TEST_F(PicturePlotPointer, DragWritesACleanValueAndUndoes) {
 // Moves of one pixel do not pick again; two pixels do (the status then
 // names the pen's new place).
 TEST_F(PicturePlotPointer, OnePixelTremorDoesNotRepick) {
-    Start();
+    StartOnGraph();
     Points({{"1", "3"}});
     Show("0", "10", "0", "10");
     Graph()->SetSelectMode(true);
@@ -209,7 +218,7 @@ TEST_F(PicturePlotPointer, OnePixelTremorDoesNotRepick) {
 // Zooming refuses views of a millionth or less, of a million or more, and
 // in a half-height window y spans of 490566 or more.
 TEST_F(PicturePlotPointer, ZoomKeepsToItsLimits) {
-    Start();
+    StartOnGraph();
     PicturePlotGeomWindow* v = View();
     struct Case {
         const char *x0, *x1, *y0, *y1;
@@ -220,9 +229,8 @@ TEST_F(PicturePlotPointer, ZoomKeepsToItsLimits) {
         {"0", "0.000001", "0", "1", false},
         {"0", "1", "0", "0.000001", false},
         {"5", "4", "0", "1", false},
-        {"0", "999999", "0", "999999", true},
+        {"0", "999999", "0", "1", true},
         {"0", "1000000", "0", "1", false},
-        {"0", "1", "0", "600000", true},
     };
     for (const Case& c : full) {
         SCOPED_TRACE(std::string(c.x0) + ".." + c.x1 + " x " + c.y0 + ".." + c.y1);
@@ -245,8 +253,12 @@ TEST_F(PicturePlotPointer, ZoomKeepsToItsLimits) {
     EXPECT_TRUE(SCReal(window->viewWindow.xmin) == PenNum("2"));
     EXPECT_TRUE(SCReal(window->viewWindow.xmax) == PenNum("6"));
 
-    // A half-height window.
+    // A y span up to a million in a full-height window; in a half-height
+    // one below 490566.
     const KitRect r = Graph()->fullRect;
+    Graph()->Resize(KitRect(r.left, r.top, r.right, static_cast<short>(r.top + 420)));
+    EXPECT_TRUE(v->ZoomAndTest(s_region(PenNum("0"), PenNum("0"), PenNum("1"), PenNum("999999"))));
+    EXPECT_FALSE(v->ZoomAndTest(s_region(PenNum("0"), PenNum("0"), PenNum("1"), PenNum("1000000"))));
     Graph()->Resize(KitRect(r.left, r.top, r.right, static_cast<short>(r.top + 200)));
     EXPECT_FALSE(v->ZoomAndTest(s_region(PenNum("0"), PenNum("0"), PenNum("1"), PenNum("490566"))));
     EXPECT_TRUE(v->ZoomAndTest(s_region(PenNum("0"), PenNum("0"), PenNum("1"), PenNum("490565"))));
@@ -255,7 +267,7 @@ TEST_F(PicturePlotPointer, ZoomKeepsToItsLimits) {
 // "=x^2" pasted adds the same curve as "x^2"; a point's text adds none;
 // undo takes a paste back and redoes it; deleting a curve undoes too.
 TEST_F(PicturePlotPointer, PastedFunctionsAndTheirUndo) {
-    Start();
+    StartOnGraph();
     PicturePlotGraphModuleWindow* g = Graph();
     auto curves = [&] {
         std::string all;
