@@ -58,6 +58,11 @@ void BM_PicturePlotDragMove(benchmark::State& state) {
         state.SkipWithError("no picture plot graph");
         return;
     }
+    // The graph in front, as when its pen is used (the sheet has the keys
+    // at start).
+    if (QDMainFrame* frame = QDWindow::GetMainFrame(); frame && frame->ActiveWindow() != graph)
+        frame->SwapActiveWindows();
+    KitThing::MessageQueue()->Flush();
     // 50 points; the movie's frame under them.
     QDSpreadSheetDocument* d = sheet->Document();
     for (int r = 1; r <= kPoints; ++r)
