@@ -14,9 +14,12 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/StorageManager.h"
 #include "core/QDBreakCheckDisable.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
+#include "core/storage/StorageAPI.h"
+#include "core/storage/StorageString.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
 #include "core/streams/QDMemoryReadFileSystem.h"
@@ -93,6 +96,24 @@ void SplitPath(const std::string& path, QDString& folder, QDString& name) {
     const size_t cut = rest.rfind('\\');
     folder = QDString(cut == std::string::npos ? "" : rest.substr(0, cut).c_str());
     name = QDString(cut == std::string::npos ? rest.c_str() : rest.substr(cut + 1).c_str());
+}
+
+// Folder and file name the picture dialogs open on: the current path split
+// at its last backslash, both remembered as the file dialogs' last choice,
+// the folder made a storage folder name (empty when it no longer exists).
+void PictureDialogStart(const StorageChar* current, QDString& folder, QDString& name) {
+    const std::string path = current ? PathBytes(current) : std::string();
+    const size_t cut = path.rfind('\\');
+    std::string dir = cut == std::string::npos ? std::string() : path.substr(0, cut);
+    const std::string file = cut == std::string::npos ? path : path.substr(cut + 1);
+    SetLastFileName(file.c_str());
+    SetLastFolderPath(dir.c_str());
+    dir.resize(std::min<size_t>(dir.size(), PicturePlotModuleWindow::kPathUnits));
+    unsigned char buffer[PicturePlotModuleWindow::kPathUnits + 1] = {};
+    std::memcpy(buffer, dir.data(), dir.size());
+    ChangePathName(buffer);
+    folder = QDString(reinterpret_cast<const char*>(buffer));
+    name = QDString(file.c_str());
 }
 
 unsigned short RunPictureDialog(QDString& name, QDString& folder, int action, int storageType) {
@@ -503,7 +524,7 @@ void PicturePlotModuleWindow::DefaultFileRead() {
 
 int PicturePlotModuleWindow::OnFileOpen() {
     QDString folder, name;
-    SplitPath(picturePath ? PathBytes(picturePath) : std::string(), folder, name);
+    PictureDialogStart(picturePath, folder, name);
     if (RunPictureDialog(name, folder, 21, 0) != kDialogOpen) return 1;
     return OpenPictureFile(folder, name);
 }
@@ -561,7 +582,7 @@ bool PicturePlotModuleWindow::OnFileSave() {
         return false;
     }
     QDString folder, name;
-    SplitPath(picturePath ? PathBytes(picturePath) : std::string(), folder, name);
+    PictureDialogStart(picturePath, folder, name);
     const bool movie = isMovie != 0;
     if (RunPictureDialog(name, folder, movie ? 18 : 14, movie ? 10 : 9) != kDialogSave) return false;
     if (!EndsWith(name, movie ? ".q2k" : ".q2d")) name = name + QDString(movie ? ".q2k" : ".q2d");
@@ -604,4 +625,21 @@ bool PicturePlotModuleWindow::SavePictureFile(const QDString& folder, const QDSt
         return true;
     }
     return false;
+}
+
+void ChangePathName(unsigned char* path) {
+    if (!path) return;
+    size_t n = strnlen(reinterpret_cast<const char*>(path), PicturePlotModuleWindow::kPathUnits);
+    path[n] = 0;
+    if (n && path[n - 1] == '\\') path[--n] = 0;
+    StorageChar wide[kPicturePathUnits] = {};
+    StorageString::flib_scstowcs(wide, reinterpret_cast<const char*>(path), kPicturePathUnits);
+    tagFindEntry entry{};
+    if (n == 0 || StorageAPI().Dfile_GetFileInfo(wide, &entry) != 0) {
+        path[0] = 0;
+        return;
+    }
+    static const char kDrive[] = "\\\\fls0\\";
+    const size_t d = sizeof kDrive - 1;
+    if (n >= d && std::memcmp(path, kDrive, d) == 0) std::memmove(path, path + d, n - d + 1);
 }

@@ -319,3 +319,8 @@ private:
     };
     std::vector<FunctionRecord> readFunctions;
 };
+
+// A folder path as a storage folder name, in place (at most kPathUnits
+// bytes): a trailing backslash dropped and the drive's "\\fls0\" taken
+// off; empty when the drive has no such folder.
+void ChangePathName(unsigned char* path);

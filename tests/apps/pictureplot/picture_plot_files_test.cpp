@@ -508,3 +508,29 @@ TEST_F(PicturePlotFiles, OpenCommandBringsTheXYGraphBackOverThePicture) {
 }
 
 } // namespace
+
+// The picture dialogs open on the current picture's folder as a storage
+// folder name: the drive's part taken off, a trailing backslash dropped, and
+// nothing at all when the folder is gone, so the dialog never starts in a
+// folder that does not exist.
+TEST_F(PicturePlotFiles, DialogFoldersAreStorageNamesOfFoldersThatExist) {
+    ASSERT_TRUE(QDir(QString::fromStdString(flash)).mkpath("pics"));
+    struct Case {
+        const char* path;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"\\\\fls0\\pics", "pics"},
+        {"\\\\fls0\\pics\\", "pics"},
+        {"\\\\fls0\\gone", ""},
+        {"\\\\fls0\\gone\\", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        unsigned char path[PicturePlotModuleWindow::kPathUnits + 1] = {};
+        std::strcpy(reinterpret_cast<char*>(path), c.path);
+        ChangePathName(path);
+        EXPECT_STREQ(reinterpret_cast<const char*>(path), c.folder);
+    }
+}
