@@ -324,8 +324,12 @@ bool MCSCheckOverWriteVarType(const char* folder, const char* name) {
 int MCSGetGraph(int kind, int n, const unsigned char* texts[2], _GRAPHTYPE* type) {
     if (!QDWindow::GetMainFrame())
         return -1;
-    // The picture plot's items come with its graph window; until then a
-    // picture-plot window is never active.
+    // Beside the picture plot's graph the slider varies its functions py1
+    // to py5.
+    if (kind == SliderKindGraph && QDWindow::GetMainFrame()->GetModuleOfType(ModulePicturePlotGraph)) {
+        texts[1] = nullptr;
+        return n >= 1 && n <= 5 && GetMCSGraphPy(n, &texts[0], type) ? 0 : -1;
+    }
     if (kind == SliderKindGraph)
         return GetMCSGraph(n, &texts[0], &texts[1], type) ? 0 : -1;
     if (kind == SliderKindConics) {

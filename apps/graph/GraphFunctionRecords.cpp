@@ -104,6 +104,17 @@ void AddFunctionString(unsigned char* name, int code) {
     std::snprintf(text + used, used < 16 ? 16 - used : 0, "%s", f->relation);
 }
 
+int GetMCSGraphPy(int n, const unsigned char** first, _GRAPHTYPE* flags) {
+    unsigned char name[12];
+    GraphFunctionName("py", n, name);
+    *first = RecordData(name) ? RecordExpression(name) : nullptr;
+    *flags = _GRAPHTYPE{};
+    if (!*first)
+        return 0;
+    ReadRecordFlags(name, flags);
+    return 1;
+}
+
 int GetMCSGraph(int n, const unsigned char** first, const unsigned char** second, _GRAPHTYPE* flags) {
     const unsigned char* a = nullptr;
     const unsigned char* b = nullptr;

@@ -63,6 +63,9 @@ void GraphFunctionName(const char* prefix, int n, unsigned char* out);
 // 0 with null pointers, a cleared block and n's default colour. A record of
 // an older layout gets n's default colour.
 int GetMCSGraph(int n, const unsigned char** first, const unsigned char** second, _GRAPHTYPE* flags);
+// The picture plot's function "py" n: 1 with its expression and flag block,
+// else 0 with a null expression and a cleared block.
+int GetMCSGraphPy(int n, const unsigned char** first, _GRAPHTYPE* flags);
 // The name of the first stored form of n into name; 0 (name untouched) when
 // none exists.
 int GetGraphExpType(unsigned char* name, int n);

@@ -40,9 +40,11 @@ bool PPGetMCSGraph(int n, unsigned char*& text, unsigned char*& second, _GRAPHTY
     unsigned char* data = nullptr;
     uint32_t size = 0;
     uint32_t start = 0, length = 0;
+    // The code is read as a zero-ended text: one that runs to the end of its
+    // variable is no function.
     if (BMCSSearchVariable(kPyFolder, name, &kind, nullptr, &data, &size) == 0 && data &&
         kind == MCS_TYPE_FUNCTION && InterMediate_MacroObjRead(kPyFolder, plain, &start, &length) == 0 &&
-        start < size) {
+        start < size && std::memchr(data + start, 0, size - start)) {
         text = data + start;
         unsigned char bytes[8] = {};
         InterMediate_GraphFlagRead(kPyFolder, plain, bytes);

@@ -1,6 +1,7 @@
 // The picture-plot graph window's message handler: the commands of its
 // menus and toolbar, the frame's notices and the keys.
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PPViewWindowDialog.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
@@ -28,6 +29,11 @@ constexpr unsigned short kMsgResize = 4, kMsgQuit = 6, kMsgDeactivate = 7, kMsgF
                          kMsgViewChanged = 3849, kMsgClosing = 3881, kMsgClear = 47, kActivateUndo = 3885,
                          kMsgCutKey = 33, kMsgCopyKey = 34, kMsgPasteKey = 35;
 constexpr unsigned short kDefaultSetupDone = 1907;
+// The variable slider's messages, the clear key's, and the state in which
+// the slider takes the keys.
+constexpr unsigned short kMsgTimer = 30, kMsgSliderClosed = 70, kMsgSliderGone = 72,
+                         kMsgSliderChanged = 76, kMsgSliderAnimate = 77;
+constexpr int kSliderKeys = 38;
 constexpr int kGraphErrorTitle = 340, kNoSheet = 2788;
 
 // The regression commands and the kinds they add.
@@ -65,6 +71,11 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
     // A command shows its item in the drop-down that holds it.
     if ((status & StatusVisible) && !FadeSliderShown() && t >= 136)
         LockButton(static_cast<unsigned short>((t - 136) / 16));
+    // Anything but time, keys and the statistics check stops the variable
+    // slider's animation.
+    if ((status & StatusVisible) && animating && !(t >= 30 && t <= 32) && t != 34264 && t != Checked(2302) &&
+        t != Unchecked(2302))
+        StopSliderModifyAnimation();
 
     switch (t) {
     // ---- the frame's notices
@@ -130,6 +141,7 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         return 0;
     case kMsgViewChanged: SetViewWindow(); return 0;
     case kMsgClear:
+        StopSliderModifyAnimation(1);
         if (FadeSliderShown()) return 0;
         if (application && application->mode == 1) OnEsc(false);
         CloseEvent(0, false, false);
@@ -138,6 +150,18 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
     case kActivateUndo: ActivateUndo(); return 0;
     case kPlayStep: OnPlayStepMessage(); return 0;
     case kMsgKey: return OnKeyMessage(m);
+    case kMsgTimer:
+        if (m.data != kAnimationTimer) return QDModuleWindow::Message(m);
+        OnSliderAnimationTimer();
+        return 0;
+    case kMsgSliderClosed:
+    case kMsgSliderGone:
+    case kMsgSliderChanged:
+    case kMsgSliderAnimate: {
+        unsigned short answer = 0;
+        OnVariableSliderMessage(m, answer);
+        return answer;
+    }
     default: break;
     }
 
@@ -243,6 +267,8 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         SetLockedButton(0);
         return 0;
 
+    case Command(3015): OnGraphEditorCommand(); return 0;
+
     case Command(3060): // Root
     case Command(3061): // Max
     case Command(3062): // Min
@@ -297,6 +323,7 @@ unsigned short PicturePlotGraphModuleWindow::OnKeyMessage(const KitMessage& m) {
     const bool steppingByHand = application && application->mode == 1 && manualPlay == 1;
     switch (k) {
     case 27:
+        StopSliderModifyAnimation(1);
         if (FadeSliderShown()) return 0;
         if (application && (application->mode == 1 || application->mode == 3)) OnEsc(false);
         if (cursorState == 7) {
@@ -311,17 +338,30 @@ unsigned short PicturePlotGraphModuleWindow::OnKeyMessage(const KitMessage& m) {
         }
         OnDelete();
         return 0;
+    case 40:
+    case 41:
+    case 44:
+    case 61:
+    case 120:
+    case -4680:
+        if (cursorState != kSliderKeys) return QDModuleWindow::Message(m);
+        if (modifySlider && !modifySlider->busy && (modifySlider->shown || k == 44)) modifySlider->OnKey(m);
+        return 0;
+    case 606:
+    case 607:
     case 608:
     case 609:
-        if (steppingByHand) {
+        if ((k == 608 || k == 609) && steppingByHand) {
             if (k == 608) OnPreviousFrame();
             else OnNextFrameKey();
             return 1;
         }
+        if (cursorState == kSliderKeys) {
+            if (modifySlider) modifySlider->OnKey(m);
+            return 1;
+        }
         [[fallthrough]];
     case 13:
-    case 606:
-    case 607:
         if (solving) {
             OnKey(m);
             return 1;

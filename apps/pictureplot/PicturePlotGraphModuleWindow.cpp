@@ -8,7 +8,9 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PPGraphDialog.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
@@ -113,6 +115,11 @@ PicturePlotGraphModuleWindow::~PicturePlotGraphModuleWindow() {
     if (description) description->location.liveData = nullptr;
     DestroyPicture();
     FreeSolveFunctions();
+    StopSliderModifyAnimation();
+    delete modifySlider;
+    modifySlider = nullptr;
+    delete graphObjects;
+    graphObjects = nullptr;
     delete solvePoint;
     solvePoint = nullptr;
     if (cursor) {

@@ -24,6 +24,7 @@ struct viewwindowdata;
 class QDDragAndDropObject;
 class KitBitmapButton;
 class PPCalcGraph;
+struct PPGraphObjects;
 class QDFloatSliderWindowMain;
 struct KitMessage;
 struct _COORD_;
@@ -275,6 +276,37 @@ public:
     void DestroyCursor();
     // Text field 1 of the status bar under the window's parent.
     KitStatusBar* ParentStatusBar() const;
+
+    // ---- the variable slider of the graph functions
+    // (PicturePlotSliders.cpp). The Graph Editor's Dynamic opens it over the
+    // window: 0, or the error of its construction (no slider is left then).
+    int OpenVariableSlider();
+    // One step of the slider's variable (step) and the function curves
+    // again.
+    void ModifySlider(bool step);
+    void StartSliderModifyAnimation();
+    void StepSliderModifyAnimation() { ModifySlider(true); }
+    // error 1: stopped by Esc or Clear ("Break").
+    void StopSliderModifyAnimation(int error = 0);
+    // Timer 1003: one step of a running animation.
+    void OnSliderAnimationTimer();
+    void SliderClose(bool giveFocusBack);
+    void HideSliderWindow(bool hide);
+    void ShowSliderWindow(bool) {}
+    // The slider's messages 70, 72, 76 and 77; false for others.
+    bool OnVariableSliderMessage(const KitMessage& m, unsigned short& answer);
+
+    // The Graph Editor (command 3015): the curves of the checked functions
+    // drawn after Draw or Dynamic; the five function objects, or null.
+    PPGraphObjects* CreateGraph(int editorMode);
+    void OnGraphEditorCommand();
+
+    QDFloatSliderWindowMain* modifySlider = nullptr;
+    PPGraphObjects* graphObjects = nullptr;
+    int animationPasses = 0;
+    unsigned char animationUp = 0;
+    unsigned char animating = 0;
+    static constexpr unsigned short kAnimationTimer = 1003;
 
     _COORD_* solvePoint = nullptr;
     int solveCount = 0;

@@ -14,6 +14,7 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphSolveExtremum.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
@@ -23,6 +24,7 @@
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRounding.h"
 #include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -47,6 +49,7 @@ constexpr unsigned short kCursorColour = 63899;
 constexpr unsigned short kSolveColour = 0xBDE0;
 constexpr int kDerivativeFlag = 22;
 constexpr int kSelectionFunction = 8;
+constexpr int kSolveNeedSeries = 1494;
 
 bool Eligible(const GraphFunction* f) { return f && (f->kindFlags & kEligible) && !(f->kindFlags & kExcluded); }
 
@@ -124,8 +127,17 @@ void PicturePlotGraphModuleWindow::GraphDispCursor(int style) {
     constexpr short w = 19, h = 19;
     KitRect r(0, 0, w, h);
     if (solvePoint->position == 0) {
-        const short x0 = fullRect.left, y0 = fullRect.top;
-        const int px = solvePoint->column, py = solvePoint->row;
+        // The point where the graph view draws it; the view's own mapping
+        // keeps the cross on the curve whatever the window's layout.
+        short x0 = fullRect.left, y0 = fullRect.top;
+        int px = solvePoint->column, py = solvePoint->row;
+        if (geomWindow->worldWindow) {
+            const QDPoint at =
+                geomWindow->worldWindow->WorldToScreen(s_point(SCReal(solvePoint->x), SCReal(solvePoint->y)));
+            x0 = y0 = 0;
+            px = at.x;
+            py = at.y - 1;
+        }
         r = KitRect(static_cast<short>(x0 + px - w / 2), static_cast<short>(y0 + py - h / 2 + 1),
                     static_cast<short>(x0 + px + w / 2), static_cast<short>(y0 + py + h / 2 + 1));
     }
@@ -154,6 +166,8 @@ void PicturePlotGraphModuleWindow::FreeSolveFunctions() {
 }
 
 void PicturePlotGraphModuleWindow::OnGraphSolveCommand(int kind) {
+    // The command's signal (136 + 16 id) stands for its id.
+    if (kind >= 136 + 16 * kRoot) kind = (kind - 136) / 16;
     SetViewWindow();
     PPCalcGraph* g = GetCalcGraph();
     gobject* function = nullptr;
@@ -164,7 +178,7 @@ void PicturePlotGraphModuleWindow::OnGraphSolveCommand(int kind) {
     }
     auto* text = dynamic_cast<gfunction*>(function);
     if (!text) {
-        if (KitStatusBar* bar = ParentStatusBar()) bar->SetTextField(1, "Need series selected");
+        if (KitStatusBar* bar = ParentStatusBar()) bar->SetTextField(1, GetLangText(kSolveNeedSeries));
     } else {
         FreeSolveFunctions();
         const QDString formula = text->AsString();

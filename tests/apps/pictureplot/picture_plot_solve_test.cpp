@@ -78,9 +78,10 @@ TEST_F(PicturePlotSolve, RootsOfXSquaredMinusTwoStepAndStopAtTheLast) {
     EXPECT_NE(Status().find(",0)"), std::string::npos) << "y is shown as the target: " << Status();
     ASSERT_NE(g->cursor, nullptr);
     EXPECT_EQ(g->solvePoint->position, 0);
-    int px = 0;
-    g->Xotoi(px, g->solvePoint->x);
-    EXPECT_EQ(g->cursor->fullRect.left, g->fullRect.left + px - 9);
+    // The cross is centred where the graph view draws the root.
+    const QDPoint at = g->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(g->solvePoint->x), SCReal()));
+    EXPECT_EQ(g->cursor->fullRect.left + 9, at.x);
+    EXPECT_EQ(g->cursor->fullRect.top + 9, at.y);
 
     Key(609);
     EXPECT_NEAR(X(), std::sqrt(2.0), 1e-12);
