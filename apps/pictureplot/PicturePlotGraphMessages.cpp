@@ -34,6 +34,8 @@ constexpr unsigned short kDefaultSetupDone = 1907;
 constexpr unsigned short kMsgTimer = 30, kMsgSliderClosed = 70, kMsgSliderGone = 72,
                          kMsgSliderChanged = 76, kMsgSliderAnimate = 77;
 constexpr int kSliderKeys = 38;
+// The fade slider's move and OK, its removal, and the screen's resize.
+constexpr unsigned short kMsgFadeMoved = 33737, kMsgFadeOk = 12568, kMsgRemoveFade = 2903, kMsgScreenResized = 23;
 constexpr int kGraphErrorTitle = 340, kNoSheet = 2788;
 
 // The regression commands and the kinds they add.
@@ -162,6 +164,13 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         OnVariableSliderMessage(m, answer);
         return answer;
     }
+    case kMsgFadeMoved: OnFadeSliderMoved(m.number); return 0;
+    case kMsgFadeOk: OnFadeSliderOK(); return 0;
+    case kMsgRemoveFade: DestroySliderBar(false); return 0;
+    case kMsgScreenResized:
+        DestroySliderBar(true);
+        CloseEvent(0, false, false);
+        return QDModuleWindow::Message(m);
     default: break;
     }
 
@@ -267,6 +276,7 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         SetLockedButton(0);
         return 0;
 
+    case Command(3002): OnFadeSliderCommand(); return 0;
     case Command(3015): OnGraphEditorCommand(); return 0;
 
     case Command(3060): // Root

@@ -296,6 +296,16 @@ public:
     // The slider's messages 70, 72, 76 and 77; false for others.
     bool OnVariableSliderMessage(const KitMessage& m, unsigned short& answer);
 
+    // The fade slider (PicturePlotSliders.cpp): Fade I/O shows it over the
+    // toolbar, a move (33737) reads the picture at the new level, OK
+    // (12568) stores it; DestroySliderBar takes it away, restoreStored
+    // puts the stored level back.
+    static int GetSliderVariableFromMCS();
+    static void SetSliderVariableForMCS(int level);
+    void OnFadeSliderCommand();
+    void OnFadeSliderMoved(int level);
+    void OnFadeSliderOK();
+    void DestroySliderBar(bool restoreStored);
     // The Graph Editor (command 3015): the curves of the checked functions
     // drawn after Draw or Dynamic; the five function objects, or null.
     PPGraphObjects* CreateGraph(int editorMode);
@@ -303,6 +313,7 @@ public:
 
     QDFloatSliderWindowMain* modifySlider = nullptr;
     PPGraphObjects* graphObjects = nullptr;
+    short savedPane = 0;
     int animationPasses = 0;
     unsigned char animationUp = 0;
     unsigned char animating = 0;
@@ -342,4 +353,6 @@ private:
     // The select mode after a command (the buttons' part, and the graph
     // view's mode).
     void SelectModeAfterCommand() { SetSelectMode(true); }
+    void SetFadeLevel(int level, bool resize);
+    int ReadPictureAtFade(int level);
 };

@@ -20,6 +20,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace picture_plot_solve_test {
 
@@ -80,6 +81,19 @@ TEST_F(PicturePlotSolve, GraphEditorDrawThenRootFromTheMenu) {
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    // The graph's menus are there while the graph is the frame's active
+    // window.
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool active = false;
+        return Parked([&] {
+                   auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+                   QDMainFrame* frame = graph ? graph->mainFrame : nullptr;
+                   if (frame && frame->ActiveWindow() != graph) frame->SwapActiveWindows();
+                   active = frame && frame->ActiveWindow() == graph;
+               }) &&
+               active;
+    }));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
 
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));

@@ -1,6 +1,8 @@
-// The picture plot's variable slider of the graph functions: it steps its
-// variable, runs up, down, up, down to its exact ends and stops, and any
-// other message stops it.
+// The picture plot's sliders: Fade I/O stores the confirmed level in
+// "SLDR_VAR" and the level before in "OLDS_VAR" and puts the stored level
+// back when it is dismissed; the variable slider of the graph functions
+// steps its variable, runs up, down, up, down to its exact ends and stops,
+// and any other message stops it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,12 +18,16 @@
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
+#include "core/storage/MCSData.h"
+#include "core/storage/MCSVariables.h"
 #include "support/BcdText.h"
 #include "toolkit/kit/KitMessageQueue.h"
 
 namespace {
 
 using namespace pptest;
+
+constexpr unsigned short kFadeMoved = 33737, kFadeOk = 12568;
 
 constexpr unsigned short WindowCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
@@ -39,6 +45,22 @@ protected:
         g->Message(m);
         kit->queue->Flush();
     }
+    static int Stored(const char* name) {
+        int32_t v = -1;
+        uint32_t size = 0;
+        unsigned char type = 0;
+        if (BMCSSearchVariable("system", name, &type, nullptr, nullptr, &size) != 0) return -1;
+        BMCSReadData("system", name, 0, sizeof v, &v);
+        return v;
+    }
+    void Confirm(int level) {
+        Send(WindowCommand(3002));
+        ASSERT_NE(g->fadeSlider, nullptr);
+        Send(kFadeMoved, level);
+        EXPECT_EQ(window->fadeLevel, level);
+        Send(kFadeOk);
+        EXPECT_EQ(g->fadeSlider, nullptr);
+    }
     // The current folder's real variable as text.
     static std::string Variable(const char* name) {
         char folder[9] = {};
@@ -52,6 +74,33 @@ protected:
 
     PicturePlotGraphModuleWindow* g = nullptr;
 };
+
+TEST_F(PicturePlotSliders, ConfirmedFadeLevelsKeepTheOneBefore) {
+    ASSERT_NO_FATAL_FAILURE(Confirm(35));
+    ASSERT_NO_FATAL_FAILURE(Confirm(60));
+    EXPECT_EQ(Stored("SLDR_VAR"), 60);
+    EXPECT_EQ(Stored("OLDS_VAR"), 35);
+    EXPECT_EQ(window->fadeLevel, 60);
+
+    // Moved but dismissed (as play or New dismiss it): the stored level
+    // comes back.
+    Send(WindowCommand(3002));
+    Send(kFadeMoved, 85);
+    EXPECT_EQ(window->fadeLevel, 85);
+    g->DestroySliderBar(true);
+    EXPECT_EQ(g->fadeSlider, nullptr);
+    EXPECT_EQ(window->fadeLevel, 60);
+    EXPECT_EQ(Stored("SLDR_VAR"), 60);
+    EXPECT_TRUE(Errors().empty());
+
+    // A picture that can no longer be read says why; the level is taken.
+    ASSERT_TRUE(window->SetPicturePath(QDString("main"), QDString("gone.q2d")));
+    Send(WindowCommand(3002));
+    Send(kFadeMoved, 20);
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(window->fadeLevel, 20);
+    EXPECT_EQ(g->pictureBitmap, nullptr);
+}
 
 TEST_F(PicturePlotSliders, AnimationRunsUpDownTwiceToTheExactEnds) {
     // py1 = a*x, checked; a from 0 to 1 by 0.4 (which does not divide it).
