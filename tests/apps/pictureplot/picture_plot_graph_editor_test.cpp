@@ -10,6 +10,7 @@
 
 #include "PicturePlotFixture.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PPGraphDialog.h"
@@ -227,6 +228,41 @@ TEST_F(PicturePlotGraphEditor, TheGraphEditorCommandDrawsCheckedFunctionsAndDyna
     g->SliderClose(true);
     EXPECT_EQ(g->modifySlider, nullptr);
     EXPECT_EQ(g->cursorState, 0);
+}
+
+TEST_F(PicturePlotGraphEditor, TheColourStrokeRecoloursTheStoredFunction) {
+    _GRAPHTYPE own{};
+    own.type = 3232;
+    own.checked = 1;
+    own.color = DefaultColor(0);
+    ASSERT_EQ(PPStoreMCSGraph(1, "x-1", own), 0);
+    Run(
+        [&] {
+            PPLabeledMathWindow* w = Window(1);
+            ASSERT_NE(w, nullptr);
+            const ColorTableEntry* blue = ColorTableAt(1);
+            ASSERT_NE(blue, nullptr);
+            // The colour dialog, when it opens, takes the second colour.
+            Steps().insert(Steps().begin(), [blue] {
+                QDColorSetting* dialog = nullptr;
+                for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                    if (auto* d = dynamic_cast<QDColorSetting*>(t)) dialog = d;
+                ASSERT_NE(dialog, nullptr);
+                dialog->Entry(1)->SetSelected(1);
+                KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), dialog, nullptr, 1002);
+                KitThing::MessageQueue()->Push(&ok);
+            });
+            KitMessage tap(MsgPointerUp, w, nullptr, 0);
+            tap.point = KitPoint(static_cast<short>(w->clientRect.right - 5),
+                                 static_cast<short>((w->clientRect.top + w->clientRect.bottom) / 2));
+            w->Message(tap);
+            EXPECT_EQ(w->colour, blue->value);
+        },
+        PPGraphDialog::IdClose);
+    _GRAPHTYPE stored{};
+    EXPECT_EQ(Stored(1, &stored), "x-1");
+    EXPECT_EQ(stored.color, ColorTableAt(1)->value);
+    EXPECT_EQ(stored.checked, 1);
 }
 
 TEST(PicturePlotGraphFunctions, DefaultColoursAndMissingFunctions) {
