@@ -7,8 +7,7 @@
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
-#include "apps/shared/Q2dFileIO.h"
-#include "core/KitBitmap.h"
+#include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -46,24 +45,30 @@ void PicturePlotGraphModuleWindow::SetSliderVariableForMCS(int level) {
     SetSliderVariable(level);
 }
 
-// The picture (the shown frame of a movie) read again at the fade level;
-// 0 or the read's error, the old picture kept then.
-int PicturePlotGraphModuleWindow::ReadPictureAtFade(int level) {
-    if (!application || !application->picturePath) return 0;
-    auto* bitmap = new KitBitmap;
-    viewwindowdata ignored;
-    Q2dFileIO io;
-    const KitRect area(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 10), static_cast<short>(KIT_VIRTUAL_YSIZE - 128));
-    const int e = io.RecallPictureFile(application->picturePath, 1, area, level, bitmap, &ignored,
-                                       application->isMovie ? std::max(shownFrame, 0) : -1);
-    if (e != 0) {
-        delete bitmap;
-        return e;
+int PicturePlotGraphModuleWindow::GetOldSliderVariable() {
+    uint32_t size = 0;
+    unsigned char type = 0;
+    int32_t level = 0;
+    if (BMCSSearchVariable(kFadeFolder, kOldFade, &type, nullptr, nullptr, &size) != 0 || size < sizeof level)
+        return 0;
+    if (BMCSReadData(kFadeFolder, kOldFade, 0, sizeof level, &level) != 0) return 0;
+    return level;
+}
+
+void PicturePlotGraphModuleWindow::UndoFadeLevel() {
+    if (!application) return;
+    // The level before becomes the stored one again, and the stored one
+    // the level before: undoing again redoes.
+    const int level = GetOldSliderVariable();
+    SetSliderVariableForMCS(level);
+    application->fadeLevel = level;
+    if (application->picturePath)
+        if (const int e = OpenPictureFile(level, false)) ErrWin(e, 0);
+    if (auto* slider = dynamic_cast<QDSliderWindow*>(fadeSlider)) {
+        slider->SetCurrentValue(static_cast<short>(level), 0);
+        if (slider->IsVisible()) slider->Draw();
     }
-    if (pictureBitmap)
-        if (KitScreen* s = Screen()) s->DestroyBitmap(pictureBitmap);
-    pictureBitmap = bitmap;
-    return 0;
+    FullRedraw();
 }
 
 // ---- the fade slider ---------------------------------------------------------------------
@@ -94,7 +99,7 @@ void PicturePlotGraphModuleWindow::OnFadeSliderCommand() {
 void PicturePlotGraphModuleWindow::SetFadeLevel(int level, bool resize) {
     if (!application) return;
     if (application->picturePath) {
-        if (const int e = ReadPictureAtFade(level)) ErrWin(e, 0);
+        if (const int e = OpenPictureFile(level, false)) ErrWin(e, 0);
         application->fadeLevel = level;
         if (KitScreen* s = Screen()) s->Invalidate(fullRect);
         if (resize) Resize(fullRect);
@@ -115,8 +120,9 @@ void PicturePlotGraphModuleWindow::OnFadeSliderMoved(int level) {
 
 void PicturePlotGraphModuleWindow::OnFadeSliderOK() {
     if (!NeedsSheet()) {
-        SetSliderVariableForMCS(application->fadeLevel);
+        SaveStateForUndo(6);
         ActivateUndo();
+        SetSliderVariableForMCS(application->fadeLevel);
     }
     if (KitPresentationManager* pm = Presentation()) pm->MoveFocusTree(this);
     DestroySliderBar(false);
@@ -139,7 +145,7 @@ void PicturePlotGraphModuleWindow::DestroySliderBar(bool restoreStored) {
     }
     delete slider;
     if (lockedTool == 1 || lockedTool == 2) {
-        SelectModeAfterCommand();
+        SetSelectMode(true);
         SetLockedButton(0);
     }
     if (restoreStored) SetFadeLevel(GetSliderVariableFromMCS(), true);

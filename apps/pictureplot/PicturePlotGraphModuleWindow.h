@@ -305,6 +305,9 @@ public:
     void OnFadeSliderCommand();
     void OnFadeSliderMoved(int level);
     void OnFadeSliderOK();
+    // The undo of a confirmed level: "OLDS_VAR" and "SLDR_VAR" swap.
+    static int GetOldSliderVariable();
+    void UndoFadeLevel();
     void DestroySliderBar(bool restoreStored);
     // The Graph Editor (command 3015): the curves of the checked functions
     // drawn after Draw or Dynamic; the five function objects, or null.
@@ -354,5 +357,4 @@ private:
     // view's mode).
     void SelectModeAfterCommand() { SetSelectMode(true); }
     void SetFadeLevel(int level, bool resize);
-    int ReadPictureAtFade(int level);
 };

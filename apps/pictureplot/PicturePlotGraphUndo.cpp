@@ -89,6 +89,7 @@ void PicturePlotGraphModuleWindow::Undo() {
         UpdateDocumentFromWindow();
         FullRedraw();
     }
+    if (undoKind == 6) UndoFadeLevel();
     ActivateUndo();
 }
 

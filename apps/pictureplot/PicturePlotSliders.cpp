@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kAnimationPasses = 2;
 constexpr int kAnimationPeriod = 9;
-constexpr unsigned char kApplicationModule = 244;
+constexpr unsigned char kSliderSheetModule = 244;
 constexpr int kFunctionCurve = 13;
 constexpr unsigned short kKeypadCommand = 872;
 
@@ -106,6 +106,7 @@ void PicturePlotGraphModuleWindow::ModifySlider(bool step) {
     if (objects.count_live() > 0) {
         if (g) g->RemoveRegressions();
         ClearSelection();
+        SaveStateForUndo(2);
         UpdateDocumentFromWindow();
         FullRedraw();
     }
@@ -150,7 +151,7 @@ void PicturePlotGraphModuleWindow::SliderClose(bool giveFocusBack) {
     if (modifySlider && giveFocusBack) {
         if (KitPresentationManager* pm = Presentation()) {
             QDModuleWindow* active = mainFrame ? mainFrame->ActiveWindow() : nullptr;
-            if (active && active->ModuleType() == kApplicationModule) pm->MoveFocusTree(active);
+            if (active && active->ModuleType() == kSliderSheetModule) pm->MoveFocusTree(active);
             else if (geomWindow) pm->MoveFocusTree(geomWindow);
         }
         cursorState = 0;

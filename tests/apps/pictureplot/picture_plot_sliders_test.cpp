@@ -82,6 +82,15 @@ TEST_F(PicturePlotSliders, ConfirmedFadeLevelsKeepTheOneBefore) {
     EXPECT_EQ(Stored("OLDS_VAR"), 35);
     EXPECT_EQ(window->fadeLevel, 60);
 
+    // Undo swaps the two levels; undoing again redoes.
+    g->Undo();
+    EXPECT_EQ(Stored("SLDR_VAR"), 35);
+    EXPECT_EQ(Stored("OLDS_VAR"), 60);
+    EXPECT_EQ(window->fadeLevel, 35);
+    g->Undo();
+    EXPECT_EQ(Stored("SLDR_VAR"), 60);
+    EXPECT_EQ(window->fadeLevel, 60);
+
     // Moved but dismissed (as play or New dismiss it): the stored level
     // comes back.
     Send(WindowCommand(3002));
