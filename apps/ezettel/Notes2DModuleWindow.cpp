@@ -6,6 +6,7 @@
 
 #include "apps/ezettel/QDMCSReference.h"
 #include "apps/ezettel/StripArt.h"
+#include "core/QDClipboard.h"
 #include "core/storage/MCSVariables.h"
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/LinearMathObject.h"
@@ -18,6 +19,7 @@
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/ClearAll.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDMultiButtonDescription.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -339,13 +341,25 @@ unsigned short Notes2DModuleWindow::Message(const KitMessage& m) {
         return 0;
     }
     case MsgNotesPaste:
-    case MsgPasteKey:
+    case MsgPasteKey: {
+        // Several lines of math from the frame's clipboard go in whole.
+        QDClipboard* clip = mainFrame ? mainFrame->GetClipboard() : nullptr;
+        MathWindowQD* w = GetMathWindow();
+        if (clip && w && clip->FormatIsAvailable(QDClipboard::FormatMultiLineMathInput)) {
+            CLinearMathObject object;
+            clip->AsFormat(&object, QDClipboard::FormatMultiLineMathInput);
+            if (object.IsValidObject()) {
+                w->OnPaste(object);
+                return 0;
+            }
+        }
         if (!pasteGuard) {
             pasteGuard = 1;
             if (MathWindowQD* w = GetMathWindow()) w->Message(m);
             pasteGuard = 0;
         }
         return 0;
+    }
     case MsgStore:
         SaveFile();
         return 0;

@@ -15,6 +15,8 @@
 #include "apps/ezettel/Notes2DModuleWindow.h"
 #include "apps/ezettel/eZettelFactory.h"
 #include "core/PlatformHooks.h"
+#include "core/QDClipboard.h"
+#include "mathedit/StringMathObject.h"
 #include "core/storage/ClibVariables.h"
 #include "apps/ezettel/QDMCSReference.h"
 #include "apps/main/EZettelMathWindowQD.h"
@@ -641,6 +643,28 @@ TEST_F(Strips, ConvertingAnOlderWorksheetOpensAndClosesEveryStripOnce) {
     ASSERT_NE(data, nullptr);
     EXPECT_NE(Item("@REV2", data->Reference()->ItemName().Text()), "<missing>");
     EXPECT_FALSE(notes->IsSelected());
+}
+
+} // namespace ezettel_strips_tests
+
+namespace ezettel_strips_tests {
+
+// A clipboard item of several lines of math, as the worksheet offers.
+struct LinesOfMath : QDClipboard {
+    bool FormatIsAvailable(int format) override { return format == FormatMultiLineMathInput; }
+    void AsFormat(void* target, int format) override {
+        if (format == FormatMultiLineMathInput)
+            *static_cast<CLinearMathObject*>(target) = CLinearMathObject(new StringMathObject("x+1"));
+    }
+};
+
+TEST_F(Strips, NotesPasteLinesOfMathFromTheFramesClipboard) {
+    Insert(237);
+    auto* notes = dynamic_cast<Notes2DModuleWindow*>(Beside());
+    ASSERT_NE(notes, nullptr);
+    frame->SetClipboard(new LinesOfMath);
+    Post(KitMessage(16584, notes, frame));
+    EXPECT_EQ(std::string(notes->GetMathWindow()->GetRawText(false).Text()), "x+1");
 }
 
 } // namespace ezettel_strips_tests
