@@ -56,8 +56,9 @@ unsigned short EZettelApp::Message(const KitMessage& m) {
     }
     case MsgUndo:
     case MsgUndoKey:
-        // An open picture-plot strip keeps its own undo.
-        if (QDModuleWindow* plot = GetModuleOfType(kPicturePlotModule)) {
+        // An open picture-plot strip keeps its own undo. A copy it passes
+        // back up (it has no undo step to take) is the frame's own.
+        if (QDModuleWindow* plot = m.source != this ? GetModuleOfType(kPicturePlotModule) : nullptr) {
             KitMessage copy = m;
             copy.target = plot;
             copy.source = this;

@@ -668,3 +668,19 @@ TEST_F(Strips, NotesPasteLinesOfMathFromTheFramesClipboard) {
 }
 
 } // namespace ezettel_strips_tests
+
+namespace ezettel_strips_tests {
+
+TEST_F(Strips, TheInsertMenusPicturePlotStripOpensAtOnceAndUndoGoesToTheSheet) {
+    Command(31432);
+    ASSERT_NE(Beside(), nullptr);
+    EXPECT_EQ(Beside()->ModuleType(), 244);
+    ASSERT_NE(window->OpenStrip(), nullptr);
+    EXPECT_EQ(window->OpenStrip()->ModuleType(), 244);
+    // Undo is offered to the open sheet first; what it passes back is the
+    // frame's (it used to be offered to the sheet again, endlessly).
+    Post(KitMessage(3846, frame, nullptr));
+    EXPECT_NE(Beside(), nullptr);
+}
+
+} // namespace ezettel_strips_tests
