@@ -671,16 +671,19 @@ TEST_F(Strips, NotesPasteLinesOfMathFromTheFramesClipboard) {
 
 namespace ezettel_strips_tests {
 
-TEST_F(Strips, TheInsertMenusPicturePlotStripOpensAtOnceAndUndoGoesToTheSheet) {
+TEST_F(Strips, TheInsertMenusPicturePlotStripOpensAtOnceAndUndoGoesToTheSheetFirst) {
     Command(31432);
     ASSERT_NE(Beside(), nullptr);
     EXPECT_EQ(Beside()->ModuleType(), 244);
     ASSERT_NE(window->OpenStrip(), nullptr);
     EXPECT_EQ(window->OpenStrip()->ModuleType(), 244);
-    // Undo is offered to the open sheet first; what it passes back is the
-    // frame's (it used to be offered to the sheet again, endlessly).
+    // Undo is offered to the open sheet first; what it passes back (it has
+    // nothing to undo) is the frame's, which takes the insertion back and
+    // closes the strip. It used to be offered to the sheet again, endlessly.
     Post(KitMessage(3846, frame, nullptr));
-    EXPECT_NE(Beside(), nullptr);
+    EXPECT_EQ(window->OpenStrip(), nullptr);
+    EXPECT_EQ(Beside(), nullptr);
+    EXPECT_EQ(Kinds().find('\\'), std::string::npos);
 }
 
 } // namespace ezettel_strips_tests
