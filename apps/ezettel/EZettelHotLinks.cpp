@@ -120,6 +120,8 @@ int EZettelModuleWindow::OutputToRTF(RTFHandler& handler) {
                 // A fresh strip of the same type with the title alone.
                 if (EZettelContainer* copy = EZettelContainer::Factory(strip->StoredModuleType())) {
                     copy->SetMathObject(strip->MathObject());
+                    // An open strip's pressed module button is no part of the page.
+                    copy->SetSelected(false);
                     copy->Resize(strip->fullRect);
                     handler.ResizeToPrintableWidth(copy);
                     handler.AddKitThing(copy);

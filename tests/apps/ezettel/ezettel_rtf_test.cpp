@@ -25,6 +25,7 @@ public:
         MathWindowQD* w = EZettelModuleWindow::GetMathWindow(thing);
         blocks.push_back(alignment + "picture " + (w ? w->GetRawText(false).Text() : "?"));
         pictureKinds.push_back(static_cast<char>(thing->type));
+        if (auto* strip = dynamic_cast<EZettelContainer*>(thing)) stripShownSelected = strip->IsSelected();
         delete thing;
     }
     void ResizeToPrintableWidth(KitThing*) override {}
@@ -37,6 +38,7 @@ public:
     std::string alignment = "?:";
     std::vector<std::string> blocks;
     std::string pictureKinds;
+    bool stripShownSelected = false;
 };
 
 class OutputTest : public Output {
@@ -75,12 +77,16 @@ TEST_F(OutputTest, ClipboardCopyWritesLinesPicturesAndTheStripsTitle) {
 
 TEST_F(OutputTest, PrintoutDrawsTextLinesAndStripsAsPictures) {
     MakeWorksheet();
+    auto* strip = static_cast<EZettelContainer*>(Rows()[3]);
+    strip->SetSelected(true);
     RecordingHandler handler(true);
     EXPECT_EQ(window->OutputToRTF(handler), 1);
     EXPECT_EQ(handler.blocks, std::vector<std::string>({"L:picture one", "L:picture two", "L:picture three",
                                                         "L:picture 1+1", "R:picture 2", "L:picture Graph 1",
                                                         "L:picture "}));
     EXPECT_EQ(handler.pictureKinds, "[[[RR\\[") << "the strip is drawn as a strip";
+    EXPECT_FALSE(handler.stripShownSelected) << "an open strip prints without its pressed button";
+    EXPECT_TRUE(strip->IsSelected());
 }
 
 TEST_F(OutputTest, EmptyWorksheetWritesNothing) {
