@@ -19,6 +19,7 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "support/BcdText.h"
 #include "toolkit/kit/KitPrompt.h"
 
