@@ -1,7 +1,7 @@
 // The module windows that Graph&Table's window switch (ReplaceModuleWindow)
 // and Main's module launcher open beside the active one. Most of their classes live in the
 // applications above Graph&Table (Main, the tables, conics and 3D, the
-// add-ins, the launcher's stand-in), so the launcher fills this table when
+// add-ins, the launcher's plain window), so the launcher fills this table when
 // the program loads; an empty entry builds nothing.
 #pragma once
 
@@ -11,18 +11,19 @@ class QDModuleWindow;
 
 struct ModuleWindowHooks {
     // A new window of the module type and kind a code wants, over r; a
-    // stand-in carrying the type (and the kind as its code) for a kind no
-    // application builds yet.
+    // plain window carrying the type (and the kind as its code) for a kind
+    // no window class answers.
     QDModuleWindow* (*Build)(short code, int type, int kind, const KitRect& r, QDMainFrame* frame,
                              bool graphFlag) = nullptr;
-    // The stand-in for a module window of an application that opens its
-    // own (codes 1-255), carrying the code, over r.
+    // The plain window for a code 1-255 that no module type answers,
+    // carrying the code, over r.
     QDModuleWindow* (*StandIn)(const KitRect& r, QDMainFrame* frame, unsigned short code) = nullptr;
     // The kind of a window other than a graph window: a table's kind, a
-    // stand-in's code above 255, else its module type.
+    // plain window's code above 255, else its module type.
     int (*KindOf)(const QDModuleWindow* window) = nullptr;
     // The window of a module type that Main's module launcher opens beside
-    // Main; a stand-in of Main's application for a type not built yet.
+    // Main; a plain window of Main's application for a type no window
+    // class answers.
     QDModuleWindow* (*Launch)(unsigned short type, const KitRect& r, QDMainFrame* frame) = nullptr;
 };
 

@@ -159,9 +159,8 @@ KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFl
     int type = 0, kind = 0;
     ReplaceModuleWindowWants(code, &type, &kind);
     if (!type && code > 0 && code <= 255) {
-        // Module windows of the applications that open their own (the
-        // program editor and output, ...) take the active window's place
-        // as their stand-in until they exist.
+        // A code that no module type answers gets a plain window in the
+        // active window's place, so that the request visibly arrives.
         const KitRect area = active ? active->fullRect : QDMainFrame::FullAppRectangle();
         QDModuleWindow* standIn = moduleWindowHooks().StandIn
                                       ? moduleWindowHooks().StandIn(area, frame, static_cast<unsigned short>(code))

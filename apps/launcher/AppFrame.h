@@ -1,8 +1,8 @@
 // The frames of the built-in applications: one frame class per application
 // kind, described by a table (its application menu and the menu commands it
-// handles itself), over the whole virtual screen. Until the applications'
-// own module windows exist, each frame shows stand-in windows in the halves
-// or the whole of its application area.
+// handles itself), over the whole virtual screen. Each frame shows its
+// application's module windows in the halves or the whole of its
+// application area.
 #pragma once
 
 #include "toolkit/widgets/KitMenuDescription.h"

@@ -99,8 +99,8 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
     if (type == VFieldModuleWindow::kModuleType)
         return new VFieldModuleWindow(r, frame, static_cast<VFieldDocument*>(nullptr), true);
     const int app = AppOf(frame);
-    // Stand-in until that window exists: it carries the wanted type, and the
-    // kind as its code when the kind is not the type itself.
+    // No window class answers: a plain window carries the wanted type, and
+    // the kind as its code when the kind is not the type itself.
     const unsigned short standIn = static_cast<unsigned short>(kind && kind != type ? kind : type);
     auto* w = new PlainModuleWindow(r, frame, app, standIn);
     w->type = static_cast<unsigned char>(type);
@@ -119,8 +119,8 @@ int ModuleWindowKind(const QDModuleWindow* w) {
     return w->ModuleType();
 }
 
-// The window of a type that the module launcher opens beside Main; a
-// stand-in of the type for the applications whose windows are not built.
+// The window of a type that the module launcher opens beside Main; a plain
+// window of the type for a type no window class answers.
 QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainFrame* frame) {
     switch (type) {
     case 204: return new GraphWindow(r, frame, false);

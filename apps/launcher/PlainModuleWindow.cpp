@@ -31,7 +31,7 @@ unsigned short PlainModuleWindow::Message(const KitMessage& m) {
         lastKey = m.data;
         Refresh(KeyBoxRect());
         return 0;
-    case 72:     // remove the slider: a stand-in has none
+    case 72:     // remove the slider: a plain window has none
     case 16632:  // the geometry command forwarded by its frame
     case 48152:  // the loader's "open the editor"
     case 3846:

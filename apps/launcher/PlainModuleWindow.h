@@ -1,5 +1,6 @@
-// The stand-in for an application's module window until that application's
-// own windows are built: its application's name and window code on the
+// The plain window for a module type or code that no window class answers
+// (every application's own windows are built): its application's name and
+// window code on the
 // application's colour, a mark where the pen last touched and a box in the
 // colour of the last key code, so that input visibly arrives.
 #pragma once
@@ -35,5 +36,5 @@ private:
     bool hasPenMark = false;
 };
 
-// The background colour of application n's stand-in window.
+// The background colour of application n's plain window.
 uint16_t PlainApplicationColour(int n);
