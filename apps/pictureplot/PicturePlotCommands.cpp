@@ -62,7 +62,7 @@ constexpr unsigned short kShResumeEdit = ShCommand(2634);
 constexpr unsigned short kShEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
 constexpr unsigned short kShDispStatId = 1300;
 constexpr int kShSettingsReEvaluate = 1911, kShSettingsDefault = 1907;
-constexpr int kShMsgSearchNotFound = 1606, kShMsgNoDataToExport = 1629, kShMsgNotAllExported = 1627;
+constexpr int kShMsgSearchNotFound = 1606;
 constexpr int kShNoResults = 33, kShInvalidDataType = 32;
 constexpr unsigned kShViewerMemory = 20480;
 constexpr unsigned char kShPartnerModule = 243, kShCellViewerModule = 229;
@@ -324,31 +324,7 @@ void PicturePlotModuleWindow::MCSVarExport() {
     QDString folder, name;
     int type = 0;
     if (!ExportDialog(range, folder, name, type)) return;
-    CalcBusyDispON();
-    grid->EvaluateSheet();
-    ActiveSheetScope active(d);
-    QDCellRange content = range;
-    if (d->CompactRange(content)) {
-        d->warning = kShMsgNoDataToExport;
-        d->SendChangedData();
-        return;
-    }
-    MCSExport exporting(range, name, folder, type);
-    switch (exporting.ExportToMCS()) {
-    case MCSExport::Failed: ErrorWindow(GetLangText(340), GetLangText(1624), true); break;
-    case MCSExport::Partly:
-        d->warning = kShMsgNotAllExported;
-        grid->DoSelect(range);
-        d->SendChangedData();
-        break;
-    case MCSExport::Exported:
-        grid->DoSelect(range);
-        d->SendChangedData();
-        break;
-    case MCSExport::TooLarge: ErrorWindow(GetLangText(340), GetLangText(1630), true); break;
-    case MCSExport::MatrixOfStrings: ErrorWindow(GetLangText(340), GetLangText(2114), true); break;
-    default: QDWindow::DisplayMemoryError(true); break;
-    }
+    ExportRangeToMCS(d, grid, range, folder, name, type);
 }
 
 // ---- New, Clear All and the question before data go --------------------------------------

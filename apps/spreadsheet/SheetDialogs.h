@@ -16,6 +16,7 @@ class KitComboBox;
 class KitRadioButton;
 class KitVertList;
 class SpreadSheetWindow;
+class QDSpreadSheetDocument;
 struct ColorType;
 struct StyleSetting;
 class QDAbsRangeEdit;
@@ -189,5 +190,10 @@ bool FindCellDialog(QDCellRange& range, QDString& text, bool& matchCase, bool& m
 bool SortColDialog(QDCellRange& range, bool& ascending, int& keyColumn);
 bool ImportDialog(QDCellReference& cell, QDString& path);
 bool ExportDialog(QDCellRange& range, QDString& folder, QDString& name, int& type);
+// Exports the range chosen in ExportDialog into main memory, the values as
+// the grid shows them: a warning when the range holds nothing or only part
+// of it went, an error window when it failed; what went is selected.
+void ExportRangeToMCS(QDSpreadSheetDocument* d, SpreadSheetWindow* grid, const QDCellRange& range,
+                      const QDString& folder, const QDString& name, int type);
 // The closing button's id (1002 for OK).
 unsigned short SheetOptionsDialog(bool& scrollBars, int& cursorMove);

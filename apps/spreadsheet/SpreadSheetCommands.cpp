@@ -204,6 +204,11 @@ void SpreadSheetModuleWindow::MCSVarExport() {
     QDString folder, name;
     int type = 0;
     if (!ExportDialog(range, folder, name, type)) return;
+    ExportRangeToMCS(d, grid, range, folder, name, type);
+}
+
+void ExportRangeToMCS(QDSpreadSheetDocument* d, SpreadSheetWindow* grid, const QDCellRange& range,
+                      const QDString& folder, const QDString& name, int type) {
     CalcBusyDispON();
     // The values exported are the ones shown.
     grid->EvaluateSheet();
