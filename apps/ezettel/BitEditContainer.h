@@ -1,9 +1,9 @@
 // The interactive-document strip of the bitmap editor (module type 232): its
-// picture lives in the strip's main-memory variable, which the container
-// creates blank when it is missing before it opens the editor on it.
+// picture lives in the strip's own main-memory variable of "@REV2", on which
+// the editor opens embedded beside the worksheet.
 #pragma once
 
-#include "apps/ezettel/EZettelContainer.h"
+#include "apps/ezettel/EZettelStrips.h"
 
 // The bitmap editor is an add-in beside this application, so the launcher,
 // which sees both, fills this when the program loads; left empty, the strip
@@ -15,11 +15,13 @@ struct BitEditHooks {
 };
 BitEditHooks& bitEditHooks();
 
-class BitEditContainer : public EZettelContainer {
+class BitEditContainer : public EZettelReferenceContainer {
 public:
-    using EZettelContainer::EZettelContainer;
+    static constexpr unsigned char kModuleType = 232;
 
-    unsigned char ModuleType() const override { return 232; }
-    bool IsMCSDoc() const override { return true; }
-    QDModuleWindow* CreateModuleWindow(const KitRect& rect) override;
+    BitEditContainer();
+    unsigned char ModuleType() const override { return kModuleType; }
+
+protected:
+    QDModuleWindow* BuildOn(const KitRect& rect, const char* folder, const char* item) override;
 };

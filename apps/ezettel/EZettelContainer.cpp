@@ -1,5 +1,6 @@
 #include "apps/ezettel/EZettelContainer.h"
 
+#include "apps/ezettel/BitEditContainer.h"
 #include "apps/ezettel/EZettelStrips.h"
 #include "apps/ezettel/EZettelStripHooks.h"
 #include "apps/ezettel/MCSDataDocument.h"
@@ -70,13 +71,6 @@ EZettelContainer::EZettelContainer(KitBitmap* icon, QDString* text)
     PositionChildren();
 }
 
-EZettelContainer::EZettelContainer(QDMainFrame* f, const char* folderName, const char* variableName)
-    : EZettelContainer() {
-    frame = f;
-    folder = QDString(folderName ? folderName : "");
-    name = QDString(variableName ? variableName : "");
-}
-
 EZettelContainer::~EZettelContainer() { ClearHelpDocument(); }
 
 QDMainFrame* EZettelContainer::Frame() const { return frame ? frame : QDWindow::GetMainFrame(); }
@@ -102,6 +96,7 @@ EZettelContainer* EZettelContainer::Factory(unsigned short moduleType) {
     case 229: return new SpreadSheetContainer;
     case 230: return new VerifyContainer;
     case 231: return new ProbabilityContainer;
+    case 232: return new BitEditContainer;
     case 235: return new VFieldEditorContainer;
     case 236: return new FinancialContainer;
     case 239: return new VFieldContainer;

@@ -38,8 +38,6 @@ public:
 
     // A strip with an empty caption and no document, showing the icon.
     explicit EZettelContainer(KitBitmap* icon = nullptr, QDString* caption = nullptr);
-    // The same for a strip whose data lives in a main-memory variable.
-    EZettelContainer(QDMainFrame* frame, const char* folder, const char* name);
     ~EZettelContainer() override;
 
     unsigned short Message(const KitMessage& m) override;
@@ -100,10 +98,9 @@ public:
     KitBitmapButton* HelpButton() const { return helpButton; }
     EZettelTextWindowQD* Caption() const { return caption; }
 
-    // The bitmap editor's strip names its own variable.
+    // The frame the strip opens its application in; null for the window
+    // layer's.
     QDMainFrame* frame = nullptr;
-    QDString folder;
-    QDString name;
     PQDDocument document;
     EZettelTextWindowQD* caption = nullptr;
 

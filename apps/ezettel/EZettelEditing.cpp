@@ -2,6 +2,7 @@
 // rows, turning text into math and back, deleting a line of a text row,
 // moving the cursor from row to row and by pages, bold text, and cut, copy
 // and paste of rows. Inside a row its math window edits by itself.
+#include "apps/ezettel/BitEditContainer.h"
 #include "apps/ezettel/EZettelClipboard.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/EZettelUndo.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr size_t kErrorText = 30720;
 // What a paste may bring the rows' total height to.
 constexpr int kMaxRowsHeight = 32267;
+// The strip menu's signal of the bitmap editor's strip (it has no item).
+constexpr unsigned short kPictureStripSignal = 31288;
 
 class DrawBracket {
 public:
@@ -492,6 +495,17 @@ unsigned short EZettelModuleWindow::PasteMessage(const KitMessage& m) {
         BeginUndo();
         pasted = doc->Paste(text, this, PrepareForPaste());
         EndUndo();
+    } else if (m.source != this && clip->FormatIsAvailable(QDClipboard::FormatBitmap) &&
+               !clip->FormatIsAvailable(QDClipboard::FormatText) &&
+               !clip->FormatIsAvailable(QDClipboard::FormatMathInput)) {
+        // A picture alone becomes a bitmap strip, which opens at once and
+        // takes the picture.
+        if (InsertMenuClick(kPictureStripSignal)) {
+            if (KitMessageQueue* q = MessageQueue()) q->Flush();
+            QDModuleWindow* editor = mainFrame ? mainFrame->GetModuleOfType(BitEditContainer::kModuleType) : nullptr;
+            if (editor && OpenStrip()) editor->Message(KitMessage(MsgPaste, editor, this));
+        }
+        return 0;
     } else {
         return EditMessage(m);
     }

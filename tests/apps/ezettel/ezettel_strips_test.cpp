@@ -68,7 +68,7 @@ TEST_F(Strips, TheFactoryMapsCodesToStripsAndKeepsUnknownCodes) {
     const Case cases[] = {
         {203, 203, 203, true}, {204, 204, 204, true}, {214, 237, 237, true}, {225, 237, 237, true},
         {237, 237, 237, true}, {228, 229, 229, true}, {230, 230, 230, true}, {244, 244, 244, true},
-        {206, 206, 206, false}, {232, 233, 232, false}, {0, 233, 0, false}, {500, 233, 500, false},
+        {206, 206, 206, false}, {232, 232, 232, true}, {0, 233, 0, false}, {500, 233, 500, false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<EZettelContainer> strip(EZettelContainer::Factory(c.code));
