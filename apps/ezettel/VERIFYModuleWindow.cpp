@@ -57,6 +57,8 @@ constexpr unsigned char kVwEndByte = 0;
 constexpr short kVwEqualsWidth = 15;
 constexpr short kVwStatusMargin = 54;
 constexpr int kVwPopupMs = 500;
+// "Verify": the storage dialog says whose records it lists.
+constexpr int kVwTitleMessage = 1409;
 
 VerifyTickSource vw_g_ticks = nullptr;
 
@@ -828,7 +830,7 @@ void VERIFYModuleWindow::SetDomain(int d) {
 
 void VERIFYModuleWindow::ExecuteFileDialog(int action) {
     QDString name, folder;
-    auto* dialog = new StorageManager(&name, &folder, action, kRecordType);
+    auto* dialog = new StorageManager(&name, &folder, action, kRecordType, GetLangText(kVwTitleMessage));
     dialog->SetFileValidator(new MemTypeValidator("Verify", "Verify"));
     const unsigned short answer = dialog->Execute();
     if (answer == StorageManager::IdSave) {

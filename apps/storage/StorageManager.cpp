@@ -124,6 +124,11 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
     Start();
 }
 
+StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, const char* title)
+    : StorageManager(name, path, a, type, nullptr, false, title, Deferred{}) {
+    Start();
+}
+
 StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, KitThing* owner)
     : StorageManager(name, path, a, type, owner, true, GetLangText(884), Deferred{}, true) {
     Start();

@@ -55,8 +55,11 @@ public:
     // the default button does.
     enum : unsigned short { MsgSelectLast = 171, MsgActivateSelection = 173 };
 
-    // The main-memory form.
+    // The main-memory form, titled "Files".
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType);
+    // The main-memory form under an application's own title.
+    StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType,
+                   const char* title);
     // The storage form without its sideways layout and "View" button.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType, KitThing* owner);
     // The storage form.

@@ -38,6 +38,8 @@ constexpr int kPwWrongType = 43, kPwNotFound = 370, kPwInvalidType = 366;
 constexpr unsigned char kPwStartByte = 3, kPwEndByte = 0;
 constexpr unsigned char kPwContainerMode = 3;
 constexpr unsigned short kPwMenuStyle = 0x8000;
+// "Probability": the storage dialog says whose histories it lists.
+constexpr int kPwTitleMessage = 1547;
 constexpr unsigned short kPwKeyUp = 606, kPwKeyDown = 607;
 constexpr unsigned short kPwQuit = 44, kPwReload = 45, kPwLayout = 23, kPwSystemRedraw = 3848;
 const int kPwKindMessages[5] = {1550, 1551, 1552, 2770, 2771};
@@ -542,7 +544,7 @@ int ProbabilityWindow::RecallHistory(const QDString& folder, const QDString& nam
 
 void ProbabilityWindow::ExecuteFileDialog(int action) {
     QDString name, folder;
-    auto* dialog = new StorageManager(&name, &folder, action, kHistoryType);
+    auto* dialog = new StorageManager(&name, &folder, action, kHistoryType, GetLangText(kPwTitleMessage));
     dialog->SetFileValidator(new MemTypeValidator("Probability", "Prob"));
     const unsigned short answer = dialog->Execute();
     if (answer == StorageManager::IdSave) {

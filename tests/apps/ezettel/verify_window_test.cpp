@@ -29,7 +29,9 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "tests/support/ScreenText.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTitle.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 
@@ -122,6 +124,26 @@ protected:
     void Focus(size_t row) {
         verify->MoveFocusTree(Math(row));
         Deliver();
+    }
+    // Main, and the verify window its module launcher opens beside it.
+    VERIFYModuleWindow* OpenFromMain() {
+        KitAppInitialize_RUNCAS(toolkit->pm);
+        toolkit->queue->Flush();
+        QDMainFrame* frame = nullptr;
+        for (KitThing* t = toolkit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        if (!frame) return nullptr;
+        QDModuleWindow* main = frame->BaseWindow();
+        main->Message(KitMessage(MsgRunCasModule, main, nullptr, 230));
+        toolkit->queue->Flush();
+        return dynamic_cast<VERIFYModuleWindow*>(frame->ActiveWindow());
+    }
+    // Whether the dialog's title bar shows text on the LCD.
+    static bool TitleShows(KitThing* dialog, const char* text) {
+        for (KitThing* t = dialog ? dialog->first : nullptr; t; t = t->next)
+            if (auto* title = dynamic_cast<KitTitle*>(t))
+                return screentext::Shows(*gKit->screen, title->fullRect, text, title->GetFont(), true);
+        return false;
     }
     // EXE in the row, as its math window reports it; message windows are
     // answered and noted.
@@ -552,16 +574,7 @@ TEST_F(VerifyTest, OpenThroughTheFileDialogAndNew) {
     ASSERT_TRUE(verify->StoreHistory(QDString("main"), QDString("Pos")));
     CloseVerify();
 
-    KitAppInitialize_RUNCAS(toolkit->pm);
-    toolkit->queue->Flush();
-    QDMainFrame* frame = nullptr;
-    for (KitThing* t = toolkit->pm->first; t; t = t->next)
-        if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
-    ASSERT_NE(frame, nullptr);
-    QDModuleWindow* main = frame->BaseWindow();
-    main->Message(KitMessage(MsgRunCasModule, main, nullptr, 230));
-    toolkit->queue->Flush();
-    auto* w = dynamic_cast<VERIFYModuleWindow*>(frame->ActiveWindow());
+    VERIFYModuleWindow* w = OpenFromMain();
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->DomainButton(), nullptr);
     EXPECT_EQ(w->DomainButton()->currentIndex, 1);
@@ -575,7 +588,10 @@ TEST_F(VerifyTest, OpenThroughTheFileDialogAndNew) {
         if (!found) kittest::failOnIdle();
         return found;
     };
+    static bool titled;
+    titled = false;
     modalsteps::gSteps = {[] {
+                              titled = TitleShows(dialog(), "Verify");
                               // The folder opened, the record chosen in it.
                               auto* tree = static_cast<QDFileList*>(dialog()->Find(StorageManager::IdTree, 1));
                               if (!tree) kittest::failOnIdle();
@@ -593,6 +609,7 @@ TEST_F(VerifyTest, OpenThroughTheFileDialogAndNew) {
     toolkit->queue->Flush();
     SetKitIdleHandler(nullptr);
     EXPECT_EQ(modalsteps::gNext, 3u);
+    EXPECT_TRUE(titled) << "the dialog names the application whose records it lists";
     std::vector<std::string> texts;
     for (KitThing* row : w->Rows()) texts.push_back(VERIFYModuleWindow::MathOf(row)->GetRawText(false).Text());
     EXPECT_EQ(texts, Strs({"x", "y", "z"}));
@@ -618,6 +635,39 @@ TEST_F(VerifyTest, OpenThroughTheFileDialogAndNew) {
     EXPECT_EQ(QDKeyboardInstance::Keypad()->currentPage, 0);
     EXPECT_EQ(toolkit->pm->inputThing, VERIFYModuleWindow::MathOf(w->Rows()[0]));
     QDKeyboardInstance::HideKeypad();
+    ChooseApplication(0);
+}
+
+// The toolbar's save button opens the storage dialog under the
+// application's name, not the dialog's own "Files".
+TEST_F(VerifyTest, TheToolbarsSaveOpensTheStorageDialogTitledVerify) {
+    VERIFYModuleWindow* w = OpenFromMain();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->mainFrame, nullptr);
+    KitThing* save = w->mainFrame->Find(VERIFYModuleWindow::kToolbarSaveId, 1);
+    ASSERT_NE(save, nullptr);
+    static std::string shownTitle;
+    static bool verifyShown, filesShown;
+    shownTitle.clear();
+    verifyShown = filesShown = true;
+    modalsteps::Reset();
+    modalsteps::gSteps = {[] {
+        KitThing* d = modalsteps::TopDialog();
+        if (!dynamic_cast<StorageManager*>(d)) kittest::failOnIdle();
+        for (KitThing* t = d->first; t; t = t->next)
+            if (auto* title = dynamic_cast<KitTitle*>(t)) shownTitle = title->GetText() ? title->GetText() : "";
+        verifyShown = TitleShows(d, "Verify");
+        filesShown = TitleShows(d, "Files");
+        modalsteps::PressFront(StorageManager::IdCancel);
+    }};
+    SetKitIdleHandler(&modalsteps::Idle);
+    kittest::QueueTap(save);
+    toolkit->queue->Flush();
+    SetKitIdleHandler(nullptr);
+    EXPECT_EQ(modalsteps::gNext, 1u) << "the tap opened the dialog";
+    EXPECT_EQ(shownTitle, "Verify");
+    EXPECT_TRUE(verifyShown);
+    EXPECT_FALSE(filesShown);
     ChooseApplication(0);
 }
 

@@ -13,6 +13,7 @@
 #include "apps/statwizard/probability/ProbabilityEngine.h"
 #include "apps/statwizard/probability/ProbabilityInputPopup.h"
 #include "apps/statwizard/probability/ProbabilityWindow.h"
+#include "apps/storage/StorageManager.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "core/storage/MCSStore.h"
@@ -21,8 +22,11 @@
 #include "kernel/random/Random.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "tests/apps/statistics/ListEditorFixture.h"
+#include "tests/apps/storage/ModalSteps.h"
+#include "tests/support/ScreenText.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/QDKitString.h"
 
 namespace {
@@ -449,6 +453,40 @@ TEST_F(ProbabilityTest, AWindowOpenedWithoutAVariableKeepsItsHistoryWhereOpenFin
                                         QDString(ProbabilityWindow::kDefaultName));
     EXPECT_EQ(again->Runs(), 1);
     delete again;
+}
+
+// The toolbar's save button opens the storage dialog under the
+// application's name, not the dialog's own "Files".
+TEST_F(ProbabilityTest, TheToolbarsSaveOpensTheStorageDialogTitledProbability) {
+    ProbabilityWindow* w = Open({Run(0, "5", "6")});
+    ASSERT_NE(w, nullptr);
+    KitThing* save = frame->Find(ProbabilityWindow::kToolbarSaveId, 1);
+    ASSERT_NE(save, nullptr);
+    static std::string title;
+    static bool shown;
+    static L16Screen* screen;
+    title.clear();
+    shown = false;
+    screen = kit->screen.get();
+    modalsteps::Reset();
+    modalsteps::gSteps = {[] {
+        KitThing* d = modalsteps::TopDialog();
+        if (!dynamic_cast<StorageManager*>(d)) kittest::failOnIdle();
+        for (KitThing* t = d->first; t; t = t->next)
+            if (auto* bar = dynamic_cast<KitTitle*>(t)) {
+                title = bar->GetText() ? bar->GetText() : "";
+                shown = screentext::Shows(*screen, bar->fullRect, "Probability", bar->GetFont(), true);
+            }
+        modalsteps::PressFront(StorageManager::IdCancel);
+    }};
+    SetKitIdleHandler(&modalsteps::Idle);
+    kittest::QueueTap(save);
+    Deliver();
+    SetKitIdleHandler(nullptr);
+    EXPECT_EQ(modalsteps::gNext, 1u) << "the tap opened the dialog";
+    EXPECT_EQ(title, "Probability");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w->Runs(), 1) << "a cancelled save changes nothing";
 }
 
 } // namespace
