@@ -64,16 +64,9 @@ KitThing* EZettelDocument::CloneDocumentObject(KitThing* row, bool unselect, int
     case KindText:
         copy = static_cast<EZettelTextWindowQD*>(row)->Clone();
         break;
-    case KindStrip: {
-        // A strip copies as a text row holding its caption.
-        auto* strip = static_cast<EZettelContainer*>(row);
-        if (strip->caption) {
-            EZettelTextWindowQD* text = strip->caption->Clone();
-            if (text) text->Resize(row->fullRect);
-            copy = text;
-        }
+    case KindStrip:
+        copy = static_cast<EZettelContainer*>(row)->Clone();
         break;
-    }
     case KindHotLink:
         copy = static_cast<EZettelHotlinkWindowQD*>(row)->Clone();
         break;
@@ -135,6 +128,17 @@ bool EZettelDocument::Paste(EZettelDocument* source, EZettelModuleWindow* window
         if (!copy) {
             all = false;
             break;
+        }
+        if (!EZettelModuleWindow::IsContainerWindow(copy)) {
+            // A strip's caption copied as a text row stands where the
+            // worksheet's rows stand, not where the caption stood.
+            const KitRect box = window->DefaultObjectBox();
+            KitRect r = copy->fullRect;
+            if (r.left != box.left) {
+                r.right = static_cast<short>(r.right + box.left - r.left);
+                r.left = box.left;
+                copy->Resize(r);
+            }
         }
         window->InsertAfter(after, copy, false, true);
         after = last = copy;

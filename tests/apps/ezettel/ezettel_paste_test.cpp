@@ -200,6 +200,42 @@ TEST_F(Paste, PastedRowsGoWhereTheCursorIs) {
     }
 }
 
+// Guards copying a strip with other rows: Select All, Copy and Paste bring
+// the strip back as a text row holding its caption, as wide as the rows
+// beside it. The copy shares nothing with the strip: editing either leaves
+// the other, and the strip keeps its own data.
+TEST_F(Paste, ACopiedStripComesBackAsItsCaptionSharingNothing) {
+    TextSheet({"a"});
+    auto* strip = static_cast<EZettelContainer*>(window->InsertNewObject(237, false, window->GetFirst()));
+    ASSERT_NE(strip, nullptr);
+    QDString caption("Notes A");
+    ASSERT_TRUE(strip->SetDescription(caption));
+    QDDocument* data = strip->GetDocument();
+    ASSERT_NE(data, nullptr);
+    Flush();
+
+    Command(EZettelModuleWindow::MsgSelectAll);
+    Command(EZettelModuleWindow::MsgCopyCommand);
+    MathWindowQD* first = EZettelModuleWindow::GetMathWindow(window->GetFirst());
+    window->MoveFocusTree(first);
+    Flush();
+    first->SetCursorLocationToTextIndex(1, true);
+    Command(EZettelModuleWindow::MsgPasteCommand);
+    ASSERT_EQ(Texts(), std::vector<std::string>({"a", "a", "Notes A", "Notes A", ""}));
+    std::vector<KitThing*> rows = Rows();
+    KitThing* copy = rows[2];
+    EXPECT_EQ(copy->type, EZettelDocument::KindText);
+    EXPECT_EQ(rows[3], strip);
+    EXPECT_EQ(copy->fullRect.left, rows[1]->fullRect.left);
+    EXPECT_EQ(copy->fullRect.right, rows[1]->fullRect.right);
+
+    Type(copy, "copy edited");
+    EXPECT_EQ(Text(strip), "Notes A");
+    Type(strip, "strip edited");
+    EXPECT_EQ(Text(copy), "copy edited");
+    EXPECT_EQ(strip->Document(), data);
+}
+
 // Guards the row limit: into a full worksheet rows and text add nothing and
 // answer false; a math object adds nothing and answers true.
 TEST_F(Paste, AFullWorksheetTakesNoPastedRow) {
