@@ -2,18 +2,11 @@
 // packed to one bit a pixel.
 #include "apps/ezettel/EZettelToolbarArt.h"
 
-#include "toolkit/kit/KitArtCanvas.h"
+#include "apps/shared/LetterToolbarPicture.h"
 
 namespace ezettel_toolbar_art {
 
-constexpr int W = 24, H = 18;
-constexpr unsigned short kInk = 0x0000;
-
-struct Glyph {
-    char c;
-    const char* rows[7];
-};
-constexpr Glyph kFont[] = {
+constexpr letter_art::Glyph kFont[] = {
     {'A', {" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
     {'B', {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "}},
     {'C', {" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "}},
@@ -28,39 +21,7 @@ constexpr Glyph kFont[] = {
     {'+', {"     ", "  #  ", "  #  ", "#####", "  #  ", "  #  ", "     "}},
 };
 
-struct Pic {
-    kit_art::Canvas<W, H> c;
-
-    constexpr Pic& Line(double x1, double y1, double x2, double y2) {
-        c.Stroke(x1, y1, x2, y2, 0.55, kInk);
-        return *this;
-    }
-    constexpr Pic& Frame(int l, int t, int r, int b) {
-        c.Frame(l, t, r, b, kInk);
-        return *this;
-    }
-    constexpr Pic& Dot(int x, int y) {
-        c.Set(x, y, kInk);
-        return *this;
-    }
-    constexpr Pic& Text(int x, int y, const char* s) {
-        for (; *s; ++s, x += 6)
-            for (const Glyph& g : kFont)
-                if (g.c == *s)
-                    for (int r = 0; r < 7; ++r)
-                        for (int k = 0; k < 5; ++k)
-                            if (g.rows[r][k] == '#') c.Set(x + k, y + r, kInk);
-        return *this;
-    }
-    constexpr kit_art::Bits<W, H> Bits() const {
-        kit_art::Bits<W, H> b{};
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                if (c.px[y * W + x] != kit_art::kClear)
-                    b.bytes[y * ((W + 7) / 8) + x / 8] |= (unsigned char)(0x80 >> (x % 8));
-        return b;
-    }
-};
+using Pic = letter_art::Pic<kFont>;
 
 constexpr auto kMathRow = Pic().Text(0, 5, "x2+").Bits();
 constexpr auto kTextRow = Pic().Text(0, 5, "TXT").Line(0, 15, 23, 15).Bits();
@@ -89,16 +50,14 @@ constexpr auto kPictPlot = Pic()
                                .Dot(6, 6).Dot(12, 5).Dot(17, 12)
                                .Bits();
 
-constexpr KitBitmap picture(const kit_art::Bits<W, H>& b) { return KitConstBitmap1(b.bytes, W, H, 0x0000); }
-
 } // namespace ezettel_toolbar_art
 
 namespace eta = ezettel_toolbar_art;
 
-KitBitmap gbEZetMathRow = eta::picture(eta::kMathRow);
-KitBitmap gbEZetTextRow = eta::picture(eta::kTextRow);
-KitBitmap gbEZetModStatGraph = eta::picture(eta::kStatGraph);
-KitBitmap gbEZetModNote = eta::picture(eta::kNote);
-KitBitmap gbEZetModRunCas = eta::picture(eta::kRunCas);
-KitBitmap gbEZetModVfield = eta::picture(eta::kVfield);
-KitBitmap gbEZetModPictPlot = eta::picture(eta::kPictPlot);
+KitBitmap gbEZetMathRow = letter_art::Picture(eta::kMathRow);
+KitBitmap gbEZetTextRow = letter_art::Picture(eta::kTextRow);
+KitBitmap gbEZetModStatGraph = letter_art::Picture(eta::kStatGraph);
+KitBitmap gbEZetModNote = letter_art::Picture(eta::kNote);
+KitBitmap gbEZetModRunCas = letter_art::Picture(eta::kRunCas);
+KitBitmap gbEZetModVfield = letter_art::Picture(eta::kVfield);
+KitBitmap gbEZetModPictPlot = letter_art::Picture(eta::kPictPlot);

@@ -2,20 +2,13 @@
 // then packed to one bit a pixel so the button can tint them.
 #include "apps/shared/RUNCASToolbarArt.h"
 
-#include "toolkit/kit/KitArtCanvas.h"
+#include "apps/shared/LetterToolbarPicture.h"
 
 namespace runcas_toolbar_art {
 
-constexpr int W = 24, H = 18;
-constexpr unsigned short kInk = 0x0000;
-
 // 5 x 7 capitals, digits and signs for the pictures that are best said in
 // letters.
-struct Glyph {
-    char c;
-    const char* rows[7];
-};
-constexpr Glyph kFont[] = {
+constexpr letter_art::Glyph kFont[] = {
     {'B', {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "}},
     {'C', {" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "}},
     {'D', {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "}},
@@ -43,67 +36,7 @@ constexpr Glyph kFont[] = {
     {')', {" #   ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " #   "}},
 };
 
-struct Pic {
-    kit_art::Canvas<W, H> c;
-
-    constexpr Pic& Line(double x1, double y1, double x2, double y2) {
-        c.Stroke(x1, y1, x2, y2, 0.55, kInk);
-        return *this;
-    }
-    constexpr Pic& Frame(int l, int t, int r, int b) {
-        c.Frame(l, t, r, b, kInk);
-        return *this;
-    }
-    constexpr Pic& Dot(int x, int y) {
-        c.Set(x, y, kInk);
-        return *this;
-    }
-    // Text from (x, y), 6 pixels a character.
-    constexpr Pic& Text(int x, int y, const char* s) {
-        for (; *s; ++s, x += 6)
-            for (const Glyph& g : kFont)
-                if (g.c == *s)
-                    for (int r = 0; r < 7; ++r)
-                        for (int k = 0; k < 5; ++k)
-                            if (g.rows[r][k] == '#') c.Set(x + k, y + r, kInk);
-        return *this;
-    }
-    // A character grid from (x, y), '#' for ink.
-    template <int N>
-    constexpr Pic& Rows(int x, int y, const char* const (&rows)[N]) {
-        for (int r = 0; r < N; ++r)
-            for (int k = 0; rows[r][k]; ++k)
-                if (rows[r][k] == '#') c.Set(x + k, y + r, kInk);
-        return *this;
-    }
-    // A wave of period 12 two pixels high, from x0 to x1 around row y.
-    constexpr Pic& Wave(int x0, int x1, int y) {
-        constexpr int d[12] = {0, -1, -2, -2, -2, -1, 0, 1, 2, 2, 2, 1};
-        for (int x = x0; x <= x1; ++x) {
-            c.Set(x, y + d[(x - x0) % 12], kInk);
-            c.Set(x, y + d[(x - x0) % 12] + 1, kInk);
-        }
-        return *this;
-    }
-    // An ellipse outline centred on (cx, cy).
-    constexpr Pic& Ellipse(double cx, double cy, double rx, double ry) {
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const double u = (x - cx) / rx, v = (y - cy) / ry, q = u * u + v * v;
-                const double inner = (1 - 1.0 / rx) * (1 - 1.0 / ry);
-                if (q <= 1.0 && q >= inner * inner - 0.02) c.Set(x, y, kInk);
-            }
-        return *this;
-    }
-    constexpr Pic& Axes() { return Line(2, 9, 21, 9).Line(11, 1, 11, 16); }
-    constexpr kit_art::Bits<W, H> Bits() const {
-        kit_art::Bits<W, H> b{};
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                if (c.px[y * W + x] != kit_art::kClear) b.bytes[y * ((W + 7) / 8) + x / 8] |= (unsigned char)(0x80 >> (x % 8));
-        return b;
-    }
-};
+using Pic = letter_art::Pic<kFont>;
 
 constexpr auto kApprox = Pic().Wave(4, 19, 6).Wave(4, 19, 11).Bits();
 // A double-struck C.
@@ -168,33 +101,31 @@ constexpr auto kSequence = Pic().Text(0, 5, "U(n)").Bits();
 // An equals sign with a tick.
 constexpr auto kVerify = Pic().Text(1, 5, "=").Line(11, 10, 14, 14).Line(14, 14, 22, 3).Bits();
 
-constexpr KitBitmap picture(const kit_art::Bits<W, H>& b) { return KitConstBitmap1(b.bytes, W, H, 0x0000); }
-
 } // namespace runcas_toolbar_art
 
 namespace rta = runcas_toolbar_art;
 
-KitBitmap gbRunCasApprox = rta::picture(rta::kApprox);
-KitBitmap gbRunCasRealComplex = rta::picture(rta::kRealComplex);
-KitBitmap gbRunCasUnEval = rta::picture(rta::kUnEval);
-KitBitmap gbRunCasSimplify = rta::picture(rta::kSimplify);
-KitBitmap gbRunCasBaseNone = rta::picture(rta::kBaseNone);
-KitBitmap gbRunCasBaseBin = rta::picture(rta::kBaseBin);
-KitBitmap gbRunCasBaseOct = rta::picture(rta::kBaseOct);
-KitBitmap gbRunCasBaseDec = rta::picture(rta::kBaseDec);
-KitBitmap gbRunCasBaseHex = rta::picture(rta::kBaseHex);
-KitBitmap gbRunCasModGraph = rta::picture(rta::kGraph);
-KitBitmap gbRunCasModYEditor = rta::picture(rta::kYEditor);
-KitBitmap gbRunCasMod3D = rta::picture(rta::k3D);
-KitBitmap gbRunCasMod3DEditor = rta::picture(rta::k3DEditor);
-KitBitmap gbRunCasModGeometry = rta::picture(rta::kGeometry);
-KitBitmap gbRunCasModSpread = rta::picture(rta::kSpread);
-KitBitmap gbRunCasModConicsGraph = rta::picture(rta::kConicsGraph);
-KitBitmap gbRunCasModConics = rta::picture(rta::kConics);
-KitBitmap gbRunCasModList = rta::picture(rta::kList);
-KitBitmap gbRunCasModVFieldEditor = rta::picture(rta::kVField);
-KitBitmap gbRunCasModFinancial = rta::picture(rta::kFinancial);
-KitBitmap gbRunCasModProbability = rta::picture(rta::kProbability);
-KitBitmap gbRunCasModSolve = rta::picture(rta::kSolve);
-KitBitmap gbRunCasModSequence = rta::picture(rta::kSequence);
-KitBitmap gbRunCasModVerify = rta::picture(rta::kVerify);
+KitBitmap gbRunCasApprox = letter_art::Picture(rta::kApprox);
+KitBitmap gbRunCasRealComplex = letter_art::Picture(rta::kRealComplex);
+KitBitmap gbRunCasUnEval = letter_art::Picture(rta::kUnEval);
+KitBitmap gbRunCasSimplify = letter_art::Picture(rta::kSimplify);
+KitBitmap gbRunCasBaseNone = letter_art::Picture(rta::kBaseNone);
+KitBitmap gbRunCasBaseBin = letter_art::Picture(rta::kBaseBin);
+KitBitmap gbRunCasBaseOct = letter_art::Picture(rta::kBaseOct);
+KitBitmap gbRunCasBaseDec = letter_art::Picture(rta::kBaseDec);
+KitBitmap gbRunCasBaseHex = letter_art::Picture(rta::kBaseHex);
+KitBitmap gbRunCasModGraph = letter_art::Picture(rta::kGraph);
+KitBitmap gbRunCasModYEditor = letter_art::Picture(rta::kYEditor);
+KitBitmap gbRunCasMod3D = letter_art::Picture(rta::k3D);
+KitBitmap gbRunCasMod3DEditor = letter_art::Picture(rta::k3DEditor);
+KitBitmap gbRunCasModGeometry = letter_art::Picture(rta::kGeometry);
+KitBitmap gbRunCasModSpread = letter_art::Picture(rta::kSpread);
+KitBitmap gbRunCasModConicsGraph = letter_art::Picture(rta::kConicsGraph);
+KitBitmap gbRunCasModConics = letter_art::Picture(rta::kConics);
+KitBitmap gbRunCasModList = letter_art::Picture(rta::kList);
+KitBitmap gbRunCasModVFieldEditor = letter_art::Picture(rta::kVField);
+KitBitmap gbRunCasModFinancial = letter_art::Picture(rta::kFinancial);
+KitBitmap gbRunCasModProbability = letter_art::Picture(rta::kProbability);
+KitBitmap gbRunCasModSolve = letter_art::Picture(rta::kSolve);
+KitBitmap gbRunCasModSequence = letter_art::Picture(rta::kSequence);
+KitBitmap gbRunCasModVerify = letter_art::Picture(rta::kVerify);
