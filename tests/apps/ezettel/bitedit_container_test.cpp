@@ -57,7 +57,8 @@ protected:
 // Edit > Paste of a picture alone inserts a bitmap strip in the worksheet,
 // opens the bitmap editor beside it and pastes the picture into it: the LCD
 // shows the picture's ink and its white field. Closing the strip keeps the
-// picture in the strip's variable, and opening it again shows it again.
+// picture in the strip's variable, and opening it again, also after a quit
+// and a new start, shows it again.
 TEST_F(BitmapStrip, APictureAlonePastesAsAStripWhoseEditorShowsIt) {
     QDBitmap picture = Picture();
     frame->SetClipboard(new QDBitmapClipboard(picture));
@@ -96,6 +97,18 @@ TEST_F(BitmapStrip, APictureAlonePastesAsAStripWhoseEditorShowsIt) {
     editor = Editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->variableName.Text(), item);
+    for (const Point& p : points) EXPECT_EQ(LcdInk(editor, p.x, p.y), p.ink) << p.x << "," << p.y;
+
+    // The worksheet saved at quit reads the strip back as a bitmap strip
+    // with its picture.
+    Tap(strip);
+    Restart();
+    strip = StripRow();
+    ASSERT_NE(strip, nullptr) << Kinds();
+    EXPECT_EQ(strip->ModuleType(), BitEditContainer::kModuleType);
+    Tap(strip);
+    editor = Editor();
+    ASSERT_NE(editor, nullptr);
     for (const Point& p : points) EXPECT_EQ(LcdInk(editor, p.x, p.y), p.ink) << p.x << "," << p.y;
 }
 
