@@ -1,5 +1,6 @@
 #include "apps/ezettel/EZettelUndo.h"
 
+#include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/EZettelSelect.h"
 #include "apps/main/LinkableMathWindow.h"
@@ -21,6 +22,7 @@ void EZettelUndoState::Clear() {
     delete focusState;
     focusState = nullptr;
     focus = nullptr;
+    openStrip = nullptr;
     modified = false;
     hadScrollBar = false;
 }
@@ -30,6 +32,7 @@ void EZettelUndoState::EndUndo() {
     if (!w) return;
     client = w->clientRect;
     modified = w->IsModified();
+    openStrip = w->OpenStrip();
     focus = w->GetCurrentFocus();
     delete focusState;
     focusState = nullptr;
@@ -50,6 +53,7 @@ void EZettelUndoState::BeginUndo() {
         w->windowFlags |= EZettelModuleWindow::FlagModified;
     else
         w->windowFlags = static_cast<unsigned char>(w->windowFlags & ~EZettelModuleWindow::FlagModified);
+    restoreOpenStrip(w);
     w->PositionChildren(true, false, 0);
     if (w->CheckScrollBar()) w->PositionChildren(true, false, 0);
     if (hadScrollBar) w->ResetVScroll(scroll);
@@ -67,6 +71,21 @@ void EZettelUndoState::BeginUndo() {
     Clear();
     w->UpdateModeIndicators();
     if (w->IsVisible()) w->Draw();
+}
+
+void EZettelUndoState::restoreOpenStrip(EZettelModuleWindow* w) {
+    auto* recorded = dynamic_cast<EZettelContainer*>(openStrip.Get());
+    // A strip the step took out of the worksheet is not reopened.
+    if (recorded && recorded->parent != w) recorded = nullptr;
+    if (recorded == w->OpenStrip()) return;
+    // Closing saves the open application's data into its own strip; opening
+    // puts the recorded strip's data back into main memory.
+    if (recorded)
+        w->OpenContainer(recorded);
+    else
+        w->FullCloseContainer();
+    // The step was the worksheet's: it stays in front.
+    if (w->mainFrame && w->mainFrame->ActiveWindow() != w) w->mainFrame->ShowWindow(w, true);
 }
 
 void EZettelUndoState::Undo() {

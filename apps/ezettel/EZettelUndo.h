@@ -18,9 +18,9 @@ class EZettelModuleWindow;
 class KitThing;
 class MathWindowQD;
 
-// The window's view around a step: the modified flag, the focused thing with
-// its input state (a selection across rows, a row's cursor) and the scroll
-// position. The begin marker restores on its next Undo, the end marker
+// The window's view around a step: the modified flag, the strip open beside
+// the worksheet, the focused thing with its input state (a selection across
+// rows, a row's cursor) and the scroll position. The begin marker restores on its next Undo, the end marker
 // captures, and the two alternate.
 class EZettelUndoState : public QDUndoThing {
 public:
@@ -42,7 +42,14 @@ public:
 private:
     EZettelModuleWindow* Window() const;
 
+    // Reopens the recorded strip, closing another one first.
+    void restoreOpenStrip(EZettelModuleWindow* w);
+
     KitThingRef window;
+    // The strip, not its document alone: the window saves the application's
+    // data into the open strip's document when it closes, so the two are
+    // restored together by reopening the strip.
+    KitThingRef openStrip;
     KitThingRef focus;
     // What the focused thing answered when asked for its input state; owned.
     KitInputState* focusState = nullptr;
