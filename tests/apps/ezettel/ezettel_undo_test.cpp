@@ -8,6 +8,8 @@
 #include "EZettelWindowFixture.h"
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/Notes2DModuleWindow.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace ezettel_undo_tests {
@@ -78,22 +80,53 @@ TEST_F(UndoOpenStrip, UndoReopensTheStripOpenBeforeTheStepAndRedoTheOneOpenAfter
     EXPECT_TRUE(ezwin::Errors().empty()) << ezwin::Errors().front();
 }
 
-TEST_F(UndoOpenStrip, EditsMadeAfterTheUndoGoToTheStripThatIsOpen) {
-    EZettelContainer* first = InsertNotes("alpha");
-    EZettelContainer* second = InsertNotes("beta");
+// Main's strips carry a snapshot of the "system" folder, which the open
+// strip's application changes and which goes back into the open strip when
+// it closes: a snapshot put back under another strip's application would be
+// saved into the wrong strip, and that application's work lost.
+TEST_F(UndoOpenStrip, SnapshotsStayWithTheirStripsAcrossUndoAndLaterChanges) {
+    // Main memory keeps items in whole words.
+    auto setState = [](std::string text) {
+        text.resize((text.size() + 4) / 4 * 4, '\0');
+        ASSERT_EQ(BMCSCreateVariable("system", "ZSTATE", MCS_TYPE_STRING, static_cast<uint32_t>(text.size()), text.data()), 0);
+    };
+    auto state = []() -> std::string {
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable("system", "ZSTATE", nullptr, nullptr, &data, &size) != 0) return "<none>";
+        return std::string(reinterpret_cast<char*>(data));
+    };
+    auto insertMain = [&](const std::string& text) {
+        auto* strip = static_cast<EZettelContainer*>(window->InsertNewObject(203, true, nullptr));
+        Flush();
+        EXPECT_EQ(window->OpenStrip(), strip);
+        setState(text);
+        return strip;
+    };
+    auto stored = [&](EZettelContainer* strip) {
+        if (window->OpenStrip()) Tap(window->OpenStrip());
+        Tap(strip);
+        const std::string text = state();
+        Tap(strip);
+        return text;
+    };
+    EZettelContainer* first = insertMain("one");
+    EZettelContainer* second = insertMain("two");
     Tap(first);
+    ASSERT_EQ(state(), "one");
     Command(EZettelModuleWindow::MsgInsertMathRow);
     Tap(second);
+    ASSERT_EQ(state(), "two");
+    setState("two, later");
+
     Undo();
     ASSERT_EQ(window->OpenStrip(), first);
-    frame->ShowWindow(Notes(), true);
-    Post(KitMessage(MsgKeyDown, Notes()->GetMathWindow(), nullptr, '2'));
-    ASSERT_EQ(NotesText(), "2alpha");
-    // Closing by a tap saves what the open editor holds into its own strip.
+    EXPECT_EQ(state(), "one");
+    setState("one, later");
     Tap(first);
-    EXPECT_EQ(window->OpenStrip(), nullptr);
-    EXPECT_EQ(Stored(first), "2alpha");
-    EXPECT_EQ(Stored(second), "beta");
+
+    EXPECT_EQ(stored(first), "one, later");
+    EXPECT_EQ(stored(second), "two, later");
 }
 
 TEST_F(UndoOpenStrip, UndoOfDeletingTheOpenStripsRowPutsItBackOpen) {
