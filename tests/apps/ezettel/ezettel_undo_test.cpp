@@ -88,7 +88,8 @@ TEST_F(UndoOpenStrip, SnapshotsStayWithTheirStripsAcrossUndoAndLaterChanges) {
     // Main memory keeps items in whole words.
     auto setState = [](std::string text) {
         text.resize((text.size() + 4) / 4 * 4, '\0');
-        ASSERT_EQ(BMCSCreateVariable("system", "ZSTATE", MCS_TYPE_STRING, static_cast<uint32_t>(text.size()), text.data()), 0);
+        const auto size = static_cast<uint32_t>(text.size());
+        ASSERT_EQ(BMCSCreateVariable("system", "ZSTATE", MCS_TYPE_STRING, size, text.data()), 0);
     };
     auto state = []() -> std::string {
         unsigned char* data = nullptr;
@@ -120,10 +121,10 @@ TEST_F(UndoOpenStrip, SnapshotsStayWithTheirStripsAcrossUndoAndLaterChanges) {
     setState("two, later");
 
     Undo();
-    ASSERT_EQ(window->OpenStrip(), first);
+    EXPECT_EQ(window->OpenStrip(), first);
     EXPECT_EQ(state(), "one");
+    // Changes now belong to the strip that is open.
     setState("one, later");
-    Tap(first);
 
     EXPECT_EQ(stored(first), "one, later");
     EXPECT_EQ(stored(second), "two, later");
