@@ -59,11 +59,15 @@ void QDHotLinkClient::Read(QDReadFile& file) {
         return;
     }
     // The object shown at this end is counted and released by it: a client
-    // or server there would end up with two owners.
+    // or server there would end up with two owners. One made just for this
+    // end and listed by no document has no owner at all: the stream frees it.
+    const int mark = file.CreationMark();
     QDLinkableObject* object = clientReadAs<QDLinkableObject>(file);
     if (object && (object->IsClient() || dynamic_cast<QDHotLinkServer*>(object))) {
         if (file.IsNotError())
             file.SetErrorFlag(QDFile::ErrUnknownType);
+        if (file.MadeSince(mark) == object && file.ClaimForList(object))
+            file.KeepRefused(mark, object);
         object = nullptr;
     }
     SetLinkedObject(object);

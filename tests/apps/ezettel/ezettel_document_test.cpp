@@ -11,6 +11,7 @@
 #include "apps/ezettel/eZettelFactory.h"
 #include "EZettelTestSupport.h"
 #include "apps/main/EZettelMathWindowQD.h"
+#include "apps/main/LinkableMathWindow.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "core/streams/MemoryFileSystem.h"
@@ -235,6 +236,29 @@ TEST_F(Worksheet, HotLinkRowRefusesWhatIsNotAValue) {
         EXPECT_NE(r.file.GetErrorCode(), 0);
         ASSERT_EQ(r.file.Refused().GetSize(), 1);
     }
+}
+
+// A worksheet whose hot link shows another hot-link client: the read fails
+// (1509), and the refused client, made for that end alone, goes with the
+// stream instead of being lost (the leak checker holds the test to that).
+TEST_F(Worksheet, AHotLinkShowingAnotherLinkEndFailsToReadAndLeavesNothingBehind) {
+    Bytes stored = Plain({});
+    const Bytes shownClient = {0, 0, 0, 3, 0, 0, 0x01, 0xF8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // One hot link, object 2, of this worksheet (object 1).
+    const Bytes link = Bytes{0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0x01, 0xF8, 0, 0, 0, 1} + shownClient;
+    stored.erase(stored.begin() + 10, stored.begin() + 14);
+    stored.insert(stored.begin() + 10, link.begin(), link.end());
+    Reader r(stored);
+    r.file.m_factory.AddFactory(new eZettelFactory);
+    std::unique_ptr<QDSequenceableObject> object(r.file.ReadObject());
+    auto* back = dynamic_cast<EZettelDocument*>(object.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrUnknownType);
+    EXPECT_EQ(back->RowCount(), 0);
+    ASSERT_EQ(back->HotLinks().GetSize(), 1);
+    EXPECT_EQ(static_cast<QDHotLinkClient*>(back->HotLinks()[0])->linkedObject, nullptr);
+    ASSERT_EQ(r.file.Refused().GetSize(), 1);
+    EXPECT_NE(dynamic_cast<QDHotLinkMathClient*>(static_cast<QDSequenceableObject*>(r.file.Refused()[0])), nullptr);
 }
 
 } // namespace ezettel_document_tests

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "HotLinkObjects.h"
 #include "MemoryFileSystem.h"
@@ -228,11 +229,74 @@ TEST(HotLinks, LinksWhoseSidesDisagreeAreCutWhenRead) {
                 EXPECT_EQ(dynamic_cast<QDHotLinkServer*>(client->linkedObject), nullptr);
             }
         }
+        // A server shown at an end was refused there; the stream frees it.
+        const QDArray& refused = r.file.Refused();
+        const bool serverRefused = c.shape == Shape::ServerShownAtAnEnd;
+        ASSERT_EQ(refused.GetSize(), serverRefused ? 1 : 0);
+        if (serverRefused) {
+            EXPECT_EQ(server, nullptr) << "a refused object leaves the table";
+            server = dynamic_cast<QDHotLinkServer*>(static_cast<QDSequenceableObject*>(refused[0]));
+        }
         ASSERT_NE(server, nullptr);
-        const bool serverListed = loadedA->HotLinks().GetSize() == 2;
+        EXPECT_EQ(loadedA->HotLinks().GetSize(), serverRefused ? 1 : 2);
         delete loadedB;
         delete loadedA;
-        if (!serverListed) delete server;
+    }
+}
+
+// A link end stored as the object another end shows is refused. Nothing
+// else owns it when it was made for that end alone: the stream frees it
+// (the leak checker holds the test to that). One a document read inside it
+// lists stays that document's.
+TEST(HotLinks, ALinkEndShownAtAnotherEndIsRefusedAndFreedWithTheStream) {
+    enum class Shown { Client, Server, ClientItsOwnDocumentLists };
+    const struct {
+        const char* name;
+        Shown shown;
+    } cases[] = {
+        {"a client", Shown::Client},
+        {"a server", Shown::Server},
+        {"a client listed by its own document", Shown::ClientItsOwnDocumentLists},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes stored;
+        {
+            Doc docA, docB;
+            auto* value = new linktest::Value(5);
+            auto* a = new ValueClient(&docA, value);
+            QDLinkableObject* shown = nullptr;
+            ValueClient* inner = nullptr;
+            if (c.shown == Shown::Server) {
+                shown = new QDHotLinkServer;
+            } else {
+                inner = new ValueClient(c.shown == Shown::Client ? nullptr : &docB, new linktest::Value(7));
+                if (c.shown == Shown::ClientItsOwnDocumentLists) docB.AddHotLink(inner);
+                shown = inner;
+            }
+            a->linkedObject = shown;
+            docA.AddHotLink(a);
+            stored = WriteTwoPass([&](QDWriteFile& f) { f.WriteObject(&docA); });
+            a->linkedObject = value;
+            if (c.shown != Shown::ClientItsOwnDocumentLists) delete shown;
+        }
+        ASSERT_FALSE(stored.empty());
+
+        Reader r(stored);
+        r.file.m_factory.AddFactory(new HotLinkFactory);
+        r.file.m_factory.AddFactory(new LinkFactory);
+        std::unique_ptr<Doc> loaded(dynamic_cast<Doc*>(r.file.ReadObject()));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrUnknownType);
+        ASSERT_EQ(loaded->HotLinks().GetSize(), 1);
+        EXPECT_EQ(static_cast<ValueClient*>(loaded->HotLinks()[0])->linkedObject, nullptr);
+        // The other documents read stay the test's to delete.
+        std::vector<std::unique_ptr<QDSequenceableObject>> others;
+        const QDMap& table = r.file.ObjectTable();
+        for (int i = 1; i < table.GetSize(); ++i)
+            if (auto* d = dynamic_cast<Doc*>(static_cast<QDSequenceableObject*>(table[i])); d && d != loaded.get())
+                others.emplace_back(d);
+        EXPECT_EQ(r.file.Refused().GetSize(), c.shown == Shown::ClientItsOwnDocumentLists ? 0 : 1);
     }
 }
 
