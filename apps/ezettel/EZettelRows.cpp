@@ -190,6 +190,10 @@ KitThing* EZettelModuleWindow::InsertNewObject(int kind, bool open, KitThing* af
         // when asked.
         if (kind < 0 || kind > 0xFFFF) return nullptr;
         EZettelContainer* strip = EZettelContainer::Factory(static_cast<unsigned short>(kind));
+        // In the column of the other rows: the layout moves rows only up and
+        // down, and a strip left where the factory made it would have its
+        // left edge under the window's border.
+        strip->Resize(DefaultObjectBox());
         strip->NewDocument();
         InsertAfter(after ? after : GetLast(), strip, true, true);
         if (open) {

@@ -84,6 +84,34 @@ TEST_F(Window, RowsStackAndAdjacentStripsShareABorder) {
     EXPECT_EQ(window->FindDocumentObject(KitPoint(10, static_cast<short>(top - 50))), Rows()[0]);
 }
 
+// Guards the strip's frame on screen: a strip inserted from the strip
+// drop-down stands in the column of the other rows, so the black line of its
+// left edge is drawn from its top to its bottom and not hidden under the
+// window's border.
+TEST_F(Window, AnInsertedStripStandsInTheRowsColumnWithItsWholeLeftEdgeDrawn) {
+    KitThing* text = window->GetFirst();
+    Post(KitMessage(EZettelModuleWindow::MsgInsertStripOfType, window, frame, 237));
+    KitThing* strip = nullptr;
+    for (KitThing* r : Rows())
+        if (r->type == EZettelDocument::KindStrip) strip = r;
+    ASSERT_NE(strip, nullptr);
+    const KitRect r = strip->fullRect;
+    EXPECT_EQ(r.left, text->fullRect.left);
+    EXPECT_EQ(r.left, window->clientRect.left + 3);
+    EXPECT_EQ(r.right, window->clientRect.right - 2);
+    window->Draw();
+    int edge = 0;
+    int outside = 0;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        edge += kit->At(r.left, y) == 0x0000;
+        outside += kit->At(r.left - 1, y) == 0x0000;
+    }
+    EXPECT_EQ(edge, r.bottom - r.top + 1) << "the left edge, top to bottom";
+    EXPECT_EQ(outside, 0) << "the window's white margin beside it";
+    EXPECT_EQ(kit->At(r.left + 1, r.top), 0x0000) << "the top edge";
+    EXPECT_EQ(kit->At(r.left + 1, r.bottom), 0x0000) << "the bottom edge";
+}
+
 // Guards the 16-bit coordinates: rows past the limit are parked left of the
 // window and do not move the running position on.
 TEST_F(Window, RowsPastTheCoordinateLimitAreParked) {
