@@ -20,8 +20,8 @@ class MathWindowQD;
 
 // The window's view around a step: the modified flag, the strip open beside
 // the worksheet, the focused thing with its input state (a selection across
-// rows, a row's cursor) and the scroll position. The begin marker restores on its next Undo, the end marker
-// captures, and the two alternate.
+// rows, a row's cursor) and the scroll position. The begin marker restores
+// on its next Undo, the end marker captures, and the two alternate.
 class EZettelUndoState : public QDUndoThing {
 public:
     enum : unsigned char { MarkerNew = 4, MarkerRestores = 2, MarkerCaptures = 3 };
