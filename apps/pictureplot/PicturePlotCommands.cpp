@@ -20,6 +20,7 @@
 #include "apps/spreadsheet/QDSpreadSheetClipboard.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDialogs.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
@@ -43,6 +44,7 @@
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDUndo.h"
+#include "toolkit/widgets/QDVariables.h"
 #include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
@@ -603,8 +605,9 @@ void PicturePlotModuleWindow::OpenOrShowEditModule() {
 void PicturePlotModuleWindow::ShowPictureAgain(bool adopt) {
     if (!graphWindow) return;
     if (isMovie == 1) shownFrame = GetMaxCellRowAnd();
-    graphWindow->shownFrame = shownFrame;
-    (void)adopt;
+    // A picture that can no longer be read leaves the graph without one
+    // (a new graph window's first play step says why).
+    graphWindow->OpenPictureFile(fadeLevel, adopt);
     graphWindow->FullRedraw();
 }
 
@@ -658,6 +661,7 @@ void PicturePlotModuleWindow::OpenPictureCommand() {
         SetSpreadData(0);
         Graph(4, false, 0, true, false, true);
         if (graphWindow) {
+            graphWindow->OpenPictureFile(fadeLevel, true);
             viewWindow = graphWindow->viewWindow;
             YViewWindowWiden_(viewWindow, 0, 1, 1);
             graphWindow->FullRedraw();
@@ -709,9 +713,14 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     }
     switch (m.type) {
     case kShMsgFocusGained: {
+        // The sheet takes over: the graph's solve cursor goes, and a movie
+        // playing beside it stops.
+        if (graphWindow) graphWindow->ClearTraceIcon();
+        ClearAns(false);
         if (editSuspended) ShPost(kShResumeEdit, this);
         else UpdateCellInfo(false);
         if (!SpreadSheetMemoryCheck()) Redraw();
+        if (mode == 1 && graphWindow) graphWindow->OnEsc(true);
         break;
     }
     case kShMsgFocusLost:
@@ -935,14 +944,25 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     case ShCommand(3018):
         SetTimeSetting();
         return 0;
-    case ShCommand(3023):
-        if (File(0) == 0) {
+    case ShCommand(3023): {
+        // One undo step for the command: the graph as it was before the
+        // sheet was read (the reading replaces the sheet and drops the
+        // steps taken on the old one, and the graph made over the new one
+        // would leave only itself to go back to).
+        auto* before = new QDSpreadSheetGraphUndoThing(this, Document());
+        if (File(0) != 0) {
+            delete before;
+            return 0;
+        }
+        {
             SheetDrawingPair pair(this);
             Graph(4, false, 0, false, true, false);
             if (graphWindow && pictureOpened) ShowPictureAgain(true);
             if (grid) MoveFocusTree(grid);
         }
+        KeepGraphUndo(before);
         return 0;
+    }
     case ShCommand(3024):
         File(1);
         return 0;

@@ -23,6 +23,7 @@
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalIntegerConversions.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitStatusBar.h"
@@ -93,9 +94,15 @@ PicturePlotGraphModuleWindow::PicturePlotGraphModuleWindow(KitRect rect, QDMainF
     pictureRect = KitRect(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
     if (application) {
         shownFrame = application->shownFrame;
-        // Playing the movie is the picture loader's; until then the shown
-        // frame stays where the sheet left it.
-        if (application->pictureOpened && !noAutoPlay) frameIndex = -1;
+        // The picture comes back under a new graph with its first play
+        // step (the caller that reads it itself says noAutoPlay).
+        if (application->pictureOpened) {
+            frameIndex = -1;
+            if (!noAutoPlay) {
+                KitMessage step(kPlayStep, this, this);
+                if (KitMessageQueue* q = MessageQueue()) q->Push(&step);
+            }
+        }
     }
     // The kept view is the half-height form; a full-height window shows
     // the same centre and scale over its greater height.

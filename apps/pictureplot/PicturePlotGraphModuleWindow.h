@@ -73,6 +73,7 @@ public:
     // Closes the graph cursor: cursorState 0 (unless the variable slider
     // has it) and the cursor taken away.
     int CloseEvent(int, bool, bool);
+    int ClearTraceIcon() { return CloseEvent(0, false, false); }
 
     // ---- messages, menus and toolbar (PicturePlotGraphMessages.cpp,
     // PicturePlotGraphMenus.cpp)

@@ -12,6 +12,7 @@
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/QDCellReference.h"
+#include "apps/spreadsheet/SheetChartOwner.h"
 #include "apps/spreadsheet/SheetEditOwner.h"
 #include "core/QDString.h"
 #include "core/SCReal.h"
@@ -29,9 +30,10 @@ class QDReadFile;
 class QDWriteFile;
 class QDSpreadSheetDocument;
 class QDSpreadSheetEdit;
+class QDSpreadSheetGraphUndoThing;
 class SpreadSheetWindow;
 
-class PicturePlotModuleWindow : public QDModuleWindow, public SheetEditOwner {
+class PicturePlotModuleWindow : public QDModuleWindow, public SheetEditOwner, public SheetChartOwner {
 public:
     static constexpr unsigned char kModuleType = 244;
     static constexpr unsigned short kEntryLineId = 2;
@@ -104,7 +106,13 @@ public:
     // The menu entries an edit in the entry line switches off.
     void ActivateMenuEdit(bool editingNow);
     // The "DispStat" check follows showStats.
-    void UpdateMenu();
+    void UpdateMenu() override;
+    // The undo of a chart step: the description back, the x-y graph made
+    // over it again (none: the graph closed).
+    void OnGraphUndo(SpreadsheetGraphDescription* description, int count) override;
+    QDSpreadSheetDocument* ChartSheet() const override { return Document(); }
+    // An undo step of the chart as it is now.
+    void SetGraphUndo();
     void ActivateEdit() override;
     void DeactivateEdit() override;
     // The window loses the focus during an edit: text, its cursor and the
@@ -282,6 +290,9 @@ private:
     bool CaptureDocument(std::vector<unsigned char>& out);
     void ReadPlotFields(QDReadFile& file);
     void AdoptDocument(QDSpreadSheetDocument* d);
+    // The chart step made the frame's, as the sheet's own (deleted when
+    // there is no frame to keep it).
+    void KeepGraphUndo(QDSpreadSheetGraphUndoThing* record);
     void InitModule();
     KitRect EntryLineRect() const;
     KitRect GridRect() const;

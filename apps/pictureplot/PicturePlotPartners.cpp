@@ -17,6 +17,8 @@
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
@@ -56,6 +58,7 @@ void PicturePlotModuleWindow::Graph(int chartKind, bool closeDrawing, int which,
         ErrorWindow(GetLangText(340), GetLangText(kMsgInvalidSelection), true);
         return;
     }
+    SetGraphUndo();
     auto* chart = new SpreadsheetGraphDescription(SpreadsheetGraphLocation(
         d, grid->GetPreSelection(), grid->GetSelection(), range, static_cast<short>(d->GraphAsRows() ? 1 : 0)));
     chart->graphType = chartKind;
@@ -63,6 +66,37 @@ void PicturePlotModuleWindow::Graph(int chartKind, bool closeDrawing, int which,
     d->SetActiveGraph(chart);
     OpenActiveGraph(true, false, which, swap, showBoth, noAutoPlay);
     if (closeDrawing && screen && screen->drawNesting > 0) screen->EndDraw();
+}
+
+void PicturePlotModuleWindow::SetGraphUndo() {
+    if (QDSpreadSheetDocument* d = Document()) KeepGraphUndo(new QDSpreadSheetGraphUndoThing(this, d));
+}
+
+void PicturePlotModuleWindow::KeepGraphUndo(QDSpreadSheetGraphUndoThing* record) {
+    record->ActivateUndo();
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame || frame->UndoThing() != record) {
+        delete record;
+        return;
+    }
+    // The step is the sheet's, whichever window has the keys: the graph
+    // made next must not take it for one of its own and drop it.
+    frame->SetUndoWindow(this);
+}
+
+void PicturePlotModuleWindow::OnGraphUndo(SpreadsheetGraphDescription* description, int count) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d) return;
+    d->SetActiveGraph(description);
+    if (description) {
+        // An undo (even count) takes back the colours the graph kept; a
+        // redo keeps the present ones.
+        OpenActiveGraph(false, (count & 1) == 0, 0, false, false, false);
+        return;
+    }
+    SheetDrawingPair pair(this);
+    CloseOtherWindow();
+    Redraw();
 }
 
 QDModuleWindow* PicturePlotModuleWindow::Partner() const {

@@ -65,6 +65,7 @@ int PicturePlotModuleWindow::File(int action) {
                 ErrorWindow(GetLangText(340), GetLangText(kSfMsgInvalidSelection), true);
                 return 1;
             }
+            SetGraphUndo();
             auto* chart = new SpreadsheetGraphDescription(SpreadsheetGraphLocation(d, range, range, range, 0));
             chart->graphType = 4;
             chart->flags &= ~SpreadsheetGraphDescription::FlagLines;

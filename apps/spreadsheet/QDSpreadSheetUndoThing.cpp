@@ -4,7 +4,7 @@
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetChartHooks.h"
-#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SheetChartOwner.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -72,12 +72,12 @@ void QDSpreadSheetUndoThing::Undo() {
     }
 }
 
-QDSpreadSheetGraphUndoThing::QDSpreadSheetGraphUndoThing(SpreadSheetModuleWindow* window, QDSpreadSheetDocument* doc)
+QDSpreadSheetGraphUndoThing::QDSpreadSheetGraphUndoThing(SheetChartOwner* window, QDSpreadSheetDocument* doc)
     : window(window), document(doc) {
-    if (doc) {
-        graphAsRows = doc->GraphAsRows();
-        colorLink = doc->GetColorLink();
-        chart = doc->GetActiveGraph();
+    if (QDSpreadSheetDocument* sheet = Sheet()) {
+        graphAsRows = sheet->GraphAsRows();
+        colorLink = sheet->GetColorLink();
+        chart = sheet->GetActiveGraph();
         if (chart && sheetChartHooks().hold) sheetChartHooks().hold(chart);
     }
 }
@@ -86,16 +86,20 @@ QDSpreadSheetGraphUndoThing::~QDSpreadSheetGraphUndoThing() {
     if (chart && sheetChartHooks().release) sheetChartHooks().release(chart);
 }
 
+QDSpreadSheetDocument* QDSpreadSheetGraphUndoThing::Sheet() const { return window ? window->ChartSheet() : document; }
+
 void QDSpreadSheetGraphUndoThing::Undo() {
-    if (!document) return;
-    const bool rows = document->GraphAsRows(), link = document->GetColorLink();
-    document->SetColorLink(colorLink != 0);
-    document->SetGraphAsRows(graphAsRows != 0);
+    QDSpreadSheetDocument* sheet = Sheet();
+    if (!sheet) return;
+    const bool rows = sheet->GraphAsRows(), link = sheet->GetColorLink();
+    sheet->SetColorLink(colorLink != 0);
+    sheet->SetGraphAsRows(graphAsRows != 0);
     graphAsRows = rows;
     colorLink = link;
-    SpreadsheetGraphDescription* now = document->GetActiveGraph();
+    SpreadsheetGraphDescription* now = sheet->GetActiveGraph();
     if (now && sheetChartHooks().hold) sheetChartHooks().hold(now);
-    document->SetActiveGraph(chart);
+    if (window) window->OnGraphUndo(chart, undoCount);
+    else sheet->SetActiveGraph(chart);
     if (chart && sheetChartHooks().release) sheetChartHooks().release(chart);
     chart = now;
     ++undoCount;

@@ -9,7 +9,7 @@
 class CachedSpreadGraphData;
 class CalcGraph;
 class QDSpreadSheetDocument;
-class SpreadSheetModuleWindow;
+class SheetChartOwner;
 class SpreadsheetGraphDescription;
 
 class QDSpreadSheetUndoThing : public QDUndoThing {
@@ -36,16 +36,21 @@ public:
     int row = 0;
 };
 
-// Swaps the sheet's active chart, its orientation and colour link.
+// Swaps the sheet's active chart, its orientation and colour link; the
+// window hands the chart to the sheet it shows now and shows the chart.
 class QDSpreadSheetGraphUndoThing : public QDUndoThing {
 public:
-    QDSpreadSheetGraphUndoThing(SpreadSheetModuleWindow* window, QDSpreadSheetDocument* doc);
+    QDSpreadSheetGraphUndoThing(SheetChartOwner* window, QDSpreadSheetDocument* doc);
     ~QDSpreadSheetGraphUndoThing() override;
     void Undo() override;
     bool HasOwner() override { return false; }
     void Release() override {}
 
-    SpreadSheetModuleWindow* window;
+    // The sheet of the step: the window's sheet at the time, or document
+    // without a window.
+    QDSpreadSheetDocument* Sheet() const;
+
+    SheetChartOwner* window;
     QDSpreadSheetDocument* document;
     unsigned char graphAsRows = 0;
     unsigned char colorLink = 0;

@@ -118,6 +118,10 @@ void SpreadSheetModuleWindow::KeepUnmatchedChartColours() {
     sheetChartHooks().keepUnmatchedColours(d->GetActiveGraph());
 }
 
+void SpreadSheetModuleWindow::OnGraphUndo(SpreadsheetGraphDescription* description, int) {
+    if (QDSpreadSheetDocument* d = Document()) d->SetActiveGraph(description);
+}
+
 void SpreadSheetModuleWindow::UpdateGraphAsRows(bool rows) {
     QDSpreadSheetDocument* d = Document();
     if (!d || d->GraphAsRows() == rows) return;

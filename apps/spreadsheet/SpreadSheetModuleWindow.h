@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "apps/spreadsheet/QDCellRange.h"
+#include "apps/spreadsheet/SheetChartOwner.h"
 #include "apps/spreadsheet/SheetEditOwner.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -54,7 +55,7 @@ using StatResultLinkSwitch = void (*)(QDModuleWindow* resultWindow, int on);
 void SetStatResultLinkSwitch(StatResultLinkSwitch linkSwitch);
 void SwitchStatResultLink(QDModuleWindow* resultWindow, int on);
 
-class SpreadSheetModuleWindow : public QDModuleWindow, public SheetEditOwner {
+class SpreadSheetModuleWindow : public QDModuleWindow, public SheetEditOwner, public SheetChartOwner {
 public:
     static constexpr unsigned char kModuleType = 228;
     static constexpr unsigned short kEntryLineId = 2;
@@ -111,7 +112,9 @@ public:
     // The toolbar's format buttons show the formats of that cell.
     void ChangeCellIndicator(QDCellReference cell);
     // The chart marks of the menus and the chart drop-down follow the sheet.
-    void UpdateMenu();
+    void UpdateMenu() override;
+    void OnGraphUndo(SpreadsheetGraphDescription* description, int count) override;
+    QDSpreadSheetDocument* ChartSheet() const override { return Document(); }
     // A justify command id to a cell's justify code (0 default, 1 left,
     // 2 right, 3 centre) and back.
     static short IDToJustify(unsigned short id);
