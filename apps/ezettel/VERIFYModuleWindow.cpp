@@ -33,6 +33,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuDescription.h"
@@ -864,13 +865,17 @@ unsigned short VERIFYModuleWindow::Message(const KitMessage& m) {
         if (VerifyStatusBar* bar = StatusBar()) {
             KitRect r = bar->fullRect;
             r.right = static_cast<short>(r.left + KIT_VIRTUAL_XSIZE - kVwStatusMargin);
+            bar->Resize(r);
             if (KitThing* field = bar->GetPrompt(1)) {
                 KitRect f = field->fullRect;
                 f.right = static_cast<short>(f.left + KIT_VIRTUAL_XSIZE - kVwStatusMargin);
                 field->Resize(f);
             }
         }
-        break;
+        const unsigned short answer = QDModuleWindow::Message(m);
+        // A resizable host window moves the windows beside each other.
+        if (IsResizeableMode() && mainFrame) mainFrame->DrawActiveAppBorder();
+        return answer;
     }
     case MsgPointerDown:
         if (m.target == this && !rows.empty()) {
@@ -928,6 +933,9 @@ unsigned short VERIFYModuleWindow::Message(const KitMessage& m) {
         QDKeyboardInstance::ShowKeypad();
         if (QDKeyboardManager* keypad = QDKeyboardInstance::Keypad())
             if (keypadPage < keypad->pageCount && keypad->currentPage != keypadPage) keypad->AppSelectTab(keypadPage);
+        // The keypad coming up redraws the frame's lower part over the
+        // border of the active window.
+        if (!IsResizeableMode() && mainFrame) mainFrame->DrawActiveAppBorder();
         cursol_first();
         LayOutAndRedraw();
         return 0;

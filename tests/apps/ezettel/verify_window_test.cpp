@@ -30,8 +30,10 @@
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "tests/support/ScreenText.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTitle.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 
@@ -668,6 +670,92 @@ TEST_F(VerifyTest, TheToolbarsSaveOpensTheStorageDialogTitledVerify) {
     EXPECT_EQ(shownTitle, "Verify");
     EXPECT_TRUE(verifyShown);
     EXPECT_FALSE(filesShown);
+    ChooseApplication(0);
+}
+
+// New with the keypad put away: the keypad comes up below the frame's
+// windows on the verify window's page, and the border that marked the
+// active window while the two windows shared the screen does not stay
+// behind.
+TEST_F(VerifyTest, NewBringsTheKeypadUpWithoutLeavingTheOldBorderOnScreen) {
+    VERIFYModuleWindow* w = OpenFromMain();
+    ASSERT_NE(w, nullptr);
+    QDMainFrame* frame = w->mainFrame;
+    ASSERT_NE(frame, nullptr);
+    // The user had gone to another page of the keypad, then put it away.
+    QDKeyboardInstance::ShowKeypad();
+    ASSERT_NE(QDKeyboardInstance::Keypad(), nullptr);
+    QDKeyboardInstance::Keypad()->AppSelectTab(1);
+    ASSERT_EQ(QDKeyboardInstance::Keypad()->currentPage, 1);
+    QDKeyboardInstance::HideKeypad();
+    Deliver();
+    constexpr uint16_t kBorder = 0x45BC;
+    auto borderPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < 528; ++y)
+            for (int x = 0; x < 320; ++x) n += toolkit->At(x, y) == kBorder;
+        return n;
+    };
+    ASSERT_EQ(frame->LayoutState(), 3);
+    ASSERT_GT(borderPixels(), 0) << "the two windows share the screen, the active one framed";
+
+    MessageWindowUser::button = 1002;
+    SetKitIdleHandler(&MessageWindowUser::Press);
+    w->Message(KitMessage(SignalType(VERIFYModuleWindow::kNewId), w, nullptr, VERIFYModuleWindow::kNewId));
+    toolkit->queue->Flush();
+    SetKitIdleHandler(nullptr);
+    EXPECT_TRUE(QDKeyboardInstance::IsKeypadOn());
+    ASSERT_NE(QDKeyboardInstance::Keypad(), nullptr);
+    EXPECT_EQ(QDKeyboardInstance::Keypad()->currentPage, 0);
+    EXPECT_TRUE(frame->HasFrameKeyboard());
+    EXPECT_EQ(borderPixels(), 0);
+    QDKeyboardInstance::HideKeypad();
+    ChooseApplication(0);
+}
+
+// The host window made wider and taller: the status field follows the
+// virtual screen's width, and with the host window resizable the border of
+// the active window is drawn around its new place.
+TEST_F(VerifyTest, AResizeInAResizableHostWindowWidensTheStatusFieldAndFramesTheWindow) {
+    VERIFYModuleWindow* w = OpenFromMain();
+    ASSERT_NE(w, nullptr);
+    QDMainFrame* frame = w->mainFrame;
+    ASSERT_NE(frame, nullptr);
+    QDKeyboardInstance::HideKeypad();
+    Deliver();
+    ASSERT_EQ(frame->LayoutState(), 3);
+    VerifyStatusBar* bar = w->StatusBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetPrompt(1), nullptr);
+
+    QD_SetResizeableMode(1);
+    KitSetVirtualSize(400, 528);
+    KitRect moved = w->fullRect;
+    moved.left = 10;
+    moved.right = 300;
+    // The old place wiped, as the frame's new layout would leave it.
+    for (int y = 0; y < 528; ++y)
+        for (int x = 0; x < 320; ++x) toolkit->screen->Pixels()[y * 320 + x] = 0xFFFF;
+    KitMessage resize(MsgResize, w);
+    resize.rect = moved;
+    w->Message(resize);
+    Deliver();
+    const int barWidth = bar->fullRect.right - bar->fullRect.left;
+    const int fieldWidth = bar->GetPrompt(1)->fullRect.right - bar->GetPrompt(1)->fullRect.left;
+    int ring = 0, framed = 0;
+    const KitRect r = w->fullRect;
+    for (int y = r.top - 3; y <= r.bottom + 3; ++y)
+        for (int x = r.left - 3; x <= r.right + 3; ++x) {
+            if ((x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) || y < 0 || y >= 528) continue;
+            ++ring;
+            framed += toolkit->At(x, y) == 0x45BC;
+        }
+    KitSetVirtualSize(320, 528);
+    QD_SetResizeableMode(0);
+    EXPECT_EQ(barWidth, 400 - 54);
+    EXPECT_EQ(fieldWidth, 400 - 54);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(framed, ring);
     ChooseApplication(0);
 }
 
