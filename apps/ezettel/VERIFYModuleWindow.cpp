@@ -33,6 +33,8 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
+#include "core/QDClipboard.h"
+#include "mathedit/windows/MathWindowCommon.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/ErrorWindow.h"
@@ -497,6 +499,28 @@ KitThing* VERIFYModuleWindow::RowAt(short y) {
     return found ? found : (rows.empty() ? nullptr : rows.front());
 }
 
+bool VERIFYModuleWindow::OnWindowItself(const KitMessage& m) const {
+    // The pen reaches the window untargeted, past the rows that take their
+    // own pen messages.
+    return (!m.target || m.target == this) && clientRect.Contains(m.point);
+}
+
+void VERIFYModuleWindow::DragDrop(const KitMessage& m) {
+    MathWindowQD* target = MathOf(RowAt(m.point.y));
+    KitPresentationManager* pm = Presentation();
+    auto* focused = dynamic_cast<MathWindowQD*>(pm ? pm->inputThing : nullptr);
+    if (!target || !focused || focused == target) return;
+    QDDragAndDropObject drag;
+    KitMessage ask(MathMsgDragObject, focused, this);
+    ask.pointer = &drag;
+    focused->Message(ask);
+    QDClipboard* clip = drag.clipboard;
+    if (!clip) return;
+    if (clip->FormatIsAvailable(QDClipboard::FormatMathInput) || clip->FormatIsAvailable(QDClipboard::FormatText))
+        target->DragAndDrop(QDPoint(static_cast<short>(m.point.x - target->clientRect.left),
+                                    static_cast<short>(m.point.y - target->clientRect.top)));
+}
+
 void VERIFYModuleWindow::MoveDown() {
     KitThing* row = RowOfFocus();
     const auto at = std::find(rows.begin(), rows.end(), row);
@@ -878,13 +902,14 @@ unsigned short VERIFYModuleWindow::Message(const KitMessage& m) {
         return answer;
     }
     case MsgPointerDown:
-        if (m.target == this && !rows.empty()) {
+        if (OnWindowItself(m) && !rows.empty()) {
             FocusRow(RowAt(m.point.y));
             return 0;
         }
         break;
     case MsgPointerUp:
-        if (m.target == this && !rows.empty()) {
+        if (OnWindowItself(m) && !rows.empty()) {
+            DragDrop(m);
             const unsigned short r = QDModuleWindow::Message(m);
             FocusRow(RowAt(m.point.y));
             return r;

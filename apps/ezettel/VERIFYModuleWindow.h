@@ -132,6 +132,9 @@ private:
     void RemoveRow(KitThing* row);
     void MoveDown();
     void MoveUp();
+    bool OnWindowItself(const KitMessage& m) const;
+    // A drag from the focused row's math window let go over this window:
+    // dropped into the math window of the row under the pen.
     void DragDrop(const KitMessage& m);
     void SetDomain(int d);
     void ShowReference();

@@ -759,4 +759,52 @@ TEST_F(VerifyTest, AResizeInAResizableHostWindowWidensTheStatusFieldAndFramesThe
     ChooseApplication(0);
 }
 
+// The pen let go over the window below the rows: a selection dragged
+// there from the first row is dropped into the last row, a plain tap drops
+// nothing; either way the last row takes the focus.
+TEST_F(VerifyTest, ASelectionDraggedBelowTheRowsIsDroppedIntoTheLastRow) {
+    VERIFYModuleWindow* w = OpenFromMain();
+    ASSERT_NE(w, nullptr);
+    QDKeyboardInstance::HideKeypad();
+    toolkit->queue->Flush();
+    auto math = [&](size_t i) { return VERIFYModuleWindow::MathOf(w->Rows().at(i)); };
+    auto pen = [&](unsigned short type, KitPoint p) {
+        KitMessage m(type);
+        m.point = p;
+        toolkit->queue->Push(&m);
+        toolkit->queue->Flush();
+    };
+    struct Case {
+        const char* name;
+        bool drag;
+        const char* second;
+    };
+    for (const Case& c : {Case{"drag", true, "yx+1"}, Case{"tap", false, "y"}}) {
+        SCOPED_TRACE(c.name);
+        math(0)->SetMathObject(QDString("x+1"), true);
+        math(1)->SetMathObject(QDString("y"), true);
+        w->MoveFocusTree(math(0));
+        toolkit->queue->Flush();
+        const KitRect first = math(0)->fullRect;
+        const KitPoint below(static_cast<short>(w->clientRect.left + 60),
+                             static_cast<short>(w->Rows().back()->fullRect.bottom + 20));
+        ASSERT_TRUE(w->clientRect.Contains(below));
+        if (c.drag) {
+            math(0)->SelectAll();
+            const KitPoint from(static_cast<short>(first.left + 8), static_cast<short>((first.top + first.bottom) / 2));
+            pen(MsgPointerDown, from);
+            pen(MsgPointerMove, KitPoint(static_cast<short>(from.x + 1), from.y));
+            pen(MsgPointerMove, below);
+            ASSERT_EQ(toolkit->pm->GetPointerOwner(), nullptr) << "the pen left the row it was dragged from";
+        } else {
+            pen(MsgPointerDown, below);
+        }
+        pen(MsgPointerUp, below);
+        EXPECT_EQ(math(0)->GetRawText(false).Text(), std::string("x+1"));
+        EXPECT_EQ(math(1)->GetRawText(false).Text(), std::string(c.second));
+        EXPECT_EQ(toolkit->pm->inputThing, math(1));
+    }
+    ChooseApplication(0);
+}
+
 } // namespace verify_window_test
