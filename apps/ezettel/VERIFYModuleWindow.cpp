@@ -10,6 +10,7 @@
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/RUNCASMenus.h"
 #include "apps/shared/TextToMath.h"
+#include "apps/shared/WindowLineFocus.h"
 #include "apps/storage/StorageManager.h"
 #include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/Modes.h"
@@ -330,20 +331,11 @@ MathWindowQD* VERIFYModuleWindow::NewHotLinkWindow(CLinearMathObject object) {
 }
 
 KitThing* VERIFYModuleWindow::RowOfFocus() {
-    KitPresentationManager* pm = Presentation();
-    KitThing* input = pm ? pm->inputThing : nullptr;
-    if (!input) return nullptr;
-    for (KitThing* row : rows)
-        if (MathOf(row) == input) return row;
-    return nullptr;
+    return LineWithInputFocus(rows, [](KitThing* row) -> KitThing* { return MathOf(row); });
 }
 
 void VERIFYModuleWindow::FocusRow(KitThing* row) {
-    MathWindowQD* inner = MathOf(row);
-    if (!inner || row->parent != this) return;
-    defaultFocus = inner;
-    MoveFocusTree(inner);
-    PutMathWindowCursorOnScreen();
+    if (FocusLineInner(this, row, MathOf(row))) PutMathWindowCursorOnScreen();
 }
 
 void VERIFYModuleWindow::PutMathWindowCursorOnScreen() {

@@ -6,6 +6,7 @@
 
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/shared/TextToMath.h"
+#include "apps/shared/WindowLineFocus.h"
 #include "apps/statwizard/probability/ProbabilityArt.h"
 #include "apps/statwizard/probability/ProbabilityInputPopup.h"
 #include "apps/storage/StorageManager.h"
@@ -310,20 +311,11 @@ KitThing* ProbabilityWindow::InnerOf(KitThing* line) const {
 }
 
 KitThing* ProbabilityWindow::GetFocus() {
-    KitPresentationManager* pm = Presentation();
-    KitThing* input = pm ? pm->inputThing : nullptr;
-    if (!input) return nullptr;
-    for (KitThing* line : historyLines)
-        if (InnerOf(line) == input) return line;
-    return nullptr;
+    return LineWithInputFocus(historyLines, [this](KitThing* line) { return InnerOf(line); });
 }
 
 void ProbabilityWindow::SetFocus(KitThing* line) {
-    KitThing* inner = InnerOf(line);
-    if (!inner || line->parent != this) return;
-    defaultFocus = inner;
-    MoveFocusTree(inner);
-    ScrollRectOnScreen(line->fullRect);
+    if (FocusLineInner(this, line, InnerOf(line))) ScrollRectOnScreen(line->fullRect);
 }
 
 void ProbabilityWindow::DeleteMathWindow() {
