@@ -140,6 +140,23 @@ protected:
         toolkit->queue->Flush();
         return dynamic_cast<VERIFYModuleWindow*>(frame->ActiveWindow());
     }
+    // The verify window beside Main, the keypad put away: the two windows
+    // share the screen and the frame marks the active one with its border.
+    VERIFYModuleWindow* OpenBesideMain() {
+        VERIFYModuleWindow* w = OpenFromMain();
+        QDKeyboardInstance::HideKeypad();
+        toolkit->queue->Flush();
+        return w && w->mainFrame && w->mainFrame->LayoutState() == 3 ? w : nullptr;
+    }
+    static constexpr uint16_t kBorderColour = 0x45BC;
+    // Pixels of the active window's border colour within r, on the screen.
+    int BorderPixels(const KitRect& r) {
+        int n = 0;
+        for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, 527); ++y)
+            for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, 319); ++x)
+                n += toolkit->At(x, y) == kBorderColour;
+        return n;
+    }
     // Whether the dialog's title bar shows text on the LCD.
     static bool TitleShows(KitThing* dialog, const char* text) {
         for (KitThing* t = dialog ? dialog->first : nullptr; t; t = t->next)
@@ -678,26 +695,15 @@ TEST_F(VerifyTest, TheToolbarsSaveOpensTheStorageDialogTitledVerify) {
 // active window while the two windows shared the screen does not stay
 // behind.
 TEST_F(VerifyTest, NewBringsTheKeypadUpWithoutLeavingTheOldBorderOnScreen) {
-    VERIFYModuleWindow* w = OpenFromMain();
-    ASSERT_NE(w, nullptr);
-    QDMainFrame* frame = w->mainFrame;
-    ASSERT_NE(frame, nullptr);
     // The user had gone to another page of the keypad, then put it away.
     QDKeyboardInstance::ShowKeypad();
     ASSERT_NE(QDKeyboardInstance::Keypad(), nullptr);
     QDKeyboardInstance::Keypad()->AppSelectTab(1);
     ASSERT_EQ(QDKeyboardInstance::Keypad()->currentPage, 1);
-    QDKeyboardInstance::HideKeypad();
-    Deliver();
-    constexpr uint16_t kBorder = 0x45BC;
-    auto borderPixels = [&] {
-        int n = 0;
-        for (int y = 0; y < 528; ++y)
-            for (int x = 0; x < 320; ++x) n += toolkit->At(x, y) == kBorder;
-        return n;
-    };
-    ASSERT_EQ(frame->LayoutState(), 3);
-    ASSERT_GT(borderPixels(), 0) << "the two windows share the screen, the active one framed";
+    VERIFYModuleWindow* w = OpenBesideMain();
+    ASSERT_NE(w, nullptr);
+    const KitRect screen(0, 0, 319, 527);
+    ASSERT_GT(BorderPixels(screen), 0);
 
     MessageWindowUser::button = 1002;
     SetKitIdleHandler(&MessageWindowUser::Press);
@@ -707,8 +713,8 @@ TEST_F(VerifyTest, NewBringsTheKeypadUpWithoutLeavingTheOldBorderOnScreen) {
     EXPECT_TRUE(QDKeyboardInstance::IsKeypadOn());
     ASSERT_NE(QDKeyboardInstance::Keypad(), nullptr);
     EXPECT_EQ(QDKeyboardInstance::Keypad()->currentPage, 0);
-    EXPECT_TRUE(frame->HasFrameKeyboard());
-    EXPECT_EQ(borderPixels(), 0);
+    EXPECT_TRUE(w->mainFrame->HasFrameKeyboard());
+    EXPECT_EQ(BorderPixels(screen), 0);
     QDKeyboardInstance::HideKeypad();
     ChooseApplication(0);
 }
@@ -717,13 +723,8 @@ TEST_F(VerifyTest, NewBringsTheKeypadUpWithoutLeavingTheOldBorderOnScreen) {
 // virtual screen's width, and with the host window resizable the border of
 // the active window is drawn around its new place.
 TEST_F(VerifyTest, AResizeInAResizableHostWindowWidensTheStatusFieldAndFramesTheWindow) {
-    VERIFYModuleWindow* w = OpenFromMain();
+    VERIFYModuleWindow* w = OpenBesideMain();
     ASSERT_NE(w, nullptr);
-    QDMainFrame* frame = w->mainFrame;
-    ASSERT_NE(frame, nullptr);
-    QDKeyboardInstance::HideKeypad();
-    Deliver();
-    ASSERT_EQ(frame->LayoutState(), 3);
     VerifyStatusBar* bar = w->StatusBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->GetPrompt(1), nullptr);
@@ -742,14 +743,13 @@ TEST_F(VerifyTest, AResizeInAResizableHostWindowWidensTheStatusFieldAndFramesThe
     Deliver();
     const int barWidth = bar->fullRect.right - bar->fullRect.left;
     const int fieldWidth = bar->GetPrompt(1)->fullRect.right - bar->GetPrompt(1)->fullRect.left;
-    int ring = 0, framed = 0;
+    // The border: 3 pixels wide all round the window.
     const KitRect r = w->fullRect;
-    for (int y = r.top - 3; y <= r.bottom + 3; ++y)
-        for (int x = r.left - 3; x <= r.right + 3; ++x) {
-            if ((x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) || y < 0 || y >= 528) continue;
-            ++ring;
-            framed += toolkit->At(x, y) == 0x45BC;
-        }
+    const KitRect grown(static_cast<short>(r.left - 3), static_cast<short>(r.top - 3), static_cast<short>(r.right + 3),
+                        static_cast<short>(std::min(r.bottom + 3, 527)));
+    const int ring = (grown.right - grown.left + 1) * (grown.bottom - grown.top + 1) -
+                     (r.right - r.left + 1) * (std::min<int>(r.bottom, 527) - r.top + 1);
+    const int framed = BorderPixels(grown) - BorderPixels(r);
     KitSetVirtualSize(320, 528);
     QD_SetResizeableMode(0);
     EXPECT_EQ(barWidth, 400 - 54);
