@@ -15,17 +15,17 @@
 #include "apps/spreadsheet/MCSImportExport.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSheetFormatVisitors.h"
-#include "apps/spreadsheet/QDSheetSortColVisitor.h"
-#include "apps/spreadsheet/QDSheetTraverseVisitor.h"
 #include "apps/spreadsheet/QDSpreadSheetClipboard.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
+#include "apps/spreadsheet/SheetCommandSteps.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDialogs.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SheetEvaluation.h"
+#include "apps/spreadsheet/SheetFind.h"
 #include "apps/spreadsheet/SpreadSheetEditModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
@@ -52,9 +52,8 @@ namespace {
 constexpr unsigned short ShCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 constexpr unsigned short kShOk = 1002;
-constexpr unsigned short kShMsgFocusGained = 16, kShMsgFocusLost = 17, kShMsgFocusLeaving = 49, kShMsgDropMode = 63;
+constexpr unsigned short kShMsgFocusGained = 16, kShMsgFocusLost = 17, kShMsgDropMode = 63;
 constexpr unsigned short kShMsgQuit = 44, kShMsgStore = 45, kShMsgQuitSave = 3881;
-constexpr unsigned short kShEditOpened = 2801, kShEditClosed = 2802;
 constexpr unsigned short kShSettingsChanged = 3841, kShUndo = 3846;
 constexpr unsigned short kShCursorMoved = 3850, kShSelectionChanged = 3851, kShDragObject = 3854;
 constexpr unsigned short kShShowGraphButton = 4024;
@@ -64,7 +63,6 @@ constexpr unsigned short kShResumeEdit = ShCommand(2634);
 constexpr unsigned short kShEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
 constexpr unsigned short kShDispStatId = 1300;
 constexpr int kShSettingsReEvaluate = 1911, kShSettingsDefault = 1907;
-constexpr int kShMsgSearchNotFound = 1606;
 constexpr int kShNoResults = 33, kShInvalidDataType = 32;
 constexpr unsigned kShViewerMemory = 20480;
 constexpr unsigned char kShPartnerModule = 243, kShCellViewerModule = 229;
@@ -140,12 +138,6 @@ bool ShAnyGraphFunction() {
 
 } // namespace
 
-struct PicturePlotModuleWindow::FindState {
-    std::unique_ptr<QDSheetFindCellVisitor> visitor;
-    QDString text;
-    bool matchCase = false, matchEntireCell = false, byColumns = true, inValues = true;
-};
-
 const char* GetMenuStringEX(const KitMenuDescriptionML* menu, unsigned short messageType) {
     for (const KitMenuDescriptionML* e = menu; e && !(e->idStyle == 0 && e->textNumber == 0 && !e->text); ++e) {
         if (e->subMenu)
@@ -179,14 +171,7 @@ void PicturePlotModuleWindow::ActivateMenuEdit(bool editingNow) {
 // ---- the entry line ----------------------------------------------------------------------
 
 void PicturePlotModuleWindow::ActivateEdit() {
-    if (auto* toolbar = dynamic_cast<QDAlphaToolbar*>(uiWindow); toolbar && !toolbar->AlphaShown()) {
-        toolbar->ActivateAlpha();
-        if (toolbar->IsVisible()) {
-            SheetDrawingPair pair(toolbar);
-            if (KitScreen* s = Screen()) s->Invalidate(toolbar->fullRect);
-            toolbar->Draw();
-        }
-    }
+    ShowAlphaPane(dynamic_cast<QDAlphaToolbar*>(uiWindow));
     ActivateMenuEdit(true);
     editing = true;
 }
@@ -194,32 +179,14 @@ void PicturePlotModuleWindow::ActivateEdit() {
 void PicturePlotModuleWindow::DeactivateEdit() { CloseEditState(); }
 
 void PicturePlotModuleWindow::SuspendEdit() {
-    if (editing && !editSuspended) {
-        suspendedCursor = entryLine && entryLine->text ? entryLine->text->cursorIndex : 0;
-        suspendedText = entryLine ? entryLine->DataGet() : QDString("");
-        suspendedCell = grid ? grid->GetCursor() : QDCellReference(1, 1);
-        editSuspended = true;
-        if (grid) grid->SetDefaultMode();
-    }
+    if (editing) suspended.Suspend(entryLine, grid);
     CloseEditState();
 }
 
 void PicturePlotModuleWindow::ResumeEdit() {
-    if (!editSuspended) return;
-    editSuspended = false;
-    if (grid) {
-        grid->SetWaitForDropMode();
-        grid->ToggleSelection(false);
-        grid->SetCellCursor(suspendedCell, true);
-    }
+    if (!suspended.Resume(this, entryLine, grid)) return;
+    // The cursor's move made on the way is not news.
     if (KitMessageQueue* q = MessageQueue()) q->Purge(kShCursorMoved);
-    if (entryLine && entryLine->text) {
-        MoveFocusTree(entryLine->text);
-        entryLine->DataSet(suspendedText.Text());
-        entryLine->SetCursorPosByIndex(suspendedCursor);
-        entryLine->Redraw();
-    }
-    suspendedText = QDString("");
 }
 
 int PicturePlotModuleWindow::SetCellFromString(QDCellReference cell, const char* text, int* errorPos, bool asEdit,
@@ -295,24 +262,9 @@ void PicturePlotModuleWindow::OnPaste() {
 // ---- import and export -------------------------------------------------------------------
 
 void PicturePlotModuleWindow::MCSVarImport() {
-    QDSpreadSheetDocument* d = Document();
-    if (!d || !grid) return;
-    QDCellReference cell = grid->GetSelection().First();
-    cell.ClipToGrid();
-    QDString path;
-    if (!ImportDialog(cell, path) || !SetUndo()) return;
-    CalcBusyDispON();
-    MCSImport import(path, cell.row, cell.col, d);
-    if (const int code = import.ImportFromMCS()) {
-        SSErrWin(code);
-        return;
-    }
-    grid->EvaluateSheet();
-    d->SendChangedData();
-    if (import.firstCell.InHeader()) return;
+    QDCellReference cell;
     QDCellRange area;
-    area.SetFirst(import.firstCell);
-    area.SetSecond(import.lastCell);
+    if (!ImportVariableIntoSheet(Document(), grid, [this] { return SetUndo(); }, cell, area)) return;
     SheetDrawingPair pair(this);
     grid->DoSelect(area);
     grid->SetCellCursor(cell, true);
@@ -420,21 +372,7 @@ void PicturePlotModuleWindow::StyleCommand() {
         range.row0 = 1;
         range.row1 = static_cast<short>(rowLimit);
     }
-    StyleSetting setting;
-    d->SetPreSettingDialog(setting, range);
-    const int which = StyleSettingDialog(setting);
-    if (!which) {
-        grid->Redraw(false);
-        return;
-    }
-    {
-        SheetDrawingPair pair(this);
-        if (!grid->SetColorAttribute(setting, static_cast<unsigned char>(which)) && SetUndo()) {
-            d->SetCellColor(setting, range, static_cast<unsigned char>(which));
-            grid->Redraw(false);
-        }
-    }
-    d->SendChangedData();
+    StyleSheetRange(this, d, grid, range, [this] { return SetUndo(); });
 }
 
 SheetDataCell* PicturePlotModuleWindow::GetCell(QDCellReference cell) const {
@@ -443,22 +381,22 @@ SheetDataCell* PicturePlotModuleWindow::GetCell(QDCellReference cell) const {
 }
 
 QDCellReference PicturePlotModuleWindow::GetActiveCursor() const {
-    if (editSuspended) return suspendedCell;
+    if (suspended.on) return suspended.cell;
     return grid ? grid->GetCursor() : QDCellReference(1, 1);
 }
 
 QDCellRange PicturePlotModuleWindow::GetActiveSelection() const {
-    if (editSuspended) {
+    if (suspended.on) {
         QDCellRange r;
-        r.SetFirst(suspendedCell);
-        r.SetSecond(suspendedCell);
+        r.SetFirst(suspended.cell);
+        r.SetSecond(suspended.cell);
         return r;
     }
     return grid ? grid->GetSelection() : QDCellRange();
 }
 
 QDCellRange PicturePlotModuleWindow::GetPreSelection() const {
-    if (editSuspended) return GetActiveSelection();
+    if (suspended.on) return GetActiveSelection();
     return grid ? grid->GetPreSelection() : QDCellRange();
 }
 
@@ -482,52 +420,19 @@ void PicturePlotModuleWindow::Goto(QDCellReference cell) {
 }
 
 bool PicturePlotModuleWindow::FindDialog() {
-    QDSpreadSheetDocument* d = Document();
-    if (!d || !grid) return false;
-    if (!findState) findState = std::make_shared<FindState>();
-    FindState& s = *findState;
-    QDCellRange range = grid->GetSelection();
-    if (range.First() == range.Second()) range.FullRange();
-    d->TrimRange(range);
-    QDString text = s.text;
-    bool matchCase = s.matchCase, entire = s.matchEntireCell, byColumns = s.byColumns, inValues = s.inValues;
-    if (!FindCellDialog(range, text, matchCase, entire, byColumns, inValues)) return false;
-    s.text = text;
-    s.matchCase = matchCase;
-    s.matchEntireCell = entire;
-    s.byColumns = byColumns;
-    s.inValues = inValues;
-    s.visitor = std::make_unique<QDSheetFindCellVisitor>(d, range);
-    s.visitor->matchCase = matchCase;
-    s.visitor->entireCell = entire;
-    s.visitor->byColumns = byColumns;
-    s.visitor->lookInValues = inValues;
-    s.visitor->startAfterCurrent = 0;
-    const QDCellReference at = grid->GetCursor();
-    s.visitor->currentRow = at.row;
-    s.visitor->currentCol = at.col;
-    return true;
+    if (!findState) findState = std::make_shared<SheetFind>();
+    return findState->Ask(Document(), grid);
 }
 
-bool PicturePlotModuleWindow::FindAgain() {
-    if (!findState || !findState->visitor || !grid) return false;
-    findState->visitor->startAfterCurrent = 1;
-    const QDCellReference at = grid->GetCursor();
-    findState->visitor->currentRow = at.row;
-    findState->visitor->currentCol = at.col;
-    return true;
-}
+bool PicturePlotModuleWindow::FindAgain() { return findState && findState->Again(grid); }
 
 void PicturePlotModuleWindow::Search(bool again) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !grid) return;
     if (!(again && FindAgain()) && !FindDialog()) return;
-    FindState& s = *findState;
-    s.visitor->document = d;
-    QDString text = s.text;
-    const QDCellReference found = s.visitor->FindCell(text);
+    const QDCellReference found = findState->Next(d);
     if (found.row <= 0 || found.col <= 0) {
-        ErrorWindow(GetLangText(340), GetLangText(kShMsgSearchNotFound), true);
+        ShowSearchNotFound();
         return;
     }
     Goto(found);
@@ -537,11 +442,7 @@ void PicturePlotModuleWindow::Search(bool again) {
 void PicturePlotModuleWindow::Sort(bool ascending, QDCellRange& range, int column) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !grid || !SetUndo()) return;
-    QDSheetSortColVisitor sorter(d, range, ascending, column);
-    sorter.SortRange();
-    grid->EvaluateSheet();
-    grid->Redraw(false);
-    d->SendChangedData();
+    SortSheetRange(d, grid, ascending, range, column);
 }
 
 void PicturePlotModuleWindow::Select(QDCellRange range) {
@@ -699,6 +600,7 @@ void PicturePlotModuleWindow::RouteUndo() {
 // ---- the dispatcher ----------------------------------------------------------------------
 
 unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
+    if (unsigned short answer = 0; SheetEntryLineMessage(*this, entryLine, grid, m, answer)) return answer;
     for (const ShRegressionRoute& r : kShRegressions) {
         if (m.type != ShCommand(r.id)) continue;
         if (!graphWindow && !txtyWindow) {
@@ -717,7 +619,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         // playing beside it stops.
         if (graphWindow) graphWindow->ClearTraceIcon();
         ClearAns(false);
-        if (editSuspended) ShPost(kShResumeEdit, this);
+        if (suspended.on) ShPost(kShResumeEdit, this);
         else UpdateCellInfo(false);
         if (!SpreadSheetMemoryCheck()) Redraw();
         if (mode == 1 && graphWindow) graphWindow->OnEsc(true);
@@ -749,18 +651,6 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     case kShMsgStore:
         SetQuitCode(SaveLast());
         break;
-    case kShMsgFocusLeaving:
-        // The focus leaves the entry line for the grid: the entry is taken
-        // first (refused text keeps the focus), unless the tapped cell goes
-        // into the text as a reference.
-        if (editing && entryLine && m.target == entryLine->text && m.pointer == grid) {
-            if (entryLine->ShouldInsertCellText()) {
-                grid->ContinueEditInTextEcho();
-                return 0;
-            }
-            return AcceptEdit(false) ? 0 : 1;
-        }
-        break;
     case kShMsgDropMode:
         if (grid) grid->SetWaitForDropMode();
         return 0;
@@ -769,14 +659,6 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         // has gone meanwhile.
         if (AcceptEdit(true, true) && grid) grid->AdvanceCursor();
         return 0;
-    case kShEditOpened:
-        ActivateEdit();
-        return 0;
-    case kShEditClosed: {
-        KitPresentationManager* pm = Presentation();
-        if (!(pm && pm->inputThing == grid) && editing && !(grid && grid->InTextEchoMode())) CloseEditState();
-        return 0;
-    }
     case kShSettingsChanged:
         if (m.data == kShSettingsReEvaluate) {
             if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
@@ -874,16 +756,8 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         Graph(GraphClickEX(m), true, 0, true, false, false);
         return 0;
     case ShCommand(2606): {
-        if (!grid) return 0;
-        QDCellReference start = grid->GetCursor();
-        QDExpression list;
-        if (!SequenceDialog(start, list)) {
-            grid->Redraw(false);
-            return 0;
-        }
-        if (!SetUndo()) return 0;
-        Document()->Sequence(start, list);
-        grid->EvaluateSheet();
+        QDCellReference start;
+        if (!grid || !FillSequenceAtCursor(Document(), grid, [this] { return SetUndo(); }, start)) return 0;
         Goto(start);
         Document()->SendChangedData();
         return 0;

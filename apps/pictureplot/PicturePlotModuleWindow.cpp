@@ -176,8 +176,8 @@ void PicturePlotModuleWindow::InitValue(bool full) {
 }
 
 void PicturePlotModuleWindow::ResetBasic(bool dropCopy) {
-    editSuspended = false;
-    suspendedText = QDString("");
+    suspended.on = false;
+    suspended.text = QDString("");
     statusRange = QDCellRange();
     if (editing) CloseEditState();
     if (entryLine) entryLine->DataSet("");

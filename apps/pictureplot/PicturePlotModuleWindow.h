@@ -14,6 +14,7 @@
 #include "apps/spreadsheet/QDCellReference.h"
 #include "apps/spreadsheet/SheetChartOwner.h"
 #include "apps/spreadsheet/SheetEditOwner.h"
+#include "apps/spreadsheet/SuspendedSheetEdit.h"
 #include "core/QDString.h"
 #include "core/SCReal.h"
 #include "core/storage/StorageString.h"
@@ -22,7 +23,7 @@
 class PicturePlotGraphModuleWindow;
 class PicturePlotTXTYWindow;
 class QDClipboard;
-class QDSheetFindCellVisitor;
+struct SheetFind;
 class QDSpreadString;
 class SheetDataCell;
 struct SheetStatCalcContainer;
@@ -98,7 +99,7 @@ public:
     bool AcceptEdit(bool moveFocus) override { return AcceptEdit(moveFocus, false); }
     void CancelEdit();
     bool Editing() const override { return editing; }
-    bool EditSuspended() const { return editSuspended; }
+    bool EditSuspended() const { return suspended.on; }
 
     // ---- commands (PicturePlotCommands.cpp) ----
     static constexpr unsigned short kShowGraph = 42616, kShowBoth = 4040, kSwitchGraph = 42648;
@@ -309,13 +310,9 @@ private:
     bool consumeSaved = false;
     bool closed = false;
     bool editing = false;
-    bool editSuspended = false;
-    QDString suspendedText;
-    int suspendedCursor = 0;
-    QDCellReference suspendedCell;
+    SuspendedSheetEdit suspended;
     // The last search of the find command, kept for Search Again.
-    struct FindState;
-    std::shared_ptr<FindState> findState;
+    std::shared_ptr<SheetFind> findState;
     void DropTxtyDocument();
     bool OpenTxtyWindow(bool keepStyle, bool restoreColours, bool swap);
     static QDModuleWindow* PartnerWindow(PicturePlotTXTYWindow* w);

@@ -6,14 +6,15 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/spreadsheet/MCSImportExport.h"
 #include "apps/spreadsheet/QDSheetFormatVisitors.h"
-#include "apps/spreadsheet/QDSheetSortColVisitor.h"
 #include "apps/spreadsheet/QDSheetTraverseVisitor.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDialogs.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetErrors.h"
+#include "apps/spreadsheet/SheetCommandSteps.h"
 #include "apps/spreadsheet/SheetEvaluation.h"
+#include "apps/spreadsheet/SheetFind.h"
 #include "apps/spreadsheet/SheetSeparateMarking.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
@@ -29,21 +30,13 @@
 namespace {
 
 constexpr unsigned short kOk = 1002;
-constexpr int kMsgSearchNotFound = 1606;
 constexpr int kMsgNoDataToExport = 1629;
 constexpr int kMsgNotAllExported = 1627;
 
 } // namespace
 
-// The find of the window: kept between searches so Search Again goes on.
-struct SpreadSheetSearch {
-    std::unique_ptr<QDSheetFindCellVisitor> visitor;
-    QDString text;
-    bool matchCase = false, matchEntireCell = false, byColumns = true, inValues = true;
-};
-
-SpreadSheetSearch& SpreadSheetModuleWindow::SearchState() {
-    if (!search) search = std::make_shared<SpreadSheetSearch>();
+SheetFind& SpreadSheetModuleWindow::SearchState() {
+    if (!search) search = std::make_shared<SheetFind>();
     return *search;
 }
 
@@ -103,39 +96,11 @@ void SpreadSheetModuleWindow::InsertOrDelete(unsigned short id) {
 void SpreadSheetModuleWindow::Search(bool again) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !grid) return;
-    SpreadSheetSearch& s = SearchState();
-    if (again && s.visitor) {
-        s.visitor->startAfterCurrent = 1;
-        const QDCellReference at = grid->GetCursor();
-        s.visitor->currentRow = at.row;
-        s.visitor->currentCol = at.col;
-    } else {
-        QDCellRange range = grid->GetSelection();
-        if (range.First() == range.Second()) range.FullRange();
-        d->TrimRange(range);
-        QDString text = s.text;
-        bool matchCase = s.matchCase, entire = s.matchEntireCell, byColumns = s.byColumns, inValues = s.inValues;
-        if (!FindCellDialog(range, text, matchCase, entire, byColumns, inValues)) return;
-        s.text = text;
-        s.matchCase = matchCase;
-        s.matchEntireCell = entire;
-        s.byColumns = byColumns;
-        s.inValues = inValues;
-        s.visitor = std::make_unique<QDSheetFindCellVisitor>(d, range);
-        s.visitor->matchCase = matchCase;
-        s.visitor->entireCell = entire;
-        s.visitor->byColumns = byColumns;
-        s.visitor->lookInValues = inValues;
-        s.visitor->startAfterCurrent = 0;
-        const QDCellReference at = grid->GetCursor();
-        s.visitor->currentRow = at.row;
-        s.visitor->currentCol = at.col;
-    }
-    s.visitor->document = d;
-    QDString text = s.text;
-    const QDCellReference found = s.visitor->FindCell(text);
+    SheetFind& s = SearchState();
+    if (!(again && s.Again(grid)) && !s.Ask(d, grid)) return;
+    const QDCellReference found = s.Next(d);
     if (found.row <= 0 || found.col <= 0) {
-        ErrorWindow(GetLangText(340), GetLangText(kMsgSearchNotFound), true);
+        ShowSearchNotFound();
         return;
     }
     SheetDrawingPair pair(this);
@@ -147,11 +112,7 @@ void SpreadSheetModuleWindow::Search(bool again) {
 void SpreadSheetModuleWindow::Sort(bool ascending, QDCellRange& range, int column) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !grid || !grid->SetUndo()) return;
-    QDSheetSortColVisitor sorter(d, range, ascending, column);
-    sorter.SortRange();
-    grid->EvaluateSheet();
-    grid->Redraw(false);
-    d->SendChangedData();
+    SortSheetRange(d, grid, ascending, range, column);
     UpdateCellInfo(true);
 }
 
@@ -171,26 +132,9 @@ void SpreadSheetModuleWindow::SortCommand() {
 }
 
 void SpreadSheetModuleWindow::MCSVarImport() {
-    QDSpreadSheetDocument* d = Document();
-    if (!d || !grid) return;
-    QDCellReference cell = grid->GetSelection().First();
-    cell.ClipToGrid();
-    QDString path;
-    if (!ImportDialog(cell, path) || !grid->SetUndo()) return;
-    CalcBusyDispON();
-    MCSImport import(path, cell.row, cell.col, d);
-    if (const int code = import.ImportFromMCS()) {
-        SSErrWin(code);
-        return;
-    }
-    grid->EvaluateSheet();
-    d->SendChangedData();
-    // An import stopped at the sheet's edge has no area: the cells written
-    // stay and the selection is left alone.
-    if (import.firstCell.InHeader()) return;
+    QDCellReference cell;
     QDCellRange area;
-    area.SetFirst(import.firstCell);
-    area.SetSecond(import.lastCell);
+    if (!ImportVariableIntoSheet(Document(), grid, [this] { return grid->SetUndo(); }, cell, area)) return;
     SheetDrawingPair pair(this);
     grid->DoSelect(area);
     grid->SetSelectionData(0, 0, true);
@@ -287,15 +231,8 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
     case kCmdDeleteRows:
     case kCmdDeleteColumns: InsertOrDelete(id); return true;
     case 2606: {
-        QDCellReference start = grid->GetCursor();
-        QDExpression list;
-        if (!SequenceDialog(start, list)) {
-            grid->Redraw(false);
-            return true;
-        }
-        if (!grid->SetUndo()) return true;
-        d->Sequence(start, list);
-        grid->EvaluateSheet();
+        QDCellReference start;
+        if (!FillSequenceAtCursor(d, grid, [this] { return grid->SetUndo(); }, start)) return true;
         grid->SetCellCursor(start, true);
         d->SendChangedData();
         UpdateCellInfo(true);
@@ -386,26 +323,10 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         NumberFormatDialog(grid);
         UpdateCellInfo(true);
         return true;
-    case 2653: {
+    case 2653:
         if (RefuseTwoBlocks()) return true;
-        const QDCellRange selection = grid->GetSelection();
-        StyleSetting setting;
-        d->SetPreSettingDialog(setting, selection);
-        const int which = StyleSettingDialog(setting);
-        if (!which) {
-            grid->Redraw(false);
-            return true;
-        }
-        {
-            SheetDrawingPair pair(this);
-            if (!grid->SetColorAttribute(setting, static_cast<unsigned char>(which)) && grid->SetUndo()) {
-                d->SetCellColor(setting, selection, static_cast<unsigned char>(which));
-                grid->Redraw(false);
-            }
-        }
-        d->SendChangedData();
+        StyleSheetRange(this, d, grid, grid->GetSelection(), [this] { return grid->SetUndo(); });
         return true;
-    }
     case 2621:
     case 2622:
         if (RefuseTwoBlocks()) return true;

@@ -8,6 +8,7 @@
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetCommandSteps.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
@@ -30,8 +31,7 @@
 
 namespace {
 
-constexpr unsigned short kWinMsgFocusGained = 16, kWinMsgFocusLost = 17, kWinMsgFocusLeaving = 49;
-constexpr unsigned short kWinMsgEditOpened = 2801, kWinMsgEditClosed = 2802;
+constexpr unsigned short kWinMsgFocusGained = 16, kWinMsgFocusLost = 17;
 constexpr unsigned short kWinMsgCursorMoved = 3850, kWinMsgSelectionChanged = 3851, kWinMsgDragObject = 3854;
 constexpr unsigned short kWinCheckSignal = 16168, kWinCancelSignal = 16184;
 // The entry line's text field (id 101) signals Enter (13).
@@ -432,14 +432,7 @@ void SpreadSheetModuleWindow::ActivateMenuEdit(bool on) {
 }
 
 void SpreadSheetModuleWindow::ActivateEdit() {
-    if (QDAlphaToolbar* toolbar = Toolbar(); toolbar && !toolbar->AlphaShown()) {
-        toolbar->ActivateAlpha();
-        if (toolbar->IsVisible()) {
-            SheetDrawingPair pair(toolbar);
-            if (KitScreen* s = Screen()) s->Invalidate(toolbar->fullRect);
-            toolbar->Draw();
-        }
-    }
+    ShowAlphaPane(Toolbar());
     ActivateMenuEdit(true);
     editing = true;
 }
@@ -498,34 +491,11 @@ bool SpreadSheetModuleWindow::AcceptEdit(bool moveFocus) {
 }
 
 void SpreadSheetModuleWindow::SuspendEdit() {
-    if (editing && !editSuspended) {
-        suspendedText = entryLine->DataGet();
-        suspendedCursorIndex = entryLine->text ? entryLine->text->cursorIndex : 0;
-        suspendedCell = grid ? grid->GetCursor() : QDCellReference(1, 1);
-        editSuspended = true;
-        if (grid) grid->SetDefaultMode();
-    }
+    if (editing) suspended.Suspend(entryLine, grid);
     CloseEditState();
 }
 
-void SpreadSheetModuleWindow::ResumeEdit() {
-    if (!editSuspended) return;
-    editSuspended = false;
-    if (grid) {
-        grid->SetWaitForDropMode();
-        grid->ToggleSelection(false);
-        grid->SetCellCursor(suspendedCell, true);
-    }
-    if (entryLine && entryLine->text) {
-        // The entry line takes the focus (which opens the edit state again)
-        // with the text as it was left.
-        MoveFocusTree(entryLine->text);
-        entryLine->DataSet(suspendedText.Text());
-        entryLine->SetCursorPosByIndex(suspendedCursorIndex);
-        entryLine->Redraw();
-    }
-    suspendedText = QDString("");
-}
+void SpreadSheetModuleWindow::ResumeEdit() { suspended.Resume(this, entryLine, grid); }
 
 void SpreadSheetModuleWindow::CancelEdit() {
     CloseEditState();
@@ -599,9 +569,10 @@ bool SpreadSheetModuleWindow::EchoCommandString(unsigned short signal) {
 }
 
 unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
+    if (unsigned short answer = 0; SheetEntryLineMessage(*this, entryLine, grid, m, answer)) return answer;
     switch (m.type) {
     case kWinMsgFocusGained:
-        if (editSuspended) {
+        if (suspended.on) {
             KitMessage resume(kWinResume, this, this, 2634);
             if (KitMessageQueue* q = MessageQueue()) q->Push(&resume);
         } else {
@@ -615,30 +586,6 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
     case kWinResume:
         ResumeEdit();
         return 0;
-    case kWinMsgEditOpened:
-        ActivateEdit();
-        return 0;
-    case kWinMsgEditClosed: {
-        KitPresentationManager* pm = Presentation();
-        if (!(pm && pm->inputThing == grid) && editing && !(grid && grid->InTextEchoMode())) CloseEditState();
-        return 0;
-    }
-    case kWinMsgFocusLeaving:
-        // The focus leaves the entry line for the grid during an edit: the
-        // edit is accepted first, and refused text keeps the focus where it is.
-        // The toolkit asks the focus owner, which passes the question up
-        // here: the target is the entry line's field, the pointer the thing
-        // that takes the focus.
-        if (editing && entryLine && m.target == entryLine->text && m.pointer == grid) {
-            // A cell tapped after "mean(" or into a formula goes into the
-            // text as a reference: the grid carries the edit on.
-            if (entryLine->ShouldInsertCellText()) {
-                grid->ContinueEditInTextEcho();
-                return 0;
-            }
-            return AcceptEdit(false) ? 0 : 1;
-        }
-        break;
     case kWinEditDoneSignal:
         if (AcceptEdit(true) && grid) grid->AdvanceCursor();
         return 0;

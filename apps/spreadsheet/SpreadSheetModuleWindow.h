@@ -9,6 +9,7 @@
 #include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/SheetChartOwner.h"
 #include "apps/spreadsheet/SheetEditOwner.h"
+#include "apps/spreadsheet/SuspendedSheetEdit.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
@@ -23,7 +24,7 @@ class QDWriteFile;
 class SheetDataCell;
 class SpreadSheetWindow;
 class StatCalculation;
-struct SpreadSheetSearch;
+struct SheetFind;
 class SpreadSheetModuleWindow;
 class CSVModule;
 
@@ -178,7 +179,7 @@ public:
     void SortCommand();
     void MCSVarImport();
     void MCSVarExport();
-    SpreadSheetSearch& SearchState();
+    SheetFind& SearchState();
 
     // Statistics of a range (SpreadSheetStatLists.cpp): 0, or the error
     // (9 for a wrong column count or unequal counts, 8 for a value that is
@@ -263,14 +264,11 @@ private:
     bool systemSave = false;
     bool closing = false;
     bool editing = false;
-    bool editSuspended = false;
     // The window made the sheet itself; a sheet handed in (an eZettel
     // strip's own copy) is left as it is when the window closes.
     bool ownsDocument = false;
-    QDString suspendedText;
-    int suspendedCursorIndex = 0;
-    QDCellReference suspendedCell;
+    SuspendedSheetEdit suspended;
     QDCellRange lastStatusRange;
     QDString statusText;
-    std::shared_ptr<SpreadSheetSearch> search;
+    std::shared_ptr<SheetFind> search;
 };

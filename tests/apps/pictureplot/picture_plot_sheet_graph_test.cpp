@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/shared/Q2dBlocks.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/storage/FlashFileDialog.h"
@@ -236,6 +238,41 @@ TEST_F(PicturePlotSheetGraph, SheetTakingTheFocusClosesTheCursorAndLeavesPlay) {
     kit->queue->Flush();
     EXPECT_EQ(window->mode, 0) << "play left";
     EXPECT_TRUE(Errors().empty());
+}
+
+// An edit of the entry line is set aside while the graph has the keys and
+// comes back, text and cell, when the sheet has them again; EXE then
+// stores it in that cell.
+TEST_F(PicturePlotSheetGraph, EntryLineEditComesBackWithTheFocus) {
+    auto type = [&](std::initializer_list<int> keys) {
+        for (int key : keys) {
+            KitMessage m(MsgKeyDown);
+            m.SetKeyMessage(0, static_cast<unsigned short>(key));
+            kit->pm->DispatchMessage(kit->pm, &m);
+            kit->queue->Flush();
+        }
+    };
+    window->Grid()->SetCellCursor(QDCellReference(2, 1), true);
+    window->MoveFocusTree(window->Grid());
+    kit->queue->Flush();
+    type({'7', '.', '2'});
+    ASSERT_TRUE(window->Editing());
+
+    frame->ShowWindow(window->graphWindow, true);
+    kit->queue->Flush();
+    EXPECT_FALSE(window->Editing());
+    EXPECT_TRUE(window->EditSuspended());
+    window->Grid()->SetCellCursor(QDCellReference(5, 2), true);
+    EXPECT_EQ(window->GetActiveCursor(), QDCellReference(2, 1)) << "the cell of the edit";
+
+    frame->ShowWindow(window, true);
+    kit->queue->Flush();
+    EXPECT_FALSE(window->EditSuspended());
+    EXPECT_EQ(std::string(window->EntryLine()->DataGet().Text()), "7.2");
+    EXPECT_EQ(window->Grid()->GetCursor(), QDCellReference(2, 1));
+    type({'5', 13});
+    EXPECT_EQ(Shown(2, 1), "7.25");
+    EXPECT_EQ(Shown(5, 2), "");
 }
 
 } // namespace
