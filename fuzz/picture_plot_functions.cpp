@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzPicturePlot.h"
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
@@ -55,17 +56,6 @@ void CheckAnswer(int e) {
 
 constexpr size_t kPieces = 7;
 constexpr size_t kSliderRecord = sizeof(SLIDER_DATA), kSliderInfo = sizeof(SLIDER_INFO);
-
-PicturePlotModuleWindow* Sheet() {
-    QDMainFrame* frame = QDWindow::GetMainFrame();
-    return frame ? dynamic_cast<PicturePlotModuleWindow*>(frame->GetModuleOfType(244)) : nullptr;
-}
-
-void Drain() {
-    KitMessage m;
-    while (KitThing::MessageQueue()->PopNoIdle(&m)) {
-    }
-}
 
 // Items are kept in multiples of 4 bytes.
 void Store(const char* folder, const char* name, unsigned char type, std::vector<unsigned char> bytes) {
@@ -118,11 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)started;
-    PicturePlotModuleWindow* sheet = Sheet();
+    PicturePlotModuleWindow* sheet = fuzz::picturePlotSheet();
     PicturePlotGraphModuleWindow* graph = sheet ? sheet->graphWindow : nullptr;
     if (!graph) std::abort();
     ForgetLastInput(sheet, graph);
-    Drain();
+    fuzz::drainQueue();
     breakTestsLeft = 4000;
 
     const uint8_t how = data[0];
@@ -171,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // the graph follows.
     if (QDMainFrame* frame = QDWindow::GetMainFrame(); frame && frame->ActiveWindow() != sheet)
         frame->ShowWindow(sheet, true);
-    Drain();
+    fuzz::drainQueue();
     if (QDWindow::GetMainFrame()->ActiveWindow() != sheet) std::abort();
     if (QDSpreadSheetDocument* d = sheet->Document()) {
         MCSImport import(QDString("fzsheet"), 1, 1, d);
@@ -182,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int r = 1; r <= 3; ++r)
             if (d->GetDataCell(r, 4)) std::abort();
     }
-    Drain();
+    fuzz::drainQueue();
     graph = sheet->graphWindow;
     if (!graph) std::abort();
 
@@ -207,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (type.checked) graph->MakeRegression(13, drawn->functions[n - 1], n);
     }
     graph->FullRedraw();
-    Drain();
+    fuzz::drainQueue();
 
     // The variable slider over the records: a few steps, or its own
     // animation, then closed.
@@ -221,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         graph->SliderClose(false);
     }
-    Drain();
+    fuzz::drainQueue();
 
     // G-Solve of the first function with text.
     unsigned char* code = nullptr;
@@ -254,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         delete window;
     }
-    Drain();
+    fuzz::drainQueue();
     do_free_all();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzPicturePlot.h"
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -41,17 +42,6 @@ const std::string& documents() {
     return folder;
 }
 
-PicturePlotModuleWindow* Sheet() {
-    QDMainFrame* frame = QDWindow::GetMainFrame();
-    return frame ? dynamic_cast<PicturePlotModuleWindow*>(frame->GetModuleOfType(244)) : nullptr;
-}
-
-void Drain() {
-    KitMessage m;
-    while (KitThing::MessageQueue()->PopNoIdle(&m)) {
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)started;
-    PicturePlotModuleWindow* sheet = Sheet();
+    PicturePlotModuleWindow* sheet = fuzz::picturePlotSheet();
     PicturePlotGraphModuleWindow* graph = sheet ? sheet->graphWindow : nullptr;
     if (!graph) std::abort();
     breakTestsLeft = 4000;
@@ -119,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         graph->OnClear();
     }
-    Drain();
+    fuzz::drainQueue();
     do_free_all();
     return 0;
 }
