@@ -1,18 +1,27 @@
 // The worksheet's menus, toolbar and status bar: the commands reach their
 // operations, the indicators follow the focused row, and the status bar
-// shows the lock mark and keeps its mode fields in place.
+// shows the lock mark and keeps its mode fields in place, and the strip
+// drop-down shows the picture of the strip last picked.
 #include "EZettelWindowFixture.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/eZetStatusBar.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "cas/kernel/Modes.h"
+#include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/QDMultiButton.h"
 
 namespace ezettel_menus_tests {
@@ -205,6 +214,55 @@ TEST_F(Menus, ModeCommandsSetTheCASAndItsFlag) {
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_DECIMAL), 0);
     alg_set_calc_mode(savedCalc);
     SetGSETUP_FLAG(GSETUP_DECIMAL, savedFlag);
+}
+
+// Guards the strip drop-down's Main picture as the user meets it: Main
+// picked from the palette inserts a Main strip, and once the strip is closed
+// the button shows its picture, which reads "CAS" in full.
+TEST_F(Menus, TheStripButtonShowsMainAsCAS) {
+    QDDropDownButton* button = window->stripButton;
+    ASSERT_NE(button, nullptr);
+    kittest::QueueTap(button->arrowButton);
+    Flush();
+    ASSERT_NE(button->grid, nullptr) << "the palette is open";
+    KitRect cell;
+    ASSERT_TRUE(button->grid->GetButtonRect(button->GetIndex(203), cell));
+    kittest::QueueTap(cell.Center());
+    Flush();
+    EZettelContainer* strip = window->OpenStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->ModuleType(), 203);
+    Command(EZettelModuleWindow::MsgFullScreen);
+    Flush();
+    button = window->stripButton;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ButtonId(), 203);
+    { KitDrawBracket bracket(button); button->Draw(); }
+
+    // The picture's ink, in the face's tint, cut to its bounding box.
+    const KitRect face = button->iconButton->fullRect;
+    int left = face.right, top = face.bottom, right = face.left, bottom = face.top;
+    for (int y = face.top; y <= face.bottom; ++y)
+        for (int x = face.left; x <= face.right; ++x)
+            if (kit->At(x, y) == 0x5ACB) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    std::vector<std::string> ink;
+    for (int y = top; y <= bottom; ++y) {
+        std::string line;
+        for (int x = left; x <= right; ++x) line += kit->At(x, y) == 0x5ACB ? '#' : '.';
+        ink.push_back(line);
+    }
+    EXPECT_EQ(ink, std::vector<std::string>({
+                       ".###...###...####",
+                       "#...#.#...#.#....",
+                       "#.....#...#.#....",
+                       "#.....#####..###.",
+                       "#.....#...#.....#",
+                       "#...#.#...#.....#",
+                       ".###..#...#.####.",
+                   }));
 }
 
 } // namespace ezettel_menus_tests
