@@ -4,6 +4,7 @@
 
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/charts/CalcGraphPointerTarget.h"
 #include "apps/charts/ChartAngleUnit.h"
 #include "apps/graphics/GeoViewWindowHooks.h"
 #include "apps/graphics/PlaneReals.h"
@@ -23,8 +24,6 @@ SCReal Narrowest() { return SCReal(plane::kMillionth); }
 SCReal Widest() { return AreaInt(1000000); }
 SCReal PieNarrowest() { return SCReal(plane::kHundredth); }
 SCReal PieWidest() { return AreaInt(100); }
-
-CalcGraphGeomWindow* AreaOf(SCWMode* mode) { return dynamic_cast<CalcGraphGeomWindow*>(mode->window); }
 
 } // namespace
 
@@ -139,67 +138,82 @@ void CalcGraphModuleWindow::OnViewWindow() {
 
 // ---- select mode -------------------------------------------------------------------------
 
-void CalcGraphSelectMode::OnLButtonDownEvent(SCEvent& e) {
-    if (pressed || !window) return;
-    window->SetStatus(QDString());
-    pressed = true;
-    window->SetDragObject();
-    lastPoint = e.point;
-    if (!window->HighlightSelectEntity(e.point, false)) return;
-    CalcGraphGeomWindow* area = AreaOf(this);
-    if (!area) return;
-    box = window->GetSelectionRect();
-    auto* drag = new CalcGraphDragMode(window, box, window->GetDragDirections());
-    drag->DrawBox();
-    area->SetMode(drag);
+void CalcGraphSelectMode::DrawBox() {
+    if (owner) owner->DrawDragBox(box);
+}
+
+SCWMode* CalcGraphSelectMode::NewDragMode(const QDRect& b, unsigned short directions) {
+    return new CalcGraphDragMode(owner, b, directions);
+}
+
+void CalcGraphSelectMode::StartDragOn(SCEvent& e) {
+    auto* view = dynamic_cast<SCWindowWithPMode*>(window);
+    if (!view) return;
+    box = owner->GetSelectionRect();
+    SCWMode* drag = NewDragMode(box, owner->GetDragDirections());
+    boxShown = 1;
+    DrawBox();
+    view->SetMode(drag);
     drag->OnLButtonDownEvent(e);
 }
 
+void CalcGraphSelectMode::OnLButtonDownEvent(SCEvent& e) {
+    if (pressed || !owner) return;
+    owner->SetPointerStatus(QDString());
+    pressed = true;
+    lastPoint = e.point;
+    if (SCWMode* trace = owner->PenTraceMode()) {
+        // Trace mode takes the pen from here on.
+        if (auto* view = dynamic_cast<SCWindowWithPMode*>(window)) {
+            view->SetMode(trace);
+            view->ProcessEvent(e);
+        }
+        return;
+    }
+    owner->OfferDragSource();
+    if (owner->HighlightSelectEntity(e.point, false)) StartDragOn(e);
+}
+
 void CalcGraphSelectMode::OnMouseMoveEvent(SCEvent& e) {
-    if (!pressed || !window) return;
+    if (!pressed || !owner) return;
+    // A tremor of one pixel is no movement.
     if (std::abs(e.point.x - lastPoint.x) < 2 && std::abs(e.point.y - lastPoint.y) < 2) return;
     lastPoint = e.point;
-    window->HighlightSelectEntity(e.point, false);
+    owner->HighlightSelectEntity(e.point, false);
 }
 
 void CalcGraphSelectMode::OnLButtonUpEvent(SCEvent& e) {
-    if (!pressed || !window) return;
+    if (!pressed || !owner) return;
     pressed = false;
-    window->HighlightSelectEntity(e.point, true);
-    window->UpdateStatusFromSelection();
+    owner->HighlightSelectEntity(e.point, true);
+    owner->UpdateStatusFromSelection(false);
 }
 
 void CalcGraphSelectMode::OnMouseExitEvent(SCEvent& e) { OnLButtonUpEvent(e); }
 
 void CalcGraphSelectMode::OnGetDragObject(QDDragAndDropObject* drop) {
-    if (window && pressed && window->IsDragObject()) window->GetSelection(drop);
+    if (owner && pressed && owner->IsDragSource()) owner->GetSelection(drop);
 }
 
 // ---- drag mode ---------------------------------------------------------------------------
 
-CalcGraphDragMode::CalcGraphDragMode(CalcGraphModuleWindow* w, const KitRect& b, unsigned short d)
-    : window(w), box(b), directions(d) {}
+CalcGraphDragMode::CalcGraphDragMode(CalcGraphPointerTarget* w, const QDRect& b, unsigned short d)
+    : owner(w), box(b), directions(d) {}
 
 void CalcGraphDragMode::DrawBox() {
-    KitScreen* screen = KitThing::Screen();
-    if (!screen || !window) return;
-    // The box is relative to the chart window.
-    KitRect r(box);
-    r.left = static_cast<short>(r.left + window->fullRect.left);
-    r.right = static_cast<short>(r.right + window->fullRect.left);
-    r.top = static_cast<short>(r.top + window->fullRect.top);
-    r.bottom = static_cast<short>(r.bottom + window->fullRect.top);
-    screen->RectangleXOR(window, r);
+    if (owner) owner->DrawDragBox(box);
 }
+
+SCWMode* CalcGraphDragMode::ResumedSelectMode() { return new CalcGraphSelectMode(owner, true); }
 
 void CalcGraphDragMode::OnLButtonDownEvent(SCEvent& e) {
     pressed = true;
     startPoint = lastPoint = e.point;
-    if (window) window->UpdateStatusOnMove(0, 0);
+    if (owner) owner->UpdateStatusOnMove(0, 0);
 }
 
 void CalcGraphDragMode::OnMouseMoveEvent(SCEvent& e) {
-    if (!pressed || !window) return;
+    if (!pressed || !owner) return;
     currentPoint = e.point;
     const int dx = (directions & 1) ? currentPoint.x - lastPoint.x : 0;
     const int dy = (directions & 2) ? currentPoint.y - lastPoint.y : 0;
@@ -209,15 +223,16 @@ void CalcGraphDragMode::OnMouseMoveEvent(SCEvent& e) {
         DrawBox();
         lastPoint = currentPoint;
     }
-    window->UpdateStatusOnMove(currentPoint.x - startPoint.x, currentPoint.y - startPoint.y);
+    owner->UpdateStatusOnMove(currentPoint.x - startPoint.x, currentPoint.y - startPoint.y);
 }
 
 void CalcGraphDragMode::OnLButtonUpEvent(SCEvent& e) {
-    if (!pressed || !window) return;
+    if (!pressed || !owner) return;
     pressed = false;
     DrawBox();
     currentPoint = e.point;
-    CalcGraphModuleWindow* w = window;
+    // The window replaces this mode below.
+    CalcGraphPointerTarget* w = owner;
     if (currentPoint.x == startPoint.x && currentPoint.y == startPoint.y) {
         // A tap selects; it changes no value.
         w->HighlightSelectEntity(e.point, true);
@@ -226,28 +241,29 @@ void CalcGraphDragMode::OnLButtonUpEvent(SCEvent& e) {
         const int dy = (directions & 2) ? currentPoint.y - startPoint.y : 0;
         w->MoveSelectedEntities(dx, dy);
     }
-    w->UpdateStatusFromSelection();
-    w->SetSelectMode();
+    w->UpdateStatusFromSelection(false);
+    w->SetSelectMode(true);
 }
 
 void CalcGraphDragMode::OnMouseExitEvent(SCEvent&) {
-    if (!pressed || leftWindow || !window) return;
+    if (!pressed || leftWindow || !owner) return;
     DrawBox();
-    if (CalcGraphGeomWindow* area = AreaOf(this)) area->SetMode(new CalcGraphSelectMode(window, true));
+    // The release that follows ends a selection, not a move.
+    if (auto* view = dynamic_cast<SCWindowWithPMode*>(window)) view->SetMode(ResumedSelectMode());
     leftWindow = true;
-    window->UpdateStatusFromSelection();
+    owner->UpdateStatusFromSelection(false);
 }
 
 // ---- waiting for a drop ------------------------------------------------------------------
 
 void CalcGraphWaitForDropMode::OnMouseEnterEvent(SCEvent&) {
-    if (highlighted || !window || !window->HaveDrop()) return;
-    window->InvertScreen();
+    if (highlighted || !owner || !owner->HaveDrop()) return;
+    owner->InvertScreen();
     highlighted = true;
 }
 
 void CalcGraphWaitForDropMode::OnMouseExitEvent(SCEvent&) {
-    if (highlighted && window) window->InvertScreen();
+    if (highlighted && owner) owner->InvertScreen();
     highlighted = false;
     pressed = 0;
 }
@@ -260,7 +276,7 @@ void CalcGraphWaitForDropMode::OnLButtonUpEvent(SCEvent& e) {
         pressed = 0;
         return;
     }
-    if (highlighted && window) window->InvertScreen();
+    if (highlighted && owner) owner->InvertScreen();
     highlighted = false;
-    if (window) window->DoDrop(e.point);
+    if (owner) owner->DoDrop(e.point);
 }

@@ -520,7 +520,7 @@ QDString CalcGraphModuleWindow::ComputationWarning() {
     return QDString();
 }
 
-void CalcGraphModuleWindow::UpdateStatusFromSelection() {
+void CalcGraphModuleWindow::UpdateStatusFromSelection(bool) {
     warningShown = false;
     CalcGraph* chart = Chart();
     SetStatus(chart ? chart->SelectionDescription() : QDString());
@@ -1061,18 +1061,11 @@ void CalcGraphModuleWindow::TapGraphColorSetting() {
 
 void CalcGraphModuleWindow::PasteClipboard(QDClipboard* item) {
     CalcGraph* chart = Chart();
-    QDString text;
-    if (!chart || !item || !item->FormatIsAvailable(QDClipboard::FormatText) || !item->AsString(text)) return;
-    const char* typed = text.Text();
-    if (*typed == '=') ++typed;
-    GeomFactory factory(typed, true, false);
-    gobject* made = factory.CreateObject();
-    // The parsed object only tells the kind; it goes in every case.
-    SCGObject discarded(made);
-    auto* f = dynamic_cast<gfunction*>(made);
-    if (!f || made->type() != gtype::kFunction) return;
+    if (!chart) return;
+    const QDString function = PastedFunctionText(item);
+    if (function.ByteLength() == 0) return;
     SaveStateForUndo(UndoCurves);
-    chart->AddFunction(new CGScaledFunction(f->AsString(), GetGraphData()));
+    chart->AddFunction(new CGScaledFunction(function, GetGraphData()));
     Redraw();
     ActivateUndo();
 }
@@ -1091,7 +1084,7 @@ void CalcGraphModuleWindow::OnCopy() {
 
 // ---- selection and pointer services ------------------------------------------------------
 
-void CalcGraphModuleWindow::SetSelectMode() {
+void CalcGraphModuleWindow::SetSelectMode(bool) {
     if (viewButton && viewButton->GetIndex(static_cast<short>(CmdSelect)) >= 0) viewButton->ButtonId(CmdSelect, false);
     if (geomWindow) geomWindow->SetMode(new CalcGraphSelectMode(this));
 }
@@ -1104,18 +1097,9 @@ void CalcGraphModuleWindow::ClearSelection() {
     if (chart) chart->ClearCurrentSelection();
 }
 
-s_region CalcGraphModuleWindow::GetPickBox(const s_point& p) {
-    SCWorldWindow* w = geomWindow->worldWindow;
-    const SCReal n = plane::Int(pickSize);
-    const SCReal dx = n / w->xPixelsPerUnit, dy = n / w->yPixelsPerUnit;
-    return s_region(p.x - dx, p.y - dy, p.x + dx, p.y + dy);
-}
+s_region CalcGraphModuleWindow::GetPickBox(const s_point& p) { return GraphPickBox(geomWindow->worldWindow, p, pickSize); }
 
-QDRect CalcGraphModuleWindow::ScreenPickBox(QDPoint& p) {
-    QDRect r(static_cast<short>(p.x - pickSize), static_cast<short>(p.y - pickSize),
-             static_cast<short>(p.x + pickSize), static_cast<short>(p.y + pickSize));
-    return r;
-}
+QDRect CalcGraphModuleWindow::ScreenPickBox(QDPoint& p) { return GraphScreenPickBox(p, pickSize); }
 
 bool CalcGraphModuleWindow::HighlightSelectEntity(QDPoint point, bool commit) {
     CalcGraph* chart = Chart();
@@ -1137,7 +1121,7 @@ bool CalcGraphModuleWindow::HighlightSelectEntity(QDPoint point, bool commit) {
     return hit;
 }
 
-KitRect CalcGraphModuleWindow::GetSelectionRect() {
+QDRect CalcGraphModuleWindow::GetSelectionRect() {
     CalcGraph* chart = Chart();
     s_region box;
     if (chart && geomWindow && geomWindow->worldWindow) {
@@ -1160,12 +1144,23 @@ KitRect CalcGraphModuleWindow::GetSelectionRect() {
                 r.top = static_cast<short>(r.top - 3);
                 r.bottom = static_cast<short>(r.bottom + 3);
             }
-            return KitRect(r);
+            return r;
         }
     }
-    if (!geomWindow) return KitRect(0, 0, 0, 0);
-    return KitRect(0, 0, static_cast<short>(geomWindow->fullRect.right - geomWindow->fullRect.left),
-                   static_cast<short>(geomWindow->fullRect.bottom - geomWindow->fullRect.top));
+    if (!geomWindow) return QDRect(0, 0, 0, 0);
+    return QDRect(0, 0, static_cast<short>(geomWindow->fullRect.right - geomWindow->fullRect.left),
+                  static_cast<short>(geomWindow->fullRect.bottom - geomWindow->fullRect.top));
+}
+
+void CalcGraphModuleWindow::DrawDragBox(const QDRect& box) {
+    KitScreen* screen = Screen();
+    if (!screen) return;
+    KitRect r(box);
+    r.left = static_cast<short>(r.left + fullRect.left);
+    r.right = static_cast<short>(r.right + fullRect.left);
+    r.top = static_cast<short>(r.top + fullRect.top);
+    r.bottom = static_cast<short>(r.bottom + fullRect.top);
+    screen->RectangleXOR(this, r);
 }
 
 unsigned short CalcGraphModuleWindow::GetDragDirections() {
@@ -1183,10 +1178,7 @@ SCReal CalcGraphModuleWindow::GetMovedY(int dy, SCReal& delta) {
         return SCReal(obcd{});
     }
     const SCReal pixel = plane::Int(1) / geomWindow->worldWindow->yPixelsPerUnit;
-    const SCReal y = p.y - plane::Int(dy) * pixel;
-    const SCReal clean = SWInterval(y - pixel, y + pixel).CleanestMember();
-    delta = clean - p.y;
-    return clean;
+    return CleanMovedValue(p.y, -(plane::Int(dy) * pixel), pixel, delta);
 }
 
 SCReal CalcGraphModuleWindow::GetMovedX(int dx, SCReal& delta) {
@@ -1197,10 +1189,7 @@ SCReal CalcGraphModuleWindow::GetMovedX(int dx, SCReal& delta) {
         return SCReal(obcd{});
     }
     const SCReal pixel = plane::Int(1) / geomWindow->worldWindow->xPixelsPerUnit;
-    const SCReal x = p.x + plane::Int(dx) * pixel;
-    const SCReal clean = SWInterval(x - pixel, x + pixel).CleanestMember();
-    delta = clean - p.x;
-    return clean;
+    return CleanMovedValue(p.x, plane::Int(dx) * pixel, pixel, delta);
 }
 
 void CalcGraphModuleWindow::MoveSelectedEntities(int dx, int dy) {
@@ -1250,37 +1239,18 @@ void CalcGraphModuleWindow::GetSelection(QDDragAndDropObject* drop) {
     if (QDClipboard* item = chart->CopySelection()) drop->Replace(item);
 }
 
-namespace {
-
-// What the window being dragged from hands over; null without a drag.
-KitThing* DragSource(KitThing* target) {
-    KitPresentationManager* pm = KitThing::Presentation();
-    KitThing* source = pm ? pm->GetDragObject() : nullptr;
-    return source && source != target ? source : nullptr;
-}
-
-} // namespace
-
 bool CalcGraphModuleWindow::HaveDrop() {
     CalcGraph* chart = Chart();
-    KitThing* source = DragSource(this);
-    if (!chart || !chart->AcceptsPaste() || !source) return false;
+    if (!chart || !chart->AcceptsPaste()) return false;
     QDDragAndDropObject probe;
-    KitMessage request(kMsgDragObject, source, this);
-    request.pointer = &probe;
-    source->Message(request);
-    return probe.clipboard != nullptr;
+    return AskDragSource(this, probe) && probe.clipboard != nullptr;
 }
 
 void CalcGraphModuleWindow::DoDrop(QDPoint) {
     CalcGraph* chart = Chart();
-    KitThing* source = DragSource(this);
-    if (!chart || !chart->AcceptsPaste() || !source) return;
+    if (!chart || !chart->AcceptsPaste()) return;
     QDDragAndDropObject slot;
-    KitMessage request(kMsgDragObject, source, this);
-    request.pointer = &slot;
-    source->Message(request);
-    if (slot.clipboard) PasteClipboard(slot.clipboard);
+    if (AskDragSource(this, slot) && slot.clipboard) PasteClipboard(slot.clipboard);
 }
 
 void CalcGraphModuleWindow::InvertScreen() {

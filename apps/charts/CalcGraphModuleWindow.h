@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "apps/charts/CalcGraphData.h"
+#include "apps/charts/CalcGraphPointerTarget.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GeometrySelection.h"
@@ -29,7 +30,7 @@ class QDDropDownButton;
 class QDDragAndDropObject;
 class QDSpreadSheetDocument;
 
-class CalcGraphModuleWindow : public QDModuleWindow, public QDUndoThing {
+class CalcGraphModuleWindow : public QDModuleWindow, public QDUndoThing, public CalcGraphPointerTarget {
 public:
     static constexpr unsigned char kModuleType = 227;
     // Undo kinds.
@@ -121,7 +122,7 @@ public:
     void LockButton(unsigned short id);
     void LockButton(QDDropDownButton* button, unsigned short index);
     bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
-    void UpdateStatusFromSelection();
+    void UpdateStatusFromSelection(bool enable = false) override;
     void SetStatus(const QDString& text);
     void SetStatus(int message);
     QDString ComputationWarning();
@@ -135,26 +136,32 @@ public:
     void SetGraph(Graph* g);
     CalcGraph* Chart() const;
     PCalcGraphData GetGraphData();
-    void SetSelectMode();
+    void SetSelectMode(bool lockSelect = true) override;
     void ClearSelection();
 
     // ---- services of the pointer modes
-    bool HighlightSelectEntity(QDPoint point, bool commit);
+    void SetPointerStatus(const QDString& text) override { SetStatus(text); }
+    void OfferDragSource() override { SetDragObject(); }
+    bool IsDragSource() override { return IsDragObject() != 0; }
+    // True when the pen is on an entity (a drag may start).
+    bool HighlightSelectEntity(QDPoint point, bool commit) override;
     s_region GetPickBox(const s_point& p);
     QDRect ScreenPickBox(QDPoint& p);
-    KitRect GetSelectionRect();
-    unsigned short GetDragDirections();
+    // Relative to the window.
+    QDRect GetSelectionRect() override;
+    unsigned short GetDragDirections() override;
+    void DrawDragBox(const QDRect& box) override;
     // The moved coordinate's cleanest value within a pixel; delta gets the
     // change from the selected point.
     SCReal GetMovedX(int dx, SCReal& delta);
     SCReal GetMovedY(int dy, SCReal& delta);
-    void MoveSelectedEntities(int dx, int dy);
-    void UpdateStatusOnMove(int dx, int dy);
-    void GetSelection(QDDragAndDropObject* drop);
+    void MoveSelectedEntities(int dx, int dy) override;
+    void UpdateStatusOnMove(int dx, int dy) override;
+    void GetSelection(QDDragAndDropObject* drop) override;
     // Something dragged from another window can be pasted on the chart.
-    bool HaveDrop();
-    void DoDrop(QDPoint point);
-    void InvertScreen();
+    bool HaveDrop() override;
+    void DoDrop(QDPoint point) override;
+    void InvertScreen() override;
 
     CalcGraphGeomWindow* geomWindow = nullptr;
     Graph* savedGraph = nullptr;

@@ -209,13 +209,22 @@ s_point PPScatterCalcGraph::GetPoint(int point, int series) {
     return s_point(data->Element(point, 0), data->Element(point, series));
 }
 
-void PPScatterCalcGraph::MoveSelection(SCReal dx, SCReal dy, SCReal) {
+void PPScatterCalcGraph::MoveSelection(SCReal dx, SCReal dy, SCReal pixel) { MoveSelection(dx, dy, pixel, nullptr); }
+
+void PPScatterCalcGraph::MoveSelection(SCReal dx, SCReal dy, SCReal, SCReal* newY) {
     CalcGraphSelection* s = PointOf(selection.Get());
     if (!s || !data) return;
     AboutToChangeValue();
-    if (data->CanSetElement(s->point, s->series))
-        data->SetElement(s->point, s->series, data->Element(s->point, s->series) + dy);
-    if (data->CanSetElement(s->point, 0)) data->SetElement(s->point, 0, data->Element(s->point, 0) + dx);
+    if (data->CanSetElement(s->point, s->series)) {
+        const SCReal moved = data->Element(s->point, s->series) + dy;
+        data->SetElement(s->point, s->series, moved);
+        if (newY) {
+            // In the sheet's units, past the drawing's scaling.
+            *newY = moved;
+            data->UnshiftData(*newY);
+        }
+    }
+    if (!newY && data->CanSetElement(s->point, 0)) data->SetElement(s->point, 0, data->Element(s->point, 0) + dx);
     OnDataChanged(true);
 }
 

@@ -84,6 +84,9 @@ public:
     bool HaveData(int point, int series) override;
     s_point GetPoint(int point, int series) override;
     void MoveSelection(SCReal dx, SCReal dy, SCReal pixel) override;
+    // With newY the point moves only up or down (its x stays) and newY
+    // takes the new value.
+    void MoveSelection(SCReal dx, SCReal dy, SCReal pixel, SCReal* newY);
     using CalcGraph::MoveSelection;
     int DefaultDragDirections() override { return 3; }
     int FirstSeries() override { return 1; }

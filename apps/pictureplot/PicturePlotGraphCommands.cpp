@@ -42,7 +42,6 @@ constexpr int kInvalidViewWindow = 359, kViewWindowHeading = 3174;
 constexpr int kStatCalculation = 53;
 constexpr unsigned short kRegressionColour = 0x633F;
 constexpr unsigned char kStatResultModule = 246;
-constexpr int kDefaultRows = 50;
 // The display bit of the styles with labelled axes.
 constexpr uint16_t kLabelledAxes = 0x0004;
 
@@ -63,19 +62,6 @@ bool SeriesReduced(PPCalcGraph* g) {
 
 // ---- status ------------------------------------------------------------------------------
 
-void PicturePlotGraphModuleWindow::SetStatusbar(const char* text) {
-    if (!text) return;
-    KitStatusBar* bar = statusBar;
-    if (!bar && parent)
-        bar = dynamic_cast<KitStatusBar*>(parent->FindThingOfType(KitStatusBar::TypeStatusBar));
-    if (bar) bar->SetTextField(1, text);
-}
-
-void PicturePlotGraphModuleWindow::ClearStatusBar(bool disable) {
-    if (statusBar) statusBar->SetTextField(1, "");
-    if (disable) statusOn = 0;
-}
-
 void PicturePlotGraphModuleWindow::UpdateStatusFromSelection(bool enable) {
     if (enable) statusOn = 1;
     warningShown = 0;
@@ -84,16 +70,6 @@ void PicturePlotGraphModuleWindow::UpdateStatusFromSelection(bool enable) {
     if (!statusBar || !statusOn) return;
     // An empty caption leaves no stale text behind.
     statusBar->SetTextField(1, caption.ByteLength() > 0 ? caption.Text() : "");
-}
-
-bool PicturePlotGraphModuleWindow::bTupCheck() {
-    KitPrompt* field = statusBar ? statusBar->GetPrompt(1) : nullptr;
-    const char* shown = field ? field->GetText() : nullptr;
-    if (!shown || !*shown) {
-        SetStatusbar(GetLangText(kNeedSeries));
-        return false;
-    }
-    return std::strcmp(shown, GetLangText(kNeedSeries)) != 0;
 }
 
 QDString PicturePlotGraphModuleWindow::ComputationWarning() {
@@ -213,57 +189,14 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind, gobject* function, i
 // ---- colours -----------------------------------------------------------------------------
 
 void PicturePlotGraphModuleWindow::TapGraphColorSetting() {
-    PPCalcGraph* g = GetCalcGraph();
-    QDSpreadSheetDocument* sheet = application ? application->Document() : nullptr;
-    if (!g) return;
-    CachedSpreadGraphData* cached = CachedOf(g);
-    ColorType colour;
+    if (!GetCalcGraph()) return;
     const bool plotting = plotButton && plotButton->IsLocked();
     if (plotting) plotAfterColour = 1;
     else if (!bTupCheck()) {
         if (application && application->mode == 3) savedFrame = frameIndex;
         return;
     }
-    const bool curve = g->CheckSelection();
-    int row = 0, series = 0;
-    unsigned short old = 0;
-    bool chosen = true;
-    if (curve) {
-        old = g->selectedCurveColour;
-        colour.Set(0, old);
-    } else {
-        if (plotting) series = 1;
-        else g->GetSelectionIndexes(row, series);
-        if (series == 0) {
-            SetStatusbar(GetLangText(kNeedSeries));
-            chosen = false;
-        } else if (cached) {
-            cached->SetPreColorSetting(row, series, colour);
-            old = colour.value;
-        }
-    }
-    if (chosen) {
-        auto* dialog = new QDColorSetting(&colour);
-        if (curve) dialog->Disable(3310, 3309, 3308, -1);
-        else dialog->Disable(3310, 3309, -1);
-        const unsigned short answer = dialog->ExecuteFlush(true, false);
-        delete dialog;
-        if (answer == 1002) {
-            // Full white is the picture's background: a point of it would vanish.
-            if (colour.value == 0xFFFF) colour.value = 0xFFFE;
-            if (sheet && sheet->SetUndoColor(old, curve, row, series, g, cached)) {
-                if (curve) g->ChengeSelection(colour.value);
-                else if (application) ResetPlotColor(colour.value);
-                FullRedraw();
-            }
-        } else if (IsVisible()) {
-            if (KitScreen* s = Screen()) s->Invalidate(fullRect);
-            if (KitMessageQueue* q = MessageQueue()) {
-                KitMessage redraw(14, this, this, 0);
-                q->Push(&redraw);
-            }
-        }
-    }
+    ChooseGraphColour(plotting);
     if (plotAfterColour) {
         // Plotting goes on once the colour is chosen.
         if (geomWindow) geomWindow->SetMode(new PicturePlotGraphPlotMode(this));
@@ -272,19 +205,6 @@ void PicturePlotGraphModuleWindow::TapGraphColorSetting() {
         plotAfterColour = 0;
     }
     if (application && application->mode == 3) savedFrame = frameIndex;
-}
-
-void PicturePlotGraphModuleWindow::ResetPlotColor(unsigned short colour) {
-    PPCalcGraph* g = GetCalcGraph();
-    CachedSpreadGraphData* cached = CachedOf(g);
-    if (cached) {
-        const int rows = application ? application->rowLimit : kDefaultRows;
-        ColorType entry;
-        entry.Set(0, colour);
-        for (int i = 0; i < rows; ++i)
-            for (int column = 0; column < 3; ++column) cached->SetGraphColor(i, column, entry, nullptr);
-    }
-    if (application) application->plotColour = colour;
 }
 
 // ---- axes and zoom -----------------------------------------------------------------------

@@ -1,38 +1,26 @@
-// The pen modes of the picture plot's graph view. Select picks a data
-// point or curve and hands a pen-down on the picked one to drag, which
-// moves the point's cells when the pen comes up elsewhere; plot writes
-// each tap on the picture into the next row of the sheet; wait-for-drop
-// takes what another window drags onto the graph.
+// The pen modes of the picture plot's graph views: those of calculated
+// graphs (apps/charts), bound to the x-y graph window or to the t-x / t-y
+// window. Select picks a data point or curve and hands a pen-down on the
+// picked one to drag, which moves the point's cells when the pen comes up
+// elsewhere; wait-for-drop takes what another window drags onto the graph.
+// The x-y graph adds plot mode, which writes each tap on the picture into
+// the next row of the sheet.
 #pragma once
 
-#include "mathedit/windows/SCWMode.h"
-#include "toolkit/kit/QDGeometry.h"
+#include "apps/charts/CalcGraphGeomWindow.h"
 
 class PicturePlotGraphModuleWindow;
+class PicturePlotTXTYWindow;
 
-class PicturePlotGraphSelectMode : public SCWMode {
+class PicturePlotGraphSelectMode : public CalcGraphSelectMode {
 public:
-    explicit PicturePlotGraphSelectMode(PicturePlotGraphModuleWindow* w, int pressedAlready = 0)
-        : window(w), pressed(pressedAlready) {}
-
-    void OnLButtonDownEvent(SCEvent& e) override;
-    void OnLButtonUpEvent(SCEvent& e) override;
-    void OnMouseMoveEvent(SCEvent& e) override;
-    void OnMouseEnterEvent(SCEvent&) override {}
-    void OnMouseExitEvent(SCEvent& e) override;
-    void OnGetDragObject(QDDragAndDropObject* drop) override;
+    explicit PicturePlotGraphSelectMode(PicturePlotGraphModuleWindow* w, int pressedAlready = 0);
     SCWMode* Clone() override { return new PicturePlotGraphSelectMode(*this); }
-    void DrawBox();
 
     PicturePlotGraphModuleWindow* window = nullptr;
-    int pressed = 0;
-    unsigned char boxShown = 0;
-    QDRect box;
-    QDPoint lastPoint;
 
 protected:
-    // A pen-down on the picked point or curve starts a drag.
-    void StartDragOn(SCEvent& e);
+    SCWMode* NewDragMode(const QDRect& box, unsigned short directions) override;
 };
 
 class PicturePlotGraphPlotMode : public PicturePlotGraphSelectMode {
@@ -44,40 +32,44 @@ public:
     SCWMode* Clone() override { return new PicturePlotGraphPlotMode(*this); }
 };
 
-class PicturePlotGraphDragMode : public SCWMode {
+class PicturePlotGraphDragMode : public CalcGraphDragMode {
 public:
     PicturePlotGraphDragMode(PicturePlotGraphModuleWindow* w, const QDRect& box, unsigned short directions);
-
-    void OnLButtonDownEvent(SCEvent& e) override;
-    void OnLButtonUpEvent(SCEvent& e) override;
-    void OnMouseMoveEvent(SCEvent& e) override;
-    void OnMouseEnterEvent(SCEvent&) override {}
-    void OnMouseExitEvent(SCEvent& e) override;
-    void OnGetDragObject(QDDragAndDropObject*) override {}
     SCWMode* Clone() override { return new PicturePlotGraphDragMode(*this); }
-    void DrawBox();
 
     PicturePlotGraphModuleWindow* window = nullptr;
-    int pressed = 0;
-    QDPoint startPoint, lastPoint, currentPoint;
-    QDRect box;
-    unsigned char exited = 0;
-    // Bit 0: x may change, bit 1: y may change.
-    unsigned short directions = 0;
+
+protected:
+    SCWMode* ResumedSelectMode() override;
 };
 
-class PicturePlotGraphWaitForDropMode : public SCWMode {
+class PicturePlotGraphWaitForDropMode : public CalcGraphWaitForDropMode {
 public:
-    explicit PicturePlotGraphWaitForDropMode(PicturePlotGraphModuleWindow* w) : window(w) {}
-
-    void OnLButtonDownEvent(SCEvent& e) override;
-    void OnLButtonUpEvent(SCEvent& e) override;
-    void OnMouseMoveEvent(SCEvent&) override {}
-    void OnMouseEnterEvent(SCEvent& e) override;
-    void OnMouseExitEvent(SCEvent& e) override;
+    explicit PicturePlotGraphWaitForDropMode(PicturePlotGraphModuleWindow* w);
     SCWMode* Clone() override { return new PicturePlotGraphWaitForDropMode(*this); }
+};
 
-    PicturePlotGraphModuleWindow* window = nullptr;
-    int pressed = 0;
-    unsigned char highlighted = 0;
+// The t-x / t-y window's: the same, but nothing is dragged out of it.
+class PicturePlotTXTYSelectMode : public CalcGraphSelectMode {
+public:
+    explicit PicturePlotTXTYSelectMode(PicturePlotTXTYWindow* w, int pressedAlready = 0);
+    SCWMode* Clone() override { return new PicturePlotTXTYSelectMode(*this); }
+
+protected:
+    SCWMode* NewDragMode(const QDRect& box, unsigned short directions) override;
+};
+
+class PicturePlotTXTYDragMode : public CalcGraphDragMode {
+public:
+    PicturePlotTXTYDragMode(PicturePlotTXTYWindow* w, const QDRect& box, unsigned short directions);
+    SCWMode* Clone() override { return new PicturePlotTXTYDragMode(*this); }
+
+protected:
+    SCWMode* ResumedSelectMode() override;
+};
+
+class PicturePlotTXTYWaitForDropMode : public CalcGraphWaitForDropMode {
+public:
+    explicit PicturePlotTXTYWaitForDropMode(PicturePlotTXTYWindow* w);
+    SCWMode* Clone() override { return new PicturePlotTXTYWaitForDropMode(*this); }
 };

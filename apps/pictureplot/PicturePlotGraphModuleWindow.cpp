@@ -65,7 +65,7 @@ bool HoldsEntry(QDSpreadSheetDocument* d, int row, int col) {
 
 PicturePlotGraphModuleWindow::PicturePlotGraphModuleWindow(KitRect rect, QDMainFrame* frame, QDDocument* document,
                                                            QDModuleWindow* app, bool noAutoPlay)
-    : QDModuleWindow(rect, nullptr, document, frame) {
+    : PicturePlotGraphBase(rect, frame, document) {
     type = kModuleType;
     KitRect area = clientRect;
     area -= 1;
@@ -166,18 +166,6 @@ void PicturePlotGraphModuleWindow::InitClientSetting(int full) {
 
 // ---- the calculated graph ----------------------------------------------------------------
 
-PPCalcGraph* PicturePlotGraphModuleWindow::GetCalcGraph() const {
-    return geomWindow ? dynamic_cast<PPCalcGraph*>(geomWindow->graph) : nullptr;
-}
-
-void PicturePlotGraphModuleWindow::SetGraph(Graph* g) {
-    selection = PGeometrySelection();
-    if (geomWindow) {
-        geomWindow->SetGraph(g);
-        geomWindow->UpdateStyle();
-    }
-}
-
 PPCalcGraph* PicturePlotGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series) {
     if (!series) return nullptr;
     if (series->NCols() < 2) {
@@ -260,16 +248,6 @@ void PicturePlotGraphModuleWindow::RestoreDescription() {
     PSpreadsheetGraphDescription old = savedDescription;
     savedDescription = PSpreadsheetGraphDescription(new SpreadsheetGraphDescription(*description.Get()));
     description->CopyContents(*old.Get());
-}
-
-void PicturePlotGraphModuleWindow::SetGraphViewDescription(PPCalcGraph* g) { RecordChartView(g, geomWindow); }
-
-void PicturePlotGraphModuleWindow::ClearSelection() {
-    PPCalcGraph* g = GetCalcGraph();
-    if (selection && g && geomWindow && geomWindow->worldWindow)
-        g->HighlightSelection(geomWindow->worldWindow, false, selection.Get());
-    selection = PGeometrySelection();
-    if (g) g->ClearCurrentSelection();
 }
 
 // ---- the view window ---------------------------------------------------------------------

@@ -13,8 +13,7 @@
 #include "apps/graphics/SRegion.h"
 #include "core/QDString.h"
 #include "mathedit/windows/SCWMode.h"
-#include "toolkit/widgets/QDModuleWindow.h"
-#include "toolkit/widgets/QDUndo.h"
+#include "apps/pictureplot/PicturePlotGraphBase.h"
 
 class Graph;
 class GraphCursor;
@@ -35,7 +34,7 @@ class PicturePlotGeomWindow;
 class PicturePlotModuleWindow;
 struct KitBitmap;
 
-class PicturePlotGraphModuleWindow : public QDModuleWindow, public QDUndoThing {
+class PicturePlotGraphModuleWindow : public PicturePlotGraphBase {
 public:
     static constexpr unsigned char kModuleType = 243;
     static constexpr unsigned short kPlayStep = 3919;
@@ -48,6 +47,7 @@ public:
     void Resize(KitRect r) override;
     KitStatusBar* CreateStatusBar() override;
     void OnDataChanged() override;
+    // The graph's undo, or the fade levels' (undo kind 6).
     void Undo() override;
     void Release() override {}
 
@@ -57,19 +57,15 @@ public:
 
     PPCalcGraph* CreateCalcGraph(const PCalcGraphData& series);
     void CreateRegressions(SpreadsheetGraphDescription& description);
-    PPCalcGraph* GetCalcGraph() const;
     void LoadGraph(SpreadsheetGraphDescription& description, bool keepStyle, bool forceMarkers, bool restoreColours,
                    bool keepObjects);
     void GetDescription(SpreadsheetGraphDescription& description);
-    void UpdateDocumentFromWindow();
+    void UpdateDocumentFromWindow() override;
     void SaveDescription();
     void RestoreDescription();
-    void SetGraphViewDescription(PPCalcGraph* graph);
     void SetViewWindow();
     int SetVWin(_ViewWindow& view, int apply);
-    void FullRedraw();
-    void ClearSelection();
-    void SetGraph(Graph* g);
+    void FullRedraw() override;
     // Closes the graph cursor: cursorState 0 (unless the variable slider
     // has it) and the cursor taken away.
     int CloseEvent(int, bool, bool);
@@ -89,7 +85,7 @@ public:
     // Menu items enabled by the application's mode (all without one).
     void DispEnableMenu();
     // The "DispStat" check follows showStats.
-    void UpdateMenu();
+    void UpdateMenu() override;
     // The drop-down that holds the id shows it (the view drop-down locked).
     void LockButton(unsigned short id);
     bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
@@ -120,50 +116,19 @@ public:
     // The curve of graph function py<number> for its function object.
     void MakeRegression(int kind, gobject* function, int number);
     QDString ComputationWarning();
-    void UpdateStatusFromSelection(bool enable);
-    void SetStatusbar(const char* text);
-    void ClearStatusBar(bool disable);
-    // The status names a selection (not "Need series selected"); an empty
-    // status is set to that text first.
-    bool bTupCheck();
+    void UpdateStatusFromSelection(bool enable) override;
     void TapGraphColorSetting();
-    void ResetPlotColor(unsigned short colour);
     void OnAxes();
     void OnZoomToFit();
     // The view zoomed to the region; false when the graph refuses it.
     bool ZoomViewTo(const s_region& region);
 
-    // ---- pointer modes, plotting and dragging (PicturePlotGraphPointer.cpp)
+    // ---- pointer modes and plotting (PicturePlotGraphPointer.cpp)
     // The buttons of the select mode, then a new select mode on the view.
-    void SetSelectMode(bool lockSelect);
-    SCReal PixelWidth();
-    SCReal WorldX(int dx);
-    SCReal WorldY(int dy);
-    // The cleanest value within one pixel of v.
-    SCReal CleanWorldX(SCReal v);
-    SCReal CleanWorldY(SCReal v);
-    SCReal CleanWorldY(int dy);
-    // The selected point's clean coordinate after a pen movement; delta
-    // takes new minus old.
-    SCReal GetMovedX(int dx, SCReal& delta);
-    SCReal GetMovedY(int dy, SCReal& delta);
-    s_region GetPickBox(s_point& p);
-    QDRect ScreenPickBox(QDPoint& p);
-    // Picks under p (view coordinates); true when p hit what was picked.
-    bool HighlightSelectEntity(QDPoint p, bool final);
+    void SetSelectMode(bool lockSelect) override;
+    SCWMode* PenTraceMode() override { return traceOn ? traceMode.Get() : nullptr; }
     // Writes the point under p into the next row of the sheet.
     bool HighlightPlotEntity(QDPoint p, bool);
-    QDRect GetSelectionRect();
-    unsigned short GetDragDirections();
-    void MoveSelectedEntities(int dx, int dy);
-    void UpdateStatusOnMove(int dx, int dy);
-    void GetSelection(QDDragAndDropObject* drop);
-    // The drop frame around the view, drawn or removed.
-    void InvertScreen();
-    bool HaveDrop();
-    int DoDrop(QDPoint p);
-    // Field 1 of the status bar.
-    void SetPointerStatus(const QDString& text);
 
     // ---- pictures and playback (PicturePlotPlayback.cpp)
     int OpenPictureFile(int fade, bool adoptView);
@@ -192,35 +157,19 @@ public:
     static TickSource& PlayClock();
 
     // ---- undo and clipboard (PicturePlotGraphUndo.cpp)
-    void SaveStateForUndo(int kind);
-    void ActivateUndo() override;
-    void PushActivateUndo();
-    void OnDelete();
     void OnClear();
-    void OnCopy();
-    void OnCut();
     void OnPaste();
-    void PasteClipboard(QDClipboard* clipboard);
-    PCalcGraphData GetGraphData();
 
-    // What the last change saved for undo: 0, 2 the curves and the view,
-    // 1 the calculated graph as well, 6 the stored fade levels.
-    int undoKind = 0;
-    Graph* undoGraph = nullptr;
     PSCMode traceMode;
     // What the last picture read reported: a view-window block, and its
     // two option flags.
     unsigned char hasViewBlock = 0;
     int viewOption1 = 0, viewOption2 = 0;
 
-    PicturePlotGeomWindow* geomWindow = nullptr;
-    gob_list objects;
-    PGeometrySelection selection;
     PSpreadsheetGraphDescription description;
     PSpreadsheetGraphDescription savedDescription;
     QDString fileName, folderName;
     unsigned char showStats = 1;
-    unsigned char statusOn = 1;
     KitBitmap* pictureBitmap = nullptr;
     _ViewWindow viewWindow{};
     int frameIndex = 0;
@@ -231,8 +180,6 @@ public:
     int furthestFrame = 0;
     int savedFrame = 0;
     int cursorState = 0;
-    int pickRadius = 6;
-    PicturePlotModuleWindow* application = nullptr;
     // The graph area in pixels.
     unsigned short graphRight = 0, graphBottom = 0;
     short xDots = 0, yDots = 0, graphLeft = 0, graphTop = 0;
@@ -351,6 +298,9 @@ public:
     unsigned char skipRedraw = 0;
     // The fade slider while it is shown (its owner sets and clears it).
     KitThing* fadeSlider = nullptr;
+
+protected:
+    bool MayMovePoints() override;
 
 private:
     void DestroyPicture();

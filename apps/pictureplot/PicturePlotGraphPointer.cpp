@@ -1,8 +1,10 @@
-// The pointer services of the picture plot's graph window that its pen
-// modes call: picking and highlighting, dragging a point to a clean value,
-// and plotting a tap on the picture into the next row of the sheet.
+// The pointer services that the pen modes call in both picture-plot graph
+// windows: picking and highlighting, dragging a point to a clean value;
+// and the x-y graph's plotting of a tap on the picture into the next row
+// of the sheet.
 #include <memory>
 
+#include "apps/charts/CalcGraphPointerTarget.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
@@ -42,7 +44,7 @@ std::unique_ptr<SheetDataCell> CellFromText(QDSpreadSheetDocument* sheet, int ro
 
 } // namespace
 
-void PicturePlotGraphModuleWindow::SetPointerStatus(const QDString& text) {
+void PicturePlotGraphBase::SetPointerStatus(const QDString& text) {
     if (statusBar) statusBar->SetTextField(1, text.Text());
 }
 
@@ -55,67 +57,55 @@ void PicturePlotGraphModuleWindow::SetSelectMode(bool lockSelect) {
 
 // ---- coordinates -------------------------------------------------------------------------
 
-SCReal PicturePlotGraphModuleWindow::PixelWidth() {
+SCReal PicturePlotGraphBase::PixelWidth() {
     return plane::Int(1) / geomWindow->worldWindow->xPixelsPerUnit;
 }
 
-SCReal PicturePlotGraphModuleWindow::WorldX(int dx) { return plane::Int(dx) / geomWindow->worldWindow->xPixelsPerUnit; }
+SCReal PicturePlotGraphBase::WorldX(int dx) { return plane::Int(dx) / geomWindow->worldWindow->xPixelsPerUnit; }
 
-SCReal PicturePlotGraphModuleWindow::WorldY(int dy) {
+SCReal PicturePlotGraphBase::WorldY(int dy) {
     return plane::Int(-dy) / geomWindow->worldWindow->yPixelsPerUnit;
 }
 
-SCReal PicturePlotGraphModuleWindow::CleanWorldX(SCReal v) {
-    const SCReal pixel = PixelWidth();
-    return SWInterval(v - pixel, v + pixel).CleanestMember();
+SCReal PicturePlotGraphBase::CleanWorldX(SCReal v) {
+    SCReal ignored;
+    return CleanMovedValue(v, NoDistance(), PixelWidth(), ignored);
 }
 
-SCReal PicturePlotGraphModuleWindow::CleanWorldY(SCReal v) {
-    const SCReal pixel = plane::Int(1) / geomWindow->worldWindow->yPixelsPerUnit;
-    return SWInterval(v - pixel, v + pixel).CleanestMember();
+SCReal PicturePlotGraphBase::CleanWorldY(SCReal v) {
+    SCReal ignored;
+    return CleanMovedValue(v, NoDistance(), plane::Int(1) / geomWindow->worldWindow->yPixelsPerUnit, ignored);
 }
 
-SCReal PicturePlotGraphModuleWindow::CleanWorldY(int dy) { return CleanWorldY(WorldY(dy)); }
+SCReal PicturePlotGraphBase::CleanWorldY(int dy) { return CleanWorldY(WorldY(dy)); }
 
-SCReal PicturePlotGraphModuleWindow::GetMovedX(int dx, SCReal& delta) {
+SCReal PicturePlotGraphBase::GetMovedX(int dx, SCReal& delta) {
     PPCalcGraph* g = GetCalcGraph();
     s_point p;
     if (!g || !geomWindow->worldWindow || !g->GetSelectionPoint(p)) {
         delta = NoDistance();
         return NoDistance();
     }
-    const SCReal v = CleanWorldX(p.x + WorldX(dx));
-    delta = v - p.x;
-    return v;
+    return CleanMovedValue(p.x, WorldX(dx), PixelWidth(), delta);
 }
 
-SCReal PicturePlotGraphModuleWindow::GetMovedY(int dy, SCReal& delta) {
+SCReal PicturePlotGraphBase::GetMovedY(int dy, SCReal& delta) {
     PPCalcGraph* g = GetCalcGraph();
     s_point p;
     if (!g || !geomWindow->worldWindow || !g->GetSelectionPoint(p)) {
         delta = NoDistance();
         return NoDistance();
     }
-    const SCReal v = CleanWorldY(p.y + WorldY(dy));
-    delta = v - p.y;
-    return v;
+    return CleanMovedValue(p.y, WorldY(dy), plane::Int(1) / geomWindow->worldWindow->yPixelsPerUnit, delta);
 }
 
-s_region PicturePlotGraphModuleWindow::GetPickBox(s_point& p) {
-    SCWorldWindow* w = geomWindow->worldWindow;
-    const SCReal r = plane::Int(pickRadius);
-    const SCReal dx = r / w->xPixelsPerUnit, dy = r / w->yPixelsPerUnit;
-    return s_region(p.x - dx, p.y - dy, p.x + dx, p.y + dy);
-}
+s_region PicturePlotGraphBase::GetPickBox(s_point& p) { return GraphPickBox(geomWindow->worldWindow, p, pickRadius); }
 
-QDRect PicturePlotGraphModuleWindow::ScreenPickBox(QDPoint& p) {
-    return QDRect(static_cast<short>(p.x - pickRadius), static_cast<short>(p.y - pickRadius),
-                  static_cast<short>(p.x + pickRadius), static_cast<short>(p.y + pickRadius));
-}
+QDRect PicturePlotGraphBase::ScreenPickBox(QDPoint& p) { return GraphScreenPickBox(p, pickRadius); }
 
 // ---- picking -----------------------------------------------------------------------------
 
-bool PicturePlotGraphModuleWindow::HighlightSelectEntity(QDPoint p, bool final) {
+bool PicturePlotGraphBase::HighlightSelectEntity(QDPoint p, bool final) {
     PPCalcGraph* g = GetCalcGraph();
     if (!g || !geomWindow || !geomWindow->worldWindow) return false;
     SCWorldWindow* world = geomWindow->worldWindow;
@@ -131,12 +121,12 @@ bool PicturePlotGraphModuleWindow::HighlightSelectEntity(QDPoint p, bool final) 
     }
     if (final) g->SetCurrentSelection(s);
     QDString text;
-    text.Format("x,y:(%f,%f)", w.x.Value(), w.y.Value());
+    text.Format(PickCaption(), w.x.Value(), w.y.Value());
     SetPointerStatus(text);
     return again;
 }
 
-QDRect PicturePlotGraphModuleWindow::GetSelectionRect() {
+QDRect PicturePlotGraphBase::GetSelectionRect() {
     PPCalcGraph* g = GetCalcGraph();
     const KitRect& client = geomWindow->clientRect;
     s_region box;
@@ -162,7 +152,7 @@ QDRect PicturePlotGraphModuleWindow::GetSelectionRect() {
     return QDRect(0, 0, static_cast<short>(client.right - client.left), static_cast<short>(client.bottom - client.top));
 }
 
-unsigned short PicturePlotGraphModuleWindow::GetDragDirections() {
+unsigned short PicturePlotGraphBase::GetDragDirections() {
     PPCalcGraph* g = GetCalcGraph();
     if (!g) return 0;
     g->SetCurrentSelection(selection.Get());
@@ -171,22 +161,35 @@ unsigned short PicturePlotGraphModuleWindow::GetDragDirections() {
 
 // ---- dragging ----------------------------------------------------------------------------
 
-void PicturePlotGraphModuleWindow::MoveSelectedEntities(int dx, int dy) {
-    if (application && application->mode == 1) return;
+bool PicturePlotGraphModuleWindow::MayMovePoints() {
+    if (application && application->mode == 1) return false;
+    if (cursorState == 7) CloseEvent(0, false, false);
+    return true;
+}
+
+QDSpreadSheetDocument* PicturePlotGraphBase::Sheet() const {
+    return application ? application->Document() : dynamic_cast<QDSpreadSheetDocument*>(GetDocument());
+}
+
+void PicturePlotGraphBase::MovePoint(PPCalcGraph* g, const SCReal& dx, const SCReal& dy) {
+    g->MoveSelection(dx, dy, PixelWidth());
+}
+
+void PicturePlotGraphBase::MoveSelectedEntities(int dx, int dy) {
+    if (!MayMovePoints()) return;
     PPCalcGraph* g = GetCalcGraph();
     if (!g || !geomWindow || !geomWindow->worldWindow) return;
-    if (cursorState == 7) CloseEvent(0, false, false);
     g->SetCurrentSelection(selection.Get());
     SCReal deltaX = NoDistance(), deltaY = NoDistance();
     const int d = g->DragDirections();
     if (d & 2) GetMovedY(dy, deltaY);
     if (d & 1) GetMovedX(dx, deltaX);
-    auto* sheet = application ? application->Document() : nullptr;
+    QDSpreadSheetDocument* sheet = Sheet();
     if (!(d & 3) || !sheet || !sheet->SetUndo()) {
         FullRedraw();
         return;
     }
-    g->MoveSelection(deltaX, deltaY, PixelWidth());
+    MovePoint(g, deltaX, deltaY);
     FullRedraw();
     // The sheet recalculates and every window beside it follows.
     if (!mainFrame) return;
@@ -201,7 +204,7 @@ void PicturePlotGraphModuleWindow::MoveSelectedEntities(int dx, int dy) {
     }
 }
 
-void PicturePlotGraphModuleWindow::UpdateStatusOnMove(int dx, int dy) {
+void PicturePlotGraphBase::UpdateStatusOnMove(int dx, int dy) {
     PPCalcGraph* g = GetCalcGraph();
     if (!g || !geomWindow || !geomWindow->worldWindow) return;
     g->SetCurrentSelection(selection.Get());
@@ -211,14 +214,22 @@ void PicturePlotGraphModuleWindow::UpdateStatusOnMove(int dx, int dy) {
     SetPointerStatus(text.ByteLength() > 0 ? text : QDString(GetLangText(kPointerCannotModify)));
 }
 
-void PicturePlotGraphModuleWindow::GetSelection(QDDragAndDropObject* drop) {
+void PicturePlotGraphBase::GetSelection(QDDragAndDropObject* drop) {
     PPCalcGraph* g = GetCalcGraph();
     if (!g || !drop) return;
     g->SetCurrentSelection(selection.Get());
     drop->Replace(g->CopySelection());
 }
 
-void PicturePlotGraphModuleWindow::InvertScreen() {
+void PicturePlotGraphBase::DrawDragBox(const QDRect& b) {
+    if (!geomWindow) return;
+    geomWindow->DrawXOR(QDLine(QDPoint(b.left, b.top), QDPoint(b.right, b.top)), false);
+    geomWindow->DrawXOR(QDLine(QDPoint(b.right, b.top), QDPoint(b.right, b.bottom)), false);
+    geomWindow->DrawXOR(QDLine(QDPoint(b.left, b.bottom), QDPoint(b.right, b.bottom)), false);
+    geomWindow->DrawXOR(QDLine(QDPoint(b.left, b.top), QDPoint(b.left, b.bottom)), false);
+}
+
+void PicturePlotGraphBase::InvertScreen() {
     KitScreen* screen = Screen();
     if (!screen || !geomWindow) return;
     screen->Invalidate(geomWindow->clientRect);

@@ -1,4 +1,4 @@
-// One level of undo for the picture plot's graph window, which is its own
+// One level of undo for the picture plot's graph windows, each its own
 // undo item: each undo swaps the saved state with the present one, so that
 // undoing again redoes. It covers the curves over the points (with the
 // graph's view), a replaced calculated graph, and a point's dragged value.
@@ -19,31 +19,16 @@
 
 namespace {
 
-constexpr unsigned short kUndoActivation = 3885, kAskDragObject = 3854;
-constexpr int kUndoCurves = 2, kUndoWholeGraph = 1;
-
-// The window being dragged from, or null without a drag.
-KitThing* DropSource(KitThing* target) {
-    KitPresentationManager* pm = KitThing::Presentation();
-    KitThing* source = pm ? pm->GetDragObject() : nullptr;
-    return source && source != target ? source : nullptr;
-}
-
-// What the drag source hands over (owned by the slot).
-void AskDragSource(KitThing* source, KitThing* self, QDDragAndDropObject& slot) {
-    KitMessage request(kAskDragObject, source, self);
-    request.pointer = &slot;
-    source->Message(request);
-}
+constexpr unsigned short kUndoActivation = 3885;
 
 } // namespace
 
-PCalcGraphData PicturePlotGraphModuleWindow::GetGraphData() {
+PCalcGraphData PicturePlotGraphBase::GetGraphData() {
     PPCalcGraph* g = GetCalcGraph();
     return g && g->data ? g->data->UnderlyingData() : PCalcGraphData();
 }
 
-void PicturePlotGraphModuleWindow::SaveStateForUndo(int kind) {
+void PicturePlotGraphBase::SaveStateForUndo(int kind) {
     CalcBusyDispON();
     undoKind = kind;
     PPCalcGraph* g = GetCalcGraph();
@@ -57,56 +42,62 @@ void PicturePlotGraphModuleWindow::SaveStateForUndo(int kind) {
     undoGraph = kind == kUndoWholeGraph && g ? g->clone() : nullptr;
 }
 
-void PicturePlotGraphModuleWindow::Undo() {
+void PicturePlotGraphBase::UndoGraphState() {
     PPCalcGraph* g = GetCalcGraph();
-    if (undoKind != 6 && g) {
-        SetGraphViewDescription(g);
-        objects.undo();
-        g->Undo();
-        if (undoGraph) {
-            Graph* current = g->clone();
-            Graph* restored = undoGraph;
-            undoGraph = nullptr;
-            SetGraph(restored);
-            g = GetCalcGraph();
-            if (g) {
-                g->ResetDataShiftSettings();
-                if (PCalcGraphData u = g->data ? g->data->UnderlyingData() : PCalcGraphData())
-                    u->RestorePrescaledUnMatchData(true);
-            }
-            undoGraph = current;
-            if (g && geomWindow) {
-                geomWindow->graphStyle = g->view.graphStyle;
-                geomWindow->UpdateStyle();
-                geomWindow->Zoom(s_region(g->view.xMin, g->view.yMin, g->view.xMax, g->view.yMax));
-            }
+    if (!g) return;
+    SetGraphViewDescription(g);
+    objects.undo();
+    g->Undo();
+    if (undoGraph) {
+        Graph* current = g->clone();
+        Graph* restored = undoGraph;
+        undoGraph = nullptr;
+        SetGraph(restored);
+        g = GetCalcGraph();
+        if (g) {
+            g->ResetDataShiftSettings();
+            if (PCalcGraphData u = g->data ? g->data->UnderlyingData() : PCalcGraphData())
+                u->RestorePrescaledUnMatchData(true);
         }
-        ClearSelection();
+        undoGraph = current;
+        if (g && geomWindow) {
+            geomWindow->graphStyle = g->view.graphStyle;
+            geomWindow->UpdateStyle();
+            geomWindow->Zoom(s_region(g->view.xMin, g->view.yMin, g->view.xMax, g->view.yMax));
+        }
+    }
+    ClearSelection();
+    UpdateMenu();
+    SetPointerStatus(QDString());
+    if (QDDocument* d = GetDocument()) d->OnChangedData(this);
+    UpdateDocumentFromWindow();
+    FullRedraw();
+}
+
+void PicturePlotGraphModuleWindow::Undo() {
+    if (undoKind != 6 && GetCalcGraph()) {
+        // The graph cursor goes first.
         CloseEvent(0, false, false);
-        UpdateMenu();
-        SetPointerStatus(QDString());
-        if (QDDocument* d = GetDocument()) d->OnChangedData(this);
-        UpdateDocumentFromWindow();
-        FullRedraw();
+        UndoGraphState();
     }
     if (undoKind == 6) UndoFadeLevel();
     ActivateUndo();
 }
 
-void PicturePlotGraphModuleWindow::ActivateUndo() {
+void PicturePlotGraphBase::ActivateUndo() {
     if (mainFrame && mainFrame->ActiveWindow() != this) mainFrame->ShowWindow(this, true);
     if (mainFrame) mainFrame->SetUndoWindow(this);
     QDUndoThing::ActivateUndo();
 }
 
-void PicturePlotGraphModuleWindow::PushActivateUndo() {
+void PicturePlotGraphBase::PushActivateUndo() {
     KitMessage m(kUndoActivation, this, this);
     if (KitMessageQueue* q = MessageQueue()) q->Push(&m);
 }
 
 // ---- delete, clear, copy and paste -------------------------------------------------------
 
-void PicturePlotGraphModuleWindow::OnDelete() {
+void PicturePlotGraphBase::OnDelete() {
     PPCalcGraph* g = GetCalcGraph();
     if (!g) return;
     SaveStateForUndo(kUndoCurves);
@@ -129,14 +120,14 @@ void PicturePlotGraphModuleWindow::OnClear() {
     FullRedraw();
 }
 
-void PicturePlotGraphModuleWindow::OnCopy() {
+void PicturePlotGraphBase::OnCopy() {
     PPCalcGraph* g = GetCalcGraph();
     if (!g || !mainFrame) return;
     g->SetCurrentSelection(selection.Get());
     if (QDClipboard* item = g->CopySelection()) mainFrame->SetClipboard(item);
 }
 
-void PicturePlotGraphModuleWindow::OnCut() {
+void PicturePlotGraphBase::OnCut() {
     OnCopy();
     OnDelete();
 }
@@ -147,42 +138,29 @@ void PicturePlotGraphModuleWindow::OnPaste() {
     if (g && g->AcceptsPaste() && mainFrame && mainFrame->GetClipboard()) PasteClipboard(mainFrame->GetClipboard());
 }
 
-void PicturePlotGraphModuleWindow::PasteClipboard(QDClipboard* clipboard) {
+void PicturePlotGraphBase::PasteClipboard(QDClipboard* clipboard) {
     PPCalcGraph* g = GetCalcGraph();
-    QDString text;
-    if (!g || !clipboard || !clipboard->FormatIsAvailable(QDClipboard::FormatText) || !clipboard->AsString(text))
-        return;
-    const char* typed = text.Text();
-    if (*typed == '=') ++typed;
-    GeomFactory factory(typed, true, false);
-    gobject* made = factory.CreateObject();
-    // The built object only tells what the text is; it goes in every case.
-    SCGObject discarded(made);
-    auto* f = dynamic_cast<gfunction*>(made);
-    if (!f || made->type() != gtype::kFunction) return;
+    if (!g) return;
+    const QDString function = PastedFunctionText(clipboard);
+    if (function.ByteLength() == 0) return;
     SaveStateForUndo(kUndoCurves);
-    g->AddFunction(new CGScaledFunction(f->AsString(), GetGraphData()));
+    g->AddFunction(new CGScaledFunction(function, GetGraphData()));
     FullRedraw();
     ActivateUndo();
 }
 
 // ---- drops -------------------------------------------------------------------------------
 
-bool PicturePlotGraphModuleWindow::HaveDrop() {
+bool PicturePlotGraphBase::HaveDrop() {
     PPCalcGraph* g = GetCalcGraph();
-    KitThing* source = DropSource(this);
-    if (!g || !g->AcceptsPaste() || !source) return false;
+    if (!g || !g->AcceptsPaste()) return false;
     QDDragAndDropObject probe;
-    AskDragSource(source, this, probe);
-    return probe.clipboard != nullptr;
+    return AskDragSource(this, probe) && probe.clipboard != nullptr;
 }
 
-int PicturePlotGraphModuleWindow::DoDrop(QDPoint) {
+void PicturePlotGraphBase::DoDrop(QDPoint) {
     PPCalcGraph* g = GetCalcGraph();
-    KitThing* source = DropSource(this);
-    if (!g || !g->AcceptsPaste() || !source) return 0;
+    if (!g || !g->AcceptsPaste()) return;
     QDDragAndDropObject slot;
-    AskDragSource(source, this, slot);
-    if (slot.clipboard) PasteClipboard(slot.clipboard);
-    return 0;
+    if (AskDragSource(this, slot) && slot.clipboard) PasteClipboard(slot.clipboard);
 }

@@ -10,11 +10,13 @@
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
+#include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/PicturePlotSheetArt.h"
 #include "apps/pictureplot/PPViewWindowDialog.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/QDCellReference.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
@@ -27,6 +29,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "core/QDClipboard.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
@@ -40,6 +43,9 @@ constexpr unsigned char kTxApplicationModule = 244;
 constexpr unsigned short kTxOk = 1002;
 constexpr unsigned short kTxMsgHide = 6, kTxMsgQuit = 44, kTxMsgStore = 45, kTxMsgLoseFocusSoon = 7;
 constexpr unsigned short kTxMsgFocusGained = 16, kTxMsgFocusLost = 17, kTxMsgFocusBack = 50, kTxMsgKey = 31;
+constexpr unsigned short kTxMsgPointerEnter = 18, kTxMsgPointerExit = 19, kTxMsgViewChanged = 3849;
+constexpr unsigned short kTxMsgActivateUndo = 3885;
+constexpr unsigned short kTxMsgCut = 33, kTxMsgCopy = 34, kTxMsgPaste = 35, kTxMsgDelete = 47, kTxKeyDelete = 8;
 constexpr unsigned short kTxMsgQuitSave = 3881, kTxSettingsChanged = 3841;
 constexpr int kTxSettingsDefault = 1907;
 constexpr unsigned short kTxDispStatOn = 36969, kTxDispStatOff = 36970;
@@ -140,12 +146,13 @@ QDString CaptionWithT(const char* text) {
 
 PicturePlotTXTYWindow::PicturePlotTXTYWindow(KitRect rect, QDMainFrame* frame, QDDocument* document,
                                              QDModuleWindow* app, int kind)
-    : QDModuleWindow(rect, nullptr, document, frame), viewKind(kind) {
+    : PicturePlotGraphBase(rect, frame, document), viewKind(kind) {
     type = kModuleType;
     KitRect area = clientRect;
     area -= 1;
     geomWindow = new PicturePlotGeomWindow(area, 1, kind);
     Add(geomWindow, 0);
+    geomWindow->SetMode(new PicturePlotTXTYWaitForDropMode(this));
     SetDefaultFocus(geomWindow);
     if (app && app->ModuleType() == kTxApplicationModule) {
         application = static_cast<PicturePlotModuleWindow*>(app);
@@ -170,9 +177,6 @@ PicturePlotTXTYWindow::~PicturePlotTXTYWindow() {
         application->graphWindow = nullptr;
         if (application->mode == 2) application->mode = 0;
     }
-    selection = PGeometrySelection();
-    // The graph goes before the objects it draws.
-    if (geomWindow) geomWindow->SetGraph(nullptr);
 }
 
 KitStatusBar* PicturePlotTXTYWindow::CreateStatusBar() { return new EllipsisKitStatusBar(); }
@@ -215,10 +219,6 @@ void PicturePlotTXTYWindow::KeepFitRegion() {
 }
 
 // ---- the calculated graph ----------------------------------------------------------------
-
-PPCalcGraph* PicturePlotTXTYWindow::GetCalcGraph() const {
-    return geomWindow ? dynamic_cast<PPCalcGraph*>(geomWindow->graph) : nullptr;
-}
 
 PPCalcGraph* PicturePlotTXTYWindow::CreateCalcGraph(const PCalcGraphData& series) {
     if (!series) return nullptr;
@@ -409,10 +409,60 @@ void PicturePlotTXTYWindow::UpdateStatusFromSelection(bool enable) {
     if (enable) statusOn = true;
     warningShown = false;
     PPCalcGraph* g = GetCalcGraph();
-    QDString caption;
-    if (g && g->CurrentSelection()) caption = CaptionWithT(g->SelectionDescription().Text());
-    else caption = QDString(viewKind == 1 ? "t-x" : "t-y");
+    const QDString caption = g ? g->SelectionDescription(viewKind, 0) : QDString(viewKind == 1 ? "t-x" : "t-y");
     if (statusOn) SetStatus(caption);
+}
+
+void PicturePlotTXTYWindow::SetSelectMode(bool lockSelect) {
+    if (pictureButton) pictureButton->SetLocked(0);
+    if (lockSelect || (viewButton && viewButton->ButtonId() == 3009)) {
+        LookupButtonIndex(viewButton, 3009);
+        LookupButtonIndex(regressionButton, 3009);
+    }
+    if (geomWindow) geomWindow->SetMode(new PicturePlotTXTYSelectMode(this));
+}
+
+// ---- the pen, undo and colour ------------------------------------------------------------
+
+const char* PicturePlotTXTYWindow::PickCaption() const { return viewKind == 1 ? "t,x:(%f,%f)" : "t,y:(%f,%f)"; }
+
+void PicturePlotTXTYWindow::MovePoint(PPCalcGraph* g, const SCReal& dx, const SCReal& dy) {
+    auto* scatter = dynamic_cast<PPScatterCalcGraph*>(g);
+    if (!scatter) {
+        g->MoveSelection(dx, dy, PixelWidth());
+        return;
+    }
+    // Only the copy's data value moves, never t; the sheet's own cell takes
+    // the new value's text, unrounded.
+    SCReal moved;
+    bool known = false;
+    {
+        SCReal value(obcd{});
+        Cal_setundef_OBC(&value.Value());
+        scatter->MoveSelection(dx, dy, PixelWidth(), &value);
+        moved = value;
+        known = value.IsFinite();
+    }
+    int row = 0, series = 0;
+    if (!application || !known || !g->GetSelectionIndexes(row, series)) return;
+    QDSpreadSheetDocument* sheet = application->Document();
+    SheetDataCell* cell = sheet ? sheet->GetDataCell(row + 1, viewKind) : nullptr;
+    if (!cell) return;
+    // A private copy: the sheet's undo keeps the cell as it was.
+    auto* written = static_cast<SheetDataCell*>(cell->Clone());
+    written->SetData(moved.AsString().Text());
+    sheet->SetCell(QDCellReference(row + 1, viewKind), written);
+    if (SpreadSheetWindow* grid = application->Grid()) grid->EvaluateSheet();
+}
+
+void PicturePlotTXTYWindow::Undo() {
+    UndoGraphState();
+    ActivateUndo();
+}
+
+void PicturePlotTXTYWindow::TapGraphColorSetting() {
+    if (!GetCalcGraph() || !bTupCheck()) return;
+    ChooseGraphColour(false);
 }
 
 bool PicturePlotTXTYWindow::ApplyViewWindow(SCReal xmin, SCReal xmax, SCReal ymin, SCReal ymax) {
@@ -452,10 +502,12 @@ void PicturePlotTXTYWindow::MakeRegression(int kind) {
     PPCalcGraph* g = GetCalcGraph();
     if (!g) return;
     CalcBusyDispON();
+    SaveStateForUndo(kUndoCurves);
     g->SelectSeries(g->FirstSeries());
     g->AddRegression(kind, showStats != 0, kTxRegressionColour);
     g->ClearCurrentSelection();
     UpdateDocumentFromWindow();
+    ActivateUndo();
     FullRedraw();
 }
 
@@ -483,10 +535,46 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
             MakeRegression(r.kind);
             // Select comes back: the view drop-down takes the lock, the
             // regression one keeps showing the regression chosen.
-            LookupButtonIndex(viewButton, 3009);
+            SetSelectMode(true);
             return 0;
         }
     switch (m.type) {
+    case TxCommand(1026):
+    case kTxMsgCut:
+    case TxCommand(1027):
+    case kTxMsgCopy:
+        if (RouteEditMessage(m)) return 0;
+        OnCopy();
+        if (m.type == TxCommand(1026) || m.type == kTxMsgCut) OnDelete();
+        return 0;
+    case TxCommand(1028):
+    case kTxMsgPaste:
+        if (RouteEditMessage(m)) return 0;
+        if (PPCalcGraph* g = GetCalcGraph(); g && g->AcceptsPaste() && mainFrame && mainFrame->GetClipboard())
+            PasteClipboard(mainFrame->GetClipboard());
+        return 0;
+    case TxCommand(1029):
+    case kTxMsgDelete:
+        OnDelete();
+        return 0;
+    case TxCommand(2653):
+        TapGraphColorSetting();
+        return 0;
+    case kTxMsgPointerEnter:
+    case kTxMsgPointerExit:
+        if (geomWindow) geomWindow->Message(m);
+        return 0;
+    case kTxMsgKey:
+        if (m.data == kTxKeyDelete) {
+            OnDelete();
+            return 0;
+        }
+        break;
+    case kTxMsgViewChanged:
+        return 0;
+    case kTxMsgActivateUndo:
+        ActivateUndo();
+        return 0;
     case TxCommand(1905):
         if (NeedsSheet()) {
             SetStatus(QDString(""));
@@ -496,10 +584,11 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     case TxCommand(2134):
         OnZoomToFit();
         FullRedraw();
-        SetLockedButton(0);
+        SetSelectMode(true);
         return 0;
     case TxCommand(3009):
         UpdateStatusFromSelection(false);
+        if (geomWindow) geomWindow->SetMode(new PicturePlotTXTYSelectMode(this));
         SetLockedButton(0);
         LookupButtonIndex(viewButton, 3009);
         return 0;
@@ -518,6 +607,7 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
             KeepFitRegion();
             UpdateDocumentFromWindow();
         }
+        SetSelectMode(true);
         return 0;
     case TxCommand(3014):
         OnAxes();
@@ -551,14 +641,22 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
         UpdateDocumentFromWindow();
         break;
     case kTxMsgLoseFocusSoon:
+        UpdateDocumentFromWindow();
+        ClearSelection();
+        break;
     case kTxMsgFocusLost:
         UpdateDocumentFromWindow();
-        selection = PGeometrySelection();
-        if (PPCalcGraph* g = GetCalcGraph()) g->ClearCurrentSelection();
+        ClearSelection();
+        if (IsVisible()) Draw();
+        // Without the keys the view only takes drops.
+        if (geomWindow) geomWindow->SetMode(new PicturePlotTXTYWaitForDropMode(this));
         break;
     case kTxMsgFocusGained:
     case kTxMsgFocusBack:
-        if (!closing) UpdateMenu();
+        if (!closing) {
+            UpdateMenu();
+            SetSelectMode(true);
+        }
         break;
     case kTxSettingsChanged:
         if (m.data == kTxSettingsDefault && geomWindow) {
@@ -573,7 +671,6 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     default:
         break;
     }
-    (void)kTxMsgKey;
     return QDModuleWindow::Message(m);
 }
 

@@ -4,16 +4,15 @@
 // that t runs across; it follows the sheet's data column, adds regressions
 // of it against t, and sends the commands that concern the whole
 // application (back to x-y, t-x, t-y, Time Setting) to the sheet's window.
+// Its pen picks and drags points as the x-y graph's does: a dragged point
+// changes the drawn column's cell of the sheet, never t.
 #pragma once
 
 #include "apps/charts/CalcGraphData.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
-#include "apps/geometry-engine/GobList.h"
-#include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/pictureplot/PicturePlotGraphBase.h"
 #include "core/QDString.h"
 #include "core/SCReal.h"
-#include "toolkit/widgets/QDModuleWindow.h"
-#include "toolkit/widgets/QDUndo.h"
 
 class PPCalcGraph;
 class PicturePlotGeomWindow;
@@ -21,7 +20,7 @@ class PicturePlotModuleWindow;
 class QDDropDownButton;
 class KitBitmapButton;
 
-class PicturePlotTXTYWindow : public QDModuleWindow, public QDUndoThing {
+class PicturePlotTXTYWindow : public PicturePlotGraphBase {
 public:
     static constexpr unsigned char kModuleType = 243;
     // The texts of the sheet's window this window sends commands to.
@@ -42,13 +41,12 @@ public:
     void OnRemoveFromFrame() override;
     void OnDataChanged() override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;
-    void Undo() override {}
+    void Undo() override;
     void Release() override {}
 
     void LoadGraph(SpreadsheetGraphDescription& description, bool keepStyle, bool forceMarkers, bool restoreColours);
     PPCalcGraph* CreateCalcGraph(const PCalcGraphData& series);
-    PPCalcGraph* GetCalcGraph() const;
-    void FullRedraw();
+    void FullRedraw() override;
     void OnZoomToFit();
     // The view-window command; ApplyViewWindow is its second half, with the
     // four bounds typed: bounds entered the wrong way round are swapped,
@@ -57,11 +55,19 @@ public:
     void OnViewWindow();
     bool ApplyViewWindow(SCReal xmin, SCReal xmax, SCReal ymin, SCReal ymax);
     // The selection (or the view's name) in the status bar, x written as t.
-    void UpdateStatusFromSelection(bool enable);
+    void UpdateStatusFromSelection(bool enable) override;
+    // The view drop-down on "SelectDrag" (lockSelect, or when it shows it
+    // already), then a new select mode on the view.
+    void SetSelectMode(bool lockSelect) override;
+    // Nothing is dragged out of this window.
+    void OfferDragSource() override {}
+    bool IsDragSource() override { return false; }
+    // "Style": the selected curve's colour, or that of every point.
+    void TapGraphColorSetting();
     // A regression of the data column against t (kind as the graph's
     // regression kinds; 5 is degree five).
     void MakeRegression(int kind);
-    void UpdateMenu();
+    void UpdateMenu() override;
     // The drop-downs follow the command just given: the one holding id
     // shows it and keeps its picture part locked, the other lets go.
     bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
@@ -74,25 +80,19 @@ public:
     void OnAxes();
     // Writes the world rectangle and the graph style back into the
     // description.
-    void UpdateDocumentFromWindow();
+    void UpdateDocumentFromWindow() override;
     void SetStatus(const QDString& text);
     const QDString& StatusText() const { return statusText; }
 
-    PicturePlotGeomWindow* geomWindow = nullptr;
-    gob_list objects;
-    PGeometrySelection selection;
     PSpreadsheetGraphDescription description;
     unsigned char showStats = 1;
     QDString fileName, folderName;
     bool closing = false;
     bool fitPending = false;
     bool warningShown = false;
-    bool statusOn = true;
     // The world rectangle a resize restores.
     SCReal fitXmin, fitXmax, fitYmin, fitYmax;
-    PicturePlotModuleWindow* application = nullptr;
     int viewKind = 1;
-    int pickRadius = 6;
     QDDropDownButton* viewButton = nullptr;
     QDDropDownButton* regressionButton = nullptr;
     KitBitmapButton* pictureButton = nullptr;
@@ -101,6 +101,13 @@ public:
     KitBitmapButton* tyButton = nullptr;
     KitBitmapButton* txButton = nullptr;
     int lockedTool = 0;
+
+protected:
+    // "t,x:(%f,%f)" or "t,y:(%f,%f)": t across, the data value up.
+    const char* PickCaption() const override;
+    // Only the data value of the copy moves, and its text goes into the
+    // sheet's cell.
+    void MovePoint(PPCalcGraph* graph, const SCReal& dx, const SCReal& dy) override;
 
 private:
     // Commands that need the sheet's window: without it, "The operation
