@@ -20,14 +20,14 @@ namespace {
 constexpr int kPenNeedSeries = 1494;
 constexpr int kPenRowsWithoutSheet = 50;
 
-CachedSpreadGraphData* ColourSeriesOf(PPCalcGraph* g) {
+} // namespace
+
+CachedSpreadGraphData* PicturePlotGraphBase::ColourSeriesOf(PPCalcGraph* g) {
     if (!g || !g->data) return nullptr;
     PCalcGraphData u = g->data->UnderlyingData();
     PCalcGraphData basic = u ? u->BasicData() : PCalcGraphData();
     return dynamic_cast<CachedSpreadGraphData*>(basic.Get());
 }
-
-} // namespace
 
 PicturePlotGraphBase::PicturePlotGraphBase(KitRect rect, QDMainFrame* frame, QDDocument* document)
     : QDModuleWindow(rect, nullptr, document, frame) {}

@@ -16,6 +16,7 @@
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDUndo.h"
 
+class CachedSpreadGraphData;
 class Graph;
 class PPCalcGraph;
 class PicturePlotGeomWindow;
@@ -113,6 +114,8 @@ protected:
     virtual const char* PickCaption() const { return "x,y:(%f,%f)"; }
     // False while points may not move (the x-y graph while the movie plays).
     virtual bool MayMovePoints() { return true; }
+    // The sheet series behind the graph, which holds the points' colours.
+    static CachedSpreadGraphData* ColourSeriesOf(PPCalcGraph* graph);
     // The sheet whose undo keeps a drag.
     QDSpreadSheetDocument* Sheet() const;
     // The graph moves its selected point; the sheet's undo state is kept.

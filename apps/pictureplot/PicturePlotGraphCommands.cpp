@@ -45,13 +45,6 @@ constexpr unsigned char kStatResultModule = 246;
 // The display bit of the styles with labelled axes.
 constexpr uint16_t kLabelledAxes = 0x0004;
 
-CachedSpreadGraphData* CachedOf(PPCalcGraph* g) {
-    if (!g || !g->data) return nullptr;
-    PCalcGraphData u = g->data->UnderlyingData();
-    PCalcGraphData basic = u ? u->BasicData() : PCalcGraphData();
-    return dynamic_cast<CachedSpreadGraphData*>(basic.Get());
-}
-
 // The chart layer's reduced-series rule: two separate ranges picked by
 // their kind and range flag.
 bool SeriesReduced(PPCalcGraph* g) {
@@ -115,7 +108,7 @@ void PicturePlotGraphModuleWindow::AfterSetGraph(bool removeRegressions, int sty
     if (!g || !geomWindow) return;
     geomWindow->graphStyle = style;
     geomWindow->UpdateStyle();
-    if (CachedSpreadGraphData* cached = CachedOf(g)) {
+    if (CachedSpreadGraphData* cached = ColourSeriesOf(g)) {
         cached->CreatePrescaledUnMatchData(g->ButtonType());
         cached->InitPrescaledColorData(g->ButtonType());
         cached->PrepareData();

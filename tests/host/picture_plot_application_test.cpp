@@ -19,6 +19,7 @@
 #include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/PicturePlotTXTYWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -26,7 +27,9 @@
 #include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace picture_plot_application_test {
@@ -161,6 +164,25 @@ protected:
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
         WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+    }
+    // The pen pressed at from, moved to to and lifted there, each step once
+    // the calculator has handled the one before.
+    void PenDrag(KitPoint from, KitPoint to) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
+        const auto scene = [&](KitPoint p) { return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)); };
+        const QPointF a = scene(from), b = scene(to);
+        const auto settled = [] { return hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1; }); };
+        ASSERT_TRUE(settled());
+        QMouseEvent press(QEvent::MouseButtonPress, a, a, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        ASSERT_TRUE(settled());
+        QMouseEvent move(QEvent::MouseMove, b, b, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        ASSERT_TRUE(settled());
+        QMouseEvent release(QEvent::MouseButtonRelease, b, b, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        ASSERT_TRUE(settled());
     }
     // Whether a pixel of the colour lies within 2 pixels above or below
     // the point's place on the LCD.
@@ -359,6 +381,89 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
             [&] { return IsInKitIdleFunction() == 1 && ColourAt(at.c_str(), on.c_str(), 0x633F); }))
             << "no line at " << at << "," << on;
     }
+}
+
+// Graph > Transform Axes > t-x from the sheet's menu shows x against t;
+// picking a point names it in t and x, and a pen drag moves only its x
+// cell of the sheet (t stays); Edit > Undo/Redo takes the move back.
+TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
+    }));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    for (const char* x : {"1", "2", "3"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Transform Axes"));
+    ASSERT_NO_FATAL_FAILURE(Pick("t-x"));
+    // The t-x view brought in front by a tap on it.
+    KitPoint area;
+    bool active = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] {
+            auto* view = FindThing<PicturePlotTXTYWindow>();
+            shown = view && view->IsVisible() && view->viewKind == 1 && view->geomWindow;
+            if (shown) {
+                area = Centre(view->geomWindow);
+                active = view->mainFrame && view->mainFrame->ActiveWindow() == view;
+            }
+        });
+        return IsInKitIdleFunction() == 1 && shown;
+    })) << "no t-x view";
+    if (!active) ASSERT_NO_FATAL_FAILURE(tap(area));
+
+    // Row 2: t = 1, x = 2; and a place 12 pixels above it.
+    KitPoint point, above;
+    double perPixel = 0;
+    std::string status;
+    const auto readView = [&] {
+        return Parked([&] {
+            auto* view = FindThing<PicturePlotTXTYWindow>();
+            if (!view || !view->geomWindow || !view->geomWindow->worldWindow) return;
+            SCWorldWindow* w = view->geomWindow->worldWindow;
+            const QDPoint at = w->WorldToScreen(s_point(SCReal(QDString("1")), SCReal(QDString("2"))));
+            point = KitPoint(at.x, at.y);
+            above = KitPoint(at.x, static_cast<short>(at.y - 12));
+            perPixel = 1.0 / std::stod(w->yPixelsPerUnit.AsString().Text());
+            KitPrompt* field = view->statusBar ? view->statusBar->GetPrompt(1) : nullptr;
+            status = field && field->GetText() ? field->GetText() : "";
+        });
+    };
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool selecting = false;
+        Parked([&] {
+            auto* view = FindThing<PicturePlotTXTYWindow>();
+            selecting = view && view->mainFrame && view->mainFrame->ActiveWindow() == view &&
+                        dynamic_cast<PicturePlotTXTYSelectMode*>(view->geomWindow->mode.Get());
+        });
+        return IsInKitIdleFunction() == 1 && selecting;
+    })) << "the t-x view does not select";
+    ASSERT_TRUE(WaitWithEvents([&] { return readView() && perPixel > 0; }));
+
+    // The first tap picks the point; a press on it shows t and x.
+    ASSERT_NO_FATAL_FAILURE(tap(point));
+    ASSERT_NO_FATAL_FAILURE(PenDrag(point, above));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(QDCellReference(2, 1)) != "2"; }))
+        << "x of row 2 did not move";
+    const double moved = std::stod(CellText(QDCellReference(2, 1)));
+    EXPECT_NEAR(moved, 2 + 12 * perPixel, 1.5 * perPixel) << CellText(QDCellReference(2, 1));
+    EXPECT_EQ(CellText(QDCellReference(2, 3)), "1") << "t stays";
+    EXPECT_EQ(CellText(QDCellReference(1, 1)), "1");
+    readView();
+    EXPECT_EQ(status.rfind("t,x", 0), 0u) << status;
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(QDCellReference(2, 1)) == "2"; }))
+        << "undo left " << CellText(QDCellReference(2, 1));
 }
 
 } // namespace picture_plot_application_test
