@@ -603,8 +603,10 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     case TxCommand(3012):
     case TxCommand(3013):
         if (geomWindow) {
-            geomWindow->OnZoomFactor(m.type == TxCommand(3012) ? -1 : 1);
-            KeepFitRegion();
+            // Within the view's limits; a resize still brings back the
+            // fitted view.
+            if (m.type == TxCommand(3012)) geomWindow->OnZoomIn();
+            else geomWindow->OnZoomOut();
             UpdateDocumentFromWindow();
         }
         SetSelectMode(true);

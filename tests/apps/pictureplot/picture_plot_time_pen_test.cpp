@@ -22,6 +22,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 
 namespace {
 
@@ -145,6 +146,34 @@ TEST_P(PicturePlotTimeDrag, DraggedPointWritesItsColumnOnly) {
 INSTANTIATE_TEST_SUITE_P(Views, PicturePlotTimeDrag,
                          ::testing::Values(TimeDrag{3016, "t,y:(", "2", "-3", "-2.7628", 2, "-2.75", "30"},
                                            TimeDrag{3017, "t,x:(", "4", "50", "49.2372", 1, "49.25", "-5"}));
+
+// The view tools and regressions end in the select mode (the view
+// drop-down back on "SelectDrag"); Zoom Box and Pan keep their own modes.
+// Zoom In and Out halve and double the view within its limits, and a
+// resize brings back the fitted view.
+TEST_F(PicturePlotTimePen, CommandsEndInSelectMode) {
+    ASSERT_NO_FATAL_FAILURE(Open(3017));
+    const auto width = [this] {
+        const s_region& v = Area()->worldWindow->world;
+        return std::stod((v.xmax - v.xmin).AsString().Text());
+    };
+    View()->fitPending = true;
+    View()->FullRedraw();
+    const double fitted = width();
+    for (unsigned short command : {3010, 3012, 3011, 3013, 3010, 2134, 3011, 3009}) {
+        Command(command);
+        const bool tool = command == 3010 || command == 3011;
+        EXPECT_EQ(ModeIs<PicturePlotTXTYSelectMode>(), !tool) << command;
+        if (!tool) EXPECT_EQ(View()->viewButton->ButtonId(), 3009) << command;
+    }
+    Command(3012);
+    EXPECT_NEAR(width(), fitted / 2, fitted * 1e-9);
+    View()->Resize(View()->fullRect);
+    EXPECT_NEAR(width(), fitted, fitted * 1e-9) << "the fitted view, not the zoom";
+    Command(3010);
+    Post(36632, View());
+    EXPECT_TRUE(ModeIs<PicturePlotTXTYSelectMode>()) << "after a regression";
+}
 
 // Without the keys the view waits for drops: a tap picks nothing, a
 // function dragged in from another window becomes a curve; with the keys
