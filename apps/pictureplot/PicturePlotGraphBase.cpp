@@ -10,6 +10,7 @@
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "runtime/SystemState.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"

@@ -164,7 +164,9 @@ TEST_F(PicturePlotTimePen, CommandsEndInSelectMode) {
         Command(command);
         const bool tool = command == 3010 || command == 3011;
         EXPECT_EQ(ModeIs<PicturePlotTXTYSelectMode>(), !tool) << command;
-        if (!tool) EXPECT_EQ(View()->viewButton->ButtonId(), 3009) << command;
+        if (!tool) {
+            EXPECT_EQ(View()->viewButton->ButtonId(), 3009) << command;
+        }
     }
     Command(3012);
     EXPECT_NEAR(width(), fitted / 2, fitted * 1e-9);
