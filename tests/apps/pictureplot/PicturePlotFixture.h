@@ -114,6 +114,21 @@ protected:
         SetKitIdleHandler(kittest::failOnIdle);
         return changed;
     }
+    // The pen at p (screen pixels), each message handled before the next.
+    void Pen(unsigned short type, KitPoint p) {
+        KitMessage m = kittest::Pen(type, p.x, p.y);
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    }
+    void Tap(KitPoint p) {
+        Pen(MsgPointerDown, p);
+        Pen(MsgPointerUp, p);
+    }
+    void Drag(KitPoint from, KitPoint to) {
+        Pen(MsgPointerDown, from);
+        Pen(MsgPointerMove, to);
+        Pen(MsgPointerUp, to);
+    }
     static bool Exists(const char* folder, const char* name) {
         unsigned char type = 0;
         return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0;

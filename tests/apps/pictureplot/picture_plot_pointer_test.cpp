@@ -60,20 +60,6 @@ protected:
         const QDPoint s = View()->worldWindow->WorldToScreen(s_point(PenNum(x), PenNum(y)));
         return KitPoint(s.x, s.y);
     }
-    void Send(unsigned short type, KitPoint p) {
-        KitMessage m = kittest::Pen(type, p.x, p.y);
-        kit->queue->Push(&m);
-        kit->queue->Flush();
-    }
-    void Tap(KitPoint p) {
-        Send(MsgPointerDown, p);
-        Send(MsgPointerUp, p);
-    }
-    void Drag(KitPoint from, KitPoint to) {
-        Send(MsgPointerDown, from);
-        Send(MsgPointerMove, to);
-        Send(MsgPointerUp, to);
-    }
     void PlotButton() {
         KitMessage m(static_cast<unsigned short>(136 + 16 * 2655), Graph(), Graph());
         kit->queue->Push(&m);
@@ -205,14 +191,14 @@ TEST_F(PicturePlotPointer, OnePixelTremorDoesNotRepick) {
     Show("0", "10", "0", "10");
     Graph()->SetSelectMode(true);
     const KitPoint p = At("6", "6");
-    Send(MsgPointerDown, p);
+    Pen(MsgPointerDown, p);
     const std::string first = Status();
     ASSERT_NE(first.find("x,y:("), std::string::npos) << first;
-    Send(MsgPointerMove, KitPoint(static_cast<short>(p.x + 1), static_cast<short>(p.y + 1)));
+    Pen(MsgPointerMove, KitPoint(static_cast<short>(p.x + 1), static_cast<short>(p.y + 1)));
     EXPECT_EQ(Status(), first);
-    Send(MsgPointerMove, KitPoint(static_cast<short>(p.x + 2), p.y));
+    Pen(MsgPointerMove, KitPoint(static_cast<short>(p.x + 2), p.y));
     EXPECT_NE(Status(), first);
-    Send(MsgPointerUp, KitPoint(static_cast<short>(p.x + 2), p.y));
+    Pen(MsgPointerUp, KitPoint(static_cast<short>(p.x + 2), p.y));
 }
 
 // Zooming refuses views of a millionth or less, of a million or more, and

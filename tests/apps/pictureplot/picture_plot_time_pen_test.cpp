@@ -69,20 +69,6 @@ protected:
         const QDPoint s = Area()->worldWindow->WorldToScreen(s_point(TimeNum(t), TimeNum(v)));
         return KitPoint(s.x, s.y);
     }
-    void Pen(unsigned short type, KitPoint p) {
-        KitMessage m = kittest::Pen(type, p.x, p.y);
-        kit->queue->Push(&m);
-        kit->queue->Flush();
-    }
-    void Tap(KitPoint p) {
-        Pen(MsgPointerDown, p);
-        Pen(MsgPointerUp, p);
-    }
-    void Drag(KitPoint from, KitPoint to) {
-        Pen(MsgPointerDown, from);
-        Pen(MsgPointerMove, to);
-        Pen(MsgPointerUp, to);
-    }
     std::string Status() {
         KitPrompt* field = View()->statusBar ? View()->statusBar->GetPrompt(1) : nullptr;
         return field ? field->GetText() : "";
