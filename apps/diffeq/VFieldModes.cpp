@@ -292,16 +292,29 @@ VFieldTraceMode::VFieldTraceMode(GeomWindow* w) : VFieldCursorMode(w) {
 void VFieldTraceMode::Snap() {
     GeomWindow* w = Geom();
     if (!w) return;
+    // With no curve near, the point stays where the pen put it.
     s_point p(worldPoint);
-    if (VFieldGraphWindow::ClosestFlowPoint(*w, screenPoint, p, flowLine, point)) worldPoint = p;
+    VFieldGraphWindow::ClosestFlowPoint(*w, screenPoint, p, flowLine, point);
+    worldPoint = p;
 }
 
 void VFieldTraceMode::Move(int dx, int dy) {
     GeomWindow* w = Geom();
     if (!w) return;
-    VFieldGraphWindow::MoveToFlowLine(*w, flowLine, point, dy, dx);
+    QDPoint on;
     s_point p;
-    if (VFieldGraphWindow::GetFlowLinePoint(*w, screenPoint, p, flowLine, point)) worldPoint = p;
+    if (VFieldGraphWindow::GetFlowLinePoint(*w, on, p, flowLine, point)) {
+        VFieldGraphWindow::MoveToFlowLine(*w, flowLine, point, dy, dx);
+        if (VFieldGraphWindow::GetFlowLinePoint(*w, screenPoint, p, flowLine, point)) worldPoint = p;
+        return;
+    }
+    // No curve to follow (picture plot traces a graph without any): the
+    // cursor steps by pixels as the point mode's does, kept on the window.
+    const KitRect& c = w->clientRect;
+    const int x = screenPoint.x + dx, y = screenPoint.y - dy;
+    if (x < c.left || x > c.right || y < c.top || y > c.bottom) return;
+    screenPoint = QDPoint(static_cast<short>(x), static_cast<short>(y));
+    if (w->worldWindow) worldPoint = w->worldWindow->ScreenToWorld(Kit(screenPoint));
 }
 
 // ---- add and edit start points

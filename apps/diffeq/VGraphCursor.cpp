@@ -70,6 +70,10 @@ KitPoint VGraphCursor::Centre() const {
 void VGraphCursor::Draw() {
     if (drawn || (fullRect.left == 0 && fullRect.top == 0) || !parent || !ParentHasFocus() || PicturePlotActive())
         return;
+    Show();
+}
+
+void VGraphCursor::Show() {
     KitScreen* screen = Screen();
     if (!screen) return;
     KitRect r = fullRect;
@@ -94,6 +98,17 @@ void VGraphCursor::DrawCursor() {
 
 void VGraphCursor::DrawOn() {
     if (drawn) return;
+    if (PicturePlotActive()) {
+        // The picture plot's graph never draws the cursor with itself: it is
+        // shown here, and only whole inside the visible part of its window.
+        KitThing* owner = parent ? KitScreen::ViewportOwner(parent) : nullptr;
+        if (!owner || !owner->viewports || !owner->viewports->rect.Contains(fullRect) ||
+            !parent->clientRect.Contains(fullRect) || (fullRect.left == 0 && fullRect.top == 0))
+            return;
+        if (KitScreen* screen = Screen()) screen->Invalidate(fullRect);
+        Show();
+        return;
+    }
     if (KitScreen* screen = Screen()) screen->Invalidate(fullRect);
     Draw();
 }

@@ -36,6 +36,8 @@ public:
 
 private:
     bool ParentHasFocus() const;
+    // Keeps the screen under the cursor and draws it.
+    void Show();
 };
 
 class VPointCursor : public VGraphCursor {

@@ -51,6 +51,13 @@ constexpr RegressionCommand kRegressionCommands[] = {
 // The frame's commands after which the graph goes back to selecting.
 constexpr unsigned short kFrameCommands[] = {1904, 1907, 1910, 1911, 1950, 1952, 1953};
 
+// A menu or toolbar command (also a check item's), not the view's notice
+// that it was drawn.
+bool IsCommand(unsigned short t) {
+    const int signal = (t - 128) % 16;
+    return t >= 136 && t != 34264 && signal >= 8 && signal <= 10;
+}
+
 void Post(KitThing* target, KitThing* source, unsigned short type) {
     if (KitMessageQueue* q = KitThing::MessageQueue()) {
         KitMessage m(type, target, source, 0);
@@ -73,6 +80,9 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
     // A command shows its item in the drop-down that holds it.
     if ((status & StatusVisible) && !FadeSliderShown() && t >= 136)
         LockButton(static_cast<unsigned short>((t - 136) / 16));
+    // Any other command ends trace mode first: the view moves again, and
+    // the command works on the calculated graph.
+    if (traceOn && t != Command(3019) && IsCommand(t)) GetCalcGraph();
     // Anything but time, keys and the statistics check stops the variable
     // slider's animation.
     if ((status & StatusVisible) && animating && !(t >= 30 && t <= 32) && t != 34264 && t != Checked(2302) &&
@@ -81,7 +91,13 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
 
     switch (t) {
     // ---- the frame's notices
-    case kMsgResize: return QDModuleWindow::Message(m);
+    case kMsgResize: {
+        if (!traceOn) return QDModuleWindow::Message(m);
+        PicturePlotTraceCursorOff(TraceFields());
+        const unsigned short answer = QDModuleWindow::Message(m);
+        FullRedraw();
+        return answer;
+    }
     case kMsgQuit:
     case kMsgReload:
     case kMsgClosing:
@@ -277,6 +293,7 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         return 0;
 
     case Command(3002): OnFadeSliderCommand(); return 0;
+    case Command(3019): OnTrace(); return 0;
     case Command(3015): OnGraphEditorCommand(); return 0;
 
     case Command(3060): // Root
@@ -376,7 +393,8 @@ unsigned short PicturePlotGraphModuleWindow::OnKeyMessage(const KitMessage& m) {
             OnKey(m);
             return 1;
         }
-        // The arrows never pass on.
+        // The arrows never pass on; in trace mode they move its cursor.
+        if (traceOn && k != 13) PicturePlotTraceKey(geomWindow, TraceFields(), k);
         return static_cast<unsigned short>(traceOn);
     default: return QDModuleWindow::Message(m);
     }

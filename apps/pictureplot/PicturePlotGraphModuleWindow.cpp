@@ -110,6 +110,7 @@ PicturePlotGraphModuleWindow::PicturePlotGraphModuleWindow(KitRect rect, QDMainF
 }
 
 PicturePlotGraphModuleWindow::~PicturePlotGraphModuleWindow() {
+    LeaveTrace(false);
     if (application) {
         SetViewWindow();
         application->graphWindow = nullptr;
@@ -166,6 +167,19 @@ void PicturePlotGraphModuleWindow::InitClientSetting(int full) {
 
 // ---- the calculated graph ----------------------------------------------------------------
 
+PPCalcGraph* PicturePlotGraphModuleWindow::CalcGraph() const {
+    if (traceOn) return dynamic_cast<PPCalcGraph*>(traceSavedGraph);
+    return geomWindow ? dynamic_cast<PPCalcGraph*>(geomWindow->graph) : nullptr;
+}
+
+PPCalcGraph* PicturePlotGraphModuleWindow::GetCalcGraph() {
+    if (traceOn) {
+        LeaveTrace(true);
+        SetSelectMode(false);
+    }
+    return CalcGraph();
+}
+
 PPCalcGraph* PicturePlotGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series) {
     if (!series) return nullptr;
     if (series->NCols() < 2) {
@@ -192,6 +206,8 @@ void PicturePlotGraphModuleWindow::CreateRegressions(SpreadsheetGraphDescription
 void PicturePlotGraphModuleWindow::LoadGraph(SpreadsheetGraphDescription& d, bool keepStyle, bool forceMarkers,
                                              bool restoreColours, bool keepObjects) {
     if (!application) return;
+    // The view's graph is replaced: trace mode must not keep the old one.
+    if (traceOn) GetCalcGraph();
     if (application->mode == 1 || application->mode == 3 || !keepObjects) ClearSelection();
     else objects.clear();
     description = PSpreadsheetGraphDescription(&d);
@@ -231,7 +247,7 @@ void PicturePlotGraphModuleWindow::LoadGraph(SpreadsheetGraphDescription& d, boo
 }
 
 void PicturePlotGraphModuleWindow::GetDescription(SpreadsheetGraphDescription& d) {
-    DescribeChartAndView(GetCalcGraph(), geomWindow, d);
+    DescribeChartAndView(CalcGraph(), geomWindow, d);
 }
 
 void PicturePlotGraphModuleWindow::UpdateDocumentFromWindow() {
@@ -319,7 +335,8 @@ void PicturePlotGraphModuleWindow::OnDataChanged() {
 // ---- drawing -----------------------------------------------------------------------------
 
 void PicturePlotGraphModuleWindow::FullRedraw() {
-    if (PPCalcGraph* g = GetCalcGraph()) g->background = pictureBitmap;
+    PicturePlotTraceCursorOff(TraceFields());
+    if (PPCalcGraph* g = CalcGraph()) g->background = pictureBitmap;
     if (!geomWindow) return;
     geomWindow->SetDirtyFlag();
     KitScreen* s = Screen();
@@ -330,7 +347,8 @@ void PicturePlotGraphModuleWindow::FullRedraw() {
 void PicturePlotGraphModuleWindow::Draw() {
     KitScreen* s = Screen();
     if (s) s->BeginDraw(this);
-    if (PPCalcGraph* g = GetCalcGraph()) g->background = pictureBitmap;
+    PicturePlotTraceCursorOff(TraceFields());
+    if (PPCalcGraph* g = CalcGraph()) g->background = pictureBitmap;
     QDModuleWindow::Draw();
     if (s) s->EndDraw();
 }

@@ -11,10 +11,12 @@
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graphics/SRegion.h"
+#include "apps/pictureplot/PicturePlotTrace.h"
 #include "core/QDString.h"
 #include "mathedit/windows/SCWMode.h"
 #include "apps/pictureplot/PicturePlotGraphBase.h"
 
+class GeomWindow;
 class Graph;
 class GraphCursor;
 class GraphFunction;
@@ -57,6 +59,12 @@ public:
 
     PPCalcGraph* CreateCalcGraph(const PCalcGraphData& series);
     void CreateRegressions(SpreadsheetGraphDescription& description);
+    // Leaves trace mode first (the view shows the calculated graph again,
+    // in the select mode), then the calculated graph.
+    PPCalcGraph* GetCalcGraph();
+    // The calculated graph, also while trace mode shows its own graph in
+    // its place; trace mode stays on.
+    PPCalcGraph* CalcGraph() const;
     void LoadGraph(SpreadsheetGraphDescription& description, bool keepStyle, bool forceMarkers, bool restoreColours,
                    bool keepObjects);
     void GetDescription(SpreadsheetGraphDescription& description);
@@ -160,7 +168,18 @@ public:
     void OnClear();
     void OnPaste();
 
+    // ---- trace mode (command 3019, PicturePlotTrace.h): the trace cursor
+    // over the view; the calculated graph is set aside meanwhile.
+    void OnTrace();
+    // Trace mode off without choosing the next pointer mode.
+    void LeaveTrace(bool redraw);
+    PicturePlotTraceFields TraceFields() {
+        return {traceOn, traceMode, traceWindow, traceSavedGraph};
+    }
     PSCMode traceMode;
+    GeomWindow* traceWindow = nullptr;
+    Graph* traceSavedGraph = nullptr;
+
     // What the last picture read reported: a view-window block, and its
     // two option flags.
     unsigned char hasViewBlock = 0;

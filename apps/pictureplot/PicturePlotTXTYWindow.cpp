@@ -42,6 +42,7 @@ constexpr unsigned short TxCommand(unsigned short id) { return static_cast<unsig
 constexpr unsigned char kTxApplicationModule = 244;
 constexpr unsigned short kTxOk = 1002;
 constexpr unsigned short kTxMsgHide = 6, kTxMsgQuit = 44, kTxMsgStore = 45, kTxMsgLoseFocusSoon = 7;
+constexpr unsigned short kTxMsgResize = 4;
 constexpr unsigned short kTxMsgFocusGained = 16, kTxMsgFocusLost = 17, kTxMsgFocusBack = 50, kTxMsgKey = 31;
 constexpr unsigned short kTxMsgPointerEnter = 18, kTxMsgPointerExit = 19, kTxMsgViewChanged = 3849;
 constexpr unsigned short kTxMsgActivateUndo = 3885;
@@ -166,7 +167,8 @@ PicturePlotTXTYWindow::PicturePlotTXTYWindow(KitRect rect, QDMainFrame* frame, Q
 }
 
 PicturePlotTXTYWindow::~PicturePlotTXTYWindow() {
-    if (PPCalcGraph* g = GetCalcGraph()) {
+    LeaveTrace(false);
+    if (PPCalcGraph* g = CalcGraph()) {
         PCalcGraphData basic = g->data ? g->data->BasicData() : PCalcGraphData();
         if (auto* cached = dynamic_cast<CachedSpreadGraphData*>(basic.Get()))
             cached->CreatePrescaledUnMatchData(g->ButtonType());
@@ -198,6 +200,7 @@ void PicturePlotTXTYWindow::AddUI() {
     txButton = ::AddToolbarButton(toolbar, {3017, &gbPicturePlotTX, "=>t-x"}, 0);
     sheetButton = ::AddToolbarButton(toolbar, {2656, &gbPicturePlotSheet, "ModSpread"}, 0);
     regressionButton = dropDown(kTxRegressionItems);
+    traceButton = ::AddToolbarButton(toolbar, {3019, &gbGraphWindowTrace, "VFieldPoint"}, 0);
     axesButton = ::AddToolbarButton(toolbar, {3014, &gbGraphWindowZoomFit, "GraphStyle"}, 0);
     SetLockedButton(lockedTool);
 }
@@ -205,7 +208,7 @@ void PicturePlotTXTYWindow::AddUI() {
 void PicturePlotTXTYWindow::OnRemoveFromFrame() {
     // The toolbar goes with its buttons.
     viewButton = regressionButton = nullptr;
-    pictureButton = sheetButton = axesButton = tyButton = txButton = nullptr;
+    pictureButton = sheetButton = axesButton = tyButton = txButton = traceButton = nullptr;
     QDModuleWindow::OnRemoveFromFrame();
 }
 
@@ -219,6 +222,19 @@ void PicturePlotTXTYWindow::KeepFitRegion() {
 }
 
 // ---- the calculated graph ----------------------------------------------------------------
+
+PPCalcGraph* PicturePlotTXTYWindow::CalcGraph() const {
+    if (traceOn) return dynamic_cast<PPCalcGraph*>(traceSavedGraph);
+    return geomWindow ? dynamic_cast<PPCalcGraph*>(geomWindow->graph) : nullptr;
+}
+
+PPCalcGraph* PicturePlotTXTYWindow::GetCalcGraph() {
+    if (traceOn) {
+        LeaveTrace(true);
+        SetSelectMode(false);
+    }
+    return CalcGraph();
+}
 
 PPCalcGraph* PicturePlotTXTYWindow::CreateCalcGraph(const PCalcGraphData& series) {
     if (!series) return nullptr;
@@ -234,6 +250,8 @@ PPCalcGraph* PicturePlotTXTYWindow::CreateCalcGraph(const PCalcGraphData& series
 void PicturePlotTXTYWindow::LoadGraph(SpreadsheetGraphDescription& d, bool keepStyle, bool forceMarkers,
                                       bool restoreColours) {
     if (!application) return;
+    // The view's graph is replaced: trace mode must not keep the old one.
+    if (traceOn) GetCalcGraph();
     objects.clear();
     description = PSpreadsheetGraphDescription(&d);
     // The series reads the copy with t and the data column swapped (the
@@ -298,6 +316,7 @@ void PicturePlotTXTYWindow::LockButton(QDDropDownButton* button, unsigned short 
 void PicturePlotTXTYWindow::SetLockedButton(int which) {
     if (viewButton && viewButton->iconButton) viewButton->iconButton->SetLocked(which == 0 ? 1 : 0);
     if (pictureButton) pictureButton->SetLocked(0);
+    if (traceButton) traceButton->SetLocked(which == 0 ? 0 : 1);
     lockedTool = which == 0 ? 0 : 2;
 }
 
@@ -311,7 +330,7 @@ void PicturePlotTXTYWindow::OnAxes() {
 }
 
 void PicturePlotTXTYWindow::UpdateDocumentFromWindow() {
-    PPCalcGraph* g = GetCalcGraph();
+    PPCalcGraph* g = CalcGraph();
     if (!description || !g) return;
     SpreadsheetGraphDescription& d = *description.Get();
     g->GetDescription(d);
@@ -375,13 +394,16 @@ void PicturePlotTXTYWindow::Draw() {
     }
     KitScreen* s = Screen();
     if (s) s->BeginDraw(this);
+    PicturePlotTraceCursorOff(TraceFields());
     QDModuleWindow::Draw();
-    UpdateStatusFromSelection(false);
+    // In trace mode the status bar shows the cursor's place.
+    if (!traceOn) UpdateStatusFromSelection(false);
     if (s) s->EndDraw();
 }
 
 void PicturePlotTXTYWindow::FullRedraw() {
     CalcBusyDispON();
+    PicturePlotTraceCursorOff(TraceFields());
     if (!geomWindow) return;
     geomWindow->SetDirtyFlag();
     if (KitScreen* s = Screen()) s->Invalidate(fullRect);
@@ -408,13 +430,14 @@ void PicturePlotTXTYWindow::SetStatus(const QDString& text) {
 void PicturePlotTXTYWindow::UpdateStatusFromSelection(bool enable) {
     if (enable) statusOn = true;
     warningShown = false;
-    PPCalcGraph* g = GetCalcGraph();
+    PPCalcGraph* g = CalcGraph();
     const QDString caption = g ? g->SelectionDescription(viewKind, 0) : QDString(viewKind == 1 ? "t-x" : "t-y");
     if (statusOn) SetStatus(caption);
 }
 
 void PicturePlotTXTYWindow::SetSelectMode(bool lockSelect) {
     if (pictureButton) pictureButton->SetLocked(0);
+    if (traceButton) traceButton->SetLocked(0);
     if (lockSelect || (viewButton && viewButton->ButtonId() == 3009)) {
         LookupButtonIndex(viewButton, 3009);
         LookupButtonIndex(regressionButton, 3009);
@@ -530,6 +553,11 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
         const auto id = static_cast<unsigned short>((m.type - 136) / 16);
         if (id != 0 && !LookupButtonIndex(viewButton, id)) LookupButtonIndex(regressionButton, id);
     }
+    // Any other command ends trace mode first: the view moves again, and
+    // the command works on the calculated graph.
+    const int signal = (m.type - 128) % 16;
+    if (traceOn && m.type >= 136 && m.type != TxCommand(3019) && m.type != 34264 && signal >= 8 && signal <= 10)
+        GetCalcGraph();
     for (const TxRegressionCommand& r : kTxRegressions)
         if (m.type == r.message) {
             MakeRegression(r.kind);
@@ -568,6 +596,11 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
         if (m.data == kTxKeyDelete) {
             OnDelete();
             return 0;
+        }
+        // The arrows move the trace cursor; the view stays still.
+        if (traceOn && m.data >= 606 && m.data <= 609) {
+            PicturePlotTraceKey(geomWindow, TraceFields(), static_cast<short>(m.data));
+            return 1;
         }
         break;
     case kTxMsgViewChanged:
@@ -614,6 +647,17 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     case TxCommand(3014):
         OnAxes();
         return 0;
+    case TxCommand(3019):
+        OnTrace();
+        return 0;
+    case kTxMsgResize:
+        if (traceOn) {
+            PicturePlotTraceCursorOff(TraceFields());
+            const unsigned short answer = QDModuleWindow::Message(m);
+            FullRedraw();
+            return answer;
+        }
+        break;
     case kTxDispStatOn:
     case kTxDispStatOff:
         showStats = m.type == kTxDispStatOn ? 1 : 0;

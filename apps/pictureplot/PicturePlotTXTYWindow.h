@@ -12,8 +12,11 @@
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/pictureplot/PicturePlotGraphBase.h"
 #include "core/QDString.h"
+#include "apps/pictureplot/PicturePlotTrace.h"
 #include "core/SCReal.h"
 
+class GeomWindow;
+class Graph;
 class PPCalcGraph;
 class PicturePlotGeomWindow;
 class PicturePlotModuleWindow;
@@ -46,6 +49,11 @@ public:
 
     void LoadGraph(SpreadsheetGraphDescription& description, bool keepStyle, bool forceMarkers, bool restoreColours);
     PPCalcGraph* CreateCalcGraph(const PCalcGraphData& series);
+    // Leaves trace mode first, then the calculated graph.
+    PPCalcGraph* GetCalcGraph();
+    // The calculated graph, also while trace mode shows its own graph in
+    // its place; trace mode stays on.
+    PPCalcGraph* CalcGraph() const;
     void FullRedraw() override;
     void OnZoomToFit();
     // The view-window command; ApplyViewWindow is its second half, with the
@@ -101,6 +109,18 @@ public:
     KitBitmapButton* tyButton = nullptr;
     KitBitmapButton* txButton = nullptr;
     int lockedTool = 0;
+
+    // ---- trace mode (command 3019, PicturePlotTrace.h)
+    void OnTrace();
+    // Trace mode off without choosing the next pointer mode.
+    void LeaveTrace(bool redraw);
+    PicturePlotTraceFields TraceFields() { return {traceOn, traceMode, traceWindow, traceSavedGraph}; }
+    SCWMode* PenTraceMode() override { return traceOn ? traceMode.Get() : nullptr; }
+    int traceOn = 0;
+    PSCMode traceMode;
+    GeomWindow* traceWindow = nullptr;
+    Graph* traceSavedGraph = nullptr;
+    KitBitmapButton* traceButton = nullptr;
 
 protected:
     // "t,x:(%f,%f)" or "t,y:(%f,%f)": t across, the data value up.
