@@ -407,6 +407,9 @@ void VFieldGraph::DisplayMessage(const char* text) {
     QDModuleWindow* first = frame->TopWindow() ? frame->TopWindow() : frame->BaseWindow();
     if (!bar || !first) return;
     const unsigned char type = first->ModuleType();
-    if (type != 239 && type != 243) return;
+    // The picture plot's graph sits under its sheet, and traces while it
+    // is the active window.
+    QDModuleWindow* active = frame->ActiveWindow();
+    if (type != 239 && type != 243 && !(active && active->ModuleType() == 243)) return;
     static_cast<KitStatusBar*>(bar)->SetTextField(1, text);
 }
