@@ -22,6 +22,7 @@
 #include "apps/graph/GraphTableHooks.h"
 #include "apps/graph/GraphWindowHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
+#include "apps/pictureplot/PicturePlotTrace.h"
 #include "apps/shared/registry/RegistryGroups.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatListEditorHooks.h"
@@ -104,6 +105,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("StatGraphWindowHooks", statGraphWindowHooks());
     expectFilled("GeometryFileHooks", geometryFileHooks());
     expectFilled("ProgramDrawHooks", programDrawHooks());
+    expectFilled("PicturePlotTraceHooks", picturePlotTraceHooks());
     expectFilled("ToolkitHostHooks", toolkitHostHooks());
     expectFilled("CalculatorHooks", calculatorHooks(),
                  {
