@@ -8,8 +8,10 @@ class QDString;
 
 struct GeometryFileHooks {
     // Runs the storage dialog (action 0 open, 1 save) for variables of
-    // type over name and folder; the id of the button that ended it.
-    unsigned short (*ChooseVariable)(QDString* name, QDString* folder, int action, unsigned type) = nullptr;
+    // type over name and folder, under title; the id of the button that
+    // ended it.
+    unsigned short (*ChooseVariable)(QDString* name, QDString* folder, int action, unsigned type,
+                                     const char* title) = nullptr;
     // The error number of a folder\name path as a variable target, 0 when
     // it is one.
     int (*CheckVariablePath)(const char* path, int length) = nullptr;

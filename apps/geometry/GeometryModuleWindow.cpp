@@ -36,8 +36,9 @@
 
 namespace {
 
-// The storage dialog's Open and Save buttons.
+// The storage dialog's Open and Save buttons, and its title ("Geometry").
 constexpr unsigned short kOpenButton = 1002, kSaveButton = 1006;
+constexpr int kFileDialogTitle = 9;
 
 // Tells the window every transformation applied to its whole drawing.
 class WindowTransformHandler : public GeometryTransformHandler {
@@ -423,7 +424,8 @@ int GeometryModuleWindow::OpenMemoryWarning(uint32_t freeBytes, int fileSize) {
 void GeometryModuleWindow::OnSave() {
     QDString name, folder;
     const GeometryFileHooks& h = geometryFileHooks();
-    const unsigned short answer = h.ChooseVariable ? h.ChooseVariable(&name, &folder, 1, kFileType) : 0;
+    const unsigned short answer =
+        h.ChooseVariable ? h.ChooseVariable(&name, &folder, 1, kFileType, GetLang(kFileDialogTitle)) : 0;
     if (answer != kSaveButton || name.IsEmpty() || folder.IsEmpty()) return;
     if (const int error = CheckSavePath(folder, name)) {
         ErrWin(error, 0);
@@ -438,7 +440,8 @@ void GeometryModuleWindow::OnSave() {
 void GeometryModuleWindow::OnOpen() {
     QDString name, folder;
     const GeometryFileHooks& h = geometryFileHooks();
-    const unsigned short answer = h.ChooseVariable ? h.ChooseVariable(&name, &folder, 0, kFileType) : 0;
+    const unsigned short answer =
+        h.ChooseVariable ? h.ChooseVariable(&name, &folder, 0, kFileType, GetLang(kFileDialogTitle)) : 0;
     if (answer != kOpenButton || name.IsEmpty() || folder.IsEmpty()) return;
     GeometryDocument* d = Document();
     if (d && d->engine.count() > 0 && ClearAll() != 1002) return;

@@ -6,8 +6,8 @@
 
 namespace {
 
-unsigned short ChooseVariable(QDString* name, QDString* folder, int action, unsigned type) {
-    auto* dialog = new StorageManager(name, folder, action, type);
+unsigned short ChooseVariable(QDString* name, QDString* folder, int action, unsigned type, const char* title) {
+    auto* dialog = new StorageManager(name, folder, action, type, title);
     return dialog->Execute();
 }
 

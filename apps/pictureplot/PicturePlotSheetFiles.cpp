@@ -28,7 +28,7 @@ int PicturePlotModuleWindow::File(int action) {
     if (!SpreadSheetMemoryCheckAndError()) return 1;
     QDString name = sheetFileName, folder = sheetFolderName;
     // The dialog runs modally, owns the validator and goes when it ends.
-    auto* dialog = new StorageManager(&name, &folder, action, kDocumentType);
+    auto* dialog = new StorageManager(&name, &folder, action, kDocumentType, GetLangText(kSfMsgSpreadsheet));
     dialog->SetFileValidator(new PPSpreadSheetValidator);
     const unsigned short result = dialog->Execute();
     if (result == kSfDialogCancel) return 1;

@@ -176,7 +176,7 @@ void SpreadSheetModuleWindow::File(int actionState) {
     if (!QDWindow::MemoryCheck(2048, true, false)) return;
     QDString name = dialogName, folder = dialogFolder;
     // The dialog runs modally, owns the validator and goes when it ends.
-    auto* dialog = new StorageManager(&name, &folder, actionState, kStoredSheetType);
+    auto* dialog = new StorageManager(&name, &folder, actionState, kStoredSheetType, GetLangText(1416));
     dialog->SetFileValidator(new SpreadSheetNameValidator);
     const unsigned short result = dialog->Execute();
     if (result == kDialogCancel) return;

@@ -91,7 +91,7 @@ TEST_F(OpenedLabels, GraphsMeasurementsAndExpressionsShowInAnOpenedDrawing) {
     kit.pm->Add(frame, 0);
     GeometryFileHooks& hooks = geometryFileHooks();
     const GeometryFileHooks kept = hooks;
-    hooks.ChooseVariable = [](QDString* name, QDString* folder, int, unsigned) -> unsigned short {
+    hooks.ChooseVariable = [](QDString* name, QDString* folder, int, unsigned, const char*) -> unsigned short {
         *name = QDString("DRAW");
         *folder = QDString("main");
         return 1002;

@@ -327,7 +327,8 @@ TEST_F(GeometryWindow, FileOpenClosesACompanionBesideTheDrawing) {
 
     GeometryFileHooks& hooks = geometryFileHooks();
     const GeometryFileHooks kept = hooks;
-    hooks.ChooseVariable = [](QDString* name, QDString* folder, int action, unsigned type) -> unsigned short {
+    hooks.ChooseVariable = [](QDString* name, QDString* folder, int action, unsigned type,
+                              const char*) -> unsigned short {
         EXPECT_EQ(action, 0);
         EXPECT_EQ(type, GeometryModuleWindow::kFileType);
         *name = QDString("DRAW");
