@@ -113,7 +113,9 @@ PicturePlotGraphModuleWindow::~PicturePlotGraphModuleWindow() {
     LeaveTrace(false);
     if (application) {
         SetViewWindow();
-        application->graphWindow = nullptr;
+        // A graph closed while its own message ran goes after the one that
+        // replaced it.
+        if (application->graphWindow == this) application->graphWindow = nullptr;
     }
     if (PPCalcGraph* g = GetCalcGraph()) {
         PCalcGraphData basic = g->data ? g->data->BasicData() : PCalcGraphData();

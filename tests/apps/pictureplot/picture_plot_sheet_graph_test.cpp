@@ -182,7 +182,8 @@ TEST_F(PicturePlotSheetGraph, PictureComesBackUnderTheGraphsTheSheetMakes) {
 
 // "Open Spreadsheet" leaves one undo step of the graph: Undo from the
 // sheet's Edit menu brings back the graph as it was before, its
-// regression included, over the picture; Undo again redoes.
+// regression included, over the picture; Undo again, from the graph's own
+// Edit menu (the graph it runs in is replaced), redoes.
 TEST_F(PicturePlotSheetGraph, OpenSpreadsheetIsUndoneToTheGraphBefore) {
     OpenPicture();
     SpreadsheetFile(3024, StorageManager::IdSave);
@@ -201,7 +202,10 @@ TEST_F(PicturePlotSheetGraph, OpenSpreadsheetIsUndoneToTheGraphBefore) {
     EXPECT_EQ(window->Document()->GetActiveGraph()->nRegressions, 1);
     EXPECT_TRUE(PictureShown());
 
-    Command(3846);
+    frame->ShowWindow(window->graphWindow, true);
+    kit->queue->Flush();
+    ASSERT_EQ(frame->ActiveWindow(), window->graphWindow);
+    Command(3846, window->graphWindow);  // Edit > Undo of the graph
     EXPECT_EQ(Curves(), 0);
     EXPECT_EQ(window->Document()->GetActiveGraph()->nRegressions, 0);
     EXPECT_TRUE(PictureShown());
