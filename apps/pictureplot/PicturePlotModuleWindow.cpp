@@ -12,6 +12,7 @@
 #include "apps/spreadsheet/QDCellReference.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetCommandSteps.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
@@ -351,23 +352,9 @@ bool PicturePlotModuleWindow::AcceptEdit(bool moveFocus, bool fromEntryLine) {
         if (oldData) oldData->GetEditString(oldText);
         const bool marked = oldData && oldData->GetState() == 2;
         if ((marked || !(text == oldText)) && SpreadSheetMemoryCheckAndError()) {
-            SheetDataCell* cell = oldData ? static_cast<SheetDataCell*>(oldData->Clone()) : d->CloneDefaultDataCell(at);
-            int position = 0;
-            if (cell->SetFromEdit(text.Text(), &position, true, false) != 0) {
-                delete cell;
-                if (position >= 2) entryLine->SetCursorPosByIndex(position);
-                entryLine->Redraw();
-                return false;
-            }
-            // Without room for the step back the entry is not taken.
-            if (SetUndo()) {
-                d->SetCell(at, cell);
-                grid->EvaluateSheet();
-                d->OnChangedData(this);
-                changed = true;
-            } else {
-                delete cell;
-            }
+            const int result = StoreEntryInCell(this, d, grid, entryLine, at, oldData, text, [this] { return SetUndo(); });
+            if (result < 0) return false;
+            changed = result > 0;
         }
     }
     CloseEditState();

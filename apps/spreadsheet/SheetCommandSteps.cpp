@@ -8,6 +8,7 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDialogs.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetEditOwner.h"
 #include "apps/spreadsheet/SheetErrors.h"
@@ -119,4 +120,26 @@ bool SheetEntryLineMessage(SheetEditOwner& owner, QDSpreadSheetEdit* entryLine, 
         return true;
     default: return false;
     }
+}
+
+int StoreEntryInCell(QDModuleWindow* window, QDSpreadSheetDocument* d, SpreadSheetWindow* grid,
+                     QDSpreadSheetEdit* entryLine, const QDCellReference& at, SheetDataCell* old, const QDString& text,
+                     const SheetUndoStep& setUndo) {
+    SheetDataCell* cell = old ? static_cast<SheetDataCell*>(old->Clone()) : d->CloneDefaultDataCell(at);
+    int position = 0;
+    if (cell->SetFromEdit(text.Text(), &position, true, false) != 0) {
+        delete cell;
+        if (position >= 2) entryLine->SetCursorPosByIndex(position);
+        entryLine->Redraw();
+        return -1;
+    }
+    // Without room for the step back the entry is not taken.
+    if (!setUndo()) {
+        delete cell;
+        return 0;
+    }
+    d->SetCell(at, cell);
+    grid->EvaluateSheet();
+    d->OnChangedData(window);
+    return 1;
 }

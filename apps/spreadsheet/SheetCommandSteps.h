@@ -11,6 +11,9 @@
 #include "apps/spreadsheet/QDCellReference.h"
 
 class KitThing;
+class QDModuleWindow;
+class QDString;
+class SheetDataCell;
 class QDSpreadSheetEdit;
 class SheetEditOwner;
 struct KitMessage;
@@ -55,3 +58,12 @@ bool FillSequenceAtCursor(QDSpreadSheetDocument* d, SpreadSheetWindow* grid, con
 // True when the message was the entry line's, with the answer.
 bool SheetEntryLineMessage(SheetEditOwner& owner, QDSpreadSheetEdit* entryLine, SpreadSheetWindow* grid,
                            const KitMessage& m, unsigned short& answer);
+
+// The entry line's text into the cell at (a copy of old, or of the sheet's
+// default cell there): -1 when the cell refuses it (the entry line's
+// cursor put on the fault, the cell unchanged); 1 when stored with the
+// step back setUndo makes (the sheet evaluated and told that window
+// changed it); 0 without a step back (nothing stored).
+int StoreEntryInCell(QDModuleWindow* window, QDSpreadSheetDocument* d, SpreadSheetWindow* grid,
+                     QDSpreadSheetEdit* entryLine, const QDCellReference& at, SheetDataCell* old, const QDString& text,
+                     const SheetUndoStep& setUndo);

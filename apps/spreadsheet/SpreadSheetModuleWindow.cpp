@@ -459,25 +459,12 @@ bool SpreadSheetModuleWindow::AcceptEdit(bool moveFocus) {
         if (oldData) oldData->GetEditString(oldText);
         const bool marked = oldData && oldData->GetState() == 2;
         if (d && SpreadSheetMemoryCheckAndError() && (marked || !(text == oldText))) {
-            SheetDataCell* cell =
-                oldData ? static_cast<SheetDataCell*>(oldData->Clone()) : d->CloneDefaultDataCell(at);
-            int position = 0;
-            if (cell->SetFromEdit(text.Text(), &position, true, false) != 0) {
-                delete cell;
-                if (position >= 2) entryLine->SetCursorPosByIndex(position);
-                entryLine->Redraw();
-                return false;
-            }
-            // Without a step back (no room for it) the entry is not taken; a
-            // window outside any frame keeps no undo and takes it as it is.
-            if (grid->SetUndo() || !QDWindow::GetMainFrame()) {
-                d->SetCell(at, cell);
-                grid->EvaluateSheet();
-                d->OnChangedData(this);
-                stored = true;
-            } else {
-                delete cell;
-            }
+            // A window outside any frame keeps no undo and takes the entry
+            // as it is.
+            const int result = StoreEntryInCell(this, d, grid, entryLine, at, oldData, text,
+                                                [this] { return grid->SetUndo() || !QDWindow::GetMainFrame(); });
+            if (result < 0) return false;
+            stored = result > 0;
         }
     }
     CloseEditState();
