@@ -424,6 +424,11 @@ private:
     // After a row was rebuilt: laid out, the scroll position back and the
     // cursor at the screen point in the row.
     void restoreView(const KitScrollInfo& scroll, const QDPoint& cursorAt, KitThing* row);
+    // The open strip's data stored back before another strip opens; when
+    // that fails, the open strip stays open and the user is told.
+    int storeOpenStripBeforeSwitch();
+    // Forgets the open strip once its data is stored (or could not be).
+    void releaseOpenStrip();
 };
 
 // The window's file dialog; tests answer it instead of running the dialog.

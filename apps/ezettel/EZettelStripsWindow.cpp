@@ -12,6 +12,7 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/DeviceServices.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -64,7 +65,8 @@ int EZettelModuleWindow::OpenContainer(EZettelContainer* strip) {
     QDMainFrame* frame = mainFrame;
     if (!strip || !frame) return 0;
     if (openStrip && openStrip != strip) {
-        if (int e = CloseContainer()) return e;
+        if (int e = storeOpenStripBeforeSwitch()) return e;
+        releaseOpenStrip();
         FullScreen();
     }
     if (strip == openStrip) {
@@ -128,12 +130,28 @@ int EZettelModuleWindow::SaveOpenDocument(bool closing) {
 int EZettelModuleWindow::CloseContainer() {
     if (!openStrip) return 0;
     const int result = SaveOpenDocument(true);
+    releaseOpenStrip();
+    return result;
+}
+
+int EZettelModuleWindow::storeOpenStripBeforeSwitch() {
+    const int e = SaveOpenDocument(true);
+    if (e != 0) {
+        // Closed now, its application would be gone and the next strip's
+        // data would replace what could not be stored: it stays open, its
+        // data in main memory, until a store succeeds.
+        PushErrorMessage(MCSErrorToLangNo(e));
+    }
+    return e;
+}
+
+void EZettelModuleWindow::releaseOpenStrip() {
+    if (!openStrip) return;
     openStripData.SetObject(nullptr);
     CloseHelpWindow();
     EZettelContainer* strip = openStrip;
     openStrip = nullptr;
     strip->SetSelected(false);
-    return result;
 }
 
 int EZettelModuleWindow::FullCloseContainer() {
@@ -181,7 +199,8 @@ int EZettelModuleWindow::OpenContainerWithHelp(EZettelContainer* strip) {
         const bool helpShown = (top && top->ModuleType() == HelpTextModuleWindow::kModuleType) ||
                                (bottom && bottom->ModuleType() == HelpTextModuleWindow::kModuleType);
         if (openStrip != strip || helpShown) {
-            if (int e = CloseContainer()) return e;
+            if (int e = storeOpenStripBeforeSwitch()) return e;
+            releaseOpenStrip();
             FullScreen();
         }
     }

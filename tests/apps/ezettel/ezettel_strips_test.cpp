@@ -174,6 +174,76 @@ TEST_F(Strips, OpeningAnotherStripClosesTheOpenOne) {
     EXPECT_EQ(Beside(), nullptr);
 }
 
+// Guards the strip switch when the open strip's data cannot be stored back
+// (main memory full): the user is told, the open strip stays open beside the
+// worksheet with its data, and once memory is free again the same gesture
+// stores it and goes on.
+TEST_F(Strips, AStripWhoseDataCannotBeStoredStaysOpenAndTheUserIsTold) {
+    // Main's strips carry a snapshot of "system"; whole words.
+    auto setState = [](std::string text) {
+        text.resize((text.size() + 4) / 4 * 4, '\0');
+        BMCSDeleteVariable("system", "ZSTATE");
+        ASSERT_EQ(BMCSCreateVariable("system", "ZSTATE", MCS_TYPE_STRING, static_cast<uint32_t>(text.size()),
+                                     text.data()),
+                  0);
+    };
+    auto state = [] {
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable("system", "ZSTATE", nullptr, nullptr, &data, &size) != 0) return std::string("<none>");
+        return std::string(reinterpret_cast<char*>(data));
+    };
+    // The strip's own message for a tap on its module or help button.
+    struct Case {
+        const char* what;
+        unsigned short message;
+        unsigned short button;
+    };
+    const Case cases[] = {
+        {"opening another strip", EZettelContainer::MsgOpen, EZettelContainer::ModuleButtonId},
+        {"opening another strip with its help", EZettelContainer::MsgOpenWithHelp, EZettelContainer::HelpButtonId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->DeleteAllMathWindow(true);
+        Flush();
+        Errors().clear();
+        EZettelContainer* notes = Insert(237);
+        EZettelContainer* main = Insert(203);
+        ASSERT_EQ(window->OpenStrip(), main);
+        setState("kept");
+
+        uint32_t total = 0, used = 0, freeBytes = 0;
+        BMCSGetCapacity(&total, &used, &freeBytes);
+        ASSERT_EQ(BMCSCreateFolder("ZFILL", nullptr), 0);
+        ASSERT_EQ(BMCSCreateVariable("ZFILL", "filler", MCS_TYPE_STRING, (freeBytes - 64) / 4 * 4, nullptr), 0);
+        auto gesture = [&] { Post(KitMessage(c.message, notes, notes, c.button)); };
+        gesture();
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("Insufficient Memory"), std::string::npos) << Errors()[0];
+        EXPECT_EQ(window->OpenStrip(), main);
+        EXPECT_TRUE(main->IsSelected());
+        EXPECT_FALSE(notes->IsSelected());
+        EXPECT_EQ(frame->LayoutState(), 3);
+        EXPECT_NE(dynamic_cast<RUNCASModuleWindow*>(Beside()), nullptr) << "Main is still beside the worksheet";
+        EXPECT_EQ(state(), "kept");
+
+        // Still Main's: what changes now goes into its strip.
+        setState("kept, later");
+        ASSERT_EQ(BMCSDeleteVariable("ZFILL", "filler"), 0);
+        ASSERT_EQ(BMCSDeleteFolder("ZFILL"), 0);
+        gesture();
+        EXPECT_EQ(Errors().size(), 1u);
+        EXPECT_EQ(window->OpenStrip(), notes);
+        EXPECT_FALSE(main->IsSelected());
+        BMCSDeleteVariable("system", "ZSTATE");
+        Tap(main);
+        ASSERT_EQ(window->OpenStrip(), main);
+        EXPECT_EQ(state(), "kept, later") << "the strip's own snapshot";
+        Tap(main);
+    }
+}
+
 } // namespace ezettel_strips_tests
 
 namespace ezettel_strips_tests {
