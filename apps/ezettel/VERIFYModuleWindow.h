@@ -118,6 +118,8 @@ public:
     int Range() const { return range; }
     void SetRange(int r) { range = static_cast<uint8_t>(r); }
     QDDropDownButton* DomainButton() const { return domainButton; }
+    // The keypad page the window is typed on.
+    int KeypadPage() const { return keypadPage; }
     QDDropDownButton* RangeButton() const { return rangeButton; }
     VerifyStatusBar* StatusBar() const;
     static MathWindowQD* MathOf(KitThing* row);

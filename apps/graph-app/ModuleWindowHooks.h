@@ -25,6 +25,10 @@ struct ModuleWindowHooks {
     // Main; a plain window of Main's application for a type no window
     // class answers.
     QDModuleWindow* (*Launch)(unsigned short type, const KitRect& r, QDMainFrame* frame) = nullptr;
+    // For the verify window the launcher opens: the keypad page it is typed
+    // on (-1 for another window), and its cursor put in the first row.
+    int (*KeypadPageOf)(const QDModuleWindow* window) = nullptr;
+    void (*CursorToFirst)(QDModuleWindow* window) = nullptr;
 };
 
 ModuleWindowHooks& moduleWindowHooks();

@@ -146,12 +146,23 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     }
 }
 
+int VerifyKeypadPage(const QDModuleWindow* w) {
+    const auto* verify = dynamic_cast<const VERIFYModuleWindow*>(w);
+    return verify ? verify->KeypadPage() : -1;
+}
+
+void VerifyCursorToFirst(QDModuleWindow* w) {
+    if (auto* verify = dynamic_cast<VERIFYModuleWindow*>(w)) verify->cursol_first();
+}
+
 [[maybe_unused]] const bool moduleWindowHooksInstalled = [] {
     ModuleWindowHooks& h = moduleWindowHooks();
     h.Build = &BuildModuleWindow;
     h.StandIn = &StandInModuleWindow;
     h.KindOf = &ModuleWindowKind;
     h.Launch = &NewLauncherWindow;
+    h.KeypadPageOf = &VerifyKeypadPage;
+    h.CursorToFirst = &VerifyCursorToFirst;
     return true;
 }();
 

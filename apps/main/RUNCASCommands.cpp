@@ -14,6 +14,8 @@
 #include "cas/kernel/Modes.h"
 #include "core/QDString.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -272,7 +274,24 @@ void RUNCASModuleWindow::CallModule(unsigned short moduleType) {
     mainapp::BeginDraw(mainFrame);
     mainFrame->AccompanyWindow(this, window, 0);
     MoveFocusTree(window);
+    if (moduleType == 230) ReadyVerifyWindow(window);
     mainapp::EndDraw();
+}
+
+void RUNCASModuleWindow::ReadyVerifyWindow(QDModuleWindow* window) {
+    // Verify is typed into at once: the keypad up on the window's own page
+    // and the cursor in its first row.
+    const ModuleWindowHooks& h = moduleWindowHooks();
+    QDKeyboardInstance::ShowKeypad();
+    const int page = h.KeypadPageOf ? h.KeypadPageOf(window) : -1;
+    if (QDKeyboardManager* keypad = QDKeyboardInstance::Keypad())
+        if (page >= 0 && page < keypad->pageCount && keypad->currentPage != page)
+            keypad->AppSelectTab(static_cast<unsigned char>(page));
+    if (h.CursorToFirst) h.CursorToFirst(window);
+    // The keypad took the lower part of the screen: the frame lays its
+    // windows over it and is drawn whole again.
+    if (KitScreen* screen = Screen()) screen->Invalidate(mainFrame->fullRect);
+    static_cast<KitThing*>(mainFrame)->Redraw();
 }
 
 void RUNCASModuleWindow::Resize(KitRect r) {

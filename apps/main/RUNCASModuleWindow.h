@@ -103,6 +103,8 @@ public:
     void ChangeObject(KitThing* thing);
     void ChangeObjectMode(KitThing* thing);
     void CallModule(unsigned short moduleType);
+    // The verify window just opened beside Main made ready for typing.
+    void ReadyVerifyWindow(QDModuleWindow* window);
     static int check_button_position(unsigned short moduleType);
     void UpdateMenu();
     // Puts the launcher of that display into the toolbar in place of the

@@ -33,9 +33,14 @@
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -604,6 +609,55 @@ TEST_F(MainTest, TheLauncherFollowsTheDisplay) {
     EXPECT_EQ(window->shownLauncher, 0);
     EXPECT_EQ(window->uprightLauncher->parent, toolbar);
     EXPECT_EQ(window->sidewaysLauncher->parent, nullptr);
+}
+
+// Verify chosen from the launcher's palette is typed into at once: the
+// keypad comes up on the verify window's page (not the page the user last
+// left it on), the first row takes the input, and the frame is drawn again
+// for the keypad, so the border that marks the active one of two windows
+// side by side does not stay on the LCD.
+TEST_F(MainTest, VerifyFromTheLauncherOpensWithTheKeypadAndTheCursorInTheFirstRow) {
+    QDKeyboardInstance::ShowKeypad();
+    ASSERT_NE(QDKeyboardInstance::Keypad(), nullptr);
+    QDKeyboardInstance::Keypad()->AppSelectTab(1);
+    QDKeyboardInstance::HideKeypad();
+    KitAppInitialize_RUNCAS(toolkit->pm);
+    toolkit->queue->Flush();
+    QDMainFrame* frame = nullptr;
+    for (KitThing* t = toolkit->pm->first; t; t = t->next)
+        if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+    ASSERT_NE(frame, nullptr);
+    auto* main = dynamic_cast<RUNCASModuleWindow*>(frame->BaseWindow());
+    ASSERT_NE(main, nullptr);
+    QDDropDownButton* launcher = main->uprightLauncher;
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_FALSE(QDKeyboardInstance::IsKeypadOn());
+    // Main's last entry line holds the input before.
+    ASSERT_NE(dynamic_cast<MathWindowQD*>(toolkit->pm->inputThing), nullptr);
+
+    kittest::QueueTap(launcher->arrowButton);
+    toolkit->queue->Flush();
+    ASSERT_NE(launcher->grid, nullptr) << "the palette opened";
+    KitRect cell;
+    ASSERT_TRUE(launcher->grid->GetButtonRect(static_cast<short>(launcher->GetIndex(230)), cell));
+    kittest::QueueTap(cell.Center());
+    toolkit->queue->Flush();
+
+    auto* verify = dynamic_cast<VERIFYModuleWindow*>(frame->ActiveWindow());
+    ASSERT_NE(verify, nullptr);
+    EXPECT_EQ(frame->OtherWindow(verify), main);
+    EXPECT_TRUE(QDKeyboardInstance::IsKeypadOn());
+    ASSERT_NE(QDKeyboardInstance::Keypad(), nullptr);
+    EXPECT_EQ(QDKeyboardInstance::Keypad()->currentPage, verify->KeypadPage());
+    EXPECT_TRUE(frame->HasFrameKeyboard());
+    ASSERT_FALSE(verify->Rows().empty());
+    EXPECT_EQ(toolkit->pm->inputThing, VERIFYModuleWindow::MathOf(verify->Rows().front()));
+    int border = 0;
+    for (int y = 0; y < 528; ++y)
+        for (int x = 0; x < 320; ++x) border += toolkit->At(x, y) == 0x45BC;
+    EXPECT_EQ(border, 0) << "the two-window border left on the LCD";
+    QDKeyboardInstance::HideKeypad();
+    ChooseApplication(0);
 }
 
 } // namespace main_window_test
