@@ -192,6 +192,11 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
 
     switch (t) {
     // ---- File
+    case Command(1039): // New: the sheet hands the clearing back (Clear All)
+        if (NeedsSheet()) return 0;
+        application->OnFileNew(0);
+        DestroySliderBar(true);
+        return 0;
     case Command(3000): // Open
         if (NeedsSheet()) return 0;
         Post(application, this, Command(3000));
@@ -226,6 +231,9 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
     case Command(1029): // Delete
         OnDelete();
         CloseEvent(0, false, false);
+        return 0;
+    case Command(1914): // Clear All
+        if (!NeedsSheet()) OnClearAll(m);
         return 0;
     case Command(3008): // Edit Plot(Animation)
         if (!NeedsSheet()) OnEditPlotAnimation();

@@ -144,6 +144,7 @@ public:
     void OnEsc(bool keepObjects);
     int ClearPlotData(int how);
     void OnPlayCommand(bool manual);
+    void DropUndoAndKeypad();
     void OnEditPlotAnimation();
     void OnPreviousFrame();
     void OnNextFrame();
@@ -151,6 +152,8 @@ public:
     void OnStop();
     // Button 2655; false when the message goes on to the base handler.
     bool OnPlotButton();
+    // Clear All (1914), also the sheet's New with the graph open: data
+    // word 8 clears without asking.
     void OnClearAll(const KitMessage& m);
     void OnPlayStepMessage();
     // The picture, or frame (-1 for a single picture) of the movie, read

@@ -12,8 +12,10 @@
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/shared/Q2dFileIO.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "core/KitBitmap.h"
+#include "core/storage/MCSVariables.h"
 #include "runtime/DeviceServices.h"
 #include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
@@ -21,6 +23,7 @@
 #include "numbers/CalArith.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalIntegerConversions.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitDrawBracket.h"
@@ -32,6 +35,11 @@
 namespace {
 
 constexpr unsigned short kPlayStop = 48472;
+// Clear All's data word when the sheet already knows the data may go, and
+// the sheet's command that shows the x-y graph anew.
+constexpr unsigned short kClearWithoutAsking = 8, kSheetSwitchGraph = 42648;
+constexpr unsigned short kResetPlotColour = 63899;
+constexpr uint16_t kLabelledAxes = 0x0004;
 constexpr int kPlayErrorTitle = 340, kPlayStatusTitle = 907, kPlayFinished = 2785, kPlayNoMorePlots = 2789;
 constexpr int kPlayNoSheet = 2788, kPlayBreak = 1, kPlayPasses = 3;
 // A frame stays at least this long in automatic play.
@@ -242,7 +250,8 @@ void PicturePlotGraphModuleWindow::OnPlayStepMessage() {
 void PicturePlotGraphModuleWindow::OnPlayCommand(bool manual) {
     if (!application) return;
     if (manual) SetSelectMode(true);
-    if (mainFrame && mainFrame->UndoWindow() == this) mainFrame->SetUndoThing(nullptr);
+    DestroySliderBar(true);
+    DropUndoAndKeypad();
     RemoveUI();
     manualPlay = manual ? 1 : 0;
     application->mode = 1;
@@ -260,8 +269,10 @@ void PicturePlotGraphModuleWindow::OnEditPlotAnimation() {
     if (!application) return;
     {
         KitDrawBracket bracket(this);
+        DestroySliderBar(true);
+        SliderClose(true);
         OnClear();
-        if (mainFrame && mainFrame->UndoWindow() == this) mainFrame->SetUndoThing(nullptr);
+        DropUndoAndKeypad();
         RemoveUI();
         application->mode = 3;
         frameIndex = 0;
@@ -274,6 +285,14 @@ void PicturePlotGraphModuleWindow::OnEditPlotAnimation() {
     }
     SetLockedButton(0);
     PostToSelf(this, kPlayStep);
+}
+
+// Play and plotting on the movie leave nothing to undo, and the movie
+// takes the whole screen.
+void PicturePlotGraphModuleWindow::DropUndoAndKeypad() {
+    if (!mainFrame) return;
+    if (mainFrame->UndoWindow() == this) mainFrame->SetUndoThing(nullptr);
+    if (mainFrame->KeypadOn()) mainFrame->HideKeypad();
 }
 
 void PicturePlotGraphModuleWindow::OnPreviousFrame() {
@@ -380,4 +399,55 @@ int PicturePlotGraphModuleWindow::ClearPlotData(int how) {
     }
     application->SetTColumnData();
     return 0;
+}
+
+// Clear All from the graph, and the sheet's New handed over to it: the
+// plotted data go; after New also the picture, the view, the style and the
+// graph functions py1..py5.
+void PicturePlotGraphModuleWindow::OnClearAll(const KitMessage& m) {
+    if (!application) return;
+    PicturePlotModuleWindow* app = application;
+    const bool movie = app->isMovie != 0;
+    const int kind = app->newFileMark ? 4 : 3;
+    if (m.data != kClearWithoutAsking && !app->OverwriteIsOK(kind)) {
+        app->newFileMark = false;
+        FullRedraw();
+    } else {
+        KitDrawBracket bracket(this);
+        OnClear();
+        ClearPlotData(kind);
+        CloseEvent(0, false, false);
+        if (app->newFileMark) {
+            DestroyPicture();
+            BMCSDeleteVariable("system", "PICT_FLD");
+            BMCSDeleteVariable("system", "PICT_FIL");
+            app->InitValue(true);
+            app->rowLimit = 50;
+            ResetPlotColor(kResetPlotColour);
+            app->SetTColumnData();
+            app->plotColour = kResetPlotColour;
+            viewWindow = app->viewWindow;
+            fullHeight = IsFullHeight(fullRect) ? 1 : 0;
+            if (fullHeight) YViewWindowWiden2(viewWindow, 0, 0, 0);
+            if (geomWindow) geomWindow->graphStyle = app->graphStyle;
+            if (PPCalcGraph* g = GetCalcGraph()) g->SetFlag(kLabelledAxes, false);
+            SetGeometrySETUP_FLAG(5, 2);
+            if (geomWindow) geomWindow->Zoom(ViewRegion(viewWindow));
+            app->newFileMark = false;
+            for (int n = 1; n <= 5; ++n) DeleteMCSGraphPy(n);
+            if (QDSpreadSheetDocument* sheet = app->Document()) sheet->modified = false;
+            if (movie) {
+                // The sheet shows the x-y graph of the new, picture-less sheet.
+                KitMessage show(kSheetSwitchGraph, app, this, 0);
+                if (KitMessageQueue* q = MessageQueue()) q->Push(&show);
+            }
+        } else {
+            ResetPlotColor(kResetPlotColour);
+        }
+        Draw();
+        bracket.End();
+        shownFrame = furthestFrame = 0;
+        if (mainFrame && mainFrame->UndoWindow() == this) mainFrame->SetUndoThing(nullptr);
+    }
+    if (lockedTool == 2) SetLockedButton(0);
 }

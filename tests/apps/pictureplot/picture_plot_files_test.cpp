@@ -496,6 +496,7 @@ TEST_F(PicturePlotFiles, OpenCommandBringsTheXYGraphBackOverThePicture) {
     EXPECT_EQ(window->mode, 0);
     EXPECT_FALSE(window->Document()->modified);
     EXPECT_EQ(Column(1, 1, 3), "1,2,3");
+    EXPECT_NE(window->graphWindow->pictureBitmap, nullptr) << "the picture is under the graph";
     EXPECT_TRUE(Errors().empty());
 
     WriteDriveFile("junk.q2d", Bytes{'n', 'o', 't'});

@@ -22,7 +22,14 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/pictureplot/PPGraphFunctions.h"
+#include "core/storage/MCSVariables.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 
 namespace {
 
@@ -35,6 +42,10 @@ std::string& MovieFolder() {
 
 // The play clock: 100 ms more at every look.
 long long gNow = 0;
+constexpr unsigned short kFadeMoved = 33737;
+// Menu titles and items by message number.
+constexpr int kFileMenu = 53, kEditMenu = 41, kNewItem = 137, kClearAllItem = 48, kPlayMenu = 3188, kAutoItem = 114,
+              kEditPlotItem = 2784;
 int gLooks = 0;
 long long FakeClock() {
     ++gLooks;
@@ -84,6 +95,13 @@ protected:
         kit->queue->Flush();
     }
     PicturePlotGraphModuleWindow* Graph() { return window->graphWindow; }
+    // The opened movie under the graph, as Open shows it, and the graph's
+    // menus as its focus enables them.
+    void ShowMovie() {
+        ASSERT_EQ(Graph()->OpenPictureFile(window->fadeLevel, true), 0);
+        ASSERT_NE(Graph()->pictureBitmap, nullptr);
+        Graph()->DispEnableMenu();
+    }
     // Started, with the graph in front (the sheet has the keys at start),
     // as when its toolbar is used.
     void StartOnGraph() {
@@ -101,6 +119,51 @@ protected:
     KitPoint Middle() {
         const KitRect& c = Graph()->geomWindow->clientRect;
         return KitPoint(static_cast<short>((c.left + c.right) / 2), static_cast<short>((c.top + c.bottom) / 2));
+    }
+    // Picks the item with message text inside the graph's nested menus,
+    // as a tap on it does, and runs what it starts (questions answered by
+    // the steps queued).
+    void Menu(std::vector<int> path) {
+        ASSERT_NE(Graph()->menuBar, nullptr);
+        KitMenuButton* item = Graph()->menuBar->FindButton(GetLangText(path[0]));
+        for (size_t i = 1; i < path.size() && item; ++i) item = item->FindButton(GetLangText(path[i]));
+        ASSERT_NE(item, nullptr) << path.back();
+        ASSERT_TRUE(item->IsEnabled()) << path.back();
+        item->SendOwnerMessage();
+        SetKitIdleHandler(RunStep);
+        kit->queue->Flush();
+        SetKitIdleHandler(kittest::failOnIdle);
+    }
+    // The message box's button pressed when it is up.
+    void AnswerBox(unsigned short button) {
+        Steps().push_back([this, button] {
+            KitThing* box = nullptr;
+            for (KitThing* c = kit->pm->first; c; c = c->next)
+                if (c->type == KitThing::TypeMessageWindow) box = c;
+            ASSERT_NE(box, nullptr) << "no question asked";
+            kittest::QueueTap(box->Find(button, 1));
+        });
+    }
+    // The fade slider shown and moved to level, not confirmed.
+    void MoveFadeSlider(int level) {
+        Command(3002);
+        ASSERT_NE(Graph()->fadeSlider, nullptr);
+        KitMessage moved(kFadeMoved, Graph(), nullptr, 0);
+        moved.number = level;
+        kit->queue->Push(&moved);
+        kit->queue->Flush();
+        ASSERT_EQ(window->fadeLevel, level);
+    }
+    // Rows 1..n of x and y, then the sheet tells its windows.
+    void Points(int n) {
+        for (int r = 1; r <= n; ++r) {
+            Put(r, 1, std::to_string(r).c_str());
+            Put(r, 2, std::to_string(2 * r + 1).c_str());
+        }
+        window->Grid()->EvaluateSheet();
+        window->Document()->OnChangedData(window);
+        window->Document()->modified = true;
+        kit->queue->Flush();
     }
     void Tap(KitPoint p) {
         KitMessage down = kittest::Pen(MsgPointerDown, p.x, p.y), up = kittest::Pen(MsgPointerUp, p.x, p.y);
@@ -202,6 +265,127 @@ TEST_F(PicturePlotPlayback, NewPictureBringsItsView) {
     EXPECT_TRUE(SCReal(v.ymin) + SCReal(v.ymax) == SCReal(QDString("4")));
     const s_region& w = Graph()->geomWindow->worldWindow->world;
     EXPECT_TRUE(w.xmin == SCReal(QDString("0")));
+}
+
+// Edit > Clear All asks first: refused, nothing goes; agreed, x and y of
+// the rows in use, the curves and the points' colour go, while the
+// picture, the t column and the graph functions stay.
+TEST_F(PicturePlotPlayback, ClearAllFromTheMenuEmptiesThePlotsOnly) {
+    StartOnGraph();
+    OpenMovie(3);
+    ShowMovie();
+    Points(3);
+    const std::string times = TColumn(1, 3);
+    Command(2281);  // Linear Reg
+    ASSERT_GT(Graph()->objects.count_live(), 0);
+    _GRAPHTYPE type{};
+    type.type = 3232;
+    ASSERT_EQ(PPStoreMCSGraph(1, "x+1", type), 0);
+    window->plotColour = 0x001F;
+
+    AnswerBox(1003);
+    Menu({kEditMenu, kClearAllItem});
+    EXPECT_EQ(Shown(2, 1), "2");
+    EXPECT_GT(Graph()->objects.count_live(), 0);
+    EXPECT_EQ(window->plotColour, 0x001F);
+
+    AnswerBox(1002);
+    Menu({kEditMenu, kClearAllItem});
+    EXPECT_TRUE(Steps().empty());
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(Shown(r, 1), "") << r;
+        EXPECT_EQ(Shown(r, 2), "") << r;
+    }
+    EXPECT_EQ(TColumn(1, 3), times);
+    EXPECT_EQ(Graph()->objects.count_live(), 0);
+    EXPECT_EQ(window->plotColour, 0xF99B);
+    EXPECT_EQ(window->isMovie, 1);
+    EXPECT_NE(Graph()->pictureBitmap, nullptr);
+    EXPECT_TRUE(Exists("system", "py1"));
+    EXPECT_TRUE(Errors().empty());
+    DeleteMCSGraphPy(1);
+}
+
+// File > New on the graph: the fade slider goes and the stored level comes
+// back; once agreed, the sheet, the movie (its stored path too), the graph
+// functions and the style go, and the sheet shows the x-y graph anew.
+TEST_F(PicturePlotPlayback, NewFromTheGraphClearsSheetPictureAndFunctions) {
+    StartOnGraph();
+    OpenMovie(3);
+    ShowMovie();
+    Points(2);
+    window->SavePictureFilePathForGraphApp(QDString(""), QDString("walk.q2k"));
+    _GRAPHTYPE type{};
+    type.type = 3232;
+    ASSERT_EQ(PPStoreMCSGraph(2, "x^2", type), 0);
+    const int stored = PicturePlotGraphModuleWindow::GetSliderVariableFromMCS();
+    ASSERT_NO_FATAL_FAILURE(MoveFadeSlider(stored == 85 ? 40 : 85));
+
+    // Refused: only the slider has gone.
+    AnswerBox(1003);
+    Menu({kFileMenu, kNewItem});
+    EXPECT_EQ(Graph()->fadeSlider, nullptr);
+    EXPECT_EQ(window->fadeLevel, stored);
+    EXPECT_FALSE(window->newFileMark);
+    EXPECT_EQ(Shown(1, 1), "1");
+    EXPECT_EQ(window->isMovie, 1);
+
+    AnswerBox(1002);
+    Menu({kFileMenu, kNewItem});
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_FALSE(window->newFileMark);
+    EXPECT_EQ(Shown(1, 1), "");
+    EXPECT_EQ(Shown(1, 2), "");
+    EXPECT_EQ(window->isMovie, 0);
+    EXPECT_EQ(window->picturePath, nullptr);
+    EXPECT_EQ(window->rowLimit, 50);
+    EXPECT_FALSE(Exists("system", "PICT_FLD"));
+    EXPECT_FALSE(Exists("system", "PICT_FIL"));
+    EXPECT_FALSE(Exists("system", "py2"));
+    ASSERT_NE(Graph(), nullptr) << "the x-y graph of the new sheet";
+    EXPECT_EQ(Graph()->pictureBitmap, nullptr);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The sheet's New after a picture it could not read clears through the
+// graph without asking.
+TEST_F(PicturePlotPlayback, NewHandedOverWithoutAQuestionClearsAtOnce) {
+    StartOnGraph();
+    Points(2);
+    window->OnFileNew(8);
+    kit->queue->Flush();  // a question would find no answer and fail
+    EXPECT_EQ(Shown(1, 1), "");
+    EXPECT_FALSE(window->newFileMark);
+    EXPECT_FALSE(window->Document()->modified);
+}
+
+// Play takes the fade slider away with its unconfirmed level; plotting on
+// the movie also closes the variable slider.
+TEST_F(PicturePlotPlayback, PlayAndEditPlotCloseTheSliders) {
+    StartOnGraph();
+    OpenMovie(2);
+    ShowMovie();
+    const int stored = PicturePlotGraphModuleWindow::GetSliderVariableFromMCS();
+    ASSERT_NO_FATAL_FAILURE(MoveFadeSlider(stored == 85 ? 40 : 85));
+    Menu({kFileMenu, kPlayMenu, kAutoItem});
+    EXPECT_EQ(Graph()->fadeSlider, nullptr);
+    EXPECT_EQ(window->fadeLevel, stored);
+    EXPECT_EQ(window->mode, 0) << "played to the end";
+
+    _GRAPHTYPE type{};
+    type.type = 3232;
+    type.checked = 1;
+    ASSERT_EQ(PPStoreMCSGraph(1, "a\xEE\x92x", type), 0);
+    ASSERT_EQ(Graph()->OpenVariableSlider(), 0);
+    ASSERT_NE(Graph()->modifySlider, nullptr);
+    ASSERT_NO_FATAL_FAILURE(MoveFadeSlider(stored == 85 ? 40 : 85));
+    Menu({kEditMenu, kEditPlotItem});
+    EXPECT_EQ(window->mode, 3);
+    EXPECT_EQ(Graph()->modifySlider, nullptr);
+    EXPECT_EQ(Graph()->fadeSlider, nullptr);
+    EXPECT_EQ(window->fadeLevel, stored);
+    EXPECT_TRUE(Errors().empty());
+    DeleteMCSGraphPy(1);
 }
 
 } // namespace
