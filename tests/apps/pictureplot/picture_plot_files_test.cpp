@@ -14,6 +14,7 @@
 
 #include "PicturePlotFixture.h"
 #include "apps/pictureplot/PicturePlotFileBlocks.h"
+#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/shared/DriveFiles.h"
 #include "apps/shared/Q2dBlocks.h"
 #include "apps/shared/Q2dFileIO.h"
