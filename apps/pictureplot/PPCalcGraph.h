@@ -50,6 +50,9 @@ public:
     // Every x that stands alone (not inside a name such as max or exp)
     // becomes t.
     static std::string XAsT(const std::string& text);
+    // The curve remembered by CheckSelection takes the colour; a graph
+    // function's curve writes it into its function's record too.
+    void ChengeSelection(unsigned short colour);
 
     // A function graph is the only live object of the list.
     bool HasOnlyOneGraph();

@@ -1,11 +1,14 @@
-// The captions of the picture plot's selections in its three graphs.
+// The captions of the picture plot's selections in its three graphs, and
+// the recolouring of a selected curve.
 #include <cctype>
 #include <string>
 
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraphSelections.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/pictureplot/PPCGRegressionFunction.h"
 #include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PPGraphFunctions.h"
 
 std::string PPCalcGraph::XAsT(const std::string& text) {
     std::string out = text;
@@ -41,4 +44,13 @@ QDString PPCalcGraph::SelectionDescription(int view, int hint) {
     const size_t colon = own.find(':');
     const std::string tail = colon != std::string::npos && colon > 0 ? own.substr(colon) : std::string();
     return QDString(((view == 2 ? "t,y" : view == 1 ? "t,x" : "x,y") + tail).c_str());
+}
+
+void PPCalcGraph::ChengeSelection(unsigned short colour) {
+    gobject* curve = selectedCurve;
+    CalcGraph::ChengeSelection(colour);
+    // A graph function's curve keeps its colour in its py record, where the
+    // Graph Editor and the next drawing read it.
+    if (auto* f = dynamic_cast<PPCGRegressionFunction*>(curve); f && f->functionNumber != 0)
+        PPStoreGraphColour(f->functionNumber, colour);
 }

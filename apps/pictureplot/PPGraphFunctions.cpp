@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -70,6 +71,17 @@ int PPStoreMCSGraph(int n, const char* text, const _GRAPHTYPE& type) {
     int position = 0;
     return InterMediate_ConvertMacro2(kPyFolder, plain, text ? text : "", InterMediate_GraphArg(plain), bytes,
                                       &position);
+}
+
+int PPStoreGraphColour(int n, unsigned short colour) {
+    unsigned char* code = nullptr;
+    unsigned char* second = nullptr;
+    _GRAPHTYPE type{};
+    if (!PPGetMCSGraph(n, code, second, type)) return 0;
+    // A copy of the text: the store moves main memory.
+    const QDString text = ConvertToAscii(code);
+    type.color = colour;
+    return PPStoreMCSGraph(n, text.Text(), type);
 }
 
 gfunction* PPCreateGFunction(int type, QDString* text) {

@@ -31,6 +31,10 @@ bool PPGetMCSGraph(int n, unsigned char*& text, unsigned char*& second, _GRAPHTY
 // answers the conversion's error number. The old function goes first.
 int PPStoreMCSGraph(int n, const char* text, const _GRAPHTYPE& type);
 
+// Function n's stored colour becomes colour, its text and check kept;
+// answers the store's error (0 also when n is not stored).
+int PPStoreGraphColour(int n, unsigned short colour);
+
 // Function objects of a type (17 is the only one made): from a text parsed
 // but not evaluated, as a copy of another's text, and with a new text.
 gfunction* PPCreateGFunction(int type, QDString* text);

@@ -59,7 +59,9 @@ void PicturePlotGraphModuleWindow::UpdateStatusFromSelection(bool enable) {
     if (enable) statusOn = 1;
     warningShown = 0;
     PPCalcGraph* g = GetCalcGraph();
-    const QDString caption = g ? g->SelectionDescription() : QDString();
+    // The picture plot's caption: a graph function's curve is named by its
+    // text (the chart's caption of a curve is its fitted formula only).
+    const QDString caption = g ? g->SelectionDescription(0, application ? application->mode : 0) : QDString();
     if (!statusBar || !statusOn) return;
     // An empty caption leaves no stale text behind.
     statusBar->SetTextField(1, caption.ByteLength() > 0 ? caption.Text() : "");

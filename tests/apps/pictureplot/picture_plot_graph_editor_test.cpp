@@ -10,8 +10,11 @@
 
 #include "PicturePlotFixture.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/charts/CalcGraphSelections.h"
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/graph/GraphCoord.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
 #include "apps/pictureplot/PPGraphDialog.h"
 #include "apps/pictureplot/PPGraphFunctions.h"
@@ -264,6 +267,62 @@ TEST_F(PicturePlotGraphEditor, TheColourStrokeRecoloursTheStoredFunction) {
     EXPECT_EQ(Stored(1, &stored), "x-1");
     EXPECT_EQ(stored.color, ColorTableAt(1)->value);
     EXPECT_EQ(stored.checked, 1);
+}
+
+// Style on a drawn graph function's curve: the curve and its py record
+// take the colour, text and check kept, and the Graph Editor shows it.
+TEST_F(PicturePlotGraphEditor, RecolouringAFunctionCurveWritesItsRecord) {
+    PicturePlotGraphModuleWindow* g = window->graphWindow;
+    ASSERT_NE(g, nullptr);
+    _GRAPHTYPE own{};
+    own.type = 3232;
+    own.checked = 1;
+    own.color = DefaultColor(1);
+    ASSERT_EQ(PPStoreMCSGraph(2, "x^2-2", own), 0);
+    auto command = [&](unsigned short id) {
+        KitMessage m(static_cast<unsigned short>(136 + 16 * id), g, nullptr, 0);
+        g->Message(m);
+        kit->queue->Flush();
+    };
+    Steps().push_back([&] {
+        KitMessage press(EditorCommand(PPGraphDialog::IdDraw), pGraphEditorDlg, nullptr, 0);
+        kit->queue->Push(&press);
+    });
+    SetKitIdleHandler(RunStep);
+    command(3015);
+    ASSERT_TRUE(g->GetCalcGraph()->HasOnlyOneGraph());
+    gobject* curve = g->GetCalcGraph()->GetOnlyOneGraph();
+    // The curve picked with the pen at (0, -2), the graph in front.
+    if (frame->ActiveWindow() != g) frame->SwapActiveWindows();
+    command(3009);  // Select
+    const QDPoint at = g->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(QDString("0")), SCReal(QDString("-2"))));
+    Tap(KitPoint(at.x, at.y));
+    ASSERT_NE(g->GetCalcGraph()->CurrentSelection(), nullptr);
+    ASSERT_EQ(g->GetCalcGraph()->CurrentSelection()->Object(0), curve);
+
+    const unsigned short blue = ColorTableAt(1)->value;
+    ASSERT_NE(blue, own.color);
+    Steps().push_back([this] {
+        QDColorSetting* c = nullptr;
+        for (KitThing* t = kit->pm->first; t && !c; t = t->next) c = dynamic_cast<QDColorSetting*>(t);
+        ASSERT_NE(c, nullptr);
+        c->Entry(1)->SetSelected(1);
+        KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002);
+        kit->queue->Push(&ok);
+    });
+    command(2653);  // Style
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_EQ(curve->line_color, blue);
+    _GRAPHTYPE stored{};
+    EXPECT_EQ(Stored(2, &stored), "x^2-2");
+    EXPECT_EQ(stored.color, blue);
+    EXPECT_EQ(stored.checked, 1);
+
+    unsigned short shown = 0;
+    Run([&] { shown = Window(2)->colour; }, PPGraphDialog::IdClose);
+    EXPECT_EQ(shown, blue);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST(PicturePlotGraphFunctions, DefaultColoursAndMissingFunctions) {
