@@ -230,6 +230,50 @@ GraphWindow* ShownGraphWindow() {
     return nullptr;
 }
 
+void FitPictureViewToScreen(viewwindowdata& vw, const KitBitmap& bitmap, bool fullHeight) {
+    // The picture's window was stored for the device's half-height graph:
+    // it is widened to the device's full height first, then narrowed to
+    // this screen's half-height graph (or, for a full-height graph, after
+    // the zoom). The heights are those of the screens named; the
+    // process-wide screen size stays as it is.
+    const int X = KIT_VIRTUAL_XSIZE, Y = KIT_VIRTUAL_YSIZE;
+    const int recompute = IsSideway() ? 0 : 1;
+    const int deviceHeight = bitmap.width <= 320 ? 528 : 320;
+    _ViewWindow w = PictureViewTo(vw);
+    YViewWindowWiden_(w, vw.ylog, 0, 0, deviceHeight);
+    if (!fullHeight)
+        YViewWindowWiden_(w, vw.ylog, 1, recompute, Y);
+    const double dx = static_cast<double>(X - 10) / bitmap.width;
+    const double dy = static_cast<double>(Y - 127) / bitmap.height;
+    if (dx > dy)
+        ZoomedViwWin(&w.xmin, &w.xmax, dx, dy, vw.xlog);
+    else
+        ZoomedViwWin(&w.ymin, &w.ymax, dy, dx, vw.ylog);
+    using namespace graphbcd;
+    if (fullHeight)
+        YViewWindowWiden_(w, vw.ylog, 1, recompute, Y);
+    else if (recompute)
+        w.ydot = Round(Div(Round(Sub(w.ymax, w.ymin)), Num(FittingHalfHeight(Y))));
+    if (recompute)
+        w.xdot = Round(Div(Round(Sub(w.xmax, w.xmin)), Num((X - 11) & ~1)));
+    for (int i = 0; i < 11; ++i)
+        vw.values[i] = ViewWindowField(w, i);
+}
+
+void StretchPictureToGraphArea(KitBitmap* bitmap) {
+    if (!bitmap || !bitmap->data || bitmap->width == 0 || bitmap->height == 0)
+        return;
+    KitBitmap stretched;
+    stretched.bitsPerPixel = 16;
+    stretched.width = static_cast<unsigned short>(KIT_VIRTUAL_XSIZE - 9);
+    stretched.height = static_cast<unsigned short>(KIT_VIRTUAL_YSIZE - 127);
+    KitBitmapStretch(bitmap, &stretched, 0);
+    if (stretched.data) {
+        delete[] static_cast<unsigned char*>(bitmap->data);
+        *bitmap = stretched;
+    }
+}
+
 int RecallPictureFileEx(const StorageChar* path, const KitRect& rect, int fade, KitBitmap* bitmap,
                         viewwindowdata& vw) {
     GraphWindow* g = ShownGraphWindow();
@@ -239,42 +283,8 @@ int RecallPictureFileEx(const StorageChar* path, const KitRect& rect, int fade, 
     Q2dFileIO io;
     const int r = io.RecallPictureFile(path, 1, rect, fade, bitmap, &vw);
     if (r == 0 && IsResizeableMode() && vw.present && bitmap->width > 0 && bitmap->height > 0) {
-        // The picture's window was stored for the device's half-height
-        // graph: it is widened to the device's full height first, then
-        // narrowed to this screen's half-height graph (or, for a full-height
-        // graph, after the zoom). The heights are those of the screens
-        // named; the process-wide screen size stays as it is.
-        const int X = KIT_VIRTUAL_XSIZE, Y = KIT_VIRTUAL_YSIZE;
-        const int recompute = IsSideway() ? 0 : 1;
-        const int deviceHeight = bitmap->width <= 320 ? 528 : 320;
-        _ViewWindow w = PictureViewTo(vw);
-        YViewWindowWiden_(w, vw.ylog, 0, 0, deviceHeight);
-        if (!g->fullHeight)
-            YViewWindowWiden_(w, vw.ylog, 1, recompute, Y);
-        const double dx = static_cast<double>(X - 10) / bitmap->width;
-        const double dy = static_cast<double>(Y - 127) / bitmap->height;
-        if (dx > dy)
-            ZoomedViwWin(&w.xmin, &w.xmax, dx, dy, vw.xlog);
-        else
-            ZoomedViwWin(&w.ymin, &w.ymax, dy, dx, vw.ylog);
-        using namespace graphbcd;
-        if (g->fullHeight)
-            YViewWindowWiden_(w, vw.ylog, 1, recompute, Y);
-        else if (recompute)
-            w.ydot = Round(Div(Round(Sub(w.ymax, w.ymin)), Num(FittingHalfHeight(Y))));
-        if (recompute)
-            w.xdot = Round(Div(Round(Sub(w.xmax, w.xmin)), Num((X - 11) & ~1)));
-        for (int i = 0; i < 11; ++i)
-            vw.values[i] = ViewWindowField(w, i);
-        KitBitmap stretched;
-        stretched.bitsPerPixel = 16;
-        stretched.width = static_cast<unsigned short>(X - 9);
-        stretched.height = static_cast<unsigned short>(Y - 127);
-        KitBitmapStretch(bitmap, &stretched, 0);
-        if (stretched.data) {
-            delete[] static_cast<unsigned char*>(bitmap->data);
-            *bitmap = stretched;
-        }
+        FitPictureViewToScreen(vw, *bitmap, g->fullHeight != 0);
+        StretchPictureToGraphArea(bitmap);
     }
     if (!vw.present) {
         const viewwindowdata none = vw;

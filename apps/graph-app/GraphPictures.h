@@ -47,6 +47,13 @@ void SetSliderVariable(int level);
 // the other half; null when neither is one.
 GraphWindow* ShownGraphWindow();
 
+// In the resizable window: the view window a picture carried (stored for
+// the device's graph) fitted to this screen's graph of full height or not,
+// over the picture stretched to the graph area; and that stretch, to
+// (W - 9) x (H - 127) pixels.
+void FitPictureViewToScreen(viewwindowdata& vw, const KitBitmap& bitmap, bool fullHeight);
+void StretchPictureToGraphArea(KitBitmap* bitmap);
+
 // Reads a picture into bitmap and, in the resizable mode, fits the view
 // window it carried to the host screen. The view window is left as it was
 // given when the file carried none. 32 when no graph window is shown, else

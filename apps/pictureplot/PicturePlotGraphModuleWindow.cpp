@@ -386,6 +386,7 @@ void PicturePlotGraphModuleWindow::Resize(KitRect r) {
             application->ForgetPicturePath();
             return;
         }
+        StretchPictureToGraphArea(bitmap);
         pictureBitmap = bitmap;
     }
     if (geomWindow && geomWindow->graph) geomWindow->Zoom(RegionOf(viewWindow));

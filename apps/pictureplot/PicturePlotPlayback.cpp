@@ -3,6 +3,7 @@
 // by frame, and plotting on the movie, one point per frame. While a movie
 // plays the graph holds only the current frame's row; leaving play loads
 // the rows in use again.
+#include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
@@ -29,6 +30,7 @@
 #include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -119,6 +121,12 @@ int PicturePlotGraphModuleWindow::OpenPictureFile(int fade, bool adoptView) {
         InitRangeSub(viewWindow);
         YViewWindowWiden_(viewWindow, 0, 0, 0);
     } else {
+        // In the resizable window the picture fills the graph area and its
+        // view is fitted to this screen.
+        if (IsResizeableMode() && pictureBitmap && pictureBitmap->width > 0 && pictureBitmap->height > 0) {
+            FitPictureViewToScreen(read, *pictureBitmap, fullHeight != 0);
+            StretchPictureToGraphArea(pictureBitmap);
+        }
         obcd* v = &viewWindow.xmin;
         for (int i = 0; i < 11; ++i) v[i] = read.values[i];
         // The y range centred on the stored one, k dots each way.

@@ -2,9 +2,12 @@
 // opened from the launcher onto its x-y graph with the sheet's t column
 // filled from the time settings, x and y typed at the desktop's keyboard
 // into the sheet's entry line, each point's marker read off the LCD at its
-// place in the graph, and the line that Linear Reg from the menu draws.
+// place in the graph, and the line that Linear Reg from the menu draws; in
+// the larger resizable window a picture opened fills the graph area.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <string>
@@ -15,6 +18,7 @@
 #include "WidgetProbe.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PicturePlotFileBlocks.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
@@ -24,6 +28,7 @@
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/KitBitmap.h"
 #include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -464,6 +469,90 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
     EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(QDCellReference(2, 1)) == "2"; }))
         << "undo left " << CellText(QDCellReference(2, 1));
+}
+
+// The larger resizable window: a black picture of 200 x 150 with its view
+// (x 0..10, y -3..7), opened through File > Open and the file dialog, is
+// stretched over the whole graph area, so the graph's far right shows it.
+TEST_F(PicturePlotApplication, InTheLargerResizableWindowAnOpenedPictureFillsTheGraph) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 1, false);
+        stored = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const QString drive = QDir::homePath() + "/QuandrelHome/Flash_Folder";
+    ASSERT_TRUE(QDir().mkpath(drive));
+    // Written once the calculator runs: its numbers are parsed by it.
+    std::vector<unsigned char> file;
+    ASSERT_TRUE(Parked([&] {
+        Q2dPlotBlocks b = BlankPictureBlocks(0);
+        const unsigned bytes = 200 * 150 * 2;
+        const unsigned char header[] = {static_cast<unsigned char>(bytes >> 24), static_cast<unsigned char>(bytes >> 16),
+                                        static_cast<unsigned char>(bytes >> 8), static_cast<unsigned char>(bytes)};
+        for (int i = 0; i < 4; ++i) b.pictureHeader[4 + i] = header[i];
+        b.pictureHeader[10] = 0;
+        b.pictureHeader[11] = 200;
+        b.pictureHeader[12] = 0;
+        b.pictureHeader[13] = 150;
+        b.data.assign(bytes, 0x00);
+        viewwindowdata view;
+        const char* values[] = {"0", "10", "1", "0.05", "-3", "7", "1", "0.05", "0", "6.28", "0.05"};
+        for (int i = 0; i < 11; ++i) view.values[i] = SCReal(QDString(values[i])).Value();
+        BuildPicturePlotFile(b, view, file);
+    }));
+    ASSERT_FALSE(file.empty());
+    {
+        QFile f(drive + "/small.q2d");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size()));
+    }
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    window->resize(window->width() + 120, window->height() + 100);
+    ASSERT_TRUE(WaitWithEvents([&] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }))
+        << "the screen keeps its 320 pixels";
+
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Open"));
+    KitPoint name, open;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("small.q2d", &name); }))
+        << "the picture is not listed";
+    ASSERT_NO_FATAL_FAILURE(tap(name));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(1002, &open); }));
+    ASSERT_NO_FATAL_FAILURE(tap(open));
+
+    int width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+    std::string xRange;
+    KitRect area;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->pictureBitmap || !graph->geomWindow || !graph->IsVisible()) return;
+            width = graph->pictureBitmap->width;
+            height = graph->pictureBitmap->height;
+            area = graph->geomWindow->clientRect;
+            screenWidth = KIT_VIRTUAL_XSIZE;
+            screenHeight = KIT_VIRTUAL_YSIZE;
+            xRange = std::string(SCReal(graph->viewWindow.xmin).AsString().Text()) + ".." +
+                     SCReal(graph->viewWindow.xmax).AsString().Text();
+        });
+        return IsInKitIdleFunction() == 1 && width > 0;
+    })) << "no picture under the graph";
+    EXPECT_EQ(width, screenWidth - 9);
+    EXPECT_EQ(height, screenHeight - 127);
+    EXPECT_EQ(xRange, "0..10") << "the picture's own x range";
+    // Beyond the picture's own 200 columns, near the graph's right edge.
+    auto darkNearRight = [&] {
+        const QImage image = lcd();
+        int dark = 0, all = 0;
+        for (int x = area.right - 16; x <= area.right - 8; ++x)
+            for (int y = (area.top + area.bottom) / 2 - 30; y <= (area.top + area.bottom) / 2 - 10; ++y, ++all)
+                if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && Rgb16(image, x, y) == 0) ++dark;
+        return all > 0 && dark * 10 >= all * 8;
+    };
+    EXPECT_GT(area.right, 200 + 20);
+    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && darkNearRight(); }))
+        << "the graph's right part shows no picture";
 }
 
 } // namespace picture_plot_application_test

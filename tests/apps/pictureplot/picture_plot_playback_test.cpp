@@ -27,7 +27,9 @@
 #include "apps/pictureplot/PPGraphFunctions.h"
 #include "core/storage/MCSVariables.h"
 #include "system/Messages.h"
+#include "core/KitBitmap.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 
@@ -79,9 +81,21 @@ protected:
     }
     // A blank movie of n frames (one picture for n 0), opened as the
     // picture.
-    void OpenMovie(int frames, const char* name = "walk.q2k", const viewwindowdata& view = viewwindowdata()) {
+    void OpenMovie(int frames, const char* name = "walk.q2k", const viewwindowdata& view = viewwindowdata(),
+                   int width = 0, int height = 0) {
         Q2dPlotBlocks b = BlankPictureBlocks(0);
         b.pictureHeader[27] = static_cast<unsigned char>(frames);
+        if (width > 0) {
+            // A picture of another size than the device's.
+            const unsigned bytes = static_cast<unsigned>(width * height * 2);
+            const unsigned char size[] = {static_cast<unsigned char>(bytes >> 24), static_cast<unsigned char>(bytes >> 16),
+                                          static_cast<unsigned char>(bytes >> 8), static_cast<unsigned char>(bytes),
+                                          0, 0, static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width),
+                                          static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height)};
+            for (int i = 0; i < 10; ++i)
+                if (i < 4 || i >= 6) b.pictureHeader[4 + i] = size[i];
+            b.data.assign(bytes, 0xFF);
+        }
         std::vector<unsigned char> file;
         ASSERT_TRUE(BuildPicturePlotFile(b, view, file));
         QFile f(QString::fromStdString(flash + name));
@@ -265,6 +279,46 @@ TEST_F(PicturePlotPlayback, NewPictureBringsItsView) {
     EXPECT_TRUE(SCReal(v.ymin) + SCReal(v.ymax) == SCReal(QDString("4")));
     const s_region& w = Graph()->geomWindow->worldWindow->world;
     EXPECT_TRUE(w.xmin == SCReal(QDString("0")));
+}
+
+// The stored view of the x-y graph, x 0..10 and y -3..7.
+viewwindowdata StoredView() {
+    viewwindowdata stored;
+    const char* values[] = {"0", "10", "1", "0.05", "-3", "7", "1", "0.05", "0", "6.28", "0.05"};
+    for (int i = 0; i < 11; ++i) stored.values[i] = SCReal(QDString(values[i])).Value();
+    return stored;
+}
+
+// In the resizable window a picture smaller than the graph area is
+// stretched over it, also when play or the fade slider read it again; its
+// x range stays, the y range keeps its middle and is fitted to the
+// stretch. The fixed window shows it as it is.
+TEST_F(PicturePlotPlayback, InTheResizableWindowAPictureFillsTheGraphArea) {
+    StartOnGraph();
+    OpenMovie(0, "small.q2d", StoredView(), 200, 150);
+    ASSERT_EQ(Graph()->OpenPictureFile(0, true), 0);
+    ASSERT_NE(Graph()->pictureBitmap, nullptr);
+    EXPECT_EQ(Graph()->pictureBitmap->width, 200);
+    EXPECT_EQ(Graph()->pictureBitmap->height, 150);
+    const SCReal fixedSpan = SCReal(Graph()->viewWindow.ymax) - SCReal(Graph()->viewWindow.ymin);
+
+    QD_SetResizeableMode(1);
+    const int opened = Graph()->OpenPictureFile(0, true);
+    const KitBitmap* shown = Graph()->pictureBitmap;
+    const int width = shown ? shown->width : 0, height = shown ? shown->height : 0;
+    Graph()->OpenPictureFile(0, false);  // read again in the window's size
+    const int againWidth = Graph()->pictureBitmap ? Graph()->pictureBitmap->width : 0;
+    QD_SetResizeableMode(0);
+    ASSERT_EQ(opened, 0);
+    EXPECT_EQ(width, 320 - 9);
+    EXPECT_EQ(height, 528 - 127);
+    EXPECT_EQ(againWidth, 320 - 9);
+    const _ViewWindow& v = Graph()->viewWindow;
+    EXPECT_TRUE(SCReal(v.xmin) == SCReal(QDString("0")));
+    EXPECT_TRUE(SCReal(v.xmax) == SCReal(QDString("10")));
+    EXPECT_TRUE(SCReal(v.ymin) + SCReal(v.ymax) == SCReal(QDString("4"))) << "the middle stays";
+    EXPECT_FALSE(SCReal(v.ymax) - SCReal(v.ymin) == fixedSpan) << "y fitted to the stretched picture";
+    EXPECT_TRUE(Errors().empty());
 }
 
 // Edit > Clear All asks first: refused, nothing goes; agreed, x and y of
