@@ -20,10 +20,6 @@ constexpr const char* kMarker[PPCalcGraph::kMarkerSize] = {
     "ooXXXXXoooooXXXXXoo", "oooXXXoooooooXXXooo", "ooooXoooooooooXoooo",
 };
 
-CalcGraphSelection* PointOf(GeometrySelection* s) {
-    return s && s->type() == CalcGraphSelection::kKind ? static_cast<CalcGraphSelection*>(s) : nullptr;
-}
-
 QDString XTickText(SCReal v) {
     unsigned char text[QD_TEXT_SIZE] = {};
     QD_digit_OBC_with_standard_fix(&v.Value(), text, 8, 2, 1);
@@ -124,12 +120,6 @@ gobject* PPCalcGraph::GetOnlyOneGraph() {
 
 // ---- the point kinds ---------------------------------------------------------------------
 
-s_point PPLineCalcGraph::GetPoint(int point, int series) {
-    SCReal x = ChartReal(point + 1);
-    if (SplitAcrossPoints() && data && point == data->NRows() - 1) x = ChartReal(kSeparateMax);
-    return s_point(x, data ? data->Element(point, series) : SCReal());
-}
-
 void PPLineCalcGraph::DrawGraphNoAdornments(SCWorldWindow& w) {
     SetScreenClipParameters(w);
     if (data) {
@@ -141,95 +131,28 @@ void PPLineCalcGraph::DrawGraphNoAdornments(SCWorldWindow& w) {
     if (curveList) curveList->draw(&w);
 }
 
-bool PPLineCalcGraph::IntersectsRegion(const s_region& region, int point, int series) {
-    return HaveData(point, series) && region.contains(GetPoint(point, series));
-}
-
-void PPLineCalcGraph::HighlightSelection(SCWorldWindow* w, bool on, GeometrySelection* sel) {
-    if (CalcGraphSelection* s = PointOf(sel)) {
-        if (w && s->data.Get() == data.Get() && HaveData(s->point, s->series))
-            w->DragHandle(GetPoint(s->point, s->series), on, 3);
-        return;
-    }
-    CalcGraph::HighlightSelection(w, on, sel);
-}
-
-bool PPLineCalcGraph::SelectedEntitiesBoundingBox(s_region& region) {
-    s_point p;
-    if (!GetSelectionPoint(p)) return false;
-    region = s_region(p, p);
-    return true;
-}
-
-PPScatterCalcGraph::PPScatterCalcGraph(const PCalcGraphData& d, gob_list* objects) : PPLineCalcGraph(d, objects) {
-    if (data) data->FirstColumnSeparate(true);
-}
-
 Graph* PPScatterCalcGraph::clone() {
     auto* copy = new PPScatterCalcGraph(data, curveList);
     copy->AfterClone(this);
     return copy;
 }
 
-void PPScatterCalcGraph::AutoDomainRange(SWInterval& d, SWInterval& r) {
-    if (!data) {
-        d = r = CreateInterval(SCReal(obcd{}), SCReal(obcd{}));
+void PPScatterCalcGraph::MoveSelection(SCReal dx, SCReal dy, SCReal pixel, SCReal* newY) {
+    if (!newY) {
+        ScatterPointsOf<PPLineCalcGraph>::MoveSelection(dx, dy, pixel);
         return;
     }
-    d = CreateInterval(data->ColumnMin(0), data->ColumnMax(0));
-    r = CreateInterval(data->Min(1, 0), data->Max(1));
-}
-
-bool PPScatterCalcGraph::GetRegressionData(PCalcGraphData& out) {
-    if (!data) return false;
-    int s = -1;
-    if (CalcGraphSelection* sel = PointOf(selection.Get())) s = sel->series;
-    else if (NSeries() == 1) s = 1;
-    else if (SplitAcrossSeries()) s = data->NCols() - 1;
-    if (s < 0) return false;
-    out = PCalcGraphData(new CalcGraphDataUnion(PCalcGraphData(new CalcGraphDataSubinterval(data, 0, 0)),
-                                                PCalcGraphData(new CalcGraphDataSubinterval(data, s, s))));
-    return true;
-}
-
-void PPScatterCalcGraph::ResetDataShiftSettings() {
-    if (!data) return;
-    data->FirstColumnSeparate(true);
-    data->ResetIndependentRows();
-}
-
-int PPScatterCalcGraph::NSeries() { return data ? data->NCols() - 1 : 0; }
-
-bool PPScatterCalcGraph::HaveData(int point, int series) {
-    return data && data->HaveData(point, series) && data->HaveData(point, 0);
-}
-
-s_point PPScatterCalcGraph::GetPoint(int point, int series) {
-    if (!data) return s_point();
-    return s_point(data->Element(point, 0), data->Element(point, series));
-}
-
-void PPScatterCalcGraph::MoveSelection(SCReal dx, SCReal dy, SCReal pixel) { MoveSelection(dx, dy, pixel, nullptr); }
-
-void PPScatterCalcGraph::MoveSelection(SCReal dx, SCReal dy, SCReal, SCReal* newY) {
-    CalcGraphSelection* s = PointOf(selection.Get());
+    CalcGraphSelection* s = ChartPointSelection(selection.Get());
     if (!s || !data) return;
     AboutToChangeValue();
     if (data->CanSetElement(s->point, s->series)) {
         const SCReal moved = data->Element(s->point, s->series) + dy;
         data->SetElement(s->point, s->series, moved);
-        if (newY) {
-            // In the sheet's units, past the drawing's scaling.
-            *newY = moved;
-            data->UnshiftData(*newY);
-        }
+        // In the sheet's units, past the drawing's scaling.
+        *newY = moved;
+        data->UnshiftData(*newY);
     }
-    if (!newY && data->CanSetElement(s->point, 0)) data->SetElement(s->point, 0, data->Element(s->point, 0) + dx);
     OnDataChanged(true);
-}
-
-void PPScatterCalcGraph::UnshiftXData(SCReal& value) {
-    if (data) data->UnshiftXData(value);
 }
 
 Graph* PPSingleColumnScatterCalcGraph::clone() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/charts/CalcGraph.h"
+#include "apps/charts/CalcGraphLine.h"
 
 class PPCalcGraph : public CalcGraph {
 public:
@@ -59,43 +60,25 @@ public:
     gobject* GetOnlyOneGraph();
 };
 
-class PPLineCalcGraph : public PPCalcGraph {
+// The chart's line and scatter points over the picture plot's graph.
+class PPLineCalcGraph : public LinePointsOf<PPCalcGraph> {
 public:
-    using PPCalcGraph::PPCalcGraph;
+    using LinePointsOf<PPCalcGraph>::LinePointsOf;
 
     void DrawGraphNoAdornments(SCWorldWindow& w) override;
     using CalcGraph::DrawGraphNoAdornments;
-    bool IntersectsRegion(const s_region& region, int point, int series) override;
-    void HighlightSelection(SCWorldWindow* w, bool on, GeometrySelection* sel) override;
-    using CalcGraph::HighlightSelection;
-    bool SelectedEntitiesBoundingBox(s_region& region) override;
-    s_point GetPoint(int point, int series) override;
-    bool IsLine() override { return true; }
     int Type() override { return TypeLine; }
 };
 
-class PPScatterCalcGraph : public PPLineCalcGraph {
+class PPScatterCalcGraph : public ScatterPointsOf<PPLineCalcGraph> {
 public:
-    PPScatterCalcGraph(const PCalcGraphData& data, gob_list* objects);
+    using ScatterPointsOf<PPLineCalcGraph>::ScatterPointsOf;
 
     Graph* clone() override;
-    void AutoDomainRange(SWInterval& domain, SWInterval& range) override;
-    int SelectionStyle() override { return 1; }
-    bool GetRegressionData(PCalcGraphData& out) override;
-    void ResetDataShiftSettings() override;
-    int NSeries() override;
-    bool HaveData(int point, int series) override;
-    s_point GetPoint(int point, int series) override;
-    void MoveSelection(SCReal dx, SCReal dy, SCReal pixel) override;
     // With newY the point moves only up or down (its x stays) and newY
-    // takes the new value.
+    // takes the new value; without, as the chart's scatter point.
     void MoveSelection(SCReal dx, SCReal dy, SCReal pixel, SCReal* newY);
-    using CalcGraph::MoveSelection;
-    int DefaultDragDirections() override { return 3; }
-    int FirstSeries() override { return 1; }
-    void UnshiftXData(SCReal& value) override;
-    bool IsLine() override { return false; }
-    int Type() override { return TypeScatter; }
+    using ScatterPointsOf<PPLineCalcGraph>::MoveSelection;
 };
 
 class PPSingleColumnScatterCalcGraph : public PPLineCalcGraph {

@@ -129,6 +129,16 @@ protected:
         Pen(MsgPointerMove, to);
         Pen(MsgPointerUp, to);
     }
+    // The message box's button pressed when it is up.
+    void AnswerBox(unsigned short button) {
+        Steps().push_back([this, button] {
+            KitThing* box = nullptr;
+            for (KitThing* c = kit->pm->first; c; c = c->next)
+                if (c->type == KitThing::TypeMessageWindow) box = c;
+            ASSERT_NE(box, nullptr) << "no question asked";
+            kittest::QueueTap(box->Find(button, 1));
+        });
+    }
     static bool Exists(const char* folder, const char* name) {
         unsigned char type = 0;
         return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0;

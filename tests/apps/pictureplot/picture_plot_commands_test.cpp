@@ -69,16 +69,6 @@ protected:
             if (t == type && to == target) return true;
         return false;
     }
-    // The message box's button pressed when it is up.
-    void AnswerBox(unsigned short button) {
-        Steps().push_back([this, button] {
-            KitThing* box = nullptr;
-            for (KitThing* c = kit->pm->first; c; c = c->next)
-                if (c->type == KitThing::TypeMessageWindow) box = c;
-            ASSERT_NE(box, nullptr) << "no question asked";
-            kittest::QueueTap(box->Find(button, 1));
-        });
-    }
     void MoveFocusTo(KitThing* t) {
         t->MoveFocusTree(t);
         kit->queue->Flush();

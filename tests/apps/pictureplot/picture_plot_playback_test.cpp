@@ -148,16 +148,6 @@ protected:
         kit->queue->Flush();
         SetKitIdleHandler(kittest::failOnIdle);
     }
-    // The message box's button pressed when it is up.
-    void AnswerBox(unsigned short button) {
-        Steps().push_back([this, button] {
-            KitThing* box = nullptr;
-            for (KitThing* c = kit->pm->first; c; c = c->next)
-                if (c->type == KitThing::TypeMessageWindow) box = c;
-            ASSERT_NE(box, nullptr) << "no question asked";
-            kittest::QueueTap(box->Find(button, 1));
-        });
-    }
     // The fade slider shown and moved to level, not confirmed.
     void MoveFadeSlider(int level) {
         Command(3002);
