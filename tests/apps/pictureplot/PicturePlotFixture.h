@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/TimeSettingDialog.h"
@@ -22,6 +23,7 @@
 #include "core/storage/MCSVariables.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -137,6 +139,17 @@ protected:
                 if (c->type == KitThing::TypeMessageWindow) box = c;
             ASSERT_NE(box, nullptr) << "no question asked";
             kittest::QueueTap(box->Find(button, 1));
+        });
+    }
+    // The colour dialog, when it is up, takes colour entry i and OK.
+    void AnswerColour(int i) {
+        Steps().push_back([this, i] {
+            QDColorSetting* c = nullptr;
+            for (KitThing* t = kit->pm->first; t && !c; t = t->next) c = dynamic_cast<QDColorSetting*>(t);
+            ASSERT_NE(c, nullptr);
+            c->Entry(i)->SetSelected(1);
+            KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002);
+            kit->queue->Push(&ok);
         });
     }
     static bool Exists(const char* folder, const char* name) {

@@ -302,14 +302,7 @@ TEST_F(PicturePlotGraphEditor, RecolouringAFunctionCurveWritesItsRecord) {
 
     const unsigned short blue = ColorTableAt(1)->value;
     ASSERT_NE(blue, own.color);
-    Steps().push_back([this] {
-        QDColorSetting* c = nullptr;
-        for (KitThing* t = kit->pm->first; t && !c; t = t->next) c = dynamic_cast<QDColorSetting*>(t);
-        ASSERT_NE(c, nullptr);
-        c->Entry(1)->SetSelected(1);
-        KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002);
-        kit->queue->Push(&ok);
-    });
+    AnswerColour(1);
     command(2653);  // Style
     SetKitIdleHandler(kittest::failOnIdle);
     EXPECT_TRUE(Steps().empty());

@@ -252,14 +252,7 @@ TEST_F(PicturePlotTimePen, StyleColoursThePoints) {
     View()->UpdateStatusFromSelection(true);
     ASSERT_TRUE(View()->bTupCheck()) << Status();
     const unsigned short before = window->plotColour;
-    Steps().push_back([this] {
-        QDColorSetting* c = nullptr;
-        for (KitThing* t = kit->pm->first; t && !c; t = t->next) c = dynamic_cast<QDColorSetting*>(t);
-        ASSERT_NE(c, nullptr);
-        c->Entry(2)->SetSelected(1);
-        KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002);
-        kit->queue->Push(&ok);
-    });
+    AnswerColour(2);
     SetKitIdleHandler(RunStep);
     Command(2653);
     SetKitIdleHandler(kittest::failOnIdle);
