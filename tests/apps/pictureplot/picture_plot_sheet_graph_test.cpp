@@ -19,6 +19,7 @@
 #include "apps/pictureplot/PicturePlotFileBlocks.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotTXTYWindow.h"
 #include "apps/shared/Q2dBlocks.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
@@ -209,6 +210,30 @@ TEST_F(PicturePlotSheetGraph, OpenSpreadsheetIsUndoneToTheGraphBefore) {
     EXPECT_EQ(Curves(), 0);
     EXPECT_EQ(window->Document()->GetActiveGraph()->nRegressions, 0);
     EXPECT_TRUE(PictureShown());
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Undo of "Open Spreadsheet" chosen from the t-x view's own Edit menu puts
+// the x-y graph back in the view's place; the view goes after the new graph
+// has been made, and the sheet keeps the new graph as its partner.
+TEST_F(PicturePlotSheetGraph, UndoFromTheTimeViewKeepsTheGraphThatReplacesIt) {
+    OpenPicture();
+    SpreadsheetFile(3024, StorageManager::IdSave);
+    KitMessage linear(36632, window->graphWindow, window->graphWindow);
+    kit->queue->Push(&linear);
+    kit->queue->Flush();
+    SpreadsheetFile(3023, StorageManager::IdOpen);
+    ASSERT_NE(dynamic_cast<QDSpreadSheetGraphUndoThing*>(frame->UndoThing()), nullptr);
+
+    Command(3017);  // t-x
+    ASSERT_NE(window->txtyWindow, nullptr);
+    frame->ShowWindow(window->txtyWindow, true);
+    kit->queue->Flush();
+    ASSERT_EQ(frame->ActiveWindow(), window->txtyWindow);
+    Command(3846, window->txtyWindow);  // Edit > Undo of the t-x view
+    EXPECT_EQ(window->txtyWindow, nullptr);
+    ASSERT_NE(window->graphWindow, nullptr) << "the sheet lost the graph that replaced the view";
+    EXPECT_EQ(Curves(), 1);
     EXPECT_TRUE(Errors().empty());
 }
 
