@@ -118,8 +118,21 @@ void SpreadSheetModuleWindow::KeepUnmatchedChartColours() {
     sheetChartHooks().keepUnmatchedColours(d->GetActiveGraph());
 }
 
-void SpreadSheetModuleWindow::OnGraphUndo(SpreadsheetGraphDescription* description, int) {
-    if (QDSpreadSheetDocument* d = Document()) d->SetActiveGraph(description);
+void SpreadSheetModuleWindow::OnGraphUndo(SpreadsheetGraphDescription* description, int count) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d) return;
+    d->SetActiveGraph(description);
+    if (description) {
+        // An undo (even count) brings back the colours the chart had kept;
+        // a redo shows the chart with the ones it has now.
+        OpenActiveGraph(false, (count & 1) == 0);
+        return;
+    }
+    // Back to no chart: the chart beside the sheet goes.
+    SheetDrawingPair pair(this);
+    CloseOtherWindow();
+    if (mainFrame) mainFrame->Draw();
+    else RedrawAll();
 }
 
 void SpreadSheetModuleWindow::UpdateGraphAsRows(bool rows) {

@@ -661,6 +661,80 @@ TEST_F(ChartWindow, APastedFunctionIsDrawnOverTheChart) {
 }
 
 
+// Edit > Undo on the sheet takes a chart step back and shows the chart as
+// it was beside the sheet; Undo again redoes the step. Undoing the first
+// chart of the sheet closes the chart window.
+TEST_F(ChartWindow, SheetUndoShowsTheChartBeforeTheStep) {
+    for (const char* c : {"A1=1", "A2=2", "A3=4", "B1=3", "B2=1", "B3=2"}) Put(std::string(c, 2).c_str(), c + 3);
+    QDSpreadSheetDocument* d = sheet->Document();
+    auto shown = [&]() -> CalcGraphModuleWindow* {
+        for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()})
+            if (auto* chart = dynamic_cast<CalcGraphModuleWindow*>(w)) return chart;
+        return nullptr;
+    };
+    // The user taps the sheet, then chooses Edit > Undo.
+    auto undo = [&] {
+        frame->ShowWindow(sheet, true);
+        kit->queue->Flush();
+        Command(sheet, 3846);
+        return shown();
+    };
+    const QDCellRange marked(1, 1, 3, 2);
+
+    CalcGraphModuleWindow* w = Chart(marked);
+    ASSERT_NE(w, nullptr);
+    w = undo();
+    EXPECT_EQ(w, nullptr) << "no chart before the first one";
+    EXPECT_FALSE(d->HasActiveGraph());
+    EXPECT_EQ(frame->BaseWindow(), sheet);
+    w = undo();
+    ASSERT_NE(w, nullptr) << "redone";
+    EXPECT_EQ(w->description->graphType, CalcGraph::TypeColumn);
+
+    // Another kind of chart, from the sheet's menu, then back and forth.
+    frame->ShowWindow(sheet, true);
+    w = Chart(marked, 2256);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Chart()->Type(), CalcGraph::TypePie);
+    w = undo();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->description->graphType, CalcGraph::TypeColumn);
+    ASSERT_NE(w->Chart(), nullptr);
+    EXPECT_NE(w->Chart()->Type(), CalcGraph::TypePie);
+    EXPECT_EQ(frame->ActiveWindow(), w) << "the chart shown again has the keys";
+    EXPECT_EQ(d->GraphType(), CalcGraph::TypeColumn);
+    w = undo();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypePie);
+    // The undo key typed while the chart has the keys undoes the sheet's
+    // step too: the chart it was typed into is replaced.
+    ASSERT_EQ(frame->ActiveWindow(), w);
+    KitMessage key(3846, kit->pm->inputThing, nullptr);
+    kit->queue->Push(&key);
+    kit->queue->Flush();
+    w = shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->description->graphType, CalcGraph::TypeColumn);
+    w = undo();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypePie);
+
+    // The colour link of the Format menu, checked: Undo turns it off again
+    // with the chart still shown.
+    KitMessage link(static_cast<unsigned short>(128 + 16 * 2654 + 9), sheet, sheet);
+    frame->ShowWindow(sheet, true);
+    kit->queue->Push(&link);
+    kit->queue->Flush();
+    ASSERT_TRUE(d->GetColorLink());
+    w = undo();
+    EXPECT_FALSE(d->GetColorLink());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Chart()->Type(), CalcGraph::TypePie);
+    undo();
+    EXPECT_TRUE(d->GetColorLink());
+    EXPECT_EQ(Errors(), "");
+}
+
 // The chart draws and answers messages in the calculator's angle unit, and
 // the geometry's own unit is as it was afterwards.
 TEST_F(ChartWindow, DrawingAndMessagesLeaveTheGeometrysAngleUnit) {
