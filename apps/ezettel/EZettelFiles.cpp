@@ -15,6 +15,7 @@
 #include "core/storage/MCSVariables.h"
 #include "core/storage/cFile.h"
 #include "core/streams/HotLinkFactory.h"
+#include "core/streams/QDFileErrorStrings.h"
 #include "core/streams/QDFlashFiles.h"
 #include "core/streams/QDMCSFiles.h"
 #include "runtime/HandOver.h"
@@ -252,7 +253,14 @@ void EZettelModuleWindow::Save(QDWriteFile& file, bool flash) {
     CalcBusyDispON();
     NullUndo();
     // An open strip's application stores its data into the strip first.
-    if (openStrip) SaveOpenDocument(false);
+    // When that fails nothing is written: the file would carry the strip's
+    // older data while the save reads as done. The stream's error tells the
+    // caller, and the previous copy of the file stays.
+    if (openStrip)
+        if (const int e = SaveOpenDocument(false)) {
+            file.SetCustomErrorMessage(MCSErrorString(e));
+            return;
+        }
     EZettelDocument* doc = Document();
     if (!doc) return;
     ByteSwapGuard swap;

@@ -243,24 +243,45 @@ int QDMCSSystemReference::LoadToSystem() {
 }
 
 int QDMCSSystemReference::SaveFromSystem() {
+    // The snapshot is packed afresh into the room the old one leaves, so the
+    // old one goes first; its bytes are kept aside and put back when the new
+    // one cannot be made (main memory full), or the strip would be left
+    // with no snapshot at all.
+    std::vector<unsigned char> kept;
+    unsigned char* data = nullptr;
+    const uint32_t keptSize = Exists() ? Recall(&data) : 0;
+    if (keptSize > minimumSize && data) kept.assign(data, data + keptSize);
+    const unsigned char keptType = dataType;
+    const unsigned char keptFlag = oldFormat;
+    const QDString keptName = itemName;
+    auto failed = [&](int error) {
+        if (itemExists(folderName, itemName)) BMCSDeleteVariable(folderName.Text(), itemName.Text());
+        size = 0;
+        if (!kept.empty()) {
+            itemName = keptName;
+            if (BMCSCreateVariable(folderName.Text(), itemName.Text(), keptType, keptSize, kept.data()) == 0) {
+                size = keptSize;
+                dataType = keptType;
+                oldFormat = keptFlag;
+            }
+        }
+        return error;
+    };
     cleanup();
     GenerateUniqueID();
     if (int e = CompressSystemFolder(reinterpret_cast<const unsigned char*>(folderName.Text()),
                                      reinterpret_cast<const unsigned char*>(itemName.Text())))
-        return e;
+        return failed(e);
     oldFormat = 0;
     dataType = kSnapshotType;
     unsigned char type = 0;
     uint32_t n = 0;
-    if (int e = BMCSSearchVariable(folderName.Text(), itemName.Text(), &type, nullptr, nullptr, &n)) return e;
+    if (int e = BMCSSearchVariable(folderName.Text(), itemName.Text(), &type, nullptr, nullptr, &n))
+        return failed(e);
     size = n;
-    if (n == minimumSize) {
-        cleanup();
-        return ErrTooSmall;
-    }
+    if (n == minimumSize) return failed(ErrTooSmall);
     if (type == kSnapshotType) return 0;
-    cleanup();
-    return ErrWrongType;
+    return failed(ErrWrongType);
 }
 
 // ---- application data with a snapshot ---------------------------------------------------

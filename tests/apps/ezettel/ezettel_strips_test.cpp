@@ -33,6 +33,7 @@
 
 namespace ezettel_strips_tests {
 
+using ezwin::Dialog;
 using ezwin::Errors;
 using streamtest::Bytes;
 using streamtest::Reader;
@@ -55,6 +56,20 @@ protected:
         uint32_t size = 0;
         if (BMCSSearchVariable(folder, name, type, nullptr, &data, &size) != 0) return "<missing>";
         return std::string(reinterpret_cast<char*>(data), size);
+    }
+    // A marker in "system", which Main's strips carry as a snapshot.
+    static void SetState(std::string text) {
+        text.resize((text.size() + 4) / 4 * 4, '\0');  // whole words
+        BMCSDeleteVariable("system", "ZSTATE");
+        ASSERT_EQ(BMCSCreateVariable("system", "ZSTATE", MCS_TYPE_STRING, static_cast<uint32_t>(text.size()),
+                                     text.data()),
+                  0);
+    }
+    static std::string State() {
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable("system", "ZSTATE", nullptr, nullptr, &data, &size) != 0) return "<none>";
+        return std::string(reinterpret_cast<char*>(data));
     }
 };
 
@@ -179,20 +194,6 @@ TEST_F(Strips, OpeningAnotherStripClosesTheOpenOne) {
 // worksheet with its data, and once memory is free again the same gesture
 // stores it and goes on.
 TEST_F(Strips, AStripWhoseDataCannotBeStoredStaysOpenAndTheUserIsTold) {
-    // Main's strips carry a snapshot of "system"; whole words.
-    auto setState = [](std::string text) {
-        text.resize((text.size() + 4) / 4 * 4, '\0');
-        BMCSDeleteVariable("system", "ZSTATE");
-        ASSERT_EQ(BMCSCreateVariable("system", "ZSTATE", MCS_TYPE_STRING, static_cast<uint32_t>(text.size()),
-                                     text.data()),
-                  0);
-    };
-    auto state = [] {
-        unsigned char* data = nullptr;
-        uint32_t size = 0;
-        if (BMCSSearchVariable("system", "ZSTATE", nullptr, nullptr, &data, &size) != 0) return std::string("<none>");
-        return std::string(reinterpret_cast<char*>(data));
-    };
     // The strip's own message for a tap on its module or help button.
     struct Case {
         const char* what;
@@ -211,7 +212,7 @@ TEST_F(Strips, AStripWhoseDataCannotBeStoredStaysOpenAndTheUserIsTold) {
         EZettelContainer* notes = Insert(237);
         EZettelContainer* main = Insert(203);
         ASSERT_EQ(window->OpenStrip(), main);
-        setState("kept");
+        SetState("kept");
 
         uint32_t total = 0, used = 0, freeBytes = 0;
         BMCSGetCapacity(&total, &used, &freeBytes);
@@ -226,10 +227,10 @@ TEST_F(Strips, AStripWhoseDataCannotBeStoredStaysOpenAndTheUserIsTold) {
         EXPECT_FALSE(notes->IsSelected());
         EXPECT_EQ(frame->LayoutState(), 3);
         EXPECT_NE(dynamic_cast<RUNCASModuleWindow*>(Beside()), nullptr) << "Main is still beside the worksheet";
-        EXPECT_EQ(state(), "kept");
+        EXPECT_EQ(State(), "kept");
 
         // Still Main's: what changes now goes into its strip.
-        setState("kept, later");
+        SetState("kept, later");
         ASSERT_EQ(BMCSDeleteVariable("ZFILL", "filler"), 0);
         ASSERT_EQ(BMCSDeleteFolder("ZFILL"), 0);
         gesture();
@@ -239,9 +240,71 @@ TEST_F(Strips, AStripWhoseDataCannotBeStoredStaysOpenAndTheUserIsTold) {
         BMCSDeleteVariable("system", "ZSTATE");
         Tap(main);
         ASSERT_EQ(window->OpenStrip(), main);
-        EXPECT_EQ(state(), "kept, later") << "the strip's own snapshot";
+        EXPECT_EQ(State(), "kept, later") << "the strip's own snapshot";
         Tap(main);
     }
+}
+
+// Guards File > Save while the open strip's data cannot be stored back
+// (main memory full): the save says so and writes nothing, the strip keeps
+// the snapshot it stored last instead of none, and once memory is free the
+// same save carries the strip's latest data into the file.
+TEST_F(Strips, SavingWhileTheOpenStripCannotBeStoredFailsAndLosesNothing) {
+    constexpr const char* kFile = "work.ZET\\calc.EZE";
+    EZettelContainer* main = Insert(203);
+    ASSERT_EQ(window->OpenStrip(), main);
+    SetState("saved");
+    Dialog().answer = 1006;
+    Dialog().name = "calc.EZE";
+    Dialog().folder = "work.ZET";
+    Command(EZettelModuleWindow::MsgFileSave);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    const std::string saved = FlashBytes(kFile);
+    ASSERT_NE(saved, "<missing>");
+    auto* reference = dynamic_cast<QDMCSIncludeSystemReference*>(
+        static_cast<MCSDataDocument*>(main->Document())->Reference());
+    ASSERT_NE(reference, nullptr);
+    const QDMCSSystemReference& snapshot = reference->system;
+    const std::string stored = Item("@REV2", snapshot.itemName.Text());
+    ASSERT_GT(stored.size(), 4u);
+
+    SetState("changed");
+    uint32_t total = 0, used = 0, freeBytes = 0;
+    BMCSGetCapacity(&total, &used, &freeBytes);
+    ASSERT_EQ(BMCSCreateFolder("ZFILL", nullptr), 0);
+    ASSERT_EQ(BMCSCreateVariable("ZFILL", "filler", MCS_TYPE_STRING, (freeBytes - 64) / 4 * 4, nullptr), 0);
+    Command(EZettelModuleWindow::MsgFileSave);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("Insufficient Memory"), std::string::npos) << Errors()[0];
+    EXPECT_EQ(FlashBytes(kFile), saved) << "the file is untouched";
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(Item("@REV2", snapshot.itemName.Text()) == stored) << "the strip keeps its last snapshot";
+    EXPECT_GT(snapshot.size, 4u);
+    EXPECT_EQ(window->OpenStrip(), main);
+    EXPECT_EQ(State(), "changed");
+
+    ASSERT_EQ(BMCSDeleteVariable("ZFILL", "filler"), 0);
+    ASSERT_EQ(BMCSDeleteFolder("ZFILL"), 0);
+    Errors().clear();
+    Command(EZettelModuleWindow::MsgFileSave);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_NE(FlashBytes(kFile), saved);
+
+    // Read back, the file's Main strip opens on the latest "system".
+    Tap(main);
+    BMCSDeleteVariable("system", "ZSTATE");
+    ezwin::IdleSteps().push_back(Press(1002));  // yes, replace the rows
+    Command(EZettelModuleWindow::MsgReload);
+    ASSERT_TRUE(ezwin::IdleSteps().empty());
+    EZettelContainer* read = nullptr;
+    for (KitThing* row : Rows())
+        if (auto* strip = dynamic_cast<EZettelContainer*>(row)) read = strip;
+    ASSERT_NE(read, nullptr);
+    Tap(read);
+    ASSERT_EQ(window->OpenStrip(), read);
+    EXPECT_EQ(State(), "changed");
+    Tap(read);
 }
 
 } // namespace ezettel_strips_tests
