@@ -373,6 +373,8 @@ bool PicturePlotGraphModuleWindow::OnPlotButton() {
         SetLockedButton(0);
         return false;
     }
+    // Taps now write points: a slider redrawing curves would fight them.
+    SliderClose(true);
     shownFrame = application->GetMaxCellRowOr();
     if (application->mode != 3 && shownFrame >= application->rowLimit) {
         ErrorWindow(GetLangText(kPlayErrorTitle), GetLangText(kPlayNoMorePlots), false);

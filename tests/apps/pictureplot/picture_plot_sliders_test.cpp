@@ -152,6 +152,19 @@ TEST_F(PicturePlotSliders, AnimationRunsUpDownTwiceToTheExactEnds) {
     EXPECT_EQ(g->modifySlider, nullptr);
 }
 
+// The plot button closes the variable slider before taps write points.
+TEST_F(PicturePlotSliders, ThePlotButtonClosesTheVariableSlider) {
+    _GRAPHTYPE type{};
+    type.type = 3232;
+    type.checked = 1;
+    ASSERT_EQ(PPStoreMCSGraph(1, "c+x", type), 0);
+    ASSERT_EQ(g->OpenVariableSlider(), 0);
+    ASSERT_NE(g->modifySlider, nullptr);
+    Send(WindowCommand(2655));
+    EXPECT_EQ(g->modifySlider, nullptr);
+    EXPECT_EQ(g->lockedTool, 1);
+}
+
 TEST_F(PicturePlotSliders, AStepWithoutACheckedFunctionOnlyChangesTheVariable) {
     _GRAPHTYPE type{};
     type.type = 3232;
