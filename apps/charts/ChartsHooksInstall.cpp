@@ -3,6 +3,7 @@
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetChartHooks.h"
 #include "core/streams/QDReadFile.h"
 
@@ -20,6 +21,18 @@ SpreadsheetGraphDescription* ReadChart(QDReadFile& file, int separateCount, int 
         return nullptr;
     }
     return chart;
+}
+
+// The sheet's active chart, made its own first when an undo record (or
+// a shown window) shares it.
+SpreadsheetGraphDescription* OwnActiveChart(QDSpreadSheetDocument* doc) {
+    SpreadsheetGraphDescription* shared = doc->GetActiveGraph();
+    if (!shared || shared->refCount <= 1) return shared;
+    auto* own = new SpreadsheetGraphDescription(*shared);
+    PSpreadsheetGraphDescription::Hold(own);
+    doc->SetActiveGraph(own);
+    PSpreadsheetGraphDescription::Release(own);
+    return own;
 }
 
 [[maybe_unused]] const bool chartsHooksInstalled = [] {
@@ -47,6 +60,17 @@ SpreadsheetGraphDescription* ReadChart(QDReadFile& file, int separateCount, int 
     h.openWindow = NewChartWindow;
     h.keepUnmatchedColours = [](SpreadsheetGraphDescription* chart) {
         if (CachedSpreadGraphData* shown = chart->location.liveData) shown->CreatePrescaledUnMatchData(chart->graphType);
+    };
+    h.seriesInRows = [](SpreadsheetGraphDescription* chart) { return chart->location.seriesInRows == 1; };
+    h.setSeriesInRows = [](QDSpreadSheetDocument* doc, bool rows) {
+        SpreadsheetGraphDescription* chart = doc->GetActiveGraph();
+        if (chart && (chart->location.seriesInRows == 1) != rows)
+            OwnActiveChart(doc)->location.seriesInRows = static_cast<short>(rows ? 1 : 0);
+    };
+    h.setColorLink = [](QDSpreadSheetDocument* doc, bool on) {
+        SpreadsheetGraphDescription* chart = doc->GetActiveGraph();
+        if (chart && (chart->location.colorLink != 0) != on)
+            OwnActiveChart(doc)->location.colorLink = static_cast<unsigned char>(on ? 1 : 0);
     };
     return true;
 }();

@@ -72,6 +72,21 @@ void QDSpreadSheetDocument::SetActiveGraph(SpreadsheetGraphDescription* chart) {
     if (old && h.release) h.release(old);
 }
 
+bool QDSpreadSheetDocument::GraphAsRows() const {
+    const SheetChartHooks& h = sheetChartHooks();
+    return activeGraph && h.seriesInRows ? h.seriesInRows(activeGraph) : graphAsRows;
+}
+
+void QDSpreadSheetDocument::SetGraphAsRows(bool on) {
+    graphAsRows = on;
+    if (activeGraph && sheetChartHooks().setSeriesInRows) sheetChartHooks().setSeriesInRows(this, on);
+}
+
+void QDSpreadSheetDocument::SetColorLink(bool on) {
+    colorLink = on;
+    if (activeGraph && sheetChartHooks().setColorLink) sheetChartHooks().setColorLink(this, on);
+}
+
 void QDSpreadSheetDocument::DeleteColumnArrays() {
     for (QDSpreadCellArray* a : columnArrays) delete a;
     columnArrays.clear();

@@ -175,10 +175,12 @@ public:
     SpreadsheetGraphDescription* GetActiveGraph() const { return activeGraph; }
     // Holds chart (counted) as the active one; null drops it.
     void SetActiveGraph(SpreadsheetGraphDescription* chart);
-    bool GraphAsRows() const { return graphAsRows; }
-    void SetGraphAsRows(bool on) { graphAsRows = on; }
+    // The active chart's orientation; the document's flag without a chart.
+    bool GraphAsRows() const;
+    // Set the document's flag and the active chart's field.
+    void SetGraphAsRows(bool on);
     bool GetColorLink() const { return colorLink; }
-    void SetColorLink(bool on) { colorLink = on; }
+    void SetColorLink(bool on);
 
     int DocType() override { return kDocType; }
     int Version() override { return kVersion; }

@@ -92,8 +92,10 @@ void QDSpreadSheetGraphUndoThing::Undo() {
     QDSpreadSheetDocument* sheet = Sheet();
     if (!sheet) return;
     const bool rows = sheet->GraphAsRows(), link = sheet->GetColorLink();
-    sheet->SetColorLink(colorLink != 0);
-    sheet->SetGraphAsRows(graphAsRows != 0);
+    // The document's flags only: the chart brought back carries its own
+    // fields, and the one leaving must stay as it is for a redo.
+    sheet->colorLink = colorLink != 0;
+    sheet->graphAsRows = graphAsRows != 0;
     graphAsRows = rows;
     colorLink = link;
     SpreadsheetGraphDescription* now = sheet->GetActiveGraph();

@@ -36,6 +36,13 @@ struct SheetChartHooks {
     // The colours the user gave points of the chart's shown series that
     // differ from their cells are remembered for the series built next.
     void (*keepUnmatchedColours)(SpreadsheetGraphDescription* chart) = nullptr;
+    // The chart's series orientation (true: series run in rows).
+    bool (*seriesInRows)(SpreadsheetGraphDescription* chart) = nullptr;
+    // Write the orientation or colour link into doc's active chart; a
+    // chart shared with an undo record is copied first, so the record
+    // keeps the chart as it was.
+    void (*setSeriesInRows)(QDSpreadSheetDocument* doc, bool rows) = nullptr;
+    void (*setColorLink)(QDSpreadSheetDocument* doc, bool on) = nullptr;
 };
 
 SheetChartHooks& sheetChartHooks();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
@@ -591,6 +593,55 @@ TEST_F(SheetCommands, ChartsOfTheSelectionAndTheColourLinkWarning) {
     Command(2257);
     EXPECT_EQ(Errors(), GetLangText(1463));
     EXPECT_EQ(d->GraphType(), 13);
+}
+
+// Row Series and Column Series turn the chart shown beside the sheet; the
+// frame's Undo brings back the chart as it was, and Undo again the turned one.
+TEST_F(SheetCommands, RowSeriesTurnsTheShownChartAndUndoTurnsItBack) {
+    for (const char* cell : {"A1", "A2", "A3", "B1", "B2", "B3"}) Put(cell, "2");
+    QDSpreadSheetDocument* d = window->Document();
+    grid->DoSelect(QDCellRange(1, 1, 3, 2));
+    Command(2260);  // column chart
+    auto shownRows = [&]() -> int {
+        auto* chart = dynamic_cast<CalcGraphModuleWindow*>(frame->OtherWindow(window));
+        if (!chart || !chart->description) return -1;
+        return chart->description->location.seriesInRows;
+    };
+    // The frame's Undo (the record belongs to the sheet, the chart has the focus).
+    auto undo = [&] {
+        KitMessage m(61672, frame, frame);
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    };
+    ASSERT_EQ(shownRows(), 0);
+    SpreadsheetGraphDescription* before = d->GetActiveGraph();
+
+    TapCell("A1");  // back to the sheet, whose Graph menu has the command
+    ASSERT_EQ(frame->ActiveWindow(), window);
+    Command(2291);
+    EXPECT_EQ(shownRows(), 1) << "the shown chart's series run in rows";
+    EXPECT_TRUE(d->GraphAsRows());
+    EXPECT_EQ(before->location.seriesInRows, 0) << "the undo record's chart is left as it was";
+    Command(2291);
+    EXPECT_EQ(shownRows(), 1) << "Row Series again changes nothing";
+
+    undo();
+    EXPECT_EQ(shownRows(), 0) << "Undo: series in columns again";
+    EXPECT_FALSE(d->GraphAsRows());
+    undo();
+    EXPECT_EQ(shownRows(), 1) << "Undo again: rows";
+    EXPECT_TRUE(d->GraphAsRows());
+
+    Command(2292);
+    EXPECT_EQ(shownRows(), 0) << "Column Series";
+    EXPECT_FALSE(d->GraphAsRows());
+
+    // Without a chart only the sheet's flag turns, for the next chart.
+    d->SetActiveGraph(nullptr);
+    d->SetGraphAsRows(true);
+    EXPECT_TRUE(d->GraphAsRows());
+    Command(2260);
+    EXPECT_EQ(shownRows(), 1) << "the new chart takes the sheet's orientation";
 }
 
 // Test, Interval, Distribution and Inverse Distribution of the Calc menu
