@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +24,8 @@
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
+#include "core/storage/StorageAPI.h"
+#include "core/storage/StorageState.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitRadioButton.h"
@@ -152,6 +157,26 @@ protected:
             kit->queue->Push(&ok);
         });
     }
+    // The storage's documents folder is `documents`, with its flash folder
+    // made; `flash` is that folder's path with a closing slash.
+    void UseTemporaryFlashFolder() {
+        ASSERT_TRUE(documents.isValid());
+        std::string folder = QDir(documents.path()).canonicalPath().toStdString();
+        for (char& c : folder)
+            if (c == '/') c = '\\';
+        DocumentsFolderText() = folder;
+        storageAPIState().documentFolder = [](char* dst, size_t size) {
+            std::snprintf(dst, size, "%s", DocumentsFolderText().c_str());
+        };
+        StorageAPI api;
+        ASSERT_EQ(api.CreateFlashFolder(), 0);
+        api.SetFlashFolderPath();
+        flash = QDir(documents.path()).canonicalPath().toStdString() + "/Flash_Folder/";
+    }
+    static std::string& DocumentsFolderText() {
+        static std::string text;
+        return text;
+    }
     static bool Exists(const char* folder, const char* name) {
         unsigned char type = 0;
         return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0;
@@ -161,6 +186,8 @@ protected:
     ErrorWindowPresenter previousPresenter = nullptr;
     QDMainFrame* frame = nullptr;
     PicturePlotModuleWindow* window = nullptr;
+    QTemporaryDir documents;
+    std::string flash;
 };
 
 } // namespace pptest

@@ -31,11 +31,6 @@ namespace {
 using namespace pptest;
 using Bytes = std::vector<unsigned char>;
 
-std::string& DocumentsFolder() {
-    static std::string text;
-    return text;
-}
-
 Bytes Item(const char* folder, const char* name) {
     unsigned char* data = nullptr;
     uint32_t size = 0;
@@ -68,18 +63,7 @@ class PicturePlotFiles : public PicturePlotWindow {
 protected:
     void SetUp() override {
         PicturePlotWindow::SetUp();
-        ASSERT_TRUE(documents.isValid());
-        std::string folder = QDir(documents.path()).canonicalPath().toStdString();
-        for (char& c : folder)
-            if (c == '/') c = '\\';
-        DocumentsFolder() = folder;
-        storageAPIState().documentFolder = [](char* dst, size_t size) {
-            std::snprintf(dst, size, "%s", DocumentsFolder().c_str());
-        };
-        StorageAPI api;
-        ASSERT_EQ(api.CreateFlashFolder(), 0);
-        api.SetFlashFolderPath();
-        flash = QDir(documents.path()).canonicalPath().toStdString() + "/Flash_Folder/";
+        UseTemporaryFlashFolder();
     }
     void TearDown() override {
         QD_SetResizeableMode(0);
@@ -157,8 +141,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir documents;
-    std::string flash;
 };
 
 // The stream's fixed part: its header, and after the sheet a zero path

@@ -37,11 +37,6 @@ namespace {
 
 using namespace pptest;
 
-std::string& MovieFolder() {
-    static std::string text;
-    return text;
-}
-
 // The play clock: 100 ms more at every look.
 long long gNow = 0;
 constexpr unsigned short kFadeMoved = 33737;
@@ -58,18 +53,7 @@ class PicturePlotPlayback : public PicturePlotWindow {
 protected:
     void SetUp() override {
         PicturePlotWindow::SetUp();
-        ASSERT_TRUE(documents.isValid());
-        std::string folder = QDir(documents.path()).canonicalPath().toStdString();
-        for (char& c : folder)
-            if (c == '/') c = '\\';
-        MovieFolder() = folder;
-        storageAPIState().documentFolder = [](char* dst, size_t size) {
-            std::snprintf(dst, size, "%s", MovieFolder().c_str());
-        };
-        StorageAPI api;
-        ASSERT_EQ(api.CreateFlashFolder(), 0);
-        api.SetFlashFolderPath();
-        flash = QDir(documents.path()).canonicalPath().toStdString() + "/Flash_Folder/";
+        UseTemporaryFlashFolder();
         gNow = 0;
         gLooks = 0;
         savedClock = PicturePlotGraphModuleWindow::PlayClock();
@@ -176,8 +160,6 @@ protected:
         kit->queue->Flush();
     }
 
-    QTemporaryDir documents;
-    std::string flash;
     PicturePlotGraphModuleWindow::TickSource savedClock = nullptr;
 };
 

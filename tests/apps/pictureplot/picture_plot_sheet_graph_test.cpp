@@ -41,27 +41,11 @@ constexpr uint16_t kPictureColour = 0x3131;
 
 constexpr unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
-std::string& DriveFolder() {
-    static std::string text;
-    return text;
-}
-
 class PicturePlotSheetGraph : public PicturePlotWindow {
 protected:
     void SetUp() override {
         PicturePlotWindow::SetUp();
-        ASSERT_TRUE(documents.isValid());
-        std::string folder = QDir(documents.path()).canonicalPath().toStdString();
-        for (char& c : folder)
-            if (c == '/') c = '\\';
-        DriveFolder() = folder;
-        storageAPIState().documentFolder = [](char* dst, size_t size) {
-            std::snprintf(dst, size, "%s", DriveFolder().c_str());
-        };
-        StorageAPI api;
-        ASSERT_EQ(api.CreateFlashFolder(), 0);
-        api.SetFlashFolderPath();
-        flash = QDir(documents.path()).canonicalPath().toStdString() + "/Flash_Folder/";
+        UseTemporaryFlashFolder();
         Start();
     }
     // A one-colour picture (frames 0) or movie opened under the graph by
@@ -148,8 +132,6 @@ protected:
     }
     int Curves() { return window->graphWindow ? static_cast<int>(window->graphWindow->objects.count_live()) : -1; }
 
-    QTemporaryDir documents;
-    std::string flash;
 };
 
 // Every way the sheet makes its x-y graph again shows the picture under the

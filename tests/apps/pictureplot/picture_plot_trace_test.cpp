@@ -57,15 +57,6 @@ protected:
         kit->queue->Push(&m);
         kit->queue->Flush();
     }
-    void Pen(unsigned short type, KitPoint p) {
-        KitMessage m = kittest::Pen(type, p.x, p.y);
-        kit->queue->Push(&m);
-        kit->queue->Flush();
-    }
-    void Tap(KitPoint p) {
-        Pen(MsgPointerDown, p);
-        Pen(MsgPointerUp, p);
-    }
     static KitPoint At(PicturePlotGeomWindow* view, double x, double y) {
         const QDPoint s = view->worldWindow->WorldToScreen(s_point(Real(x), Real(y)));
         return KitPoint(s.x, s.y);
