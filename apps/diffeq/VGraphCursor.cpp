@@ -59,8 +59,11 @@ void VGraphCursor::Dispose(VGraphCursor* cursor) {
 }
 
 bool VGraphCursor::ParentHasFocus() const {
+    // Read without restoring the saved input: an open menu holds the input
+    // with the window's saved behind it, and a restore here would close the
+    // menu at the next blink.
     KitPresentationManager* pm = Presentation();
-    return parent && pm && pm->GetSafeCurrentThing() == parent;
+    return parent && pm && pm->inputThing == parent;
 }
 
 KitPoint VGraphCursor::Centre() const {

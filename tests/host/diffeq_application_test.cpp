@@ -25,6 +25,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMenuButton.h"
 
 namespace diffeq_application_test {
 
@@ -81,45 +82,84 @@ void Command(unsigned short code) {
     KitThing::MessageQueue()->Push(&m);
 }
 
-using DiffEqApplication = host_test::OffscreenProgram;
+class DiffEqApplication : public host_test::OffscreenProgram {
+protected:
+    // x-y typed and accepted: the slope field drawn; then a tap in the
+    // add-curve mode draws a curve from its start marker.
+    void FieldAndACurve() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("DIFFEQ", 11, [this](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().open; }));
 
-TEST_F(DiffEqApplication, TypedEquationDrawsItsFieldAndATapAddsACurve) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(OpenFromLauncher("DIFFEQ", 11, [this](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().open; }));
+        const struct {
+            int key;
+            const char* text;
+        } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_Minus, "-"}, {Qt::Key_Y, "y"}};
+        for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+        ASSERT_TRUE(WaitWithEvents([] { return Read().line == "x-y"; }, 3000)) << Read().line;
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().selected; }));
 
-    const struct {
-        int key;
-        const char* text;
-    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_Minus, "-"}, {Qt::Key_Y, "y"}};
-    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_TRUE(WaitWithEvents([] { return Read().line == "x-y"; }, 3000)) << Read().line;
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().selected; }));
+        const KitRect graph = Read().graph;
+        int field = 0;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            field = Count(lcd(), graph, VFieldGraph::kFieldColour);
+            return field > 200;
+        })) << field << " field pixels";
 
-    const KitRect graph = Read().graph;
-    int field = 0;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        field = Count(lcd(), graph, VFieldGraph::kFieldColour);
-        return field > 200;
-    })) << field << " field pixels";
+        ASSERT_NO_FATAL_FAILURE(Command(3007));
+        const KitPoint start(static_cast<short>((graph.left + graph.right) / 2 + 17),
+                             static_cast<short>((graph.top + graph.bottom) / 2 - 11));
+        ASSERT_NO_FATAL_FAILURE(tap(start));
+        View v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return IsInKitIdleFunction() == 1 && v.curves == 1 && v.points > 10;
+        })) << v.curves << " curves";
+        int marker = 0;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            marker = Count(lcd(), KitRect(static_cast<short>(start.x - 8), static_cast<short>(start.y - 8),
+                                          static_cast<short>(start.x + 8), static_cast<short>(start.y + 8)),
+                           VFieldGraph::kMarkerColour);
+            return marker > 4;
+        })) << marker << " marker pixels at the tap";
+    }
+    // Taps the visible menu title or item showing text.
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        const int before = frames();
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+    }
+};
 
-    ASSERT_NO_FATAL_FAILURE(Command(3007));
-    const KitPoint start(static_cast<short>((graph.left + graph.right) / 2 + 17),
-                         static_cast<short>((graph.top + graph.bottom) / 2 - 11));
-    ASSERT_NO_FATAL_FAILURE(tap(start));
-    View v;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        v = Read();
-        return IsInKitIdleFunction() == 1 && v.curves == 1 && v.points > 10;
-    })) << v.curves << " curves";
-    int marker = 0;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        marker = Count(lcd(), KitRect(static_cast<short>(start.x - 8), static_cast<short>(start.y - 8),
-                                      static_cast<short>(start.x + 8), static_cast<short>(start.y + 8)),
-                       VFieldGraph::kMarkerColour);
-        return marker > 4;
-    })) << marker << " marker pixels at the tap";
+int ModeId() {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return -1;
+    auto* module = Find<VFieldModuleWindow>();
+    return module && module->graphWindow && module->graphWindow->mode ? module->graphWindow->mode->Id() : -1;
+}
+
+TEST_F(DiffEqApplication, TypedEquationDrawsItsFieldAndATapAddsACurve) { ASSERT_NO_FATAL_FAILURE(FieldAndACurve()); }
+
+// The menu bar opens while the trace cursor blinks on the curve; a command
+// from it replaces the trace mode.
+TEST_F(DiffEqApplication, MenusOpenDuringTrace) {
+    ASSERT_NO_FATAL_FAILURE(FieldAndACurve());
+    ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Trace"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ModeId() == 915; })) << ModeId();
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Zoom"));
+    WaitWithEvents([] { return false; }, 1500);
+    KitPoint item;
+    EXPECT_TRUE(IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("Zoom In", &item))
+        << "the Zoom menu closed while tracing";
+    ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Pan"));
+    EXPECT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ModeId() == 914; })) << ModeId();
 }
 
 } // namespace diffeq_application_test

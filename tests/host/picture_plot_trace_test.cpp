@@ -178,6 +178,46 @@ protected:
         EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.statusRect, status.c_str(), v.statusFont); }))
             << "the status bar does not show \"" << status << "\"";
     }
+    // Picture Plot from the launcher, three points in its sheet, and the
+    // x-y graph in front with its menus and the points drawn.
+    void OpenWithThreePoints() {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = 0;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
+        // Three points in the sheet (typing them is the application test's),
+        // and the graph in front with its menus.
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool active = false;
+            return Parked([&] {
+                       auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+                       QDMainFrame* frame = graph ? graph->mainFrame : nullptr;
+                       auto* sheet = frame ? dynamic_cast<PicturePlotModuleWindow*>(frame->GetModuleOfType(244)) : nullptr;
+                       if (!sheet) return;
+                       if (!sheet->Document()->GetDataCell(1, 1)) {
+                           const char* rows[][2] = {{"1", "1"}, {"2", "3"}, {"3", "2"}};
+                           for (int r = 0; r < 3; ++r)
+                               for (int c = 0; c < 2; ++c) {
+                                   SheetDataCell* cell = sheet->Document()->CloneDefaultDataCell(QDCellReference(r + 1, c + 1));
+                                   cell->SetFromEdit(rows[r][c], nullptr, false, false);
+                                   sheet->Document()->SetCell(QDCellReference(r + 1, c + 1), cell);
+                               }
+                           sheet->Grid()->EvaluateSheet();
+                           sheet->Document()->OnChangedData(sheet);
+                       }
+                       if (frame->ActiveWindow() != graph) frame->SwapActiveWindows();
+                       active = frame->ActiveWindow() == graph;
+                   }) &&
+                   active;
+        }));
+        for (const auto& p : {std::pair{1.0, 1.0}, {2.0, 3.0}, {3.0, 2.0}})
+            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && MarkerShown(p.first, p.second); }))
+                << p.first << "," << p.second;
+
+    }
     // A pointer tool (the view drop-down's Select) ends trace; the points
     // are drawn again.
     void SelectEndsTrace(const std::vector<std::pair<double, double>>& points) {
@@ -193,41 +233,7 @@ protected:
 };
 
 TEST_F(PicturePlotTrace, MenuAndButtonTraceInTheXYAndTxGraphs) {
-    {
-        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
-        stored = 0;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
-    // Three points in the sheet (typing them is the application test's),
-    // and the graph in front with its menus.
-    ASSERT_TRUE(WaitWithEvents([] {
-        bool active = false;
-        return Parked([&] {
-                   auto* graph = FindThing<PicturePlotGraphModuleWindow>();
-                   QDMainFrame* frame = graph ? graph->mainFrame : nullptr;
-                   auto* sheet = frame ? dynamic_cast<PicturePlotModuleWindow*>(frame->GetModuleOfType(244)) : nullptr;
-                   if (!sheet) return;
-                   if (!sheet->Document()->GetDataCell(1, 1)) {
-                       const char* rows[][2] = {{"1", "1"}, {"2", "3"}, {"3", "2"}};
-                       for (int r = 0; r < 3; ++r)
-                           for (int c = 0; c < 2; ++c) {
-                               SheetDataCell* cell = sheet->Document()->CloneDefaultDataCell(QDCellReference(r + 1, c + 1));
-                               cell->SetFromEdit(rows[r][c], nullptr, false, false);
-                               sheet->Document()->SetCell(QDCellReference(r + 1, c + 1), cell);
-                           }
-                       sheet->Grid()->EvaluateSheet();
-                       sheet->Document()->OnChangedData(sheet);
-                   }
-                   if (frame->ActiveWindow() != graph) frame->SwapActiveWindows();
-                   active = frame->ActiveWindow() == graph;
-               }) &&
-               active;
-    }));
-    for (const auto& p : {std::pair{1.0, 1.0}, {2.0, 3.0}, {3.0, 2.0}})
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && MarkerShown(p.first, p.second); }))
-            << p.first << "," << p.second;
+    ASSERT_NO_FATAL_FAILURE(OpenWithThreePoints());
 
     // Graph > Trace.
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
@@ -261,6 +267,30 @@ TEST_F(PicturePlotTrace, MenuAndButtonTraceInTheXYAndTxGraphs) {
     ASSERT_NO_FATAL_FAILURE(Pick("Trace"));
     ASSERT_NO_FATAL_FAILURE(ArrowsMoveTheCursor("t,x"));
     ASSERT_NO_FATAL_FAILURE(SelectEndsTrace({{1, 2}}));
+}
+
+// The menu bar opens while trace is on (after a tap on the graph and Graph >
+// Trace, the way a user gets there); its command ends trace and then works.
+TEST_F(PicturePlotTrace, MenusOpenDuringTrace) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithThreePoints());
+    KitPoint graph;
+    ASSERT_TRUE(Parked([&] { graph = Centre(FrontGraph().view); }));
+    ASSERT_NO_FATAL_FAILURE(tap(graph));
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Trace"));
+    ASSERT_NO_FATAL_FAILURE(ArrowsMoveTheCursor("x,y"));
+
+    // The menu stays open across the cross-hair's blinks (each blink once
+    // took the focus back from the open menu, closing it).
+    ASSERT_NO_FATAL_FAILURE(Pick("View"));
+    WaitWithEvents([] { return false; }, 1500);
+    KitPoint item;
+    EXPECT_TRUE(IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("Zoom In", &item))
+        << "the View menu closed while tracing";
+    ASSERT_NO_FATAL_FAILURE(Pick("Zoom In"));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().traceOn == 0; }))
+        << "Zoom In left trace mode on";
+    EXPECT_FALSE(Read().cursor);
 }
 
 } // namespace picture_plot_trace_test
