@@ -1413,7 +1413,8 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         OnCopy();
         OnDelete();
         return 0;
-    case Command(CmdUndo): Undo(); return 0;
+    // Edit > Undo goes on to the frame, which undoes its undo object: this
+    // window's own step, or the sheet's chart step that opened it.
     case Command(CmdSeriesLine): MakeSeriesLine(); return 0;
     case Command(CmdSeriesColumn): MakeSeriesColumn(); return 0;
     case Checked(CmdMarkers): SetMarkersOrLines(true, true); return 0;

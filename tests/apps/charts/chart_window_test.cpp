@@ -735,6 +735,56 @@ TEST_F(ChartWindow, SheetUndoShowsTheChartBeforeTheStep) {
     EXPECT_EQ(Errors(), "");
 }
 
+// Row Series chosen on the sheet turns the chart, which then has the keys;
+// Edit > Undo from the chart's own menu takes the sheet's step back (series
+// in columns again) and Undo again redoes it. A step made in the chart
+// window afterwards is still undone by the same item.
+TEST_F(ChartWindow, ChartMenuUndoTakesBackTheSheetsRowSeries) {
+    for (const char* c : {"A1=1", "A2=2", "A3=4", "B1=3", "B2=1", "B3=2"}) Put(std::string(c, 2).c_str(), c + 3);
+    QDSpreadSheetDocument* d = sheet->Document();
+    auto shown = [&]() -> CalcGraphModuleWindow* {
+        for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()})
+            if (auto* chart = dynamic_cast<CalcGraphModuleWindow*>(w)) return chart;
+        return nullptr;
+    };
+    auto undoFromChart = [&] {
+        CalcGraphModuleWindow* w = shown();
+        EXPECT_EQ(frame->ActiveWindow(), w) << "the chart has the keys";
+        Command(w, 3846);
+        return shown();
+    };
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 3, 2));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->description->location.seriesInRows, 0);
+
+    frame->ShowWindow(sheet, true);
+    kit->queue->Flush();
+    KitMessage rows(static_cast<unsigned short>(128 + 16 * 2291 + 11), sheet, sheet);  // Graph > Row Series
+    kit->queue->Push(&rows);
+    kit->queue->Flush();
+    w = shown();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->description->location.seriesInRows, 1);
+    ASSERT_TRUE(d->GraphAsRows());
+
+    w = undoFromChart();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->description->location.seriesInRows, 0) << "columns again";
+    EXPECT_FALSE(d->GraphAsRows());
+    w = undoFromChart();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->description->location.seriesInRows, 1) << "redone";
+    EXPECT_TRUE(d->GraphAsRows());
+
+    // The chart window's own step: a bar chart from its Type menu.
+    Command(w, 2263);
+    ASSERT_EQ(w->Chart()->Type(), CalcGraph::TypeBar);
+    EXPECT_EQ(undoFromChart(), w) << "the chart's own undo keeps the window";
+    EXPECT_NE(w->Chart()->Type(), CalcGraph::TypeBar);
+    EXPECT_TRUE(d->GraphAsRows()) << "the sheet's step stays";
+    EXPECT_EQ(Errors(), "");
+}
+
 // The chart draws and answers messages in the calculator's angle unit, and
 // the geometry's own unit is as it was afterwards.
 TEST_F(ChartWindow, DrawingAndMessagesLeaveTheGeometrysAngleUnit) {
