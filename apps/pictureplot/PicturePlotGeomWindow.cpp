@@ -100,15 +100,7 @@ bool PicturePlotGeomWindow::ZoomAndTest(s_region region) {
     const SCReal narrowest(plane::kMillionth);
     if (!(w > narrowest) || !(h > narrowest) || !(w < Widest())) return false;
     if (!(h < (tall ? Widest() : WidestHalfHeight()))) return false;
-    graph->domain = SWInterval(region.xmin, region.xmax);
-    graph->AutoGridIntervals();
-    graph->range = SWInterval(region.ymin, region.ymax);
-    graph->AutoGridIntervals();
-    AdjustOutDomainRange(false);
-    KitScreen* screen = Screen();
-    if (screen) screen->BeginDraw(this);
-    FullRedraw();
-    if (screen) screen->EndDraw();
+    ShowRegion(region);
     return true;
 }
 
@@ -118,6 +110,10 @@ void PicturePlotGeomWindow::Pan(QDPoint offset) {
     QDRect r(clientRect);
     QDRectTranslate(&r, offset);
     const s_region v = worldWindow->ScreenToWorld(r);
+    ShowRegion(v);
+}
+
+void PicturePlotGeomWindow::ShowRegion(const s_region& v) {
     graph->domain = SWInterval(v.xmin, v.xmax);
     graph->AutoGridIntervals();
     graph->range = SWInterval(v.ymin, v.ymax);

@@ -37,4 +37,6 @@ public:
 private:
     void ZoomBy(bool in);
     void GivePicture();
+    // The view over v (grids and the out-of-domain range set), drawn again.
+    void ShowRegion(const s_region& v);
 };

@@ -247,6 +247,20 @@ bool PicturePlotGraphModuleWindow::HighlightPlotEntity(QDPoint p, bool) {
         KitPoint(static_cast<short>(p.x + geomWindow->clientRect.left),
                  static_cast<short>(p.y + geomWindow->clientRect.top)));
     if (!application) return true;
+    // Plotting ends with a message: back to the select tool, and out of the
+    // plotting toolbar unless the fade slider holds it.
+    auto endPlotting = [this](int title, int text) {
+        SetSelectMode(true);
+        SetLockedButton(0);
+        ErrorWindow(GetLangText(title), GetLangText(text), false);
+        if (FadeSliderShown()) return;
+        KitDrawBracket again(this);
+        RemoveUI();
+        application->mode = 0;
+        MenuRedraw();
+        SetSelectMode(true);
+        SetLockedButton(0);
+    };
     shownFrame = 0;
     int row = 0;
     if (application->mode == 0) {
@@ -254,17 +268,7 @@ bool PicturePlotGraphModuleWindow::HighlightPlotEntity(QDPoint p, bool) {
         shownFrame = row;
         if (row >= application->rowLimit) {
             bracket.End();
-            SetSelectMode(true);
-            SetLockedButton(0);
-            ErrorWindow(GetLangText(kPointerErrorTitle), GetLangText(kPointerNoMorePlots), false);
-            if (!FadeSliderShown()) {
-                KitDrawBracket again(this);
-                RemoveUI();
-                application->mode = 0;
-                MenuRedraw();
-                SetSelectMode(true);
-                SetLockedButton(0);
-            }
+            endPlotting(kPointerErrorTitle, kPointerNoMorePlots);
             return true;
         }
     } else {
@@ -291,17 +295,7 @@ bool PicturePlotGraphModuleWindow::HighlightPlotEntity(QDPoint p, bool) {
 
     if (shownFrame + 1 >= application->rowLimit) {
         bracket.End();
-        SetSelectMode(true);
-        SetLockedButton(0);
-        ErrorWindow(GetLangText(kPointerStatusTitle), GetLangText(kPointerFinished), false);
-        if (!FadeSliderShown()) {
-            KitDrawBracket again(this);
-            RemoveUI();
-            application->mode = 0;
-            MenuRedraw();
-            SetSelectMode(true);
-            SetLockedButton(0);
-        }
+        endPlotting(kPointerStatusTitle, kPointerFinished);
         return true;
     }
     if (application->mode == 0 && application->isMovie == 1) {
