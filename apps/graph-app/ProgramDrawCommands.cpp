@@ -65,6 +65,8 @@ void EmptyEntryLine(GraphWindow* w) {
 GraphWindow* OpenAs(short type, bool graphFlag) {
     ClibReDrawCheck(204);
     auto* w = static_cast<GraphWindow*>(ReplaceModuleWindow(type, nullptr, 1, graphFlag));
+    if (!w)
+        return nullptr;
     if (KitMessageQueue* q = KitThing::MessageQueue())
         q->Purge(w);
     w->CloseEvent(0, true, false, false);

@@ -12,7 +12,8 @@
 
 class GraphWindow;
 
-// The graph window, put into the main frame (never null).
+// The graph window, put into the main frame; null only where no window can
+// be shown (a program run without the main frame).
 GraphWindow* CreateGraphWindow();
 // 1 when the window had to be redrawn for changed settings and that failed.
 int RedrawCheck(GraphWindow* window, int unused = 0);

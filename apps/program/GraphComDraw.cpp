@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kMaxArguments = 5;
+// The drawing commands' error when the graph cannot be shown.
+constexpr int kNoGraphWindow = 135;
 
 int Fewest(unsigned short code) {
     switch (code) {
@@ -233,6 +235,8 @@ void ToStatementEnd(void* holder) { Com_DAMMY(holder); }
 int Com_Cls(void* holder) {
     GraphWindow* window = CreateGraphWindow();
     ToStatementEnd(holder);
+    if (!window)
+        return kNoGraphWindow;
     KitMessage cls(CommandMessageType(3013), window, nullptr, 3013);
     return window->Message(cls) != 0 ? 135 : 0;
 }
@@ -240,6 +244,8 @@ int Com_Cls(void* holder) {
 int Com_ZAuto(void* holder) {
     GraphWindow* window = CreateGraphWindow();
     ToStatementEnd(holder);
+    if (!window)
+        return kNoGraphWindow;
     if (window->windowKind == 3002)
         return 0;
     return window->drawEngine->Zoom(3039) != 0 ? 135 : 0;
@@ -248,6 +254,8 @@ int Com_ZAuto(void* holder) {
 int Com_ClrGraph(void* holder) {
     GraphWindow* window = CreateGraphWindow();
     ToStatementEnd(holder);
+    if (!window)
+        return kNoGraphWindow;
     GraphDraw& g = *window->drawEngine;
     g.DeleteAllGraph();
     SetUndefined(0);

@@ -60,6 +60,13 @@ TEST_F(GraphDrawCommand, ArgumentCountsAndPixelCoordinates) {
         EXPECT_EQ(Run(c.command, c.arguments), c.status) << c.arguments;
 }
 
+// Without the main frame no graph window can be shown: the commands that
+// take no arguments answer the drawing error instead of drawing nowhere.
+TEST_F(GraphDrawCommand, NoGraphWindowIsAnError) {
+    for (int (*command)(void*) : {Com_Cls, Com_ZAuto, Com_ClrGraph})
+        EXPECT_EQ(Run(command, ""), 135);
+}
+
 TEST(GraphComColourWord, TheSevenWords) {
     EXPECT_EQ(GraphComColourWord("\xE9\x3B", 2), 0x0000);
     EXPECT_EQ(GraphComColourWord("\xE9\x3D", 2), 0xF986);
