@@ -369,7 +369,7 @@ TEST_F(MathMLExchange, ExportChecksTheFileItWillWrite) {
     QFile::setPermissions(locked, QFileDevice::ReadOwner);
     // A privileged user may write any file: the refusal is then not seen.
     if (!QFileInfo(locked).isWritable()) {
-        Export(mml, "locked");
+        Export(mml, "locked", QMessageBox::Ok);
         ASSERT_FALSE(driver->seen.empty());
         EXPECT_EQ(driver->seen.back().text, StringResource().getMessage(172));
         EXPECT_EQ(Read("locked.mml"), "kept");

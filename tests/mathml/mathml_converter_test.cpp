@@ -1,6 +1,8 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -325,7 +327,10 @@ TEST(MathMLFiles, WrappingsAreUtf8Documents) {
     ASSERT_TRUE(MathMLConverter::PresentationToMathObject(real.c_str(), back));
     EXPECT_STREQ(back->ConvertToText().Text(), "x^(2)");
 
-    const std::string folder = testing::TempDir() + "mathml_files";
+    // A folder of this run's own: another user's or run's is not ours to write.
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const std::string folder = own.path().toStdString() + "/mathml_files";
     const std::string sub = folder + "/b";
     std::filesystem::create_directories(sub);
     std::string backslashed = folder + "\\b\\c.mml";
@@ -339,8 +344,9 @@ TEST(MathMLFiles, WrappingsAreUtf8Documents) {
 
 // Without a calculator window to copy from, nothing is written.
 TEST(MathMLFiles, NothingToConvertWritesNothing) {
-    const std::string path = testing::TempDir() + "nothing.mml";
-    std::remove(path.c_str());
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const std::string path = own.path().toStdString() + "/nothing.mml";
     EXPECT_FALSE(MathMLExporter::SaveMML(path.c_str(), MathMLExporter::PRESENTATION));
     EXPECT_FALSE(MathMLExporter::SaveXHTML(path.c_str(), MathMLExporter::PRESENTATION));
     EXPECT_FALSE(std::ifstream(path).good());

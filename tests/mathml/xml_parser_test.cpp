@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -131,7 +133,9 @@ TEST(XMLParser, ErrorsAndRefusals) {
 
     // A document type with declarations of its own: entities that expand
     // to a great deal, or that point at a file, are never taken.
-    const std::string secret = testing::TempDir() + "xml_parser_secret.txt";
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const std::string secret = own.path().toStdString() + "/secret.txt";
     std::ofstream(secret) << "secret";
     const std::wstring file(secret.begin(), secret.end());
     const std::wstring refused[] = {

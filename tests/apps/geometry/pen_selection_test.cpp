@@ -94,7 +94,10 @@ TEST_F(PenSelection, DraggingTheSelectionMovesItByTheOffset) {
 }
 
 TEST_F(PenSelection, TheCopyToolLeavesTheSelectionAndAddsCopiesAtTheOffset) {
-    Segment(Point("0", "0"), Point("2", "0"));
+    // Made one by one: the order of a call's arguments is the compiler's.
+    gpoint* a = Point("0", "0");
+    gpoint* b = Point("2", "0");
+    Segment(a, b);
     Click(W::CmdSelectCopy);
     Tap(P("1", "0"));
     ASSERT_EQ(Selected().size(), 1u);

@@ -322,7 +322,10 @@ protected:
 // Construct > General Transform maps the selected segment by the typed map;
 // a plain shift is kept as a similarity, so circles stay circles.
 TEST_F(MapCommands, GeneralTransformMapsTheSelection) {
-    gsegment* s = Segment(At("0", "0"), At("1", "0"));
+    // Made one by one: the order of a call's arguments is the compiler's.
+    gpoint* a = At("0", "0");
+    gpoint* b = At("1", "0");
+    gsegment* s = Segment(a, b);
     Select({s});
     answer = [](QDAutoTransformDialog* d) {
         Type(d->matrixWindow, Grid(2, 2, {"1", "0", "0", "1"}));

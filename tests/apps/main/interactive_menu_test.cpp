@@ -81,16 +81,18 @@ std::function<int(RUNCASIntractive*)>& dialogAnswer() {
     static std::function<int(RUNCASIntractive*)> f;
     return f;
 }
+// Presses answered since the item was picked: each pick opens one dialog
+// (a new one may stand at the address of the one before).
+int& dialogPresses() {
+    static int n = 0;
+    return n;
+}
 void answerDialog() {
-    static RUNCASIntractive* last = nullptr;
-    static int waits = 0;
     RUNCASIntractive* d = nullptr;
     for (KitThing* t = KitThing::Presentation()->first; t && !d; t = t->next) d = dynamic_cast<RUNCASIntractive*>(t);
     if (!d) kittest::failOnIdle();
-    waits = d == last ? waits + 1 : 0;
-    last = d;
     // A press that does not end the dialog would wait for ever.
-    if (waits > 2) kittest::failOnIdle();
+    if (++dialogPresses() > 3) kittest::failOnIdle();
     kittest::QueueTap(d->Find(static_cast<unsigned short>(dialogAnswer()(d)), 1));
 }
 std::function<int(VerifyInputPopup*)>& verifyAnswer() {
@@ -126,6 +128,7 @@ protected:
     // Picks an item; the entry line's text afterwards (a line that was
     // evaluated shows its object's text, x^(2) for a typed x^2).
     std::string Pick(unsigned short id) {
+        dialogPresses() = 0;
         window->Message(KitMessage(InteractiveItemType(id), window));
         Deliver();
         return Texts().at(0);

@@ -155,10 +155,11 @@ TEST_F(PicturePlotSheetGraph, PictureComesBackUnderTheGraphsTheSheetMakes) {
     EXPECT_EQ(Curves(), 1);
     EXPECT_TRUE(PictureShown()) << "regression opened the graph";
 
-    PicturePlotGraphModuleWindow* before = window->graphWindow;
     SpreadsheetFile(3023, StorageManager::IdOpen);
     ASSERT_NE(window->graphWindow, nullptr);
-    EXPECT_NE(window->graphWindow, before) << "a graph of the sheet read";
+    // The sheet was saved before the regression: the graph made for the
+    // sheet read has none (a new window may take the old one's address).
+    EXPECT_EQ(Curves(), 0) << "a graph of the sheet read";
     EXPECT_TRUE(PictureShown()) << "after Open Spreadsheet";
     EXPECT_TRUE(Errors().empty());
 }

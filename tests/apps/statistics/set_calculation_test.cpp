@@ -344,7 +344,8 @@ TEST_F(SetCalc, CalculationWithoutTheDialog) {
     const unsigned char* second = nullptr;
     _GRAPHTYPE flags;
     EXPECT_EQ(GetMCSGraph(1, &first, &second, &flags), 0) << "no formula copy";
-    EXPECT_EQ(d.CalcMain("system", ListName(1).c_str(), "nolist", StatCalculation::kLinear), d.ResultCode());
+    const int failed = d.CalcMain("system", ListName(1).c_str(), "nolist", StatCalculation::kLinear);
+    EXPECT_EQ(failed, d.ResultCode());
     EXPECT_NE(d.ResultCode(), 0);
 }
 

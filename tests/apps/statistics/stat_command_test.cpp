@@ -299,7 +299,8 @@ TEST_F(StatCommand, MultiSortReordersTheFollowingLists) {
 
 TEST_F(StatCommand, DispStatShowsTheLastResultsInTheResultWindow) {
     // The window itself is the statistics wizard's; here, what it is handed.
-    static int shownType = 0, shownCode = 0;
+    static int shownType, shownCode;
+    shownType = shownCode = 0;
     const StatResultWindowHooks saved = statResultWindowHooks();
     statResultWindowHooks().show = [](StatCalculation* calc, int code) {
         shownType = calc->GetCalcType();

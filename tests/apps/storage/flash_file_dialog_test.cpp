@@ -346,7 +346,8 @@ TEST_F(Dialogs, OpenChecksTheChosenDocument) {
 // it with 1006.
 TEST_F(Dialogs, SaveOverAnExistingDocumentAsks) {
     static std::vector<std::string> asked;
-    static int answer = 1003;
+    static int answer;
+    answer = 1003;
     asked.clear();
     const ConfirmationWindowPresenter previous = SetConfirmationWindowPresenter([](const char* title, const char* q) {
         asked.push_back(std::string(title) + "|" + q);

@@ -203,6 +203,15 @@ TEST_F(McsTest, SystemNameAnswersAreKeptPerName) {
     const std::vector<std::string> longer = {"Y1", "Y3", "Y9", "total", "sum", "xy"};
     std::vector<std::string> names = longer;
     for (char c = 'a'; c <= 'z'; ++c) names.emplace_back(1, c);
+    // Answers kept from an earlier run of this test (same check, same
+    // names) are pushed out first by another check's answers.
+    const auto counting = hooks.SysVarCheck;
+    hooks.SysVarCheck = [](const char*, char*) { return 0; };
+    for (const std::string& name : names) {
+        Buf f, n(name.c_str());
+        ASSERT_EQ(ClibSetFolderNameWrite(f, n), 0) << name;
+    }
+    hooks.SysVarCheck = counting;
     int askedInFirstRound = 0;
     for (int round = 0; round < 3; ++round) {
         for (const std::string& name : names) {
