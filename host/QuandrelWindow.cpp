@@ -284,6 +284,8 @@ void QuandrelWindow::StartResizeTimer() {
     TheCalculatorPort().StopTimer();
 }
 
+bool QuandrelWindow::IsResizePending() const { return resizeTimer && resizeTimer->isActive(); }
+
 void QuandrelWindow::UpdateResizeTimer() {
     if (ResizePresentation(pendingSize.width(), pendingSize.height(), true)) {
         resizeTimer->stop();

@@ -38,6 +38,8 @@ public:
     bool ResizePresentation(int w, int h, bool force);
     void OnSize(QSize size, QSize base = QSize(-1, -1));
     void StartResizeTimer();
+    // A size the page reported waits to be given to the calculator.
+    bool IsResizePending() const;
 
     bool IsSideway(int mode);
     bool IsRotateEnableModule();

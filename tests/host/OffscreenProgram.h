@@ -22,6 +22,8 @@
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelShell.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
+#include "host/QuandrelWindow.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
@@ -57,6 +59,12 @@ protected:
     }
 
     static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }
+    // The calculator has taken every press, release and key sent so far and
+    // waits for input: what they did can be read.
+    static bool settled() {
+        return !Singleton<QuandrelView>::Instance()->HasWaitingInput() &&
+               !Singleton<QuandrelWindow>::Instance()->IsResizePending() && IsInKitIdleFunction() == 1;
+    }
     static int frames() { return invoker()->FrameCounter(); }
     static QImage lcd() { return invoker()->LcdImage(); }
 
@@ -87,19 +95,33 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
     }
 
-    // The resizable page hides its screen from a size report until the
-    // calculator's frame at the new size arrives; a press meanwhile reaches
-    // no item and would be lost, as a user's would.
+    // The resizable page hides its screen from a size report until a new
+    // frame arrives, and gives the size to the calculator a moment later; a
+    // press meanwhile reaches no item, or a layout about to change, as a
+    // user's would. A frame from before the display turned still shows the
+    // upright layout: a press on it means a point of that frame. So taps
+    // wait until no size is pending and the frame has the calculator's
+    // present width.
     void waitForShownScreen() {
-        ASSERT_TRUE(hosttest::WaitWithEvents([&] { return screen->isVisible(); })) << "the screen stays hidden";
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] {
+            return screen->isVisible() && !Singleton<QuandrelWindow>::Instance()->IsResizePending() &&
+                   screen->property("sourceSize").toSize().width() == KIT_VIRTUAL_XSIZE;
+        })) << "the screen stays hidden, or its frame keeps " << screen->property("sourceSize").toSize().width()
+            << " pixels for a calculator of " << KIT_VIRTUAL_XSIZE;
     }
 
     // A tap at the centre of calculator pixel p (the screen item shows the
     // calculator screen scaled, 320 pixels wide upright, 528 sideways).
     void tap(KitPoint p) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        click(window, scenePoint(p));
+    }
+
+    // The page's point over the centre of calculator pixel p, on the frame
+    // shown (see waitForShownScreen).
+    QPointF scenePoint(KitPoint p) const {
         const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
-        click(window, screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)));
+        return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
     }
 
     // A press, and the release once the calculator has handled it: an open
@@ -107,8 +129,7 @@ protected:
     // would overtake.
     void slowTap(KitPoint p, const std::function<bool()>& pressed) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
-        const QPointF at = screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
+        const QPointF at = scenePoint(p);
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);

@@ -98,13 +98,6 @@ protected:
         }
     }
 
-    // A tap at the centre of calculator pixel p; the screen item shows the
-    // whole virtual screen, whatever its size.
-    void tap(KitPoint p) {
-        const double scale = screen->width() / KIT_VIRTUAL_XSIZE;
-        click(window, screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)));
-    }
-
     ::testing::AssertionResult openApp(int app) {
         if (appTableState().OpenedApp == app && !DialogShown()) return ::testing::AssertionSuccess();
         for (int attempt = 0; attempt < 3; ++attempt) {

@@ -137,8 +137,8 @@ protected:
     }
     // A press at from, moves in steps, and the release at to.
     void Drag(KitPoint from, KitPoint to) {
-        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
-        auto scene = [&](KitPoint p) { return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)); };
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        auto scene = [&](KitPoint p) { return scenePoint(p); };
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
         QMouseEvent press(QEvent::MouseButtonPress, scene(from), scene(from), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -311,16 +311,18 @@ TEST_P(GeometryApplication, ThePointToolSaysWhatItSnapsToAndZoomsAndUndoesOnTheL
         return IsInKitIdleFunction() == 1 && d.points == 1 && Black(lcd(), d.point);
     }));
     // The pen pressed on A: the status bar says where a point goes.
-    const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
-    const QPointF at = screen->mapToScene(QPointF((d.point.x + 0.5) * scale, (d.point.y + 0.5) * scale));
+    const QPointF at = scenePoint(d.point);
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
     ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && StatusShows(lcd(), "Snap to Point A"); }));
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
     // The tap on A made no second point.
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
-    EXPECT_EQ(Read().points, 1);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return settled() && d.shown;
+    }));
+    EXPECT_EQ(d.points, 1);
 
     // View > Zoom In: A moves away from the view's centre on the LCD.
     const KitPoint before = d.point;

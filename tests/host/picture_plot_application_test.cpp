@@ -174,9 +174,7 @@ protected:
     // the calculator has handled the one before.
     void PenDrag(KitPoint from, KitPoint to) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
-        const auto scene = [&](KitPoint p) { return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)); };
-        const QPointF a = scene(from), b = scene(to);
+        const QPointF a = scenePoint(from), b = scenePoint(to);
         const auto settled = [] { return hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1; }); };
         ASSERT_TRUE(settled());
         QMouseEvent press(QEvent::MouseButtonPress, a, a, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -96,20 +96,17 @@ protected:
             return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(at.row + 1, at.col);
         })) << text;
     }
-    QPointF Scene(KitPoint p) const {
-        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
-        return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
-    }
     // The pen pressed at a, moved and lifted at b.
     void Stroke(KitPoint a, KitPoint b) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent press(QEvent::MouseButtonPress, Scene(a), Scene(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent move(QEvent::MouseMove, Scene(b), Scene(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent release(QEvent::MouseButtonRelease, Scene(b), Scene(b), Qt::LeftButton, Qt::NoButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));

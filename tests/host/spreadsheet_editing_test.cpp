@@ -104,10 +104,6 @@ protected:
         shell.Application()->onKeyDown(key, QuandrelView::kControlModifier, "");
         ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
     }
-    QPointF Scene(KitPoint p) const {
-        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
-        return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
-    }
     // The pen pressed at one cell's centre, moved and lifted at another's.
     // Where a cell stands on the LCD, read once the calculator is parked
     // (a timer tick may keep it busy for a moment).
@@ -121,14 +117,15 @@ protected:
     }
     void Mark(QDCellReference from, QDCellReference to) {
         const KitPoint a = CellCentre(from), b = CellCentre(to);
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent press(QEvent::MouseButtonPress, Scene(a), Scene(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent move(QEvent::MouseMove, Scene(b), Scene(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent release(QEvent::MouseButtonRelease, Scene(b), Scene(b), Qt::LeftButton, Qt::NoButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
