@@ -431,7 +431,7 @@ TEST_F(Strips, PatchingASnapshotAddsWhatIsMissingAndLeavesTheLocalFolderAlone) {
     const unsigned char mark[4] = {7, 7, 7, 7};
     ASSERT_EQ(BMCSCreateVariable("system", "MYMARK", 78, 4, mark), 0);
     unsigned char number = 0;
-    if (BMCSSearchFolder("@LOCAL1", nullptr, nullptr) != 0) ASSERT_EQ(BMCSCreateFolder("@LOCAL1", &number), 0);
+    if (BMCSSearchFolder("@LOCAL1", nullptr, nullptr) != 0) { ASSERT_EQ(BMCSCreateFolder("@LOCAL1", &number), 0); }
     ASSERT_EQ(BMCSCreateVariable("@LOCAL1", "KEEP", 78, 4, mark), 0);
     EXPECT_FALSE(PatchMissingSystemData()) << "nothing missing";
     ASSERT_EQ(BMCSDeleteVariable("system", "ViewWindow"), 0);

@@ -251,8 +251,9 @@ TEST_F(ViewWindowDialogTest, ThreeDimensionalFormChecks) {
         } else {
             EXPECT_EQ(answer, 1002);
             EXPECT_TRUE(dialogrun::ShownErrors().empty());
-            if (c.row == 2)
+            if (c.row == 2) {
                 EXPECT_EQ(Str(stored.xgrid), "2");  // truncated
+            }
         }
     }
 }

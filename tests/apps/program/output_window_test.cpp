@@ -111,8 +111,9 @@ TEST_F(OutputWindow, LocatePlacesReplacesCutsAndRefuses) {
     EXPECT_EQ(cut->y, 581);
     ProgTxtWindow* w = Output();
     for (KitThing* t = w->first; t; t = t->next)
-        if (t->type == ProgTxtWindow::kLocateKind && t->clientRect.left - w->HorizontalOrigin() == 580)
+        if (t->type == ProgTxtWindow::kLocateKind && t->clientRect.left - w->HorizontalOrigin() == 580) {
             EXPECT_EQ(t->clientRect.right - w->HorizontalOrigin(), 600);
+        }
 }
 
 TEST_F(OutputWindow, ThePageSurvivesClosingAndTheNextLineFollows) {
@@ -214,7 +215,7 @@ TEST(ProgPageRecordTest, ReadingStopsAtWhatTheRecordDoesNotHold) {
     for (const Case& c : cases) {
         ASSERT_TRUE(ProgPageDecode(c.bytes.data(), c.bytes.size(), back)) << c.what;
         EXPECT_EQ(back.entries.size(), c.entries) << c.what;
-        if (c.entries) EXPECT_EQ(back.entries.back().text, c.lastText) << c.what;
+        if (c.entries) { EXPECT_EQ(back.entries.back().text, c.lastText) << c.what; }
     }
     ASSERT_TRUE(ProgPageDecode(noNul.data(), noNul.size(), back));
     EXPECT_EQ(back.entries[0].text, "zzzz");

@@ -475,7 +475,7 @@ TEST_F(SheetDocumentStream, DamagedExtentsAreFileErrors) {
         EXPECT_LE(doc.columnHeader.GetSize(), 65) << c.what;
         EXPECT_LE(doc.rowHeader.GetSize(), 1000) << c.what;
         for (int i = 0; i < doc.ColumnArrayCount(); ++i)
-            if (doc.GetColumn(i)) EXPECT_LE(doc.GetColumn(i)->GetSize(), 999) << c.what;
+            if (doc.GetColumn(i)) { EXPECT_LE(doc.GetColumn(i)->GetSize(), 999) << c.what; }
         doc.SetAtCell(1, 1, Typed("1"));
         EXPECT_EQ(Edit(doc, 1, 1), "1") << c.what;
     }

@@ -229,8 +229,9 @@ TEST(GridKeyboards, GlyphCaptions) {
     EXPECT_EQ(math3->grids[1]->bitmap, nullptr);
     math3->grids[1]->SelectAll(saved);
     for (unsigned char code = 0x21; code <= 0x47; ++code)
-        if (code != 0x2A && code != 0x3B)
+        if (code != 0x2A && code != 0x3B) {
             EXPECT_TRUE(SoftkeyGlyph(code) || SoftkeyGlyphText(code)) << int(code);
+        }
 }
 
 } // namespace

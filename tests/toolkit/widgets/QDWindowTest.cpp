@@ -48,8 +48,9 @@ TEST(SetupCommands, OkAnnouncesOnceDismissedNever) {
         kit.base->Message(KitMessage(FrameKit::Click(c.command), kit.base));
         unsigned short data = 0;
         EXPECT_EQ(countQueued(kit, 3841, &data), c.announced) << c.command << " ending " << c.ending;
-        if (c.announced)
+        if (c.announced) {
             EXPECT_EQ(data, c.command);
+        }
     }
     SetSetupDialogStandInResult(1003);
     // Through the frame's menu: the frame hands the command to the window.
