@@ -509,7 +509,6 @@ TEST_F(Strips, AnOlderWorksheetsSheetOpensOnItsOwnDocumentAndIsWrittenBackAsMain
     auto written = [&] {
         return WriteTwoPass([&](QDWriteFile& f) { window->Document()->WriteContainer(f, strip); });
     };
-    auto codeOf = [](const Bytes& b, size_t at) { return b[at] << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]; };
     const Bytes before = written();
     // Caption (a text object), word 229, present byte, then the object:
     // index and type code.
