@@ -17,7 +17,8 @@ bool At(const s_point& p, const char* x, const char* y) { return Near(p.x, x) &&
 struct Classified {
     const char* coef[6];
     conic_type type;
-    const char *p0x, *p0y, *p1x, *p1y, *p2x, *p2y; // null: not checked
+    const char *p0x = nullptr, *p0y = nullptr, *p1x = nullptr, *p1y = nullptr, *p2x = nullptr,
+               *p2y = nullptr; // null: not checked
 };
 
 TEST(ConicValue, ClassificationIntoKindsAndPoints) {
