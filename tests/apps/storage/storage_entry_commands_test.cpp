@@ -282,7 +282,8 @@ TEST_F(DriveEntries, SaveChecksAndAsks) {
     std::vector<std::string> asked;
     const auto question = [&asked](unsigned short button) {
         return [&asked, button] {
-            asked.emplace_back(typeid(*FrontDialog()).name());
+            KitThing* const front = FrontDialog();
+            asked.emplace_back(typeid(*front).name());
             PressFront(button);
         };
     };

@@ -123,7 +123,8 @@ TEST(ModuleWindowHandles, CountedAndSelfAssignmentSafe) {
         PQDModuleWindow second(first);
         EXPECT_EQ(w->referenceCount, 2);
         second = w;
-        second = second;
+        const PQDModuleWindow& itself = second;
+        second = itself;
         EXPECT_EQ(w->referenceCount, 2);
     }
     EXPECT_EQ(destroyed, 0);
