@@ -327,7 +327,7 @@ Bytes Record(const std::string& data, unsigned char type = 78, unsigned char fla
     const auto n = static_cast<unsigned>(data.size());
     Bytes b = {static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
                static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n), type, flag};
-    b.insert(b.end(), data.begin(), data.end());
+    for (char c : data) b.push_back(static_cast<unsigned char>(c));
     return b;
 }
 

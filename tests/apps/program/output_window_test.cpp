@@ -200,7 +200,7 @@ TEST(ProgPageRecordTest, ReadingStopsAtWhatTheRecordDoesNotHold) {
     std::vector<unsigned char> longLength = bytes;
     longLength[8] = 0xF0; // the first text claims 240 bytes
     std::vector<unsigned char> noNul = bytes;
-    for (int i = 0; i < 4; ++i) noNul[24 + i] = 'z';
+    for (size_t i = 24; i < 28; ++i) noNul.at(i) = 'z';
     std::vector<unsigned char> oddKind = bytes;
     oddKind[11] = 0x33;
     oddKind[10] = 9;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -353,7 +354,8 @@ TEST_F(SheetDocumentStream, ADefaultCellReadBackIsSharedSafely) {
 
 // A hand-made stream after the type word, uncompressed (flag 0).
 struct StreamBuilder {
-    Bytes b{0, 0, 0, 0xC8, 0, 0, 0, 0, 0, 0, 0, 0xE4};
+    static constexpr unsigned char kStart[] = {0, 0, 0, 0xC8, 0, 0, 0, 0, 0, 0, 0, 0xE4};
+    Bytes b = Bytes(std::begin(kStart), std::end(kStart));
     bool colours = true;  // cell records of version 10 on
     void Byte(int v) { b.push_back(static_cast<unsigned char>(v)); }
     void Word(int v) {
