@@ -161,7 +161,9 @@ TEST_F(MainMemory, FormsByAction) {
         StorageManager d(&name, &folder, c.action, 0);
         EXPECT_EQ(d.leftButton ? d.leftButton->id : 0, c.left) << c.action;
         ASSERT_EQ(d.saveButton ? d.saveButton->id : 0, c.save) << c.action;
-        if (d.saveButton) { EXPECT_EQ(d.saveButton->fullRect.left > d.clientRect.left + 50, c.saveCentred) << c.action; }
+        if (d.saveButton) {
+            EXPECT_EQ(d.saveButton->fullRect.left > d.clientRect.left + 50, c.saveCentred) << c.action;
+        }
         ASSERT_NE(d.cancelButton, nullptr);
         EXPECT_EQ(d.cancelButton->fullRect.left, d.clientRect.right - 100);
     }
