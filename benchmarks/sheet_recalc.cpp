@@ -60,7 +60,7 @@ void BM_ChainRecalculation(benchmark::State& state) {
     for (int c = 1; c <= kCols; ++c)
         for (int r = 1; r <= kRows; ++r) {
             const QDCellReference previous = r > 1 ? QDCellReference(r - 1, c) : QDCellReference(kRows, c - 1);
-            Put(doc, r, c, c == 1 && r == 1 ? "=1" : "=" + std::string(QDString(previous).Text()) + "+1");
+            Put(doc, r, c, c == 1 && r == 1 ? "=1" : std::string("=") + QDString(previous).Text() + "+1");
         }
     QDExpression bare;
     ParseSheetExpression("1+1", nullptr, bare);

@@ -40,7 +40,8 @@ void shiftKeys(const uint8_t* data, size_t size) {
     if (BMCSSearchVariable("system", "shiftK", &type, nullptr, nullptr, nullptr)) std::abort();
     // Sizes are whole words; an exact-size copy catches reads past it.
     std::vector<unsigned char> bytes(data, data + size);
-    bytes.resize((bytes.size() + 3) / 4 * 4 ? (bytes.size() + 3) / 4 * 4 : 4, 0);
+    const size_t words = (bytes.size() + 3) / 4;
+    bytes.resize(words != 0 ? words * 4 : 4, 0);
     BMCSDeleteVariable("system", "shiftK");
     if (BMCSCreateVariable("system", "shiftK", type, static_cast<uint32_t>(bytes.size()), bytes.data())) return;
     for (int slot = -1; slot <= ShiftKeyTranslator::kSlots; ++slot) {

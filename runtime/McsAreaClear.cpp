@@ -15,7 +15,7 @@ namespace {
 struct Kept {
     const char* name;
     int type = 0;
-    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> bytes{};
     bool present = false;
 };
 

@@ -22,7 +22,7 @@ void fillEntry(_FOLDERDISPLISTSTRUCT& e, const MCSFolderRecord& r, bool withSeco
     e.secondAttribute = withSecond ? r.zero : 0;
     char text[40];
     std::snprintf(text, sizeof text, "%u%s", static_cast<unsigned>(r.count), GetLang(kVarsText));
-    std::strncpy(e.countText, text, countBytes);
+    std::memcpy(e.countText, text, strnlen(text, countBytes));
 }
 
 } // namespace

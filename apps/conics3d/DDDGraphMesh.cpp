@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "apps/shared/Q2dFormat.h"
 
@@ -298,7 +299,10 @@ void DDDRaster::Face(const int* xs, const int* ys, int count, uint16_t fill, uin
                 const int64_t off = num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
                 xsAt[found++] = xa + static_cast<int>(off);
             }
-            std::sort(xsAt, xsAt + found);
+            // At most four crossings: sorted in place by insertion.
+            for (int k = 1; k < found; ++k)
+                for (int m = k; m > 0 && xsAt[m - 1] > xsAt[m]; --m)
+                    std::swap(xsAt[m - 1], xsAt[m]);
             for (int k = 0; k + 1 < found; k += 2)
                 Span(y, xsAt[k], xsAt[k + 1], fill);
         }

@@ -117,7 +117,7 @@ int IADiffCalcDerivativeModule::SetTable() {
     DeleteMatrix();
     char folderName[9] = "system";
     char name[9] = {};
-    std::strncpy(name, gStrTableKey, 8);
+    std::memcpy(name, gStrTableKey, strnlen(gStrTableKey, 8));
     if (count <= 0 ||
         ClibCreateMatrix(folderName, name, sizeof(obcd), static_cast<uint32_t>(count),
                          static_cast<uint32_t>(width * FunctionCount() + 1), 1) != 0)

@@ -288,8 +288,8 @@ int IADiffCalcGraphModule::AddDerivativePoint(bool drawPad) {
     const obcd x = c->x;
     char folder[9] = "system";
     char xName[9] = {}, yName[9] = {};
-    std::strncpy(xName, gStrTableXKey, 8);
-    std::strncpy(yName, gStrTableYKey, 8);
+    std::memcpy(xName, gStrTableXKey, strnlen(gStrTableXKey, 8));
+    std::memcpy(yName, gStrTableYKey, strnlen(gStrTableYKey, 8));
     uint32_t n = 0, size = 0;
     unsigned char* data = nullptr;
     if (ClibGetListInfo("system", gStrTableXKey, &size, &data, nullptr, &n) != 0) {

@@ -115,10 +115,8 @@ int IADiffCalcGraphTool::AddLayer(const char* text, int number, uint16_t colour)
 }
 
 int IADiffCalcGraphTool::AddGraphOrignal(int number) {
-    std::string f = GtlStored("system", gStrFunctionKey);
-    if (f.empty())
-        f = "x";
-    AddLayer(f.c_str(), number, kFunctionColour);
+    const std::string f = GtlStored("system", gStrFunctionKey);
+    AddLayer(f.empty() ? "x" : f.c_str(), number, kFunctionColour);
     return 0;
 }
 

@@ -248,7 +248,10 @@ void EZettelModuleWindow::ChangeObjectIndicator(KitThing* mathWindow) {
         KitThing* input = IsOutputMathWindow(row) ? GetMatchingMathWindow(row) : row;
         if (IsMathControlWindow(input)) {
             const int mode = static_cast<EZettelMathWindowQD*>(input)->evalMode;
-            shown = mode == 2 ? IdDecimalOn : mode == 1 ? IdDecimalOff : fallback;
+            if (mode == 2)
+                shown = IdDecimalOn;
+            else if (mode == 1)
+                shown = IdDecimalOff;
         }
         decimalButton->ButtonId(shown);
         redrawButton(decimalButton);

@@ -107,7 +107,8 @@ int EZettelModuleWindow::SaveOpenDocument(bool closing) {
     BMCSDeleteVariable(QDMCSReference::kFolder, "@RUNCAS");
     if (QDMainFrame* frame = mainFrame) {
         if (QDModuleWindow* app = applicationWindow(frame, this)) {
-            const unsigned short type = closing ? MsgQuit : MsgStore;
+            const unsigned short type =
+                closing ? static_cast<unsigned short>(MsgQuit) : static_cast<unsigned short>(MsgStore);
             const bool bracket = app->ModuleType() == 208 || app->ModuleType() == 209;
             KitScreen* scr = bracket ? app->Screen() : nullptr;
             if (scr) scr->BeginDraw(app);

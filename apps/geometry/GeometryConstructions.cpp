@@ -154,7 +154,6 @@ bool GeometryModuleWindow::CreateLineAtAngle(SCReal angle) {
 }
 
 bool GeometryModuleWindow::CreatePointAtIntersection() {
-    GeometryDocument* d = Document();
     GeometrySelection* s = CurrentSelection();
     bool ran = false;
     switch (geometry_constructions::KindOf(s)) {

@@ -10,13 +10,14 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 
 // "\xEE\x92" is the multiplication sign, "\xEE\x02" the exponential base;
-// the pieces are split so that no letter continues a hex escape.
+// the pieces are split (one literal, in parentheses) so that no letter
+// continues a hex escape.
 const char* const pBuiltInFunction[kBuiltinFunctionCount] = {
     "y=a\xEE\x92x+b",
     "y=a\xEE\x92x^2+b\xEE\x92x+c",
     "y=a\xEE\x92x^3+b\xEE\x92x^2+c\xEE\x92x+d",
     "y=a\xEE\x92sin(b\xEE\x92x+c)+d",
-    "y=a\xEE\x92" "cos(b\xEE\x92x+c)+d",
+    ("y=a\xEE\x92" "cos(b\xEE\x92x+c)+d"),
     "y=a\xEE\x92tan(b\xEE\x92x+c)+d",
     "y=a\xEE\x92log(b\xEE\x92x+c)+d",
     "y=a\xEE\x92ln(b\xEE\x92x+c)+d",

@@ -92,7 +92,7 @@ void GraphNoteBook::CreateLine() {
                                    flags.color);
             line->SetLoadedTexts(a.c_str(), b.c_str());
             line->SetLineTypeField(flags.lineType == LINE_SQUARE_MARKS || flags.lineType == LINE_CROSS_MARKS
-                                       ? LINE_NORMAL
+                                       ? static_cast<unsigned char>(LINE_NORMAL)
                                        : flags.lineType);
             line->SetColourField(flags.color);
             line->SetCheckedField(flags.checked ? 1 : 0);

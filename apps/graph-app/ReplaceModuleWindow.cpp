@@ -195,7 +195,6 @@ KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFl
         active = frame->ActiveWindow();
         QDModuleWindow* other = active ? frame->OtherWindow(active) : nullptr;
         frame->HideKeypad();
-        const KitRect r = frame->AccompanyWindowRectangle(active);
         if (other && Fits(other, type, kind)) {
             w = other;
             if (code == 3011)

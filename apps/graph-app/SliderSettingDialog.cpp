@@ -529,7 +529,7 @@ SliderVariablesDialog::SliderVariablesDialog(SliderSettingDialog* o)
     list->SetScrollMode(KitWindow::ScrollVerticalAuto);
     Add(list, 0);
 
-    const int kind = sliderWindow ? sliderWindow->kind : SliderKindGraph;
+    const int kind = sliderWindow ? sliderWindow->kind : static_cast<int>(SliderKindGraph);
     QDString text;
     SetVariables_GraphApp(text, kind);
     nameCount = MakeVariablesList(text, names);

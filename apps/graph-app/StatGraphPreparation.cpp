@@ -165,8 +165,8 @@ int SpHistogramBars(const SpHistogramData& h, const obcd& start, const obcd& ste
 class SpKernelList {
 public:
     SpKernelList(const char* folder, const char* name, const char* workName) {
-        std::strncpy(list.folder, folder, 8);
-        std::strncpy(list.name, name, 8);
+        std::memcpy(list.folder, folder, strnlen(folder, 8));
+        std::memcpy(list.name, name, strnlen(name, 8));
         std::strcpy(work.folder, "@APLWORK");
         std::strcpy(work.name, workName);
     }

@@ -15,6 +15,13 @@ std::string ValueText(const obcd& v) {
     return e.AsString().Text();
 }
 
+std::string InParentheses(const std::string& text) {
+    std::string out = "(";
+    out += text;
+    out += ')';
+    return out;
+}
+
 // One finite real from a CAS text.
 bool TangentValue(const std::string& text, obcd& out) { return ExecuteToOBCD(text.c_str(), out, 1) == 0; }
 
@@ -23,7 +30,7 @@ bool TangentValue(const std::string& text, obcd& out) { return ExecuteToOBCD(tex
 int TangentPointOf(unsigned kind, const std::string& first, const std::string& second, const obcd& value,
                    TangentPoint& p) {
     using namespace graphbcd;
-    const std::string v = "(" + ValueText(value) + ")";
+    const std::string v = InParentheses(ValueText(value));
     p = TangentPoint();
     if (kind & GK_X) {
         p.x0 = value;
@@ -79,7 +86,7 @@ std::string TangentLineText(const TangentPoint& p, bool tangent, unsigned short*
     if (horizontal)
         return ValueText(p.y0);
     const obcd k = tangent ? p.m : Div(Num(-1), p.m);
-    const std::string K = "(" + ValueText(k) + ")";
+    const std::string K = InParentheses(ValueText(k));
     const std::string text = K + "*x+((" + ValueText(p.y0) + ")-" + K + "*(" + ValueText(p.x0) + "))";
     const unsigned char breakState = BreakCheckDisableSetAndState(1);
     extern_protect_variable_xy();

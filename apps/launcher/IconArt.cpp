@@ -78,7 +78,7 @@ struct Art {
             for (int look = 0; look < 2; ++look) {
                 pictures.push_back(std::make_unique<Picture>(app == 1 ? 318 : 159, kIconHeight));
                 drawIcon(*pictures.back(), app, look == 1);
-                pairs[app][look] = {&pictures.back()->bitmap, static_cast<unsigned short>(app)};
+                pairs[app][look] = {&pictures.back()->bitmap, static_cast<unsigned short>(app), nullptr};
             }
             all.push_back({pairs[app].data(), names[app]});
             if (app != 18)

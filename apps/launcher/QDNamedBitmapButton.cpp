@@ -23,13 +23,13 @@ QDNamedBitmapButton::QDNamedBitmapButton(KitRect& nameRect, int app, int prompt,
     const int split = str_pos(name, "\r");
     if (split < 0) {
         lines = 1;
-        std::strncpy(text[0], name, sizeof text[0] - 1);
+        std::memcpy(text[0], name, strnlen(name, sizeof text[0] - 1));
         lineRect[0] = KitRect(static_cast<short>(nameRect.left + 2), static_cast<short>(cellTop + 22), nameRect.right,
                               static_cast<short>(cellTop + 40));
     } else {
         lines = 2;
-        std::strncpy(text[0], name, static_cast<size_t>(split) < sizeof text[0] ? split : sizeof text[0] - 1);
-        std::strncpy(text[1], name + split + 1, sizeof text[1] - 1);
+        std::memcpy(text[0], name, static_cast<size_t>(split) < sizeof text[0] ? split : sizeof text[0] - 1);
+        std::memcpy(text[1], name + split + 1, strnlen(name + split + 1, sizeof text[1] - 1));
         lineRect[0] = KitRect(static_cast<short>(nameRect.left + 2), static_cast<short>(cellTop + 13), nameRect.right,
                               static_cast<short>(cellTop + 31));
         lineRect[1] = KitRect(static_cast<short>(nameRect.left + 2), static_cast<short>(cellTop + 31), nameRect.right,

@@ -56,7 +56,7 @@ bool isWord(const unsigned char* word, const char* text) { return RegistryNameEq
 void makeList(const char* name, uint32_t size, uint32_t count, const char* const* texts = nullptr) {
     char folder[9] = "system";
     char buffer[9] = {};
-    std::strncpy(buffer, name, 8);
+    std::memcpy(buffer, name, strnlen(name, 8));
     if (ClibCreateList(folder, buffer, size, count, 5) != 0)
         return;
     for (uint32_t i = 0; i < count; ++i) {

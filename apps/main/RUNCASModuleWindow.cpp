@@ -33,7 +33,7 @@ CLinearMathObject emptyText() { return CLinearMathObject(new StringMathObject(QD
 
 void copyName(char* to, const char* from) {
     std::memset(to, 0, 9);
-    std::strncpy(to, from, 8);
+    std::memcpy(to, from, strnlen(from, 8));
 }
 
 } // namespace

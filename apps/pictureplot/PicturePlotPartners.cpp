@@ -294,8 +294,9 @@ int PicturePlotModuleWindow::RangeToCellList(const QDString& rangeText, int numb
         else if (!values.empty()) return -1;
     }
     char f[9] = {}, n[9] = {};
-    std::strncpy(f, folder ? folder : "main", 8);
-    std::strncpy(n, name, 8);
+    const char* const folderName = folder ? folder : "main";
+    std::memcpy(f, folderName, strnlen(folderName, 8));
+    std::memcpy(n, name, strnlen(name, 8));
     BMCSDeleteVariable(f, n);
     if (ClibCreateList(f, n, kRealSize, static_cast<uint32_t>(values.size()), kRealType) != 0) return 0;
     for (size_t i = 0; i < values.size(); ++i)

@@ -298,7 +298,7 @@ int Com_SheetName(void* holder) {
         sheet = 1;
     char name[kSheetNameSize] = {};
     if (text[0])
-        std::strncpy(name, text, kSheetNameSize - 1);
+        std::memcpy(name, text, strnlen(text, kSheetNameSize - 1));
     else
         DefaultSheetName(sheet, name);
     if (int e = SetSheetNameElement("Sheet", sheet - 1, name))

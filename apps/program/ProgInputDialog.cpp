@@ -210,7 +210,7 @@ unsigned short ProgInputDialog::Message(const KitMessage& m) {
         if (!e) {
             if (mode != PROG_DIALOG_OPEN) {
                 std::memset(name, 0, 9);
-                std::strncpy(name, typed, 8);
+                std::memcpy(name, typed, strnlen(typed, 8));
                 ClibMCSNameChk(name);
             }
             return QDDialog::Message(m);

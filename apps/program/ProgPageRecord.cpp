@@ -9,9 +9,9 @@ const char PROG_PAGE_NAME[] = "PrgWiWk2";
 namespace {
 
 void ppPut32(std::vector<unsigned char>& out, uint32_t v) {
-    unsigned char b[4];
-    std::memcpy(b, &v, 4);
-    out.insert(out.end(), b, b + 4);
+    const size_t at = out.size();
+    out.resize(at + 4);
+    std::memcpy(out.data() + at, &v, 4);
 }
 
 bool ppGet32(const unsigned char* data, size_t size, size_t at, uint32_t& v) {

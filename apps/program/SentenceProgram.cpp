@@ -51,7 +51,7 @@ static_assert(sizeof(SavedPosition) == 24);
 
 void name9(char* out, const char* in) {
     std::memset(out, 0, 9);
-    if (in) std::strncpy(out, in, 8);
+    if (in) std::memcpy(out, in, strnlen(in, 8));
 }
 
 int pcErr(int code) { return SentenceMCSErrConv(code); }

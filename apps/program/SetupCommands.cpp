@@ -174,8 +174,8 @@ int TableVariable(void* holder, unsigned short keyword, int flag, int listFlag, 
     if (InterMediate_ConvertReverse(name, shown, &shownLength, sizeof shown) != 0)
         return 8;
     char elements[2][12] = {};
-    std::strncpy(elements[0], folder, 8);
-    std::strncpy(elements[1], shown, 11);
+    std::memcpy(elements[0], folder, strnlen(folder, 8));
+    std::memcpy(elements[1], shown, strnlen(shown, 11));
     SetGSETUP_FLAG(flag, 7);
     SetGSETUP_FLAG(listFlag, 1);
     ClibSetListData("system", "StupList", 12, static_cast<uint32_t>(first), 5, elements[0]);

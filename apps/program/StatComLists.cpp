@@ -137,7 +137,7 @@ const slStatGraphArg* slPatternOf(int graphType) {
 
 void slCopy9(char* to, const char* from) {
     std::memset(to, 0, 9);
-    std::strncpy(to, from, 8);
+    std::memcpy(to, from, strnlen(from, 8));
 }
 
 } // namespace

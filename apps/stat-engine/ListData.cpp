@@ -18,7 +18,7 @@ namespace {
 char* CopyText(const char* text, size_t capacity) {
     char* out = static_cast<char*>(std::calloc(capacity, 1));
     if (out && text) {
-        std::strncpy(out, text, capacity - 1);
+        std::memcpy(out, text, strnlen(text, capacity - 1));
     }
     return out;
 }

@@ -100,8 +100,8 @@ int csvCheckTarget(int c) {
 // before the last one are undefined reals. 0 or 4.
 int csvWriteList(const char* listFolder, const char* listName, const std::vector<CsvCell>& cells) {
     char folder[9] = {}, name[9] = {};
-    std::strncpy(folder, listFolder, 8);
-    std::strncpy(name, listName, 8);
+    std::memcpy(folder, listFolder, strnlen(listFolder, 8));
+    std::memcpy(name, listName, strnlen(listName, 8));
     BMCSDeleteVariable(folder, name);
     if (ClibCreateList(folder, name, 12, static_cast<uint32_t>(cells.size()), MCS_TYPE_REAL) != 0)
         return 4;

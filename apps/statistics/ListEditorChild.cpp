@@ -102,8 +102,8 @@ void ListLineEditor::SetCursor(int byteIndex) {
     SetCursorPosByIndex(byteIndex);
 }
 
-ListEditorChild::ListEditorChild(KitRect r, QDMainFrame* mainFrame, short width, short column, short line)
-    : KitWindow(r, 0), frame(mainFrame) {
+ListEditorChild::ListEditorChild(KitRect r, QDMainFrame*, short width, short column, short line)
+    : KitWindow(r, 0) {
     RemoveStatus(StatusAcceptsFocus);
     if (width == 0) {
         const int flag = GetGSETUP_FLAG(GSETUP_CELL_WIDTH);

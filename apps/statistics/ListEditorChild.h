@@ -81,7 +81,6 @@ private:
     void DrawGrid();
 
     KitPrompt* prompt = nullptr;
-    QDMainFrame* frame = nullptr;
     ListEditorWindow* grid = nullptr;
     ListLineEditor* editor = nullptr;
     char promptText[16] = {};

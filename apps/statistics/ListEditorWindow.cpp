@@ -415,7 +415,7 @@ bool ListEditorWindow::SetInputData(short c, short l, bool draw) {
 
 void ListEditorWindow::ReDrawLineNo(bool draw) {
     const int first = FirstLine();
-    char expected[6] = {};
+    char expected[7] = {};  // any short
     std::snprintf(expected, sizeof expected, "%d", first);
     if (std::strcmp(lineText[0].data(), expected) == 0) return;
     for (int y = 0; y < kRows; ++y) {

@@ -150,6 +150,6 @@ private:
     std::unique_ptr<std::array<Slot, kSlots>> slotStore;
     std::array<Slot, kSlots>& columnSlots;
     std::array<KitPrompt*, kRows> lineNumbers{};
-    std::array<std::array<char, 5>, kRows> lineText{};
+    std::array<std::array<char, 7>, kRows> lineText{};  // room for any short
     KitPrompt* calLabel = nullptr;
 };

@@ -60,7 +60,9 @@ void scNames(ListSelectComboBox* box, char* folder, char* name) {
 OffYnSelectComboBox::OffYnSelectComboBox(const KitRect& r) : KitComboBox(r, kId, 2) {
     const short width = static_cast<short>(r.Width() > 2 ? r.Width() - 2 : 1);
     for (unsigned short i = 0; i <= 20; ++i) {
-        const std::string text = i == 0 ? std::string(GetLangText(140)) : "y" + std::to_string(i);
+        std::string text = i == 0 ? GetLangText(140) : "y";
+        if (i != 0)
+            text += std::to_string(i);
         AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, width, KitComboBoxItemPrompt::Height - 1), text.c_str(),
                                            static_cast<unsigned short>(i + 1), kScItemStyle),
                  0);

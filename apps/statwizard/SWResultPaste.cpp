@@ -90,7 +90,9 @@ int SWChiResultPanel::PasteResultsToSpreadsheet(QDString cell, int count) {
         std::string text = "{";
         for (int j = 0; j < highestLine; ++j) AppendQuoted(text, GetResultData(j, c));
         if (operation == kResPasteGoodnessOfFit) {
-            text += "," + WithoutBraces(observedText) + "}";
+            text += ',';
+            text += WithoutBraces(observedText);
+            text += '}';
             PasteToCellText(QDString(text.c_str()), cell.Text());
         } else {
             text += "}";

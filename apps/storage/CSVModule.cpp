@@ -436,7 +436,7 @@ bool CSVModule::ReadCSVNumber(const std::string& given, cbcd* value, bool* compl
     // The reader's exponent character stands for "E".
     std::string cell = given;
     for (size_t k = cell.find(kCsvExponent); k != std::string::npos; k = cell.find(kCsvExponent, k))
-        cell.replace(k, 2, "E");
+        cell.replace(k, 2, 1, 'E');
     size_t a = 0, b = cell.size();
     while (a < b && csvBlank(cell[a]))
         ++a;

@@ -23,9 +23,10 @@ const char* const kValueTexts[DebugTestClass::ValueCount] = {
     "123456", "1234567",              "12345678", "123456789", "123",  "456",
 };
 
-// A name of folder in a 9-byte buffer, as the table creators want it.
+// A name of folder in a 9-byte buffer, as the table creators want it:
+// at most its first 8 bytes.
 struct Name9 {
-    explicit Name9(const char* text) { std::snprintf(b, sizeof b, "%s", text); }
+    explicit Name9(const char* text) { std::memcpy(b, text, strnlen(text, sizeof b - 1)); }
     char b[9] = {};
 };
 
@@ -78,7 +79,7 @@ int DebugTestClass::MakeProgDataType() {
 int DebugTestClass::FolderFullSet() {
     // Until the folder table is full.
     for (int n = 1;; ++n) {
-        char name[16];
+        char name[20];
         std::snprintf(name, sizeof name, "Folder%02d", n);
         unsigned char number = 0;
         if (const int r = BMCSCreateFolder(name, &number)) return r;

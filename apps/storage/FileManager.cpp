@@ -41,7 +41,7 @@ void removeExtension(char* name) {
 
 void copyShort(char* out, const char* longName) {
     std::memset(out, 0, 13);
-    std::strncpy(out, longName, 12);
+    std::memcpy(out, longName, strnlen(longName, 12));
 }
 
 const char* patternOf(int kind) {

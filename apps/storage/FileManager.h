@@ -80,7 +80,4 @@ public:
     static void SetFileSize(LISTDSECT* record, uint32_t size);
 
     StorageAPI storage;
-
-private:
-    int currentKind = 0;
 };

@@ -53,7 +53,7 @@ GetSelectedFolderName::~GetSelectedFolderName() { delete[] list; }
 unsigned short GetSelectedFolderName::Message(const KitMessage& m) {
     if (m.type == MsgChosen && list && result && m.data >= 1 && m.data <= kFolderDispListEntries) {
         std::memset(result, 0, 9);
-        std::strncpy(result, list[m.data - 1].name, 8);
+        std::memcpy(result, list[m.data - 1].name, strnlen(list[m.data - 1].name, 8));
         return 0;
     }
     return QDDialog::Message(m);

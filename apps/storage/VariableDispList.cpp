@@ -111,7 +111,7 @@ int SetTypeString(const char* folder, const char* name, char* out) {
         text = ValDispTypeText(type, 0);
     }
     std::memset(out, 0, 5);
-    std::strncpy(out, text, 4);
+    std::memcpy(out, text, strnlen(text, 4));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "apps/storage/VariableViewPopups.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "apps/shared/TextToMath.h"
@@ -31,7 +32,7 @@ ViewValDataPOPUP::ViewValDataPOPUP(const char* heading, const char* shown)
     const KitRect& c = clientRect;
     // The box copies what it shows; it is never edited, so a bounded copy of
     // the text is enough.
-    std::vector<char> first(text.begin(), text.begin() + (text.size() < MaxShown ? text.size() : MaxShown));
+    std::vector<char> first(text.begin(), text.begin() + std::min<size_t>(text.size(), MaxShown));
     first.push_back(0);
     box = new KitTextBox(KitRect(c.left, c.top, c.right, static_cast<short>(okTop - 5)), 0, 0xA402, nullptr,
                          MaxShown);

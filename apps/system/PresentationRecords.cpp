@@ -57,7 +57,8 @@ int GetPresentationName(int n, char* name) {
 
 int SetPresentationName(int n, const char* name) {
     char bytes[kNameBytes] = {};
-    std::strncpy(bytes, name, kNameBytes);
+    // A name of the full width fills the field with no terminator.
+    std::memcpy(bytes, name, strnlen(name, kNameBytes));
     return n >= 0 && ClibSetListData(kPresentationFolder, kNamesList, kNameBytes, static_cast<uint32_t>(n),
                                      MCS_TYPE_STRING, bytes) == 0
                ? 1

@@ -72,7 +72,8 @@ TableWindow::TableWindow(KitRect rect, QDModuleWindow* owner, QDDocument* docume
         rangeNames[i] = QDString(names[i]);
     if (kind == KindSummary || kind == KindRecursion)
         return;
-    std::strncpy(matrixName, MatrixNameFor(kind), sizeof matrixName - 1);
+    const char* const matrix = MatrixNameFor(kind);
+    std::memcpy(matrixName, matrix, strnlen(matrix, sizeof matrixName - 1));
     if (ClibReDrawCheck(kModuleType))
         DeleteMatrix();
     if (HasMatrix()) {

@@ -298,7 +298,10 @@ alg_expr_node* alg_simplify_rationalize1(alg_expr_node* s) {
     auto twoTermStep = [&](const alg_expr_node* sum, alg_expr_node** m, alg_expr_node** p) {
         const alg_expr_node* a = sum->first;
         const alg_expr_node* b = rw_second(sum);
-        const bool roots = sqrt_term(a, &bad) | sqrt_term(b, &bad);
+        // Both terms are looked at: either can make the sum bad.
+        const bool rootA = sqrt_term(a, &bad);
+        const bool rootB = sqrt_term(b, &bad);
+        const bool roots = rootA || rootB;
         if (!roots) return false;
         *m = minus(cp(a), cp(b));
         *p = minus(square(a), square(b));
@@ -358,7 +361,9 @@ alg_expr_node* alg_simplify_rationalize1(alg_expr_node* s) {
     if (rw_is(P, TAG_PLUS)) {
         const alg_expr_node* A = P->first;
         const alg_expr_node* B = rw_second(P);
-        bool cubes = cube_term(A, &bad) | cube_term(B, &bad);
+        const bool cubeA = cube_term(A, &bad);
+        const bool cubeB = cube_term(B, &bad);
+        const bool cubes = cubeA || cubeB;
         if (bad) return fail();
         if (cubes) {
             M = times(M, minus(plus(square(A), square(B)), times(cp(A), cp(B))));

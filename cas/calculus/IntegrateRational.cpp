@@ -132,7 +132,7 @@ alg_expr_node* rat_rat(alg_expr_node* f, const alg_expr_node* x, alg_expr_node**
     if (alg_is_rational_function(f, x)) {
         int& pfex = g_cas.system.pfex;
         pfex = 2;
-        ScopedRestore off([&pfex] { pfex = 0; });
+        ScopedRestore off([] { g_cas.system.pfex = 0; });
         if (alg_type_is_present(f, TAG_COMPLEX)) f = alg_pfe(f, x);
         if (alg_nodecount(f) <= kSizeGuard && !alg_type_is_present2(f, TAG_ARCTANH, TAG_ABS)) f = alg_pfe(f, x);
     }

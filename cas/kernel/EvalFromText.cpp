@@ -339,8 +339,8 @@ void str_subst_for_plus_minus2(char* text) {
             continue;
         }
         std::string minus = alt, plus = alt;
-        minus.replace(at, 2, "-");
-        plus.replace(at, 2, "+");
+        minus.replace(at, 2, 1, '-');
+        plus.replace(at, 2, 1, '+');
         pending.insert(pending.begin(), {minus, plus});
     }
     std::string out;

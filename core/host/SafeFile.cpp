@@ -94,8 +94,11 @@ const char* refusalText(Target kind) {
     }
 }
 
-// Each refused name is told once: the settings ask for theirs often.
-bool firstRefusal(const std::string& key) {
+// Each refused name is told once for each use ('r' reading, 'w' saving):
+// the settings ask for theirs often.
+bool firstRefusal(char use, const std::string& name) {
+    std::string key(1, use);
+    key += name;
     static std::mutex mutex;
     static std::set<std::string> told;
     std::lock_guard<std::mutex> lock(mutex);
@@ -297,7 +300,7 @@ bool CopyToNewFile(const QString& from, const QString& to, const QString& folder
 bool MayRead(const QString& path) {
     if (IsRegularOrAbsent(LocalName(path)))
         return true;
-    if (firstRefusal("r" + LocalName(path)))
+    if (firstRefusal('r', LocalName(path)))
         qWarning("\"%s\" is not a regular file: it is not read", qPrintable(path));
     return false;
 }
@@ -310,7 +313,7 @@ bool MaySaveTo(const QString& path, const QString& folder) {
         kind = ResolveSaveTarget(LocalName(path)).kind;
     if (MaySave(kind))
         return true;
-    if (firstRefusal("w" + LocalName(path)))
+    if (firstRefusal('w', LocalName(path)))
         qWarning("\"%s\" %s: nothing is saved there", qPrintable(path), refusalText(kind));
     return false;
 }

@@ -344,7 +344,7 @@ int BMCSDeleteVariable(const void* folder, const void* name) {
 
 int BMCSCopyVariable(const void* folder, const void* name, const void* toFolder, const void* toName) {
     unsigned char a[8], b[8], c[8], d[8];
-    const bool ok = name8(folder, a) & name8(name, b) & name8(toFolder, c) & name8(toName, d);
+    const bool ok = name8(folder, a) && name8(name, b) && name8(toFolder, c) && name8(toName, d);
     if (!ok)
         return kErrEmptyName;
     Var s;
@@ -387,7 +387,7 @@ int BMCSMoveVariable(const void* folder, const void* name, const void* toFolder,
 
 int BMCSRenameVariable(const void* folder, const void* name, const void* newName) {
     unsigned char fn[8], on[8], nn[8];
-    const bool ok = name8(folder, fn) & name8(name, on) & name8(newName, nn);
+    const bool ok = name8(folder, fn) && name8(name, on) && name8(newName, nn);
     if (!ok)
         return kErrEmptyName;
     Var v;
@@ -446,7 +446,7 @@ void BMCSValUsedFlagAllClear() {
 
 int BMCSSearchVal2(const void* folder, const void* prefix, unsigned char* name, int n) {
     unsigned char fn[8], pn[8];
-    const bool ok = name8(folder, fn) & name8(prefix, pn);
+    const bool ok = name8(folder, fn) && name8(prefix, pn);
     if (!ok)
         return kErrEmptyName;
     Folder f;
@@ -475,7 +475,7 @@ int BMCSSearchVal2(const void* folder, const void* prefix, unsigned char* name, 
 int BMCSSearchVal3(const void* folder, const void* prefix, MCSDirEntry** entry, int n) {
     if (entry) *entry = nullptr;
     unsigned char fn[8], pn[8];
-    const bool ok = name8(folder, fn) & name8(prefix, pn);
+    const bool ok = name8(folder, fn) && name8(prefix, pn);
     if (!ok)
         return kErrEmptyName;
     Folder f;

@@ -85,7 +85,7 @@ uint16_t lineThrough(const std::vector<ExactDecimal>& xs, const std::vector<Exac
                      const std::vector<ExactDecimal>* ws, bool numbers, obcd* record) {
     obcd fit[2], r{}, r2{};
     ExactLeastSquares sums;
-    uint16_t e = numbers ? sums.load(xs, ys, ws, 1) : KERR_NO_SOLUTION;
+    uint16_t e = numbers ? sums.load(xs, ys, ws, 1) : static_cast<uint16_t>(KERR_NO_SOLUTION);
     if (!e) e = sums.coefficients(fit);
     if (e == KERR_NO_SOLUTION) {
         Cal_setundef_OBC(&fit[0]);

@@ -49,7 +49,7 @@ uint16_t Cal_ModList(const CalListRef* xl, const CalListRef* fl, uint16_t useFre
     obcd* w = nullptr;
     if (useFrequencies) {
         uint32_t nf = 0;
-        if (uint16_t e = checkList(*fl, &nf)) return e == KERR_MEMORY ? KERR_UNDEFINED_VAR : e;
+        if (uint16_t e = checkList(*fl, &nf)) return e == KERR_MEMORY ? static_cast<uint16_t>(KERR_UNDEFINED_VAR) : e;
         if (nf != n) return KERR_DIMENSION;
         obcd* f = nullptr;
         if (StatListValues(*fl, n, &f) || StatListValues(freqs.Ref(), n, &w)) return KERR_MEMORY;

@@ -339,7 +339,7 @@ uint16_t Cal_intplus_chk(const obcd* src, obcd* dst, uint16_t count, int32_t* to
         }
         if (obcd_kind(&v) != 0) {
             const uint16_t e = Cal_werror_OBC(&v);
-            return e ? e : KERR_ARGUMENT;
+            return e ? e : static_cast<uint16_t>(KERR_ARGUMENT);
         }
         obcd c = v;
         if (Cal_relat0(&c) == RLT) return KERR_DOMAIN;
@@ -372,7 +372,7 @@ uint16_t Cal_intplus_chk_OBCD(const obcd* src, obcd* dst, uint16_t count, int32_
         }
         if (obcd_kind(&v) != 0) {
             const uint16_t e = Cal_werror_OBC(&v);
-            return e ? e : KERR_ARGUMENT;
+            return e ? e : static_cast<uint16_t>(KERR_ARGUMENT);
         }
         obcd c = v;
         if (Cal_relat0(&c) == RLT) return KERR_DOMAIN;

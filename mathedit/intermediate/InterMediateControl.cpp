@@ -372,7 +372,7 @@ int InterMediate_LblNameCheck(InterMediateOutput* out, uint16_t last, ProgramStr
     // The key is the name alone: its blanks only join the block.
     char name[9] = {};
     if (current->converted[0])
-        std::strncpy(name, current->converted, 8);
+        std::memcpy(name, current->converted, strnlen(current->converted, 8));
     else
         std::memcpy(name, current->source, current->sourceLength < 8 ? current->sourceLength : 8);
     current->sourceLength = static_cast<uint32_t>(after - current->source);

@@ -162,7 +162,8 @@ TEST(QDString, CopyAppendCompare) {
     QDString b(a);
     EXPECT_NE(a.Buffer(), b.Buffer());
     EXPECT_EQ(a, b);
-    a = a;
+    const QDString& itself = a;
+    a = itself;
     EXPECT_EQ(a, "abc");
     a += a;
     EXPECT_EQ(a, "abcabc");

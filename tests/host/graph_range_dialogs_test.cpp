@@ -111,7 +111,7 @@ TEST_F(GraphRangeDialogs, ViewWindowAndRangeOpenFromEveryWindow) {
     } windows[] = {{0, 208, "graph editor"}, {3102, 205, "number table"}, {208, 208, "graph editor again"},
                    {3103, 218, "summary table"}, {3097, 204, "graph window"}};
     for (const auto& w : windows) {
-        if (w.open) ASSERT_NO_FATAL_FAILURE(TapTool(w.open));
+        if (w.open) { ASSERT_NO_FATAL_FAILURE(TapTool(w.open)); }
         ASSERT_NO_FATAL_FAILURE(WaitForActive(w.type)) << w.window;
         ASSERT_NO_FATAL_FAILURE(TapTool(1905));
         ASSERT_NO_FATAL_FAILURE(CheckViewWindowAndCancel(w.window));

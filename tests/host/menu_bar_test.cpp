@@ -201,8 +201,9 @@ TEST_F(MenuBar, OpeningAMenuWhileBusyDisablesItsItems) {
             // Hidden items (the unused recent-file entries) never count as
             // enabled.
             for (QAction* a : Menu(m)->actions())
-                if (!a->isSeparator() && a->isVisible())
+                if (!a->isSeparator() && a->isVisible()) {
                     EXPECT_EQ(a->isEnabled(), !busy) << qPrintable(a->text());
+                }
         }
     }
     port.busy = true;

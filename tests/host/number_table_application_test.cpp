@@ -87,7 +87,7 @@ TEST_F(NumberTableApplication, TableButtonShowsTheTableOfTypedFunction) {
         const char* values[3] = {"0", "1", "0.3"};
         for (int i = 0; i < 3; ++i) {
             obcd v = graphbcd::Text(values[i]);
-            if (WriteSystemRealData(names[i], &v) != 0) ASSERT_EQ(CreateSystemReal(names[i], &v), 0);
+            if (WriteSystemRealData(names[i], &v) != 0) { ASSERT_EQ(CreateSystemReal(names[i], &v), 0); }
         }
     }
 

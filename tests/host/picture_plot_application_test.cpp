@@ -305,7 +305,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
             graphActive = graph->mainFrame && graph->mainFrame->ActiveWindow() == graph;
         });
     }));
-    if (!graphActive) ASSERT_NO_FATAL_FAILURE(tap(graphArea));
+    if (!graphActive) { ASSERT_NO_FATAL_FAILURE(tap(graphArea)); }
     KitPoint button;
     bool shown = false;
     ASSERT_TRUE(WaitWithEvents([&] {
@@ -421,7 +421,7 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
         });
         return IsInKitIdleFunction() == 1 && shown;
     })) << "no t-x view";
-    if (!active) ASSERT_NO_FATAL_FAILURE(tap(area));
+    if (!active) { ASSERT_NO_FATAL_FAILURE(tap(area)); }
 
     // Row 2: t = 1, x = 2; and a place 12 pixels above it.
     KitPoint point, above;

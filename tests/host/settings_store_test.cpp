@@ -438,11 +438,13 @@ TEST_F(SettingsStore, OnlyRegularFilesInTheFolderAreReadAndReplaced) {
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
         EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "what stood there is still there";
         EXPECT_EQ(after.st_rdev, before.st_rdev);
-        if (!c.writtenTo.isEmpty())
+        if (!c.writtenTo.isEmpty()) {
             EXPECT_EQ(QSettings(c.writtenTo, QSettings::IniFormat).value("Zoom/CalculatorZoom").toInt(), 120);
+        }
         EXPECT_EQ(QFileInfo::exists(outside), outsideBefore) << "nothing is made out of the folder";
-        if (outsideBefore)
+        if (outsideBefore) {
             EXPECT_EQ(readAll(outside), stored) << "nothing out of the folder is written";
+        }
     }
     QFile::remove(outside);
 }

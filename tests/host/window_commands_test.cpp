@@ -500,8 +500,9 @@ TEST_F(WindowCommands, MenusAreClosedToCommandsWhileTheCalculatorIsBusy) {
         for (int i = 0; i < count; ++i) {
             QQuickItem* entry = nullptr;
             QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
-            if (entry && entry->property("text").isValid())
+            if (entry && entry->property("text").isValid()) {
                 EXPECT_FALSE(entry->isEnabled()) << name << " " << qPrintable(entry->property("text").toString());
+            }
         }
         QMetaObject::invokeMethod(menu, "close");
     }

@@ -25,7 +25,8 @@ TEST(MathHandle, CountsHolders) {
     CLinearMathObject a(new Watched(&deleted));
     LinearMathObject* object = a.Get();
     EXPECT_EQ(object->m_refCount, 1);
-    a = a;
+    const CLinearMathObject& itself = a;
+    a = itself;
     CLinearMathObject same(object);
     a = same;
     EXPECT_EQ(object->m_refCount, 2);

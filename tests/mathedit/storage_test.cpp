@@ -47,7 +47,7 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 // A stored regular text leaf.
 Bytes L(const std::string& text, bool bold = false) {
     Bytes b{2, 1, static_cast<unsigned char>(bold ? 1 : 0), 0, 0, 0, static_cast<unsigned char>(text.size())};
-    b.insert(b.end(), text.begin(), text.end());
+    for (char c : text) b.push_back(static_cast<unsigned char>(c));
     return b;
 }
 
@@ -384,13 +384,11 @@ CLinearMathObject MixedNest(int levels) {
 TEST(MathStorage, TooDeepTreesArePassedOver) {
     kittest::Toolkit kit;
     const Bytes after = L("next");
-    Bytes parentheses(100000, 6);
     const Bytes x = L("x");
-    parentheses.insert(parentheses.end(), x.begin(), x.end());
+    const Bytes parentheses = Join({Bytes(100000, 6), x});
     // Piecewise records around lone values: each value goes into a grid as
     // it is read, so 200 stored levels would write back as 400.
-    Bytes piecewise(200, 36);
-    piecewise.insert(piecewise.end(), x.begin(), x.end());
+    const Bytes piecewise = Join({Bytes(200, 36), x});
     for (const Bytes& deep : {parentheses, Stored(MixedNest(400)), piecewise}) {
         streamtest::Reader r(Join({deep, after}));
         CLinearMathObject tooDeep(LinearMathObject::Read(r.file));

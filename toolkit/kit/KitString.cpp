@@ -299,7 +299,7 @@ void KitString::SelectAll() {
     SaveUndo();
     cursorIndex = 0;
     editFlags &= (unsigned char)~(EditEditing | EditModified | EditMarked | EditPending | EditPenSelect);
-    editFlags |= (status & StatusCurrent) ? EditMarked : (unsigned char)(EditMarked | EditPending);
+    editFlags |= (status & StatusCurrent) ? (unsigned char)EditMarked : (unsigned char)(EditMarked | EditPending);
     EnableCursor(false);
     DrawNow();
 }

@@ -35,13 +35,13 @@ public:
         StatusInFront = 0x4000,
         StatusViewport = 0x8000,
     };
-    enum : unsigned short {
-        BorderNone = 1,
-        BorderThin = 2,
-        BorderRaised = 4,
-        BorderRecessed = 8,
-        BorderThick = 16,
-    };
+    // Plain constants, not an enumeration: every widget class ors them with
+    // style bits of its own enumeration.
+    static constexpr unsigned short BorderNone = 1;
+    static constexpr unsigned short BorderThin = 2;
+    static constexpr unsigned short BorderRaised = 4;
+    static constexpr unsigned short BorderRecessed = 8;
+    static constexpr unsigned short BorderThick = 16;
     enum : unsigned char { TypeThing = 1, TypeWindow = 150, TypeDialog = 151, TypeMessageWindow = 155 };
 
     KitThing(const KitRect& rect, unsigned short id, unsigned short style);

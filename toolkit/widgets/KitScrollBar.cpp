@@ -172,7 +172,8 @@ void KitScrollButton::DrawBk(const KitRect& area) {
 // ---- bars -------------------------------------------------------------------
 
 KitScrollBar::KitScrollBar(bool isVertical) : KitThing(KitRect(0, 0, 0, 0), 0, 0), vertical(isVertical) {
-    type = isVertical ? KitVScroll::TypeVScroll : KitHScroll::TypeHScroll;
+    type = isVertical ? static_cast<unsigned char>(KitVScroll::TypeVScroll)
+                      : static_cast<unsigned char>(KitHScroll::TypeHScroll);
     AddStatus(StatusSizeable | StatusNonClient);
     RemoveStatus(StatusAcceptsFocus);
     MakeArrows(isVertical ? KitRect(0, 0, 25, 24) : KitRect(0, 0, 24, 25),
@@ -181,7 +182,8 @@ KitScrollBar::KitScrollBar(bool isVertical) : KitThing(KitRect(0, 0, 0, 0), 0, 0
 
 KitScrollBar::KitScrollBar(bool isVertical, const KitRect& r, const KitScrollInfo* given, unsigned short idValue)
     : KitThing(r, idValue, BorderNone), vertical(isVertical) {
-    type = isVertical ? KitVScroll::TypeVScroll : KitHScroll::TypeHScroll;
+    type = isVertical ? static_cast<unsigned char>(KitVScroll::TypeVScroll)
+                      : static_cast<unsigned char>(KitHScroll::TypeHScroll);
     AddStatus(StatusSizeable);
     RemoveStatus(StatusAcceptsFocus);
     if (given) info = *given;

@@ -419,7 +419,10 @@ QDString BitmapEditorModule::StatusText() {
     }
     int width = 0, height = 0;
     GetImageSize(width, height);
-    text += " " + std::to_string(width) + "x" + std::to_string(height);
+    text += ' ';
+    text += std::to_string(width);
+    text += 'x';
+    text += std::to_string(height);
     return QDString(text.c_str());
 }
 

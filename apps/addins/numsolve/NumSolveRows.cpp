@@ -91,8 +91,8 @@ bool NrValueText(const char* folder, const char* name, unsigned char type, std::
     case 1: {
         obcd v{};
         char f[9] = {}, n[9] = {};
-        std::strncpy(f, folder, 8);
-        std::strncpy(n, name, 8);
+        std::memcpy(f, folder, strnlen(folder, 8));
+        std::memcpy(n, name, strnlen(name, 8));
         if (ClibReadValOBCD(f, n, &v) == 0) {
             *text = NrFifteen(v);
             *real = true;

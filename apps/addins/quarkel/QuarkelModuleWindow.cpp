@@ -451,7 +451,7 @@ void QuarkelModuleWindow::DrawCells(const Geometry& g) {
             short y = static_cast<short>((cell.top + cell.bottom + 1 - h) / 2);
             // In the wider layouts the number stands above the symbol.
             if (g.pitchX > 17) {
-                char number[4];
+                char number[6];  // any positive short
                 std::snprintf(number, sizeof number, "%d", n);
                 const short nh = scr->TextHeight(number, &basic_font_mini);
                 DrawText(KitPoint(static_cast<short>(cell.left + 2), static_cast<short>(cell.top + 1)), number, ink,

@@ -247,8 +247,10 @@ void QDEquationLineControl::Draw() {
                            static_cast<short>(clientRect.top + HeadingHeight - 1));
         screen->Rectangle(this, band, KitColor(HeadingColour, HeadingColour, KitColor::Fill), 0, 0, 0);
         std::string text = heading;
-        if (numberedHeading)
-            text += " " + std::to_string(id);
+        if (numberedHeading) {
+            text += ' ';
+            text += std::to_string(id);
+        }
         KitFont* font = KitTextThing::GetDefaultFont(6);
         const short width = KitTextThing::TextWidth(text.c_str(), font);
         KitColor white(0xFFFF, HeadingColour, 0);

@@ -6,7 +6,7 @@
 
 #include "toolkit/kit/KitWindow.h"
 
-class KitFont;
+struct KitFont;
 class KitPrompt;
 class KitRadioButton;
 class KitSpinButton;

@@ -131,7 +131,7 @@ void SETupBFMain::WriteSettings() {
     const short folder = SelectedIndex(folderBox);
     if (folder >= 0 && folder < FolderEntries && folders[folder].name[0]) {
         char name[9] = {};
-        std::strncpy(name, folders[folder].name, 8);
+        std::memcpy(name, folders[folder].name, strnlen(folders[folder].name, 8));
         folderError = BMCSSetCurrentFolder(name, nullptr, nullptr);
     }
     // A list shown without a selection shows its first entry.

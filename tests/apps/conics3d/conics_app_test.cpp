@@ -623,8 +623,9 @@ TEST_F(ConicsApp, TheFormDialogShowsEachFormAsAPicture) {
     const int kinds[] = {0, 2, 4, 6, 7, 8, 9};
     for (int a : kinds)
         for (int b : kinds)
-            if (a < b)
+            if (a < b) {
                 EXPECT_NE(sketch(a), sketch(b)) << a << " " << b;
+            }
     // The circle's sketch is round: as wide as it is tall.
     int left = kConicsSketchSide, right = -1, top = 100, bottom = -1;
     for (auto [x, y] : sketch(4)) {

@@ -63,7 +63,7 @@ TEST_F(ConicsDrawing, EachConicTypeGivesItsItems) {
             EXPECT_EQ(f.colour, c.colours[i]) << c.equation;
             EXPECT_EQ(ConicTypeOf(f), c.type) << c.equation;
         }
-        if (c.form) EXPECT_STREQ(ConicFormOf(*engine().items[0]), c.form);
+        if (c.form) { EXPECT_STREQ(ConicFormOf(*engine().items[0]), c.form); }
         EXPECT_EQ(FirstConicItem(engine()), 0);
     }
     EXPECT_TRUE(dialogrun::ShownErrors().empty());

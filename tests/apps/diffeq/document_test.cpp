@@ -76,7 +76,7 @@ TEST_F(Document, ItOpensTypes235And239UpToVersion20) {
         int error = 0;
         std::unique_ptr<VFieldDocument> opened(Opened(b, false, &error));
         EXPECT_EQ(opened != nullptr, c.opens) << c.type << " " << c.version;
-        if (c.error) EXPECT_EQ(error, c.error);
+        if (c.error) { EXPECT_EQ(error, c.error); }
     }
 }
 

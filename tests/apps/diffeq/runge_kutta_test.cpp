@@ -122,7 +122,7 @@ TEST_F(RungeKutta, CurvesStayWithinHalfAPixelOfClosedForms) {
         ASSERT_GT(p.size(), 10u) << c.name;
         for (const Point& q : p) ASSERT_NEAR(q.y, c.exact(q.x), HalfPixel()) << c.name << " at " << q.x;
         for (size_t i = 1; i < p.size(); ++i) ASSERT_GE(p[i].x, p[i - 1].x) << c.name;
-        if (!std::isnan(c.end)) EXPECT_NEAR(p.back().x, c.end, 1e-12) << c.name << ": the curve reaches its end";
+        if (!std::isnan(c.end)) { EXPECT_NEAR(p.back().x, c.end, 1e-12) << c.name << ": the curve reaches its end"; }
         EXPECT_LE(static_cast<int>(p.size()), 3 * 154) << "at most three points a pixel column";
     }
 }

@@ -327,7 +327,7 @@ Bytes Record(const std::string& data, unsigned char type = 78, unsigned char fla
     const auto n = static_cast<unsigned>(data.size());
     Bytes b = {static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
                static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n), type, flag};
-    b.insert(b.end(), data.begin(), data.end());
+    for (char c : data) b.push_back(static_cast<unsigned char>(c));
     return b;
 }
 
@@ -431,7 +431,7 @@ TEST_F(Strips, PatchingASnapshotAddsWhatIsMissingAndLeavesTheLocalFolderAlone) {
     const unsigned char mark[4] = {7, 7, 7, 7};
     ASSERT_EQ(BMCSCreateVariable("system", "MYMARK", 78, 4, mark), 0);
     unsigned char number = 0;
-    if (BMCSSearchFolder("@LOCAL1", nullptr, nullptr) != 0) ASSERT_EQ(BMCSCreateFolder("@LOCAL1", &number), 0);
+    if (BMCSSearchFolder("@LOCAL1", nullptr, nullptr) != 0) { ASSERT_EQ(BMCSCreateFolder("@LOCAL1", &number), 0); }
     ASSERT_EQ(BMCSCreateVariable("@LOCAL1", "KEEP", 78, 4, mark), 0);
     EXPECT_FALSE(PatchMissingSystemData()) << "nothing missing";
     ASSERT_EQ(BMCSDeleteVariable("system", "ViewWindow"), 0);
@@ -509,7 +509,6 @@ TEST_F(Strips, AnOlderWorksheetsSheetOpensOnItsOwnDocumentAndIsWrittenBackAsMain
     auto written = [&] {
         return WriteTwoPass([&](QDWriteFile& f) { window->Document()->WriteContainer(f, strip); });
     };
-    auto codeOf = [](const Bytes& b, size_t at) { return b[at] << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]; };
     const Bytes before = written();
     // Caption (a text object), word 229, present byte, then the object:
     // index and type code.

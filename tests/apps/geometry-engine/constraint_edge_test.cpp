@@ -68,8 +68,9 @@ TEST(GeometryEdges, ClearingConstraintsKeepsTheStructuralKinds) {
         EXPECT_EQ(copy->type(), c.e->type());
         EXPECT_EQ(copy->first, &b);
         EXPECT_EQ(copy->second, &a);
-        if (auto* indexed = dynamic_cast<indexed_edge*>(c.e.get()))
+        if (auto* indexed = dynamic_cast<indexed_edge*>(c.e.get())) {
             EXPECT_EQ(static_cast<indexed_edge*>(copy.get())->index, indexed->index);
+        }
     }
     gradius r(&a, R("1"));
     EXPECT_EQ(r.copy_edge(&b, nullptr), nullptr);

@@ -60,7 +60,7 @@ TEST(CongruenceMark, TicksFillInFromTheMiddleTwoPixelsApart) {
                 const bool tick = std::find(k.at.begin(), k.at.end(), dx) != k.at.end();
                 for (int dy = -3; dy <= 3; ++dy)
                     EXPECT_EQ(canvas.Lit(m.x + dx, m.y + dy), tick) << k.number << " " << y << " " << dx << "," << dy;
-                if (tick) EXPECT_EQ(canvas.At(m.x + dx, m.y), colour);
+                if (tick) { EXPECT_EQ(canvas.At(m.x + dx, m.y), colour); }
                 EXPECT_FALSE(canvas.Lit(m.x + dx, m.y - 4));
             }
         }
@@ -123,7 +123,7 @@ TEST(CongruenceMark, CopiesJoinTheCopiedSegmentsAndGetTheirEdgesInAnEngine) {
         EXPECT_EQ(copy->l1(), s2->index_pointer);
         EXPECT_EQ(copy->line_color, 0x07FF);
         EXPECT_EQ(copy->area_color, 0);
-        if (k.shared) EXPECT_EQ(static_cast<gcongruence3*>(copy)->shared(), a->index_pointer);
+        if (k.shared) { EXPECT_EQ(static_cast<gcongruence3*>(copy)->shared(), a->index_pointer); }
 
         // In a second drawing the copy makes its own auxiliary edges.
         constraint_engine other;

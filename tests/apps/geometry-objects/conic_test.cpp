@@ -158,7 +158,7 @@ TEST(Conic, RecordsAndOlderVersions) {
         ASSERT_NE(back, nullptr) << version;
         EXPECT_EQ(back->kind(), version == 2 ? CONIC_ELLIPSE : CONIC_HYPERBOLA) << version;
         EXPECT_TRUE(Near(back->conic.p2.y, "6")) << version;
-        if (version == 10) EXPECT_EQ(Hex(Record([&](QDWriteFile& f) { f.WriteObject(back); })), Hex(bytes));
+        if (version == 10) { EXPECT_EQ(Hex(Record([&](QDWriteFile& f) { f.WriteObject(back); })), Hex(bytes)); }
     }
 }
 

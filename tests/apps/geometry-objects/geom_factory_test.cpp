@@ -108,8 +108,8 @@ TEST_F(GeomFactoryTest, GraphsFromText) {
         auto* g = dynamic_cast<ggraph*>(as_gobject(made));
         ASSERT_TRUE(g && g->graph()) << row.text;
         const SWInterval range = g->graph()->ParameterDomain();
-        if (row.made == gtype::kPolar) EXPECT_EQ(Num(range.hi), "6.28319");
-        if (row.made == gtype::kParametric) EXPECT_EQ(Num(range.lo) + " " + Num(range.hi), "0 1");
+        if (row.made == gtype::kPolar) { EXPECT_EQ(Num(range.hi), "6.28319"); }
+        if (row.made == gtype::kParametric) { EXPECT_EQ(Num(range.lo) + " " + Num(range.hi), "0 1"); }
     }
     constraint_engine e;
     EXPECT_TRUE(GeomFactory("x^3", false, false).CreateObject(&e));

@@ -115,7 +115,7 @@ TEST_F(Edits, PastedText) {
     for (gobject* o : d.engine.display_list.live())
         if (auto* a = dynamic_cast<gannotation2D*>(o)) {
             ++labels;
-            if (a != label) EXPECT_EQ(XY(a), "-3,1");
+            if (a != label) { EXPECT_EQ(XY(a), "-3,1"); }
         }
     EXPECT_EQ(labels, 2);
 

@@ -282,7 +282,7 @@ TEST_F(GeometryInFrame, OpeningTellsTheOtherHalfAndUndoIsOffered) {
     // The base window hears of it with the document that was shown.
     ASSERT_EQ(kit.base->Count(3914), 1);
     for (const KitMessage& m : kit.base->seen)
-        if (m.type == 3914) EXPECT_EQ(m.pointer, static_cast<void*>(before));
+        if (m.type == 3914) { EXPECT_EQ(m.pointer, static_cast<void*>(before)); }
 
     // The pen's figures are offered for Undo in the frame.
     w->PushActivateUndo();

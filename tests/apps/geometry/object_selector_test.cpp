@@ -195,9 +195,13 @@ TEST_F(ObjectSelector, HandleCountsItsSelector) {
     PGeometryObjectSelector a(selector);
     {
         PGeometryObjectSelector b(a);
-        PGeometryObjectSelector c;
-        c = b;
-        EXPECT_EQ(selector->reference_count, 3);
+        EXPECT_EQ(selector->reference_count, 2);
+        {
+            PGeometryObjectSelector c;
+            c = b;
+            EXPECT_EQ(selector->reference_count, 3);
+        }
+        EXPECT_EQ(selector->reference_count, 2);
     }
     EXPECT_EQ(selector->reference_count, 1);
     a.DeleteSelector();

@@ -256,7 +256,7 @@ TEST_F(PairSelection, SelectorPairsByKind) {
         PGeometrySelection made(selector.get_current_selection());
         ASSERT_TRUE(made) << row.kind;
         EXPECT_EQ(made->type(), row.kind) << row.a->type() << "+" << row.b->type();
-        if (row.first) EXPECT_EQ(made->Object(0), row.first) << row.kind;
+        if (row.first) { EXPECT_EQ(made->Object(0), row.first) << row.kind; }
     }
 }
 

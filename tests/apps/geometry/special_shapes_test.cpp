@@ -93,7 +93,7 @@ TEST_F(Shapes, FiguresFillTheDragWithTheirConstraints) {
         EXPECT_EQ(Congruences(d), f.congruences);
         EXPECT_EQ(CountOf(d, gtype::kAngle), f.angles);
         EXPECT_EQ(d.engine.resolve_constraints(), 0);
-        if (f.exact) EXPECT_EQ(Vertices(*g), f.vertices) << "the figure already satisfies its constraints";
+        if (f.exact) { EXPECT_EQ(Vertices(*g), f.vertices) << "the figure already satisfies its constraints"; }
         for (int i = 0; i < n && f.congruences == n - 1; ++i)
             EXPECT_TRUE(Near(Length(g->segments[static_cast<size_t>(i)]), Length(g->segments[0]), "1E-9")) << i;
     }

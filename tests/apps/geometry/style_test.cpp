@@ -140,7 +140,7 @@ TEST_F(Styles, AThicknessAloneKeepsEachColourAndUndoTakesItBack) {
 
     w->Undo();
     for (gobject* o : Order())
-        if (o->type() == gtype::kSegment) EXPECT_EQ(o->thickness(), thickness);
+        if (o->type() == gtype::kSegment) { EXPECT_EQ(o->thickness(), thickness); }
     EXPECT_EQ(w->GetSelectedCount(), 0) << "undone to the selection before Style";
 }
 
@@ -241,7 +241,7 @@ TEST_F(Styles, AShadedPolygonSelectionMakesItsPolygon) {
                [&] { Click(GeometryModuleWindow::CmdStyle); });
     ASSERT_EQ(polygons(), 1);
     for (gobject* o : Order())
-        if (o->type() == gtype::kPolygon) EXPECT_EQ(o->area_color, 0xF986);
+        if (o->type() == gtype::kPolygon) { EXPECT_EQ(o->area_color, 0xF986); }
     for (gsegment* s : sides) EXPECT_EQ(s->area_color, 254) << "the sides are not filled";
 
     polygonSelected();

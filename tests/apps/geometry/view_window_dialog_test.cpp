@@ -84,7 +84,7 @@ TEST_F(ViewWindowDialog, OkValidatesBeforeTheValuesAreTaken) {
         if (c.refusal) {
             EXPECT_EQ(answer, 1003);
             ASSERT_EQ(dialogtest::Shown().size(), 1u);
-            if (*c.refusal) EXPECT_EQ(dialogtest::Shown()[0], c.refusal);
+            if (*c.refusal) { EXPECT_EQ(dialogtest::Shown()[0], c.refusal); }
             EXPECT_EQ(Shown(v[0]), "-7");
             EXPECT_EQ(Shown(v[1]), "7");
             EXPECT_EQ(Shown(v[2]), "1");
@@ -94,7 +94,7 @@ TEST_F(ViewWindowDialog, OkValidatesBeforeTheValuesAreTaken) {
             EXPECT_TRUE(dialogtest::Shown().empty());
             for (size_t i = 0; i < c.typed.size(); ++i) EXPECT_EQ(v[i], SCReal(QDString(c.typed[i]))) << i;
         }
-        if (!four) EXPECT_EQ(Shown(v[3]), "9") << "the three-value form never touches a fourth value";
+        if (!four) { EXPECT_EQ(Shown(v[3]), "9") << "the three-value form never touches a fourth value"; }
     }
 }
 

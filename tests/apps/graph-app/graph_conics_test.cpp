@@ -122,10 +122,12 @@ TEST_F(GraphConics, TheConicTypeDecidesTheItems) {
         EXPECT_EQ(f.colour, 0x633F);
         ASSERT_NE(f.nameText, nullptr);
         EXPECT_NE(std::string(f.nameText).find('='), std::string::npos) << f.nameText;
-        if (c.kind == 0x1409)
+        if (c.kind == 0x1409) {
             EXPECT_NE(f.text2, nullptr);
-        if (c.items == 2)
+        }
+        if (c.items == 2) {
             EXPECT_EQ(D().items[1]->colour, 0xBDE0) << "until dropped";
+        }
     }
     EXPECT_TRUE(gConicErrors.empty()) << gConicErrors[0];
 }

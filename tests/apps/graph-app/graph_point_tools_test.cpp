@@ -70,8 +70,9 @@ TEST_F(PointToolsTest, TheCoordinateBoxLabelsThePointByItsDisplayType) {
         for (int i = 0; i < 4; ++i) {
             const std::string shown = Field(i);
             EXPECT_EQ(shown.substr(0, want[i]->size()), *want[i]) << at << " field " << i;
-            if (*want[i] == "-")
+            if (*want[i] == "-") {
                 EXPECT_EQ(shown, "-") << at << " field " << i;
+            }
         }
     }
     // A box plot's sixth element leaves the field as it was.

@@ -225,12 +225,15 @@ TEST_F(SketchLinesTest, GuideLinesStopAtThePlotEdges) {
         ASSERT_EQ(h != nullptr, c.horizontal);
         ASSERT_EQ(v != nullptr, c.vertical);
         const int left = bitmap->fullRect.left;
-        if (c.vertical && rec.position != 0)
+        if (c.vertical && rec.position != 0) {
             EXPECT_EQ(v->fullRect.top, ScreenRow(engine->clientTop));
-        if (c.vertical && c.ymin[0] == '1')
+        }
+        if (c.vertical && c.ymin[0] == '1') {
             EXPECT_EQ(v->fullRect.bottom, ScreenRow(engine->clientBottom));
-        if (c.horizontal && c.xmin[0] == '5')
+        }
+        if (c.horizontal && c.xmin[0] == '5') {
             EXPECT_EQ(h->fullRect.left, left + engine->clientLeft);
+        }
         Key(27);
         Command(3187);
     }

@@ -44,8 +44,9 @@ protected:
     // window above by the table's plot button (joined or not).
     void BuildTable(unsigned short plot = 3109, bool second = false) {
         ASSERT_EQ(Store("y1", "x/4", 3123, 1), 0);
-        if (second)
+        if (second) {
             ASSERT_EQ(Store("y2", "x/2", 3123, 1), 0);
+        }
         const char* names[3] = {"\xE4\x2C", "\xE4\x2D", "\xE4\x2E"};
         const char* values[3] = {"1", "5", "1"};
         for (int i = 0; i < 3; ++i) {

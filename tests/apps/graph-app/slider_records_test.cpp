@@ -38,7 +38,7 @@ protected:
     static SLIDER_DATA Record(const char* name, const char* value, const char* min, const char* max,
                               const char* step, uint16_t color = 0) {
         SLIDER_DATA r;
-        std::strncpy(r.name, name, 8);
+        std::memcpy(r.name, name, strnlen(name, 8));
         r.value = Text(value);
         r.min = Text(min);
         r.max = Text(max);

@@ -70,7 +70,7 @@ protected:
 TEST_F(ViewWindowDialogTest, ExeDerivesDotSizesAndTheStepSign) {
     const unsigned short answer = Run(0, 0, [&](ViewWindowDialog_* d) -> std::vector<Step> {
         return {Enter(d->RowField(0), "-10"), Enter(d->RowField(1), "10"),
-                [=] {
+                [=, this] {
                     obcd expected = graphbcd::Round(graphbcd::Div(graphbcd::Num(20), graphbcd::Num(308)));
                     EXPECT_EQ(Field(d, 3), Str(expected));
                     EXPECT_EQ(kit->pm->inputThing, d->RowField(2));  // EXE moved on
@@ -86,7 +86,7 @@ TEST_F(ViewWindowDialogTest, ExeDerivesDotSizesAndTheStepSign) {
                     EXPECT_EQ(Str(d->Copy().tstep).substr(0, 1), "-");
                     Ok(d)();
                 },
-                [=] {
+                [=, this] {
                     EXPECT_EQ(dialogrun::ShownErrors(), std::vector<int>{48});
                     EXPECT_EQ(kit->pm->inputThing, d->RowField(10));
                     dialogrun::Cancel(d)();
@@ -251,8 +251,9 @@ TEST_F(ViewWindowDialogTest, ThreeDimensionalFormChecks) {
         } else {
             EXPECT_EQ(answer, 1002);
             EXPECT_TRUE(dialogrun::ShownErrors().empty());
-            if (c.row == 2)
+            if (c.row == 2) {
                 EXPECT_EQ(Str(stored.xgrid), "2");  // truncated
+            }
         }
     }
 }

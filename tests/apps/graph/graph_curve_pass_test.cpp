@@ -144,7 +144,7 @@ TEST_P(CurvePass, HugeValuesGiveSideCodesNotWrappedPixels) {
     e.Xotoi(zero, X("0"));
     // Only the steep rise through the origin is drawn.
     for (int column = e.clientLeft; column <= e.clientRight; ++column)
-        if (std::abs(column - zero) > 3) EXPECT_EQ(LitInColumn(column, e.clientTop, e.clientBottom), 0) << column;
+        if (std::abs(column - zero) > 3) { EXPECT_EQ(LitInColumn(column, e.clientTop, e.clientBottom), 0) << column; }
     EXPECT_GT(LitInColumn(zero, e.clientTop, e.clientBottom), 10);
     bool below = false, above = false;
     for (uint32_t k = 0; k < f.points.count; ++k) {

@@ -84,7 +84,7 @@ TEST_F(GraphSolveExtremum, SnapsToExactValuesAndRefusesFlatGraphs) {
         const GraphSolveGrid grid = extremumGrid("-5", "5");
         obcd origin = grid.lo, result = errorValue(3);
         ASSERT_EQ(GraphSolveM(c.code, GSOLVE_KEY_RIGHT, grid, origin, result, extremumTarget(c.f, c.df)), c.answer) << c.f;
-        if (c.want) EXPECT_EQ(bcdtest::T(result), c.want) << c.f;
+        if (c.want) { EXPECT_EQ(bcdtest::T(result), c.want) << c.f; }
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(GraphSolveExtremum, InflectionPointsWhereTheSecondDerivativeChangesSign) 
         obcd x = errorValue(3);
         GraphInflectionState state;
         EXPECT_EQ(GraphSolveInflection(GSOLVE_KEY_RIGHT, x, true, grid, QDString(c.f), state), c.answer) << c.f;
-        if (c.want) EXPECT_EQ(bcdtest::T(x), c.want) << c.f;
+        if (c.want) { EXPECT_EQ(bcdtest::T(x), c.want) << c.f; }
     }
 }
 

@@ -121,7 +121,7 @@ TEST(DataSet, BracketsInAProgression) {
         int i = -7;
         SCReal f;
         EXPECT_EQ(set.GetBracket(R(c.x), i, f), c.inside) << c.x;
-        if (c.inside) EXPECT_TRUE(i == c.i && Near(f, c.f)) << c.x << ": " << i << " " << S(f);
+        if (c.inside) { EXPECT_TRUE(i == c.i && Near(f, c.f)) << c.x << ": " << i << " " << S(f); }
     }
     EXPECT_EQ(S(set.GetRange().lo) + " " + S(set.GetRange().hi), "0 2");
     int i = 0;

@@ -17,7 +17,8 @@ bool At(const s_point& p, const char* x, const char* y) { return Near(p.x, x) &&
 struct Classified {
     const char* coef[6];
     conic_type type;
-    const char *p0x, *p0y, *p1x, *p1y, *p2x, *p2y; // null: not checked
+    const char *p0x = nullptr, *p0y = nullptr, *p1x = nullptr, *p1y = nullptr, *p2x = nullptr,
+               *p2y = nullptr; // null: not checked
 };
 
 TEST(ConicValue, ClassificationIntoKindsAndPoints) {
@@ -46,9 +47,9 @@ TEST(ConicValue, ClassificationIntoKindsAndPoints) {
         const std::string name = std::string(c.coef[0]) + "," + c.coef[1] + "," + c.coef[2] + "," + c.coef[3] +
                                  "," + c.coef[4] + "," + c.coef[5];
         EXPECT_EQ(e.type, c.type) << name;
-        if (c.p0x) EXPECT_TRUE(At(e.p0, c.p0x, c.p0y)) << name << " p0 " << S(e.p0.x) << " " << S(e.p0.y);
-        if (c.p1x) EXPECT_TRUE(At(e.p1, c.p1x, c.p1y)) << name << " p1 " << S(e.p1.x) << " " << S(e.p1.y);
-        if (c.p2x) EXPECT_TRUE(At(e.p2, c.p2x, c.p2y)) << name << " p2 " << S(e.p2.x) << " " << S(e.p2.y);
+        if (c.p0x) { EXPECT_TRUE(At(e.p0, c.p0x, c.p0y)) << name << " p0 " << S(e.p0.x) << " " << S(e.p0.y); }
+        if (c.p1x) { EXPECT_TRUE(At(e.p1, c.p1x, c.p1y)) << name << " p1 " << S(e.p1.x) << " " << S(e.p1.y); }
+        if (c.p2x) { EXPECT_TRUE(At(e.p2, c.p2x, c.p2y)) << name << " p2 " << S(e.p2.x) << " " << S(e.p2.y); }
     }
     // set_points itself answers false for the imaginary ellipse.
     s_ellipse e;
@@ -72,7 +73,7 @@ TEST(ConicValue, FormsRoundTripThroughPoints) {
         s_ellipse copy = e;
         for (const char* t : {"0.1", "0.4", "2.5"}) {
             const s_point p = copy.evaluate(R(t), fail);
-            if (e.type != CONIC_LINE_PAIR) EXPECT_TRUE(Near(q.evaluate(p), "0", "1E-9")) << t;
+            if (e.type != CONIC_LINE_PAIR) { EXPECT_TRUE(Near(q.evaluate(p), "0", "1E-9")) << t; }
         }
         EXPECT_EQ(fail, 0);
     }

@@ -354,8 +354,9 @@ TEST_F(Frames, EachApplicationStartsItsFrameAndWindows) {
             EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::TopAppRectangle()) << app;
         else
             EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::FullAppRectangle()) << app;
-        if (two)
+        if (two) {
             EXPECT_EQ(frame->BottomWindow()->fullRect, QDMainFrame::BottomAppRectangle()) << app;
+        }
         // Picture Plot alone queues its graph command, once.
         const std::vector<KitMessage> queued = kit.Drain();
         const auto graphCommands = std::count_if(queued.begin(), queued.end(),

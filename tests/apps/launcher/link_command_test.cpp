@@ -75,7 +75,7 @@ TEST_F(LinkCommand, SendVarZeroesAnUnassignedLocal) {
         EXPECT_EQ(BMCSReadData(folder, name, 0, sizeof v, &v), 0) << folder << " " << name;
         return Cal_werror_OBC(&v);
     };
-    auto run = [this](int (*command)(void*), const char* name) {
+    auto run = [](int (*command)(void*), const char* name) {
         const std::string statement = Code(name) + std::string(1, '\0');
         const char* at = statement.data();
         return command(&at);

@@ -238,7 +238,7 @@ TEST_F(LinkScreen, ExamMenuWalksThroughItsDialogs) {
         for (const auto& s : ModalUser::seen) types.push_back(s.type);
         EXPECT_EQ(types, c.shown);
         EXPECT_TRUE(ModalUser::script.empty());
-        if (c.command == LinkCmdExamHelp) EXPECT_FALSE(ModalUser::seen[0].hasCancel);
+        if (c.command == LinkCmdExamHelp) { EXPECT_FALSE(ModalUser::seen[0].hasCancel); }
         if (c.command == LinkCmdEnterExam) {
             EXPECT_TRUE(ModalUser::seen[0].hasCancel);
             EXPECT_EQ(ModalUser::seen[0].firstLine, "Enter Exam Mode?");

@@ -55,7 +55,7 @@ protected:
     void WalkBuilt(KitThing* menu, const std::string& where) {
         for (KitThing* t = menu ? menu->first : nullptr; t; t = t->next) {
             KitMenuButton* b = KitMenuEntryOf(t);
-            if (!b || b->IsSeparator() || t->type == KitMenuButton::TypeThinMenuButton && b->id == kMenuCloseId)
+            if (!b || b->IsSeparator() || (t->type == KitMenuButton::TypeThinMenuButton && b->id == kMenuCloseId))
                 continue;
             const std::string here = where + " / " + (blank(b->GetText()) ? "#" + std::to_string(b->id) : b->GetText());
             ++entries;

@@ -40,8 +40,9 @@ void ExpectSameBlocks(const Q2dPlotBlocks& a, const Q2dPlotBlocks& b, bool times
     EXPECT_EQ(0, std::memcmp(a.block3D, b.block3D, Q2dPlotBlocks::k3DBlock));
     EXPECT_EQ(a.settings, b.settings);
     EXPECT_EQ(a.timeCount, times ? 2 : 0);
-    if (times)
+    if (times) {
         for (int t = 0; t < 2; ++t) EXPECT_EQ(0, std::memcmp(a.times[t].b, b.times[t].b, 12));
+    }
 }
 
 // Guards the picture-plot layout: block order and the lengths in the
@@ -78,7 +79,7 @@ TEST(PicturePlotFile, LayoutAndRoundTrip) {
         EXPECT_EQ(RecallPictureFileDataFromImage(file.data(), file.size(), c.sequence ? 0 : -1, out), 0);
         ExpectSameBlocks(out, in, c.sequence);
         // A single picture is not a sequence.
-        if (!c.sequence) EXPECT_EQ(RecallPictureFileDataFromImage(file.data(), file.size(), 0, out), 32);
+        if (!c.sequence) { EXPECT_EQ(RecallPictureFileDataFromImage(file.data(), file.size(), 0, out), 32); }
     }
 }
 

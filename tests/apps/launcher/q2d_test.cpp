@@ -154,8 +154,9 @@ TEST(Q2dFormat, DamagedFilesGiveTheirErrorNumbers) {
         Picture p;
         const int rc = RecallPictureFromImage(f.data(), f.size(), index, 1, KitRect(0, 0, 319, 527), 0, &p.bitmap,
                                               nullptr);
-        if (rc)
+        if (rc) {
             EXPECT_EQ(p.bitmap.data, nullptr);
+        }
         return rc;
     };
     auto with = [&](size_t at, unsigned char v) {

@@ -80,7 +80,8 @@ TEST(RegistryFiles, AreWrittenByteForByte) {
     ASSERT_TRUE(Resist_CalcMake());
     const std::string line = "Calc\tRandom Value\t(CalRandom)";  // 29 bytes: 3 NULs
     Bytes want = {1, 0, 0, 0, '<', 'L', 'I', 'N', 'K', '>', 0, 0};
-    want.insert(want.end(), line.begin(), line.end());
+    for (char c : line)
+        want.push_back(static_cast<unsigned char>(c));
     want.insert(want.end(), {0, 0, 0});
     for (char c : std::string("</LINK>"))
         want.push_back(static_cast<unsigned char>(c));

@@ -177,7 +177,9 @@ TEST_F(MainTest, TextsBecomeTheirObjects) {
     for (const auto& c : cases) {
         CLinearMathObject o = QDString_to_LinearMathObject(QDString(c.text), false, false, true);
         EXPECT_EQ(Shape(o), c.shape) << c.text;
-        if (c.readBack && o.IsValidObject()) EXPECT_EQ(std::string(o->ConvertToText().Text()), c.readBack) << c.text;
+        if (c.readBack && o.IsValidObject()) {
+            EXPECT_EQ(std::string(o->ConvertToText().Text()), c.readBack) << c.text;
+        }
     }
 }
 

@@ -247,7 +247,7 @@ TEST_F(PicturePlotGraphEditor, TheColourStrokeRecoloursTheStoredFunction) {
             const ColorTableEntry* blue = ColorTableAt(1);
             ASSERT_NE(blue, nullptr);
             // The colour dialog, when it opens, takes the second colour.
-            Steps().insert(Steps().begin(), [blue] {
+            Steps().insert(Steps().begin(), [] {
                 QDColorSetting* dialog = nullptr;
                 for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
                     if (auto* d = dynamic_cast<QDColorSetting*>(t)) dialog = d;

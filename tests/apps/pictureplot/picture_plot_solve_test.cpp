@@ -206,13 +206,13 @@ TEST_F(PicturePlotSolve, WorldToPixel) {
         SCOPED_TRACE(std::string("x ") + c.v);
         int px = -1;
         EXPECT_EQ(g->Xotoi(px, bcdtest::X(c.v)), c.flags);
-        if (c.pixel >= 0) EXPECT_EQ(px, c.pixel);
+        if (c.pixel >= 0) { EXPECT_EQ(px, c.pixel); }
     }
     for (const Case& c : ys) {
         SCOPED_TRACE(std::string("y ") + c.v);
         int py = -1;
         EXPECT_EQ(g->Yotoi(py, bcdtest::X(c.v)), c.flags);
-        if (c.pixel >= 0) EXPECT_EQ(py, c.pixel);
+        if (c.pixel >= 0) { EXPECT_EQ(py, c.pixel); }
     }
     int px = 0, py = 0;
     EXPECT_EQ(g->Xotoi(px, graphbcd::Undefined()), 0x2000u);

@@ -189,7 +189,7 @@ TEST_F(PicturePlotTrace, OtherCommandsEndTraceFirst) {
         EXPECT_EQ(view->traceLock, 0) << c.what;
         EXPECT_EQ(view->graph, calculated) << c.what;
         EXPECT_EQ(Cursors(view), 0) << c.what;
-        if (c.id == 3012) EXPECT_NE(Region(view), region) << "Zoom In zoomed";
+        if (c.id == 3012) { EXPECT_NE(Region(view), region) << "Zoom In zoomed"; }
     }
     int curves = 0;
     for (gobject* o : Graph()->objects.live()) curves += dynamic_cast<CGRegressionFunction*>(o) != nullptr;

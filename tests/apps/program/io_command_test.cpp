@@ -157,7 +157,7 @@ TEST_F(IOCommand, InputStoresByModeAndStaysOpenOnBadEntries) {
         for (const std::string& e : c.entries) Answer(0, e);
         ShownErrors().clear();
         EXPECT_EQ(RunText(c.command).code, SENTENCE_DONE) << c.command;
-        if (c.value != "\"\"") EXPECT_EQ(Entry("v"), c.value) << c.command << " " << c.entries.back();
+        if (c.value != "\"\"") { EXPECT_EQ(Entry("v"), c.value) << c.command << " " << c.entries.back(); }
         std::vector<std::string> texts;
         for (int e : c.shown) texts.push_back(ErrorText(e));
         EXPECT_EQ(ShownErrors(), texts) << c.command;

@@ -111,8 +111,9 @@ TEST_F(OutputWindow, LocatePlacesReplacesCutsAndRefuses) {
     EXPECT_EQ(cut->y, 581);
     ProgTxtWindow* w = Output();
     for (KitThing* t = w->first; t; t = t->next)
-        if (t->type == ProgTxtWindow::kLocateKind && t->clientRect.left - w->HorizontalOrigin() == 580)
+        if (t->type == ProgTxtWindow::kLocateKind && t->clientRect.left - w->HorizontalOrigin() == 580) {
             EXPECT_EQ(t->clientRect.right - w->HorizontalOrigin(), 600);
+        }
 }
 
 TEST_F(OutputWindow, ThePageSurvivesClosingAndTheNextLineFollows) {
@@ -199,7 +200,7 @@ TEST(ProgPageRecordTest, ReadingStopsAtWhatTheRecordDoesNotHold) {
     std::vector<unsigned char> longLength = bytes;
     longLength[8] = 0xF0; // the first text claims 240 bytes
     std::vector<unsigned char> noNul = bytes;
-    for (int i = 0; i < 4; ++i) noNul[24 + i] = 'z';
+    for (size_t i = 24; i < 28; ++i) noNul.at(i) = 'z';
     std::vector<unsigned char> oddKind = bytes;
     oddKind[11] = 0x33;
     oddKind[10] = 9;
@@ -214,7 +215,7 @@ TEST(ProgPageRecordTest, ReadingStopsAtWhatTheRecordDoesNotHold) {
     for (const Case& c : cases) {
         ASSERT_TRUE(ProgPageDecode(c.bytes.data(), c.bytes.size(), back)) << c.what;
         EXPECT_EQ(back.entries.size(), c.entries) << c.what;
-        if (c.entries) EXPECT_EQ(back.entries.back().text, c.lastText) << c.what;
+        if (c.entries) { EXPECT_EQ(back.entries.back().text, c.lastText) << c.what; }
     }
     ASSERT_TRUE(ProgPageDecode(noNul.data(), noNul.size(), back));
     EXPECT_EQ(back.entries[0].text, "zzzz");

@@ -179,8 +179,9 @@ TEST_F(StatTestCommand, ArgumentCountsAndWords) {
     Lists();
     for (const Case& c : cases) {
         EXPECT_EQ(Direct(c.command, c.arguments), c.status) << c.arguments;
-        if (c.status)
+        if (c.status) {
             EXPECT_TRUE(NothingLeft()) << c.arguments;
+        }
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(StringCommand, CommandsComputeTheirValues) {
         ASSERT_EQ(Status("\"-\"" + kArrow + "s"), 0);
         EXPECT_EQ(Status(c.line), c.status) << c.line;
         // (An empty string value is not kept by the CAS's string store.)
-        if (c.status == SENTENCE_DONE && c.value != "\"\"") EXPECT_EQ(Entry("s"), c.value) << c.line;
+        if (c.status == SENTENCE_DONE && c.value != "\"\"") { EXPECT_EQ(Entry("s"), c.value) << c.line; }
     }
 }
 

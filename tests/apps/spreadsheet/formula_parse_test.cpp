@@ -53,7 +53,7 @@ TEST_F(SheetFormulaParse, ReferencesBecomeNodes) {
         int pos = -1;
         EXPECT_EQ(ParseSheetExpression(c.typed, &pos, expr), c.result) << c.typed;
         ASSERT_FALSE(expr.IsEmpty()) << c.typed;
-        if (c.printed) EXPECT_EQ(Printed(expr), c.printed) << c.typed;
+        if (c.printed) { EXPECT_EQ(Printed(expr), c.printed) << c.typed; }
     }
 }
 

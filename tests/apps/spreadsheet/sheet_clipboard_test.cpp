@@ -93,7 +93,7 @@ TEST_F(SheetClipboard, LargeBlocksOfferLess) {
         QDSpreadSheetClipboard block(doc, Range("A1", c.last));
         EXPECT_EQ(block.FormatIsAvailable(QDClipboard::FormatText), c.text) << c.last;
         EXPECT_EQ(block.FormatIsAvailable(QDClipboard::FormatMathInput), c.math) << c.last;
-        if (!c.math) EXPECT_EQ(MathText(block), "") << c.last;
+        if (!c.math) { EXPECT_EQ(MathText(block), "") << c.last; }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -353,7 +354,8 @@ TEST_F(SheetDocumentStream, ADefaultCellReadBackIsSharedSafely) {
 
 // A hand-made stream after the type word, uncompressed (flag 0).
 struct StreamBuilder {
-    Bytes b{0, 0, 0, 0xC8, 0, 0, 0, 0, 0, 0, 0, 0xE4};
+    static constexpr unsigned char kStart[] = {0, 0, 0, 0xC8, 0, 0, 0, 0, 0, 0, 0, 0xE4};
+    Bytes b = Bytes(std::begin(kStart), std::end(kStart));
     bool colours = true;  // cell records of version 10 on
     void Byte(int v) { b.push_back(static_cast<unsigned char>(v)); }
     void Word(int v) {
@@ -475,7 +477,7 @@ TEST_F(SheetDocumentStream, DamagedExtentsAreFileErrors) {
         EXPECT_LE(doc.columnHeader.GetSize(), 65) << c.what;
         EXPECT_LE(doc.rowHeader.GetSize(), 1000) << c.what;
         for (int i = 0; i < doc.ColumnArrayCount(); ++i)
-            if (doc.GetColumn(i)) EXPECT_LE(doc.GetColumn(i)->GetSize(), 999) << c.what;
+            if (doc.GetColumn(i)) { EXPECT_LE(doc.GetColumn(i)->GetSize(), 999) << c.what; }
         doc.SetAtCell(1, 1, Typed("1"));
         EXPECT_EQ(Edit(doc, 1, 1), "1") << c.what;
     }

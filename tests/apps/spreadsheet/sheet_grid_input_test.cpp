@@ -142,7 +142,7 @@ TEST(SheetMarkingRules, JoiningTwoMarkings) {
     for (const Case& c : cases) {
         QDCellRange out;
         EXPECT_EQ(CamouflageCellRange(&c.a, &c.b, &out), c.ok);
-        if (c.ok) EXPECT_TRUE(out == c.joined) << out.row0 << "," << out.col0 << ":" << out.row1 << "," << out.col1;
+        if (c.ok) { EXPECT_TRUE(out == c.joined) << out.row0 << "," << out.col0 << ":" << out.row1 << "," << out.col1; }
     }
 }
 

@@ -176,8 +176,9 @@ TEST_F(ListEditorHex, ErrorsEmptyBothLines) {
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(decimals[i], "") << cases[i].typed;
         EXPECT_EQ(hexes[i], cases[i].hex) << cases[i].typed;
-        if (cases[i].error)
+        if (cases[i].error) {
             EXPECT_EQ(statlisttest::Shown()[i], GetLangText(GetLanNoFromErrorNo(cases[i].error))) << cases[i].typed;
+        }
     }
 }
 

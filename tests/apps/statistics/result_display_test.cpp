@@ -209,10 +209,12 @@ TEST_F(ResultDisplay, ModeLinesAndTheirFailures) {
         EXPECT_EQ(modeLines, k.modeLines);
         EXPECT_EQ(ValueOf(d, "ModeN") == "=2", k.counts);
         EXPECT_EQ(d->ErrorCode(), k.error);
-        if (k.modes == 80)
+        if (k.modes == 80) {
             EXPECT_EQ(ValueOf(d, "Mode"), "= \xEE\x86 ModeStat");
-        if (k.modes == 79)
+        }
+        if (k.modes == 79) {
             EXPECT_EQ(Lines(d->ValueBox())[11 + 78], "=79") << "the last mode keeps its line";
+        }
         if (k.error) {
             ASSERT_EQ(statlisttest::Shown().size(), 1u);
             EXPECT_EQ(statlisttest::Shown()[0], GetLangText(376)) << "Break";

@@ -41,7 +41,7 @@ protected:
     }
     static void Store(const char* name, const char* value) {
         const obcd v = graphbcd::Text(value);
-        if (WriteSystemRealData(name, &v) != 0) ASSERT_EQ(CreateSystemReal(name, &v), 0);
+        if (WriteSystemRealData(name, &v) != 0) { ASSERT_EQ(CreateSystemReal(name, &v), 0); }
     }
     static std::string Stored(const char* name) {
         obcd v{};

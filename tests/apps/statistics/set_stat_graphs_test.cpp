@@ -100,8 +100,9 @@ TEST_F(StatGraphSettings, EachGraphTypeShowsOnlyTheRowsItUses) {
         Graph(1, c.type);
         SetStatGraphs d(0, 0);
         EXPECT_EQ(Rows(d.page), c.rows);
-        if (c.type >= 1 && c.type <= 19)
+        if (c.type >= 1 && c.type <= 19) {
             EXPECT_EQ(d.page->typeBox->GetSelectedIndex(), SetStatGraphWindow::TypeItemIndex(c.type));
+        }
     }
 }
 

@@ -124,7 +124,7 @@ protected:
     static void SetReal(unsigned char second, const char* value) {
         const char name[3] = {'\xE4', static_cast<char>(second), 0};
         const obcd v = graphbcd::Text(value);
-        if (WriteSystemRealData(name, &v) != 0) ASSERT_EQ(CreateSystemReal(name, &v), 0);
+        if (WriteSystemRealData(name, &v) != 0) { ASSERT_EQ(CreateSystemReal(name, &v), 0); }
     }
 
     StatGraphData** set = nullptr;

@@ -53,8 +53,9 @@ protected:
     void SetUp() override {
         StatListTest::SetUp();
         ASSERT_TRUE(DispListData::ReMakeMCS());
-        if (BMCSSearchFolder("data", nullptr, nullptr) != 0)
+        if (BMCSSearchFolder("data", nullptr, nullptr) != 0) {
             ASSERT_EQ(BMCSCreateFolder("data", nullptr), 0);
+        }
         for (int n = 1; n <= 6; ++n)
             MakeList(ListName(n), {"1"});
     }

@@ -68,8 +68,9 @@ TEST_F(CsvModule, CellsAreReadAsNumbersOnly) {
             continue;
         EXPECT_EQ(Text(v.re), c.re);
         EXPECT_EQ(complex, c.im != nullptr);
-        if (c.im)
+        if (c.im) {
             EXPECT_EQ(Text(v.im), c.im);
+        }
     }
 }
 

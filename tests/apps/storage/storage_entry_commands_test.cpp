@@ -181,7 +181,7 @@ TEST_F(EntryCommands, CreateFolderAddsItsLine) {
     std::vector<Step> steps{Tool(106), Answer("neu", 1002), [&lines] {
                                 QDLineItem* made = Files()->tree->FindString("neu", false, false, 1);
                                 EXPECT_NE(made, nullptr);
-                                if (made) EXPECT_TRUE(made->IsDirectory());
+                                if (made) { EXPECT_TRUE(made->IsDirectory()); }
                                 for (KitThing* c = Files()->tree->first; c; c = c->next) lines += QDFileList::IsLine(c);
                             },
                             Tool(106), [] { PressFront(1003); }};
@@ -282,7 +282,8 @@ TEST_F(DriveEntries, SaveChecksAndAsks) {
     std::vector<std::string> asked;
     const auto question = [&asked](unsigned short button) {
         return [&asked, button] {
-            asked.emplace_back(typeid(*FrontDialog()).name());
+            KitThing* const front = FrontDialog();
+            asked.emplace_back(typeid(*front).name());
             PressFront(button);
         };
     };

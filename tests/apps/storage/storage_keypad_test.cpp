@@ -115,7 +115,7 @@ TEST_F(Keypad, MissingKeypad) {
         FlashFileDialog d(&name, &folder, action, 884, TypeFor(action), nullptr);
         const bool unbuilt = action == 6 || action == 7 || action == 10 || action == 12;
         EXPECT_EQ(d.nameInput == nullptr, unbuilt) << action;
-        if (unbuilt) EXPECT_EQ(static_cast<short>(d.Execute()), -1) << action;
+        if (unbuilt) { EXPECT_EQ(static_cast<short>(d.Execute()), -1) << action; }
     }
 }
 

@@ -161,7 +161,9 @@ TEST_F(MainMemory, FormsByAction) {
         StorageManager d(&name, &folder, c.action, 0);
         EXPECT_EQ(d.leftButton ? d.leftButton->id : 0, c.left) << c.action;
         ASSERT_EQ(d.saveButton ? d.saveButton->id : 0, c.save) << c.action;
-        if (d.saveButton) EXPECT_EQ(d.saveButton->fullRect.left > d.clientRect.left + 50, c.saveCentred) << c.action;
+        if (d.saveButton) {
+            EXPECT_EQ(d.saveButton->fullRect.left > d.clientRect.left + 50, c.saveCentred) << c.action;
+        }
         ASSERT_NE(d.cancelButton, nullptr);
         EXPECT_EQ(d.cancelButton->fullRect.left, d.clientRect.right - 100);
     }
@@ -217,7 +219,7 @@ TEST_F(Drive, ButtonsAndViewsByAction) {
         EXPECT_EQ(d.leftButton ? d.leftButton->id : 0, c.left) << c.action;
         KitTextButton* middle = d.viewButton ? d.viewButton : d.saveButton;
         ASSERT_EQ(middle ? middle->id : 0, c.middle) << c.action;
-        if (middle) EXPECT_EQ(middle->fullRect.left > d.clientRect.left + 50, c.middleCentred) << c.action;
+        if (middle) { EXPECT_EQ(middle->fullRect.left > d.clientRect.left + 50, c.middleCentred) << c.action; }
         EXPECT_EQ(d.displayType, c.action == 3 ? 0 : 1) << c.action;
         ASSERT_NE(d.menuBar, nullptr);
     }

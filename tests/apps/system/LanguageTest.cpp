@@ -25,7 +25,7 @@ TEST_F(Languages, ListIsSortedByDisplayName) {
     EXPECT_EQ(info.count, 5);
     EXPECT_EQ(info.reserved, 0);
     const int sorted[5] = {3, 0, 2, 1, 4};
-    const char* display[5] = {"Deutsch", "English", "Espa\xED\x12ol", "Fran\xED\x08" "ais", "Suomi"};
+    const char* display[5] = {"Deutsch", "English", "Espa\xED\x12ol", ("Fran\xED\x08" "ais"), "Suomi"};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(info.sortedOrder[k], sorted[k]) << k;
         EXPECT_STREQ(info.displayName[info.sortedOrder[k]], display[k]) << k;

@@ -75,7 +75,7 @@ TEST_F(SimplifyTest, SwitchesComeBack) {
         if (!get_decimal_calc_ok()) do_error(1);
         return nullptr;
     });
-    int code = alg_run_guarded([this] { alg_delete(alg_simplify(alg_evaluate(N(TAG_PLUS, {Sym("x"), Sym("y")})))); });
+    int code = alg_run_guarded([] { alg_delete(alg_simplify(alg_evaluate(N(TAG_PLUS, {Sym("x"), Sym("y")})))); });
     alg_reset_callbacks();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(get_decimal_calc_ok(), 1);

@@ -106,7 +106,7 @@ TEST_F(TrigExpandCollectTest, CompositeFlagComesBack) {
         if (get_composite()) do_error(1);
         return nullptr;
     });
-    const int code = alg_run_guarded([this] {
+    const int code = alg_run_guarded([] {
         alg_delete(alg_evaluate(N(TAG_TCOLLECT, {alg_evaluate(N(TAG_TIMES, {N(TAG_SIN, {Sym("x")}), N(TAG_COS, {Sym("x")})}))})));
     });
     alg_reset_callbacks();

@@ -135,3 +135,6 @@ TEST_F(LaplaceTest, TransformAssumptions) {
     EXPECT_EQ(Entry("laplace(heaviside(t-a),t,s)"), "(#35 (* (^ e (* -1 t s)) (#226 (+ t (* -1 a)))) t 0 (inf 1))");
     SetGSETUP_FLAG(GSETUP_FOURIER, saved);
 }
+
+// A unity build compiles the next test sources after this one.
+#undef E_

@@ -60,3 +60,9 @@ TEST_F(NumericIntegralTest, EndsThatDoNotSettleStayUnevaluated) {
 }
 
 } // namespace
+
+// A unity build compiles the next test sources after this one.
+#undef INT
+#undef E_
+#undef INF
+#undef ROOT

@@ -28,7 +28,7 @@ TEST(TokenMaps, FunctionCodesAgreeWithTheCommandNames) {
         if (!tag) continue;
         const std::string word = WordOf(code);
         const uint8_t byName = word.empty() ? 0 : alg_function_tag(word.c_str());
-        if (byName) EXPECT_EQ(byName, tag) << std::hex << code << " " << word;
+        if (byName) { EXPECT_EQ(byName, tag) << std::hex << code << " " << word; }
     }
 }
 

@@ -89,7 +89,8 @@ TEST_F(QDExpressionTest, CopiesShareUntilOneChanges) {
 
     QDExpression c;
     c = a;
-    c = c;
+    const QDExpression& itself = c;
+    c = itself;
     EXPECT_EQ(a.Object()->references, 2);
     alg_expr_node* taken = c.ReleaseExpression();
     EXPECT_TRUE(c.IsEmpty());

@@ -64,7 +64,7 @@ TEST_F(LinearSystems, StatusesAndValues) {
         unsigned status = 99;
         const std::string answer = Solve(r.eqs, r.unknowns, &status);
         EXPECT_EQ(status, r.status) << r.eqs;
-        if (status == r.status) EXPECT_EQ(answer, T(r.answer)) << r.eqs;
+        if (status == r.status) { EXPECT_EQ(answer, T(r.answer)) << r.eqs; }
     }
 }
 

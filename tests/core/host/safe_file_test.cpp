@@ -116,8 +116,9 @@ TEST_F(SafeFile, SavesOnlyOverRegularFilesInTheirFolder) {
 
         const safefile::SaveTarget target = safefile::ResolveSaveTarget(x.string());
         EXPECT_EQ(target.kind, c.kind);
-        if (!c.written.empty())
+        if (!c.written.empty()) {
             EXPECT_EQ(target.path, fs::weakly_canonical(c.written).string());
+        }
 
         {
             testsupport::FifoWatchdog watchdog(x.string());
@@ -136,12 +137,15 @@ TEST_F(SafeFile, SavesOnlyOverRegularFilesInTheirFolder) {
         // of the name itself makes it a file.
         EXPECT_EQ(fs::symlink_status(x).type(), c.written == x ? fs::file_type::regular : before.type());
         for (const fs::path& special : {elsewhere / "device", home / "sub/device"})
-            if (fs::exists(fs::symlink_status(special)))
+            if (fs::exists(fs::symlink_status(special))) {
                 EXPECT_FALSE(fs::is_regular_file(special)) << special << " was replaced";
-        if (!c.written.empty())
+            }
+        if (!c.written.empty()) {
             EXPECT_EQ(ReadAll(c.written), "new");
-        if (fs::exists(outside))
+        }
+        if (fs::exists(outside)) {
             EXPECT_EQ(ReadAll(outside), "old") << "nothing out of the folder is written";
+        }
         EXPECT_EQ(RegularFiles(), files + (c.kind == Target::Absent ? 1 : 0)) << "no temporary file is left";
     }
     EXPECT_LT(safefile::OpenForReading("/dev/zero"), 0);

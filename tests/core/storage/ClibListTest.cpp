@@ -1,5 +1,8 @@
 #include "McsFixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/storage/ClibAnswers.h"
 #include "core/storage/ClibList.h"
 
@@ -41,8 +44,9 @@ std::vector<unsigned char> element(const char* name, uint32_t index) {
 
 TEST_F(McsTest, ListLayoutBytes) {
     ASSERT_EQ(makeList("main", "L1", 12, 3, MCS_TYPE_REAL), 0);
-    std::vector<unsigned char> expected = {3, 0, 0, 0, 0x00, 0, 0, 1, 0x0C, 0, 0, 1, 0x18, 0, 0, 1};
-    expected.resize(52, 0);
+    const unsigned char head[] = {3, 0, 0, 0, 0x00, 0, 0, 1, 0x0C, 0, 0, 1, 0x18, 0, 0, 1};
+    std::vector<unsigned char> expected(52, 0);
+    std::copy(std::begin(head), std::end(head), expected.begin());
     EXPECT_EQ(read("main", "L1"), expected);
     uint32_t size = 0, count = 0;
     EXPECT_EQ(ClibGetListInfo("main", "L1", &size, nullptr, nullptr, &count), 0);

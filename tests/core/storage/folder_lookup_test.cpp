@@ -40,14 +40,15 @@ protected:
             EXPECT_EQ(BMCSSearchFolder(n.c_str(), &r, &number), expected) << when << ": " << n;
             EXPECT_EQ(number, plainNumber) << when << ": " << n;
             EXPECT_EQ(r, plain) << when << ": " << n;
-            if (expected == 0 && n[0] == 'f') EXPECT_EQ(read(n.c_str(), "v"), std::vector<unsigned char>(4, number))
-                << when << ": " << n;
+            if (expected == 0 && n[0] == 'f') {
+                EXPECT_EQ(read(n.c_str(), "v"), std::vector<unsigned char>(4, number)) << when << ": " << n;
+            }
         }
     }
     static int make(const std::string& n) {
         unsigned char number = 0;
         const int e = BMCSCreateFolder(n.c_str(), &number);
-        if (e == 0) EXPECT_EQ(create(n.c_str(), "v", 4, number), 0);
+        if (e == 0) { EXPECT_EQ(create(n.c_str(), "v", 4, number), 0); }
         return e;
     }
 };

@@ -60,7 +60,7 @@ TEST_P(Continuous, NormalDensityToTheLastDigit) {
     }
     obcd d{};
     ASSERT_EQ(nnpp(X("1"), X("1"), X("0"), &d), 0);
-    if (alg_get_obcd_mode() == 1) EXPECT_EQ(T(d), "2.41970724519143E-1") << "rounded as the exact value";
+    if (alg_get_obcd_mode() == 1) { EXPECT_EQ(T(d), "2.41970724519143E-1") << "rounded as the exact value"; }
 }
 
 TEST_P(Continuous, NormalCumulativeBoundsAndStandardisedValues) {

@@ -286,7 +286,7 @@ TEST_P(Discrete, RoundedCumulativeRecordsAndSmallHelpers) {
     p.mean = X("2");
     p.x = X("2");
     ASSERT_EQ(npxp10(&p), 0);
-    if (decimalMode()) EXPECT_EQ(T(p.result), "6.7667641618E-1");
+    if (decimalMode()) { EXPECT_EQ(T(p.result), "6.7667641618E-1"); }
     p.mean = X("0.5");
     ASSERT_EQ(ngxp10(&p), 0);
     EXPECT_EQ(T(p.result), "7.5E-1");
@@ -317,7 +317,7 @@ TEST_P(Discrete, HypergeometricChecksAndMethods) {
     obcd exact{}, logs{};
     ASSERT_EQ(nhgp(X("2"), X("5"), X("8"), X("19"), &exact), 0);
     EXPECT_TRUE(close(exact, "0.397316821465428"));
-    if (decimalMode()) EXPECT_EQ(T(exact), "3.97316821465428E-1");
+    if (decimalMode()) { EXPECT_EQ(T(exact), "3.97316821465428E-1"); }
     ASSERT_EQ(nhgp(X("2"), X("5"), X("9"), X("20"), &logs), 0);
     EXPECT_TRUE(close(logs, "0.38312693498452"));
 

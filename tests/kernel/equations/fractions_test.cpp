@@ -54,7 +54,7 @@ TEST_P(Fractions, DecimalToFraction) {
         obcd x = X(c.x), num, den;
         EXPECT_EQ(Cal_decfrac_OBC(&x, &num, &den), c.code) << c.x;
         EXPECT_EQ(T(x), c.whole) << c.x;
-        if (c.code == 0) EXPECT_EQ(T(num) + "/" + T(den), c.fraction) << c.x;
+        if (c.code == 0) { EXPECT_EQ(T(num) + "/" + T(den), c.fraction) << c.x; }
     }
     obcd x = X("3.14159265358979"), num, den;
     ASSERT_EQ(Cal_decfrac_OBC(&x, &num, &den), 0);

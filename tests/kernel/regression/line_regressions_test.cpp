@@ -203,7 +203,7 @@ TEST_P(LineRegressions, ModelsNeedNoMainMemory) {
     for (int k = 0; count >= 8;) {
         unsigned char* top = nullptr;
         if (MCSGetFreeTopAddress(&top) < 2000) break;
-        char name[9] = {};
+        char name[16] = {};
         std::snprintf(name, sizeof name, "fill%d", k);
         if (ClibCreateList(folder, name, 12, count, MCS_TYPE_REAL) == 0)
             ++k;

@@ -173,7 +173,7 @@ TEST_P(SineRegression, ConstantDataAndLeftWalk) {
     // The binary mode leaves rounding noise in p and q, whose angle c is
     // then arbitrary.
     EXPECT_NEAR(std::stod(T(rec[REG_A])), 0, decimalMode() ? 0 : 1e-11);
-    if (decimalMode()) EXPECT_EQ(T(rec[REG_C]), "0");
+    if (decimalMode()) { EXPECT_EQ(T(rec[REG_C]), "0"); }
     // y = x² has its best frequency below the walk's step: the walk left
     // from π/R ends below the step and the fit is made at π/(4R).
     makeList("x", {"0", "1", "2", "3", "4", "5", "6", "7"});

@@ -126,8 +126,9 @@ TEST_F(StoredExpressions, ElementsReadAsDecimalReals) {
     for (const Case& c : cases) {
         obcd v = X("7");
         EXPECT_EQ(KernelListReal(CalListRef{"main", "e"}, c.index, &v), c.error) << c.index;
-        if (c.value)
+        if (c.value) {
             EXPECT_EQ(T(v), c.value) << c.index;
+        }
     }
     EXPECT_EQ(KernelListReal(CalListRef{"main", "none"}, 0, nullptr), KERR_MEMORY);
 }

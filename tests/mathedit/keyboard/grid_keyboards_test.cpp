@@ -157,7 +157,8 @@ TEST(GridKeyboards, SidewaysTables) {
     const KeyTable line = UprightKeyTable(KeyTableKind::Math2, true);
     const KeyTable normal = UprightKeyTable(KeyTableKind::Math2, false);
     for (int i = 0; i < 24; ++i) {
-        EXPECT_EQ(line.keys[i].kind, normal.keys[i].kind == SOFTKEY_TEMPLATE ? SOFTKEY_TEXT : normal.keys[i].kind);
+        const uint16_t kind = normal.keys[i].kind;
+        EXPECT_EQ(line.keys[i].kind, kind == SOFTKEY_TEMPLATE ? static_cast<uint16_t>(SOFTKEY_TEXT) : kind);
         EXPECT_EQ(line.keys[i].text, normal.keys[i].text);
     }
 }
@@ -229,8 +230,9 @@ TEST(GridKeyboards, GlyphCaptions) {
     EXPECT_EQ(math3->grids[1]->bitmap, nullptr);
     math3->grids[1]->SelectAll(saved);
     for (unsigned char code = 0x21; code <= 0x47; ++code)
-        if (code != 0x2A && code != 0x3B)
+        if (code != 0x2A && code != 0x3B) {
             EXPECT_TRUE(SoftkeyGlyph(code) || SoftkeyGlyphText(code)) << int(code);
+        }
 }
 
 } // namespace

@@ -50,8 +50,9 @@ TEST(BoxMode, ReachOfEachMode) {
     EXPECT_EQ(AsLeaf(text)->EmptyStyle(), 2);
     CLinearMathObject none;
     SetBoxMode(none, 2, true); // the null object is left alone
-    if (CLinearMathObject::NullObject())
+    if (CLinearMathObject::NullObject()) {
         EXPECT_EQ(CLinearMathObject::NullObject()->EmptyStyle(), 0);
+    }
 }
 
 // Guards the width of an empty text by mode: read-only (2) takes no room,

@@ -109,9 +109,10 @@ TEST(Caret, RandomEditingKeepsItWhereInputGoes) {
                 const std::string before = s.Text();
                 const bool selected = s.window->hasSelection != 0;
                 s.Key(static_cast<unsigned char>(c));
-                if (!selected)
+                if (!selected) {
                     ASSERT_EQ(Count(s.Text(), c), Count(before, c) + 1)
                         << "seed " << seed << ", step " << step << ":" << log << "\n" << before << " -> " << s.Text();
+                }
             } else if (action < 60) {
                 const unsigned short key = moves[below(6)];
                 log += " k" + std::to_string(key);

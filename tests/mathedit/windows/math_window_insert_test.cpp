@@ -228,8 +228,9 @@ TEST(MathWindowInsert, NestingStopsWhereStorageEnds) {
         const size_t was = refused.size();
         before = s.Text();
         s.Command(3871);
-        if (refused.size() > was)
+        if (refused.size() > was) {
             EXPECT_EQ(s.Text(), before) << "press " << i;
+        }
     }
     const int depth = StoredDepth(s.window->content.Get());
     EXPECT_LE(depth, kMaxStoredDepth);

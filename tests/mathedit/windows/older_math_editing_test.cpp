@@ -262,8 +262,9 @@ TEST(OlderMathEditing, TextMathWindowTakesOnlyText) {
     kit.pm->Add(w, 0);
     CLinearMathObject out;
     QDMathInputClipboard math(Fraction("1", "2"));
-    if (w->GetClipboardContents(&math, out))
+    if (w->GetClipboardContents(&math, out)) {
         EXPECT_EQ(out->Type(), LinearMathObject::KindText);
+    }
     EXPECT_FALSE(w->GetClipboardContents(nullptr, out));
     QDTextClipboard text("hi");
     ASSERT_TRUE(w->GetClipboardContents(&text, out));

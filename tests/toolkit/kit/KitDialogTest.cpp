@@ -278,7 +278,7 @@ TEST(KitDialog, NonModalReportsToItsOwner) {
         }
         kit.queue->Flush();
         EXPECT_EQ(kit.owner->results, c.reported);
-        if (!c.reported.empty()) EXPECT_EQ(kit.owner->sources[0], (KitThing*)d);
+        if (!c.reported.empty()) { EXPECT_EQ(kit.owner->sources[0], (KitThing*)d); }
         EXPECT_EQ(kit.gone, c.closes);
     }
 }

@@ -149,7 +149,7 @@ TEST(KitList, ArrowKeysAndWrapping) {
         EXPECT_EQ(list->GetSelectedIndex(), 2);
         Key(s.kit, 607);
         EXPECT_EQ(list->GetSelectedIndex(), wrap ? 0 : 2) << wrap;
-        if (!wrap) EXPECT_EQ(list->SelectNext(), nullptr);
+        if (!wrap) { EXPECT_EQ(list->SelectNext(), nullptr); }
         Key(s.kit, 606);
         EXPECT_EQ(list->GetSelectedIndex(), wrap ? 2 : 1) << wrap;
         EXPECT_EQ(list->SetSelected((short)7), nullptr);

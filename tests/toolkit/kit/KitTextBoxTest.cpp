@@ -151,7 +151,7 @@ TEST(KitTextBox, MaximumLengthOnSetAndAppend) {
     };
     const Case cases[] = {
         {5, "\xEC\x41\xEC\x42", "xy", "\xEC\x42xy"},
-        {4, "\xEC\x41\xEC\x42", "xyz", "\xEC\x42xyz" + 2},
+        {4, "\xEC\x41\xEC\x42", "xyz", &"\xEC\x42xyz"[2]},
         {3, "ab", "\xEC\x41xyz", "xyz"},
         {3, "", "\xEC\x41x\xEC\x42", "x\xEC\x42"},
     };

@@ -242,7 +242,7 @@ TEST(KitActionKeys, EnterAndEscClickTheChosenButtons) {
         EXPECT_EQ(kit.Clicks(c.enter), 1);
         EXPECT_FALSE(keys.DoActionKey(KeysKit::Key(13)));  // once until reset
         EXPECT_EQ(keys.DoActionKey(KeysKit::Key(27)), c.esc != 0);
-        if (c.esc) EXPECT_EQ(kit.Clicks(c.esc), 1);
+        if (c.esc) { EXPECT_EQ(kit.Clicks(c.esc), 1); }
         keys.ResetKeyPushedStatus();
         EXPECT_TRUE(keys.DoActionKey(KeysKit::Key(13)));
         EXPECT_EQ(kit.Clicks(c.enter), 2);

@@ -116,7 +116,7 @@ TEST(KitSpinButton, StepsTheSlave) {
         Label* label = kit.MakeLabel(c.text);
         auto* spin = kit.Put(new KitSpinButton(10, 20, label, c.minimum, c.maximum, c.step, kId, 0x9000));
         spin->padWidth = c.pad;
-        if (*c.text) EXPECT_TRUE(label->IsCopyMode());
+        if (*c.text) { EXPECT_TRUE(label->IsCopyMode()); }
         label->draws = 0;
         kit.ClickArrow(spin, c.arrow);
         EXPECT_STREQ(label->GetText(), c.expected);

@@ -75,7 +75,7 @@ TEST(QDKitString, UndoRecords) {
         const std::string before = TextOf(f);
         Key(kit, c.key);
         EXPECT_EQ(kit.frame->UndoThing() == f, c.record) << c.key;
-        if (c.record) EXPECT_EQ(std::string(f->undoText.Text()), before) << c.key;
+        if (c.record) { EXPECT_EQ(std::string(f->undoText.Text()), before) << c.key; }
     }
     EXPECT_EQ(TextOf(f), "abcx");
     kit.Send(3846);

@@ -431,10 +431,12 @@ TEST_F(MainFrameTest, AWindowHeldElsewhereKeepsItsBarsWhenTheFrameGoes) {
         EXPECT_EQ(w->statusBar, h.status);
         EXPECT_EQ(w->uiWindow, h.ui);
         for (KitThing* owned : {h.menu, h.status, h.ui})
-            if (owned)
+            if (owned) {
                 EXPECT_EQ(owned->parent, nullptr);
-        if (w->menuBar)
+            }
+        if (w->menuBar) {
             EXPECT_NE(w->menuBar->Find(3845, 1), nullptr);
+        }
     }
     // The last handles go here and take the windows and their bars.
 }

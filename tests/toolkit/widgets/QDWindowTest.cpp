@@ -48,8 +48,9 @@ TEST(SetupCommands, OkAnnouncesOnceDismissedNever) {
         kit.base->Message(KitMessage(FrameKit::Click(c.command), kit.base));
         unsigned short data = 0;
         EXPECT_EQ(countQueued(kit, 3841, &data), c.announced) << c.command << " ending " << c.ending;
-        if (c.announced)
+        if (c.announced) {
             EXPECT_EQ(data, c.command);
+        }
     }
     SetSetupDialogStandInResult(1003);
     // Through the frame's menu: the frame hands the command to the window.
@@ -122,7 +123,8 @@ TEST(ModuleWindowHandles, CountedAndSelfAssignmentSafe) {
         PQDModuleWindow second(first);
         EXPECT_EQ(w->referenceCount, 2);
         second = w;
-        second = second;
+        const PQDModuleWindow& itself = second;
+        second = itself;
         EXPECT_EQ(w->referenceCount, 2);
     }
     EXPECT_EQ(destroyed, 0);

@@ -74,7 +74,7 @@ TEST(QueuedDestruction, RequestWithoutWidgetStaysQueued) {
     for (const KitMessage& m : kit.Drain()) {
         destroys += m.type == MsgDestroy;
         redraws += m.type == MsgRedraw;
-        if (m.type == MsgDestroy) EXPECT_EQ(m.source, nullptr);
+        if (m.type == MsgDestroy) { EXPECT_EQ(m.source, nullptr); }
     }
     EXPECT_EQ(destroys, 1);
     EXPECT_EQ(redraws, 1);

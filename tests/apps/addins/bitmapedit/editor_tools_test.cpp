@@ -197,8 +197,9 @@ TEST(BitmapEditorTools, TextPlacement) {
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(!tool->text.IsEmpty(), c.placed);
         EXPECT_EQ(std::strlen(tool->text.Text()), c.stored);
-        if (c.placed)
+        if (c.placed) {
             EXPECT_EQ(tool->box.left, 17);
+        }
         const KitRect box = tool->BoundingBox();
         ed.window->SetDrawModeFromId(bmid::Pencil);
         if (c.placed) {

@@ -286,7 +286,7 @@ TEST(QuarkelData, Constants) {
 }
 
 TEST(QuarkelData, PhotographsInflateWhole) {
-    std::set<std::vector<unsigned char>> distinct;
+    std::set<std::string> distinct;
     for (int i = 0; i < kQuarkelPictureCount; ++i) {
         const QuarkelPicture& p = QuarkelPictureAt(i);
         EXPECT_EQ(p.width, 200);
@@ -298,7 +298,7 @@ TEST(QuarkelData, PhotographsInflateWhole) {
         ASSERT_EQ(uncompress(pixels.data(), &size, p.data, p.compressedSize), Z_OK) << i;
         EXPECT_EQ(size, 50400u) << i;
         pixels.resize(size);
-        distinct.insert(pixels);
+        distinct.insert(std::string(pixels.begin(), pixels.end()));
     }
     EXPECT_EQ(distinct.size(), 79u);
     int shared = 0;

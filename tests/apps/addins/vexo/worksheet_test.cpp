@@ -44,8 +44,9 @@ TEST_F(VexoTest, ChecksVsPreviousAndMarksTheLine) {
         Focus(1);
         Command(VexoModule::CmdVsPrevious);
         EXPECT_EQ(R(1)->GetMark(), c.mark) << c.line;
-        if (c.reason)
+        if (c.reason) {
             EXPECT_STREQ(R(1)->GetReasonString().Text(), c.reason) << c.line;
+        }
     }
     Command(VexoModule::CmdClearMarks);
     EXPECT_EQ(R(1)->GetMark(), 0);

@@ -192,7 +192,7 @@ TEST_F(ProbabilityTest, EachExperimentCountsEveryTrialInItsTableAndListsTheFirst
         ASSERT_EQ(Simulate(c.trials, c.faces, c.kind, c.counts), 0);
         const std::vector<std::string> outcomes = TableRow(table, 0);
         ASSERT_EQ(outcomes.size(), c.width) << table.Text();
-        if (!c.outcomes.empty()) EXPECT_EQ(outcomes, c.outcomes);
+        if (!c.outcomes.empty()) { EXPECT_EQ(outcomes, c.outcomes); }
         EXPECT_EQ(Sum(TableRow(table, 1)), std::stoi(c.trials));
         EXPECT_EQ(ListLength(sample), std::min(std::stoi(c.trials), 100)) << sample.Text();
     }

@@ -90,8 +90,9 @@ TEST(FlashEntries, CreateRefusals) {
     for (const Case& c : cases) {
         const auto before = d.image.All();
         EXPECT_EQ(d.Create(c.path, c.kind, c.size), c.result) << c.path.size() << " " << c.size;
-        if (c.result != -12)
+        if (c.result != -12) {
             EXPECT_EQ(d.image.All(), before) << c.path.size();
+        }
     }
     // Records of a damaged table with IDs past the last one take no ID.
     d.image.Record(gFls.entcnt, 0x5120FFFF, 0xFFFFFFFF, u"Z");
@@ -138,8 +139,9 @@ TEST(FlashEntries, FindFirstAndNext) {
         for (int r = d.fs.flsFindFirst(FlashImage::Path(pattern).data(), &h, name, &find); r == 0;
              r = d.fs.flsFindNext(h, name, &find))
             names.emplace_back(reinterpret_cast<const char16_t*>(name));
-        if (h >= 0 && d.fs.BfileFLS_FindHandleCheck(h) == 0)
+        if (h >= 0 && d.fs.BfileFLS_FindHandleCheck(h) == 0) {
             EXPECT_EQ(d.fs.flsFindClose(h), 0);
+        }
         return names;
     };
     EXPECT_EQ(list(u"\\\\fls0\\*.txt"), (std::vector<std::u16string>{u"A.txt", u"D.txt"}));

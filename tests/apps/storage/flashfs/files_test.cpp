@@ -138,8 +138,9 @@ TEST(FlashFiles, SeekAndReadAcrossFragments) {
     };
     for (const Case& c : seeks) {
         EXPECT_EQ(t.fs.BfileFLS_SeekFile(h, c.position), c.result) << c.position;
-        if (c.result >= 0)
+        if (c.result >= 0) {
             EXPECT_EQ(gFls.flpt[h].address, c.address) << c.position;
+        }
     }
 
     std::vector<uint8_t> buffer(200, 0xEE);

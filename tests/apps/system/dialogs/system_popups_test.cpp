@@ -241,7 +241,7 @@ TEST(StartupPopups, BatteryChoiceInOnePass) {
         EXPECT_EQ(dialogtest::Current().next, steps.size());
         dialogtest::Current() = dialogtest::Script{};
         EXPECT_EQ(seen.size(), c.warningEnd ? 2u : 1u);
-        if (c.warningEnd) EXPECT_EQ(seen[1], typeid(BatteryWarningPopup).name());
+        if (c.warningEnd) { EXPECT_EQ(seen[1], typeid(BatteryWarningPopup).name()); }
         EXPECT_EQ(Qd_GetBatteryNo(), c.stored);
         kit.Drain();
         if (popup->parent) kit.pm->Remove(popup, 0);

@@ -132,8 +132,9 @@ TEST(NumberFormatIndexes, BothWaysAsTabled) {
         EXPECT_EQ(NumberFormatFromIndex(c.index, &kind, &digits), c.answer) << c.index;
         EXPECT_EQ(kind, c.kind) << c.index;
         EXPECT_EQ(digits, c.digits) << c.index;
-        if (c.index >= 1 && c.index <= 22)
+        if (c.index >= 1 && c.index <= 22) {
             EXPECT_EQ(IndexFromNumberFormat(kind, digits), c.index);
+        }
     }
     EXPECT_EQ(IndexFromNumberFormat(0, 5), 2);
     EXPECT_EQ(IndexFromNumberFormat(3, 1), 0);

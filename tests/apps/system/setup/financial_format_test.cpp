@@ -44,8 +44,9 @@ TEST(UIFinancialFormatChoices, TwoChoiceFlagsMapAroundTheirStoredValue) {
         f.SetFlag(c.flag, c.stored);
         EXPECT_EQ(ui.GetFlag(c.flag), c.choice) << c.flag << "=" << c.stored;
         ui.SetFlag(c.flag, c.choice);
-        if (c.stored <= 1 || c.flag == 2 || c.flag >= 7)
+        if (c.stored <= 1 || c.flag == 2 || c.flag >= 7) {
             EXPECT_EQ(f.GetFlag(c.flag), c.stored) << c.flag;
+        }
     }
     EXPECT_EQ(ui.GetFlag(9), -1);
 }

@@ -67,8 +67,9 @@ TEST_F(GraphFormat, SetRightAfterOpeningStoresWhatWasStored) {
         const std::vector<int> before = Stored();
         auto* d = new SETupGFMain();
         EXPECT_EQ(Checked(d->StatAutoBox()), GetGSETUP_FLAG(24) == 0);  // inverted
-        if (GetGSETUP_FLAG(33) == 0)
+        if (GetGSETUP_FLAG(33) == 0) {
             EXPECT_EQ(SelectedIndex(d->Box(SETupGFMain::InequalityId)), -1);
+        }
         EXPECT_EQ(d->SketchColour().value, SETupGFMain::SketchColourOf(GetGSETUP_FLAG(52)));
         EXPECT_EQ(RunModal(d, {Click(d, 1023)}), 1023);
         delete d;

@@ -231,7 +231,7 @@ TEST_F(Fixture, TabsAndTheUserBoxShowTheirNames) {
         const char* tabs[3] = {GetLangText(2298), GetLangText(988), GetLangText(0)};
         // The English names fit side by side; longer ones take the tab
         // arrows, and then only the tabs wholly before the arrows count.
-        if (language == 1) EXPECT_EQ(nb->tabScroller, nullptr);
+        if (language == 1) { EXPECT_EQ(nb->tabScroller, nullptr); }
         const int whole = nb->tabScroller ? nb->visibleTabs : 3;
         for (int i = 0; i < whole; ++i) {
             const KitRect tab(static_cast<short>(nb->fullRect.left + i * nb->tabWidth), nb->fullRect.top,
@@ -259,7 +259,7 @@ TEST_F(Fixture, TabsAndTheUserBoxShowTheirNames) {
         const char* name = line->nameBox->GetText();
         ASSERT_NE(name, nullptr);
         EXPECT_GT(std::strlen(name), 0u);
-        if (language == 1) EXPECT_STREQ(name, "User Defined");
+        if (language == 1) { EXPECT_STREQ(name, "User Defined"); }
         EXPECT_TRUE(screentext::Shows(*kit.screen, line->nameBox->fullRect, name, line->nameBox->GetFont()))
             << name << " is not on the screen";
     }
