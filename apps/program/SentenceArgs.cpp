@@ -37,6 +37,11 @@ bool isReal(const cbcd& v) {
 
 } // namespace
 
+void SentenceIncPCToExtraArgument(void* holder) {
+    if (!argDelimiter(SentencePCText(holder)))
+        SentenceIncPC(holder);
+}
+
 int SentenceArgCount(const char* text, const char** end) {
     bool quoted = false;
     int paren = 0, bracket = 0, brace = 0;

@@ -17,6 +17,10 @@ constexpr int SENTENCE_ARG_LAST = 0x10;
 // brackets or braces do not end it. 4 at a comma, else the delimiter kind
 // (1, 2 or 3); *end gets the position.
 int SentenceArgCount(const char* text, const char** end);
+// A command that takes no more arguments meets another: steps onto it, where
+// the error about it points, but never past the statement's end (a comma may
+// end the statement).
+void SentenceIncPCToExtraArgument(void* holder);
 // Reads and evaluates one expression argument (mode 0 a CAS value, 1 a
 // number, 2 as the decimal mode says). An empty argument evaluates nothing.
 int SentenceArgInEval(void* holder, cbcd* value, unsigned char* result, int* type, int* flags, int mode);

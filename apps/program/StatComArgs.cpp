@@ -318,7 +318,7 @@ int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* inf
     *read = 0;
     for (int i = 0;; ++i) {
         if (i == count) {
-            SentenceIncPC(holder);
+            SentenceIncPCToExtraArgument(holder);
             return 45;
         }
         bool allow = false;

@@ -40,7 +40,7 @@ int ReadPlain(void* holder, obcd* values, int count, int fewest, int extra, int*
     *read = 0;
     for (int i = 0;; ++i) {
         if (i == count) {
-            SentenceIncPC(holder);
+            SentenceIncPCToExtraArgument(holder);
             return extra;
         }
         int type = 0, flags = 0;

@@ -88,7 +88,7 @@ int ReadSample(void* holder, const Layout& layout, SampleInput& in) {
     for (int i = 0;; ++i) {
         const std::vector<Role>& roles = in.listForm ? layout.listForm : layout.numberForm;
         if (i >= static_cast<int>(roles.size())) {
-            SentenceIncPC(holder);
+            SentenceIncPCToExtraArgument(holder);
             // Past the number form's last position every argument gives 8.
             return in.listForm && i < static_cast<int>(layout.numberForm.size()) ? layout.listExtra : 8;
         }
@@ -144,7 +144,7 @@ int ReadSample(void* holder, const Layout& layout, SampleInput& in) {
         }
         case kRoleNumberOnly: {
             if (in.listForm) {
-                SentenceIncPC(holder);
+                SentenceIncPCToExtraArgument(holder);
                 return 2;
             }
             obcd v{};
@@ -299,7 +299,7 @@ int ReadPlainNumbers(void* holder, bool condition, int* cond, obcd* values, int 
     }
     for (int i = 0;; ++i) {
         if (i == count) {
-            SentenceIncPC(holder);
+            SentenceIncPCToExtraArgument(holder);
             return extra;
         }
         int type = 0;
@@ -317,7 +317,7 @@ int ReadLists(void* holder, StatListName* lists, int count, int* read) {
     *read = 0;
     for (int i = 0;; ++i) {
         if (i == count) {
-            SentenceIncPC(holder);
+            SentenceIncPCToExtraArgument(holder);
             return 8;
         }
         int type = 0, flags = 0;
@@ -882,7 +882,7 @@ int Com_ChiGOFTest(void* holder) {
         obcd df{};
         for (int i = 0;; ++i) {
             if (i == 3) {
-                SentenceIncPC(holder);
+                SentenceIncPCToExtraArgument(holder);
                 return 8;
             }
             obcd v{};

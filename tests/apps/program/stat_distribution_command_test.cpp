@@ -7,6 +7,7 @@
 
 #include "ProgramFixture.h"
 #include "apps/program/StatComDistributions.h"
+#include "apps/program/StatComTests.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibVariables.h"
@@ -147,6 +148,12 @@ TEST_F(StatDistribution, ArgumentErrorsLeaveNoResult) {
         {Com_BinomialCD, "2,0.5", 45},
         {Com_NormCD, "0,1,1,0,5", 45},
         {Com_InvNorm, "\"C\"", 45},
+        // A comma after the last argument ends the statement: the command
+        // stops there, not past the statement's end.
+        {Com_NormPD, "-10,10,10,", 45},
+        {Com_NormCD, "0,1,1,0,", 45},
+        {Com_OnePropZTest, "\">\",0.5,3,10,", 8},
+        {Com_OneSampleZTest, "\">\",0,1,0.5,10,", 8},
     };
     for (const Direct& c : counts) {
         EXPECT_EQ(Ok("NormPD 1,1,0"), 0);
@@ -154,6 +161,7 @@ TEST_F(StatDistribution, ArgumentErrorsLeaveNoResult) {
         code.push_back(0);
         const char* cursor = code.data();
         EXPECT_EQ(c.command(&cursor), c.status) << c.arguments;
+        EXPECT_LT(cursor, code.data() + code.size()) << c.arguments;
         do_free_all();
         EXPECT_TRUE(NothingLeft()) << c.arguments;
     }
