@@ -255,11 +255,13 @@ TEST_F(SetCalc, RowsFollowTheType) {
         ASSERT_NE(d.XBox(), nullptr);
         EXPECT_EQ(d.XBox()->GetSelectedIndex(), 0) << "list1";
         EXPECT_EQ(d.YBox() != nullptr, k.y);
-        if (d.YBox())
+        if (d.YBox()) {
             EXPECT_EQ(d.YBox()->GetSelectedIndex(), 1) << "list2";
+        }
         EXPECT_EQ(d.FrequencyBox() != nullptr, k.frequency);
-        if (d.FrequencyBox())
+        if (d.FrequencyBox()) {
             EXPECT_EQ(Texts(d.FrequencyBox())[static_cast<size_t>(d.FrequencyBox()->GetSelectedIndex())], "1");
+        }
         EXPECT_EQ(d.CopyFormulaBox() != nullptr, k.copies);
         EXPECT_EQ(d.CopyResidualBox() != nullptr, k.copies);
         if (k.copies) {
