@@ -99,6 +99,11 @@ function(qd_add_tests root)
     return()
   endif()
   list(REMOVE_DUPLICATES dirs)
+  # The source root, for the tests that read the sources: generated into a
+  # file of its own, so that no other object depends on the clone's path.
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/SourceRoot.cpp.in ${CMAKE_BINARY_DIR}/generated/SourceRoot.cpp @ONLY)
+  add_library(test_source_root STATIC ${CMAKE_BINARY_DIR}/generated/SourceRoot.cpp)
+  target_include_directories(test_source_root PRIVATE ${CMAKE_SOURCE_DIR}/${root})
   foreach(dir IN LISTS dirs)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/${dir}/*.cpp)
     if(NOT tsrcs)
@@ -107,7 +112,7 @@ function(qd_add_tests root)
     qd_area_name(name ${dir})
     qd_unity_batches(tsrcs test_${name} 8 ${tsrcs})
     add_executable(test_${name} ${tsrcs})
-    target_link_libraries(test_${name} PRIVATE quandrel_system GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(test_${name} PRIVATE quandrel_system test_source_root GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/${root})
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
     # Assertion macros are costly to optimise under the sanitizers, and the
@@ -115,13 +120,32 @@ function(qd_add_tests root)
     if(QD_SANITIZE)
       target_compile_options(test_${name} PRIVATE -O0)
     endif()
-    add_test(NAME ${dir} COMMAND test_${name})
     # An empty folder of their own, not the build folder: the tests must not
     # depend on the folder they run in.
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
-    set_tests_properties(${dir} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
+    # A long test program runs as several ctest entries, each a share of
+    # its tests, so that they run side by side.
+    set(shards 1)
+    foreach(entry IN LISTS QD_TEST_SHARDS)
+      if(entry MATCHES "^${dir}=([0-9]+)$")
+        set(shards ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    if(shards EQUAL 1)
+      add_test(NAME ${dir} COMMAND test_${name})
+      set_tests_properties(${dir} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
+    else()
+      math(EXPR last "${shards} - 1")
+      foreach(i RANGE ${last})
+        math(EXPR n "${i} + 1")
+        add_test(NAME ${dir}/${n}of${shards} COMMAND test_${name})
+        set_tests_properties(${dir}/${n}of${shards} PROPERTIES
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
+      endforeach()
+    endif()
   endforeach()
 endfunction()
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "system/Messages.h"
+#include "support/SourceRoot.h"
 
 namespace message_numbers_test {
 
@@ -26,14 +27,12 @@ namespace fs = std::filesystem;
 // The folders whose code shows texts on the calculator's screen.
 const char* const kFolders[] = {"apps", "mathedit", "runtime", "toolkit"};
 
-// The source tree: the nearest folder above the test program or the
-// working folder that holds the message table's source.
+// The source tree the program was built from, when it is still there.
 fs::path SourceRoot() {
     std::error_code ec;
-    for (fs::path start : {fs::read_symlink("/proc/self/exe", ec), fs::current_path(ec)})
-        for (fs::path p = start; !p.empty() && p != p.root_path(); p = p.parent_path())
-            if (fs::exists(p / "system" / "Messages.cpp", ec) && fs::is_directory(p / "apps", ec))
-                return p;
+    const fs::path p = testSourceRoot();
+    if (fs::exists(p / "system" / "Messages.cpp", ec) && fs::is_directory(p / "apps", ec))
+        return p;
     return {};
 }
 
@@ -177,7 +176,7 @@ std::map<long, std::set<std::string>> UsedNumbers(const fs::path& root) {
 
 TEST(MessageNumbers, EveryNumberTheWindowsUseHasItsEnglishText) {
     const fs::path root = SourceRoot();
-    ASSERT_FALSE(root.empty()) << "the source tree is not above the test program";
+    ASSERT_FALSE(root.empty()) << "the source tree it was built from is gone: " << testSourceRoot();
     const auto used = UsedNumbers(root);
     // The scan sees the call forms and the menu rows the windows use.
     for (long known : {155L, 135L, 2769L})
