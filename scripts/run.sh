@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQD_TESTS=OFF -DQD_UNITY=ON
+. scripts/build-env.sh
+configure_release build -DQD_TESTS=OFF
 cmake --build build
 exec build/bin/quandrel "$@"
