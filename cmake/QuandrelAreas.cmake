@@ -115,10 +115,14 @@ function(qd_add_tests root)
     target_link_libraries(test_${name} PRIVATE quandrel_system test_source_root GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/${root})
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
-    # Assertion macros are costly to optimise under the sanitizers, and the
-    # tests are quick anyway: compile them unoptimised.
+    # Assertion macros are costly to optimise, and the tests are quick
+    # anyway: under the sanitizers they are compiled unoptimised, in an
+    # optimised build lightly (at -O3 they took three quarters of its
+    # compile time). The library they test keeps its own flags.
     if(QD_SANITIZE)
       target_compile_options(test_${name} PRIVATE -O0)
+    elseif(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+      target_compile_options(test_${name} PRIVATE -O1)
     endif()
     # An empty folder of their own, not the build folder: the tests must not
     # depend on the folder they run in.

@@ -51,9 +51,24 @@ CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug 
 configure_release build-release -DQD_TESTS=ON
 
 # The unity builds would hide a source that leans on what another source of
-# its batch includes; a plain build would not.
-phase "each source on its own"
-scripts/check-standalone.py build-test -j "$jobs"
+# its batch includes; a plain build would not. The check parses every
+# source on a fresh machine, a quarter of all the work: it runs beside the
+# builds and the tests, behind them in the processor's queue, and takes
+# the cores they leave idle (links, tests that wait). Its verdict is read
+# at the end.
+phase "each source on its own: started beside the rest"
+standalone_log=build-test/standalone.log
+nice -n 10 scripts/check-standalone.py build-test -j "$jobs" > "$standalone_log" 2>&1 &
+standalone=$!
+standalone_verdict() {
+  local status=0
+  wait "$standalone" || status=$?
+  cat "$standalone_log"
+  return "$status"
+}
+# A failure anywhere below still reports the check, and leaves no parser
+# running behind the script.
+trap 'if kill -0 "$standalone" 2>/dev/null; then kill "$standalone"; fi' EXIT
 
 phase "sanitizer build"
 build build-test
@@ -74,4 +89,6 @@ phase "sanitizer tests"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 phase "release tests"
 GTEST_REPEAT=2 ctest --test-dir build-release --output-on-failure -j "$jobs"
+phase "each source on its own: the verdict"
+standalone_verdict
 phase "passed"
