@@ -124,6 +124,11 @@ function(qd_add_tests root)
     elseif(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
       target_compile_options(test_${name} PRIVATE -O1)
     endif()
+    # The fuzzers' coverage hooks serve the library and the fuzz targets;
+    # in the tests' own code they only cost compile time.
+    if(QD_FUZZ)
+      target_compile_options(test_${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
     # An empty folder of their own, not the build folder: the tests must not
     # depend on the folder they run in.
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
@@ -162,6 +167,9 @@ function(qd_add_benchmarks root)
     get_filename_component(name ${src} NAME_WE)
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE quandrel_system benchmark::benchmark benchmark::benchmark_main)
+    if(QD_FUZZ)
+      target_compile_options(bench_${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
   endforeach()
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/helpers/*.cpp)
   foreach(src IN LISTS helpers)

@@ -8,9 +8,9 @@
 #    optimised), with the tests on; every test twice in one process, in a
 #    random order each time, so that a fault only optimisation shows, or a
 #    test that leans on state an earlier one left, fails here.
-# Before building it checks that every source compiles on its own; after,
-# that no folder needs a symbol only a higher one defines. A build that
-# prints a warning fails.
+# After the builds it checks that no folder needs a symbol only a higher one
+# defines, and, beside the tests, that every source compiles on its own. A
+# build that prints a warning fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -50,26 +50,6 @@ CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   -DQD_SANITIZE=ON -DQD_FUZZ=ON -DQD_TESTS=ON -DQD_BENCHMARKS=ON -DQD_UNITY=ON
 configure_release build-release -DQD_TESTS=ON
 
-# The unity builds would hide a source that leans on what another source of
-# its batch includes; a plain build would not. The check parses every
-# source on a fresh machine, a quarter of all the work: it runs beside the
-# builds and the tests, behind them in the processor's queue, and takes
-# the cores they leave idle (links, tests that wait). Its verdict is read
-# at the end.
-phase "each source on its own: started beside the rest"
-standalone_log=build-test/standalone.log
-nice -n 10 scripts/check-standalone.py build-test -j "$jobs" > "$standalone_log" 2>&1 &
-standalone=$!
-standalone_verdict() {
-  local status=0
-  wait "$standalone" || status=$?
-  cat "$standalone_log"
-  return "$status"
-}
-# A failure anywhere below still reports the check, and leaves no parser
-# running behind the script.
-trap 'if kill -0 "$standalone" 2>/dev/null; then kill "$standalone"; fi' EXIT
-
 phase "sanitizer build"
 build build-test
 # What the include check cannot see: a declaration whose definition a higher
@@ -85,10 +65,43 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests run in a new random order every run (the seed is printed), so
 # that no test comes to rely on another having run first.
 export GTEST_SHUFFLE=1
-phase "sanitizer tests"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
-phase "release tests"
-GTEST_REPEAT=2 ctest --test-dir build-release --output-on-failure -j "$jobs"
-phase "each source on its own: the verdict"
-standalone_verdict
+
+# What is left runs side by side, each into its own log, shown when all are
+# done: the tests of both builds, which leave cores idle while they wait
+# for windows and timers, and, behind them in the processor's queue, the
+# check that every source compiles on its own (the unity builds would hide
+# a source that leans on what another source of its batch includes, a plain
+# build would not). On a fresh machine the check parses every source, a
+# third of all the work; it takes the cores the tests leave idle.
+phase "tests of both builds, and each source on its own"
+pids=()
+names=()
+logs=()
+run_beside() {
+  local name=$1 log=$2
+  shift 2
+  "$@" > "$log" 2>&1 &
+  pids+=($!)
+  names+=("$name")
+  logs+=("$log")
+}
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+run_beside "sanitizer tests" build-test/tests.log ctest --test-dir build-test --output-on-failure -j "$jobs"
+run_beside "release tests" build-release/tests.log \
+  env GTEST_REPEAT=2 ctest --test-dir build-release --output-on-failure -j "$jobs"
+run_beside "each source on its own" build-test/standalone.log \
+  nice -n 10 scripts/check-standalone.py build-test -j "$jobs"
+failed=()
+for i in "${!pids[@]}"; do
+  status=0
+  wait "${pids[$i]}" || status=$?
+  phase "${names[$i]}: $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+  cat "${logs[$i]}"
+  [ "$status" -eq 0 ] || failed+=("${names[$i]}")
+done
+trap - EXIT
+if [ ${#failed[@]} -gt 0 ]; then
+  phase "failed: ${failed[*]}"
+  exit 1
+fi
 phase "passed"
