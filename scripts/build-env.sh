@@ -7,6 +7,9 @@
 # run.sh builds share their objects.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
+# A miss costs no extra preprocessing: the cache takes the include files
+# from the dependency list the compiler writes anyway.
+export CCACHE_DEPEND=1
 
 # The release users build: g++ (the default compiler), optimised, in unity
 # batches. Arguments: the build folder, then further cmake settings.

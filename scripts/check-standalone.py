@@ -23,7 +23,9 @@ one of the same name earlier in the search path; the build, which includes
 by path from the source root, has none.
 
 A test whose first include is <gtest/gtest.h> is parsed with that header
-precompiled (per set of flags, in BUILD_DIR/standalone-pch).
+precompiled (per set of flags, in BUILD_DIR/standalone-pch). The fuzz
+targets are left out: each is one source that the build compiles on its
+own, with the only compiler that can build it.
 
 Usage: scripts/check-standalone.py [BUILD_DIR] [-j JOBS] [--compiler CXX] [--cache-dir CACHE_DIR]
 BUILD_DIR (default build-test) is any configured build, unity or not: the
@@ -44,6 +46,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
 UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.M)
+FUZZ = os.path.join(ROOT, "fuzz")
 
 
 def entry_args(entry):
@@ -91,6 +94,10 @@ def collect(build_dir, compiler):
         if path.startswith(os.path.join(build_dir, "unity") + os.sep) or re.search(r"unity_\d+_cxx\.cxx$", path):
             with open(path) as f:
                 members = [os.path.realpath(os.path.join(ROOT, p)) for p in UNITY_INCLUDE.findall(f.read())]
+        elif path.startswith(FUZZ + os.sep):
+            # A fuzz target is one source, built on its own, and only by
+            # clang (it needs the fuzzer's runtime): the build has checked it.
+            continue
         for m in members:
             if in_tree(m, build_dir):
                 sources.setdefault(m, (entry["directory"], flags))

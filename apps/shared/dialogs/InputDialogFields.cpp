@@ -42,7 +42,9 @@ LineEdit* InputDialogFields::AddField(const KitRect& r, const char* text, unsign
 }
 
 void InputDialogFields::AddLabel(short x, short y, const char* text, short* right) {
-    auto* label = new KitPrompt(x, y, text ? text : "", 0, 0x4041, nullptr, nullptr, nullptr, 0, 0xE71C);
+    // The label keeps a copy: callers pass texts they build on the stack.
+    auto* label = new KitPrompt(x, y, text ? text : "", 0, 0x4041 | KitPrompt::StyleCopyText, nullptr, nullptr,
+                                nullptr, 0, 0xE71C);
     (container ? container : this)->Add(label, 0);
     if (right)
         *right = label->fullRect.right;
