@@ -251,6 +251,10 @@ int StoreCSVColumns(const CsvColumns& columns) {
         csvListOf(c, folder, name);
         touched.push_back(csvSave(folder, name));
         if (int e = csvWriteList(folder, name, cells)) {
+            // A list the file leaves empty that cannot be made afresh (a
+            // locked one) keeps what it held, as the editor's reset keeps it.
+            if (cells.empty())
+                continue;
             csvPutBack(touched);
             return e;
         }
