@@ -1,7 +1,9 @@
 // Edit > CSV of the list editor: CSV line n is element n, CSV column c the
 // list of column c. A file is read whole into work columns first; the
 // lists, the records and the results change only once every cell was read
-// as a number, so a file that cannot be read leaves everything as it was.
+// as a number within the limits and every list was stored, so a file that
+// cannot be read, is too large or does not fit in memory leaves everything
+// as it was.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -44,10 +46,13 @@ CsvStop ReadCSVColumns(const CSVModule& csv, const std::vector<char>& buffer, Cs
         const std::string cell = csv.ConvertToInternalCodeData(buffer.data(), size, &position, &line, &column,
                                                                &exponent, &atEnd);
         ++position;
-        if (c > kCsvMaxColumns || l > kCsvMaxLines || line > kCsvMaxLines + 1)
+        if (c > kCsvMaxColumns || line > kCsvMaxLines + 1)
             return CsvStop::kTooLarge;
         if (cell.find_first_not_of(" \t") == std::string::npos)
             continue; // an empty cell: the element stays missing
+        // Line 10,000 whose line has not ended yet: its cell has no element.
+        if (l > kCsvMaxLines)
+            return CsvStop::kNoRoom;
         CsvCell read;
         bool complex = false;
         if (!CSVModule::ReadCSVNumber(cell, &read.value, &complex)) {
@@ -94,6 +99,62 @@ int csvCheckTarget(int c) {
     if (type != MCS_TYPE_LIST)
         return 32;
     return ClibVariableLockChk(folder, name) == 1 ? 47 : 0;
+}
+
+// A variable as it was before a store, to put back when the store fails.
+struct CsvSaved {
+    char folder[9] = {};
+    char name[9] = {};
+    bool existed = false;
+    unsigned char type = 0;
+    unsigned char attribute = 0;
+    std::vector<unsigned char> data;
+};
+
+CsvSaved csvSave(const char* folder, const char* name) {
+    CsvSaved saved;
+    std::memcpy(saved.folder, folder, strnlen(folder, 8));
+    std::memcpy(saved.name, name, strnlen(name, 8));
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(saved.folder, saved.name, &saved.type, &entry, &data, &size) != 0 || !entry)
+        return saved;
+    saved.existed = true;
+    saved.attribute = entry->attr;
+    if (data && size)
+        saved.data.assign(data, data + size);
+    return saved;
+}
+
+// Whether the variable is still exactly as saved.
+bool csvUnchanged(const CsvSaved& saved) {
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    const bool exists =
+        BMCSSearchVariable(saved.folder, saved.name, &type, &entry, &data, &size) == 0 && entry && data;
+    if (exists != saved.existed)
+        return false;
+    return !exists || (type == saved.type && entry->attr == saved.attribute && size == saved.data.size() &&
+                       std::equal(saved.data.begin(), saved.data.end(), data));
+}
+
+// Puts the variables back as saved. Everything made since goes first, so
+// the old ones find the room they had.
+void csvPutBack(const std::vector<CsvSaved>& touched) {
+    std::vector<const CsvSaved*> changed;
+    for (const CsvSaved& saved : touched)
+        if (!csvUnchanged(saved)) {
+            BMCSDeleteVariable(saved.folder, saved.name);
+            changed.push_back(&saved);
+        }
+    for (const CsvSaved* saved : changed)
+        if (saved->existed && !saved->data.empty() &&
+            BMCSCreateVariable(saved->folder, saved->name, saved->type, static_cast<uint32_t>(saved->data.size()),
+                               saved->data.data()) == 0)
+            BMCSSetVariableAttribute(saved->folder, saved->name, saved->attribute);
 }
 
 // The column's cells as the list folder\name, made afresh; missing cells
@@ -179,16 +240,24 @@ std::string csvElementText(int c, int row, char separator, bool* quoted) {
 } // namespace
 
 int StoreCSVColumns(const CsvColumns& columns) {
-    for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
-        char folder[9], name[9];
-        csvListOf(c, folder, name);
-        const auto& cells = columns[static_cast<size_t>(c - 1)];
+    const std::vector<CsvCell> none;
+    std::vector<CsvSaved> touched;
+    const int count = std::max(6, static_cast<int>(columns.size()));
+    for (int c = 1; c <= count; ++c) {
+        const auto& cells = c <= static_cast<int>(columns.size()) ? columns[static_cast<size_t>(c - 1)] : none;
         if (cells.empty() && c > 6)
             continue;
-        if (int e = csvWriteList(folder, name, cells))
+        char folder[9], name[9];
+        csvListOf(c, folder, name);
+        touched.push_back(csvSave(folder, name));
+        if (int e = csvWriteList(folder, name, cells)) {
+            // A list the file leaves empty that cannot be made afresh (a
+            // locked one) keeps what it held, as the editor's reset keeps it.
+            if (cells.empty())
+                continue;
+            csvPutBack(touched);
             return e;
-        if (c > 6)
-            DispListData::SetListName(c, folder, name);
+        }
     }
     return 0;
 }
@@ -206,11 +275,21 @@ void ListEditorWindowMW::OpenCSV() {
     int badLine = 0;
     const CsvStop stop = ReadCSVColumns(csv, buffer, columns, &badLine);
     int refused = 0;
-    for (int c = 7; stop != CsvStop::kBreak && stop != CsvStop::kNotANumber && !refused &&
-                    c <= static_cast<int>(columns.size());
-         ++c)
-        if (!columns[static_cast<size_t>(c - 1)].empty())
-            refused = csvCheckTarget(c);
+    if (stop != CsvStop::kBreak && stop != CsvStop::kNotANumber) {
+        for (int c = 7; !refused && c <= static_cast<int>(columns.size()); ++c)
+            if (!columns[static_cast<size_t>(c - 1)].empty())
+                refused = csvCheckTarget(c);
+        // A file beyond the limits is refused whole: storing the part that
+        // fits would replace the lists by a cut-off copy of the file.
+        if (!refused && stop == CsvStop::kTooLarge)
+            refused = 155;
+        if (!refused && stop == CsvStop::kNoRoom)
+            refused = 4;
+        // The lists first, all or none; the records and results are reset
+        // only once they hold the file.
+        if (!refused)
+            refused = StoreCSVColumns(columns);
+    }
     if (busy)
         CalcBusyDispOFF();
     if (stop == CsvStop::kBreak)
@@ -226,19 +305,19 @@ void ListEditorWindowMW::OpenCSV() {
         return;
     }
 
-    // Everything read: the list editor starts afresh with the file's columns.
-    ResetLists();
-    const int failed = StoreCSVColumns(columns);
+    ResetRecordsAndGrid();
+    for (int c = 7; c <= static_cast<int>(columns.size()); ++c)
+        if (!columns[static_cast<size_t>(c - 1)].empty()) {
+            char folder[9], name[9];
+            csvListOf(c, folder, name);
+            DispListData::SetListName(c, folder, name);
+        }
     ListEditorWindow* grid = Grid();
     grid->SetLines(1, static_cast<short>(grid->GetMaxLine()));
     grid->SetColumns(1, grid->HorizontalMaximumFromColumns());
     grid->ReCell(true);
     grid->SetDatas();
     DrawGrid();
-    if (failed)
-        ErrWin(failed, 0);
-    else if (stop == CsvStop::kTooLarge)
-        ErrWin(155, 0);
 }
 
 void ListEditorWindowMW::SaveCSV() {

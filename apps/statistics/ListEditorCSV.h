@@ -19,11 +19,15 @@ struct CsvCell {
 using CsvColumns = std::vector<std::vector<CsvCell>>;
 
 // Why a read stopped: the end of the text, a break, a cell beyond column
-// 99 or line 9999, a cell that is not a number (its line in *badLine).
-enum class CsvStop { kEnd, kBreak, kTooLarge, kNotANumber };
+// 99 or a line count past 9,999 (error 155), a cell on line 10,000 before
+// its line ended (no list holds it: error 4), a cell that is not a number
+// (its line in *badLine).
+enum class CsvStop { kEnd, kBreak, kTooLarge, kNoRoom, kNotANumber };
 
 CsvStop ReadCSVColumns(const CSVModule& csv, const std::vector<char>& buffer, CsvColumns& columns, int* badLine);
-// Column c as list c of "system" (1-6) or "listC" of the current folder,
-// named in "LISTSYS"; missing cells before a column's last one become
-// undefined reals. 0, or 4 when a list cannot be made.
+// Columns 1-6 as list1-list6 of "system" (empty lists for those the file
+// lacks), each further column with cells as "listC" of the current folder;
+// missing cells before a column's last one become undefined reals. All or
+// nothing: 0, or 4 when a list cannot be made, every list touched then put
+// back as it was.
 int StoreCSVColumns(const CsvColumns& columns);

@@ -623,6 +623,10 @@ void ListEditorWindowMW::ResetLists() {
         BMCSDeleteVariable(folder, name);
         ClibCreateList(folder, name, 12, 0, MCS_TYPE_REAL);
     }
+    ResetRecordsAndGrid();
+}
+
+void ListEditorWindowMW::ResetRecordsAndGrid() {
     StatCalculation::ResetCalc();
     ListEditorWindow* grid = Grid();
     grid->SetWidth(3);

@@ -94,6 +94,8 @@ public:
     // What Clear All does once the user agreed: list1-list6 empty, the
     // records, formulas and results reset, the grid at its start.
     void ResetLists();
+    // The same but for list1-list6, which Open CSV has just filled.
+    void ResetRecordsAndGrid();
     // After a program changed lists under the window: any cell entry
     // ended, the cells read again and drawn.
     void ListsChanged();

@@ -1,8 +1,9 @@
 #include "cas/kernel/EntryLine.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "cas/commands/AssistEvaluate.h"
@@ -244,14 +245,26 @@ void entry_escape_walk(alg_expr_node* t, int mode) {
     for (alg_link_node* c = t->rest; c; c = c->next) entry_escape_walk(c->operand, mode);
 }
 
-// A flat tree in memory from alloc; raises 4 when it cannot be made.
+// Gives a block of the caller's allocator back when it is known how: malloc's
+// with free (every caller passes malloc).
+struct EntryBlockRelease {
+    extern_alloc_fn alloc;
+    void operator()(unsigned char* block) const {
+        if (alloc == static_cast<extern_alloc_fn>(std::malloc)) std::free(block);
+    }
+};
+
+// A flat tree in memory from alloc; raises 4 when it cannot be made. The
+// serializer raises too (a break, a tree too deep or too large): the block
+// is the caller's only once the tree is in it.
 unsigned char* entry_flat_out(alg_expr_node* t, extern_alloc_fn alloc) {
     const uint16_t size = alg_sizeofW(t);
     if (size == 0 || !alloc) do_error(4);
-    auto* flat = static_cast<unsigned char*>(alloc(size));
+    std::unique_ptr<unsigned char, EntryBlockRelease> flat(static_cast<unsigned char*>(alloc(size)),
+                                                           EntryBlockRelease{alloc});
     if (!flat) do_error(4);
-    alg_serialize(&t, flat, size);
-    return flat;
+    alg_serialize(&t, flat.get(), size);
+    return flat.release();
 }
 
 // The protections and modes of the graph-text roads, put back on every way
@@ -382,7 +395,7 @@ unsigned char* entry_str_to_flat(const char* text, extern_alloc_fn alloc, int* c
     if (!failed) return flat;
     // A block made before the failure is the caller's allocator's; malloc's
     // can be given back here.
-    if (flat && alloc == static_cast<extern_alloc_fn>(std::malloc)) std::free(flat);
+    if (flat) EntryBlockRelease{alloc}(flat);
     extern_reraise(failed);
     if (code) *code = brk ? brk : failed;
     if (failed == 4 && !list) cleanup_algebra_system();

@@ -26,6 +26,7 @@
 
 namespace {
 
+using launchertest::MessageWindowUser;
 using listeditortest::ListEditorWindowTest;
 using statlisttest::kArrow;
 using statlisttest::ListName;
@@ -63,25 +64,56 @@ protected:
             kittest::failOnIdle();
         kittest::QueueTap(b);
     }
-    // Opens the file through Edit > CSV > Open CSV, picked by the pen.
-    void Open(const std::string& file) {
-        resultrun::Script([&] { Command(LE::kOpenCSV); },
-                          {[file] {
-                               auto* tree = static_cast<QDFileList*>(TopDialog()->Find(StorageManager::IdTree, 1));
-                               QDLineItem* line = nullptr;
-                               for (KitThing* c = tree ? tree->first : nullptr; c; c = c->next)
-                                   if (QDFileList::IsLine(c) &&
-                                       std::string(static_cast<QDLineItem*>(c)->GetName()).rfind(file, 0) == 0)
-                                       line = static_cast<QDLineItem*>(c);
-                               if (!line)
-                                   kittest::failOnIdle();
-                               const short x = static_cast<short>(line->TextLeft() + 2);
-                               const short y = static_cast<short>(line->fullRect.top + 4);
-                               KitMessage down = kittest::Pen(MsgPointerDown, x, y), up = kittest::Pen(MsgPointerUp, x, y);
-                               KitThing::MessageQueue()->Push(&down);
-                               KitThing::MessageQueue()->Push(&up);
-                           },
-                           [] { Press(StorageManager::IdOpen); }});
+    // The entry showing the text of message number text, on the screen
+    // below root: on a bar or in an open menu.
+    static KitMenuButton* ShownEntry(KitThing* root, int text) {
+        for (KitThing* t = root ? root->first : nullptr; t; t = t->next) {
+            if (!t->IsVisible())
+                continue;
+            auto* entry = dynamic_cast<KitMenuButton*>(t);
+            if (entry && entry->GetText() && std::string(entry->GetText()) == GetLangText(text))
+                return entry;
+            if (KitMenuButton* inside = ShownEntry(t, text))
+                return inside;
+        }
+        return nullptr;
+    }
+    // Edit > CSV > the entry, tapped as a hand taps them; the command runs
+    // within the last tap.
+    void FromCsvMenu(int entry) {
+        const auto tap = [this](KitThing* root, int text) {
+            KitMenuButton* shown = ShownEntry(root, text);
+            if (!shown)
+                ADD_FAILURE() << "no entry " << GetLangText(text) << " shown";
+            kittest::QueueTap(shown);
+            Deliver();
+        };
+        tap(editor->menuBar, 41);            // "Edit"
+        tap(KitThing::Presentation(), 3176); // "CSV"
+        tap(KitThing::Presentation(), entry);
+    }
+    // Opens the file through Edit > CSV > Open CSV, picked by the pen; then
+    // the steps for what follows (an error box).
+    void Open(const std::string& file, std::vector<resultrun::Step> after = {}) {
+        std::vector<resultrun::Step> steps{
+            [file] {
+                auto* tree = static_cast<QDFileList*>(TopDialog()->Find(StorageManager::IdTree, 1));
+                QDLineItem* line = nullptr;
+                for (KitThing* c = tree ? tree->first : nullptr; c; c = c->next)
+                    if (QDFileList::IsLine(c) && std::string(static_cast<QDLineItem*>(c)->GetName()).rfind(file, 0) == 0)
+                        line = static_cast<QDLineItem*>(c);
+                if (!line)
+                    kittest::failOnIdle();
+                const short x = static_cast<short>(line->TextLeft() + 2);
+                const short y = static_cast<short>(line->fullRect.top + 4);
+                KitMessage down = kittest::Pen(MsgPointerDown, x, y), up = kittest::Pen(MsgPointerUp, x, y);
+                KitThing::MessageQueue()->Push(&down);
+                KitThing::MessageQueue()->Push(&up);
+            },
+            [] { Press(StorageManager::IdOpen); }};
+        for (resultrun::Step& s : after)
+            steps.push_back(std::move(s));
+        resultrun::Script([&] { FromCsvMenu(2818); }, std::move(steps)); // "Open CSV"
     }
     // Edit > CSV > Save CSV under the name typed; a file of that name on the
     // drive is replaced after OK to the dialog's "Overwrite?".
@@ -185,15 +217,63 @@ TEST_F(ListEditorCsv, AFileThatCannotBeReadChangesNothing) {
     }
 }
 
-TEST_F(ListEditorCsv, TooManyLinesStopAtTheLimit) {
-    std::string file;
-    for (int i = 1; i <= 10000; ++i)
-        file += std::to_string(i) + "\r\n";
-    Put("long.csv", file);
-    Open("long");
-    ASSERT_EQ(statlisttest::Shown().size(), 1u);
-    EXPECT_EQ(statlisttest::Shown()[0], GetLangText(GetLanNoFromErrorNo(155)));
-    EXPECT_EQ(DispListData::GetListLine("system", ListName(1).c_str()), 9999);
+// Guards the lists against a file refused part-way: one beyond the limits
+// (10,000 lines, 100 columns, a 10,000th line of two cells) or larger than
+// main memory holds shows its error box and leaves every list, the
+// columns' lists and the results exactly as they were (before, the part
+// that fit replaced them); the largest file that fits is stored whole.
+TEST_F(ListEditorCsv, ARefusedFileLeavesTheListsAsTheyWere) {
+    SetErrorWindowPresenter(nullptr); // the error box itself, answered by a tap
+    Numbers(1, 3);
+    Numbers(2, 2);
+    ASSERT_EQ(RunLine("{7,8}" + kArrow + "data"), 0);
+    ASSERT_TRUE(DispListData::SetListName(7, "main", "data"));
+    ASSERT_EQ(RunLine("OneVariable list1"), 0);
+    const auto lines = [](int count, const std::string& line) {
+        std::string file;
+        for (int i = 0; i < count; ++i)
+            file += line + "\r\n";
+        return file;
+    };
+    std::string wide;
+    for (int c = 1; c <= 100; ++c)
+        wide += std::to_string(c) + (c < 100 ? "," : "\r\n");
+    struct Case {
+        const char* what;
+        std::string file;
+        int error;
+    };
+    const Case cases[] = {
+        {"10,000 lines", lines(10000, "5"), 155},
+        {"100 columns", wide, 155},
+        // Line 10,000 has not ended at its first cell: no list holds it.
+        {"10,000 lines of two cells", lines(10000, "5,6"), 4},
+        // Four lists of 9,999 elements are more than main memory holds.
+        {"four full columns", lines(9999, "5,6,7,8"), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageWindowUser::seen.clear();
+        MessageWindowUser::button = 1002; // OK
+        Put("big.csv", c.file);
+        Open("big", {[] { MessageWindowUser::Press(); }});
+        ASSERT_EQ(MessageWindowUser::seen.size(), 1u) << "one error box";
+        EXPECT_EQ(MessageWindowUser::seen[0].text, GetLangText(GetLanNoFromErrorNo(c.error)));
+        EXPECT_EQ(List(1), (std::vector<std::string>{"1", "2", "3"}));
+        EXPECT_EQ(List(2), (std::vector<std::string>{"1", "2"}));
+        EXPECT_TRUE(List(3).empty());
+        EXPECT_EQ(Column(7), "main\\data");
+        EXPECT_EQ(Main("data"), (std::vector<std::string>{"7", "8"}));
+        EXPECT_EQ(Column(8), "");
+        EXPECT_EQ(StatCalcData::GetCalcType(), 1) << "the results stay";
+    }
+
+    Put("big.csv", lines(9999, "5,6"));
+    Open("big");
+    EXPECT_EQ(List(1), std::vector<std::string>(9999, "5"));
+    EXPECT_EQ(List(2), std::vector<std::string>(9999, "6"));
+    EXPECT_EQ(Column(7), "") << "the list editor starts afresh";
+    EXPECT_EQ(StatCalcData::GetCalcType(), 0);
 }
 
 TEST_F(ListEditorCsv, SaveWritesEveryElementItHolds) {

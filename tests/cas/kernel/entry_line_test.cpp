@@ -9,7 +9,17 @@
 
 #include "cas/kernel/ExternInterface.h"
 #include "cas/support/NumericFixture.h"
+#include "core/SystemHooks.h"
 #include "core/storage/ClibVariables.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define ENTRY_LINE_LEAK_CHECK 1
+#endif
+#endif
 
 using namespace castest;
 
@@ -267,6 +277,74 @@ TEST_F(EntryLine, GraphTextsBecomeFlatTrees) {
     }
     EXPECT_EQ(extern_str_to_flat("\xE0\xB6(m,l,u)", std::malloc, &code), nullptr);  // LU
     EXPECT_EQ(code, 2);
+}
+
+// A break at the n-th break test of a calculation (none while n is 0).
+class BreakAt {
+public:
+    BreakAt() : saved(shellHooks().breakRequested), wasRunning(IsQuandrelRunning()) {
+        SetQuandrelRunning(1);
+        SysGlobalSet(kSysBusyPhase, 1);
+        shellHooks().breakRequested = [] { return left > 0 && --left == 0; };
+    }
+    ~BreakAt() {
+        left = 0;
+        shellHooks().breakRequested = saved;
+        SetQuandrelRunning(wasRunning);
+        SysGlobalSet(kSysBusyPhase, 0);
+        SysGlobalSet(kSysBreakSeen, 0);
+    }
+    BreakAt(const BreakAt&) = delete;
+    BreakAt& operator=(const BreakAt&) = delete;
+    void Arm(long n) {
+        left = n;
+        SysGlobalSet(kSysBreakSeen, 0);
+    }
+    static bool Broke() { return SysGlobalGet(kSysBreakSeen) != 0; }
+
+private:
+    static inline long left = 0;
+    bool (*saved)();
+    int wasRunning;
+};
+
+// Guards the caller's block of a graph text: a break may come at any break
+// test of the conversion, the last ones while the flat tree is written into
+// the block already taken from the caller's allocator. Every one must end
+// the conversion with the break's code and no block, and give the block
+// back (before, a break inside the writing lost it).
+TEST_F(EntryLine, ABreakAnywhereInAGraphTextLosesNoBlock) {
+    struct Case {
+        const char* text;
+        int index; // 0: a single function; else the list route's index
+    };
+    const Case cases[] = {{"4*x^2+9*x-36", 0}, {"{x,2*x+1,3*x^2}", 2}, {"x^2+1", -1}};
+    BreakAt breakAt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int breaks = 0;
+        for (long n = 1;; ++n) {
+            ASSERT_LT(n, 10000) << "the conversion never ends unbroken";
+            breakAt.Arm(n);
+            int code = -1;
+            unsigned char* flat = c.index ? extern_str_to_flat_list(c.text, std::malloc, &code, c.index)
+                                          : extern_str_to_flat(c.text, std::malloc, &code);
+            if (!BreakAt::Broke()) {
+                EXPECT_EQ(code, 0);
+                EXPECT_NE(flat, nullptr);
+                std::free(flat);
+                break;
+            }
+            ++breaks;
+            EXPECT_EQ(code, 1) << "break at " << n;
+            EXPECT_EQ(flat, nullptr) << "break at " << n;
+            std::free(flat);
+        }
+        EXPECT_GT(breaks, 3);
+    }
+#ifdef ENTRY_LINE_LEAK_CHECK
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "a block was lost (see the leak report above)";
+#endif
 }
 
 TEST_F(EntryLine, CheckedParsesAreNotEvaluated) {
