@@ -430,8 +430,3 @@ private:
     // Forgets the open strip once its data is stored (or could not be).
     void releaseOpenStrip();
 };
-
-// The window's file dialog; tests answer it instead of running the dialog.
-// Answers 1002 (open), 1006 (save) or 1003 (cancel) and the chosen name.
-using EZettelFileDialogRun = int (*)(QDString& name, QDString& folder, int action);
-EZettelFileDialogRun SetEZettelFileDialogRun(EZettelFileDialogRun run);
