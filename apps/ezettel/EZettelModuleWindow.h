@@ -255,6 +255,9 @@ public:
     void AddMainFrameUndo();
     void NullUndo();
     QDUndoGroup* UndoGroup() const { return undoGroup; }
+    // Keeps a math row's evaluation mode for the open undo step before the
+    // step changes it; nothing outside a step.
+    void RecordEvalMode(KitThing* row);
 
     // ---- menus, toolbar and indicators (EZettelMenus.cpp) ---------------------------
     // A strip-menu signal inserts that strip, opened, as one undo step;
