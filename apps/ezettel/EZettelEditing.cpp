@@ -73,6 +73,9 @@ bool EZettelModuleWindow::SetMathWindow(MathWindowQD* w, CLinearMathObject math)
 int EZettelModuleWindow::ChangeMathWindow(KitThing* row, const QDString& text) {
     MathWindowQD* w = GetMathWindow(row);
     if (!w) return 0;
+    // Inside a step (an evaluation replacing a result) the row's former
+    // content goes back with the step's Undo.
+    if (undoGroup && (IsTextMathWindow(row) || IsMathControlWindow(row))) AddUndo(new EZettelUndoMathState(w));
     int answer = 0;
     if (IsTextMathWindow(row)) {
         w->SetMathObject(text, true);

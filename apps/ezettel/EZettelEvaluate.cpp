@@ -119,7 +119,11 @@ int EZettelModuleWindow::EvaluateSheet(KitThing* start, bool single, bool resetM
         // end (or the failing row, which takes it), so that the worksheet
         // does not scroll through every row.
         if (single && GetCurrentFocus() != w) SetFocus(row, false);
-        if (resetModes) row->ResetEvalMode();
+        if (resetModes) {
+            // The reset changes only a row set to exact or decimal.
+            if (row->evalMode == EvalExact || row->evalMode == EvalDecimal) RecordEvalMode(row);
+            row->ResetEvalMode();
+        }
         last = row;
         walking = !single;
         const int evaluated = EvaluateMathWindow(row);
@@ -219,6 +223,7 @@ void EZettelModuleWindow::OnDecimalButton() {
         return;
     }
     BeginUndo();
+    RecordEvalMode(input);
     static_cast<EZettelMathWindowQD*>(input)->ToggleEvalMode();
     EvaluateSheet(GetMathWindow(input), true, false);
     EndUndo();

@@ -36,15 +36,13 @@ constexpr int kFileDialogMemory = 17408;
 constexpr int kFlashHeadroom = 2048;
 
 int runFileDialog(QDString& name, QDString& folder, int action) {
-    auto* dialog = new FlashFileDialog(&name, &folder, action);
+    // The storage form over the eZettel folders: the save modes get their
+    // Save button and a name field to type into, which the plain form of
+    // the dialog lacks.
+    auto* dialog = new FlashFileDialog(&name, &folder, action, 0);
     const int answer = dialog->Execute();
     delete dialog;
     return answer;
-}
-
-EZettelFileDialogRun& fileDialogRun() {
-    static EZettelFileDialogRun run = runFileDialog;
-    return run;
 }
 
 void addFactories(QDReadFile& file) {
@@ -76,12 +74,6 @@ void redraw(KitThing* window) {
 }
 
 } // namespace
-
-EZettelFileDialogRun SetEZettelFileDialogRun(EZettelFileDialogRun run) {
-    EZettelFileDialogRun previous = fileDialogRun();
-    fileDialogRun() = run ? run : runFileDialog;
-    return previous;
-}
 
 void EZettelModuleWindow::showNotFound() { ErrorWindow(GetLangText(340), GetLangText(370), true); }
 
@@ -383,7 +375,7 @@ int EZettelModuleWindow::ExecuteFileDialog(int mode) {
     if (!doc) return 0;
     QDString name = doc->GetFileName();
     QDString folder = doc->GetPathName();
-    const int answer = fileDialogRun()(name, folder, mode + 10);
+    const int answer = runFileDialog(name, folder, mode + 10);
     UpdateLockedFlag();
     if (answer == kDialogCancel) return answer;
     const int result = OnFile(folder.Text(), name.Text(), answer, false);

@@ -255,6 +255,9 @@ public:
     void AddMainFrameUndo();
     void NullUndo();
     QDUndoGroup* UndoGroup() const { return undoGroup; }
+    // Keeps a math row's evaluation mode for the open undo step before the
+    // step changes it; nothing outside a step.
+    void RecordEvalMode(KitThing* row);
 
     // ---- menus, toolbar and indicators (EZettelMenus.cpp) ---------------------------
     // A strip-menu signal inserts that strip, opened, as one undo step;
@@ -430,8 +433,3 @@ private:
     // Forgets the open strip once its data is stored (or could not be).
     void releaseOpenStrip();
 };
-
-// The window's file dialog; tests answer it instead of running the dialog.
-// Answers 1002 (open), 1006 (save) or 1003 (cancel) and the chosen name.
-using EZettelFileDialogRun = int (*)(QDString& name, QDString& folder, int action);
-EZettelFileDialogRun SetEZettelFileDialogRun(EZettelFileDialogRun run);

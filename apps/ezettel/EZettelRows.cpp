@@ -506,6 +506,10 @@ void EZettelModuleWindow::AddUndo(QDUndoThing* record) {
     undoGroup->Add(record);
 }
 
+void EZettelModuleWindow::RecordEvalMode(KitThing* row) {
+    if (undoGroup && IsMathControlWindow(row)) AddUndo(new EZettelUndoEvalMode(static_cast<EZettelMathWindowQD*>(row)));
+}
+
 void EZettelModuleWindow::AddMainFrameUndo() {
     if (undoGroup && mainFrame) undoGroup->Add(mainFrame->TakeOwnershipUndoThing());
 }

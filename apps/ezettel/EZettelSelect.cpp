@@ -638,6 +638,7 @@ void SetDecimalSelectVisitor::Action(MathWindowQD* w) {
     w->UnSelectAll();
     KitThing* row = window->FindDocumentObject(w);
     if (!EZettelModuleWindow::IsMathControlWindow(row)) return;
+    window->RecordEvalMode(row);
     static_cast<EZettelMathWindowQD*>(row)->ToggleEvalMode(mode);
     if (!firstChanged) firstChanged = row;
 }

@@ -3,6 +3,7 @@
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/EZettelSelect.h"
+#include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/LinkableMathWindow.h"
 #include "apps/shared/TextToMath.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -182,6 +183,20 @@ void EZettelUndoMathState::Undo() {
     w->RestoreState(snapshot, true);
     snapshot = now;
     if (KitScreen* scr = KitThing::Screen()) scr->Invalidate(w->clientRect);
+}
+
+// ---- a math row's evaluation mode -------------------------------------------------------
+
+EZettelUndoEvalMode::EZettelUndoEvalMode(EZettelMathWindowQD* r) : row(r) {
+    if (r) mode = r->evalMode;
+}
+
+void EZettelUndoEvalMode::Undo() {
+    auto* r = static_cast<EZettelMathWindowQD*>(row.Get());
+    if (!r) return;
+    const unsigned char now = r->evalMode;
+    r->evalMode = mode;
+    mode = now;
 }
 
 // ---- a hot link ------------------------------------------------------------------------

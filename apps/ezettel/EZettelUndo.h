@@ -14,6 +14,7 @@
 #include "toolkit/widgets/QDUndo.h"
 
 class EZettelHotlinkWindowQD;
+class EZettelMathWindowQD;
 class EZettelModuleWindow;
 class KitThing;
 class MathWindowQD;
@@ -118,6 +119,21 @@ public:
 private:
     KitThingRef mathWindow;
     MathStateQD snapshot;
+};
+
+// A math row's evaluation mode before a step changed it (EXE resets it, the
+// decimal button turns it), so that Undo gives a result back together with
+// the mode it was worked out in.
+class EZettelUndoEvalMode : public QDUndoThing {
+public:
+    explicit EZettelUndoEvalMode(EZettelMathWindowQD* row);
+    void Undo() override;
+    bool HasOwner() override { return false; }
+    void Release() override { row = nullptr; }
+
+private:
+    KitThingRef row;
+    unsigned char mode = 0;
 };
 
 // The text a hot-link row's link held before a change.

@@ -1,7 +1,8 @@
 // The interactive-document application as the launcher starts it, over a
 // started CAS, a fresh main memory and an empty flash image: the frame and
-// its worksheet window, commands posted as the menus send them, the file
-// dialog answered by the test and the error windows recorded.
+// its worksheet window, commands posted as the menus send them or chosen
+// from the menus by the pen, the modal windows (the file dialog among them)
+// answered by the pen and the keys, and the error windows recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 
 #include "apps/ezettel/EZettelApp.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/FlashNames.h"
@@ -26,6 +29,9 @@
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMenu.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 
 namespace ezwin {
 
@@ -52,26 +58,59 @@ inline int RecordError(const char* title, const char* text, bool) {
     return 1002;
 }
 
-// The file dialog: what it was opened with, and what it answers.
-struct DialogScript {
-    int answer = 1003;
-    std::string name;
-    std::string folder;
-    std::vector<std::string> offered; // the names it was opened with
-    std::vector<int> actions;
-};
-inline DialogScript& Dialog() {
-    static DialogScript script;
-    return script;
+// ---- the user in a modal window: each step below runs when the queue runs
+// dry inside the window's run, and queues pen taps and keys as the host
+// does.
+
+// The window in front: a question over the file dialog comes first.
+inline KitThing* FrontDialog() {
+    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+        if (c->type == KitThing::TypeDialog || c->type == KitThing::TypeMessageWindow) return c;
+    kittest::failOnIdle();
+    return nullptr;
 }
-inline int AnswerDialog(QDString& name, QDString& folder, int action) {
-    Dialog().offered.push_back(std::string(folder.Text()) + "\\" + name.Text());
-    Dialog().actions.push_back(action);
-    if (Dialog().answer != 1003) {
-        name = QDString(Dialog().name.c_str());
-        folder = QDString(Dialog().folder.c_str());
-    }
-    return Dialog().answer;
+// The file dialog on screen.
+inline StorageManager* FileDialog() {
+    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+        if (auto* d = dynamic_cast<StorageManager*>(c)) return d;
+    kittest::failOnIdle();
+    return nullptr;
+}
+inline void QueueKey(unsigned short key) {
+    KitMessage m(MsgKeyDown);
+    m.data = key;
+    KitThing::MessageQueue()->Push(&m);
+}
+// A tap on the button of the window in front. A window without that button
+// fails the test and is cancelled, so that its run ends.
+inline std::function<void()> TapButton(unsigned short id) {
+    return [id] {
+        KitThing* window = FrontDialog();
+        KitThing* button = window->Find(id, 1);
+        if (!button) {
+            ADD_FAILURE() << "no button " << id << " in the window in front";
+            button = window->Find(1003, 1);
+        }
+        kittest::QueueTap(button);
+    };
+}
+// A tap on a line's name in the file dialog's list: a folder is entered, a
+// document's name goes into the name field.
+inline std::function<void()> TapLine(const char* name) {
+    return [name] {
+        QDLineItem* line = FileDialog()->tree->FindString(name, true, false);
+        if (!line) kittest::failOnIdle();
+        const short x = static_cast<short>(line->TextLeft() + 2), y = static_cast<short>(line->fullRect.top + 4);
+        kittest::QueueTap(KitPoint(x, y));
+    };
+}
+// The name typed into the file dialog's name field, which has the keys from
+// the start, after Backspace emptied it.
+inline std::function<void()> TypeName(const char* name) {
+    return [name] {
+        for (int i = FileDialog()->GetArrowWinString().CharCount(); i > 0; --i) QueueKey(8);
+        for (const char* c = name; *c; ++c) QueueKey(static_cast<unsigned char>(*c));
+    };
 }
 
 class EZettelWindowTest : public castest::NumericTest {
@@ -84,16 +123,13 @@ protected:
         flash.DestroyImage();
         flash.NewImage();
         Errors().clear();
-        Dialog() = DialogScript();
         previousError = SetErrorWindowPresenter(RecordError);
-        previousDialog = SetEZettelFileDialogRun(AnswerDialog);
         kit = std::make_unique<kittest::Toolkit>();
         Open();
     }
     void TearDown() override {
         kit.reset();
         SetErrorWindowPresenter(previousError);
-        SetEZettelFileDialogRun(previousDialog);
         IdleSteps().clear();
         ChooseApplication(0);
         QDKeyboardInstance::Destroy();
@@ -142,6 +178,43 @@ protected:
         Flush();
     }
     void Command(unsigned short type) { Post(KitMessage(type, window, frame)); }
+    // A menu's item chosen by the pen: the menu's title in the menu bar,
+    // then the item in the menu it opens. The steps answer the modal
+    // windows the item opens; all of them are used.
+    void ChooseMenu(uint32_t menuText, unsigned short itemId, std::vector<std::function<void()>> steps = {}) {
+        KitMenuButton* title = window->menuBar ? window->menuBar->FindButton(GetLangText(menuText)) : nullptr;
+        ASSERT_NE(title, nullptr) << menuText;
+        kittest::QueueTap(title);
+        Flush();
+        KitMenuButton* item = nullptr;
+        for (KitThing* c = title->subMenu ? static_cast<KitThing*>(title->subMenu)->first : nullptr; c; c = c->next)
+            if (KitMenuButton* b = KitMenuEntryOf(c); b && b->id == itemId) item = b;
+        ASSERT_NE(item, nullptr) << "item " << itemId << " in the open menu";
+        IdleSteps() = std::move(steps);
+        kittest::QueueTap(item);
+        Flush();
+        EXPECT_TRUE(IdleSteps().empty()) << IdleSteps().size() << " steps not taken";
+        IdleSteps().clear();
+    }
+    // A tap on a tool-bar button, answered as ChooseMenu's item.
+    void TapToolbar(unsigned short id, std::vector<std::function<void()>> steps = {}) {
+        KitThing* button = frame->Find(id, 1);
+        ASSERT_NE(button, nullptr) << id;
+        IdleSteps() = std::move(steps);
+        kittest::QueueTap(button);
+        Flush();
+        EXPECT_TRUE(IdleSteps().empty()) << IdleSteps().size() << " steps not taken";
+        IdleSteps().clear();
+    }
+    // Keys as the keypad sends them, to whatever has the input.
+    void Keys(const char* text) {
+        for (const char* c = text; *c; ++c) QueueKey(static_cast<unsigned char>(*c));
+        Flush();
+    }
+    void Key(unsigned short key) {
+        QueueKey(key);
+        Flush();
+    }
     // A step that presses a button of the window in front (the modal one).
     std::function<void()> Press(unsigned short button) {
         return [this, button] {
@@ -208,7 +281,6 @@ protected:
     EZettelApp* frame = nullptr;
     EZettelModuleWindow* window = nullptr;
     ErrorWindowPresenter previousError = nullptr;
-    EZettelFileDialogRun previousDialog = nullptr;
 };
 
 } // namespace ezwin

@@ -6,10 +6,15 @@
 
 #include "apps/main/EZettelMathWindowQD.h"
 #include "cas/kernel/Modes.h"
+#include "toolkit/widgets/QDMultiButton.h"
 
 namespace ezettel_evaluate_tests {
 
 using ezwin::EZettelWindowTest;
+
+// The Insert menu's Math Row and the Edit menu's Undo.
+constexpr uint32_t kInsertMenu = 754, kEditMenu = 41;
+constexpr unsigned short kMathRow = 2304, kUndo = 3846;
 
 class Evaluate : public EZettelWindowTest {
 protected:
@@ -59,6 +64,63 @@ TEST_F(Evaluate, ExeShowsTheResultAndOpensANewInputRow) {
     frame->Message(KitMessage(EZettelApp::MsgUndo, frame, frame));
     EXPECT_EQ(Shape(), "R");
     EXPECT_EQ(Text(Rows()[0]), "((1)/(3))+((1)/(6))");
+}
+
+// Guards Undo of an evaluation that replaced a result: a row typed and
+// evaluated, edited and evaluated again; Edit > Undo brings back the
+// result the row showed before, and Undo once more (the redo) the new one.
+TEST_F(Evaluate, UndoOfAnEvaluationBringsBackTheResultItReplaced) {
+    ChooseMenu(kInsertMenu, kMathRow);
+    Keys("5*5+1");
+    Key(13);
+    ASSERT_EQ(Shape(), "[R=R");
+    ASSERT_EQ(Text(Rows()[2]), "26");
+    // Up twice: to the result, then to the row, whose content is then
+    // selected and typed over.
+    Key(606);
+    Key(606);
+    Keys("5*5+2");
+    Key(13);
+    ASSERT_EQ(Texts(), std::vector<std::string>({"", "5*5+2", "27", ""}));
+
+    ChooseMenu(kEditMenu, kUndo);
+    EXPECT_EQ(Texts(), std::vector<std::string>({"", "5*5+2", "26", ""}));
+    ChooseMenu(kEditMenu, kUndo);
+    EXPECT_EQ(Texts(), std::vector<std::string>({"", "5*5+2", "27", ""}));
+    EXPECT_TRUE(ezwin::Errors().empty()) << ezwin::Errors().front();
+}
+
+// Guards Undo of the decimal button: the row's result and the mode it was
+// worked out in come back together, and the button shows that mode again.
+TEST_F(Evaluate, UndoOfTheDecimalButtonBringsBackResultAndMode) {
+    // The CAS mode goes back as it was however the test ends.
+    struct KeptMode {
+        int mode = alg_get_calc_mode();
+        ~KeptMode() { alg_set_calc_mode(mode); }
+    } kept;
+    alg_set_calc_mode(0);
+    ChooseMenu(kInsertMenu, kMathRow);
+    Keys("1/4");
+    Key(13);
+    ASSERT_EQ(Shape(), "[R=R");
+    auto* row = static_cast<EZettelMathWindowQD*>(Rows()[1]);
+    const std::string exact = Text(Rows()[2]);
+    ASSERT_NE(exact, "0.25");
+    Key(606);
+    Key(606);
+    ASSERT_EQ(FocusedRow(), row);
+    TapToolbar(EZettelModuleWindow::IdDecimalOff);
+    ASSERT_EQ(Text(Rows()[2]), "0.25");
+    ASSERT_EQ(row->evalMode, EvalDecimal);
+    ASSERT_EQ(window->decimalButton->id, EZettelModuleWindow::IdDecimalOn);
+
+    ChooseMenu(kEditMenu, kUndo);
+    EXPECT_EQ(Text(Rows()[2]), exact);
+    EXPECT_EQ(row->evalMode, EvalFollowSetup);
+    EXPECT_EQ(window->decimalButton->id, EZettelModuleWindow::IdDecimalOff);
+    ChooseMenu(kEditMenu, kUndo);
+    EXPECT_EQ(Text(Rows()[2]), "0.25");
+    EXPECT_EQ(row->evalMode, EvalDecimal);
 }
 
 // Guards where the cursor goes: before a text row a new input row is put

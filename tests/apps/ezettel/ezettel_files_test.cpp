@@ -7,61 +7,88 @@
 
 namespace ezettel_files_tests {
 
-using ezwin::Dialog;
 using ezwin::Errors;
 using ezwin::EZettelWindowTest;
+using ezwin::FileDialog;
+using ezwin::TapButton;
+using ezwin::TapLine;
+using ezwin::TypeName;
 
 constexpr const char* kAutoSave = "main.ZET\\eZettel Save.EZE";
+// The File menu and its items, and the tool bar's save button.
+constexpr uint32_t kFileMenu = 53;
+constexpr unsigned short kOpen = 1040, kSave = 1041, kReload = 2510, kSaveButton = 1038;
+constexpr unsigned short kYes = 1002;
 
 using Files = EZettelWindowTest;
 using AutoSave = EZettelWindowTest;
 
 std::string NotFound() { return std::string(GetLangText(340)) + ": " + GetLangText(370); }
 
-// Guards the round trip of File > Save and File > Open, and that opening
-// over a worksheet that holds only an empty row asks nothing.
-TEST_F(Files, SaveAndOpenThroughTheDialog) {
-    Type(window->GetFirst(), "kept text");
-    Dialog().answer = 1006;
-    Dialog().name = "sheet.EZE";
-    Dialog().folder = "work.ZET";
-    Command(EZettelModuleWindow::MsgFileSave);
-    EXPECT_EQ(Dialog().actions, std::vector<int>({11}));
-    EXPECT_NE(FlashBytes("work.ZET\\sheet.EZE"), "<missing>");
-    EXPECT_FALSE(window->IsModified());
-    EXPECT_EQ(std::string(window->Document()->GetFileName().Text()), "sheet.EZE");
+std::string Name(EZettelModuleWindow* window) {
+    return std::string(window->Document()->GetPathName().Text()) + "\\" + window->Document()->GetFileName().Text();
+}
 
-    ezwin::IdleSteps().push_back(Press(1002));  // yes, clear the rows
-    Command(EZettelModuleWindow::MsgFileNew);
-    EXPECT_TRUE(ezwin::IdleSteps().empty());
-    EXPECT_EQ(Texts(), std::vector<std::string>({""}));
-    EXPECT_TRUE(window->Document()->GetFileName().IsEmpty());
+// What the file dialog shows when it opens: the folder it is in and the
+// name in its name field.
+std::function<void()> NoteOffered(std::string& offered) {
+    return [&offered] {
+        StorageManager* d = FileDialog();
+        offered = std::string(d->storageFolder) + "\\" + d->GetArrowWinString().Text();
+    };
+}
 
-    // Over an empty worksheet nothing is asked.
-    Dialog().answer = 1002;
-    Command(EZettelModuleWindow::MsgFileOpen);
-    EXPECT_EQ(Texts(), std::vector<std::string>({"kept text"}));
-    EXPECT_EQ(std::string(window->Document()->GetFileName().Text()), "sheet.EZE");
-    EXPECT_EQ(std::string(window->Document()->GetPathName().Text()), "work.ZET");
-    EXPECT_FALSE(window->IsModified());
+// Guards File > Save, Save As (the tool bar's save button) and File > Open
+// as the user meets them: the name typed on the keys and the dialog's Save
+// button write the worksheet into the chosen folder; the next save offers
+// that folder and name, and another name typed over it saves a second file
+// and leaves the first; after a restart that found no automatic save, Open
+// reads each file back, and Reload reads the file again over changes.
+TEST_F(Files, SaveSaveAsAndOpenThroughTheDialog) {
+    ASSERT_EQ(cFile_MkFolder("work.ZET"), 0);  // made by the user earlier
+    Keys("kept text");
+    ASSERT_EQ(Texts(), std::vector<std::string>({"kept text"}));
+    ChooseMenu(kFileMenu, kSave, {TapLine("work"), TypeName("doc1"), TapButton(StorageManager::IdSave)});
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+    const std::string first = FlashBytes("work.ZET\\doc1.EZE");
+    EXPECT_NE(first, "<missing>");
+    EXPECT_EQ(Name(window), "work.ZET\\doc1.EZE");
+    EXPECT_FALSE(window->IsModified());
 
-    // Reload reads the file again over the changed rows, after asking.
-    Type(window->GetFirst(), "changed");
-    ezwin::IdleSteps().push_back(Press(1002));
-    Command(EZettelModuleWindow::MsgReload);
+    Type(window->GetFirst(), "kept text, more");
+    std::string offered;
+    TapToolbar(kSaveButton, {NoteOffered(offered), TypeName("doc2"), TapButton(StorageManager::IdSave)});
+    EXPECT_EQ(offered, "work\\doc1");
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_EQ(FlashBytes("work.ZET\\doc1.EZE"), first) << "the first file is left as it was";
+    EXPECT_NE(FlashBytes("work.ZET\\doc2.EZE"), "<missing>");
+    EXPECT_EQ(Name(window), "work.ZET\\doc2.EZE");
+    EXPECT_FALSE(window->IsModified());
+
+    Restart([] { cFile_RemoveEntry(kAutoSave); });
+    ASSERT_EQ(Texts(), std::vector<std::string>({""}));
+    // Over a worksheet that holds only an empty row nothing is asked.
+    ChooseMenu(kFileMenu, kOpen, {TapLine("work"), TapLine("doc1"), TapButton(StorageManager::IdOpen)});
     EXPECT_EQ(Texts(), std::vector<std::string>({"kept text"}));
+    EXPECT_EQ(Name(window), "work.ZET\\doc1.EZE");
+    EXPECT_FALSE(window->IsModified());
+    ChooseMenu(kFileMenu, kOpen, {TapLine("doc2"), TapButton(StorageManager::IdOpen), TapButton(kYes)});
+    EXPECT_EQ(Texts(), std::vector<std::string>({"kept text, more"}));
+    EXPECT_EQ(Name(window), "work.ZET\\doc2.EZE");
+
+    Type(window->GetFirst(), "changed");
+    ChooseMenu(kFileMenu, kReload, {TapButton(kYes)});
+    EXPECT_EQ(Texts(), std::vector<std::string>({"kept text, more"}));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // Guards the open of a file this version cannot read (and of a missing
-// one): the rows and the worksheet's name stay, so the next Save goes to
-// the worksheet's own file and never over the unreadable one.
+// one): the rows and the worksheet's name stay, so the next Save offers
+// the worksheet's own file and never the unreadable one.
 TEST_F(Files, AFileThatCannotBeReadLeavesTheWorksheetAndItsName) {
+    ASSERT_EQ(cFile_MkFolder("work.ZET"), 0);
     Type(window->GetFirst(), "mine");
-    Dialog().answer = 1006;
-    Dialog().name = "mine.EZE";
-    Dialog().folder = "work.ZET";
-    Command(EZettelModuleWindow::MsgFileSave);
+    ChooseMenu(kFileMenu, kSave, {TapLine("work"), TypeName("mine"), TapButton(StorageManager::IdSave)});
     std::string bytes = FlashBytes("work.ZET\\mine.EZE");
     ASSERT_GE(bytes.size(), 10u);
     ASSERT_EQ(bytes.substr(4, 6), std::string("\0\0\0\xC9\0\x14", 6)) << "type 201, version 20";
@@ -71,28 +98,27 @@ TEST_F(Files, AFileThatCannotBeReadLeavesTheWorksheetAndItsName) {
     Type(window->GetFirst(), "mine, edited");
     const struct {
         const char* name;
+        std::vector<std::function<void()>> steps;
         std::string error;
     } cases[] = {
-        {"newer.EZE", std::string(GetLangText(340)) + ": " + GetLangText(1511)},
-        {"gone.EZE", NotFound()},
+        // Picked from the list; the rows are replaced only after a yes.
+        {"newer", {TapLine("newer"), TapButton(StorageManager::IdOpen), TapButton(kYes)},
+         std::string(GetLangText(340)) + ": " + GetLangText(1511)},
+        // Typed: a name the folder does not hold.
+        {"gone", {TypeName("gone"), TapButton(StorageManager::IdOpen)}, NotFound()},
     };
     for (const auto& c : cases) {
         Errors().clear();
-        Dialog().answer = 1002;
-        Dialog().name = c.name;
-        ezwin::IdleSteps().push_back(Press(1002));  // yes, replace the rows
-        Command(EZettelModuleWindow::MsgFileOpen);
+        ChooseMenu(kFileMenu, kOpen, c.steps);
         ASSERT_FALSE(Errors().empty()) << c.name;
         EXPECT_EQ(Errors().back(), c.error) << c.name;
         EXPECT_EQ(Texts(), std::vector<std::string>({"mine, edited"})) << c.name;
-        EXPECT_EQ(std::string(window->Document()->GetFileName().Text()), "mine.EZE") << c.name;
-        ezwin::IdleSteps().clear();
+        EXPECT_EQ(Name(window), "work.ZET\\mine.EZE") << c.name;
     }
 
-    Dialog() = ezwin::DialogScript();
-    Dialog().answer = 1003;
-    Command(EZettelModuleWindow::MsgFileSave);
-    EXPECT_EQ(Dialog().offered, std::vector<std::string>({"work.ZET\\mine.EZE"}));
+    std::string offered;
+    ChooseMenu(kFileMenu, kSave, {NoteOffered(offered), TapButton(StorageManager::IdCancel)});
+    EXPECT_EQ(offered, "work\\mine");
     EXPECT_EQ(FlashBytes("work.ZET\\newer.EZE"), bytes) << "the unreadable file is untouched";
 }
 
@@ -100,11 +126,9 @@ TEST_F(Files, AFileThatCannotBeReadLeavesTheWorksheetAndItsName) {
 // whole, the error is shown, the worksheet keeps its name and stays marked
 // as modified.
 TEST_F(Files, AFailedSaveKeepsThePreviousCopy) {
+    ASSERT_EQ(cFile_MkFolder("work.ZET"), 0);
     Type(window->GetFirst(), "a");
-    Dialog().answer = 1006;
-    Dialog().name = "kept.EZE";
-    Dialog().folder = "work.ZET";
-    Command(EZettelModuleWindow::MsgFileSave);
+    ChooseMenu(kFileMenu, kSave, {TapLine("work"), TypeName("kept"), TapButton(StorageManager::IdSave)});
     const std::string previous = FlashBytes("work.ZET\\kept.EZE");
     ASSERT_NE(previous, "<missing>");
 
@@ -114,17 +138,16 @@ TEST_F(Files, AFailedSaveKeepsThePreviousCopy) {
     for (unsigned i = 0, x = 7; i < 600; ++i, x = x * 1103515245u + 12345u)
         longText += static_cast<char>('a' + (x >> 16) % 26);
     Type(window->GetFirst(), longText.c_str());
-    Dialog().name = "other.EZE";
     Errors().clear();
-    Command(EZettelModuleWindow::MsgFileSave);
+    ChooseMenu(kFileMenu, kSave, {TypeName("other"), TapButton(StorageManager::IdSave)});
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_EQ(FlashBytes("work.ZET\\other.EZE"), "<missing>") << "no partial file is left";
-    EXPECT_EQ(std::string(window->Document()->GetFileName().Text()), "kept.EZE");
+    EXPECT_EQ(Name(window), "work.ZET\\kept.EZE");
     EXPECT_TRUE(window->IsModified());
 
-    Dialog().name = "kept.EZE";
+    // Over the file itself, after the question whether to replace it.
     Errors().clear();
-    Command(EZettelModuleWindow::MsgFileSave);
+    ChooseMenu(kFileMenu, kSave, {TapButton(StorageManager::IdSave), TapButton(kYes)});
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_EQ(FlashBytes("work.ZET\\kept.EZE"), previous);
     EXPECT_TRUE(window->IsModified());
@@ -132,7 +155,7 @@ TEST_F(Files, AFailedSaveKeepsThePreviousCopy) {
 
 TEST_F(Files, ReloadOfAWorksheetNeverSavedSaysNotFound) {
     Type(window->GetFirst(), "draft");
-    Command(EZettelModuleWindow::MsgReload);
+    ChooseMenu(kFileMenu, kReload);
     EXPECT_EQ(Errors(), std::vector<std::string>({NotFound()}));
     EXPECT_EQ(Texts(), std::vector<std::string>({"draft"}));
 }

@@ -187,17 +187,15 @@ TEST_F(Menus, OpeningALockedFileShowsTheLockMark) {
     auto* bar = dynamic_cast<eZetStatusBar*>(window->statusBar);
     ASSERT_NE(bar, nullptr);
     Type(window->GetFirst(), "kept");
-    ezwin::Dialog().answer = 1006;
-    ezwin::Dialog().name = "locked.EZE";
-    ezwin::Dialog().folder = "work.ZET";
-    Command(EZettelModuleWindow::MsgFileSave);
+    ASSERT_EQ(cFile_MkFolder("work.ZET"), 0);
+    // File > Save, then File > Open, through the dialog.
+    ChooseMenu(53, 1041, {ezwin::TapLine("work"), ezwin::TypeName("locked"), ezwin::TapButton(StorageManager::IdSave)});
     ASSERT_NE(FlashBytes("work.ZET\\locked.EZE"), "<missing>");
     EXPECT_STREQ(bar->GetPrompt(10)->GetText(), " ");
     ASSERT_EQ(flash.ChangeFile("work.ZET\\locked.EZE", 1), 0);
     ezwin::IdleSteps().push_back(Press(1002));
     Command(EZettelModuleWindow::MsgFileNew);
-    ezwin::Dialog().answer = 1002;
-    Command(EZettelModuleWindow::MsgFileOpen);
+    ChooseMenu(53, 1040, {ezwin::TapLine("work"), ezwin::TapLine("locked"), ezwin::TapButton(StorageManager::IdOpen)});
     EXPECT_STREQ(bar->GetPrompt(10)->GetText(), "\xEE\x7B");
     EXPECT_EQ(Texts(), std::vector<std::string>({"kept"}));
 }

@@ -33,7 +33,6 @@
 
 namespace ezettel_strips_tests {
 
-using ezwin::Dialog;
 using ezwin::Errors;
 using streamtest::Bytes;
 using streamtest::Reader;
@@ -254,10 +253,15 @@ TEST_F(Strips, SavingWhileTheOpenStripCannotBeStoredFailsAndLosesNothing) {
     EZettelContainer* main = Insert(203);
     ASSERT_EQ(window->OpenStrip(), main);
     SetState("saved");
-    Dialog().answer = 1006;
-    Dialog().name = "calc.EZE";
-    Dialog().folder = "work.ZET";
-    Command(EZettelModuleWindow::MsgFileSave);
+    ASSERT_EQ(cFile_MkFolder("work.ZET"), 0);
+    // The worksheet's menus, once a tap on its first row has made it the
+    // window in front.
+    kittest::QueueTap(window->GetFirst());
+    Flush();
+    ASSERT_EQ(frame->ActiveWindow(), window);
+    ASSERT_EQ(window->OpenStrip(), main);
+    // File > Save, the name typed into the dialog.
+    ChooseMenu(53, 1041, {ezwin::TapLine("work"), ezwin::TypeName("calc"), ezwin::TapButton(StorageManager::IdSave)});
     ASSERT_TRUE(Errors().empty()) << Errors().front();
     const std::string saved = FlashBytes(kFile);
     ASSERT_NE(saved, "<missing>");
@@ -273,7 +277,8 @@ TEST_F(Strips, SavingWhileTheOpenStripCannotBeStoredFailsAndLosesNothing) {
     BMCSGetCapacity(&total, &used, &freeBytes);
     ASSERT_EQ(BMCSCreateFolder("ZFILL", nullptr), 0);
     ASSERT_EQ(BMCSCreateVariable("ZFILL", "filler", MCS_TYPE_STRING, (freeBytes - 64) / 4 * 4, nullptr), 0);
-    Command(EZettelModuleWindow::MsgFileSave);
+    // File > Save offers the file; replacing it is confirmed.
+    ChooseMenu(53, 1041, {ezwin::TapButton(StorageManager::IdSave), ezwin::TapButton(1002)});
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("Insufficient Memory"), std::string::npos) << Errors()[0];
     EXPECT_EQ(FlashBytes(kFile), saved) << "the file is untouched";
@@ -286,7 +291,8 @@ TEST_F(Strips, SavingWhileTheOpenStripCannotBeStoredFailsAndLosesNothing) {
     ASSERT_EQ(BMCSDeleteVariable("ZFILL", "filler"), 0);
     ASSERT_EQ(BMCSDeleteFolder("ZFILL"), 0);
     Errors().clear();
-    Command(EZettelModuleWindow::MsgFileSave);
+    // File > Save offers the file; replacing it is confirmed.
+    ChooseMenu(53, 1041, {ezwin::TapButton(StorageManager::IdSave), ezwin::TapButton(1002)});
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_FALSE(window->IsModified());
     EXPECT_NE(FlashBytes(kFile), saved);
