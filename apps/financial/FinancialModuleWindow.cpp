@@ -256,14 +256,15 @@ void FinancialModuleWindow::UpdateNavigation() {
     if (forwardButton) {
         const bool last = doc->IsLastPage();
         forwardButton->SetBitmap(last ? &gbFinanceForwardArrowDisabledBitmap : &gbb_0048Bitmap);
-        forwardButton->style = last ? (forwardButton->style & static_cast<unsigned short>(~kMwEnabledBit))
-                                    : (forwardButton->style | kMwEnabledBit);
+        // Through Style, which also makes the button take taps or not.
+        forwardButton->Style(last ? (forwardButton->style & static_cast<unsigned short>(~kMwEnabledBit))
+                                  : (forwardButton->style | kMwEnabledBit));
     }
     if (backButton) {
         const bool first = doc->IsFirstPage();
         backButton->SetBitmap(first ? &gbFinanceBackArrowDisabledBitmap : &gbFinanceBackArrowBitmap);
-        backButton->style = first ? (backButton->style & static_cast<unsigned short>(~kMwEnabledBit))
-                                  : (backButton->style | kMwEnabledBit);
+        backButton->Style(first ? (backButton->style & static_cast<unsigned short>(~kMwEnabledBit))
+                                : (backButton->style | kMwEnabledBit));
     }
     if (uiWindow && Screen()) {
         Screen()->Invalidate(uiWindow->fullRect);
