@@ -218,6 +218,7 @@ void FinancialModuleWindow::OpenPage(int t) {
     FinancialDocument* doc = GetDocument();
     if (!doc || !GetPage(t))
         return;
+    KeepTypedText();
     MwDrawPass pass(this);
     if (fullRect == QDMainFrame::BottomAppRectangle() || fullRect == QDMainFrame::TopAppRectangle())
         notebook->ForceClosed(0);
@@ -233,6 +234,7 @@ void FinancialModuleWindow::NextPage() {
     FinancialDocument* doc = GetDocument();
     if (!doc || doc->IsLastPage())
         return;
+    KeepTypedText();
     doc->NextPage();
     MwDrawPass pass(this);
     SetActivePage(doc->GetCurrentPage());
@@ -243,10 +245,16 @@ void FinancialModuleWindow::PreviousPage() {
     FinancialDocument* doc = GetDocument();
     if (!doc || doc->IsFirstPage())
         return;
+    KeepTypedText();
     doc->PreviousPage();
     MwDrawPass pass(this);
     SetActivePage(doc->GetCurrentPage());
     UpdateNavigation();
+}
+
+void FinancialModuleWindow::KeepTypedText() {
+    if (activePage)
+        activePage->KeepTypedText();
 }
 
 void FinancialModuleWindow::UpdateNavigation() {
@@ -380,6 +388,8 @@ int FinancialModuleWindow::SaveLast() {
     FinancialDocument* doc = GetDocument();
     if (!doc)
         return 0;
+    // A value typed and not yet entered goes with the rest.
+    KeepTypedText();
     const char* folder = folderName.Text();
     const char* name = variableName.Text();
     int error = 0;
