@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "FinancialValues.h"
 #include "FinancialWindowFixture.h"
 #include "apps/financial/FinancialCalculationMenuPage.h"
 #include "apps/financial/FinancialCalculationPages.h"
