@@ -218,6 +218,7 @@ void FinancialModuleWindow::OpenPage(int t) {
     FinancialDocument* doc = GetDocument();
     if (!doc || !GetPage(t))
         return;
+    KeepTypedText();
     MwDrawPass pass(this);
     if (fullRect == QDMainFrame::BottomAppRectangle() || fullRect == QDMainFrame::TopAppRectangle())
         notebook->ForceClosed(0);
@@ -233,6 +234,7 @@ void FinancialModuleWindow::NextPage() {
     FinancialDocument* doc = GetDocument();
     if (!doc || doc->IsLastPage())
         return;
+    KeepTypedText();
     doc->NextPage();
     MwDrawPass pass(this);
     SetActivePage(doc->GetCurrentPage());
@@ -243,10 +245,16 @@ void FinancialModuleWindow::PreviousPage() {
     FinancialDocument* doc = GetDocument();
     if (!doc || doc->IsFirstPage())
         return;
+    KeepTypedText();
     doc->PreviousPage();
     MwDrawPass pass(this);
     SetActivePage(doc->GetCurrentPage());
     UpdateNavigation();
+}
+
+void FinancialModuleWindow::KeepTypedText() {
+    if (activePage)
+        activePage->KeepTypedText();
 }
 
 void FinancialModuleWindow::UpdateNavigation() {
@@ -256,14 +264,15 @@ void FinancialModuleWindow::UpdateNavigation() {
     if (forwardButton) {
         const bool last = doc->IsLastPage();
         forwardButton->SetBitmap(last ? &gbFinanceForwardArrowDisabledBitmap : &gbb_0048Bitmap);
-        forwardButton->style = last ? (forwardButton->style & static_cast<unsigned short>(~kMwEnabledBit))
-                                    : (forwardButton->style | kMwEnabledBit);
+        // Through Style, which also makes the button take taps or not.
+        forwardButton->Style(last ? (forwardButton->style & static_cast<unsigned short>(~kMwEnabledBit))
+                                  : (forwardButton->style | kMwEnabledBit));
     }
     if (backButton) {
         const bool first = doc->IsFirstPage();
         backButton->SetBitmap(first ? &gbFinanceBackArrowDisabledBitmap : &gbFinanceBackArrowBitmap);
-        backButton->style = first ? (backButton->style & static_cast<unsigned short>(~kMwEnabledBit))
-                                  : (backButton->style | kMwEnabledBit);
+        backButton->Style(first ? (backButton->style & static_cast<unsigned short>(~kMwEnabledBit))
+                                : (backButton->style | kMwEnabledBit));
     }
     if (uiWindow && Screen()) {
         Screen()->Invalidate(uiWindow->fullRect);
@@ -379,6 +388,8 @@ int FinancialModuleWindow::SaveLast() {
     FinancialDocument* doc = GetDocument();
     if (!doc)
         return 0;
+    // A value typed and not yet entered goes with the rest.
+    KeepTypedText();
     const char* folder = folderName.Text();
     const char* name = variableName.Text();
     int error = 0;

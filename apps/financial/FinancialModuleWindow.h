@@ -89,6 +89,9 @@ private:
     void ClearAll();
     void DeleteKey();
     void ValidateActivePage();
+    // The focused field's typed value into the current calculation, before
+    // the page goes or the state is written.
+    void KeepTypedText();
 
     int loadPending = 1;
     KitWindow* pageHost = nullptr;

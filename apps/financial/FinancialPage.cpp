@@ -317,13 +317,19 @@ unsigned short FinancialPage::Message(const KitMessage& m) {
                 else
                     MoveToNextField(f->key);
             } else {
-                if (auto* s = dynamic_cast<KitString*>(e))
-                    s->SelectAll();
-                // The check gave the edit the focus again; its help must
-                // not replace the report.
-                if (KitMessageQueue* q = MessageQueue())
-                    q->Purge(SignalType(edit, 1));
-                SetHelpMessage(kInvalidInput, true);
+                RefuseInput(e);
+            }
+            return 0;
+        }
+        // The edit lost the focus with its text changed (a tap elsewhere):
+        // what was typed is kept as EXE would keep it. A page no longer
+        // shown is bound to no calculation of its own any more.
+        if (m.type == SignalType(edit, 10)) {
+            if (parent && calculation) {
+                KitThing* e = FieldEdit(f->key);
+                const bool report = PageWindowActive(this);
+                if (!KeepFieldText(f->key, report) && report)
+                    RefuseInput(e);
             }
             return 0;
         }
@@ -360,17 +366,61 @@ unsigned short FinancialPage::Message(const KitMessage& m) {
 }
 
 bool FinancialPage::EditField(int id, KitThing* edit) {
-    if (!edit)
+    if (!edit || edit != FieldEdit(id))
         return true;
-    if (EditText(edit).empty()) {
+    return KeepFieldText(id, true);
+}
+
+void FinancialPage::RefuseInput(KitThing* edit) {
+    if (auto* s = dynamic_cast<KitString*>(edit))
+        s->SelectAll();
+    // The check gave the edit the focus again: the help of no field the
+    // focus passed through may replace the report.
+    if (KitMessageQueue* q = MessageQueue())
+        for (const FieldInfo* f = GetFieldInfo(); f && f->key >= 0; ++f)
+            q->Purge(SignalType(static_cast<unsigned short>(kEditBase + f->key), 1));
+    SetHelpMessage(kInvalidInput, true);
+}
+
+bool FinancialPage::KeepFieldText(int id, bool report) {
+    KitThing* edit = FieldEdit(id);
+    if (!edit || !calculation)
+        return true;
+    const std::string text = EditText(edit);
+    if (text.empty()) {
         ClearValue(id);
         return true;
     }
-    if (ValidateKitThing(edit) != 0)
+    // The stored value as shown: nothing was typed over it, and reading it
+    // back would cut it to the shown digits.
+    QDString shown;
+    if (const obcd* stored = GetUncheckedValue(id))
+        GetDisplayValue(*stored, shown);
+    if (text == (shown.Text() ? shown.Text() : ""))
+        return true;
+    obcd value{};
+    if (report) {
+        if (ValidateKitThing(edit) != 0)
+            return false;
+        if (auto* e = dynamic_cast<QDOBCDEdit*>(edit))
+            value = e->value;
+    } else if (!QuietlyValid(edit, &value)) {
         return false;
-    if (auto* e = dynamic_cast<QDOBCDEdit*>(edit))
-        SetAnswer(id, edit, e->value, false);
+    }
+    SetAnswer(id, edit, value, false);
     return true;
+}
+
+void FinancialPage::KeepTypedText() {
+    KitPresentationManager* pm = Presentation();
+    KitThing* focus = pm ? pm->inputThing : nullptr;
+    if (!focus)
+        return;
+    for (const FieldInfo* f = GetFieldInfo(); f && f->key >= 0; ++f)
+        if (FieldEdit(f->key) == focus) {
+            KeepFieldText(f->key, false);
+            return;
+        }
 }
 
 bool FinancialPage::ValidateField(int id) {

@@ -95,6 +95,15 @@ public:
     // On leaving a field: stores valid text, clears the field for empty
     // text; false for text that does not validate.
     bool EditField(int id, KitThing* edit);
+    // Stores what was typed into the field and never entered, as EXE
+    // would; text that shows the stored value stays as it is. With report,
+    // text that does not read is reported by the edit's own check (which
+    // gives it the focus again); without, it is left unstored. False for
+    // such text.
+    bool KeepFieldText(int id, bool report);
+    // The same for the field that has the focus, without a report: the
+    // page is about to go (the window closes, another page comes).
+    void KeepTypedText();
     // Makes the stored value agree with the edit.
     bool ValidateField(int id);
     void ValidateFields();
@@ -163,6 +172,9 @@ protected:
 private:
     // Shows the help of the focused field and its Solve status button.
     void FieldFocused(int id);
+    // After a field's text was refused on leaving it: the text selected
+    // and "Please delete or correct the current input." in the open Help.
+    void RefuseInput(KitThing* edit);
     const SettingsInfo* SettingAt(int index);
 };
 

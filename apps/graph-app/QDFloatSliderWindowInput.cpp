@@ -6,6 +6,7 @@
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graph-app/SliderRecords.h"
 #include "apps/graph-app/SliderSettingDialog.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphSheetFlags.h"
@@ -74,8 +75,10 @@ bool QDFloatSliderWindowMain::CheckOverWriteVariable(const QDString& name, const
     unsigned char type = 0;
     BMCSSearchVariable(f, n, &type, nullptr, nullptr, nullptr);
     // A number, decimal (type 1) or exact (18, as Main stores it), is simply
-    // written over; anything else is replaced only when the user agrees.
-    if (type != MCS_TYPE_REAL && type != MCS_TYPE_TREE) {
+    // written over; anything else, a stored expression that is no number
+    // too, is replaced only when the user agrees.
+    obcd held;
+    if (type != MCS_TYPE_REAL && ReadSliderVariable(f, n, &held) != 0) {
         KitMessageWindow ask(GetLang(450), n, GetLang(515), 1060, 0, nullptr, 0, MessageWindowPlain);
         if (ask.Execute() != 1002)
             return false;

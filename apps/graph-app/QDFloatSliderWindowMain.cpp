@@ -231,11 +231,8 @@ int QDFloatSliderWindowMain::SetSliderVariable(const QDString& name, uint16_t co
     s.color = colour;
     s.used = 1;
     s.record = SLIDER_DATA();
-    std::strncpy(s.record.name, name.Text(), 8);
-    s.record.value = graphbcd::Num(1);
-    s.record.min = graphbcd::Num(-10);
-    s.record.max = graphbcd::Num(10);
-    s.record.step = graphbcd::Num(1);
+    // The slider starts from the variable's value, its range around it.
+    NewVarSliderData(&s.record, name.Text(), folder);
     s.record.color = colour;
     ++first;
     char record[9];
@@ -309,9 +306,18 @@ bool QDFloatSliderWindowMain::PrepareVariable(int i) {
     const auto* uf = reinterpret_cast<const unsigned char*>(f);
     const auto* un = reinterpret_cast<const unsigned char*>(n);
     if (!IsGeometry()) {
-        if (!CheckOverWriteVariable(QDString(n), &s.record.value))
-            return false;
-        return true;
+        // A variable holding a number stays as it is until the slider
+        // moves: the slider starts from its value. Only a missing one is
+        // made, and one of another type replaced after the question.
+        obcd held;
+        if (ReadSliderVariable(f, n, &held) == 0) {
+            if (!graphbcd::Equal(held, s.record.value)) {
+                s.record.value = held;
+                WriteRecord(i, s.record);
+            }
+            return true;
+        }
+        return CheckOverWriteVariable(QDString(n), &s.record.value);
     }
     if (Exist(uf, un) && !MCSCheckOverWriteVarType(f, n)) {
         KitMessageWindow ask(GetLang(450), n, GetLang(515), 1060, 0, nullptr, 0, MessageWindowPlain);
@@ -483,7 +489,7 @@ void QDFloatSliderWindowMain::DrawChildren() {
         char f[9] = {}, n[9] = {};
         std::memcpy(f, folder, 9);
         std::memcpy(n, name, 9);
-        const bool read = n[0] && MCSCheckOverWriteVarType(f, n) && ClibReadValOBCD(f, n, &v) == 0;
+        const bool read = n[0] && ReadSliderVariable(f, n, &v) == 0;
         if (!read) {
             v = r.value;
             // A missing variable is made from the slider; one of another type

@@ -14,7 +14,9 @@
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSData.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "kernel/common/KernelListReals.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalRounding.h"
 #include "numbers/QDStringFunctions.h"
@@ -358,18 +360,37 @@ int GetVarSliderData(SLIDER_DATA* out, const char* name, const char* folder) {
             return k;
         }
     }
+    NewVarSliderData(out, name, folder);
+    return 0;
+}
+
+void NewVarSliderData(SLIDER_DATA* out, const char* name, const char* folder) {
     CopyName(out->name, name, 8);
     obcd v;
-    char f[9] = {}, n[9] = {};
-    if (folder)
-        std::strncpy(f, folder, 8);
-    std::memcpy(n, out->name, 9);
-    if (!folder || ClibReadValOBCD(f, n, &v) != 0 || !RangeFromValue(v, *out)) {
+    if (!folder || ReadSliderVariable(folder, out->name, &v) != 0 || !RangeFromValue(v, *out)) {
         SetDefaults(*out);
-        return 0;
+        return;
     }
     out->value = v;
-    return 0;
+}
+
+int ReadSliderVariable(const char* folder, const char* name, obcd* value) {
+    char f[9] = {}, n[9] = {};
+    if (!folder || !name)
+        return 4;
+    std::strncpy(f, folder, 8);
+    std::strncpy(n, name, 8);
+    unsigned char type = 0;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(f, n, &type, nullptr, &data, &size) != 0)
+        return 4;
+    if (type == MCS_TYPE_REAL)
+        return ClibReadValOBCD(f, n, value) == 0 ? 0 : 4;
+    // An exact number as Main stores it (1/3), at its decimal value.
+    if (type == MCS_TYPE_TREE)
+        return KernelElementReal(data, size, type, value) == 0 ? 0 : 4;
+    return 4;
 }
 
 bool SetVarSliderData(const SLIDER_DATA& record, const char* name) {

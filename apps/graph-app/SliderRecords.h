@@ -114,6 +114,12 @@ int MCSGetGraph(int kind, int n, const unsigned char* texts[2], _GRAPHTYPE* type
 // 1-3), or a new record (returns 0) whose range follows the variable's
 // value in folder; the defaults 1, -10, 10, 1 when it has none.
 int GetVarSliderData(SLIDER_DATA* out, const char* name, const char* folder);
+// Such a new record, whatever the slots hold.
+void NewVarSliderData(SLIDER_DATA* out, const char* name, const char* folder);
+// The number a variable of folder holds, decimal or exact (as Main stores
+// 1/3, at its decimal value): 0, or 4 when it is missing or holds no real
+// number.
+int ReadSliderVariable(const char* folder, const char* name, obcd* value);
 // Writes the record into the slot naming the variable, else the first
 // missing slot; false when all three hold other variables.
 bool SetVarSliderData(const SLIDER_DATA& record, const char* name);

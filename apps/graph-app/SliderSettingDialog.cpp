@@ -155,6 +155,8 @@ void SliderSettingDialog::ShowRecord(int u, const SLIDER_DATA& r) {
     for (int j = 0; j < 4; ++j)
         if (edits[j])
             edits[j]->DataSetBackup(DialogDigits(*values[j]).c_str());
+    shownValue[u] = r.value;
+    shownValueText[u] = DialogDigits(r.value);
 }
 
 void SliderSettingDialog::SelectTab(int tab) {
@@ -196,16 +198,24 @@ void SliderSettingDialog::Fail(int tab, LineEdit* edit, int error) {
         ErrWin(error, 0);
 }
 
-bool SliderSettingDialog::CheckTab(int u, SLIDER_DATA& r) {
+bool SliderSettingDialog::CheckTab(int u, SLIDER_DATA& r, bool& typed) {
     char name[9];
     RecordName(u, name);
     MCSGetVarData(name, &r);
+    typed = false;
     if (!IsGeometry()) {
         std::memset(r.name, 0, sizeof r.name);
         if (parameterButton[u] && parameterButton[u]->GetText())
             std::strncpy(r.name, parameterButton[u]->GetText(), 8);
-        if (StringToOBCD(valueEdit[u], r.value) != 0)
-            return Fail(u, valueEdit[u], 0), false;
+        const char* text = valueEdit[u] ? valueEdit[u]->GetText() : nullptr;
+        if (text && shownValueText[u] == text) {
+            // The value as shown: its own digits, not the nine shown.
+            r.value = shownValue[u];
+        } else {
+            if (StringToOBCD(valueEdit[u], r.value) != 0)
+                return Fail(u, valueEdit[u], 0), false;
+            typed = true;
+        }
     }
     LineEdit* edits[3] = {minEdit[u], maxEdit[u], stepEdit[u]};
     obcd* fields[3] = {&r.min, &r.max, &r.step};
@@ -247,7 +257,7 @@ bool SliderSettingDialog::CheckTab(int u, SLIDER_DATA& r) {
     }
     if (!graphbcd::IsPositive(r.step))
         return Fail(u, stepEdit[u], kInvalidRangeError), false;
-    if (!IsGeometry() && owner && r.name[0]) {
+    if (typed && owner && r.name[0]) {
         // The variable must be writable before anything is written.
         char f[9] = {}, n[9] = {};
         std::memcpy(f, owner->folder, 9);
@@ -265,13 +275,16 @@ bool SliderSettingDialog::Ok() {
         return false;
     const int tabs = TabCount();
     SLIDER_DATA records[4];
+    bool typed[4] = {};
     // Every tab is checked before any record is written.
     for (int u = 0; u < tabs; ++u)
-        if (!CheckTab(u, records[u]))
+        if (!CheckTab(u, records[u], typed[u]))
             return false;
     for (int u = 0; u < tabs; ++u) {
         const SLIDER_DATA& r = records[u];
-        if (!IsGeometry()) {
+        // A variable changes only for a value the user typed; until then
+        // the slider shows the variable's own.
+        if (typed[u]) {
             char n[9] = {};
             std::memcpy(n, r.name, 8);
             if (n[0] && !owner->CheckOverWriteVariable(QDString(n), &r.value))

@@ -5,6 +5,8 @@
 // the drawn items and hands the choice back through the record "SLD_GRAS".
 #pragma once
 
+#include <string>
+
 #include "apps/graph-app/SliderRecords.h"
 #include "core/QDString.h"
 #include "mathedit/windows/QDDialog.h"
@@ -45,14 +47,20 @@ public:
     LineEdit* stepEdit[4] = {};
     short count = 0;
     short kind = 0;
+    // Each tab's value as shown from its record, and that text: OK takes
+    // the value whole, and leaves the variable alone, unless the user
+    // typed another.
+    obcd shownValue[4] = {};
+    std::string shownValueText[4];
 
 private:
     void BuildPage(int tab);
     void ShowRecord(int tab, const SLIDER_DATA& r);
     // OK: true when every tab passed and the records were written.
     bool Ok();
-    // Reads and checks tab u into r; false after showing the fault.
-    bool CheckTab(int u, SLIDER_DATA& r);
+    // Reads and checks tab u into r; false after showing the fault. typed
+    // tells whether the value edit holds a value the user typed.
+    bool CheckTab(int u, SLIDER_DATA& r, bool& typed);
     void Fail(int tab, LineEdit* edit, int error);
     void Default();
     void Parameter();

@@ -121,6 +121,12 @@ protected:
         Flush();
     }
     void OpenPage(int type) { Command(static_cast<unsigned short>(FinancialModuleWindow::IdOpenPage + type)); }
+    // A pen tap at the middle of a widget, as the host delivers it.
+    void Tap(const KitThing* t) {
+        ASSERT_NE(t, nullptr);
+        kittest::QueueTap(t);
+        Flush();
+    }
     // A step that presses a button of the window in front (the modal one).
     std::function<void()> AnswerModal(unsigned short button) {
         return [this, button] {

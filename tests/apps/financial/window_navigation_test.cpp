@@ -133,7 +133,8 @@ TEST_F(FinancialWindowTest, LeavingAndSolvingCheckTheFields) {
 // Guards the history: three pages, Back twice, and a new page drops the
 // two ahead so Forward is off; Delete Page on the only page goes back to
 // the menu page with the notebook closed; Clear All asks and, on OK,
-// leaves a single menu page.
+// leaves a single menu page. Back and Forward are tapped on the toolbar
+// (shown usable, they once took no tap).
 TEST_F(FinancialWindowTest, BackForwardAndTheHistoryCommands) {
     OpenPage(0);
     OpenPage(4);
@@ -141,12 +142,14 @@ TEST_F(FinancialWindowTest, BackForwardAndTheHistoryCommands) {
     EXPECT_EQ(HistoryLength(), 3);
     EXPECT_TRUE(BackOn());
     EXPECT_FALSE(ForwardOn());
-    Command(FinancialModuleWindow::IdBack);
-    Command(FinancialModuleWindow::IdBack);
+    Tap(window->ForwardButton());
+    EXPECT_EQ(PageType(), 5) << "a button shown unusable takes no tap";
+    Tap(window->BackButton());
+    Tap(window->BackButton());
     EXPECT_EQ(PageType(), 0);
     EXPECT_FALSE(BackOn());
     EXPECT_TRUE(ForwardOn());
-    Command(FinancialModuleWindow::IdForward);
+    Tap(window->ForwardButton());
     EXPECT_EQ(PageType(), 4);
     OpenPage(9);
     EXPECT_EQ(HistoryLength(), 3);

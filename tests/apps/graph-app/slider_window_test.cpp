@@ -40,6 +40,8 @@
 #include "toolkit/kit/KitEditTestSupport.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuBar.h"
@@ -226,6 +228,9 @@ public:
     int savedController = 0;
 };
 
+// Guards Dynamic Graph over y = a x + b with a holding 3: the sliders start
+// from the variables' values (a keeps its 3; b, missing, is made with 1),
+// and each step writes a and redraws the line with the new slope.
 TEST_F(SliderWindowTest, DynamicGraphStepsTheSlopeAndRedraws) {
     SetVariable("a", "3");
     ASSERT_EQ(Store("y1", "a*x+b", 3123, 1, kBlue), 0);
@@ -240,12 +245,12 @@ TEST_F(SliderWindowTest, DynamicGraphStepsTheSlopeAndRedraws) {
     EXPECT_STREQ(s->slot[1].name.Text(), "b");
     for (int k = 1; k <= 2; ++k) {
         const SLIDER_DATA r = Record(k);
-        EXPECT_DOUBLE_EQ(D(r.value), 1);
+        EXPECT_DOUBLE_EQ(D(r.value), k == 1 ? 3 : 1);
         EXPECT_DOUBLE_EQ(D(r.min), -10);
         EXPECT_DOUBLE_EQ(D(r.max), 10);
         EXPECT_DOUBLE_EQ(D(r.step), 1);
     }
-    EXPECT_DOUBLE_EQ(Variable("a"), 1) << "the slider's value is written";
+    EXPECT_DOUBLE_EQ(Variable("a"), 3) << "opening writes no variable";
     EXPECT_DOUBLE_EQ(Variable("b"), 1) << "a missing variable is created";
     SLIDER_INFO info;
     ASSERT_EQ(MCSGetSliderInfo("SLD_INFO", &info), 0);
@@ -253,6 +258,9 @@ TEST_F(SliderWindowTest, DynamicGraphStepsTheSlopeAndRedraws) {
     EXPECT_EQ(info.right - info.left, 166);
     EXPECT_EQ(info.bottom - info.top, 98);
 
+    Key(608);
+    Key(608);
+    EXPECT_DOUBLE_EQ(Variable("a"), 1);
     int seen = 0, expected = 0;
     CheckLine(1, &seen, &expected);
     EXPECT_GT(expected, 15);
@@ -366,25 +374,6 @@ TEST_F(SliderWindowTest, RefusedOpenings) {
     SetKitIdleHandler(nullptr);
     ASSERT_NE(Slider(), nullptr);
     EXPECT_DOUBLE_EQ(Variable("b"), 1);
-}
-
-// A variable that holds an exact number (1/3 as Main stores it) is a
-// number: Dynamic Graph writes its slider's value over it without asking
-// "Overwrite it?".
-TEST_F(SliderWindowTest, AnExactNumberIsWrittenOverWithoutAsking) {
-    alg_expr_node* result = nullptr;
-    int position = 0;
-    ASSERT_EQ(extern_parseEx("1/3\xEE\x0F" "a", &result, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1), 0);
-    extern_delete(result, std::free);
-    unsigned char type = 0;
-    ASSERT_EQ(BMCSSearchVariable(folder, "a", &type, nullptr, nullptr, nullptr), 0);
-    ASSERT_EQ(type, MCS_TYPE_TREE) << "Main stores the exact value";
-    ASSERT_EQ(Store("y1", "a*x", 3123, 1), 0);
-    // A question would wait for the user: the queue running dry fails.
-    ASSERT_EQ(Command(3226), 0);
-    ASSERT_NE(Slider(), nullptr);
-    EXPECT_TRUE(Shown().empty()) << Shown()[0];
-    EXPECT_DOUBLE_EQ(Variable("a"), 1);
 }
 
 TEST_F(SliderWindowTest, ALockedVariableStays) {
@@ -701,6 +690,161 @@ TEST_F(SliderWindowTest, SteppingRedrawsTheValueTextClean) {
         EXPECT_TRUE(screentext::Shows(*kit->screen, s->valuePrompt[0]->fullRect, s->valuePrompt[0]->GetText(),
                                       s->valuePrompt[0]->GetFont()));
     }
+}
+
+// The slider's variable as Main leaves it after "1/3=>name": an exact
+// number; the bytes stored, to tell it unchanged.
+class ExactVariableTest : public SliderWindowTest {
+protected:
+    void StoreThird(const char* name) {
+        alg_expr_node* result = nullptr;
+        int position = 0;
+        const std::string statement = std::string("1/3\xEE\x0F") + name;
+        ASSERT_EQ(extern_parseEx(statement.c_str(), &result, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1), 0);
+        extern_delete(result, std::free);
+        ASSERT_EQ(Stored(name).first, MCS_TYPE_TREE) << "Main stores the exact value";
+    }
+    std::pair<unsigned char, std::string> Stored(const char* name) {
+        unsigned char type = 0;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable(folder, name, &type, nullptr, &data, &size) != 0 || !data)
+            return {0, ""};
+        return {type, std::string(reinterpret_cast<const char*>(data), size)};
+    }
+    // Dynamic Graph from the graph window's menu, as the user opens it: a
+    // tap on the graph gives the window the focus and its menu.
+    QDFloatSliderWindowMain* OpenFromTheMenu() {
+        kittest::QueueTap(bitmap);
+        Deliver();
+        EXPECT_EQ(frame->ActiveWindow(), graph);
+        EXPECT_TRUE(ActivateMenuItem(graph->menuBar, 3226, 1));
+        Deliver();
+        return Slider();
+    }
+    // Modal runs answered by taps, one step each time the queue runs dry.
+    static inline std::vector<std::function<void()>> steps;
+    static void NextStep() {
+        if (steps.empty())
+            kittest::failOnIdle();
+        auto step = std::move(steps.front());
+        steps.erase(steps.begin());
+        step();
+    }
+    template <class Dialog> static Dialog* Front() {
+        Dialog* found = nullptr;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (auto* d = dynamic_cast<Dialog*>(t))
+                found = d;
+        if (!found)
+            kittest::failOnIdle();
+        return found;
+    }
+};
+
+// Guards the variable of a new slider: Dynamic Graph shows q's value and
+// leaves its exact 1/3 alone (it wrote the slider's start value 1 over it);
+// the first move of the slider writes it, without asking "Overwrite it?"
+// (an exact number is a number).
+TEST_F(ExactVariableTest, OpeningLeavesTheVariableUntilTheSliderMoves) {
+    StoreThird("q");
+    const auto before = Stored("q");
+    ASSERT_EQ(Store("y1", "q*x", 3123, 1, kBlue), 0);
+    QDFloatSliderWindowMain* s = OpenFromTheMenu();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ(Stored("q"), before) << "q is still exactly 1/3";
+    ASSERT_NE(s->valuePrompt[0], nullptr);
+    EXPECT_STREQ(s->valuePrompt[0]->GetText(), "0.3333333");
+    EXPECT_TRUE(screentext::Shows(*kit->screen, s->valuePrompt[0]->fullRect, "0.3333333",
+                                  s->valuePrompt[0]->GetFont()));
+    const SLIDER_DATA r = Record(1);
+    EXPECT_DOUBLE_EQ(D(r.min), -1) << "the range follows the value";
+    EXPECT_DOUBLE_EQ(D(r.max), 1);
+    EXPECT_DOUBLE_EQ(D(r.step), 0.1);
+
+    Key(609);
+    EXPECT_EQ(Stored("q").first, MCS_TYPE_REAL);
+    EXPECT_NEAR(Variable("q"), 1.0 / 3 + 0.1, 1e-12) << "one step up from 1/3";
+    EXPECT_NEAR(D(Record(1).value), 1.0 / 3 + 0.1, 1e-12);
+}
+
+// Guards a stored expression that is no number (c+1 with c undefined):
+// opening asks before the slider replaces it, as for any other kind of
+// variable, and a refusal leaves it and opens nothing.
+TEST_F(ExactVariableTest, AStoredExpressionIsReplacedOnlyAfterTheQuestion) {
+    alg_expr_node* result = nullptr;
+    int position = 0;
+    ASSERT_EQ(extern_parseEx("c+1\xEE\x0F" "q", &result, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1), 0);
+    extern_delete(result, std::free);
+    const auto before = Stored("q");
+    ASSERT_EQ(before.first, MCS_TYPE_TREE);
+    ASSERT_EQ(Store("y1", "q*x", 3123, 1, kBlue), 0);
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    launchertest::MessageWindowUser::button = 1003;
+    EXPECT_EQ(OpenFromTheMenu(), nullptr);
+    EXPECT_EQ(Stored("q"), before);
+    launchertest::MessageWindowUser::button = 1002;
+    EXPECT_NE(OpenFromTheMenu(), nullptr);
+    SetKitIdleHandler(nullptr);
+    EXPECT_DOUBLE_EQ(Variable("q"), 1) << "replaced after the question";
+}
+
+// Guards the settings dialog: choosing q for a slider through Parameter and
+// closing with OK changes no variable, neither q nor the one the slider
+// drove before; the slider then moves q.
+TEST_F(ExactVariableTest, ChoosingTheVariableLeavesItUntilTheSliderMoves) {
+    SetVariable("a", "2");
+    StoreThird("q");
+    const auto before = Stored("q");
+    // Three sliders for a, b and c; q is the fourth variable.
+    ASSERT_EQ(Store("y1", "a*x+b+c+q", 3123, 1, kBlue), 0);
+    QDFloatSliderWindowMain* s = OpenFromTheMenu();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->count, 3);
+    ASSERT_STREQ(s->slot[0].name.Text(), "a");
+    EXPECT_DOUBLE_EQ(Variable("a"), 2) << "opening leaves a as it was";
+    EXPECT_EQ(Stored("q"), before);
+
+    std::string shownValue;
+    steps = {
+        // Settings: Parameter of the first tab.
+        [] { kittest::QueueTap(Front<SliderSettingDialog>()->parameterButton[0]); },
+        // Parameter: q, then OK.
+        [] {
+            auto* d = Front<SliderVariablesDialog>();
+            KitThing* q = nullptr;
+            for (KitThing* t = d->list->first; t; t = t->next)
+                if (auto* b = dynamic_cast<KitRadioButton*>(t); b && b->GetText() && std::string(b->GetText()) == "q")
+                    q = b;
+            if (!q)
+                kittest::failOnIdle();
+            kittest::QueueTap(q);
+            steps.insert(steps.begin(), [] { kittest::QueueTap(Front<SliderVariablesDialog>()->Find(1002, 1)); });
+        },
+        // Settings again, showing q: OK.
+        [&shownValue] {
+            auto* d = Front<SliderSettingDialog>();
+            shownValue = d->valueEdit[0]->GetText() ? d->valueEdit[0]->GetText() : "";
+            kittest::QueueTap(d->Find(1002, 1));
+        },
+    };
+    SetKitIdleHandler(&ExactVariableTest::NextStep);
+    EXPECT_TRUE(ActivateMenuItem(s->menuBar, QDFloatSliderWindowMain::CmdSettings, 1));
+    Deliver();
+    SetKitIdleHandler(nullptr);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(shownValue, "0.3333333");
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ(Stored("q"), before) << "q is still exactly 1/3";
+    EXPECT_DOUBLE_EQ(Variable("a"), 2);
+    EXPECT_STREQ(Record(1).name, "q");
+
+    ASSERT_EQ(s->current, 1);
+    Key(609);
+    EXPECT_EQ(Stored("q").first, MCS_TYPE_REAL);
+    EXPECT_NEAR(Variable("q"), 1.0 / 3 + 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(Variable("a"), 2);
 }
 
 TEST(SliderVariablesList, SplitDeduplicateAndSort) {
