@@ -230,4 +230,27 @@ TEST_F(PicturePlotKeptState, EveryFieldOutlivesTheLauncherAndARestart) {
     }
 }
 
+// A graph function is kept however long a text it converts to: a text past
+// the reader's old bound of 4096 bytes made the whole kept sheet unreadable.
+TEST_F(PicturePlotKeptState, LongGraphFunctionsComeBack) {
+    Start();
+    EnterCell(1, 1, "1");
+    EnterCell(1, 2, "2");
+    for (size_t length : {size_t{4097}, size_t{30000}}) {
+        SCOPED_TRACE(length);
+        std::string text = "10";
+        while (text.size() < length) text += "+x";
+        _GRAPHTYPE type{};
+        type.type = 3232;
+        type.checked = 1;
+        type.color = 0x001F;
+        ASSERT_EQ(PPStoreMCSGraph(3, text.c_str(), type), 0);
+        const Fields before = Read();
+        ASSERT_EQ(before.at("py3"), text + " checked colour 31 line 0");
+        ASSERT_NO_FATAL_FAILURE(LeaveAndComeBack(false));
+        EXPECT_TRUE(Errors().empty()) << Errors().front();
+        ExpectSame(Read(), before);
+    }
+}
+
 } // namespace
