@@ -22,6 +22,7 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/StorageManager.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/widgets/KitMenuBar.h"
