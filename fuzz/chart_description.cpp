@@ -2,7 +2,8 @@
 // object version and the marking of its data range), then, when it reads,
 // its series over a sheet, its regressions and its colour memory. A record
 // that reads must name only series and columns of its data range and write
-// the same bytes again.
+// the same bytes again. Its regressions are fits (kinds 1 to 12) or a graph
+// function's curve (13), which no chart fits.
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PSpreadsheetGraphDescription::Release(read);
     const int series = chart->NCols();
     for (const RegressionDescription& r : chart->regressions)
-        if (r.series < 0 || r.series >= series || r.type < 1 || r.type > 12) std::abort();
+        if (r.series < 0 || r.series >= series || r.type < 1 || r.type > 13) std::abort();
     for (int col : chart->subgraphCols)
         if (col < 0 || col >= series) std::abort();
 
@@ -111,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             PCalcGraphData xy(new CalcGraphDataUnion(PCalcGraphData(new CalcGraphDataIndex(series->NRows())),
                                                      PCalcGraphData(new CalcGraphDataSubinterval(series, r.series, r.series))));
             std::unique_ptr<CGRegressionCalculator> calc(NewRegressionCalculator(r.type, xy));
+            if (!calc && r.type == 13) continue;
             if (!calc) std::abort();
             calc->ComputationWarning();
             // One fit per record keeps a run short.

@@ -10,7 +10,10 @@
 namespace {
 
 constexpr int kBinsVersion = 3;
-constexpr int kRegressionKinds = 12;
+// Kinds 1 to 12 are fits; 13 is a graph function's curve, which a picture
+// plot's graph keeps among its regressions and stores with them. No chart
+// makes a curve of it, but a sheet holding one must still read.
+constexpr int kRegressionKinds = 13;
 
 // A real from an integer.
 SCReal Whole(int n) { return SCReal(cast_to_OBCD(n)); }

@@ -18,6 +18,7 @@
 #include "core/QDString.h"
 #include "core/SCReal.h"
 #include "core/storage/StorageString.h"
+#include "mathedit/intermediate/InterMediateBlock.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class PicturePlotGraphModuleWindow;
@@ -47,8 +48,10 @@ public:
     static constexpr int kPathUnits = 265;
     // The path is stored with a one-byte length.
     static constexpr int kMaxStoredPath = 255;
-    // The longest graph-function text a document may carry.
-    static constexpr int kMaxFunctionText = 4096;
+    // The longest graph-function text a document may carry: the longest
+    // text a stored function converts to, so that every function written
+    // reads back.
+    static constexpr int kMaxFunctionText = INTERMEDIATE_LINE_SIZE;
     static constexpr unsigned char kDocumentType = 78;
 
     // document null: a new sheet. consumeSaved: the document kept between

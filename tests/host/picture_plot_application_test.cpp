@@ -3,7 +3,9 @@
 // filled from the time settings, x and y typed at the desktop's keyboard
 // into the sheet's entry line, each point's marker read off the LCD at its
 // place in the graph, and the line that Linear Reg from the menu draws; in
-// the larger resizable window a picture opened fills the graph area.
+// the larger resizable window a picture opened fills the graph area; the
+// points and a drawn graph function outlive a trip to the launcher and a
+// restart.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,24 +18,32 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/geometry-engine/GobList.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PPGraphDialog.h"
+#include "apps/pictureplot/PPGraphFunctions.h"
 #include "apps/pictureplot/PicturePlotFileBlocks.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/PicturePlotTXTYWindow.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/KitBitmap.h"
 #include "host/QuandrelTypedSettings.h"
+#include "runtime/AppTable.h"
+#include "runtime/CalculatorUtilizer.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -104,6 +114,43 @@ View Read() {
         });
     });
     return v;
+}
+
+// What Picture Plot holds of its work when it opens: x1 and y1, the graph
+// function py1 (text and check), the curves drawn on the graph, and the
+// text of a message box it shows.
+struct Kept {
+    bool open = false;
+    std::string xy;
+    std::string py1 = "missing";
+    int py1Checked = -1;
+    int curves = -1;
+    std::string box;
+};
+
+Kept ReadKept() {
+    Kept k;
+    hosttest::WaitWithEvents([&] {
+        return Parked([&] {
+            k = Kept();
+            if (auto* box = FindThing<KitMessageWindow>(); box && box->IsVisible()) k.box = box->text2 ? box->text2 : "?";
+            unsigned char* text = nullptr;
+            unsigned char* second = nullptr;
+            _GRAPHTYPE type{};
+            if (PPGetMCSGraph(1, text, second, type)) {
+                k.py1 = ConvertToAscii(text).Text();
+                k.py1Checked = type.checked;
+            }
+            auto* sheet = Sheet();
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!sheet || !graph) return;
+            k.open = true;
+            k.xy = Shown(sheet->Document(), 1, 1) + ";" + Shown(sheet->Document(), 1, 2);
+            k.curves = 0;
+            for (gobject* o : graph->objects.live()) k.curves += o->type() == 17;
+        });
+    });
+    return k;
 }
 
 class PicturePlotApplication : public host_test::OffscreenProgram {
@@ -551,6 +598,107 @@ TEST_F(PicturePlotApplication, InTheLargerResizableWindowAnOpenedPictureFillsThe
     EXPECT_GT(area.right, 200 + 20);
     EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && darkNearRight(); }))
         << "the graph's right part shows no picture";
+}
+
+// The work kept while Picture Plot is closed: x1 = 1 and y1 = 2 typed into
+// the sheet and py1 = x^2-2 drawn from the Graph Editor come back, with no
+// error, when Picture Plot is opened again from the launcher and after the
+// program is restarted. The drawn function's curve used to make the whole
+// kept sheet unreadable.
+TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndARestart) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
+    }));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    ASSERT_NO_FATAL_FAILURE(Enter("1"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    ASSERT_NO_FATAL_FAILURE(Enter("2"));
+
+    // The graph in front by a tap on it; Graph > Graph Editor; py1 typed,
+    // EXE checks it, Draw.
+    KitPoint graphArea;
+    bool graphActive = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->geomWindow) return;
+            graphArea = Centre(graph->geomWindow);
+            graphActive = graph->mainFrame && graph->mainFrame->ActiveWindow() == graph;
+        });
+    }));
+    if (!graphActive) { ASSERT_NO_FATAL_FAILURE(tap(graphArea)); }
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            graphActive = graph && graph->mainFrame && graph->mainFrame->ActiveWindow() == graph;
+        });
+        return IsInKitIdleFunction() == 1 && graphActive;
+    })) << "the graph did not come in front";
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph Editor"));
+    auto editorLine = [](std::string* text, bool* checked) {
+        bool shown = false;
+        Parked([&] {
+            PPGraphDialog* editor = pGraphEditorDlg;
+            if (!editor || !editor->IsVisible() || !editor->lines[0] || !editor->lines[0]->Window()) return;
+            shown = true;
+            *text = editor->lines[0]->Window()->RawText();
+            *checked = editor->lines[0]->IsSelected();
+        });
+        return shown;
+    };
+    std::string line;
+    bool checked = false;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && editorLine(&line, &checked); }))
+        << "no Graph Editor";
+    const std::pair<int, const char*> keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+                                                {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}};
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.first, k.second));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && editorLine(&line, &checked) && checked; }))
+        << "py1: \"" << line << "\"";
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("Draw", &draw); }));
+    ASSERT_NO_FATAL_FAILURE(tap(draw));
+    Kept k;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        k = ReadKept();
+        return IsInKitIdleFunction() == 1 && k.curves == 1 && !editorLine(&line, &checked);
+    })) << "py1 is not drawn: " << k.curves << " curves";
+    ASSERT_EQ(k.xy, "1;2");
+
+    // What must be there after each way back.
+    auto expectKept = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Kept back;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            back = ReadKept();
+            return IsInKitIdleFunction() == 1 && (back.open || !back.box.empty());
+        })) << "Picture Plot did not open";
+        EXPECT_EQ(back.box, "");
+        EXPECT_EQ(back.xy, "1;2");
+        EXPECT_EQ(back.py1, "x^2-2");
+        EXPECT_EQ(back.py1Checked, 1);
+        int set = 0, clear = 0;
+        EXPECT_TRUE(WaitWithEvents([&] { return MarkerShown("1", "2", &set, &clear) && set == 165; }))
+            << "the point (1, 2) is not marked: " << set;
+    };
+
+    Bevt_Request_LaunchMenu();
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 0; }));
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_NO_FATAL_FAILURE(expectKept("opened again from the launcher"));
+
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // The program comes back in the application it was left in.
+    ASSERT_NO_FATAL_FAILURE(expectKept("after a restart"));
 }
 
 } // namespace picture_plot_application_test

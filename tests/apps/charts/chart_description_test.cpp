@@ -97,7 +97,7 @@ TEST_F(ChartDescription, RecordsThatCannotBeWholeAreFileErrors) {
         {"a huge regression count", patched(80, {0x10, 0, 0, 0})},
         {"a negative regression count", patched(80, {0xFF, 0xFF, 0xFF, 0xFF})},
         {"a regression of a series past the range", patched(88, {0, 0, 0, 2})},
-        {"a regression of no known kind", patched(84, {13, 0, 0, 0})},
+        {"a regression of no known kind", patched(84, {14, 0, 0, 0})},
         {"a column series past the range", patched(96, {0, 0, 0, 7})},
         {"a huge column count", patched(92, {0x7F, 0, 0, 0})},
         {"a corner outside the sheet", patched(12, {0x04, 0x00})},
@@ -110,6 +110,13 @@ TEST_F(ChartDescription, RecordsThatCannotBeWholeAreFileErrors) {
     SpreadsheetGraphDescription d(Location(nullptr, QDCellRange()));
     EXPECT_EQ(Load(bytes, d), 0);
     EXPECT_EQ(d.GetSubgraphCol(0), 1);
+    // Kind 13, the curve of a picture plot's graph function, is stored with
+    // the fits and reads back.
+    SpreadsheetGraphDescription function(Location(nullptr, QDCellRange()));
+    ASSERT_EQ(Load(patched(84, {13, 0, 0, 0}), function), 0);
+    RegressionDescription r;
+    function.GetRegression(0, r);
+    EXPECT_EQ(r.type, 13);
 }
 
 TEST_F(ChartDescription, TheHandleCountsAndCopiesWhenShared) {

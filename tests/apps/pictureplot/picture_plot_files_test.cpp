@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PicturePlotFixture.h"
+#include "apps/pictureplot/PPGraphFunctions.h"
 #include "apps/pictureplot/PicturePlotFileBlocks.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/shared/DriveFiles.h"
@@ -22,6 +23,8 @@
 #include "core/storage/MCSData.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
+#include "core/streams/QDMCSFiles.h"
+#include "core/streams/QDMEMFileHeader.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -170,6 +173,40 @@ TEST_F(PicturePlotFiles, DocumentKeptAtQuitHasTheStreamLayout) {
     EXPECT_EQ(Bytes(item.begin() + static_cast<long>(tail) + 165, item.begin() + static_cast<long>(tail) + 185),
               Bytes(20, 0))
         << "five empty function records";
+}
+
+// The five function records that end the stream, as written (read back
+// through the main-memory file, which takes its compression off): a missing
+// function is a zero length; a stored one is its length, its text and its
+// flag block, type and colour big-endian.
+TEST_F(PicturePlotFiles, FunctionRecordsHaveTheStreamLayout) {
+    Start();
+    Points(2);
+    _GRAPHTYPE type{};
+    type.type = 3232;
+    type.lineType = 5;
+    type.checked = 1;
+    type.color = 0xF986;
+    ASSERT_EQ(PPStoreMCSGraph(2, "x+1", type), 0);
+    kit.reset();
+
+    QDReadMCSFile file("PictSave", "system", 78);
+    file.m_factory.AddFactory(new SpreadSheetFactory);
+    QDMEMFileHeader header("PicturePlot", "Sheet", 1, 0);
+    header.Read(file);
+    ASSERT_TRUE(file.IsNotError());
+    file.ReInitialize();
+    QDSequenceableObject* object = file.ReadObject();
+    PQDDocument sheet(dynamic_cast<QDSpreadSheetDocument*>(static_cast<QDDocument*>(object)));
+    ASSERT_NE(sheet.Get(), nullptr);
+    // No path, style, frame, colour, two times, the reserved word and the
+    // view window: 165 bytes; then the records.
+    const Bytes records = {0, 0, 0, 0,                                                   // py1
+                           0, 0, 0, 3, 'x', '+', '1', 0x0C, 0xA0, 5, 1, 0xF9, 0x86, 0, 0,  // py2
+                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};                          // py3..py5
+    Bytes rest(165 + records.size());
+    ASSERT_EQ(file.ReadBytes(rest.data(), static_cast<int>(rest.size())), static_cast<int>(rest.size()));
+    EXPECT_EQ(Bytes(rest.begin() + 165, rest.end()), records);
 }
 
 // Quit and start again: the sheet, the settings and a graph function come
