@@ -16,16 +16,25 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/stat-engine/ListData.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/statistics/SetCalculation.h"
+#include "apps/statwizard/SWArgPanel.h"
+#include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWStartPanel.h"
+#include "apps/statwizard/StatWizardPanel.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
 #include "system/SetupFlags.h"
+#include "DialogProbe.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitComboBox.h"
@@ -54,16 +63,33 @@ void MakeList(char second, const std::vector<const char*>& values) {
     }
 }
 
-// The first visible item of an open drop-down whose text is text.
-KitThing* OpenItem(KitComboBox* box, const char* text) {
-    if (!box || !box->isOpen) return nullptr;
+// The part of the open drop-down's item with that text that shows on the
+// screen (cut by the box and by the windows it lies in); false when no
+// such item shows.
+bool ShownItem(KitComboBox* box, const char* text, KitRect* shown) {
+    if (!box || !box->isOpen) return false;
     for (KitThing* t = box->first; t; t = t->next) {
         auto* item = dynamic_cast<KitTextThing*>(t);
-        if (item && !(t->status & KitThing::StatusNonClient) && t->IsVisible() && item->GetText() &&
-            std::string(item->GetText()) == text && box->clientRect.Contains(t->fullRect))
-            return t;
+        if (!item || (t->status & KitThing::StatusNonClient) || !t->IsVisible() || !item->GetText() ||
+            std::string(item->GetText()) != text)
+            continue;
+        KitRect r = t->fullRect;
+        for (KitThing* w = t; w; w = w->parent) r &= w->clipRect;
+        if (r.IsEmpty() || r.Height() < 4) return false;
+        *shown = r;
+        return true;
     }
-    return nullptr;
+    return false;
+}
+
+// The texts of the items of the open drop-down that show.
+std::vector<std::string> ShownItems(KitComboBox* box) {
+    std::vector<std::string> texts;
+    KitRect r;
+    for (KitThing* t = box && box->isOpen ? box->first : nullptr; t; t = t->next)
+        if (auto* item = dynamic_cast<KitTextThing*>(t); item && item->GetText() && ShownItem(box, item->GetText(), &r))
+            texts.push_back(item->GetText());
+    return texts;
 }
 
 class StatisticsScreenUpdates : public host_test::OffscreenProgram {
@@ -94,16 +120,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeList('\x5E', list2));
         ListCalData::MakeMCS();
     }
-    // One tap on an item of the open drop-down box() (the box found while
-    // parked), a user's quick tap: press and release together.
+    // One tap on what shows of an item of the open drop-down box() (the box
+    // found while parked), released once the calculator has taken the
+    // press, as a user's finger is.
     void tapItem(const std::function<KitComboBox*()>& box, const char* text) {
-        tapAt([&](KitPoint* p) {
-            return Ask([&] {
-                KitThing* item = OpenItem(box(), text);
-                if (item) *p = Centre(item);
-                return item != nullptr;
-            });
-        }, text);
+        KitRect shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && Ask([&] { return ShownItem(box(), text, &shown); });
+        }, 10000)) << text << " does not show in the open list";
+        ASSERT_NO_FATAL_FAILURE(
+            slowTap(Centre(shown), [&] { return settled() && Ask([&] { return box() && box()->pressing; }); }));
+        ASSERT_NO_FATAL_FAILURE(settle());
     }
     void openBox(const std::function<KitComboBox*()>& box, const std::string& what) {
         tapAt([&](KitPoint* p) {
@@ -115,6 +142,72 @@ protected:
             });
         }, what);
         ASSERT_TRUE(WaitWithEvents([&] { return Ask([&] { return box() && box()->isOpen != 0; }); })) << what;
+    }
+    // The drop-down opened by its button and the item with that text tapped
+    // once; waits until the box has closed.
+    void pick(const std::function<KitComboBox*()>& box, const char* text) {
+        ASSERT_NO_FATAL_FAILURE(openBox(box, text));
+        ASSERT_NO_FATAL_FAILURE(tapItem(box, text));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Ask([&] { return box() && !box()->isOpen; }); }, 10000))
+            << text << ": the list stays open";
+        EXPECT_EQ(Ask([&] {
+                      auto* chosen = box() ? dynamic_cast<KitTextThing*>(box()->selected) : nullptr;
+                      return std::string(chosen && chosen->GetText() ? chosen->GetText() : "");
+                  }),
+                  text);
+    }
+    // The wizard opened by the Calc menu's entry, on its start page.
+    void openWizard(const char* entry) {
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu(entry));
+        ASSERT_TRUE(WaitWithEvents([] {
+            return IsInKitIdleFunction() == 1 && Ask([] {
+                       auto* wizard = FindThing<StatWizardPanel>();
+                       return wizard && wizard->Step() == 1 && wizard->IsVisible();
+                   });
+        }));
+    }
+    static KitComboBox* typeBox() {
+        auto* wizard = FindThing<StatWizardPanel>();
+        return wizard && wizard->StartPanel() ? wizard->StartPanel()->TypeCombo()->combo : nullptr;
+    }
+    static KitComboBox* operationBox() {
+        auto* wizard = FindThing<StatWizardPanel>();
+        return wizard && wizard->StartPanel() ? wizard->StartPanel()->OperationCombo()->combo : nullptr;
+    }
+    // A widget of the wizard by id, tapped.
+    void tapWizard(unsigned short id, const char* what) {
+        tapAt([&](KitPoint* p) {
+            return Ask([&] {
+                auto* wizard = FindThing<StatWizardPanel>();
+                KitThing* t = wizard ? wizard->Find(id, 1) : nullptr;
+                if (!t || !t->IsVisible()) return false;
+                *p = Centre(t);
+                return true;
+            });
+        }, what);
+    }
+    // Digits typed into argument slot i of the argument page.
+    void fill(int slot, const std::string& digits) {
+        tapAt([&](KitPoint* p) {
+            return Ask([&] {
+                auto* wizard = FindThing<StatWizardPanel>();
+                SWArgPanel* page = wizard && wizard->Step() == 2 ? wizard->ArgPanel() : nullptr;
+                SWLabeledThing* row = page ? page->Slot(slot) : nullptr;
+                if (!row || !row->control || !row->control->IsVisible()) return false;
+                *p = Centre(row->control);
+                return true;
+            });
+        }, "field");
+        for (char c : digits)
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0 + (c - '0'), std::string(1, c).c_str()));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Ask([&] {
+                auto* wizard = FindThing<StatWizardPanel>();
+                const char* text = wizard ? wizard->ArgPanel()->Slot(slot)->GetText() : nullptr;
+                return text && digits == text;
+            });
+        })) << digits;
     }
 };
 
@@ -162,6 +255,170 @@ TEST_F(StatisticsScreenUpdates, LinearFormSwitchShowsTheOtherFormsCoefficients) 
         return settled() && LcdShowsText(lcd(), a, "=1", font) && LcdShowsText(lcd(), b, "=2", font);
     }, 10000)) << "y=a+b·x: a=1, b=2";
     EXPECT_EQ(Ask([] { return GetGSETUP_FLAG(GSETUP_LINREG_FORM); }), 1);
+}
+
+// A distribution drawn from the wizard's result page is shaded at once,
+// not only after a later full redraw: Normal CD from 0 to 1 fills the area
+// under the curve between the bounds, and nothing beside it.
+TEST_F(StatisticsScreenUpdates, DistributionGraphIsShadedWhenFirstDrawn) {
+    ASSERT_NO_FATAL_FAILURE(openStatistics({"1"}, {"1"}));
+    ASSERT_NO_FATAL_FAILURE(openWizard("Distribution"));
+    ASSERT_NO_FATAL_FAILURE(pick(operationBox, "Normal CD"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return Ask([] { return FindThing<StatWizardPanel>()->StartPanel()->Operation(); }) == 18;
+    }));
+    ASSERT_NO_FATAL_FAILURE(tapWizard(StatWizardPanel::kNextId, "Next >>"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   return wizard && wizard->Step() == 2;
+               });
+    }));
+    ASSERT_NO_FATAL_FAILURE(fill(0, "0"));
+    ASSERT_NO_FATAL_FAILURE(fill(1, "1"));
+    ASSERT_NO_FATAL_FAILURE(tapWizard(StatWizardPanel::kNextId, "Next >>"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   return wizard && wizard->Step() == 4;
+               });
+    }));
+    // The toolbar's graph button.
+    tapAt([](KitPoint* p) {
+        return VisibleCentre([](KitThing* t) {
+            return t->id == StatWizardPanel::kGraphCommand && dynamic_cast<KitBitmapButton*>(t);
+        }, p);
+    }, "the graph button");
+
+    // Where the graph shows x = 0.5 (inside the bounds) and x = -0.5
+    // (outside), and the rows of y = 0.02 and y = 0.3 (below the curve at
+    // both).
+    struct Column {
+        int x = 0, top = 0, bottom = 0;
+    } inside, outside;
+    unsigned short colour = 0;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return settled() && Ask([&] {
+                   GraphWindow* w = FindThing<GraphWindow>();
+                   if (!w || !w->IsVisible() || !w->drawEngine || !w->bitmapWindow || w->drawEngine->count < 2)
+                       return false;
+                   GraphDraw* engine = w->drawEngine;
+                   const int band = w->fullHeight ? 0 : GraphDraw::BandOffset();
+                   const int origin = w->bitmapWindow->OriginRow() + band;
+                   int low = 0, high = 0, column = 0;
+                   if (engine->Yotoi(low, graphbcd::Text("0.02")) || engine->Yotoi(high, graphbcd::Text("0.3")))
+                       return false;
+                   for (auto [x, at] : {std::pair<const char*, Column*>{"0.5", &inside}, {"-0.5", &outside}}) {
+                       if (engine->Xotoi(column, graphbcd::Text(x))) return false;
+                       *at = Column{w->bitmapWindow->fullRect.left + column, origin + high, origin + low};
+                   }
+                   colour = engine->items[engine->count - 1]->colour;
+                   return true;
+               });
+    })) << "the graph window with the curve and its shade";
+    const auto shaded = [&](const QImage& shown, const Column& c) {
+        int n = 0;
+        for (int y = c.top; y <= c.bottom; ++y) n += Rgb16(shown, c.x, y) == colour ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(WaitWithEvents([&] { return shaded(lcd(), inside) > (inside.bottom - inside.top) / 4; }, 10000))
+        << "shaded under the curve at x = 0.5: " << shaded(lcd(), inside) << " of "
+        << inside.bottom - inside.top + 1 << " pixels";
+    EXPECT_EQ(shaded(lcd(), outside), 0) << "nothing shaded at x = -0.5";
+}
+
+// The wizard's start page erases the List / Variable choice when the kind
+// or operation picked has none, instead of leaving it drawn on the page.
+class StartPageChoice : public StatisticsScreenUpdates {
+protected:
+    void expectErasedAfter(const std::function<KitComboBox*()>& box, const char* item) {
+        ASSERT_NO_FATAL_FAILURE(openStatistics({"1"}, {"1"}));
+        ASSERT_NO_FATAL_FAILURE(openWizard("Test"));
+        // One-Sample Z offers the choice: where its label and buttons lie.
+        std::vector<KitRect> choice;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && Ask([&] {
+                       SWRadioButtonGroup* group = FindThing<StatWizardPanel>()->StartPanel()->RadioGroup();
+                       if (!group->control || !group->control->IsVisible()) return false;
+                       choice = {group->control->fullRect};
+                       if (group->label) choice.push_back(group->label->fullRect);
+                       return true;
+                   });
+        }));
+        ASSERT_TRUE(WaitWithEvents([&] { return dialogprobe::Ink(lcd(), choice[0]) > 0; })) << "List / Variable shown";
+        ASSERT_NO_FATAL_FAILURE(pick(box, item));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && Ask([] {
+                       SWRadioButtonGroup* group = FindThing<StatWizardPanel>()->StartPanel()->RadioGroup();
+                       return !group->control->IsVisible();
+                   });
+        })) << "the choice hidden";
+        for (const KitRect& r : choice)
+            EXPECT_TRUE(WaitWithEvents([&] { return dialogprobe::Ink(lcd(), r) == 0; }, 10000))
+                << dialogprobe::Ink(lcd(), r) << " pixels of the hidden choice left at " << r.left << "," << r.top;
+    }
+};
+
+TEST_F(StartPageChoice, ErasedWhenTheKindBecomesDistribution) {
+    ASSERT_NO_FATAL_FAILURE(expectErasedAfter(typeBox, "Distribution"));
+}
+
+// One-Prop Z, as the analyses of variance, takes no List / Variable choice.
+TEST_F(StartPageChoice, ErasedWhenTheOperationTakesNoChoice) {
+    ASSERT_NO_FATAL_FAILURE(expectErasedAfter(operationBox, "One-Prop Z-Test"));
+}
+
+// Every line an open list of the wizard shows is chosen by one tap on what
+// shows of it: the start page's operations (whose list used to reach past
+// the page, its last line cut and out of reach) and the argument page's
+// list choosers, low on the page (their lists opened past its edge).
+TEST_F(StatisticsScreenUpdates, EveryShownLineOfTheWizardsListsIsChosenByOneTap) {
+    ASSERT_NO_FATAL_FAILURE(openStatistics({"1", "2"}, {"3", "4"}));
+    ASSERT_NO_FATAL_FAILURE(openWizard("Test"));
+    const auto slotBox = [](int slot) {
+        return [slot]() -> KitComboBox* {
+            auto* wizard = FindThing<StatWizardPanel>();
+            SWLabeledThing* row = wizard && wizard->Step() == 2 && wizard->ArgPanel() ? wizard->ArgPanel()->Slot(slot)
+                                                                                     : nullptr;
+            return row ? dynamic_cast<KitComboBox*>(row->control) : nullptr;
+        };
+    };
+    const auto everyLine = [&](const std::function<KitComboBox*()>& box, const char* what) {
+        ASSERT_NO_FATAL_FAILURE(openBox(box, what));
+        const std::vector<std::string> lines = Ask([&] { return ShownItems(box()); });
+        ASSERT_GE(lines.size(), 2u) << what;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(std::string(what) + ": " + line);
+            if (!Ask([&] { return box() && box()->isOpen != 0; })) ASSERT_NO_FATAL_FAILURE(openBox(box, what));
+            ASSERT_NO_FATAL_FAILURE(tapItem(box, line.c_str()));
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && Ask([&] { return box() && !box()->isOpen; }); },
+                                       10000))
+                << "the list stays open";
+            EXPECT_EQ(Ask([&] {
+                          auto* chosen = box() ? dynamic_cast<KitTextThing*>(box()->selected) : nullptr;
+                          return std::string(chosen && chosen->GetText() ? chosen->GetText() : "");
+                      }),
+                      line);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(everyLine(operationBox, "operation"));
+    // One-Sample Z from lists: the argument page's list and frequency
+    // choosers.
+    ASSERT_NO_FATAL_FAILURE(pick(operationBox, "One-Sample Z-Test"));
+    ASSERT_NO_FATAL_FAILURE(tapWizard(StatWizardPanel::kNextId, "Next >>"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   return wizard && wizard->Step() == 2;
+               });
+    }));
+    int choosers = 0;
+    for (int slot = 0; slot < SWArgPanel::kSlots; ++slot) {
+        if (!Ask([&] { return slotBox(slot)() != nullptr && slotBox(slot)()->IsVisible(); })) continue;
+        ++choosers;
+        ASSERT_NO_FATAL_FAILURE(everyLine(slotBox(slot), ("argument " + std::to_string(slot)).c_str()));
+    }
+    EXPECT_GE(choosers, 3) << "the condition, list and frequency boxes";
 }
 
 } // namespace statistics_screen_updates_test
