@@ -340,7 +340,7 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
             // Only a calculation that ran changes what is drawn (its
             // formula may have been copied); after an error or Cancel a
             // redraw would only ask for the histogram interval again.
-            if (result == 0)
+            if (result == 1002)
                 DrawStat();
             return 0;
         }
