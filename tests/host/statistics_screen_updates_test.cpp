@@ -389,7 +389,9 @@ TEST_F(StatisticsScreenUpdates, EveryShownLineOfTheWizardsListsIsChosenByOneTap)
         ASSERT_GE(lines.size(), 2u) << what;
         for (const std::string& line : lines) {
             SCOPED_TRACE(std::string(what) + ": " + line);
-            if (!Ask([&] { return box() && box()->isOpen != 0; })) ASSERT_NO_FATAL_FAILURE(openBox(box, what));
+            if (!Ask([&] { return box() && box()->isOpen != 0; })) {
+                ASSERT_NO_FATAL_FAILURE(openBox(box, what));
+            }
             ASSERT_NO_FATAL_FAILURE(tapItem(box, line.c_str()));
             ASSERT_TRUE(WaitWithEvents([&] { return settled() && Ask([&] { return box() && !box()->isOpen; }); },
                                        10000))
