@@ -549,7 +549,7 @@ unsigned short SWArgPanel::Message(const KitMessage& m) {
         // some other widget, so it could never be chosen.
         if (auto* combo = dynamic_cast<KitComboBox*>(m.source); combo && !combo->isOpen) {
             KitRect r = combo->fullRect;
-            r.bottom = static_cast<short>(r.top + combo->openHeight - 1);
+            r.bottom = static_cast<short>(r.top + combo->openHeight + 32);
             ScrollRectOnScreen(r);
         }
         return 0;
