@@ -334,10 +334,14 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
         if (code >= 1301 && code <= 1313) {
             if (mainFrame)
                 mainFrame->HideKeypad();
-            statGraphWindowHooks().runCalculation(SgCalculationType(code));
+            const unsigned short result = statGraphWindowHooks().runCalculation(SgCalculationType(code));
             if (mainFrame)
                 mainFrame->HideKeypad();
-            DrawStat();
+            // Only a calculation that ran changes what is drawn (its
+            // formula may have been copied); after an error or Cancel a
+            // redraw would only ask for the histogram interval again.
+            if (result == 1002)
+                DrawStat();
             return 0;
         }
         break;

@@ -14,7 +14,8 @@ class StatGraphData;
 // until it fills them the calculation and settings dialogs answer Cancel
 // (1003) and the results are not shown.
 struct StatGraphWindowHooks {
-    // The calculation dialog for a calculation type (1-14).
+    // The calculation dialog for a calculation type (1-14): 1002 when the
+    // calculation ran, 1003 after Cancel or an error.
     unsigned short (*runCalculation)(int type) = [](int) -> unsigned short { return 1003; };
     // The StatGraph settings dialog: 1002 on OK.
     unsigned short (*runGraphSettings)() = []() -> unsigned short { return 1003; };

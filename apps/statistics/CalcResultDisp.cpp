@@ -17,6 +17,7 @@
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -385,8 +386,11 @@ void CalcResultDisp::SwitchLinearForm() {
     else
         Disp(x, y, &shown, next);
     linearBox->SetSelected(static_cast<short>(next == StatCalculation::kLinearAB ? 1 : 0));
-    if (IsVisible())
+    if (IsVisible()) {
+        // The new lines reach the LCD only when the drawing is closed.
+        KitDrawBracket pass(this);
         Draw();
+    }
 }
 
 int CalcResultDisp::CalcMain() {

@@ -205,7 +205,9 @@ void GraphEquation(const QDString& eq) { DrawGraph(kCurveColour, false, false, e
 void ShadeEquation(const QDString& eq, obcd lower, obcd upper) {
     if (!Below(lower, upper)) return;
     const std::string text = std::string(kShadeStart) + eq.Text() + kShadeEnd;
-    DrawShade(text.c_str(), &lower, &upper, 6, kCurveColour, false, 19);
+    // The shade is drawn by the outline pass: without it nothing is painted
+    // until the next full redraw.
+    DrawShade(text.c_str(), &lower, &upper, 6, kCurveColour, true, 19);
 }
 
 void ForceGraphRedraw() {

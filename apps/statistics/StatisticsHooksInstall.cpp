@@ -58,13 +58,14 @@ void LinesOfTwoVariable(StatResultLineSink& sink, const CalcTwoVariable* rec) {
 }
 
 // The StatGraph window's Calc items: the calculation dialog of the type,
-// as the list editor runs it.
+// as the list editor runs it: 1002 when it ran, 1003 after Cancel or an
+// error.
 unsigned short RunCalculation(int type) {
     StatCalcContainer container;
     container.type = static_cast<short>(type);
     SetCalculation dialog(0, 0, &container);
     dialog.ExecuteFlush(true, false);
-    return static_cast<unsigned short>(dialog.ResultCode());
+    return dialog.ResultCode() == 0 ? 1002 : 1003;
 }
 
 // The StatGraph window's DispStat: the last calculation stored.

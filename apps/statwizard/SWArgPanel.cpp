@@ -544,10 +544,13 @@ unsigned short SWArgPanel::Message(const KitMessage& m) {
         return answer;
     }
     case kOpenNoticeType:
-        if (m.source) {
-            KitRect r = m.source->fullRect;
-            if (auto* combo = dynamic_cast<KitComboBox*>(m.source)) r.bottom = static_cast<short>(r.top + combo->openHeight + 32);
-            PutChildRectInView(m.source, r, 0);
+        // The page scrolls so that the list about to open lies inside it:
+        // a line past the page's edge is cut off and a tap on it reaches
+        // some other widget, so it could never be chosen.
+        if (auto* combo = dynamic_cast<KitComboBox*>(m.source); combo && !combo->isOpen) {
+            KitRect r = combo->fullRect;
+            r.bottom = static_cast<short>(r.top + combo->openHeight + 32);
+            ScrollRectOnScreen(r);
         }
         return 0;
     default: break;

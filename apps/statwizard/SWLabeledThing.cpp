@@ -4,6 +4,7 @@
 
 #include "apps/statwizard/SWCaptions.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitWindow.h"
@@ -72,9 +73,17 @@ void SWLabeledThing::Show(KitThing* parent) {
 
 void SWLabeledThing::Hide(KitThing* parent) {
     if (!parent || !shown) return;
+    const bool drawn = parent->IsVisible() && ((label && label->parent == parent && label->IsVisible()) ||
+                                               (control && control->parent == parent && control->IsVisible()));
     if (label && label->parent == parent) parent->Remove(label, 0);
     if (control && control->parent == parent) parent->Remove(control, 0);
     shown = false;
+    // Removing leaves the row's pixels on the screen: the page is drawn
+    // again without it.
+    if (drawn) {
+        KitDrawBracket pass(parent);
+        parent->Draw();
+    }
 }
 
 void SWLabeledThing::SetCurrent() {

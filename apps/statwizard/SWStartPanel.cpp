@@ -83,7 +83,7 @@ void SWStartPanel::RefreshArgumentCombo() {
 
 void SWStartPanel::ResetComboBoxHeights() {
     for (SWLabeledCombo* row : {typeCombo.get(), operationCombo.get()})
-        if (row && row->combo) row->ResizeFromMaxHeight(clientRect.bottom - row->combo->fullRect.top + 24);
+        if (row && row->combo) row->ResizeFromMaxHeight(clientRect.bottom - row->combo->fullRect.top + 1);
 }
 
 void SWStartPanel::Resize(KitRect r) {
