@@ -10,6 +10,7 @@
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SheetInputFields.h"
 #include "apps/spreadsheet/SheetCell.h"
+#include "apps/spreadsheet/SheetCommandSteps.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
@@ -102,9 +103,21 @@ QDAlphaToolbar* SheetDialog::GetAlphaToolbar() {
 void SheetDialog::InitToolbar() {
     QDAlphaToolbar* toolbar = GetAlphaToolbar();
     if (toolbar && !toolbar->AlphaShown()) {
-        toolbar->ActivateAlpha();
+        ShowAlphaPane(toolbar);
         alphaOpened = true;
     }
+}
+
+void SheetDialog::Draw() {
+    QDAutoFitDialog::Draw();
+    // The menu that chose the command may have put the tools it covered
+    // back on the screen after the pane was opened; a tap there would type
+    // a letter nobody sees.
+    QDAlphaToolbar* toolbar = alphaOpened ? GetAlphaToolbar() : nullptr;
+    if (!toolbar || !toolbar->AlphaShown() || !toolbar->IsVisible()) return;
+    SheetDrawingPair pair(toolbar);
+    if (KitScreen* s = KitThing::Screen()) s->Invalidate(toolbar->fullRect);
+    toolbar->Draw();
 }
 
 bool SheetDialog::ShouldDispatchMessage(KitPoint& p) {
@@ -343,15 +356,17 @@ SheetSortColDialog::SheetSortColDialog(QDCellRange range, bool ascending) : Shee
     for (int c = first; c <= last; ++c) {
         char letters[4] = {};
         int_to_alpha(c, letters);
+        // The entry outlives this loop's text: it keeps its own copy.
         const std::string entry = std::string(GetLangText(1608)) + " " + letters;
         keyColumn->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1),
-                                                      entry.c_str(), static_cast<unsigned short>(c), 0),
+                                                      entry.c_str(), static_cast<unsigned short>(c),
+                                                      KitPrompt::StyleCopyText),
                             0);
     }
     if (last >= first) keyColumn->KitList::SetSelected(static_cast<short>(0));
     keyColumn->AutoFitHeight(true);
     ascendingButton = new KitRadioButton(0, 0, GetLangText(1610), 1610, 0x8000);
-    descendingButton = new KitRadioButton(0, 0, GetLangText(1611), 1611, 0);
+    descendingButton = new KitRadioButton(0, 0, GetLangText(1611), 1611, 0x8000);
     window->AddDialogRow(1437, rangeField, 0);
     window->AddDialogRow(1609, keyColumn, 0);
     window->AddDialogRow("", ascendingButton, 0);
