@@ -1,5 +1,6 @@
 #include "apps/spreadsheet/SheetDialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "apps/graph-app/ColorSettings.h"
@@ -401,13 +402,17 @@ SheetImportDialog::SheetImportDialog(QDCellReference cell) : SheetDialog(0, 0, G
     window->AddDialogRow(117, cellField, 0);
     window->PositionItems();
     window->FitOkCancelButtons();
-    KitRect browse(266, 6, 295, 30);
-    browse.Shift(window->clientRect.left, window->clientRect.top);
-    window->Add(new KitBitmapButton(browse, &gbSheetSearch, kBrowse, 0x8000, KitBitmapButton::TypeBitmapButton, 0), 0);
+    // The field is narrowed where it stands (after its label) so that the
+    // browse button fits whole beside it, inside the dialog.
+    constexpr short kBrowseWidth = 29, kBrowseHeight = 24, kGap = 4;
     KitRect field = variableField->fullRect;
-    field.left = window->clientRect.left;
-    field.right = static_cast<short>(window->clientRect.left + 140);
+    field.right = std::min<short>(static_cast<short>(field.left + 140),
+                                  static_cast<short>(window->clientRect.right - kBrowseWidth - 2 * kGap));
     variableField->Resize(field);
+    const short top = static_cast<short>(field.top + (field.Height() - kBrowseHeight) / 2);
+    KitRect browse(static_cast<short>(field.right + kGap), top, static_cast<short>(field.right + kGap + kBrowseWidth),
+                   static_cast<short>(top + kBrowseHeight));
+    window->Add(new KitBitmapButton(browse, &gbSheetSearch, kBrowse, 0x8000, KitBitmapButton::TypeBitmapButton, 0), 0);
     SetDefaultFocus(variableField);
 }
 

@@ -557,7 +557,6 @@ void SpreadSheetModuleWindow::UpdateStatus(bool force) {
     const bool changed = force || range != lastStatusRange ||
                          (range.separateCount == 1 && lastStatusRange.separateCount == 2);
     if (!changed) return;
-    lastStatusRange = range;
     QDString text = range;
     if (range.First() == range.Second()) {
         text = QDString(range.First());
@@ -568,7 +567,11 @@ void SpreadSheetModuleWindow::UpdateStatus(bool force) {
         }
     }
     statusText = text;
-    if (statusBar) statusBar->SetTextField(1, statusText.Text());
+    // The range counts as shown only once there is a bar to show it: the
+    // sheet is set up before its bar is made.
+    if (!statusBar) return;
+    statusBar->SetTextField(1, statusText.Text());
+    lastStatusRange = range;
 }
 
 void SpreadSheetModuleWindow::UpdateEdit() {

@@ -11,6 +11,7 @@
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -21,6 +22,7 @@
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -28,6 +30,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 
@@ -358,6 +361,75 @@ TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
         });
         return IsInKitIdleFunction() == 1 && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
     })) << "typed \"" << typed << "\" after \"" << before << "\"";
+}
+
+// The import dialog shows its "Variable" label, and the browse button whole
+// beside the narrowed field, inside the dialog.
+TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Import"));
+    KitRect dialog, field, browse, label;
+    KitFont* font = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<SheetImportDialog>();
+            dialog = field = browse = label = KitRect();
+            if (!d || !d->IsVisible()) return;
+            dialog = d->fullRect;
+            field = d->variableField->fullRect;
+            Walk(d->first, [&](KitThing* t) {
+                auto* p = dynamic_cast<KitPrompt*>(t);
+                if (t->id == SheetImportDialog::kBrowse) browse = t->fullRect;
+                if (p && p->GetText() && std::string(p->GetText()) == "Variable") {
+                    label = p->fullRect;
+                    font = p->font;
+                }
+                return false;
+            });
+        });
+        return IsInKitIdleFunction() == 1 && Found(dialog) && Found(browse);
+    })) << "the import dialog";
+    EXPECT_TRUE(WaitWithEvents([&] { return Found(label) && LcdShowsText(lcd(), label, "Variable", font); }))
+        << "the label is drawn";
+    EXPECT_TRUE(field.left > label.right || field.top > label.bottom) << "the field covers its label";
+    EXPECT_GE(browse.right - browse.left, 25) << "the browse button";
+    EXPECT_TRUE(browse.left >= dialog.left && browse.right <= dialog.right && browse.top >= dialog.top &&
+                browse.bottom <= dialog.bottom)
+        << "the browse button sticks out of the dialog";
+    EXPECT_TRUE(browse.left > field.right || browse.top > field.bottom) << "the browse button covers the field";
+    EXPECT_GT(DarkPixels(lcd(), browse), 20) << "the browse button's picture";
+}
+
+// Opened, the sheet names its cursor cell in the status bar, and the square
+// where the scroll bars meet has the grid's background colour.
+TEST_F(SpreadsheetCommands, OpenedTheSheetShowsItsStatusAndScrollCorner) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    KitRect status, corner;
+    KitFont* font = nullptr;
+    unsigned short background = 0;
+    std::string text;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            SpreadSheetModuleWindow* w = Sheet();
+            auto* f = w && w->statusBar ? dynamic_cast<KitPrompt*>(w->statusBar->Find(1, 1)) : nullptr;
+            if (!f || !w->Grid()->vScrollBar) return;
+            status = f->fullRect;
+            font = f->font;
+            text = f->GetText() ? f->GetText() : "";
+            const KitRect& g = w->Grid()->fullRect;
+            corner = KitRect(static_cast<short>(g.right - 20), static_cast<short>(g.bottom - 20),
+                             static_cast<short>(g.right - 4), static_cast<short>(g.bottom - 4));
+            background = w->Grid()->GetColor(0);
+        });
+        return IsInKitIdleFunction() == 1 && Found(status) && Found(corner);
+    })) << "the status bar and the scroll bars";
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), status, "A1", font); })) << "status \"" << text << "\"";
+    const QImage shown = lcd();
+    int other = 0;
+    for (int y = corner.top; y <= corner.bottom; ++y)
+        for (int x = corner.left; x <= corner.right; ++x) other += Rgb16(shown, x, y) != background;
+    EXPECT_EQ(other, 0) << "pixels of the corner not in the background colour " << background;
 }
 
 } // namespace spreadsheet_commands_test
