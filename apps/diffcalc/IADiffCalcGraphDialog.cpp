@@ -31,10 +31,11 @@ void IADiffCalcGraphDialog::InitWindow() {
     window->PositionItems();
     const KitRect r = clientRect;
     const short h = static_cast<short>(KitTextThing::TextHeight("A", KitTextThing::GetDefaultFont(31)));
+    // The box is drawn long after this text is gone: it keeps its own copy.
     std::string text = GetLangText(kGdlgExplanation) ? GetLangText(kGdlgExplanation) : "";
     auto* explanation = new KitEditBox(KitRect(static_cast<short>(r.left + 5), static_cast<short>(r.top + 5),
                                                static_cast<short>(r.right - 5), static_cast<short>(r.top + 4 * h + 22)),
-                                       0, 0x401, text.data(), 1000);
+                                       0, 0x401 | KitTextBox::StyleCopyText, text.data(), 1000);
     QDDialog::Add(explanation, 0);
     auto* lineWindow = new ValidatingPositioningWindow(
         KitRect(static_cast<short>(r.left + 4), static_cast<short>(r.top + 4 * h + 26), static_cast<short>(r.right - 4),

@@ -199,6 +199,9 @@ int SpreadSheetModuleWindow::OpenCSVText(const CSVModule& csv, const char* data,
         SSErrWin(e);
         return e;
     }
+    // The window starts afresh first (its old undo step and the chart
+    // beside it go); then the one step that brings the old cells back.
+    ResetWindow();
     grid->SetUndo();
     d->Destroy();
     d->Copy(read);

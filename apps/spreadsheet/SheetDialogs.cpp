@@ -1,5 +1,6 @@
 #include "apps/spreadsheet/SheetDialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "apps/graph-app/ColorSettings.h"
@@ -10,6 +11,7 @@
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SheetInputFields.h"
 #include "apps/spreadsheet/SheetCell.h"
+#include "apps/spreadsheet/SheetCommandSteps.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
@@ -102,9 +104,21 @@ QDAlphaToolbar* SheetDialog::GetAlphaToolbar() {
 void SheetDialog::InitToolbar() {
     QDAlphaToolbar* toolbar = GetAlphaToolbar();
     if (toolbar && !toolbar->AlphaShown()) {
-        toolbar->ActivateAlpha();
+        ShowAlphaPane(toolbar);
         alphaOpened = true;
     }
+}
+
+void SheetDialog::Draw() {
+    QDAutoFitDialog::Draw();
+    // The menu that chose the command may have put the tools it covered
+    // back on the screen after the pane was opened; a tap there would type
+    // a letter nobody sees.
+    QDAlphaToolbar* toolbar = alphaOpened ? GetAlphaToolbar() : nullptr;
+    if (!toolbar || !toolbar->AlphaShown() || !toolbar->IsVisible()) return;
+    SheetDrawingPair pair(toolbar);
+    if (KitScreen* s = KitThing::Screen()) s->Invalidate(toolbar->fullRect);
+    toolbar->Draw();
 }
 
 bool SheetDialog::ShouldDispatchMessage(KitPoint& p) {
@@ -343,15 +357,17 @@ SheetSortColDialog::SheetSortColDialog(QDCellRange range, bool ascending) : Shee
     for (int c = first; c <= last; ++c) {
         char letters[4] = {};
         int_to_alpha(c, letters);
+        // The entry outlives this loop's text: it keeps its own copy.
         const std::string entry = std::string(GetLangText(1608)) + " " + letters;
         keyColumn->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1),
-                                                      entry.c_str(), static_cast<unsigned short>(c), 0),
+                                                      entry.c_str(), static_cast<unsigned short>(c),
+                                                      KitPrompt::StyleCopyText),
                             0);
     }
     if (last >= first) keyColumn->KitList::SetSelected(static_cast<short>(0));
     keyColumn->AutoFitHeight(true);
     ascendingButton = new KitRadioButton(0, 0, GetLangText(1610), 1610, 0x8000);
-    descendingButton = new KitRadioButton(0, 0, GetLangText(1611), 1611, 0);
+    descendingButton = new KitRadioButton(0, 0, GetLangText(1611), 1611, 0x8000);
     window->AddDialogRow(1437, rangeField, 0);
     window->AddDialogRow(1609, keyColumn, 0);
     window->AddDialogRow("", ascendingButton, 0);
@@ -386,13 +402,17 @@ SheetImportDialog::SheetImportDialog(QDCellReference cell) : SheetDialog(0, 0, G
     window->AddDialogRow(117, cellField, 0);
     window->PositionItems();
     window->FitOkCancelButtons();
-    KitRect browse(266, 6, 295, 30);
-    browse.Shift(window->clientRect.left, window->clientRect.top);
-    window->Add(new KitBitmapButton(browse, &gbSheetSearch, kBrowse, 0x8000, KitBitmapButton::TypeBitmapButton, 0), 0);
+    // The field is narrowed where it stands (after its label) so that the
+    // browse button fits whole beside it, inside the dialog.
+    constexpr short kBrowseWidth = 29, kBrowseHeight = 24, kGap = 4;
     KitRect field = variableField->fullRect;
-    field.left = window->clientRect.left;
-    field.right = static_cast<short>(window->clientRect.left + 140);
+    field.right = std::min<short>(static_cast<short>(field.left + 140),
+                                  static_cast<short>(window->clientRect.right - kBrowseWidth - 2 * kGap));
     variableField->Resize(field);
+    const short top = static_cast<short>(field.top + (field.Height() - kBrowseHeight) / 2);
+    KitRect browse(static_cast<short>(field.right + kGap), top, static_cast<short>(field.right + kGap + kBrowseWidth),
+                   static_cast<short>(top + kBrowseHeight));
+    window->Add(new KitBitmapButton(browse, &gbSheetSearch, kBrowse, 0x8000, KitBitmapButton::TypeBitmapButton, 0), 0);
     SetDefaultFocus(variableField);
 }
 

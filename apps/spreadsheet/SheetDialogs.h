@@ -38,6 +38,8 @@ public:
     // Pen input over the toolbar strip goes on while the dialog is modal,
     // so the letter pane can be used.
     bool ShouldDispatchMessage(KitPoint& p) override;
+    // Draws the letter pane with the dialog.
+    void Draw() override;
     void InitToolbar();
     // The spreadsheet's toolbar of the main frame's active window, or null.
     static QDAlphaToolbar* GetAlphaToolbar();

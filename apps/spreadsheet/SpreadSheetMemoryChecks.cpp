@@ -14,6 +14,12 @@ bool SpreadSheetMemoryCheckAndError() {
     return false;
 }
 
+bool SpreadSheetMemoryCheckAndFree() {
+    if (SpreadSheetMemoryCheckAndError()) return true;
+    FreeUndoAndClip();
+    return false;
+}
+
 bool SpreadSheetMemoryCheck() {
     if (QDWindow::MemoryCheck(kSheetChangeMemory, false, false)) return true;
     FreeAllCaptures();

@@ -4,5 +4,8 @@
 
 // Shows the memory error when the block cannot be had.
 bool SpreadSheetMemoryCheckAndError();
+// As above; a failure also drops the frame's undo step and clipboard, which
+// a clear about to run would otherwise have to share the memory with.
+bool SpreadSheetMemoryCheckAndFree();
 // Silent; a failure releases every pointer capture.
 bool SpreadSheetMemoryCheck();

@@ -24,6 +24,7 @@
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
+#include "toolkit/widgets/QDVariables.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
 #include "toolkit/widgets/ErrorWindow.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr unsigned short kWinMsgFocusGained = 16, kWinMsgFocusLost = 17;
 constexpr unsigned short kWinMsgCursorMoved = 3850, kWinMsgSelectionChanged = 3851, kWinMsgDragObject = 3854;
+// The settings-changed message and the set-up commands it names.
+constexpr unsigned short kWinMsgSettingsChanged = 3841, kWinDefaultSetup = 1907, kWinBasicFormat = 1911;
 constexpr unsigned short kWinCheckSignal = 16168, kWinCancelSignal = 16184;
 // The entry line's text field (id 101) signals Enter (13).
 constexpr unsigned short kWinEditDoneSignal = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
@@ -340,10 +343,54 @@ void SpreadSheetModuleWindow::UpdateMenu() {
     EnableMenu(static_cast<short>(kWinColorLink), !(chartShown && (chart == 13 || chart == 14)));
 }
 
-void SpreadSheetModuleWindow::SetDocument(QDDocument* doc) {
+void SpreadSheetModuleWindow::ResetBasic() {
+    suspended.on = false;
+    suspended.text = QDString("");
+    lastStatusRange = QDCellRange();
+    if (grid) {
+        grid->selection = QDCellRange();
+        grid->preSelection = QDCellRange();
+        grid->freshSelection = true;
+    }
     CloseEditState();
     if (entryLine) entryLine->DataSet("");
-    lastStatusRange = QDCellRange();
+    if (grid) {
+        const QDCellReference a1(1, 1);
+        grid->SetCursorOn(a1);
+        // A cursor already on A1 does not move, and the selection stays the
+        // emptied one: the commands would take it for no cell at all.
+        if (grid->selection.row0 == 0 && grid->selection.col0 == 0) {
+            grid->selection.SetFirst(a1);
+            grid->selection.SetSecond(a1);
+        }
+    }
+    // The step would bring back cells of a sheet that is no longer shown.
+    if (mainFrame && mainFrame->UndoWindow() == this && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
+    CloseOtherWindow();
+}
+
+void SpreadSheetModuleWindow::SetDefaultToolbar() {
+    CloseEditState();
+    if (QDAlphaToolbar* toolbar = Toolbar()) toolbar->ActivateFirstPane();
+}
+
+void SpreadSheetModuleWindow::ResetWindow() {
+    if (KitMessageQueue* q = MessageQueue()) q->Flush();
+    ResetBasic();
+    SetDefaultToolbar();
+    if (grid) {
+        grid->Reset();
+        MoveFocusTree(grid);
+    }
+    RedrawAll();
+}
+
+void SpreadSheetModuleWindow::SetDocument(QDDocument* doc) {
+    // Queued messages of a shown window refer to the old sheet; while the
+    // window is being made the queue holds others' messages.
+    if (KitMessageQueue* q = IsVisible() ? MessageQueue() : nullptr) q->Flush();
+    ResetBasic();
+    SetDefaultToolbar();
     QDModuleWindow::SetDocument(doc);
     ownsDocument = false;
     if (grid) {
@@ -510,7 +557,6 @@ void SpreadSheetModuleWindow::UpdateStatus(bool force) {
     const bool changed = force || range != lastStatusRange ||
                          (range.separateCount == 1 && lastStatusRange.separateCount == 2);
     if (!changed) return;
-    lastStatusRange = range;
     QDString text = range;
     if (range.First() == range.Second()) {
         text = QDString(range.First());
@@ -521,7 +567,11 @@ void SpreadSheetModuleWindow::UpdateStatus(bool force) {
         }
     }
     statusText = text;
-    if (statusBar) statusBar->SetTextField(1, statusText.Text());
+    // The range counts as shown only once there is a bar to show it: the
+    // sheet is set up before its bar is made.
+    if (!statusBar) return;
+    statusBar->SetTextField(1, statusText.Text());
+    lastStatusRange = range;
 }
 
 void SpreadSheetModuleWindow::UpdateEdit() {
@@ -559,6 +609,7 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
     if (unsigned short answer = 0; SheetEntryLineMessage(*this, entryLine, grid, m, answer)) return answer;
     switch (m.type) {
     case kWinMsgFocusGained:
+        ClearAns(false);
         if (suspended.on) {
             KitMessage resume(kWinResume, this, this, 2634);
             if (KitMessageQueue* q = MessageQueue()) q->Push(&resume);
@@ -599,6 +650,19 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         return 0;
     case kWinMsgDragObject:
         return 0;
+    case kWinMsgSettingsChanged:
+        // Cells hang on the settings (the angle unit, the number format):
+        // they are worked out again.
+        if (m.data == kWinDefaultSetup) {
+            if (grid) grid->ResetOptions();
+            ResetWindow();
+        }
+        if (m.data == kWinDefaultSetup || m.data == kWinBasicFormat) {
+            if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
+            if (grid) grid->EvaluateSheet();
+            UpdateCellInfo(true);
+        }
+        break;
     case MsgStart:
         if (const int warning = memoryWarning) {
             memoryWarning = 0;

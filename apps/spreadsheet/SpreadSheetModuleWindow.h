@@ -140,6 +140,17 @@ public:
     void File(int actionState);
     void OnFileNew();
     void OnFileClearAll();
+    // Before the window shows another or an emptied sheet: the edit (also
+    // a suspended one), the markings, the entry line and the cursor start
+    // afresh, the window's undo step is dropped and the window beside the
+    // sheet (a chart, the cell viewer) is closed, since all of them refer
+    // to the old sheet.
+    void ResetBasic();
+    // Closes an edit and shows the toolbar's first pane.
+    void SetDefaultToolbar();
+    // The queue flushed, ResetBasic, the default toolbar, the grid reset
+    // and focused, all redrawn.
+    void ResetWindow();
     // The commands (SpreadSheetCommands.cpp): true when id was handled.
     static constexpr unsigned short kCmdSelectAll = 1030, kCmdInsertRows = 2601, kCmdInsertColumns = 2602,
                                     kCmdDeleteRows = 2603, kCmdDeleteColumns = 2604;

@@ -227,10 +227,7 @@ void SpreadSheetModuleWindow::OnFileClearAll() {
         return;
     }
     CalcBusyDispON();
-    if (grid) {
-        grid->Reset();
-        MoveFocusTree(grid);
-    }
+    ResetWindow();
     d->Destroy();
     d->Validate();
     RedrawAll();

@@ -526,7 +526,7 @@ void SpreadSheetWindow::DrawGrid() {
         const KitRect& R = fullRect;
         FillRect(KitRect(static_cast<short>(R.right - kScrollBarSize), static_cast<short>(R.bottom - kScrollBarSize),
                          R.right, R.bottom),
-                 GetColor(1));
+                 GetColor(0));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/MathInputArray.h"
+#include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"
@@ -559,10 +560,17 @@ void SpreadSheetWindow::ClearByCommand(bool checks) {
         std::swap(selection, preSelection);
         Clear2(false);
         std::swap(selection, preSelection);
+        if (checks) {
+            SpreadSheetMemoryCheckAndFree();
+            BreakCheck();
+        }
         Clear2(true);
     } else {
         if (SheetPicturePlotOpen() && selection.col1 >= 3) selection.col1 = 2;
-        (void)checks;
+        if (checks) {
+            SpreadSheetMemoryCheckAndFree();
+            BreakCheck();
+        }
         Clear();
     }
     DeactivateEdit();

@@ -55,7 +55,8 @@ void SetupDialog::AddButtons(bool withDefault) {
 }
 
 KitPrompt* SetupDialog::AddLabel(KitThing* into, short x, short y, const char* text) {
-    auto* p = new KitPrompt(x, y, text ? text : "", 0, 0x4041, nullptr);
+    // Some labels are put together by the caller: the prompt keeps a copy.
+    auto* p = new KitPrompt(x, y, text ? text : "", 0, 0x4041 | KitPrompt::StyleCopyText, nullptr);
     into->Add(p, 0);
     return p;
 }

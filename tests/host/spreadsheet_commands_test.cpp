@@ -1,0 +1,435 @@
+// Commands of the running Spreadsheet end to end: the whole program
+// offscreen, cells typed at the desktop's keyboard, the menus, dialogs and
+// toolbar used with the pen, and what the sheet, its dialogs and the window
+// beside it show read off the LCD.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <functional>
+#include <string>
+
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/spreadsheet/QDAlphaToolbar.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetDialogs.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/system/setup/SETupBFMain.h"
+#include "mathedit/keyboard/QDKeyGrid.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
+
+namespace spreadsheet_commands_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+class SpreadsheetCommands : public host_test::OffscreenProgram {
+protected:
+    void Open() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor().row == 1; }));
+    }
+    static SpreadSheetModuleWindow* Sheet() {
+        auto* w = FindThing<SpreadSheetModuleWindow>();
+        return w && w->IsVisible() && w->Grid() ? w : nullptr;
+    }
+    static QDCellReference Cursor() {
+        QDCellReference c;
+        Parked([&] {
+            if (SpreadSheetModuleWindow* w = Sheet()) c = w->Grid()->GetCursor();
+        });
+        return c;
+    }
+    static KitRect CellRect(QDCellReference cell) {
+        KitRect r;
+        Parked([&] {
+            if (SpreadSheetModuleWindow* w = Sheet()) r = w->Grid()->OnScreenRectFromCell(cell);
+        });
+        return r;
+    }
+    // Runs read on the calculator's widgets while it is parked; the
+    // rectangle it answers (empty when it found nothing).
+    static KitRect Where(const std::function<KitRect()>& read) {
+        KitRect r;
+        Parked([&] { r = read(); });
+        return r;
+    }
+    static bool Found(const KitRect& r) { return r.right > r.left && r.bottom > r.top; }
+    // Waits until read finds its widget while the calculator is idle.
+    static KitRect WaitFor(const std::function<KitRect()>& read) {
+        KitRect r;
+        WaitWithEvents([&] {
+            r = Where(read);
+            return IsInKitIdleFunction() == 1 && Found(r);
+        });
+        return r;
+    }
+    // Typed on the grid and entered with EXE, which moves the cursor down.
+    void Enter(const std::string& text) {
+        const QDCellReference at = Cursor();
+        for (char ch : text) {
+            const int key = ch >= 'a' && ch <= 'z' ? Qt::Key_A + (ch - 'a')
+                            : ch >= '0' && ch <= '9' ? Qt::Key_0 + (ch - '0')
+                            : ch == '=' ? Qt::Key_Equal
+                            : ch == '(' ? Qt::Key_ParenLeft
+                            : ch == ')' ? Qt::Key_ParenRight
+                                        : Qt::Key_Plus;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, ch).c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(at.row + 1, at.col);
+        })) << text;
+    }
+    // Moves the cursor with the arrow keys.
+    void GoTo(const QDCellReference& cell) {
+        for (int i = 0; i < 12 && !(Cursor() == cell); ++i) {
+            const QDCellReference at = Cursor();
+            if (at.row > cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+            else if (at.row < cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+            else if (at.col > cell.col) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
+            else ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !(Cursor() == at); }));
+        }
+        ASSERT_EQ(Cursor(), cell);
+    }
+    // The pen pressed at a, moved and lifted at b.
+    void Stroke(KitPoint a, KitPoint b) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    }
+    void Mark(QDCellReference from, QDCellReference to) {
+        ASSERT_NO_FATAL_FAILURE(Stroke(Centre(CellRect(from)), Centre(CellRect(to))));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool marked = false;
+            Parked([&] {
+                SpreadSheetModuleWindow* w = Sheet();
+                marked = w && w->Grid()->selectionActive && w->Grid()->selection.AbsRow1() == to.row &&
+                         w->Grid()->selection.AbsCol1() == to.col;
+            });
+            return IsInKitIdleFunction() == 1 && marked;
+        }));
+    }
+    // Taps the visible menu title or item showing text.
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && VisibleCentre(
+                                                     [&](KitThing* t) {
+                                                         auto* item = dynamic_cast<KitMenuButton*>(t);
+                                                         return item && item->GetText() &&
+                                                                std::string(item->GetText()) == text;
+                                                     },
+                                                     &p);
+        })) << text;
+        const int before = frames();
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+    }
+    // Taps the visible widget of the id (a dialog's OK is 1002).
+    void TapId(unsigned short id) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &p); })) << id;
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+    }
+    bool CellShows(const QDCellReference& cell, const char* text, bool shown = true) {
+        return WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 &&
+                   LcdShowsText(lcd(), CellRect(cell), text, KitTextThing::GetDefaultFont(27)) == shown;
+        });
+    }
+    // The chart window beside the sheet, where it stands (empty without).
+    static KitRect ChartArea() {
+        auto* w = FindThing<CalcGraphModuleWindow>();
+        return w && w->IsVisible() ? w->fullRect : KitRect();
+    }
+    // A column chart of A1:A4 from the Graph menu.
+    void MakeChart() {
+        for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+        ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 1)));
+        ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Column"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Clustered"));
+        ASSERT_TRUE(Found(WaitFor(ChartArea))) << "the chart beside the sheet";
+    }
+};
+
+// Sort of A1:B4: the key column list names the block's columns, Descending
+// can be chosen, and the rows are sorted on column A with B going along.
+TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"3", "1", "4", "2"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* v : {"30", "10", "40", "20"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
+
+    const KitRect list = WaitFor([] {
+        auto* d = FindThing<SheetSortColDialog>();
+        return d && d->keyColumn->IsVisible() ? d->keyColumn->fullRect : KitRect();
+    });
+    ASSERT_TRUE(Found(list)) << "the sort dialog";
+    KitFont* font = KitTextThing::GetDefaultFont(3);
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), list, "Col A", font); }))
+        << "the key column list shows its first entry";
+
+    const KitRect descending = WaitFor([] {
+        auto* d = FindThing<SheetSortColDialog>();
+        return d ? d->descendingButton->fullRect : KitRect();
+    });
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(descending)));
+    EXPECT_TRUE(WaitWithEvents([] {
+        bool chosen = false;
+        Parked([&] {
+            auto* d = FindThing<SheetSortColDialog>();
+            chosen = d && d->descendingButton->IsSelected() && !d->ascendingButton->IsSelected();
+        });
+        return IsInKitIdleFunction() == 1 && chosen;
+    })) << "a tap chooses Descending";
+    ASSERT_NO_FATAL_FAILURE(TapId(1002));
+
+    const char* a[] = {"4", "3", "2", "1"};
+    const char* b[] = {"40", "30", "20", "10"};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), a[r])) << "A" << r + 1;
+        EXPECT_TRUE(CellShows(QDCellReference(r + 1, 2), b[r])) << "B" << r + 1;
+    }
+}
+
+// A new angle unit chosen in the basic format dialog (the set-up menu, the
+// first of the menu bar) is taken up by the cells at once.
+TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("=sin(90)"));
+    ASSERT_TRUE(CellShows(QDCellReference(1, 1), "0.89", true)) << "sin of 90 radians";
+
+    const KitRect menu = WaitFor([] {
+        KitRect r;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
+            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
+            return bar != nullptr;
+        });
+        return r;
+    });
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
+    ASSERT_NO_FATAL_FAILURE(TapId(1911));
+    const KitRect angle = WaitFor([] {
+        auto* d = FindThing<SETupBFMain>();
+        return d && d->AngleBox()->IsVisible() ? d->AngleBox()->fullRect : KitRect();
+    });
+    ASSERT_TRUE(Found(angle)) << "the basic format dialog";
+    // The arrow at the right end opens the list.
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(angle.right - 13), static_cast<short>(angle.top + 12))));
+    const KitRect degree = WaitFor([] {
+        KitRect r;
+        auto* d = FindThing<SETupBFMain>();
+        if (!d || !d->AngleBox()->isOpen) return r;
+        Walk(d->AngleBox()->first, [&](KitThing* t) {
+            auto* p = dynamic_cast<KitComboBoxItemPrompt*>(t);
+            if (p && p->IsVisible() && p->GetText() && std::string(p->GetText()) == "Degree") r = p->fullRect;
+            return Found(r);
+        });
+        return r;
+    });
+    ASSERT_NO_FATAL_FAILURE(slowTap(Centre(degree), [] {
+        return Found(Where([] {
+            auto* d = FindThing<SETupBFMain>();
+            return d && d->AngleBox()->pressedItemId ? d->AngleBox()->fullRect : KitRect();
+        }));
+    }));
+    const KitRect set = WaitFor([] {
+        auto* d = FindThing<SETupBFMain>();
+        if (!d || d->AngleBox()->isOpen || d->AngleBox()->GetSelectedIndex() != 1) return KitRect();
+        return d->SetButton() ? d->SetButton()->fullRect : KitRect();
+    });
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(set)));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetGSETUP_FLAG(2) == 0; })) << "degrees";
+
+    EXPECT_TRUE(CellShows(QDCellReference(1, 1), "1")) << "sin of 90 degrees";
+    EXPECT_TRUE(CellShows(QDCellReference(1, 1), "0.89", false));
+}
+
+// File > New and Clear All start a new sheet: the chart of the old one
+// beside it goes, and its undo step with it.
+struct NewSheet {
+    const char* menu;
+    const char* item;
+};
+
+class SpreadsheetNewSheet : public SpreadsheetCommands, public ::testing::WithParamInterface<NewSheet> {};
+
+TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    // Back to the sheet, whose menus the bar then shows.
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(CellRect(QDCellReference(2, 2)))));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(2, 2); }));
+    ASSERT_NO_FATAL_FAILURE(Pick(GetParam().menu));
+    ASSERT_NO_FATAL_FAILURE(Pick(GetParam().item));
+    // "Are you sure?"
+    ASSERT_TRUE(Found(WaitFor([] {
+        auto* box = FindThing<KitMessageWindow>();
+        return box && box->IsVisible() ? box->fullRect : KitRect();
+    })));
+    ASSERT_NO_FATAL_FAILURE(TapId(1002));
+    ASSERT_TRUE(CellShows(QDCellReference(4, 1), "4", false)) << "the sheet emptied";
+    EXPECT_TRUE(WaitWithEvents([] {
+        bool gone = false;
+        Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
+        return IsInKitIdleFunction() == 1 && gone;
+    })) << "the chart window is still open";
+    bool undo = true;
+    Parked([&] { undo = QDWindow::GetMainFrame() && QDWindow::GetMainFrame()->UndoThing(); });
+    EXPECT_FALSE(undo) << "an undo step of the old sheet is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(NewAndClearAll, SpreadsheetNewSheet,
+                         ::testing::Values(NewSheet{"File", "New"}, NewSheet{"Edit", "Clear All"}),
+                         [](const ::testing::TestParamInfo<NewSheet>& info) {
+                             return std::string(info.param.menu);
+                         });
+
+// While a sheet dialog is open the toolbar shows the letter keys (drawn, not
+// the tools under them), and a tap on one types into the dialog's field.
+TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Fill"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Fill Range"));
+    KitRect key;
+    KitFont* font = nullptr;
+    std::string seen;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            key = KitRect();
+            SpreadSheetModuleWindow* w = Sheet();
+            QDAlphaToolbar* tb = w ? w->Toolbar() : nullptr;
+            seen = std::string(w ? "sheet " : "") + (FindThing<SheetDialog>() ? "dialog " : "") +
+                   (tb ? "toolbar " : "") + (tb && tb->AlphaShown() ? "alpha " : "") +
+                   (tb && tb->AlphaShown() && tb->alphaPane->IsVisible() ? "visible" : "");
+            QDAlphaToolbar* t = w ? w->Toolbar() : nullptr;
+            if (!FindThing<SheetFillRangeDialog>() || !t || !t->AlphaShown() || !t->alphaPane->IsVisible()) return;
+            QDKeyGrid* grid = t->alphaPane->letterGrid;
+            key = grid->GetKeyRect(KitPoint(1, 0));
+            font = grid->contents[QDKeyGrid::ContentsNormal]->GetFont(0);
+        });
+        return IsInKitIdleFunction() == 1 && Found(key);
+    })) << "the letter pane under the dialog: " << seen;
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), key, "A", font); })) << "the key A drawn";
+
+    std::string before;
+    Parked([&] {
+        if (KitString* f = dynamic_cast<KitString*>(KitThing::Presentation()->inputThing)) before = f->GetText() ? f->GetText() : "";
+    });
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(key)));
+    std::string typed;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            if (KitString* f = dynamic_cast<KitString*>(KitThing::Presentation()->inputThing)) typed = f->GetText() ? f->GetText() : "";
+        });
+        return IsInKitIdleFunction() == 1 && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
+    })) << "typed \"" << typed << "\" after \"" << before << "\"";
+}
+
+// The import dialog shows its "Variable" label, and the browse button whole
+// beside the narrowed field, inside the dialog.
+TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Import"));
+    KitRect dialog, field, browse, label;
+    KitFont* font = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<SheetImportDialog>();
+            dialog = field = browse = label = KitRect();
+            if (!d || !d->IsVisible()) return;
+            dialog = d->fullRect;
+            field = d->variableField->fullRect;
+            Walk(d->first, [&](KitThing* t) {
+                auto* p = dynamic_cast<KitPrompt*>(t);
+                if (t->id == SheetImportDialog::kBrowse) browse = t->fullRect;
+                if (p && p->GetText() && std::string(p->GetText()) == "Variable") {
+                    label = p->fullRect;
+                    font = p->font;
+                }
+                return false;
+            });
+        });
+        return IsInKitIdleFunction() == 1 && Found(dialog) && Found(browse);
+    })) << "the import dialog";
+    EXPECT_TRUE(WaitWithEvents([&] { return Found(label) && LcdShowsText(lcd(), label, "Variable", font); }))
+        << "the label is drawn";
+    EXPECT_TRUE(field.left > label.right || field.top > label.bottom) << "the field covers its label";
+    EXPECT_GE(browse.right - browse.left, 25) << "the browse button";
+    EXPECT_TRUE(browse.left >= dialog.left && browse.right <= dialog.right && browse.top >= dialog.top &&
+                browse.bottom <= dialog.bottom)
+        << "the browse button sticks out of the dialog";
+    EXPECT_TRUE(browse.left > field.right || browse.top > field.bottom) << "the browse button covers the field";
+    EXPECT_GT(DarkPixels(lcd(), browse), 20) << "the browse button's picture";
+}
+
+// Opened, the sheet names its cursor cell in the status bar, and the square
+// where the scroll bars meet has the grid's background colour.
+TEST_F(SpreadsheetCommands, OpenedTheSheetShowsItsStatusAndScrollCorner) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    KitRect status, corner;
+    KitFont* font = nullptr;
+    unsigned short background = 0;
+    std::string text;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            SpreadSheetModuleWindow* w = Sheet();
+            auto* f = w && w->statusBar ? dynamic_cast<KitPrompt*>(w->statusBar->Find(1, 1)) : nullptr;
+            if (!f || !w->Grid()->vScrollBar) return;
+            status = f->fullRect;
+            font = f->font;
+            text = f->GetText() ? f->GetText() : "";
+            const KitRect& g = w->Grid()->fullRect;
+            corner = KitRect(static_cast<short>(g.right - 20), static_cast<short>(g.bottom - 20),
+                             static_cast<short>(g.right - 4), static_cast<short>(g.bottom - 4));
+            background = w->Grid()->GetColor(0);
+        });
+        return IsInKitIdleFunction() == 1 && Found(status) && Found(corner);
+    })) << "the status bar and the scroll bars";
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), status, "A1", font); })) << "status \"" << text << "\"";
+    const QImage shown = lcd();
+    int other = 0;
+    for (int y = corner.top; y <= corner.bottom; ++y)
+        for (int x = corner.left; x <= corner.right; ++x) other += Rgb16(shown, x, y) != background;
+    EXPECT_EQ(other, 0) << "pixels of the corner not in the background colour " << background;
+}
+
+} // namespace spreadsheet_commands_test
