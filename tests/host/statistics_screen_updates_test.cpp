@@ -20,6 +20,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
 #include "apps/stat-engine/ListData.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
