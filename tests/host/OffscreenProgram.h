@@ -62,8 +62,14 @@ protected:
     // The calculator has taken every press, release and key sent so far and
     // waits for input: what they did can be read.
     static bool settled() {
-        return !Singleton<QuandrelView>::Instance()->HasWaitingInput() &&
-               !Singleton<QuandrelWindow>::Instance()->IsResizePending() && IsInKitIdleFunction() == 1;
+        if (Singleton<QuandrelView>::Instance()->HasWaitingInput() ||
+            Singleton<QuandrelWindow>::Instance()->IsResizePending())
+            return false;
+        // Input handed over wakes the calculator, which still reads as idle
+        // until it leaves its wait: settled only while parked, unwoken and
+        // with nothing queued.
+        ShellParkScope park;
+        return park.Parked() && !handOver().wakePending && TheCalculatorPort().IsQueueEmpty();
     }
     static int frames() { return invoker()->FrameCounter(); }
     static QImage lcd() { return invoker()->LcdImage(); }
