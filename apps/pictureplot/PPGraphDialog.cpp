@@ -69,8 +69,8 @@ KitMenuDescriptionML kEditMenu[] = {
     {nullptr, 45, KitMenuIdStyle(kCopy, kMenuStyle), nullptr},
     {nullptr, 44, KitMenuIdStyle(kCut, kMenuStyle), nullptr},
     {nullptr, 0, KitMenuIdStyle(0, kEditorSeparator), nullptr},
-    {"Built-In(2)", 0, KitMenuIdStyle(0, kMenuStyle), kBuiltIn2},
-    {"Built-In(1)", 0, KitMenuIdStyle(0, kMenuStyle), kBuiltIn1},
+    {"Built-In(2)", 3181, KitMenuIdStyle(0, kMenuStyle), kBuiltIn2},
+    {"Built-In(1)", 3180, KitMenuIdStyle(0, kMenuStyle), kBuiltIn1},
     {nullptr, 0, 0, nullptr},
 };
 KitMenuDescriptionML kEditorBar[] = {

@@ -28,26 +28,40 @@ constexpr unsigned short kHexRadio = 0x8800;
 constexpr unsigned short kHexRadioOn = 0x9800;
 constexpr long long kHexLimit = 10000000000000LL; // 10^13
 
+// The entries show their own texts: text number 0 is a message (the
+// eZettel title), not "none".
+constexpr uint32_t kHexTextOnly = 0xFFFFFFFF;
+
 // Menus list their entries in the reverse of the order shown.
 KitMenuDescriptionML kHexFigureItems[] = {
-    {"13Fig", 0, KitMenuIdStyle(313, kHexRadio), nullptr}, {"12Fig", 0, KitMenuIdStyle(312, kHexRadio), nullptr},
-    {"11Fig", 0, KitMenuIdStyle(311, kHexRadio), nullptr}, {"10Fig", 0, KitMenuIdStyle(310, kHexRadio), nullptr},
-    {"9Fig", 0, KitMenuIdStyle(309, kHexRadio), nullptr},  {"8Fig", 0, KitMenuIdStyle(308, kHexRadio), nullptr},
-    {"7Fig", 0, KitMenuIdStyle(307, kHexRadio), nullptr},  {"6Fig", 0, KitMenuIdStyle(306, kHexRadio), nullptr},
-    {"5Fig", 0, KitMenuIdStyle(305, kHexRadio), nullptr},  {"4Fig", 0, KitMenuIdStyle(304, kHexRadio), nullptr},
-    {"3Fig", 0, KitMenuIdStyle(303, kHexRadio), nullptr},  {"2Fig", 0, KitMenuIdStyle(302, kHexRadio), nullptr},
-    {"1Fig", 0, KitMenuIdStyle(301, kHexRadio), nullptr},  {"Auto", 0, KitMenuIdStyle(300, kHexRadioOn), nullptr},
+    {"13Fig", kHexTextOnly, KitMenuIdStyle(313, kHexRadio), nullptr},
+    {"12Fig", kHexTextOnly, KitMenuIdStyle(312, kHexRadio), nullptr},
+    {"11Fig", kHexTextOnly, KitMenuIdStyle(311, kHexRadio), nullptr},
+    {"10Fig", kHexTextOnly, KitMenuIdStyle(310, kHexRadio), nullptr},
+    {"9Fig", kHexTextOnly, KitMenuIdStyle(309, kHexRadio), nullptr},
+    {"8Fig", kHexTextOnly, KitMenuIdStyle(308, kHexRadio), nullptr},
+    {"7Fig", kHexTextOnly, KitMenuIdStyle(307, kHexRadio), nullptr},
+    {"6Fig", kHexTextOnly, KitMenuIdStyle(306, kHexRadio), nullptr},
+    {"5Fig", kHexTextOnly, KitMenuIdStyle(305, kHexRadio), nullptr},
+    {"4Fig", kHexTextOnly, KitMenuIdStyle(304, kHexRadio), nullptr},
+    {"3Fig", kHexTextOnly, KitMenuIdStyle(303, kHexRadio), nullptr},
+    {"2Fig", kHexTextOnly, KitMenuIdStyle(302, kHexRadio), nullptr},
+    {"1Fig", kHexTextOnly, KitMenuIdStyle(301, kHexRadio), nullptr},
+    {"Auto", kHexTextOnly, KitMenuIdStyle(300, kHexRadioOn), nullptr},
     {nullptr, 0, 0, nullptr},
 };
 KitMenuDescriptionML kHexSpaceItems[] = {
-    {"6Space", 0, KitMenuIdStyle(205, kHexRadio), nullptr},  {"5Space", 0, KitMenuIdStyle(204, kHexRadio), nullptr},
-    {"4Space", 0, KitMenuIdStyle(203, kHexRadio), nullptr},  {"3Space", 0, KitMenuIdStyle(202, kHexRadio), nullptr},
-    {"2Space", 0, KitMenuIdStyle(201, kHexRadio), nullptr},  {"NoSpace", 0, KitMenuIdStyle(200, kHexRadioOn), nullptr},
+    {"6Space", kHexTextOnly, KitMenuIdStyle(205, kHexRadio), nullptr},
+    {"5Space", kHexTextOnly, KitMenuIdStyle(204, kHexRadio), nullptr},
+    {"4Space", kHexTextOnly, KitMenuIdStyle(203, kHexRadio), nullptr},
+    {"3Space", kHexTextOnly, KitMenuIdStyle(202, kHexRadio), nullptr},
+    {"2Space", kHexTextOnly, KitMenuIdStyle(201, kHexRadio), nullptr},
+    {"NoSpace", kHexTextOnly, KitMenuIdStyle(200, kHexRadioOn), nullptr},
     {nullptr, 0, 0, nullptr},
 };
 KitMenuDescriptionML kHexBar[] = {
-    {"Figure", 0, KitMenuIdStyle(131, 0x8000), kHexFigureItems},
-    {"Space ", 0, KitMenuIdStyle(130, 0x8000), kHexSpaceItems},
+    {"Figure", kHexTextOnly, KitMenuIdStyle(131, 0x8000), kHexFigureItems},
+    {"Space ", kHexTextOnly, KitMenuIdStyle(130, 0x8000), kHexSpaceItems},
     {nullptr, 0, 0, nullptr},
 };
 

@@ -535,7 +535,9 @@ unsigned short SWArgPanel::Message(const KitMessage& m) {
     switch (m.type) {
     case MsgFocusArriving: {
         const unsigned short answer = SWPanel::Message(m);
-        KitThing* focused = m.source;
+        // The message is addressed to the thing taking the focus (its source
+        // is the presentation manager); the page itself names no control.
+        KitThing* focused = m.target == this ? nullptr : m.target;
         if (focused && (focused->type == KitComboBox::TypeComboBox || focused->type == KitString::TypeString))
             currentSlot = GetIdxFromControlID(focused->id);
         else if (!focused)

@@ -379,7 +379,8 @@ unsigned short SWResultPanel::Message(const KitMessage& m) {
     case MsgFocusArriving: {
         const unsigned short answer = SWPanel::Message(m);
         if (currentLine > highestLine) currentLine = 0;
-        KitThing* focused = m.source;
+        // Addressed to the thing taking the focus; the page names no line.
+        KitThing* focused = m.target == this ? nullptr : m.target;
         if (focused && (focused->type == KitComboBox::TypeComboBox || focused->type == KitString::TypeString ||
                         focused->type == kWidgetClickable)) {
             currentLine = focused->id > 0 ? focused->id - 1 : 0;

@@ -324,7 +324,7 @@ TEST_F(CalculatorDialogs, DistributionPopupShowsItsSymbolsAndTheHelpOfTheFocused
         ASSERT_NE(l, nullptr) << "labels: " << p.labels.size();
         EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, symbol, l->font); }));
     }
-    EXPECT_EQ(p.help, "Value at which to evaluate");
+    EXPECT_EQ(p.help, "data value");
 
     auto helpShows = [&](const std::string& help) {
         Popup now;
@@ -336,11 +336,13 @@ TEST_F(CalculatorDialogs, DistributionPopupShowsItsSymbolsAndTheHelpOfTheFocused
         return ::testing::AssertionResult(shown) << "help '" << now.help << "' instead of '" << help << "'";
     };
     ASSERT_NO_FATAL_FAILURE(TapId(801));
-    EXPECT_TRUE(helpShows("Population mean"));
+    EXPECT_TRUE(helpShows("population mean"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
-    EXPECT_TRUE(helpShows("Population standard deviation (>0)"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && ReadPopup().help == "population standard deviation (\xEDx > 0)";
+    }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
-    EXPECT_TRUE(helpShows("Value at which to evaluate"));
+    EXPECT_TRUE(helpShows("data value"));
     ASSERT_NO_FATAL_FAILURE(Cancel());
 }
 

@@ -17,8 +17,10 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/statwizard/probability/ProbabilityInputPopup.h"
 #include "apps/statwizard/probability/ProbabilityWindow.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "mathedit/MathFonts.h"
 #include "runtime/AppTable.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDKitString.h"
@@ -82,7 +84,53 @@ std::string TrialsText() {
     return text;
 }
 
-using ProbabilityApplication = host_test::OffscreenProgram;
+class ProbabilityApplication : public host_test::OffscreenProgram {
+protected:
+    // Main, then the probability popup from its module menu.
+    void openPopup() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        tap(KitPoint(30, 80));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool main = false;
+            return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+                   Parked([&] { main = FindThing<RUNCASModuleWindow>() != nullptr; }) && main;
+        }));
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(false, &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(true, &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && PopupCentre(ProbabilityInputPopup::kDiceTrialsId, &at);
+        }));
+    }
+    void tapPopup(unsigned short id) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PopupCentre(id, &at); })) << id;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    }
+    struct Label {
+        KitRect rect;
+        KitFont* font = nullptr;
+    };
+    // Where the popup's control with that text stands, and its font.
+    static Label labelOf(const char* text) {
+        Label l;
+        Parked([&] {
+            auto* popup = FindThing<ProbabilityInputPopup>();
+            for (KitThing* t = popup ? popup->first : nullptr; t; t = t->next) {
+                auto* shown = dynamic_cast<KitTextThing*>(t);
+                if (!shown || !t->IsVisible() || !shown->GetText() || std::string(shown->GetText()) != text) continue;
+                l.rect = t->fullRect;
+                l.font = shown->GetFont();
+            }
+        });
+        return l;
+    }
+    bool shows(const Label& l, const char* text) { return l.font && LcdShowsText(lcd(), l.rect, text, l.font); }
+    bool popupShows(const char* text) { return shows(labelOf(text), text); }
+};
 
 TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -128,6 +176,21 @@ TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
         EXPECT_TRUE(WaitWithEvents([&] {
             return LcdShowsText(lcd(), shown.table, outcome, MathFontOfRole(MathFontRole));
         })) << outcome;
+}
+
+// The popup's container set as a user switches to it: the fourth choice
+// named, the dice prompts gone from the LCD and the container's prompts,
+// and check boxes drawn in their place.
+TEST_F(ProbabilityApplication, TheContainerChoiceShowsItsOwnControls) {
+    ASSERT_NO_FATAL_FAILURE(openPopup());
+    EXPECT_TRUE(WaitWithEvents([&] { return popupShows("Container"); }));
+    // (The faces field covers the end of its prompt.)
+    const Label faces = labelOf("Number of faces");
+    EXPECT_TRUE(WaitWithEvents([&] { return shows(faces, "Number of"); }));
+    ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kContainerId));
+    for (const char* text : {"Replace", "Yes", "No", "A", "F"})
+        EXPECT_TRUE(WaitWithEvents([&] { return popupShows(text); })) << text;
+    EXPECT_FALSE(shows(faces, "Number of"));
 }
 
 } // namespace probability_application_test

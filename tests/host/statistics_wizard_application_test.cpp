@@ -19,6 +19,7 @@
 #include "apps/statwizard/SWStartPanel.h"
 #include "apps/statwizard/StatWizardPanel.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitMenuButton.h"
 
 namespace statistics_wizard_application_test {
@@ -80,37 +81,61 @@ protected:
             });
         })) << digits;
     }
+    // The one-sample Z test's argument page for summary values.
+    void openZTestArguments() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+        }));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
+        ASSERT_TRUE(WaitWithEvents([] {
+            return IsInKitIdleFunction() == 1 && Ask([] {
+                       auto* wizard = FindThing<StatWizardPanel>();
+                       return wizard && wizard->Step() == 1 && wizard->StartPanel()->Operation() == 0;
+                   });
+        }));
+        tapAt([](KitPoint* p) { return wizardCentre(SWStartPanel::kVariableId, p); }, "Variable");
+        ASSERT_TRUE(WaitWithEvents([] {
+            return Ask([] { return FindThing<StatWizardPanel>()->StartPanel()->ArgumentMode(); }) ==
+                   SWStartPanel::kVariableMode;
+        }));
+        tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
+        ASSERT_TRUE(WaitWithEvents([] {
+            return IsInKitIdleFunction() == 1 && Ask([] {
+                       auto* wizard = FindThing<StatWizardPanel>();
+                       return wizard && wizard->Step() == 2;
+                   });
+        }));
+    }
+    // Whether the help box stands on the LCD showing text (a part of its
+    // first line).
+    ::testing::AssertionResult helpShows(const char* text) {
+        std::string shown;
+        const bool ok = WaitWithEvents([&] {
+            KitRect box;
+            KitFont* font = nullptr;
+            const bool open = IsInKitIdleFunction() == 1 && Ask([&] {
+                auto* wizard = FindThing<StatWizardPanel>();
+                if (!wizard || !wizard->HelpShown() || !wizard->HelpBox()->IsVisible()) return false;
+                box = wizard->HelpBox()->clientRect;
+                font = wizard->HelpBox()->GetFont();
+                short n = 0;
+                const char* line = wizard->HelpBox()->GetLineStart(0, &n);
+                shown = line ? std::string(line, n) : "";
+                return true;
+            });
+            return open && LcdShowsText(lcd(), box, text, font);
+        });
+        if (ok) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the help reads '" << shown << "...'";
+    }
 };
 
 TEST_F(StatisticsWizardApplication, CalcTestRunsAOneSampleZTestFromSummaryValues) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
-    }));
-
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
-    ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] {
-                   auto* wizard = FindThing<StatWizardPanel>();
-                   return wizard && wizard->Step() == 1 && wizard->StartPanel()->Operation() == 0;
-               });
-    }));
-    tapAt([](KitPoint* p) { return wizardCentre(SWStartPanel::kVariableId, p); }, "Variable");
-    ASSERT_TRUE(WaitWithEvents([] {
-        return Ask([] { return FindThing<StatWizardPanel>()->StartPanel()->ArgumentMode(); }) ==
-               SWStartPanel::kVariableMode;
-    }));
-    tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
-
+    ASSERT_NO_FATAL_FAILURE(openZTestArguments());
     // μ0 0, σ 1, mean 3, n 5 (the condition stays not equal).
-    ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] {
-                   auto* wizard = FindThing<StatWizardPanel>();
-                   return wizard && wizard->Step() == 2;
-               });
-    }));
     ASSERT_NO_FATAL_FAILURE(fill(1, "0"));
     ASSERT_NO_FATAL_FAILURE(fill(2, "1"));
     ASSERT_NO_FATAL_FAILURE(fill(5, "3"));
@@ -134,6 +159,30 @@ TEST_F(StatisticsWizardApplication, CalcTestRunsAOneSampleZTestFromSummaryValues
                });
     }));
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), z.field, "6.7082039", z.font); }));
+}
+
+// The help line follows the field with the focus whether the pen or EXE
+// moved it there (a tap left the help of the field before), and names each
+// argument in its own words rather than a stand-in.
+TEST_F(StatisticsWizardApplication, TheHelpLineFollowsTheFieldTappedWithThePen) {
+    ASSERT_NO_FATAL_FAILURE(openZTestArguments());
+    tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kHelpId, p); }, "Help");
+    const struct {
+        int slot;
+        const char* help;
+    } kFields[] = {
+        {2, "population standard"},  // σ
+        {1, "Null Hypothesis"},      // μ0
+        {6, "sample size"},          // n
+        {2, "deviation (\xEDx > 0)"},
+    };
+    for (const auto& field : kFields) {
+        tapAt([&](KitPoint* p) { return fieldCentre(field.slot, p); }, "field");
+        EXPECT_TRUE(helpShows(field.help)) << field.help;
+    }
+    // EXE moves on from σ to the sample mean.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    EXPECT_TRUE(helpShows("sample mean"));
 }
 
 } // namespace statistics_wizard_application_test

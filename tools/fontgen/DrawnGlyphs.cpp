@@ -192,3 +192,5 @@ const std::vector<unsigned>* composedGlyph(unsigned code) {
 }
 
 unsigned drawnCharacter(unsigned code) { return code == 0xEE92 ? 0x00B7 : 0; }
+
+unsigned overlinedCharacter(unsigned code) { return code == 0xEE0C ? 'x' : code == 0xEE0D ? 'y' : 0; }

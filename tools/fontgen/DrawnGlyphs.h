@@ -15,3 +15,7 @@ const std::vector<unsigned>* composedGlyph(unsigned code);
 // shape (the product sign is written as "*" in text but drawn as a centred
 // dot), or 0 when the text form is drawn.
 unsigned drawnCharacter(unsigned code);
+
+// The letter a mean sign is drawn from with a bar over it (the means of x
+// and y, which text writes as the plain letters), or 0.
+unsigned overlinedCharacter(unsigned code);

@@ -14,6 +14,7 @@
 #include "core/CalculatorCharset.h"
 #include "DrawnGlyphs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -37,6 +38,22 @@ struct Glyph {
 
 Glyph render(const Style& st, unsigned code) {
     Glyph g;
+    if (const unsigned letter = overlinedCharacter(code)) {
+        // The letter with a bar two rows above its top, across its ink.
+        g = render(st, letter);
+        int top = st.height, left = g.width, right = -1;
+        for (int y = 0; y < st.height; ++y)
+            for (int x = 0; x < g.width; ++x)
+                if (g.rows[y][x]) {
+                    top = std::min(top, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int bar = top - 2;
+        if (right >= 0 && bar >= 0)
+            for (int x = left; x <= right; ++x) g.rows[bar][x] = true;
+        return g;
+    }
     const unsigned u = drawnCharacter(code) ? drawnCharacter(code) : CalculatorCharToUnicode(code);
     g.rows.assign(st.height, {});
     if (const auto* parts = composedGlyph(code)) {

@@ -193,11 +193,13 @@ unsigned short ProbabilityInputPopup::Message(const KitMessage& m) {
         Remove_ALL();
         kind = static_cast<char>(m.type == kPopOneDie ? 0 : m.type == kPopDiceSum ? 1 : 2);
         picture = kind == 0 ? &gbdie236Bitmap : &gbdie2Bitmap;
-        if (IsVisible()) Draw();
+        // The whole popup again: the set taken off leaves its pixels, the
+        // set added was not drawn.
+        if (IsVisible()) Redraw();
         break;
     case kPopContainer:
         ShowContainer();
-        if (IsVisible()) Draw();
+        if (IsVisible()) Redraw();
         break;
     case kPopYesOn:
     case kPopNoOff: SetReplace(true); break;

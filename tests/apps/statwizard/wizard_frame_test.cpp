@@ -25,7 +25,6 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/statistics/Distribution.h"
-#include "kernel/distributions/GetInteractiveArg.h"
 #include "apps/statwizard/SWAnovaPanels.h"
 #include "apps/statwizard/SWDistributionSource.h"
 #include "apps/statwizard/SWOutputPanel.h"
@@ -1098,10 +1097,10 @@ TEST_F(WizardArgumentTest, TheHelpOfAnArgumentFollowsTheFieldWithTheFocus) {
     SWArgPanel* page = Arguments(LE::kDistribution, 21, SWStartPanel::kListMode);
     ASSERT_NE(page, nullptr);
     // x of the density shares its help with the argument popups.
-    EXPECT_STREQ(page->GetDescription(), GetInteractiveHelpText(1895));
+    EXPECT_STREQ(page->GetDescription(), GetLangText(1895));
     EXPECT_NE(*page->GetDescription(), 0);
     page->SelectFromCurrentControl(1);
-    EXPECT_STREQ(page->GetDescription(), GetInteractiveHelpText(1946));
+    EXPECT_STREQ(page->GetDescription(), GetLangText(1946));
 }
 
 } // namespace
