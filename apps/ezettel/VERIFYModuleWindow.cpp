@@ -561,9 +561,15 @@ void VERIFYModuleWindow::EvaluateSheet(KitThing* focused) {
     const bool switched = (mode == 1 || mode == 2) && mode != wanted;
     if (switched) alg_set_result_mode(wanted);
     {
-        VwDrawPass pass(this);
         bool firstRow = false;
-        KitThing* start = FindDocumentObject(focused, &firstRow);
+        KitThing* start = nullptr;
+        {
+            // The rows' clean-up reaches the screen at once; the check
+            // itself does not hold the screen back, or its face and its
+            // boxes would never be seen.
+            VwDrawPass pass(this);
+            start = FindDocumentObject(focused, &firstRow);
+        }
         // Whether judge can compare with the reference belongs to this
         // check: a check that starts below the first row reads the
         // reference's kind without showing anything, instead of inheriting
@@ -746,11 +752,17 @@ void VERIFYModuleWindow::OK_Message() {
     auto* popup = new VerifyOKPopup(fullRect, domain);
     popup->RemoveStatus(StatusAcceptsFocus);
     KitPresentationManager* pm = Presentation();
-    if (pm) pm->Add(popup, 1);
+    if (pm) {
+        // Drawn in a bracket of its own: it is on the screen for the wait,
+        // which handles no message that would bring it there.
+        KitDrawBracket pass(pm);
+        pm->Add(popup, 1);
+    }
     const int64_t start = VwNow();
     while (VwNow() - start < kVwPopupMs) {
     }
     if (pm) {
+        KitDrawBracket pass(pm);
         pm->Remove(popup, 1);
     }
     delete popup;

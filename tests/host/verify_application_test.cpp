@@ -1,14 +1,16 @@
 // The verify application end to end: the whole program offscreen, Main
 // started from the launcher, Verify picked from Main's module menu on its
-// toolbar, two rows typed at the desktop's keyboard and EXE pressed: the
-// smiling face is drawn into the frame buffer while the confirmation waits.
-// Rows that differ end in "Sorry, not equivalent".
+// toolbar, rows typed at the desktop's keyboard and EXE pressed. Every
+// verdict is read on the LCD the window shows: the smiling face while the
+// confirmation waits, "Sorry, not equivalent" and a CAS error in their boxes,
+// each closed with its own button.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -21,7 +23,8 @@
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "runtime/DeviceServices.h"
-#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
@@ -35,23 +38,30 @@ using namespace widgetprobe;
 
 constexpr unsigned short kVerifyModule = 230;
 
-// The face's pixels found in the frame buffer while the confirmation
-// waits; counted on the calculator thread by the confirmation's clock.
-std::atomic<int> gFacePixels{-1};
+// The confirmation's clock stands still while held, so that the face stays
+// up until the test has looked at the LCD; it records where the face is.
+std::atomic<bool> gHoldClock{false};
+std::atomic<int64_t> gHeldAt{0};
+std::atomic<int> gFaceLeft{-1}, gFaceTop{-1};
 
-int64_t WatchingClock() {
-    if (gFacePixels.load() < 0) {
-        int n = 0;
-        KitScreen* screen = KitThing::Screen();
-        for (KitThing* t = KitThing::Presentation()->first; t && screen; t = t->next)
-            if (auto* popup = dynamic_cast<VerifyOKPopup*>(t))
-                for (int y = popup->fullRect.top; y <= popup->fullRect.bottom; ++y)
-                    for (int x = popup->fullRect.left; x <= popup->fullRect.right; ++x)
-                        if (screen->GetPixelView(static_cast<short>(x), static_cast<short>(y)) == kVerifyFaceColour)
-                            ++n;
-        gFacePixels = n;
-    }
-    return out_GetTickCount();
+int64_t HoldingClock() {
+    if (!gHoldClock.load()) return out_GetTickCount();
+    if (gFaceLeft.load() < 0)
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (auto* popup = dynamic_cast<VerifyOKPopup*>(t)) {
+                gFaceTop = popup->clientRect.top;
+                gFaceLeft = popup->clientRect.left;
+            }
+    return gHeldAt.load();
+}
+
+// Pixels of colour inside r on the shown LCD.
+int PixelsOf(const QImage& lcd, const KitRect& r, unsigned short colour) {
+    int n = 0;
+    for (int y = std::max<int>(r.top, 0); y <= r.bottom && y < lcd.height(); ++y)
+        for (int x = std::max<int>(r.left, 0); x <= r.right && x < lcd.width(); ++x)
+            if (Rgb16(lcd, x, y) == colour) ++n;
+    return n;
 }
 
 bool ModuleMenuCentre(bool open, KitPoint* centre) {
@@ -103,96 +113,180 @@ VerifyView ReadVerify() {
     return v;
 }
 
-// The text of the message window on top, or "".
-std::string MessageShown() {
+std::string Text(const KitTextThing* t) { return t && t->GetText() ? t->GetText() : ""; }
+
+// The message box in front, as its widgets hold it.
+struct Box {
+    bool open = false;
     std::string text;
+    KitRect rect, textRect;
+    KitFont* font = nullptr;
+    KitPoint button;
+    int buttons = 0;
+};
+
+Box ReadBox() {
+    Box b;
     Parked([&] {
-        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-            if (auto* box = dynamic_cast<KitMessageWindow*>(t)) text = box->text2 ? box->text2 : "";
+        auto* box = FindThing<KitMessageWindow>();
+        if (!box || !box->IsVisible()) return;
+        b.open = true;
+        b.rect = box->fullRect;
+        if (KitTextBox* t = box->text2Box) {
+            b.text = Text(t);
+            b.textRect = t->fullRect;
+            b.font = t->font;
+        }
+        Walk(box->first, [&](KitThing* t) {
+            if (dynamic_cast<KitTextButton*>(t) && t->IsVisible()) {
+                b.button = Centre(t);
+                ++b.buttons;
+            }
+            return false;
+        });
     });
-    return text;
+    return b;
 }
 
-using VerifyApplication = host_test::OffscreenProgram;
+class VerifyApplication : public host_test::OffscreenProgram {
+protected:
+    void SetUp() override {
+        OffscreenProgram::SetUp();
+        previousClock = SetVerifyTickSource(HoldingClock);
+        gHoldClock = false;
+    }
+    void TearDown() override {
+        gHoldClock = false;
+        OffscreenProgram::TearDown();
+        SetVerifyTickSource(previousClock);
+    }
 
-TEST_F(VerifyApplication, MainsModuleMenuOpensVerifyAndEquivalentRowsGetTheSmilingFace) {
-    const VerifyTickSource previous = SetVerifyTickSource(WatchingClock);
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    tap(KitPoint(30, 80));
-    ASSERT_TRUE(WaitWithEvents([] {
-        bool main = false;
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
-               Parked([&] { main = FindThing<RUNCASModuleWindow>() != nullptr; }) && main;
-    }));
-    KitPoint at;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(false, &at); }));
-    tap(at);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(true, &at); }));
-    tap(at);
-
-    VerifyView v;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        v = ReadVerify();
-        return IsInKitIdleFunction() == 1 && v.found && v.texts.size() == 2;
-    }));
-    EXPECT_EQ(v.texts, std::vector<std::string>({"", ""}));
-    tap(v.firstRow);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 0; }, 5000));
+    // Main from the launcher, Verify from its module menu; the first row
+    // gets the focus by a tap.
+    void OpenVerify() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        tap(KitPoint(30, 80));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool main = false;
+            return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+                   Parked([&] { main = FindThing<RUNCASModuleWindow>() != nullptr; }) && main;
+        }));
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(false, &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(true, &at); }));
+        tap(at);
+        VerifyView v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = ReadVerify();
+            return IsInKitIdleFunction() == 1 && v.found && v.texts.size() == 2;
+        }));
+        EXPECT_EQ(v.texts, std::vector<std::string>({"", ""}));
+        tap(v.firstRow);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 0; }, 5000));
+    }
 
     struct Key {
         int key;
         const char* text;
     };
-    auto typeKeys = [&](const std::vector<Key>& keys) {
+    // Keys typed into the focused row until it reads expected.
+    void TypeRow(int row, const std::vector<Key>& keys, const std::string& expected) {
         for (const Key& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    };
-    // x^2-1: the exponent is left with the right arrow.
-    ASSERT_NO_FATAL_FAILURE(typeKeys({{Qt::Key_X, "x"},
-                                      {Qt::Key_AsciiCircum, "^"},
-                                      {Qt::Key_2, "2"},
-                                      {Qt::Key_Right, ""},
-                                      {Qt::Key_Minus, "-"},
-                                      {Qt::Key_1, "1"}}));
-    ASSERT_TRUE(WaitWithEvents([&] { return ReadVerify().texts.at(0) == "x^2-1"; }, 3000)) << ReadVerify().texts.at(0);
+        ASSERT_TRUE(WaitWithEvents([&] { return ReadVerify().texts.at(static_cast<size_t>(row)) == expected; }, 3000))
+            << ReadVerify().texts.at(static_cast<size_t>(row));
+    }
+    // EXE with no wait for the calculator to come back: a verdict may hold it.
+    void PressExe() {
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    }
+    // The box in front shows text on the LCD; its button closes it and the
+    // window shows again where it was.
+    void ExpectBoxShownAndClosed(const std::string& text) {
+        Box b;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            b = ReadBox();
+            return b.open;
+        }, 5000)) << "no box";
+        EXPECT_EQ(b.text, text);
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }, 5000))
+            << text << " is not on the LCD";
+        ASSERT_EQ(b.buttons, 1);
+        tap(b.button);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadBox().open; }, 5000));
+        EXPECT_TRUE(WaitWithEvents([&] { return !LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }, 5000))
+            << text << " stays on the LCD after the box closed";
+    }
+
+    VerifyTickSource previousClock = nullptr;
+};
+
+// A verdict drawn while the screen is held back never reaches the LCD: the
+// face must be seen while the confirmation waits, and the box of a row that
+// differs must be shown and closed by its button, the focus back on the row.
+TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    ASSERT_NO_FATAL_FAILURE(
+        TypeRow(0, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}, {Qt::Key_Plus, "+"}, {Qt::Key_2, "2"}}, "2x+2"));
     // EXE takes the reference and moves on to the second row.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 1; }));
-    ASSERT_NO_FATAL_FAILURE(typeKeys({{Qt::Key_ParenLeft, "("},
-                                      {Qt::Key_X, "x"},
-                                      {Qt::Key_Minus, "-"},
-                                      {Qt::Key_1, "1"},
-                                      {Qt::Key_ParenRight, ")"},
-                                      {Qt::Key_ParenLeft, "("},
-                                      {Qt::Key_X, "x"},
-                                      {Qt::Key_Plus, "+"},
-                                      {Qt::Key_1, "1"},
-                                      {Qt::Key_ParenRight, ")"}}));
-    ASSERT_TRUE(WaitWithEvents([&] { return ReadVerify().texts.at(1) == "(x-1)(x+1)"; }, 3000))
-        << ReadVerify().texts.at(1);
-    gFacePixels = -1;
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(TypeRow(1,
+                                    {{Qt::Key_2, "2"},
+                                     {Qt::Key_ParenLeft, "("},
+                                     {Qt::Key_X, "x"},
+                                     {Qt::Key_Plus, "+"},
+                                     {Qt::Key_1, "1"},
+                                     {Qt::Key_ParenRight, ")"}},
+                                    "2(x+1)"));
+    gFaceLeft = -1;
+    gFaceTop = -1;
+    gHeldAt = out_GetTickCount();
+    gHoldClock = true;
+    ASSERT_NO_FATAL_FAILURE(PressExe());
+    const bool faceShown = WaitWithEvents(
+        [&] {
+            if (gFaceLeft.load() < 0) return false;
+            const KitRect face(static_cast<short>(gFaceLeft.load()), static_cast<short>(gFaceTop.load()),
+                               static_cast<short>(gFaceLeft.load() + 63), static_cast<short>(gFaceTop.load() + 63));
+            return PixelsOf(lcd(), face, kVerifyFaceColour) > 1000;
+        },
+        5000);
+    gHoldClock = false;
+    EXPECT_TRUE(faceShown) << "the smiling face never reached the LCD";
     // The good row gets a new empty row below it, with the focus.
+    VerifyView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadVerify();
         return IsInKitIdleFunction() == 1 && v.texts.size() == 3 && v.focusedRow == 2;
     }));
-    EXPECT_EQ(MessageShown(), "");
-    EXPECT_GT(gFacePixels.load(), 1000) << "the smiling face was not in the frame buffer";
+    EXPECT_FALSE(ReadBox().open);
 
-    // x^3 against x^2: up to the first row, which selects it, x^2 over it,
-    // down to the second, x^3 over it, EXE.
-    ASSERT_NO_FATAL_FAILURE(typeKeys({{Qt::Key_Up, ""}, {Qt::Key_Up, ""}}));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 0; }));
-    ASSERT_NO_FATAL_FAILURE(typeKeys({{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}}));
-    ASSERT_TRUE(WaitWithEvents([&] { return ReadVerify().texts.at(0) == "x^2"; }, 3000)) << ReadVerify().texts.at(0);
-    ASSERT_NO_FATAL_FAILURE(typeKeys({{Qt::Key_Right, ""}, {Qt::Key_Down, ""}}));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 1; }));
-    ASSERT_NO_FATAL_FAILURE(typeKeys({{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_3, "3"}}));
-    ASSERT_TRUE(WaitWithEvents([&] { return ReadVerify().texts.at(1) == "x^3"; }, 3000)) << ReadVerify().texts.at(1);
-    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-    shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
-    ASSERT_TRUE(WaitWithEvents([&] { return MessageShown() == "Sorry, not equivalent"; }, 5000)) << MessageShown();
-    SetVerifyTickSource(previous);
+    ASSERT_NO_FATAL_FAILURE(TypeRow(2, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
+    ASSERT_NO_FATAL_FAILURE(PressExe());
+    ASSERT_NO_FATAL_FAILURE(ExpectBoxShownAndClosed("Sorry, not equivalent"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadVerify();
+        return IsInKitIdleFunction() == 1 && v.focusedRow == 2;
+    }));
+    EXPECT_EQ(v.texts.size(), 3u);
+    EXPECT_EQ(v.texts.at(2), "2x");
+}
+
+// A first row the CAS refuses (an equation) shows the CAS's error on the
+// LCD; the check stops there.
+TEST_F(VerifyApplication, AnEquationAsFirstRowShowsTheCasError) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    ASSERT_NO_FATAL_FAILURE(TypeRow(0, {{Qt::Key_X, "x"}, {Qt::Key_Equal, "="}, {Qt::Key_1, "1"}}, "x=1"));
+    ASSERT_NO_FATAL_FAILURE(PressExe());
+    ASSERT_NO_FATAL_FAILURE(ExpectBoxShownAndClosed("Invalid Data Type"));
+    VerifyView v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadVerify();
+        return IsInKitIdleFunction() == 1 && v.focusedRow == 0;
+    }));
+    EXPECT_EQ(v.texts, std::vector<std::string>({"x=1", ""}));
 }
 
 } // namespace verify_application_test
