@@ -35,12 +35,12 @@ template <class F> auto Ask(F&& f) -> decltype(f()) {
 
 class StatisticsWizardApplication : public host_test::OffscreenProgram {
 protected:
-    void settle() { ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; })); }
+    void settle() { ASSERT_TRUE(WaitWithEvents([] { return settled(); })); }
     // Taps what where() finds (looking while parked) once the calculator is
     // idle.
     template <class Where> void tapAt(Where&& where, const char* what) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && where(&p); })) << what;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && where(&p); })) << what;
         tap(p);
         ASSERT_NO_FATAL_FAILURE(settle());
     }
