@@ -35,6 +35,21 @@
 namespace host_test {
 
 class OffscreenProgram : public ::testing::Test {
+public:
+    // The calculator has taken every press, release and key sent so far and
+    // waits for input: what they did can be read. Helpers outside the
+    // fixtures wait for it too.
+    static bool settled() {
+        if (Singleton<QuandrelView>::Instance()->HasWaitingInput() ||
+            Singleton<QuandrelWindow>::Instance()->IsResizePending())
+            return false;
+        // Input handed over wakes the calculator, which still reads as idle
+        // until it leaves its wait: settled only while parked, unwoken and
+        // with nothing queued.
+        ShellParkScope park;
+        return park.Parked() && !handOver().wakePending && TheCalculatorPort().IsQueueEmpty();
+    }
+
 protected:
     void SetUp() override {
         resetShellState();
@@ -59,18 +74,6 @@ protected:
     }
 
     static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }
-    // The calculator has taken every press, release and key sent so far and
-    // waits for input: what they did can be read.
-    static bool settled() {
-        if (Singleton<QuandrelView>::Instance()->HasWaitingInput() ||
-            Singleton<QuandrelWindow>::Instance()->IsResizePending())
-            return false;
-        // Input handed over wakes the calculator, which still reads as idle
-        // until it leaves its wait: settled only while parked, unwoken and
-        // with nothing queued.
-        ShellParkScope park;
-        return park.Parked() && !handOver().wakePending && TheCalculatorPort().IsQueueEmpty();
-    }
     static int frames() { return invoker()->FrameCounter(); }
     static QImage lcd() { return invoker()->LcdImage(); }
 

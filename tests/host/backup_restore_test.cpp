@@ -93,34 +93,34 @@ TEST_F(BackupRestoreProgram, OpenAndMergeRestoresTheFilesVariable) {
     ASSERT_TRUE(QDir().mkpath(drive));
     ASSERT_TRUE(SaveDocument(drive + "/backup.vqd"));
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LauncherShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LauncherShown(); }));
     ASSERT_EQ(Variable(), "");
 
     // MENU, then Open.
     tap(KitPoint(40, 14));
     KitPoint at;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("Open", &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Open", &at); }));
     tap(at);
     // The backup's line, then the dialog's Open button.
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && FileLine(&at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && FileLine(&at); }));
     tap(at);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(1002, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &at); }));
     tap(at);
 
     // The import option: "Overwrite where necessary ..." (merge), then OK.
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DialogGone() && CentreOf(2, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && DialogGone() && CentreOf(2, &at); }));
     tap(at);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(1002, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &at); }));
     tap(at);
 
     // "Complete!" once the restore is done, with the variable in place.
     KitPoint done;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && TextCentre("Complete!", &done) && CentreOf(1002, &at);
+        return host_test::OffscreenProgram::settled() && TextCentre("Complete!", &done) && CentreOf(1002, &at);
     }));
     EXPECT_EQ(Variable(), kValue);
     tap(at);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LauncherShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LauncherShown(); }));
     EXPECT_EQ(Variable(), kValue);
 }
 

@@ -158,7 +158,7 @@ protected:
                 auto* w = FindThing<RUNCASModuleWindow>();
                 shown = w && w->IsVisible();
             });
-            return IsInKitIdleFunction() == 1 && shown;
+            return host_test::OffscreenProgram::settled() && shown;
         }));
     }
     // Typed at the desktop's keyboard, Return for a carriage return.
@@ -177,19 +177,19 @@ protected:
         for (const char* entry : path) {
             KitPoint at;
             ASSERT_TRUE(WaitWithEvents(
-                [&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(entry, &at); }))
+                [&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(entry, &at); }))
                 << "no menu entry " << entry;
             tap(at);
         }
     }
     void TapId(unsigned short id) {
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &at); })) << id;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(id, &at); })) << id;
         tap(at);
     }
     void TapText(const std::string& text) {
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text.c_str(), &at); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(text.c_str(), &at); }))
             << text;
         tap(at);
     }
@@ -199,7 +199,7 @@ protected:
         Box b;
         ASSERT_TRUE(WaitWithEvents([&] {
             b = ReadBox();
-            return IsInKitIdleFunction() == 1 && b.open;
+            return host_test::OffscreenProgram::settled() && b.open;
         }));
         EXPECT_EQ(b.title, title);
         EXPECT_EQ(b.text, text);
@@ -216,19 +216,19 @@ protected:
                 << InkedRowRuns(lcd(), b.textRect) << " lines drawn";
         }
         ASSERT_NO_FATAL_FAILURE(TapId(1002));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadBox().open; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }));
     }
     Popup WaitForPopup(const std::function<bool(const Popup&)>& ready = nullptr) {
         Popup p;
         EXPECT_TRUE(WaitWithEvents([&] {
             p = ReadPopup();
-            return IsInKitIdleFunction() == 1 && p.open && (!ready || ready(p));
+            return host_test::OffscreenProgram::settled() && p.open && (!ready || ready(p));
         }));
         return p;
     }
     void Cancel() {
         ASSERT_NO_FATAL_FAILURE(TapId(RUNCASIntractive::IdCancel));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadPopup().open; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadPopup().open; }));
     }
 };
 
@@ -274,7 +274,7 @@ TEST_F(CalculatorDialogs, TheDistributionWarningShowsItsFiveLines) {
     Box b;
     ASSERT_TRUE(WaitWithEvents([&] {
         b = ReadBox();
-        return IsInKitIdleFunction() == 1 && b.open;
+        return host_test::OffscreenProgram::settled() && b.open;
     }));
     EXPECT_NE(b.text.find("*xInv = "), std::string::npos) << b.text;
     ASSERT_NO_FATAL_FAILURE(ExpectBoxShows("WARNING!", b.text, 5));
@@ -330,7 +330,7 @@ TEST_F(CalculatorDialogs, DistributionPopupShowsItsSymbolsAndTheHelpOfTheFocused
         Popup now;
         const bool shown = WaitWithEvents([&] {
             now = ReadPopup();
-            return IsInKitIdleFunction() == 1 && now.help == help &&
+            return host_test::OffscreenProgram::settled() && now.help == help &&
                    LcdShowsText(lcd(), now.helpRect, now.help.c_str(), now.helpFont);
         });
         return ::testing::AssertionResult(shown) << "help '" << now.help << "' instead of '" << help << "'";
@@ -339,7 +339,7 @@ TEST_F(CalculatorDialogs, DistributionPopupShowsItsSymbolsAndTheHelpOfTheFocused
     EXPECT_TRUE(helpShows("population mean"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
     EXPECT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && ReadPopup().help == "population standard deviation (\xEDx > 0)";
+        return host_test::OffscreenProgram::settled() && ReadPopup().help == "population standard deviation (\xEDx > 0)";
     }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
     EXPECT_TRUE(helpShows("data value"));

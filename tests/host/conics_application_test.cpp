@@ -117,9 +117,9 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
     // The launcher may still be drawing its page when the program is up.
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("CONICS", &icon); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre("CONICS", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 10 && Read().editor; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 10 && Read().editor; }));
 
     const struct {
         int key;
@@ -130,7 +130,7 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
     for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
     ASSERT_TRUE(WaitWithEvents([] { return Read().equation == "x^2+y^2=1"; }, 3000)) << Read().equation;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().stored; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().stored; }));
 
     // The draw button draws the circle of radius Xotoi(1) - Xotoi(0) about
     // the origin's pixel in the conic colour.
@@ -144,7 +144,7 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
         tap(draw);
         drawn = WaitWithEvents([&] {
             v = Read();
-            return IsInKitIdleFunction() == 1 && v.drawn;
+            return host_test::OffscreenProgram::settled() && v.drawn;
         }, 10000);
     }
     ASSERT_TRUE(drawn);
@@ -159,15 +159,15 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
 
     // G-Solve Radius.
     ASSERT_NO_FATAL_FAILURE(Command(3080));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().field == "r=1"; }))
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().field == "r=1"; }))
         << Read().field;
 
     // x-Intercept: -1, then 1 after the right key.
     ASSERT_NO_FATAL_FAILURE(Command(3077));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().e430 == -1; })) << Read().e430;
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().e430 == -1; })) << Read().e430;
     EXPECT_EQ(Read().mode, ConicsGraphWindow::ModeConicSolve);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().e430 == 1; })) << Read().e430;
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().e430 == 1; })) << Read().e430;
 }
 
 } // namespace conics_application_test

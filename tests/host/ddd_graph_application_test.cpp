@@ -143,10 +143,10 @@ TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
     // The launcher may still be drawing its page when the program is up.
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre(&icon); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre(&icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents(
-        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 6 && Read().editor; }));
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 6 && Read().editor; }));
     EXPECT_EQ(Read().label1, "z1:");
 
     const struct {
@@ -158,7 +158,7 @@ TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
         ASSERT_NO_FATAL_FAILURE(type(k.key, k.text ? k.text : ""));
     ASSERT_TRUE(WaitWithEvents([] { return Read().label1 == "z1="; }, 3000)) << Read().label1;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().selected1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().selected1; }));
 
     // The draw button, first on the editor's toolbar.
     const KitPoint draw = ButtonCentre(3101);
@@ -167,7 +167,7 @@ TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.faces > 0;
+        return host_test::OffscreenProgram::settled() && v.faces > 0;
     }));
     // The faces within the z range around the bottom of the bowl.
     EXPECT_EQ(v.faces, 132);
@@ -193,7 +193,7 @@ TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
 
     // The right key turns the view by -10 degrees and stores θ.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().theta == 10; })) << Read().theta;
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().theta == 10; })) << Read().theta;
     EXPECT_EQ(ThetaVariable(), "10");
 
     // Trace starts in the middle of the grid and shows zc.
@@ -202,7 +202,7 @@ TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
     tap(trace);
     ASSERT_TRUE(WaitWithEvents([] {
         const View t = Read();
-        return IsInKitIdleFunction() == 1 && t.mode == DDDGraphWindow::ModeTrace && t.zc.rfind("zc=", 0) == 0;
+        return host_test::OffscreenProgram::settled() && t.mode == DDDGraphWindow::ModeTrace && t.zc.rfind("zc=", 0) == 0;
     })) << Read().zc;
 }
 

@@ -93,7 +93,7 @@ protected:
             // A window larger than the calculator: the virtual screen grows
             // with it, and the dialogs must be laid out for that screen.
             window->resize(window->width() + 120, window->height() + 100);
-            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }))
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }))
                 << "the resizable window keeps its 320-pixel screen";
         }
     }
@@ -101,15 +101,15 @@ protected:
     ::testing::AssertionResult openApp(int app) {
         if (appTableState().OpenedApp == app && !DialogShown()) return ::testing::AssertionSuccess();
         for (int attempt = 0; attempt < 3; ++attempt) {
-            WaitWithEvents([] { return IsInKitIdleFunction() == 1; });
+            WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
             shell.Application()->onApplication(app);
-            if (WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app; },
+            if (WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == app; },
                                10000)) {
                 // A user's first command comes after the clock's first
                 // ticks, on which applications finish their start (Vexo 2
                 // loads its worksheet then).
                 WaitWithEvents([] { return false; }, 4 * CalculatorController::kClockMs);
-                WaitWithEvents([] { return IsInKitIdleFunction() == 1; });
+                WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
                 return ::testing::AssertionSuccess();
             }
         }
@@ -180,7 +180,7 @@ protected:
             KitPoint at;
             if (!WaitWithEvents(
                     [&] {
-                        return IsInKitIdleFunction() == 1 && VisibleCentre(
+                        return host_test::OffscreenProgram::settled() && VisibleCentre(
                                                                  [&](KitThing* t) {
                                                                      return t->id == a.key && dynamic_cast<KitButton*>(t) &&
                                                                             t->fullRect.right < KIT_VIRTUAL_XSIZE;
@@ -201,18 +201,18 @@ protected:
                         for (KitThing* e = bar ? bar->first : nullptr; e; e = e->next, ++i)
                             if (i == a.bar) entry = e->fullRect;
                     });
-                    return IsInKitIdleFunction() == 1 && entry.right > entry.left;
+                    return host_test::OffscreenProgram::settled() && entry.right > entry.left;
                 }, 5000))
                 return "no menu bar entry " + std::to_string(a.bar);
             // A tap that meets the application still settling after its
             // start opens nothing; a user taps again.
             for (int attempt = 0; attempt < 3 && !MenuOpen(); ++attempt) {
                 tap(Centre(entry));
-                WaitWithEvents([] { return IsInKitIdleFunction() == 1 && MenuOpen(); }, 2000);
+                WaitWithEvents([] { return host_test::OffscreenProgram::settled() && MenuOpen(); }, 2000);
             }
             for (const Pick& p : a.path) {
                 KitPoint at;
-                if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && EntryCentre(p, &at); }, 5000))
+                if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && EntryCentre(p, &at); }, 5000))
                     return "no menu entry " + (p.text ? std::string(p.text) : std::to_string(p.id));
                 tap(at);
             }
@@ -240,7 +240,7 @@ protected:
                 return {"the way to the dialog is gone: " + failed};
             }
         }
-        if (!WaitWithEvents([] { return IsInKitIdleFunction() == 1 && DialogShown(); }, 5000))
+        if (!WaitWithEvents([] { return host_test::OffscreenProgram::settled() && DialogShown(); }, 5000))
             return {"the dialog does not open"};
         std::vector<dialogprobe::Part> parts;
         KitRect rect, whole;
@@ -289,7 +289,7 @@ protected:
             if (ButtonCentre(1003, &at)) tap(at);
             else if (attempt < 2) type(Qt::Key_Escape, "");
             else if (ButtonCentre(1002, &at)) tap(at);
-            WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !DialogShown(); }, 3000);
+            WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !DialogShown(); }, 3000);
         }
     }
 

@@ -102,7 +102,7 @@ TEST_F(DiffCalcApplication, TangentOfXSquaredFromTheLauncher) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.functionFocused && v.tangentTab.right > v.tangentTab.left;
+        return host_test::OffscreenProgram::settled() && v.functionFocused && v.tangentTab.right > v.tangentTab.left;
     })) << "the application opens on Function with f(x) to type";
 
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
@@ -111,13 +111,13 @@ TEST_F(DiffCalcApplication, TangentOfXSquaredFromTheLauncher) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.f == "x^2";
+        return host_test::OffscreenProgram::settled() && v.f == "x^2";
     })) << "f is stored: " << v.f;
 
     tap(Centre(v.tangentTab));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.tangentShown && v.plots == 2 && v.slope == "3";
+        return host_test::OffscreenProgram::settled() && v.tangentShown && v.plots == 2 && v.slope == "3";
     })) << "slope " << v.slope << ", " << v.plots << " points";
 
     // The curve in f's colour on the graph, and the slope in its field.

@@ -89,7 +89,7 @@ protected:
     void FieldAndACurve() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("DIFFEQ", 11, [this](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().open; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().open; }));
 
         const struct {
             int key;
@@ -98,7 +98,7 @@ protected:
         for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
         ASSERT_TRUE(WaitWithEvents([] { return Read().line == "x-y"; }, 3000)) << Read().line;
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().selected; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().selected; }));
 
         const KitRect graph = Read().graph;
         int field = 0;
@@ -114,7 +114,7 @@ protected:
         View v;
         ASSERT_TRUE(WaitWithEvents([&] {
             v = Read();
-            return IsInKitIdleFunction() == 1 && v.curves == 1 && v.points > 10;
+            return host_test::OffscreenProgram::settled() && v.curves == 1 && v.points > 10;
         })) << v.curves << " curves";
         int marker = 0;
         ASSERT_TRUE(WaitWithEvents([&] {
@@ -127,11 +127,11 @@ protected:
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
     }
 };
 
@@ -150,16 +150,16 @@ TEST_F(DiffEqApplication, MenusOpenDuringTrace) {
     ASSERT_NO_FATAL_FAILURE(FieldAndACurve());
     ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
     ASSERT_NO_FATAL_FAILURE(Pick("Trace"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ModeId() == 915; })) << ModeId();
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ModeId() == 915; })) << ModeId();
 
     ASSERT_NO_FATAL_FAILURE(Pick("Zoom"));
     WaitWithEvents([] { return false; }, 1500);
     KitPoint item;
-    EXPECT_TRUE(IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("Zoom In", &item))
+    EXPECT_TRUE(host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Zoom In", &item))
         << "the Zoom menu closed while tracing";
     ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
     ASSERT_NO_FATAL_FAILURE(Pick("Pan"));
-    EXPECT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ModeId() == 914; })) << ModeId();
+    EXPECT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ModeId() == 914; })) << ModeId();
 }
 
 } // namespace diffeq_application_test

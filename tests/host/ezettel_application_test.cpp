@@ -82,7 +82,7 @@ class EZettelApplication : public host_test::OffscreenProgram {
 protected:
     void pickMenu(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         tap(p);
     }
@@ -91,7 +91,7 @@ protected:
         View v;
         EXPECT_TRUE(WaitWithEvents([&] {
             v = Read();
-            return IsInKitIdleFunction() == 1 && v.texts == texts;
+            return host_test::OffscreenProgram::settled() && v.texts == texts;
         })) << Describe(v);
         return v;
     }
@@ -100,7 +100,7 @@ protected:
 TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().worksheet; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
     EXPECT_EQ(Read().texts, std::vector<std::string>({""})) << "one empty row";
 
     for (char ch : std::string("hello"))
@@ -108,9 +108,9 @@ TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.texts == std::vector<std::string>({"hello"});
+        return host_test::OffscreenProgram::settled() && v.texts == std::vector<std::string>({"hello"});
     })) << (v.texts.empty() ? std::string("no rows") : v.texts[0]);
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && RowShows(lcd(), Read().rects[0], "hello"); }));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && RowShows(lcd(), Read().rects[0], "hello"); }));
 
     // Quit and start again: the program comes back in the worksheet, which
     // the automatic save restored.
@@ -118,9 +118,9 @@ TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.worksheet && v.texts == std::vector<std::string>({"hello"});
+        return host_test::OffscreenProgram::settled() && v.worksheet && v.texts == std::vector<std::string>({"hello"});
     })) << (v.worksheet ? "the worksheet holds " + std::to_string(v.texts.size()) + " rows" : "no worksheet");
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && RowShows(lcd(), Read().rects[0], "hello"); }));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && RowShows(lcd(), Read().rects[0], "hello"); }));
 }
 
 // Guards the calculation road: Insert > Calculation Row gives an input row,
@@ -130,7 +130,7 @@ TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
 TEST_F(EZettelApplication, ACalculationRowShowsItsResultAndUndoTakesItBack) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().worksheet; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
 
     ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Calculation Row"));
@@ -148,7 +148,7 @@ TEST_F(EZettelApplication, ACalculationRowShowsItsResultAndUndoTakesItBack) {
     const View v = waitForRows({"", input, "((1)/(2))", ""});
     ASSERT_EQ(v.rects.size(), 4u);
     // The fraction is drawn in the result row: its bar is a run of ink.
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && LongestInkRun(lcd(), v.rects[2]) >= 5; }));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && LongestInkRun(lcd(), v.rects[2]) >= 5; }));
 
     ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));

@@ -90,21 +90,21 @@ TEST_F(EZettelStrips, TheModuleButtonOpensThePictureSheetBesideTheWorksheetAndAS
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.strips.size() == 2;
+        return host_test::OffscreenProgram::settled() && v.strips.size() == 2;
     })) << v.strips.size() << " strips";
     EXPECT_EQ(v.strips[0].caption, "Main");
     EXPECT_EQ(v.strips[1].caption, "Picture Plot");
     // Both title bars on the LCD, each with its caption.
     for (const Strip& s : v.strips)
         EXPECT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 &&
+            return host_test::OffscreenProgram::settled() &&
                    LcdShowsText(lcd(), s.bar, s.caption.c_str(), MathFontOfRole(RegularTextFontRole));
         })) << s.caption;
 
     tap(Centre(v.strips[1].button));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.sheetBeside;
+        return host_test::OffscreenProgram::settled() && v.sheetBeside;
     })) << "the sheet opens";
     EXPECT_EQ(v.layout, 3) << "beside the worksheet";
     ASSERT_EQ(v.strips.size(), 2u) << "the worksheet stays shown";
@@ -112,7 +112,7 @@ TEST_F(EZettelStrips, TheModuleButtonOpensThePictureSheetBesideTheWorksheetAndAS
     tap(Centre(v.strips[1].button));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && !v.sheetBeside;
+        return host_test::OffscreenProgram::settled() && !v.sheetBeside;
     })) << "a second tap closes it";
     EXPECT_NE(v.layout, 3);
 

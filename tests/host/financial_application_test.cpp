@@ -74,9 +74,9 @@ protected:
     // Taps the field and types the text, one desktop key a character.
     void Enter(int field, const char* text) {
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && FieldCentre(field, &at); })) << field;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && FieldCentre(field, &at); })) << field;
         tap(at);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         for (const char* k = text; *k; ++k) {
             const int key = *k == '-' ? Qt::Key_Minus : Qt::Key_0 + (*k - '0');
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, *k).c_str()));
@@ -88,12 +88,12 @@ TEST_P(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
     SetMode();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().page == FinancialModuleWindow::kMenuPage; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
 
     KitPoint button;
     ASSERT_TRUE(WaitWithEvents([&] { return TextCentre<KitTextButton>("Compound Interest", &button); }));
     tap(button);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().page == 1; })) << Read().page;
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().page == 1; })) << Read().page;
 
     ASSERT_NO_FATAL_FAILURE(Enter(kN, "10"));
     ASSERT_NO_FATAL_FAILURE(Enter(kRate, "5"));
@@ -106,7 +106,7 @@ TEST_P(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.fv == "1628.894627";
+        return host_test::OffscreenProgram::settled() && v.fv == "1628.894627";
     })) << v.fv;
     EXPECT_TRUE(v.fvFocused);
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }))
@@ -116,7 +116,7 @@ TEST_P(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
         window->resize(window->width() + 120, window->height() + 100);
         ASSERT_TRUE(WaitWithEvents([&] {
             v = Read();
-            return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1 && v.fvRect.right > 320;
+            return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled() && v.fvRect.right > 320;
         })) << v.fvRect.right;
         EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }));
     }
@@ -126,7 +126,7 @@ TEST_P(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.page == 1 && v.fv == "1628.894627";
+        return host_test::OffscreenProgram::settled() && v.page == 1 && v.fv == "1628.894627";
     })) << v.page << " " << v.fv;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }));
 }

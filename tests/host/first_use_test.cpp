@@ -111,7 +111,7 @@ protected:
     // A drag from another program carrying text, moved over the window
     // from one point to another and dropped there.
     static void dragText(QQuickWindow* w, const QString& text, QPointF from, QPointF to) {
-        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMimeData data;
         data.setText(text);
         QDragEnterEvent enter(from.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
@@ -137,7 +137,7 @@ TEST_F(FirstUse, TextDroppedOnTheScreenReachesMain) {
     QQuickItem* screen = findItem(w->contentItem(), "coreImage");
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(WaitWithEvents([] {
-        return frames() > 0 && IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1;
+        return frames() > 0 && host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1;
     }));
     ASSERT_TRUE(WaitWithEvents([] { return lines() == QStringList{""}; })) << qPrintable(lines().join("|"));
     qInstallMessageHandler(Log::previous);
@@ -177,7 +177,7 @@ TEST_F(FirstUse, MathMLFromAnotherProgramPastesIntoMain) {
     QQuickWindow* w = page();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(WaitWithEvents([] {
-        return frames() > 0 && IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1;
+        return frames() > 0 && host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1;
     }));
     ASSERT_TRUE(WaitWithEvents([] { return lines() == QStringList{""}; })) << qPrintable(lines().join("|"));
     ASSERT_TRUE(hosttest::WaitForLateParts(w));
@@ -218,7 +218,7 @@ TEST_F(FirstUse, ExportMathMLAsksForItsFile) {
     ASSERT_TRUE(shell.Start());
     QQuickWindow* w = page();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && host_test::OffscreenProgram::settled(); }));
     ASSERT_TRUE(hosttest::WaitForLateParts(w));
     QQuickWindow* floating = nullptr;
     QQuickItem* exportItem = openMenu(w, 0, "floatingFile", "fmExport", floating);
@@ -257,7 +257,7 @@ protected:
         std::vector<dialogprobe::Part> parts;
         KitRect rect;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && widgetprobe::Parked([&] {
+            return host_test::OffscreenProgram::settled() && widgetprobe::Parked([&] {
                        P* popup = widgetprobe::FindThing<P>();
                        if (!popup || !popup->IsVisible()) return;
                        parts = dialogprobe::Parts(popup);
@@ -314,7 +314,7 @@ protected:
         widgetprobe::Parked([&] {
             shown = widgetprobe::FindThing<IconScreen>() && !widgetprobe::FindThing<KitDialog>();
         });
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 0 && shown;
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 0 && shown;
     }
 };
 

@@ -110,17 +110,17 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().shown; }));
     }
     void Pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); })) << text;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(text, &p); })) << text;
         tap(p);
     }
     // Taps the text once it shows; false when it does not within the time.
     bool TryPick(const char* text) {
         KitPoint p;
-        if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); }, 10000)) return false;
+        if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(text, &p); }, 10000)) return false;
         tap(p);
         return true;
     }
@@ -131,7 +131,7 @@ protected:
         bool chosen = false;
         for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
             if (!TryPick("Draw") || !TryPick("Basic Object") || !TryPick(item)) continue;
-            chosen = WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; }, 10000);
+            chosen = WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().mode == mode; }, 10000);
         }
         ASSERT_TRUE(chosen) << item;
     }
@@ -139,18 +139,18 @@ protected:
     void Drag(KitPoint from, KitPoint to) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         auto scene = [&](KitPoint p) { return scenePoint(p); };
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent press(QEvent::MouseButtonPress, scene(from), scene(from), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
         for (int i = 1; i <= 4; ++i) {
             const KitPoint p(static_cast<short>(from.x + (to.x - from.x) * i / 4),
                              static_cast<short>(from.y + (to.y - from.y) * i / 4));
-            ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
             QMouseEvent move(QEvent::MouseMove, scene(p), scene(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(window, &move);
         }
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent release(QEvent::MouseButtonRelease, scene(to), scene(to), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
@@ -170,7 +170,7 @@ TEST_P(GeometryApplication, APointTappedInShowsItsDot) {
     Drawing d;
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.points == 1 && Black(lcd(), d.point);
+        return host_test::OffscreenProgram::settled() && d.points == 1 && Black(lcd(), d.point);
     })) << d.points;
     EXPECT_EQ(d.names, "A");
     // The point lands within a pixel of the tap (its position is cleaned to
@@ -188,7 +188,7 @@ TEST_P(GeometryApplication, APointTappedInShowsItsDot) {
         ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
         ASSERT_TRUE(WaitWithEvents([&] {
             d = Read();
-            return IsInKitIdleFunction() == 1 && d.points == points && Black(lcd(), dot) == (points == 1);
+            return host_test::OffscreenProgram::settled() && d.points == points && Black(lcd(), dot) == (points == 1);
         })) << points;
     }
 }
@@ -203,12 +203,12 @@ TEST_P(GeometryApplication, ASegmentIsATapThenADrag) {
     Drawing d;
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.segments == 1;
+        return host_test::OffscreenProgram::settled() && d.segments == 1;
     })) << d.points << " " << d.segments;
     EXPECT_EQ(d.points, 2);
     EXPECT_EQ(d.names, "AB");
     const KitPoint middle(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Black(lcd(), middle); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Black(lcd(), middle); }));
     // Both ends carry their dots; off the segment the view stays clear.
     const QImage shot = lcd();
     EXPECT_TRUE(Black(shot, d.from));
@@ -220,7 +220,7 @@ TEST_P(GeometryApplication, ASegmentIsATapThenADrag) {
     tap(KitPoint(middle.x, static_cast<short>(middle.y + 1)));
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.points == 3;
+        return host_test::OffscreenProgram::settled() && d.points == 3;
     }));
     EXPECT_EQ(d.names, "ABC");
     EXPECT_EQ(d.onSegments, 1);
@@ -246,11 +246,11 @@ TEST_P(GeometryApplication, TheSidewaysDisplayIsRefusedWhileItIsShown) {
     EXPECT_EQ(warnings, QStringList{"This function is not supported in the Landscape Mode."});
     EXPECT_EQ(shell->Mode(), GetParam());
     EXPECT_EQ(shell->kit_virtual_xsize(), 320);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().mode == GeometryModuleWindow::CmdPoint; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().mode == GeometryModuleWindow::CmdPoint; }));
     // The tool still places points.
     const KitPoint where = At(Read(), 50, 50);
     tap(where);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().points == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().points == 1; }));
 }
 
 TEST_P(GeometryApplication, ACircleIsItsCentreTappedThenADragToItsRadius) {
@@ -263,7 +263,7 @@ TEST_P(GeometryApplication, ACircleIsItsCentreTappedThenADragToItsRadius) {
     Drawing d;
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.circles == 1;
+        return host_test::OffscreenProgram::settled() && d.circles == 1;
     })) << d.points << " " << d.circles;
     EXPECT_EQ(d.points, 2);
     EXPECT_EQ(d.names, "AB");
@@ -278,7 +278,7 @@ TEST_P(GeometryApplication, ACircleIsItsCentreTappedThenADragToItsRadius) {
             if (Black(shot, KitPoint(p.x, static_cast<short>(p.y + dy)))) return true;
         return false;
     };
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && near_black(lcd(), top); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && near_black(lcd(), top); }));
     const QImage shot = lcd();
     EXPECT_TRUE(near_black(shot, bottom));
     EXPECT_FALSE(Black(shot, KitPoint(static_cast<short>(d.centre.x + d.radius / 2), static_cast<short>(d.centre.y - d.radius / 2))));
@@ -308,13 +308,13 @@ TEST_P(GeometryApplication, ThePointToolSaysWhatItSnapsToAndZoomsAndUndoesOnTheL
     Drawing d;
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.points == 1 && Black(lcd(), d.point);
+        return host_test::OffscreenProgram::settled() && d.points == 1 && Black(lcd(), d.point);
     }));
     // The pen pressed on A: the status bar says where a point goes.
     const QPointF at = scenePoint(d.point);
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && StatusShows(lcd(), "Snap to Point A"); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && StatusShows(lcd(), "Snap to Point A"); }));
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
     // The tap on A made no second point.
@@ -330,7 +330,7 @@ TEST_P(GeometryApplication, ThePointToolSaysWhatItSnapsToAndZoomsAndUndoesOnTheL
     ASSERT_NO_FATAL_FAILURE(Pick("Zoom In"));
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.point.x < before.x - 10 && Black(lcd(), d.point) &&
+        return host_test::OffscreenProgram::settled() && d.point.x < before.x - 10 && Black(lcd(), d.point) &&
                !Black(lcd(), before);
     })) << d.point.x << " " << before.x;
 
@@ -339,13 +339,13 @@ TEST_P(GeometryApplication, ThePointToolSaysWhatItSnapsToAndZoomsAndUndoesOnTheL
     const KitPoint zoomed = d.point;
     ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
     tap(At(Read(), 70, 70));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().points == 2; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().points == 2; }));
     const KitPoint second = Read().point;
     ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.points == 1 && !Black(lcd(), second) && Black(lcd(), zoomed);
+        return host_test::OffscreenProgram::settled() && d.points == 1 && !Black(lcd(), second) && Black(lcd(), zoomed);
     }));
 }
 
@@ -399,11 +399,11 @@ protected:
     void SelectTool() {
         ASSERT_NO_FATAL_FAILURE(Menu({"View", "Select"}));
         ASSERT_TRUE(WaitWithEvents(
-            [] { return IsInKitIdleFunction() == 1 && ReadFigures().mode == GeometryModuleWindow::CmdSelect; }));
+            [] { return host_test::OffscreenProgram::settled() && ReadFigures().mode == GeometryModuleWindow::CmdSelect; }));
     }
     void TapAndSettle(KitPoint p) {
         tap(p);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     }
 };
 
@@ -417,11 +417,11 @@ TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
     Drawing d;
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.circles == 1;
+        return host_test::OffscreenProgram::settled() && d.circles == 1;
     }));
     const int r = d.radius;
     const KitPoint top(d.centre.x, static_cast<short>(d.centre.y - r));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && InkNear(lcd(), top); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && InkNear(lcd(), top); }));
 
     // An infinite line half a radius above the centre, from beyond the
     // circle on one side to beyond it on the other.
@@ -430,10 +430,10 @@ TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
     const KitPoint a(static_cast<short>(d.centre.x - r - 30), y), b(static_cast<short>(d.centre.x + r + 30), y);
     tap(a);
     ASSERT_NO_FATAL_FAILURE(Drag(a, b));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadFigures().lines == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadFigures().lines == 1; }));
     // The line runs on past its points, across the view.
     const KitPoint beyond(static_cast<short>(b.x + 15), y);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && InkNear(lcd(), beyond); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && InkNear(lcd(), beyond); }));
 
     // Both picked with the pen, then Construct > Intersection.
     ASSERT_NO_FATAL_FAILURE(SelectTool());
@@ -443,7 +443,7 @@ TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
     Figures f;
     ASSERT_TRUE(WaitWithEvents([&] {
         f = ReadFigures();
-        return IsInKitIdleFunction() == 1 && f.points.size() == 6;
+        return host_test::OffscreenProgram::settled() && f.points.size() == 6;
     })) << f.points.size();
     // The meeting points lie on the line, r * sqrt(3) / 2 either side of
     // the centre, and show on the LCD.
@@ -453,7 +453,7 @@ TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
         EXPECT_LE(std::abs(std::abs(p.x - d.centre.x) - half), 2) << p.x;
     }
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && InkNear(lcd(), f.points[4]) && InkNear(lcd(), f.points[5]);
+        return host_test::OffscreenProgram::settled() && InkNear(lcd(), f.points[4]) && InkNear(lcd(), f.points[5]);
     }));
 
     // A point tapped onto the bottom of the circle, picked with the circle,
@@ -463,7 +463,7 @@ TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
     tap(bottom);
     ASSERT_TRUE(WaitWithEvents([&] {
         f = ReadFigures();
-        return IsInKitIdleFunction() == 1 && f.points.size() == 7;
+        return host_test::OffscreenProgram::settled() && f.points.size() == 7;
     }));
     const KitPoint start = f.points[6];
     ASSERT_NO_FATAL_FAILURE(SelectTool());
@@ -472,7 +472,7 @@ TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
     ASSERT_NO_FATAL_FAILURE(TapAndSettle(start));
     ASSERT_NO_FATAL_FAILURE(TapAndSettle(KitPoint(static_cast<short>(d.centre.x - r), d.centre.y)));
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadFigures().animated == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadFigures().animated == 1; }));
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
     KitPoint moved;
     ASSERT_TRUE(WaitWithEvents([&] {
@@ -483,7 +483,7 @@ TEST_P(GeometryEndToEnd, ACircleAndALineMeetAndAPointRunsRoundTheCircle) {
     })) << "the point runs";
     ASSERT_TRUE(WaitWithEvents([&] {
         f = ReadFigures();
-        return IsInKitIdleFunction() == 1 && !f.animating && f.points.size() == 7 &&
+        return host_test::OffscreenProgram::settled() && !f.animating && f.points.size() == 7 &&
                std::abs(f.points[6].x - start.x) <= 1 && std::abs(f.points[6].y - start.y) <= 1 &&
                InkNear(lcd(), start);
     }, 30000)) << "a single run ends with the point back at its start";

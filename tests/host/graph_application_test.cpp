@@ -198,7 +198,7 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents(
-        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && ReadEditor().found; }));
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && ReadEditor().found; }));
     EXPECT_EQ(ReadEditor().label1, "y1:");
 
     const struct {
@@ -212,7 +212,7 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     EditorView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadEditor();
-        return IsInKitIdleFunction() == 1 && v.checked1;
+        return host_test::OffscreenProgram::settled() && v.checked1;
     })) << v.label1;
     EXPECT_TRUE(v.stored);
     EXPECT_EQ(v.label2, "y2:");
@@ -225,7 +225,7 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     GraphView g;
     ASSERT_TRUE(WaitWithEvents([&] {
         g = ReadGraph();
-        return IsInKitIdleFunction() == 1 && g.drawn;
+        return host_test::OffscreenProgram::settled() && g.drawn;
     }));
     ASSERT_GT(g.sine.size(), 30u);
     ASSERT_GE(g.axisRow, 0);
@@ -246,7 +246,7 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     EditorView unchecked;
     ASSERT_TRUE(WaitWithEvents([&] {
         unchecked = ReadEditor();
-        return IsInKitIdleFunction() == 1 && !unchecked.checked1 && !unchecked.stored && CentreOf(3097, &draw);
+        return host_test::OffscreenProgram::settled() && !unchecked.checked1 && !unchecked.stored && CentreOf(3097, &draw);
     })) << "box " << unchecked.checked1 << ", stored " << unchecked.stored;
     const int drawn = frames();
     tap(draw);
@@ -254,9 +254,9 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     ASSERT_TRUE(WaitWithEvents([&] { return frames() > drawn && OpenMessages().find(none) != std::string::npos; }))
         << OpenMessages();
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && OpenMessages().empty(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && OpenMessages().empty(); }));
     tap(ReadEditor().box1);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked1; }));
 
     // Back in the editor, y2=x+ does not parse: EXE shows Invalid Syntax and
     // leaves the line unchecked; the application goes on.
@@ -265,13 +265,13 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Plus, "+"));
     ASSERT_TRUE(WaitWithEvents([] { return ReadEditor().label2 == "y2="; }, 3000)) << ReadEditor().label2;
     const int before = frames();
-    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
     shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
     const std::string syntax = GetLang(GetLanNoFromErrorNo(2));
     ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && OpenMessages().find(syntax) != std::string::npos; }))
         << OpenMessages();
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && OpenMessages().empty(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && OpenMessages().empty(); }));
     EXPECT_FALSE(ReadEditor().checked2);
     EXPECT_TRUE(ReadEditor().checked1);
 }
@@ -316,7 +316,7 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents(
-        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && ReadEditor().found; }));
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && ReadEditor().found; }));
     const struct {
         int key;
         const char* text;
@@ -324,19 +324,19 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
                 {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}};
     for (const auto& k : sine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked1; }));
     KitPoint draw;
     ASSERT_TRUE(CentreOf(3097, &draw));
     tap(draw);
     GraphView g;
     ASSERT_TRUE(WaitWithEvents([&] {
         g = ReadGraph();
-        return IsInKitIdleFunction() == 1 && g.drawn && MissedIn(lcd(), g, 0x633F) == 0;
+        return host_test::OffscreenProgram::settled() && g.drawn && MissedIn(lcd(), g, 0x633F) == 0;
     }));
 
     auto pick = [&](const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); })) << text;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(text, &p); })) << text;
         tap(p);
     };
     const std::string save = GetLangText(2586), open = GetLangText(2585), fade = GetLangText(2694);
@@ -344,12 +344,12 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     ASSERT_NO_FATAL_FAILURE(pick(save.c_str()));
     ASSERT_TRUE(WaitWithEvents([] {
         CalculatorParkScope park;
-        return park.Parked() && IsInKitIdleFunction() == 1 && IsExistFile_main(QDString(""), QDString("wave.q2d"), 1);
+        return park.Parked() && host_test::OffscreenProgram::settled() && IsExistFile_main(QDString(""), QDString("wave.q2d"), 1);
     }));
 
     // Only y2 = cos(x) is drawn next: the sine is gone from the LCD.
     tap(ReadEditor().box1);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadEditor().checked1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadEditor().checked1; }));
     ASSERT_NO_FATAL_FAILURE(focusLine2());
     const struct {
         int key;
@@ -358,12 +358,12 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
                   {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}};
     for (const auto& k : cosine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked2; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked2; }));
     ASSERT_TRUE(CentreOf(3097, &draw));
     tap(draw);
     ASSERT_TRUE(WaitWithEvents([&] {
         g = ReadGraph();
-        return IsInKitIdleFunction() == 1 && g.drawn && MissedIn(lcd(), g, 0x633F) > static_cast<int>(g.sine.size()) / 2;
+        return host_test::OffscreenProgram::settled() && g.drawn && MissedIn(lcd(), g, 0x633F) > static_cast<int>(g.sine.size()) / 2;
     })) << MissedIn(lcd(), g, 0x633F) << " of " << g.sine.size();
 
     ASSERT_NO_FATAL_FAILURE(pick("\xEE\x83"));
@@ -372,14 +372,14 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     ASSERT_TRUE(WaitWithEvents([&] {
         g = ReadGraph();
         missed = MissedIn(lcd(), g, 0x633F);
-        return IsInKitIdleFunction() == 1 && g.drawn && missed <= static_cast<int>(g.sine.size()) / 10;
+        return host_test::OffscreenProgram::settled() && g.drawn && missed <= static_cast<int>(g.sine.size()) / 10;
     })) << missed << " of " << g.sine.size() << " columns without the saved sine";
 
     ASSERT_NO_FATAL_FAILURE(pick("\xEE\x83"));
     ASSERT_NO_FATAL_FAILURE(pick(fade.c_str()));
     ASSERT_TRUE(WaitWithEvents([] {
         CalculatorParkScope park;
-        return park.Parked() && IsInKitIdleFunction() == 1 && ShownGraph() && ShownGraph()->fadeSlider;
+        return park.Parked() && host_test::OffscreenProgram::settled() && ShownGraph() && ShownGraph()->fadeSlider;
     }));
     {
         const auto park = hosttest::ParkWhenIdle();
@@ -395,7 +395,7 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     const unsigned short faded = MakeSemiTransColor(0x633F, 0xFFFF, 50);
     ASSERT_TRUE(WaitWithEvents([&] {
         missed = MissedIn(lcd(), g, faded);
-        return IsInKitIdleFunction() == 1 && missed <= static_cast<int>(g.sine.size()) / 10;
+        return host_test::OffscreenProgram::settled() && missed <= static_cast<int>(g.sine.size()) / 10;
     })) << missed << " of " << g.sine.size() << " columns without the faded sine";
     EXPECT_GT(MissedIn(lcd(), g, 0x633F), static_cast<int>(g.sine.size()) / 2);
     {

@@ -118,7 +118,7 @@ class GraphSolve : public host_test::OffscreenProgram {
 protected:
     void Pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(text, 0, &p); })) << text;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(text, 0, &p); })) << text;
         tap(p);
     }
     // Waits for the mode and command with x near want.
@@ -126,7 +126,7 @@ protected:
         SolveView v;
         const bool ok = WaitWithEvents([&] {
             v = Read();
-            return IsInKitIdleFunction() == 1 && v.mode == mode && std::fabs(v.x - want) < 1e-9;
+            return host_test::OffscreenProgram::settled() && v.mode == mode && std::fabs(v.x - want) < 1e-9;
         });
         EXPECT_TRUE(ok) << what << ": mode " << v.mode << " x " << v.x;
         return v;
@@ -138,7 +138,7 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && EditorShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && EditorShown(); }));
     struct Key {
         int key;
         const char* text;
@@ -146,11 +146,11 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     const Key f[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
                      {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}};
     for (const Key& k : f) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && FirstLineChecked(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FirstLineChecked(); }));
     KitPoint button;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &button); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &button); }));
     tap(button);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().drawn; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().drawn; }));
 
     ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
     ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
@@ -171,7 +171,7 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     ASSERT_NO_FATAL_FAILURE(Pick("\xEE\x53" "dx"));
     ASSERT_TRUE(WaitWithEvents([] {
         const SolveView s = Read();
-        return IsInKitIdleFunction() == 1 && s.mode == GraphWindow::ModeTrace && s.command == 3070;
+        return host_test::OffscreenProgram::settled() && s.mode == GraphWindow::ModeTrace && s.command == 3070;
     }));
     // The trace starts at x = 0 and steps two pixels (0.1) a key: ten
     // steps left give the lower bound, EXE fixes it, twenty steps right
@@ -180,13 +180,13 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
     WaitAt(GraphWindow::ModeTrace, -1, "lower bound");
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().command == 3071; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3071; }));
     for (int i = 0; i < 20; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     WaitAt(GraphWindow::ModeTrace, 1, "upper bound");
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.mode != GraphWindow::ModeTrace && !v.field0.empty();
+        return host_test::OffscreenProgram::settled() && v.mode != GraphWindow::ModeTrace && !v.field0.empty();
     })) << v.field0;
     EXPECT_NEAR(ValueOf(v.field0), -10.0 / 3, 1e-8) << v.field0;
     EXPECT_NE(v.field0.find("-3.333333"), std::string::npos) << v.field0;

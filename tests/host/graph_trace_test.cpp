@@ -147,7 +147,7 @@ TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().label1 == "y1:"; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().label1 == "y1:"; }));
 
     struct Key {
         int key;
@@ -156,17 +156,17 @@ TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     const Key sine[] = {{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"}, {Qt::Key_ParenLeft, "("},
                         {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}};
     for (const Key& k : sine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked1; }));
     const Key cosine[] = {{Qt::Key_C, "c"}, {Qt::Key_O, "o"}, {Qt::Key_S, "s"}, {Qt::Key_ParenLeft, "("},
                           {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}};
     for (const Key& k : cosine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked2; }))
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked2; }))
         << ReadEditor().label2;
 
     KitPoint button;
     ASSERT_TRUE(CentreOf(3097, &button));
     tap(button);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadTrace().drawn; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadTrace().drawn; }));
 
     // The trace button of the graph window's toolbar.
     ASSERT_TRUE(CentreOf(3008, &button));
@@ -174,7 +174,7 @@ TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     TraceView t;
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.tracing;
+        return host_test::OffscreenProgram::settled() && t.tracing;
     }));
     EXPECT_EQ(t.item, 0);
     EXPECT_EQ(t.position, 0);
@@ -192,7 +192,7 @@ TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     for (int i = 0; i < 80; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.tracing && std::fabs(t.x - (start + 80 * dot)) < dot / 2;
+        return host_test::OffscreenProgram::settled() && t.tracing && std::fabs(t.x - (start + 80 * dot)) < dot / 2;
     })) << "x " << t.x << " after 80 steps of " << dot << " from " << start;
     EXPECT_GT(t.xmin, xmin) << "the view scrolled";
     EXPECT_GT(t.x, start);
@@ -207,7 +207,7 @@ TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.tracing && t.item == 1;
+        return host_test::OffscreenProgram::settled() && t.tracing && t.item == 1;
     })) << "item " << t.item;
     EXPECT_DOUBLE_EQ(t.x, x);
     EXPECT_NEAR(ValueOf(t.yText), std::cos(x), 1e-6);
@@ -224,7 +224,7 @@ TEST_F(GraphTrace, AfterAScrollingTraceGSolveDownOffersTheNextGraph) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().label1 == "y1:"; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().label1 == "y1:"; }));
     struct Key {
         int key;
         const char* text;
@@ -232,58 +232,58 @@ TEST_F(GraphTrace, AfterAScrollingTraceGSolveDownOffersTheNextGraph) {
     const Key sine[] = {{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"}, {Qt::Key_ParenLeft, "("},
                         {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}};
     for (const Key& k : sine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked1; }));
     const Key parabola[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
                             {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}};
     for (const Key& k : parabola) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked2; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked2; }));
     KitPoint button;
     ASSERT_TRUE(CentreOf(3097, &button));
     tap(button);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadTrace().drawn; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadTrace().drawn; }));
     ASSERT_TRUE(CentreOf(3008, &button));
     tap(button);
     TraceView t;
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.tracing;
+        return host_test::OffscreenProgram::settled() && t.tracing;
     }));
     const double xmin = t.xmin;
     for (int i = 0; i < 90; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.tracing && t.xmin > xmin;
+        return host_test::OffscreenProgram::settled() && t.tracing && t.xmin > xmin;
     })) << "the view scrolled";
     // Esc also asks for a break of whatever runs in the next moment: the
     // points the trace left for one strip are made whole all the same.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.mode == 1;
+        return host_test::OffscreenProgram::settled() && t.mode == 1;
     })) << "Esc ended the trace: mode " << t.mode << " error " << t.errorShown;
     // The user's hand leaves the key before the menu.
     ASSERT_TRUE(WaitWithEvents([] { return !Singleton<QuandrelView>::Instance()->IsBreakRequested(); }));
 
     for (const char* item : {"Analysis", "G-Solve", "Root"}) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(item, &p); })) << item;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(item, &p); })) << item;
         tap(p);
     }
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.mode == GraphWindow::ModeSelectGraph && t.item == 0;
+        return host_test::OffscreenProgram::settled() && t.mode == GraphWindow::ModeSelectGraph && t.item == 0;
     })) << "mode " << t.mode << " item " << t.item;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && (t.item == 1 || t.errorShown);
+        return host_test::OffscreenProgram::settled() && (t.item == 1 || t.errorShown);
     }));
     EXPECT_FALSE(t.errorShown) << "no error window: " << OpenMessageTexts();
     EXPECT_EQ(t.item, 1) << "Down offers y2";
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
     EXPECT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.mode == 1;
+        return host_test::OffscreenProgram::settled() && t.mode == 1;
     })) << "Esc ended the selection: mode " << t.mode;
 }
 

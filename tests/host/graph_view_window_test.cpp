@@ -161,7 +161,7 @@ protected:
     void Tap(unsigned short id, bool inDialog, bool inGraphToolbar = false) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents(
-            [&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &p, inDialog, inGraphToolbar); }))
+            [&] { return host_test::OffscreenProgram::settled() && CentreOf(id, &p, inDialog, inGraphToolbar); }))
             << "no widget " << id;
         tap(p);
     }
@@ -170,7 +170,7 @@ protected:
         Shown s;
         ASSERT_TRUE(WaitWithEvents([&] {
             s = Read();
-            return IsInKitIdleFunction() == 1 && s.dialog && s.focusedRow == 0;
+            return host_test::OffscreenProgram::settled() && s.dialog && s.focusedRow == 0;
         })) << s.focusedRow;
     }
     // A graph whose line y = x is drawn and shown over window [xmin, xmax].
@@ -194,7 +194,7 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && Read().editor; }));
     Key(Qt::Key_X, "x");
     Exe();
     ASSERT_NO_FATAL_FAILURE(Tap(3097, false));
@@ -210,7 +210,7 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     ASSERT_NO_FATAL_FAILURE(Tap(1002, true));
     ASSERT_TRUE(WaitWithEvents([] {
         const Shown shown = Read();
-        return IsInKitIdleFunction() == 1 && shown.parked && !shown.dialog;
+        return host_test::OffscreenProgram::settled() && shown.parked && !shown.dialog;
     }));
     const GraphView moved = WaitForGraph(2, 8);
     _ViewWindow stored{};
@@ -234,18 +234,18 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     Shown s;
     ASSERT_TRUE(WaitWithEvents([&] {
         s = Read();
-        return IsInKitIdleFunction() == 1 && !s.errorText.empty();
+        return host_test::OffscreenProgram::settled() && !s.errorText.empty();
     }));
     EXPECT_NE(s.errorText.find(GetLangText(GetLanNoFromErrorNo(81))), std::string::npos) << s.errorText;
     Exe();  // closes the error window
     ASSERT_TRUE(WaitWithEvents([&] {
         s = Read();
-        return IsInKitIdleFunction() == 1 && s.errorText.empty() && s.dialog;
+        return host_test::OffscreenProgram::settled() && s.errorText.empty() && s.dialog;
     }));
     ASSERT_NO_FATAL_FAILURE(Tap(1003, true));
     ASSERT_TRUE(WaitWithEvents([] {
         const Shown shown = Read();
-        return IsInKitIdleFunction() == 1 && shown.parked && !shown.dialog;
+        return host_test::OffscreenProgram::settled() && shown.parked && !shown.dialog;
     }));
     const GraphView kept = WaitForGraph(2, 8);
     EXPECT_EQ(kept.line.size(), moved.line.size());

@@ -81,7 +81,7 @@ class GraphZoom : public host_test::OffscreenProgram {
 protected:
     void Pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(text, 0, &p); })) << text;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(text, 0, &p); })) << text;
         tap(p);
     }
     void Menu(const char* item) {
@@ -93,7 +93,7 @@ protected:
         Graph g;
         const bool ok = WaitWithEvents([&] {
             g = Read();
-            return IsInKitIdleFunction() == 1 && g.drawn && g.xmin == xmin && g.xmax == xmax && g.axisColumn >= 0 &&
+            return host_test::OffscreenProgram::settled() && g.drawn && g.xmin == xmin && g.xmax == xmax && g.axisColumn >= 0 &&
                    Rgb16(lcd(), g.axisColumn, g.middleRow - 20) == 0x0000;
         });
         EXPECT_TRUE(ok) << g.xmin << " " << g.xmax << " axis " << g.axisColumn;
@@ -106,11 +106,11 @@ TEST_F(GraphZoom, SquareThenPreviousFromTheMenu) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     KitPoint draw;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &draw); }));
     tap(draw);
     WaitFor(-7.7, 7.7);
 
@@ -125,7 +125,7 @@ TEST_F(GraphZoom, SquareThenPreviousFromTheMenu) {
     Graph square;
     ASSERT_TRUE(WaitWithEvents([&] {
         square = Read();
-        return IsInKitIdleFunction() == 1 && square.drawn && square.xmin != initial.xmin;
+        return host_test::OffscreenProgram::settled() && square.drawn && square.xmin != initial.xmin;
     }));
     EXPECT_DOUBLE_EQ(square.xdot, square.ydot) << "one step for both axes";
     EXPECT_DOUBLE_EQ(square.xmin, -square.xmax) << "about the same centre";
@@ -150,11 +150,11 @@ TEST_F(GraphZoom, ProgramDrawingReachesTheScreen) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     KitPoint draw;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &draw); }));
     tap(draw);
     WaitFor(-7.7, 7.7);
     int pixelX = 0, pixelY = 0, lineX = 0, lineY = 0;
@@ -193,11 +193,11 @@ TEST_F(GraphZoom, InterpretedProgramDrawsOnTheScreen) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     KitPoint draw;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &draw); }));
     tap(draw);
     WaitFor(-7.7, 7.7);
     int pixelX = 0, pixelY = 0, lineX = 0, lineY = 0, textLeft = 0, textTop = 0;
@@ -253,11 +253,11 @@ TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     KitPoint draw;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &draw); }));
     tap(draw);
     const Graph before = WaitFor(-7.7, 7.7);
 
@@ -278,7 +278,7 @@ TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
         to = KitPoint(static_cast<short>(r.right - 20), static_cast<short>(r.bottom - 20));
         return true;
     }));
-    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
     const double scale = screen->width() / 320.0;
     auto scene = [&](KitPoint p) { return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)); };
     QMouseEvent press(QEvent::MouseButtonPress, scene(from), scene(from), Qt::LeftButton, Qt::LeftButton,
@@ -287,11 +287,11 @@ TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
     for (int i = 1; i <= 4; ++i) {
         const KitPoint p(static_cast<short>(from.x + (to.x - from.x) * i / 4),
                          static_cast<short>(from.y + (to.y - from.y) * i / 4));
-        ASSERT_TRUE(hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent move(QEvent::MouseMove, scene(p), scene(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
     }
-    ASSERT_TRUE(hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(hosttest::WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     QMouseEvent release(QEvent::MouseButtonRelease, scene(to), scene(to), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
@@ -299,7 +299,7 @@ TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
     Graph boxed;
     ASSERT_TRUE(WaitWithEvents([&] {
         boxed = Read();
-        return IsInKitIdleFunction() == 1 && boxed.drawn && boxed.xmin > 0;
+        return host_test::OffscreenProgram::settled() && boxed.drawn && boxed.xmin > 0;
     })) << boxed.xmin << " " << boxed.xmax;
     EXPECT_LT(boxed.xmax - boxed.xmin, before.xmax - before.xmin);
     EXPECT_EQ(boxed.axisColumn, -1) << "x = 0 lies left of the box";

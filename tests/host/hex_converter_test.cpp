@@ -38,7 +38,7 @@ protected:
         return WaitWithEvents([&] {
             KitRect r;
             KitFont* font = nullptr;
-            const bool found = IsInKitIdleFunction() == 1 && Ask([&] {
+            const bool found = host_test::OffscreenProgram::settled() && Ask([&] {
                 // An open menu stands on its own in front of the converter.
                 auto* converter = FindThing<HexEditor>();
                 KitThing* from = inMenu ? KitThing::Presentation()->first : converter ? converter->first : nullptr;
@@ -64,11 +64,11 @@ TEST_F(HexConverter, TheAccessCodeOpensItWithItsMenusNamed) {
     ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
     KitPoint at;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; }) &&
+        return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; }) &&
                CentreOf(ListEditorWindow::kFirstFormulaId + 1, &at);
     }));
     tap(at);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     for (const char* c = "TOVRE2"; *c; ++c) {
         const char s[2] = {*c, 0};
         ASSERT_NO_FATAL_FAILURE(type(*c, s));

@@ -69,14 +69,14 @@ protected:
     // A desktop key with modifiers.
     void key(int k, const char* text, int modifiers) {
         const int before = frames();
-        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         shell.Application()->onKeyDown(k, modifiers, text);
-        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }));
     }
     // What choosing a menu item sends: its message to the Main window.
     void pick(unsigned short id) {
         const int before = frames();
-        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         KitMessage m(InteractiveItemType(id));
         {
             const auto park = hosttest::ParkWhenIdle();
@@ -84,7 +84,7 @@ protected:
             m.target = TheCalculatorPort().ActiveModuleWindow();
         }
         TheCalculatorPort().SendMessage(m);
-        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }));
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(InteractiveMenuApplication, FactorOfTheSelectionIsEvaluatedAndDrawn) {
     // The Main icon of the launcher.
     tap(KitPoint{30, 80});
     ASSERT_TRUE(WaitWithEvents(
-        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 && ReadMain().found; }));
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMain().found; }));
 
     const struct {
         int key;
@@ -111,7 +111,7 @@ TEST_F(InteractiveMenuApplication, FactorOfTheSelectionIsEvaluatedAndDrawn) {
     MainLines v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadMain();
-        return IsInKitIdleFunction() == 1 && v.texts.size() == 3;
+        return host_test::OffscreenProgram::settled() && v.texts.size() == 3;
     })) << (v.texts.empty() ? std::string() : v.texts[0]);
     EXPECT_EQ(v.texts[0], "factor(x^2-1)");
     EXPECT_EQ(v.texts[1], "(-1+x)\xEE\x92(1+x)");

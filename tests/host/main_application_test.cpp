@@ -91,7 +91,7 @@ TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
     // The Main icon of the launcher starts Main with one empty entry line.
     tap(KitPoint(30, 80));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 && ReadMainWindow().found;
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMainWindow().found;
     }));
     EXPECT_EQ(ReadMainWindow().texts, std::vector<std::string>({""}));
 
@@ -109,7 +109,7 @@ TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
     MainView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadMainWindow();
-        return IsInKitIdleFunction() == 1 && v.texts.size() == 3;
+        return host_test::OffscreenProgram::settled() && v.texts.size() == 3;
     })) << Describe(v);
     // The result is the built-up fraction, whose text is fully parenthesised.
     EXPECT_EQ(v.texts, std::vector<std::string>({"1/3+1/6", "((1)/(2))", ""}));

@@ -58,7 +58,7 @@ TEST_F(MeanSigns, OneVariableShowsTheMeanOfXWithItsBar) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] {
+        return host_test::OffscreenProgram::settled() && Ask([] {
                    if (!FindThing<ListEditorWindowMW>()) return false;
                    DispListData::EmptyList(1);
                    return true;
@@ -71,18 +71,18 @@ TEST_F(MeanSigns, OneVariableShowsTheMeanOfXWithItsBar) {
     for (const char* entry : {"Calc", "One-Variable"}) {
         KitPoint at;
         ASSERT_TRUE(WaitWithEvents(
-            [&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(entry, &at); }))
+            [&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(entry, &at); }))
             << entry;
         tap(at);
     }
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<SetCalculation>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<SetCalculation>() != nullptr; });
     }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     KitRect labels;
     KitFont* font = nullptr;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && Ask([&] {
+        return host_test::OffscreenProgram::settled() && Ask([&] {
                    auto* d = FindThing<CalcResultDisp>();
                    if (!d) return false;
                    labels = d->LabelBox()->clientRect;

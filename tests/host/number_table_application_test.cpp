@@ -97,7 +97,7 @@ TEST_F(NumberTableApplication, TableButtonShowsTheTableOfTypedFunction) {
     TableView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
-        return IsInKitIdleFunction() == 1 && v.found && v.x.size() == 4;
+        return host_test::OffscreenProgram::settled() && v.found && v.x.size() == 4;
     }));
     EXPECT_EQ(v.x, (std::vector<std::string>{"0", "0.3", "0.6", "0.9"}));
     EXPECT_EQ(v.y, (std::vector<std::string>{"0", "0.09", "0.36", "0.81"}));
@@ -111,7 +111,7 @@ TEST_F(NumberTableApplication, TableButtonShowsTheTableOfTypedFunction) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
-        return IsInKitIdleFunction() == 1 && v.highlightRow == 2;
+        return host_test::OffscreenProgram::settled() && v.highlightRow == 2;
     })) << v.highlightRow;
 }
 

@@ -116,7 +116,7 @@ protected:
             tap(KitPoint(static_cast<short>(v.lineRect.right - 4), Centre(v.lineRect).y));
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
             for (size_t i = 0; i < v.equation.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
-            ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         }
         FAIL() << "the line still holds " << Read().equation;
     }
@@ -125,7 +125,7 @@ protected:
 TEST_F(NumSolveApplication, TypedEquationIsSolvedAndTheResultShown) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("NUMSOLVE", 12, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().solver; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().solver; }));
 
     const struct {
         int key;
@@ -134,15 +134,15 @@ TEST_F(NumSolveApplication, TypedEquationIsSolvedAndTheResultShown) {
     for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
     ASSERT_TRUE(WaitWithEvents([] { return Read().equation == "x+1=3"; }, 3000)) << Read().equation;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().rows == 1; })) << Read().rows;
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().rows == 1; })) << Read().rows;
 
     KitPoint solve;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ButtonCentre(NumSolveWindow::IdSolve, &solve); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ButtonCentre(NumSolveWindow::IdSolve, &solve); }));
     tap(solve);
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.box;
+        return host_test::OffscreenProgram::settled() && v.box;
     }));
     EXPECT_EQ(v.title, "Result");
     EXPECT_EQ(v.text, "x=2\rLeft-Right=0");
@@ -156,7 +156,7 @@ TEST_F(NumSolveApplication, TypedEquationIsSolvedAndTheResultShown) {
     tap(ok);
     ASSERT_TRUE(WaitWithEvents([] {
         const View after = Read();
-        return IsInKitIdleFunction() == 1 && !after.box && after.firstField == "2";
+        return host_test::OffscreenProgram::settled() && !after.box && after.firstField == "2";
     })) << Read().firstField;
 }
 
@@ -167,7 +167,7 @@ TEST_F(NumSolveApplication, TypedEquationIsSolvedAndTheResultShown) {
 TEST_F(NumSolveApplication, AMistypedEquationShowsItsErrorAndTheSolverGoesOn) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("NUMSOLVE", 12, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().solver; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().solver; }));
     const struct {
         const char* equation;
         const char* error;
@@ -186,7 +186,7 @@ TEST_F(NumSolveApplication, AMistypedEquationShowsItsErrorAndTheSolverGoesOn) {
         View v;
         ASSERT_TRUE(WaitWithEvents([&] {
             v = Read();
-            return IsInKitIdleFunction() == 1 && v.box;
+            return host_test::OffscreenProgram::settled() && v.box;
         }));
         EXPECT_EQ(v.title, "ERROR!");
         EXPECT_EQ(v.text, c.error);
@@ -197,13 +197,13 @@ TEST_F(NumSolveApplication, AMistypedEquationShowsItsErrorAndTheSolverGoesOn) {
         tap(ok);
         ASSERT_TRUE(WaitWithEvents([] {
             const View shown = Read();
-            return IsInKitIdleFunction() == 1 && shown.parked && !shown.box;
+            return host_test::OffscreenProgram::settled() && shown.parked && !shown.box;
         }));
     }
     ASSERT_NO_FATAL_FAILURE(EmptyTheLine());
     for (const char* k : {"x", "=", "2"}) ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(*k)), k));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().rows == 1; })) << Read().rows;
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().rows == 1; })) << Read().rows;
 }
 
 } // namespace numsolve_application_test

@@ -168,7 +168,7 @@ protected:
         }));
         ASSERT_NO_FATAL_FAILURE(tap(line));
         // The tap has given the entry line the keys.
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().entryKeys; }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().entryKeys; }))
             << "the entry line did not take the keys";
         for (char ch : text) {
             const int key = ch == '-' ? Qt::Key_Minus : ch == '.' ? Qt::Key_Period : Qt::Key_0 + (ch - '0');
@@ -176,11 +176,11 @@ protected:
         }
         ASSERT_TRUE(WaitWithEvents([&] {
             const View v = Read();
-            return IsInKitIdleFunction() == 1 && v.entryKeys && v.entry == text;
+            return host_test::OffscreenProgram::settled() && v.entryKeys && v.entry == text;
         })) << text << ": entry \"" << Read().entry << "\"";
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         // EXE stores the entry in the cursor's cell.
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(at) == text; }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CellText(at) == text; }))
             << text << ": cell \"" << CellText(at) << "\" cursor " << Read().cursor.row << "," << Read().cursor.col
             << " entry \"" << Read().entry << "\" editing " << Read().editing;
         ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(at.row + 1, at.col)));
@@ -205,24 +205,24 @@ protected:
             });
         }));
         ASSERT_NO_FATAL_FAILURE(tap(at));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().cursor == cell; }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().cursor == cell; }))
             << "cursor " << Read().cursor.row << "," << Read().cursor.col;
     }
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
     }
     // The pen pressed at from, moved to to and lifted there, each step once
     // the calculator has handled the one before.
     void PenDrag(KitPoint from, KitPoint to) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         const QPointF a = scenePoint(from), b = scenePoint(to);
-        const auto settled = [] { return hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1; }); };
+        const auto settled = [] { return hosttest::WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }); };
         ASSERT_TRUE(settled());
         QMouseEvent press(QEvent::MouseButtonPress, a, a, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
@@ -290,7 +290,7 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
+        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
     })) << "no sheet with its graph: t " << v.t << " sheet active " << v.sheetActive << " graph " << v.graphShown;
     EXPECT_EQ(v.t, "0,1,2,3");
 
@@ -303,7 +303,7 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
     EXPECT_EQ(Read().rowsWithXY, 2) << Read().xy;
 
     // The graph beside the sheet marks both points (clear of its axes).
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().graphShown; }));
     for (const auto& point : std::vector<std::pair<const char*, const char*>>{{"1", "1"}, {"-2", "1.5"}}) {
         const char* x = point.first;
         const char* y = point.second;
@@ -323,7 +323,7 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
     for (double x : {-5.0, 4.0}) {
         const std::string at = std::to_string(x), on = std::to_string(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
         EXPECT_TRUE(WaitWithEvents(
-            [&] { return IsInKitIdleFunction() == 1 && ColourAt(at.c_str(), on.c_str(), 0x633F); }))
+            [&] { return host_test::OffscreenProgram::settled() && ColourAt(at.c_str(), on.c_str(), 0x633F); }))
             << "no line at " << at << "," << on;
     }
     EXPECT_FALSE(ColourAt("0", "-3", 0x633F)) << "only the line has the colour";
@@ -339,7 +339,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().graphShown; }));
     // The graph in front (a tap on it when the sheet has the keys), then its
     // own plot button.
     KitPoint graphArea;
@@ -362,7 +362,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
                     graph->plotButton->IsVisible();
             if (shown) button = Centre(graph->plotButton);
         });
-        return IsInKitIdleFunction() == 1 && shown;
+        return host_test::OffscreenProgram::settled() && shown;
     })) << "no plot button";
     ASSERT_NO_FATAL_FAILURE(tap(button));
     bool plotting = false;
@@ -371,7 +371,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
             auto* graph = FindThing<PicturePlotGraphModuleWindow>();
             plotting = graph && graph->geomWindow && dynamic_cast<PicturePlotGraphPlotMode*>(graph->geomWindow->mode.Get());
         });
-        return IsInKitIdleFunction() == 1 && plotting;
+        return host_test::OffscreenProgram::settled() && plotting;
     })) << "the plot button did not start plotting";
 
     // Three places in the view, and the world points under them.
@@ -399,9 +399,9 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
     }));
     for (const KitPoint& p : taps) {
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled(); }));
     }
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().rowsWithXY == 3; }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().rowsWithXY == 3; }))
         << "rows with x and y: " << Read().rowsWithXY;
     for (int r = 1; r <= 3; ++r) {
         const std::string x = CellText(QDCellReference(r, 1)), y = CellText(QDCellReference(r, 2));
@@ -428,7 +428,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
         const double x = (world[i].first + world[1].first) / 2;
         const std::string at = std::to_string(x), on = std::to_string(a + b * x);
         EXPECT_TRUE(WaitWithEvents(
-            [&] { return IsInKitIdleFunction() == 1 && ColourAt(at.c_str(), on.c_str(), 0x633F); }))
+            [&] { return host_test::OffscreenProgram::settled() && ColourAt(at.c_str(), on.c_str(), 0x633F); }))
             << "no line at " << at << "," << on;
     }
 }
@@ -445,7 +445,7 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] {
         const View v = Read();
-        return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
+        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
     }));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
     for (const char* x : {"1", "2", "3"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
@@ -466,7 +466,7 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
                 active = view->mainFrame && view->mainFrame->ActiveWindow() == view;
             }
         });
-        return IsInKitIdleFunction() == 1 && shown;
+        return host_test::OffscreenProgram::settled() && shown;
     })) << "no t-x view";
     if (!active) { ASSERT_NO_FATAL_FAILURE(tap(area)); }
 
@@ -494,14 +494,14 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
             selecting = view && view->mainFrame && view->mainFrame->ActiveWindow() == view &&
                         dynamic_cast<PicturePlotTXTYSelectMode*>(view->geomWindow->mode.Get());
         });
-        return IsInKitIdleFunction() == 1 && selecting;
+        return host_test::OffscreenProgram::settled() && selecting;
     })) << "the t-x view does not select";
     ASSERT_TRUE(WaitWithEvents([&] { return readView() && perPixel > 0; }));
 
     // The first tap picks the point; a press on it shows t and x.
     ASSERT_NO_FATAL_FAILURE(tap(point));
     ASSERT_NO_FATAL_FAILURE(PenDrag(point, above));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(QDCellReference(2, 1)) != "2"; }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CellText(QDCellReference(2, 1)) != "2"; }))
         << "x of row 2 did not move";
     const double moved = std::stod(CellText(QDCellReference(2, 1)));
     EXPECT_NEAR(moved, 2 + 12 * perPixel, 1.5 * perPixel) << CellText(QDCellReference(2, 1));
@@ -512,7 +512,7 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
 
     ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(QDCellReference(2, 1)) == "2"; }))
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CellText(QDCellReference(2, 1)) == "2"; }))
         << "undo left " << CellText(QDCellReference(2, 1));
 }
 
@@ -552,18 +552,18 @@ TEST_F(PicturePlotApplication, InTheLargerResizableWindowAnOpenedPictureFillsThe
         f.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size()));
     }
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().graphShown; }));
     window->resize(window->width() + 120, window->height() + 100);
-    ASSERT_TRUE(WaitWithEvents([&] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }))
+    ASSERT_TRUE(WaitWithEvents([&] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }))
         << "the screen keeps its 320 pixels";
 
     ASSERT_NO_FATAL_FAILURE(Pick("File"));
     ASSERT_NO_FATAL_FAILURE(Pick("Open"));
     KitPoint name, open;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("small.q2d", &name); }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre("small.q2d", &name); }))
         << "the picture is not listed";
     ASSERT_NO_FATAL_FAILURE(tap(name));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(1002, &open); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &open); }));
     ASSERT_NO_FATAL_FAILURE(tap(open));
 
     int width = 0, height = 0, screenWidth = 0, screenHeight = 0;
@@ -581,7 +581,7 @@ TEST_F(PicturePlotApplication, InTheLargerResizableWindowAnOpenedPictureFillsThe
             xRange = std::string(SCReal(graph->viewWindow.xmin).AsString().Text()) + ".." +
                      SCReal(graph->viewWindow.xmax).AsString().Text();
         });
-        return IsInKitIdleFunction() == 1 && width > 0;
+        return host_test::OffscreenProgram::settled() && width > 0;
     })) << "no picture under the graph";
     EXPECT_EQ(width, screenWidth - 9);
     EXPECT_EQ(height, screenHeight - 127);
@@ -596,7 +596,7 @@ TEST_F(PicturePlotApplication, InTheLargerResizableWindowAnOpenedPictureFillsThe
         return all > 0 && dark * 10 >= all * 8;
     };
     EXPECT_GT(area.right, 200 + 20);
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && darkNearRight(); }))
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && darkNearRight(); }))
         << "the graph's right part shows no picture";
 }
 
@@ -614,7 +614,7 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] {
         const View v = Read();
-        return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
+        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
     }));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
     ASSERT_NO_FATAL_FAILURE(Enter("1"));
@@ -639,7 +639,7 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
             auto* graph = FindThing<PicturePlotGraphModuleWindow>();
             graphActive = graph && graph->mainFrame && graph->mainFrame->ActiveWindow() == graph;
         });
-        return IsInKitIdleFunction() == 1 && graphActive;
+        return host_test::OffscreenProgram::settled() && graphActive;
     })) << "the graph did not come in front";
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Graph Editor"));
@@ -656,20 +656,20 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
     };
     std::string line;
     bool checked = false;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && editorLine(&line, &checked); }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && editorLine(&line, &checked); }))
         << "no Graph Editor";
     const std::pair<int, const char*> keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
                                                 {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}};
     for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.first, k.second));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && editorLine(&line, &checked) && checked; }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && editorLine(&line, &checked) && checked; }))
         << "py1: \"" << line << "\"";
     KitPoint draw;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("Draw", &draw); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre("Draw", &draw); }));
     ASSERT_NO_FATAL_FAILURE(tap(draw));
     Kept k;
     ASSERT_TRUE(WaitWithEvents([&] {
         k = ReadKept();
-        return IsInKitIdleFunction() == 1 && k.curves == 1 && !editorLine(&line, &checked);
+        return host_test::OffscreenProgram::settled() && k.curves == 1 && !editorLine(&line, &checked);
     })) << "py1 is not drawn: " << k.curves << " curves";
     ASSERT_EQ(k.xy, "1;2");
 
@@ -679,7 +679,7 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
         Kept back;
         ASSERT_TRUE(WaitWithEvents([&] {
             back = ReadKept();
-            return IsInKitIdleFunction() == 1 && (back.open || !back.box.empty());
+            return host_test::OffscreenProgram::settled() && (back.open || !back.box.empty());
         })) << "Picture Plot did not open";
         EXPECT_EQ(back.box, "");
         EXPECT_EQ(back.xy, "1;2");
@@ -691,7 +691,7 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
     };
 
     Bevt_Request_LaunchMenu();
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 0; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 0; }));
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
     ASSERT_NO_FATAL_FAILURE(expectKept("opened again from the launcher"));
 

@@ -69,7 +69,7 @@ class PicturePlotSolve : public host_test::OffscreenProgram {
 protected:
     void Pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); })) << text;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(text, &p); })) << text;
         tap(p);
     }
 };
@@ -81,7 +81,7 @@ TEST_F(PicturePlotSolve, GraphEditorDrawThenRootFromTheMenu) {
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().graphShown; }));
     // The graph's menus are there while the graph is the frame's active
     // window.
     ASSERT_TRUE(WaitWithEvents([] {
@@ -94,11 +94,11 @@ TEST_F(PicturePlotSolve, GraphEditorDrawThenRootFromTheMenu) {
                }) &&
                active;
     }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().graphShown; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().graphShown; }));
 
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Graph Editor"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().editorShown; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editorShown; }));
     struct Key {
         int key;
         const char* text;
@@ -109,12 +109,12 @@ TEST_F(PicturePlotSolve, GraphEditorDrawThenRootFromTheMenu) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.firstLineChecked;
+        return host_test::OffscreenProgram::settled() && v.firstLineChecked;
     })) << "py1: \"" << v.firstLine << "\"";
     ASSERT_NO_FATAL_FAILURE(Pick("Draw"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && !v.editorShown && v.curves == 1;
+        return host_test::OffscreenProgram::settled() && !v.editorShown && v.curves == 1;
     })) << "no curve of py1 on the graph";
 
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
@@ -122,7 +122,7 @@ TEST_F(PicturePlotSolve, GraphEditorDrawThenRootFromTheMenu) {
     ASSERT_NO_FATAL_FAILURE(Pick("Root"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.cursorState == 7 && v.status.compare(0, 5, "x,y:(") == 0;
+        return host_test::OffscreenProgram::settled() && v.cursorState == 7 && v.status.compare(0, 5, "x,y:(") == 0;
     })) << "status \"" << v.status << "\" cursorState " << v.cursorState;
     EXPECT_NEAR(std::fabs(StatusX(v.status)), std::sqrt(2.0), 1e-8) << v.status;
 }

@@ -118,11 +118,11 @@ protected:
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
     }
     // The front graph's marker of the point (x, y) on the LCD: the pixels
     // of its mask drawn in the plot colour.
@@ -159,7 +159,7 @@ protected:
         double x = 0, y = 0;
         ASSERT_TRUE(WaitWithEvents([&] {
             v = Read();
-            return IsInKitIdleFunction() == 1 && v.traceOn == 1 && v.cursor && Coordinates(v.status, axes, x, y);
+            return host_test::OffscreenProgram::settled() && v.traceOn == 1 && v.cursor && Coordinates(v.status, axes, x, y);
         })) << "trace " << v.traceOn << " status \"" << v.status << "\"";
         EXPECT_TRUE(CrossHairShown(v.cursorAt)) << "no cross-hair on the LCD";
         const KitPoint start = v.cursorAt;
@@ -167,7 +167,7 @@ protected:
         double nx = 0, ny = 0;
         ASSERT_TRUE(WaitWithEvents([&] {
             v = Read();
-            return IsInKitIdleFunction() == 1 && v.cursorAt.x == start.x + 4 && v.cursorAt.y == start.y - 1 &&
+            return host_test::OffscreenProgram::settled() && v.cursorAt.x == start.x + 4 && v.cursorAt.y == start.y - 1 &&
                    Coordinates(v.status, axes, nx, ny) && ny > y;
         })) << "cursor " << v.cursorAt.x << "," << v.cursorAt.y << " from " << start.x << "," << start.y << " status \""
             << v.status << "\"";
@@ -187,7 +187,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().shown; }));
         // Three points in the sheet (typing them is the application test's),
         // and the graph in front with its menus.
         ASSERT_TRUE(WaitWithEvents([] {
@@ -214,7 +214,7 @@ protected:
                    active;
         }));
         for (const auto& p : {std::pair{1.0, 1.0}, {2.0, 3.0}, {3.0, 2.0}})
-            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && MarkerShown(p.first, p.second); }))
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MarkerShown(p.first, p.second); }))
                 << p.first << "," << p.second;
 
     }
@@ -223,7 +223,7 @@ protected:
     void SelectEndsTrace(const std::vector<std::pair<double, double>>& points) {
         const View v = Read();
         ASSERT_NO_FATAL_FAILURE(tap(v.selectButton));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().traceOn == 0; }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().traceOn == 0; }))
             << "Select left trace mode on";
         EXPECT_FALSE(Read().cursor);
         for (const auto& p : points)
@@ -261,7 +261,7 @@ TEST_F(PicturePlotTrace, MenuAndButtonTraceInTheXYAndTxGraphs) {
                front;
     }));
     // Row 2 at t = 1 (rows 1 and 3 sit on the view's edges).
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && MarkerShown(1, 2); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MarkerShown(1, 2); }));
     // Its trace button sits on the toolbar's second pane: Graph > Trace.
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Trace"));
@@ -285,10 +285,10 @@ TEST_F(PicturePlotTrace, MenusOpenDuringTrace) {
     ASSERT_NO_FATAL_FAILURE(Pick("View"));
     WaitWithEvents([] { return false; }, 1500);
     KitPoint item;
-    EXPECT_TRUE(IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("Zoom In", &item))
+    EXPECT_TRUE(host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Zoom In", &item))
         << "the View menu closed while tracing";
     ASSERT_NO_FATAL_FAILURE(Pick("Zoom In"));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().traceOn == 0; }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().traceOn == 0; }))
         << "Zoom In left trace mode on";
     EXPECT_FALSE(Read().cursor);
 }

@@ -92,23 +92,23 @@ protected:
         tap(KitPoint(30, 80));
         ASSERT_TRUE(WaitWithEvents([] {
             bool main = false;
-            return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+            return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 &&
                    Parked([&] { main = FindThing<RUNCASModuleWindow>() != nullptr; }) && main;
         }));
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(false, &at); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(false, &at); }));
         tap(at);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(true, &at); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(true, &at); }));
         tap(at);
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && PopupCentre(ProbabilityInputPopup::kDiceTrialsId, &at);
+            return host_test::OffscreenProgram::settled() && PopupCentre(ProbabilityInputPopup::kDiceTrialsId, &at);
         }));
     }
     void tapPopup(unsigned short id) {
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PopupCentre(id, &at); })) << id;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && PopupCentre(id, &at); })) << id;
         tap(at);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     }
     struct Label {
         KitRect rect;
@@ -137,27 +137,27 @@ TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
     tap(KitPoint(30, 80));
     ASSERT_TRUE(WaitWithEvents([] {
         bool main = false;
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 &&
                Parked([&] { main = FindThing<RUNCASModuleWindow>() != nullptr; }) && main;
     }));
 
     KitPoint at;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(false, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(false, &at); }));
     tap(at);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(true, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(true, &at); }));
     tap(at);
 
     // The popup opens on one die with 1 trial and 6 faces: the trials
     // field's "1" goes and 5 takes its place.
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && PopupCentre(ProbabilityInputPopup::kDiceTrialsId, &at);
+        return host_test::OffscreenProgram::settled() && PopupCentre(ProbabilityInputPopup::kDiceTrialsId, &at);
     }));
     tap(at);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_5, "5"));
     ASSERT_TRUE(WaitWithEvents([] { return TrialsText() == "5"; })) << TrialsText();
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PopupCentre(1002, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && PopupCentre(1002, &at); }));
     tap(at);
 
     struct Shown {
@@ -165,7 +165,7 @@ TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
         KitRect table;
     } shown;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && Parked([&] {
+        return host_test::OffscreenProgram::settled() && Parked([&] {
                    auto* w = FindThing<ProbabilityWindow>();
                    if (!w || w->HistoryLines().size() < 2) return;
                    shown.runs = w->Runs();

@@ -124,7 +124,7 @@ protected:
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
             p = ButtonCentre(id);
-            return IsInKitIdleFunction() == 1 && p.x >= 0;
+            return host_test::OffscreenProgram::settled() && p.x >= 0;
         })) << "button " << id;
         tap(p);
     }
@@ -133,16 +133,16 @@ protected:
     void WriteProgram(const std::string& name, const std::string& text) {
         ASSERT_NO_FATAL_FAILURE(OpenProgramApplication());
         ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().dialog; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().dialog; }));
         ASSERT_NO_FATAL_FAILURE(Text(name));
         ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().editor; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
         EXPECT_EQ(Read().editorName, name);
         ASSERT_NO_FATAL_FAILURE(Text(text));
         ASSERT_TRUE(WaitWithEvents([&] { return Read().editorText == text; })) << Read().editorText;
         ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
         ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().editor && Read().loader; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().editor && Read().loader; }));
     }
     void OpenProgramApplication() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -151,12 +151,12 @@ protected:
             KitPoint indicator;
             ASSERT_TRUE(FindIndicator(&indicator));
             tap(indicator);
-            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("PROGRAM", &icon); }))
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre("PROGRAM", &icon); }))
                 << "the Program icon is on the launcher's second page";
         }
         tap(icon);
         ASSERT_TRUE(WaitWithEvents(
-            [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 15 && Read().loader; }));
+            [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 15 && Read().loader; }));
     }
 };
 
@@ -174,7 +174,7 @@ TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {
         << "the 2 is drawn on the LCD";
     // OK of the "Done" box ends the run.
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ButtonCentre(1002).x < 0; }));
 }
 
 // What the input and natural-display dialogs show and store, on screen:
@@ -215,7 +215,7 @@ Dialogs ReadDialogs() {
 TEST_F(ProgramApplication, InputDialogStoresWhatIsTypedAndPrintNaturalShowsIt) {
     ASSERT_NO_FATAL_FAILURE(WriteProgram("pb", "Input a\rPrintNatural a/2"));
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadDialogs().input; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadDialogs().input; }));
     EXPECT_EQ(ReadDialogs().prompt, "main\\a?");
     ASSERT_NO_FATAL_FAILURE(Text("5"));
     ASSERT_TRUE(WaitWithEvents([] { return ReadDialogs().entry == "5"; })) << ReadDialogs().entry;
@@ -223,7 +223,7 @@ TEST_F(ProgramApplication, InputDialogStoresWhatIsTypedAndPrintNaturalShowsIt) {
     Dialogs d;
     ASSERT_TRUE(WaitWithEvents([&] {
         d = ReadDialogs();
-        return IsInKitIdleFunction() == 1 && d.natural;
+        return host_test::OffscreenProgram::settled() && d.natural;
     }));
     EXPECT_FALSE(d.input);
     // The fraction object of natural display, in its linear form.
@@ -232,9 +232,9 @@ TEST_F(ProgramApplication, InputDialogStoresWhatIsTypedAndPrintNaturalShowsIt) {
         << "the fraction is drawn on the LCD";
     // OK of the natural display, then of the "Done" box.
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadDialogs().natural; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadDialogs().natural; }));
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ButtonCentre(1002).x < 0; }));
 }
 
 // The host's rich-text copy of Main: the calculation lines reach the
@@ -243,10 +243,10 @@ TEST_F(ProgramApplication, InputDialogStoresWhatIsTypedAndPrintNaturalShowsIt) {
 TEST_F(ProgramApplication, RichTextCopyOfMainReachesTheClipboard) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     tap(KitPoint(30, 80)); // the Main icon
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     // The result line may come a frame after the entry's: copy until the
     // three lines are there.
     std::string rtf;
@@ -303,12 +303,12 @@ LoaderRows ReadLoader() {
 TEST_F(ProgramApplication, TheLoaderKeepsItsParameterRowAfterAPrintingRun) {
     ASSERT_NO_FATAL_FAILURE(WriteProgram("pc", "Print 3"));
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x >= 0; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ButtonCentre(1002).x >= 0; }));
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
     LoaderRows r;
     ASSERT_TRUE(WaitWithEvents([&] {
         r = ReadLoader();
-        return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0 && r.shown;
+        return host_test::OffscreenProgram::settled() && ButtonCentre(1002).x < 0 && r.shown;
     }));
     EXPECT_TRUE(r.parameterVisible);
     for (const KitRect& list : {r.fileCombo, r.folderCombo}) {
@@ -320,7 +320,7 @@ TEST_F(ProgramApplication, TheLoaderKeepsItsParameterRowAfterAPrintingRun) {
     tap(Centre(r.parameter));
     ASSERT_TRUE(WaitWithEvents([&] {
         r = ReadLoader();
-        return IsInKitIdleFunction() == 1 && r.parameterFocused;
+        return host_test::OffscreenProgram::settled() && r.parameterFocused;
     }));
     EXPECT_FALSE(r.fileOpen);
 }

@@ -69,7 +69,7 @@ bool FirstRow(std::string* text, KitRect* rect) {
 
 bool FirstRowShows(const char* text) {
     std::string shown;
-    return IsInKitIdleFunction() == 1 && FirstRow(&shown, nullptr) && shown == text;
+    return host_test::OffscreenProgram::settled() && FirstRow(&shown, nullptr) && shown == text;
 }
 
 class Program : public host_test::OffscreenProgram {};
@@ -83,7 +83,7 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
 
     // The first frame: the launcher, its "MENU" prompt inked in the title
     // strip and the Main icon's tile below it.
-    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && host_test::OffscreenProgram::settled(); }));
     ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->calculatorStartedFlag(); }));
     const QImage first = lcd();
     ASSERT_EQ(first.size(), QSize(320, 528));
@@ -119,7 +119,7 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
     ASSERT_TRUE(FirstRow(nullptr, &row));
     click(w, screen->mapToScene(QPointF((row.left + 0.5) * scale, ((row.top + row.bottom) / 2 + 0.5) * scale)));
     before = frames();
-    ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
     shell.Application()->onKeyDown(Qt::Key_4, 0, "4");
     ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && FirstRowShows("47"); }));
 
@@ -174,7 +174,7 @@ TEST_F(Program, ShutDownEndsAPausedCalculationAndStillSaves) {
     gAppTable[0] = calculationStart;
     gCalculationResult = -1;
     ASSERT_TRUE(shell.Start());
-    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && host_test::OffscreenProgram::settled(); }));
     shell.Application()->onKeyDown(Qt::Key_C, 0, "c");
     // From here on no desktop event runs: the pause request stays set until
     // the calculation has seen it.

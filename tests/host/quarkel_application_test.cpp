@@ -127,9 +127,9 @@ protected:
 TEST_F(QuarkelApplication, RightKeyMovesTheInformationLineToHelium) {
     ASSERT_NO_FATAL_FAILURE(openFromLauncher());
     KitPoint button;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ButtonCentre(3000, &button); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ButtonCentre(3000, &button); }));
     tap(button);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && TableElement() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && TableElement() == 1; }));
 
     const Ink hydrogen = InkOf("001  H     1.008");
     const Ink helium = InkOf("002  He    4.002602");
@@ -138,7 +138,7 @@ TEST_F(QuarkelApplication, RightKeyMovesTheInformationLineToHelium) {
     EXPECT_FALSE(Shows(lcd(), helium));
 
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && TableElement() == 2; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && TableElement() == 2; }));
     ASSERT_TRUE(WaitWithEvents([&] { return Shows(lcd(), helium); }));
     EXPECT_FALSE(Shows(lcd(), hydrogen));
 }

@@ -122,13 +122,13 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
         KitPoint indicator;
         ASSERT_TRUE(WaitWithEvents([&] { return FindIndicator(&indicator); }));
         tap(indicator);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("SEQUENCE", &icon); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre("SEQUENCE", &icon); }))
             << "the Sequence icon is on the launcher's second page";
     }
     tap(icon);
     const std::string a1 = "a\xEC\xFE\xEC\xFA\xEC\xF1:";
     ASSERT_TRUE(WaitWithEvents(
-        [&] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 13 && FirstLabel() == a1; }))
+        [&] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 13 && FirstLabel() == a1; }))
         << appTableState().OpenedApp << " " << FirstLabel();
     // The first page is on the LCD at once, not only after switching tabs:
     // the first line's label has ink where the line lies.
@@ -141,28 +141,28 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
         });
     }));
     ASSERT_LT(firstLine.left, firstLine.right) << "the first line is shown";
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DarkPixels(lcd(), firstLine) > 0; }))
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && DarkPixels(lcd(), firstLine) > 0; }))
         << "the first line is drawn";
 
     // 2, then a(n) from the "n,a" menu, then EXE; each once the line
     // shows what came before it.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2"; })) << LineText(0);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LineText(0) == "2"; })) << LineText(0);
     ASSERT_TRUE(WaitWithEvents([] { return Post<SequenceEditorWindow>(3170); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2a\xEC\xFE"; }))
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LineText(0) == "2a\xEC\xFE"; }))
         << LineText(0);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && FirstChecked(); }))
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FirstChecked(); }))
         << "EXE stores and ticks the formula";
     // The focus is on a(0) now.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1, "1"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(1) == "1"; })) << LineText(1);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LineText(1) == "1"; })) << LineText(1);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([] {
         obcd v = graphbcd::Num(0);
         bool stored = false;
         Parked([&] { stored = ReadSystemRealData("\xE4\x49", &v) == 0; });
-        return IsInKitIdleFunction() == 1 && stored && graphbcd::Equal(v, graphbcd::Num(1));
+        return host_test::OffscreenProgram::settled() && stored && graphbcd::Equal(v, graphbcd::Num(1));
     })) << "a(0) stored";
 
     // n 0..3, then the table.
@@ -184,7 +184,7 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     TableView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
-        return IsInKitIdleFunction() == 1 && v.found && v.terms.size() == 4;
+        return host_test::OffscreenProgram::settled() && v.found && v.terms.size() == 4;
     }));
     EXPECT_EQ(v.n, (std::vector<std::string>{"0", "1", "2", "3"}));
     EXPECT_EQ(v.terms, (std::vector<std::string>{"1", "2", "4", "8"}));
@@ -201,7 +201,7 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     ASSERT_TRUE(WaitWithEvents([] { return Post<RecursionTableWindow>(3115); }));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
-        return IsInKitIdleFunction() == 1 && v.found && v.sums.size() == 4;
+        return host_test::OffscreenProgram::settled() && v.found && v.sums.size() == 4;
     }));
     EXPECT_EQ(v.terms, (std::vector<std::string>{"1", "2", "4", "8"}));
     EXPECT_EQ(v.sums, (std::vector<std::string>{"1", "3", "7", "15"}));
@@ -229,7 +229,7 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
             if (calc && calc->lines.size() >= 3)
                 result = calc->lines[calc->lines.size() - 2]->GetMathWindow()->GetRawText(false).Text();
         });
-        return IsInKitIdleFunction() == 1 && result == "15";
+        return host_test::OffscreenProgram::settled() && result == "15";
     })) << result;
 }
 

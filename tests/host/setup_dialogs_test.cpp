@@ -99,7 +99,7 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
     // status bar a turn later.
     std::string shown;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 &&
                Found(Parked([&](KitPresentationManager* pm) {
                    KitPrompt* f = MainWindow(pm) ? AngleField(pm, &shown) : nullptr;
                    return f ? f->fullRect : KitRect();
@@ -125,7 +125,7 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
             KitThing* t = FindVisible(pm, [](KitThing* c) { return c->id == 1911 && c->type != 0; });
             return t ? t->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && Found(item);
+        return host_test::OffscreenProgram::settled() && Found(item);
     }));
     tap(Centre(item));
 
@@ -136,7 +136,7 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
             SETupBFMain* d = OpenDialog(pm);
             return d && d->AngleBox()->IsVisible() ? d->AngleBox()->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && Found(angle);
+        return host_test::OffscreenProgram::settled() && Found(angle);
     }));
     // The arrow at the right end opens the list.
     tap(KitPoint(static_cast<short>(angle.right - 13), static_cast<short>(angle.top + 12)));
@@ -152,7 +152,7 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
             });
             return e ? e->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && Found(degree);
+        return host_test::OffscreenProgram::settled() && Found(degree);
     }));
     ASSERT_NO_FATAL_FAILURE(slowTap(Centre(degree), [] {
         return Found(Parked([](KitPresentationManager* pm) {
@@ -168,7 +168,7 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
                 return KitRect();
             return d->SetButton() ? d->SetButton()->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && Found(set);
+        return host_test::OffscreenProgram::settled() && Found(set);
     }));
     tap(Centre(set));
 
@@ -182,7 +182,7 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
             font = f ? f->font : nullptr;
             return f ? f->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && text == "Deg" && LcdShowsText(lcd(), field, "Deg", font);
+        return host_test::OffscreenProgram::settled() && text == "Deg" && LcdShowsText(lcd(), field, "Deg", font);
     })) << "angle flag " << GetGSETUP_FLAG(2);
     EXPECT_FALSE(LcdShowsText(lcd(), field, "Rad", font));  // the reading tells the units apart
     EXPECT_EQ(GetGSETUP_FLAG(2), 0);

@@ -74,18 +74,18 @@ protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().sheet; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().sheet; }));
     }
     // Opens the palette of the toolbar drop-down that lists item with a tap
     // on its arrow, then taps the palette's cell index.
     void PickFromDropDown(unsigned short item, int index) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && rangedialogs::DropDownCentre(item, false, 0, &p);
+            return host_test::OffscreenProgram::settled() && rangedialogs::DropDownCentre(item, false, 0, &p);
         })) << "no drop-down with " << item;
         ASSERT_NO_FATAL_FAILURE(tap(p));
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && rangedialogs::DropDownCentre(item, true, index, &p);
+            return host_test::OffscreenProgram::settled() && rangedialogs::DropDownCentre(item, true, index, &p);
         })) << "the palette of " << item << " did not open";
         ASSERT_NO_FATAL_FAILURE(tap(p));
     }
@@ -107,7 +107,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         ASSERT_TRUE(WaitWithEvents([&] {
             const View v = Read();
-            return IsInKitIdleFunction() == 1 && !v.editing && v.cursor == QDCellReference(at.row + 1, at.col);
+            return host_test::OffscreenProgram::settled() && !v.editing && v.cursor == QDCellReference(at.row + 1, at.col);
         })) << text;
     }
     void GoTo(const QDCellReference& cell) {
@@ -117,7 +117,7 @@ protected:
             else if (at.row < cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
             else if (at.col > cell.col) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
             else ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !(Read().cursor == at); }));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(Read().cursor == at); }));
         }
         ASSERT_EQ(Read().cursor, cell);
     }
@@ -125,7 +125,7 @@ protected:
     bool CellShows(const QDCellReference& cell, const char* text) {
         return WaitWithEvents([&] {
             const View v = Read(cell);
-            return IsInKitIdleFunction() == 1 &&
+            return host_test::OffscreenProgram::settled() &&
                    LcdShowsText(lcd(), v.cellRect, text, KitTextThing::GetDefaultFont(27));
         });
     }
@@ -153,15 +153,15 @@ TEST_F(SpreadsheetApplication, TheSheetOutlivesTheLauncherAndARestart) {
     ASSERT_TRUE(CellShows(QDCellReference(1, 1), "250"));
 
     Bevt_Request_LaunchMenu();
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().sheet; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().sheet; }));
     ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().sheet; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().sheet; }));
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "250"));
 
     ASSERT_TRUE(shell.ShutDown());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // The program comes back in the application it was left in.
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().sheet; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().sheet; }));
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "250"));
     int loading = -1;
     ASSERT_TRUE(WaitWithEvents([&] {
@@ -212,14 +212,14 @@ TEST_F(SpreadsheetApplication, ARefusedFormulaStaysInTheEntryLine) {
     for (const char* k : {"=", "1", "+"})
         ASSERT_NO_FATAL_FAILURE(type(*k == '=' ? Qt::Key_Equal : *k == '+' ? Qt::Key_Plus : Qt::Key_1, k));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().box.empty(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().box.empty(); }));
     EXPECT_EQ(Read().box, "Invalid Syntax");
     KitPoint ok;
     ASSERT_TRUE(WaitWithEvents([&] {
         return VisibleCentre([](KitThing* t) { return t->id == 1002 && dynamic_cast<KitButton*>(t); }, &ok);
     }));
     tap(ok);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().box.empty(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().box.empty(); }));
     View v = Read();
     EXPECT_EQ(v.entry, "=1+");
     EXPECT_TRUE(v.editing);
@@ -228,7 +228,7 @@ TEST_F(SpreadsheetApplication, ARefusedFormulaStaysInTheEntryLine) {
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "7"));
 
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().editing; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().editing; }));
     EXPECT_EQ(Read().entry, "7");
 }
 
@@ -237,11 +237,11 @@ TEST_F(SpreadsheetApplication, ARefusedFormulaStaysInTheEntryLine) {
 TEST_F(SpreadsheetApplication, MainsModuleLauncherOpensTheSheet) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && rangedialogs::ActiveType() == 203; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && rangedialogs::ActiveType() == 203; }));
     // The launcher lists the Spreadsheet sixth.
     ASSERT_NO_FATAL_FAILURE(PickFromDropDown(228, 5));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && rangedialogs::ActiveType() == 228 && Read().sheet;
+        return host_test::OffscreenProgram::settled() && rangedialogs::ActiveType() == 228 && Read().sheet;
     })) << "active window " << rangedialogs::ActiveType();
     ASSERT_NO_FATAL_FAILURE(Enter("250"));
     ASSERT_NO_FATAL_FAILURE(Enter("=a1*2"));
@@ -265,7 +265,7 @@ TEST_F(SpreadsheetApplication, TheGridFillsTheResizableScreen) {
     };
     KitRect sheet, grid, entry;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1 && layout(&sheet, &grid, &entry) &&
+        return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled() && layout(&sheet, &grid, &entry) &&
                sheet.right > 330;
     })) << "the sheet keeps its 320-pixel window";
     EXPECT_GE(grid.right, sheet.right - 1);

@@ -56,7 +56,7 @@ bool ReadChartOnce(ChartView& v) {
 
 ChartView ReadChart() {
     ChartView v;
-    WaitWithEvents([&] { return ReadChartOnce(v) && IsInKitIdleFunction() == 1 && v.open; });
+    WaitWithEvents([&] { return ReadChartOnce(v) && host_test::OffscreenProgram::settled() && v.open; });
     return v;
 }
 
@@ -65,7 +65,7 @@ protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor().row == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor().row == 1; }));
     }
     static QDCellReference Cursor() {
         QDCellReference c;
@@ -93,29 +93,29 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(at.row + 1, at.col);
+            return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(at.row + 1, at.col);
         })) << text;
     }
     // The pen pressed at a, moved and lifted at b.
     void Stroke(KitPoint a, KitPoint b) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     }
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && VisibleCentre(
+            return host_test::OffscreenProgram::settled() && VisibleCentre(
                                                      [&](KitThing* t) {
                                                          auto* item = dynamic_cast<KitMenuButton*>(t);
                                                          return item && item->GetText() &&
@@ -125,11 +125,11 @@ protected:
         })) << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
     }
     bool CellShows(const QDCellReference& cell, const char* text) {
         return WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 &&
+            return host_test::OffscreenProgram::settled() &&
                    LcdShowsText(lcd(), CellRect(cell), text, KitTextThing::GetDefaultFont(27));
         });
     }
@@ -170,7 +170,7 @@ TEST_F(SpreadsheetChart, ColumnChartOfTheMarkedCellsAndADraggedBar) {
     ASSERT_NO_FATAL_FAILURE(Pick("View"));
     ASSERT_NO_FATAL_FAILURE(Pick("Zoom Out"));
     ASSERT_TRUE(WaitWithEvents([&] {
-        return ReadChartOnce(v) && IsInKitIdleFunction() == 1 && v.open && v.sixAbove.y > v.area.top;
+        return ReadChartOnce(v) && host_test::OffscreenProgram::settled() && v.open && v.sixAbove.y > v.area.top;
     })) << "6 not in view after Zoom Out";
     ASSERT_NO_FATAL_FAILURE(Stroke(v.fourthTop, v.sixAbove));
     EXPECT_TRUE(CellShows(QDCellReference(4, 1), "6"));

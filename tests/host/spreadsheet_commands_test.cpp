@@ -44,7 +44,7 @@ protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor().row == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor().row == 1; }));
     }
     static SpreadSheetModuleWindow* Sheet() {
         auto* w = FindThing<SpreadSheetModuleWindow>();
@@ -77,7 +77,7 @@ protected:
         KitRect r;
         WaitWithEvents([&] {
             r = Where(read);
-            return IsInKitIdleFunction() == 1 && Found(r);
+            return host_test::OffscreenProgram::settled() && Found(r);
         });
         return r;
     }
@@ -95,7 +95,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(at.row + 1, at.col);
+            return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(at.row + 1, at.col);
         })) << text;
     }
     // Moves the cursor with the arrow keys.
@@ -106,26 +106,26 @@ protected:
             else if (at.row < cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
             else if (at.col > cell.col) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
             else ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !(Cursor() == at); }));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(Cursor() == at); }));
         }
         ASSERT_EQ(Cursor(), cell);
     }
     // The pen pressed at a, moved and lifted at b.
     void Stroke(KitPoint a, KitPoint b) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     }
     void Mark(QDCellReference from, QDCellReference to) {
         ASSERT_NO_FATAL_FAILURE(Stroke(Centre(CellRect(from)), Centre(CellRect(to))));
@@ -136,14 +136,14 @@ protected:
                 marked = w && w->Grid()->selectionActive && w->Grid()->selection.AbsRow1() == to.row &&
                          w->Grid()->selection.AbsCol1() == to.col;
             });
-            return IsInKitIdleFunction() == 1 && marked;
+            return host_test::OffscreenProgram::settled() && marked;
         }));
     }
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && VisibleCentre(
+            return host_test::OffscreenProgram::settled() && VisibleCentre(
                                                      [&](KitThing* t) {
                                                          auto* item = dynamic_cast<KitMenuButton*>(t);
                                                          return item && item->GetText() &&
@@ -153,17 +153,17 @@ protected:
         })) << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
     }
     // Taps the visible widget of the id (a dialog's OK is 1002).
     void TapId(unsigned short id) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &p); })) << id;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(id, &p); })) << id;
         ASSERT_NO_FATAL_FAILURE(tap(p));
     }
     bool CellShows(const QDCellReference& cell, const char* text, bool shown = true) {
         return WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 &&
+            return host_test::OffscreenProgram::settled() &&
                    LcdShowsText(lcd(), CellRect(cell), text, KitTextThing::GetDefaultFont(27)) == shown;
         });
     }
@@ -215,7 +215,7 @@ TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
             auto* d = FindThing<SheetSortColDialog>();
             chosen = d && d->descendingButton->IsSelected() && !d->ascendingButton->IsSelected();
         });
-        return IsInKitIdleFunction() == 1 && chosen;
+        return host_test::OffscreenProgram::settled() && chosen;
     })) << "a tap chooses Descending";
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
 
@@ -275,7 +275,7 @@ TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
         return d->SetButton() ? d->SetButton()->fullRect : KitRect();
     });
     ASSERT_NO_FATAL_FAILURE(tap(Centre(set)));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetGSETUP_FLAG(2) == 0; })) << "degrees";
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && GetGSETUP_FLAG(2) == 0; })) << "degrees";
 
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "1")) << "sin of 90 degrees";
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "0.89", false));
@@ -295,7 +295,7 @@ TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
     ASSERT_NO_FATAL_FAILURE(MakeChart());
     // Back to the sheet, whose menus the bar then shows.
     ASSERT_NO_FATAL_FAILURE(tap(Centre(CellRect(QDCellReference(2, 2)))));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(2, 2); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(2, 2); }));
     ASSERT_NO_FATAL_FAILURE(Pick(GetParam().menu));
     ASSERT_NO_FATAL_FAILURE(Pick(GetParam().item));
     // "Are you sure?"
@@ -308,7 +308,7 @@ TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
     EXPECT_TRUE(WaitWithEvents([] {
         bool gone = false;
         Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
-        return IsInKitIdleFunction() == 1 && gone;
+        return host_test::OffscreenProgram::settled() && gone;
     })) << "the chart window is still open";
     bool undo = true;
     Parked([&] { undo = QDWindow::GetMainFrame() && QDWindow::GetMainFrame()->UndoThing(); });
@@ -345,7 +345,7 @@ TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
             key = grid->GetKeyRect(KitPoint(1, 0));
             font = grid->contents[QDKeyGrid::ContentsNormal]->GetFont(0);
         });
-        return IsInKitIdleFunction() == 1 && Found(key);
+        return host_test::OffscreenProgram::settled() && Found(key);
     })) << "the letter pane under the dialog: " << seen;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), key, "A", font); })) << "the key A drawn";
 
@@ -359,7 +359,7 @@ TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
         Parked([&] {
             if (KitString* f = dynamic_cast<KitString*>(KitThing::Presentation()->inputThing)) typed = f->GetText() ? f->GetText() : "";
         });
-        return IsInKitIdleFunction() == 1 && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
+        return host_test::OffscreenProgram::settled() && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
     })) << "typed \"" << typed << "\" after \"" << before << "\"";
 }
 
@@ -388,7 +388,7 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
                 return false;
             });
         });
-        return IsInKitIdleFunction() == 1 && Found(dialog) && Found(browse);
+        return host_test::OffscreenProgram::settled() && Found(dialog) && Found(browse);
     })) << "the import dialog";
     EXPECT_TRUE(WaitWithEvents([&] { return Found(label) && LcdShowsText(lcd(), label, "Variable", font); }))
         << "the label is drawn";
@@ -422,7 +422,7 @@ TEST_F(SpreadsheetCommands, OpenedTheSheetShowsItsStatusAndScrollCorner) {
                              static_cast<short>(g.right - 4), static_cast<short>(g.bottom - 4));
             background = w->Grid()->GetColor(0);
         });
-        return IsInKitIdleFunction() == 1 && Found(status) && Found(corner);
+        return host_test::OffscreenProgram::settled() && Found(status) && Found(corner);
     })) << "the status bar and the scroll bars";
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), status, "A1", font); })) << "status \"" << text << "\"";
     const QImage shown = lcd();

@@ -72,7 +72,7 @@ protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().open; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().open; }));
     }
     // Typed on the grid and entered with EXE, which moves the cursor down.
     void Enter(const std::string& text) {
@@ -87,7 +87,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         ASSERT_TRUE(WaitWithEvents([&] {
             const Sheet s = Read();
-            return IsInKitIdleFunction() == 1 && !s.editing && s.cursor == QDCellReference(at.row + 1, at.col);
+            return host_test::OffscreenProgram::settled() && !s.editing && s.cursor == QDCellReference(at.row + 1, at.col);
         })) << text;
     }
     // Keys typed on the desktop's keyboard, each waited for.
@@ -100,9 +100,9 @@ protected:
     // A desktop shortcut with Ctrl held.
     void Ctrl(int key) {
         const int before = frames();
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         shell.Application()->onKeyDown(key, QuandrelView::kControlModifier, "");
-        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }));
     }
     // The pen pressed at one cell's centre, moved and lifted at another's.
     // Where a cell stands on the LCD, read once the calculator is parked
@@ -111,31 +111,31 @@ protected:
         Sheet s;
         EXPECT_TRUE(WaitWithEvents([&] {
             s = Read(cell);
-            return IsInKitIdleFunction() == 1 && s.open;
+            return host_test::OffscreenProgram::settled() && s.open;
         }));
         return s.cellRect.Center();
     }
     void Mark(QDCellReference from, QDCellReference to) {
         const KitPoint a = CellCentre(from), b = CellCentre(to);
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     }
     // The cell's text comes to stand (or, with shown false, no longer
     // stands) on the LCD inside the cell.
     bool CellShows(const QDCellReference& cell, const char* text, bool shown = true) {
         return WaitWithEvents([&] {
             const Sheet s = Read(cell);
-            return IsInKitIdleFunction() == 1 &&
+            return host_test::OffscreenProgram::settled() &&
                    LcdShowsText(lcd(), s.cellRect, text, KitTextThing::GetDefaultFont(27)) == shown;
         });
     }
@@ -160,7 +160,7 @@ TEST_F(SpreadsheetEditing, TheCursorBoxFollowsTheKeys) {
     };
     auto boxOn = [&](QDCellReference on, QDCellReference off) {
         return WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && Read().cursor == on && boxed(on) && !boxed(off);
+            return host_test::OffscreenProgram::settled() && Read().cursor == on && boxed(on) && !boxed(off);
         });
     };
     ASSERT_TRUE(boxOn(QDCellReference(1, 1), QDCellReference(2, 1))) << "the box on A1 at the start";
@@ -188,7 +188,7 @@ TEST_F(SpreadsheetEditing, CopyPasteDeleteAndUndoOfAMarkedBlock) {
     // The release is handled once the calculator takes it.
     ASSERT_TRUE(WaitWithEvents([] {
         const Sheet s = Read();
-        return IsInKitIdleFunction() == 1 && s.selectionActive && s.selection.AbsRow0() == 1 &&
+        return host_test::OffscreenProgram::settled() && s.selectionActive && s.selection.AbsRow0() == 1 &&
                s.selection.AbsRow1() == 2 && s.selection.AbsCol1() == 1;
     })) << "A1:A2 marked";
     QGuiApplication::clipboard()->clear();
@@ -198,7 +198,7 @@ TEST_F(SpreadsheetEditing, CopyPasteDeleteAndUndoOfAMarkedBlock) {
         << QGuiApplication::clipboard()->text().toStdString();
 
     ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 3), QDCellReference(1, 3)));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().cursor == QDCellReference(1, 3); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().cursor == QDCellReference(1, 3); }));
     ASSERT_NO_FATAL_FAILURE(Ctrl('V'));
     EXPECT_TRUE(CellShows(QDCellReference(1, 3), "3"));
     EXPECT_TRUE(CellShows(QDCellReference(2, 3), "4"));
@@ -281,7 +281,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Open());
         if (GetParam() == 1) {
             window->resize(window->width() + 120, window->height() + 60);
-            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }));
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }));
         }
     }
     bool Shows(const KitRect& r, const std::string& text, KitFont* font) {
@@ -297,7 +297,7 @@ TEST_P(SpreadsheetEditingModes, TheLetterPaneShowsWhileACellIsTyped) {
     Panes p;
     ASSERT_TRUE(WaitWithEvents([&] {
         p = ReadPanes();
-        return IsInKitIdleFunction() == 1 && p.letters && Shows(p.keys.back(), p.page.substr(p.page.size() - 1), p.keyFont);
+        return host_test::OffscreenProgram::settled() && p.letters && Shows(p.keys.back(), p.page.substr(p.page.size() - 1), p.keyFont);
     })) << "letters on the toolbar";
     const int width = KIT_VIRTUAL_XSIZE;
     EXPECT_EQ(static_cast<int>(p.page.size()), width / 29 - 4);
@@ -305,14 +305,14 @@ TEST_P(SpreadsheetEditingModes, TheLetterPaneShowsWhileACellIsTyped) {
     tap(Centre(p.keys[1]));
     ASSERT_TRUE(WaitWithEvents([&] {
         p = ReadPanes();
-        return IsInKitIdleFunction() == 1 && p.entryText == "kA" &&
+        return host_test::OffscreenProgram::settled() && p.entryText == "kA" &&
                Shows(p.entry, "kA", KitTextThing::GetDefaultFont(27));
     })) << p.entryText;
     const Panes letters = p;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         p = ReadPanes();
-        return IsInKitIdleFunction() == 1 && !p.letters && !p.editing;
+        return host_test::OffscreenProgram::settled() && !p.letters && !p.editing;
     }));
     EXPECT_FALSE(Shows(letters.keys[1], "A", letters.keyFont)) << "the tools are back";
 }
@@ -327,29 +327,29 @@ TEST_P(SpreadsheetEditingModes, PickedReferencesAndTheCellViewer) {
     Panes p;
     ASSERT_TRUE(WaitWithEvents([&] {
         p = ReadPanes();
-        return IsInKitIdleFunction() == 1 && p.entry.right > p.entry.left;
+        return host_test::OffscreenProgram::settled() && p.entry.right > p.entry.left;
     }));
     tap(Centre(p.entry));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadPanes().editing; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadPanes().editing; }));
     ASSERT_NO_FATAL_FAILURE(TypeText("mean("));
     tap(CellCentre(QDCellReference(2, 1)));
     ASSERT_TRUE(WaitWithEvents([&] {
         p = ReadPanes();
-        return IsInKitIdleFunction() == 1 && p.entryText == "=mean(A2" &&
+        return host_test::OffscreenProgram::settled() && p.entryText == "=mean(A2" &&
                Shows(p.entry, "=mean(A2", KitTextThing::GetDefaultFont(27));
     })) << p.entryText;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !ReadPanes().editing; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !ReadPanes().editing; }));
 
     // The cursor stands on A3; up to A2, then the viewer.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
     KitPoint button;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(2630, &button); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2630, &button); }));
     tap(button);
     KitFont* bold = KitTextThing::GetBoldFont();
     ASSERT_TRUE(WaitWithEvents([&] {
         p = ReadPanes();
-        return IsInKitIdleFunction() == 1 && p.viewer && p.valueLabelText == "A2 Value:" &&
+        return host_test::OffscreenProgram::settled() && p.viewer && p.valueLabelText == "A2 Value:" &&
                Shows(p.valueLabel, "A2 Value:", bold);
     })) << p.valueLabelText;
     EXPECT_GT(DarkPixels(lcd(), p.valuePart), 0) << "the value";
@@ -357,7 +357,7 @@ TEST_P(SpreadsheetEditingModes, PickedReferencesAndTheCellViewer) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         p = ReadPanes();
-        return IsInKitIdleFunction() == 1 && p.valueLabelText == "A1 Value:" && Shows(p.valueLabel, "A1 Value:", bold);
+        return host_test::OffscreenProgram::settled() && p.valueLabelText == "A1 Value:" && Shows(p.valueLabel, "A1 Value:", bold);
     })) << p.valueLabelText;
 }
 

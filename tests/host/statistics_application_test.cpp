@@ -89,7 +89,7 @@ protected:
     // Waits until the result display is up and the calculator idle.
     static bool waitForDisplay(Display* out) {
         return WaitWithEvents([out] {
-            return IsInKitIdleFunction() == 1 && Ask([out] {
+            return host_test::OffscreenProgram::settled() && Ask([out] {
                        auto* d = FindThing<CalcResultDisp>();
                        if (!d) return false;
                        out->values = d->ValueBox()->clientRect;
@@ -108,7 +108,7 @@ protected:
     void openStatistics() {
         ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] {
-            return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+            return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
         }));
     }
     // Keys typed at the desktop, then Enter.
@@ -119,9 +119,9 @@ protected:
     // Taps the grid's cell with that id as shown now.
     void tapCell(unsigned short id) {
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &at); })) << id;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(id, &at); })) << id;
         tap(at);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     }
     // A command of the list editor's menus, as the menu sends it.
     static void command(unsigned short id) {
@@ -159,7 +159,7 @@ TEST_F(StatisticsApplication, ValuesFormulasAndNamesTypedIntoTheListEditor) {
     // the results on the LCD under the "Stat Calculation" title.
     ASSERT_NO_FATAL_FAILURE(command(ListEditorWindowMW::kOneVariable));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<SetCalculation>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<SetCalculation>() != nullptr; });
     }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     Display results;
@@ -169,7 +169,7 @@ TEST_F(StatisticsApplication, ValuesFormulasAndNamesTypedIntoTheListEditor) {
         [&] { return LcdShowsText(lcd(), results.bar, "Stat Calculation", results.barFont, true); }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<CalcResultDisp>() == nullptr; });
+        return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<CalcResultDisp>() == nullptr; });
     }));
 
     // "{1,2,3}" on the "Cal" row of list2 replaces the list and stays as
@@ -193,7 +193,7 @@ TEST_F(StatisticsApplication, ValuesFormulasAndNamesTypedIntoTheListEditor) {
     ASSERT_TRUE(WaitWithEvents([&] { return !(shown = ErrorShown()).empty(); }));
     EXPECT_NE(shown.find(Ask([] { return std::string(GetLangText(424)); })), std::string::npos) << shown;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ErrorShown().empty(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ErrorShown().empty(); }));
     EXPECT_TRUE(Ask([] {
         auto* editor = FindThing<ListEditorWindowMW>();
         const char* line = editor ? editor->Body()->Editor()->GetText() : nullptr;
@@ -229,7 +229,7 @@ TEST_F(StatisticsApplication, DispStatShowsTheLastResultsAgainAfterARestart) {
     // The program comes back in the application it was left in.
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
     }));
 
     ASSERT_NO_FATAL_FAILURE(command(ListEditorWindowMW::kDispStat));
@@ -240,7 +240,7 @@ TEST_F(StatisticsApplication, DispStatShowsTheLastResultsAgainAfterARestart) {
     // OK by the keyboard closes it.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     EXPECT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<CalcResultDisp>() == nullptr; });
+        return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<CalcResultDisp>() == nullptr; });
     }));
 }
 
@@ -256,7 +256,7 @@ TEST_F(StatisticsApplication, InTheLargerResizableWindowTheGridAndInputLineFitAn
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
     window->resize(window->width() + 120, window->height() + 100);
-    ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }))
+    ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }))
         << "the resizable window keeps its 320-pixel screen";
     ASSERT_NO_FATAL_FAILURE(openStatistics());
     KitRect area, grid, line, cell;

@@ -71,9 +71,9 @@ using StatisticsGraphApplication = host_test::OffscreenProgram;
 TEST_F(StatisticsGraphApplication, RedrawShowsTheScatterPlotOfStatGraph1) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find("STAT", 0, &icon); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find("STAT", 0, &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 3; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 3; }));
 
     // list1 and list2, StatGraph1 a scatter plot of them in blue, the view
     // window automatic; then the Window menu's Graph.
@@ -91,7 +91,7 @@ TEST_F(StatisticsGraphApplication, RedrawShowsTheScatterPlotOfStatGraph1) {
         frame->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 204 + 8), frame, nullptr, 204));
     }
     KitPoint redraw;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3092, &redraw); }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3092, &redraw); }))
         << "the statistics graph window's redraw button";
     tap(redraw);
 

@@ -76,7 +76,7 @@ template <class Pick> bool DialogCentre(Pick pick, KitPoint* at) {
             found = true;
         }
     });
-    return found && IsInKitIdleFunction() == 1;
+    return found && host_test::OffscreenProgram::settled();
 }
 
 // Where the statistics graph window shows each point of StatGraph1 on the
@@ -163,14 +163,14 @@ protected:
                     open = d->page->typeBox->isOpen;
                 }
             });
-            return type == 1 && draw == 1 && open == 0 && IsInKitIdleFunction() == 1;
+            return type == 1 && draw == 1 && open == 0 && host_test::OffscreenProgram::settled();
         })) << "StatGraph1 on, as a scatter plot: type " << type << ", draw " << draw << ", list open " << open;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("Set", &at); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre("Set", &at); }));
         tap(at);
         ASSERT_TRUE(WaitWithEvents([&] {
             bool closed = false;
             Parked([&] { closed = FindThing<SetStatGraphs>() == nullptr; });
-            return closed && IsInKitIdleFunction() == 1;
+            return closed && host_test::OffscreenProgram::settled();
         }));
     }
 
@@ -197,9 +197,9 @@ protected:
 TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("STAT", &icon); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre("STAT", &icon); }));
     tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 3; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 3; }));
 
     // The two lists; StatGraph1 switched off as an xyLine, the view window
     // automatic; then the statistics graph window.
@@ -216,7 +216,7 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
 
     // The settings button opens the dialog on StatGraph1.
     KitPoint at;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3094, &at); }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3094, &at); }))
         << "the settings button";
     tap(at);
     ASSERT_NO_FATAL_FAILURE(switchStatGraph1ToScatter());
@@ -230,7 +230,7 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
     }
 
     // StatDraw: the marks of the five points where the view window puts them.
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3092, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3092, &at); }));
     tap(at);
     ASSERT_NO_FATAL_FAILURE(expectScatterMarks(kPoints));
 }
@@ -245,7 +245,7 @@ TEST_F(StatisticsGraphSettings, TypedListsAreDrawnByTheListEditorsStatDrawButton
     ASSERT_TRUE(WaitWithEvents([] {
         bool open = false;
         Parked([&] { open = FindThing<ListEditorWindowMW>() != nullptr; });
-        return open && IsInKitIdleFunction() == 1;
+        return open && host_test::OffscreenProgram::settled();
     }));
     // Empty lists whatever an earlier test left; StatGraph1 off as an
     // xyLine, the view window automatic.
@@ -260,7 +260,7 @@ TEST_F(StatisticsGraphSettings, TypedListsAreDrawnByTheListEditorsStatDrawButton
     for (int column = 0; column < 2; ++column) {
         KitPoint at;
         const auto cell = static_cast<unsigned short>(ListEditorWindow::kFirstNameId + 100 * column + 1);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(cell, &at); })) << cell;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(cell, &at); })) << cell;
         tap(at);
         for (const auto& point : kPoints) {
             const char* value = column == 0 ? point.first : point.second;
@@ -289,7 +289,7 @@ TEST_F(StatisticsGraphSettings, TypedListsAreDrawnByTheListEditorsStatDrawButton
     // The toolbar's buttons, told apart from the grid's scroll bar that
     // shares the StatDraw button's id.
     const auto toolbarButton = [](unsigned short id, KitPoint* at) {
-        return IsInKitIdleFunction() == 1 &&
+        return host_test::OffscreenProgram::settled() &&
                VisibleCentre([&](KitThing* t) { return t->id == id && dynamic_cast<KitBitmapButton*>(t); }, at);
     };
     KitPoint at;

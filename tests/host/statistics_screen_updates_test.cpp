@@ -95,12 +95,12 @@ std::vector<std::string> ShownItems(KitComboBox* box) {
 
 class StatisticsScreenUpdates : public host_test::OffscreenProgram {
 protected:
-    void settle() { ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; })); }
+    void settle() { ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); })); }
     // Taps what where() finds (looking while parked) once the calculator is
     // idle.
     void tapAt(const std::function<bool(KitPoint*)>& where, const std::string& what) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && where(&p); })) << what;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && where(&p); })) << what;
         tap(p);
         ASSERT_NO_FATAL_FAILURE(settle());
     }
@@ -113,7 +113,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] {
-            return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+            return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
         }));
         const auto park = hosttest::ParkWhenIdle();
         ASSERT_TRUE(park);
@@ -127,7 +127,7 @@ protected:
     void tapItem(const std::function<KitComboBox*()>& box, const char* text) {
         KitRect shown;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && Ask([&] { return ShownItem(box(), text, &shown); });
+            return host_test::OffscreenProgram::settled() && Ask([&] { return ShownItem(box(), text, &shown); });
         }, 10000)) << text << " does not show in the open list";
         ASSERT_NO_FATAL_FAILURE(
             slowTap(Centre(shown), [&] { return settled() && Ask([&] { return box() && box()->pressing; }); }));
@@ -162,7 +162,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
         ASSERT_NO_FATAL_FAILURE(pickMenu(entry));
         ASSERT_TRUE(WaitWithEvents([] {
-            return IsInKitIdleFunction() == 1 && Ask([] {
+            return host_test::OffscreenProgram::settled() && Ask([] {
                        auto* wizard = FindThing<StatWizardPanel>();
                        return wizard && wizard->Step() == 1 && wizard->IsVisible();
                    });
@@ -224,7 +224,7 @@ TEST_F(StatisticsScreenUpdates, LinearFormSwitchShowsTheOtherFormsCoefficients) 
     ASSERT_NO_FATAL_FAILURE(pickMenu("Regression"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Linear Reg"));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<SetCalculation>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<SetCalculation>() != nullptr; });
     }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
 
@@ -232,7 +232,7 @@ TEST_F(StatisticsScreenUpdates, LinearFormSwitchShowsTheOtherFormsCoefficients) 
     KitRect a, b;
     KitFont* font = nullptr;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && Ask([&] {
+        return host_test::OffscreenProgram::settled() && Ask([&] {
                    auto* d = FindThing<CalcResultDisp>();
                    if (!d || !d->IsVisible() || !d->LinearBox()) return false;
                    const KitRect& c = d->ValueBox()->clientRect;
@@ -270,7 +270,7 @@ TEST_F(StatisticsScreenUpdates, DistributionGraphIsShadedWhenFirstDrawn) {
     }));
     ASSERT_NO_FATAL_FAILURE(tapWizard(StatWizardPanel::kNextId, "Next >>"));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] {
+        return host_test::OffscreenProgram::settled() && Ask([] {
                    auto* wizard = FindThing<StatWizardPanel>();
                    return wizard && wizard->Step() == 2;
                });
@@ -279,7 +279,7 @@ TEST_F(StatisticsScreenUpdates, DistributionGraphIsShadedWhenFirstDrawn) {
     ASSERT_NO_FATAL_FAILURE(fill(1, "1"));
     ASSERT_NO_FATAL_FAILURE(tapWizard(StatWizardPanel::kNextId, "Next >>"));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] {
+        return host_test::OffscreenProgram::settled() && Ask([] {
                    auto* wizard = FindThing<StatWizardPanel>();
                    return wizard && wizard->Step() == 4;
                });
@@ -410,7 +410,7 @@ TEST_F(StatisticsScreenUpdates, EveryShownLineOfTheWizardsListsIsChosenByOneTap)
     ASSERT_NO_FATAL_FAILURE(pick(operationBox, "One-Sample Z-Test"));
     ASSERT_NO_FATAL_FAILURE(tapWizard(StatWizardPanel::kNextId, "Next >>"));
     ASSERT_TRUE(WaitWithEvents([] {
-        return IsInKitIdleFunction() == 1 && Ask([] {
+        return host_test::OffscreenProgram::settled() && Ask([] {
                    auto* wizard = FindThing<StatWizardPanel>();
                    return wizard && wizard->Step() == 2;
                });

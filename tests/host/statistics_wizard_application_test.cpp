@@ -35,12 +35,12 @@ template <class F> auto Ask(F&& f) -> decltype(f()) {
 
 class StatisticsWizardApplication : public host_test::OffscreenProgram {
 protected:
-    void settle() { ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; })); }
+    void settle() { ASSERT_TRUE(WaitWithEvents([] { return settled(); })); }
     // Taps what where() finds (looking while parked) once the calculator is
     // idle.
     template <class Where> void tapAt(Where&& where, const char* what) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && where(&p); })) << what;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && where(&p); })) << what;
         tap(p);
         ASSERT_NO_FATAL_FAILURE(settle());
     }
@@ -86,12 +86,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] {
-            return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+            return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
         }));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
         ASSERT_TRUE(WaitWithEvents([] {
-            return IsInKitIdleFunction() == 1 && Ask([] {
+            return host_test::OffscreenProgram::settled() && Ask([] {
                        auto* wizard = FindThing<StatWizardPanel>();
                        return wizard && wizard->Step() == 1 && wizard->StartPanel()->Operation() == 0;
                    });
@@ -103,7 +103,7 @@ protected:
         }));
         tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
         ASSERT_TRUE(WaitWithEvents([] {
-            return IsInKitIdleFunction() == 1 && Ask([] {
+            return host_test::OffscreenProgram::settled() && Ask([] {
                        auto* wizard = FindThing<StatWizardPanel>();
                        return wizard && wizard->Step() == 2;
                    });
@@ -116,7 +116,7 @@ protected:
         const bool ok = WaitWithEvents([&] {
             KitRect box;
             KitFont* font = nullptr;
-            const bool open = IsInKitIdleFunction() == 1 && Ask([&] {
+            const bool open = host_test::OffscreenProgram::settled() && Ask([&] {
                 auto* wizard = FindThing<StatWizardPanel>();
                 if (!wizard || !wizard->HelpShown() || !wizard->HelpBox()->IsVisible()) return false;
                 box = wizard->HelpBox()->clientRect;
@@ -147,7 +147,7 @@ TEST_F(StatisticsWizardApplication, CalcTestRunsAOneSampleZTestFromSummaryValues
         KitFont* font = nullptr;
     } z;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && Ask([&] {
+        return host_test::OffscreenProgram::settled() && Ask([&] {
                    auto* wizard = FindThing<StatWizardPanel>();
                    SWResultPanel* page = wizard && wizard->Step() == 4 ? wizard->ResultPanel() : nullptr;
                    SWLabeledThing* line = page ? page->FindResultName(QDString("z")) : nullptr;

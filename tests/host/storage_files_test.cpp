@@ -75,16 +75,16 @@ TEST_F(StorageFiles, OpenShowsTheDriveAndCancelReturnsToTheLauncher) {
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
     View v;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && (v = Read()).launcher; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (v = Read()).launcher; }));
 
     // MENU, then Open.
     tap(KitPoint(40, 14));
     KitPoint open;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("Open", &open); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Open", &open); }));
     tap(open);
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.dialog && Found(v.pathLine) && Found(v.line);
+        return host_test::OffscreenProgram::settled() && v.dialog && Found(v.pathLine) && Found(v.line);
     }));
     EXPECT_EQ(v.pathText, "\\ (Root Directory)");
     ASSERT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.pathLine, "\\ (Root Directory)", v.pathFont); }));
@@ -93,15 +93,15 @@ TEST_F(StorageFiles, OpenShowsTheDriveAndCancelReturnsToTheLauncher) {
 
     // View > Detail View from the dialog's menu bar.
     KitPoint viewMenu, detail;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("View", &viewMenu); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("View", &viewMenu); }));
     // The pull-down opens while the pen is down on its entry.
     slowTap(viewMenu, [&] { return TextCentre<KitMenuButton>("Detail View", &detail); });
     ASSERT_TRUE(WaitWithEvents(
-        [&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>("Detail View", &detail); }));
+        [&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Detail View", &detail); }));
     tap(detail);
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.size == "10";
+        return host_test::OffscreenProgram::settled() && v.size == "10";
     }));
     EXPECT_EQ(v.unit, "K");
     ASSERT_TRUE(WaitWithEvents([&] {
@@ -111,11 +111,11 @@ TEST_F(StorageFiles, OpenShowsTheDriveAndCancelReturnsToTheLauncher) {
 
     // Cancel: the launcher again.
     KitPoint cancel;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(1003, &cancel); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1003, &cancel); }));
     tap(cancel);
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && !v.dialog && v.launcher;
+        return host_test::OffscreenProgram::settled() && !v.dialog && v.launcher;
     }));
 }
 

@@ -119,7 +119,7 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
     SummaryView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadSummary();
-        return IsInKitIdleFunction() == 1 && v.found && v.texts.size() == 4;
+        return host_test::OffscreenProgram::settled() && v.found && v.texts.size() == 4;
     }));
     EXPECT_EQ(v.texts[0], (std::vector<std::string>{"x", "f\xED\xE1(x)", "f(x)"}));
     EXPECT_EQ(v.texts[1][0], "-10");
@@ -145,7 +145,7 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
     }
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadSummary();
-        return IsInKitIdleFunction() == 1 && v.found && v.texts.back()[0] == "10";
+        return host_test::OffscreenProgram::settled() && v.found && v.texts.back()[0] == "10";
     }));
     const std::vector<std::string> rising = {"", "+", "\xEE\x6A"};
     int risingColumn = -1;
@@ -206,7 +206,7 @@ TEST_F(SummaryTableApplication, LinkMenuTracesTheGraphAtTheTableCursor) {
         KitMessage press(static_cast<unsigned short>(136 + 16 * 3103), editor, nullptr, 3103);
         KitThing::MessageQueue()->Push(&press);
     }
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadSummary().found; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadSummary().found; }));
 
     // What the linked trace shows: the point's command, x and y, and the
     // x under the table's cursor.

@@ -97,7 +97,7 @@ TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNot
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 17 && v.open && v.page == 0 &&
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 17 && v.open && v.page == 0 &&
                Found(v.mainTab);
     })) << appTableState().OpenedApp << " open " << v.open << " page " << v.page << " tab " << v.mainTab.left << ","
         << v.mainTab.right;
@@ -106,7 +106,7 @@ TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNot
     tap(Centre(v.mainTab));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.page == 1 && Found(v.label);
+        return host_test::OffscreenProgram::settled() && v.page == 1 && Found(v.label);
     }));
     EXPECT_EQ(v.labelText, "Bytes FREE");
     ASSERT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.label, "Bytes FREE", v.labelFont); }));
@@ -117,19 +117,19 @@ TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNot
     tap(Centre(v.shiftButton));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.dialog && Found(v.equalsCut) && Found(v.cancel);
+        return host_test::OffscreenProgram::settled() && v.dialog && Found(v.equalsCut) && Found(v.cancel);
     }));
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(v.slot, 0);
     tap(Centre(v.equalsCut));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.dialog && v.shiftK != before;
+        return host_test::OffscreenProgram::settled() && v.dialog && v.shiftK != before;
     }));
     tap(Centre(v.cancel));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && !v.dialog && v.open;
+        return host_test::OffscreenProgram::settled() && !v.dialog && v.open;
     }));
     EXPECT_EQ(v.shiftK, before);
     EXPECT_FALSE(v.backupLeft);

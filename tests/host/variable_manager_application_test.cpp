@@ -149,7 +149,7 @@ protected:
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
             p = ButtonCentre(id);
-            return IsInKitIdleFunction() == 1 && p.x >= 0;
+            return host_test::OffscreenProgram::settled() && p.x >= 0;
         })) << "button " << id;
         tap(p);
     }
@@ -160,7 +160,7 @@ protected:
             l = ReadLines();
             for (at = 0; at < l.names.size() && l.names[at] != name; ++at) {
             }
-            return IsInKitIdleFunction() == 1 && at < l.names.size();
+            return host_test::OffscreenProgram::settled() && at < l.names.size();
         })) << "no line " << name;
         // The name, right of the check box.
         const KitRect& r = l.rects[at];
@@ -173,25 +173,25 @@ TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
     // folder, then a value asked for and stored in the current folder.
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("PROGRAM", 15, [this](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LoaderShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LoaderShown(); }));
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && NewFileDialogShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && NewFileDialogShown(); }));
     ASSERT_NO_FATAL_FAILURE(Text("vm"));
     ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && EditorShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && EditorShown(); }));
     ASSERT_NO_FATAL_FAILURE(Text("NewFolder stash\rInput v"));
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !EditorShown() && LoaderShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !EditorShown() && LoaderShown(); }));
 
     // Run from the loader: 7 into the Input dialog, then the Done box.
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && InputShown(); })) << Describe();
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && InputShown(); })) << Describe();
     ASSERT_NO_FATAL_FAILURE(Text("7"));
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !InputShown(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !InputShown(); }));
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ButtonCentre(1002).x < 0; }));
 
     // The variable-manager entry of the frame's first menu, by the pen.
     KitRect first;
@@ -202,12 +202,12 @@ TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
                     if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
                         first = bar->first->fullRect;
         });
-        return IsInKitIdleFunction() == 1 && first.right > first.left;
+        return host_test::OffscreenProgram::settled() && first.right > first.left;
     })) << "the frame's menu bar";
     tap(Centre(first));
     KitPoint entry;
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && VisibleCentre(
+        return host_test::OffscreenProgram::settled() && VisibleCentre(
                                                  [](KitThing* t) {
                                                      auto* b = dynamic_cast<KitMenuButton*>(t);
                                                      return b && b->InMenu() && t->id == 1904;
@@ -218,7 +218,7 @@ TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
     Lines folders;
     ASSERT_TRUE(WaitWithEvents([&] {
         folders = ReadLines();
-        return IsInKitIdleFunction() == 1 && folders.folders;
+        return host_test::OffscreenProgram::settled() && folders.folders;
     })) << "the folder screen";
     EXPECT_EQ(folders.names, (std::vector<std::string>{"main", "stash"}));
     // "main" is drawn: ink in its line.
@@ -231,18 +231,18 @@ TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
     Lines variables;
     ASSERT_TRUE(WaitWithEvents([&] {
         variables = ReadLines();
-        return IsInKitIdleFunction() == 1 && variables.variables;
+        return host_test::OffscreenProgram::settled() && variables.variables;
     })) << "the variable screen";
     EXPECT_NE(std::find(variables.names.begin(), variables.names.end(), "v"), variables.names.end());
     EXPECT_NE(std::find(variables.names.begin(), variables.names.end(), "vm"), variables.names.end());
 
     // Close on both screens brings the loader back.
     ASSERT_NO_FATAL_FAILURE(TapButton(VariableDispMain::IdClose));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadLines().folders; }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadLines().folders; }));
     ASSERT_NO_FATAL_FAILURE(TapButton(VariableManagerMain::IdClose));
     ASSERT_TRUE(WaitWithEvents([] {
         const Lines l = ReadLines();
-        return IsInKitIdleFunction() == 1 && !l.folders && !l.variables && LoaderShown();
+        return host_test::OffscreenProgram::settled() && !l.folders && !l.variables && LoaderShown();
     }));
 }
 

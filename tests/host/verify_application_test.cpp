@@ -168,22 +168,22 @@ protected:
         tap(KitPoint(30, 80));
         ASSERT_TRUE(WaitWithEvents([] {
             bool main = false;
-            return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+            return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 &&
                    Parked([&] { main = FindThing<RUNCASModuleWindow>() != nullptr; }) && main;
         }));
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(false, &at); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(false, &at); }));
         tap(at);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(true, &at); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(true, &at); }));
         tap(at);
         VerifyView v;
         ASSERT_TRUE(WaitWithEvents([&] {
             v = ReadVerify();
-            return IsInKitIdleFunction() == 1 && v.found && v.texts.size() == 2;
+            return host_test::OffscreenProgram::settled() && v.found && v.texts.size() == 2;
         }));
         EXPECT_EQ(v.texts, std::vector<std::string>({"", ""}));
         tap(v.firstRow);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 0; }, 5000));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 0; }, 5000));
     }
 
     struct Key {
@@ -198,7 +198,7 @@ protected:
     }
     // EXE with no wait for the calculator to come back: a verdict may hold it.
     void PressExe() {
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
     }
     // The box in front shows text on the LCD; its button closes it and the
@@ -214,7 +214,7 @@ protected:
             << text << " is not on the LCD";
         ASSERT_EQ(b.buttons, 1);
         tap(b.button);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadBox().open; }, 5000));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }, 5000));
         EXPECT_TRUE(WaitWithEvents([&] { return !LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }, 5000))
             << text << " stays on the LCD after the box closed";
     }
@@ -231,7 +231,7 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
         TypeRow(0, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}, {Qt::Key_Plus, "+"}, {Qt::Key_2, "2"}}, "2x+2"));
     // EXE takes the reference and moves on to the second row.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
     ASSERT_NO_FATAL_FAILURE(TypeRow(1,
                                     {{Qt::Key_2, "2"},
                                      {Qt::Key_ParenLeft, "("},
@@ -259,7 +259,7 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
     VerifyView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadVerify();
-        return IsInKitIdleFunction() == 1 && v.texts.size() == 3 && v.focusedRow == 2;
+        return host_test::OffscreenProgram::settled() && v.texts.size() == 3 && v.focusedRow == 2;
     }));
     EXPECT_FALSE(ReadBox().open);
 
@@ -268,7 +268,7 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
     ASSERT_NO_FATAL_FAILURE(ExpectBoxShownAndClosed("Sorry, not equivalent"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadVerify();
-        return IsInKitIdleFunction() == 1 && v.focusedRow == 2;
+        return host_test::OffscreenProgram::settled() && v.focusedRow == 2;
     }));
     EXPECT_EQ(v.texts.size(), 3u);
     EXPECT_EQ(v.texts.at(2), "2x");
@@ -284,7 +284,7 @@ TEST_F(VerifyApplication, AnEquationAsFirstRowShowsTheCasError) {
     VerifyView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadVerify();
-        return IsInKitIdleFunction() == 1 && v.focusedRow == 0;
+        return host_test::OffscreenProgram::settled() && v.focusedRow == 0;
     }));
     EXPECT_EQ(v.texts, std::vector<std::string>({"x=1", ""}));
 }

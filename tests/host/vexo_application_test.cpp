@@ -80,7 +80,7 @@ protected:
     void tapIcon(int focusRow) {
         ASSERT_TRUE(OpenFromLauncher("VEXO2", 19, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 19 && Read().focus == focusRow;
+            return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 19 && Read().focus == focusRow;
         })) << appTableState().OpenedApp << " open " << Read().open << " focus " << Read().focus;
     }
 
@@ -110,15 +110,15 @@ TEST_F(VexoApplication, ChecksTypedWorkingAndKeepsItAcrossAStart) {
     ASSERT_NO_FATAL_FAILURE(tapIcon(0));
 
     ASSERT_NO_FATAL_FAILURE(keys("2x+3=7"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().line0 == "2x+3=7"; }))
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().line0 == "2x+3=7"; }))
         << Read().line0 << " focus " << Read().focus;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().focus == 1; })) << Read().line0;
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().focus == 1; })) << Read().line0;
     ASSERT_NO_FATAL_FAILURE(keys("2x=4"));
     Sheet s;
     ASSERT_TRUE(WaitWithEvents([&] {
         s = Read();
-        return IsInKitIdleFunction() == 1 && s.line1 == "2x=4";
+        return host_test::OffscreenProgram::settled() && s.line1 == "2x=4";
     })) << s.line1;
     // The line that was left is written with its multiplication dot.
     EXPECT_EQ(s.line0, "2\xEE\x92x+3=7");
@@ -136,16 +136,16 @@ TEST_F(VexoApplication, ChecksTypedWorkingAndKeepsItAcrossAStart) {
     }
     ASSERT_TRUE(WaitWithEvents([&] {
         s = Read();
-        return IsInKitIdleFunction() == 1 && s.mark1 == 1 && GreenIn(lcd(), s.markRect);
+        return host_test::OffscreenProgram::settled() && s.mark1 == 1 && GreenIn(lcd(), s.markRect);
     })) << "mark " << s.mark1;
 
     // Leave to the launcher and start the tutor again.
     Bevt_Request_LaunchMenu();
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && SheetGone(); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && SheetGone(); }));
     ASSERT_NO_FATAL_FAILURE(tapIcon(2));
     ASSERT_TRUE(WaitWithEvents([&] {
         s = Read();
-        return IsInKitIdleFunction() == 1 && s.line1.find("x=4") != std::string::npos;
+        return host_test::OffscreenProgram::settled() && s.line1.find("x=4") != std::string::npos;
     })) << s.line0 << " / " << s.line1;
     EXPECT_NE(s.line0.find("x+3=7"), std::string::npos);
 }
