@@ -10,7 +10,9 @@
 
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/geometry/GeometryViewWindowDialog.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
@@ -430,6 +432,63 @@ TEST_F(SpreadsheetCommands, OpenedTheSheetShowsItsStatusAndScrollCorner) {
     for (int y = corner.top; y <= corner.bottom; ++y)
         for (int x = corner.left; x <= corner.right; ++x) other += Rgb16(shown, x, y) != background;
     EXPECT_EQ(other, 0) << "pixels of the corner not in the background colour " << background;
+}
+
+// The view window dialog of a chart brings up the keypad, for which the
+// frame puts the chart where the sheet stands; Cancel gives the space back.
+// The chart then shows again as it was, not the keypad under its axes.
+TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    auto picture = [] {
+        return Where([] {
+            auto* w = FindThing<CalcGraphModuleWindow>();
+            return w && w->IsVisible() && w->geomWindow ? w->geomWindow->clientRect : KitRect();
+        });
+    };
+    const KitRect area = WaitFor(picture);
+    ASSERT_TRUE(Found(area));
+    const int drawn = frames();
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > drawn && IsInKitIdleFunction() == 1; }));
+    const QImage before = lcd();
+    ASSERT_GT(DarkPixels(before, area), 50) << "the chart's axes and bars";
+
+    // The set-up menu, the first of the bar.
+    const KitRect menu = WaitFor([] {
+        KitRect r;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
+            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
+            return bar != nullptr;
+        });
+        return r;
+    });
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
+    ASSERT_NO_FATAL_FAILURE(TapId(1905));
+    ASSERT_TRUE(Found(WaitFor([] {
+        auto* d = FindThing<GeometryViewWindowDialog>();
+        return d && d->IsVisible() && Found(ChartArea()) && ChartArea().top < d->fullRect.bottom
+                   ? d->fullRect
+                   : KitRect();
+    }))) << "the view window dialog, the chart moved up beside it";
+    ASSERT_NO_FATAL_FAILURE(TapId(1003));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool back = false;
+        Parked([&] { back = !FindThing<GeometryViewWindowDialog>() && Sheet(); });
+        return IsInKitIdleFunction() == 1 && back;
+    })) << "the dialog closed, the sheet back";
+    ASSERT_EQ(Where(picture), area) << "the chart back in its place";
+    int differ = 0;
+    WaitWithEvents(
+        [&] {
+            const QImage now = lcd();
+            differ = 0;
+            for (int y = area.top; y <= area.bottom; ++y)
+                for (int x = area.left; x <= area.right; ++x) differ += now.pixel(x, y) != before.pixel(x, y);
+            return differ == 0;
+        },
+        5000);
+    EXPECT_EQ(differ, 0) << "pixels of the chart not as before the dialog";
 }
 
 } // namespace spreadsheet_commands_test
