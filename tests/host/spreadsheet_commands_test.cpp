@@ -4,6 +4,8 @@
 // beside it show read off the LCD.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <functional>
 #include <string>
@@ -14,6 +16,8 @@
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/geometry/GeometryViewWindowDialog.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/QDFileList.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -489,6 +493,52 @@ TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
         },
         5000);
     EXPECT_EQ(differ, 0) << "pixels of the chart not as before the dialog";
+}
+
+// A CSV file opened over a sheet with a chart: the chart of the old cells
+// goes, the file's values show, and Undo brings the old cells back.
+TEST_F(SpreadsheetCommands, OpenCSVClosesTheChartAndUndoBringsTheOldCellsBack) {
+    const QString drive = QDir::homePath() + "/QuandrelHome/Flash_Folder";
+    ASSERT_TRUE(QDir().mkpath(drive));
+    {
+        QFile f(drive + "/data.csv");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("7\n8\n"), 4);
+    }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    // Back to the sheet, whose menus the bar then shows.
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(CellRect(QDCellReference(2, 2)))));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(2, 2); }));
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("CSV"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Open CSV"));
+    const KitRect line = WaitFor([] {
+        auto* d = FindThing<FlashFileDialog>();
+        QDLineItem* l = d && d->IsVisible() && d->tree ? d->tree->FindString("data.csv", false, false) : nullptr;
+        return l && l->IsVisible() ? l->fullRect : KitRect();
+    });
+    ASSERT_TRUE(Found(line)) << "the file in the open dialog";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(line)));
+    ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdOpen));
+
+    ASSERT_TRUE(CellShows(QDCellReference(1, 1), "7")) << "the file's first value";
+    EXPECT_TRUE(CellShows(QDCellReference(2, 1), "8"));
+    EXPECT_TRUE(CellShows(QDCellReference(4, 1), "4", false)) << "the old cells gone";
+    // The reset runs before the cells are read in: by now the chart is gone.
+    EXPECT_TRUE(WaitWithEvents(
+        [] {
+            bool gone = false;
+            Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
+            return IsInKitIdleFunction() == 1 && gone;
+        },
+        5000))
+        << "the chart of the old cells is still open";
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    const char* old[] = {"1", "2", "3", "4"};
+    for (int r = 0; r < 4; ++r) EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), old[r])) << "A" << r + 1;
 }
 
 } // namespace spreadsheet_commands_test
