@@ -22,6 +22,7 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDialogs.h"
+#include "apps/spreadsheet/SheetInputFields.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
@@ -539,6 +540,45 @@ TEST_F(SpreadsheetCommands, OpenCSVClosesTheChartAndUndoBringsTheOldCellsBack) {
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
     const char* old[] = {"1", "2", "3", "4"};
     for (int r = 0; r < 4; ++r) EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), old[r])) << "A" << r + 1;
+}
+
+// New with the cursor on A1 already: the cursor does not move, yet the
+// commands find it marked, and Fill Range offers that one cell (a range of
+// one cell reads as the cell).
+TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("5"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("New"));
+    // "Are you sure?"
+    ASSERT_TRUE(Found(WaitFor([] {
+        auto* box = FindThing<KitMessageWindow>();
+        return box && box->IsVisible() ? box->fullRect : KitRect();
+    })));
+    ASSERT_NO_FATAL_FAILURE(TapId(1002));
+    ASSERT_TRUE(CellShows(QDCellReference(1, 1), "5", false)) << "the sheet emptied";
+    ASSERT_EQ(Cursor(), QDCellReference(1, 1));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Fill"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Fill Range"));
+    KitRect field;
+    KitFont* font = nullptr;
+    std::string text;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<SheetFillRangeDialog>();
+            if (!d || !d->IsVisible() || !d->rangeField->IsVisible()) return;
+            field = d->rangeField->fullRect;
+            font = d->rangeField->GetFont();
+            text = d->rangeField->GetText() ? d->rangeField->GetText() : "";
+        });
+        return IsInKitIdleFunction() == 1 && Found(field);
+    })) << "the fill range dialog";
+    EXPECT_EQ(text, "A1");
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }, 5000))
+        << "the range field shows \"" << text << "\"";
 }
 
 } // namespace spreadsheet_commands_test
