@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "OffscreenProgram.h"
@@ -295,6 +296,8 @@ struct NewSheet {
     const char* item;
 };
 
+void PrintTo(const NewSheet& c, std::ostream* os) { *os << c.menu << " > " << c.item; }
+
 class SpreadsheetNewSheet : public SpreadsheetCommands, public ::testing::WithParamInterface<NewSheet> {};
 
 TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
@@ -312,11 +315,16 @@ TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
     })));
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
     ASSERT_TRUE(CellShows(QDCellReference(4, 1), "4", false)) << "the sheet emptied";
-    EXPECT_TRUE(WaitWithEvents([] {
-        bool gone = false;
-        Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
-        return IsInKitIdleFunction() == 1 && gone;
-    })) << "the chart window is still open";
+    // The chart goes in the same command that empties the sheet: a short
+    // wait, so that a chart left open fails at once.
+    EXPECT_TRUE(WaitWithEvents(
+        [] {
+            bool gone = false;
+            Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
+            return IsInKitIdleFunction() == 1 && gone;
+        },
+        5000))
+        << "the chart window is still open";
     bool undo = true;
     Parked([&] { undo = QDWindow::GetMainFrame() && QDWindow::GetMainFrame()->UndoThing(); });
     EXPECT_FALSE(undo) << "an undo step of the old sheet is left";
