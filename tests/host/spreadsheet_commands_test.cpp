@@ -315,16 +315,12 @@ TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
     })));
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
     ASSERT_TRUE(CellShows(QDCellReference(4, 1), "4", false)) << "the sheet emptied";
-    // The chart goes in the same command that empties the sheet: a short
-    // wait, so that a chart left open fails at once.
-    EXPECT_TRUE(WaitWithEvents(
-        [] {
-            bool gone = false;
-            Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
-            return IsInKitIdleFunction() == 1 && gone;
-        },
-        5000))
-        << "the chart window is still open";
+    // The chart goes in the same command that empties the sheet: once the
+    // calculator has settled it must be gone.
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    bool gone = false;
+    Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
+    EXPECT_TRUE(gone) << "the chart window is still open";
     bool undo = true;
     Parked([&] { undo = QDWindow::GetMainFrame() && QDWindow::GetMainFrame()->UndoThing(); });
     EXPECT_FALSE(undo) << "an undo step of the old sheet is left";
