@@ -479,7 +479,15 @@ void CalcGraphModuleWindow::Draw() {
 void CalcGraphModuleWindow::Resize(KitRect r) {
     QDModuleWindow::Resize(r);
     if (geomWindow) geomWindow->SetDirtyFlag();
-    if (IsVisible()) Redraw();
+    if (!IsVisible()) return;
+    // The frame gives the keypad's space back while the keypad still lies
+    // there: drawn now, the chart would keep the keypad in the picture it
+    // restores later. It is drawn with the screen once that is clear.
+    if (IsOverlaped()) {
+        if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+        return;
+    }
+    Redraw();
 }
 
 void CalcGraphModuleWindow::Redraw() {

@@ -18,6 +18,7 @@
 #include "apps/diffcalc/IADiffCalcEditBox.h"
 #include "apps/diffcalc/IADiffCalcEquationModule.h"
 #include "apps/diffcalc/IADiffCalcEquationWindow.h"
+#include "apps/diffcalc/IADiffCalcGraphDialog.h"
 #include "apps/diffcalc/IADiffCalcGraphModule.h"
 #include "apps/diffcalc/IADiffCalcGraphTool.h"
 #include "apps/diffcalc/IADiffCalcMcs.h"
@@ -26,7 +27,10 @@
 #include "apps/diffcalc/IADiffCalcTangentWindow.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/launcher/LauncherState.h"
+#include "core/storage/ClibList.h"
 #include "runtime/AppTable.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitEditBox.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -126,6 +130,83 @@ TEST_F(DiffCalcApplication, TangentOfXSquaredFromTheLauncher) {
         << "no curve on the LCD";
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.slopeRect, "3", v.slopeFont); }))
         << "the slope is not drawn in its field";
+}
+
+// The derivative tab's points (the length of the plotted x list).
+int PlottedPoints() {
+    int n = 0;
+    Parked([&] {
+        uint32_t count = 0, size = 0;
+        unsigned char* data = nullptr;
+        if (ClibGetListInfo("system", gStrTableXKey, &size, &data, nullptr, &count) == 0) n = static_cast<int>(count);
+    });
+    return n;
+}
+
+// With four slopes plotted on the Deriv tab, the predicted function's
+// dialog shows its explanation in the box above the entry line.
+TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("DERIVATIVE", 9, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.functionFocused && v.tangentTab.right > v.tangentTab.left;
+    })) << "the application opens on Function with f(x) to type";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_AsciiCircum, "^"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.f == "x^2";
+    })) << "f is stored: " << v.f;
+
+    // The Deriv tab, beside Tangent.
+    const short width = static_cast<short>(v.tangentTab.right - v.tangentTab.left + 1);
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(Centre(v.tangentTab).x + width), Centre(v.tangentTab).y)));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool traced = false;
+        Parked([&] {
+            auto* graph = FindThing<IADiffCalcGraphModule>();
+            traced = graph && graph->IsVisible() && graph->Tool() && !FindThing<IADiffCalcTangentModule>();
+        });
+        return IsInKitIdleFunction() == 1 && traced;
+    })) << "the Deriv tab";
+    // EXE plots the slope at the trace, the right arrow moves the trace on.
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PlottedPoints() == i; }, 10000))
+            << PlottedPoints() << " points plotted, " << i << " wanted";
+        for (int step = 0; step < 3; ++step) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    }
+    // The predicted function's button of the toolbar.
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3309, &at); }));
+    ASSERT_NO_FATAL_FAILURE(tap(at));
+
+    KitRect box;
+    KitFont* font = nullptr;
+    std::string text;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<IADiffCalcGraphDialog>();
+            if (!d || !d->IsVisible()) return;
+            Walk(d->first, [&](KitThing* t) {
+                auto* e = dynamic_cast<KitEditBox*>(t);
+                if (!e || !e->IsVisible()) return false;
+                box = e->clientRect;
+                font = e->GetFont();
+                text = e->GetText() ? e->GetText() : "";
+                return true;
+            });
+        });
+        return IsInKitIdleFunction() == 1 && box.right > box.left;
+    })) << "the predicted function's dialog with its explanation box";
+    EXPECT_EQ(text, GetLangText(3184));
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), box, "Predict", font); }, 5000))
+        << "the explanation's first word is not drawn";
+    EXPECT_GT(DarkPixels(lcd(), box), 300) << "the explanation's lines";
 }
 
 } // namespace diffcalc_application_test

@@ -14,15 +14,19 @@
 #include "WidgetProbe.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
+#include "apps/system/setup/SETupGFMain.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitNotebook.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -186,6 +190,75 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
     })) << "angle flag " << GetGSETUP_FLAG(2);
     EXPECT_FALSE(LcdShowsText(lcd(), field, "Rad", font));  // the reading tells the units apart
     EXPECT_EQ(GetGSETUP_FLAG(2), 0);
+}
+
+// The graph format dialog, opened from Main's set-up menu: on its Special
+// page the summary table's label, a text put together from two parts,
+// reads "Summary Table f(x)" on the LCD.
+TEST_F(SetupDialogs, GraphFormatShowsTheSummaryTableLabel) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    tap(KitPoint(30, 80));  // Main's icon on the launcher
+    KitRect menu;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        menu = Parked([](KitPresentationManager* pm) {
+            KitThing* bar = MainWindow(pm) ? FindVisible(pm, [](KitThing* t) { return t->type == KitMenuBar::TypeBar; })
+                                           : nullptr;
+            KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
+            return first ? first->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 && Found(menu);
+    })) << "Main and its menu bar";
+    tap(Centre(menu));
+    KitRect item;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        item = Parked([](KitPresentationManager* pm) {
+            KitThing* t = FindVisible(pm, [](KitThing* c) { return c->id == 1910 && c->type != 0; });
+            return t ? t->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && Found(item);
+    })) << "Graph Format in the set-up menu";
+    tap(Centre(item));
+
+    // The Special tab, the second.
+    KitRect special;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        special = Parked([](KitPresentationManager* pm) {
+            KitThing* d = FindVisible(pm, [](KitThing* t) { return dynamic_cast<SETupGFMain*>(t) != nullptr; });
+            auto* book = static_cast<KitNotebook*>(
+                FindVisible(d, [](KitThing* t) { return dynamic_cast<KitNotebook*>(t) != nullptr; }));
+            if (!book || book->tabWidth <= 0) return KitRect();
+            const short left = static_cast<short>(book->fullRect.left + (1 - book->firstVisibleTab) * book->tabWidth);
+            return KitRect(left, book->fullRect.top, static_cast<short>(left + book->tabWidth - 1),
+                           static_cast<short>(book->pageRect.top - 1));
+        });
+        return IsInKitIdleFunction() == 1 && Found(special);
+    })) << "the graph format dialog";
+    tap(Centre(special));
+
+    const std::string expected = std::string(GetLangText(303)) + "\xED\xE2(x)";
+    KitRect label;
+    KitFont* font = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        label = Parked([&](KitPresentationManager* pm) {
+            KitThing* d = FindVisible(pm, [](KitThing* t) { return dynamic_cast<SETupGFMain*>(t) != nullptr; });
+            auto* on = d ? static_cast<SETupGFMain*>(d)->SummaryOn() : nullptr;
+            if (!on || !on->IsVisible()) return KitRect();
+            // The label stands right above the On/Off choice.
+            KitPrompt* found = nullptr;
+            FindVisible(d, [&](KitThing* t) {
+                auto* p = dynamic_cast<KitPrompt*>(t);
+                if (p && p->parent == on->parent && p->fullRect.bottom <= on->fullRect.top &&
+                    (!found || p->fullRect.bottom > found->fullRect.bottom))
+                    found = p;
+                return false;
+            });
+            font = found ? found->font : nullptr;
+            return found ? found->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && Found(label);
+    })) << "the Special page";
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), label, expected.c_str(), font); }, 5000))
+        << "the label does not read " << expected;
 }
 
 } // namespace setup_dialogs_test

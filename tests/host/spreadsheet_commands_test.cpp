@@ -4,18 +4,26 @@
 // beside it show read off the LCD.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/geometry/GeometryViewWindowDialog.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/QDFileList.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDialogs.h"
+#include "apps/spreadsheet/SheetInputFields.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
@@ -44,7 +52,7 @@ protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor().row == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor().row == 1; }));
     }
     static SpreadSheetModuleWindow* Sheet() {
         auto* w = FindThing<SpreadSheetModuleWindow>();
@@ -77,7 +85,7 @@ protected:
         KitRect r;
         WaitWithEvents([&] {
             r = Where(read);
-            return host_test::OffscreenProgram::settled() && Found(r);
+            return IsInKitIdleFunction() == 1 && Found(r);
         });
         return r;
     }
@@ -95,7 +103,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         ASSERT_TRUE(WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(at.row + 1, at.col);
+            return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(at.row + 1, at.col);
         })) << text;
     }
     // Moves the cursor with the arrow keys.
@@ -106,26 +114,26 @@ protected:
             else if (at.row < cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
             else if (at.col > cell.col) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
             else ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(Cursor() == at); }));
+            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !(Cursor() == at); }));
         }
         ASSERT_EQ(Cursor(), cell);
     }
     // The pen pressed at a, moved and lifted at b.
     void Stroke(KitPoint a, KitPoint b) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
-        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
         QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
-        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
         QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
-        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
     }
     void Mark(QDCellReference from, QDCellReference to) {
         ASSERT_NO_FATAL_FAILURE(Stroke(Centre(CellRect(from)), Centre(CellRect(to))));
@@ -136,14 +144,14 @@ protected:
                 marked = w && w->Grid()->selectionActive && w->Grid()->selection.AbsRow1() == to.row &&
                          w->Grid()->selection.AbsCol1() == to.col;
             });
-            return host_test::OffscreenProgram::settled() && marked;
+            return IsInKitIdleFunction() == 1 && marked;
         }));
     }
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() && VisibleCentre(
+            return IsInKitIdleFunction() == 1 && VisibleCentre(
                                                      [&](KitThing* t) {
                                                          auto* item = dynamic_cast<KitMenuButton*>(t);
                                                          return item && item->GetText() &&
@@ -153,17 +161,17 @@ protected:
         })) << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
+        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
     }
     // Taps the visible widget of the id (a dialog's OK is 1002).
     void TapId(unsigned short id) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(id, &p); })) << id;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &p); })) << id;
         ASSERT_NO_FATAL_FAILURE(tap(p));
     }
     bool CellShows(const QDCellReference& cell, const char* text, bool shown = true) {
         return WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() &&
+            return IsInKitIdleFunction() == 1 &&
                    LcdShowsText(lcd(), CellRect(cell), text, KitTextThing::GetDefaultFont(27)) == shown;
         });
     }
@@ -215,7 +223,7 @@ TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
             auto* d = FindThing<SheetSortColDialog>();
             chosen = d && d->descendingButton->IsSelected() && !d->ascendingButton->IsSelected();
         });
-        return host_test::OffscreenProgram::settled() && chosen;
+        return IsInKitIdleFunction() == 1 && chosen;
     })) << "a tap chooses Descending";
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
 
@@ -275,7 +283,7 @@ TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
         return d->SetButton() ? d->SetButton()->fullRect : KitRect();
     });
     ASSERT_NO_FATAL_FAILURE(tap(Centre(set)));
-    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && GetGSETUP_FLAG(2) == 0; })) << "degrees";
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetGSETUP_FLAG(2) == 0; })) << "degrees";
 
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "1")) << "sin of 90 degrees";
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "0.89", false));
@@ -288,6 +296,8 @@ struct NewSheet {
     const char* item;
 };
 
+void PrintTo(const NewSheet& c, std::ostream* os) { *os << c.menu << " > " << c.item; }
+
 class SpreadsheetNewSheet : public SpreadsheetCommands, public ::testing::WithParamInterface<NewSheet> {};
 
 TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
@@ -295,7 +305,7 @@ TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
     ASSERT_NO_FATAL_FAILURE(MakeChart());
     // Back to the sheet, whose menus the bar then shows.
     ASSERT_NO_FATAL_FAILURE(tap(Centre(CellRect(QDCellReference(2, 2)))));
-    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(2, 2); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(2, 2); }));
     ASSERT_NO_FATAL_FAILURE(Pick(GetParam().menu));
     ASSERT_NO_FATAL_FAILURE(Pick(GetParam().item));
     // "Are you sure?"
@@ -305,11 +315,12 @@ TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
     })));
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
     ASSERT_TRUE(CellShows(QDCellReference(4, 1), "4", false)) << "the sheet emptied";
-    EXPECT_TRUE(WaitWithEvents([] {
-        bool gone = false;
-        Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
-        return host_test::OffscreenProgram::settled() && gone;
-    })) << "the chart window is still open";
+    // The chart goes in the same command that empties the sheet: once the
+    // calculator has settled it must be gone.
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    bool gone = false;
+    Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
+    EXPECT_TRUE(gone) << "the chart window is still open";
     bool undo = true;
     Parked([&] { undo = QDWindow::GetMainFrame() && QDWindow::GetMainFrame()->UndoThing(); });
     EXPECT_FALSE(undo) << "an undo step of the old sheet is left";
@@ -345,7 +356,7 @@ TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
             key = grid->GetKeyRect(KitPoint(1, 0));
             font = grid->contents[QDKeyGrid::ContentsNormal]->GetFont(0);
         });
-        return host_test::OffscreenProgram::settled() && Found(key);
+        return IsInKitIdleFunction() == 1 && Found(key);
     })) << "the letter pane under the dialog: " << seen;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), key, "A", font); })) << "the key A drawn";
 
@@ -359,7 +370,7 @@ TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
         Parked([&] {
             if (KitString* f = dynamic_cast<KitString*>(KitThing::Presentation()->inputThing)) typed = f->GetText() ? f->GetText() : "";
         });
-        return host_test::OffscreenProgram::settled() && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
+        return IsInKitIdleFunction() == 1 && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
     })) << "typed \"" << typed << "\" after \"" << before << "\"";
 }
 
@@ -388,7 +399,7 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
                 return false;
             });
         });
-        return host_test::OffscreenProgram::settled() && Found(dialog) && Found(browse);
+        return IsInKitIdleFunction() == 1 && Found(dialog) && Found(browse);
     })) << "the import dialog";
     EXPECT_TRUE(WaitWithEvents([&] { return Found(label) && LcdShowsText(lcd(), label, "Variable", font); }))
         << "the label is drawn";
@@ -422,7 +433,7 @@ TEST_F(SpreadsheetCommands, OpenedTheSheetShowsItsStatusAndScrollCorner) {
                              static_cast<short>(g.right - 4), static_cast<short>(g.bottom - 4));
             background = w->Grid()->GetColor(0);
         });
-        return host_test::OffscreenProgram::settled() && Found(status) && Found(corner);
+        return IsInKitIdleFunction() == 1 && Found(status) && Found(corner);
     })) << "the status bar and the scroll bars";
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), status, "A1", font); })) << "status \"" << text << "\"";
     const QImage shown = lcd();
@@ -430,6 +441,148 @@ TEST_F(SpreadsheetCommands, OpenedTheSheetShowsItsStatusAndScrollCorner) {
     for (int y = corner.top; y <= corner.bottom; ++y)
         for (int x = corner.left; x <= corner.right; ++x) other += Rgb16(shown, x, y) != background;
     EXPECT_EQ(other, 0) << "pixels of the corner not in the background colour " << background;
+}
+
+// The view window dialog of a chart brings up the keypad, for which the
+// frame puts the chart where the sheet stands; Cancel gives the space back.
+// The chart then shows again as it was, not the keypad under its axes.
+TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    auto picture = [] {
+        return Where([] {
+            auto* w = FindThing<CalcGraphModuleWindow>();
+            return w && w->IsVisible() && w->geomWindow ? w->geomWindow->clientRect : KitRect();
+        });
+    };
+    const KitRect area = WaitFor(picture);
+    ASSERT_TRUE(Found(area));
+    const int drawn = frames();
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > drawn && IsInKitIdleFunction() == 1; }));
+    const QImage before = lcd();
+    ASSERT_GT(DarkPixels(before, area), 50) << "the chart's axes and bars";
+
+    // The set-up menu, the first of the bar.
+    const KitRect menu = WaitFor([] {
+        KitRect r;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
+            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
+            return bar != nullptr;
+        });
+        return r;
+    });
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
+    ASSERT_NO_FATAL_FAILURE(TapId(1905));
+    ASSERT_TRUE(Found(WaitFor([] {
+        auto* d = FindThing<GeometryViewWindowDialog>();
+        return d && d->IsVisible() && Found(ChartArea()) && ChartArea().top < d->fullRect.bottom
+                   ? d->fullRect
+                   : KitRect();
+    }))) << "the view window dialog, the chart moved up beside it";
+    ASSERT_NO_FATAL_FAILURE(TapId(1003));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool back = false;
+        Parked([&] { back = !FindThing<GeometryViewWindowDialog>() && Sheet(); });
+        return IsInKitIdleFunction() == 1 && back;
+    })) << "the dialog closed, the sheet back";
+    ASSERT_EQ(Where(picture), area) << "the chart back in its place";
+    int differ = 0;
+    WaitWithEvents(
+        [&] {
+            const QImage now = lcd();
+            differ = 0;
+            for (int y = area.top; y <= area.bottom; ++y)
+                for (int x = area.left; x <= area.right; ++x) differ += now.pixel(x, y) != before.pixel(x, y);
+            return differ == 0;
+        },
+        5000);
+    EXPECT_EQ(differ, 0) << "pixels of the chart not as before the dialog";
+}
+
+// A CSV file opened over a sheet with a chart: the chart of the old cells
+// goes, the file's values show, and Undo brings the old cells back.
+TEST_F(SpreadsheetCommands, OpenCSVClosesTheChartAndUndoBringsTheOldCellsBack) {
+    const QString drive = QDir::homePath() + "/QuandrelHome/Flash_Folder";
+    ASSERT_TRUE(QDir().mkpath(drive));
+    {
+        QFile f(drive + "/data.csv");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("7\n8\n"), 4);
+    }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    // Back to the sheet, whose menus the bar then shows.
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(CellRect(QDCellReference(2, 2)))));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(2, 2); }));
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("CSV"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Open CSV"));
+    const KitRect line = WaitFor([] {
+        auto* d = FindThing<FlashFileDialog>();
+        QDLineItem* l = d && d->IsVisible() && d->tree ? d->tree->FindString("data.csv", false, false) : nullptr;
+        return l && l->IsVisible() ? l->fullRect : KitRect();
+    });
+    ASSERT_TRUE(Found(line)) << "the file in the open dialog";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(line)));
+    ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdOpen));
+
+    ASSERT_TRUE(CellShows(QDCellReference(1, 1), "7")) << "the file's first value";
+    EXPECT_TRUE(CellShows(QDCellReference(2, 1), "8"));
+    EXPECT_TRUE(CellShows(QDCellReference(4, 1), "4", false)) << "the old cells gone";
+    // The reset runs before the cells are read in: by now the chart is gone.
+    EXPECT_TRUE(WaitWithEvents(
+        [] {
+            bool gone = false;
+            Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
+            return IsInKitIdleFunction() == 1 && gone;
+        },
+        5000))
+        << "the chart of the old cells is still open";
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    const char* old[] = {"1", "2", "3", "4"};
+    for (int r = 0; r < 4; ++r) EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), old[r])) << "A" << r + 1;
+}
+
+// New with the cursor on A1 already: the cursor does not move, yet the
+// commands find it marked, and Fill Range offers that one cell (a range of
+// one cell reads as the cell).
+TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("5"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("New"));
+    // "Are you sure?"
+    ASSERT_TRUE(Found(WaitFor([] {
+        auto* box = FindThing<KitMessageWindow>();
+        return box && box->IsVisible() ? box->fullRect : KitRect();
+    })));
+    ASSERT_NO_FATAL_FAILURE(TapId(1002));
+    ASSERT_TRUE(CellShows(QDCellReference(1, 1), "5", false)) << "the sheet emptied";
+    ASSERT_EQ(Cursor(), QDCellReference(1, 1));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Fill"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Fill Range"));
+    KitRect field;
+    KitFont* font = nullptr;
+    std::string text;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<SheetFillRangeDialog>();
+            if (!d || !d->IsVisible() || !d->rangeField->IsVisible()) return;
+            field = d->rangeField->fullRect;
+            font = d->rangeField->GetFont();
+            text = d->rangeField->GetText() ? d->rangeField->GetText() : "";
+        });
+        return IsInKitIdleFunction() == 1 && Found(field);
+    })) << "the fill range dialog";
+    EXPECT_EQ(text, "A1");
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }, 5000))
+        << "the range field shows \"" << text << "\"";
 }
 
 } // namespace spreadsheet_commands_test
