@@ -151,7 +151,7 @@ TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.functionFocused && v.tangentTab.right > v.tangentTab.left;
+        return host_test::OffscreenProgram::settled() && v.functionFocused && v.tangentTab.right > v.tangentTab.left;
     })) << "the application opens on Function with f(x) to type";
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_AsciiCircum, "^"));
@@ -159,7 +159,7 @@ TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.f == "x^2";
+        return host_test::OffscreenProgram::settled() && v.f == "x^2";
     })) << "f is stored: " << v.f;
 
     // The Deriv tab, beside Tangent.
@@ -171,18 +171,18 @@ TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
             auto* graph = FindThing<IADiffCalcGraphModule>();
             traced = graph && graph->IsVisible() && graph->Tool() && !FindThing<IADiffCalcTangentModule>();
         });
-        return IsInKitIdleFunction() == 1 && traced;
+        return host_test::OffscreenProgram::settled() && traced;
     })) << "the Deriv tab";
     // EXE plots the slope at the trace, the right arrow moves the trace on.
     for (int i = 1; i <= 4; ++i) {
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PlottedPoints() == i; }, 10000))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && PlottedPoints() == i; }, 10000))
             << PlottedPoints() << " points plotted, " << i << " wanted";
         for (int step = 0; step < 3; ++step) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     }
     // The predicted function's button of the toolbar.
     KitPoint at;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3309, &at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3309, &at); }));
     ASSERT_NO_FATAL_FAILURE(tap(at));
 
     KitRect box;
@@ -201,7 +201,7 @@ TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
                 return true;
             });
         });
-        return IsInKitIdleFunction() == 1 && box.right > box.left;
+        return host_test::OffscreenProgram::settled() && box.right > box.left;
     })) << "the predicted function's dialog with its explanation box";
     EXPECT_EQ(text, GetLangText(3184));
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), box, "Predict", font); }, 5000))

@@ -206,7 +206,7 @@ TEST_F(SetupDialogs, GraphFormatShowsTheSummaryTableLabel) {
             KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
             return first ? first->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 && Found(menu);
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && Found(menu);
     })) << "Main and its menu bar";
     tap(Centre(menu));
     KitRect item;
@@ -215,7 +215,7 @@ TEST_F(SetupDialogs, GraphFormatShowsTheSummaryTableLabel) {
             KitThing* t = FindVisible(pm, [](KitThing* c) { return c->id == 1910 && c->type != 0; });
             return t ? t->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && Found(item);
+        return host_test::OffscreenProgram::settled() && Found(item);
     })) << "Graph Format in the set-up menu";
     tap(Centre(item));
 
@@ -231,7 +231,7 @@ TEST_F(SetupDialogs, GraphFormatShowsTheSummaryTableLabel) {
             return KitRect(left, book->fullRect.top, static_cast<short>(left + book->tabWidth - 1),
                            static_cast<short>(book->pageRect.top - 1));
         });
-        return IsInKitIdleFunction() == 1 && Found(special);
+        return host_test::OffscreenProgram::settled() && Found(special);
     })) << "the graph format dialog";
     tap(Centre(special));
 
@@ -255,7 +255,7 @@ TEST_F(SetupDialogs, GraphFormatShowsTheSummaryTableLabel) {
             font = found ? found->font : nullptr;
             return found ? found->fullRect : KitRect();
         });
-        return IsInKitIdleFunction() == 1 && Found(label);
+        return host_test::OffscreenProgram::settled() && Found(label);
     })) << "the Special page";
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), label, expected.c_str(), font); }, 5000))
         << "the label does not read " << expected;

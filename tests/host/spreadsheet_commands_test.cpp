@@ -52,7 +52,7 @@ protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor().row == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor().row == 1; }));
     }
     static SpreadSheetModuleWindow* Sheet() {
         auto* w = FindThing<SpreadSheetModuleWindow>();
@@ -85,7 +85,7 @@ protected:
         KitRect r;
         WaitWithEvents([&] {
             r = Where(read);
-            return IsInKitIdleFunction() == 1 && Found(r);
+            return host_test::OffscreenProgram::settled() && Found(r);
         });
         return r;
     }
@@ -103,7 +103,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(at.row + 1, at.col);
+            return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(at.row + 1, at.col);
         })) << text;
     }
     // Moves the cursor with the arrow keys.
@@ -114,26 +114,26 @@ protected:
             else if (at.row < cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
             else if (at.col > cell.col) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
             else ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !(Cursor() == at); }));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(Cursor() == at); }));
         }
         ASSERT_EQ(Cursor(), cell);
     }
     // The pen pressed at a, moved and lifted at b.
     void Stroke(KitPoint a, KitPoint b) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent press(QEvent::MouseButtonPress, scenePoint(a), scenePoint(a), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent move(QEvent::MouseMove, scenePoint(b), scenePoint(b), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(window, &move);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMouseEvent release(QEvent::MouseButtonRelease, scenePoint(b), scenePoint(b), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     }
     void Mark(QDCellReference from, QDCellReference to) {
         ASSERT_NO_FATAL_FAILURE(Stroke(Centre(CellRect(from)), Centre(CellRect(to))));
@@ -144,14 +144,14 @@ protected:
                 marked = w && w->Grid()->selectionActive && w->Grid()->selection.AbsRow1() == to.row &&
                          w->Grid()->selection.AbsCol1() == to.col;
             });
-            return IsInKitIdleFunction() == 1 && marked;
+            return host_test::OffscreenProgram::settled() && marked;
         }));
     }
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && VisibleCentre(
+            return host_test::OffscreenProgram::settled() && VisibleCentre(
                                                      [&](KitThing* t) {
                                                          auto* item = dynamic_cast<KitMenuButton*>(t);
                                                          return item && item->GetText() &&
@@ -161,17 +161,17 @@ protected:
         })) << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
-        WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }, 3000);
+        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
     }
     // Taps the visible widget of the id (a dialog's OK is 1002).
     void TapId(unsigned short id) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &p); })) << id;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(id, &p); })) << id;
         ASSERT_NO_FATAL_FAILURE(tap(p));
     }
     bool CellShows(const QDCellReference& cell, const char* text, bool shown = true) {
         return WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 &&
+            return host_test::OffscreenProgram::settled() &&
                    LcdShowsText(lcd(), CellRect(cell), text, KitTextThing::GetDefaultFont(27)) == shown;
         });
     }
@@ -223,7 +223,7 @@ TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
             auto* d = FindThing<SheetSortColDialog>();
             chosen = d && d->descendingButton->IsSelected() && !d->ascendingButton->IsSelected();
         });
-        return IsInKitIdleFunction() == 1 && chosen;
+        return host_test::OffscreenProgram::settled() && chosen;
     })) << "a tap chooses Descending";
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
 
@@ -283,7 +283,7 @@ TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
         return d->SetButton() ? d->SetButton()->fullRect : KitRect();
     });
     ASSERT_NO_FATAL_FAILURE(tap(Centre(set)));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetGSETUP_FLAG(2) == 0; })) << "degrees";
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && GetGSETUP_FLAG(2) == 0; })) << "degrees";
 
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "1")) << "sin of 90 degrees";
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "0.89", false));
@@ -305,7 +305,7 @@ TEST_P(SpreadsheetNewSheet, ClosesTheChartOfTheOldSheet) {
     ASSERT_NO_FATAL_FAILURE(MakeChart());
     // Back to the sheet, whose menus the bar then shows.
     ASSERT_NO_FATAL_FAILURE(tap(Centre(CellRect(QDCellReference(2, 2)))));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(2, 2); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(2, 2); }));
     ASSERT_NO_FATAL_FAILURE(Pick(GetParam().menu));
     ASSERT_NO_FATAL_FAILURE(Pick(GetParam().item));
     // "Are you sure?"
@@ -356,7 +356,7 @@ TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
             key = grid->GetKeyRect(KitPoint(1, 0));
             font = grid->contents[QDKeyGrid::ContentsNormal]->GetFont(0);
         });
-        return IsInKitIdleFunction() == 1 && Found(key);
+        return host_test::OffscreenProgram::settled() && Found(key);
     })) << "the letter pane under the dialog: " << seen;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), key, "A", font); })) << "the key A drawn";
 
@@ -370,7 +370,7 @@ TEST_F(SpreadsheetCommands, SheetDialogsShowTheLetterKeys) {
         Parked([&] {
             if (KitString* f = dynamic_cast<KitString*>(KitThing::Presentation()->inputThing)) typed = f->GetText() ? f->GetText() : "";
         });
-        return IsInKitIdleFunction() == 1 && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
+        return host_test::OffscreenProgram::settled() && typed.size() == before.size() + 1 && typed.find('A') != std::string::npos;
     })) << "typed \"" << typed << "\" after \"" << before << "\"";
 }
 
@@ -399,7 +399,7 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
                 return false;
             });
         });
-        return IsInKitIdleFunction() == 1 && Found(dialog) && Found(browse);
+        return host_test::OffscreenProgram::settled() && Found(dialog) && Found(browse);
     })) << "the import dialog";
     EXPECT_TRUE(WaitWithEvents([&] { return Found(label) && LcdShowsText(lcd(), label, "Variable", font); }))
         << "the label is drawn";
@@ -433,7 +433,7 @@ TEST_F(SpreadsheetCommands, OpenedTheSheetShowsItsStatusAndScrollCorner) {
                              static_cast<short>(g.right - 4), static_cast<short>(g.bottom - 4));
             background = w->Grid()->GetColor(0);
         });
-        return IsInKitIdleFunction() == 1 && Found(status) && Found(corner);
+        return host_test::OffscreenProgram::settled() && Found(status) && Found(corner);
     })) << "the status bar and the scroll bars";
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), status, "A1", font); })) << "status \"" << text << "\"";
     const QImage shown = lcd();
@@ -458,7 +458,7 @@ TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
     const KitRect area = WaitFor(picture);
     ASSERT_TRUE(Found(area));
     const int drawn = frames();
-    ASSERT_TRUE(WaitWithEvents([&] { return frames() > drawn && IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > drawn && host_test::OffscreenProgram::settled(); }));
     const QImage before = lcd();
     ASSERT_GT(DarkPixels(before, area), 50) << "the chart's axes and bars";
 
@@ -484,7 +484,7 @@ TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
     ASSERT_TRUE(WaitWithEvents([&] {
         bool back = false;
         Parked([&] { back = !FindThing<GeometryViewWindowDialog>() && Sheet(); });
-        return IsInKitIdleFunction() == 1 && back;
+        return host_test::OffscreenProgram::settled() && back;
     })) << "the dialog closed, the sheet back";
     ASSERT_EQ(Where(picture), area) << "the chart back in its place";
     int differ = 0;
@@ -514,7 +514,7 @@ TEST_F(SpreadsheetCommands, OpenCSVClosesTheChartAndUndoBringsTheOldCellsBack) {
     ASSERT_NO_FATAL_FAILURE(MakeChart());
     // Back to the sheet, whose menus the bar then shows.
     ASSERT_NO_FATAL_FAILURE(tap(Centre(CellRect(QDCellReference(2, 2)))));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Cursor() == QDCellReference(2, 2); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Cursor() == QDCellReference(2, 2); }));
     ASSERT_NO_FATAL_FAILURE(Pick("File"));
     ASSERT_NO_FATAL_FAILURE(Pick("CSV"));
     ASSERT_NO_FATAL_FAILURE(Pick("Open CSV"));
@@ -535,7 +535,7 @@ TEST_F(SpreadsheetCommands, OpenCSVClosesTheChartAndUndoBringsTheOldCellsBack) {
         [] {
             bool gone = false;
             Parked([&] { gone = !Found(ChartArea()) && Sheet(); });
-            return IsInKitIdleFunction() == 1 && gone;
+            return host_test::OffscreenProgram::settled() && gone;
         },
         5000))
         << "the chart of the old cells is still open";
@@ -578,7 +578,7 @@ TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
             font = d->rangeField->GetFont();
             text = d->rangeField->GetText() ? d->rangeField->GetText() : "";
         });
-        return IsInKitIdleFunction() == 1 && Found(field);
+        return host_test::OffscreenProgram::settled() && Found(field);
     })) << "the fill range dialog";
     EXPECT_EQ(text, "A1");
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }, 5000))
