@@ -277,4 +277,56 @@ TEST_F(ProbabilityApplication, ThePictureShowsTheChosenExperiment) {
     }
 }
 
+// The status line names the experiment of the newest run: each further
+// run with another experiment replaces the name before it.
+TEST_F(ProbabilityApplication, TheStatusLineNamesTheNewestRunsExperiment) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    EXPECT_TRUE(WaitWithEvents([&] { return statusShows("1 Die"); }));
+    const struct {
+        unsigned short id;
+        const char* name;
+    } runsMade[] = {{ProbabilityInputPopup::kDiceSumId, "2 Dice +"},
+                    {ProbabilityInputPopup::kContainerId, "Container with replacement:"},
+                    {ProbabilityInputPopup::kDiceProductId, "2 Dice *"},
+                    {ProbabilityInputPopup::kOneDieId, "1 Die"}};
+    const char* before = "1 Die";
+    int n = 1;
+    for (const auto& r : runsMade) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && addButtonCentre(&at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PopupCentre(r.id, &at); }));
+        ASSERT_NO_FATAL_FAILURE(tapPopup(r.id));
+        ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+        ++n;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && runs() == n; })) << r.name;
+        EXPECT_TRUE(WaitWithEvents([&] { return statusShows(r.name); })) << r.name;
+        EXPECT_FALSE(statusShows(before)) << r.name;
+        before = r.name;
+    }
+}
+
+// A popup run again but cancelled adds no run and names none: the first
+// run's experiment leaves the status line.
+TEST_F(ProbabilityApplication, ACancelledRunLeavesTheStatusLineEmpty) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    EXPECT_TRUE(WaitWithEvents([&] { return statusShows("1 Die"); }));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && addButtonCentre(&at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && PopupCentre(ProbabilityInputPopup::kDiceSumId, &at);
+    }));
+    ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kDiceSumId));
+    ASSERT_NO_FATAL_FAILURE(tapPopup(1003));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = true;
+        return IsInKitIdleFunction() == 1 && Parked([&] { open = FindThing<ProbabilityInputPopup>() != nullptr; }) &&
+               !open;
+    }));
+    EXPECT_EQ(runs(), 1);
+    EXPECT_TRUE(WaitWithEvents([&] { return !statusShows("1 Die"); }));
+    EXPECT_FALSE(statusShows("2 Dice +"));
+}
+
 } // namespace probability_application_test
