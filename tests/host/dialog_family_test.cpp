@@ -30,7 +30,11 @@
 #include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 
 namespace dialog_family_test {
 
@@ -48,10 +52,11 @@ struct Pick {
 
 // One user action.
 struct Action {
-    enum Kind { Menu, Key, Text, Button } kind;
+    enum Kind { Menu, Key, Text, Button, Thing, Module } kind;
     int bar = 0;                // Menu: the frame's menu bar entry
     std::vector<Pick> path;     // Menu: the entries down to the command
-    int key = 0;                // Key; Button: the toolbar button's id
+    int key = 0;                // Key; Button: the toolbar button's id; Thing: the id of what is tapped;
+                                // Module: the module type picked from the toolbar's module menu
     const char* text = nullptr; // Key: its text; Text: typed one by one
 };
 
@@ -59,6 +64,8 @@ Action MenuPath(int bar, std::vector<Pick> path) { return {Action::Menu, bar, st
 Action Press(int key, const char* text = "") { return {Action::Key, 0, {}, key, text}; }
 Action TypeText(const char* text) { return {Action::Text, 0, {}, 0, text}; }
 Action TapButton(unsigned short id) { return {Action::Button, 0, {}, id}; }
+Action TapThing(unsigned short id) { return {Action::Thing, 0, {}, id}; }
+Action PickModule(unsigned short module) { return {Action::Module, 0, {}, module}; }
 
 // Set-up menu entries.
 constexpr unsigned short kViewWindow = 1905, kBasicFormat = 1911, kGraphFormat = 1910, kGeometryFormat = 1953,
@@ -164,6 +171,32 @@ protected:
             at);
     }
 
+    // Main's module menu on the active window's toolbar: with open false
+    // the centre of its arrow, with open true that of the module's cell.
+    static bool ModuleMenuCentre(int module, bool open, KitPoint* centre) {
+        bool found = false;
+        Parked([&] {
+            QDMainFrame* frame = QDWindow::GetMainFrame();
+            QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+            KitThing* toolbar = active ? active->uiWindow : nullptr;
+            Walk(toolbar ? toolbar->first : nullptr, [&](KitThing* t) {
+                auto* button = dynamic_cast<QDDropDownButton*>(t);
+                const int index = button ? button->GetIndex(static_cast<short>(module)) : -1;
+                if (!button || !button->IsVisible() || index < 0) return false;
+                KitRect cell;
+                if (!open) {
+                    *centre = Centre(button->arrowButton);
+                    found = true;
+                } else if (button->grid && button->grid->GetButtonRect(static_cast<short>(index), cell)) {
+                    *centre = Centre(cell);
+                    found = true;
+                }
+                return true;
+            });
+        });
+        return found;
+    }
+
     // Performs the action; the reason when it could not.
     std::string act(const Action& a) {
         switch (a.kind) {
@@ -190,6 +223,27 @@ protected:
                     5000))
                 return "no button " + std::to_string(a.key);
             tap(at);
+            return "";
+        }
+        case Action::Thing: {
+            KitPoint at;
+            if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(static_cast<unsigned short>(a.key), &at); },
+                                5000))
+                return "nothing of id " + std::to_string(a.key);
+            tap(at);
+            WaitWithEvents([] { return IsInKitIdleFunction() == 1; });
+            return "";
+        }
+        case Action::Module: {
+            // The arrow of the toolbar's module menu, then the module's cell
+            // of the palette it opens.
+            for (bool open : {false, true}) {
+                KitPoint at;
+                if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(a.key, open, &at); },
+                                    5000))
+                    return "no module menu for " + std::to_string(a.key);
+                tap(at);
+            }
             return "";
         }
         case Action::Menu: {
@@ -309,10 +363,55 @@ protected:
     }
 };
 
+// Statistics, its converter, the probability popup and the spreadsheet.
+std::vector<Case> StatisticsFamily() {
+    std::vector<Case> cases = {
+        // The list editor (menu bar: set-up, Edit, Calc, SetGraph).
+        SetupCase("Statistics: Basic Format", 3, kBasicFormat),
+        {"Statistics: StatGraph Setting", 3, {MenuPath(3, {{1411}})}},
+        {"Statistics: One-Variable", 3, {MenuPath(2, {{1313}})}},
+        {"Statistics: Two-Variable", 3, {MenuPath(2, {{1312}})}},
+        {"Statistics: Display Stat", 3, {MenuPath(2, {{1300}})}},
+        {"Statistics: Clear All", 3, {MenuPath(1, {{1105}})}},
+        {"Statistics: Sort Ascending", 3, {MenuPath(1, {{0, "Sort"}, {1112}})}},
+        {"Statistics: Sort Descending", 3, {MenuPath(1, {{0, "Sort"}, {1111}})}},
+        Case{"Statistics: Open CSV", 3, {MenuPath(1, {{0, "CSV"}, {1412}})}}.Known({Fixed, Resizable, Landscape},
+              "the file dialog's 2-pixel text field at its foot draws nothing"),
+        {"Statistics: CSV Format", 3, {MenuPath(1, {{0, "CSV"}, {1414}})}},
+        // The converter behind the access code typed on the Cal row.
+        Case{"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}}.Known({Fixed, Resizable, Landscape},
+              "the converter has neither Cancel nor OK and ignores Esc: only its close box shuts it"),
+        // The probability popup from Main's module menu.
+        Case{"Probability: popup", 1, {PickModule(231)}}.Known(
+            {Landscape}, "Main's sideways toolbar shows no module menu to pick the probability popup from"),
+        // Spreadsheet (menu bar: set-up, File, Edit, Graph, Calc).
+        SetupCase("Spreadsheet: Basic Format", 4, kBasicFormat),
+        {"Spreadsheet: Open", 4, {MenuPath(1, {{1040}})}},
+        {"Spreadsheet: Save", 4, {MenuPath(1, {{1041}})}},
+        {"Spreadsheet: Import", 4, {MenuPath(1, {{2636}})}},
+        {"Spreadsheet: Export", 4, {MenuPath(1, {{2638}})}},
+        Case{"Spreadsheet: Open CSV", 4, {MenuPath(1, {{0, "CSV"}, {2655}})}}.Known({Fixed, Resizable, Landscape},
+              "the file dialog's 2-pixel text field at its foot draws nothing"),
+        {"Spreadsheet: Save CSV", 4, {MenuPath(1, {{0, "CSV"}, {2656}})}},
+        {"Spreadsheet: CSV Format", 4, {MenuPath(1, {{0, "CSV"}, {2657}})}},
+        {"Spreadsheet: Clear All", 4, {MenuPath(2, {{1031}})}},
+        Case{"Spreadsheet: Sort", 4, {MenuPath(2, {{0, "Sort/Search"}, {2635}})}}.Known({Fixed, Resizable, Landscape},
+              "two prompts without text; the title stands above the screen"),
+        Case{"Spreadsheet: Search", 4, {MenuPath(2, {{0, "Sort/Search"}, {2621}})}}.Known({Fixed, Resizable, Landscape},
+              "two prompts without text"),
+        {"Spreadsheet: Fill Range", 4, {MenuPath(2, {{0, "Fill"}, {2606}})}},
+        {"Spreadsheet: Fill Sequence", 4, {MenuPath(2, {{0, "Fill"}, {2607}})}},
+    };
+    // The list editor's regressions, linear to logistic.
+    for (unsigned short id = 1311; id >= 1301; --id)
+        cases.push_back({"Statistics: regression", 3, {MenuPath(2, {{0, "Regression"}, {id}})}});
+    return cases;
+}
+
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
-    return {
+    std::vector<Case> cases = {
         // The set-up menu's format dialogs, from Main's menu; in the
         // landscape window those that cannot turn say so in a box.
         SetupCase("Basic Format", 1, kBasicFormat),
@@ -384,6 +483,8 @@ std::vector<Case> Family() {
         {"Vexo 2: Clear All", 19, {MenuPath(2, {{2036}})}},
         {"Vexo 2: How To Use", 19, {MenuPath(4, {{2040}})}},
     };
+    for (const Case& c : StatisticsFamily()) cases.push_back(c);
+    return cases;
 }
 
 TEST_F(DialogFamily, FixedWindow) { runFamily(Fixed, Family()); }

@@ -15,12 +15,15 @@
 #include "WidgetProbe.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/statwizard/probability/ProbabilityArt.h"
 #include "apps/statwizard/probability/ProbabilityInputPopup.h"
 #include "apps/statwizard/probability/ProbabilityWindow.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "mathedit/MathFonts.h"
 #include "runtime/AppTable.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDKitString.h"
@@ -130,6 +133,69 @@ protected:
     }
     bool shows(const Label& l, const char* text) { return l.font && LcdShowsText(lcd(), l.rect, text, l.font); }
     bool popupShows(const char* text) { return shows(labelOf(text), text); }
+
+    // The popup's picture on the LCD: every pixel of the one-bit picture at
+    // the client's top left (42, 7) dark where it is set and light where
+    // it is not.
+    bool pictureShown(const KitBitmap& picture) {
+        KitPoint at;
+        if (!Parked([&] {
+                if (auto* popup = FindThing<ProbabilityInputPopup>(); popup && popup->IsVisible())
+                    at = KitPoint(static_cast<short>(popup->clientRect.left + 42),
+                                  static_cast<short>(popup->clientRect.top + 7));
+            }) ||
+            at.x == 0)
+            return false;
+        const QImage shot = lcd();
+        const auto* bits = static_cast<const unsigned char*>(picture.data);
+        const int stride = (picture.width + 7) / 8;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const bool set = bits[y * stride + x / 8] & (0x80 >> (x % 8));
+                const int light = QColor(shot.pixel(at.x + x, at.y + y)).lightness();
+                if (set ? light >= 100 : light < 150) return false;
+            }
+        return true;
+    }
+    // The first run as a user makes it: the popup from Main's module menu,
+    // confirmed as it opens (one die, 1 trial, 6 faces).
+    void firstRun() {
+        ASSERT_NO_FATAL_FAILURE(openPopup());
+        ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && runs() == 1; }));
+    }
+    static int runs() {
+        int n = -1;
+        Parked([&] {
+            if (auto* w = FindThing<ProbabilityWindow>()) n = w->Runs();
+        });
+        return n;
+    }
+    // The window's toolbar button "OpenEditor" (add a run).
+    static bool addButtonCentre(KitPoint* centre) {
+        bool found = false;
+        Parked([&] {
+            auto* w = FindThing<ProbabilityWindow>();
+            KitThing* b = w && w->uiWindow ? w->uiWindow->Find(ProbabilityWindow::kAddId, 1) : nullptr;
+            if (!b || !b->IsVisible()) return;
+            *centre = Centre(b);
+            found = true;
+        });
+        return found;
+    }
+    // Status field 1 of the probability window as the LCD shows it.
+    bool statusShows(const char* text) {
+        KitRect area;
+        KitFont* font = nullptr;
+        Parked([&] {
+            auto* w = FindThing<ProbabilityWindow>();
+            KitPrompt* field = w && w->statusBar ? w->statusBar->GetPrompt(1) : nullptr;
+            if (!field || !field->IsVisible()) return;
+            area = field->fullRect;
+            font = field->GetFont();
+        });
+        return font && LcdShowsText(lcd(), area, text, font);
+    }
 };
 
 TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
@@ -191,6 +257,76 @@ TEST_F(ProbabilityApplication, TheContainerChoiceShowsItsOwnControls) {
     for (const char* text : {"Replace", "Yes", "No", "A", "F"})
         EXPECT_TRUE(WaitWithEvents([&] { return popupShows(text); })) << text;
     EXPECT_FALSE(shows(faces, "Number of"));
+}
+
+// The popup's picture follows the experiment chosen: one die as it opens,
+// two dice for a sum or product, the container for balls.
+TEST_F(ProbabilityApplication, ThePictureShowsTheChosenExperiment) {
+    ASSERT_NO_FATAL_FAILURE(openPopup());
+    EXPECT_TRUE(WaitWithEvents([&] { return pictureShown(gbdie236Bitmap); }));
+    const struct {
+        unsigned short id;
+        const KitBitmap* picture;
+    } cases[] = {{ProbabilityInputPopup::kDiceSumId, &gbdie2Bitmap},
+                 {ProbabilityInputPopup::kContainerId, &gbdiecontBitmap},
+                 {ProbabilityInputPopup::kDiceProductId, &gbdie2Bitmap},
+                 {ProbabilityInputPopup::kOneDieId, &gbdie236Bitmap}};
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(tapPopup(c.id));
+        EXPECT_TRUE(WaitWithEvents([&] { return pictureShown(*c.picture); })) << c.id;
+    }
+}
+
+// The status line names the experiment of the newest run: each further
+// run with another experiment replaces the name before it.
+TEST_F(ProbabilityApplication, TheStatusLineNamesTheNewestRunsExperiment) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    EXPECT_TRUE(WaitWithEvents([&] { return statusShows("1 Die"); }));
+    const struct {
+        unsigned short id;
+        const char* name;
+    } runsMade[] = {{ProbabilityInputPopup::kDiceSumId, "2 Dice +"},
+                    {ProbabilityInputPopup::kContainerId, "Container with replacement:"},
+                    {ProbabilityInputPopup::kDiceProductId, "2 Dice *"},
+                    {ProbabilityInputPopup::kOneDieId, "1 Die"}};
+    const char* before = "1 Die";
+    int n = 1;
+    for (const auto& r : runsMade) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && addButtonCentre(&at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PopupCentre(r.id, &at); }));
+        ASSERT_NO_FATAL_FAILURE(tapPopup(r.id));
+        ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+        ++n;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && runs() == n; })) << r.name;
+        EXPECT_TRUE(WaitWithEvents([&] { return statusShows(r.name); })) << r.name;
+        EXPECT_FALSE(statusShows(before)) << r.name;
+        before = r.name;
+    }
+}
+
+// A popup run again but cancelled adds no run and names none: the first
+// run's experiment leaves the status line.
+TEST_F(ProbabilityApplication, ACancelledRunLeavesTheStatusLineEmpty) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    EXPECT_TRUE(WaitWithEvents([&] { return statusShows("1 Die"); }));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && addButtonCentre(&at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && PopupCentre(ProbabilityInputPopup::kDiceSumId, &at);
+    }));
+    ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kDiceSumId));
+    ASSERT_NO_FATAL_FAILURE(tapPopup(1003));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = true;
+        return IsInKitIdleFunction() == 1 && Parked([&] { open = FindThing<ProbabilityInputPopup>() != nullptr; }) &&
+               !open;
+    }));
+    EXPECT_EQ(runs(), 1);
+    EXPECT_TRUE(WaitWithEvents([&] { return !statusShows("1 Die"); }));
+    EXPECT_FALSE(statusShows("2 Dice +"));
 }
 
 } // namespace probability_application_test

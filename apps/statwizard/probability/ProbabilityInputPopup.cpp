@@ -158,10 +158,17 @@ void ProbabilityInputPopup::Resize(KitRect r) {
 }
 
 void ProbabilityInputPopup::Draw() {
+    KitScreen* screen = Screen();
+    if (!screen) return;
+    // One bracket over the dialog and the picture: the dialog's own ends
+    // the pass and drops the area to draw, so a picture drawn after it
+    // never reaches the LCD.
+    screen->BeginDraw(this);
     QDDialog::Draw();
-    if (KitScreen* screen = Screen(); screen && picture)
+    if (picture && IsVisible())
         screen->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 42), static_cast<short>(clientRect.top + 7)),
                        picture, 0, 0);
+    screen->EndDraw();
 }
 
 void ProbabilityInputPopup::MoveFocus(unsigned short id, int step, bool enter) {

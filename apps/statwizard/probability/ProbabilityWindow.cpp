@@ -210,6 +210,9 @@ bool ProbabilityWindow::RunOnce(bool* added) {
 }
 
 void ProbabilityWindow::New() {
+    // The status line names this call's run only: a cancelled popup leaves
+    // it empty rather than naming an earlier run.
+    title = QDString("");
     view = 1;
     bool added = false;
     while (!RunOnce(&added)) {
