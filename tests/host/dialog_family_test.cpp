@@ -227,11 +227,11 @@ protected:
         }
         case Action::Thing: {
             KitPoint at;
-            if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(static_cast<unsigned short>(a.key), &at); },
+            if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(static_cast<unsigned short>(a.key), &at); },
                                 5000))
                 return "nothing of id " + std::to_string(a.key);
             tap(at);
-            WaitWithEvents([] { return IsInKitIdleFunction() == 1; });
+            WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
             return "";
         }
         case Action::Module: {
@@ -239,7 +239,7 @@ protected:
             // of the palette it opens.
             for (bool open : {false, true}) {
                 KitPoint at;
-                if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ModuleMenuCentre(a.key, open, &at); },
+                if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(a.key, open, &at); },
                                     5000))
                     return "no module menu for " + std::to_string(a.key);
                 tap(at);

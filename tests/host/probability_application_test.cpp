@@ -162,7 +162,7 @@ protected:
     void firstRun() {
         ASSERT_NO_FATAL_FAILURE(openPopup());
         ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && runs() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 1; }));
     }
     static int runs() {
         int n = -1;
@@ -293,13 +293,13 @@ TEST_F(ProbabilityApplication, TheStatusLineNamesTheNewestRunsExperiment) {
     int n = 1;
     for (const auto& r : runsMade) {
         KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && addButtonCentre(&at); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
         tap(at);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && PopupCentre(r.id, &at); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && PopupCentre(r.id, &at); }));
         ASSERT_NO_FATAL_FAILURE(tapPopup(r.id));
         ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
         ++n;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && runs() == n; })) << r.name;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && runs() == n; })) << r.name;
         EXPECT_TRUE(WaitWithEvents([&] { return statusShows(r.name); })) << r.name;
         EXPECT_FALSE(statusShows(before)) << r.name;
         before = r.name;
@@ -312,16 +312,16 @@ TEST_F(ProbabilityApplication, ACancelledRunLeavesTheStatusLineEmpty) {
     ASSERT_NO_FATAL_FAILURE(firstRun());
     EXPECT_TRUE(WaitWithEvents([&] { return statusShows("1 Die"); }));
     KitPoint at;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && addButtonCentre(&at); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
     tap(at);
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && PopupCentre(ProbabilityInputPopup::kDiceSumId, &at);
+        return host_test::OffscreenProgram::settled() && PopupCentre(ProbabilityInputPopup::kDiceSumId, &at);
     }));
     ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kDiceSumId));
     ASSERT_NO_FATAL_FAILURE(tapPopup(1003));
     ASSERT_TRUE(WaitWithEvents([] {
         bool open = true;
-        return IsInKitIdleFunction() == 1 && Parked([&] { open = FindThing<ProbabilityInputPopup>() != nullptr; }) &&
+        return host_test::OffscreenProgram::settled() && Parked([&] { open = FindThing<ProbabilityInputPopup>() != nullptr; }) &&
                !open;
     }));
     EXPECT_EQ(runs(), 1);
