@@ -241,6 +241,53 @@ protected:
         QCoreApplication::sendEvent(window, &release);
         ASSERT_TRUE(settled());
     }
+    // Picture Plot from the launcher, x = 1, 2, 3 typed into rows 1..3
+    // (t = 0, 1, 2), Graph > Transform Axes > t-x from the sheet's menu; the
+    // t-x view brought in front by a tap, selecting.
+    void OpenTxViewOverThreePoints() {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = 0;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const View v = Read();
+            return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
+        }));
+        ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+        for (const char* x : {"1", "2", "3"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
+
+        ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Transform Axes"));
+        ASSERT_NO_FATAL_FAILURE(Pick("t-x"));
+        // The t-x view brought in front by a tap on it.
+        KitPoint area;
+        bool active = false;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool shown = false;
+            Parked([&] {
+                auto* view = FindThing<PicturePlotTXTYWindow>();
+                shown = view && view->IsVisible() && view->viewKind == 1 && view->geomWindow;
+                if (shown) {
+                    area = Centre(view->geomWindow);
+                    active = view->mainFrame && view->mainFrame->ActiveWindow() == view;
+                }
+            });
+            return IsInKitIdleFunction() == 1 && shown;
+        })) << "no t-x view";
+        if (!active) { ASSERT_NO_FATAL_FAILURE(tap(area)); }
+
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool selecting = false;
+            Parked([&] {
+                auto* view = FindThing<PicturePlotTXTYWindow>();
+                selecting = view && view->mainFrame && view->mainFrame->ActiveWindow() == view &&
+                            dynamic_cast<PicturePlotTXTYSelectMode*>(view->geomWindow->mode.Get());
+            });
+            return IsInKitIdleFunction() == 1 && selecting;
+        })) << "the t-x view does not select";
+    }
     // Whether a pixel of the colour lies within 2 pixels above or below
     // the point's place on the LCD.
     bool ColourAt(const char* x, const char* y, uint16_t colour) {
@@ -444,38 +491,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
 // picking a point names it in t and x, and a pen drag moves only its x
 // cell of the sheet (t stays); Edit > Undo/Redo takes the move back.
 TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
-    {
-        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
-        stored = 0;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([&] {
-        const View v = Read();
-        return IsInKitIdleFunction() == 1 && v.graphShown && v.sheetActive && v.gridKeys;
-    }));
-    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
-    for (const char* x : {"1", "2", "3"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
-
-    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Transform Axes"));
-    ASSERT_NO_FATAL_FAILURE(Pick("t-x"));
-    // The t-x view brought in front by a tap on it.
-    KitPoint area;
-    bool active = false;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool shown = false;
-        Parked([&] {
-            auto* view = FindThing<PicturePlotTXTYWindow>();
-            shown = view && view->IsVisible() && view->viewKind == 1 && view->geomWindow;
-            if (shown) {
-                area = Centre(view->geomWindow);
-                active = view->mainFrame && view->mainFrame->ActiveWindow() == view;
-            }
-        });
-        return IsInKitIdleFunction() == 1 && shown;
-    })) << "no t-x view";
-    if (!active) { ASSERT_NO_FATAL_FAILURE(tap(area)); }
+    ASSERT_NO_FATAL_FAILURE(OpenTxViewOverThreePoints());
 
     // Row 2: t = 1, x = 2; and a place 12 pixels above it.
     KitPoint point, above;
@@ -494,15 +510,6 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
             status = field && field->GetText() ? field->GetText() : "";
         });
     };
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool selecting = false;
-        Parked([&] {
-            auto* view = FindThing<PicturePlotTXTYWindow>();
-            selecting = view && view->mainFrame && view->mainFrame->ActiveWindow() == view &&
-                        dynamic_cast<PicturePlotTXTYSelectMode*>(view->geomWindow->mode.Get());
-        });
-        return IsInKitIdleFunction() == 1 && selecting;
-    })) << "the t-x view does not select";
     ASSERT_TRUE(WaitWithEvents([&] { return readView() && perPixel > 0; }));
 
     // The first tap picks the point; a press on it shows t and x.
@@ -521,6 +528,54 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
     EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CellText(QDCellReference(2, 1)) == "2"; }))
         << "undo left " << CellText(QDCellReference(2, 1));
+}
+
+// The t-x view's curves through its Edit menu: Graph > Regression >
+// Linear Reg draws x = t + 1; a tap on the line away from the points picks
+// it ("x=..." in the status), Edit > Copy keeps it, Edit > Delete takes it
+// away, Edit > Undo/Redo brings it back and, again, takes it away.
+TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
+    ASSERT_NO_FATAL_FAILURE(OpenTxViewOverThreePoints());
+    int curves = -1;
+    bool picked = false;
+    std::string status;
+    KitPoint onLine;
+    const auto readView = [&] {
+        return Parked([&] {
+            auto* view = FindThing<PicturePlotTXTYWindow>();
+            if (!view || !view->geomWindow || !view->geomWindow->worldWindow) return;
+            curves = view->objects.count_live();
+            picked = view->selection.Get() != nullptr;
+            const QDPoint at =
+                view->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(QDString("1.5")), SCReal(QDString("2.5"))));
+            onLine = KitPoint(at.x, at.y);
+            KitPrompt* field = view->statusBar ? view->statusBar->GetPrompt(1) : nullptr;
+            status = field && field->GetText() ? field->GetText() : "";
+        });
+    };
+    const auto curvesAre = [&](int n) { return IsInKitIdleFunction() == 1 && readView() && curves == n; };
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); }));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after Linear Reg";
+
+    ASSERT_NO_FATAL_FAILURE(tap(onLine));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1) && picked; })) << "the line is not picked";
+    EXPECT_EQ(status.rfind("x=", 0), 0u) << status;
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Copy"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << "copying keeps the line";
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Delete"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after Delete";
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after undoing Delete";
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    EXPECT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after redoing it";
 }
 
 // The larger resizable window: a black picture of 200 x 150 with its view
