@@ -5,14 +5,18 @@
 // place in the graph, and the line that Linear Reg from the menu draws; in
 // the larger resizable window a picture opened fills the graph area; the
 // points and a drawn graph function outlive a trip to the launcher and a
-// restart.
+// restart; a movie is opened, played, plotted on and saved as a new movie
+// through the menus and the file dialog.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -30,6 +34,9 @@
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/pictureplot/PicturePlotTXTYWindow.h"
+#include "apps/shared/Q2dBlocks.h"
+#include "apps/shared/Q2dFormat.h"
+#include "apps/storage/FlashFileDialog.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
@@ -234,6 +241,53 @@ protected:
         QCoreApplication::sendEvent(window, &release);
         ASSERT_TRUE(settled());
     }
+    // Picture Plot from the launcher, x = 1, 2, 3 typed into rows 1..3
+    // (t = 0, 1, 2), Graph > Transform Axes > t-x from the sheet's menu; the
+    // t-x view brought in front by a tap, selecting.
+    void OpenTxViewOverThreePoints() {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = 0;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const View v = Read();
+            return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
+        }));
+        ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+        for (const char* x : {"1", "2", "3"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
+
+        ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Transform Axes"));
+        ASSERT_NO_FATAL_FAILURE(Pick("t-x"));
+        // The t-x view brought in front by a tap on it.
+        KitPoint area;
+        bool active = false;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool shown = false;
+            Parked([&] {
+                auto* view = FindThing<PicturePlotTXTYWindow>();
+                shown = view && view->IsVisible() && view->viewKind == 1 && view->geomWindow;
+                if (shown) {
+                    area = Centre(view->geomWindow);
+                    active = view->mainFrame && view->mainFrame->ActiveWindow() == view;
+                }
+            });
+            return host_test::OffscreenProgram::settled() && shown;
+        })) << "no t-x view";
+        if (!active) { ASSERT_NO_FATAL_FAILURE(tap(area)); }
+
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool selecting = false;
+            Parked([&] {
+                auto* view = FindThing<PicturePlotTXTYWindow>();
+                selecting = view && view->mainFrame && view->mainFrame->ActiveWindow() == view &&
+                            dynamic_cast<PicturePlotTXTYSelectMode*>(view->geomWindow->mode.Get());
+            });
+            return host_test::OffscreenProgram::settled() && selecting;
+        })) << "the t-x view does not select";
+    }
     // Whether a pixel of the colour lies within 2 pixels above or below
     // the point's place on the LCD.
     bool ColourAt(const char* x, const char* y, uint16_t colour) {
@@ -437,38 +491,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
 // picking a point names it in t and x, and a pen drag moves only its x
 // cell of the sheet (t stays); Edit > Undo/Redo takes the move back.
 TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
-    {
-        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
-        stored = 0;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([&] {
-        const View v = Read();
-        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
-    }));
-    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
-    for (const char* x : {"1", "2", "3"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
-
-    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Transform Axes"));
-    ASSERT_NO_FATAL_FAILURE(Pick("t-x"));
-    // The t-x view brought in front by a tap on it.
-    KitPoint area;
-    bool active = false;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool shown = false;
-        Parked([&] {
-            auto* view = FindThing<PicturePlotTXTYWindow>();
-            shown = view && view->IsVisible() && view->viewKind == 1 && view->geomWindow;
-            if (shown) {
-                area = Centre(view->geomWindow);
-                active = view->mainFrame && view->mainFrame->ActiveWindow() == view;
-            }
-        });
-        return host_test::OffscreenProgram::settled() && shown;
-    })) << "no t-x view";
-    if (!active) { ASSERT_NO_FATAL_FAILURE(tap(area)); }
+    ASSERT_NO_FATAL_FAILURE(OpenTxViewOverThreePoints());
 
     // Row 2: t = 1, x = 2; and a place 12 pixels above it.
     KitPoint point, above;
@@ -487,15 +510,6 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
             status = field && field->GetText() ? field->GetText() : "";
         });
     };
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool selecting = false;
-        Parked([&] {
-            auto* view = FindThing<PicturePlotTXTYWindow>();
-            selecting = view && view->mainFrame && view->mainFrame->ActiveWindow() == view &&
-                        dynamic_cast<PicturePlotTXTYSelectMode*>(view->geomWindow->mode.Get());
-        });
-        return host_test::OffscreenProgram::settled() && selecting;
-    })) << "the t-x view does not select";
     ASSERT_TRUE(WaitWithEvents([&] { return readView() && perPixel > 0; }));
 
     // The first tap picks the point; a press on it shows t and x.
@@ -514,6 +528,54 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
     EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CellText(QDCellReference(2, 1)) == "2"; }))
         << "undo left " << CellText(QDCellReference(2, 1));
+}
+
+// The t-x view's curves through its Edit menu: Graph > Regression >
+// Linear Reg draws x = t + 1; a tap on the line away from the points picks
+// it ("x=..." in the status), Edit > Copy keeps it, Edit > Delete takes it
+// away, Edit > Undo/Redo brings it back and, again, takes it away.
+TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
+    ASSERT_NO_FATAL_FAILURE(OpenTxViewOverThreePoints());
+    int curves = -1;
+    bool picked = false;
+    std::string status;
+    KitPoint onLine;
+    const auto readView = [&] {
+        return Parked([&] {
+            auto* view = FindThing<PicturePlotTXTYWindow>();
+            if (!view || !view->geomWindow || !view->geomWindow->worldWindow) return;
+            curves = view->objects.count_live();
+            picked = view->selection.Get() != nullptr;
+            const QDPoint at =
+                view->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(QDString("1.5")), SCReal(QDString("2.5"))));
+            onLine = KitPoint(at.x, at.y);
+            KitPrompt* field = view->statusBar ? view->statusBar->GetPrompt(1) : nullptr;
+            status = field && field->GetText() ? field->GetText() : "";
+        });
+    };
+    const auto curvesAre = [&](int n) { return host_test::OffscreenProgram::settled() && readView() && curves == n; };
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); }));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after Linear Reg";
+
+    ASSERT_NO_FATAL_FAILURE(tap(onLine));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1) && picked; })) << "the line is not picked";
+    EXPECT_EQ(status.rfind("x=", 0), 0u) << status;
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Copy"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << "copying keeps the line";
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Delete"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after Delete";
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after undoing Delete";
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+    EXPECT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after redoing it";
 }
 
 // The larger resizable window: a black picture of 200 x 150 with its view
@@ -699,6 +761,309 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // The program comes back in the application it was left in.
     ASSERT_NO_FATAL_FAILURE(expectKept("after a restart"));
+}
+
+
+// A two-frame movie: the first frame red, the second blue, each picture
+// 160 x 100 pixels; times start at 0 in steps of 0.5.
+std::vector<unsigned char> TwoFrameMovie() {
+    constexpr int width = 160, height = 100;
+    Q2dPlotBlocks b = BlankPictureBlocks(0);
+    b.data.clear();
+    for (unsigned short colour : {0xF800, 0x001F}) {
+        std::vector<unsigned char> pixels;
+        for (int i = 0; i < width * height; ++i) {
+            pixels.push_back(static_cast<unsigned char>(colour >> 8));
+            pixels.push_back(static_cast<unsigned char>(colour));
+        }
+        if (PutGeneralPictureDataEx(b.data, pixels.data(), pixels.size()) != 0) return {};
+    }
+    const auto length = static_cast<uint32_t>(b.data.size());
+    const unsigned char header[] = {static_cast<unsigned char>(length >> 24), static_cast<unsigned char>(length >> 16),
+                                    static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length)};
+    for (int i = 0; i < 4; ++i) b.pictureHeader[4 + i] = header[i];
+    b.pictureHeader[10] = 0;
+    b.pictureHeader[11] = width;
+    b.pictureHeader[12] = 0;
+    b.pictureHeader[13] = height;
+    b.pictureHeader[25] = 1;  // zlib records, one a frame
+    b.pictureHeader[27] = 2;  // frames
+    b.times[0] = SCReal(QDString("0")).Value();
+    b.times[1] = SCReal(QDString("0.5")).Value();
+    b.timeCount = 2;
+    std::vector<unsigned char> file;
+    if (!BuildPicturePlotFile(b, viewwindowdata(), file)) return {};
+    return file;
+}
+
+// What the movie test reads: the application's mode, the frame and rows,
+// and where the picture lies on the LCD.
+struct Movie {
+    bool open = false;
+    int mode = -1;
+    int isMovie = -1;
+    int pictureCount = 0;
+    int frame = -2;
+    bool graphActive = false;
+    KitRect picture;  // the picture's part of the graph area
+    KitRect area;     // the graph area
+    std::string t;    // t of rows 1 and 2
+    std::string xy;   // x1;y1;x2;y2
+    std::string box;
+};
+
+Movie ReadMovie() {
+    Movie m;
+    hosttest::WaitWithEvents([&] {
+        return Parked([&] {
+            m = Movie();
+            if (auto* box = FindThing<KitMessageWindow>(); box && box->IsVisible())
+                m.box = box->text2 ? box->text2 : box->text1 ? box->text1 : "?";
+            auto* sheet = Sheet();
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!sheet || !graph || !graph->geomWindow) return;
+            m.open = true;
+            m.mode = sheet->mode;
+            m.isMovie = sheet->isMovie;
+            m.pictureCount = sheet->pictureCount;
+            m.frame = graph->frameIndex;
+            m.graphActive = graph->IsVisible() && graph->mainFrame && graph->mainFrame->ActiveWindow() == graph;
+            m.area = graph->geomWindow->clientRect;
+            // The picture stands in the middle of the graph area.
+            if (const KitBitmap* p = graph->pictureBitmap) {
+                const KitRect& r = graph->geomWindow->fullRect;
+                m.picture.left = static_cast<short>(r.left + (r.right - r.left - p->width) / 2 + 1);
+                m.picture.top = static_cast<short>(r.top + (r.bottom - r.top - p->height) / 2 + 1);
+                m.picture.right = static_cast<short>(m.picture.left + p->width - 1);
+                m.picture.bottom = static_cast<short>(m.picture.top + p->height - 1);
+            }
+            QDSpreadSheetDocument* d = sheet->Document();
+            m.t = Shown(d, 1, 3) + "," + Shown(d, 2, 3);
+            m.xy = Shown(d, 1, 1) + ";" + Shown(d, 1, 2) + ";" + Shown(d, 2, 1) + ";" + Shown(d, 2, 2);
+        });
+    });
+    return m;
+}
+
+// Whether most of a 20 x 20 box near the picture's top left (away from
+// the axes through the middle) shows the colour on the LCD.
+bool PictureShows(const Movie& m, unsigned short colour, const QImage& image) {
+    if (m.picture.right - m.picture.left < 40 || m.picture.bottom - m.picture.top < 40) return false;
+    int hit = 0, all = 0;
+    for (int y = m.picture.top + 10; y < m.picture.top + 30; ++y)
+        for (int x = m.picture.left + 10; x < m.picture.left + 30; ++x, ++all)
+            if (x < image.width() && y < image.height() && Rgb16(image, x, y) == colour) ++hit;
+    return all > 0 && hit * 10 >= all * 8;
+}
+
+// A movie end to end: a two-frame movie on the storage drive is opened
+// through the sheet's File > Open and the file dialog, shows its first
+// frame (red on the LCD) and puts its own times in the sheet; the graph's
+// File > Play > Auto plays it (red, then blue) to the end; Edit > Edit Plot
+// (Animation) with the plot button and Next takes a tap on each frame
+// into rows 1 and 2; File > Save
+// writes a new movie file through the dialog, which holds both frames, the
+// times and the plotted rows: File > New clears them, and File > Open of
+// the saved movie brings the rows back, showing the last plotted frame.
+TEST_F(PicturePlotApplication, AMovieIsOpenedPlayedPlottedOnSavedAndOpenedAgain) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const QString drive = QDir::homePath() + "/QuandrelHome/Flash_Folder";
+    ASSERT_TRUE(QDir().mkpath(drive));
+    QFile::remove(drive + "/made.q2k");
+    std::vector<unsigned char> file;
+    // Written once the calculator runs: its numbers are parsed by it.
+    ASSERT_TRUE(Parked([&] { file = TwoFrameMovie(); }));
+    ASSERT_FALSE(file.empty());
+    {
+        QFile f(drive + "/walk.q2k");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size()));
+    }
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive;
+    }));
+
+    // The movie read, and whether its picture shows the colour.
+    const auto shows = [&](Movie& m, unsigned short colour) {
+        m = ReadMovie();
+        return PictureShows(m, colour, lcd());
+    };
+    // Picked in the file dialog.
+    const auto openThroughTheDialog = [&](const char* name) {
+        ASSERT_NO_FATAL_FAILURE(Pick("File"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Open"));
+        KitPoint listed, open;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(name, &listed); }))
+            << name << " is not listed";
+        ASSERT_NO_FATAL_FAILURE(tap(listed));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &open); }));
+        ASSERT_NO_FATAL_FAILURE(tap(open));
+    };
+    // The graph brought in front by a tap on its picture.
+    const auto graphInFront = [&] {
+        Movie m = ReadMovie();
+        if (!m.graphActive) { ASSERT_NO_FATAL_FAILURE(tap(KitPoint(m.area.right - 8, m.area.bottom - 8))); }
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (m = ReadMovie()).graphActive; }))
+            << "the graph did not come in front";
+    };
+
+    Movie m;
+    ASSERT_NO_FATAL_FAILURE(openThroughTheDialog("walk.q2k"));
+    ASSERT_TRUE(WaitWithEvents([&] { return shows(m, 0xF800) && host_test::OffscreenProgram::settled(); }))
+        << "the first frame is not shown";
+    EXPECT_EQ(m.mode, 0) << "opening shows the first frame only";
+    EXPECT_EQ(m.isMovie, 1);
+    EXPECT_EQ(m.pictureCount, 2);
+    EXPECT_EQ(m.t, "0,0.5") << "the movie's times";
+
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Play"));
+    const Movie before = ReadMovie();
+    ASSERT_NO_FATAL_FAILURE(Pick("Auto"));
+    // Both frames pass on the LCD, twice over, then play ends by itself.
+    // Play holds the calculator between frames: only the LCD is read
+    // meanwhile, at the place the picture had before.
+    for (const unsigned short colour : {0x001F, 0xF800, 0x001F})
+        EXPECT_TRUE(WaitWithEvents([&] { return PictureShows(before, colour, lcd()); })) << "in play: " << colour;
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (m = ReadMovie()).mode == 0; }))
+        << "play did not end: mode " << m.mode << ", frame " << m.frame;
+    EXPECT_TRUE(WaitWithEvents([&] { return shows(m, 0xF800); })) << "the first frame after play";
+
+    // The plot button and a tap on the first frame write row 1; Next
+    // shows the second frame, whose tap writes row 2; Next past the last
+    // frame says plotting is finished.
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit Plot(Animation)"));
+    ASSERT_TRUE(WaitWithEvents([&] { return (m = ReadMovie()).mode == 3 && PictureShows(m, 0xF800, lcd()); }))
+        << "not plotting on the first frame: mode " << m.mode;
+    KitPoint plotButton, nextButton;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && CentreOf(2655, &plotButton) && CentreOf(3022, &nextButton);
+    })) << "no plot or next button";
+    ASSERT_NO_FATAL_FAILURE(tap(plotButton));
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(m.picture.left + 40), static_cast<short>(m.picture.top + 40))));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (m = ReadMovie()).xy.compare(0, 1, ";") != 0; }))
+        << "the tap wrote " << m.xy;
+    EXPECT_EQ(m.frame, 0) << "the frame waits for Next";
+    ASSERT_NO_FATAL_FAILURE(tap(nextButton));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && shows(m, 0x001F); })) << "Next: frame " << m.frame;
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(m.picture.left + 80), static_cast<short>(m.picture.top + 60))));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        m = ReadMovie();
+        return host_test::OffscreenProgram::settled() && std::count(m.xy.begin(), m.xy.end(), ';') == 3 && m.xy.find(";;") == std::string::npos &&
+               m.xy.back() != ';';
+    })) << "the second tap left " << m.xy;
+    ASSERT_NO_FATAL_FAILURE(tap(nextButton));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(m = ReadMovie()).box.empty(); }))
+        << "no word that plotting is finished";
+    KitPoint finished;
+    EXPECT_TRUE(TextCentre("Plotting is finished", &finished));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (m = ReadMovie()).box.empty() && m.mode == 0; }))
+        << m.box << " mode " << m.mode;
+    const std::string plotted = m.xy;
+
+    // File > Save: the dialog proposes the movie; a new name makes a new
+    // movie file.
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Save"));
+    KitPoint nameInput, save;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdNameInput, &nameInput) &&
+               CentreOf(StorageManager::IdSave, &save);
+    })) << "no save dialog";
+    ASSERT_NO_FATAL_FAILURE(tap(nameInput));
+    std::string typed;
+    const auto nameText = [&] {
+        return Parked([&] {
+            auto* dialog = FindThing<FlashFileDialog>();
+            typed = dialog ? dialog->GetArrowWinString().Text() : "";
+        });
+    };
+    for (int i = 0; i < 12 && nameText() && !typed.empty(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+    }
+    ASSERT_TRUE(nameText());
+    ASSERT_EQ(typed, "") << "the proposed name stays";
+    for (const auto& k : std::initializer_list<std::pair<int, const char*>>{
+             {Qt::Key_M, "m"}, {Qt::Key_A, "a"}, {Qt::Key_D, "d"}, {Qt::Key_E, "e"}})
+        ASSERT_NO_FATAL_FAILURE(type(k.first, k.second));
+    ASSERT_TRUE(nameText());
+    ASSERT_EQ(typed, "made");
+    ASSERT_NO_FATAL_FAILURE(tap(save));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && QFile::exists(drive + "/made.q2k"); }))
+        << "no made.q2k";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool dialog = true;
+        return Parked([&] { dialog = FindThing<FlashFileDialog>() != nullptr; }) && !dialog;
+    })) << "the save dialog stays";
+
+    // The file holds both frames and the times.
+    QByteArray made;
+    {
+        QFile f(drive + "/made.q2k");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        made = f.readAll();
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(made.constData());
+    const auto size = static_cast<size_t>(made.size());
+    q2d::CommonHeader common;
+    ASSERT_EQ(ReadCommonHeaderQ2K(bytes, size, &common), 0) << "not a movie file";
+    Q2dPlotBlocks blocks;
+    int count = 0, dataLength = 0, settingsLength = 0;
+    ASSERT_TRUE(Parked([&] {
+        count = PictureNumFromImage(bytes, size, dataLength, settingsLength);
+        RecallPictureFileDataFromImage(bytes, size, count, blocks);
+    }));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(blocks.timeCount, 2);
+    EXPECT_GT(EmbeddedDocumentLength(blocks), 0) << "no document in the movie";
+    std::vector<unsigned char> pixels(160 * 100 * 2);
+    q2d::BodyHeader body;
+    q2d::PictureHeader picture;
+    ASSERT_EQ(GetBodyHeader(bytes, size, &body), 0);
+    ASSERT_EQ(GetGeneralPictureHeader(bytes, size, &picture), 0);
+    EXPECT_EQ(picture.width, 160);
+    EXPECT_EQ(picture.height, 100);
+    for (int frame : {0, 1}) {
+        ASSERT_EQ(GetGeneralPictureData(bytes, size, body, picture, frame, pixels.data(), pixels.size()), 0) << frame;
+        EXPECT_EQ(pixels[0] << 8 | pixels[1], frame == 0 ? 0xF800 : 0x001F) << frame;
+    }
+
+    // New asks, then empties the sheet and drops the movie; the saved
+    // movie brings the plotted rows back.
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("New"));
+    KitPoint yes;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &yes); }))
+        << "New does not ask before the rows go";
+    ASSERT_NO_FATAL_FAILURE(tap(yes));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        m = ReadMovie();
+        return host_test::OffscreenProgram::settled() && m.open && m.isMovie == 0 && m.xy == ";;;";
+    })) << "New left " << m.xy;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return host_test::OffscreenProgram::settled() && v.graphShown;
+    }));
+    ASSERT_NO_FATAL_FAILURE(openThroughTheDialog("made.q2k"));
+    // The frame of the last row plotted comes back with the rows.
+    ASSERT_TRUE(WaitWithEvents([&] { return shows(m, 0x001F) && host_test::OffscreenProgram::settled(); }))
+        << "the saved movie is not shown at its last plotted frame: frame " << m.frame;
+    EXPECT_EQ(m.pictureCount, 2);
+    EXPECT_EQ(m.xy, plotted) << "the rows kept in the movie";
+    EXPECT_EQ(m.t, "0,0.5");
+    QFile::remove(drive + "/made.q2k");
+    QFile::remove(drive + "/walk.q2k");
 }
 
 } // namespace picture_plot_application_test
