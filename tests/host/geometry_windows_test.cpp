@@ -1,0 +1,193 @@
+// The windows geometry opens over its drawing, read off the LCD: the slider
+// window a Draw > Slider item opens, the data table of an animation, the
+// number dialogs of the n-gon and the transformations, the measurement box
+// of a drawing brought back by a restart, and new expression labels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMouseEvent>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "DialogProbe.h"
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "host/QuandrelTypedSettings.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDMultiButton.h"
+
+namespace geometry_windows_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+KitPoint ScreenOf(GeomWindow* v, const s_point& p) {
+    const QDPoint s = v->worldWindow->WorldToScreen(p);
+    return KitPoint(static_cast<short>(s.x), static_cast<short>(s.y));
+}
+
+// The drawing as the test needs it, read while the calculator is parked.
+struct Drawing {
+    bool shown = false;
+    int mode = 0;
+    int segments = 0;
+    KitRect view;
+    KitPoint from, to;  // the last segment's ends on the screen
+    bool selection = false;
+};
+
+Drawing Read() {
+    Drawing d;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return d;
+    auto* w = FindThing<GeometryModuleWindow>();
+    if (!w || !w->IsVisible() || !w->View() || !w->Document()) return d;
+    d.shown = true;
+    GeomWindow* v = w->View();
+    d.view = v->clientRect;
+    d.mode = v->mode ? v->mode->Id() : 0;
+    d.selection = w->CurrentSelection() != nullptr;
+    for (gobject* o : w->Document()->engine.display_list.live())
+        if (o->type() == gtype::kSegment) {
+            ++d.segments;
+            auto* s = static_cast<gsegment*>(o);
+            d.from = ScreenOf(v, s->p1()->as_point());
+            d.to = ScreenOf(v, s->p2()->as_point());
+        }
+    return d;
+}
+
+// A prompt as the window shows it: where, in which font, saying what.
+struct Shown {
+    bool found = false;
+    KitRect rect;
+    KitFont* font = nullptr;
+    std::string text;
+};
+
+Shown Of(KitPrompt* p) {
+    Shown s;
+    if (!p || !p->IsVisible()) return s;
+    s.found = true;
+    s.rect = p->fullRect;
+    s.font = p->GetFont();
+    s.text = p->GetText() ? p->GetText() : "";
+    return s;
+}
+
+bool Shows(const QImage& lcd, const Shown& s) {
+    return s.found && !s.text.empty() && LcdShowsText(lcd, s.rect, s.text.c_str(), s.font);
+}
+
+class GeometryWindows : public host_test::OffscreenProgram {
+protected:
+    void Open() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
+    }
+    bool TryPick(const char* text) {
+        KitPoint p;
+        if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); }, 10000)) return false;
+        tap(p);
+        return true;
+    }
+    void Menu(std::initializer_list<const char*> path) {
+        for (const char* item : path) ASSERT_TRUE(TryPick(item)) << item;
+    }
+    // A menu path that ends in a drawing mode; a page still settling its
+    // size may close the menu meanwhile, which is then opened again.
+    void Tool(std::initializer_list<const char*> path, int mode) {
+        bool chosen = false;
+        for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
+            bool all = true;
+            for (const char* item : path) all = all && TryPick(item);
+            chosen = all && WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; }, 10000);
+        }
+        ASSERT_TRUE(chosen);
+    }
+    void Drag(KitPoint from, KitPoint to) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+            const QPointF at = scenePoint(p);
+            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            send(QEvent::MouseMove,
+                 KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / 4),
+                          static_cast<short>(from.y + (to.y - from.y) * i / 4)),
+                 Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    static KitPoint At(const Drawing& d, int xPercent, int yPercent) {
+        return KitPoint(static_cast<short>(d.view.left + (d.view.right - d.view.left) * xPercent / 100),
+                        static_cast<short>(d.view.top + (d.view.bottom - d.view.top) * yPercent / 100));
+    }
+    // A segment drawn with the pen and picked with the Select tool; its
+    // middle on the screen.
+    KitPoint SelectedSegment() {
+        Tool({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment);
+        const Drawing before = Read();
+        const KitPoint a = At(before, 25, 60), b = At(before, 60, 80);
+        tap(a);
+        Drag(a, b);
+        Drawing d;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            d = Read();
+            return IsInKitIdleFunction() == 1 && d.segments == 1;
+        }));
+        Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect);
+        const KitPoint middle(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+        tap(middle);
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
+        return middle;
+    }
+};
+
+// Guards against a slider window that is placed over the view but never
+// drawn: the pen then moves a window the user cannot see.
+TEST_F(GeometryWindows, TheLengthSliderIsDrawnWhenItOpens) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Slider", "Length"}));
+    Shown name, value;
+    KitRect frame;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!settled()) return false;
+        CalculatorParkScope park;
+        if (!park.Parked()) return false;
+        auto* w = FindThing<GeometryModuleWindow>();
+        QDFloatSliderWindowMain* s = w ? w->sliderWindow : nullptr;
+        if (!s || !s->shown || s->current < 1) return false;
+        frame = s->fullRect;
+        name = Of(s->namePrompt[s->current - 1]);
+        value = Of(s->valuePrompt[s->current - 1]);
+        return name.found && value.found;
+    }));
+    // The slider's name and the segment's length stand on the LCD, inside
+    // the window's frame.
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), name) && Shows(lcd(), value); }))
+        << "\"" << name.text << "\" \"" << value.text << "\"";
+    EXPECT_TRUE(frame.Contains(name.rect));
+    EXPECT_TRUE(frame.Contains(value.rect));
+}
+
+} // namespace geometry_windows_test
