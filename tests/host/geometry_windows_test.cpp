@@ -18,15 +18,20 @@
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/geometry/GeomTableDocument.h"
+#include "apps/geometry/GeomTableWindow.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graphics/DataSets.h"
 #include "apps/graphics/GeomWindow.h"
+#include "apps/shared/SheetNumberFormat.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/QDMultiButton.h"
 
@@ -48,6 +53,12 @@ struct Drawing {
     KitRect view;
     KitPoint from, to;  // the last segment's ends on the screen
     bool selection = false;
+    std::vector<KitPoint> points;
+    int circles = 0;
+    KitPoint centre;
+    int radius = 0;
+    int animated = 0;
+    bool animating = false;
 };
 
 Drawing Read() {
@@ -67,7 +78,15 @@ Drawing Read() {
             auto* s = static_cast<gsegment*>(o);
             d.from = ScreenOf(v, s->p1()->as_point());
             d.to = ScreenOf(v, s->p2()->as_point());
+        } else if (o->type() == gtype::kPoint) {
+            d.points.push_back(ScreenOf(v, o->as_point()));
+        } else if (o->type() == gtype::kCircle) {
+            ++d.circles;
+            d.centre = ScreenOf(v, s_point(o->as_circle().cx, o->as_circle().cy));
+            d.radius = ScreenOf(v, s_point(o->as_circle().cx + o->radius(), o->as_circle().cy)).x - d.centre.x;
         }
+    d.animated = static_cast<int>(w->Document()->anim.animated().size());
+    d.animating = w->animationRunning;
     return d;
 }
 
@@ -188,6 +207,82 @@ TEST_F(GeometryWindows, TheLengthSliderIsDrawnWhenItOpens) {
         << "\"" << name.text << "\" \"" << value.text << "\"";
     EXPECT_TRUE(frame.Contains(name.rect));
     EXPECT_TRUE(frame.Contains(value.rect));
+}
+
+// One value of the data table: its text and where the window draws it.
+struct Cell {
+    std::string text;
+    KitRect area;
+};
+
+// Guards against table values cut to their first character.
+TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Circle"}, GeometryModuleWindow::CmdCircle));
+    const Drawing before = Read();
+    const KitPoint centre = At(before, 45, 55), rim = At(before, 65, 55);
+    tap(centre);
+    ASSERT_NO_FATAL_FAILURE(Drag(centre, rim));
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.circles == 1;
+    }));
+    // A point on the bottom of the circle, animated along it.
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Point"}, GeometryModuleWindow::CmdPoint));
+    const KitPoint bottom(d.centre.x, static_cast<short>(d.centre.y + d.radius));
+    tap(bottom);
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().points.size() == 3; }));
+    const KitPoint point = Read().points[2];
+    const KitPoint left(static_cast<short>(d.centre.x - d.radius), d.centre.y);
+    const KitPoint empty = At(before, 10, 90);
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    for (KitPoint p : {empty, point, left}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().animated == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }, 30000));
+    // The point alone, then the table button.
+    for (KitPoint p : {empty, point}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(2052, &button); }));
+    tap(button);
+    std::vector<Cell> cells;
+    KitFont* font = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!settled()) return false;
+        CalculatorParkScope park;
+        if (!park.Parked()) return false;
+        auto* t = FindThing<GeomTableWindow>();
+        if (!t || !t->IsVisible() || !t->document || t->document->tables.Count() == 0) return false;
+        DataSet* data = t->document->tables.At(0)->data;
+        font = KitTextThing::GetDefaultFont(24);
+        cells.clear();
+        const KitRect c = t->clientRect;
+        for (int i = 0; i < data->Count() && i < 4; ++i) {
+            obcd v = (*data)(i).Value();
+            unsigned char text[QD_TEXT_SIZE] = {};
+            QD_digit_OBC_with_standard_fix(&v, text, 8, 2, 1);
+            const short top = static_cast<short>(c.top + 19 + GeomTableWindow::kRowPitch * i);
+            cells.push_back({reinterpret_cast<const char*>(text),
+                             KitRect(c.left, static_cast<short>(top - 2),
+                                     static_cast<short>(c.left + GeomTableWindow::kColumnWidth - 1),
+                                     static_cast<short>(top + GeomTableWindow::kRowPitch))});
+        }
+        return cells.size() == 4;
+    }));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    const QImage shot = lcd();
+    for (const Cell& c : cells) {
+        EXPECT_GT(c.text.size(), 1u);
+        EXPECT_TRUE(LcdShowsText(shot, c.area, c.text.c_str(), font)) << c.text;
+    }
 }
 
 } // namespace geometry_windows_test
