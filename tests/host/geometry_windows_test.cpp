@@ -31,6 +31,7 @@
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/QDMultiButton.h"
@@ -283,6 +284,61 @@ TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
         EXPECT_GT(c.text.size(), 1u);
         EXPECT_TRUE(LcdShowsText(shot, c.area, c.text.c_str(), font)) << c.text;
     }
+}
+
+// The visible text widget of type W showing exactly text.
+template <class W>
+Shown Showing(const char* text) {
+    Shown s;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* w = dynamic_cast<W*>(t);
+            if (!w || !t->IsVisible() || !w->GetText() || std::string(w->GetText()) != text) return false;
+            s.found = true;
+            s.rect = t->fullRect;
+            s.font = w->GetFont();
+            s.text = text;
+            return true;
+        });
+    });
+    return s;
+}
+
+// Guards against a number dialog whose prompt shares a row with its
+// full-width field and is squeezed to a letter or to nothing.
+TEST_F(GeometryWindows, TheNumberDialogsShowTheirPromptOverTheField) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto expectShown = [&](const char* prompt, const char* value) {
+        Shown label, field;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            if (!settled()) return false;
+            label = Showing<KitPrompt>(prompt);
+            field = Showing<KitString>(value);
+            return label.found && field.found;
+        })) << prompt;
+        // The field opens with its value selected: light on a bar.
+        EXPECT_TRUE(WaitWithEvents([&] {
+            const QImage shot = lcd();
+            return settled() && Shows(shot, label) &&
+                   LcdShowsText(shot, field.rect, field.text.c_str(), field.font, true);
+        }, 5000))
+            << prompt;
+        EXPECT_LT(label.rect.bottom, field.rect.top) << prompt;
+        ASSERT_TRUE(TryPick("Cancel"));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Showing<KitPrompt>(prompt).found; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Special Polygon", "Regular n-gon"}));
+    ASSERT_NO_FATAL_FAILURE(expectShown("Number of Sides (3-20)", "6"));
+
+    // A rotation asks for its angle once its centre is tapped.
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    const Drawing d = Read();
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Construct", "Rotation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    tap(d.from);
+    ASSERT_NO_FATAL_FAILURE(expectShown("Angle", "90"));
 }
 
 } // namespace geometry_windows_test
