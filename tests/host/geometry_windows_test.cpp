@@ -22,6 +22,7 @@
 #include "apps/geometry/GeomTableWindow.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graphics/DataSets.h"
 #include "apps/graphics/GeomWindow.h"
@@ -339,6 +340,57 @@ TEST_F(GeometryWindows, TheNumberDialogsShowTheirPromptOverTheField) {
     ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     tap(d.from);
     ASSERT_NO_FATAL_FAILURE(expectShown("Angle", "90"));
+}
+
+// The measurement box and the lock button as the window shows them.
+struct Box {
+    bool shown = false;
+    Shown text;
+    KitRect lock;
+    bool locked = false;
+};
+
+Box ReadBox() {
+    Box b;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        if (!w || !w->IsVisible() || !w->measurementBox || !w->lockButton) return;
+        b.shown = true;
+        b.text.found = w->measurementBox->IsVisible();
+        b.text.rect = w->measurementBox->fullRect;
+        b.text.font = w->measurementBox->GetFont();
+        b.text.text = w->measurementBox->GetText() ? w->measurementBox->GetText() : "";
+        b.lock = w->lockButton->fullRect;
+        b.locked = w->lockButton->currentIndex == 1;
+    });
+    return b;
+}
+
+// Guards against a drawing restored at start whose selection is drawn but
+// whose measurement box and lock button stay empty.
+TEST_F(GeometryWindows, ALockedSelectionComesBackInTheBoxAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    Box b;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox();
+        return settled() && b.shown && !b.text.text.empty();
+    }));
+    tap(Centre(b.lock));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox();
+        return settled() && b.locked;
+    }));
+    const std::string length = b.text.text;
+
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox();
+        return settled() && Read().selection && b.shown && b.text.text == length && b.locked;
+    })) << "the box holds \"" << b.text.text << "\", not " << length << (b.locked ? "" : "; the lock is off");
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadBox().text); }, 5000));
 }
 
 } // namespace geometry_windows_test
