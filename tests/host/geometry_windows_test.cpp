@@ -22,6 +22,7 @@
 #include "apps/geometry/GeomTableWindow.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graphics/DataSets.h"
@@ -116,6 +117,12 @@ bool Shows(const QImage& lcd, const Shown& s) {
 
 class GeometryWindows : public host_test::OffscreenProgram {
 protected:
+    void SetUp() override {
+        OffscreenProgram::SetUp();
+        // What a selection last showed is kept for the process; each test
+        // starts from the defaults, as a fresh start does.
+        ResetGeometryStaticGlobals();
+    }
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
