@@ -218,6 +218,24 @@ TEST_F(GeometryWindows, TheLengthSliderIsDrawnWhenItOpens) {
     EXPECT_TRUE(frame.Contains(value.rect));
 }
 
+std::string Diagnose() {
+    std::string out;
+    Parked([&] {
+        auto* t = FindThing<GeomTableWindow>();
+        auto* w = FindThing<GeometryModuleWindow>();
+        out = std::string(t ? "table" : "no table") + (t && t->IsVisible() ? " shown" : "") +
+              (t && t->document ? " columns " + std::to_string(t->document->tables.Count()) : "") +
+              (w && w->CurrentSelection() ? " selection " + std::to_string(w->CurrentSelection()->type()) + " shows " +
+                                                std::to_string(w->CurrentSelection()->LastDisplayType())
+                                          : " no selection") +
+              (w && w->Document() ? " animated " + std::to_string(w->Document()->anim.count_live()) : "");
+        if (w && w->Document())
+            for (gobject* o : w->Document()->engine.display_list.live())
+                out += " " + std::to_string(o->type()) + (o->selected() ? "*" : "");
+    });
+    return out;
+}
+
 // One value of the data table: its text and where the window draws it.
 struct Cell {
     std::string text;
@@ -254,8 +272,9 @@ TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
     ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().animated == 1; }));
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
     ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }, 30000));
-    // The point alone, then the table button.
-    for (KitPoint p : {empty, point}) {
+    // The point alone (where the run left it), then the table button.
+    const KitPoint after = Read().points[2];
+    for (KitPoint p : {empty, after}) {
         tap(p);
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     }
@@ -285,7 +304,7 @@ TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
                                      static_cast<short>(top + GeomTableWindow::kRowPitch))});
         }
         return cells.size() == 4;
-    }));
+    })) << Diagnose();
     ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     const QImage shot = lcd();
     for (const Cell& c : cells) {
