@@ -76,7 +76,7 @@ TableClipboard* GeomTableWindow::GetSelected() {
 
 void GeomTableWindow::DrawDataSet(DataSet* data, short x, short y) {
     DrawText(KitPoint(static_cast<short>(x + 1), static_cast<short>(y + 1)), data->name,
-             KitTextThing::GetDefaultFont(23), 1, 0, 0xE71C);
+             KitTextThing::GetDefaultFont(23), -1, 0, 0xE71C);
     DrawShape(QDPoint(x, static_cast<short>(y + 18)), QDPoint(static_cast<short>(x + kColumnWidth),
                                                               static_cast<short>(y + 18)));
     KitFont* font = KitTextThing::GetDefaultFont(24);
@@ -85,7 +85,7 @@ void GeomTableWindow::DrawDataSet(DataSet* data, short x, short y) {
         unsigned char text[QD_TEXT_SIZE] = {};
         QD_digit_OBC_with_standard_fix(&v, text, 8, 2, 1);
         DrawText(KitPoint(static_cast<short>(x + 1), static_cast<short>(y + 19 + kRowPitch * i)),
-                 QDString(reinterpret_cast<const char*>(text)), font, 1, 0, 0xE71C);
+                 QDString(reinterpret_cast<const char*>(text)), font, -1, 0, 0xE71C);
     }
 }
 

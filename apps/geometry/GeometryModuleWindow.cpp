@@ -384,18 +384,29 @@ int GeometryModuleWindow::SaveLast() {
 
 void GeometryModuleWindow::OpenLast() {
     if (noLastState) return;
+    // A drawing read back keeps its selection: the measurement box, its
+    // button and the status bar show it again.
+    auto refresh = [this] {
+        UpdateMeasureButton();
+        UpdateEditDisplay(false);
+        UpdateStatusFromSelection();
+    };
     const char* importFolder = KitAppGetImportFolder();
     const char* importFile = KitAppGetImportFile();
     if (importFolder && importFile && *importFolder && *importFile) {
         QDReadMCSFile file(importFile, importFolder, kFileType);
         KitAppSetInitPath(nullptr, nullptr);
-        if (file.FileExists()) Open(file);
+        if (file.FileExists()) {
+            Open(file);
+            refresh();
+        }
         return;
     }
     QDReadMCSFile file(lastStateName.Text(), lastStateFolder.Text(), kFileType);
     if (!file.FileExists()) return;
     file.ForceRename("GLoad", lastStateFolder.Text());
     Open(file);
+    refresh();
     // A last state that did not read whole is kept for the next start
     // under its own name; one read whole is used once.
     if (file.IsNotError() && Document() && GetDocument() != nullptr) {

@@ -249,6 +249,9 @@ void GeometryModuleWindow::OpenSliderWindow(unsigned short mode, bool force, boo
     } else if (!sliderWindow->shown) {
         sliderWindow->Show(true);
         sliderWindow->shown = 1;
+        // Joining the presentation draws nothing: without this the window
+        // takes the pen where the view still shows the drawing.
+        sliderWindow->Draw();
     }
 }
 

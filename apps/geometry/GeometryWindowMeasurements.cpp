@@ -453,7 +453,10 @@ unsigned short GeometryModuleWindow::GetUserInput(int title, int prompt, obcd& v
     auto* field = new QDOBCDEdit(static_cast<short>(dialog.clientRect.right - dialog.clientRect.left - 7), value, 1);
     if (minimum && maximum) field->SetValidRange(*minimum, *maximum);
     if (dialog.window) {
-        dialog.window->AddDialogRow(prompt, field, 2);
+        // The prompt has a row of its own: beside the full-width field it
+        // would be squeezed to nothing.
+        dialog.window->AddDialogRow(prompt, nullptr, 1);
+        dialog.window->AddDialogRow(nullptr, field, 2);
         dialog.window->FitOkCancelButtons();
     }
     dialog.SetDefaultFocus(field);
@@ -470,7 +473,10 @@ unsigned short GeometryModuleWindow::GetUserInput(int title, int prompt, QDStrin
                                        QDExpression(text, 0), 1);
     field->DataSet(text.Text());
     if (dialog.window) {
-        dialog.window->AddDialogRow(prompt, field, 2);
+        // The prompt has a row of its own: beside the full-width field it
+        // would be squeezed to nothing.
+        dialog.window->AddDialogRow(prompt, nullptr, 1);
+        dialog.window->AddDialogRow(nullptr, field, 2);
         dialog.window->FitOkCancelButtons();
     }
     dialog.SetDefaultFocus(field);

@@ -1,0 +1,422 @@
+// The windows geometry opens over its drawing, read off the LCD: the slider
+// window a Draw > Slider item opens, the data table of an animation, the
+// number dialogs of the n-gon and the transformations, the measurement box
+// of a drawing brought back by a restart, and new expression labels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMouseEvent>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "DialogProbe.h"
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/geometry/GeomTableDocument.h"
+#include "apps/geometry/GeomTableWindow.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry/GeometryStaticGlobals.h"
+#include "apps/geometry-objects/GMExpressionString.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graphics/DataSets.h"
+#include "apps/graphics/GeomWindow.h"
+#include "apps/shared/SheetNumberFormat.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "host/QuandrelTypedSettings.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDMultiButton.h"
+
+namespace geometry_windows_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+KitPoint ScreenOf(GeomWindow* v, const s_point& p) {
+    const QDPoint s = v->worldWindow->WorldToScreen(p);
+    return KitPoint(static_cast<short>(s.x), static_cast<short>(s.y));
+}
+
+// The drawing as the test needs it, read while the calculator is parked.
+struct Drawing {
+    bool shown = false;
+    int mode = 0;
+    int segments = 0;
+    KitRect view;
+    KitPoint from, to;  // the last segment's ends on the screen
+    bool selection = false;
+    std::vector<KitPoint> points;
+    int circles = 0;
+    KitPoint centre;
+    int radius = 0;
+    int animated = 0;
+    bool animating = false;
+};
+
+Drawing Read() {
+    Drawing d;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return d;
+    auto* w = FindThing<GeometryModuleWindow>();
+    if (!w || !w->IsVisible() || !w->View() || !w->Document()) return d;
+    d.shown = true;
+    GeomWindow* v = w->View();
+    d.view = v->clientRect;
+    d.mode = v->mode ? v->mode->Id() : 0;
+    d.selection = w->CurrentSelection() != nullptr;
+    for (gobject* o : w->Document()->engine.display_list.live())
+        if (o->type() == gtype::kSegment) {
+            ++d.segments;
+            auto* s = static_cast<gsegment*>(o);
+            d.from = ScreenOf(v, s->p1()->as_point());
+            d.to = ScreenOf(v, s->p2()->as_point());
+        } else if (o->type() == gtype::kPoint) {
+            d.points.push_back(ScreenOf(v, o->as_point()));
+        } else if (o->type() == gtype::kCircle) {
+            ++d.circles;
+            d.centre = ScreenOf(v, s_point(o->as_circle().cx, o->as_circle().cy));
+            d.radius = ScreenOf(v, s_point(o->as_circle().cx + o->radius(), o->as_circle().cy)).x - d.centre.x;
+        }
+    d.animated = static_cast<int>(w->Document()->anim.animated().size());
+    d.animating = w->animationRunning;
+    return d;
+}
+
+// A prompt as the window shows it: where, in which font, saying what.
+struct Shown {
+    bool found = false;
+    KitRect rect;
+    KitFont* font = nullptr;
+    std::string text;
+};
+
+Shown Of(KitPrompt* p) {
+    Shown s;
+    if (!p || !p->IsVisible()) return s;
+    s.found = true;
+    s.rect = p->fullRect;
+    s.font = p->GetFont();
+    s.text = p->GetText() ? p->GetText() : "";
+    return s;
+}
+
+bool Shows(const QImage& lcd, const Shown& s) {
+    return s.found && !s.text.empty() && LcdShowsText(lcd, s.rect, s.text.c_str(), s.font);
+}
+
+class GeometryWindows : public host_test::OffscreenProgram {
+protected:
+    void SetUp() override {
+        OffscreenProgram::SetUp();
+        // What a selection last showed is kept for the process; each test
+        // starts from the defaults, as a fresh start does.
+        ResetGeometryStaticGlobals();
+    }
+    void Open() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
+    }
+    bool TryPick(const char* text) {
+        KitPoint p;
+        if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); }, 10000)) return false;
+        tap(p);
+        return true;
+    }
+    void Menu(std::initializer_list<const char*> path) {
+        for (const char* item : path) ASSERT_TRUE(TryPick(item)) << item;
+    }
+    // A menu path that ends in a drawing mode; a page still settling its
+    // size may close the menu meanwhile, which is then opened again.
+    void Tool(std::initializer_list<const char*> path, int mode) {
+        bool chosen = false;
+        for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
+            bool all = true;
+            for (const char* item : path) all = all && TryPick(item);
+            chosen = all && WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; }, 10000);
+        }
+        ASSERT_TRUE(chosen);
+    }
+    void Drag(KitPoint from, KitPoint to) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+            const QPointF at = scenePoint(p);
+            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            send(QEvent::MouseMove,
+                 KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / 4),
+                          static_cast<short>(from.y + (to.y - from.y) * i / 4)),
+                 Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    static KitPoint At(const Drawing& d, int xPercent, int yPercent) {
+        return KitPoint(static_cast<short>(d.view.left + (d.view.right - d.view.left) * xPercent / 100),
+                        static_cast<short>(d.view.top + (d.view.bottom - d.view.top) * yPercent / 100));
+    }
+    // A segment drawn with the pen and picked with the Select tool; its
+    // middle on the screen.
+    KitPoint SelectedSegment() {
+        Tool({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment);
+        const Drawing before = Read();
+        const KitPoint a = At(before, 25, 60), b = At(before, 60, 80);
+        tap(a);
+        Drag(a, b);
+        Drawing d;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            d = Read();
+            return IsInKitIdleFunction() == 1 && d.segments == 1;
+        }));
+        Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect);
+        const KitPoint middle(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+        tap(middle);
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
+        return middle;
+    }
+};
+
+// Guards against a slider window that is placed over the view but never
+// drawn: the pen then moves a window the user cannot see.
+TEST_F(GeometryWindows, TheLengthSliderIsDrawnWhenItOpens) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Slider", "Length"}));
+    Shown name, value;
+    KitRect frame;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!settled()) return false;
+        CalculatorParkScope park;
+        if (!park.Parked()) return false;
+        auto* w = FindThing<GeometryModuleWindow>();
+        QDFloatSliderWindowMain* s = w ? w->sliderWindow : nullptr;
+        if (!s || !s->shown || s->current < 1) return false;
+        frame = s->fullRect;
+        name = Of(s->namePrompt[s->current - 1]);
+        value = Of(s->valuePrompt[s->current - 1]);
+        return name.found && value.found;
+    }));
+    // The slider's name and the segment's length stand on the LCD, inside
+    // the window's frame.
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), name) && Shows(lcd(), value); }))
+        << "\"" << name.text << "\" \"" << value.text << "\"";
+    EXPECT_TRUE(frame.Contains(name.rect));
+    EXPECT_TRUE(frame.Contains(value.rect));
+}
+
+std::string Diagnose() {
+    std::string out;
+    Parked([&] {
+        auto* t = FindThing<GeomTableWindow>();
+        auto* w = FindThing<GeometryModuleWindow>();
+        out = std::string(t ? "table" : "no table") + (t && t->IsVisible() ? " shown" : "") +
+              (t && t->document ? " columns " + std::to_string(t->document->tables.Count()) : "") +
+              (w && w->CurrentSelection() ? " selection " + std::to_string(w->CurrentSelection()->type()) + " shows " +
+                                                std::to_string(w->CurrentSelection()->LastDisplayType())
+                                          : " no selection") +
+              (w && w->Document() ? " animated " + std::to_string(w->Document()->anim.count_live()) : "");
+        if (w && w->Document())
+            for (gobject* o : w->Document()->engine.display_list.live())
+                out += " " + std::to_string(o->type()) + (o->selected() ? "*" : "");
+    });
+    return out;
+}
+
+// One value of the data table: its text and where the window draws it.
+struct Cell {
+    std::string text;
+    KitRect area;
+};
+
+// Guards against table values cut to their first character.
+TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Circle"}, GeometryModuleWindow::CmdCircle));
+    const Drawing before = Read();
+    const KitPoint centre = At(before, 45, 55), rim = At(before, 65, 55);
+    tap(centre);
+    ASSERT_NO_FATAL_FAILURE(Drag(centre, rim));
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.circles == 1;
+    }));
+    // A point on the bottom of the circle, animated along it.
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Point"}, GeometryModuleWindow::CmdPoint));
+    const KitPoint bottom(d.centre.x, static_cast<short>(d.centre.y + d.radius));
+    tap(bottom);
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().points.size() == 3; }));
+    const KitPoint point = Read().points[2];
+    const KitPoint left(static_cast<short>(d.centre.x - d.radius), d.centre.y);
+    const KitPoint empty = At(before, 10, 90);
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    for (KitPoint p : {empty, point, left}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().animated == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }, 30000));
+    // The point alone (where the run left it), then the table button.
+    const KitPoint after = Read().points[2];
+    for (KitPoint p : {empty, after}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(2052, &button); }));
+    tap(button);
+    std::vector<Cell> cells;
+    KitFont* font = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!settled()) return false;
+        CalculatorParkScope park;
+        if (!park.Parked()) return false;
+        auto* t = FindThing<GeomTableWindow>();
+        if (!t || !t->IsVisible() || !t->document || t->document->tables.Count() == 0) return false;
+        DataSet* data = t->document->tables.At(0)->data;
+        font = KitTextThing::GetDefaultFont(24);
+        cells.clear();
+        const KitRect c = t->clientRect;
+        for (int i = 0; i < data->Count() && i < 4; ++i) {
+            obcd v = (*data)(i).Value();
+            unsigned char text[QD_TEXT_SIZE] = {};
+            QD_digit_OBC_with_standard_fix(&v, text, 8, 2, 1);
+            const short top = static_cast<short>(c.top + 19 + GeomTableWindow::kRowPitch * i);
+            cells.push_back({reinterpret_cast<const char*>(text),
+                             KitRect(c.left, static_cast<short>(top - 2),
+                                     static_cast<short>(c.left + GeomTableWindow::kColumnWidth - 1),
+                                     static_cast<short>(top + GeomTableWindow::kRowPitch))});
+        }
+        return cells.size() == 4;
+    })) << Diagnose();
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    const QImage shot = lcd();
+    for (const Cell& c : cells) {
+        EXPECT_GT(c.text.size(), 1u);
+        EXPECT_TRUE(LcdShowsText(shot, c.area, c.text.c_str(), font)) << c.text;
+    }
+}
+
+// The visible text widget of type W showing exactly text.
+template <class W>
+Shown Showing(const char* text) {
+    Shown s;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* w = dynamic_cast<W*>(t);
+            if (!w || !t->IsVisible() || !w->GetText() || std::string(w->GetText()) != text) return false;
+            s.found = true;
+            s.rect = t->fullRect;
+            s.font = w->GetFont();
+            s.text = text;
+            return true;
+        });
+    });
+    return s;
+}
+
+// Guards against a number dialog whose prompt shares a row with its
+// full-width field and is squeezed to a letter or to nothing.
+TEST_F(GeometryWindows, TheNumberDialogsShowTheirPromptOverTheField) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto expectShown = [&](const char* prompt, const char* value) {
+        Shown label, field;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            if (!settled()) return false;
+            label = Showing<KitPrompt>(prompt);
+            field = Showing<KitString>(value);
+            return label.found && field.found;
+        })) << prompt;
+        // The field opens with its value selected: light on a bar.
+        EXPECT_TRUE(WaitWithEvents([&] {
+            const QImage shot = lcd();
+            return settled() && Shows(shot, label) &&
+                   LcdShowsText(shot, field.rect, field.text.c_str(), field.font, true);
+        }, 5000))
+            << prompt;
+        EXPECT_LT(label.rect.bottom, field.rect.top) << prompt;
+        ASSERT_TRUE(TryPick("Cancel"));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Showing<KitPrompt>(prompt).found; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Special Polygon", "Regular n-gon"}));
+    ASSERT_NO_FATAL_FAILURE(expectShown("Number of Sides (3-20)", "6"));
+
+    // A rotation asks for its angle once its centre is tapped.
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    const Drawing d = Read();
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Construct", "Rotation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    tap(d.from);
+    ASSERT_NO_FATAL_FAILURE(expectShown("Angle", "90"));
+}
+
+// The measurement box and the lock button as the window shows them.
+struct Box {
+    bool shown = false;
+    Shown text;
+    KitRect lock;
+    bool locked = false;
+};
+
+Box ReadBox() {
+    Box b;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        if (!w || !w->IsVisible() || !w->measurementBox || !w->lockButton) return;
+        b.shown = true;
+        b.text.found = w->measurementBox->IsVisible();
+        b.text.rect = w->measurementBox->fullRect;
+        b.text.font = w->measurementBox->GetFont();
+        b.text.text = w->measurementBox->GetText() ? w->measurementBox->GetText() : "";
+        b.lock = w->lockButton->fullRect;
+        b.locked = w->lockButton->currentIndex == 1;
+    });
+    return b;
+}
+
+// Guards against a drawing restored at start whose selection is drawn but
+// whose measurement box and lock button stay empty.
+TEST_F(GeometryWindows, ALockedSelectionComesBackInTheBoxAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    Box b;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox();
+        return settled() && b.shown && !b.text.text.empty();
+    }));
+    tap(Centre(b.lock));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox();
+        return settled() && b.locked;
+    }));
+    const std::string length = b.text.text;
+
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox();
+        return settled() && Read().selection && b.shown && b.text.text == length && b.locked;
+    })) << "the box holds \"" << b.text.text << "\", not " << length << (b.locked ? "" : "; the lock is off");
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadBox().text); }, 5000));
+}
+
+} // namespace geometry_windows_test
