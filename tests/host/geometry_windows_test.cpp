@@ -126,11 +126,11 @@ protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().shown; }));
     }
     bool TryPick(const char* text) {
         KitPoint p;
-        if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); }, 10000)) return false;
+        if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(text, &p); }, 10000)) return false;
         tap(p);
         return true;
     }
@@ -144,14 +144,14 @@ protected:
         for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
             bool all = true;
             for (const char* item : path) all = all && TryPick(item);
-            chosen = all && WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; }, 10000);
+            chosen = all && WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().mode == mode; }, 10000);
         }
         ASSERT_TRUE(chosen);
     }
     void Drag(KitPoint from, KitPoint to) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
             const QPointF at = scenePoint(p);
             QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(window, &e);
@@ -179,7 +179,7 @@ protected:
         Drawing d;
         EXPECT_TRUE(WaitWithEvents([&] {
             d = Read();
-            return IsInKitIdleFunction() == 1 && d.segments == 1;
+            return host_test::OffscreenProgram::settled() && d.segments == 1;
         }));
         Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect);
         const KitPoint middle(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
@@ -253,13 +253,13 @@ TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
     Drawing d;
     ASSERT_TRUE(WaitWithEvents([&] {
         d = Read();
-        return IsInKitIdleFunction() == 1 && d.circles == 1;
+        return host_test::OffscreenProgram::settled() && d.circles == 1;
     }));
     // A point on the bottom of the circle, animated along it.
     ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Point"}, GeometryModuleWindow::CmdPoint));
     const KitPoint bottom(d.centre.x, static_cast<short>(d.centre.y + d.radius));
     tap(bottom);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().points.size() == 3; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().points.size() == 3; }));
     const KitPoint point = Read().points[2];
     const KitPoint left(static_cast<short>(d.centre.x - d.radius), d.centre.y);
     const KitPoint empty = At(before, 10, 90);
