@@ -420,6 +420,10 @@ public:
     // view without a selection.
     QDRect GetSelectionRect();
     void OnDragMode(bool copy);
+    // Fills or empties the selected figure, undoably: a polygon by filing
+    // or taking out its own object, an arc by the polygon of its centre and
+    // ends, a circle or ellipse by its shaded flag.
+    void TogglePolygonFromSelection();
 
     // ---- constructions from the selection, and intersections
     // Each reads the selected objects; a selection the construction does
