@@ -453,6 +453,9 @@ public:
     // with t the typed map; 1003 for a refused entry (after "Degenerate
     // Transform") or Cancel.
     unsigned short TransformDialog2(transform& t, bool filled);
+    // The map as one 3 × 3 matrix over the last row 0, 0, 1: 1002 with t
+    // set, else 1003 and t as it was. No command opens it.
+    unsigned short TransformDialog(transform& t, bool filled);
     // 1002 with v typed, 1003 refused or cancelled, 1006 for Select Vector.
     unsigned short TranslationDialog(s_vector& v, bool filled);
     // The last matrix typed was a plain translation.
