@@ -51,10 +51,6 @@ class s_region;
 class transform;
 struct _color_item;
 
-// Set while an animation step runs from the timer: what it calls must not
-// open dialogs.
-extern bool gb_bAnimationInterrupt;
-
 // The view-window dialog of three values (heading message, xmin, xmax and
 // the centre height, changed only when it ends with 1002); the geometry
 // dialogs' own is put here at load. Without one the command is cancelled.
