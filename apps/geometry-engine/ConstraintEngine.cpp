@@ -330,9 +330,10 @@ void constraint_engine::save_state_for_undo() {
             if ((*it)->is_deleted() && (*it)->name_buffer[0]) name_listener->ReleaseName((*it)->get_name());
     }
     object_list.do_permanent_deletions(nullptr);
-    // Every displayed object is in the object list too: its name was told
-    // there already.
-    display_list.do_permanent_deletions(nullptr);
+    // Every displayed object is in the object list too: it was cleaned and
+    // its name told there already. Cleaning it again would reach ends the
+    // object list has freed since.
+    display_list.drop_deleted();
     object_list.save_state_for_undo();
     undo_state = 1;
     saved_scale_counter = scale_counter;

@@ -70,7 +70,7 @@ gobject* edge::copy_to_list(gob_list* target) {
     if (!copy) return nullptr;
     copy->copy_flags_and_colours(this);
     target->add(copy);
-    index_pointer = copy;
+    keep_copy(target, copy);
     return copy;
 }
 

@@ -171,8 +171,15 @@ gobject* gobject::file_copy(gob_list* target, gobject* copy) {
     copy->copy_flags_and_colours(this);
     copy->name(get_name());
     if (target) target->add(copy);
-    index_pointer = copy;
+    keep_copy(target, copy);
     return copy;
+}
+
+void gobject::keep_copy(gob_list* target, gobject* copy) {
+    if (target)
+        target->remember_copy(this, copy);
+    else
+        index_pointer = copy;
 }
 
 void gobject::set_style(unsigned short chara, unsigned short line, unsigned short area) {

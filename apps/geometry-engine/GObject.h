@@ -234,6 +234,10 @@ public:
     // (index_pointer): it takes this object's flag and display words and
     // its name.
     gobject* file_copy(gob_list* target, gobject* copy);
+    // Remembers copy as this object's copy in target (see
+    // gob_list::remember_copy); without a target, until the next
+    // clear_index_pointers.
+    void keep_copy(gob_list* target, gobject* copy);
     void set_style(unsigned short chara, unsigned short line, unsigned short area);
 
     // The display block and name saved for undo, and exchanged with them.

@@ -9,6 +9,21 @@
 
 gob_list::~gob_list() { clear(); }
 
+void gob_list::remember_copy(gobject* source, gobject* copy) {
+    source->index_pointer = copy;
+    m_copied.push_back({source, copy});
+}
+
+// Only where the source still leads to the copy made here: a later copy
+// into another list may have taken its place.
+void gob_list::forget_copies() {
+    std::vector<copied> done;
+    done.swap(m_copied);
+    for (copied& c : done) {
+        if (c.source->index_pointer == c.copy) c.source->index_pointer = nullptr;
+    }
+}
+
 void gob_list::insert_at(size_t index, gobject* o) {
     o->AddReference();
     m_items.insert(m_items.begin() + static_cast<long>(index), o);
@@ -80,6 +95,7 @@ void gob_list::copy(gob_list* target) const {
 
 void gob_list::swap(gob_list& other) {
     m_items.swap(other.m_items);
+    m_copied.swap(other.m_copied);
     m_at = 0;
     other.m_at = 0;
 }
@@ -258,6 +274,7 @@ void gob_list::copy_selected_entities(gob_list* target) {
     clear_index_pointers();
     for (gobject* o : live())
         if (o->selected() || o->selected_in_consequence()) o->copy_to_list(target);
+    if (target) target->forget_copies();
 }
 
 void gob_list::draw(SCWorldWindow* w) {

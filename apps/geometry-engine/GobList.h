@@ -91,6 +91,13 @@ public:
     // Copies of the selected (or selected in consequence) live objects into
     // target, each edge after its ends.
     void copy_selected_entities(gob_list* target);
+    // A copy of source made into this list. The source's index_pointer
+    // leads to it only until forget_copies, which whoever ends a copy runs
+    // while the sources still live (copy_selected_entities does): a figure
+    // outside the list copied from would otherwise keep pointing at a copy
+    // that may be freed before the next copy.
+    void remember_copy(gobject* source, gobject* copy);
+    void forget_copies();
     // Every live object but points; then every live point on top.
     void draw(SCWorldWindow* w);
     void draw_point(SCWorldWindow* w);
@@ -121,6 +128,13 @@ protected:
 
     std::vector<gobject*> m_items;
     size_t m_at = 0;
+
+private:
+    struct copied {
+        gobject* source;
+        gobject* copy;
+    };
+    std::vector<copied> m_copied;
 };
 
 // Sorted insertion: a new object goes before the first listed object for

@@ -57,6 +57,10 @@ void conic_placing_step::do_construction() {
 }
 
 bool conic_placing_step::is_constructible() {
+    // An edge with no figure at its other end (a damaged drawing) gives
+    // nothing to place the conic by.
+    for (size_t i = 0; i < m_inputs.size(); ++i)
+        if (!input(i)) return false;
     s_ellipse scratch;
     find_constructed_ellipse(scratch);
     return true;

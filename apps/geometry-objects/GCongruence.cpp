@@ -99,7 +99,7 @@ gobject* gcongruence::copy_to_list(gob_list* target) {
     gobject* copy = create_same_type(a, b);
     copy->copy_flags_and_colours(this);
     if (target) target->add(copy);
-    index_pointer = copy;
+    keep_copy(target, copy);
     return copy;
 }
 

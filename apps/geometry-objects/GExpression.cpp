@@ -333,9 +333,9 @@ void LabelsHeldBy(const gobject* o, std::vector<const gobject*>& out) {
                 if (gobject* r = piece->Reference(); ReferenceKind(r)) out.push_back(r);
     } else if (const auto* m = dynamic_cast<const gmeasurement*>(o); m && m->selection()) {
         for (int i = 0; i < kMaxChain; ++i) {
+            // A damaged record may leave a gap before a member that loops.
             gobject* r = m->selection()->Object(i);
-            if (!r) break;
-            if (ReferenceKind(r)) out.push_back(r);
+            if (r && ReferenceKind(r)) out.push_back(r);
         }
     }
 }

@@ -77,7 +77,7 @@ gobject* ggraph::copy_to_list(gob_list* target) {
     copy->set_graph(m_graph ? m_graph->clone() : nullptr);
     copy->copy_flags_and_colours(this);
     if (target) target->add(copy);
-    index_pointer = copy;
+    keep_copy(target, copy);
     return copy;
 }
 

@@ -95,14 +95,17 @@ void gmeasurement::Read(QDReadFile& file) {
     delete m_behavior;
     m_behavior = nullptr;
     // A measured object that leads back here (a damaged record) would keep
-    // itself and this measurement alive by their handles: the hold is
+    // itself and this measurement alive by their handles: each such hold is
     // dropped without freeing anything the stream may still name.
     if (LabelsLeadTo(this, this)) {
         file.SetErrorFlag(QDFile::ErrDataError);
-        if (auto* single = dynamic_cast<SingleEntityGeometrySelection*>(m_selection.Get())) {
-            if (QDLinkableObject* o = single->m_object.Get()) {
+        if (GeometrySelection* s = m_selection.Get()) {
+            for (int i = 0; PQDLinkableObject* hold = s->Hold(i); ++i) {
+                QDLinkableObject* o = hold->Get();
+                auto* member = dynamic_cast<gobject*>(o);
+                if (!member || (member != this && !LabelsLeadTo(member, this))) continue;
                 o->AddReference();
-                single->m_object = PQDLinkableObject();
+                *hold = PQDLinkableObject();
                 if (o->referenceCount > 0) --o->referenceCount;
             }
         }

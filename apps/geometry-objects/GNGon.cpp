@@ -94,7 +94,7 @@ gobject* gngon::copy_to_list(gob_list* target) {
     gobject* copy = create_same_type(c, v);
     copy->copy_flags_and_colours(this);
     if (target) target->add(copy);
-    index_pointer = copy;
+    keep_copy(target, copy);
     return copy;
 }
 

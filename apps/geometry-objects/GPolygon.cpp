@@ -251,7 +251,7 @@ gobject* gpolygon::copy_to_list(gob_list* target) {
     copy->copy_flags_and_colours(this);
     copy->arcs_only = arcs_only;
     if (target) target->add(copy);
-    index_pointer = copy;
+    keep_copy(target, copy);
     return copy;
 }
 

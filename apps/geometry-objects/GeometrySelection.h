@@ -81,6 +81,8 @@ public:
     virtual int type() { return 0; }
     virtual QDString StatusString();
     virtual gobject* Object(int n);
+    // The handle by which the selection holds member n, or null.
+    virtual PQDLinkableObject* Hold(int) { return nullptr; }
     virtual bool MemberIsMarkedForDeletion() { return false; }
     virtual edge* CreateAnimation(GeometryDocument* document, const s_region& region);
     virtual bool OwnDisplay(GeometryModuleWindow* window, QDString& text);
@@ -113,6 +115,7 @@ public:
     explicit SingleEntityGeometrySelection(gobject* object) : m_object(object) {}
 
     gobject* Object(int n) override;
+    PQDLinkableObject* Hold(int n) override { return n == 0 ? &m_object : nullptr; }
     bool MemberIsMarkedForDeletion() override;
     bool OnLockConstraint(constraint_engine* engine, QDString* text) override;
     bool IsLocked(constraint_engine* engine) override;

@@ -51,10 +51,6 @@ class s_region;
 class transform;
 struct _color_item;
 
-// Set while an animation step runs from the timer: what it calls must not
-// open dialogs.
-extern bool gb_bAnimationInterrupt;
-
 // The view-window dialog of three values (heading message, xmin, xmax and
 // the centre height, changed only when it ends with 1002); the geometry
 // dialogs' own is put here at load. Without one the command is cancelled.
@@ -420,6 +416,10 @@ public:
     // view without a selection.
     QDRect GetSelectionRect();
     void OnDragMode(bool copy);
+    // Fills or empties the selected figure, undoably: a polygon by filing
+    // or taking out its own object, an arc by the polygon of its centre and
+    // ends, a circle or ellipse by its shaded flag.
+    void TogglePolygonFromSelection();
 
     // ---- constructions from the selection, and intersections
     // Each reads the selected objects; a selection the construction does
@@ -449,6 +449,9 @@ public:
     // with t the typed map; 1003 for a refused entry (after "Degenerate
     // Transform") or Cancel.
     unsigned short TransformDialog2(transform& t, bool filled);
+    // The map as one 3 × 3 matrix over the last row 0, 0, 1: 1002 with t
+    // set, else 1003 and t as it was. No command opens it.
+    unsigned short TransformDialog(transform& t, bool filled);
     // 1002 with v typed, 1003 refused or cancelled, 1006 for Select Vector.
     unsigned short TranslationDialog(s_vector& v, bool filled);
     // The last matrix typed was a plain translation.

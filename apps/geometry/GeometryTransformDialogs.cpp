@@ -144,6 +144,32 @@ bool TransformFromMathObjects(transform& t, const CLinearMathObject& matrix, con
     return status == 0;
 }
 
+CLinearMathObject MathObjectFromTransform(const transform&, bool) {
+    CLinearMathObject grid = transform_dialogs::Grid(3, 3);
+    MathInputArray* a = grid->GetArray();
+    for (short j = 0; j < 3; ++j) a->SetElement(2, j, transform_dialogs::Cell(QDString(j == 2 ? "1" : "0")));
+    return grid;
+}
+
+bool TransformFromMathObject(transform& t, const CLinearMathObject& math) {
+    MathInputArray* a = transform_dialogs::ArrayOf(math, 3, 3);
+    if (!a) return false;
+    static const char* const kLastRow[3] = {"0", "0", "1"};
+    for (short j = 0; j < 3; ++j)
+        if (transform_dialogs::Text(a, 2, j, true) != QDString(kLastRow[j])) return false;
+    // A cell that is no number would carry an error value into the map.
+    SCReal entry[2][3];
+    for (short i = 0; i < 2; ++i)
+        for (short j = 0; j < 3; ++j)
+            if (!transform_dialogs::Number(transform_dialogs::Text(a, i, j, true), entry[i][j])) return false;
+    int status = 0;
+    const transform made = createtransform(s_vector(entry[0][0], entry[0][1]), s_vector(entry[1][0], entry[1][1]),
+                                           s_vector(entry[0][2], entry[1][2]), status);
+    if (status != 0) return false;
+    t = made;
+    return true;
+}
+
 void MathObjectFromVector(const s_vector& v, bool filled, CLinearMathObject& out) {
     out = transform_dialogs::Grid(2, 1);
     if (!filled) return;
@@ -194,6 +220,32 @@ unsigned short GeometryModuleWindow::TransformDialog2(transform& t, bool filled)
                 answer = 1003;
             }
         }
+    }
+    defaultFocus = nullptr;
+    delete dialog;
+    dialogOpen = false;
+    return answer;
+}
+
+// The one-matrix form; refused input gives 1003 without a word.
+unsigned short GeometryModuleWindow::TransformDialog(transform& t, bool filled) {
+    dialogOpen = true;
+    auto* dialog = new QDAutoTransformDialog(1, 0, GetLangText(1199), 1);
+    const KitRect r = dialog->clientRect;
+    dialog->matrixWindow = transform_dialogs::MathBox(KitRect(r.left, r.top + 2, r.right, r.top + 62),
+                                                      MathObjectFromTransform(t, filled));
+    dialog->Add(dialog->matrixWindow, 0);
+    dialog->window->AddOkCancelButtons();
+    dialog->focusWindow = dialog->matrixWindow->GetMathWindow();
+    defaultFocus = dialog->focusWindow;
+
+    unsigned short answer = 0;
+    {
+        transform_dialogs::GraphAngleUnit unit;
+        answer = dialog->ExecuteFlush(true, false);
+        if (answer == 1002 && !TransformFromMathObject(t, transform_dialogs::ContentOf(dialog->matrixWindow)))
+            answer = 1003;
+        if (answer != 1002) answer = 1003;
     }
     defaultFocus = nullptr;
     delete dialog;

@@ -36,6 +36,13 @@ void MathObjectsFromTransform(const transform& t, bool filled, CLinearMathObject
 // isTranslation: the identity matrix with a nonzero shift.
 bool TransformFromMathObjects(transform& t, const CLinearMathObject& matrix, const CLinearMathObject& vector,
                               bool& isTranslation);
+// The 3 × 3 template of the one-matrix form: empty rows 0 and 1 over
+// "0", "0", "1", whatever the map.
+CLinearMathObject MathObjectFromTransform(const transform& t, bool filled);
+// Rows 0 and 1 as (a, b, e) and (c, d, f), empty cells as 0. False for
+// another shape, a last row other than 0, 0, 1, a cell that is no
+// acceptable number, or a singular map.
+bool TransformFromMathObject(transform& t, const CLinearMathObject& math);
 // A 2 × 1 column of x and y, or of empty cells.
 void MathObjectFromVector(const s_vector& v, bool filled, CLinearMathObject& out);
 // Empty cells read as 0; false, v untouched, for another shape or a cell

@@ -87,3 +87,9 @@ int OnGeoViewWindowDialog(int heading, SCReal* first, SCReal* second, SCReal* th
     delete dialog;
     return answer == 1002 ? 1002 : 1003;
 }
+
+bool gb_bAnimationInterrupt = false;
+
+void SetAnimationInterrupt(bool on) { gb_bAnimationInterrupt = on; }
+
+bool IsAnimationInterrupt() { return gb_bAnimationInterrupt; }

@@ -30,6 +30,12 @@ private:
     void ShowDefaults();
 };
 
+// Set while the geometry window runs one animation step from its timer:
+// what the step calls must not open dialogs.
+extern bool gb_bAnimationInterrupt;
+void SetAnimationInterrupt(bool on);
+bool IsAnimationInterrupt();
+
 // Runs the dialog modally: 1002 after OK (the values taken), 1003 after
 // Cancel (the values as they were).
 int OnGeoViewWindowDialog(int heading, SCReal* first, SCReal* second, SCReal* third, SCReal* fourth);

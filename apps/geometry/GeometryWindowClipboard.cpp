@@ -7,8 +7,11 @@
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometrySelectionModes.h"
+#include "apps/geometry/PolygonGeometrySelection.h"
 #include "apps/geometry/QDHotLinkGeometryClient.h"
+#include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GMExpressionString.h"
+#include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/PlaneReals.h"
@@ -178,3 +181,59 @@ SCWMode* GeometryModuleWindow::NewSelectMode(unsigned short id) {
 }
 
 SCWMode* GeometryModuleWindow::NewDropWaitMode() { return new GeometryWaitForDropMode(this); }
+
+namespace {
+
+// A polygon selection's own object goes in or out of the drawing.
+bool TogglePolygon(GeometryDocument* d, GeometrySelection* s) {
+    auto* polygon = dynamic_cast<PolygonGeometrySelection*>(s);
+    if (!polygon) return false;
+    if (gpolygon* shown = polygon->IsExplicit(&d->engine)) {
+        d->engine.delete_object_only(shown);
+        polygon->m_explicit = false;
+    } else if (gobject* own = polygon->Object(0)) {
+        d->engine.add(own);
+        polygon->m_explicit = true;
+    }
+    return true;
+}
+
+} // namespace
+
+void GeometryModuleWindow::TogglePolygonFromSelection() {
+    GeometryDocument* d = Document();
+    GeometrySelection* s = CurrentSelection();
+    if (!d || !s) return;
+    d->SaveStateForUndo();
+    const int kind = s->type();
+    if (kind == 6) {
+        TogglePolygon(d, s);
+        FullRedraw();
+        ActivateUndo();
+        return;
+    }
+    auto* arc = kind == 4 ? dynamic_cast<garc*>(s->Object(0)) : nullptr;
+    if (arc) {
+        // The sector is the polygon of the centre and both ends.
+        const SCGObject keep(arc);
+        d->SelectAll0();
+        for (gobject* p : {static_cast<gobject*>(arc->centre_point()), static_cast<gobject*>(arc->point()),
+                           static_cast<gobject*>(arc->end_point())})
+            if (p) p->set_selected(true);
+        d->FindCurrentSelection();
+        const bool toggled = TogglePolygon(d, CurrentSelection());
+        d->SelectAll0();
+        arc->set_selected(true);
+        d->FindCurrentSelection();
+        if (toggled) {
+            FullRedraw();
+            ActivateUndo();
+        }
+        return;
+    }
+    if (kind == 4 || kind == 5) {
+        d->ShadeSelectedEntities();
+        FullRedraw();
+        ActivateUndo();
+    }
+}

@@ -5,6 +5,7 @@
 #include "apps/geometry/GeometryCommands.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/geometry/GeometryViewWindowDialog.h"
 #include "apps/geometry/GeometryWindowDrawing.h"
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/geometry-objects/GeometrySelection.h"
@@ -23,8 +24,6 @@
 #include "toolkit/widgets/QDMainFrame.h"
 
 using geometry_window::SliderKindOf;
-
-bool gb_bAnimationInterrupt = false;
 
 const GeometryCommand* FindGeometryCommand(unsigned short type) {
     if (type < 128) return nullptr;
@@ -196,9 +195,9 @@ unsigned short GeometryModuleWindow::Message(const KitMessage& m) {
             StepSliderModifyAnimation();
             if (sliderAnimation == 0) StopSliderAnimation(true);
         } else {
-            gb_bAnimationInterrupt = true;
+            SetAnimationInterrupt(true);
             StepAnimation();
-            gb_bAnimationInterrupt = false;
+            SetAnimationInterrupt(false);
         }
         return 0;
     case MsgKeyDown:

@@ -14,6 +14,7 @@ public:
     TwoEntityGeometrySelection(gobject* first, gobject* second) : m_first(first), m_second(second) {}
 
     gobject* Object(int n) override;
+    PQDLinkableObject* Hold(int n) override { return n == 0 ? &m_first : n == 1 ? &m_second : nullptr; }
     bool MemberIsMarkedForDeletion() override;
     // The display type, then both objects.
     void Write(QDWriteFile& file) override;

@@ -24,6 +24,7 @@ QDClipboard* QDHotLinkGeometryClient::GetLocalData() {
     if (object) {
         object->clear_index_pointers();
         gobject* copy = object->copy_to_list(list);
+        list->forget_copies();
         list->select_all(false);
         if (copy) copy->set_selected(true);
     }

@@ -76,8 +76,12 @@ int VariableStepWalker::Finished() {
     return BreakCheck() ? 1 : 0;
 }
 
+// Ends that do not compare as an interval (a damaged record can give such
+// numbers, whose difference is still a positive step) would never be
+// passed: such a walk does not start.
 bool VariableStepWalker::walkable() const {
-    return interval.lo.IsFinite() && interval.hi.IsFinite() && step.IsFinite() && step > real_zero;
+    return interval.lo.IsFinite() && interval.hi.IsFinite() && step.IsFinite() && step > real_zero &&
+           interval.hi > interval.lo;
 }
 
 int VariableStepWalker::Advance() {

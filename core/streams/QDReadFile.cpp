@@ -109,6 +109,17 @@ obcd QDReadFile::ReadDouble() {
     std::memcpy(x.b, b, CINDIG);
     if (ReadByteSwappingDisabled()) std::memcpy(x.b + CINDIG, b + CINDIG, 2);
     else obcd_setexpword(&x, static_cast<uint16_t>((b[CINDIG] << 8) | b[CINDIG + 1]));
+    // An ordinary number whose digits are not all decimal (a damaged
+    // record) would make the arithmetic compare and step inconsistently:
+    // it is refused as zero.
+    if ((x.b[0] >> 4) == 0) {
+        bool decimal = (x.b[0] & 0x0F) <= 9;
+        for (int i = 1; i < CINDIG && decimal; ++i) decimal = (x.b[i] >> 4) <= 9 && (x.b[i] & 0x0F) <= 9;
+        if (!decimal) {
+            SetErrorFlag(ErrDataError);
+            std::memset(x.b, 0, sizeof x.b);
+        }
+    }
     return x;
 }
 

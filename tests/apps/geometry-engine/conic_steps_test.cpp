@@ -67,6 +67,22 @@ TEST(ConicSteps, AMovedFocusReplacesTheNearerFocusAndKeepsTheMinorAxis) {
     }
 }
 
+// An edge without a figure at its other end (as a damaged drawing holds)
+// leaves the step unconstructible and the conic as it was.
+TEST(ConicSteps, AFocusEdgeWithoutItsPointIsNotConstructible) {
+    KHolder h;
+    const s_ellipse before =
+        ellipse_foci_semi_minor_axis(planetest::P("-3", "0"), planetest::P("3", "0"), R("4"), CONIC_ELLIPSE);
+    gellipse* c = h(new gellipse(before));
+    auto* e = h(new gconic_focus(nullptr, c, 1));
+    construct_central_conic_focus step(c, e, c->kind());
+    step.prepare_construction();
+    EXPECT_FALSE(step.is_constructible());
+    EXPECT_FALSE(step.inputs_exist());
+    step.perhaps_do_construction();
+    EXPECT_TRUE(Near(c->conic.semi_minor_axis(), "4", "1E-10"));
+}
+
 TEST(ConicSteps, EllipsesFromTheirCentreAndAxisPoints) {
     KHolder h;
     const s_ellipse start(planetest::P("0", "0"), planetest::P("2", "0"), planetest::P("0", "1"), CONIC_ELLIPSE);

@@ -219,6 +219,27 @@ TEST(EngineDeletion, DependentsGoWithAnObjectAndUndoRedoes) {
     EXPECT_EQ(e.count(), 3);
 }
 
+// A shown edge whose end only the object list held: the end is freed when
+// the object list lets go of it, and the display list must not clean the
+// edge against it a second time.
+TEST(EngineDeletion, AShownEdgeIsCleanedOnceAfterItsHiddenEndIsFreed) {
+    constraint_engine e;
+    gpoint* b = Pt("1", "0");
+    gpoint* c = Pt("0", "1");
+    e.add_no_display(b);
+    e.add_no_display(c);
+    auto* bc = new gdistance(b, c, R("2"));
+    e.add(bc);
+    e.save_state_for_undo();
+    e.delete_object(b);
+    EXPECT_TRUE(bc->is_deleted());
+    e.save_state_for_undo();
+    EXPECT_EQ(e.count(), 1);
+    EXPECT_TRUE(e.display_list.live().empty());
+    // C still knows no edge.
+    EXPECT_TRUE(c->adjacent_edges_now().empty());
+}
+
 TEST(EngineUndo, AnAddedObjectGoesAndComesBackWithTheScaling) {
     constraint_engine e;
     std::vector<transform> seen;

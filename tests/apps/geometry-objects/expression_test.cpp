@@ -13,6 +13,7 @@
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry/LineGeometrySelection.h"
+#include "apps/geometry/PairGeometrySelections.h"
 #include "apps/geometry/PointGeometrySelection.h"
 #include "cas/kernel/QDExpression.h"
 #include "cas/support/NumericFixture.h"
@@ -266,4 +267,40 @@ TEST_F(Expressions, AStoredChainThatLeadsBackIsRefusedAndNeverRecurses) {
         EXPECT_TRUE(in.file().ErrorFlag());
     }
     x->clean_for_deletion();
+}
+
+// The same loop through a measurement of two objects, the looping one in
+// either place or after a gap: read back, it is refused and every object
+// read goes (a hold left in the loop would keep them all alive).
+TEST_F(Expressions, ALoopThroughAPairMeasurementIsBrokenOnRead) {
+    for (int variant = 0; variant < 6; ++variant) {
+        const int place = variant % 3;
+        // The expression filed in the drawing, or reached only through the
+        // measurement.
+        const bool filed = variant < 3;
+        SCOPED_TRACE(variant);
+        constraint_engine loop;
+        auto* x = new gexpression(planetest::P("0", "0"));
+        gpoint* p = Pt("1", "1");
+        gobject* first = place == 0 ? static_cast<gobject*>(x) : place == 1 ? static_cast<gobject*>(p) : nullptr;
+        auto* m = new gmeasurement(new PointAndPointGeometrySelection(first, place == 0 ? static_cast<gobject*>(p) : x),
+                                   planetest::P("0", "0"), gmeasurement::kNoAttachment);
+        loop.add(p);
+        SCGObject hold(x);
+        loop.add(m);
+        if (filed) loop.add(x);
+        auto& via = const_cast<gexpression::SubExpList&>(x->current());
+        via.items.push_back(std::make_unique<gexpression::SubExp>(QDString("@0X")));
+        via.items.back()->SetMeasurement(m);
+        via.items.push_back(std::make_unique<gexpression::SubExp>());
+        EXPECT_TRUE(x->ReferencesItself());
+        const Bytes looped = Record([&](QDWriteFile& f) { loop.Write(f); });
+        {
+            GeometryReader in(looped);
+            constraint_engine back;
+            back.Read(in.file());
+            EXPECT_TRUE(in.file().ErrorFlag());
+        }
+        x->clean_for_deletion();
+    }
 }

@@ -13,6 +13,9 @@
 #include "apps/geometry-objects/GCentralConic.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GEllipse3Points.h"
+#include "apps/geometry-objects/GNGon.h"
+#include "apps/geometry-objects/GPolygon.h"
+#include "apps/geometry-objects/GTie.h"
 
 using namespace geomtest;
 using namespace curvetest;
@@ -105,5 +108,92 @@ TEST(FigureCopy, FiguresAreRebuiltOverTheCopiesOfTheirPoints) {
         figure->clear_index_pointers();
         EXPECT_EQ(figure->index_pointer, nullptr);
         for (gobject* p : originals) EXPECT_EQ(p->index_pointer, nullptr);
+    }
+}
+
+// Guards against a copy that takes a part from an earlier copy already
+// freed: a figure built on others (a tie, a polygon, an n-gon) copied out
+// of a list that does not hold its parts, after the whole drawing was
+// copied to a clipboard that has gone since.
+TEST(FigureCopy, ACopyNeverTakesPartsOfAnEarlierCopyThatIsGone) {
+    struct Case {
+        const char* name;
+        // Builds the figure in e as the drawing's tools do; returns it.
+        std::function<gobject*(constraint_engine&)> make;
+        std::function<std::vector<gobject*>(gobject*)> parts;
+    };
+    const Case cases[] = {
+        {"angle bisector",
+         [](constraint_engine& e) -> gobject* {
+             auto* h = new gline(s_line(R("0"), R("1"), R("-1")));
+             auto* v = new gline(s_line(R("1"), R("0"), R("-1")));
+             e.add(h);
+             e.add(v);
+             // The tie is kept out of the display; it makes its line.
+             auto* tie = new gangle_bisector(h, v, 1);
+             e.add_no_display(tie);
+             return tie;
+         },
+         [](gobject* o) {
+             auto* t = static_cast<gtie*>(o);
+             return std::vector<gobject*>{t->object1(), t->object2(), t->result()};
+         }},
+        {"midpoint",
+         [](constraint_engine& e) -> gobject* {
+             gpoint* a = Pt("0", "0");
+             gpoint* b = Pt("4", "2");
+             gpoint* m = Pt("2", "1");
+             for (gpoint* p : {a, b, m}) e.add(p);
+             auto* tie = new gmidpoint(a, b, m);
+             e.add_no_display(tie);
+             return tie;
+         },
+         [](gobject* o) {
+             auto* t = static_cast<gtie*>(o);
+             return std::vector<gobject*>{t->object1(), t->object2(), t->result()};
+         }},
+        {"polygon",
+         [](constraint_engine& e) -> gobject* {
+             auto* polygon = new gpolygon;
+             for (gpoint* p : {Pt("0", "0"), Pt("2", "0"), Pt("0", "2")}) {
+                 e.add(p);
+                 polygon->vertices.add(p);
+             }
+             e.add(polygon);
+             return polygon;
+         },
+         [](gobject* o) { return static_cast<gpolygon*>(o)->vertices.items(); }},
+        {"n-gon", [](constraint_engine& e) -> gobject* { return add_regular_ngon(e, P("0", "0"), P("2", "0"), 5); },
+         [](gobject* o) {
+             auto* n = static_cast<gngon*>(o);
+             return std::vector<gobject*>{n->centre(), n->corner()};
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        constraint_engine e;
+        gobject* figure = k.make(e);
+        e.object_list.set_selected_in_consequence(true);
+        {
+            gob_list clipboard;
+            e.object_list.copy_selected_entities(&clipboard);
+            ASSERT_GT(clipboard.count_live(), 0);
+        }
+        gob_list alone;
+        alone.add(figure);
+        // A polygon is chosen only by implication.
+        alone.set_selected_in_consequence(true);
+        gob_list copies;
+        alone.copy_selected_entities(&copies);
+        ASSERT_FALSE(copies.items().empty());
+        gobject* copy = copies.items().back();
+        ASSERT_EQ(copy->type(), figure->type());
+        const std::vector<gobject*> originals = k.parts(figure);
+        const std::vector<gobject*> parts = k.parts(copy);
+        ASSERT_EQ(parts.size(), originals.size());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_NE(parts[i], originals[i]) << i;
+            EXPECT_TRUE(copies.contains(parts[i])) << i;
+        }
     }
 }

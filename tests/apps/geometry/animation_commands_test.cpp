@@ -9,8 +9,12 @@
 #include "GeometryWindowSupport.h"
 #include "apps/geometry-objects/Animation.h"
 #include "apps/geometry/EditAnimationWindow.h"
+#include "apps/geometry/GeometryViewWindowDialog.h"
 #include "apps/system/SystemTestSupport.h"
 #include "core/storage/MCSFolders.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
+#include "runtime/SystemState.h"
 #include "system/Messages.h"
 
 using namespace geomwin;
@@ -64,6 +68,54 @@ TEST_F(AnimateCommands, GoOnceRunsEveryStepThenPutsThePointBack) {
     EXPECT_EQ(xs.size(), 3u);
     EXPECT_NE(xs.front(), xs.back()) << "the point moved";
     EXPECT_EQ(XY(q), start);
+}
+
+// The interrupt flag is up exactly while a tick's step runs (the break
+// poll inside the step sees it) and down after, a break included.
+TEST_F(AnimateCommands, TheInterruptFlagIsUpOnlyDuringATicksStep) {
+    static int polls, upDuringPoll;
+    static bool breaking;
+    struct Polling {
+        bool (*saved)() = shellHooks().breakRequested;
+        int wasRunning = IsQuandrelRunning();
+        Polling() {
+            SetQuandrelRunning(1);
+            CalcBusyDispON();
+            shellHooks().breakRequested = [] {
+                ++polls;
+                upDuringPoll += IsAnimationInterrupt() ? 1 : 0;
+                return breaking;
+            };
+        }
+        ~Polling() {
+            shellHooks().breakRequested = saved;
+            CalcBusyDispOFF();
+            SetQuandrelRunning(wasRunning);
+        }
+    };
+    Animate();
+    Doc()->anim.set_steps(4);
+    for (bool b : {false, true}) {
+        SCOPED_TRACE(b ? "break" : "no break");
+        breaking = b;
+        polls = upDuringPoll = 0;
+        Click(2011);
+        ASSERT_TRUE(w->animationRunning);
+        EXPECT_FALSE(IsAnimationInterrupt());
+        {
+            Polling scope;
+            Run(1);
+        }
+        EXPECT_GT(polls, 0);
+        EXPECT_EQ(upDuringPoll, polls);
+        EXPECT_FALSE(IsAnimationInterrupt());
+        EXPECT_EQ(w->animationRunning, !b);
+        Click(2014);
+    }
+    // Outside a tick nothing raises it.
+    Click(2011);
+    Click(2014);
+    EXPECT_FALSE(IsAnimationInterrupt());
 }
 
 TEST_F(AnimateCommands, RepeatRunsUntilStopped) {

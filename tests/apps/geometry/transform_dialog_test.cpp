@@ -250,6 +250,48 @@ TEST_F(TransformDialogs, AFilledDialogShowsTheMap) {
     EXPECT_EQ(Image(t, "0", "0"), "2,-1");
 }
 
+// The one-matrix form opens on its template whatever the map, takes a map
+// over the last row 0, 0, 1 and refuses anything else silently, leaving
+// the map given in as it was.
+TEST_F(TransformDialogs, TheOneMatrixDialogTakesAnAffineMatrixOrNothing) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> cells;  // empty: Cancel
+        unsigned short result;
+        const char* image;  // of (1, 1)
+    };
+    const Case cases[] = {
+        {"a map with a shift", {"2", "0", "1", "0", "3", "2", "0", "0", "1"}, 1002, "3,5"},
+        {"empty cells read as 0", {"1", "", "", "", "1", "4", "", "", "1"}, 1002, "1,5"},
+        {"the template as it comes", {"", "", "", "", "", "", "0", "0", "1"}, 1003, "2,1"},
+        {"another last row", {"1", "0", "0", "0", "1", "0", "0", "1", "1"}, 1003, "2,1"},
+        {"no number", {"1", "0", "x", "0", "1", "0", "0", "0", "1"}, 1003, "2,1"},
+        {"cancelled", {}, 1003, "2,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        launchertest::MessageWindowUser::seen.clear();
+        std::string shown;
+        answer = [&](QDAutoTransformDialog* d) {
+            ASSERT_NE(d->matrixWindow, nullptr);
+            EXPECT_EQ(d->vectorWindow, nullptr);
+            shown = Cells(d->matrixWindow->GetMathWindow()->ValidateMathObject());
+            if (c.cells.empty()) {
+                Press(d, 1003);
+                return;
+            }
+            Type(d->matrixWindow, Grid(3, 3, c.cells));
+            Press(d, 1002);
+        };
+        transform t = translate(s_vector(R("1"), R("0")));
+        EXPECT_EQ(window->TransformDialog(t, true), c.result);
+        EXPECT_EQ(shown, "||||||0|0|1");
+        EXPECT_EQ(Image(t, "1", "1"), c.image);
+        EXPECT_TRUE(launchertest::MessageWindowUser::seen.empty());
+        EXPECT_FALSE(window->dialogOpen);
+    }
+}
+
 TEST_F(TransformDialogs, TheTranslationDialogTakesAColumnOrLeavesToPickAVector) {
     struct Case {
         std::function<void(QDAutoTransformDialog*)> answer;

@@ -5,6 +5,8 @@
 
 #include "apps/graphics/StepWalkers.h"
 #include "apps/graphics/RootAndMinFinders.h"
+#include "core/SCReal.h"
+#include "numbers/obcd.h"
 
 using namespace planetest;
 
@@ -89,6 +91,18 @@ TEST_F(Walkers, WalksThatCannotMoveEnd) {
         while (w.Advance() == 1 && advances < 100) ++advances;
         EXPECT_LT(advances, 100) << c.lo << " " << c.hi << " " << c.step;
     }
+    // An end with bytes that are no digits (as a damaged record gives) does
+    // not compare above the start, though the step it gives is positive.
+    obcd garbled{};
+    for (int i = 4; i < 12; ++i) garbled.b[i] = 0xFF;
+    obcd step{};
+    step.b[0] = 0x05;
+    step.b[10] = 0x49;
+    step.b[11] = 0x06;
+    JudgedWalker odd(&f, SWInterval(R("0"), SCReal(garbled)), SCReal(step), true);
+    int advances = 0;
+    while (odd.Advance() == 1 && advances < 100) ++advances;
+    EXPECT_LT(advances, 100) << "an end that is no number";
     BreakAfter(2);
     JudgedWalker broken(&f, SWInterval(R("0"), R("1")), R("0.01"), true);
     EXPECT_EQ(broken.Advance(), 1);

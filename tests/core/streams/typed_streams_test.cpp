@@ -40,6 +40,36 @@ TEST(TypedStreams, ValuesAreStoredBigEndianExceptBcdDigits) {
     EXPECT_TRUE(r.file.IsNotError());
 }
 
+// A number whose digits are not all decimal is refused as zero, with the
+// stream in error; special values keep their bytes.
+TEST(TypedStreams, NumbersWithNonDecimalDigitsAreRefused) {
+    struct Case {
+        const char* what;
+        unsigned char digits[10];
+        bool refused;
+    };
+    const Case cases[] = {
+        {"ordinary", {0x01, 0x23, 0x45, 0x67, 0x89, 0x01, 0x23, 0x45, 0x00, 0x00}, false},
+        {"a low nibble past 9", {0x00, 0x00, 0xFA, 0xFF, 0xFF, 0xFF, 0x15, 0x00, 0x00, 0x00}, true},
+        {"the first digit past 9", {0x0C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, true},
+        {"a guard digit past 9", {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xB0}, true},
+        {"infinity", {KIND_INF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes stored = WriteTwoPass([&](QDWriteFile& f) { f.WriteDouble(Value(c.digits, 0x1001)); });
+        Reader r(stored);
+        const obcd x = r.file.ReadDouble();
+        EXPECT_EQ(r.file.IsNotError(), !c.refused);
+        if (c.refused) {
+            const obcd zero{};
+            EXPECT_EQ(std::memcmp(x.b, zero.b, sizeof x.b), 0);
+        } else {
+            EXPECT_EQ(std::memcmp(x.b, c.digits, 10), 0);
+        }
+    }
+}
+
 TEST(TypedStreams, DisabledSwappingStoresHostOrder) {
     // Opening resets the switches, so the writer sets it in each pass.
     const Bytes stored = WriteTwoPass([](QDWriteFile& f) {
