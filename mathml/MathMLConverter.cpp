@@ -36,8 +36,10 @@ bool MathMLConverter::MathObjectToMathML(const CLinearMathObject& math, std::wst
         const QDString text = math->ConvertToText();
         int code = 2, position = 0;
         QDExpression expression;
+        // Fresh modes: the text is new input, not the printed result of
+        // the last calculation, which the CAS would read back evaluated.
         if (!text.IsEmpty())
-            expression = QDExpression(text, &code, 0, &position, 0);
+            expression = QDExpression(text, &code, 0, &position, 1);
         if (code != 0 || !MathMLConverter().ExpressionToMathML(expression, content)) {
             if (flags == Content && code == 0)
                 return false;

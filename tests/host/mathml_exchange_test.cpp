@@ -22,6 +22,8 @@
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
 #include "RunningShell.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"
 #include "host/CalculatorPort.h"
 #include "host/QDWinClipboard.h"
@@ -114,8 +116,15 @@ TEST_F(MathMLCopyKinds, KindsFallBackAndPictures) {
         {nullptr, "a\rb", true, MathMLCopyContent, "a\r\nb", true},
         {nullptr, "a\rb", false, MathMLCopyUnicode, "a\r\nb", false},
     };
+    // The content is the math as typed, also right after a calculation
+    // in decimal mode, whose result the CAS would otherwise read back.
+    for (bool afterCalculation : {false, true})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.desktop.toStdString());
+        SCOPED_TRACE(c.desktop.toStdString() + (afterCalculation ? " after a decimal calculation" : ""));
+        if (afterCalculation) {
+            const QDExpression last("7", 1);
+            set_decimal_calc_ok(1);
+        }
         clipboard->setText("old");
         Item item(c.math, c.text, c.picture);
         EXPECT_EQ(CopyToWinClipboard(&item, c.type), c.result);
