@@ -2,7 +2,8 @@
 // Main and a Picture Plot strip, shows both title bars on the LCD, a pen
 // tap on the Picture Plot strip's button opens its sheet beside the
 // worksheet, a second tap closes it, and the worksheet written back at the
-// quit holds the same data.
+// quit holds the same data; a strip inserted from the Insert menu and
+// pushed down by a new row keeps its button on its bar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace ezettel_strips_application_test {
@@ -34,6 +36,7 @@ struct Strip {
 };
 struct View {
     std::vector<Strip> strips;
+    std::vector<KitRect> rows;
     bool sheetBeside = false;
     int layout = 0;
 };
@@ -45,6 +48,7 @@ View Read() {
         return Parked([&] {
             auto* w = FindThing<EZettelModuleWindow>();
             if (!w || !w->IsVisible()) return;
+            for (KitThing* row = w->GetFirst(); row; row = w->GetNext(row)) v.rows.push_back(row->fullRect);
             for (KitThing* row = w->GetFirst(); row; row = w->GetNext(row))
                 if (auto* s = dynamic_cast<EZettelContainer*>(row)) {
                     MathWindowQD* m = s->GetMathWindow();
@@ -71,7 +75,15 @@ std::string FlashFile(const char* path) {
     return bytes;
 }
 
-using EZettelStrips = host_test::OffscreenProgram;
+class EZettelStrips : public host_test::OffscreenProgram {
+protected:
+    void pickMenu(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        tap(p);
+    }
+};
 
 TEST_F(EZettelStrips, TheModuleButtonOpensThePictureSheetBesideTheWorksheetAndASecondTapClosesIt) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -120,6 +132,53 @@ TEST_F(EZettelStrips, TheModuleButtonOpensThePictureSheetBesideTheWorksheetAndAS
     ASSERT_TRUE(shell.ShutDown());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(FlashFile(kSaved), fixture);
+}
+
+// Guards a strip that moves down the worksheet: its caption and buttons go
+// with its bar once, so the button stays on the bar and still opens it.
+TEST_F(EZettelStrips, AStripMovedDownByANewRowKeepsItsButtonOnItsBar) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Graph"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.layout == 3;
+    })) << "the strip opens beside the worksheet";
+    tap(Centre(v.strips[0].button));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.layout != 3;
+    })) << "its button closes it";
+
+    // A word and Return in the first row: a new row pushes the strip down.
+    const KitRect before = v.strips[0].bar;
+    tap(Centre(v.rows[0]));
+    for (char ch : std::string("top"))
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (ch - 'a'), std::string(1, ch).c_str()));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.strips[0].bar.top > before.top;
+    })) << "the strip moves down";
+    const Strip& strip = v.strips[0];
+    EXPECT_EQ(strip.button.top, strip.bar.top);
+    EXPECT_EQ(strip.button.bottom, strip.bar.bottom);
+    // The button's picture is drawn on the bar, which is not left blank.
+    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DarkPixels(lcd(), strip.button) >= 20; }))
+        << DarkPixels(lcd(), strip.button) << " dark pixels on the button";
+    // And the button where the bar shows it opens the strip again.
+    tap(Centre(strip.button));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.layout == 3;
+    })) << "the moved button opens the strip";
 }
 
 } // namespace ezettel_strips_application_test
