@@ -3,7 +3,8 @@
 // tap on the Picture Plot strip's button opens its sheet beside the
 // worksheet, a second tap closes it, and the worksheet written back at the
 // quit holds the same data; a strip inserted from the Insert menu and
-// pushed down by a new row keeps its button on its bar.
+// pushed down by a new row keeps its button on its bar; a Picture Plot
+// strip's sheet shows its times.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,8 @@
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
 #include "core/storage/cFile.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -38,6 +41,7 @@ struct View {
     std::vector<Strip> strips;
     std::vector<KitRect> rows;
     bool sheetBeside = false;
+    std::string times;  // the sheet's t of rows 1..4
     int layout = 0;
 };
 
@@ -54,7 +58,13 @@ View Read() {
                     MathWindowQD* m = s->GetMathWindow();
                     v.strips.push_back({m ? m->GetRawText(false).Text() : "", s->fullRect, s->ModuleButton()->fullRect});
                 }
-            v.sheetBeside = FindThing<PicturePlotModuleWindow>() != nullptr;
+            auto* sheet = FindThing<PicturePlotModuleWindow>();
+            v.sheetBeside = sheet != nullptr;
+            for (int r = 1; sheet && r <= 4; ++r) {
+                QDString t;
+                if (SheetDataCell* c = sheet->Document()->GetDataCell(r, 3)) c->GetStdCellString(t);
+                v.times += std::string(r > 1 ? "," : "") + (t.Text() ? t.Text() : "");
+            }
             if (w->mainFrame) v.layout = w->mainFrame->LayoutState();
         });
     });
@@ -179,6 +189,25 @@ TEST_F(EZettelStrips, AStripMovedDownByANewRowKeepsItsButtonOnItsBar) {
         v = Read();
         return IsInKitIdleFunction() == 1 && v.layout == 3;
     })) << "the moved button opens the strip";
+}
+
+// Guards the Picture Plot strip's sheet: it opens alone beside the
+// worksheet, and its t column shows the times as in the application.
+TEST_F(EZettelStrips, APicturePlotStripsSheetShowsItsTimes) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(2)"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Picture Plot"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.sheetBeside && v.times == "0,1,2,3";
+    })) << "t column: " << v.times;
 }
 
 } // namespace ezettel_strips_application_test
