@@ -3,8 +3,8 @@
 // tap on the Picture Plot strip's button opens its sheet beside the
 // worksheet, a second tap closes it, and the worksheet written back at the
 // quit holds the same data; a strip inserted from the Insert menu and
-// pushed down by a new row keeps its button on its bar; a Picture Plot
-// strip's sheet shows its times.
+// pushed down by a new row keeps its button on its bar and shows the
+// strip drop-down's picture; a Picture Plot strip's sheet shows its times.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +16,10 @@
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/shared/RUNCASToolbarArt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "core/KitBitmap.h"
 #include "core/storage/cFile.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -83,6 +85,24 @@ std::string FlashFile(const char* path) {
         cFile_Close(h);
     });
     return bytes;
+}
+
+// Whether the one-bit picture stands somewhere inside r on the LCD: its set
+// pixels dark, the others light.
+bool LcdShowsPicture(const QImage& lcd, const KitRect& r, const KitBitmap& picture) {
+    const auto* bits = static_cast<const unsigned char*>(picture.data);
+    const int w = picture.width, h = picture.height, stride = (w + 7) / 8;
+    for (int top = r.top; top + h - 1 <= r.bottom && top + h <= lcd.height(); ++top)
+        for (int left = r.left; left + w - 1 <= r.right && left + w <= lcd.width(); ++left) {
+            bool same = top >= 0 && left >= 0;
+            for (int y = 0; same && y < h; ++y)
+                for (int x = 0; same && x < w; ++x) {
+                    const bool set = bits[y * stride + x / 8] & (0x80 >> (x % 8));
+                    same = set == (qGray(lcd.pixel(left + x, top + y)) < 128);
+                }
+            if (same) return true;
+        }
+    return false;
 }
 
 class EZettelStrips : public host_test::OffscreenProgram {
@@ -208,6 +228,32 @@ TEST_F(EZettelStrips, APicturePlotStripsSheetShowsItsTimes) {
         v = Read();
         return IsInKitIdleFunction() == 1 && v.sheetBeside && v.times == "0,1,2,3";
     })) << "t column: " << v.times;
+}
+
+// Guards the strip's look: its module button shows the picture that the
+// worksheet's strip drop-down shows for the same application.
+TEST_F(EZettelStrips, AStripsButtonShowsTheDropDownsPicture) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Graph"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.layout == 3;
+    }));
+    tap(Centre(v.strips[0].button));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.layout != 3;
+    }));
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return IsInKitIdleFunction() == 1 && LcdShowsPicture(lcd(), v.strips[0].button, gbRunCasModGraph); }));
 }
 
 } // namespace ezettel_strips_application_test
