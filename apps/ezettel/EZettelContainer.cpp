@@ -221,21 +221,10 @@ void EZettelContainer::PositionChildren() {
 
 void EZettelContainer::Resize(KitRect r) {
     const bool across = r.left != fullRect.left || r.right != fullRect.right;
-    const short dy = static_cast<short>(r.top - fullRect.top);
+    // The toolkit moves the caption and the buttons with the bar; only a new
+    // width needs them laid out again.
     KitThing::Resize(r);
-    if (across) {
-        PositionChildren();
-        return;
-    }
-    if (dy == 0) return;
-    for (KitThing* child : {static_cast<KitThing*>(caption), static_cast<KitThing*>(helpButton),
-                            static_cast<KitThing*>(moduleButton)}) {
-        if (!child) continue;
-        KitRect c = child->fullRect;
-        c.top = static_cast<short>(c.top + dy);
-        c.bottom = static_cast<short>(c.bottom + dy);
-        child->Resize(c);
-    }
+    if (across) PositionChildren();
 }
 
 void EZettelContainer::Draw() {

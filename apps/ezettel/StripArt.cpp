@@ -1,6 +1,10 @@
-// Painted at compile time: a frame with the application's tag.
+// Painted at compile time: the help mark, the unknown application's tag in
+// a frame and the notes editor's toolbar. The applications' pictures are
+// the strip drop-down's, so that a strip looks as the button that made it.
 #include "apps/ezettel/StripArt.h"
 
+#include "apps/ezettel/EZettelToolbarArt.h"
+#include "apps/shared/RUNCASToolbarArt.h"
 #include "apps/shared/ToolbarPicture.h"
 
 namespace {
@@ -32,26 +36,6 @@ constexpr Pic Tagged(const char* tag) {
 }
 
 // The bitmaps point into these, which live as long as the program.
-constexpr Pic kgbb_0001Bitmap = Tagged("M");
-constexpr Pic kgbb_0002Bitmap = Tagged("Y=");
-constexpr Pic kgbb_0003Bitmap = Tagged("3DE");
-constexpr Pic kgbb_0005Bitmap = Tagged("G");
-constexpr Pic kgbb_0006Bitmap = Tagged("3D");
-constexpr Pic kgbb_0007Bitmap = Tagged("CG");
-constexpr Pic kgbb_0008Bitmap = Tagged("AN");
-constexpr Pic kgbb_0009Bitmap = Tagged("C");
-constexpr Pic kgbb_0010Bitmap = Tagged("L");
-constexpr Pic kgbb_0012Bitmap = Tagged("T");
-constexpr Pic kgbb_0015Bitmap = Tagged("S");
-constexpr Pic kgbb_0017Bitmap = Tagged("GM");
-constexpr Pic kgbb_0205Bitmap = Tagged("SG");
-constexpr Pic kgbSpreadSheetModBmpBitmap = Tagged("SS");
-constexpr Pic kgbverifymBitmap = Tagged("V");
-constexpr Pic kgbProbabilityModBmpBitmap = Tagged("P");
-constexpr Pic kgbVFieldTypeSFieldBitmap = Tagged("DE");
-constexpr Pic kgbFinanceMBitmap = Tagged("$");
-constexpr Pic kgbVFieldModBitmap = Tagged("DF");
-constexpr Pic kgbpictureplot_launchBitmap = Tagged("PP");
 constexpr Pic kgbHelpBmpBitmap = Pic().Text(10, 6, "?");
 constexpr Pic kgbUnknownModBmpBitmap = Tagged("X");
 // Scissors, two sheets, a sheet on a board, a variable box.
@@ -67,26 +51,27 @@ constexpr Pic kgbBasicFontDisabledBitmap = Pic().Text(8, 6, "Aa").HLine(4, 19, 8
 
 namespace strip_art {
 
-KitBitmap gbb_0001Bitmap = toolbar_art::Bitmap(kgbb_0001Bitmap);
-KitBitmap gbb_0002Bitmap = toolbar_art::Bitmap(kgbb_0002Bitmap);
-KitBitmap gbb_0003Bitmap = toolbar_art::Bitmap(kgbb_0003Bitmap);
-KitBitmap gbb_0005Bitmap = toolbar_art::Bitmap(kgbb_0005Bitmap);
-KitBitmap gbb_0006Bitmap = toolbar_art::Bitmap(kgbb_0006Bitmap);
-KitBitmap gbb_0007Bitmap = toolbar_art::Bitmap(kgbb_0007Bitmap);
-KitBitmap gbb_0008Bitmap = toolbar_art::Bitmap(kgbb_0008Bitmap);
-KitBitmap gbb_0009Bitmap = toolbar_art::Bitmap(kgbb_0009Bitmap);
-KitBitmap gbb_0010Bitmap = toolbar_art::Bitmap(kgbb_0010Bitmap);
-KitBitmap gbb_0012Bitmap = toolbar_art::Bitmap(kgbb_0012Bitmap);
-KitBitmap gbb_0015Bitmap = toolbar_art::Bitmap(kgbb_0015Bitmap);
-KitBitmap gbb_0017Bitmap = toolbar_art::Bitmap(kgbb_0017Bitmap);
-KitBitmap gbb_0205Bitmap = toolbar_art::Bitmap(kgbb_0205Bitmap);
-KitBitmap gbSpreadSheetModBmpBitmap = toolbar_art::Bitmap(kgbSpreadSheetModBmpBitmap);
-KitBitmap gbverifymBitmap = toolbar_art::Bitmap(kgbverifymBitmap);
-KitBitmap gbProbabilityModBmpBitmap = toolbar_art::Bitmap(kgbProbabilityModBmpBitmap);
-KitBitmap gbVFieldTypeSFieldBitmap = toolbar_art::Bitmap(kgbVFieldTypeSFieldBitmap);
-KitBitmap gbFinanceMBitmap = toolbar_art::Bitmap(kgbFinanceMBitmap);
-KitBitmap gbVFieldModBitmap = toolbar_art::Bitmap(kgbVFieldModBitmap);
-KitBitmap gbpictureplot_launchBitmap = toolbar_art::Bitmap(kgbpictureplot_launchBitmap);
+// Each strip's picture by its module type.
+KitBitmap& gbb_0001Bitmap = gbEZetModRunCas;           // 203
+KitBitmap& gbb_0005Bitmap = gbRunCasModGraph;          // 204
+KitBitmap& gbb_0017Bitmap = gbRunCasModGeometry;       // 206
+KitBitmap& gbb_0006Bitmap = gbRunCasMod3D;             // 207
+KitBitmap& gbb_0002Bitmap = gbRunCasModYEditor;        // 208
+KitBitmap& gbb_0003Bitmap = gbRunCasMod3DEditor;       // 209
+KitBitmap& gbb_0008Bitmap = gbRunCasModSequence;       // 210
+KitBitmap& gbb_0009Bitmap = gbRunCasModConics;         // 211
+KitBitmap& gbb_0010Bitmap = gbRunCasModList;           // 212
+KitBitmap& gbb_0015Bitmap = gbRunCasModSolve;          // 217
+KitBitmap& gbb_0205Bitmap = gbEZetModStatGraph;        // 221
+KitBitmap& gbb_0007Bitmap = gbRunCasModConicsGraph;    // 222
+KitBitmap& gbSpreadSheetModBmpBitmap = gbRunCasModSpread;      // 229
+KitBitmap& gbverifymBitmap = gbRunCasModVerify;                // 230
+KitBitmap& gbProbabilityModBmpBitmap = gbRunCasModProbability; // 231
+KitBitmap& gbVFieldTypeSFieldBitmap = gbRunCasModVFieldEditor; // 235
+KitBitmap& gbFinanceMBitmap = gbRunCasModFinancial;            // 236
+KitBitmap& gbb_0012Bitmap = gbEZetModNote;                     // 237
+KitBitmap& gbVFieldModBitmap = gbEZetModVfield;                // 239
+KitBitmap& gbpictureplot_launchBitmap = gbEZetModPictPlot;     // 244
 KitBitmap gbHelpBmpBitmap = toolbar_art::Bitmap(kgbHelpBmpBitmap);
 KitBitmap gbUnknownModBmpBitmap = toolbar_art::Bitmap(kgbUnknownModBmpBitmap);
 KitBitmap gbb_0042Bitmap = toolbar_art::Bitmap(kgbb_0042Bitmap);

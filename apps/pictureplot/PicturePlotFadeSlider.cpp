@@ -135,11 +135,18 @@ void PicturePlotGraphModuleWindow::DestroySliderBar(bool restoreStored) {
     KitThing* slider = fadeSlider;
     fadeSlider = nullptr;
     auto* toolbar = dynamic_cast<QDTabbedWindow*>(uiWindow);
-    if (toolbar && slider->parent == toolbar) {
+    // The tool bar keeps the slider in its first pane.
+    if (toolbar && slider->parent && (slider->parent == toolbar || slider->parent == toolbar->firstPane)) {
         toolbar->Remove(slider, 0);
         if (toolbar->secondPane) toolbar->DisableTabButton(0);
         if (savedPane == 1) toolbar->ActivateSecondPane();
         else if (savedPane == 0) toolbar->ActivateFirstPane();
+        // The buttons the slider covered are shown again: a tap where the
+        // slider was then hits what the user sees.
+        if (toolbar->IsVisible()) {
+            if (s) s->Invalidate(toolbar->fullRect);
+            toolbar->Draw();
+        }
     } else if (slider->parent) {
         slider->parent->Remove(slider, 0);
     }

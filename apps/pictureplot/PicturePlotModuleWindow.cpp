@@ -83,6 +83,9 @@ PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDDocument* docum
     }
     InitModule();
     DefaultFileRead();
+    // The times stand in the sheet from the start: an eZettel strip opens
+    // the sheet without the graph beside it.
+    SetTColumnData();
 }
 
 PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDMainFrame* frame, const char* folder,
@@ -95,6 +98,7 @@ PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDMainFrame* fram
     folderName = QDString(name && folder ? folder : "system");
     InitModule();
     DefaultFileRead();
+    SetTColumnData();
 }
 
 PicturePlotModuleWindow::~PicturePlotModuleWindow() {

@@ -25,9 +25,15 @@ void MathWindowQD::ShowCursor() {
         return;
     if (KitInputCursor::GetCursorOwner() != this)
         caretUser.InitCursor(this);
+    // The shared caret stays off until its user enables it, and an edit box
+    // that had it may have left it disabled; initialising clears the short
+    // bar the math rows draw.
+    KitTextInputCursor* caret = KitTextInputCursor::Instance();
+    caret->shortened = 1;
+    caret->enabled = 1;
     KitPoint at(static_cast<short>(cursorLine.Left() + clientRect.left + 1),
                 static_cast<short>(cursorLine.Top() + clientRect.top));
-    KitTextInputCursor::Instance()->ActivateCursor(at, 0, static_cast<short>(cursorLine.Bottom() - cursorLine.Top()));
+    caret->ActivateCursor(at, 0, static_cast<short>(cursorLine.Bottom() - cursorLine.Top()));
 }
 
 void MathWindowQD::HideCursor() { switchCaretOff(); }

@@ -1,9 +1,9 @@
 // The interactive-document application end to end: the whole program
-// offscreen, eZettel opened from the launcher, a word typed at the desktop's
-// keyboard into the worksheet's row and read off the LCD, and the worksheet
-// back after the program was quit and started again; a calculation row
-// inserted from the Insert menu, evaluated by EXE, its result drawn below it
-// and taken back by Edit > Undo.
+// offscreen, eZettel opened from the launcher with the caret blinking in
+// its first row, a word typed at the desktop's keyboard into that row and
+// read off the LCD, and the worksheet back after the program was quit and
+// started again; a calculation row inserted from the Insert menu, evaluated
+// by EXE, its result drawn below it and taken back by Edit > Undo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +72,20 @@ int LongestInkRun(const QImage& lcd, const KitRect& r) {
     return best;
 }
 
+// The longest run of dark pixels down one column of the LCD inside r: the
+// caret's bar in an empty row.
+int LongestInkColumn(const QImage& lcd, const KitRect& r) {
+    int best = 0;
+    for (int x = std::max<int>(r.left + 1, 0); x <= std::min<int>(r.right - 1, lcd.width() - 1); ++x) {
+        int run = 0;
+        for (int y = std::max<int>(r.top + 1, 0); y <= std::min<int>(r.bottom - 1, lcd.height() - 1); ++y) {
+            run = qGray(lcd.pixel(x, y)) < 96 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
 std::string Describe(const View& v) {
     std::string out = v.worksheet ? "rows:" : "no worksheet";
     for (const std::string& t : v.texts) out += " [" + t + "]";
@@ -102,6 +116,11 @@ TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
     ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
     EXPECT_EQ(Read().texts, std::vector<std::string>({""})) << "one empty row";
+    // The caret blinks in the first row before any tap.
+    EXPECT_TRUE(WaitWithEvents([&] {
+        const View shown = Read();
+        return IsInKitIdleFunction() == 1 && !shown.rects.empty() && LongestInkColumn(lcd(), shown.rects[0]) >= 6;
+    })) << "no caret in the first row";
 
     for (char ch : std::string("hello"))
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (ch - 'a'), std::string(1, ch).c_str()));

@@ -2,7 +2,9 @@
 // Main and a Picture Plot strip, shows both title bars on the LCD, a pen
 // tap on the Picture Plot strip's button opens its sheet beside the
 // worksheet, a second tap closes it, and the worksheet written back at the
-// quit holds the same data.
+// quit holds the same data; a strip inserted from the Insert menu and
+// pushed down by a new row keeps its button on its bar and shows the
+// strip drop-down's picture; a Picture Plot strip's sheet shows its times.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,10 +16,15 @@
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/shared/RUNCASToolbarArt.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "core/KitBitmap.h"
 #include "core/storage/cFile.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace ezettel_strips_application_test {
@@ -34,7 +41,9 @@ struct Strip {
 };
 struct View {
     std::vector<Strip> strips;
+    std::vector<KitRect> rows;
     bool sheetBeside = false;
+    std::string times;  // the sheet's t of rows 1..4
     int layout = 0;
 };
 
@@ -45,12 +54,19 @@ View Read() {
         return Parked([&] {
             auto* w = FindThing<EZettelModuleWindow>();
             if (!w || !w->IsVisible()) return;
+            for (KitThing* row = w->GetFirst(); row; row = w->GetNext(row)) v.rows.push_back(row->fullRect);
             for (KitThing* row = w->GetFirst(); row; row = w->GetNext(row))
                 if (auto* s = dynamic_cast<EZettelContainer*>(row)) {
                     MathWindowQD* m = s->GetMathWindow();
                     v.strips.push_back({m ? m->GetRawText(false).Text() : "", s->fullRect, s->ModuleButton()->fullRect});
                 }
-            v.sheetBeside = FindThing<PicturePlotModuleWindow>() != nullptr;
+            auto* sheet = FindThing<PicturePlotModuleWindow>();
+            v.sheetBeside = sheet != nullptr;
+            for (int r = 1; sheet && r <= 4; ++r) {
+                QDString t;
+                if (SheetDataCell* c = sheet->Document()->GetDataCell(r, 3)) c->GetStdCellString(t);
+                v.times += std::string(r > 1 ? "," : "") + (t.Text() ? t.Text() : "");
+            }
             if (w->mainFrame) v.layout = w->mainFrame->LayoutState();
         });
     });
@@ -71,7 +87,33 @@ std::string FlashFile(const char* path) {
     return bytes;
 }
 
-using EZettelStrips = host_test::OffscreenProgram;
+// Whether the one-bit picture stands somewhere inside r on the LCD: its set
+// pixels dark, the others light.
+bool LcdShowsPicture(const QImage& lcd, const KitRect& r, const KitBitmap& picture) {
+    const auto* bits = static_cast<const unsigned char*>(picture.data);
+    const int w = picture.width, h = picture.height, stride = (w + 7) / 8;
+    for (int top = r.top; top + h - 1 <= r.bottom && top + h <= lcd.height(); ++top)
+        for (int left = r.left; left + w - 1 <= r.right && left + w <= lcd.width(); ++left) {
+            bool same = top >= 0 && left >= 0;
+            for (int y = 0; same && y < h; ++y)
+                for (int x = 0; same && x < w; ++x) {
+                    const bool set = bits[y * stride + x / 8] & (0x80 >> (x % 8));
+                    same = set == (qGray(lcd.pixel(left + x, top + y)) < 128);
+                }
+            if (same) return true;
+        }
+    return false;
+}
+
+class EZettelStrips : public host_test::OffscreenProgram {
+protected:
+    void pickMenu(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        tap(p);
+    }
+};
 
 TEST_F(EZettelStrips, TheModuleButtonOpensThePictureSheetBesideTheWorksheetAndASecondTapClosesIt) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -120,6 +162,98 @@ TEST_F(EZettelStrips, TheModuleButtonOpensThePictureSheetBesideTheWorksheetAndAS
     ASSERT_TRUE(shell.ShutDown());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(FlashFile(kSaved), fixture);
+}
+
+// Guards a strip that moves down the worksheet: its caption and buttons go
+// with its bar once, so the button stays on the bar and still opens it.
+TEST_F(EZettelStrips, AStripMovedDownByANewRowKeepsItsButtonOnItsBar) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Graph"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.layout == 3;
+    })) << "the strip opens beside the worksheet";
+    tap(Centre(v.strips[0].button));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.layout != 3;
+    })) << "its button closes it";
+
+    // A word and Return in the first row: a new row pushes the strip down.
+    const KitRect before = v.strips[0].bar;
+    tap(Centre(v.rows[0]));
+    for (char ch : std::string("top"))
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (ch - 'a'), std::string(1, ch).c_str()));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.strips[0].bar.top > before.top;
+    })) << "the strip moves down";
+    const Strip& strip = v.strips[0];
+    EXPECT_EQ(strip.button.top, strip.bar.top);
+    EXPECT_EQ(strip.button.bottom, strip.bar.bottom);
+    // The button's picture is drawn on the bar, which is not left blank.
+    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DarkPixels(lcd(), strip.button) >= 20; }))
+        << DarkPixels(lcd(), strip.button) << " dark pixels on the button";
+    // And the button where the bar shows it opens the strip again.
+    tap(Centre(strip.button));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.layout == 3;
+    })) << "the moved button opens the strip";
+}
+
+// Guards the Picture Plot strip's sheet: it opens alone beside the
+// worksheet, and its t column shows the times as in the application.
+TEST_F(EZettelStrips, APicturePlotStripsSheetShowsItsTimes) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(2)"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Picture Plot"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.sheetBeside && v.times == "0,1,2,3";
+    })) << "t column: " << v.times;
+}
+
+// Guards the strip's look: its module button shows the picture that the
+// worksheet's strip drop-down shows for the same application.
+TEST_F(EZettelStrips, AStripsButtonShowsTheDropDownsPicture) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Graph"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.layout == 3;
+    }));
+    tap(Centre(v.strips[0].button));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.layout != 3;
+    }));
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return IsInKitIdleFunction() == 1 && LcdShowsPicture(lcd(), v.strips[0].button, gbRunCasModGraph); }));
 }
 
 } // namespace ezettel_strips_application_test
