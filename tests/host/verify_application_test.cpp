@@ -20,6 +20,10 @@
 #include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/ezettel/VerifyArt.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/storage/StorageManager.h"
+#include "apps/storage/StorageStatusBar.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "runtime/DeviceServices.h"
@@ -219,6 +223,13 @@ protected:
             << text << " stays on the LCD after the box closed";
     }
 
+    void pickMenu(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        tap(p);
+    }
+
     VerifyTickSource previousClock = nullptr;
 };
 
@@ -287,6 +298,101 @@ TEST_F(VerifyApplication, AnEquationAsFirstRowShowsTheCasError) {
         return IsInKitIdleFunction() == 1 && v.focusedRow == 0;
     }));
     EXPECT_EQ(v.texts, std::vector<std::string>({"x=1", ""}));
+}
+
+// The part of the LCD inside r, to compare a screen with a later one.
+QImage Area(const QImage& lcd, const KitRect& r) { return lcd.copy(r.left, r.top, r.Width(), r.Height()); }
+
+bool KeypadRect(KitRect* r) {
+    bool found = false;
+    Parked([&] {
+        QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
+        if (!keypad || !keypad->IsVisible() || !QDKeyboardInstance::IsKeypadOn()) return;
+        *r = keypad->fullRect;
+        found = true;
+    });
+    return found;
+}
+
+bool DialogOpen() {
+    bool open = false;
+    Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+    return open;
+}
+
+// The storage dialog's own status bar ("Dir:" and the folder) while it is
+// in the tree in place of the window's.
+bool DialogStatusBarShown() {
+    bool shown = false;
+    Parked([&] { shown = FindThing<StorageStatusBar>() != nullptr; });
+    return shown;
+}
+
+// The window's status field as it holds it.
+struct StatusField {
+    KitRect rect;
+    std::string text;
+    KitFont* font = nullptr;
+};
+
+bool ReadStatusField(StatusField* f) {
+    bool found = false;
+    Parked([&] {
+        auto* w = FindThing<VERIFYModuleWindow>();
+        auto* field = w && w->StatusBar() ? dynamic_cast<KitTextThing*>(w->StatusBar()->GetPrompt(1)) : nullptr;
+        if (!field || !w->StatusBar()->IsVisible()) return;
+        f->rect = w->StatusBar()->fullRect;
+        f->text = Text(field);
+        f->font = field->font;
+        found = true;
+    });
+    return found;
+}
+
+// File > Save opens the storage dialog over the letters; whether it ends
+// with Save or with Cancel, the keypad the rows are typed on is drawn again
+// on the LCD as it was, and nothing of the dialog (its "Dir:main" status
+// line) stays, with no key pressed.
+TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    KitRect keypad;
+    StatusField f;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && KeypadRect(&keypad) && ReadStatusField(&f); }));
+    EXPECT_EQ(f.text, "Math Expression");
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+    const QImage before = lcd();
+    const QImage keysBefore = Area(before, keypad);
+    ASSERT_GT(DarkPixels(before, keypad), 1000) << "no keypad on the LCD to begin with";
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save" : "Cancel");
+        ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Save"));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DialogOpen(); }));
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        EXPECT_NE(Area(lcd(), keypad), keysBefore) << "the dialog did not show its letters";
+        EXPECT_TRUE(DialogStatusBarShown());
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && LcdShowsText(lcd(), f.rect, "Dir:main", f.font); }));
+        if (save) {
+            for (char ch : std::string("chk"))
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (ch - 'a'), std::string(1, ch).c_str()));
+        }
+        KitPoint button;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && CentreOf(save ? StorageManager::IdSave : StorageManager::IdCancel, &button);
+        }));
+        tap(button);
+        ASSERT_TRUE(WaitWithEvents(
+            [&] { return IsInKitIdleFunction() == 1 && !DialogOpen() && !DialogStatusBarShown(); }));
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }, 5000))
+            << "the keypad is not drawn again: " << DarkPixels(lcd(), keypad) << " dark pixels";
+        // Saving reads the record back, whose empty reference shows "Exp:".
+        ASSERT_TRUE(ReadStatusField(&f));
+        EXPECT_EQ(f.text, save ? "Exp:" : "Math Expression");
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return settled() && LcdShowsText(lcd(), f.rect, f.text.c_str(), f.font) &&
+                   !LcdShowsText(lcd(), f.rect, "Dir:main", f.font);
+        }, 5000)) << "the window's status line is not shown again";
+    }
 }
 
 } // namespace verify_application_test
