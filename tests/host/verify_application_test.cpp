@@ -28,6 +28,7 @@
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "runtime/DeviceServices.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
