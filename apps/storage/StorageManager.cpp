@@ -140,9 +140,13 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
     Start();
 }
 
+// The main-memory form leaves the keypad as it is here: its one call in
+// Build notes whether the keypad was on top, which the dialog gives back
+// when it goes (noted after an earlier call had put it behind, the keypad
+// stayed behind the window and its area blank).
 StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, KitThing* owner,
                                bool storage, const char* title, Deferred, bool owned)
-    : QDDialog(title, nullptr, 4, storage ? KeypadBehind : KeypadBehind), fileName(name), pathName(path), action(a),
+    : QDDialog(title, nullptr, 4, storage ? KeypadBehind : KeypadLeave), fileName(name), pathName(path), action(a),
       dataType(static_cast<unsigned char>(type)), ownerThing(owner), storageForm(storage), ownerForm(owned) {
     FileManager::ListInit(&fileList, 0);
     fileSystem = new QDZMCSFileSystem(dataType, false);
@@ -157,7 +161,9 @@ void StorageManager::PutStatusBarBack() {
     if (ownStatusBar && ownStatusBar->parent) ownStatusBar->parent->Remove(ownStatusBar, 0);
     delete ownStatusBar;
     ownStatusBar = nullptr;
-    if (replacedStatusParent) replacedStatusParent->Add(replacedStatusBar, 0);
+    // The dialog goes by a queued message after the window's last redraw:
+    // the bar put back draws itself over the dialog's "Dir:" line.
+    if (replacedStatusParent) replacedStatusParent->Add(replacedStatusBar, 1);
     replacedStatusBar = nullptr;
 }
 
@@ -211,6 +217,7 @@ void StorageManager::Build(bool storage, const char* title) {
         if (storage) InstallSoftKeyboard(1);
         PerhapsShowKeypad();
     } else if (!storage) {
+        keypadState = KeypadBehind;
         PerhapsShowKeypad();
     } else if (sideways && ((action == 7 && !ownerForm) || action == 13 || action == 17 || action == 21)) {
         // Sideways these leave the keypad to the user.

@@ -20,9 +20,15 @@
 #include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/ezettel/VerifyArt.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/storage/StorageManager.h"
+#include "apps/storage/StorageStatusBar.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/MathFonts.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "runtime/DeviceServices.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
@@ -219,6 +225,33 @@ protected:
             << text << " stays on the LCD after the box closed";
     }
 
+    // The pen pressed at from, moved in steps to to and let go there, each
+    // step once the calculator has taken the one before.
+    void drag(KitPoint from, KitPoint to) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButtons buttons) {
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+            const QPointF at = scenePoint(p);
+            QMouseEvent e(type, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        };
+        ASSERT_NO_FATAL_FAILURE(send(QEvent::MouseButtonPress, from, Qt::LeftButton));
+        constexpr int kSteps = 8;
+        for (int i = 1; i <= kSteps; ++i) {
+            const KitPoint p(static_cast<short>(from.x + (to.x - from.x) * i / kSteps),
+                             static_cast<short>(from.y + (to.y - from.y) * i / kSteps));
+            ASSERT_NO_FATAL_FAILURE(send(QEvent::MouseMove, p, Qt::LeftButton));
+        }
+        ASSERT_NO_FATAL_FAILURE(send(QEvent::MouseButtonRelease, to, Qt::NoButton));
+    }
+
+    void pickMenu(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        tap(p);
+    }
+
     VerifyTickSource previousClock = nullptr;
 };
 
@@ -287,6 +320,154 @@ TEST_F(VerifyApplication, AnEquationAsFirstRowShowsTheCasError) {
         return host_test::OffscreenProgram::settled() && v.focusedRow == 0;
     }));
     EXPECT_EQ(v.texts, std::vector<std::string>({"x=1", ""}));
+}
+
+// The part of the LCD inside r, to compare a screen with a later one.
+QImage Area(const QImage& lcd, const KitRect& r) { return lcd.copy(r.left, r.top, r.Width(), r.Height()); }
+
+bool KeypadRect(KitRect* r) {
+    bool found = false;
+    Parked([&] {
+        QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
+        if (!keypad || !keypad->IsVisible() || !QDKeyboardInstance::IsKeypadOn()) return;
+        *r = keypad->fullRect;
+        found = true;
+    });
+    return found;
+}
+
+bool DialogOpen() {
+    bool open = false;
+    Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+    return open;
+}
+
+// The storage dialog's own status bar ("Dir:" and the folder) while it is
+// in the tree in place of the window's.
+bool DialogStatusBarShown() {
+    bool shown = false;
+    Parked([&] { shown = FindThing<StorageStatusBar>() != nullptr; });
+    return shown;
+}
+
+// The window's status field as it holds it.
+struct StatusField {
+    KitRect rect;
+    std::string text;
+    KitFont* font = nullptr;
+};
+
+bool ReadStatusField(StatusField* f) {
+    bool found = false;
+    Parked([&] {
+        auto* w = FindThing<VERIFYModuleWindow>();
+        auto* field = w && w->StatusBar() ? dynamic_cast<KitTextThing*>(w->StatusBar()->GetPrompt(1)) : nullptr;
+        if (!field || !w->StatusBar()->IsVisible()) return;
+        f->rect = w->StatusBar()->fullRect;
+        f->text = Text(field);
+        f->font = field->font;
+        found = true;
+    });
+    return found;
+}
+
+// File > Save opens the storage dialog over the letters; whether it ends
+// with Save or with Cancel, the keypad the rows are typed on is drawn again
+// on the LCD as it was, and nothing of the dialog (its "Dir:main" status
+// line) stays, with no key pressed.
+TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    KitRect keypad;
+    StatusField f;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && KeypadRect(&keypad) && ReadStatusField(&f); }));
+    EXPECT_EQ(f.text, "Math Expression");
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+    const QImage before = lcd();
+    const QImage keysBefore = Area(before, keypad);
+    ASSERT_GT(DarkPixels(before, keypad), 1000) << "no keypad on the LCD to begin with";
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save" : "Cancel");
+        ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Save"));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DialogOpen(); }));
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        EXPECT_NE(Area(lcd(), keypad), keysBefore) << "the dialog did not show its letters";
+        EXPECT_TRUE(DialogStatusBarShown());
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && LcdShowsText(lcd(), f.rect, "Dir:main", f.font); }));
+        if (save) {
+            for (char ch : std::string("chk"))
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (ch - 'a'), std::string(1, ch).c_str()));
+        }
+        KitPoint button;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && CentreOf(save ? StorageManager::IdSave : StorageManager::IdCancel, &button);
+        }));
+        tap(button);
+        ASSERT_TRUE(WaitWithEvents(
+            [&] { return IsInKitIdleFunction() == 1 && !DialogOpen() && !DialogStatusBarShown(); }));
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }, 5000))
+            << "the keypad is not drawn again: " << DarkPixels(lcd(), keypad) << " dark pixels";
+        // Saving reads the record back, whose empty reference shows "Exp:".
+        ASSERT_TRUE(ReadStatusField(&f));
+        EXPECT_EQ(f.text, save ? "Exp:" : "Math Expression");
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return settled() && LcdShowsText(lcd(), f.rect, f.text.c_str(), f.font) &&
+                   !LcdShowsText(lcd(), f.rect, "Dir:main", f.font);
+        }, 5000)) << "the window's status line is not shown again";
+    }
+}
+
+// Rows' math windows as the window lays them out.
+std::vector<KitRect> RowRects() {
+    std::vector<KitRect> rects;
+    Parked([&] {
+        if (auto* w = FindThing<VERIFYModuleWindow>())
+            for (KitThing* row : w->Rows()) rects.push_back(VERIFYModuleWindow::MathOf(row)->fullRect);
+    });
+    return rects;
+}
+
+// A selection dragged with the pen from one row and let go over another
+// row, or over the window below the rows, is dropped into the row under
+// the pen, which shows it on the LCD; the row it came from keeps its text.
+TEST_F(VerifyApplication, ASelectionDraggedWithThePenIsDroppedIntoTheRowUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    ASSERT_NO_FATAL_FAILURE(TypeRow(0, {{Qt::Key_X, "x"}, {Qt::Key_Plus, "+"}, {Qt::Key_1, "1"}}, "x+1"));
+    struct Case {
+        const char* name;
+        bool belowRows;
+    };
+    for (const Case& c : {Case{"onto the row", false}, Case{"below the rows", true}}) {
+        SCOPED_TRACE(c.name);
+        // The second row empty again, the first row's text selected.
+        tap(Centre(RowRects().at(1)));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 1; }));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Select All"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().texts.at(1).empty(); }));
+        tap(Centre(RowRects().at(0)));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 0; }));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Select All"));
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        const std::vector<KitRect> rows = RowRects();
+        const KitPoint from(static_cast<short>(rows[0].left + 6), static_cast<short>((rows[0].top + rows[0].bottom) / 2));
+        const KitPoint to = c.belowRows ? KitPoint(static_cast<short>(rows[1].left + 20), static_cast<short>(rows[1].bottom + 30))
+                                        : KitPoint(static_cast<short>(rows[1].left + 20),
+                                                   static_cast<short>((rows[1].top + rows[1].bottom) / 2));
+        ASSERT_NO_FATAL_FAILURE(drag(from, to));
+        VerifyView v;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            v = ReadVerify();
+            return IsInKitIdleFunction() == 1 && v.texts.size() == 2 && v.texts[1] == "x+1";
+        }, 5000)) << "second row: " << (v.texts.size() > 1 ? v.texts[1] : "");
+        EXPECT_EQ(v.texts.at(0), "x+1");
+        EXPECT_EQ(v.focusedRow, 1);
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return settled() && LcdShowsText(lcd(), RowRects().at(1), "x+1", MathFontOfRole(MathFontRole));
+        }, 5000)) << "the dropped text is not on the LCD";
+    }
 }
 
 } // namespace verify_application_test
