@@ -55,11 +55,15 @@ ExamPopupWarning::ExamPopupWarning(DialogSize size, DialogPosition position, con
 }
 
 void ExamPopupWarning::Draw() {
-    ExamPopup::Draw();
     KitScreen* scr = Screen();
-    if (!scr || !IsVisible()) return;
+    if (!scr) return;
+    // One bracket over the dialog and the sign: the dialog's own ends the
+    // pass and drops the area to draw, so a sign drawn after it never
+    // reaches the LCD.
     scr->BeginDraw(this);
-    scr->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 12), static_cast<short>(clientRect.top + 3)),
-                WarningSignImage(), 0, 0);
+    ExamPopup::Draw();
+    if (IsVisible())
+        scr->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 12), static_cast<short>(clientRect.top + 3)),
+                    WarningSignImage(), 0, 0);
     scr->EndDraw();
 }

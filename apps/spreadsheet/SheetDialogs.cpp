@@ -315,8 +315,10 @@ SheetFindCellDialog::SheetFindCellDialog(QDCellRange range, const QDString& text
     window->AddDialogRow(1437, rangeField, 0);
     window->AddDialogRow(1600, searchBy, 0);
     window->AddDialogRow(1601, lookIn, 0);
-    window->AddDialogRow("", matchCase, 0);
-    window->AddDialogRow("", matchEntireCell, 0);
+    // The boxes carry their own texts: a row without a label, not an
+    // empty one.
+    window->AddDialogRow(0, matchCase, 0);
+    window->AddDialogRow(0, matchEntireCell, 0);
     window->PositionItems();
     window->AddOkCancelButtons();
     SetDefaultFocus(textField);
@@ -370,8 +372,8 @@ SheetSortColDialog::SheetSortColDialog(QDCellRange range, bool ascending) : Shee
     descendingButton = new KitRadioButton(0, 0, GetLangText(1611), 1611, 0x8000);
     window->AddDialogRow(1437, rangeField, 0);
     window->AddDialogRow(1609, keyColumn, 0);
-    window->AddDialogRow("", ascendingButton, 0);
-    window->AddDialogRow("", descendingButton, 0);
+    window->AddDialogRow(0, ascendingButton, 0);
+    window->AddDialogRow(0, descendingButton, 0);
     (ascending ? ascendingButton : descendingButton)->SetSelected(1);
     window->PositionOkCancelButtons();
     SetDefaultFocus(rangeField);

@@ -395,10 +395,8 @@ std::vector<Case> StatisticsFamily() {
         {"Spreadsheet: Save CSV", 4, {MenuPath(1, {{0, "CSV"}, {2656}})}},
         {"Spreadsheet: CSV Format", 4, {MenuPath(1, {{0, "CSV"}, {2657}})}},
         {"Spreadsheet: Clear All", 4, {MenuPath(2, {{1031}})}},
-        Case{"Spreadsheet: Sort", 4, {MenuPath(2, {{0, "Sort/Search"}, {2635}})}}.Known({Fixed, Resizable, Landscape},
-              "two prompts without text; the title stands above the screen"),
-        Case{"Spreadsheet: Search", 4, {MenuPath(2, {{0, "Sort/Search"}, {2621}})}}.Known({Fixed, Resizable, Landscape},
-              "two prompts without text"),
+        {"Spreadsheet: Sort", 4, {MenuPath(2, {{0, "Sort/Search"}, {2635}})}},
+        {"Spreadsheet: Search", 4, {MenuPath(2, {{0, "Sort/Search"}, {2621}})}},
         {"Spreadsheet: Fill Range", 4, {MenuPath(2, {{0, "Fill"}, {2606}})}},
         {"Spreadsheet: Fill Sequence", 4, {MenuPath(2, {{0, "Fill"}, {2607}})}},
     };

@@ -178,6 +178,10 @@ void QDPositioningWindow::Position(KitRect area) {
         r.Shift(0, pw16(area.bottom - r.bottom));
     else if (r.top < area.top)
         r.Shift(0, pw16(area.top - r.top));
+    // A dialog taller than the area may leave it at the top, but not the
+    // screen: its title and first rows would be out of reach.
+    if (r.top < 0)
+        r.Shift(0, pw16(-r.top));
     p->Resize(r);
 }
 
