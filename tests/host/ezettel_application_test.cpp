@@ -119,7 +119,7 @@ TEST_F(EZettelApplication, TypedWordIsShownAndComesBackAfterARestart) {
     // The caret blinks in the first row before any tap.
     EXPECT_TRUE(WaitWithEvents([&] {
         const View shown = Read();
-        return IsInKitIdleFunction() == 1 && !shown.rects.empty() && LongestInkColumn(lcd(), shown.rects[0]) >= 6;
+        return host_test::OffscreenProgram::settled() && !shown.rects.empty() && LongestInkColumn(lcd(), shown.rects[0]) >= 6;
     })) << "no caret in the first row";
 
     for (char ch : std::string("hello"))

@@ -109,7 +109,7 @@ class EZettelStrips : public host_test::OffscreenProgram {
 protected:
     void pickMenu(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         tap(p);
     }
@@ -172,19 +172,19 @@ TEST_F(EZettelStrips, AStripMovedDownByANewRowKeepsItsButtonOnItsBar) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+        return host_test::OffscreenProgram::settled() && v.rows.size() == 1;
     }));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Graph"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.layout == 3;
+        return host_test::OffscreenProgram::settled() && v.strips.size() == 1 && v.layout == 3;
     })) << "the strip opens beside the worksheet";
     tap(Centre(v.strips[0].button));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.layout != 3;
+        return host_test::OffscreenProgram::settled() && v.layout != 3;
     })) << "its button closes it";
 
     // A word and Return in the first row: a new row pushes the strip down.
@@ -195,19 +195,19 @@ TEST_F(EZettelStrips, AStripMovedDownByANewRowKeepsItsButtonOnItsBar) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.strips[0].bar.top > before.top;
+        return host_test::OffscreenProgram::settled() && v.strips.size() == 1 && v.strips[0].bar.top > before.top;
     })) << "the strip moves down";
     const Strip& strip = v.strips[0];
     EXPECT_EQ(strip.button.top, strip.bar.top);
     EXPECT_EQ(strip.button.bottom, strip.bar.bottom);
     // The button's picture is drawn on the bar, which is not left blank.
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DarkPixels(lcd(), strip.button) >= 20; }))
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && DarkPixels(lcd(), strip.button) >= 20; }))
         << DarkPixels(lcd(), strip.button) << " dark pixels on the button";
     // And the button where the bar shows it opens the strip again.
     tap(Centre(strip.button));
     EXPECT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.layout == 3;
+        return host_test::OffscreenProgram::settled() && v.layout == 3;
     })) << "the moved button opens the strip";
 }
 
@@ -219,14 +219,14 @@ TEST_F(EZettelStrips, APicturePlotStripsSheetShowsItsTimes) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+        return host_test::OffscreenProgram::settled() && v.rows.size() == 1;
     }));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(2)"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Picture Plot"));
     EXPECT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.sheetBeside && v.times == "0,1,2,3";
+        return host_test::OffscreenProgram::settled() && v.sheetBeside && v.times == "0,1,2,3";
     })) << "t column: " << v.times;
 }
 
@@ -238,22 +238,22 @@ TEST_F(EZettelStrips, AStripsButtonShowsTheDropDownsPicture) {
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.rows.size() == 1;
+        return host_test::OffscreenProgram::settled() && v.rows.size() == 1;
     }));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Graph"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.strips.size() == 1 && v.layout == 3;
+        return host_test::OffscreenProgram::settled() && v.strips.size() == 1 && v.layout == 3;
     }));
     tap(Centre(v.strips[0].button));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return IsInKitIdleFunction() == 1 && v.layout != 3;
+        return host_test::OffscreenProgram::settled() && v.layout != 3;
     }));
     EXPECT_TRUE(WaitWithEvents(
-        [&] { return IsInKitIdleFunction() == 1 && LcdShowsPicture(lcd(), v.strips[0].button, gbRunCasModGraph); }));
+        [&] { return host_test::OffscreenProgram::settled() && LcdShowsPicture(lcd(), v.strips[0].button, gbRunCasModGraph); }));
 }
 
 } // namespace ezettel_strips_application_test

@@ -46,7 +46,7 @@ class PicturePlotFade : public host_test::OffscreenProgram {
 protected:
     void pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         tap(p);
     }
@@ -67,26 +67,26 @@ TEST_F(PicturePlotFade, OkTakesTheSliderOffTheToolbar) {
     Graph g;
     ASSERT_TRUE(WaitWithEvents([&] {
         g = Read();
-        return IsInKitIdleFunction() == 1 && g.area.x > 0;
+        return host_test::OffscreenProgram::settled() && g.area.x > 0;
     })) << "no graph";
     if (!g.active) tap(g.area);
     ASSERT_TRUE(WaitWithEvents([&] {
         g = Read();
-        return IsInKitIdleFunction() == 1 && g.active && !g.toolbar.IsEmpty();
+        return host_test::OffscreenProgram::settled() && g.active && !g.toolbar.IsEmpty();
     })) << "the graph is not in front";
     const QImage before = shown(g.toolbar);
 
     ASSERT_NO_FATAL_FAILURE(pick("File"));
     ASSERT_NO_FATAL_FAILURE(pick("Fade I/O"));
     KitPoint ok;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().slider && CentreOf(777, &ok); }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().slider && CentreOf(777, &ok); }))
         << "no slider";
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && shown(g.toolbar) != before; }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && shown(g.toolbar) != before; }))
         << "the slider is not drawn";
 
     tap(ok);
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !Read().slider; })) << "OK kept the slider";
-    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && shown(g.toolbar) == before; }))
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !Read().slider; })) << "OK kept the slider";
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && shown(g.toolbar) == before; }))
         << "the tool bar is not drawn again";
 }
 

@@ -51,7 +51,7 @@ class SaveDialogKeypad : public host_test::OffscreenProgram, public ::testing::W
 protected:
     void pickMenu(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         tap(p);
     }
@@ -66,22 +66,22 @@ TEST_P(SaveDialogKeypad, CancelGivesTheApplicationItsKeypadBack) {
         // The keypad comes up with the desktop's Ctrl+K where the
         // application starts without it.
         if (!KeypadRect(&keypad)) {
-            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
             shell.Application()->onKeyDown(Qt::Key_K, Qt::ControlModifier, "");
         }
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && KeypadRect(&keypad); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && KeypadRect(&keypad); }))
             << "no keypad";
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         const QImage keysBefore = Area(lcd(), keypad);
         ASSERT_GT(DarkPixels(lcd(), keypad), 1000) << "no keypad on the LCD to begin with";
         ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Save"));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DialogOpen(); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && DialogOpen(); }));
         KitPoint cancel;
         ASSERT_TRUE(WaitWithEvents(
-            [&] { return IsInKitIdleFunction() == 1 && CentreOf(StorageManager::IdCancel, &cancel); }));
+            [&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
         tap(cancel);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !DialogOpen(); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !DialogOpen(); }));
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }, 5000))
             << "the keypad is not drawn again: " << DarkPixels(lcd(), keypad) << " dark pixels";
     }

@@ -230,7 +230,7 @@ protected:
     void drag(KitPoint from, KitPoint to) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButtons buttons) {
-            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
             const QPointF at = scenePoint(p);
             QMouseEvent e(type, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(window, &e);
@@ -247,7 +247,7 @@ protected:
 
     void pickMenu(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(text, &p); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
             << text;
         tap(p);
     }
@@ -379,7 +379,7 @@ TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
     ASSERT_NO_FATAL_FAILURE(OpenVerify());
     KitRect keypad;
     StatusField f;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && KeypadRect(&keypad) && ReadStatusField(&f); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && KeypadRect(&keypad) && ReadStatusField(&f); }));
     EXPECT_EQ(f.text, "Math Expression");
     ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
     const QImage before = lcd();
@@ -389,7 +389,7 @@ TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
         SCOPED_TRACE(save ? "Save" : "Cancel");
         ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Save"));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DialogOpen(); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && DialogOpen(); }));
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         EXPECT_NE(Area(lcd(), keypad), keysBefore) << "the dialog did not show its letters";
         EXPECT_TRUE(DialogStatusBarShown());
@@ -400,11 +400,11 @@ TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
         }
         KitPoint button;
         ASSERT_TRUE(WaitWithEvents([&] {
-            return IsInKitIdleFunction() == 1 && CentreOf(save ? StorageManager::IdSave : StorageManager::IdCancel, &button);
+            return host_test::OffscreenProgram::settled() && CentreOf(save ? StorageManager::IdSave : StorageManager::IdCancel, &button);
         }));
         tap(button);
         ASSERT_TRUE(WaitWithEvents(
-            [&] { return IsInKitIdleFunction() == 1 && !DialogOpen() && !DialogStatusBarShown(); }));
+            [&] { return host_test::OffscreenProgram::settled() && !DialogOpen() && !DialogStatusBarShown(); }));
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }, 5000))
             << "the keypad is not drawn again: " << DarkPixels(lcd(), keypad) << " dark pixels";
         // Saving reads the record back, whose empty reference shows "Exp:".
@@ -441,13 +441,13 @@ TEST_F(VerifyApplication, ASelectionDraggedWithThePenIsDroppedIntoTheRowUnderIt)
         SCOPED_TRACE(c.name);
         // The second row empty again, the first row's text selected.
         tap(Centre(RowRects().at(1)));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 1; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Select All"));
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().texts.at(1).empty(); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().texts.at(1).empty(); }));
         tap(Centre(RowRects().at(0)));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadVerify().focusedRow == 0; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 0; }));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Select All"));
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
@@ -460,7 +460,7 @@ TEST_F(VerifyApplication, ASelectionDraggedWithThePenIsDroppedIntoTheRowUnderIt)
         VerifyView v;
         EXPECT_TRUE(WaitWithEvents([&] {
             v = ReadVerify();
-            return IsInKitIdleFunction() == 1 && v.texts.size() == 2 && v.texts[1] == "x+1";
+            return host_test::OffscreenProgram::settled() && v.texts.size() == 2 && v.texts[1] == "x+1";
         }, 5000)) << "second row: " << (v.texts.size() > 1 ? v.texts[1] : "");
         EXPECT_EQ(v.texts.at(0), "x+1");
         EXPECT_EQ(v.focusedRow, 1);
