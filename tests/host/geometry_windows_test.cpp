@@ -533,4 +533,43 @@ TEST_F(GeometryLabels, NewLabelsStackInTheFirstFreeRowsAtTheTop) {
     EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), length); }, 5000)) << length.text;
 }
 
+// Guards against a label longer than the view drawn past its right edge
+// over the frame and what lies beyond it: the text starts at its anchor
+// and is cut at the view's edge.
+TEST_F(GeometryLabels, ALongLabelIsCutAtTheViewsRightEdge) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Labelling l = MeasuredThenExpression();
+    ASSERT_FALSE(HasFailure());
+    const KitPoint at = l.labels[1].at;
+    const KitRect row(static_cast<short>(l.view.right + 1), at.y, static_cast<short>(lcd().width() - 1),
+                      static_cast<short>(at.y + l.rowHeight));
+    const QImage before = lcd();
+    // Unknown names stay symbolic: the value is as long as the text.
+    for (char c : std::string("@1+abcdefgh+ijklmnop+qrstuvwx+yz")) {
+        const int key = c == '@' ? Qt::Key_At : c == '+' ? Qt::Key_Plus : c == '1' ? Qt::Key_1 : Qt::Key_A + (c - 'a');
+        ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+    }
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    Labelling now;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        now = ReadLabels();
+        return settled() && now.labels.size() == 2 && now.labels[1].text.find("qrstuvwx") != std::string::npos;
+    }));
+    int width = 0, height = 0;
+    Parked([&] { FindThing<GeometryModuleWindow>()->View()->GetTextSize(QDString(now.labels[1].text.c_str()), width, height, nullptr); });
+    ASSERT_GT(at.x + width, l.view.right) << "the label fits; the test needs a longer one";
+    // Deselected, the text is drawn plain.
+    tap(At(Read(), 80, 95));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().selection; }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return settled() && DarkPixels(lcd(), KitRect(static_cast<short>(l.view.right - 20), at.y, l.view.right,
+                                                      static_cast<short>(at.y + l.rowHeight))) > 0;
+    }, 5000))
+        << "the text does not reach the view's edge";
+    const QImage after = lcd();
+    for (int y = row.top; y <= row.bottom; ++y)
+        for (int x = row.left; x <= row.right; ++x)
+            ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << "drawn over at " << x << "," << y;
+}
+
 } // namespace geometry_windows_test
