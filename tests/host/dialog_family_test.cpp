@@ -266,7 +266,7 @@ protected:
             }
             for (const Pick& p : a.path) {
                 KitPoint at;
-                if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && EntryCentre(p, &at); }, 5000))
+                if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && EntryCentre(p, &at); }))
                     return "no menu entry " + (p.text ? std::string(p.text) : std::to_string(p.id));
                 tap(at);
             }
@@ -294,7 +294,7 @@ protected:
                 return {"the way to the dialog is gone: " + failed};
             }
         }
-        if (!WaitWithEvents([] { return host_test::OffscreenProgram::settled() && DialogShown(); }, 5000))
+        if (!WaitWithEvents([] { return host_test::OffscreenProgram::settled() && DialogShown(); }))
             return {"the dialog does not open"};
         std::vector<dialogprobe::Part> parts;
         KitRect rect, whole;

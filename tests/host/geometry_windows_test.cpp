@@ -274,7 +274,7 @@ TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
     ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().animated == 1; }));
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }, 30000));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }));
     // The point alone (where the run left it), then the table button.
     const KitPoint after = Read().points[2];
     for (KitPoint p : {empty, after}) {
@@ -352,7 +352,7 @@ TEST_F(GeometryWindows, TheNumberDialogsShowTheirPromptOverTheField) {
             const QImage shot = lcd();
             return settled() && Shows(shot, label) &&
                    LcdShowsText(shot, field.rect, field.text.c_str(), field.font, true);
-        }, 5000))
+        }))
             << prompt;
         EXPECT_LT(label.rect.bottom, field.rect.top) << prompt;
         ASSERT_TRUE(TryPick("Cancel"));
@@ -419,7 +419,7 @@ TEST_F(GeometryWindows, ALockedSelectionComesBackInTheBoxAfterARestart) {
         b = ReadBox();
         return settled() && Read().selection && b.shown && b.text.text == length && b.locked;
     })) << "the box holds \"" << b.text.text << "\", not " << length << (b.locked ? "" : "; the lock is off");
-    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadBox().text); }, 5000));
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadBox().text); }));
 }
 
 // A text label of the drawing as the view placed it.
@@ -530,7 +530,7 @@ TEST_F(GeometryLabels, NewLabelsStackInTheFirstFreeRowsAtTheTop) {
     length.rect = KitRect(left, l.labels[0].at.y, l.view.right, static_cast<short>(l.labels[0].at.y + l.rowHeight));
     length.font = MathFontOfRole(MathFontRole);
     length.text = l.labels[0].text;
-    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), length); }, 5000)) << length.text;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), length); })) << length.text;
 }
 
 // Guards against a label longer than the view drawn past its right edge
@@ -564,7 +564,7 @@ TEST_F(GeometryLabels, ALongLabelIsCutAtTheViewsRightEdge) {
     ASSERT_TRUE(WaitWithEvents([&] {
         return settled() && DarkPixels(lcd(), KitRect(static_cast<short>(l.view.right - 20), at.y, l.view.right,
                                                       static_cast<short>(at.y + l.rowHeight))) > 0;
-    }, 5000))
+    }))
         << "the text does not reach the view's edge";
     const QImage after = lcd();
     for (int y = row.top; y <= row.bottom; ++y)
