@@ -534,7 +534,7 @@ std::vector<Case> StatisticsWindowsFamily() {
         inGraph("StatGraph window: DispStat", {MenuPath(3, {{1300}})}),
         inGraph("StatGraph window: Zoom Factor", {MenuPath(1, {{3036}})}),
         inGraph("StatGraph window: Open Picture", {MenuPath(4, {{3088}})}).Known({Fixed, Resizable}, kNarrowFileField),
-        inGraph("StatGraph window: Save Picture", {MenuPath(4, {{3087}})}).Known({Fixed, Resizable}, kNarrowFileField),
+        inGraph("StatGraph window: Save Picture", {MenuPath(4, {{3087}})}).Known({Fixed}, kNarrowFileField),
         inGraph("StatGraph window: Clear All", {MenuPath(4, {{1914}})}),
         // StatGraph1 made a histogram in the settings: drawing it asks for
         // the interval. Afterwards it is made a scatter plot again.
@@ -553,7 +553,7 @@ std::vector<Case> StatisticsWindowsFamily() {
         page("Wizard: Distribution", {MenuPath(2, {{3202}})}),
         page("Wizard: Inv. Distribution", {MenuPath(2, {{3211}})}),
         page("Wizard: Test with help", {MenuPath(2, {{3200}}), TapThing(kHelp)}),
-        page("Wizard: Test arguments", {MenuPath(2, {{3200}}), TapText("Variable"), TapThing(kNext)}),
+        wizard("Wizard: Test arguments", {MenuPath(2, {{3200}}), TapText("Variable"), TapThing(kNext)}).Page(),
         page("Wizard: Distribution arguments", {MenuPath(2, {{3202}}), TapThing(kNext)}),
         page("Wizard: Distribution result", {MenuPath(2, {{3202}}), TapThing(kNext), TypeText("1"), TapThing(kNext)}),
         // Next >> with the normal density's x left empty.
