@@ -489,7 +489,6 @@ std::vector<Case> StatisticsFamily() {
 std::vector<Case> StatisticsWindowsFamily() {
     constexpr unsigned short kClose = 55, kList1 = 276, kList2 = 376, kStatDraw = 2002, kStatSetup = 3094,
                              kTypeBox = 187, kNext = 502, kHelp = 546, kSelectRange = 2608, kOk = 1002;
-    const char* const kNarrowFileField = "the picture file dialog's text field is 10 pixels wide and draws nothing";
     const char* const kWizardLabels =
         "the wizard's page puts its labels from the screen's left edge, outside the window, and leaves empty "
         "prompts without text at its left";
@@ -531,8 +530,8 @@ std::vector<Case> StatisticsWindowsFamily() {
         // Nothing calculated yet: an error box.
         inGraph("StatGraph window: DispStat", {MenuPath(3, {{1300}})}),
         inGraph("StatGraph window: Zoom Factor", {MenuPath(1, {{3036}})}),
-        inGraph("StatGraph window: Open Picture", {MenuPath(4, {{3088}})}).Known({Fixed, Resizable}, kNarrowFileField),
-        inGraph("StatGraph window: Save Picture", {MenuPath(4, {{3087}})}).Known({Fixed}, kNarrowFileField),
+        inGraph("StatGraph window: Open Picture", {MenuPath(4, {{3088}})}),
+        inGraph("StatGraph window: Save Picture", {MenuPath(4, {{3087}})}),
         inGraph("StatGraph window: Clear All", {MenuPath(4, {{1914}})}),
         // StatGraph1 made a histogram in the settings: drawing it asks for
         // the interval. Afterwards it is made a scatter plot again.

@@ -1109,13 +1109,13 @@ TEST_F(PicturePlotApplication, AMovieIsOpenedPlayedPlottedOnSavedAndOpenedAgain)
     for (int i = 0; i < 12 && nameText() && !typed.empty(); ++i) {
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
     }
-    ASSERT_TRUE(nameText());
-    ASSERT_EQ(typed, "") << "the proposed name stays";
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && nameText() && typed.empty(); }))
+        << "the proposed name stays: " << typed;
     for (const auto& k : std::initializer_list<std::pair<int, const char*>>{
              {Qt::Key_M, "m"}, {Qt::Key_A, "a"}, {Qt::Key_D, "d"}, {Qt::Key_E, "e"}})
         ASSERT_NO_FATAL_FAILURE(type(k.first, k.second));
-    ASSERT_TRUE(nameText());
-    ASSERT_EQ(typed, "made");
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && nameText() && typed == "made"; }))
+        << typed;
     ASSERT_NO_FATAL_FAILURE(tap(save));
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && QFile::exists(drive + "/made.q2k"); }))
         << "no made.q2k";
