@@ -24,6 +24,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitWindow.h"
@@ -335,14 +336,30 @@ protected:
         return found;
     }
 
+    // The centre of the front window's title-bar close box.
+    static bool CloseBoxCentre(KitPoint* at) {
+        bool found = false;
+        Parked([&] {
+            KitWindow* w = TopWindow();
+            found = w && Walk(w->first, [&](KitThing* t) {
+                        if (!t->IsVisible() || !dynamic_cast<KitDialogCloseButton*>(t)) return false;
+                        *at = Centre(t);
+                        return true;
+                    });
+        });
+        return found;
+    }
+
     // Closes whatever is in front as a user backs out: Cancel, else Esc
-    // (an edit field may take it), else OK.
+    // (an edit field may take it), else OK, else the title bar's close box
+    // (the list editor's converter has nothing else).
     void close() {
         for (int attempt = 0; attempt < 4 && DialogShown(); ++attempt) {
             KitPoint at;
             if (ButtonCentre(1003, &at)) tap(at);
             else if (attempt < 2) type(Qt::Key_Escape, "");
             else if (ButtonCentre(1002, &at)) tap(at);
+            else if (CloseBoxCentre(&at)) tap(at);
             WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !DialogShown(); }, 3000);
         }
     }
@@ -375,12 +392,10 @@ std::vector<Case> StatisticsFamily() {
         {"Statistics: Clear All", 3, {MenuPath(1, {{1105}})}},
         {"Statistics: Sort Ascending", 3, {MenuPath(1, {{0, "Sort"}, {1112}})}},
         {"Statistics: Sort Descending", 3, {MenuPath(1, {{0, "Sort"}, {1111}})}},
-        Case{"Statistics: Open CSV", 3, {MenuPath(1, {{0, "CSV"}, {1412}})}}.Known({Fixed, Resizable, Landscape},
-              "the file dialog's 2-pixel text field at its foot draws nothing"),
+        {"Statistics: Open CSV", 3, {MenuPath(1, {{0, "CSV"}, {1412}})}},
         {"Statistics: CSV Format", 3, {MenuPath(1, {{0, "CSV"}, {1414}})}},
         // The converter behind the access code typed on the Cal row.
-        Case{"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}}.Known({Fixed, Resizable, Landscape},
-              "the converter has neither Cancel nor OK and ignores Esc: only its close box shuts it"),
+        {"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}},
         // The probability popup from Main's module menu.
         Case{"Probability: popup", 1, {PickModule(231)}}.Known(
             {Landscape}, "Main's sideways toolbar shows no module menu to pick the probability popup from"),
@@ -390,8 +405,7 @@ std::vector<Case> StatisticsFamily() {
         {"Spreadsheet: Save", 4, {MenuPath(1, {{1041}})}},
         {"Spreadsheet: Import", 4, {MenuPath(1, {{2636}})}},
         {"Spreadsheet: Export", 4, {MenuPath(1, {{2638}})}},
-        Case{"Spreadsheet: Open CSV", 4, {MenuPath(1, {{0, "CSV"}, {2655}})}}.Known({Fixed, Resizable, Landscape},
-              "the file dialog's 2-pixel text field at its foot draws nothing"),
+        {"Spreadsheet: Open CSV", 4, {MenuPath(1, {{0, "CSV"}, {2655}})}},
         {"Spreadsheet: Save CSV", 4, {MenuPath(1, {{0, "CSV"}, {2656}})}},
         {"Spreadsheet: CSV Format", 4, {MenuPath(1, {{0, "CSV"}, {2657}})}},
         {"Spreadsheet: Clear All", 4, {MenuPath(2, {{1031}})}},
