@@ -236,6 +236,15 @@ protected:
             return "";
         }
         case Action::Module: {
+            // A module already in front is used as it is: its own toolbar
+            // has no module menu.
+            bool inFront = false;
+            Parked([&] {
+                QDMainFrame* frame = QDWindow::GetMainFrame();
+                QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+                inFront = active && active->ModuleType() == a.key;
+            });
+            if (inFront) return "";
             // The arrow of the toolbar's module menu, then the module's cell
             // of the palette it opens.
             for (bool open : {false, true}) {
@@ -420,6 +429,63 @@ std::vector<Case> StatisticsFamily() {
     return cases;
 }
 
+// Geometry, eZettel with its strips, Verify and Picture Plot's sheet and
+// graph windows.
+std::vector<Case> DocumentFamily() {
+    const Pick properties{0, "Properties"}, specialPolygon{0, "Special Polygon"}, strip2{0, "Strip(2)"};
+    // Verify is a window of Main's, picked from its toolbar's module menu.
+    const Action verify = PickModule(230);
+    const char* const sideways = "Main's sideways toolbar shows no module menu to pick Verify from";
+    // Picture Plot's graph window comes up by the sheet's toolbar button.
+    const Action graph = TapButton(2655);
+    return {
+        // Geometry (menu bar: set-up, File, Edit, View, Draw).
+        SetupCase("Geometry: View Window", 7, kViewWindow),
+        SetupCase("Geometry: Geometry Format", 7, kGeometryFormat),
+        SetupCase("Geometry: Basic Format", 7, kBasicFormat),
+        {"Geometry: Open", 7, {MenuPath(1, {{1040}})}},
+        {"Geometry: Save", 7, {MenuPath(1, {{1041}})}},
+        {"Geometry: Number Format", 7, {MenuPath(2, {properties, {2100}})}},
+        {"Geometry: Regular n-gon", 7, {MenuPath(4, {specialPolygon, {2119}})}},
+        // eZettel (menu bar: set-up, File, Edit, Insert, Action).
+        SetupCase("eZettel: Basic Format", 2, kBasicFormat),
+        {"eZettel: Open", 2, {MenuPath(1, {{1040}})}},
+        {"eZettel: Save", 2, {MenuPath(1, {{1041}})}},
+        {"eZettel: Reload", 2, {MenuPath(1, {{2510}})}},
+        {"eZettel: Save button", 2, {TapButton(1038)}},
+        {"eZettel: Clear All Variables", 2, {MenuPath(2, {{2401}})}},
+        // Last of eZettel's: the strip stays open and its window takes the menu bar.
+        {"eZettel: Probability strip", 2, {MenuPath(3, {strip2, {1946}})}},
+        // Verify (menu bar: set-up, File, Edit, Action).
+        Case{"Verify: New", 1, {verify, MenuPath(1, {{1039}})}}.Known({Landscape}, sideways),
+        Case{"Verify: Open", 1, {verify, MenuPath(1, {{1040}})}}.Known({Landscape}, sideways),
+        Case{"Verify: Save", 1, {verify, MenuPath(1, {{1041}})}}.Known({Landscape}, sideways),
+        Case{"Verify: Save button", 1, {verify, TapButton(1038)}}.Known({Landscape}, sideways),
+        Case{"Verify: Clear All", 1, {verify, MenuPath(2, {{1914}})}}.Known({Landscape}, sideways),
+        // Picture Plot's sheet (menu bar: set-up, File, Edit, Graph).
+        SetupCase("Picture Plot: Basic Format", 8, kBasicFormat),
+        {"Picture Plot: Open", 8, {MenuPath(1, {{3000}})}},
+        {"Picture Plot: Save", 8, {MenuPath(1, {{3001}})}},
+        {"Picture Plot: Open Spreadsheet", 8, {MenuPath(1, {{3023}})}},
+        {"Picture Plot: Save Spreadsheet", 8, {MenuPath(1, {{3024}})}},
+        {"Picture Plot: Import", 8, {MenuPath(1, {{2636}})}},
+        {"Picture Plot: Export", 8, {MenuPath(1, {{2638}})}},
+        {"Picture Plot: Style", 8, {MenuPath(2, {{2653}})}},
+        {"Picture Plot: Number Format", 8, {MenuPath(2, {{2623}})}},
+        {"Picture Plot: Time Setting", 8, {MenuPath(3, {{3018}})}},
+        {"Picture Plot: regression", 8, {MenuPath(3, {{0, "Regression"}, {1314}})}},
+        // Picture Plot's graph window (menu bar: set-up, File, Edit, View, Graph).
+        SetupCase("Picture Plot: View Window", 8, kViewWindow),
+        {"Picture Plot graph: View Window", 8, {graph, MenuPath(0, {{kViewWindow}})}},
+        {"Picture Plot graph: Open", 8, {graph, MenuPath(1, {{3000}})}},
+        {"Picture Plot graph: Save", 8, {graph, MenuPath(1, {{3001}})}},
+        {"Picture Plot graph: Style", 8, {graph, MenuPath(2, {{2653}})}},
+        {"Picture Plot graph: Graph Editor", 8, {graph, MenuPath(4, {{3015}})}},
+        {"Picture Plot graph: Time Setting", 8, {graph, MenuPath(4, {{3018}})}},
+        {"Picture Plot graph: regression", 8, {graph, MenuPath(4, {{0, "Regression"}, {2281}})}},
+    };
+}
+
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
@@ -496,6 +562,7 @@ std::vector<Case> Family() {
         {"Vexo 2: How To Use", 19, {MenuPath(4, {{2040}})}},
     };
     for (const Case& c : StatisticsFamily()) cases.push_back(c);
+    for (const Case& c : DocumentFamily()) cases.push_back(c);
     return cases;
 }
 
