@@ -11,6 +11,9 @@ public:
 
     explicit ChartCurveSelection(gobject* curve) : SingleEntityGeometrySelection(curve) {}
     int type() override { return kKind; }
+    // "y=" and the curve's formula in the user's units, the text a copy
+    // carries and a paste turns back into a curve; empty without a curve.
+    QDString AsString(uint16_t displayType) override;
 };
 
 // A copy of one chart selection on the clipboard: the point's (x, y) rows

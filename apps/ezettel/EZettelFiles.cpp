@@ -18,9 +18,6 @@
 #include "core/streams/QDFileErrorStrings.h"
 #include "core/streams/QDFlashFiles.h"
 #include "core/streams/QDMCSFiles.h"
-#include "mathedit/CursorLocation.h"
-#include "mathedit/LinearMathObject.h"
-#include "mathedit/windows/MathWindowQD.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
@@ -28,7 +25,6 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/ErrorWindow.h"
-#include "toolkit/widgets/QDList.h"
 #include "toolkit/widgets/SystemFolder.h"
 
 namespace {
@@ -69,40 +65,6 @@ public:
 private:
     bool all;
     bool read;
-};
-
-// The cursor of the row being typed in, noted before a modal window takes
-// the focus and put back when it closes.
-class TypingCursor {
-public:
-    explicit TypingCursor(EZettelModuleWindow& worksheet) : sheet(worksheet) {
-        window = dynamic_cast<MathWindowQD*>(sheet.GetCurrentFocus());
-        if (window && (window->hasSelection || !window->content.IsValidObject())) window = nullptr;
-        if (window) at = window->cursor;
-    }
-
-    void PutBack() {
-        if (!window) return;
-        // Only a row still in the worksheet: rows an opened file replaced
-        // are gone, and the noted pointer is only compared, never followed.
-        QDList* list = sheet.GetExpressionList();
-        if (!list) return;
-        MathWindowQD* found = nullptr;
-        QDListIterator it(list);
-        for (auto* row = static_cast<KitThing*>(it.Head()); row && !found; row = static_cast<KitThing*>(it.Next()))
-            if (EZettelModuleWindow::GetMathWindow(row) == window) found = window;
-        LinearMathObject* place = at.m_object.Get();
-        if (!found || !found->content.IsValidObject() || !place ||
-            (place != found->content.Get() && !found->content->Contains(place)))
-            return;
-        sheet.MoveFocusTree(found);
-        found->SetCursorLocation(at);
-    }
-
-private:
-    EZettelModuleWindow& sheet;
-    MathWindowQD* window = nullptr;
-    CursorLocation at;
 };
 
 void redraw(KitThing* window) {
@@ -413,15 +375,9 @@ int EZettelModuleWindow::ExecuteFileDialog(int mode) {
     if (!doc) return 0;
     QDString name = doc->GetFileName();
     QDString folder = doc->GetPathName();
-    // The dialog takes the focus, and a row that gets it back would put its
-    // cursor at its start: the typing goes on where it stopped.
-    TypingCursor typing(*this);
     const int answer = runFileDialog(name, folder, mode + 10);
     UpdateLockedFlag();
-    if (answer == kDialogCancel) {
-        typing.PutBack();
-        return answer;
-    }
+    if (answer == kDialogCancel) return answer;
     const int result = OnFile(folder.Text(), name.Text(), answer, false);
     if (result == 0 && !name.IsEmpty())
         if (EZettelDocument* now = Document()) {
@@ -429,7 +385,6 @@ int EZettelModuleWindow::ExecuteFileDialog(int mode) {
             now->SetFileName(name);
             UpdateLockedFlag();
         }
-    typing.PutBack();
     return result;
 }
 

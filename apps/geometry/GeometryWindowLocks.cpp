@@ -252,14 +252,20 @@ void GeometryModuleWindow::AddMeasurementButtons() {
         const QDString caption = o->get_name();
         const QDString text = gexpression::CreateMeasurementToken(o);
         s_region box;
-        s_point corner = o->as_point();
+        QDPoint anchor = world->WorldToScreen(o->as_point());
         if (o->has_bounding_box(box, false)) {
-            corner = s_point(box.xmin, box.ymax);
-            // A label not drawn yet has no box: placed again after the
-            // view has drawn it.
-            if (box.xmin == box.xmax && box.ymin == box.ymax) buttonsUnplaced = true;
+            if (box.xmin == box.xmax && box.ymin == box.ymax) {
+                // A label not drawn yet has an empty box at the world's
+                // origin; its text will start at its anchor (a pinned one's
+                // at the pin), so the key goes there now and is placed
+                // again after the view has drawn it.
+                int x = 0, y = 0;
+                if (o->pin_point(x, y)) anchor = QDPoint(static_cast<short>(x), static_cast<short>(y));
+                buttonsUnplaced = true;
+            } else {
+                anchor = world->WorldToScreen(s_point(box.xmin, box.ymax));
+            }
         }
-        const QDPoint anchor = world->WorldToScreen(corner);
         if (scalar) {
             GMTextKey* key = CreateMeasurementButton(anchor, height, caption, text, true);
             view->Add(key, 0);

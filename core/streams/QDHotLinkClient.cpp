@@ -60,14 +60,14 @@ void QDHotLinkClient::Read(QDReadFile& file) {
     }
     // The object shown at this end is counted and released by it: a client
     // or server there would end up with two owners. One made just for this
-    // end and listed by no document has no owner at all: the stream frees it.
+    // end may still be listed by a document read later; the stream frees it
+    // when none does.
     const int mark = file.CreationMark();
     QDLinkableObject* object = clientReadAs<QDLinkableObject>(file);
     if (object && (object->IsClient() || dynamic_cast<QDHotLinkServer*>(object))) {
         if (file.IsNotError())
             file.SetErrorFlag(QDFile::ErrUnknownType);
-        if (file.MadeSince(mark) == object && file.ClaimForList(object))
-            file.KeepRefused(mark, object);
+        file.RefuseLinkEnd(mark, object);
         object = nullptr;
     }
     SetLinkedObject(object);

@@ -12,6 +12,8 @@
 #include "core/streams/QDSequenceableObject.h"
 
 QDReadFile::~QDReadFile() {
+    // A read not begun by ReadObject has no outermost end.
+    HandOverRefusedLinkEnds();
     // Inner refusals come first. An object read inside a refused one may
     // hold it by count too: the stream lets go of its own count, so the
     // object goes with its last holder.
@@ -134,13 +136,40 @@ QDSequenceableObject* QDReadFile::ReadObject() {
         // both sides of each hot link be compared.
         QDHotLinkServer::CheckReadLinks(*this, m_created);
         m_created.RemoveAll();
+        HandOverRefusedLinkEnds();
     }
     return object;
 }
 
-bool QDReadFile::ClaimForList(QDSequenceableObject* object) {
+void QDReadFile::RefuseLinkEnd(int mark, QDSequenceableObject* object) {
+    if (object && MadeSince(mark) == object) m_refusedLinkEnds.push_back({object, mark, m_made.GetSize()});
+}
+
+bool QDReadFile::IsListed(const QDSequenceableObject* object) const {
     for (int i = 0; i < m_listed.GetSize(); ++i)
-        if (m_listed[i] == object) return false;
+        if (m_listed[i] == object) return true;
+    return false;
+}
+
+void QDReadFile::HandOverRefusedLinkEnds() {
+    const std::vector<RefusedLinkEnd> ends = std::move(m_refusedLinkEnds);
+    m_refusedLinkEnds.clear();
+    for (const RefusedLinkEnd& end : ends) {
+        // A list took it after all: it is that list's, with its partners.
+        if (IsListed(end.object)) continue;
+        for (int i = end.begin; i < end.end; ++i) {
+            auto* object = static_cast<QDSequenceableObject*>(m_made[i]);
+            auto* linkable = dynamic_cast<QDLinkableObject*>(object);
+            const bool linkEnd = linkable && (linkable->IsClient() || dynamic_cast<QDHotLinkServer*>(object));
+            bool kept = false;
+            for (int k = 0; k < m_refused.GetSize() && !kept; ++k) kept = m_refused[k] == object;
+            if (linkEnd && !kept && !IsListed(object)) KeepRefused(i, object);
+        }
+    }
+}
+
+bool QDReadFile::ClaimForList(QDSequenceableObject* object) {
+    if (IsListed(object)) return false;
     m_listed.Add(object);
     return true;
 }

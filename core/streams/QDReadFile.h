@@ -4,6 +4,8 @@
 // end is opened on the first read.
 #pragma once
 
+#include <vector>
+
 #include "core/streams/QDArray.h"
 #include "core/streams/QDFile.h"
 #include "core/streams/QDFlagBuffers.h"
@@ -72,6 +74,13 @@ public:
     bool KeepRefused(int mark, QDSequenceableObject* object);
     // The objects kept so, in the order they were refused.
     const QDArray& Refused() const { return m_refused; }
+    // A link end refused the object another end shows, made after the mark
+    // for it. A list read later in the same graph may still take it, so it
+    // is handed to the stream (KeepRefused) only once the outermost read is
+    // done, and only when no list took it; so are the link ends read inside
+    // it that no list took (a server does not own its clients, nor a client
+    // its server). Nothing for an object made before the mark.
+    void RefuseLinkEnd(int mark, QDSequenceableObject* object);
     // The stream holds a count on a value read from it until the stream
     // goes: a reader that drops its holder on a failed read does not free
     // what the stream still names.
@@ -88,6 +97,8 @@ public:
 
 private:
     QDSequenceableObject* ReadReference();
+    void HandOverRefusedLinkEnds();
+    bool IsListed(const QDSequenceableObject* object) const;
 
     QDMap m_objects;
     int m_bitmapSideLimit = 0;
@@ -100,6 +111,14 @@ private:
     // Every object this stream made, in order.
     QDArray m_made;
     QDArray m_refused;
+    // Link ends refused during the outermost read, with where the objects
+    // read for each begin and end (m_made positions).
+    struct RefusedLinkEnd {
+        QDSequenceableObject* object;
+        int begin;
+        int end;
+    };
+    std::vector<RefusedLinkEnd> m_refusedLinkEnds;
     // Per refused object, the stream's handle on it when it is a document.
     QDArray m_refusedHandles;
     QDArray m_held;

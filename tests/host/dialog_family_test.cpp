@@ -53,12 +53,12 @@ struct Pick {
 
 // One user action.
 struct Action {
-    enum Kind { Menu, Key, Text, Button, Thing, Module } kind;
+    enum Kind { Menu, Key, Text, Button, Thing, Module, Words } kind;
     int bar = 0;                // Menu: the frame's menu bar entry
     std::vector<Pick> path;     // Menu: the entries down to the command
     int key = 0;                // Key; Button: the toolbar button's id; Thing: the id of what is tapped;
                                 // Module: the module type picked from the toolbar's module menu
-    const char* text = nullptr; // Key: its text; Text: typed one by one
+    const char* text = nullptr; // Key: its text; Text: typed one by one; Words: the text shown by what is tapped
 };
 
 Action MenuPath(int bar, std::vector<Pick> path) { return {Action::Menu, bar, std::move(path)}; }
@@ -67,6 +67,7 @@ Action TypeText(const char* text) { return {Action::Text, 0, {}, 0, text}; }
 Action TapButton(unsigned short id) { return {Action::Button, 0, {}, id}; }
 Action TapThing(unsigned short id) { return {Action::Thing, 0, {}, id}; }
 Action PickModule(unsigned short module) { return {Action::Module, 0, {}, module}; }
+Action TapText(const char* text) { return {Action::Words, 0, {}, 0, text}; }
 
 // Set-up menu entries.
 constexpr unsigned short kViewWindow = 1905, kBasicFormat = 1911, kGraphFormat = 1910, kGeometryFormat = 1953,
@@ -79,13 +80,47 @@ struct Case {
     // Per window mode: the known fault that still spoils the dialog there,
     // or null where it must show whole.
     const char* known[3] = {nullptr, nullptr, nullptr};
+    // What a user does once the dialog is closed, to leave the window it
+    // came from (a graph or chart window, the wizard) as the next case
+    // expects to find the application.
+    std::vector<Action> after = {};
+    // Whether what opens is a page of a full window rather than a dialog:
+    // then the active window's parts are checked.
+    bool page = false;
 
     Case Known(std::initializer_list<Mode> modes, const char* fault) const {
         Case c = *this;
         for (Mode m : modes) c.known[m] = fault;
         return c;
     }
+    Case Then(std::vector<Action> leave) const {
+        Case c = *this;
+        c.after = std::move(leave);
+        return c;
+    }
+    Case Page() const {
+        Case c = *this;
+        c.page = true;
+        return c;
+    }
 };
+
+// The actions one after the other.
+std::vector<Action> Steps(std::initializer_list<std::vector<Action>> parts) {
+    std::vector<Action> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Numbers typed into the cells below the cursor, each entered with EXE.
+std::vector<Action> Column(std::initializer_list<const char*> values) {
+    std::vector<Action> typed;
+    for (const char* v : values) {
+        typed.push_back(TypeText(v));
+        typed.push_back(Press(Qt::Key_Return, "\r"));
+    }
+    return typed;
+}
 
 Case SetupCase(const char* name, int app, unsigned short command) { return {name, app, {MenuPath(0, {{command}})}}; }
 
@@ -235,6 +270,14 @@ protected:
             WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
             return "";
         }
+        case Action::Words: {
+            KitPoint at;
+            if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(a.text, &at); }))
+                return std::string("nothing shows ") + a.text;
+            tap(at);
+            WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
+            return "";
+        }
         case Action::Module: {
             // A module already in front is used as it is: its own toolbar
             // has no module menu.
@@ -276,7 +319,7 @@ protected:
             }
             for (const Pick& p : a.path) {
                 KitPoint at;
-                if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && EntryCentre(p, &at); }, 5000))
+                if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && EntryCentre(p, &at); }))
                     return "no menu entry " + (p.text ? std::string(p.text) : std::to_string(p.id));
                 tap(at);
             }
@@ -304,7 +347,8 @@ protected:
                 return {"the way to the dialog is gone: " + failed};
             }
         }
-        if (!WaitWithEvents([] { return host_test::OffscreenProgram::settled() && DialogShown(); }, 5000))
+        if (c.page) return checkPage(before, framesBefore);
+        if (!WaitWithEvents([] { return host_test::OffscreenProgram::settled() && DialogShown(); }))
             return {"the dialog does not open"};
         std::vector<dialogprobe::Part> parts;
         KitRect rect, whole;
@@ -326,6 +370,34 @@ protected:
         }, 3000);
         close();
         if (DialogShown()) faults.push_back("the dialog does not close");
+        return faults;
+    }
+
+    // The page the last action showed in the active window, checked as a
+    // dialog is: each part inside the window and the screen, inked, each
+    // label with a text; no box may stand in front of it.
+    std::vector<std::string> checkPage(const QImage& before, int framesBefore) {
+        std::vector<std::string> faults;
+        WaitWithEvents([&] {
+            if (IsInKitIdleFunction() != 1) return false;
+            std::vector<dialogprobe::Part> parts;
+            KitRect rect, whole;
+            bool boxInFront = false;
+            Parked([&] {
+                QDMainFrame* frame = QDWindow::GetMainFrame();
+                QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+                parts = dialogprobe::Parts(active);
+                rect = active ? active->fullRect : KitRect();
+                whole = KitRect(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+                boxInFront = TopWindow() != nullptr;
+            });
+            const QImage shown = lcd();
+            faults = dialogprobe::Faults(parts, rect, whole, shown);
+            if (boxInFront) faults.push_back("a box stands in front of the page");
+            if (dialogprobe::Changed(before, shown, rect) == 0) faults.push_back("the page is not drawn");
+            return faults.empty() && frames() > framesBefore;
+        }, 3000);
+        close();
         return faults;
     }
 
@@ -380,6 +452,10 @@ protected:
             SCOPED_TRACE(std::string(kModeNames[mode]) + ": " + c.name);
             ASSERT_TRUE(openApp(c.app));
             const std::vector<std::string> faults = check(c);
+            for (const Action& a : c.after) {
+                const std::string failed = act(a);
+                if (!failed.empty() && !c.known[mode]) ADD_FAILURE() << "leaving the window: " << failed;
+            }
             if (const char* known = c.known[mode]) {
                 EXPECT_FALSE(faults.empty()) << "mended: take the known fault off (" << known << ")";
                 continue;
@@ -426,6 +502,83 @@ std::vector<Case> StatisticsFamily() {
     // The list editor's regressions, linear to logistic.
     for (unsigned short id = 1311; id >= 1301; --id)
         cases.push_back({"Statistics: regression", 3, {MenuPath(2, {{0, "Regression"}, {id}})}});
+    return cases;
+}
+
+// The windows Statistics and the spreadsheet open beside their lists:
+// the statistics graph window, the chart window and the statistics wizard.
+// Each case gets there from the list editor or the sheet as a user does and
+// leaves by the window's close box, so that the next starts as it did.
+std::vector<Case> StatisticsWindowsFamily() {
+    constexpr unsigned short kClose = 55, kList1 = 276, kList2 = 376, kStatDraw = 2002, kStatSetup = 3094,
+                             kTypeBox = 187, kNext = 502, kHelp = 546, kSelectRange = 2608, kOk = 1002;
+    const char* const kWizardLabels =
+        "the wizard's page puts its labels from the screen's left edge, outside the window, and leaves empty "
+        "prompts without text at its left";
+    // list1 and list2 typed from their first lines (again the same values
+    // each time), then the list editor's StatDraw: StatGraph1 draws them.
+    const std::vector<Action> graph = Steps({{TapThing(kList1)}, Column({"1", "2", "3", "4"}), {TapThing(kList2)},
+                                             Column({"2", "4", "1", "3"}), {TapButton(kStatDraw)}});
+    // Four numbers at the sheet's cursor (A1:A4 the first time), the block
+    // A1:A4 chosen in the Select Range dialog and charted as columns.
+    const std::vector<Action> chart =
+        Steps({Column({"1", "2", "3", "4"}),
+               {MenuPath(2, {{0, "Select"}, {kSelectRange}}), TypeText("A1:A4"), TapButton(kOk),
+                MenuPath(3, {{0, "Column"}, {0, "Clustered"}})}});
+    const auto inGraph = [&](const char* name, std::vector<Action> then) {
+        return Case{name, 3, Steps({graph, then})}.Then({TapThing(kClose)});
+    };
+    const auto inChart = [&](const char* name, std::vector<Action> then) {
+        return Case{name, 4, Steps({chart, then})}.Then({TapThing(kClose)});
+    };
+    const auto wizard = [&](const char* name, std::vector<Action> open) {
+        return Case{name, 3, std::move(open)}.Then({TapThing(kClose)});
+    };
+    const auto page = [&](const char* name, std::vector<Action> open) {
+        return wizard(name, std::move(open)).Page().Known({Fixed, Resizable}, kWizardLabels);
+    };
+    const Pick regression{0, "Regression"};
+    std::vector<Case> cases = {
+        // The statistics graph window (menu bar: set-up, Zoom, Analysis,
+        // Calc, the icon menu).
+        inGraph("StatGraph window: View Window", {MenuPath(0, {{kViewWindow}})}),
+        inGraph("StatGraph window: View Window button", {TapButton(kViewWindow)}),
+        inGraph("StatGraph window: Basic Format", {MenuPath(0, {{kBasicFormat}})}),
+        inGraph("StatGraph window: Graph Format", {MenuPath(0, {{kGraphFormat}})}),
+        inGraph("StatGraph window: StatGraph settings", {TapButton(kStatSetup)}),
+        inGraph("StatGraph window: One-Variable", {MenuPath(3, {{1313}})}),
+        inGraph("StatGraph window: Two-Variable", {MenuPath(3, {{1312}})}),
+        inGraph("StatGraph window: Linear Reg", {MenuPath(3, {regression, {1311}})}),
+        inGraph("StatGraph window: Logistic Reg", {MenuPath(3, {regression, {1301}})}),
+        // Nothing calculated yet: an error box.
+        inGraph("StatGraph window: DispStat", {MenuPath(3, {{1300}})}),
+        inGraph("StatGraph window: Zoom Factor", {MenuPath(1, {{3036}})}),
+        inGraph("StatGraph window: Open Picture", {MenuPath(4, {{3088}})}),
+        inGraph("StatGraph window: Save Picture", {MenuPath(4, {{3087}})}),
+        inGraph("StatGraph window: Clear All", {MenuPath(4, {{1914}})}),
+        // StatGraph1 made a histogram in the settings: drawing it asks for
+        // the interval. Afterwards it is made a scatter plot again.
+        inGraph("StatGraph window: histogram interval",
+                {TapButton(kStatSetup), TapThing(kTypeBox), TapText("Histogram"), TapText("Set")})
+            .Then({TapButton(kStatSetup), TapThing(kTypeBox), TapText("Scatter"), TapText("Set"), TapThing(kClose)}),
+        // The spreadsheet's chart window (menu bar: set-up, Edit, View,
+        // Type, Calc).
+        inChart("Chart window: View Window", {MenuPath(0, {{kViewWindow}})}),
+        inChart("Chart window: Basic Format", {MenuPath(0, {{kBasicFormat}})}),
+        inChart("Chart window: histogram bin width", {MenuPath(3, {{2267}}), MenuPath(4, {{2293}})}),
+        // The statistics wizard from the list editor's Calc menu: its pages
+        // in the window, and the boxes they answer with.
+        page("Wizard: Test", {MenuPath(2, {{3200}})}),
+        page("Wizard: Interval", {MenuPath(2, {{3201}})}),
+        page("Wizard: Distribution", {MenuPath(2, {{3202}})}),
+        page("Wizard: Inv. Distribution", {MenuPath(2, {{3211}})}),
+        page("Wizard: Test with help", {MenuPath(2, {{3200}}), TapThing(kHelp)}),
+        wizard("Wizard: Test arguments", {MenuPath(2, {{3200}}), TapText("Variable"), TapThing(kNext)}).Page(),
+        page("Wizard: Distribution arguments", {MenuPath(2, {{3202}}), TapThing(kNext)}),
+        page("Wizard: Distribution result", {MenuPath(2, {{3202}}), TapThing(kNext), TypeText("1"), TapThing(kNext)}),
+        // Next >> with the normal density's x left empty.
+        wizard("Wizard: Distribution without x", {MenuPath(2, {{3202}}), TapThing(kNext), TapThing(kNext)}),
+    };
     return cases;
 }
 
@@ -562,6 +715,7 @@ std::vector<Case> Family() {
         {"Vexo 2: How To Use", 19, {MenuPath(4, {{2040}})}},
     };
     for (const Case& c : StatisticsFamily()) cases.push_back(c);
+    for (const Case& c : StatisticsWindowsFamily()) cases.push_back(c);
     for (const Case& c : DocumentFamily()) cases.push_back(c);
     return cases;
 }
@@ -571,3 +725,4 @@ TEST_F(DialogFamily, ResizableWindow) { runFamily(Resizable, Family()); }
 TEST_F(DialogFamily, LandscapeWindow) { runFamily(Landscape, Family()); }
 
 } // namespace dialog_family_test
+

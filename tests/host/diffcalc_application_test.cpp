@@ -176,7 +176,7 @@ TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
     // EXE plots the slope at the trace, the right arrow moves the trace on.
     for (int i = 1; i <= 4; ++i) {
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && PlottedPoints() == i; }, 10000))
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && PlottedPoints() == i; }))
             << PlottedPoints() << " points plotted, " << i << " wanted";
         for (int step = 0; step < 3; ++step) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     }
@@ -204,7 +204,7 @@ TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
         return host_test::OffscreenProgram::settled() && box.right > box.left;
     })) << "the predicted function's dialog with its explanation box";
     EXPECT_EQ(text, GetLangText(3184));
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), box, "Predict", font); }, 5000))
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), box, "Predict", font); }))
         << "the explanation's first word is not drawn";
     EXPECT_GT(DarkPixels(lcd(), box), 300) << "the explanation's lines";
 }

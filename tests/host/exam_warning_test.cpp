@@ -131,7 +131,7 @@ TEST_F(ExamWarning, TheSecondBoxShowsItsWarningSign) {
     tap(ok);
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && PopupShown<ExamPopupWarning>(); }))
         << "the warning";
-    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && signShown(); }, 3000));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && signShown(); }));
     // Backing out leaves no box behind.
     ASSERT_TRUE(WaitWithEvents([&] { return OkCentre<ExamPopupWarning>(&ok); }));
     KitPoint cancel;

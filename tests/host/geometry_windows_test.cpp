@@ -15,6 +15,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometrySelection.h"
@@ -30,6 +31,8 @@
 #include "apps/shared/SheetNumberFormat.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "host/QuandrelTypedSettings.h"
+#include "mathedit/MathFonts.h"
+#include "mathedit/keyboard/QDKey.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -271,7 +274,7 @@ TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
     ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().animated == 1; }));
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }, 30000));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }));
     // The point alone (where the run left it), then the table button.
     const KitPoint after = Read().points[2];
     for (KitPoint p : {empty, after}) {
@@ -349,7 +352,7 @@ TEST_F(GeometryWindows, TheNumberDialogsShowTheirPromptOverTheField) {
             const QImage shot = lcd();
             return settled() && Shows(shot, label) &&
                    LcdShowsText(shot, field.rect, field.text.c_str(), field.font, true);
-        }, 5000))
+        }))
             << prompt;
         EXPECT_LT(label.rect.bottom, field.rect.top) << prompt;
         ASSERT_TRUE(TryPick("Cancel"));
@@ -416,7 +419,157 @@ TEST_F(GeometryWindows, ALockedSelectionComesBackInTheBoxAfterARestart) {
         b = ReadBox();
         return settled() && Read().selection && b.shown && b.text.text == length && b.locked;
     })) << "the box holds \"" << b.text.text << "\", not " << length << (b.locked ? "" : "; the lock is off");
-    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadBox().text); }, 5000));
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadBox().text); }));
+}
+
+// A text label of the drawing as the view placed it.
+struct Label {
+    int type = 0;
+    KitPoint at;  // its anchor on the screen
+    std::string text;
+};
+
+// The measurement keys the window shows while an expression is edited.
+struct Key {
+    KitRect rect;
+    std::string caption;
+    KitFont* font = nullptr;
+};
+
+struct Labelling {
+    std::vector<Label> labels;
+    std::vector<Key> keys;
+    KitRect view;
+    int rowHeight = 0;  // the height of a line of the view's text
+};
+
+Labelling ReadLabels() {
+    Labelling out;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        if (!w || !w->IsVisible() || !w->View() || !w->Document()) return;
+        GeomWindow* v = w->View();
+        out.view = v->clientRect;
+        int width = 0;
+        v->GetTextSize(QDString("X"), width, out.rowHeight, nullptr);
+        for (gobject* o : w->Document()->engine.display_list.live()) {
+            const int t = o->type();
+            if (t != gtype::kExpression && t != gtype::kMeasurement) continue;
+            QDString shown = static_cast<gannotation*>(o)->DisplayString();
+            out.labels.push_back({t, ScreenOf(v, o->as_point()), shown.Text() ? shown.Text() : ""});
+        }
+        for (KitThing* k : w->measurementButtons) {
+            auto* key = dynamic_cast<QDKey*>(k);
+            if (!k->IsVisible() || !key) continue;
+            out.keys.push_back({k->fullRect, key->GetCaption() ? key->GetCaption() : "", key->GetFont()});
+        }
+    });
+    return out;
+}
+
+class GeometryLabels : public GeometryWindows {
+protected:
+    // A measured segment, then Draw > Expression: the new expression is
+    // selected and its measurement keys are out.
+    Labelling MeasuredThenExpression() {
+        Labelling l;
+        SelectedSegment();
+        EXPECT_FALSE(HasFatalFailure());
+        Menu({"Draw", "Measurement", "Length"});
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && ReadLabels().labels.size() == 1; }));
+        Menu({"Draw", "Expression"});
+        EXPECT_TRUE(WaitWithEvents([&] {
+            l = ReadLabels();
+            return settled() && l.labels.size() == 2 && l.keys.size() == 2;
+        }));
+        return l;
+    }
+};
+
+// Guards against the key of an expression that has no text yet standing
+// at the view's centre (where its empty text box lies before the first
+// draw) instead of beside the label.
+TEST_F(GeometryLabels, ANewExpressionsKeyStandsBesideItsLabel) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Labelling l = MeasuredThenExpression();
+    ASSERT_FALSE(HasFailure());
+    const Label& expression = l.labels[1];
+    ASSERT_EQ(expression.type, gtype::kExpression);
+    ASSERT_TRUE(expression.text.empty());
+    const Key* key = nullptr;
+    for (const Key& k : l.keys)
+        if (k.rect.top == expression.at.y) key = &k;
+    ASSERT_NE(key, nullptr) << "no key on the expression's row " << expression.at.y;
+    // Right-aligned one pixel before the label's text.
+    EXPECT_EQ(key->rect.right, expression.at.x - 1);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && LcdShowsText(lcd(), key->rect, key->caption.c_str(), key->font); },
+                               5000))
+        << "key \"" << key->caption << "\" not shown at " << key->rect.left << "," << key->rect.top;
+    // Nothing of it is left about the view's centre.
+    const short cx = static_cast<short>((l.view.left + l.view.right) / 2),
+                cy = static_cast<short>((l.view.top + l.view.bottom) / 2);
+    EXPECT_EQ(DarkPixels(lcd(), KitRect(static_cast<short>(cx - 30), static_cast<short>(cy - 20),
+                                        static_cast<short>(cx + 30), static_cast<short>(cy + 20))),
+              0);
+}
+
+// New labels go into the first free line at the top of the view, clear of
+// the pin's width from its left edge.
+TEST_F(GeometryLabels, NewLabelsStackInTheFirstFreeRowsAtTheTop) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Labelling l = MeasuredThenExpression();
+    ASSERT_FALSE(HasFailure());
+    const short left = static_cast<short>(l.view.left + 2 + 5 * 24);
+    EXPECT_EQ(l.labels[0].at.x, left);
+    EXPECT_EQ(l.labels[0].at.y, l.view.top + 2);
+    EXPECT_EQ(l.labels[1].at.x, left);
+    EXPECT_EQ(l.labels[1].at.y, l.view.top + 2 + l.rowHeight + 2);
+    // The length stands in the top row on the LCD.
+    Shown length;
+    length.found = true;
+    length.rect = KitRect(left, l.labels[0].at.y, l.view.right, static_cast<short>(l.labels[0].at.y + l.rowHeight));
+    length.font = MathFontOfRole(MathFontRole);
+    length.text = l.labels[0].text;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), length); })) << length.text;
+}
+
+// Guards against a label longer than the view drawn past its right edge
+// over the frame and what lies beyond it: the text starts at its anchor
+// and is cut at the view's edge.
+TEST_F(GeometryLabels, ALongLabelIsCutAtTheViewsRightEdge) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Labelling l = MeasuredThenExpression();
+    ASSERT_FALSE(HasFailure());
+    const KitPoint at = l.labels[1].at;
+    const KitRect row(static_cast<short>(l.view.right + 1), at.y, static_cast<short>(lcd().width() - 1),
+                      static_cast<short>(at.y + l.rowHeight));
+    const QImage before = lcd();
+    // Unknown names stay symbolic: the value is as long as the text.
+    for (char c : std::string("@1+abcdefgh+ijklmnop+qrstuvwx+yz")) {
+        const int key = c == '@' ? Qt::Key_At : c == '+' ? Qt::Key_Plus : c == '1' ? Qt::Key_1 : Qt::Key_A + (c - 'a');
+        ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+    }
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    Labelling now;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        now = ReadLabels();
+        return settled() && now.labels.size() == 2 && now.labels[1].text.find("qrstuvwx") != std::string::npos;
+    }));
+    int width = 0, height = 0;
+    Parked([&] { FindThing<GeometryModuleWindow>()->View()->GetTextSize(QDString(now.labels[1].text.c_str()), width, height, nullptr); });
+    ASSERT_GT(at.x + width, l.view.right) << "the label fits; the test needs a longer one";
+    // Deselected, the text is drawn plain.
+    tap(At(Read(), 80, 95));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().selection; }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return settled() && DarkPixels(lcd(), KitRect(static_cast<short>(l.view.right - 20), at.y, l.view.right,
+                                                      static_cast<short>(at.y + l.rowHeight))) > 0;
+    }))
+        << "the text does not reach the view's edge";
+    const QImage after = lcd();
+    for (int y = row.top; y <= row.bottom; ++y)
+        for (int x = row.left; x <= row.right; ++x)
+            ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << "drawn over at " << x << "," << y;
 }
 
 } // namespace geometry_windows_test

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
 #include "RunningShell.h"
+#include "cas/kernel/CasState.h"
 #include "cas/kernel/Modes.h"
-#include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"
 #include "host/CalculatorPort.h"
 #include "host/QDWinClipboard.h"
@@ -122,7 +123,8 @@ TEST_F(MathMLCopyKinds, KindsFallBackAndPictures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.desktop.toStdString() + (afterCalculation ? " after a decimal calculation" : ""));
         if (afterCalculation) {
-            const QDExpression last("7", 1);
+            // What a calculation in decimal mode leaves behind it.
+            g_cas.entry.parseAfterStatement = 1;
             set_decimal_calc_ok(1);
         }
         clipboard->setText("old");

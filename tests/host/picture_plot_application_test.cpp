@@ -383,6 +383,87 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
     EXPECT_FALSE(ColourAt("0", "-3", 0x633F)) << "only the line has the colour";
 }
 
+// The x-y graph's regression through its Edit menu: Linear Reg over
+// (-1, 0), (0, 1), (1, 2) draws y = x + 1; a tap on the line in the graph
+// picks it, Edit > Copy and Edit > Delete take it off the LCD, and
+// Edit > Paste draws the copied line again as a curve of its own.
+TEST_F(PicturePlotApplication, XyRegressionIsCopiedAndPastedFromTheEditMenu) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
+    }));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    for (const char* x : {"-1", "0", "1"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* y : {"0", "1", "2"}) ASSERT_NO_FATAL_FAILURE(Enter(y));
+    ASSERT_EQ(Read().rowsWithXY, 3) << Read().xy;
+
+    int curves = -1, picked = -1;
+    bool selecting = false;
+    KitPoint onLine, corner;
+    const auto readGraph = [&] {
+        return Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->geomWindow || !graph->geomWindow->worldWindow) return;
+            curves = graph->objects.count_live();
+            picked = graph->selection.Get() ? graph->selection->type() : -1;
+            auto* mode = graph->geomWindow->mode.Get();
+            // Plotting is a kind of selecting, where a tap adds a point.
+            selecting = graph->mainFrame && graph->mainFrame->ActiveWindow() == graph &&
+                        dynamic_cast<PicturePlotGraphSelectMode*>(mode) &&
+                        !dynamic_cast<PicturePlotGraphPlotMode*>(mode);
+            SCWorldWindow* w = graph->geomWindow->worldWindow;
+            const QDPoint at = w->WorldToScreen(s_point(SCReal(QDString("0.5")), SCReal(QDString("1.5"))));
+            onLine = KitPoint(at.x, at.y);
+            // Top left, far from the line rising to the right.
+            const KitRect& c = graph->geomWindow->clientRect;
+            corner = KitPoint(static_cast<short>(c.left + 10), static_cast<short>(c.top + 10));
+        });
+    };
+    const auto curvesAre = [&](int n) { return host_test::OffscreenProgram::settled() && readGraph() && curves == n; };
+    // On y = x + 1 between the points, where only a line can be drawn.
+    const std::pair<const char*, const char*> onTheLine[] = {{"-0.5", "0.5"}, {"0.5", "1.5"}};
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after Linear Reg";
+    for (const auto& [x, y] : onTheLine)
+        EXPECT_TRUE(WaitWithEvents(
+            [&, x = x, y = y] { return host_test::OffscreenProgram::settled() && ColourAt(x, y, 0x633F); }))
+            << "no regression line at " << x << "," << y;
+
+    // The graph in front, selecting; then the line picked.
+    if (readGraph() && !selecting) { ASSERT_NO_FATAL_FAILURE(tap(corner)); }
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1) && selecting; })) << "the graph does not select";
+    ASSERT_NO_FATAL_FAILURE(tap(onLine));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1) && picked == 8; })) << "the line is not picked: " << picked;
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Copy"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << "copying keeps the line";
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Delete"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after Delete";
+    for (const auto& [x, y] : onTheLine)
+        EXPECT_FALSE(ColourAt(x, y, 0x633F) || ColourAt(x, y, 0x0000)) << "a line left at " << x << "," << y;
+
+    // Pasted, the copy is a function of the graph's own, drawn in black.
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Paste"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after pasting the copy";
+    for (const auto& [x, y] : onTheLine)
+        EXPECT_TRUE(WaitWithEvents(
+            [&, x = x, y = y] { return host_test::OffscreenProgram::settled() && ColourAt(x, y, 0x0000); }))
+            << "the pasted line is not drawn at " << x << "," << y;
+}
+
 // The plot button, then three taps on the graph: the sheet's rows 1 to 3
 // take the tapped places' x and y (4 significant digits, so within a
 // pixel of the pen).
@@ -533,7 +614,8 @@ TEST_F(PicturePlotApplication, TxViewPointsAreDraggedIntoTheSheet) {
 // The t-x view's curves through its Edit menu: Graph > Regression >
 // Linear Reg draws x = t + 1; a tap on the line away from the points picks
 // it ("x=..." in the status), Edit > Copy keeps it, Edit > Delete takes it
-// away, Edit > Undo/Redo brings it back and, again, takes it away.
+// away, Edit > Undo/Redo brings it back and, again, takes it away; then
+// Edit > Paste draws the copied line again, as a curve of its own.
 TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
     ASSERT_NO_FATAL_FAILURE(OpenTxViewOverThreePoints());
     int curves = -1;
@@ -555,11 +637,34 @@ TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
     };
     const auto curvesAre = [&](int n) { return host_test::OffscreenProgram::settled() && readView() && curves == n; };
     ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); }));
+    // Whether the LCD shows the colour within 2 pixels above or below the
+    // t-x view's point (t, x).
+    const auto colourAt = [&](const char* t, const char* x, uint16_t colour) {
+        QDPoint at;
+        bool found = false;
+        Parked([&] {
+            auto* view = FindThing<PicturePlotTXTYWindow>();
+            if (!view || !view->geomWindow || !view->geomWindow->worldWindow) return;
+            at = view->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(QDString(t)), SCReal(QDString(x))));
+            found = true;
+        });
+        if (!found) return false;
+        const QImage image = lcd();
+        for (int dy = -2; dy <= 2; ++dy)
+            if (at.y + dy >= 0 && at.y + dy < image.height() && Rgb16(image, at.x, at.y + dy) == colour) return true;
+        return false;
+    };
+    // On x = t + 1 between the points, where only a line can be drawn.
+    const std::pair<const char*, const char*> onTheLine[] = {{"0.5", "1.5"}, {"1.5", "2.5"}};
 
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
     ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
     ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after Linear Reg";
+    for (const auto& [t, x] : onTheLine)
+        EXPECT_TRUE(WaitWithEvents(
+            [&, t = t, x = x] { return host_test::OffscreenProgram::settled() && colourAt(t, x, 0x633F); }))
+            << "no regression line at " << t << "," << x;
 
     ASSERT_NO_FATAL_FAILURE(tap(onLine));
     ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1) && picked; })) << "the line is not picked";
@@ -575,7 +680,19 @@ TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
     ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after undoing Delete";
     ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
-    EXPECT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after redoing it";
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after redoing it";
+
+    // The copy outlives the curve it was taken from; pasted, it is a
+    // function of the view's own, drawn in black.
+    for (const auto& [t, x] : onTheLine)
+        EXPECT_FALSE(colourAt(t, x, 0x633F) || colourAt(t, x, 0x0000)) << "a line left at " << t << "," << x;
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Paste"));
+    ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after pasting the copy";
+    for (const auto& [t, x] : onTheLine)
+        EXPECT_TRUE(WaitWithEvents(
+            [&, t = t, x = x] { return host_test::OffscreenProgram::settled() && colourAt(t, x, 0x0000); }))
+            << "the pasted line is not drawn at " << t << "," << x;
 }
 
 // The larger resizable window: a black picture of 200 x 150 with its view

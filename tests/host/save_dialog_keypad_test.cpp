@@ -82,7 +82,7 @@ TEST_P(SaveDialogKeypad, CancelGivesTheApplicationItsKeypadBack) {
             [&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
         tap(cancel);
         ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !DialogOpen(); }));
-        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }, 5000))
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }))
             << "the keypad is not drawn again: " << DarkPixels(lcd(), keypad) << " dark pixels";
     }
 }

@@ -257,7 +257,7 @@ TEST_F(SetupDialogs, GraphFormatShowsTheSummaryTableLabel) {
         });
         return host_test::OffscreenProgram::settled() && Found(label);
     })) << "the Special page";
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), label, expected.c_str(), font); }, 5000))
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), label, expected.c_str(), font); }))
         << "the label does not read " << expected;
 }
 

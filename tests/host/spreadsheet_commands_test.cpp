@@ -581,7 +581,7 @@ TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
         return host_test::OffscreenProgram::settled() && Found(field);
     })) << "the fill range dialog";
     EXPECT_EQ(text, "A1");
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }, 5000))
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }))
         << "the range field shows \"" << text << "\"";
 }
 

@@ -128,7 +128,7 @@ protected:
         KitRect shown;
         ASSERT_TRUE(WaitWithEvents([&] {
             return host_test::OffscreenProgram::settled() && Ask([&] { return ShownItem(box(), text, &shown); });
-        }, 10000)) << text << " does not show in the open list";
+        })) << text << " does not show in the open list";
         ASSERT_NO_FATAL_FAILURE(
             slowTap(Centre(shown), [&] { return settled() && Ask([&] { return box() && box()->pressing; }); }));
         ASSERT_NO_FATAL_FAILURE(settle());
@@ -149,7 +149,7 @@ protected:
     void pick(const std::function<KitComboBox*()>& box, const char* text) {
         ASSERT_NO_FATAL_FAILURE(openBox(box, text));
         ASSERT_NO_FATAL_FAILURE(tapItem(box, text));
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Ask([&] { return box() && !box()->isOpen; }); }, 10000))
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Ask([&] { return box() && !box()->isOpen; }); }))
             << text << ": the list stays open";
         EXPECT_EQ(Ask([&] {
                       auto* chosen = box() ? dynamic_cast<KitTextThing*>(box()->selected) : nullptr;
@@ -254,7 +254,7 @@ TEST_F(StatisticsScreenUpdates, LinearFormSwitchShowsTheOtherFormsCoefficients) 
     ASSERT_NO_FATAL_FAILURE(tapItem(box, "y=a+b\xEE\x92x"));
     EXPECT_TRUE(WaitWithEvents([&] {
         return settled() && LcdShowsText(lcd(), a, "=1", font) && LcdShowsText(lcd(), b, "=2", font);
-    }, 10000)) << "y=a+b·x: a=1, b=2";
+    })) << "y=a+b·x: a=1, b=2";
     EXPECT_EQ(Ask([] { return GetGSETUP_FLAG(GSETUP_LINREG_FORM); }), 1);
 }
 
@@ -322,7 +322,7 @@ TEST_F(StatisticsScreenUpdates, DistributionGraphIsShadedWhenFirstDrawn) {
         for (int y = c.top; y <= c.bottom; ++y) n += Rgb16(shown, c.x, y) == colour ? 1 : 0;
         return n;
     };
-    EXPECT_TRUE(WaitWithEvents([&] { return shaded(lcd(), inside) > (inside.bottom - inside.top) / 4; }, 10000))
+    EXPECT_TRUE(WaitWithEvents([&] { return shaded(lcd(), inside) > (inside.bottom - inside.top) / 4; }))
         << "shaded under the curve at x = 0.5: " << shaded(lcd(), inside) << " of "
         << inside.bottom - inside.top + 1 << " pixels";
     EXPECT_EQ(shaded(lcd(), outside), 0) << "nothing shaded at x = -0.5";
@@ -355,7 +355,7 @@ protected:
                    });
         })) << "the choice hidden";
         for (const KitRect& r : choice)
-            EXPECT_TRUE(WaitWithEvents([&] { return dialogprobe::Ink(lcd(), r) == 0; }, 10000))
+            EXPECT_TRUE(WaitWithEvents([&] { return dialogprobe::Ink(lcd(), r) == 0; }))
                 << dialogprobe::Ink(lcd(), r) << " pixels of the hidden choice left at " << r.left << "," << r.top;
     }
 };

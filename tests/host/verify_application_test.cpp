@@ -189,7 +189,7 @@ protected:
         }));
         EXPECT_EQ(v.texts, std::vector<std::string>({"", ""}));
         tap(v.firstRow);
-        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 0; }, 5000));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 0; }));
     }
 
     struct Key {
@@ -199,7 +199,7 @@ protected:
     // Keys typed into the focused row until it reads expected.
     void TypeRow(int row, const std::vector<Key>& keys, const std::string& expected) {
         for (const Key& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-        ASSERT_TRUE(WaitWithEvents([&] { return ReadVerify().texts.at(static_cast<size_t>(row)) == expected; }, 3000))
+        ASSERT_TRUE(WaitWithEvents([&] { return ReadVerify().texts.at(static_cast<size_t>(row)) == expected; }))
             << ReadVerify().texts.at(static_cast<size_t>(row));
     }
     // EXE with no wait for the calculator to come back: a verdict may hold it.
@@ -214,14 +214,14 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] {
             b = ReadBox();
             return b.open;
-        }, 5000)) << "no box";
+        })) << "no box";
         EXPECT_EQ(b.text, text);
-        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }, 5000))
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }))
             << text << " is not on the LCD";
         ASSERT_EQ(b.buttons, 1);
         tap(b.button);
-        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }, 5000));
-        EXPECT_TRUE(WaitWithEvents([&] { return !LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }, 5000))
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }));
+        EXPECT_TRUE(WaitWithEvents([&] { return !LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }))
             << text << " stays on the LCD after the box closed";
     }
 
@@ -405,7 +405,7 @@ TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
         tap(button);
         ASSERT_TRUE(WaitWithEvents(
             [&] { return host_test::OffscreenProgram::settled() && !DialogOpen() && !DialogStatusBarShown(); }));
-        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }, 5000))
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), keypad) == keysBefore; }))
             << "the keypad is not drawn again: " << DarkPixels(lcd(), keypad) << " dark pixels";
         // Saving reads the record back, whose empty reference shows "Exp:".
         ASSERT_TRUE(ReadStatusField(&f));
@@ -413,7 +413,7 @@ TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
         EXPECT_TRUE(WaitWithEvents([&] {
             return settled() && LcdShowsText(lcd(), f.rect, f.text.c_str(), f.font) &&
                    !LcdShowsText(lcd(), f.rect, "Dir:main", f.font);
-        }, 5000)) << "the window's status line is not shown again";
+        })) << "the window's status line is not shown again";
     }
 }
 
@@ -461,12 +461,12 @@ TEST_F(VerifyApplication, ASelectionDraggedWithThePenIsDroppedIntoTheRowUnderIt)
         EXPECT_TRUE(WaitWithEvents([&] {
             v = ReadVerify();
             return host_test::OffscreenProgram::settled() && v.texts.size() == 2 && v.texts[1] == "x+1";
-        }, 5000)) << "second row: " << (v.texts.size() > 1 ? v.texts[1] : "");
+        })) << "second row: " << (v.texts.size() > 1 ? v.texts[1] : "");
         EXPECT_EQ(v.texts.at(0), "x+1");
         EXPECT_EQ(v.focusedRow, 1);
         EXPECT_TRUE(WaitWithEvents([&] {
             return settled() && LcdShowsText(lcd(), RowRects().at(1), "x+1", MathFontOfRole(MathFontRole));
-        }, 5000)) << "the dropped text is not on the LCD";
+        })) << "the dropped text is not on the LCD";
     }
 }
 

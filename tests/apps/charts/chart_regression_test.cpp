@@ -10,6 +10,8 @@
 #include "apps/charts/CGRegressionCalculator.h"
 #include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraphDataViews.h"
+#include "apps/charts/CalcGraphPointerTarget.h"
+#include "apps/charts/CalcGraphSelections.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/geometry/GraphGeometrySelections.h"
 #include "apps/graphics/Graph.h"
@@ -192,6 +194,42 @@ TEST_F(ChartRegression, SelectedCurveShowsItsFittedFormula) {
     auto* plain = new gfunction(QDString("x^2"));
     PQDLinkableObject holdPlain(plain);
     EXPECT_EQ(std::string(FunctionGeometrySelection(plain).AsString(0).Text()), "y=x^2");
+}
+
+// A picked chart curve copied to the clipboard carries "y=" and the fitted
+// formula in the user's units, not the scaled curve it draws; pasted over
+// the same series, that text is drawn where the regression is. A pasted
+// function copied again keeps its own text.
+TEST_F(ChartRegression, ACopiedCurveCarriesItsFormulaBackToAPaste) {
+    SetGSETUP_FLAG(51, 0);
+    // The chart's data, and the (x, y) table of its regression.
+    PCalcGraphData column(new ScaledColumn({"300", "500", "700"}, 2));
+    PCalcGraphData series(new CalcGraphDataUnion(PCalcGraphData(new CalcGraphDataIndex(3)),
+                                                 PCalcGraphData(new CalcGraphDataSubinterval(column, 0, 0))));
+    auto* curve = new CGRegressionFunction(new CGLinearRegressionCalculator(series));
+    PQDLinkableObject holdCurve(curve);
+    curve->EvaluateFunction(false);
+    ASSERT_TRUE(curve->visible());
+    SingleGeometrySelectionClipboard copy(new ChartCurveSelection(curve));
+    ASSERT_TRUE(copy.FormatIsAvailable(QDClipboard::FormatText));
+    QDString text;
+    copy.AsString(text);
+    EXPECT_EQ(std::string(text.Text()), std::string("y=") + curve->AsString().Text());
+    EXPECT_NE(std::string(curve->AsString().Text()), std::string(curve->gfunction::AsString().Text()))
+        << "the drawn curve is scaled";
+
+    const QDString function = PastedFunctionText(&copy);
+    ASSERT_FALSE(function.IsEmpty()) << text.Text();
+    auto* pasted = new CGScaledFunction(function, column);
+    PQDLinkableObject holdPasted(pasted);
+    for (const char* x : {"0", "2.5", "7"})
+        EXPECT_EQ(RoundedString(pasted->graph()->Y(SCReal(QDString(x))), 8).Text(),
+                  std::string(RoundedString(curve->graph()->Y(SCReal(QDString(x))), 8).Text()))
+            << x;
+
+    SingleGeometrySelectionClipboard again(new ChartCurveSelection(pasted));
+    again.AsString(text);
+    EXPECT_EQ(std::string(text.Text()), std::string("y=") + function.Text());
 }
 
 // A function pasted over a series with a y scale of 10^3 is drawn 1000

@@ -153,28 +153,6 @@ TEST_F(Files, AFailedSaveKeepsThePreviousCopy) {
     EXPECT_TRUE(window->IsModified());
 }
 
-// Guards the row being typed in across the file dialog: a save, or a
-// dialog cancelled, leaves the cursor where the typing stopped, so that the
-// next keys go on at the end instead of before the text.
-TEST_F(Files, TypingGoesOnWhereItStoppedAfterTheFileDialog) {
-    const struct {
-        const char* what;
-        std::vector<std::function<void()>> steps;
-        const char* typed;
-        const char* row;
-    } cases[] = {
-        {"saved", {TapLine("work"), TypeName("doc"), TapButton(StorageManager::IdSave)}, ", more", "kept text, more"},
-        {"cancelled", {TapButton(1003)}, "!", "kept text, more!"},
-    };
-    ASSERT_EQ(cFile_MkFolder("work.ZET"), 0);
-    Keys("kept text");
-    for (const auto& c : cases) {
-        TapToolbar(kSaveButton, c.steps);
-        Keys(c.typed);
-        EXPECT_EQ(Texts(), std::vector<std::string>({c.row})) << c.what;
-    }
-}
-
 TEST_F(Files, ReloadOfAWorksheetNeverSavedSaysNotFound) {
     Type(window->GetFirst(), "draft");
     ChooseMenu(kFileMenu, kReload);

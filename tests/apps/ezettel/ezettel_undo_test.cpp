@@ -80,6 +80,36 @@ TEST_F(UndoOpenStrip, UndoReopensTheStripOpenBeforeTheStepAndRedoTheOneOpenAfter
     EXPECT_TRUE(ezwin::Errors().empty()) << ezwin::Errors().front();
 }
 
+// The first strip's text changed while it was open: Undo brings that strip
+// back with the changed text, and the other strip keeps its own.
+TEST_F(UndoOpenStrip, UndoBringsBackTheChangedStripThatWasOpenWithItsText) {
+    EZettelContainer* first = InsertNotes("alpha");
+    EZettelContainer* second = InsertNotes("beta");
+    Tap(first);
+    ASSERT_EQ(NotesText(), "alpha");
+    for (const char* c = "ish"; *c; ++c)
+        Post(KitMessage(MsgKeyDown, Notes()->GetMathWindow(), nullptr, static_cast<unsigned char>(*c)));
+    // The caret of a reopened strip stands at its start.
+    const std::string changed = NotesText();
+    ASSERT_EQ(changed, "ishalpha");
+    const std::string kinds = Kinds();
+
+    Command(EZettelModuleWindow::MsgInsertMathRow);
+    ASSERT_NE(Kinds(), kinds);
+    Tap(second);
+    ASSERT_EQ(window->OpenStrip(), second);
+    ASSERT_EQ(NotesText(), "beta");
+
+    Undo();
+    EXPECT_EQ(Kinds(), kinds);
+    EXPECT_EQ(window->OpenStrip(), first);
+    EXPECT_EQ(NotesText(), changed);
+
+    EXPECT_EQ(Stored(second), "beta");
+    EXPECT_EQ(Stored(first), changed);
+    EXPECT_TRUE(ezwin::Errors().empty()) << ezwin::Errors().front();
+}
+
 // Main's strips carry a snapshot of the "system" folder, which the open
 // strip's application changes and which goes back into the open strip when
 // it closes: a snapshot put back under another strip's application would be

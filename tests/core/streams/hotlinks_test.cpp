@@ -311,3 +311,88 @@ TEST(HotLinks, FactoryMakesServers) {
 }
 
 } // namespace hotlinks_tests
+
+namespace hotlinks_tests {
+
+// A link end shown at another end is refused, and what was read for it
+// belongs to nobody: the stream frees the refused end with the link ends
+// read inside it (the leak checker holds the test to that). The refusal
+// stops the document's list, so a later entry naming the end takes nothing.
+TEST(HotLinks, ARefusedLinkEndGoesWithTheStreamWithTheLinkEndsReadForIt) {
+    enum class Shown { ServerWithAClient, ClientWithAServer, ClientTheDocumentListsLater };
+    const struct {
+        const char* name;
+        Shown shown;
+    } cases[] = {
+        {"a server with a client of its own", Shown::ServerWithAClient},
+        {"a client with a server of its own", Shown::ClientWithAServer},
+        {"a client the document lists after the end showing it", Shown::ClientTheDocumentListsLater},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool listedLater = c.shown == Shown::ClientTheDocumentListsLater;
+        Bytes stored;
+        {
+            Doc docA;
+            auto* value = new linktest::Value(5);
+            auto* a = new ValueClient(&docA, value);
+            auto* inner = new ValueClient(listedLater ? &docA : nullptr, new linktest::Value(7));
+            auto* server = new QDHotLinkServer;
+            if (!listedLater) {
+                server->first = inner;
+                inner->server = server;
+            }
+            a->linkedObject = c.shown == Shown::ServerWithAClient ? static_cast<QDLinkableObject*>(server) : inner;
+            docA.AddHotLink(a);
+            if (listedLater) docA.AddHotLink(inner);
+            stored = WriteTwoPass([&](QDWriteFile& f) { f.WriteObject(&docA); });
+            a->linkedObject = value;
+            server->first = nullptr;
+            inner->server = nullptr;
+            delete server;
+            if (!listedLater) delete inner;
+        }
+        ASSERT_FALSE(stored.empty());
+
+        Reader r(stored);
+        r.file.m_factory.AddFactory(new HotLinkFactory);
+        r.file.m_factory.AddFactory(new LinkFactory);
+        std::unique_ptr<Doc> loaded(dynamic_cast<Doc*>(r.file.ReadObject()));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrUnknownType);
+        auto* first = static_cast<ValueClient*>(loaded->HotLinks()[0]);
+        EXPECT_EQ(first->linkedObject, nullptr);
+        if (listedLater) {
+            // The refusal ends the list's read: nobody took the client.
+            ASSERT_EQ(loaded->HotLinks().GetSize(), 1);
+            ASSERT_EQ(r.file.Refused().GetSize(), 1);
+            auto* client = dynamic_cast<ValueClient*>(static_cast<QDSequenceableObject*>(r.file.Refused()[0]));
+            ASSERT_NE(client, nullptr);
+            ASSERT_NE(client->value(), nullptr);
+            EXPECT_EQ(client->value()->v, 7);
+            continue;
+        }
+        ASSERT_EQ(loaded->HotLinks().GetSize(), 1);
+        // The refused end and its partner, joined to each other only.
+        const QDArray& refused = r.file.Refused();
+        ASSERT_EQ(refused.GetSize(), 2);
+        QDHotLinkServer* server = nullptr;
+        ValueClient* client = nullptr;
+        for (int i = 0; i < refused.GetSize(); ++i) {
+            auto* object = static_cast<QDSequenceableObject*>(refused[i]);
+            if (auto* s = dynamic_cast<QDHotLinkServer*>(object)) server = s;
+            if (auto* k = dynamic_cast<ValueClient*>(object)) client = k;
+        }
+        ASSERT_NE(server, nullptr);
+        ASSERT_NE(client, nullptr);
+        EXPECT_EQ(client->server, server);
+        EXPECT_EQ(server->first, client);
+        const QDMap& table = r.file.ObjectTable();
+        for (int i = 1; i < table.GetSize(); ++i) {
+            EXPECT_NE(table[i], server) << "a refused object leaves the table";
+            EXPECT_NE(table[i], client) << "a refused object leaves the table";
+        }
+    }
+}
+
+} // namespace hotlinks_tests
