@@ -38,6 +38,9 @@ struct Part {
     bool hasText = false;
     KitRect rect;  // what of it is shown
     bool cut = false;  // cut by the edge of a scrolling parent
+    // An empty, read-only math field drawn without a box (the file
+    // dialog's name row where no name is asked for): nothing to ink.
+    bool blank = false;
 };
 
 inline const char* KindName(Kind k) { return k == Kind::Label ? "label" : k == Kind::Button ? "button" : "field"; }
@@ -92,6 +95,9 @@ inline void Collect(KitThing* parent, std::vector<Part>& parts) {
             continue;
         }
         Part p{kind, typeid(*t).name(), "", false, shown, cut};
+        if (auto* math = dynamic_cast<MathWindowQD*>(t))
+            p.blank = math->IsReadOnly() && !(math->flags & MathWindowQD::FlagBoxDisplay) &&
+                      math->GetRawText(false).IsEmpty();
         if (auto* text = dynamic_cast<KitTextThing*>(t)) {
             p.hasText = text->GetText() && *text->GetText();
             if (p.hasText) p.text = text->GetText();
@@ -148,7 +154,7 @@ inline std::vector<std::string> Faults(const std::vector<Part>& parts, const Kit
         if (!screen.Contains(p.rect)) faults.push_back(what + " lies outside the screen");
         if (p.kind == Kind::Label && !p.hasText) faults.push_back(what + " has no text");
         // A band cut from a field may hold only its margin.
-        if (!p.cut && Ink(lcd, p.rect) == 0) faults.push_back(what + " draws nothing");
+        if (!p.cut && !p.blank && Ink(lcd, p.rect) == 0) faults.push_back(what + " draws nothing");
     }
     return faults;
 }

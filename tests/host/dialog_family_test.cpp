@@ -24,6 +24,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitWindow.h"
@@ -278,6 +279,15 @@ protected:
             return "";
         }
         case Action::Module: {
+            // A module already in front is used as it is: its own toolbar
+            // has no module menu.
+            bool inFront = false;
+            Parked([&] {
+                QDMainFrame* frame = QDWindow::GetMainFrame();
+                QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+                inFront = active && active->ModuleType() == a.key;
+            });
+            if (inFront) return "";
             // The arrow of the toolbar's module menu, then the module's cell
             // of the palette it opens.
             for (bool open : {false, true}) {
@@ -407,14 +417,30 @@ protected:
         return found;
     }
 
+    // The centre of the front window's title-bar close box.
+    static bool CloseBoxCentre(KitPoint* at) {
+        bool found = false;
+        Parked([&] {
+            KitWindow* w = TopWindow();
+            found = w && Walk(w->first, [&](KitThing* t) {
+                        if (!t->IsVisible() || !dynamic_cast<KitDialogCloseButton*>(t)) return false;
+                        *at = Centre(t);
+                        return true;
+                    });
+        });
+        return found;
+    }
+
     // Closes whatever is in front as a user backs out: Cancel, else Esc
-    // (an edit field may take it), else OK.
+    // (an edit field may take it), else OK, else the title bar's close box
+    // (the list editor's converter has nothing else).
     void close() {
         for (int attempt = 0; attempt < 4 && DialogShown(); ++attempt) {
             KitPoint at;
             if (ButtonCentre(1003, &at)) tap(at);
             else if (attempt < 2) type(Qt::Key_Escape, "");
             else if (ButtonCentre(1002, &at)) tap(at);
+            else if (CloseBoxCentre(&at)) tap(at);
             WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !DialogShown(); }, 3000);
         }
     }
@@ -451,12 +477,10 @@ std::vector<Case> StatisticsFamily() {
         {"Statistics: Clear All", 3, {MenuPath(1, {{1105}})}},
         {"Statistics: Sort Ascending", 3, {MenuPath(1, {{0, "Sort"}, {1112}})}},
         {"Statistics: Sort Descending", 3, {MenuPath(1, {{0, "Sort"}, {1111}})}},
-        Case{"Statistics: Open CSV", 3, {MenuPath(1, {{0, "CSV"}, {1412}})}}.Known({Fixed, Resizable, Landscape},
-              "the file dialog's 2-pixel text field at its foot draws nothing"),
+        {"Statistics: Open CSV", 3, {MenuPath(1, {{0, "CSV"}, {1412}})}},
         {"Statistics: CSV Format", 3, {MenuPath(1, {{0, "CSV"}, {1414}})}},
         // The converter behind the access code typed on the Cal row.
-        Case{"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}}.Known({Fixed, Resizable, Landscape},
-              "the converter has neither Cancel nor OK and ignores Esc: only its close box shuts it"),
+        {"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}},
         // The probability popup from Main's module menu.
         Case{"Probability: popup", 1, {PickModule(231)}}.Known(
             {Landscape}, "Main's sideways toolbar shows no module menu to pick the probability popup from"),
@@ -466,8 +490,7 @@ std::vector<Case> StatisticsFamily() {
         {"Spreadsheet: Save", 4, {MenuPath(1, {{1041}})}},
         {"Spreadsheet: Import", 4, {MenuPath(1, {{2636}})}},
         {"Spreadsheet: Export", 4, {MenuPath(1, {{2638}})}},
-        Case{"Spreadsheet: Open CSV", 4, {MenuPath(1, {{0, "CSV"}, {2655}})}}.Known({Fixed, Resizable, Landscape},
-              "the file dialog's 2-pixel text field at its foot draws nothing"),
+        {"Spreadsheet: Open CSV", 4, {MenuPath(1, {{0, "CSV"}, {2655}})}},
         {"Spreadsheet: Save CSV", 4, {MenuPath(1, {{0, "CSV"}, {2656}})}},
         {"Spreadsheet: CSV Format", 4, {MenuPath(1, {{0, "CSV"}, {2657}})}},
         {"Spreadsheet: Clear All", 4, {MenuPath(2, {{1031}})}},
@@ -559,6 +582,63 @@ std::vector<Case> StatisticsWindowsFamily() {
     return cases;
 }
 
+// Geometry, eZettel with its strips, Verify and Picture Plot's sheet and
+// graph windows.
+std::vector<Case> DocumentFamily() {
+    const Pick properties{0, "Properties"}, specialPolygon{0, "Special Polygon"}, strip2{0, "Strip(2)"};
+    // Verify is a window of Main's, picked from its toolbar's module menu.
+    const Action verify = PickModule(230);
+    const char* const sideways = "Main's sideways toolbar shows no module menu to pick Verify from";
+    // Picture Plot's graph window comes up by the sheet's toolbar button.
+    const Action graph = TapButton(2655);
+    return {
+        // Geometry (menu bar: set-up, File, Edit, View, Draw).
+        SetupCase("Geometry: View Window", 7, kViewWindow),
+        SetupCase("Geometry: Geometry Format", 7, kGeometryFormat),
+        SetupCase("Geometry: Basic Format", 7, kBasicFormat),
+        {"Geometry: Open", 7, {MenuPath(1, {{1040}})}},
+        {"Geometry: Save", 7, {MenuPath(1, {{1041}})}},
+        {"Geometry: Number Format", 7, {MenuPath(2, {properties, {2100}})}},
+        {"Geometry: Regular n-gon", 7, {MenuPath(4, {specialPolygon, {2119}})}},
+        // eZettel (menu bar: set-up, File, Edit, Insert, Action).
+        SetupCase("eZettel: Basic Format", 2, kBasicFormat),
+        {"eZettel: Open", 2, {MenuPath(1, {{1040}})}},
+        {"eZettel: Save", 2, {MenuPath(1, {{1041}})}},
+        {"eZettel: Reload", 2, {MenuPath(1, {{2510}})}},
+        {"eZettel: Save button", 2, {TapButton(1038)}},
+        {"eZettel: Clear All Variables", 2, {MenuPath(2, {{2401}})}},
+        // Last of eZettel's: the strip stays open and its window takes the menu bar.
+        {"eZettel: Probability strip", 2, {MenuPath(3, {strip2, {1946}})}},
+        // Verify (menu bar: set-up, File, Edit, Action).
+        Case{"Verify: New", 1, {verify, MenuPath(1, {{1039}})}}.Known({Landscape}, sideways),
+        Case{"Verify: Open", 1, {verify, MenuPath(1, {{1040}})}}.Known({Landscape}, sideways),
+        Case{"Verify: Save", 1, {verify, MenuPath(1, {{1041}})}}.Known({Landscape}, sideways),
+        Case{"Verify: Save button", 1, {verify, TapButton(1038)}}.Known({Landscape}, sideways),
+        Case{"Verify: Clear All", 1, {verify, MenuPath(2, {{1914}})}}.Known({Landscape}, sideways),
+        // Picture Plot's sheet (menu bar: set-up, File, Edit, Graph).
+        SetupCase("Picture Plot: Basic Format", 8, kBasicFormat),
+        {"Picture Plot: Open", 8, {MenuPath(1, {{3000}})}},
+        {"Picture Plot: Save", 8, {MenuPath(1, {{3001}})}},
+        {"Picture Plot: Open Spreadsheet", 8, {MenuPath(1, {{3023}})}},
+        {"Picture Plot: Save Spreadsheet", 8, {MenuPath(1, {{3024}})}},
+        {"Picture Plot: Import", 8, {MenuPath(1, {{2636}})}},
+        {"Picture Plot: Export", 8, {MenuPath(1, {{2638}})}},
+        {"Picture Plot: Style", 8, {MenuPath(2, {{2653}})}},
+        {"Picture Plot: Number Format", 8, {MenuPath(2, {{2623}})}},
+        {"Picture Plot: Time Setting", 8, {MenuPath(3, {{3018}})}},
+        {"Picture Plot: regression", 8, {MenuPath(3, {{0, "Regression"}, {1314}})}},
+        // Picture Plot's graph window (menu bar: set-up, File, Edit, View, Graph).
+        SetupCase("Picture Plot: View Window", 8, kViewWindow),
+        {"Picture Plot graph: View Window", 8, {graph, MenuPath(0, {{kViewWindow}})}},
+        {"Picture Plot graph: Open", 8, {graph, MenuPath(1, {{3000}})}},
+        {"Picture Plot graph: Save", 8, {graph, MenuPath(1, {{3001}})}},
+        {"Picture Plot graph: Style", 8, {graph, MenuPath(2, {{2653}})}},
+        {"Picture Plot graph: Graph Editor", 8, {graph, MenuPath(4, {{3015}})}},
+        {"Picture Plot graph: Time Setting", 8, {graph, MenuPath(4, {{3018}})}},
+        {"Picture Plot graph: regression", 8, {graph, MenuPath(4, {{0, "Regression"}, {2281}})}},
+    };
+}
+
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
@@ -636,6 +716,7 @@ std::vector<Case> Family() {
     };
     for (const Case& c : StatisticsFamily()) cases.push_back(c);
     for (const Case& c : StatisticsWindowsFamily()) cases.push_back(c);
+    for (const Case& c : DocumentFamily()) cases.push_back(c);
     return cases;
 }
 
