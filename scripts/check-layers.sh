@@ -55,18 +55,24 @@ END {
     print "check-layers: no upward includes"
 }' || status=1
 
-# The application folders have an order of their own: the shared layers
-# lowest first, then the applications side by side (one may not include
-# another; the spreadsheet sits below them, as its charts read its sheet,
-# and the tables, as the derivative application's tables are number
-# tables; the sheet's charts sit below them too, as the picture plot draws
-# its sheet with them), then the launcher, which starts them all. Tiers
-# are separated by "|".
-app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | stat-engine |
-  graph-app | main | spreadsheet | table | charts |
-  addins conics3d diffcalc diffeq ezettel financial geometry
-  pictureplot program statistics statwizard system |
-  launcher"
+# The application folders have an order of their own, kept in the
+# "tiers" block of apps/README.md (one tier per line, lowest first, after
+# its name and a colon): "a < b" puts a below b, folders separated by
+# commas stand side by side. Turned here into groups separated by "|".
+app_tiers=$(awk '/^```tiers/ { on = 1; next } /^```/ { on = 0 } on { sub(/^[^:]*:/, ""); print }' apps/README.md |
+  sed 's/</|/g; s/,/ /g' | paste -sd '|')
+if [ -z "$app_tiers" ]; then
+  echo "check-layers: apps/README.md has no tiers block" >&2
+  exit 1
+fi
+# Every folder of apps/ has its place in the order.
+for dir in apps/*/; do
+  name=$(basename "$dir")
+  if ! tr '|' ' ' <<<"$app_tiers" | tr -s ' ' '\n' | grep -qx "$name"; then
+    echo "check-layers: apps/$name has no place in the tiers of apps/README.md" >&2
+    status=1
+  fi
+done
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |
