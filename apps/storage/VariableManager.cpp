@@ -14,7 +14,6 @@
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/ValLineControl.h"
 #include "apps/storage/VariableDispList.h"
-#include "apps/storage/VariableDispList.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibMarks.h"
 #include "core/storage/MCSFolders.h"
