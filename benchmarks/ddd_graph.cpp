@@ -30,6 +30,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/L16Screen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void BM_DDDGraphRotationStep(benchmark::State& state) {
     DDDGraphHooks saved = dddGraphHooks();
     dddGraphHooks().calc3d = countedCalc;
     calls = 0;
-    KitMessage draw(CommandMessageType(3101), window, nullptr, 3101);
+    KitMessage draw(SignalType(3101), window, nullptr, 3101);
     window->Message(draw);
     KitThing::MessageQueue()->Flush();
     dddGraphHooks() = saved;

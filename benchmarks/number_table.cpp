@@ -31,6 +31,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/L16Screen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void BM_NumberTableBuild(benchmark::State& state) {
 void BM_NumberTableScrollKey(benchmark::State& state) {
     TableSetup setup;
     TableWindow* t = setup.table;
-    KitMessage build(CommandMessageType(3102), t, nullptr, 3102);
+    KitMessage build(SignalType(3102), t, nullptr, 3102);
     if (t->Message(build) != 0) {
         state.SkipWithError("the table did not build");
         return;

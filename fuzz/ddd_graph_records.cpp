@@ -35,6 +35,7 @@
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -138,13 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         breakTestsLeft = 20000;
         SysGlobalSet(kSysBusyPhase, 1);
         SysGlobalSet(kSysBreakSeen, 0);
-        send(w, CommandMessageType(3101), 3101);
+        send(w, SignalType(3101), 3101);
         for (unsigned short key : {609, 606, 43, 122})
             send(w, 31, key);
-        send(w, CommandMessageType(3008), 3008);
+        send(w, SignalType(3008), 3008);
         for (unsigned short key : {608, 607, 13, 27})
             send(w, 31, key);
-        send(w, CommandMessageType(3068), 3068);
+        send(w, SignalType(3068), 3068);
         send(w, 31, 27);
         // Nothing of this input stays for the next.
         w->ClearDrawing();

@@ -33,6 +33,7 @@
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         breakTestsLeft = 20000;
         SysGlobalSet(kSysBusyPhase, 1);
         SysGlobalSet(kSysBreakSeen, 0);
-        KitMessage draw(CommandMessageType(3097), graphWindow(), nullptr, 3097);
+        KitMessage draw(SignalType(3097), graphWindow(), nullptr, 3097);
         graphWindow()->Message(draw);
         KitThing::MessageQueue()->Flush();
         engine.DeleteAllGraph();

@@ -38,6 +38,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         key(table, k);
 
     // A build from the range or the list, scrolled.
-    KitMessage build(static_cast<unsigned short>(136 + 16 * 3102), table, nullptr, 3102);
+    KitMessage build(SignalType(3102), table, nullptr, 3102);
     table->Message(build);
     for (unsigned short k : {607, 609, 609, 608, 606})
         key(table, k);

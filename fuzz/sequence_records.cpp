@@ -43,6 +43,7 @@
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -143,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return w;
     }();
     breakTestsLeft = 2000;
-    editor->Message(KitMessage(static_cast<unsigned short>(136 + 16 * 3121), editor, nullptr, 3121));
-    table->Message(KitMessage(static_cast<unsigned short>(136 + 16 * 3115), table, nullptr, 3115));
+    editor->Message(KitMessage(SignalType(3121), editor, nullptr, 3121));
+    table->Message(KitMessage(SignalType(3115), table, nullptr, 3115));
     KitThing::MessageQueue()->Flush();
 
     Recursion engine;

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* window = new NumSolveWindow(KitRect(0, 28, 319, 460), nullptr);
     if (window->Rows().size() > 2u * NumSolveWindow::kMaxRows + 4) std::abort();
     // EXE on the line: the layout with its errors shown.
-    window->Message(KitMessage(NumSolveWindow::Signal(NumSolveWindow::IdEquation, 8), window, nullptr,
+    window->Message(KitMessage(SignalType(NumSolveWindow::IdEquation, 8), window, nullptr,
                                NumSolveWindow::IdEquation));
     delete window;
     SysGlobalSet(kSysBusyPhase, 0);

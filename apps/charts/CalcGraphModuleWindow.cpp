@@ -47,6 +47,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -56,10 +57,6 @@ constexpr unsigned short kMsgKey = 31, kMsgSetting = 3841, kMsgViewChanged = 384
 constexpr unsigned short kZoomFitSetting = 1907, kMsgDragObject = 3854;
 constexpr unsigned short kErrorTitle = 340;
 
-constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
-constexpr unsigned short Checked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 9); }
-constexpr unsigned short Unchecked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 10); }
-constexpr unsigned short Dotted(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 11); }
 
 // Command ids.
 enum : unsigned short {
@@ -1351,19 +1348,19 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
     const int kind = chart ? chart->Type() : 0;
     // Kind commands: nothing when the chart already is of that kind.
     for (const KindCommandRow& row : kKindCommands)
-        if (t == Command(row.id) || (row.alias && t == Command(row.alias))) {
+        if (t == SignalType(row.id) || (row.alias && t == SignalType(row.alias))) {
             if (kind != row.kind) MakeKind(row.kind);
             return 0;
         }
     switch (t) {
-    case Command(CmdClusteredVariant):
-    case Command(CmdStackedVariant):
-    case Command(CmdStacked100Variant):
+    case SignalType(CmdClusteredVariant):
+    case SignalType(CmdStackedVariant):
+    case SignalType(CmdStacked100Variant):
         // The chart's own variant, for the moment: no undo, nothing written
         // back.
         if (chart) {
-            CalcGraph* variant = t == Command(CmdClusteredVariant) ? chart->CreateClusteredGraph()
-                                 : t == Command(CmdStackedVariant) ? chart->CreateStackedGraph()
+            CalcGraph* variant = t == SignalType(CmdClusteredVariant) ? chart->CreateClusteredGraph()
+                                 : t == SignalType(CmdStackedVariant) ? chart->CreateStackedGraph()
                                                                    : chart->CreateStacked100Graph();
             if (variant) {
                 ReplaceChart(variant);
@@ -1374,76 +1371,76 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
             Redraw();
         }
         return 0;
-    case Command(CmdStyle): TapGraphColorSetting(); return 0;
-    case Command(CmdBinWidth):
+    case SignalType(CmdStyle): TapGraphColorSetting(); return 0;
+    case SignalType(CmdBinWidth):
         if (kind == CalcGraph::TypeHistogram) {
             SaveStateForUndo(UndoBins);
             SetBinWidth();
             ActivateUndo();
         }
         return 0;
-    case Checked(CmdOutliers): SetShowOutliers(true); return 0;
-    case Unchecked(CmdOutliers): SetShowOutliers(false); return 0;
-    case Command(CmdZoomIn):
+    case SignalType(CmdOutliers, 9): SetShowOutliers(true); return 0;
+    case SignalType(CmdOutliers, 10): SetShowOutliers(false); return 0;
+    case SignalType(CmdZoomIn):
         if (geomWindow) geomWindow->OnZoomIn();
         UpdateDocumentFromWindow();
         SetSelectMode();
         return 0;
-    case Command(CmdZoomOut):
+    case SignalType(CmdZoomOut):
         if (geomWindow) geomWindow->OnZoomOut();
         UpdateDocumentFromWindow();
         SetSelectMode();
         return 0;
-    case Command(CmdZoomBox):
+    case SignalType(CmdZoomBox):
         if (geomWindow) geomWindow->OnZoomBox();
         return 0;
-    case Command(CmdPan):
+    case SignalType(CmdPan):
         if (geomWindow) geomWindow->OnPan();
         return 0;
-    case Command(CmdViewWindow):
+    case SignalType(CmdViewWindow):
         SetStatus(QDString());
         OnViewWindow();
         return 0;
-    case Command(CmdZoomFit):
+    case SignalType(CmdZoomFit):
         OnZoomToFit();
         SetSelectMode();
         return 0;
-    case Command(CmdAxes): ToggleAxes(); return 0;
-    case Command(CmdSelect):
+    case SignalType(CmdAxes): ToggleAxes(); return 0;
+    case SignalType(CmdSelect):
         if (geomWindow) geomWindow->SetMode(new CalcGraphSelectMode(this));
         UpdateStatusFromSelection();
         return 0;
-    case Command(CmdClearAll): OnClear(); return 0;
-    case Command(CmdDelete): OnDelete(); return 0;
-    case Command(CmdCopy): OnCopy(); return 0;
-    case Command(CmdPaste): OnPaste(); return 0;
-    case Command(CmdCut):
+    case SignalType(CmdClearAll): OnClear(); return 0;
+    case SignalType(CmdDelete): OnDelete(); return 0;
+    case SignalType(CmdCopy): OnCopy(); return 0;
+    case SignalType(CmdPaste): OnPaste(); return 0;
+    case SignalType(CmdCut):
         OnCopy();
         OnDelete();
         return 0;
     // Edit > Undo goes on to the frame, which undoes its undo object: this
     // window's own step, or the sheet's chart step that opened it.
-    case Command(CmdSeriesLine): MakeSeriesLine(); return 0;
-    case Command(CmdSeriesColumn): MakeSeriesColumn(); return 0;
-    case Checked(CmdMarkers): SetMarkersOrLines(true, true); return 0;
-    case Unchecked(CmdMarkers): SetMarkersOrLines(true, false); return 0;
-    case Checked(CmdLines): SetMarkersOrLines(false, true); return 0;
-    case Unchecked(CmdLines): SetMarkersOrLines(false, false); return 0;
-    case Checked(CmdDispStat):
-    case Unchecked(CmdDispStat):
-        showStatistics = t == Checked(CmdDispStat) ? 1 : 0;
+    case SignalType(CmdSeriesLine): MakeSeriesLine(); return 0;
+    case SignalType(CmdSeriesColumn): MakeSeriesColumn(); return 0;
+    case SignalType(CmdMarkers, 9): SetMarkersOrLines(true, true); return 0;
+    case SignalType(CmdMarkers, 10): SetMarkersOrLines(true, false); return 0;
+    case SignalType(CmdLines, 9): SetMarkersOrLines(false, true); return 0;
+    case SignalType(CmdLines, 10): SetMarkersOrLines(false, false); return 0;
+    case SignalType(CmdDispStat, 9):
+    case SignalType(CmdDispStat, 10):
+        showStatistics = t == SignalType(CmdDispStat, 9) ? 1 : 0;
         if (chart) chart->showStatistics = showStatistics != 0;
         if (auto* sheet = dynamic_cast<SpreadSheetModuleWindow*>(mainFrame ? mainFrame->TopWindow() : nullptr))
             sheet->chartDispStat = showStatistics;
         return 0;
-    case Dotted(CmdRowSeries):
-    case Command(CmdRowSeries): SetSeriesInRows(true); return 0;
-    case Dotted(CmdColumnSeries):
-    case Command(CmdColumnSeries): SetSeriesInRows(false); return 0;
+    case SignalType(CmdRowSeries, 11):
+    case SignalType(CmdRowSeries): SetSeriesInRows(true); return 0;
+    case SignalType(CmdColumnSeries, 11):
+    case SignalType(CmdColumnSeries): SetSeriesInRows(false); return 0;
     default: break;
     }
     for (unsigned short id = 2281; id <= 2306; ++id)
-        if (t == Command(id))
+        if (t == SignalType(id))
             if (const int regression = RegressionOfCommand(id)) {
                 MakeRegression(regression);
                 return 0;

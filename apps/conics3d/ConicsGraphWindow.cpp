@@ -27,6 +27,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ int ConicsGraphWindow::DropConics(const QDString& dropped) {
     CloseEvent(0, true, false, false);
     // Stored changes are drawn first; a redraw that fails ends the drop.
     if (changed) {
-        KitMessage redraw(CommandMessageType(kClearGraph), nullptr, nullptr, kClearGraph);
+        KitMessage redraw(SignalType(kClearGraph), nullptr, nullptr, kClearGraph);
         if (Message(redraw) != 0)
             return 1;
     }

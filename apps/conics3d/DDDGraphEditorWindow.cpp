@@ -28,6 +28,7 @@
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDMultiButtonDescription.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ MathWindowQD* FocusedMathWindow() {
 
 void PushMessage(int id, KitThing* target) {
     if (KitMessageQueue* q = KitThing::MessageQueue()) {
-        KitMessage m(CommandMessageType(static_cast<unsigned short>(id)), target, nullptr, static_cast<unsigned short>(id));
+        KitMessage m(SignalType(static_cast<unsigned short>(id)), target, nullptr, static_cast<unsigned short>(id));
         q->Push(&m);
     }
 }

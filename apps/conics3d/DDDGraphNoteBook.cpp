@@ -19,6 +19,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ClearAll.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ void DDDGraphNoteBook::RenameDialog() {
 unsigned short DDDGraphNoteBook::Message(const KitMessage& m) {
     if (unsigned short result = 0; SheetTabMessage(m, result))
         return result;
-    if (m.type == CommandMessageType(NotebookId)) {
+    if (m.type == SignalType(NotebookId)) {
         Sheet3(currentPage);
         if (builtSheet != currentPage) {
             CreateLine();
@@ -240,29 +241,29 @@ unsigned short DDDGraphNoteBook::Message(const KitMessage& m) {
         }
         return 0;
     }
-    if (m.type == CommandMessageType(3121)) {
+    if (m.type == SignalType(3121)) {
         CreateLine();
         Redraw();
         return 0;
     }
-    if (m.type == CommandMessageType(1914)) {
+    if (m.type == SignalType(1914)) {
         if (::ClearAll() == 1002)
             ClearAll();
         return 0;
     }
-    if (m.type == CommandMessageType(3123) || m.type == CommandMessageType(3124)) {
-        ChangeKind(m.type == CommandMessageType(3124) ? 3124 : 3123);
+    if (m.type == SignalType(3123) || m.type == SignalType(3124)) {
+        ChangeKind(m.type == SignalType(3124) ? 3124 : 3123);
         return 0;
     }
-    if (m.type == CommandMessageType(3154)) {
+    if (m.type == SignalType(3154)) {
         SetDefaultName(currentPage);
         return 0;
     }
-    if (m.type == CommandMessageType(3155)) {
+    if (m.type == SignalType(3155)) {
         RenameDialog();
         return 0;
     }
-    if (m.type == CommandMessageType(3157)) {
+    if (m.type == SignalType(3157)) {
         ClearSheet();
         return 0;
     }

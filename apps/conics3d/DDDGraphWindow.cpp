@@ -38,6 +38,7 @@
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 int gb_theta = 20;
 int gb_fai = 70;
@@ -175,7 +176,7 @@ void DDDGraphWindow::OnGetFocus() {
         bitmapWindow->UpdateButton();
     if (ClibReDrawCheck(kModuleType))
         if (KitMessageQueue* q = MessageQueue()) {
-            KitMessage m(CommandMessageType(3121), this, this, 3121);
+            KitMessage m(SignalType(3121), this, this, 3121);
             q->Push(&m);
         }
 }
@@ -420,7 +421,7 @@ void DDDGraphWindow::RedrawCheck() {
     if (!frame || frame->ActiveWindow() != this)
         return;
     if (KitMessageQueue* q = MessageQueue()) {
-        KitMessage m(CommandMessageType(3121), this, this, 3121);
+        KitMessage m(SignalType(3121), this, this, 3121);
         q->Push(&m);
     }
 }

@@ -14,6 +14,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ void VFieldAddFlowMode::OnLButtonUpEvent(SCEvent& e) {
     if (!edit) {
         // After one new curve the window returns to the select mode.
         if (KitMessageQueue* queue = KitThing::MessageQueue()) {
-            KitMessage m(static_cast<unsigned short>(128 + 16 * 917 + 8), w, nullptr, 917);
+            KitMessage m(SignalType(917, 8), w, nullptr, 917);
             queue->Push(&m);
         }
     }

@@ -28,6 +28,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace strip_art;
 
@@ -51,7 +52,6 @@ enum : unsigned short {
     Click3DDraw = 3121
 };
 
-unsigned short clickSignal(unsigned short id) { return static_cast<unsigned short>(id * 16 + 136); }
 
 } // namespace
 
@@ -348,7 +348,7 @@ void EZettelContainer::InitModule() {
     KitMessageQueue* q = MessageQueue();
     if (!q) return;
     if (click == ClickGraph || click == ClickConicsGraph || (click >= 3101 && click <= 3112) || click == Click3DDraw) {
-        KitMessage draw(clickSignal(click), target, nullptr, click);
+        KitMessage draw(SignalType(click), target, nullptr, click);
         q->Fold(&draw);
         return;
     }
@@ -356,7 +356,7 @@ void EZettelContainer::InitModule() {
         StatGraphData** data = nullptr;
         if (!MakeDrawStatGraphData(&data, true, nullptr, false)) return;
         if (StatMCSSystemDataFlags::IsSelectedGraphFunc()) click = ClickStatRegression;
-        KitMessage draw(clickSignal(click), target, nullptr, click);
+        KitMessage draw(SignalType(click), target, nullptr, click);
         draw.pointer = data;
         q->Push(&draw);
     }

@@ -23,6 +23,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -207,9 +208,9 @@ void EZettelModuleWindow::OnRemoveFromFrame() {
 unsigned short EZettelModuleWindow::StripTypeOfSignal(unsigned short type) {
     for (const auto* list : {kStrips1, kStrips2})
         for (size_t i = 0; i < 10; ++i)
-            if (128 + 16 * list[i].id + 8 == type) return list[i].stripType;
+            if (SignalType(list[i].id, 8) == type) return list[i].stripType;
     for (const StripItem& s : kUnlisted)
-        if (128 + 16 * s.id + 8 == type) return s.stripType;
+        if (SignalType(s.id, 8) == type) return s.stripType;
     return 0;
 }
 

@@ -45,6 +45,6 @@ void eZetStatusBar::UpdateStatus() {
 
 unsigned short eZetStatusBar::Message(const KitMessage& m) {
     // A tap on the lock mark changes nothing.
-    if (m.type == StatusFieldPress(FieldLock)) return 0;
+    if (m.type == SignalType(FieldLock)) return 0;
     return RUNCASButtonStatusBar::Message(m);
 }

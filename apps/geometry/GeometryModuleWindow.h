@@ -17,6 +17,7 @@
 #include "mathedit/keyboard/QDTextKey.h"
 #include "mathedit/windows/SCWMode.h"
 #include "apps/graphics/SRegion.h"
+#include "toolkit/kit/KitSignal.h"
 
 class CLinearMathObject;
 class GMExpressionString;
@@ -131,9 +132,6 @@ public:
         SignalRadio = 11,
         SignalConfirmed = 13,
     };
-    static constexpr unsigned short CommandType(unsigned short id, unsigned char signal = SignalChosen) {
-        return static_cast<unsigned short>(128 + 16 * id + signal);
-    }
     enum : int { kAnimationTimer = 1002, kSliderTimer = 1003 };
     enum : unsigned short { kActivateUndo = 3885 };
 

@@ -36,7 +36,7 @@ const GeometryCommand* FindGeometryCommand(unsigned short type) {
 }
 
 void GeometryModuleWindow::DoClick(unsigned short n) {
-    KitMessage m(CommandType(n), this, this, static_cast<unsigned short>(id));
+    KitMessage m(SignalType(n), this, this, static_cast<unsigned short>(id));
     Message(m);
 }
 
@@ -219,7 +219,7 @@ unsigned short GeometryModuleWindow::Message(const KitMessage& m) {
     case MsgCopy:
     case MsgPaste: {
         static constexpr unsigned short kEdit[] = {CmdCut, CmdCopy, CmdPaste};
-        KitMessage command(CommandType(kEdit[m.type - MsgCut]), this, m.source, m.data);
+        KitMessage command(SignalType(kEdit[m.type - MsgCut]), this, m.source, m.data);
         if (const GeometryCommand* c = FindGeometryCommand(command.type)) c->run(*this, m);
         return 0;
     }

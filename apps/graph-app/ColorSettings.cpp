@@ -8,6 +8,7 @@
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct LineEntry {
 };
 constexpr LineEntry kLines[GraphPlotTypeEx::Entries] = {{0, 699}, {1, 732}, {2, 741}, {5, 744}, {6, 2536}};
 
-constexpr unsigned short OkClicked = 128 + 16 * 1002 + 8;
+constexpr unsigned short OkClicked = SignalType(1002, 8);
 
 // OK at left + 5 and Cancel at right - 100, 40 above the client's bottom.
 void AddPickerButtons(KitThing* dialog) {

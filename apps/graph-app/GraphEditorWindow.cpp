@@ -32,6 +32,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ void GraphEditorWindow::ChooseType(unsigned short code) {
     SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, flag);
     FollowTypeFlag();
     if (GraphNoteBook* book = Notebook()) {
-        KitMessage forward(CommandMessageType(code), book, this, code);
+        KitMessage forward(SignalType(code), book, this, code);
         book->Message(forward);
     }
 }
@@ -297,21 +298,21 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
         if (m.data == 1907) {
             if (book)
                 book->SetCurrentType(GRAPH_TYPE_Y);
-            KitMessage refresh(CommandMessageType(kCommandRefreshEditor), this, nullptr, kCommandRefreshEditor);
+            KitMessage refresh(SignalType(kCommandRefreshEditor), this, nullptr, kCommandRefreshEditor);
             return Message(refresh);
         }
         if (m.data == 1914) {
-            KitMessage refresh(CommandMessageType(kCommandRefreshEditor), this, nullptr, kCommandRefreshEditor);
+            KitMessage refresh(SignalType(kCommandRefreshEditor), this, nullptr, kCommandRefreshEditor);
             return Message(refresh);
         }
         return 0;
-    case CommandMessageType(1029):
+    case SignalType(1029):
         if (KitThing* focus = FocusedMathWindow()) {
             KitMessage clear(47, focus, this);
             focus->Message(clear);
         }
         return 0;
-    case CommandMessageType(1914):
+    case SignalType(1914):
         if (ClearAll() == 1002) {
             SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, 0);
             FollowTypeFlag();
@@ -321,17 +322,17 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
             return forward();
         }
         return 0;
-    case CommandMessageType(GraphNoteBook::NotebookId):
+    case SignalType(GraphNoteBook::NotebookId):
         return forward();
-    case CommandMessageType(3005):
-    case CommandMessageType(3089):
-    case CommandMessageType(3097):
-    case CommandMessageType(3197):
-    case CommandMessageType(3102):
-    case CommandMessageType(3103):
+    case SignalType(3005):
+    case SignalType(3089):
+    case SignalType(3097):
+    case SignalType(3197):
+    case SignalType(3102):
+    case SignalType(3103):
         SaveAndOpen(m.data ? m.data : static_cast<unsigned short>((m.type - 136) / 16));
         return 0;
-    case CommandMessageType(kCommandRefreshEditor):
+    case SignalType(kCommandRefreshEditor):
         if (IsVisible())
             FollowTypeFlag();
         if (book && book->currentPage != Sheet()) {
@@ -340,34 +341,34 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
             return 0;
         }
         return forward();
-    case CommandMessageType(3122):
+    case SignalType(3122):
         if (book)
             book->SaveFunction(true, false);
         return 0;
-    case CommandMessageType(GRAPH_TYPE_SHADE):
+    case SignalType(GRAPH_TYPE_SHADE):
         ChooseType(GRAPH_TYPE_SHADE);
         return 0;
-    case CommandMessageType(3141):
-    case CommandMessageType(3142):
-    case CommandMessageType(3154):
+    case SignalType(3141):
+    case SignalType(3142):
+    case SignalType(3154):
         return forward();
-    case CommandMessageType(3156): {
+    case SignalType(3156): {
         KitMessageWindow box(GetLang(758), nullptr, GetLang(161), 0x424, 0, nullptr, 0, MessageWindowPlain);
         const unsigned short answer = box.Execute();
         if (answer == 1002 && book) {
-            KitMessage clear(CommandMessageType(3157), book, this, 3157);
+            KitMessage clear(SignalType(3157), book, this, 3157);
             if (KitMessageQueue* q = MessageQueue())
                 q->Push(&clear);
         }
         return 0;
     }
-    case CommandMessageType(kCommandRebuildEditor):
+    case SignalType(kCommandRebuildEditor):
         Rebuild();
         if (KitScreen* scr = Screen())
             scr->Invalidate(fullRect);
         Redraw();
         return 0;
-    case CommandMessageType(3226): {
+    case SignalType(3226): {
         if (book && book->SaveFunction(true, false))
             return 0;
         // The graph window opens the slider window over what it draws.
@@ -376,7 +377,7 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
         if (!graph)
             graph = ReplaceModuleWindow(3097, nullptr, 1, false);
         if (graph && graph->type == 204 && MessageQueue()) {
-            KitMessage open(CommandMessageType(3226), graph, this, 3226);
+            KitMessage open(SignalType(3226), graph, this, 3226);
             MessageQueue()->Push(&open);
         }
         return 0;
@@ -387,12 +388,12 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
     if (unsigned short result = 0; GraphWindowDialogCommand(this, m, &result))
         return result;
     for (unsigned short code = GRAPH_TYPE_Y; code <= GRAPH_TYPE_X_LE; ++code)
-        if (m.type == CommandMessageType(code)) {
+        if (m.type == SignalType(code)) {
             ChooseType(code);
             return 0;
         }
     for (const BuiltIn& b : kBuiltIns)
-        if (m.type == CommandMessageType(b.command)) {
+        if (m.type == SignalType(b.command)) {
             InsertBuiltIn(b.command);
             return 0;
         }

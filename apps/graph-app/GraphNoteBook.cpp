@@ -20,12 +20,13 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short kPageSelected = CommandMessageType(GraphNoteBook::NotebookId);
-constexpr unsigned short kRename = CommandMessageType(3155);
-constexpr unsigned short kClearSheetConfirmed = CommandMessageType(3157);
+constexpr unsigned short kPageSelected = SignalType(GraphNoteBook::NotebookId);
+constexpr unsigned short kRename = SignalType(3155);
+constexpr unsigned short kClearSheetConfirmed = SignalType(3157);
 
 std::string TextOfRecord(const unsigned char* code) {
     if (!code)
@@ -265,14 +266,14 @@ unsigned short GraphNoteBook::Message(const KitMessage& m) {
         if (builtSheet != currentPage)
             ShowSheet(currentPage);
         return 0;
-    case CommandMessageType(kCommandRefreshEditor):
+    case SignalType(kCommandRefreshEditor):
         CreateLine();
         Redraw();
         return 0;
-    case CommandMessageType(1914):
+    case SignalType(1914):
         ClearAll();
         return 0;
-    case CommandMessageType(3154):
+    case SignalType(3154):
         SetDefaultName(currentPage);
         return 0;
     case kRename:
@@ -281,15 +282,15 @@ unsigned short GraphNoteBook::Message(const KitMessage& m) {
     case kClearSheetConfirmed:
         ClearSheet();
         return 0;
-    case CommandMessageType(3141):
+    case SignalType(3141):
         // The recalled functions replace every sheet: the editor rebuilds.
         if (OpenGraphMemoryCommand() == 0)
             if (KitMessageQueue* q = MessageQueue(); q && parent) {
-                KitMessage rebuild(CommandMessageType(kCommandRebuildEditor), parent, this, kCommandRebuildEditor);
+                KitMessage rebuild(SignalType(kCommandRebuildEditor), parent, this, kCommandRebuildEditor);
                 q->Push(&rebuild);
             }
         return 0;
-    case CommandMessageType(3142):
+    case SignalType(3142):
         // The graph memory holds the sheet as shown.
         if (SaveFunction(true, false) == 0)
             SaveGraphMemoryCommand();
@@ -298,11 +299,11 @@ unsigned short GraphNoteBook::Message(const KitMessage& m) {
         break;
     }
     for (short code = GRAPH_TYPE_Y; code <= GRAPH_TYPE_X_LE; ++code)
-        if (m.type == CommandMessageType(static_cast<unsigned short>(code))) {
+        if (m.type == SignalType(static_cast<unsigned short>(code))) {
             ChangeCurrentType(code);
             return 0;
         }
-    if (m.type == CommandMessageType(GRAPH_TYPE_SHADE)) {
+    if (m.type == SignalType(GRAPH_TYPE_SHADE)) {
         ChangeCurrentType(GRAPH_TYPE_SHADE);
         return 0;
     }

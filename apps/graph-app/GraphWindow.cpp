@@ -15,6 +15,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 int GraphWindow::firstTime = 0;
 
@@ -108,7 +109,7 @@ void GraphWindow::Resize(KitRect r) {
             bitmapWindow->DestroyAllBitmaps();
             bitmapWindow->CreateAllBitmaps();
             if (KitMessageQueue* queue = MessageQueue()) {
-                KitMessage m(CommandMessageType(3014), bitmapWindow, nullptr, 3014);
+                KitMessage m(SignalType(3014), bitmapWindow, nullptr, 3014);
                 queue->Push(&m);
             }
             if (hadBackground)
@@ -154,7 +155,7 @@ void GraphWindow::OnGetFocus() {
         bitmapWindow->UpdateButton();
     if (ClibReDrawCheck(kModuleType) && !suppressFocusRedraw) {
         if (KitMessageQueue* queue = MessageQueue()) {
-            KitMessage m(CommandMessageType(3013), this, nullptr, 3013);
+            KitMessage m(SignalType(3013), this, nullptr, 3013);
             queue->Push(&m);
         }
     }

@@ -26,6 +26,7 @@
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace graph_window_codes;
 
@@ -75,14 +76,14 @@ unsigned short GraphWindow::Fail() {
 }
 
 unsigned short GraphWindow::RunNow(unsigned short code, const KitMessage& like) {
-    KitMessage sync(CommandMessageType(code), nullptr, like.source, code);
+    KitMessage sync(SignalType(code), nullptr, like.source, code);
     sync.raw = like.raw;
     return Message(sync);
 }
 
 void GraphWindow::PushCommand(unsigned short code, KitThing* target) {
     if (KitMessageQueue* queue = MessageQueue()) {
-        KitMessage m(CommandMessageType(code), target, this, code);
+        KitMessage m(SignalType(code), target, this, code);
         queue->Push(&m);
     }
 }

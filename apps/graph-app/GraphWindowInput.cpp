@@ -18,6 +18,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace gw_input {
 
@@ -416,7 +417,7 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
     if (TypedFigureCommand(penMode) != 0 && IsDrawableKey(key)) {
         if (KitMessageQueue* queue = MessageQueue()) {
             const unsigned short d = TypedFigureCommand(penMode);
-            KitMessage typed(static_cast<unsigned short>(128 + 16 * d + 8), this, nullptr, d);
+            KitMessage typed(SignalType(d, 8), this, nullptr, d);
             typed.raw = static_cast<uint16_t>(key);
             queue->Push(&typed);
         }

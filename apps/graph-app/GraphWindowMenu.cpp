@@ -26,6 +26,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -238,13 +239,13 @@ void GraphWindow::UpdateMenu() {
 }
 
 bool GraphWindowDialogCommand(QDModuleWindow* window, const KitMessage& m, unsigned short* result) {
-    const auto command = [&](unsigned short code) { return m.type == CommandMessageType(code); };
+    const auto command = [&](unsigned short code) { return m.type == SignalType(code); };
     if (command(kGwViewWindow)) {
         const int answer = RunViewWindowDialog(IsGraphFullScreen(), 0);
         *result = 0;
         if (answer == 1002) {
             if (auto* graph = dynamic_cast<GraphWindow*>(window)) {
-                KitMessage redraw(CommandMessageType(kGwReDraw), nullptr, nullptr, kGwReDraw);
+                KitMessage redraw(SignalType(kGwReDraw), nullptr, nullptr, kGwReDraw);
                 *result = graph->Message(redraw);
                 graph->UpdateMenu();
             }

@@ -263,7 +263,7 @@ int GraphWindow::DropText(const QDString& dropped) {
         queue->Purge(this);
     CloseEvent(0, true, false, false);
     if (changed) {
-        KitMessage cls(CommandMessageType(kCls), nullptr, nullptr, kCls);
+        KitMessage cls(SignalType(kCls), nullptr, nullptr, kCls);
         if (Message(cls) != 0)
             return 1;
     }

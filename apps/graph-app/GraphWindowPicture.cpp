@@ -30,7 +30,7 @@ constexpr unsigned short kPicFadeIO = 3222;
 constexpr unsigned short kPicFadeBarId = 2100;
 constexpr unsigned short kPicMsgScreenResized = 23;
 
-bool IsPictureCommand(const KitMessage& m, unsigned short code) { return m.type == CommandMessageType(code) && m.data == code; }
+bool IsPictureCommand(const KitMessage& m, unsigned short code) { return m.type == SignalType(code) && m.data == code; }
 
 unsigned short RunPictureFileDialog(QDString& name, QDString& folder, bool save) {
     if (graphPictureHooks().fileDialog)

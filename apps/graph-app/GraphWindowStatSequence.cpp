@@ -16,6 +16,7 @@
 #include "apps/stat-engine/StatRecords.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace graph_window_codes;
 
@@ -40,7 +41,7 @@ unsigned short GraphWindow::StatDrawFromSettings(unsigned short code) {
         return Fail();
     }
     const unsigned short draw = StatMCSSystemDataFlags::IsSelectedGraphFunc() ? kGsWithFunctions : kGsStatDraw;
-    KitMessage now(CommandMessageType(draw), nullptr, this, draw);
+    KitMessage now(SignalType(draw), nullptr, this, draw);
     now.pointer = set;
     return Message(now);
 }

@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 // True after a break was asked for, with error 1 ("Break") shown.
 bool LineNoteBookBreak();
@@ -143,7 +144,7 @@ protected:
             result = KitResizableNotebook::Message(m);
             if (renameArmed && TabAt(m.point) == currentPage)
                 if (KitMessageQueue* q = MessageQueue()) {
-                    KitMessage rename(static_cast<unsigned short>(136 + 16 * 3155), this, nullptr, 3155);
+                    KitMessage rename(SignalType(3155), this, nullptr, 3155);
                     q->Push(&rename);
                 }
             renameArmed = false;

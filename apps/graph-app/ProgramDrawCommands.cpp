@@ -33,6 +33,7 @@
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace graphbcd;
 
@@ -115,7 +116,7 @@ int RedrawCheck(GraphWindow* window, int) {
             q->Flush();
         return 0;
     }
-    KitMessage cls(CommandMessageType(3013), nullptr, nullptr, 3013);
+    KitMessage cls(SignalType(3013), nullptr, nullptr, 3013);
     return window->Message(cls) != 0 ? 1 : 0;
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void PostCommand(QDModuleWindow* window, unsigned short code, void* data) {
     KitMessageQueue* queue = KitThing::MessageQueue();
     if (!queue)
         return;
-    KitMessage m(static_cast<unsigned short>(136 + 16 * code), window, nullptr, code);
+    KitMessage m(SignalType(code), window, nullptr, code);
     m.pointer = data;
     queue->Push(&m);
 }

@@ -14,6 +14,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ KitMenuDescriptionML* StatEditorWindow::GetMenuDescriptionML() {
 }
 
 unsigned short StatEditorWindow::Message(const KitMessage& m) {
-    if (m.type != CommandMessageType(kSeStatDraw))
+    if (m.type != SignalType(kSeStatDraw))
         return GraphEditorWindow::Message(m);
     GraphNoteBook* book = Notebook();
     if (book && book->SaveFunction(true, false))

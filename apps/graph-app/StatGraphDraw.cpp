@@ -18,6 +18,7 @@
 #include "kernel/common/KernelListReals.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int DrawStat() {
         return 135;
     }
     const unsigned short code = StatMCSSystemDataFlags::IsSelectedGraphFunc() ? kSdWithFunctions : kSdStatDraw;
-    KitMessage m(CommandMessageType(code), window, nullptr, code);
+    KitMessage m(SignalType(code), window, nullptr, code);
     m.pointer = set;
     return window->Message(m) != 0 ? 135 : 0;
 }
@@ -112,7 +113,7 @@ int GraphHistogramFromList(const char* list, const char* frequencies) {
     bars.y.resize(bars.x.size());
     auto* window = dynamic_cast<GraphWindow*>(ReplaceModuleWindow(3002, nullptr, 1, false));
     if (window) {
-        KitMessage m(CommandMessageType(kSdRetained), window, nullptr, kSdRetained);
+        KitMessage m(SignalType(kSdRetained), window, nullptr, kSdRetained);
         m.pointer = set;
         window->Message(m);
     } else {

@@ -205,7 +205,7 @@ void StatGraphWindow::RequestRedraw() {
     KitMessageQueue* queue = MessageQueue();
     if (!queue || queue->IsStopped() || !mainFrame || mainFrame->ActiveWindow() != this)
         return;
-    KitMessage m(CommandMessageType(kSgAutoRedraw), this, this, kSgAutoRedraw);
+    KitMessage m(SignalType(kSgAutoRedraw), this, this, kSgAutoRedraw);
     queue->Push(&m);
 }
 
@@ -231,7 +231,7 @@ unsigned short StatGraphWindow::Redraw(unsigned short code, const KitMessage& m)
         if (StatMCSSystemDataFlags::IsSelectedGraphFunc())
             draw = kSgWithFunctions;
     }
-    KitMessage now(CommandMessageType(draw), nullptr, this, draw);
+    KitMessage now(SignalType(draw), nullptr, this, draw);
     now.pointer = set;
     // Straight to the graph window's drawing: this window's own 3091 would
     // let go of the retained set.
@@ -272,7 +272,7 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
         return 0;
     }
     if (m.type == SignalType(kSgPan, 9)) {
-        KitMessage pan(CommandMessageType(kSgPan), this, m.source, kSgPan);
+        KitMessage pan(SignalType(kSgPan), this, m.source, kSgPan);
         return Message(pan);
     }
     if (m.type == SignalType(kSgPan, 10)) {
@@ -291,7 +291,7 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
             panButton->SetSelected(true);
         break;
     case kSgCls: {
-        KitMessage redraw(CommandMessageType(kSgAutoRedraw), this, this, kSgAutoRedraw);
+        KitMessage redraw(SignalType(kSgAutoRedraw), this, this, kSgAutoRedraw);
         if (KitMessageQueue* queue = MessageQueue())
             queue->Push(&redraw);
         return 0;
@@ -315,7 +315,7 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
         break;
     case kSgStatSetup:
         if (statGraphWindowHooks().runGraphSettings() == 1002) {
-            KitMessage cls(CommandMessageType(kSgCls), this, this, kSgCls);
+            KitMessage cls(SignalType(kSgCls), this, this, kSgCls);
             if (KitMessageQueue* queue = MessageQueue())
                 queue->Push(&cls);
         }

@@ -20,6 +20,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -383,7 +384,7 @@ void GraphBitmapWindow::RebufferGraphs() {
     DestroyAllBitmaps();
     CreateAllBitmaps();
     if (KitMessageQueue* queue = MessageQueue()) {
-        KitMessage m(CommandMessageType(3014), this, nullptr, 3014);
+        KitMessage m(SignalType(3014), this, nullptr, 3014);
         queue->Push(&m);
     }
 }
@@ -485,7 +486,7 @@ unsigned short GraphBitmapWindow::Message(const KitMessage& m) {
         break;
     }
     for (unsigned short id : kButtonIds)
-        if (m.type == 128 + 16 * id + 8) {
+        if (m.type == SignalType(id, 8)) {
             if (!owner || owner->inactive)
                 break;
             KitMessage key(31, parent, this, id);

@@ -4,6 +4,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ void GraphFunctionChanged(int rebuild) {
     QDMainFrame* frame = QDWindow::GetMainFrame();
     if (!frame)
         return;
-    const unsigned short editorMessage = CommandMessageType(rebuild ? kCommandRebuildEditor : kCommandRefreshEditor);
+    const unsigned short editorMessage = SignalType(rebuild ? kCommandRebuildEditor : kCommandRefreshEditor);
     SendChangeMessage(frame, 208, editorMessage);
     SendChangeMessage(frame, 209, editorMessage);
-    SendChangeMessage(frame, 210, CommandMessageType(kCommandRefreshEditor));
-    SendChangeMessage(frame, 211, CommandMessageType(kCommandRefreshEditor));
+    SendChangeMessage(frame, 210, SignalType(kCommandRefreshEditor));
+    SendChangeMessage(frame, 211, SignalType(kCommandRefreshEditor));
 
     QDModuleWindow* graph = nullptr;
     for (const unsigned char type : {204, 207, 205, 218})

@@ -1,5 +1,6 @@
 // Telling the open editors and graph windows that graph functions changed.
 #pragma once
+#include "toolkit/kit/KitSignal.h"
 
 // Command codes the editors take: rebuild after the set of functions or the
 // current sheet changed, refresh after flags or types changed.
@@ -9,9 +10,6 @@ constexpr unsigned short kCommandRefreshEditor = 3121;
 constexpr unsigned short kMessageFunctionsChanged = 3881;
 
 // The toolkit's message type of command code.
-constexpr unsigned short CommandMessageType(unsigned short code) {
-    return static_cast<unsigned short>(136 + 16 * code);
-}
 
 // rebuild non-zero: the functions or the current sheet changed (the editors
 // rebuild); zero: flags or types changed (the editors refresh).

@@ -15,6 +15,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace graphbcd;
 
@@ -91,7 +92,7 @@ int GraphDraw::ExeGtoT(obcd& value, unsigned flags) {
         return 0;
     // The table reads the value from the engine when the message arrives.
     traceValue = value;
-    KitMessage link(CommandMessageType(kTableLinkCode), table, owner, kTableLinkCode);
+    KitMessage link(SignalType(kTableLinkCode), table, owner, kTableLinkCode);
     link.number = static_cast<int32_t>(flags);
     queue->Push(&link);
     return 0;

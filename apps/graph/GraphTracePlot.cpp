@@ -22,6 +22,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace graphbcd;
 using graphtrace::Item;
@@ -31,7 +32,7 @@ namespace trace_plot {
 constexpr int kPlotTraceEnd = 2;
 constexpr int kPlotTraceKind = 7;
 // The link signal of the table windows: the item, the point and an end word.
-constexpr unsigned short kTableLinkType = 128 + 16 * 3120 + 8;
+constexpr unsigned short kTableLinkType = SignalType(3120, 8);
 constexpr uint32_t kStyleWordNoSlope = 0x40000;
 
 uint16_t PlotDisplayType(const GraphFunction& f) { return static_cast<uint16_t>((f.styleWord >> 8) & 0xFF); }

@@ -6,6 +6,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTitle.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void QDFloatToolbar::SendSignal(unsigned char n) {
     if (group == 0) group = own;
     KitMessageQueue* q = MessageQueue();
     if (!q) return;
-    KitMessage m((unsigned short)(128 + 16 * group + n), owner, this, own);
+    KitMessage m(SignalType(group, n), owner, this, own);
     q->Push(&m);
 }
 

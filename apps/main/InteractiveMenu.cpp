@@ -8,6 +8,7 @@
 #include "core/CalculatorCharset.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ const char* GetMenuString(KitMenuDescriptionML* menu, unsigned short type, unsig
             continue;
         }
         const unsigned short rid = KitMenuRecordId(r->idStyle);
-        if (!rid || InteractiveItemType(rid) != type) continue;
+        if (!rid || SignalType(rid) != type) continue;
         if (id) *id = rid;
         return r->text;
     }

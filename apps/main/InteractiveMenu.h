@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/QDString.h"
+#include "toolkit/kit/KitSignal.h"
 
 struct KitMenuDescriptionML;
 class KitThing;
@@ -12,7 +13,6 @@ class KitThing;
 // The Interactive submenu table.
 KitMenuDescriptionML* RUNCASIntractiveMenu();
 // The message type an item of the menu sends.
-constexpr unsigned short InteractiveItemType(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 // The entry of menu whose message type is type (submenus searched before
 // their own entry): its text, with its id in *id; null when none.

@@ -7,6 +7,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ constexpr unsigned short rd_kOkClicked = 128 + RUNCASIntractive::IdOk * 16 + 8;
 
 using rd_Row = RUNCASIntractive::Row;
 const char* const rd_S = RUNCASIntractive::kSelection;
-
-unsigned short rd_signalType(unsigned short id, unsigned short signal) {
-    return static_cast<unsigned short>(128 + 16 * id + signal);
-}
 
 bool rd_empty(const KitString* f) {
     const char* t = f ? f->GetText() : nullptr;
@@ -243,7 +240,7 @@ QDString RUNCASIntractive::ChangeTheMathItem2(KitThing*, const char* name) {
 }
 
 void RUNCASIntractive::Navigate(const KitMessage& m) {
-    if (m.type < rd_signalType(IdField0, 0) || m.type > rd_signalType(IdFirstField, 15)) return;
+    if (m.type < SignalType(IdField0, 0) || m.type > SignalType(IdFirstField, 15)) return;
     const unsigned short id = static_cast<unsigned short>((m.type - 128) / 16);
     const unsigned short signal = static_cast<unsigned short>((m.type - 128) % 16);
     if (signal != rd_kSignalUp && signal != rd_kSignalDown && signal != rd_kSignalEnter) return;

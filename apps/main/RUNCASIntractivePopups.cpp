@@ -11,6 +11,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ const char* const pp_S = RUNCASIntractive::kSelection;
 constexpr const char* pp_kInfinity = "\xEE\x05";
 constexpr const char* pp_kMinusInfinity = "-\xEE\x05";
 
-unsigned short pp_radioSignal(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 11); }
 
 KitComboBox* pp_MakeList(KitThing* owner, const KitRect& r, unsigned short id, const std::vector<const char*>& shown) {
     auto* combo = new KitComboBox(r, id, 2);
@@ -135,7 +135,7 @@ bool RUNCASIntractiveVariantPopup::FollowsShownRows() const {
 // Up and down move through the shown fields in their order on screen and
 // wrap around; Enter goes to the next one, from the last to the dialog.
 bool RUNCASIntractiveVariantPopup::NavigateShown(const KitMessage& m) {
-    if (m.type < 128 + 16 * IdField0 || m.type > 128 + 16 * IdFirstField + 15) return false;
+    if (m.type < SignalType(IdField0, 0) || m.type > SignalType(IdFirstField, 15)) return false;
     const unsigned short id = static_cast<unsigned short>((m.type - 128) / 16);
     const unsigned short signal = static_cast<unsigned short>((m.type - 128) % 16);
     if (signal < 11 || signal > 13) return false;
@@ -159,7 +159,7 @@ bool RUNCASIntractiveVariantPopup::NavigateShown(const KitMessage& m) {
 
 unsigned short RUNCASIntractiveVariantPopup::Message(const KitMessage& m) {
     for (const RUNCASIntractiveVariantPopup::Variant& v : variants)
-        if (m.type == pp_radioSignal(v.radioId)) {
+        if (m.type == SignalType(v.radioId, 11)) {
             // The rows of the variant are attached without drawing: the
             // whole dialog is drawn again, in one pass, so that their labels
             // show with the fields.

@@ -18,6 +18,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ int EchoMenuString(KitThing* focus, KitMenuDescriptionML* menu, unsigned short t
             continue;
         }
         const unsigned short id = KitMenuRecordId(r->idStyle);
-        if (!id || !r->text || 136 + 16 * id != type) continue;
+        if (!id || !r->text || SignalType(id) != type) continue;
         const std::string text = echoText(r->text, id);
         // At the cursor, over a selection, as typed text would be.
         static_cast<MathWindowQD*>(focus)->AddText(QDString(text.c_str()));

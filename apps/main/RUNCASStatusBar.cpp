@@ -6,6 +6,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -59,17 +60,17 @@ RUNCASButtonStatusBar::RUNCASButtonStatusBar(bool withAlgebraField) { addFields(
 void RUNCASButtonStatusBar::UpdateStatus() { showModes(this); }
 
 bool RUNCASButtonStatusBar::switchMode(unsigned short type) {
-    if (type == StatusFieldPress(FieldCalculation)) {
+    if (type == SignalType(FieldCalculation)) {
         const int c = alg_get_calc_mode();
         if (c == 0 || c == 1) alg_set_calc_mode(1 - c);
         return true;
     }
-    if (type == StatusFieldPress(FieldResult)) {
+    if (type == SignalType(FieldResult)) {
         const int r = alg_get_result_mode();
         if (r == 1 || r == 2) alg_set_result_mode(3 - r);
         return true;
     }
-    if (type == StatusFieldPress(FieldAngle)) {
+    if (type == SignalType(FieldAngle)) {
         // Deg -> Gra -> Rad -> Deg.
         const int a = alg_get_angle_mode();
         if (a >= 0 && a <= 2) alg_set_angle_mode(a == 0 ? 2 : a == 1 ? 0 : 1);
@@ -85,7 +86,7 @@ void RUNCASButtonStatusBar::afterSwitch() {
 }
 
 unsigned short RUNCASButtonStatusBar::Message(const KitMessage& m) {
-    if (m.type == StatusFieldPress(FieldAlgebra)) {
+    if (m.type == SignalType(FieldAlgebra)) {
         const int assistant = GetGSETUP_FLAG(GSETUP_ASSISTANT);
         if (baseNLock) return 0;
         if (assistant) {
@@ -98,7 +99,7 @@ unsigned short RUNCASButtonStatusBar::Message(const KitMessage& m) {
         return 0;
     }
     if (switchMode(m.type)) {
-        if (m.type == StatusFieldPress(FieldAngle)) alg_update_system_angles_from_mode();
+        if (m.type == SignalType(FieldAngle)) alg_update_system_angles_from_mode();
         afterSwitch();
         return 0;
     }
@@ -115,10 +116,10 @@ void SequenceRUNCASButtonStatusBar::UpdateStatus() {
 }
 
 unsigned short SequenceRUNCASButtonStatusBar::Message(const KitMessage& m) {
-    if (m.type == StatusFieldPress(FieldAlgebra)) return KitButtonStatusBar::Message(m);
+    if (m.type == SignalType(FieldAlgebra)) return KitButtonStatusBar::Message(m);
     if (!switchMode(m.type)) return KitButtonStatusBar::Message(m);
     // An angle change shows only when it rescaled the stored angles.
-    if (m.type != StatusFieldPress(FieldAngle) || alg_update_system_angles_from_mode() == 1) afterSwitch();
+    if (m.type != SignalType(FieldAngle) || alg_update_system_angles_from_mode() == 1) afterSwitch();
     return 0;
 }
 

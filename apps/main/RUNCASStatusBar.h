@@ -5,6 +5,7 @@
 #pragma once
 
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 class RUNCASButtonStatusBar : public KitButtonStatusBar {
 public:
@@ -39,4 +40,3 @@ public:
 };
 
 // Message type of a press on status field n.
-constexpr unsigned short StatusFieldPress(int n) { return static_cast<unsigned short>(128 + 16 * n + 8); }

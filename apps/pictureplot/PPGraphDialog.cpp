@@ -23,6 +23,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 PPGraphDialog* pGraphEditorDlg = nullptr;
 
@@ -35,7 +36,6 @@ enum : unsigned short { kCut = 1026, kCopy = 1027, kPaste = 1028, kSelectAll = 1
 // A line's window asks for acceptance with this signal of the check box.
 constexpr unsigned short kAccept = equationline::Signal(equationline::CheckId, equationline::Accept);
 
-constexpr unsigned short EditorCommand(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 void FlushQueue() {
     if (KitMessageQueue* q = KitThing::MessageQueue()) q->Flush();
@@ -380,24 +380,24 @@ unsigned short PPGraphDialog::Message(const KitMessage& m) {
         return 0;
     default: break;
     }
-    if (m.type == EditorCommand(IdClose)) {
+    if (m.type == SignalType(IdClose)) {
         SaveFunction();
         return QDAutoFitDialog::Message(m);
     }
-    if (m.type == EditorCommand(kCut) || m.type == EditorCommand(kCopy) || m.type == EditorCommand(kPaste) ||
-        m.type == EditorCommand(kSelectAll)) {
+    if (m.type == SignalType(kCut) || m.type == SignalType(kCopy) || m.type == SignalType(kPaste) ||
+        m.type == SignalType(kSelectAll)) {
         PPQDEquationLineControl* line = SelectedLine();
         PPLabeledMathWindow* w = line ? line->Window() : nullptr;
         MathWindowQD* math = w ? w->GetMathWindow() : nullptr;
         if (!math) return 0;
-        if (m.type == EditorCommand(kCut)) math->OnCut();
-        else if (m.type == EditorCommand(kCopy)) math->OnCopy();
-        else if (m.type == EditorCommand(kPaste)) math->OnPaste();
+        if (m.type == SignalType(kCut)) math->OnCut();
+        else if (m.type == SignalType(kCopy)) math->OnCopy();
+        else if (m.type == SignalType(kPaste)) math->OnPaste();
         else math->SelectAll();
-        if (m.type == EditorCommand(kCut) || m.type == EditorCommand(kPaste)) w->Message(KitMessage(kAccept, w, this, equationline::CheckId));
+        if (m.type == SignalType(kCut) || m.type == SignalType(kPaste)) w->Message(KitMessage(kAccept, w, this, equationline::CheckId));
         return 0;
     }
-    if (m.type == EditorCommand(kClearAll)) {
+    if (m.type == SignalType(kClearAll)) {
         if (ClearAll() != 1002) return 0;
         KitDrawBracket bracket(this);
         for (PPQDEquationLineControl* line : lines) {
@@ -412,15 +412,15 @@ unsigned short PPGraphDialog::Message(const KitMessage& m) {
         return 0;
     }
     for (unsigned short id = IdFirstTemplate; id <= IdLastTemplate; ++id)
-        if (m.type == EditorCommand(id)) {
+        if (m.type == SignalType(id)) {
             PPQDEquationLineControl* line = SelectedLine();
             PPLabeledMathWindow* w = line ? line->Window() : nullptr;
             if (MathWindowQD* math = w ? w->GetMathWindow() : nullptr) math->AddText(QDString(PPBuiltInFunction(id)));
             return 0;
         }
-    if (m.type == EditorCommand(IdDraw) || m.type == EditorCommand(IdDynamic)) {
+    if (m.type == SignalType(IdDraw) || m.type == SignalType(IdDynamic)) {
         SaveFunction();
-        if (m.type == EditorCommand(IdDynamic)) {
+        if (m.type == SignalType(IdDynamic)) {
             PicturePlotGraphModuleWindow* graph = GraphWindowOfFrame();
             const int error = graph ? graph->OpenVariableSlider() : 0;
             if (error != 0) {
@@ -431,7 +431,7 @@ unsigned short PPGraphDialog::Message(const KitMessage& m) {
         }
         // The run ends with the button's id, as OK ends it with its own.
         Destroy(this);
-        return m.type == EditorCommand(IdDraw) ? IdDraw : IdDynamic;
+        return m.type == SignalType(IdDraw) ? IdDraw : IdDynamic;
     }
     return QDAutoFitDialog::Message(m);
 }

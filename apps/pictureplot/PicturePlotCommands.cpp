@@ -46,10 +46,10 @@
 #include "toolkit/widgets/QDUndo.h"
 #include "toolkit/widgets/QDVariables.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short ShCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 constexpr unsigned short kShOk = 1002;
 constexpr unsigned short kShMsgFocusGained = 16, kShMsgFocusLost = 17, kShMsgDropMode = 63;
@@ -59,8 +59,8 @@ constexpr unsigned short kShCursorMoved = 3850, kShSelectionChanged = 3851, kShD
 constexpr unsigned short kShShowGraphButton = 4024;
 constexpr unsigned short kShDispStatOn = 20937, kShDispStatOff = 20938;
 constexpr unsigned short kShPartnerDispStatOn = 36969, kShPartnerDispStatOff = 36970;
-constexpr unsigned short kShResumeEdit = ShCommand(2634);
-constexpr unsigned short kShEditDone = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
+constexpr unsigned short kShResumeEdit = SignalType(2634);
+constexpr unsigned short kShEditDone = SignalType(QDSpreadSheetEdit::kTextId, 13);
 constexpr unsigned short kShDispStatId = 1300;
 constexpr int kShSettingsReEvaluate = 1911, kShSettingsDefault = 1907;
 constexpr int kShNoResults = 33, kShInvalidDataType = 32;
@@ -143,12 +143,12 @@ const char* GetMenuStringEX(const KitMenuDescriptionML* menu, unsigned short mes
         if (e->subMenu)
             if (const char* found = GetMenuStringEX(e->subMenu, messageType)) return found;
         const unsigned short id = static_cast<unsigned short>(e->idStyle & 0xFFFF);
-        if (static_cast<unsigned short>(id * 16 + 136) == messageType) return e->text;
+        if (SignalType(id) == messageType) return e->text;
     }
     return nullptr;
 }
 
-int GraphClickEX(const KitMessage& m) { return m.type == ShCommand(2255) ? 4 : 0; }
+int GraphClickEX(const KitMessage& m) { return m.type == SignalType(2255) ? 4 : 0; }
 
 // ---- menus and toolbar -------------------------------------------------------------------
 
@@ -602,7 +602,7 @@ void PicturePlotModuleWindow::RouteUndo() {
 unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     if (unsigned short answer = 0; SheetEntryLineMessage(*this, entryLine, grid, m, answer)) return answer;
     for (const ShRegressionRoute& r : kShRegressions) {
-        if (m.type != ShCommand(r.id)) continue;
+        if (m.type != SignalType(r.id)) continue;
         if (!graphWindow && !txtyWindow) {
             // The regression needs a graph: the x-y graph opens first.
             secondWindow = 0;
@@ -630,15 +630,15 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         else if (grid) grid->SetWaitForDropMode();
         break;
     case MsgCut:
-    case ShCommand(1026):
+    case SignalType(1026):
         OnCut();
         return 0;
     case MsgCopy:
-    case ShCommand(1027):
+    case SignalType(1027):
         OnCopy();
         return 0;
     case MsgPaste:
-    case ShCommand(1028):
+    case SignalType(1028):
         OnPaste();
         return 0;
     case kShMsgQuit:
@@ -671,7 +671,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         }
         return 0;
     case kShUndo:
-    case ShCommand(kShUndo):
+    case SignalType(kShUndo):
         RouteUndo();
         return 0;
     case kShCursorMoved:
@@ -702,24 +702,24 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     case 16184:
         CancelEdit();
         return 0;
-    case ShCommand(1029):
+    case SignalType(1029):
         if (grid) return grid->Message(m);
         return 0;
-    case ShCommand(1030):
+    case SignalType(1030):
         if (grid) {
             grid->SelectAll();
             if (KitScreen* s = Screen()) s->Invalidate(clientRect);
             Draw();
         }
         return 0;
-    case ShCommand(1031):
+    case SignalType(1031):
     case kClearAllFromGraph:
         if (OnFileClearAll() && mode == 2) ShPost(kShowGraph, this);
         return 0;
-    case ShCommand(1038):
+    case SignalType(1038):
         File(2);
         return 0;
-    case ShCommand(1039):
+    case SignalType(1039):
         OnFileNew(0);
         return 0;
     case kShDispStatOn:
@@ -731,8 +731,8 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         }
         return 0;
     }
-    case ShCommand(1905):
-    case ShCommand(2627): {
+    case SignalType(1905):
+    case SignalType(2627): {
         if (!grid) return 0;
         bool bars = grid->scrollBarsShown;
         int move = grid->advanceDirection;
@@ -743,7 +743,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         grid->Redraw(false);
         return 0;
     }
-    case ShCommand(1913):
+    case SignalType(1913):
         if (mainFrame && mainFrame->KeypadOn()) mainFrame->HideKeypad();
         ResetBasic(true);
         if (grid) {
@@ -752,17 +752,17 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         }
         UpdateCellInfo(true);
         return 0;
-    case ShCommand(2255):
+    case SignalType(2255):
         Graph(GraphClickEX(m), true, 0, true, false, false);
         return 0;
-    case ShCommand(2606): {
+    case SignalType(2606): {
         QDCellReference start;
         if (!grid || !FillSequenceAtCursor(Document(), grid, [this] { return SetUndo(); }, start)) return 0;
         Goto(start);
         Document()->SendChangedData();
         return 0;
     }
-    case ShCommand(2623):
+    case SignalType(2623):
         if (grid) NumberFormatDialog(grid);
         UpdateCellInfo(true);
         return 0;
@@ -774,13 +774,13 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
     case kShResumeEdit:
         ResumeEdit();
         return 0;
-    case ShCommand(2636):
+    case SignalType(2636):
         MCSVarImport();
         return 0;
-    case ShCommand(2638):
+    case SignalType(2638):
         MCSVarExport();
         return 0;
-    case ShCommand(2640): {
+    case SignalType(2640): {
         Graph(4, true, 0, true, false, false);
         StatCalculation stored;
         if (stored.GetSystemMeomory() != 0) {
@@ -792,7 +792,7 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
             statResultWindowHooks().picturePlotData(shown, &stored, secondWindow);
         return 0;
     }
-    case ShCommand(2653):
+    case SignalType(2653):
         StyleCommand();
         return 0;
     case kSwitchGraph: {
@@ -803,22 +803,22 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         if (grid) MoveFocusTree(grid);
         return 0;
     }
-    case ShCommand(3000):
+    case SignalType(3000):
         OpenPictureCommand();
         return 0;
-    case ShCommand(3001):
+    case SignalType(3001):
         return OnFileSave() ? 32 : 0;
-    case ShCommand(3016):
-    case ShCommand(3017):
-        secondWindow = m.type == ShCommand(3016) ? 2 : 1;
+    case SignalType(3016):
+    case SignalType(3017):
+        secondWindow = m.type == SignalType(3016) ? 2 : 1;
         ShWriteRunningMode(secondWindow);
         SetSpreadData(secondWindow);
         OpenActiveGraph(true, false, 2, false, false, false);
         return 0;
-    case ShCommand(3018):
+    case SignalType(3018):
         SetTimeSetting();
         return 0;
-    case ShCommand(3023): {
+    case SignalType(3023): {
         // One undo step for the command: the graph as it was before the
         // sheet was read (the reading replaces the sheet and drops the
         // steps taken on the old one, and the graph made over the new one
@@ -837,13 +837,13 @@ unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
         KeepGraphUndo(before);
         return 0;
     }
-    case ShCommand(3024):
+    case SignalType(3024):
         File(1);
         return 0;
-    case ShCommand(3200):
-    case ShCommand(3201):
-    case ShCommand(3202):
-    case ShCommand(3211):
+    case SignalType(3200):
+    case SignalType(3201):
+    case SignalType(3202):
+    case SignalType(3211):
         ReplaceModuleWindow(static_cast<short>((m.type - 136) / 16), nullptr, 1, false);
         return 0;
     default:

@@ -16,12 +16,10 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
-constexpr unsigned short Checked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 9); }
-constexpr unsigned short Unchecked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 10); }
 
 constexpr unsigned short kMsgResize = 4, kMsgQuit = 6, kMsgDeactivate = 7, kMsgFocusGained = 16,
                          kMsgFocusLost = 17, kMsgPointerEnter = 18, kMsgPointerExit = 19, kMsgKey = 31,
@@ -82,11 +80,11 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
         LockButton(static_cast<unsigned short>((t - 136) / 16));
     // Any other command ends trace mode first: the view moves again, and
     // the command works on the calculated graph.
-    if (traceOn && t != Command(3019) && IsCommand(t)) GetCalcGraph();
+    if (traceOn && t != SignalType(3019) && IsCommand(t)) GetCalcGraph();
     // Anything but time, keys and the statistics check stops the variable
     // slider's animation.
-    if ((status & StatusVisible) && animating && !(t >= 30 && t <= 32) && t != 34264 && t != Checked(2302) &&
-        t != Unchecked(2302))
+    if ((status & StatusVisible) && animating && !(t >= 30 && t <= 32) && t != 34264 && t != SignalType(2302, 9) &&
+        t != SignalType(2302, 10))
         StopSliderModifyAnimation();
 
     switch (t) {
@@ -192,55 +190,55 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
 
     switch (t) {
     // ---- File
-    case Command(1039): // New: the sheet hands the clearing back (Clear All)
+    case SignalType(1039): // New: the sheet hands the clearing back (Clear All)
         if (NeedsSheet()) return 0;
         application->OnFileNew(0);
         DestroySliderBar(true);
         return 0;
-    case Command(3000): // Open
+    case SignalType(3000): // Open
         if (NeedsSheet()) return 0;
-        Post(application, this, Command(3000));
+        Post(application, this, SignalType(3000));
         SetLockedButton(0);
         return 0;
-    case Command(3001): { // Save
+    case SignalType(3001): { // Save
         if (NeedsSheet()) return 0;
         const bool failed = application->OnFileSave();
         SetLockedButton(0);
         return failed ? 32 : 0;
     }
 
-    case Command(3003): // Play Auto
-    case Command(3004): // Play Manual
-        if (!NeedsSheet()) OnPlayCommand(t == Command(3004));
+    case SignalType(3003): // Play Auto
+    case SignalType(3004): // Play Manual
+        if (!NeedsSheet()) OnPlayCommand(t == SignalType(3004));
         return 0;
 
     // ---- Edit
-    case Command(2653): TapGraphColorSetting(); return 0;
-    case Command(1027): // Copy
+    case SignalType(2653): TapGraphColorSetting(); return 0;
+    case SignalType(1027): // Copy
     case kMsgCopyKey:
         if (!RouteEditMessage(m)) OnCopy();
         return 0;
-    case Command(1026): // Cut
+    case SignalType(1026): // Cut
     case kMsgCutKey:
         if (!RouteEditMessage(m)) OnCut();
         return 0;
-    case Command(1028): // Paste
+    case SignalType(1028): // Paste
     case kMsgPasteKey:
         if (!RouteEditMessage(m)) OnPaste();
         return 0;
-    case Command(1029): // Delete
+    case SignalType(1029): // Delete
         OnDelete();
         CloseEvent(0, false, false);
         return 0;
-    case Command(1914): // Clear All
+    case SignalType(1914): // Clear All
         if (!NeedsSheet()) OnClearAll(m);
         return 0;
-    case Command(3008): // Edit Plot(Animation)
+    case SignalType(3008): // Edit Plot(Animation)
         if (!NeedsSheet()) OnEditPlotAnimation();
         return 0;
 
     // ---- View
-    case Command(1905): // View Window
+    case SignalType(1905): // View Window
         if (NeedsSheet()) return 0;
         SetViewWindow();
         CloseEvent(0, false, false);
@@ -251,90 +249,90 @@ unsigned short PicturePlotGraphModuleWindow::Message(const KitMessage& m) {
             SetLockedButton(0);
         }
         return 0;
-    case Command(3009): // Select
+    case SignalType(3009): // Select
         UpdateStatusFromSelection(false);
         SelectModeAfterCommand();
         SetLockedButton(0);
         return 0;
-    case Command(3010): // Zoom Box
+    case SignalType(3010): // Zoom Box
         CloseEvent(0, false, false);
         if (geomWindow) geomWindow->OnZoomBox();
         SetLockedButton(0);
         return 0;
-    case Command(3011): // Pan
+    case SignalType(3011): // Pan
         CloseEvent(0, false, false);
         if (geomWindow) geomWindow->OnPan();
         SetLockedButton(0);
         return 0;
-    case Command(3012): // Zoom In
-    case Command(3013): // Zoom Out
+    case SignalType(3012): // Zoom In
+    case SignalType(3013): // Zoom Out
         CloseEvent(0, false, false);
         if (geomWindow) {
-            if (t == Command(3012)) geomWindow->OnZoomIn();
+            if (t == SignalType(3012)) geomWindow->OnZoomIn();
             else geomWindow->OnZoomOut();
         }
         SetViewWindow();
         SelectModeAfterCommand();
         SetLockedButton(0);
         return 0;
-    case Command(3014): OnAxes(); return 0;
+    case SignalType(3014): OnAxes(); return 0;
 
     // ---- Graph
-    case Command(2255): // Scatter (from the chart layer)
+    case SignalType(2255): // Scatter (from the chart layer)
         if (PPCalcGraph* g = GetCalcGraph())
             if (g->Type() != CalcGraph::TypeScatter) MakeScatter();
         return 0;
-    case Checked(2302):
-    case Unchecked(2302):
-        showStats = t == Checked(2302) ? 1 : 0;
+    case SignalType(2302, 9):
+    case SignalType(2302, 10):
+        showStats = t == SignalType(2302, 9) ? 1 : 0;
         if (application) application->showStats = showStats;
         return 0;
-    case Command(3016): // t-y
-    case Command(3017): // t-x
+    case SignalType(3016): // t-y
+    case SignalType(3017): // t-x
         if (NeedsSheet()) return 0;
         Post(application, this, t);
         return 0;
-    case Command(3018): // Time Setting
+    case SignalType(3018): // Time Setting
         if (NeedsSheet()) return 0;
         Post(application, this, t);
         SetLockedButton(0);
         return 0;
 
-    case Command(3002): OnFadeSliderCommand(); return 0;
-    case Command(3019): OnTrace(); return 0;
-    case Command(3015): OnGraphEditorCommand(); return 0;
+    case SignalType(3002): OnFadeSliderCommand(); return 0;
+    case SignalType(3019): OnTrace(); return 0;
+    case SignalType(3015): OnGraphEditorCommand(); return 0;
 
-    case Command(3060): // Root
-    case Command(3061): // Max
-    case Command(3062): // Min
-    case Command(3063): // y-Intercept
+    case SignalType(3060): // Root
+    case SignalType(3061): // Max
+    case SignalType(3062): // Min
+    case SignalType(3063): // y-Intercept
         SelectModeAfterCommand();
         OnGraphSolveCommand(t);
         return 0;
 
     // ---- toolbar
-    case Command(2656): ShowSheet(); return 0;
-    case Command(2655):
+    case SignalType(2656): ShowSheet(); return 0;
+    case SignalType(2655):
         // A refused plot has shown its message; passed on, the frame would
         // bring the signal back and show it again.
         OnPlotButton();
         return 0;
-    case Command(3020): OnPreviousFrame(); return 0;
-    case Command(3021):
+    case SignalType(3020): OnPreviousFrame(); return 0;
+    case SignalType(3021):
         if (!NeedsSheet()) OnStop();
         return 0;
-    case Command(3022): OnNextFrame(); return 0;
+    case SignalType(3022): OnNextFrame(); return 0;
     default: break;
     }
 
     for (const RegressionCommand& r : kRegressionCommands)
-        if (t == Command(r.id)) {
+        if (t == SignalType(r.id)) {
             MakeRegression(r.kind);
             SetLockedButton(0);
             return 0;
         }
     for (unsigned short id : kFrameCommands)
-        if (t == Command(id)) {
+        if (t == SignalType(id)) {
             CloseEvent(0, false, false);
             if (!FadeSliderShown()) {
                 SelectModeAfterCommand();
@@ -453,5 +451,5 @@ void PicturePlotGraphModuleWindow::ShowSheet() {
     mainFrame->Draw();
     UpdateMenu();
     SetLockedButton(0);
-    Post(nullptr, this, Command(2657));
+    Post(nullptr, this, SignalType(2657));
 }

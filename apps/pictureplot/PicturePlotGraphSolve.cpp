@@ -30,6 +30,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace graphbcd;
 
@@ -167,7 +168,7 @@ void PicturePlotGraphModuleWindow::FreeSolveFunctions() {
 
 void PicturePlotGraphModuleWindow::OnGraphSolveCommand(int kind) {
     // The command's signal (136 + 16 id) stands for its id.
-    if (kind >= 136 + 16 * kRoot) kind = (kind - 136) / 16;
+    if (kind >= SignalType(kRoot)) kind = (kind - 136) / 16;
     SetViewWindow();
     PPCalcGraph* g = GetCalcGraph();
     gobject* function = nullptr;

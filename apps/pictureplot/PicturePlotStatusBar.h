@@ -5,13 +5,14 @@
 
 #include "core/QDString.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 class PicturePlotStatusBar : public KitButtonStatusBar {
 public:
     static constexpr short kMessageWidth = 202, kSliderWidth = 60;
     static constexpr unsigned short kMessageField = 1, kSliderField = 6;
     // The slider field's tap.
-    static constexpr unsigned short kSliderSignal = 128 + 16 * kSliderField + 8;
+    static constexpr unsigned short kSliderSignal = SignalType(kSliderField, 8);
     // The slider field's text: one character of the calculator's set.
     static constexpr const char kSliderText[] = "\xEE\xC0";
 

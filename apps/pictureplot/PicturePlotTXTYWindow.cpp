@@ -34,10 +34,10 @@
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short TxCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 constexpr unsigned char kTxApplicationModule = 244;
 constexpr unsigned short kTxOk = 1002;
@@ -556,7 +556,7 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     // Any other command ends trace mode first: the view moves again, and
     // the command works on the calculated graph.
     const int signal = (m.type - 128) % 16;
-    if (traceOn && m.type >= 136 && m.type != TxCommand(3019) && m.type != 34264 && signal >= 8 && signal <= 10)
+    if (traceOn && m.type >= 136 && m.type != SignalType(3019) && m.type != 34264 && signal >= 8 && signal <= 10)
         GetCalcGraph();
     for (const TxRegressionCommand& r : kTxRegressions)
         if (m.type == r.message) {
@@ -567,25 +567,25 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
             return 0;
         }
     switch (m.type) {
-    case TxCommand(1026):
+    case SignalType(1026):
     case kTxMsgCut:
-    case TxCommand(1027):
+    case SignalType(1027):
     case kTxMsgCopy:
         if (RouteEditMessage(m)) return 0;
         OnCopy();
-        if (m.type == TxCommand(1026) || m.type == kTxMsgCut) OnDelete();
+        if (m.type == SignalType(1026) || m.type == kTxMsgCut) OnDelete();
         return 0;
-    case TxCommand(1028):
+    case SignalType(1028):
     case kTxMsgPaste:
         if (RouteEditMessage(m)) return 0;
         if (PPCalcGraph* g = GetCalcGraph(); g && g->AcceptsPaste() && mainFrame && mainFrame->GetClipboard())
             PasteClipboard(mainFrame->GetClipboard());
         return 0;
-    case TxCommand(1029):
+    case SignalType(1029):
     case kTxMsgDelete:
         OnDelete();
         return 0;
-    case TxCommand(2653):
+    case SignalType(2653):
         TapGraphColorSetting();
         return 0;
     case kTxMsgPointerEnter:
@@ -608,46 +608,46 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     case kTxMsgActivateUndo:
         ActivateUndo();
         return 0;
-    case TxCommand(1905):
+    case SignalType(1905):
         if (NeedsSheet()) {
             SetStatus(QDString(""));
             OnViewWindow();
         }
         return 0;
-    case TxCommand(2134):
+    case SignalType(2134):
         OnZoomToFit();
         FullRedraw();
         SetSelectMode(true);
         return 0;
-    case TxCommand(3009):
+    case SignalType(3009):
         UpdateStatusFromSelection(false);
         if (geomWindow) geomWindow->SetMode(new PicturePlotTXTYSelectMode(this));
         SetLockedButton(0);
         LookupButtonIndex(viewButton, 3009);
         return 0;
-    case TxCommand(3010):
-    case TxCommand(3011):
+    case SignalType(3010):
+    case SignalType(3011):
         if (geomWindow) {
-            if (m.type == TxCommand(3010)) geomWindow->OnZoomBox();
+            if (m.type == SignalType(3010)) geomWindow->OnZoomBox();
             else geomWindow->OnPan();
         }
         SetLockedButton(0);
         return 0;
-    case TxCommand(3012):
-    case TxCommand(3013):
+    case SignalType(3012):
+    case SignalType(3013):
         if (geomWindow) {
             // Within the view's limits; a resize still brings back the
             // fitted view.
-            if (m.type == TxCommand(3012)) geomWindow->OnZoomIn();
+            if (m.type == SignalType(3012)) geomWindow->OnZoomIn();
             else geomWindow->OnZoomOut();
             UpdateDocumentFromWindow();
         }
         SetSelectMode(true);
         return 0;
-    case TxCommand(3014):
+    case SignalType(3014):
         OnAxes();
         return 0;
-    case TxCommand(3019):
+    case SignalType(3019):
         OnTrace();
         return 0;
     case kTxMsgResize:
@@ -667,7 +667,7 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
     case 4024:
         if (NeedsSheet()) PostToApplication(PicturePlotModuleWindow::kShowGraph);
         return 0;
-    case TxCommand(2656):
+    case SignalType(2656):
         if (NeedsSheet() && mainFrame) {
             SheetDrawingPair pair(mainFrame);
             mainFrame->ShowTopAndBottomWindows();
@@ -675,9 +675,9 @@ unsigned short PicturePlotTXTYWindow::Message(const KitMessage& m) {
             mainFrame->Draw();
         }
         return 0;
-    case TxCommand(3016):
-    case TxCommand(3017):
-    case TxCommand(3018):
+    case SignalType(3016):
+    case SignalType(3017):
+    case SignalType(3018):
         if (NeedsSheet()) PostToApplication(m.type);
         return 0;
     case kTxMsgHide:

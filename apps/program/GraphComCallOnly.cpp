@@ -20,6 +20,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr int kRedrawFailed = 135;
 
 // Sends window the command h and waits for its answer: non-zero is 135.
 int SendCommand(KitThing* window, unsigned short h) {
-    KitMessage m(CommandMessageType(h), window, nullptr, h);
+    KitMessage m(SignalType(h), window, nullptr, h);
     return window->Message(m) != 0 ? kRedrawFailed : 0;
 }
 

@@ -18,6 +18,7 @@
 #include "numbers/format/DisplayFormat.h"
 #include "numbers/obcd.h"
 #include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ int Com_Cls(void* holder) {
     ToStatementEnd(holder);
     if (!window)
         return kNoGraphWindow;
-    KitMessage cls(CommandMessageType(3013), window, nullptr, 3013);
+    KitMessage cls(SignalType(3013), window, nullptr, 3013);
     return window->Message(cls) != 0 ? 135 : 0;
 }
 

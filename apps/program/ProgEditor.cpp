@@ -29,6 +29,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/RTFHandler.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ int ProgEditor::DoSave(const char* f, const char* n, int k, int* error) {
             if (auto* loader = dynamic_cast<ProgLoader*>(mainFrame->GetModuleOfType(ProgLoader::kModuleType))) {
                 loader->SetFileName(name);
                 if (KitMessageQueue* q = MessageQueue()) {
-                    KitMessage refresh(ProgLoader::CommandOf(ProgLoader::kRefresh), loader, this, ProgLoader::kRefresh);
+                    KitMessage refresh(SignalType(ProgLoader::kRefresh), loader, this, ProgLoader::kRefresh);
                     q->Push(&refresh);
                 }
             }
@@ -434,7 +435,7 @@ void ProgEditor::Compress() {
     left = true;
     if (mainFrame) mainFrame->HideKeypad();
     if (KitMessageQueue* q = MessageQueue()) {
-        KitMessage close(CommandOf(kCloseWindow), mainFrame, this, kCloseWindow);
+        KitMessage close(SignalType(kCloseWindow), mainFrame, this, kCloseWindow);
         q->Push(&close);
     }
 }
@@ -575,7 +576,7 @@ bool ProgEditor::Leave(const KitMessage& m, unsigned short* answer) {
 
 unsigned short ProgEditor::Message(const KitMessage& m) {
     const unsigned short t = m.type;
-    if (t >= CommandOf(PROG_CTRL_FIRST) && t <= CommandOf(PROG_MISC_LAST) && (t - 136) % 16 == 0) {
+    if (t >= SignalType(PROG_CTRL_FIRST) && t <= SignalType(PROG_MISC_LAST) && (t - 136) % 16 == 0) {
         if (editBox && (editBox->status & StatusCurrent)) InsertKeyword(t);
         return 0;
     }
@@ -584,29 +585,29 @@ unsigned short ProgEditor::Message(const KitMessage& m) {
         const unsigned short answer = QDModuleWindow::Message(m);
         if (gotoPending && gotoLine && editBox)
             if (KitMessageQueue* q = MessageQueue()) {
-                KitMessage go(CommandOf(kGoto), this, this, kGoto);
+                KitMessage go(SignalType(kGoto), this, this, kGoto);
                 q->Push(&go);
             }
         return answer;
     }
-    case CommandOf(kGoto): GotoLine(); return 0;
+    case SignalType(kGoto): GotoLine(); return 0;
     case kPeParameterEdited:
     case kPeTextEdited: modified = true; return 0;
-    case CommandOf(kTextOutput): ProgCom_DispText(); return 0;
-    case CommandOf(kNewFile): NewOrOpen(false); return 0;
-    case CommandOf(kOpenFile): NewOrOpen(true); return 0;
-    case CommandOf(kSave): Save(); return 0;
-    case CommandOf(kSaveAs): SaveAs(); return 0;
-    case CommandOf(kCloseFile): CloseFile(); return 0;
-    case CommandOf(kCompress): Compress(); return 0;
-    case CommandOf(kModeNormal): ModeChange(0); return 0;
-    case CommandOf(kModeText): ModeChange(2); return 0;
-    case CommandOf(kClearAll): ClearAll(); return 0;
-    case CommandOf(kNewSearch): Search(false); return 0;
-    case CommandOf(kSearchNext): Search(true); return 0;
-    case CommandOf(kJumpTop): Jump(false); return 0;
-    case CommandOf(kJumpBottom): Jump(true); return 0;
-    case CommandOf(kSelectAll): SelectAll(); return 0;
+    case SignalType(kTextOutput): ProgCom_DispText(); return 0;
+    case SignalType(kNewFile): NewOrOpen(false); return 0;
+    case SignalType(kOpenFile): NewOrOpen(true); return 0;
+    case SignalType(kSave): Save(); return 0;
+    case SignalType(kSaveAs): SaveAs(); return 0;
+    case SignalType(kCloseFile): CloseFile(); return 0;
+    case SignalType(kCompress): Compress(); return 0;
+    case SignalType(kModeNormal): ModeChange(0); return 0;
+    case SignalType(kModeText): ModeChange(2); return 0;
+    case SignalType(kClearAll): ClearAll(); return 0;
+    case SignalType(kNewSearch): Search(false); return 0;
+    case SignalType(kSearchNext): Search(true); return 0;
+    case SignalType(kJumpTop): Jump(false); return 0;
+    case SignalType(kJumpBottom): Jump(true); return 0;
+    case SignalType(kSelectAll): SelectAll(); return 0;
     case 44:
     case 3881: {
         unsigned short answer = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitEditBox;
 class KitPrompt;
@@ -39,7 +40,6 @@ public:
         kCloseWindow = 3845,
         kSelectAll = 3847,
     };
-    static constexpr unsigned short CommandOf(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
     // create: a name that does not exist is a new program (unsaved from the
     // start) of the header word's kind; gotoLine: the text line shown

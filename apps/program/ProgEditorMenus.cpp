@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mathedit/intermediate/Catalogue.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ bool pemFind(KitMenuDescriptionML* menu, unsigned short messageType, const char*
     for (KitMenuDescriptionML* r = menu; r && !KitMenuIsEndRecord(r->idStyle) ; ++r) {
         if (r->subMenu && pemFind(r->subMenu, messageType, text)) return true;
         const unsigned short id = KitMenuRecordId(r->idStyle);
-        if (id && !r->subMenu && 136 + 16 * id == messageType) {
+        if (id && !r->subMenu && SignalType(id) == messageType) {
             *text = r->text;
             return true;
         }
@@ -225,7 +226,7 @@ int ProgEchoMenuString(KitMenuDescriptionML* menu, unsigned short messageType, s
 }
 
 int GetProgCommandStr(unsigned short messageType, std::string* out) {
-    auto typeOf = [](unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); };
+    auto typeOf = [](unsigned short id) { return SignalType(id); };
     if (messageType >= typeOf(PROG_CTRL_FIRST) && messageType <= typeOf(PROG_CTRL_LAST))
         return ProgEchoMenuString(ProgKeywordMenu(0), messageType, out);
     if (messageType >= typeOf(PROG_IO_FIRST) && messageType <= typeOf(PROG_IO_LAST))

@@ -31,6 +31,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ void ProgLoader::HandleResult(int result) {
     if (q && q->IsStopped()) return;
     refreshPending = true;
     if (errorLine != 0 && q) {
-        KitMessage m(CommandOf(kErrorEditor), this, this, kErrorEditor);
+        KitMessage m(SignalType(kErrorEditor), this, this, kErrorEditor);
         q->Push(&m);
     }
 }
@@ -328,8 +329,8 @@ void ProgLoader::ClearAll() {
 
 unsigned short ProgLoader::Message(const KitMessage& m) {
     switch (m.type) {
-    case CommandOf(kRefresh): Refresh(); return 0;
-    case CommandOf(kRun): Run(false); return 0;
+    case SignalType(kRefresh): Refresh(); return 0;
+    case SignalType(kRun): Run(false); return 0;
     case kPlContinue:
         if (CommandPauseSymbolGet() == 1) Run(true);
         return 0;
@@ -347,14 +348,14 @@ unsigned short ProgLoader::Message(const KitMessage& m) {
             }
         }
         return QDModuleWindow::Message(m);
-    case CommandOf(kOpenEditor): EditorCommand(); return 0;
-    case CommandOf(kNewFile): FileCommand(false); return 0;
-    case CommandOf(kOpenFile): FileCommand(true); return 0;
-    case CommandOf(kErrorEditor):
+    case SignalType(kOpenEditor): EditorCommand(); return 0;
+    case SignalType(kNewFile): FileCommand(false); return 0;
+    case SignalType(kOpenFile): FileCommand(true); return 0;
+    case SignalType(kErrorEditor):
         OpenEditor(lastFolder, lastName, errorLine, 0, 1);
         refreshPending = true;
         return 0;
-    case CommandOf(kClearAll): ClearAll(); return 0;
+    case SignalType(kClearAll): ClearAll(); return 0;
     case kPlFolderChosen: {
         char f[9] = {};
         std::strncpy(f, folderCombo->GetFolderComboData().c_str(), 8);
@@ -364,9 +365,9 @@ unsigned short ProgLoader::Message(const KitMessage& m) {
         return 0;
     }
     case kPlFileChosen: SetFileName(fileCombo->GetFileComboData().c_str()); return 0;
-    case CommandOf(kTextOutput): ProgCom_DispText(); return 0;
-    case CommandOf(kMain): ReplaceModuleWindow(203, nullptr, 1, false); return 0;
-    case CommandOf(kVariableManager): {
+    case SignalType(kTextOutput): ProgCom_DispText(); return 0;
+    case SignalType(kMain): ReplaceModuleWindow(203, nullptr, 1, false); return 0;
+    case SignalType(kVariableManager): {
         KitMessage vm(kPlVariableManager, this, this, 1904);
         return Message(vm);
     }
@@ -379,7 +380,7 @@ unsigned short ProgLoader::Message(const KitMessage& m) {
         SetDefaultFocus(parameterField);
         if (CommandPauseSymbolGet() != 1 && refreshPending) {
             if (KitMessageQueue* q = MessageQueue()) {
-                KitMessage r(CommandOf(kRefresh), this, this, kRefresh);
+                KitMessage r(SignalType(kRefresh), this, this, kRefresh);
                 q->Push(&r);
             }
             refreshPending = false;

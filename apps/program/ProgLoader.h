@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitString;
 class ProgFileComboBox;
@@ -32,7 +33,6 @@ public:
         kFileCombo = 3020,
         kRefresh = 3023,
     };
-    static constexpr unsigned short CommandOf(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
     ProgLoader(const KitRect& rect, QDMainFrame* frame);
 

@@ -10,12 +10,13 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kKeyGridStyle = 0x8001;
 constexpr int kSideKeys = 4;  // the two arrows and ":" "$"
-constexpr unsigned short kArrowClicked = 128 + 16 * QDAlphaToolbarPane::kArrowId + 8;
+constexpr unsigned short kArrowClicked = SignalType(QDAlphaToolbarPane::kArrowId, 8);
 constexpr unsigned short kResizeMessage = 4;
 
 } // namespace

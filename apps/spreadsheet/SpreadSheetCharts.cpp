@@ -15,6 +15,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool LinkOffKind(int type) { return type == kBoxWhisker || type == kHistogram; }
 
 int SpreadSheetModuleWindow::GraphClick(const KitMessage& m) {
     for (const auto& item : kGraphItems)
-        if (m.type == static_cast<unsigned short>(136 + 16 * item.id)) return item.type;
+        if (m.type == SignalType(item.id)) return item.type;
     return 0;
 }
 

@@ -8,14 +8,15 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kViewerCursorMoved = 3850;
 constexpr unsigned short kViewerCloseRequest = 3845;
 // The Cell Viewer command (2630) and View Window (1905) as signals.
-constexpr unsigned short kViewerToggle = 136 + 16 * 2630;
-constexpr unsigned short kViewerViewWindow = 136 + 16 * 1905;
+constexpr unsigned short kViewerToggle = SignalType(2630);
+constexpr unsigned short kViewerViewWindow = SignalType(1905);
 
 constexpr unsigned short kViewerMenuItem = 0x8000;
 // Listed bottom first, as every menu table.

@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ constexpr unsigned short kMsgFormulaLabel = 1446;  // "Formula:"
 constexpr unsigned short kKeyUp = 606, kKeyDown = 607;
 constexpr unsigned short kMsgLayout = 3848;
 constexpr short kBoxPicture = 24;
-// The on and off signals of the two boxes.
-constexpr unsigned short BoxSignal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
 
 TabArrowMathWindowQD* NewPart(const KitRect& r, unsigned short id) {
     auto* w = new TabArrowMathWindowQD(r, TabArrowMathWindowQD::JustifyLeft, id, KitThing::BorderNone, true,
@@ -234,10 +231,10 @@ void SpreadSheetEditWindow::OnUpOrDownKey(const KitMessage& m) {
 
 unsigned short SpreadSheetEditWindow::Message(const KitMessage& m) {
     switch (m.type) {
-    case BoxSignal(kValueBoxId, 9):
-    case BoxSignal(kValueBoxId, 10):
-    case BoxSignal(kFormulaBoxId, 9):
-    case BoxSignal(kFormulaBoxId, 10):
+    case SignalType(kValueBoxId, 9):
+    case SignalType(kValueBoxId, 10):
+    case SignalType(kFormulaBoxId, 9):
+    case SignalType(kFormulaBoxId, 10):
         UpdateData();
         return 0;
     case MsgKeyDown:

@@ -29,6 +29,7 @@
 #include "toolkit/widgets/ToolbarButtons.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -38,15 +39,14 @@ constexpr unsigned short kWinMsgCursorMoved = 3850, kWinMsgSelectionChanged = 38
 constexpr unsigned short kWinMsgSettingsChanged = 3841, kWinDefaultSetup = 1907, kWinBasicFormat = 1911;
 constexpr unsigned short kWinCheckSignal = 16168, kWinCancelSignal = 16184;
 // The entry line's text field (id 101) signals Enter (13).
-constexpr unsigned short kWinEditDoneSignal = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
+constexpr unsigned short kWinEditDoneSignal = SignalType(QDSpreadSheetEdit::kTextId, 13);
 constexpr unsigned short kWinRecalculate = 2639;
-constexpr unsigned short kWinCellViewer = 136 + 16 * 2630;
+constexpr unsigned short kWinCellViewer = SignalType(2630);
 // Memory the viewer and its math need.
 constexpr unsigned kWinViewerMemory = 20480;
 // The command that brings a suspended edit back.
-constexpr unsigned short kWinResume = 136 + 16 * 2634;
+constexpr unsigned short kWinResume = SignalType(2634);
 
-constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 constexpr unsigned short kWinMenuItem = 0x8000, kWinMenuSeparator = 0x0100;
 constexpr uint32_t kWinTextOnly = 0xFFFFFFFF;
@@ -593,7 +593,7 @@ void SpreadSheetModuleWindow::OnDataChanged() {
 // ---- messages -----------------------------------------------------------------
 
 bool SpreadSheetModuleWindow::EchoCommandString(unsigned short signal) {
-    if (signal < Command(300) || signal > Command(479)) return false;
+    if (signal < SignalType(300) || signal > SignalType(479)) return false;
     unsigned short id = 0;
     const char* name = GetMenuString(gCalc, signal, &id);
     if (!name || !grid || !grid->SetUndo()) return false;
@@ -674,37 +674,37 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         // The program keeps its state: the sheet goes to main memory first.
         SaveLast();
         break;
-    case Command(1038):
+    case SignalType(1038):
         File(2);
         return 0;
-    case Command(1039):
+    case SignalType(1039):
         OnFileNew();
         return 0;
-    case Command(1040):
+    case SignalType(1040):
         File(0);
         return 0;
-    case Command(1041):
+    case SignalType(1041):
         File(1);
         return 0;
-    case Command(1031):
-    case Command(1914):
+    case SignalType(1031):
+    case SignalType(1914):
         OnFileClearAll();
         return 0;
-    case static_cast<unsigned short>(128 + 16 * kWinRecalculate + 8):
+    case SignalType(kWinRecalculate, 8):
         if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
         if (grid) grid->EvaluateSheet();
         UpdateCellInfo(true);
         return 0;
     // The Color Link item's check and the series items' dots.
-    case Command(kWinColorLink) + 1:
-    case Command(kWinColorLink) + 2:
+    case SignalType(kWinColorLink) + 1:
+    case SignalType(kWinColorLink) + 2:
         KeepUnmatchedChartColours();
-        UpdateColorLink(m.type == Command(kWinColorLink) + 1);
+        UpdateColorLink(m.type == SignalType(kWinColorLink) + 1);
         return 0;
-    case Command(kWinRowSeries) + 3:
-    case Command(kWinColumnSeries) + 3:
+    case SignalType(kWinRowSeries) + 3:
+    case SignalType(kWinColumnSeries) + 3:
         KeepUnmatchedChartColours();
-        UpdateGraphAsRows(m.type == Command(kWinRowSeries) + 3);
+        UpdateGraphAsRows(m.type == SignalType(kWinRowSeries) + 3);
         return 0;
     default:
         if (EchoCommandString(m.type)) return 0;

@@ -35,14 +35,15 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kInputKeyDelete = 600;
 constexpr unsigned short kInputClearSignal = 16600;
 constexpr unsigned short kInputDragObjectRequest = 3854;
-constexpr unsigned short kInputVScrolled = 136 + 16 * SpreadSheetWindow::kVScrollId;
-constexpr unsigned short kInputHScrolled = 136 + 16 * SpreadSheetWindow::kHScrollId;
+constexpr unsigned short kInputVScrolled = SignalType(SpreadSheetWindow::kVScrollId);
+constexpr unsigned short kInputHScrolled = SignalType(SpreadSheetWindow::kHScrollId);
 constexpr int kLargestFill = 500;
 constexpr int kFormatCreateLimit = 499;
 constexpr int kNarrowestColumn = 20;

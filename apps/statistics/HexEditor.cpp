@@ -17,13 +17,14 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short kHexExe = 128 + 16 * HexEditor::kLineId + 13;
-constexpr unsigned short kHexDecChosen = 128 + 16 * HexEditor::kDecId + 11;
-constexpr unsigned short kHexHexChosen = 128 + 16 * HexEditor::kHexId + 11;
-constexpr unsigned short kHexKeyClicked = 128 + 16 * HexEditor::kKeyId + 8;
+constexpr unsigned short kHexExe = SignalType(HexEditor::kLineId, 13);
+constexpr unsigned short kHexDecChosen = SignalType(HexEditor::kDecId, 11);
+constexpr unsigned short kHexHexChosen = SignalType(HexEditor::kHexId, 11);
+constexpr unsigned short kHexKeyClicked = SignalType(HexEditor::kKeyId, 8);
 constexpr unsigned short kHexRadio = 0x8800;
 constexpr unsigned short kHexRadioOn = 0x9800;
 constexpr long long kHexLimit = 10000000000000LL; // 10^13

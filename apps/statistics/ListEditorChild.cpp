@@ -29,10 +29,11 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short EditorSignal(int n) { return static_cast<unsigned short>(128 + 16 * ListEditorChild::kEditorId + n); }
+constexpr unsigned short EditorSignal(int n) { return SignalType(ListEditorChild::kEditorId, n); }
 constexpr unsigned short kKeyExe = 13;
 constexpr unsigned short kKeyEscape = 27;
 constexpr int kTypeError = 240;

@@ -6,10 +6,10 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short FieldPressed(unsigned short field) { return static_cast<unsigned short>(128 + 16 * field + 8); }
 
 }  // namespace
 
@@ -39,12 +39,12 @@ void ListEditorStatusBar::UpdateStatus() {
 }
 
 unsigned short ListEditorStatusBar::Message(const KitMessage& m) {
-    if (m.type == FieldPressed(FieldAngle)) {
+    if (m.type == SignalType(FieldAngle)) {
         // Degrees, then grads, then radians.
         const int a = GetGSETUP_FLAG(GSETUP_ANGLE);
         alg_set_angle_mode(a == 0 ? 2 : a == 1 ? 0 : a == 2 ? 1 : a);
         alg_update_system_angles_from_mode();
-    } else if (m.type == FieldPressed(FieldMode)) {
+    } else if (m.type == SignalType(FieldMode)) {
         const int mode = GetGSETUP_FLAG(GSETUP_DECIMAL);
         alg_set_calc_mode(mode == 0 ? 1 : mode == 1 ? 0 : mode);
     } else {

@@ -27,6 +27,7 @@
 #include "toolkit/widgets/KitStatusBarFields.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ public:
         : KitStatusBarPrompt(KitRect(0, 0, 0, 0), "", cellId, cellStyle) {}
     unsigned short Message(const KitMessage& m) override {
         if (m.type == MsgPointerDown && parent) {
-            KitMessage touched(static_cast<unsigned short>(128 + 16 * id + kClickSignal), parent, this, id);
+            KitMessage touched(SignalType(id, kClickSignal), parent, this, id);
             return parent->Message(touched);
         }
         // A pen lifted over a cell may end a drag: the grid takes the drop.

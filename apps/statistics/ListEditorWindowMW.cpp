@@ -46,6 +46,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -57,10 +58,6 @@ constexpr unsigned short kLeDotable = 0x0800;
 constexpr unsigned short kLeDotted = 0x1000;
 constexpr uint32_t kLeTextOnly = 0xFFFFFFFF;
 constexpr unsigned short kLeOk = 1002;
-
-constexpr unsigned short LeSignal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
 
 constexpr KitMenuDescriptionML LeItem(uint32_t message, unsigned short id, unsigned short style = 0) {
     return {nullptr, message, KitMenuIdStyle(id, static_cast<unsigned short>(kLeItem | style)), nullptr};
@@ -750,8 +747,8 @@ unsigned short ListEditorWindowMW::Message(const KitMessage& m) {
         default: break;
         }
         return 0;
-    case LeSignal(1905, 8): case LeSignal(1907, 8): case LeSignal(1908, 8): case LeSignal(1909, 8):
-    case LeSignal(1910, 8): case LeSignal(1911, 8): case LeSignal(1912, 8): case LeSignal(1950, 8):
+    case SignalType(1905, 8): case SignalType(1907, 8): case SignalType(1908, 8): case SignalType(1909, 8):
+    case SignalType(1910, 8): case SignalType(1911, 8): case SignalType(1912, 8): case SignalType(1950, 8):
         CancelEntry();
         return QDModuleWindow::Message(m);
     default: break;

@@ -12,12 +12,13 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kSortOk = 1002;
 constexpr unsigned short kSortCancel = 1003;
-constexpr unsigned short kSortOkClicked = 128 + 16 * kSortOk + 8;
+constexpr unsigned short kSortOkClicked = SignalType(kSortOk, 8);
 constexpr unsigned short kSortItemStyle = 0xA041;
 
 // "Select List Name" alone, else "Select Base List" to "Select Sixth List".

@@ -6,12 +6,13 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kCsvFormatOk = 1002;
 constexpr unsigned short kCsvFormatCancel = 1003;
-constexpr unsigned short kCsvFormatOkClicked = 128 + 16 * kCsvFormatOk + 8;
+constexpr unsigned short kCsvFormatOkClicked = SignalType(kCsvFormatOk, 8);
 
 KitComboBox* csvFormatBox(const KitRect& r, unsigned short id, int first, int second, bool secondChosen) {
     auto* box = new KitComboBox(r, id, 2);

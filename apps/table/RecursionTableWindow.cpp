@@ -25,11 +25,11 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kRecReTable = 3115;
-constexpr unsigned short RecSignal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 // The term's name of sequence n (1-3): "a" with subscript n, "E" after it
 // for an explicit one.
@@ -235,7 +235,7 @@ unsigned short RecursionTableWindow::Message(const KitMessage& m) {
         if (setting == 1904 || setting == 1910 || setting == 1914 || setting == 1907 || setting == 1911) {
             if (mainFrame && mainFrame->ActiveWindow() == this) {
                 if (KitMessageQueue* queue = MessageQueue()) {
-                    KitMessage rebuild(RecSignal(kRecReTable), this, this, kRecReTable);
+                    KitMessage rebuild(SignalType(kRecReTable), this, this, kRecReTable);
                     queue->Push(&rebuild);
                 }
                 GraphWindowCloseEvent();

@@ -16,10 +16,10 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short SeqBookCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 // At most n calculator characters of text.
 std::string SeqFirstCharacters(const std::string& text, int n) {
@@ -169,7 +169,7 @@ unsigned short SequenceNoteBook::Message(const KitMessage& m) {
         }
         return r;
     }
-    if (t == SeqBookCommand(1914)) {
+    if (t == SignalType(1914)) {
         for (int kind : {3140, 3136, 3138})
             for (int n = 1; n <= 3; ++n)
                 SequenceDeleteMCSGraph(n, kind, 1);
@@ -180,22 +180,22 @@ unsigned short SequenceNoteBook::Message(const KitMessage& m) {
         Rebuild();
         return 0;
     }
-    if (t == SeqBookCommand(NotebookId)) {
+    if (t == SignalType(NotebookId)) {
         currentKind = currentPage == 1 ? 3140 : 3136 + std::clamp(GetGSETUP_FLAG(GSETUP_SEQUENCE_TYPE), 0, 3);
         Rebuild();
         return 0;
     }
     for (unsigned short kind = 3136; kind <= 3139; ++kind)
-        if (t == SeqBookCommand(kind) || t == SeqBookCommand(kind) + 3) {
+        if (t == SignalType(kind) || t == SignalType(kind) + 3) {
             currentKind = kind;
             Rebuild();
             return 0;
         }
-    if (t == SeqBookCommand(3121)) {
+    if (t == SignalType(3121)) {
         Rebuild();
         return 0;
     }
-    if (t == SeqBookCommand(3157)) {
+    if (t == SignalType(3157)) {
         const int reset = currentPage == 0 ? 1 : 0;
         for (int n = 1; n <= 3; ++n)
             SequenceDeleteMCSGraph(n, currentKind, reset);

@@ -35,12 +35,12 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace graphbcd;
 
 namespace {
 
-constexpr unsigned short smSignal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 constexpr unsigned short kSMKeyUp = 606, kSMKeyDown = 607, kSMKeyLeft = 608, kSMKeyRight = 609, kSMKeyHome = 602;
 const char* const kSMNumberTable = "\xE4\x2F";
 
@@ -223,7 +223,7 @@ unsigned short SummaryTableWindow::Message(const KitMessage& m) {
         case 3110:
             if (HasSummary()) {
                 SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, 0);
-                KitMessage build(smSignal(3102), this, m.source, 3102);
+                KitMessage build(SignalType(3102), this, m.source, 3102);
                 if (TableWindow::Message(build))
                     return 0;
             } else {
@@ -308,7 +308,7 @@ unsigned short SummaryTableWindow::Message(const KitMessage& m) {
         if (setting == 1904 || setting == 1905 || setting == 1907 || setting == 1911) {
             if (mainFrame && mainFrame->ActiveWindow() == this && HasSummary()) {
                 if (KitMessageQueue* queue = MessageQueue()) {
-                    KitMessage rebuild(smSignal(kRebuild), nullptr, nullptr, kRebuild);
+                    KitMessage rebuild(SignalType(kRebuild), nullptr, nullptr, kRebuild);
                     queue->Push(&rebuild);
                 }
                 GraphWindowCloseEvent();

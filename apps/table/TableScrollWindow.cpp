@@ -12,6 +12,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr unsigned short kFormulaStyle = 0xA040;
 constexpr unsigned char kFormulaFontRole = 18;
 constexpr unsigned char kWidgetFormula = 22;
 
-constexpr unsigned short SignalOf(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 bool NoHorizontalBar(short kind) {
     return kind == TableWindow::KindDerivativeTrace || kind == TableWindow::KindDerivative;
@@ -29,7 +29,7 @@ bool NoHorizontalBar(short kind) {
 
 unsigned short ScrollKitPrompt::Message(const KitMessage& m) {
     if (m.type == MsgPointerDown && id >= TableWindow::kFirstCellId && parent) {
-        KitMessage touched(SignalOf(id), parent, this, id);
+        KitMessage touched(SignalType(id), parent, this, id);
         parent->Message(touched);
         return 0;
     }
@@ -185,10 +185,10 @@ unsigned short TableScrollWindow::Message(const KitMessage& m) {
     default:
         break;
     }
-    if (m.type >= SignalOf(TableWindow::kFirstCellId) && m.type < SignalOf(TableWindow::kFirstCellId + 23) &&
+    if (m.type >= SignalType(TableWindow::kFirstCellId) && m.type < SignalType(TableWindow::kFirstCellId + 23) &&
         (m.type & 15) == 8)
         return table ? table->Message(m) : 0;
-    if (m.type == SignalOf(kHorizontalId) || m.type == SignalOf(kVerticalId)) {
+    if (m.type == SignalType(kHorizontalId) || m.type == SignalType(kVerticalId)) {
         CheckAutoScroll();
         return 0;
     }

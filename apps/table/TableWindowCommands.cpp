@@ -38,6 +38,7 @@
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 TableDialogHooks& tableDialogHooks() {
     static TableDialogHooks hooks;
@@ -46,7 +47,6 @@ TableDialogHooks& tableDialogHooks() {
 
 namespace {
 
-constexpr unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 constexpr unsigned short kKeyUp = 606, kKeyDown = 607, kKeyLeft = 608, kKeyRight = 609;
 
 unsigned short AskYesNo(int title, int text) {
@@ -94,7 +94,7 @@ void TableWindow::SendMessage(int function, int row, int flag) {
     KitMessageQueue* queue = MessageQueue();
     if (!graph || !queue)
         return;
-    KitMessage m(Signal(3120), graph, this, 3120);
+    KitMessage m(SignalType(3120), graph, this, 3120);
     const uint16_t words[3] = {static_cast<uint16_t>(function), static_cast<uint16_t>(row),
                                static_cast<uint16_t>(flag)};
     std::memcpy(&m.raw, words, sizeof words);
@@ -105,7 +105,7 @@ int TableWindow::GraphWindowCloseEvent() {
     QDModuleWindow* graph = GetWindow(GraphWindow::kModuleType);
     if (!graph)
         return 0;
-    KitMessage m(Signal(3187), graph, this, 3187);
+    KitMessage m(SignalType(3187), graph, this, 3187);
     return graph->Message(m);
 }
 
@@ -253,7 +253,7 @@ unsigned short TableWindow::Message(const KitMessage& m) {
             // A table whose functions changed is rebuilt too: closing the
             // link alone would leave it stale.
             GraphWindowCloseEvent();
-            KitMessage build(Signal(3102), this, m.source, 3102);
+            KitMessage build(SignalType(3102), this, m.source, 3102);
             return Message(build);
         }
         case 3113: {
@@ -334,7 +334,7 @@ unsigned short TableWindow::Message(const KitMessage& m) {
             if (mainFrame && mainFrame->ActiveWindow() == this) {
                 pending = 0;
                 if (KitMessageQueue* queue = MessageQueue()) {
-                    KitMessage rebuild(Signal(kRebuild), this, this, kRebuild);
+                    KitMessage rebuild(SignalType(kRebuild), this, this, kRebuild);
                     queue->Push(&rebuild);
                 }
                 GraphWindowCloseEvent();

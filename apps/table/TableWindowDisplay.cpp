@@ -30,6 +30,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -459,7 +460,7 @@ void TableWindow::OnGetFocus() {
         scr->EndDraw();
     if (ClibReDrawCheck(kModuleType) && pending)
         if (KitMessageQueue* queue = MessageQueue()) {
-            KitMessage m(static_cast<unsigned short>(136 + 16 * pending), this, nullptr,
+            KitMessage m(SignalType(pending), this, nullptr,
                          static_cast<unsigned short>(pending));
             queue->Push(&m);
         }

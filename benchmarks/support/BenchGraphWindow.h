@@ -25,6 +25,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/L16Screen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace benchgraph {
 
@@ -75,7 +76,7 @@ inline unsigned short Send(GraphWindow* window, const KitMessage& m) {
 }
 
 inline unsigned short SendCommand(GraphWindow* window, unsigned short code) {
-    return Send(window, KitMessage(CommandMessageType(code), window, nullptr, code));
+    return Send(window, KitMessage(SignalType(code), window, nullptr, code));
 }
 
 // Milliseconds of CPU time this thread has used.

@@ -32,6 +32,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace conics_application_test {
 
@@ -107,7 +108,7 @@ void Command(unsigned short code) {
     ASSERT_TRUE(park);
     auto* graph = Find<ConicsGraphWindow>();
     ASSERT_NE(graph, nullptr);
-    KitMessage m(static_cast<unsigned short>(136 + 16 * code), graph, nullptr, code);
+    KitMessage m(SignalType(code), graph, nullptr, code);
     KitThing::MessageQueue()->Push(&m);
 }
 

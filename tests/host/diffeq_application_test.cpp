@@ -26,6 +26,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace diffeq_application_test {
 
@@ -78,7 +79,7 @@ void Command(unsigned short code) {
     ASSERT_TRUE(park);
     auto* module = Find<VFieldModuleWindow>();
     ASSERT_NE(module, nullptr);
-    KitMessage m(static_cast<unsigned short>(136 + 16 * code), module, nullptr, code);
+    KitMessage m(SignalType(code), module, nullptr, code);
     KitThing::MessageQueue()->Push(&m);
 }
 

@@ -40,6 +40,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace graph_application_test {
 
@@ -388,7 +389,7 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
         ASSERT_NE(graph, nullptr);
         ASSERT_NE(graph->fadeSlider, nullptr);
         // The bar's knob moved to 50.
-        KitMessage level(static_cast<unsigned short>(128 + 16 * 2100 + 9), graph, nullptr, 2100);
+        KitMessage level(SignalType(2100, 9), graph, nullptr, 2100);
         level.number = 50;
         graph->Message(level);
     }

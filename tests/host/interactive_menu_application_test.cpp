@@ -19,6 +19,7 @@
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace interactive_menu_application_test {
 
@@ -77,7 +78,7 @@ protected:
     void pick(unsigned short id) {
         const int before = frames();
         ASSERT_TRUE(WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
-        KitMessage m(InteractiveItemType(id));
+        KitMessage m(SignalType(id));
         {
             const auto park = hosttest::ParkWhenIdle();
             ASSERT_TRUE(park);

@@ -35,6 +35,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace sequence_application_test {
 
@@ -85,7 +86,6 @@ bool InkIn(const QImage& lcd, const KitRect& r) {
     return false;
 }
 
-unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 // Posts a command to a window of the running calculator, which carries it
 // out on its own thread: done on the desktop thread, a command that shows an
@@ -97,7 +97,7 @@ template <class W> bool Post(unsigned short id) {
     bool posted = false;
     Parked([&] {
         if (W* w = FindThing<W>()) {
-            KitMessage m(Signal(id), w, nullptr, id);
+            KitMessage m(SignalType(id), w, nullptr, id);
             KitThing::MessageQueue()->Push(&m);
             posted = true;
         }

@@ -35,6 +35,7 @@
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace statistics_application_test {
 
@@ -129,7 +130,7 @@ protected:
             return Ask([&] {
                 auto* editor = FindThing<ListEditorWindowMW>();
                 if (!editor) return false;
-                KitMessage m(static_cast<unsigned short>(128 + 16 * id + 8), editor, nullptr, id);
+                KitMessage m(SignalType(id, 8), editor, nullptr, id);
                 KitThing::MessageQueue()->Push(&m);
                 return true;
             });

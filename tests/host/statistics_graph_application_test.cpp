@@ -30,6 +30,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace statistics_graph_application_test {
 
@@ -88,7 +89,7 @@ TEST_F(StatisticsGraphApplication, RedrawShowsTheScatterPlotOfStatGraph1) {
         SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
         QDMainFrame* frame = QDWindow::GetMainFrame();
         ASSERT_NE(frame, nullptr);
-        frame->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 204 + 8), frame, nullptr, 204));
+        frame->Message(KitMessage(SignalType(204, 8), frame, nullptr, 204));
     }
     KitPoint redraw;
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3092, &redraw); }))

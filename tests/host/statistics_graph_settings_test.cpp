@@ -36,6 +36,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace statistics_graph_settings_test {
 
@@ -211,7 +212,7 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
         ASSERT_NO_FATAL_FAILURE(StatGraph1OffAsXyLine());
         QDMainFrame* frame = QDWindow::GetMainFrame();
         ASSERT_NE(frame, nullptr);
-        frame->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 204 + 8), frame, nullptr, 204));
+        frame->Message(KitMessage(SignalType(204, 8), frame, nullptr, 204));
     }
 
     // The settings button opens the dialog on StatGraph1.

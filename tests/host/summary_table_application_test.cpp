@@ -37,6 +37,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace summary_table_application_test {
 
@@ -113,7 +114,7 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
         Walk(KitThing::Presentation()->first,
              [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
         ASSERT_NE(editor, nullptr);
-        KitMessage press(static_cast<unsigned short>(136 + 16 * 3103), editor, nullptr, 3103);
+        KitMessage press(SignalType(3103), editor, nullptr, 3103);
         KitThing::MessageQueue()->Push(&press);
     }
     SummaryView v;
@@ -167,7 +168,7 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
         Walk(KitThing::Presentation()->first,
              [&](KitThing* t) { return (table = dynamic_cast<SummaryTableWindow*>(t)); });
         ASSERT_NE(table, nullptr);
-        KitMessage draw(static_cast<unsigned short>(136 + 16 * 3097), table, nullptr, 3097);
+        KitMessage draw(SignalType(3097), table, nullptr, 3097);
         KitThing::MessageQueue()->Push(&draw);
     }
     ASSERT_TRUE(WaitWithEvents([] {
@@ -203,7 +204,7 @@ TEST_F(SummaryTableApplication, LinkMenuTracesTheGraphAtTheTableCursor) {
         Walk(KitThing::Presentation()->first,
              [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
         ASSERT_NE(editor, nullptr);
-        KitMessage press(static_cast<unsigned short>(136 + 16 * 3103), editor, nullptr, 3103);
+        KitMessage press(SignalType(3103), editor, nullptr, 3103);
         KitThing::MessageQueue()->Push(&press);
     }
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadSummary().found; }));
@@ -250,7 +251,7 @@ TEST_F(SummaryTableApplication, LinkMenuTracesTheGraphAtTheTableCursor) {
 
     // The cursor off the variable column, on the first point's x.
     ASSERT_TRUE(post(31, 609));
-    ASSERT_TRUE(post(static_cast<unsigned short>(136 + 16 * 3011), 3011));
+    ASSERT_TRUE(post(SignalType(3011), 3011));
     Link l;
     bool ok = false;
     ASSERT_TRUE(WaitWithEvents([&] {

@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace vexo_application_test {
 
@@ -130,7 +131,7 @@ TEST_F(VexoApplication, ChecksTypedWorkingAndKeepsItAcrossAStart) {
         ASSERT_TRUE(park);
         VexoModule* module = Arrays::pInstance ? Arrays::pInstance->GetModule() : nullptr;
         ASSERT_NE(module, nullptr);
-        KitMessage check(VexoModule::CommandMessage(VexoModule::CmdVsPrevious), module, nullptr,
+        KitMessage check(SignalType(VexoModule::CmdVsPrevious), module, nullptr,
                          VexoModule::CmdVsPrevious);
         KitThing::MessageQueue()->Push(&check);
     }

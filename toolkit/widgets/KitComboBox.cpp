@@ -6,6 +6,7 @@
 #include "toolkit/widgets/KitFieldArt.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 constexpr unsigned short kOpenButtonStyle = 0x8010;
@@ -335,7 +336,7 @@ void KitComboBox::Toggle() {
 }
 
 unsigned short KitComboBox::Message(const KitMessage& m) {
-    if (openButton && m.type == 128 + 16 * openButton->id + 8) {
+    if (openButton && m.type == SignalType(openButton->id, 8)) {
         Message(KitMessage(MsgToggle, this, this));
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "toolkit/widgets/KitControlArt.h"
 #include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 const char* KitMenuRecordText(const KitMenuDescriptionML* r) {
     if (r->textNumber != 0xFFFFFFFFu)
@@ -141,8 +142,8 @@ void KitMenuButton::SetChecked(int on) {
     if (on) style |= MenuStyleChecked;
     else style &= (unsigned short)~MenuStyleChecked;
     if (!id || !owner) return;
-    if (on && (signalMask & 0x0200)) post((unsigned short)(137 + 16 * id), owner, this, id);
-    if (!on && (signalMask & 0x0400)) post((unsigned short)(138 + 16 * id), owner, this, id);
+    if (on && (signalMask & 0x0200)) post(SignalType(id, 9), owner, this, id);
+    if (!on && (signalMask & 0x0400)) post(SignalType(id, 10), owner, this, id);
 }
 
 void KitMenuButton::SetDotted(int on) {
@@ -153,8 +154,8 @@ void KitMenuButton::SetDotted(int on) {
         style &= (unsigned short)~MenuStyleDotted;
     }
     if (!id || !owner) return;
-    if (on && (signalMask & 0x0800)) post((unsigned short)(139 + 16 * id), owner, this, id);
-    if (!on && (signalMask & 0x1000)) post((unsigned short)(140 + 16 * id), owner, this, id);
+    if (on && (signalMask & 0x0800)) post(SignalType(id, 11), owner, this, id);
+    if (!on && (signalMask & 0x1000)) post(SignalType(id, 12), owner, this, id);
 }
 
 void KitMenuButton::RemoveSiblingDots() {
@@ -305,7 +306,7 @@ void KitMenuButton::SendOwnerMessage() {
     if (IsEnabled()) {
         if (style & MenuStyleCheckable) SetChecked(!IsChecked());
         else if (style & MenuStyleDotable) SetDotted(1);
-        else if (id) post((unsigned short)(136 + 16 * id), owner, this, id);
+        else if (id) post(SignalType(id), owner, this, id);
     }
     KitPresentationManager* pm = Presentation();
     if (!pm) return;

@@ -5,6 +5,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitFieldArt.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 const unsigned char kArrowUpBits[8] = {0x00, 0x00, 0x18, 0x3C, 0x7E, 0xFF, 0x00, 0x00};
@@ -231,7 +232,7 @@ void KitScrollBar::Notify(short previous) {
     if (!parent) return;
     if (!IsWindowBar() && id == 0) return;
     const unsigned short t =
-        IsWindowBar() ? (unsigned short)(vertical ? MsgVScroll : MsgHScroll) : (unsigned short)(136 + 16 * id);
+        IsWindowBar() ? (unsigned short)(vertical ? MsgVScroll : MsgHScroll) : SignalType(id);
     KitMessage m(t, parent, this, (unsigned short)previous);
     m.number = info.current;
     parent->Message(m);

@@ -6,6 +6,7 @@
 #include "toolkit/widgets/KitControlArt.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 enum : short { kUp = 606, kDown = 607, kLeft = 608, kRight = 609 };
@@ -139,7 +140,7 @@ void QDButtonGrid::KeyHandler(short key) {
 void QDButtonGrid::SendSignal(unsigned char n) {
     KitMessageQueue* q = MessageQueue();
     if (!q || !owner) return;
-    KitMessage m((unsigned short)(128 + 16 * QDDropDownButton::GridId + n), owner, this, (unsigned short)currentIndex);
+    KitMessage m(SignalType(QDDropDownButton::GridId, n), owner, this, (unsigned short)currentIndex);
     q->Push(&m);
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/widgets/KitControlArt.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDRolloverButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void QDDropDownButton::SendSignal(unsigned char n) {
     const unsigned short current = ButtonId();
     const unsigned short endId = items ? items[QDMultiButtonCount(items)].id : 0;
     const unsigned short signalId = endId ? endId : current;
-    KitMessage m((unsigned short)(128 + 16 * signalId + n), parent, this, current);
+    KitMessage m(SignalType(signalId, n), parent, this, current);
     q->Push(&m);
 }
 

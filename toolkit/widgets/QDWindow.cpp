@@ -12,6 +12,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDSetupDialogs.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool isSetupCommand(unsigned short id) {
 }
 
 KitMessage clickOf(KitThing* button) {
-    KitMessage m(static_cast<unsigned short>(136 + 16 * button->id), nullptr, button, button->id);
+    KitMessage m(SignalType(button->id), nullptr, button, button->id);
     return m;
 }
 

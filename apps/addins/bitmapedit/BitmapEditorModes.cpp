@@ -15,6 +15,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/kit/KitDrawBracket.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace bitmapedit;
 
@@ -47,7 +48,7 @@ void ScrollByArrow(unsigned char type, unsigned short arrowId) {
         bar = findScrollBar(a, type);
     if (!bar)
         return;
-    KitMessage click(static_cast<unsigned short>(128 + 16 * arrowId + 8), bar, nullptr, arrowId);
+    KitMessage click(SignalType(arrowId, 8), bar, nullptr, arrowId);
     bar->Message(click);
 }
 

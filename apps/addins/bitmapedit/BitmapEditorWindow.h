@@ -10,6 +10,7 @@
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/widgets/QDBitmap.h"
 #include "toolkit/widgets/QDUndo.h"
+#include "toolkit/kit/KitSignal.h"
 
 class BitEditOptions;
 class BitmapEditorMode;
@@ -41,7 +42,7 @@ public:
 class BitmapEditorWindow : public SCWindowWithPMode {
 public:
     // The message the module answers with OnDataChanged.
-    enum : unsigned short { MsgDataChanged = 128 + 16 * 2302 + 8 };
+    enum : unsigned short { MsgDataChanged = SignalType(2302, 8) };
 
     BitmapEditorWindow(const KitRect& rect, QDBitmap* picture, BitEditOptions* options);
     ~BitmapEditorWindow() override;

@@ -19,7 +19,7 @@ NumSolveModalRunner nsd_runner = nullptr;
 
 constexpr unsigned short kNsdOk = 1002, kNsdCancel = 1003, kNsdYes = 1006, kNsdNo = 1007;
 constexpr unsigned short kNsdEscape = SignalType(1021);
-constexpr unsigned short kNsdEntryExe = static_cast<unsigned short>(128 + 16 * NumsolvePopup::IdEntry + 13);
+constexpr unsigned short kNsdEntryExe = SignalType(NumsolvePopup::IdEntry, 13);
 
 // The two buttons at the foot of a dialog, 98 x 35 each.
 void NsdAddButtons(KitWindow* w, int leftText, unsigned short leftId, int rightText, unsigned short rightId) {

@@ -361,43 +361,43 @@ void NumSolveWindow::FrameResized() {
 
 unsigned short NumSolveWindow::Message(const KitMessage& m) {
     switch (m.type) {
-    case Signal(IdEquation, 1):
+    case SignalType(IdEquation, 1):
         // Editing the equation: the rows come back with its EXE.
         DeleteValItems();
         Refresh();
         return 0;
-    case Signal(IdEquation, 8):
+    case SignalType(IdEquation, 8):
         EquationExe();
         return 0;
-    case Signal(IdValue, 11):
+    case SignalType(IdValue, 11):
         FieldKey(m, 11);
         return 0;
-    case Signal(IdValue, 12):
+    case SignalType(IdValue, 12):
         FieldKey(m, 12);
         return 0;
-    case Signal(IdValue, 13):
+    case SignalType(IdValue, 13):
         FieldKey(m, 13);
         return 0;
-    case Signal(IdClearAll, 8):
+    case SignalType(IdClearAll, 8):
         ClearEverything();
         return 0;
-    case Signal(IdExecute, 8):
-    case Signal(IdSolve, 8):
+    case SignalType(IdExecute, 8):
+    case SignalType(IdSolve, 8):
         SolveCommand();
         return 0;
-    case Signal(IdClearAZ, 8):
+    case SignalType(IdClearAZ, 8):
         ClearAToZ();
         return 0;
-    case Signal(IdInitBounds, 8):
+    case SignalType(IdInitBounds, 8):
         InitNumSolve();
         EquationExe();
         return 0;
-    case Signal(IdConvergence, 8):
+    case SignalType(IdConvergence, 8):
         ConvergenceCommand();
         return 0;
-    case Signal(203, 8):
-    case Signal(204, 8):
-    case Signal(207, 8):
+    case SignalType(203, 8):
+    case SignalType(204, 8):
+    case SignalType(207, 8):
         ReplaceModuleWindow(static_cast<short>((m.type - 136) / 16), nullptr, 1, false);
         return 0;
     case MsgGainFocus:

@@ -35,9 +35,6 @@ public:
         IdSolve = 3009,
         IdConvergence = 3011,
     };
-    static constexpr unsigned short Signal(unsigned short id, unsigned short n) {
-        return SignalType(id, n);
-    }
 
     NumSolveWindow(const KitRect& rect, QDMainFrame* frame);
     ~NumSolveWindow() override;

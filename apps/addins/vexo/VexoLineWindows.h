@@ -8,11 +8,12 @@
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace VexoMessages {
 constexpr unsigned short Exe = 2505;
-constexpr unsigned short LineFocusGained = 128 + 16 * 2071 + 8;
-constexpr unsigned short LineFocusLost = 128 + 16 * 2072 + 8;
+constexpr unsigned short LineFocusGained = SignalType(2071, 8);
+constexpr unsigned short LineFocusLost = SignalType(2072, 8);
 constexpr unsigned short FocusLeaving = 49;
 constexpr unsigned short FocusArriving = 50;
 constexpr unsigned short Key = 31;

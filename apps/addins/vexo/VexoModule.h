@@ -24,9 +24,6 @@ public:
         CmdMode1 = 2062, CmdMode2 = 2063, CmdMode3 = 2064, CmdLineGained = 2071, CmdLineLost = 2072,
         CmdSymbolFirst = 2081, CmdSymbolLast = 2091,
     };
-    static constexpr unsigned short CommandMessage(unsigned short id) {
-        return SignalType(id, 8);
-    }
     // The message that brings the saved worksheet back, one tick after start.
     static constexpr unsigned short kStartTimer = 1;
 

@@ -65,7 +65,6 @@ KitMenuDescriptionML gPwFile[] = {PwItem(1194, PW::kSaveId), PwItem(143, PW::kOp
                                   PwEnd()};
 KitMenuDescriptionML gPwMenus[] = {PwSub(229, gPwDisplay), PwSub(41, gPwEdit), PwSub(53, gPwFile), PwEnd()};
 
-constexpr unsigned short PwClicked(unsigned short id) { return SignalType(id); }
 
 // Nothing is drawn for a window not placed yet.
 struct PwDrawPass : KitDrawBracket {
@@ -578,27 +577,27 @@ unsigned short ProbabilityWindow::Message(const KitMessage& m) {
         PositionChildren();
         Redraw();
         break;
-    case PwClicked(kDeleteId): DeleteMathWindow(); return 0;
-    case PwClicked(kToolbarSaveId): ExecuteFileDialog(2); return 0;
-    case PwClicked(kNewId):
-    case PwClicked(kClearAllId):
+    case SignalType(kDeleteId): DeleteMathWindow(); return 0;
+    case SignalType(kToolbarSaveId): ExecuteFileDialog(2); return 0;
+    case SignalType(kNewId):
+    case SignalType(kClearAllId):
         if (runs && ClearAll() != 1002) return 0;
         DeleteAllMath();
         New();
         if (mainFrame && mainFrame->ActiveWindow()) MoveFocusTree(mainFrame->ActiveWindow());
         if (runs) SetFocus(historyLines.back());
         return 0;
-    case PwClicked(kOpenId): ExecuteFileDialog(0); return 0;
-    case PwClicked(kSaveId): ExecuteFileDialog(1); return 0;
-    case PwClicked(kDistributionId):
+    case SignalType(kOpenId): ExecuteFileDialog(0); return 0;
+    case SignalType(kSaveId): ExecuteFileDialog(1); return 0;
+    case SignalType(kDistributionId):
         view = 1;
         ChangeMathWindow();
         return 0;
-    case PwClicked(kSampleDataId):
+    case SignalType(kSampleDataId):
         view = 0;
         ChangeMathWindow();
         return 0;
-    case PwClicked(kAddId): New(); return 0;
+    case SignalType(kAddId): New(); return 0;
     default: break;
     }
     return QDModuleWindow::Message(m);

@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -154,12 +155,12 @@ unsigned short ContrastPopup::Message(const KitMessage& m) {
         ShowLevel(7);
         return 0;
     case MsgClose:
-    case popupplace::Clicked(1000):
-    case popupplace::Clicked(1004):
-    case popupplace::Clicked(1005):
+    case SignalType(1000):
+    case SignalType(1004):
+    case SignalType(1005):
         Bdisp_set_brightness(brightnessAtStart);
         [[fallthrough]];
-    case popupplace::Clicked(SetId):
+    case SignalType(SetId):
         if (startSequence)
             popupplace::SendStartSequenceNotice(this);
         return KitDialog::Message(m);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitTextBox;
 struct KitBitmap;
@@ -13,9 +14,9 @@ class ContrastPopup : public KitDialog {
 public:
     enum : unsigned short { BrighterId = 100, DimmerId = 101, InitialId = 110, SetId = 1002 };
     enum : unsigned short {
-        MsgBrighter = 128 + 16 * BrighterId + 8, // 1736
-        MsgDimmer = 128 + 16 * DimmerId + 8,     // 1752
-        MsgInitial = 128 + 16 * InitialId + 8,   // 1896
+        MsgBrighter = SignalType(BrighterId, 8), // 1736
+        MsgDimmer = SignalType(DimmerId, 8),     // 1752
+        MsgInitial = SignalType(InitialId, 8),   // 1896
     };
 
     explicit ContrastPopup(bool startSequence);

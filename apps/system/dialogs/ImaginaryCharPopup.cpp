@@ -5,6 +5,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 ImaginaryCharPopup::ImaginaryCharPopup() : QDDialog(1, 0, GetLangText(2129), nullptr, 0, KeypadBehind) {
     const KitRect& c = clientRect;
@@ -39,9 +40,9 @@ ImaginaryCharPopup::~ImaginaryCharPopup() {
 }
 
 unsigned short ImaginaryCharPopup::Message(const KitMessage& m) {
-    if (m.type == MsgClose || m.type == popup::Clicked(1003)) {
+    if (m.type == MsgClose || m.type == SignalType(1003)) {
         if (switched) SetImaginaryCharInfo(1);
-    } else if (m.type == popup::Clicked(1002)) {
+    } else if (m.type == SignalType(1002)) {
         SetImaginaryCharInfo(radios[0]->IsSelected() ? 0 : 1);
     }
     return KitDialog::Message(m);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 struct KitFont;
 class KitPrompt;
@@ -16,13 +17,13 @@ class LangCheck : public KitWindow {
 public:
     enum : unsigned short { NoramId = 100, BoldId = 101, CalcId = 103, SpinId = 104, JumpId = 105, EscId = 1003 };
     enum : unsigned short {
-        MsgNoramSelected = 128 + 16 * NoramId + 11, // 1739
-        MsgBoldSelected = 128 + 16 * BoldId + 11,   // 1755
-        MsgCalc = 128 + 16 * CalcId + 8,            // 1784
-        MsgSpinUp = 128 + 16 * SpinId + 8,          // 1800
-        MsgSpinDown = 128 + 16 * SpinId + 9,        // 1801
-        MsgJump = 128 + 16 * JumpId + 8,            // 1816
-        MsgJumpEnter = 128 + 16 * JumpId + 13,      // 1821
+        MsgNoramSelected = SignalType(NoramId, 11), // 1739
+        MsgBoldSelected = SignalType(BoldId, 11),   // 1755
+        MsgCalc = SignalType(CalcId, 8),            // 1784
+        MsgSpinUp = SignalType(SpinId, 8),          // 1800
+        MsgSpinDown = SignalType(SpinId, 9),        // 1801
+        MsgJump = SignalType(JumpId, 8),            // 1816
+        MsgJumpEnter = SignalType(JumpId, 13),      // 1821
     };
     static constexpr int Rows = 5;
 

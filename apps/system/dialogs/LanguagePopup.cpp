@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ LanguagePopup::~LanguagePopup() { delete[] choices; }
 
 unsigned short LanguagePopup::Message(const KitMessage& m) {
     switch (m.type) {
-    case popupplace::Clicked(SetId): {
+    case SignalType(SetId): {
         QdLangInfo info{};
         const int n = Qd_GetLangInfo(&info);
         for (int i = 0; i < n && i < choiceCount; ++i) {
@@ -99,9 +100,9 @@ unsigned short LanguagePopup::Message(const KitMessage& m) {
         return KitDialog::Message(m);
     }
     case MsgClose:
-    case popupplace::Clicked(1000):
-    case popupplace::Clicked(1004):
-    case popupplace::Clicked(1005):
+    case SignalType(1000):
+    case SignalType(1004):
+    case SignalType(1005):
         if (startSequence)
             popupplace::SendStartSequenceNotice(this);
         return KitDialog::Message(m);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitRadioButton;
 class KitVertList;
@@ -13,7 +14,7 @@ class KitVertList;
 class LanguagePopup : public KitDialog {
 public:
     enum : unsigned short { FirstChoiceId = 121, CheckId = 100, SetId = 1002, CancelId = 1003 };
-    enum : unsigned short { MsgCheck = 128 + 16 * CheckId + 8 };
+    enum : unsigned short { MsgCheck = SignalType(CheckId, 8) };
 
     explicit LanguagePopup(bool startSequence);
     ~LanguagePopup() override;

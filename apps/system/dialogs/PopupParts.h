@@ -19,7 +19,6 @@ KitTextBox* AddText(KitWindow* dialog, const KitRect& r, const char* text, unsig
 // A standard button showing message textMessage.
 KitTextButton* AddButton(KitWindow* dialog, Place place, int textMessage, unsigned short id);
 // The click of a button: signal 8 of the id.
-constexpr unsigned short Clicked(unsigned short id) { return SignalType(id, 8); }
 // A message followed by the ellipsis character.
 const char* WithEllipsis(int message, char* buffer, int size);
 

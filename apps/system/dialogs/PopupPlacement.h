@@ -16,7 +16,6 @@ KitRect FixedRect(short bottom);
 KitRect LeftButton(const KitRect& c);
 KitRect RightButton(const KitRect& c);
 // The click signal of a button id.
-constexpr unsigned short Clicked(unsigned short id) { return SignalType(id, 8); }
 // A self-addressed start-sequence notice (type 32136, data 2000).
 void SendStartSequenceNotice(KitThing* popup);
 

@@ -8,6 +8,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ PowerPropertyPopup::PowerPropertyPopup(short, short) : QDDialog(3, 0, GetLang(98
 }
 
 unsigned short PowerPropertyPopup::Message(const KitMessage& m) {
-    if (m.type == popupplace::Clicked(SetId)) {
+    if (m.type == SignalType(SetId)) {
         Bevt_Set_APOTime(powerOff && powerOff->GetSelectedIndex() == 1 ? 7200 : 1200);
         const short light = backlight ? backlight->GetSelectedIndex() : 0;
         Bevt_Set_BackLightDurationTime(light == 1 ? 120 : light == 2 ? 360 : light == 3 ? 1200 : 60);

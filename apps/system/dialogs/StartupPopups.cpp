@@ -22,6 +22,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/SmartKitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace startup_popups {
 
@@ -60,8 +61,8 @@ KitRadioButton* choice(KitVertList* list, int index, const char* text, unsigned 
 }
 
 bool endsStep(unsigned short type, bool cancelToo) {
-    return type == MsgClose || type == popup::Clicked(1002) || type == popup::Clicked(1000) || type == popup::Clicked(1004) ||
-           type == popup::Clicked(1005) || (cancelToo && type == popup::Clicked(1003));
+    return type == MsgClose || type == SignalType(1002) || type == SignalType(1000) || type == SignalType(1004) ||
+           type == SignalType(1005) || (cancelToo && type == SignalType(1003));
 }
 
 } // namespace startup_popups
@@ -117,7 +118,7 @@ SoftKeyPopup::SoftKeyPopup(bool start) : KitDialog(FixedPopupRect(258), GetLangT
 }
 
 unsigned short SoftKeyPopup::Message(const KitMessage& m) {
-    if (m.type == popup::Clicked(1002)) {
+    if (m.type == SignalType(1002)) {
         SetSoftkeyType(radios[3]->IsSelected() ? 4 : radios[2]->IsSelected() ? 3 : radios[1]->IsSelected() ? 2 : 1);
     }
     notice.Note(this, m.type, false);
@@ -182,7 +183,7 @@ bool LanguageSelectPopup::ApplyChoice() {
 }
 
 unsigned short LanguageSelectPopup::Message(const KitMessage& m) {
-    if (m.type == popup::Clicked(1002) && !ApplyChoice()) return 0;
+    if (m.type == SignalType(1002) && !ApplyChoice()) return 0;
     notice.Note(this, m.type, true);
     return QDDialog::Message(m);
 }
@@ -374,7 +375,7 @@ SelectTypePopup::SelectTypePopup(int* out, const char* title, int choiceKind)
 }
 
 unsigned short SelectTypePopup::Message(const KitMessage& m) {
-    if (m.type == popup::Clicked(1002) && result) {
+    if (m.type == SignalType(1002) && result) {
         const bool first = radios[0]->IsSelected();
         *result = kind == 1 ? (first ? 201 : 200) : (first ? 1 : 0);
     }
@@ -390,7 +391,7 @@ OSMissWindow::OSMissWindow()
 
 unsigned short OSMissWindow::Message(const KitMessage& m) {
     if (m.type == MsgKeyDown && m.data == 27) return 0;
-    if (m.type == popup::Clicked(1002)) {
+    if (m.type == SignalType(1002)) {
         LauncherOSUpdatePopup();
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void SETup3DMain::ShowDefaults() {
 }
 
 unsigned short SETup3DMain::Message(const KitMessage& m) {
-    if (m.type == 128 + 16 * BackgroundId + 13) {
+    if (m.type == SignalType(BackgroundId, 13)) {
         ChosenDataListChanged(background, 1, 140, false, SetupPictRecord, 0, 20, 19, 280);
         return 0;
     }

@@ -21,6 +21,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitGroup.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -207,11 +208,11 @@ void SETupAdv::WriteSettings() {
 }
 
 unsigned short SETupAdv::Message(const KitMessage& m) {
-    if (m.type == 128 + 16 * DefinitionId + 13) {
+    if (m.type == SignalType(DefinitionId, 13)) {
         SetCurrentFourier();
         return 0;
     }
-    if (m.type == 128 + 16 * FFTId + 13) {
+    if (m.type == SignalType(FFTId, 13)) {
         SetCurrentFFT();
         return 0;
     }

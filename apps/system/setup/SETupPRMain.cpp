@@ -14,6 +14,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void SetupHCopySetData(KitComboBox* list) {
     if (QDMainFrame* frame = QDWindow::GetMainFrame())
         if (QDModuleWindow* w = frame->ActiveWindow(); w && w->ModuleType() == 220)
             if (KitMessageQueue* q = KitThing::MessageQueue()) {
-                KitMessage notice(128 + 16 * 1000 + 8, w, nullptr, 1000);
+                KitMessage notice(SignalType(1000, 8), w, nullptr, 1000);
                 q->Push(&notice);
             }
     SetGSETUP_FLAG(46, index > 0 ? 1 : 0);

@@ -10,14 +10,15 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 short sel16(int v) { return static_cast<short>(v); }
 
 constexpr int MaxNames = 300;
-constexpr unsigned short OkClicked = 128 + 16 * 1002 + 8;
-constexpr unsigned short FolderChosen = 128 + 16 * SETupSelectData::FolderId + 13;
+constexpr unsigned short OkClicked = SignalType(1002, 8);
+constexpr unsigned short FolderChosen = SignalType(SETupSelectData::FolderId, 13);
 
 KitComboBoxItemPrompt* Entry(const char* text, int id) {
     return new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1), text,

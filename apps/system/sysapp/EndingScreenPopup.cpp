@@ -15,6 +15,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/SmartKitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace ending_screen_popup {
 constexpr unsigned short kComboChanged = 128 + EndingScreenPopup::ComboId * 16 + 13;
@@ -70,11 +71,11 @@ void EndingScreenPopup::FillCombo() {
 }
 
 unsigned short EndingScreenPopup::Message(const KitMessage& m) {
-    if (m.type == popup::Clicked(1002)) {
+    if (m.type == SignalType(1002)) {
         ShowFeatureIsQDOnlyDialog();
         return 0;
     }
-    if (m.type == popup::Clicked(ViewId)) {
+    if (m.type == SignalType(ViewId)) {
         const short index = combo->GetSelectedIndex();
         if (index == 0) {
             std::vector<unsigned char> pixels(kEndingPictureBytes);

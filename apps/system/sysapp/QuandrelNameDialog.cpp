@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace user_name_dialog {
 
@@ -95,7 +96,7 @@ unsigned short QuandrelNameDialog::Message(const KitMessage& m) {
     if (m.type == user_name_dialog::kEditEnter) {
         if (setButton && setButton->parent && setButton->id && (setButton->signalMask & 0x0100))
             setButton->SendSignal(8);
-    } else if (m.type == popup::Clicked(SetId)) {
+    } else if (m.type == SignalType(SetId)) {
         const char* text = edit ? edit->GetText() : nullptr;
         if (text && *text) {
             CalcBusyDispON();

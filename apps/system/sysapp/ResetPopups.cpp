@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/SmartKitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace reset_popups {
 
@@ -80,7 +81,7 @@ ResetPopup::ResetPopup(int, int, bool* clearedFlag) : QDDialog(1, 0, GetLangText
 }
 
 unsigned short ResetPopup::Message(const KitMessage& m) {
-    if (m.type == popup::Clicked(1002) && LowBatCheckWin() == 0) {
+    if (m.type == SignalType(1002) && LowBatCheckWin() == 0) {
         if (radios[0]->IsSelected()) {
             if (runResetModal(new InitWarningPopup(1)) == kResetOk) {
                 // Shown while it works and taken down after: the launcher

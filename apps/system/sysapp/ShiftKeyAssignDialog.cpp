@@ -13,6 +13,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 const ShiftKeyCommand keyToMessageInfo[8] = {
     {"\x01 X", "Cut", 1026},       {"\x01 V", "Paste", 1028},         {"\x01 C", "Copy", 1027},
@@ -158,18 +159,18 @@ unsigned short ShiftKeyAssignDialog::Message(const KitMessage& m) {
     case MsgKeyChosen:
         if (m.data >= FirstKeyItemId && m.data < FirstKeyItemId + ShiftKeyTranslator::kSlots) slot = m.data - FirstKeyItemId;
         break;
-    case popup::Clicked(SetId): {
+    case SignalType(SetId): {
         const char* text = edit ? edit->GetText() : nullptr;
         if (!text || !*text) return 0;
         SetKeyAssignment(slot, text);
         break;
     }
-    case popup::Clicked(CutId): SetKeyAssignment(slot, keyToMessageInfo[0].code); break;
-    case popup::Clicked(CopyId): SetKeyAssignment(slot, keyToMessageInfo[2].code); break;
-    case popup::Clicked(PasteId): SetKeyAssignment(slot, keyToMessageInfo[1].code); break;
-    case popup::Clicked(UndoId): SetKeyAssignment(slot, keyToMessageInfo[3].code); break;
-    case popup::Clicked(ClearId): SetKeyAssignment(slot, ""); break;
-    case popup::Clicked(DefaultId): DefaultKeyAssignment(); break;
+    case SignalType(CutId): SetKeyAssignment(slot, keyToMessageInfo[0].code); break;
+    case SignalType(CopyId): SetKeyAssignment(slot, keyToMessageInfo[2].code); break;
+    case SignalType(PasteId): SetKeyAssignment(slot, keyToMessageInfo[1].code); break;
+    case SignalType(UndoId): SetKeyAssignment(slot, keyToMessageInfo[3].code); break;
+    case SignalType(ClearId): SetKeyAssignment(slot, ""); break;
+    case SignalType(DefaultId): DefaultKeyAssignment(); break;
     case kSignalOn: SetShiftActiveFlag(1); return 0;
     case kSignalOff: SetShiftActiveFlag(0); return 0;
     default: return QDDialog::Message(m);

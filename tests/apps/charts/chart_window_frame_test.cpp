@@ -17,6 +17,7 @@
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace chart_window_frame_test {
 
@@ -48,7 +49,7 @@ TEST_F(ChartWithoutSheet, TheKindButtonAndTheTypeMenuFollowTheSheet) {
         sheet->Document()->SetCell(QDCellReference(r, 1), c);
     }
     sheet->Grid()->DoSelect(QDCellRange(1, 1, 3, 1));
-    KitMessage column(static_cast<unsigned short>(136 + 16 * 2260), sheet, sheet);
+    KitMessage column(SignalType(2260), sheet, sheet);
     kit->queue->Push(&column);
     Deliver();
     auto* chart = Shown<CalcGraphModuleWindow>();

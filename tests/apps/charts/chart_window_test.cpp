@@ -46,6 +46,7 @@
 #include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDUndo.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace chart_window_test {
 
@@ -100,7 +101,7 @@ protected:
         return s.Text();
     }
     void Command(KitThing* target, unsigned short id, unsigned data = 0) {
-        KitMessage m(static_cast<unsigned short>(136 + 16 * id), target, target);
+        KitMessage m(SignalType(id), target, target);
         m.data = data;
         kit->queue->Push(&m);
         kit->queue->Flush();
@@ -270,11 +271,11 @@ TEST_F(ChartWindow, CommandsThatNeedASeriesOrAnotherKindSaySo) {
     EXPECT_EQ(std::string(w->StatusText().Text()), GetLangText(1497));
     // Lines cannot go off while markers are off.
     Command(w, 2257);
-    KitMessage off(static_cast<unsigned short>(128 + 16 * 2279 + 10), w, w);
+    KitMessage off(SignalType(2279, 10), w, w);
     kit->queue->Push(&off);
     kit->queue->Flush();
     EXPECT_FALSE(w->Chart()->Markers());
-    KitMessage linesOff(static_cast<unsigned short>(128 + 16 * 2280 + 10), w, w);
+    KitMessage linesOff(SignalType(2280, 10), w, w);
     kit->queue->Push(&linesOff);
     kit->queue->Flush();
     EXPECT_TRUE(w->Chart()->Lines());
@@ -287,14 +288,14 @@ TEST_F(ChartWindow, ARegressionIsAddedAndClearAllCannotBeUndone) {
     // DispStat is the sheet's: off at first, and a chart opened after it
     // was turned on starts with it on.
     EXPECT_EQ(w->showStatistics, 0);
-    KitMessage dispStat(static_cast<unsigned short>(128 + 16 * 2302 + 9), w, w);
+    KitMessage dispStat(SignalType(2302, 9), w, w);
     kit->queue->Push(&dispStat);
     kit->queue->Flush();
     EXPECT_EQ(sheet->chartDispStat, 1);
     w = Chart(QDCellRange(1, 1, 4, 1), 2257);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->showStatistics, 1);
-    KitMessage noDispStat(static_cast<unsigned short>(128 + 16 * 2302 + 10), w, w);
+    KitMessage noDispStat(SignalType(2302, 10), w, w);
     kit->queue->Push(&noDispStat);
     kit->queue->Flush();
     EXPECT_EQ(sheet->chartDispStat, 0);
@@ -481,7 +482,7 @@ TEST_F(ChartWindow, HistogramBarsAndTheBoxOfAColumn) {
     const QDPoint inside = w->geomWindow->worldWindow->WorldToScreen(
         s_point((q1.x + q3.x) * Real("0.5"), q1.y + Real("0.2")));
     EXPECT_EQ(kit->At(inside.x, inside.y), boxes->GetCachedColor(0, 0));
-    KitMessage off(static_cast<unsigned short>(128 + 16 * 2294 + 10), w, w);
+    KitMessage off(SignalType(2294, 10), w, w);
     kit->queue->Push(&off);
     kit->queue->Flush();
     EXPECT_FALSE(boxes->ShowOutliers());
@@ -721,7 +722,7 @@ TEST_F(ChartWindow, SheetUndoShowsTheChartBeforeTheStep) {
 
     // The colour link of the Format menu, checked: Undo turns it off again
     // with the chart still shown.
-    KitMessage link(static_cast<unsigned short>(128 + 16 * 2654 + 9), sheet, sheet);
+    KitMessage link(SignalType(2654, 9), sheet, sheet);
     frame->ShowWindow(sheet, true);
     kit->queue->Push(&link);
     kit->queue->Flush();
@@ -759,7 +760,7 @@ TEST_F(ChartWindow, ChartMenuUndoTakesBackTheSheetsRowSeries) {
 
     frame->ShowWindow(sheet, true);
     kit->queue->Flush();
-    KitMessage rows(static_cast<unsigned short>(128 + 16 * 2291 + 11), sheet, sheet);  // Graph > Row Series
+    KitMessage rows(SignalType(2291, 11), sheet, sheet);  // Graph > Row Series
     kit->queue->Push(&rows);
     kit->queue->Flush();
     w = shown();

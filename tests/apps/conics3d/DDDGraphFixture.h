@@ -29,6 +29,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace dddtest {
 
@@ -110,7 +111,7 @@ protected:
 
     void Deliver() { kit->queue->Flush(); }
     void Command(unsigned short code) {
-        KitMessage m(CommandMessageType(code), graph, nullptr, code);
+        KitMessage m(SignalType(code), graph, nullptr, code);
         graph->Message(m);
         Deliver();
     }

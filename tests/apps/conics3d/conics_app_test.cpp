@@ -42,10 +42,10 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short Signal8(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 int gChosenForm = -1;
 int ChosenForm() { return gChosenForm; }
@@ -86,10 +86,10 @@ protected:
     // Types the equation into the editor and presses its draw button.
     void Draw(const char* equation) {
         editor->SetEquation(QDString(equation));
-        editor->Message(KitMessage(Signal8(3098), editor, nullptr, 3098));
+        editor->Message(KitMessage(SignalType(3098), editor, nullptr, 3098));
         kit->queue->Flush();
     }
-    void Solve(int mode) { graph->Message(KitMessage(Signal8(static_cast<unsigned short>(mode)), graph, nullptr, static_cast<unsigned short>(mode))); }
+    void Solve(int mode) { graph->Message(KitMessage(SignalType(static_cast<unsigned short>(mode)), graph, nullptr, static_cast<unsigned short>(mode))); }
     void Key(unsigned key) { graph->Message(KitMessage(31, graph, nullptr, key)); }
     std::string Field(int i) {
         auto* f = dynamic_cast<OBCDPrompt*>(graph->coordFields[i]);
@@ -278,7 +278,7 @@ TEST_F(ConicsApp, FormDialogInsertsAndFits) {
     // A template goes into the line; the record waits for EXE.
     ASSERT_EQ(ConicsRecordStore(QDString("y=x^2")), 0);
     gChosenForm = 4;
-    editor->Message(KitMessage(Signal8(3099), editor, nullptr, 3099));
+    editor->Message(KitMessage(SignalType(3099), editor, nullptr, 3099));
     EXPECT_STREQ(editor->Equation().Text(), "(x-H)^(2)+(y-K)^(2)=R^(2)");
     QDString stored;
     ASSERT_TRUE(ConicsRecordRead(stored));
@@ -286,17 +286,17 @@ TEST_F(ConicsApp, FormDialogInsertsAndFits) {
     // Fit into a vertex form.
     editor->SetEquation(QDString("y=x^2+2x+3"));
     gChosenForm = 2;
-    editor->Message(KitMessage(Signal8(3100), editor, nullptr, 3100));
+    editor->Message(KitMessage(SignalType(3100), editor, nullptr, 3100));
     EXPECT_STREQ(editor->Equation().Text(), "y=(x+1)^(2)+2");
     // A circle has no ellipse form: 72, and the line stays.
     editor->SetEquation(QDString("x^2+y^2=1"));
     gChosenForm = 6;
-    editor->Message(KitMessage(Signal8(3100), editor, nullptr, 3100));
+    editor->Message(KitMessage(SignalType(3100), editor, nullptr, 3100));
     EXPECT_STREQ(editor->Equation().Text(), "x^(2)+y^(2)=1");
     EXPECT_EQ(dialogrun::ShownErrors(), std::vector<int>{72});
     // Cancel changes nothing; an empty line opens no dialog.
     gChosenForm = -1;
-    editor->Message(KitMessage(Signal8(3099), editor, nullptr, 3099));
+    editor->Message(KitMessage(SignalType(3099), editor, nullptr, 3099));
     EXPECT_STREQ(editor->Equation().Text(), "x^(2)+y^(2)=1");
     QDString text("x^2+y^2=1");
     EXPECT_EQ(ConicsEditorWindow::ConicsConvert(text, 4), 0);
@@ -345,7 +345,7 @@ void SolveWithDialog(ConicsGraphWindow* graph, int mode, const char* value) {
     dialogrun::StepIndex() = 0;
     SetKitIdleHandler(dialogrun::Idle);
     try {
-        graph->Message(KitMessage(Signal8(static_cast<unsigned short>(mode)), graph, nullptr,
+        graph->Message(KitMessage(SignalType(static_cast<unsigned short>(mode)), graph, nullptr,
                                   static_cast<unsigned short>(mode)));
     } catch (...) {
     }
@@ -501,7 +501,7 @@ TEST_F(ConicsApp, APointOffTheAxesGetsGuideLinesToThem) {
 
 TEST_F(ConicsApp, ReDrawShowsTheRunningSolveAgain) {
     const unsigned short redraw = 3014;
-    const KitMessage reDraw(Signal8(redraw), graph, nullptr, redraw);
+    const KitMessage reDraw(SignalType(redraw), graph, nullptr, redraw);
     // Lines go with the old drawing and are drawn again.
     Draw("y=x^2");
     Solve(ConicDirectrix);

@@ -46,7 +46,7 @@ protected:
     }
     bool Focused(TabArrowMathWindowQD* w) { return kit->pm->inputThing == w->GetMathWindow(); }
     void EditorCommand(unsigned short code) {
-        KitMessage m(CommandMessageType(code), editor, nullptr, code);
+        KitMessage m(SignalType(code), editor, nullptr, code);
         editor->Message(m);
         Deliver();
     }
@@ -181,7 +181,7 @@ TEST_F(DDDEditorTest, SheetsAreClearedRenamedAndKeptApart) {
     EXPECT_STREQ(name, "Bowl");
 
     // Clear Sheet deletes the sheet's own functions and its name.
-    KitMessage clear(CommandMessageType(3157), book, nullptr, 3157);
+    KitMessage clear(SignalType(3157), book, nullptr, 3157);
     book->Message(clear);
     EXPECT_FALSE(Exists("z1"));
     EXPECT_TRUE(Exists("z21"));

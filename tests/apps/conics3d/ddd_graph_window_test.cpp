@@ -465,7 +465,7 @@ void PictureCommand(DDDGraphWindow* graph, unsigned short code, std::function<vo
     }};
     dialogrun::StepIndex() = 0;
     SetKitIdleHandler(dialogrun::Idle);
-    graph->Message(KitMessage(CommandMessageType(code), graph, nullptr, code));
+    graph->Message(KitMessage(SignalType(code), graph, nullptr, code));
     SetKitIdleHandler(kittest::failOnIdle);
     EXPECT_EQ(dialogrun::StepIndex(), 1u);
     dialogrun::Steps().clear();

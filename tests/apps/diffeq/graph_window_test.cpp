@@ -18,6 +18,7 @@
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace diffeqtest;
 
@@ -188,7 +189,7 @@ TEST_F(FieldWindow, ATapInAddFlowModeAddsACurve) {
     window->mode->OnLButtonUpEvent(tap);
     ASSERT_EQ(graph->FlowLineCount(), 1);
     EXPECT_GT(graph->FlowLinePointCount(0), 10);
-    EXPECT_TRUE(Queued(128 + 16 * 917 + 8)) << "back to the select mode after one curve";
+    EXPECT_TRUE(Queued(SignalType(917, 8))) << "back to the select mode after one curve";
     SCReal x;
     SCReal y;
     graph->GetICPoint(0, x, y);

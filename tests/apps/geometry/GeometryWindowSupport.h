@@ -32,6 +32,7 @@
 #include "toolkit/widgets/QDMultiButton.h"
 #include "tests/toolkit/widgets/FrameTestSupport.h"
 #include "cas/support/NumericFixture.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace geomwin {
 
@@ -71,7 +72,7 @@ public:
         }
     }
     void Click(unsigned short id, unsigned char signal = GeometryModuleWindow::SignalChosen) {
-        KitMessage m(GeometryModuleWindow::CommandType(id, signal), w, w, id);
+        KitMessage m(SignalType(id, signal), w, w, id);
         w->Message(m);
         Settle();
     }
@@ -193,7 +194,7 @@ inline std::function<void()> Press(unsigned short button) {
     return [button] {
         KitThing* b = FindId(ModalWindow(), button);
         ASSERT_NE(b, nullptr) << button;
-        KitMessage m(static_cast<unsigned short>(128 + 16 * button + 8), b->parent, b, button);
+        KitMessage m(SignalType(button, 8), b->parent, b, button);
         KitThing::MessageQueue()->Push(&m);
     };
 }

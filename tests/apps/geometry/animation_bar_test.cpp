@@ -44,7 +44,7 @@ public:
         KitScrollInfo info = w->animationBar->scroll->info;
         info.current = v;
         w->animationBar->scroll->Reset(&info);
-        KitMessage m(GeometryModuleWindow::CommandType(GeometryModuleWindow::CmdAnimationBar), w,
+        KitMessage m(SignalType(GeometryModuleWindow::CmdAnimationBar), w,
                      w->animationBar->scroll, 0);
         w->Message(m);
         Settle();
@@ -77,7 +77,7 @@ TEST_F(AnimationBar, TheControlsTakeTheMeasurementControlsPlaceAndGiveItBack) {
 
     // The close button's signal: the measurement controls are back, the
     // animation's are put away.
-    KitMessage close(GeometryModuleWindow::CommandType(GeometryModuleWindow::CmdAnimationUI), w,
+    KitMessage close(SignalType(GeometryModuleWindow::CmdAnimationUI), w,
                      w->animationCloseButton, 0);
     w->Message(close);
     Settle();

@@ -18,6 +18,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace geomtest;
 
@@ -73,7 +74,7 @@ protected:
         return out;
     }
     void Tap(int id) {
-        KitMessage m(static_cast<unsigned short>(128 + 16 * id + 8), editor.get(), nullptr);
+        KitMessage m(SignalType(id, 8), editor.get(), nullptr);
         editor->Message(m);
     }
 

@@ -29,20 +29,20 @@ protected:
 } // namespace
 
 TEST(GeometryCommandIds, SignalsAndCommandIdsAreEachOthersInverse) {
-    EXPECT_EQ(W::CommandType(900), 14536);
-    EXPECT_EQ(W::CommandType(W::CmdSlider), 36920);
+    EXPECT_EQ(SignalType(900), 14536);
+    EXPECT_EQ(SignalType(W::CmdSlider), 36920);
     EXPECT_EQ(W::CommandOf(14536), 900);
     EXPECT_EQ(W::CommandOf(36920), 2299);
     // Types below the first command wrap to ids no control has.
     EXPECT_GT(W::CommandOf(30), 4000);
     // The Grid items speak with signal 11 only, the lock toggle with 9 and
     // 10, the measurement box with 13.
-    EXPECT_NE(FindGeometryCommand(W::CommandType(W::CmdGridOn, 11)), nullptr);
-    EXPECT_EQ(FindGeometryCommand(W::CommandType(W::CmdGridOn, 8)), nullptr);
-    EXPECT_NE(FindGeometryCommand(W::CommandType(W::CmdLock, 9)), nullptr);
-    EXPECT_NE(FindGeometryCommand(W::CommandType(W::CmdLock, 10)), nullptr);
-    EXPECT_NE(FindGeometryCommand(W::CommandType(W::CmdMeasurementBox, 13)), nullptr);
-    EXPECT_EQ(FindGeometryCommand(W::CommandType(W::CmdMeasurementBox, 8)), nullptr);
+    EXPECT_NE(FindGeometryCommand(SignalType(W::CmdGridOn, 11)), nullptr);
+    EXPECT_EQ(FindGeometryCommand(SignalType(W::CmdGridOn, 8)), nullptr);
+    EXPECT_NE(FindGeometryCommand(SignalType(W::CmdLock, 9)), nullptr);
+    EXPECT_NE(FindGeometryCommand(SignalType(W::CmdLock, 10)), nullptr);
+    EXPECT_NE(FindGeometryCommand(SignalType(W::CmdMeasurementBox, 13)), nullptr);
+    EXPECT_EQ(FindGeometryCommand(SignalType(W::CmdMeasurementBox, 8)), nullptr);
 }
 
 TEST_F(GeometryCommands, AMenuCommandShowsAndLocksTheModeButtonThatHoldsIt) {

@@ -96,7 +96,7 @@ std::function<void()> Pick(int entry) {
         auto* p = Showing<Picker>();
         ASSERT_NE(p, nullptr);
         p->Entry(entry)->SetSelected(1);
-        Post(KitMessage(GeometryModuleWindow::CommandType(1002), p, nullptr, 1002));
+        Post(KitMessage(SignalType(1002), p, nullptr, 1002));
     };
 }
 

@@ -330,7 +330,7 @@ class MapCommands : public TransformDialogs {
 protected:
     GeometryDocument* Doc() { return window->Document(); }
     void Command(unsigned short id) {
-        KitMessage m(GeometryModuleWindow::CommandType(id), window.get(), window.get(), id);
+        KitMessage m(SignalType(id), window.get(), window.get(), id);
         window->Message(m);
     }
     gpoint* At(const char* x, const char* y) { return Doc()->CreatePoint(P(x, y), true); }

@@ -46,7 +46,7 @@ dialogtest::Step TypeAndPress(std::vector<const char*> texts, unsigned short but
         GeometryViewWindowDialog* d = OpenDialog();
         ASSERT_NE(d, nullptr);
         for (size_t i = 0; i < texts.size(); ++i) d->fields[i]->DataSet(texts[i]);
-        dialogtest::Push(KitMessage(dialogtest::Clicked(button), d->window, nullptr, button));
+        dialogtest::Push(KitMessage(SignalType(button), d->window, nullptr, button));
     };
 }
 

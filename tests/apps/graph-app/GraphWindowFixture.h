@@ -35,6 +35,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace graphwindowfixture {
 
@@ -96,7 +97,7 @@ protected:
 
     void Deliver() { kit->queue->Flush(); }
     unsigned short Command(unsigned short code, KitThing* target = nullptr) {
-        KitMessage m(CommandMessageType(code), target ? target : graph, nullptr, code);
+        KitMessage m(SignalType(code), target ? target : graph, nullptr, code);
         const unsigned short answer = graph->Message(m);
         Deliver();
         return answer;

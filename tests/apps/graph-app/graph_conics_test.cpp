@@ -29,6 +29,7 @@
 #include "toolkit/kit/KitEditTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ protected:
         return std::string(reinterpret_cast<const char*>(data));
     }
     void Dynamic() {
-        graph->Message(KitMessage(CommandMessageType(3226), graph, nullptr, 3226));
+        graph->Message(KitMessage(SignalType(3226), graph, nullptr, 3226));
         kit->queue->Flush();
     }
 

@@ -29,6 +29,7 @@
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ protected:
         return flags;
     }
     void Command(unsigned short code) {
-        KitMessage m(CommandMessageType(code), editor, nullptr, code);
+        KitMessage m(SignalType(code), editor, nullptr, code);
         editor->Message(m);
         Deliver();
     }
@@ -491,7 +492,7 @@ TEST_F(EditorNotices, ClearAllEmptiesEverySheet) {
     ASSERT_EQ(Store("y64", "x", 3123, 1), 0);
     ASSERT_EQ(SetSheetNameElement("Sheet", 2, "Mine"), 0);
     Command(3124);
-    KitMessage clear(CommandMessageType(1914), book, editor, 1914);
+    KitMessage clear(SignalType(1914), book, editor, 1914);
     book->Message(clear);
     Deliver();
     EXPECT_FALSE(Exists("y3"));
@@ -518,7 +519,7 @@ TEST_F(GraphStatus, FieldsFollowAndSwitchTheModes) {
     EXPECT_STREQ(bar.FieldText(GraphStatusBar::FieldAngle), GetLang(68));
     EXPECT_STREQ(bar.FieldText(GraphStatusBar::FieldResult), GetLang(76));
     // Pressing the angle field cycles Deg, Gra, Rad.
-    const unsigned short press = 128 + 16 * GraphStatusBar::FieldAngle + 8;
+    const unsigned short press = SignalType(GraphStatusBar::FieldAngle, 8);
     std::string seen[3];
     for (std::string& text : seen) {
         bar.Message(KitMessage(press, &bar, nullptr, 0));

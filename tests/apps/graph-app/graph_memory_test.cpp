@@ -25,6 +25,7 @@
 #include "system/SystemReals.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST_F(GraphMemoryTest, TheEditorsFileMenuSavesAndOpensGraphMemories) {
     GraphEditorWindow* editor = nullptr;
     ASSERT_NO_FATAL_FAILURE(FindEditor(kit, &frame, &editor));
     const auto command = [&](unsigned short code) {
-        editor->Message(KitMessage(CommandMessageType(code), editor, nullptr, code));
+        editor->Message(KitMessage(SignalType(code), editor, nullptr, code));
         kit.queue->Flush();
     };
     command(3142);

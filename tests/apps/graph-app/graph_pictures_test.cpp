@@ -41,6 +41,7 @@
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ protected:
     }
 
     unsigned short Command(unsigned short code) {
-        KitMessage m(CommandMessageType(code), graph, nullptr, code);
+        KitMessage m(SignalType(code), graph, nullptr, code);
         return graph->Message(m);
     }
     // Graph-layer pixels of the given colour.
@@ -320,14 +321,14 @@ TEST_F(GraphPictures, FadeBarBlendsThePictureAndKeepsItsLevelWhenClosed) {
 
     Command(3222);
     ASSERT_NE(graph->fadeSlider, nullptr);
-    KitMessage level(static_cast<unsigned short>(128 + 16 * 2100 + 9), graph, nullptr, 2100);
+    KitMessage level(SignalType(2100, 9), graph, nullptr, 2100);
     level.number = 50;
     graph->Message(level);
     EXPECT_EQ(BackgroundCount(0x0000), 0) << "black is half-way to white";
     EXPECT_EQ(BackgroundCount(MakeSemiTransColor(0x0000, 0xFFFF, 50)), black);
     EXPECT_EQ(GetSliderVariable(), 0) << "moving the bar only reloads";
 
-    KitMessage ok(static_cast<unsigned short>(128 + 16 * 777 + 8), graph, nullptr, 777);
+    KitMessage ok(SignalType(777, 8), graph, nullptr, 777);
     graph->Message(ok);
     EXPECT_EQ(graph->fadeSlider, nullptr);
     EXPECT_EQ(GetSliderVariable(), 50);

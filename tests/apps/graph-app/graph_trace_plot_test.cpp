@@ -84,7 +84,7 @@ protected:
         }
     }
     void TableCommand(unsigned short id) {
-        KitMessage m(CommandMessageType(id), table, nullptr, id);
+        KitMessage m(SignalType(id), table, nullptr, id);
         table->Message(m);
         Deliver();
         FindWindows();

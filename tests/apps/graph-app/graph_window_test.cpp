@@ -50,6 +50,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace graphwindowtest {
 
@@ -692,7 +693,7 @@ TEST_F(GraphWindowTest, ControllerButtonsFollowTheSettingAndPan) {
     graph->inactive = 0;
     const double ymin = ToDouble(engine->viewWindow.ymin);
     const double ydot = ToDouble(engine->viewWindow.ydot);
-    KitMessage up(static_cast<unsigned short>(128 + 16 * 606 + 8), bitmap, bitmap->buttons[0], 0);
+    KitMessage up(SignalType(606, 8), bitmap, bitmap->buttons[0], 0);
     bitmap->Message(up);
     Deliver();
     EXPECT_NEAR(ToDouble(engine->viewWindow.ymin), ymin + 12 * ydot, 1e-9);
@@ -747,7 +748,7 @@ TEST_F(GraphWindowTest, ATappedValueShowsInFullOnTheEntryLine) {
         std::string shown;
     } cases[] = {{&value, std::string(value.DataGet15())}, {&area, std::string(GetLang(1660)) + area.DataGet15()}};
     for (const auto& c : cases) {
-        KitMessage tap(static_cast<unsigned short>(128 + 16 * c.prompt->id + 8), graph, c.prompt, 0);
+        KitMessage tap(SignalType(c.prompt->id, 8), graph, c.prompt, 0);
         graph->Message(tap);
         EXPECT_EQ(std::string(graph->EntryText().Text()), c.shown);
     }
@@ -766,7 +767,7 @@ TEST_F(GraphWindowTest, ARepeatButtonClicksAgainWhileThePenRests) {
             button->Message(move);
             KitMessage queued;
             while (kit->queue->PopNoIdle(&queued))
-                repeats += queued.type == 128 + 16 * 606 + 8;
+                repeats += queued.type == SignalType(606, 8);
         }
     };
     KitMessage down(10, button, nullptr);
@@ -822,7 +823,7 @@ TEST_F(GraphWindowTest, ADroppedGraphIsDrawnAndItsTextFreed) {
     auto drop = [this](const char* text) {
         char* copy = new char[std::strlen(text) + 1];
         std::strcpy(copy, text);
-        KitMessage m(CommandMessageType(3090), graph, nullptr, 3090);
+        KitMessage m(SignalType(3090), graph, nullptr, 3090);
         m.pointer = copy;
         const unsigned short answer = graph->Message(m);
         Deliver();

@@ -40,6 +40,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST_F(ProgramDraw, DrawShadeAsksAgainAfterAnEmptyOrBadExpression) {
     gShadeExpressions[1] = "{x,(x}";
     gShadeExpressions[2] = nullptr;
     graphModifyDialogHooks().shade = scriptedShade;
-    KitMessage m(CommandMessageType(3197), graph, nullptr, 3197);
+    KitMessage m(SignalType(3197), graph, nullptr, 3197);
     graph->Message(m);
     graphModifyDialogHooks().shade = nullptr;
     ASSERT_EQ(gShadeRounds.size(), 3u) << (gShown.size() > 1 ? gShown[1] : "");
@@ -281,7 +282,7 @@ TEST_F(ProgramDraw, DrawShadeStoresAndDrawsTheShade) {
     gShadeExpressions[0] = "{0,x}|0<x<2";
     gShadeExpressions[1] = nullptr;
     graphModifyDialogHooks().shade = scriptedShade;
-    KitMessage m(CommandMessageType(3197), graph, nullptr, 3197);
+    KitMessage m(SignalType(3197), graph, nullptr, 3197);
     graph->Message(m);
     graphModifyDialogHooks().shade = nullptr;
     EXPECT_TRUE(gShown.empty()) << (gShown.empty() ? "" : gShown[0]);

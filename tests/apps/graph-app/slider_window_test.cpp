@@ -51,6 +51,7 @@
 #include "toolkit/widgets/QDInputSimulation.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDSliderScroll.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace sliderwindowtest {
 
@@ -111,7 +112,7 @@ protected:
 
     void Deliver() { kit->queue->Flush(); }
     unsigned short Command(unsigned short code) {
-        KitMessage m(CommandMessageType(code), graph, nullptr, code);
+        KitMessage m(SignalType(code), graph, nullptr, code);
         const unsigned short answer = graph->Message(m);
         Deliver();
         return answer;
@@ -209,9 +210,6 @@ protected:
         KitMessage m(type, target, nullptr, data);
         KitThing::MessageQueue()->Push(&m);
     }
-    static unsigned short SignalOf(unsigned short id, unsigned short n) {
-        return static_cast<unsigned short>(128 + 16 * id + n);
-    }
 
 public:
     static inline SliderWindowTest* current = nullptr;
@@ -305,7 +303,7 @@ TEST_F(SliderWindowTest, TheEditorsDynamicGraphOpensIt) {
     ASSERT_EQ(Store("y1", "a*x+b", 3123, 1), 0);
     QDModuleWindow* editor = frame->GetModuleOfType(208);
     ASSERT_NE(editor, nullptr);
-    KitMessage m(CommandMessageType(3226), editor, nullptr, 3226);
+    KitMessage m(SignalType(3226), editor, nullptr, 3226);
     editor->Message(m);
     Deliver();
     ASSERT_NE(Slider(), nullptr);
@@ -430,7 +428,7 @@ TEST_F(SliderWindowTest, AutoPlayStepsToTheEnd) {
     QDFloatSliderWindowMain* s = Slider();
     ASSERT_NE(s, nullptr);
     // Auto Play of slider 1 from its menu.
-    KitMessage play(SignalOf(QDFloatSliderWindowMain::CmdAutoPlay1, 8), s, nullptr,
+    KitMessage play(SignalType(QDFloatSliderWindowMain::CmdAutoPlay1, 8), s, nullptr,
                     QDFloatSliderWindowMain::CmdAutoPlay1);
     s->Message(play);
     EXPECT_TRUE(s->busy);
@@ -465,7 +463,7 @@ TEST_F(SliderWindowTest, MenuItemsReachTheirCommands) {
     bool ran = false;
     settingsSteps = [&ran](SliderSettingDialog* d) {
         ran = true;
-        Push(d, SignalOf(1003, 8), 1003);
+        Push(d, SignalType(1003, 8), 1003);
     };
     SetKitIdleHandler(&SliderWindowTest::SettingsIdle);
     current = this;
@@ -540,7 +538,7 @@ TEST_F(SliderWindowTest, TheStatusBarRestoresTheMinimisedWindow) {
     Key(44);
     EXPECT_TRUE(s->inPresentation);
     // Tapping the field with the window already open changes nothing.
-    KitMessage tap(static_cast<unsigned short>(128 + 16 * GraphStatusBar::FieldSlider + 8), status, nullptr, 0);
+    KitMessage tap(SignalType(GraphStatusBar::FieldSlider, 8), status, nullptr, 0);
     EXPECT_EQ(status->Message(tap), 0);
     Deliver();
     EXPECT_TRUE(s->inPresentation);
@@ -556,10 +554,10 @@ TEST_F(SliderWindowTest, SettingsCheckEveryTabBeforeWriting) {
         d->maxEdit[0]->DataSet("20");
         d->minEdit[1]->DataSet("5");
         d->maxEdit[1]->DataSet("5");
-        Push(d, SignalOf(1002, 8), 1002);
+        Push(d, SignalType(1002, 8), 1002);
         current->settingsSteps = [](SliderSettingDialog* d2) {
             EXPECT_EQ(d2->currentTab, 1);
-            Push(d2, SignalOf(1003, 8), 1003);
+            Push(d2, SignalType(1003, 8), 1003);
         };
     });
     ASSERT_EQ(Shown().size(), 1u);
@@ -582,8 +580,8 @@ TEST_F(SliderWindowTest, SettingsCheckEveryTabBeforeWriting) {
             d->minEdit[0]->DataSet(c.min);
             d->maxEdit[0]->DataSet(c.max);
             d->stepEdit[0]->DataSet(c.step);
-            Push(d, SignalOf(1002, 8), 1002);
-            current->settingsSteps = [](SliderSettingDialog* d2) { Push(d2, SignalOf(1003, 8), 1003); };
+            Push(d, SignalType(1002, 8), 1002);
+            current->settingsSteps = [](SliderSettingDialog* d2) { Push(d2, SignalType(1003, 8), 1003); };
         });
         ASSERT_EQ(Shown().size(), 1u) << c.value;
         EXPECT_EQ(Shown()[0], c.error > 0 ? TextOfError(c.error) : GetLang(1455)) << c.value;
@@ -595,7 +593,7 @@ TEST_F(SliderWindowTest, SettingsCheckEveryTabBeforeWriting) {
         d->valueEdit[0]->DataSet("3");
         d->maxEdit[0]->DataSet("20");
         d->stepEdit[1]->DataSet("0.5");
-        Push(d, SignalOf(1002, 8), 1002);
+        Push(d, SignalType(1002, 8), 1002);
     });
     EXPECT_TRUE(Shown().empty());
     EXPECT_DOUBLE_EQ(D(Record(1).max), 20);

@@ -33,6 +33,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
         return w;
     }
     unsigned short Command(KitThing* w, unsigned short code, void* pointer = nullptr) {
-        KitMessage m(CommandMessageType(code), w, nullptr, code);
+        KitMessage m(SignalType(code), w, nullptr, code);
         m.pointer = pointer;
         const unsigned short answer = w->Message(m);
         Deliver();
@@ -138,7 +139,7 @@ TEST_F(StatWindows, TheStatisticsFrameOpensTheWindowWithItsButtonsAndMenus) {
     w->UpdateMenu();
     EXPECT_FALSE(function->IsChecked());
     // Checking the item selects the graph function.
-    w->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 1401 + 9), w, nullptr, 0));
+    w->Message(KitMessage(SignalType(1401, 9), w, nullptr, 0));
     EXPECT_TRUE(StatMCSSystemDataFlags::IsSelectedGraphFunc());
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 using graphtest::BcdOf;
 using graphtest::Screen;
@@ -160,7 +161,7 @@ TEST_P(ZoomFullHeight, AutoWithNothingToMeasureKeepsTheRanges) {
 }
 
 TEST_P(ZoomFullHeight, TheMenuCommandReachesTheZoom) {
-    KitMessage m(CommandMessageType(3043), w.window, nullptr, 3043);
+    KitMessage m(SignalType(3043), w.window, nullptr, 3043);
     w.window->Message(m);
     EXPECT_EQ(stored(2), "1E1");
     EXPECT_EQ(TextOf(e.viewWindow.xdot), "1");

@@ -9,6 +9,7 @@
 #include "core/KitBitmap.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTitle.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace float_toolbar_test {
 
@@ -122,7 +123,7 @@ TEST(FloatToolbar, SignalsCarryTheGroupOrTheButtonId) {
     own.SendSignal(8);
     kit.queue->Flush();
     EXPECT_EQ(kit.owner->Count(19336, 12), 1);
-    EXPECT_EQ(kit.owner->Count((unsigned short)(128 + 16 * 503 + 8), 503), 1);
+    EXPECT_EQ(kit.owner->Count(SignalType(503, 8), 503), 1);
     EXPECT_EQ(kit.owner->Signals(), 2);
 }
 
@@ -143,9 +144,9 @@ TEST(FloatToolbar, PenTapDrawsPressedAndSignalsTheOwner) {
     const KitPoint p = kit.Centre(t, 3);
     kit.Run({Pen(MsgPointerDown, p.x, p.y)});
     EXPECT_TRUE(kit.Pressed(t, 3));
-    EXPECT_EQ(kit.owner->Count((unsigned short)(128 + 16 * 504 + 8), 504), 0);
+    EXPECT_EQ(kit.owner->Count(SignalType(504, 8), 504), 0);
     kit.Run({Pen(MsgPointerUp, p.x, p.y)});
-    EXPECT_EQ(kit.owner->Count((unsigned short)(128 + 16 * 504 + 8), 504), 1);
+    EXPECT_EQ(kit.owner->Count(SignalType(504, 8), 504), 1);
     // Push buttons come back up.
     EXPECT_FALSE(kit.Pressed(t, 3));
     EXPECT_EQ(t->selected, 3);
@@ -153,7 +154,7 @@ TEST(FloatToolbar, PenTapDrawsPressedAndSignalsTheOwner) {
     // Sliding the pen to another button before letting go chooses that.
     const KitPoint q = kit.Centre(t, 0);
     kit.Run({Pen(MsgPointerDown, p.x, p.y), Pen(MsgPointerMove, q.x, q.y), Pen(MsgPointerUp, q.x, q.y)});
-    EXPECT_EQ(kit.owner->Count((unsigned short)(128 + 16 * 501 + 8), 501), 1);
+    EXPECT_EQ(kit.owner->Count(SignalType(501, 8), 501), 1);
     EXPECT_FALSE(kit.Pressed(t, 0) || kit.Pressed(t, 3));
 
     handle.Show(false);
@@ -174,7 +175,7 @@ TEST(FloatToolbar, LatchingKeepsTheChoicePressed) {
     kit.Run({Pen(MsgPointerDown, p.x, p.y), Pen(MsgPointerUp, p.x, p.y)});
     EXPECT_TRUE(kit.Pressed(t, 2));
     EXPECT_FALSE(kit.Pressed(t, 0));
-    EXPECT_EQ(kit.owner->Count((unsigned short)(128 + 16 * 503 + 8), 503), 1);
+    EXPECT_EQ(kit.owner->Count(SignalType(503, 8), 503), 1);
     // Chosen by command id, and an id not in the list changes nothing.
     t->ButtonId(505);
     EXPECT_TRUE(kit.Pressed(t, 4));

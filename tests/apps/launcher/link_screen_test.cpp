@@ -19,6 +19,7 @@
 #include "toolkit/widgets/QDSetupDialogs.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace link_screen_tests {
 
@@ -92,7 +93,7 @@ struct LinkScreen : ::testing::Test {
     }
     static void Command(kittest::Toolkit& kit, LinkMainModule* w, unsigned short id) {
         SetKitIdleHandler(ModalUser::Answer);
-        w->Message(KitMessage(static_cast<unsigned short>(128 + 16 * id + 8), w));
+        w->Message(KitMessage(SignalType(id, 8), w));
         SetKitIdleHandler(kittest::failOnIdle);
         kit.Drain();
     }

@@ -15,6 +15,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ TEST(InteractiveMenu, HoldsTheItemsInTheirOrder) {
               (std::vector<unsigned short>{588, 587, 504, 586, 585, 503}));
     EXPECT_EQ(ids.back(), 574);
     unsigned short id = 0;
-    EXPECT_STREQ(GetMenuString(RUNCASIntractiveMenu(), InteractiveItemType(586), &id), "factor");
+    EXPECT_STREQ(GetMenuString(RUNCASIntractiveMenu(), SignalType(586), &id), "factor");
     EXPECT_EQ(id, 586);
-    EXPECT_STREQ(GetMenuString(RUNCASIntractiveMenu(), InteractiveItemType(526), &id), "\xEE\x53");
-    EXPECT_EQ(GetMenuString(RUNCASIntractiveMenu(), InteractiveItemType(500), &id), nullptr);
-    EXPECT_EQ(GetMenuString(nullptr, InteractiveItemType(586), &id), nullptr);
+    EXPECT_STREQ(GetMenuString(RUNCASIntractiveMenu(), SignalType(526), &id), "\xEE\x53");
+    EXPECT_EQ(GetMenuString(RUNCASIntractiveMenu(), SignalType(500), &id), nullptr);
+    EXPECT_EQ(GetMenuString(nullptr, SignalType(586), &id), nullptr);
 }
 
 // The selection mark is found outside string literals only; an unclosed
@@ -129,7 +130,7 @@ protected:
     // evaluated shows its object's text, x^(2) for a typed x^2).
     std::string Pick(unsigned short id) {
         dialogPresses() = 0;
-        window->Message(KitMessage(InteractiveItemType(id), window));
+        window->Message(KitMessage(SignalType(id), window));
         Deliver();
         return Texts().at(0);
     }
@@ -252,7 +253,7 @@ TEST_F(InteractiveCommands, AGapKeepsTheDialogOpen) {
 // plain dialog wraps up from the first field to the last.
 TEST_F(InteractiveCommands, FieldNavigation) {
     auto send = [](RUNCASIntractive* d, KitThing* field, unsigned short signal) {
-        d->Message(KitMessage(static_cast<unsigned short>(128 + 16 * field->id + signal), d, field));
+        d->Message(KitMessage(SignalType(field->id, signal), d, field));
     };
     auto* list = static_cast<RUNCASIntractiveVariantPopup*>(MakeInteractiveDialog(541, "sum", "{1}"));
     toolkit->pm->Add(list, 0);

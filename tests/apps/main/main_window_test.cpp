@@ -44,6 +44,7 @@
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace main_window_test {
 
@@ -458,7 +459,7 @@ TEST_F(MainTest, MenuEchoTypesAtTheCursor) {
     entry->SetMathObject(QDString("x+1"), true);
     window->MoveFocusTree(entry);
     entry->SetCursorLocationToTextIndex(2, false);
-    const unsigned short simplify = 136 + 16 * 317, factor = 136 + 16 * 315;
+    const unsigned short simplify = SignalType(317), factor = SignalType(315);
     EXPECT_EQ(window->Message(KitMessage(simplify, window)), 0);
     EXPECT_EQ(Texts(), Column({"x+simplify(1"}));
     entry->SelectAll();
@@ -552,7 +553,7 @@ TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
         SetKitIdleHandler([] {
             for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
                 if (dynamic_cast<ProbabilityInputPopup*>(t)) {
-                    KitMessage cancel(static_cast<unsigned short>(128 + 1003 * 16 + 8), t, nullptr, 1003);
+                    KitMessage cancel(SignalType(1003), t, nullptr, 1003);
                     KitThing::MessageQueue()->Push(&cancel);
                     return;
                 }

@@ -32,6 +32,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace pptest {
 
@@ -153,7 +154,7 @@ protected:
             for (KitThing* t = kit->pm->first; t && !c; t = t->next) c = dynamic_cast<QDColorSetting*>(t);
             ASSERT_NE(c, nullptr);
             c->Entry(i)->SetSelected(1);
-            KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002);
+            KitMessage ok(SignalType(1002, 8), c, nullptr, 1002);
             kit->queue->Push(&ok);
         });
     }

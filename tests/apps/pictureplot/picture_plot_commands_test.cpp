@@ -19,6 +19,7 @@
 #include "tests/apps/storage/ModalSteps.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/kit/KitSignal.h"
 
 const char* GetMenuStringEX(const KitMenuDescriptionML* menu, unsigned short messageType);
 
@@ -26,7 +27,6 @@ namespace {
 
 using namespace pptest;
 
-constexpr unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 // Collects the queued messages without taking them out.
 struct Queued : KitMessageVisitor {
@@ -41,7 +41,7 @@ class PicturePlotCommands : public PicturePlotWindow {
 protected:
     // The command as its menu entry sends it, run to its end.
     void Command(unsigned short id, unsigned short data = 0) {
-        KitMessage m(Signal(id), window, window, data);
+        KitMessage m(SignalType(id), window, window, data);
         kit->queue->Push(&m);
         Run();
     }
@@ -98,10 +98,10 @@ TEST_F(PicturePlotCommands, MenuTextsAreFoundByTheirSignals) {
         {nullptr, 116, KitMenuIdStyle(0, 0x8000), named},
         {nullptr, 0, 0, nullptr},
     };
-    EXPECT_STREQ(GetMenuStringEX(outer, Signal(365)), "mean");
-    EXPECT_EQ(GetMenuStringEX(outer, Signal(366)), nullptr);
+    EXPECT_STREQ(GetMenuStringEX(outer, SignalType(365)), "mean");
+    EXPECT_EQ(GetMenuStringEX(outer, SignalType(366)), nullptr);
     // The window's own entries carry message numbers, not texts.
-    EXPECT_EQ(GetMenuStringEX(menu, Signal(1039)), nullptr);
+    EXPECT_EQ(GetMenuStringEX(menu, SignalType(1039)), nullptr);
 }
 
 // Nothing to lose: New goes ahead without a question; x data, a graph
@@ -143,7 +143,7 @@ TEST_F(PicturePlotCommands, NewWithTheGraphOpenLeavesTheClearingToTheGraph) {
     Start();
     ASSERT_NE(window->graphWindow, nullptr);
     PutV(1, 1, "5");
-    Handle(Signal(1039));
+    Handle(SignalType(1039));
     // No question: the graph window clears the sheet with its picture.
     EXPECT_TRUE(Posted(PicturePlotModuleWindow::kClearAllFromGraph, window->graphWindow));
     EXPECT_TRUE(window->newFileMark);
@@ -155,14 +155,14 @@ TEST_F(PicturePlotCommands, RegressionWithoutAGraphOpensTheXYGraphFirst) {
     PutV(1, 1, "1");
     PutV(1, 2, "2");
     CloseGraph();
-    Handle(Signal(1314));  // Linear Reg
+    Handle(SignalType(1314));  // Linear Reg
     ASSERT_NE(window->graphWindow, nullptr);
     EXPECT_EQ(window->secondWindow, 0);
     EXPECT_TRUE(Posted(36632, window->graphWindow));
     // With the graph there, only the regression is asked of it.
     kit->queue->Flush();
     PicturePlotGraphModuleWindow* shown = window->graphWindow;
-    Handle(Signal(1317));  // Cubic Reg
+    Handle(SignalType(1317));  // Cubic Reg
     EXPECT_EQ(window->graphWindow, shown);
     EXPECT_TRUE(Posted(36664, shown));
 }
@@ -235,7 +235,7 @@ TEST_F(PicturePlotCommands, StyleOnWholeRowsColoursOnlyXAndY) {
         auto* c = dynamic_cast<QDColorSetting*>(KitThing::Presentation()->first);
         ASSERT_NE(c, nullptr);
         c->Entry(4)->SetSelected(1);  // green
-        modalsteps::Post(KitMessage(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002));
+        modalsteps::Post(KitMessage(SignalType(1002, 8), c, nullptr, 1002));
     });
     Steps().push_back([] { modalsteps::Tap(1002); });
     Command(2653);

@@ -28,6 +28,7 @@
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ protected:
             FlashFileDialog* d = ShownFileDialog();
             ASSERT_NE(d, nullptr);
             d->SetNameText(name);
-            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            KitMessage press(SignalType(button), d, nullptr, button);
             KitThing::MessageQueue()->Push(&press);
         });
     }
@@ -498,14 +499,14 @@ TEST_F(PicturePlotFiles, OpenCommandBringsTheXYGraphBackOverThePicture) {
     Start();
     Points(3);
     EXPECT_FALSE(SaveThroughDialog("walk"));
-    KitMessage tx(static_cast<unsigned short>(136 + 16 * 3017), window, window);
+    KitMessage tx(SignalType(3017), window, window);
     kit->queue->Push(&tx);
     kit->queue->Flush();
     ASSERT_NE(window->txtyWindow, nullptr);
 
     AnswerFileDialog("walk.q2d", StorageManager::IdOpen);
     SetKitIdleHandler(RunStep);
-    KitMessage open(static_cast<unsigned short>(136 + 16 * 3000), window, window);
+    KitMessage open(SignalType(3000), window, window);
     kit->queue->Push(&open);
     kit->queue->Flush();
     SetKitIdleHandler(kittest::failOnIdle);

@@ -31,12 +31,12 @@
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 using namespace pptest;
 
-constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 class PicturePlotGraphCommands : public PicturePlotWindow {
 protected:
@@ -82,7 +82,7 @@ protected:
             ASSERT_NE(d, nullptr);
             for (size_t i = 0; i < bounds.size() && i < 4; ++i)
                 if (bounds[i] && d->fields[i]) d->fields[i]->DataSet(bounds[i]);
-            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            KitMessage press(SignalType(button), d, nullptr, button);
             kit->queue->Push(&press);
         });
     }
@@ -167,17 +167,17 @@ TEST_F(PicturePlotGraphCommands, DropDownsFollowTheCommands) {
     frame->ShowWindow(g, true);
     kit->queue->Flush();
     ASSERT_TRUE(g && g->viewButton && g->regressionButton);
-    Send(Command(3011));
+    Send(SignalType(3011));
     EXPECT_EQ(g->viewButton->ButtonId(), 3011);
     EXPECT_TRUE(g->viewButton->iconButton->IsRolloverLocked());
     // Too few points: the regression is refused, its item shown all the same.
-    Send(Command(2303));
+    Send(SignalType(2303));
     EXPECT_EQ(g->regressionButton->ButtonId(), 2303);
     EXPECT_FALSE(g->regressionButton->iconButton->IsRolloverLocked());
     EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR!/Insufficient Data"});
 
     // G-Solve without a graph function says so in the status line.
-    Send(Command(3060));
+    Send(SignalType(3060));
     ASSERT_NE(g->statusBar, nullptr);
     EXPECT_STREQ(g->statusBar->GetPrompt(1)->GetText(), "Need series selected");
 
@@ -200,7 +200,7 @@ TEST_F(PicturePlotGraphCommands, SheetButtonShowsTheSheet) {
     Start();
     if (frame->ActiveWindow() != Graph()) frame->SwapActiveWindows();
     ASSERT_EQ(frame->ActiveWindow(), Graph());
-    Send(Command(2656));
+    Send(SignalType(2656));
     EXPECT_EQ(frame->ActiveWindow(), window);
     EXPECT_TRUE(window->IsVisible());
     EXPECT_TRUE(Graph()->IsVisible());
@@ -214,7 +214,7 @@ TEST_F(PicturePlotGraphCommands, CommandsThatNeedTheSheet) {
     for (unsigned short id : {3000, 3001, 1905, 3016, 3018}) {
         SCOPED_TRACE(id);
         Errors().clear();
-        KitMessage m(Command(id), alone, nullptr, 0);
+        KitMessage m(SignalType(id), alone, nullptr, 0);
         alone->Message(m);
         EXPECT_EQ(Errors(),
                   std::vector<std::string>{"ERROR!/The operation cannot be performed because there is no sheet."});
@@ -238,14 +238,14 @@ TEST_F(PicturePlotGraphCommands, ViewWindowDialog) {
     AnswerView({"0", "0.00005", "-1", "1"}, 1002);
     AnswerView({"0", "1", "3", "3"}, 1002);
     AnswerView({}, 1003);
-    Send(Command(1905));
+    Send(SignalType(1905));
     EXPECT_EQ(Errors(), (std::vector<std::string>{"ERROR!/View Window value is out of range.",
                                                   "ERROR!/Maximum value needs to be larger than minimum."}));
     EXPECT_EQ(World(0), before) << "cancelled after refused entries";
 
     Errors().clear();
     AnswerView({"-2", "6", "-1", "3"}, 1002);
-    Send(Command(1905));
+    Send(SignalType(1905));
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(World(0), "-2");
     EXPECT_EQ(World(1), "6");
@@ -260,7 +260,7 @@ TEST_F(PicturePlotGraphCommands, LinearRegressionOverThePoints) {
     PicturePlotGraphModuleWindow* g = Graph();
     ASSERT_NE(g, nullptr);
     Points({{"1", "3"}, {"2", "5"}, {"3", "7"}});
-    Send(Command(2281));
+    Send(SignalType(2281));
     EXPECT_TRUE(Errors().empty());
     ASSERT_EQ(Curves().size(), 1u);
     EXPECT_TRUE(Curves()[0]->visible());
@@ -269,7 +269,7 @@ TEST_F(PicturePlotGraphCommands, LinearRegressionOverThePoints) {
     EXPECT_TRUE(g->GetCalcGraph()->HasRegression(1));
     EXPECT_FALSE(g->GetCalcGraph()->HasRegression(2));
     EXPECT_EQ(g->regressionButton->ButtonId(), 2281);
-    Send(Command(2281));
+    Send(SignalType(2281));
     EXPECT_EQ(Curves().size(), 1u);
     EXPECT_FALSE(Exists("system", "SprdXLST"));
 
@@ -306,10 +306,10 @@ TEST_F(PicturePlotGraphCommands, StyleColoursThePointsOffWhite) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->Entry(8)->Style(), 0) << "no Auto";
         c->Entry(7)->SetSelected(1);  // White
-        KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002);
+        KitMessage ok(SignalType(1002, 8), c, nullptr, 1002);
         kit->queue->Push(&ok);
     });
-    Send(Command(2653));
+    Send(SignalType(2653));
     EXPECT_TRUE(Steps().empty());
     EXPECT_EQ(window->plotColour, 0xFFFE);
     EXPECT_EQ(graph->GetCachedColor(1, 1), 0xFFFE);
@@ -332,7 +332,7 @@ TEST_F(PicturePlotGraphCommands, ToggleAxesCyclesTheStyles) {
         SCOPED_TRACE(c.from);
         g->geomWindow->graphStyle = c.from;
         graph->SetFlag(0x0004, c.before);
-        Send(Command(3014));
+        Send(SignalType(3014));
         EXPECT_EQ(g->geomWindow->graphStyle, c.to);
         EXPECT_EQ(window->graphStyle, c.to);
         EXPECT_EQ(graph->Flag(0x0004), c.after);

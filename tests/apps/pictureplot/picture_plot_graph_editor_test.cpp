@@ -25,6 +25,7 @@
 #include "toolkit/kit/KitRadioButton.h"
 #include "support/BcdText.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ using namespace pptest;
 using equationline::CheckId;
 using equationline::Signal;
 
-constexpr unsigned short EditorCommand(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 class PicturePlotGraphEditor : public PicturePlotWindow {
 protected:
@@ -64,7 +64,7 @@ protected:
         Steps().push_back([this, step, button] {
             ASSERT_NE(pGraphEditorDlg, nullptr);
             step();
-            KitMessage press(EditorCommand(button), pGraphEditorDlg, nullptr, button);
+            KitMessage press(SignalType(button), pGraphEditorDlg, nullptr, button);
             kit->queue->Push(&press);
         });
         SetKitIdleHandler(RunStep);
@@ -173,7 +173,7 @@ TEST_F(PicturePlotGraphEditor, LongFunctionsAreShownCutAndTemplatesGoInWithoutYE
             ASSERT_NE(Window(1)->GetMathWindow(), nullptr);
             if (KitPresentationManager* pm = KitThing::Presentation()) pm->MoveFocusTree(Window(1)->GetMathWindow());
             kit->queue->Flush();
-            Send(pGraphEditorDlg, EditorCommand(3143));
+            Send(pGraphEditorDlg, SignalType(3143));
             EXPECT_EQ(Text(1), "a\xEE\x92x+b");
         },
         PPGraphDialog::IdClose);
@@ -184,7 +184,7 @@ TEST_F(PicturePlotGraphEditor, TheGraphEditorCommandDrawsCheckedFunctionsAndDyna
     PicturePlotGraphModuleWindow* g = window->graphWindow;
     ASSERT_NE(g, nullptr);
     auto command = [&](unsigned short id) {
-        KitMessage m(static_cast<unsigned short>(136 + 16 * id), g, nullptr, 0);
+        KitMessage m(SignalType(id), g, nullptr, 0);
         g->Message(m);
         kit->queue->Flush();
     };
@@ -198,7 +198,7 @@ TEST_F(PicturePlotGraphEditor, TheGraphEditorCommandDrawsCheckedFunctionsAndDyna
         Type(1, "x^2-2");
         Type(2, "x");
         Send(Line(1), Signal(CheckId, equationline::Checked));
-        KitMessage press(EditorCommand(PPGraphDialog::IdDraw), pGraphEditorDlg, nullptr, 0);
+        KitMessage press(SignalType(PPGraphDialog::IdDraw), pGraphEditorDlg, nullptr, 0);
         kit->queue->Push(&press);
     });
     SetKitIdleHandler(RunStep);
@@ -219,7 +219,7 @@ TEST_F(PicturePlotGraphEditor, TheGraphEditorCommandDrawsCheckedFunctionsAndDyna
     Steps().push_back([&] {
         Type(2, "x+a");
         Send(Line(2), Signal(CheckId, equationline::Checked));
-        KitMessage press(EditorCommand(PPGraphDialog::IdDynamic), pGraphEditorDlg, nullptr, 0);
+        KitMessage press(SignalType(PPGraphDialog::IdDynamic), pGraphEditorDlg, nullptr, 0);
         kit->queue->Push(&press);
     });
     SetKitIdleHandler(RunStep);
@@ -253,7 +253,7 @@ TEST_F(PicturePlotGraphEditor, TheColourStrokeRecoloursTheStoredFunction) {
                     if (auto* d = dynamic_cast<QDColorSetting*>(t)) dialog = d;
                 ASSERT_NE(dialog, nullptr);
                 dialog->Entry(1)->SetSelected(1);
-                KitMessage ok(static_cast<unsigned short>(128 + 16 * 1002 + 8), dialog, nullptr, 1002);
+                KitMessage ok(SignalType(1002, 8), dialog, nullptr, 1002);
                 KitThing::MessageQueue()->Push(&ok);
             });
             KitMessage tap(MsgPointerUp, w, nullptr, 0);
@@ -280,12 +280,12 @@ TEST_F(PicturePlotGraphEditor, RecolouringAFunctionCurveWritesItsRecord) {
     own.color = DefaultColor(1);
     ASSERT_EQ(PPStoreMCSGraph(2, "x^2-2", own), 0);
     auto command = [&](unsigned short id) {
-        KitMessage m(static_cast<unsigned short>(136 + 16 * id), g, nullptr, 0);
+        KitMessage m(SignalType(id), g, nullptr, 0);
         g->Message(m);
         kit->queue->Flush();
     };
     Steps().push_back([&] {
-        KitMessage press(EditorCommand(PPGraphDialog::IdDraw), pGraphEditorDlg, nullptr, 0);
+        KitMessage press(SignalType(PPGraphDialog::IdDraw), pGraphEditorDlg, nullptr, 0);
         kit->queue->Push(&press);
     });
     SetKitIdleHandler(RunStep);

@@ -32,6 +32,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ protected:
         ASSERT_EQ(frame->ActiveWindow(), Graph());
     }
     void Command(unsigned short id) {
-        KitMessage m(static_cast<unsigned short>(136 + 16 * id), Graph(), Graph());
+        KitMessage m(SignalType(id), Graph(), Graph());
         kit->queue->Push(&m);
         kit->queue->Flush();
     }

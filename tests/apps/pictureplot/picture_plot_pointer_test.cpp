@@ -21,6 +21,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         return KitPoint(s.x, s.y);
     }
     void PlotButton() {
-        KitMessage m(static_cast<unsigned short>(136 + 16 * 2655), Graph(), Graph());
+        KitMessage m(SignalType(2655), Graph(), Graph());
         kit->queue->Push(&m);
         kit->queue->Flush();
     }

@@ -31,6 +31,7 @@
 #include "core/storage/StorageState.h"
 #include "tests/apps/storage/ModalSteps.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ using namespace pptest;
 // Both bytes alike: the same colour in either byte order.
 constexpr uint16_t kPictureColour = 0x3131;
 
-constexpr unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 class PicturePlotSheetGraph : public PicturePlotWindow {
 protected:
@@ -67,7 +67,7 @@ protected:
                 if (auto* found = dynamic_cast<FlashFileDialog*>(t)) d = found;
             ASSERT_NE(d, nullptr);
             d->SetNameText(name);
-            KitMessage press(static_cast<unsigned short>(128 + StorageManager::IdOpen * 16 + 8), d, nullptr,
+            KitMessage press(SignalType(StorageManager::IdOpen), d, nullptr,
                              StorageManager::IdOpen);
             KitThing::MessageQueue()->Push(&press);
         });
@@ -88,7 +88,7 @@ protected:
     }
     // The command as the sheet's menu sends it, run to its end.
     void Command(unsigned short id, KitThing* to = nullptr) {
-        KitMessage m(Signal(id), to ? to : window, to ? to : window);
+        KitMessage m(SignalType(id), to ? to : window, to ? to : window);
         kit->queue->Push(&m);
         SetKitIdleHandler(RunStep);
         kit->queue->Flush();

@@ -22,6 +22,7 @@
 #include "core/storage/MCSVariables.h"
 #include "support/BcdText.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ using namespace pptest;
 
 constexpr unsigned short kFadeMoved = 33737, kFadeOk = 12568;
 
-constexpr unsigned short WindowCommand(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 class PicturePlotSliders : public PicturePlotWindow {
 protected:
@@ -54,7 +54,7 @@ protected:
         return v;
     }
     void Confirm(int level) {
-        Send(WindowCommand(3002));
+        Send(SignalType(3002));
         ASSERT_NE(g->fadeSlider, nullptr);
         Send(kFadeMoved, level);
         EXPECT_EQ(window->fadeLevel, level);
@@ -93,7 +93,7 @@ TEST_F(PicturePlotSliders, ConfirmedFadeLevelsKeepTheOneBefore) {
 
     // Moved but dismissed (as play or New dismiss it): the stored level
     // comes back.
-    Send(WindowCommand(3002));
+    Send(SignalType(3002));
     Send(kFadeMoved, 85);
     EXPECT_EQ(window->fadeLevel, 85);
     g->DestroySliderBar(true);
@@ -104,7 +104,7 @@ TEST_F(PicturePlotSliders, ConfirmedFadeLevelsKeepTheOneBefore) {
 
     // A picture that can no longer be read says why; the level is taken.
     ASSERT_TRUE(window->SetPicturePath(QDString("main"), QDString("gone.q2d")));
-    Send(WindowCommand(3002));
+    Send(SignalType(3002));
     Send(kFadeMoved, 20);
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_EQ(window->fadeLevel, 20);
@@ -145,7 +145,7 @@ TEST_F(PicturePlotSliders, AnimationRunsUpDownTwiceToTheExactEnds) {
 
     // Any other message stops a running animation.
     g->StartSliderModifyAnimation();
-    Send(WindowCommand(3009));
+    Send(SignalType(3009));
     EXPECT_FALSE(g->animating);
 
     g->SliderClose(true);
@@ -160,7 +160,7 @@ TEST_F(PicturePlotSliders, ThePlotButtonClosesTheVariableSlider) {
     ASSERT_EQ(PPStoreMCSGraph(1, "c+x", type), 0);
     ASSERT_EQ(g->OpenVariableSlider(), 0);
     ASSERT_NE(g->modifySlider, nullptr);
-    Send(WindowCommand(2655));
+    Send(SignalType(2655));
     EXPECT_EQ(g->modifySlider, nullptr);
     EXPECT_EQ(g->lockedTool, 1);
 }

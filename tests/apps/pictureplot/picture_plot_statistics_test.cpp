@@ -9,6 +9,7 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/stat-engine/StatCalculation.h"
 #include "numbers/obcd.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(PicturePlotStatistics, OneColumnAndHeadingsAndTheResultWindow) {
     EXPECT_FALSE(Exists("system", "SprdXLST"));
 
     // "show statistics" shows the stored results again in the plain window.
-    KitMessage again(static_cast<unsigned short>(136 + 16 * 2640), window, window);
+    KitMessage again(SignalType(2640), window, window);
     kit->queue->Push(&again);
     kit->queue->Flush();
     EXPECT_TRUE(Errors().empty());

@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
             Put(r, 2, std::to_string(-r).c_str());
         }
         window->Grid()->EvaluateSheet();
-        Post(static_cast<unsigned short>(136 + 16 * command), window);
+        Post(SignalType(command), window);
         ASSERT_NE(View(), nullptr);
         frame->ShowWindow(View(), true);
         kit->queue->Flush();
@@ -64,7 +65,7 @@ protected:
         kit->queue->Push(&m);
         kit->queue->Flush();
     }
-    void Command(unsigned short id) { Post(static_cast<unsigned short>(136 + 16 * id), View()); }
+    void Command(unsigned short id) { Post(SignalType(id), View()); }
     KitPoint At(const char* t, const char* v) {
         const QDPoint s = Area()->worldWindow->WorldToScreen(s_point(TimeNum(t), TimeNum(v)));
         return KitPoint(s.x, s.y);

@@ -17,17 +17,17 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 using namespace pptest;
 
-constexpr unsigned short TimeSignal(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 class PicturePlotTimeView : public PicturePlotWindow {
 protected:
     void Command(unsigned short id) {
-        KitMessage m(TimeSignal(id), window, window);
+        KitMessage m(SignalType(id), window, window);
         kit->queue->Push(&m);
         kit->queue->Flush();
     }
@@ -101,14 +101,14 @@ TEST_F(PicturePlotTimeView, TyDrawsYAndTheButtonsGoBackToXY) {
     Type(3, 1, "1");
     EXPECT_EQ(Point(2), "2,8");
     // The view stays when the sheet's window takes the keys back.
-    KitMessage sheet(TimeSignal(2656), View(), View());
+    KitMessage sheet(SignalType(2656), View(), View());
     kit->queue->Push(&sheet);
     kit->queue->Flush();
     EXPECT_EQ(frame->ActiveWindow(), window);
     ASSERT_NE(View(), nullptr);
 
     // t-x from the view's own toolbar: the sheet's window switches views.
-    KitMessage tx(TimeSignal(3017), View(), View());
+    KitMessage tx(SignalType(3017), View(), View());
     kit->queue->Push(&tx);
     kit->queue->Flush();
     ASSERT_NE(View(), nullptr);
@@ -158,7 +158,7 @@ TEST_F(PicturePlotTimeView, DropDownsFollowTheCommands) {
     frame->ShowWindow(View(), true);
     kit->queue->Flush();
     ASSERT_TRUE(View()->viewButton && View()->regressionButton);
-    KitMessage box(TimeSignal(3010), View(), View());
+    KitMessage box(SignalType(3010), View(), View());
     kit->queue->Push(&box);
     kit->queue->Flush();
     EXPECT_EQ(View()->viewButton->ButtonId(), 3010);
@@ -219,10 +219,10 @@ TEST_F(PicturePlotTimeView, ViewWindowThroughItsDialog) {
         ASSERT_NE(d, nullptr);
         const char* bounds[] = {"0", "9", "-12", "2"};
         for (int i = 0; i < 4; ++i) d->fields[i]->DataSet(bounds[i]);
-        KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+        KitMessage ok(SignalType(1002), d, nullptr, 1002);
         kit->queue->Push(&ok);
     });
-    KitMessage vw(TimeSignal(1905), View(), View());
+    KitMessage vw(SignalType(1905), View(), View());
     kit->queue->Push(&vw);
     SetKitIdleHandler(RunStep);
     kit->queue->Flush();

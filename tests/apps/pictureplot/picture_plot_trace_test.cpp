@@ -24,12 +24,12 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 using namespace pptest;
 
-constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 constexpr unsigned short kCrossHair = 0xF99B;
 constexpr int kLeft = 608, kRight = 609, kUp = 606, kDown = 607;
 
@@ -112,7 +112,7 @@ TEST_F(PicturePlotTrace, PenAndArrowsMoveTheCursorAndSelectEndsIt) {
     const std::string region = Region(view);
     const std::vector<uint16_t> before = Pixels(view);
 
-    Send(Graph(), Command(3019));
+    Send(Graph(), SignalType(3019));
     ASSERT_EQ(Graph()->traceOn, 1);
     EXPECT_EQ(view->traceLock, 1);
     EXPECT_EQ(Graph()->lockedTool, 2);
@@ -150,7 +150,7 @@ TEST_F(PicturePlotTrace, PenAndArrowsMoveTheCursorAndSelectEndsIt) {
     Graph()->FullRedraw();
     EXPECT_EQ(Region(view), region) << "drawn again, the trace graph keeps the view";
 
-    Send(Graph(), Command(3009));
+    Send(Graph(), SignalType(3009));
     EXPECT_EQ(Graph()->traceOn, 0);
     EXPECT_EQ(view->traceLock, 0);
     EXPECT_EQ(view->graph, calculated);
@@ -169,10 +169,10 @@ TEST_F(PicturePlotTrace, OtherCommandsEndTraceFirst) {
     StartWithPoints();
     PicturePlotGeomWindow* view = Graph()->geomWindow;
     PPCalcGraph* calculated = Graph()->CalcGraph();
-    Send(Graph(), Command(3019));
+    Send(Graph(), SignalType(3019));
     GeomWindow* traceWindow = Graph()->traceWindow;
     ASSERT_NE(traceWindow, nullptr);
-    Send(Graph(), Command(3019));
+    Send(Graph(), SignalType(3019));
     EXPECT_EQ(Graph()->traceWindow, traceWindow);
     EXPECT_EQ(Cursors(view), 1);
 
@@ -181,10 +181,10 @@ TEST_F(PicturePlotTrace, OtherCommandsEndTraceFirst) {
         const char* what;
     } cases[] = {{3012, "Zoom In"}, {3010, "Zoom Box"}, {3014, "Toggle Axes"}, {2281, "Linear Reg"}};
     for (const Case& c : cases) {
-        Send(Graph(), Command(3019));
+        Send(Graph(), SignalType(3019));
         ASSERT_EQ(Graph()->traceOn, 1) << c.what;
         const std::string region = Region(view);
-        Send(Graph(), Command(c.id));
+        Send(Graph(), SignalType(c.id));
         EXPECT_EQ(Graph()->traceOn, 0) << c.what;
         EXPECT_EQ(view->traceLock, 0) << c.what;
         EXPECT_EQ(view->graph, calculated) << c.what;
@@ -205,7 +205,7 @@ TEST_F(PicturePlotTrace, WithoutTheTraceMachineryTheButtonSaysUnavailable) {
     PPCalcGraph* calculated = Graph()->CalcGraph();
     const PicturePlotTraceHooks installed = picturePlotTraceHooks();
     picturePlotTraceHooks() = PicturePlotTraceHooks();
-    Send(Graph(), Command(3019));
+    Send(Graph(), SignalType(3019));
     picturePlotTraceHooks() = installed;
     EXPECT_EQ(Graph()->traceOn, 0);
     EXPECT_EQ(view->traceLock, 0);
@@ -213,7 +213,7 @@ TEST_F(PicturePlotTrace, WithoutTheTraceMachineryTheButtonSaysUnavailable) {
     EXPECT_FALSE(Graph()->traceButton->IsLocked());
     EXPECT_EQ(Status(), "Unavailable");
 
-    Send(Graph(), Command(3019));
+    Send(Graph(), SignalType(3019));
     EXPECT_EQ(Graph()->traceOn, 1);
     // The application ends with trace mode on (the fixture closes it).
 }
@@ -224,7 +224,7 @@ TEST_F(PicturePlotTrace, WithoutTheTraceMachineryTheButtonSaysUnavailable) {
 // window closed in trace mode frees its trace cursor.
 TEST_F(PicturePlotTrace, TheTxGraphTracesInTAndX) {
     StartWithPoints();
-    Send(window, Command(3017));
+    Send(window, SignalType(3017));
     PicturePlotTXTYWindow* tx = window->txtyWindow;
     ASSERT_NE(tx, nullptr);
     if (frame->ActiveWindow() != tx) frame->SwapActiveWindows();
@@ -238,7 +238,7 @@ TEST_F(PicturePlotTrace, TheTxGraphTracesInTAndX) {
     PicturePlotGeomWindow* view = tx->geomWindow;
     PPCalcGraph* calculated = tx->CalcGraph();
     const std::string region = Region(view);
-    Send(tx, Command(3019));
+    Send(tx, SignalType(3019));
     ASSERT_EQ(tx->traceOn, 1);
     EXPECT_EQ(view->traceLock, 1);
     EXPECT_TRUE(tx->traceButton->IsLocked());
@@ -259,7 +259,7 @@ TEST_F(PicturePlotTrace, TheTxGraphTracesInTAndX) {
     EXPECT_EQ(kit->At(cursor.x, cursor.y), kCrossHair);
     EXPECT_EQ(Region(view), region);
 
-    Send(tx, Command(2281));
+    Send(tx, SignalType(2281));
     EXPECT_EQ(tx->traceOn, 0);
     EXPECT_EQ(view->traceLock, 0);
     EXPECT_EQ(view->graph, calculated);
@@ -270,9 +270,9 @@ TEST_F(PicturePlotTrace, TheTxGraphTracesInTAndX) {
     EXPECT_EQ(curves, 1);
 
     // Closed in trace mode: the sheet's window switches to t-y.
-    Send(tx, Command(3019));
+    Send(tx, SignalType(3019));
     ASSERT_EQ(tx->traceOn, 1);
-    Send(window, Command(3016));
+    Send(window, SignalType(3016));
     ASSERT_NE(window->txtyWindow, nullptr);
     EXPECT_EQ(window->txtyWindow->viewKind, 2);
     EXPECT_EQ(window->txtyWindow->traceOn, 0);

@@ -31,6 +31,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace progtest {
 
@@ -157,14 +158,14 @@ protected:
     // A command of a window's menu or toolbar, delivered as the frame does.
     void Command(QDModuleWindow* w, unsigned short id) {
         ASSERT_NE(w, nullptr);
-        w->Message(KitMessage(static_cast<unsigned short>(136 + 16 * id), w, nullptr, id));
+        w->Message(KitMessage(SignalType(id), w, nullptr, id));
         Deliver();
     }
     // Chooses a program in the loader's list and runs it with parameters.
     void RunFromLoader(const char* name, const char* parameters = "") {
         ProgLoader* l = Loader();
         ASSERT_NE(l, nullptr);
-        l->Message(KitMessage(ProgLoader::CommandOf(ProgLoader::kRefresh), l));
+        l->Message(KitMessage(SignalType(ProgLoader::kRefresh), l));
         const std::vector<std::string>& names = l->FileCombo()->Names();
         const auto it = std::find(names.begin(), names.end(), name);
         if (it != names.end()) l->FileCombo()->SetSelected(static_cast<short>(it - names.begin()));

@@ -15,6 +15,7 @@
 #include "host/RTFWriter.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitEditBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace progtest;
 
@@ -32,7 +33,7 @@ protected:
     }
     void Type(ProgEditor* e, const std::string& text) {
         e->EditBox()->DataSet(text.c_str());
-        e->Message(KitMessage(static_cast<unsigned short>(128 + ProgEditor::kEditId * 16 + 9), e));
+        e->Message(KitMessage(SignalType(ProgEditor::kEditId, 9), e));
     }
     static ProgStoredText Stored(const char* name) {
         ProgStoredText s;
@@ -43,7 +44,7 @@ protected:
     static unsigned short ItemType(const std::string& keyword) {
         for (unsigned short id = PROG_CTRL_FIRST; id <= PROG_MISC_LAST; ++id) {
             std::string out;
-            const unsigned short t = static_cast<unsigned short>(136 + 16 * id);
+            const unsigned short t = SignalType(id);
             if (GetProgCommandStr(t, &out) && (out == keyword || out == keyword + " " || out == keyword + "(" ||
                                                out == " " + keyword + " "))
                 return t;
@@ -66,7 +67,7 @@ TEST_F(Editor_, KeywordMenusInsertWithTheCataloguesSpacing) {
         EXPECT_EQ(out, c.inserted) << c.keyword;
     }
     std::string out;
-    EXPECT_EQ(GetProgCommandStr(static_cast<unsigned short>(136 + 16 * 3065), &out), 0);
+    EXPECT_EQ(GetProgCommandStr(SignalType(3065), &out), 0);
     // Into the edit box at the cursor, marking the text changed.
     ASSERT_EQ(Save("k", "x"), 0);
     ProgEditor* e = Open("k");

@@ -42,6 +42,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDUndo.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace sheet_commands_test {
 
@@ -102,7 +103,7 @@ protected:
         return s.Text();
     }
     void Command(unsigned short id, unsigned data = 0) {
-        KitMessage m(static_cast<unsigned short>(136 + 16 * id), window, window);
+        KitMessage m(SignalType(id), window, window);
         m.data = data;
         kit->queue->Push(&m);
         kit->queue->Flush();
@@ -456,7 +457,7 @@ TEST_F(SheetCommands, StyleColoursTheSelectionAndLeavesMixedColoursAlone) {
                   EXPECT_EQ(c->Entry(8)->Style(), 0) << "no Auto";
                   EXPECT_EQ(c->Entry(9)->Style(), 0) << "no Clear";
                   c->Entry(4)->SetSelected(1);  // Green
-                  Post(KitMessage(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002));
+                  Post(KitMessage(SignalType(1002, 8), c, nullptr, 1002));
               },
               [] { Tap(1002); }};
     Command(2653);

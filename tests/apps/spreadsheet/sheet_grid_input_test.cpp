@@ -21,6 +21,7 @@
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "SheetFixture.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -352,12 +353,12 @@ TEST_F(SheetGridInput, ScrollBarsMoveTheView) {
     ASSERT_NE(grid->vScrollBar, nullptr);
     ASSERT_NE(grid->hScrollBar, nullptr);
     kit->pm->MoveFocusTree(kit->base);
-    KitMessage down(136 + 16 * SpreadSheetWindow::kVScrollId, grid, grid->vScrollBar, 1);
+    KitMessage down(SignalType(SpreadSheetWindow::kVScrollId), grid, grid->vScrollBar, 1);
     down.number = 40;
     grid->Message(down);
     EXPECT_EQ(grid->firstRow, 40);
     EXPECT_EQ(kit->pm->inputThing, grid);
-    KitMessage right(136 + 16 * SpreadSheetWindow::kHScrollId, grid, grid->hScrollBar, 1);
+    KitMessage right(SignalType(SpreadSheetWindow::kHScrollId), grid, grid->hScrollBar, 1);
     right.number = 7;
     grid->Message(right);
     EXPECT_EQ(grid->firstCol, 7);

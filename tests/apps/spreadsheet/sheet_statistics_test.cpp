@@ -22,6 +22,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace sheet_statistics_test {
 
@@ -138,7 +139,7 @@ TEST_F(SheetStatistics, DispStatShowsTheLastResults) {
         return 1002;
     });
     auto dispStat = [&] {
-        KitMessage m(static_cast<unsigned short>(136 + 16 * 1300), window, window);
+        KitMessage m(SignalType(1300), window, window);
         kit->queue->Push(&m);
         kit->queue->Flush();
     };

@@ -23,6 +23,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace listeditortest {
 
@@ -60,7 +61,7 @@ protected:
     ListEditorWindow* Grid() const { return editor->Grid(); }
     // The item or button id as the menu or toolbar sends it.
     void Command(unsigned short id, unsigned short n = 8) {
-        KitMessage m(static_cast<unsigned short>(128 + 16 * id + n), editor, nullptr, id);
+        KitMessage m(SignalType(id, n), editor, nullptr, id);
         editor->Message(m);
         Deliver();
     }

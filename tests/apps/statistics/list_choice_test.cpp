@@ -18,6 +18,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/QDFrameMessages.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ protected:
     }
     // A touch of a field, as the bar's button sends it.
     static KitMessage Pressed(unsigned short field) {
-        return KitMessage(static_cast<unsigned short>(128 + 16 * field + 8), nullptr, nullptr, 0);
+        return KitMessage(SignalType(field, 8), nullptr, nullptr, 0);
     }
     int SettingsChangedPosted() {
         int n = 0;

@@ -14,6 +14,7 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
     static Step Menu(int entry) {
         return [entry] {
             HexEditor* d = Converter();
-            Push(KitMessage(static_cast<unsigned short>(128 + 16 * entry + 11), d, nullptr,
+            Push(KitMessage(SignalType(entry, 11), d, nullptr,
                             static_cast<unsigned short>(entry)));
         };
     }

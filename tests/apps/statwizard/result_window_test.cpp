@@ -219,7 +219,7 @@ TEST_F(ResultWindowTest, ALinkedResultFollowsTheSheetsCells) {
     auto beside = [&] { return dynamic_cast<W*>(frame->OtherWindow(sheet)); };
     for (int r = 1; r <= 3; ++r) put(r, std::to_string(r).c_str());
     sheet->Grid()->DoSelect(QDCellRange(1, 1, 3, 1));
-    KitMessage oneVariable(static_cast<unsigned short>(136 + 16 * 1313), sheet, sheet);
+    KitMessage oneVariable(SignalType(1313), sheet, sheet);
     kit->queue->Push(&oneVariable);
     Deliver();
     ASSERT_NE(beside(), nullptr);

@@ -30,6 +30,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace seqtest {
 
@@ -185,7 +186,7 @@ protected:
     RecursionTableWindow* Table() { return FindWindow<RecursionTableWindow>(); }
 
     unsigned short Command(KitThing* to, unsigned short id, unsigned short notification = 8) {
-        KitMessage m(static_cast<unsigned short>(128 + 16 * id + notification), to, nullptr, id);
+        KitMessage m(SignalType(id, notification), to, nullptr, id);
         const unsigned short answer = to->Message(m);
         Deliver();
         return answer;

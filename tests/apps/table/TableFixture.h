@@ -31,6 +31,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace tabletest {
 
@@ -132,13 +133,13 @@ protected:
     // The table button: opens the table and builds it; the answer of the
     // build, 0 when it worked.
     unsigned short Build(TableWindow* table) {
-        KitMessage m(CommandMessageType(3102), table, nullptr, 3102);
+        KitMessage m(SignalType(3102), table, nullptr, 3102);
         const unsigned short answer = table->Message(m);
         Deliver();
         return answer;
     }
     unsigned short Command(TableWindow* table, unsigned short id) {
-        KitMessage m(CommandMessageType(id), table, nullptr, id);
+        KitMessage m(SignalType(id), table, nullptr, id);
         const unsigned short answer = table->Message(m);
         Deliver();
         return answer;

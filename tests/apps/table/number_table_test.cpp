@@ -17,6 +17,7 @@
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace tabletest {
 namespace {
@@ -603,7 +604,7 @@ TEST_F(NumberTable, TouchedCellTakesTheCursor) {
 
 // Window > Table is a command id above 2039: its signal reads unsigned.
 TEST_F(NumberTable, WindowMenuOpensTheTable) {
-    KitMessage m(static_cast<unsigned short>(128 + 16 * 3198 + 8), frame, nullptr, 3198);
+    KitMessage m(SignalType(3198, 8), frame, nullptr, 3198);
     frame->Message(m);
     Deliver();
     EXPECT_NE(Find(), nullptr);

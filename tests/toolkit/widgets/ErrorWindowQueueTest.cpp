@@ -11,6 +11,7 @@
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace errorwindowqueue_tests {
 
@@ -53,7 +54,7 @@ void User() {
     if (!button) kittest::failOnIdle();
     if (gAction.how == Close::Signal) {
         // Exactly what the button posts: its signal 8 with its id as data.
-        KitMessage s((unsigned short)(128 + 16 * gAction.value + 8), box, button, gAction.value);
+        KitMessage s(SignalType(gAction.value, 8), box, button, gAction.value);
         q->Push(&s);
         return;
     }

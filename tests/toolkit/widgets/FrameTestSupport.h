@@ -11,6 +11,7 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "tests/toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace frametest {
 
@@ -72,7 +73,6 @@ struct FrameKit : kittest::Toolkit {
         KitMessage m(type, frame, nullptr, data);
         return frame->Message(m);
     }
-    static unsigned short Click(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
     QDMainFrame* frame = nullptr;
     TestWindow* base = nullptr;

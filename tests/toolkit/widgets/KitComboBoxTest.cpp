@@ -8,6 +8,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDComboBox.h"
 #include "toolkit/widgets/QDListBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace combobox_tests {
 
@@ -47,7 +48,7 @@ TEST(KitComboBox, OpensAndClosesToItsHeights) {
     EXPECT_EQ(PromptText(combo->prompt), "Degree");
     EXPECT_EQ(combo->DropHeight(), 150 - 26);
 
-    KitMessage opener((unsigned short)(128 + 16 * 92 + 8), combo, combo->openButton, 92);
+    KitMessage opener(SignalType(92, 8), combo, combo->openButton, 92);
     kit.Run({opener});
     EXPECT_TRUE(combo->isOpen);
     EXPECT_EQ(combo->fullRect.Height(), 150);

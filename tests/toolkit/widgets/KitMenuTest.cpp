@@ -11,6 +11,7 @@
 #include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuKeys.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitmenu_tests {
 
@@ -183,7 +184,7 @@ TEST(KitMenuBar, PenOpensAndChooses) {
     EXPECT_TRUE(copy->highlighted);
     kit.Release(copy->fullRect.Center().x, copy->fullRect.Center().y);
     ASSERT_EQ(kit.frame->seen.size(), 1u);
-    EXPECT_EQ(kit.frame->seen[0].type, 136 + 16 * 1027);
+    EXPECT_EQ(kit.frame->seen[0].type, SignalType(1027));
     EXPECT_EQ(kit.frame->seen[0].data, 1027);
     EXPECT_EQ(kit.frame->seen[0].source, copy);
     EXPECT_FALSE(kit.Open(edit));
@@ -226,11 +227,11 @@ TEST(KitMenuBar, ChoicesPostTheirSignals) {
         bool exactDotted, approxDotted, checked;
     };
     const Case cases[] = {
-        {"Approx", {139 + 16 * 402}, false, true, false},
-        {"Check", {137 + 16 * 404}, false, true, true},
-        {"Check", {138 + 16 * 404}, false, true, false},
+        {"Approx", {SignalType(402, 11)}, false, true, false},
+        {"Check", {SignalType(404, 9)}, false, true, true},
+        {"Check", {SignalType(404, 10)}, false, true, false},
         {"Grey", {}, false, true, false},
-        {"Exact", {139 + 16 * 401}, true, false, false},
+        {"Exact", {SignalType(401, 11)}, true, false, false},
     };
     for (const Case& c : cases) {
         kit.frame->seen.clear();
@@ -293,7 +294,7 @@ TEST(KitMenu, PopupClosesAfterEveryChoice) {
         EXPECT_EQ(menu.parent, nullptr) << i;
         EXPECT_EQ(kit.pm->inputThing, input) << i;
     }
-    EXPECT_EQ(kit.frame->Types(), (std::vector<unsigned short>{136 + 16 * 8}));
+    EXPECT_EQ(kit.frame->Types(), (std::vector<unsigned short>{SignalType(8)}));
     // A second Popup while shown does nothing.
     menu.Popup(0, 0);
     menu.Popup(100, 100);
@@ -407,7 +408,7 @@ TEST(KitMenuBar, KeysMoveThroughBarsAndMenus) {
     }
     // Enter on "New" chose it.
     kit.queue->Flush();
-    EXPECT_EQ(kit.frame->Types(), (std::vector<unsigned short>{136 + 16 * 201}));
+    EXPECT_EQ(kit.frame->Types(), (std::vector<unsigned short>{SignalType(201)}));
     EXPECT_FALSE(mode->subMenuOpen);
 }
 
@@ -504,7 +505,7 @@ TEST(KitMenuBar, ThinEntriesBuildTheirPullDownOnlyWhileOpen) {
     EXPECT_EQ(inside->type, KitMenuButton::TypeThinMenuButton);
     EXPECT_EQ(inside->owner, kit.frame);
     kit.ClickAt(inside);
-    EXPECT_EQ(kit.frame->Types(), (std::vector<unsigned short>{136 + 16 * 77}));
+    EXPECT_EQ(kit.frame->Types(), (std::vector<unsigned short>{SignalType(77)}));
     EXPECT_EQ(thin->subMenu, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/widgets/KitFieldArt.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDToolbarScroll.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitscrollbar_tests {
 
@@ -128,7 +129,6 @@ TEST(KitScrollBar, ArrowFaces) {
 
 using widgettest::WidgetKit;
 
-unsigned short Moved(unsigned short id) { return (unsigned short)(136 + 16 * id); }
 
 // Guards control bars: their own rectangle and information, signal 8 of
 // their id with the previous position, none for id 0, and a track press at
@@ -147,7 +147,7 @@ TEST(KitScrollBar, ControlBarsSignalTheirParent) {
 
     kit.ClickAt(bar->secondArrow);
     ASSERT_EQ(kit.frame->seen.size(), 1u);
-    EXPECT_EQ(kit.frame->seen[0].type, Moved(6));
+    EXPECT_EQ(kit.frame->seen[0].type, SignalType(6));
     EXPECT_EQ(kit.frame->seen[0].data, 0);
     EXPECT_EQ(bar->info.current, 5);
     kit.frame->seen.clear();
@@ -225,7 +225,7 @@ TEST(QDToolbarScroll, LayoutDrawingAndDrag) {
 
     kit.ClickAt(bar->secondArrow);
     ASSERT_EQ(kit.frame->seen.size(), 1u);
-    EXPECT_EQ(kit.frame->seen[0].type, Moved(4));
+    EXPECT_EQ(kit.frame->seen[0].type, SignalType(4));
     EXPECT_EQ(bar->info.current, 1);
     kit.frame->seen.clear();
     const KitPoint grip = bar->thumb->fullRect.Center();

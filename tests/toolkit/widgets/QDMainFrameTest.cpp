@@ -14,6 +14,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(MainFrameTest, SecondWindowSwapAndKeypadStates) {
     EXPECT_EQ(frame()->LayoutState(), 1);
     EXPECT_EQ(second->parent, nullptr);
     EXPECT_EQ(kit.base->fullRect, QDMainFrame::FullAppRectangle());
-    kit.Send(FrameKit::Click(42));
+    kit.Send(SignalType(42));
     EXPECT_EQ(frame()->LayoutState(), 3);
     EXPECT_EQ(second->parent, frame());
 

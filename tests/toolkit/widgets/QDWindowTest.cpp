@@ -11,6 +11,7 @@
 #include "toolkit/widgets/QDSetupDialogs.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/SystemFlags.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(SetupCommands, OkAnnouncesOnceDismissedNever) {
     for (const Case& c : cases) {
         SetSetupDialogStandInResult(c.ending);
         kit.Drain();
-        kit.base->Message(KitMessage(FrameKit::Click(c.command), kit.base));
+        kit.base->Message(KitMessage(SignalType(c.command), kit.base));
         unsigned short data = 0;
         EXPECT_EQ(countQueued(kit, 3841, &data), c.announced) << c.command << " ending " << c.ending;
         if (c.announced) {
@@ -55,7 +56,7 @@ TEST(SetupCommands, OkAnnouncesOnceDismissedNever) {
     SetSetupDialogStandInResult(1003);
     // Through the frame's menu: the frame hands the command to the window.
     SetSetupDialogStandInResult(1002);
-    kit.Send(FrameKit::Click(1911));
+    kit.Send(SignalType(1911));
     unsigned short data = 0;
     EXPECT_EQ(countQueued(kit, 3841, &data), 1);
     EXPECT_EQ(data, 1911);

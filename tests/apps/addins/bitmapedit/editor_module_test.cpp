@@ -19,6 +19,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace editor_module_tests {
 
@@ -77,7 +78,7 @@ struct ModuleKit : kittest::Toolkit {
         BMCSFreeBlock();
     }
     unsigned short Command(unsigned short id, unsigned short data = 0, unsigned short n = 8) {
-        KitMessage m(static_cast<unsigned short>(128 + 16 * id + n), module, nullptr, data ? data : id);
+        KitMessage m(SignalType(id, n), module, nullptr, data ? data : id);
         return module->Message(m);
     }
     BitmapEditorWindow* editor() { return module->editor; }

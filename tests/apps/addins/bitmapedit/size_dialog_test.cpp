@@ -48,7 +48,7 @@ void typeAndPress(const Entry& e, unsigned short button) {
     ASSERT_NE(d, nullptr);
     d->widthField->DataSet(e.width);
     d->heightField->DataSet(e.height);
-    dialogtest::Push(KitMessage(dialogtest::Clicked(button), d->window, nullptr, button));
+    dialogtest::Push(KitMessage(SignalType(button), d->window, nullptr, button));
 }
 
 // 0 and 1001 are refused with the field's message and the dialog stays;

@@ -106,7 +106,7 @@ protected:
         ASSERT_NE(window, nullptr);
     }
     void Send(unsigned short id, unsigned short n, KitThing* source = nullptr) {
-        window->Message(KitMessage(NumSolveWindow::Signal(id, n), window, source, id));
+        window->Message(KitMessage(SignalType(id, n), window, source, id));
         kit->queue->Flush();
     }
     // Types the equation and presses EXE in the line.

@@ -16,7 +16,7 @@ protected:
     // Taps a field; the settings-changed messages it queued.
     std::vector<unsigned short> Tap(unsigned short field) {
         kit->queue->Flush();
-        Bar()->Message(KitMessage(NumSolveWindow::Signal(field, 8), Bar(), nullptr, field));
+        Bar()->Message(KitMessage(SignalType(field, 8), Bar(), nullptr, field));
         std::vector<unsigned short> told;
         for (const KitMessage& m : kit->Drain())
             if (m.type == kSettingsChanged)

@@ -416,8 +416,8 @@ TEST_F(NumSolveTest, MainOpensTheSolverWindow) {
         auto* solver = dynamic_cast<NumSolveWindow*>(main->ActiveWindow());
         ASSERT_NE(solver, nullptr) << launcher;
         solver->SetEquation("x*3=12");
-        solver->Message(KitMessage(NumSolveWindow::Signal(NumSolveWindow::IdEquation, 8), solver, nullptr, 3000));
-        solver->Message(KitMessage(NumSolveWindow::Signal(NumSolveWindow::IdSolve, 8), solver, nullptr, 3009));
+        solver->Message(KitMessage(SignalType(NumSolveWindow::IdEquation, 8), solver, nullptr, 3000));
+        solver->Message(KitMessage(SignalType(NumSolveWindow::IdSolve, 8), solver, nullptr, 3009));
         EXPECT_EQ(Value("x"), "4");
         // Beside Main, a resized frame leaves the solver where its layout put it.
         const KitRect placed = solver->fullRect;

@@ -37,6 +37,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace quarkel_windows_tests {
 
@@ -76,7 +77,7 @@ protected:
 
     // Opens the table (with the detail beside it) as its button does.
     QuarkelModuleWindow* OpenTable() {
-        top->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 3000 + 8), top, nullptr, 3000));
+        top->Message(KitMessage(SignalType(3000, 8), top, nullptr, 3000));
         kit->Drain();
         return dynamic_cast<QuarkelModuleWindow*>(frame->TopWindow());
     }
@@ -84,7 +85,7 @@ protected:
 
     static void Key(KitThing* w, unsigned short key) { w->Message(KitMessage(MsgKeyDown, w, nullptr, key)); }
     static void Command(KitThing* w, unsigned short id, unsigned short data = 0) {
-        w->Message(KitMessage(static_cast<unsigned short>(128 + 16 * id + 8), w, nullptr, data ? data : id));
+        w->Message(KitMessage(SignalType(id, 8), w, nullptr, data ? data : id));
     }
     static std::string Line(QuarkelModuleWindow* t) {
         unsigned char line[100];
@@ -314,7 +315,7 @@ TEST(QuarkelPictures, DamagedStreamsShowBlank) {
 }
 
 TEST_F(QuarkelWindows, ConstantPagesAndKeys) {
-    top->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 3002 + 8), top, nullptr, 3002));
+    top->Message(KitMessage(SignalType(3002, 8), top, nullptr, 3002));
     kit->Drain();
     auto* c = dynamic_cast<QuarkelConstantModuleWindow*>(frame->TopWindow());
     ASSERT_NE(c, nullptr);

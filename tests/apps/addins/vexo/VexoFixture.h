@@ -21,6 +21,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitStatusBarFields.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace vexotest {
 
@@ -85,7 +86,7 @@ protected:
         m.target->Message(m);
         Deliver();
     }
-    void Command(unsigned short id) { Send(KitMessage(VexoModule::CommandMessage(id), module, nullptr, id)); }
+    void Command(unsigned short id) { Send(KitMessage(SignalType(id), module, nullptr, id)); }
 
     static Arrays& Sheet() { return *Arrays::pInstance; }
     static Row* R(int i) { return Sheet().rows.GetRowObject(i); }

@@ -13,6 +13,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace dialogtest {
 
@@ -38,11 +39,10 @@ inline void Push(const KitMessage& m) {
     KitThing::MessageQueue()->Push(&copy);
 }
 
-inline unsigned short Clicked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 // A click of the button id as the button sends it to its window.
 inline Step Click(KitThing* to, unsigned short id) {
-    return [to, id] { Push(KitMessage(Clicked(id), to, nullptr, id)); };
+    return [to, id] { Push(KitMessage(SignalType(id), to, nullptr, id)); };
 }
 
 // Runs the dialog through the steps; the id that ended it. Every step must

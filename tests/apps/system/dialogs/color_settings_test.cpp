@@ -105,7 +105,7 @@ TEST(StyleDialog, GreyedRowsIgnoreThePenAndOkWritesTheCopy) {
                                ASSERT_NE(picker, nullptr);
                                EXPECT_EQ(picker->GetDisableCount(), 3);
                                picker->Entry(1)->SetSelected(1);
-                               dialogtest::Push(KitMessage(dialogtest::Clicked(1002), picker, nullptr, 1002));
+                               dialogtest::Push(KitMessage(SignalType(1002), picker, nullptr, 1002));
                            },
                            [&] {
                                EXPECT_EQ(d->Working().line.value, 0x633F);

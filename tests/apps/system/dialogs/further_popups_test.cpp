@@ -24,10 +24,10 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace further_popups_tests {
 
-unsigned short clicked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 struct MainMemory {
     MainMemory() { EXPECT_EQ(BMCSInitial(), 0); }
@@ -234,7 +234,7 @@ TEST(LangCheck, EscRestoresTheLanguage) {
     auto* viewer = new LangCheck(KitRect(0, 0, 319, 527));
     kit.pm->Add(viewer, 0);
     EXPECT_EQ(Qd_GetLangNo(), 4);
-    KitMessage esc(clicked(LangCheck::EscId), viewer, nullptr, LangCheck::EscId);
+    KitMessage esc(SignalType(LangCheck::EscId), viewer, nullptr, LangCheck::EscId);
     EXPECT_EQ(viewer->Message(esc), LangCheck::EscId);
     for (const KitMessage& m : kit.Drain())
         if (m.type == MsgDestroy)

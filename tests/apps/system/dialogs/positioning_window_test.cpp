@@ -13,6 +13,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -134,12 +135,12 @@ TEST_F(PositioningWindow, EnterAndArrowKeysMoveFocus) {
     QDPositioningWindow* w = d->window;
 
     // Enter in a valid field with nothing below: the window itself.
-    w->Message(KitMessage(static_cast<unsigned short>(128 + 16 * last->id + 13), w, last, last->id));
+    w->Message(KitMessage(SignalType(last->id, 13), w, last, last->id));
     EXPECT_EQ(Focus(), w);
     // Enter in an invalid field: the error, and the focus stays.
     top->DataSet("1+");
     kit->pm->MoveFocusTree(top);
-    w->Message(KitMessage(static_cast<unsigned short>(128 + 16 * top->id + 13), w, top, top->id));
+    w->Message(KitMessage(SignalType(top->id, 13), w, top, top->id));
     EXPECT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Focus(), top);
     // Down passed on: the topmost child; Up: the bottom-most.

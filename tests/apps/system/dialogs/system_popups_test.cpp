@@ -152,7 +152,7 @@ TEST(StartupPopups, FirstStartSequence) {
             if (!w) kittest::failOnIdle();
             seen.push_back(typeid(*w).name());
             if (before) before(w);
-            dialogtest::Push(KitMessage(dialogtest::Clicked(id), w, nullptr, id));
+            dialogtest::Push(KitMessage(SignalType(id), w, nullptr, id));
         };
     };
     int preselected = -1;
@@ -222,13 +222,13 @@ TEST(StartupPopups, BatteryChoiceInOnePass) {
             KitWindow* w = top();
             seen.push_back(typeid(*w).name());
             if (c.setEnd == MsgClose) dialogtest::Push(KitMessage(MsgClose, popup, nullptr));
-            else dialogtest::Push(KitMessage(dialogtest::Clicked(c.setEnd), popup, nullptr, c.setEnd));
+            else dialogtest::Push(KitMessage(SignalType(c.setEnd), popup, nullptr, c.setEnd));
         }};
         if (c.warningEnd)
             steps.push_back([&] {
                 KitWindow* w = top();
                 seen.push_back(typeid(*w).name());
-                dialogtest::Push(KitMessage(dialogtest::Clicked(c.warningEnd), w, nullptr, c.warningEnd));
+                dialogtest::Push(KitMessage(SignalType(c.warningEnd), w, nullptr, c.warningEnd));
             });
         dialogtest::Current() = dialogtest::Script{steps, 0};
         SetKitIdleHandler([] {
@@ -270,7 +270,7 @@ TEST(StartupPopups, AStoppedRunEndsTheQuestions) {
             KitWindow* w = top();
             if (!w) kittest::failOnIdle();
             seen.push_back(typeid(*w).name());
-            if (id) dialogtest::Push(KitMessage(dialogtest::Clicked(id), w, nullptr, id));
+            if (id) dialogtest::Push(KitMessage(SignalType(id), w, nullptr, id));
             else KitThing::MessageQueue()->SetStopped(1);
         };
     };

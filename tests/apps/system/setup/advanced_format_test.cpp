@@ -11,6 +11,7 @@
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "system/FourierSetupFlag.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     static dialogtest::Step Choose(SETupAdv* d, KitComboBox* box, int index) {
         return [d, box, index] {
             SelectIndex(box, index);
-            dialogtest::Push(KitMessage(static_cast<unsigned short>(128 + 16 * box->id + 13), d, box, box->id));
+            dialogtest::Push(KitMessage(SignalType(box->id, 13), d, box, box->id));
         };
     }
 };

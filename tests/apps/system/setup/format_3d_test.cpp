@@ -14,6 +14,7 @@
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ protected:
     static dialogtest::Step Background(SETup3DMain* d, int index) {
         return [d, index] {
             SelectIndex(d->Box(SETup3DMain::BackgroundId), index);
-            dialogtest::Push(KitMessage(128 + 16 * SETup3DMain::BackgroundId + 13, d));
+            dialogtest::Push(KitMessage(SignalType(SETup3DMain::BackgroundId, 13), d));
         };
     }
     static dialogtest::Step PickerButton(unsigned short id) {
         return [id] {
             KitThing* top = KitThing::Presentation()->first;
             ASSERT_NE(dynamic_cast<SETupSelectData*>(top), nullptr);
-            dialogtest::Push(KitMessage(dialogtest::Clicked(id), top, nullptr, id));
+            dialogtest::Push(KitMessage(SignalType(id), top, nullptr, id));
         };
     }
     static void Picture(const char* name) {

@@ -16,6 +16,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
     static dialogtest::Step Choose(SETupGFMain* d, unsigned short id, int index) {
         return [d, id, index] {
             SelectIndex(d->Box(id), index);
-            dialogtest::Push(KitMessage(static_cast<unsigned short>(128 + 16 * id + 13), d, d->Box(id), id));
+            dialogtest::Push(KitMessage(SignalType(id, 13), d, d->Box(id), id));
         };
     }
 };
@@ -106,7 +107,7 @@ TEST_F(GraphFormat, SelectListNamePicksAListIntoStupList) {
     // Cancel in the picker: back to the stored choice, still undefined.
     EXPECT_EQ(RunModal(d, {Choose(d, SETupGFMain::TableId, 8), [] {
                                KitThing* top = KitThing::Presentation()->first;
-                               dialogtest::Push(KitMessage(dialogtest::Clicked(1003), top, nullptr, 1003));
+                               dialogtest::Push(KitMessage(SignalType(1003), top, nullptr, 1003));
                            },
                            [&] {
                                EXPECT_EQ(SelectedIndex(table), 2);
@@ -119,7 +120,7 @@ TEST_F(GraphFormat, SelectListNamePicksAListIntoStupList) {
                            },
                            [] {
                                KitThing* top = KitThing::Presentation()->first;
-                               dialogtest::Push(KitMessage(dialogtest::Clicked(1002), top, nullptr, 1002));
+                               dialogtest::Push(KitMessage(SignalType(1002), top, nullptr, 1002));
                            },
                            [&] {
                                EXPECT_EQ(SelectedIndex(table), 7);
@@ -142,7 +143,7 @@ TEST_F(GraphFormat, UnwritableStupListLeavesTheFlagAndShowsTheError) {
     EXPECT_EQ(RunModal(d, {Choose(d, SETupGFMain::TableId, 8),
                            [] {
                                KitThing* top = KitThing::Presentation()->first;
-                               dialogtest::Push(KitMessage(dialogtest::Clicked(1002), top, nullptr, 1002));
+                               dialogtest::Push(KitMessage(SignalType(1002), top, nullptr, 1002));
                            },
                            [&] {
                                EXPECT_EQ(SelectedIndex(table), 1);  // the stored choice again
@@ -157,14 +158,14 @@ TEST_F(GraphFormat, UnwritableStupListLeavesTheFlagAndShowsTheError) {
 TEST_F(GraphFormat, ColourButtonSetsTheSketchColour) {
     Flags({{52, 2}});
     auto* d = new SETupGFMain();
-    EXPECT_EQ(RunModal(d, {[d] { dialogtest::Push(KitMessage(128 + 16 * SETupGFMain::ColorId + 8, d)); },
+    EXPECT_EQ(RunModal(d, {[d] { dialogtest::Push(KitMessage(SignalType(SETupGFMain::ColorId, 8), d)); },
                            [] {
                                auto* picker = dynamic_cast<QDColorSetting*>(KitThing::Presentation()->first);
                                ASSERT_NE(picker, nullptr);
                                EXPECT_TRUE(picker->Entry(4)->IsSelected());  // green
                                EXPECT_EQ(picker->GetDisableCount(), 3);
                                picker->Entry(2)->SetSelected(1);  // red
-                               dialogtest::Push(KitMessage(dialogtest::Clicked(1002), picker, nullptr, 1002));
+                               dialogtest::Push(KitMessage(SignalType(1002), picker, nullptr, 1002));
                            },
                            [&] {
                                EXPECT_EQ(d->SketchIndex(), 4);

@@ -51,7 +51,7 @@ TEST_F(SetupRunner, EachCommandOpensItsDialog) {
                                                         for (KitThing* t = top; t && !opened; t = t->next)
                                                             if ((opened = c.is(t)))
                                                                 top = t;
-                                                        dialogtest::Push(KitMessage(dialogtest::Clicked(1003), top,
+                                                        dialogtest::Push(KitMessage(SignalType(1003), top,
                                                                                     nullptr, 1003));
                                                     }},
                                                    0};

@@ -20,6 +20,7 @@
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace sysapptest {
 
@@ -32,7 +33,6 @@ inline std::vector<Step>& Script() {
 
 inline void Push(KitMessage m) { KitThing::MessageQueue()->Push(&m); }
 
-inline unsigned short Clicked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 // The topmost dialog or message window (the latest added comes first).
 inline KitWindow* TopModal() {
@@ -46,7 +46,7 @@ inline Step Click(unsigned short id) {
     return [id] {
         KitWindow* top = TopModal();
         if (!top) kittest::failOnIdle();
-        Push(KitMessage(Clicked(id), top, top->Find(id, 1), id));
+        Push(KitMessage(SignalType(id), top, top->Find(id, 1), id));
     };
 }
 
@@ -105,7 +105,7 @@ struct Fixture : ::testing::Test {
         EXPECT_TRUE(Script().empty()) << "steps left over";
     }
     static void Command(kittest::Toolkit& kit, SystemAppFrame* w, unsigned short id, std::vector<Step> steps) {
-        Run(kit, w, KitMessage(Clicked(id)), std::move(steps));
+        Run(kit, w, KitMessage(SignalType(id)), std::move(steps));
     }
     static void Key(kittest::Toolkit& kit, SystemAppFrame* w, unsigned short key) {
         KitMessage m(MsgKeyDown, w);

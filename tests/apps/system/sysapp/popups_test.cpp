@@ -138,7 +138,7 @@ TEST_F(Fixture, UserName) {
     dialog->edit->Message(KitMessage(MsgPaste, dialog->edit));
     EXPECT_STREQ(dialog->edit->GetText(), "abxz");
     // Set closes the dialog, which then goes with the queue.
-    dialog->Message(KitMessage(sysapptest::Clicked(QuandrelNameDialog::SetId), dialog));
+    dialog->Message(KitMessage(SignalType(QuandrelNameDialog::SetId), dialog));
     EXPECT_EQ(QD_GetCalcBusy(), 0);
     kit.queue->Flush();
 }
