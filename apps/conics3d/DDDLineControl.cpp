@@ -25,6 +25,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 int (*gDDDStyleDialog)(StyleSetting& setting) = nullptr;
 
@@ -32,7 +33,7 @@ namespace {
 
 constexpr unsigned short kWhite = 0xFFFF;
 constexpr unsigned short kCaptured = 0x8000;
-constexpr unsigned short kExe[3] = {128 + 2501 * 16 + 8, 128 + 2502 * 16 + 8, 128 + 2503 * 16 + 8};
+constexpr unsigned short kExe[3] = {SignalType(2501), SignalType(2502), SignalType(2503)};
 
 TabArrowMathWindowQD* NewPartWindow(unsigned short id, const KitRect& r) {
     return new TabArrowMathWindowQD(KitRect(r.left, r.top, r.right, static_cast<short>(r.top + 20)),

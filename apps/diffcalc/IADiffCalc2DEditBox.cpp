@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 constexpr unsigned short kPromptStyle = 8321;
@@ -27,7 +28,6 @@ constexpr unsigned short kMsgMathResized = 3848;
 constexpr unsigned short kMsgContentChanged = 3849;
 constexpr unsigned short kBoxKeyExe = 13;
 constexpr unsigned short kBoxKeyDown = 607;
-constexpr unsigned short ExeSignal(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
 
 KitPrompt* MakePrompt(const KitRect& box, short x, short y, const char* text, uint16_t colour, uint16_t background) {
     KitColor c(colour, background);
@@ -155,7 +155,7 @@ void IADiffCalc2DEditBox::Store(unsigned short signal) {
         ErrWin(e, 0);
         return;
     }
-    if (signal == ExeSignal(kFunctionId) && (text.empty() || text != old))
+    if (signal == SignalType(kFunctionId) && (text.empty() || text != old))
         IADiffCalcMcs::RemoveFunctionDependents();
     if (parent) {
         KitMessage down(MsgKeyDown, math, this, kBoxKeyDown);
@@ -204,10 +204,10 @@ unsigned short IADiffCalc2DEditBox::Message(const KitMessage& m) {
     case MsgKeyDown:
         if (m.data != kBoxKeyExe)
             break;
-        Store(ExeSignal(id));
+        Store(SignalType(id));
         return 0;
     default:
-        if (m.type == ExeSignal(kFunctionId) || m.type == ExeSignal(kPredictedId) || m.type == ExeSignal(kRegressionId)) {
+        if (m.type == SignalType(kFunctionId) || m.type == SignalType(kPredictedId) || m.type == SignalType(kRegressionId)) {
             Store(m.type);
             return 0;
         }

@@ -4,6 +4,7 @@
 #include "apps/diffcalc/IADiffCalcDocument.h"
 #include "apps/diffcalc/IADiffCalcModules.h"
 #include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 constexpr unsigned short kStyle = 0x501;
@@ -14,7 +15,7 @@ constexpr unsigned short kTabColour = 0x633F;
 constexpr unsigned short kMsgShown = 8;
 constexpr unsigned short kMsgPenDown = 10;
 // The notebook's own page-change signal: the tab change is ChangeModule's.
-constexpr unsigned short kOwnSignal = 128 + IADiffCalcNoteBook::kId * 16 + 8;
+constexpr unsigned short kOwnSignal = SignalType(IADiffCalcNoteBook::kId);
 } // namespace
 
 IADiffCalcNoteBook::IADiffCalcNoteBook(const KitRect& rect, QDModuleWindow* owner, IADiffCalcDocument* doc,

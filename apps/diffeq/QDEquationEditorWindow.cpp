@@ -622,16 +622,16 @@ unsigned short QDEquationEditorWindow::Message(const KitMessage& m) {
         }
         return 0;
     }
-    if (t == Signal(CheckId, Select) || t == Signal(CheckId, Unselect)) {
+    if (t == SignalType(CheckId, Select) || t == SignalType(CheckId, Unselect)) {
         QDEquationLineControl* line = GetCurrentControl(nullptr);
-        Selected(t == Signal(CheckId, Select), line ? line->id : 0);
+        Selected(t == SignalType(CheckId, Select), line ? line->id : 0);
         return 0;
     }
-    if (t == Signal(MathId, 1)) {
+    if (t == SignalType(MathId, 1)) {
         CurrentObjectIndicator();
         return 0;
     }
-    if (t == Signal(AcceptedId, 8)) {
+    if (t == SignalType(AcceptedId, 8)) {
         Accepted(m);
         return 0;
     }
@@ -663,19 +663,19 @@ unsigned short QDEquationEditorWindow::Message(const KitMessage& m) {
         RedrawGraph();
         return 0;
     }
-    if (t == Signal(UnchangedId, 8)) {
+    if (t == SignalType(UnchangedId, 8)) {
         QDEquationLineControl* line = GetCurrentControl(m.source);
         LabeledMathWindow* w = LabeledOf(m.source);
         if (d && line && line == GetLastControl() && d->CanAddToEnd() && w && w->HasContent())
             AppendLine(true);
         return 0;
     }
-    if (t == Signal(SelectionId, Select) || t == Signal(SelectionId, Unselect)) {
+    if (t == SignalType(SelectionId, Select) || t == SignalType(SelectionId, Unselect)) {
         int number = static_cast<short>(m.data);
         if (!number)
             if (QDEquationLineControl* line = GetCurrentControl(nullptr))
                 number = line->id;
-        Selected(t == Signal(SelectionId, Select), number);
+        Selected(t == SignalType(SelectionId, Select), number);
         return 0;
     }
     return QDModuleWindow::Message(m);

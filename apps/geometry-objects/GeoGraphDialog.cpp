@@ -161,7 +161,7 @@ unsigned short GeoGraphDialog::Message(const KitMessage& m) {
         FlushQueue();
         return QDAutoFitDialog::Message(m);
     }
-    if (m.type == Signal(AcceptedId, 8)) {
+    if (m.type == SignalType(AcceptedId, 8)) {
         if (m.source && IsVisible() && line) {
             auto* w = dynamic_cast<LabeledMathWindow*>(m.source);
             Replace(ChangeGFunctionEquation(object, QDString(w ? w->RawText().c_str() : ""), line->GetMathIndex(w)));

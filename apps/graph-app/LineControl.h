@@ -13,6 +13,7 @@
 
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class TabArrowMathWindowQD;
 class MathWindowQD;
@@ -22,8 +23,8 @@ public:
     enum : unsigned char { TypeLineControl = 5 };
     enum : unsigned short { FirstWindowId = 2501, SecondWindowId = 2502 };
     // Signal 8 (EXE) of the two math windows as they reach the line.
-    static constexpr unsigned short FirstWindowExe = 128 + FirstWindowId * 16 + 8;
-    static constexpr unsigned short SecondWindowExe = 128 + SecondWindowId * 16 + 8;
+    static constexpr unsigned short FirstWindowExe = SignalType(FirstWindowId);
+    static constexpr unsigned short SecondWindowExe = SignalType(SecondWindowId);
     // Geometry of the pictures drawn on the line.
     static constexpr short CheckBoxSize = 13;
     static constexpr short StylePictureWidth = 24;

@@ -16,6 +16,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void ModifyDialog::RestoreEmptyField() {
 }
 
 unsigned short ModifyDialog::Message(const KitMessage& m) {
-    if (m.type == 128 + kOkModify * 16 + 8) {
+    if (m.type == SignalType(kOkModify)) {
         const int ok = CheckAndWrite();
         if (ok > 0)
             return QDDialog::Message(m);

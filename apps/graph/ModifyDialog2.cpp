@@ -9,6 +9,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 ModifyDialog2::ModifyDialog2() : InputDialogFields(1, 0, GetLangText(753), 8) {
     const short c = static_cast<short>((KIT_VIRTUAL_XSIZE - 320) / 2);
@@ -40,7 +41,7 @@ ModifyDialog2::ModifyDialog2() : InputDialogFields(1, 0, GetLangText(753), 8) {
 
 unsigned short ModifyDialog2::Message(const KitMessage& m) {
     // EXE keeps the step with its sign until OK and leaves the field.
-    if (m.type == 128 + 3000 * 16 + 13) {
+    if (m.type == SignalType(3000, 13)) {
         LineEdit* f = Field(0);
         if (f && f->Length() > 0) {
             obcd v{};

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr unsigned short rd_kSignalUp = 11, rd_kSignalDown = 12, rd_kSignalEnter = 13;
-constexpr unsigned short rd_kOkClicked = 128 + RUNCASIntractive::IdOk * 16 + 8;
+constexpr unsigned short rd_kOkClicked = SignalType(RUNCASIntractive::IdOk);
 
 using rd_Row = RUNCASIntractive::Row;
 const char* const rd_S = RUNCASIntractive::kSelection;

@@ -34,7 +34,7 @@ constexpr unsigned short kMenuStyle = 0x8000;
 constexpr unsigned short kEditorSeparator = 0x100;
 enum : unsigned short { kCut = 1026, kCopy = 1027, kPaste = 1028, kSelectAll = 1030, kClearAll = 1031 };
 // A line's window asks for acceptance with this signal of the check box.
-constexpr unsigned short kAccept = equationline::Signal(equationline::CheckId, equationline::Accept);
+constexpr unsigned short kAccept = SignalType(equationline::CheckId, equationline::Accept);
 
 
 void FlushQueue() {

@@ -29,6 +29,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ constexpr unsigned short kPdOkId = 1002;
 constexpr unsigned short kPdCancelId = 1;
 constexpr unsigned short kPdEntryId = 1806;
 constexpr unsigned short kPdMathId = 1805;
-constexpr unsigned short kPdOkClicked = 128 + kPdOkId * 16 + 8;         // 16168
-constexpr unsigned short kPdCancelClicked = 128 + kPdCancelId * 16 + 8; // 152
-constexpr unsigned short kPdEntryDone = 128 + kPdEntryId * 16 + 13;     // 29037
-constexpr unsigned short kPdMathClicked = 128 + kPdMathId * 16 + 8;     // 29016
+constexpr unsigned short kPdOkClicked = SignalType(kPdOkId);         // 16168
+constexpr unsigned short kPdCancelClicked = SignalType(kPdCancelId); // 152
+constexpr unsigned short kPdEntryDone = SignalType(kPdEntryId, 13);     // 29037
+constexpr unsigned short kPdMathClicked = SignalType(kPdMathId);     // 29016
 constexpr unsigned short kPdClose = 6;
 constexpr unsigned short kPdStayOpen = 168;
 

@@ -38,8 +38,8 @@ constexpr char kPeTempHead[] = "PrgTmpHd";
 constexpr char kPeTempParameters[] = "PrgTmpPm";
 constexpr char kPeTempText[] = "PrgTmpPg";
 constexpr int kPeTextMax = 30720;
-constexpr unsigned short kPeParameterEdited = 128 + ProgEditor::kParameterId * 16 + 9; // 48473
-constexpr unsigned short kPeTextEdited = 128 + ProgEditor::kEditId * 16 + 9;           // 48489
+constexpr unsigned short kPeParameterEdited = SignalType(ProgEditor::kParameterId, 9); // 48473
+constexpr unsigned short kPeTextEdited = SignalType(ProgEditor::kEditId, 9);           // 48489
 
 uint32_t peRounded(size_t length) { return static_cast<uint32_t>((length + 3) & 0x1FFFC); }
 

@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr unsigned short kPlFolderChosen = 128 + ProgLoader::kFolderCombo * 16 + 13; // 48445
-constexpr unsigned short kPlFileChosen = 128 + ProgLoader::kFileCombo * 16 + 13;     // 48461
+constexpr unsigned short kPlFolderChosen = SignalType(ProgLoader::kFolderCombo, 13); // 48445
+constexpr unsigned short kPlFileChosen = SignalType(ProgLoader::kFileCombo, 13);     // 48461
 constexpr unsigned short kPlVariableManager = 30600;
 constexpr unsigned short kPlContinue = 48;
 constexpr unsigned short kPlFocus = 16;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitEditBox;
 class KitTextBox;
@@ -20,7 +21,7 @@ public:
     static constexpr unsigned short kEditId = 3022;
     // "Save", and the edit box's change signal.
     static constexpr unsigned short kSaveCommand = 48280;
-    static constexpr unsigned short kTextEdited = 128 + kEditId * 16 + 9;
+    static constexpr unsigned short kTextEdited = SignalType(kEditId, 9);
 
     ProgTextOut(const KitRect& rect, QDMainFrame* frame, const char* folder, const char* name, bool readOnly = true);
 

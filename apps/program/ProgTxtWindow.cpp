@@ -12,13 +12,14 @@
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kPtwTextStyle = 0x6041;
 constexpr unsigned short kPtwJustifyBits = KitPrompt::StyleLeftAligned | KitPrompt::StyleRightAligned | 0x80;
-constexpr unsigned short kPtwClearMessage = 128 + ProgTxtWindow::kClearId * 16 + 8;
-constexpr unsigned short kPtwVariableManagerMessage = 128 + ProgTxtWindow::kVariableManagerId * 16 + 8;
+constexpr unsigned short kPtwClearMessage = SignalType(ProgTxtWindow::kClearId);
+constexpr unsigned short kPtwVariableManagerMessage = SignalType(ProgTxtWindow::kVariableManagerId);
 
 bool ptwIsPageText(const KitThing* t) {
     return t->type == ProgTxtWindow::kPrintKind || t->type == ProgTxtWindow::kLocateKind;

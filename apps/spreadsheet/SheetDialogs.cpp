@@ -39,12 +39,13 @@
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDFrameMessages.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kOk = 1002;
-constexpr unsigned short kOkSignal = 128 + kOk * 16 + 8;
-constexpr unsigned short kBrowseSignal = 128 + SheetImportDialog::kBrowse * 16 + 8;
+constexpr unsigned short kOkSignal = SignalType(kOk);
+constexpr unsigned short kBrowseSignal = SignalType(SheetImportDialog::kBrowse);
 constexpr unsigned short kFieldStyle = 0x8108;
 constexpr short kFieldLength = 1365;
 constexpr int kNotAllowed = 43, kSyntax = 2, kDomain = 16;

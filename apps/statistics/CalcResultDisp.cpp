@@ -23,11 +23,12 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short kCrOkClicked = 128 + CalcResultDisp::kOkId * 16 + 8;
-constexpr unsigned short kCrLinearChosen = 128 + CalcResultDisp::kLinearBoxId * 16 + 13;
+constexpr unsigned short kCrOkClicked = SignalType(CalcResultDisp::kOkId);
+constexpr unsigned short kCrLinearChosen = SignalType(CalcResultDisp::kLinearBoxId, 13);
 constexpr unsigned short kCrPromptStyle = 0x6041;
 constexpr unsigned short kCrShadowColor = 0xE71C;
 constexpr unsigned short kCrColumnStyle = 0x2401;

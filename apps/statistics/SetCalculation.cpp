@@ -13,13 +13,14 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-constexpr unsigned short kScOkClicked = 128 + SetCalculation::kOkId * 16 + 8;
-constexpr unsigned short kScXChosen = 128 + SetCalculation::kXId * 16 + 13;
-constexpr unsigned short kScYChosen = 128 + SetCalculation::kYId * 16 + 13;
-constexpr unsigned short kScFrequencyChosen = 128 + SetCalculation::kFrequencyId * 16 + 13;
+constexpr unsigned short kScOkClicked = SignalType(SetCalculation::kOkId);
+constexpr unsigned short kScXChosen = SignalType(SetCalculation::kXId, 13);
+constexpr unsigned short kScYChosen = SignalType(SetCalculation::kYId, 13);
+constexpr unsigned short kScFrequencyChosen = SignalType(SetCalculation::kFrequencyId, 13);
 constexpr unsigned short kScItemStyle = 0xA041;
 constexpr unsigned short kScResidualCode = 0xE463;
 constexpr short kScRowStep = 30;

@@ -13,6 +13,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ constexpr unsigned short kSgPromptStyle = 0x4041;
 // with its outliers shown.
 constexpr int kSgTypes[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-constexpr unsigned short SgSignal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + id * 16 + n);
-}
 
 // Which optional rows a graph type uses: the row of the Y list, the
 // frequency, the mark and the outlier check (0: none).
@@ -234,7 +232,7 @@ void SetStatGraphWindow::PageChange(StatMCSSystemData* g) {
 
 unsigned short SetStatGraphWindow::Message(const KitMessage& m) {
     switch (m.type) {
-    case SgSignal(kTypeId, 13): {
+    case SignalType(kTypeId, 13): {
         const int type = static_cast<int>(m.data);
         if (type < 1 || type > 19) return 0;
         // MedBox keeps a ModBox a ModBox until its check is cleared.
@@ -242,20 +240,20 @@ unsigned short SetStatGraphWindow::Message(const KitMessage& m) {
         SetSelectMenu(graph->type);
         return 0;
     }
-    case SgSignal(kXListId, 13): SgTakeList(xBox, graph->xFolder, graph->xName); return 0;
-    case SgSignal(kYListId, 13):
+    case SignalType(kXListId, 13): SgTakeList(xBox, graph->xFolder, graph->xName); return 0;
+    case SignalType(kYListId, 13):
         if (yBox) SgTakeList(yBox, graph->yFolder, graph->yName);
         return 0;
-    case SgSignal(kFreqId, 13):
+    case SignalType(kFreqId, 13):
         if (fBox) SgTakeList(fBox, graph->fFolder, graph->fName);
         return 0;
-    case SgSignal(kMarkId, 13):
+    case SignalType(kMarkId, 13):
         if (m.data >= 1 && m.data <= 4) graph->mark = static_cast<unsigned short>(m.data);
         return 0;
-    case SgSignal(kOutlierId, 9): graph->type = 6; return 0;
-    case SgSignal(kOutlierId, 10): graph->type = 5; return 0;
-    case SgSignal(kOnId, 11): graph->draw = 1; return 0;
-    case SgSignal(kOffId, 11): graph->draw = 0; return 0;
+    case SignalType(kOutlierId, 9): graph->type = 6; return 0;
+    case SignalType(kOutlierId, 10): graph->type = 5; return 0;
+    case SignalType(kOnId, 11): graph->draw = 1; return 0;
+    case SignalType(kOffId, 11): graph->draw = 0; return 0;
     default: return KitWindow::Message(m);
     }
 }
@@ -291,14 +289,14 @@ SetStatGraphs::SetStatGraphs(short, short) : QDDialog(2, 1, GetLangText(627), nu
 }
 
 unsigned short SetStatGraphs::Message(const KitMessage& m) {
-    if (m.type == SgSignal(kNotebookId, 8) && m.source == notebook) {
+    if (m.type == SignalType(kNotebookId, 8) && m.source == notebook) {
         if (notebook->currentPage != currentTab && notebook->currentPage < 9) {
             currentTab = notebook->currentPage;
             page->PageChange(&graphs[currentTab]);
         }
         return 0;
     }
-    if (m.type == SgSignal(kSet, 8)) {
+    if (m.type == SignalType(kSet, 8)) {
         for (int n = 1; n <= 9; ++n) graphs[n - 1].SaveMCS(n);
         return QDDialog::Message(m);
     }

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "mathedit/windows/QDDialog.h"
+#include "toolkit/kit/KitSignal.h"
 
 class GetDispValType : public QDDialog {
 public:
     enum : unsigned short { IdList = 2503 };
-    static constexpr unsigned short MsgChosen = 128 + IdList * 16 + 13;
+    static constexpr unsigned short MsgChosen = SignalType(IdList, 13);
 
     explicit GetDispValType(unsigned char* result);
     unsigned short Message(const KitMessage& m) override;

@@ -5,6 +5,7 @@
 
 #include "mathedit/windows/QDDialog.h"
 #include "system/FolderDispList.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitComboBox;
 
@@ -12,7 +13,7 @@ class GetSelectedFolderName : public QDDialog {
 public:
     enum : unsigned short { IdList = 2503 };
     // Signal 13 (a choice) of the list.
-    static constexpr unsigned short MsgChosen = 128 + IdList * 16 + 13;
+    static constexpr unsigned short MsgChosen = SignalType(IdList, 13);
 
     // allFolders also offers "library" and "eZet".
     GetSelectedFolderName(char* result, const char* title, const char* text, bool allFolders = false);

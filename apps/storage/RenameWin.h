@@ -4,13 +4,14 @@
 #pragma once
 
 #include "mathedit/windows/QDDialog.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitString;
 
 class RenameWin : public QDDialog {
 public:
     enum : unsigned short { IdField = 2503 };
-    static constexpr unsigned short MsgFieldDone = 128 + IdField * 16 + 13;
+    static constexpr unsigned short MsgFieldDone = SignalType(IdField, 13);
 
     // result holds size bytes; at most size - 1 of the name are copied.
     RenameWin(const char* title, const char* oldName, char* result, int size = 9);

@@ -7,6 +7,7 @@
 
 #include "core/QDString.h"
 #include "mathedit/windows/QDDialog.h"
+#include "toolkit/kit/KitSignal.h"
 
 class TabArrowMathWindowQD;
 class MathWindowQD;
@@ -20,8 +21,8 @@ public:
     enum : int { TypeRename = 0, TypeCreateFolder = 1, TypeSearch = 2 };
     // The entry line's container and the text window inside it.
     enum : unsigned short { IdField = 3002, IdText = 2202 };
-    static constexpr unsigned short MsgFieldDone = 128 + IdField * 16 + 13;
-    static constexpr unsigned short MsgTextEnter = 128 + IdText * 16 + 8;
+    static constexpr unsigned short MsgFieldDone = SignalType(IdField, 13);
+    static constexpr unsigned short MsgTextEnter = SignalType(IdText);
     static constexpr unsigned short MsgTextChanged = 3849;
 
     // text holds maxLength bytes and the terminator. selectAll: the whole

@@ -8,6 +8,7 @@
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace lp {
 constexpr unsigned short kTitle = 983;   // "Language"
@@ -21,7 +22,6 @@ constexpr const char* kSourceNames[5] = {"English", "French", "German", "Suomi",
 
 const KitRect kRect(20, 110, 299, 409);
 
-unsigned short clicked(unsigned short id) { return (unsigned short)(128 + id * 16 + 8); }
 } // namespace lp
 
 dbLanguagePopup::dbLanguagePopup(KitThing* ownerThing) : KitDialog(lp::kRect, GetLang(lp::kTitle), ownerThing, 0) {
@@ -52,7 +52,7 @@ dbLanguagePopup::dbLanguagePopup(KitThing* ownerThing) : KitDialog(lp::kRect, Ge
 }
 
 unsigned short dbLanguagePopup::Message(const KitMessage& m) {
-    if (m.type == lp::clicked(SetId) && list) {
+    if (m.type == SignalType(SetId) && list) {
         const short position = list->GetSelectedIndex();
         if (position >= 0) SetLang(position + 1);
     }

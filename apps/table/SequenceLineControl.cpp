@@ -24,6 +24,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -313,10 +314,10 @@ unsigned short SequenceLineControl::Message(const KitMessage& m) {
     case InitialExe:
         Exe();
         return 0;
-    case 128 + FormulaId * 16 + 9:
-    case 128 + FormulaId * 16 + 19:
-    case 128 + InitialId * 16 + 9:
-    case 128 + InitialId * 16 + 19:
+    case SignalType(FormulaId, 9):
+    case SignalType(FormulaId, 19):
+    case SignalType(InitialId, 9):
+    case SignalType(InitialId, 19):
         return 0;
     default:
         return KitWindow::Message(m);

@@ -9,6 +9,7 @@
 
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class TabArrowMathWindowQD;
 
@@ -16,8 +17,8 @@ class SequenceLineControl : public KitWindow, public KitTextThing {
 public:
     enum : unsigned char { TypeLineControl = 5 };
     enum : unsigned short { FormulaId = 2501, InitialId = 2502 };
-    static constexpr unsigned short FormulaExe = 128 + FormulaId * 16 + 8;
-    static constexpr unsigned short InitialExe = 128 + InitialId * 16 + 8;
+    static constexpr unsigned short FormulaExe = SignalType(FormulaId);
+    static constexpr unsigned short InitialExe = SignalType(InitialId);
     static constexpr short CheckBoxSize = 13;
     static constexpr short PageMargin = 26;
     static constexpr int MaxShownCharacters = 500;

@@ -11,13 +11,14 @@
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/QDHNotebook.h"
 #include "toolkit/widgets/QDVNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kAbcKeyId = 3000;
-constexpr unsigned short kAbcPageClicked = 128 + kAbcKeyId * 16 + 8;
+constexpr unsigned short kAbcPageClicked = SignalType(kAbcKeyId);
 constexpr short kAbcRowPitch = 33;
-constexpr unsigned short kBackToMathPages = 128 + 777 * 16 + 8;
+constexpr unsigned short kBackToMathPages = SignalType(777);
 
 short abcKeyWidth(int portrait) { return portrait ? 28 : 30; }
 

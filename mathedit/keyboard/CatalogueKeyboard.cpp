@@ -12,11 +12,12 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/QDComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kCatId = 3000;
-constexpr unsigned short kCatClicked = 128 + kCatId * 16 + 8;
+constexpr unsigned short kCatClicked = SignalType(kCatId);
 constexpr unsigned short kSettingsChanged = 3841;
 constexpr short kJump = 29;
 

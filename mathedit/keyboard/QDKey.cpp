@@ -8,6 +8,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ void QDKey::SendSignal(unsigned char signal) {
     KitMessageQueue* queue = MessageQueue();
     if (!pm || !pm->inputThing || !queue)
         return;
-    KitMessage m(static_cast<unsigned short>(128 + id * 16 + signal), pm->inputThing, this, id);
+    KitMessage m(SignalType(id, signal), pm->inputThing, this, id);
     queue->Push(&m);
 }
 

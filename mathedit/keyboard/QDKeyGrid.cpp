@@ -4,10 +4,10 @@
 #include "mathedit/keyboard/QDKeyboard.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
-unsigned short clickedSignal(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
 
 } // namespace
 
@@ -284,7 +284,7 @@ void QDKeyGrid::SendContentsString(const char* text) {
 }
 
 void QDKeyGrid::SendContentsIdClicked(unsigned short clickedId) {
-    KitMessage m(clickedSignal(clickedId), nullptr, this, clickedId);
+    KitMessage m(SignalType(clickedId), nullptr, this, clickedId);
     if (sendToFocus) {
         KitPresentationManager* pm = Presentation();
         if (!pm || !pm->inputThing)
@@ -299,7 +299,7 @@ void QDKeyGrid::SendContentsIdClicked(unsigned short clickedId) {
 void QDKeyGrid::SendContentsButtonClicked(const SOFTKEY_INFO* info) {
     if (!info)
         return;
-    KitMessage m(clickedSignal(info->id), nullptr, this, info->id);
+    KitMessage m(SignalType(info->id), nullptr, this, info->id);
     m.pointer = const_cast<SOFTKEY_INFO*>(info);
     if (!sendToFocus) {
         if (parent)

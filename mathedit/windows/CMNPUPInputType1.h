@@ -4,14 +4,15 @@
 #pragma once
 
 #include "mathedit/windows/QDDialog.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitString;
 
 class CMNPUPInputType1 : public QDDialog {
 public:
     enum : unsigned short { IdField = 3002 };
-    static constexpr unsigned short MsgOkClicked = 128 + 1002 * 16 + 8;
-    static constexpr unsigned short MsgFieldDone = 128 + IdField * 16 + 13;
+    static constexpr unsigned short MsgOkClicked = SignalType(1002);
+    static constexpr unsigned short MsgFieldDone = SignalType(IdField, 13);
 
     // buffer holds maxLength bytes and the terminator: the field takes at
     // most maxLength bytes (a two-byte character counts 2). Its text is the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mathedit/windows/AbstractMathWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class QDKey;
 struct KitBitmap;
@@ -14,8 +15,8 @@ public:
     enum : unsigned short { LeftArrowId = 401, RightArrowId = 402, ArrowWidth = 4, KeyGap = 2, PanThreshold = 5 };
     enum : unsigned char { FlagPanMode = 0x01, FlagPanning = 0x02, JustifyMask = 0x0C };
     enum : int { JustifyLeft = 0, JustifyRight = 4 };
-    static constexpr unsigned short LeftArrowClicked = 128 + LeftArrowId * 16 + 8;
-    static constexpr unsigned short RightArrowClicked = 128 + RightArrowId * 16 + 8;
+    static constexpr unsigned short LeftArrowClicked = SignalType(LeftArrowId);
+    static constexpr unsigned short RightArrowClicked = SignalType(RightArrowId);
 
     TabArrowMathWindow(const KitRect& rect, int justification, unsigned short id, unsigned short style, bool readOnly,
                        short maxObjects, short maxCharacters);

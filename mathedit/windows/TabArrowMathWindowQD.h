@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "mathedit/windows/SlidingMathWindowQD.h"
+#include "toolkit/kit/KitSignal.h"
 
 class QDTabArrowKey;
 
@@ -17,8 +18,8 @@ public:
     enum : unsigned char { FlagPanMode = 0x01, FlagPanning = 0x02, JustifyMask = 0x0C };
     enum : int { JustifyLeft = 0, JustifyRight = 1 };
     // The clicked signals of the two arrow keys.
-    static constexpr unsigned short LeftArrowClicked = 128 + LeftArrowId * 16 + 8;
-    static constexpr unsigned short RightArrowClicked = 128 + RightArrowId * 16 + 8;
+    static constexpr unsigned short LeftArrowClicked = SignalType(LeftArrowId);
+    static constexpr unsigned short RightArrowClicked = SignalType(RightArrowId);
 
     TabArrowMathWindowQD(const KitRect& rect, int justification, unsigned short id, unsigned short style,
                          bool readOnly, MathWindowType type, short maxObjects, short maxCharacters, int inset,

@@ -11,11 +11,11 @@
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 constexpr unsigned char kPromptType = 17;
 
-unsigned short clickedSignal(unsigned short buttonId) { return (unsigned short)(128 + buttonId * 16 + 8); }
 
 // Signal 8 of the buttons that end a dialog ("COPY" and "Apply" are not
 // among them).
@@ -23,7 +23,7 @@ bool isClosingSignal(unsigned short type, unsigned short& buttonId) {
     static constexpr unsigned short kIds[] = {1000, 1002, 1003, 1005, 1006, 1007, 1008, 1009,
                                               1020, 1021, 1022, 1023, 1024, 1042, 1043};
     for (unsigned short id : kIds)
-        if (type == clickedSignal(id)) {
+        if (type == SignalType(id)) {
             buttonId = id;
             return true;
         }
@@ -123,7 +123,7 @@ unsigned short KitDialog::Message(const KitMessage& m) {
         Destroy(this);
         return 0;
     }
-    if (m.type == clickedSignal(ApplyId)) {
+    if (m.type == SignalType(ApplyId)) {
         if (!executing) SendResult(ApplyId);
         return 0;
     }

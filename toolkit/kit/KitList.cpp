@@ -6,6 +6,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 constexpr unsigned short kEntryStyle = 0xA041;
@@ -244,7 +245,7 @@ void KitList::LoadPrompts(const char* const* texts) {
 void KitList::TellParent() {
     KitMessageQueue* q = MessageQueue();
     if (!q || !id || !(signalMask & 0x2000)) return;
-    KitMessage m((unsigned short)(128 + id * 16 + 13), parent, this, selected ? selected->id : 0);
+    KitMessage m(SignalType(id, 13), parent, this, selected ? selected->id : 0);
     q->Push(&m);
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitThingRef.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 const char* const CONST_MCS_DELIVER_VARIABLE = "Deliver";
@@ -350,7 +351,7 @@ unsigned short KitThing::MessageChildren(const KitMessage& m) {
 void KitThing::SendSignal(unsigned char n) {
     KitMessageQueue* q = MessageQueue();
     if (!q) return;
-    KitMessage m((unsigned short)(128 + id * 16 + n), parent, this, id);
+    KitMessage m(SignalType(id, n), parent, this, id);
     q->Push(&m);
 }
 

@@ -375,7 +375,7 @@ unsigned short KitComboBox::Message(const KitMessage& m) {
         if (pressedItemId) {
             KitThing* item = Find((unsigned short)pressedItemId, 0);
             if (item) {
-                KitMessage clicked((unsigned short)(128 + item->id * 16 + 1), this, item, item->id);
+                KitMessage clicked(SignalType(item->id, 1), this, item, item->id);
                 KitVertList::Message(clicked);
             }
             TakeCurrentItem();

@@ -7,6 +7,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitSpinButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ void KitNotebook::AddCurrentPageClient(int redraw) {
 
 void KitNotebook::SignalPageChange() {
     if (!id || !parent || !(signalMask & 0x0100) || !MessageQueue()) return;
-    KitMessage m((unsigned short)(128 + id * 16 + 8), parent, this, id);
+    KitMessage m(SignalType(id), parent, this, id);
     m.number = currentPage;
     MessageQueue()->Push(&m);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitTabSpinButton;
 
@@ -16,7 +17,7 @@ public:
     enum : unsigned char { TypeNotebook = 158 };
     enum : unsigned short { StyleTextTabs = 0x0400, ScrollerId = 1000 };
     // The tab scroller's signals as they reach the notebook.
-    enum : unsigned short { MsgScrollForward = 128 + ScrollerId * 16 + 8, MsgScrollBack = 128 + ScrollerId * 16 + 9 };
+    enum : unsigned short { MsgScrollForward = SignalType(ScrollerId), MsgScrollBack = SignalType(ScrollerId, 9) };
 
     KitNotebook(const KitRect& rect, unsigned short style, unsigned char pageCount, unsigned char tabExtraWidth);
     ~KitNotebook() override;

@@ -5,6 +5,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "numbers/format/ObcdOperators.h"
 #include "toolkit/widgets/SliderNumbers.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 namespace sn = slidernum;
@@ -152,7 +153,7 @@ unsigned short KitSlider::Message(const KitMessage& m) {
     case MsgSliderMoved:
     case MsgSliderSet: {
         if (id && (signalMask & 0x0200) && parent) {
-            KitMessage s((unsigned short)(128 + id * 16 + 9), parent, this, id);
+            KitMessage s(SignalType(id, 9), parent, this, id);
             s.number = m.number;
             parent->Message(s);
         }

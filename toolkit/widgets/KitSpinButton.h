@@ -5,6 +5,7 @@
 #pragma once
 
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitTextThing;
 
@@ -17,10 +18,10 @@ public:
     enum : unsigned short { IdUp = 1010, IdDown = 1011, IdLeft = 1012, IdRight = 1013 };
     // The click signals of the four arrows as they reach the spin button.
     enum : unsigned short {
-        MsgUpClicked = 128 + IdUp * 16 + 8,
-        MsgDownClicked = 128 + IdDown * 16 + 8,
-        MsgLeftClicked = 128 + IdLeft * 16 + 8,
-        MsgRightClicked = 128 + IdRight * 16 + 8,
+        MsgUpClicked = SignalType(IdUp),
+        MsgDownClicked = SignalType(IdDown),
+        MsgLeftClicked = SignalType(IdLeft),
+        MsgRightClicked = SignalType(IdRight),
     };
 
     void SetLimits(int minimum, int maximum, short step);

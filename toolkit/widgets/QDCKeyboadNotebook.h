@@ -5,12 +5,13 @@
 #pragma once
 
 #include "toolkit/widgets/QDVNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 class QDCKeyboadNotebook : public QDVNotebook {
 public:
     // Signal 8 of a child with id 777: back to the home page, 6 rotated,
     // else 0.
-    enum : unsigned short { MsgHomePage = 128 + 777 * 16 + 8 };
+    enum : unsigned short { MsgHomePage = SignalType(777) };
 
     QDCKeyboadNotebook(const KitRect& rect, unsigned short style, unsigned char pageCount,
                        unsigned char tabExtraWidth, int compactTabs);

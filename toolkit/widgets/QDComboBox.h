@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitComboBoxPrompt;
 class KitComboBoxOpenButton;
@@ -15,7 +16,7 @@ class QDListBoxContents;
 class QDComboBox : public KitWindow {
 public:
     enum : unsigned short { IdOpenButton = 1000, IdList = 1001 };
-    enum : unsigned short { MsgOpenClicked = 128 + IdOpenButton * 16 + 8, MsgLineChosen = 128 + IdList * 16 + 8 };
+    enum : unsigned short { MsgOpenClicked = SignalType(IdOpenButton), MsgLineChosen = SignalType(IdList) };
 
     QDComboBox(const KitRect& rect, unsigned short id, QDListBoxContents& contents);
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr unsigned short signalOf(unsigned short id) { return (unsigned short)(128 + id * 16 + 8); }
 }
 
 QDDropDownButton::QDDropDownButton(KitRect& rect, const QDMultiButtonDescription* list, char breadth, char,
@@ -245,16 +244,16 @@ unsigned short QDDropDownButton::Message(const KitMessage& m) {
             Screen()->EndDraw();
         }
         return KitBitmapButton::Message(m);
-    case signalOf(ArrowId):
+    case SignalType(ArrowId):
         if (grid) restore();
         else CreateButtonGrid();
         return 0;
-    case signalOf(GridId):
+    case SignalType(GridId):
         SetIndex((short)m.data);
         restore();
         if ((short)m.data >= 0) SendSignal(8);
         return 0;
-    case signalOf(IconId):
+    case SignalType(IconId):
         restore();
         SendSignal(8);
         return 0;

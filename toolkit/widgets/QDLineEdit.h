@@ -6,6 +6,7 @@
 
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/widgets/QDKitString.h"
+#include "toolkit/kit/KitSignal.h"
 
 class QDCopyButton : public KitButton {
 public:
@@ -22,7 +23,7 @@ public:
 class QDLineEdit : public QDKitString {
 public:
     enum : unsigned short { IdCopy = 1027, IdPaste = 1028 };
-    enum : unsigned short { MsgCopyClicked = 128 + IdCopy * 16 + 8, MsgPasteClicked = 128 + IdPaste * 16 + 8 };
+    enum : unsigned short { MsgCopyClicked = SignalType(IdCopy), MsgPasteClicked = SignalType(IdPaste) };
 
     QDLineEdit(const KitRect& rect, const char* text, unsigned short id, unsigned short style, short maxLength);
     QDLineEdit(short x, short y, short width, const char* text, unsigned short id, unsigned short style,

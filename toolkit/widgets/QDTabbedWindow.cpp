@@ -5,6 +5,7 @@
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const unsigned char kLeftBits[18] = {0x04, 0, 0x0C, 0, 0x1C, 0, 0x3C, 0, 0x7C, 0
 
 constexpr unsigned short TabStyle = 0x8000;
 constexpr unsigned short SignalMaskPanes = 0x0600;
-constexpr unsigned short MsgTabClicked = 128 + QDTabbedWindow::TabButtonId * 16 + 8;
+constexpr unsigned short MsgTabClicked = SignalType(QDTabbedWindow::TabButtonId);
 
 const unsigned short kBandTop[8] = {0x4A8B, 0x4ACB, 0x5B0D, 0x638F, 0x7C52, 0x8CD4, 0x9536, 0x9D77};
 const unsigned short kBandBottom[4] = {0xA5B8, 0xADF9, 0xBE39, 0xCE9B};

@@ -7,6 +7,7 @@
 
 #include "mathedit/windows/QDDialog.h"
 #include "numbers/obcd.h"
+#include "toolkit/kit/KitSignal.h"
 
 class LineEdit;
 
@@ -14,7 +15,7 @@ class InputDialogFields : public QDDialog {
 public:
     static constexpr unsigned short kOk = 1002;
     static constexpr unsigned short kCancel = 1003;
-    static constexpr unsigned short kOkClicked = 128 + kOk * 16 + 8;
+    static constexpr unsigned short kOkClicked = SignalType(kOk);
     static constexpr int kMaxFields = 8;
 
     InputDialogFields(DialogSize size, DialogPosition position, const char* title, KeypadState keypad);

@@ -17,14 +17,15 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
 constexpr unsigned short kSdOk = 1002;
 constexpr unsigned short kSdCancel = 1003;
-constexpr unsigned short kSdOkClicked = 128 + kSdOk * 16 + 8;
-constexpr unsigned short kSdFolderChosen = 128 + StoreDialog::kFolderBoxId * 16 + 13;
-constexpr unsigned short kSdNameDone = 128 + StoreDialog::kNameId * 16 + 13;
+constexpr unsigned short kSdOkClicked = SignalType(kSdOk);
+constexpr unsigned short kSdFolderChosen = SignalType(StoreDialog::kFolderBoxId, 13);
+constexpr unsigned short kSdNameDone = SignalType(StoreDialog::kNameId, 13);
 constexpr int kSdErrLocked = 47;
 constexpr int kSdMaxNames = 300;
 

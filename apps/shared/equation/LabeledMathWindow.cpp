@@ -158,7 +158,7 @@ bool LabeledMathWindow::AcceptMathWindow(bool report) {
         if (!IsVisible() || !HasContent() || !parent)
             return false;
         FlushQueue();
-        parent->Message(KitMessage(Signal(UnchangedId, 8), parent, this, 1));
+        parent->Message(KitMessage(SignalType(UnchangedId, 8), parent, this, 1));
         flags &= static_cast<unsigned char>(~FlagChanged);
         FlushQueue();
         return true;
@@ -194,7 +194,7 @@ bool LabeledMathWindow::AcceptMathWindow(bool report) {
             if (MathWindowQD* w = GetMathWindow())
                 w->SetCursorLocationToTextIndex(static_cast<short>(position), true);
             if (parent)
-                parent->Message(KitMessage(Signal(AcceptedId, 8), parent, this, 0));
+                parent->Message(KitMessage(SignalType(AcceptedId, 8), parent, this, 0));
             flags &= static_cast<unsigned char>(~FlagChanged);
         }
         return false;
@@ -214,7 +214,7 @@ bool LabeledMathWindow::AcceptMathWindow(bool report) {
         if (KitScreen* screen = Screen())
             screen->Invalidate(clientRect);
         if (parent)
-            parent->Message(KitMessage(Signal(AcceptedId, 8), parent, this, 1));
+            parent->Message(KitMessage(SignalType(AcceptedId, 8), parent, this, 1));
         flags &= static_cast<unsigned char>(~FlagChanged);
     }
     FlushQueue();
@@ -246,7 +246,7 @@ bool LabeledMathWindow::ValidateMathWindow() {
 
 void LabeledMathWindow::SetSelected(bool on) {
     if (parent)
-        parent->Message(KitMessage(Signal(CheckId, on ? Select : Unselect), parent, this, CheckId));
+        parent->Message(KitMessage(SignalType(CheckId, on ? Select : Unselect), parent, this, CheckId));
 }
 
 bool LabeledMathWindow::ChangedByOwnWindow(const KitMessage& m) {
@@ -274,7 +274,7 @@ unsigned short LabeledMathWindow::Message(const KitMessage& m) {
                 screen->Invalidate(clientRect);
         } else {
             if (parent)
-                parent->Message(KitMessage(Signal(CheckId, Unselect), parent, this, CheckId));
+                parent->Message(KitMessage(SignalType(CheckId, Unselect), parent, this, CheckId));
             RedrawLineParent(this);
         }
         // The line's own relabelling follows the first window's content.
@@ -299,16 +299,16 @@ unsigned short LabeledMathWindow::Message(const KitMessage& m) {
     default:
         break;
     }
-    if (m.type == Signal(CheckId, Accept)) {
+    if (m.type == SignalType(CheckId, Accept)) {
         AcceptMathWindow(true);
         return 0;
     }
-    if (m.type == Signal(MathId, 8)) {
+    if (m.type == SignalType(MathId, 8)) {
         flags |= FlagChanged;
         KitThingRef self(this);
         if (AcceptMathWindow(true) && self.Get() && parent) {
             KitDrawBracket bracket(this);
-            parent->Message(KitMessage(Signal(CheckId, Select), parent, this, CheckId));
+            parent->Message(KitMessage(SignalType(CheckId, Select), parent, this, CheckId));
             KitMessage tab(MsgKeyDown, parent, this, editorfocus::KeyTab);
             parent->Message(tab);
         }

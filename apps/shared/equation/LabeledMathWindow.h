@@ -10,19 +10,19 @@
 #include <string>
 
 #include "mathedit/windows/AbstractMathWindowQD.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitPrompt;
 class TabArrowMathWindowQD;
 
 namespace equationline {
-// Children of a labelled window, and the signals of a line (128 + 16 id + n).
+// Children of a labelled window.
 constexpr unsigned short CheckId = 2251;
 constexpr unsigned short PromptId = 2252;
 constexpr unsigned short MathId = 2254;
 constexpr unsigned short AcceptedId = 2255;
 constexpr unsigned short UnchangedId = 2268;
 constexpr unsigned short SelectionId = 2269;
-constexpr unsigned short Signal(unsigned short id, unsigned short n) { return 128 + id * 16 + n; }
 // Check-box signals: accept the focused window, checked, unchecked, select
 // and unselect requests.
 constexpr unsigned char Accept = 8, Checked = 9, Unchecked = 10, Select = 11, Unselect = 12;

@@ -157,7 +157,7 @@ void QDEquationLineControl::UnselectSiblings() {
         return;
     for (KitThing* c = parent->first; c; c = c->next)
         if (c != this)
-            c->Message(KitMessage(Signal(CheckId, Unselect), c, this, CheckId));
+            c->Message(KitMessage(SignalType(CheckId, Unselect), c, this, CheckId));
 }
 
 bool QDEquationLineControl::ValidateMathWindows() {
@@ -272,7 +272,7 @@ unsigned short QDEquationLineControl::Message(const KitMessage& m) {
     case MsgGainFocus:
         if (parent)
             if (KitMessageQueue* q = MessageQueue()) {
-                KitMessage gained(Signal(MathId, 1), parent, this);
+                KitMessage gained(SignalType(MathId, 1), parent, this);
                 q->Push(&gained);
             }
         return QDFrameWindow::Message(m);
@@ -317,7 +317,7 @@ unsigned short QDEquationLineControl::Message(const KitMessage& m) {
     default:
         break;
     }
-    if (m.type == Signal(CheckId, Checked) || m.type == Signal(CheckId, Select)) {
+    if (m.type == SignalType(CheckId, Checked) || m.type == SignalType(CheckId, Select)) {
         if (FirstWindowEmpty()) {
             Uncheck();
         } else {
@@ -330,16 +330,16 @@ unsigned short QDEquationLineControl::Message(const KitMessage& m) {
             for (KitThing* t = focused; t; t = t->parent)
                 inside = inside || t == this;
             if (inside)
-                focused->Message(KitMessage(Signal(CheckId, Accept), focused, this, CheckId));
+                focused->Message(KitMessage(SignalType(CheckId, Accept), focused, this, CheckId));
         }
         if (parent)
-            parent->Message(KitMessage(Signal(SelectionId, Select), parent, this, id));
+            parent->Message(KitMessage(SignalType(SelectionId, Select), parent, this, id));
         return 0;
     }
-    if (m.type == Signal(CheckId, Unchecked) || m.type == Signal(CheckId, Unselect)) {
+    if (m.type == SignalType(CheckId, Unchecked) || m.type == SignalType(CheckId, Unselect)) {
         if (parent) {
             Uncheck();
-            parent->Message(KitMessage(Signal(SelectionId, Unselect), parent, this, id));
+            parent->Message(KitMessage(SignalType(SelectionId, Unselect), parent, this, id));
         }
         return 0;
     }

@@ -18,7 +18,7 @@
 #include "toolkit/kit/KitSignal.h"
 
 namespace ending_screen_popup {
-constexpr unsigned short kComboChanged = 128 + EndingScreenPopup::ComboId * 16 + 13;
+constexpr unsigned short kComboChanged = SignalType(EndingScreenPopup::ComboId, 13);
 constexpr unsigned short kItemStyle = 41025;
 } // namespace ending_screen_popup
 

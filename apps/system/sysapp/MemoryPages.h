@@ -10,6 +10,7 @@
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitPrompt;
 class eZet;
@@ -37,8 +38,8 @@ public:
 class KitCheckBoxLine : public KitCheckBox {
 public:
     enum : unsigned short { LineId = 2101 };
-    static constexpr unsigned short MsgBoxOn = 128 + LineId * 16 + 9;
-    static constexpr unsigned short MsgBoxOff = 128 + LineId * 16 + 10;
+    static constexpr unsigned short MsgBoxOn = SignalType(LineId, 9);
+    static constexpr unsigned short MsgBoxOff = SignalType(LineId, 10);
 
     KitCheckBoxLine(const KitRect& rect, MemoryItem* item);
 

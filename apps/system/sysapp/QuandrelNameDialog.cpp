@@ -19,7 +19,7 @@
 namespace user_name_dialog {
 
 constexpr char kNameFile[] = "resources\\qdname";
-constexpr unsigned short kEditEnter = 128 + QuandrelNameDialog::EditId * 16 + 13;
+constexpr unsigned short kEditEnter = SignalType(QuandrelNameDialog::EditId, 13);
 constexpr unsigned char kKeypadPage = 5;
 
 // A soft keyboard of one page (or the full one) into the keypad's page 5.

@@ -23,8 +23,8 @@ const ShiftKeyCommand keyToMessageInfo[8] = {
 
 namespace shift_key_dialog {
 
-constexpr unsigned short kSignalOn = 128 + 440 * 16 + 9;
-constexpr unsigned short kSignalOff = 128 + 440 * 16 + 10;
+constexpr unsigned short kSignalOn = SignalType(440, 9);
+constexpr unsigned short kSignalOff = SignalType(440, 10);
 constexpr unsigned short kStatusField = 1;
 
 std::string gShownStatus;

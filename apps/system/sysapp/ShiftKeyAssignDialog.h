@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mathedit/windows/QDDialog.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitComboBox;
 class KitStatusBar;
@@ -23,7 +24,7 @@ public:
         DefaultId = 1034,
         FirstKeyItemId = 230,
     };
-    static constexpr unsigned short MsgKeyChosen = 128 + KeyComboId * 16 + 13;
+    static constexpr unsigned short MsgKeyChosen = SignalType(KeyComboId, 13);
 
     ShiftKeyAssignDialog();
     ~ShiftKeyAssignDialog() override;

@@ -42,6 +42,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 #include "toolkit/widgets/SmartKitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 unsigned char SystemAppFrame::removed_free = 0;
 
@@ -50,7 +51,7 @@ namespace system_app_frame {
 constexpr unsigned short kFrameOk = 1002;
 constexpr unsigned short kKeyLeft = 608;
 constexpr unsigned short kKeyRight = 609;
-constexpr unsigned short kNotebookChanged = 128 + SystemAppFrame::NotebookId * 16 + 8;
+constexpr unsigned short kNotebookChanged = SignalType(SystemAppFrame::NotebookId);
 constexpr unsigned short kMenuStyle = 0xA000;
 
 // The room beside each tab's text: 8 pixels, less where that keeps the

@@ -12,6 +12,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(DiffCalcEditBox, AReadOnlyFieldSignalsItsKeys) {
         Key(c.key);
         const auto queued = kit.Drain();
         ASSERT_EQ(queued.size(), 1u) << c.key;
-        EXPECT_EQ(queued[0].type, 128 + 3320 * 16 + c.signal);
+        EXPECT_EQ(queued[0].type, SignalType(3320, c.signal));
         EXPECT_EQ(queued[0].source, box->field);
     }
     EXPECT_EQ(std::string(box->GetText()), "12.5");

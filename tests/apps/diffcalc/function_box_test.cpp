@@ -17,6 +17,7 @@
 #include "tests/apps/diffcalc/ShownErrors.h"
 #include "tests/toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
         return n;
     }
     void Exe() {
-        KitMessage m(static_cast<unsigned short>(128 + IADiffCalc2DEditBox::kFunctionId * 16 + 8), box,
+        KitMessage m(SignalType(IADiffCalc2DEditBox::kFunctionId), box,
                      box->GetTabArrowWindow());
         box->Message(m);
     }

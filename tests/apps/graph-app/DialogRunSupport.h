@@ -20,6 +20,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace dialogrun {
 
@@ -77,7 +78,7 @@ inline void Push(const KitMessage& m) {
 
 // A signal of a control as the control sends it.
 inline void Signal(KitThing* control, unsigned short n) {
-    Push(KitMessage(static_cast<unsigned short>(128 + control->id * 16 + n), control->parent, control, control->id));
+    Push(KitMessage(SignalType(control->id, n), control->parent, control, control->id));
 }
 
 // Types text into the field (replacing what it holds) and presses EXE.
@@ -88,7 +89,7 @@ inline Step Enter(LineEdit* field, const char* text) {
     };
 }
 inline Step Button(KitThing* dialog, unsigned short id) {
-    return [dialog, id] { Push(KitMessage(static_cast<unsigned short>(128 + id * 16 + 8), dialog, nullptr, id)); };
+    return [dialog, id] { Push(KitMessage(SignalType(id), dialog, nullptr, id)); };
 }
 inline Step Ok(KitThing* dialog) { return Button(dialog, 1002); }
 inline Step Cancel(KitThing* dialog) { return Button(dialog, 1003); }

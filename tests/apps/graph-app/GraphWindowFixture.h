@@ -137,7 +137,7 @@ protected:
                 d = dynamic_cast<InputDialog*>(t);
             ASSERT_NE(d, nullptr);
             d->Field(0)->DataSet(text);
-            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            KitMessage ok(SignalType(1002), d, nullptr, 1002);
             kit->queue->Push(&ok);
         };
         SetKitIdleHandler([] { confirm(); });

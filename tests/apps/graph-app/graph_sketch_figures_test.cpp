@@ -17,6 +17,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace sketch_figures_test {
 
@@ -116,7 +117,7 @@ protected:
                 d = dynamic_cast<Dialog*>(t);
             ASSERT_NE(d, nullptr);
             Fill(d, texts);
-            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            KitMessage ok(SignalType(1002), d, nullptr, 1002);
             kit->queue->Push(&ok);
             SetKitIdleHandler(nullptr);
         };

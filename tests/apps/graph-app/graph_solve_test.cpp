@@ -16,6 +16,7 @@
 #include "core/KitBitmap.h"
 #include "system/SystemReals.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
                 queue.erase(queue.begin());
                 button = 1002;
             }
-            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            KitMessage press(SignalType(button), d, nullptr, button);
             kit->queue->Push(&press);
         };
         SetKitIdleHandler([] { step(); });

@@ -17,6 +17,7 @@
 #include "apps/shared/dialogs/LineEdit.h"
 #include "apps/table/TableWindow.h"
 #include "runtime/ErrWin.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(TraceExeTest, ATypedValueOutsideTheViewIsRefusedAndAskedAgain) {
             ASSERT_NE(d, nullptr);
             opened.push_back(d->Field(0)->GetText());
             d->Field(0)->DataSet(opened.size() == 1 ? c.outside : c.inside);
-            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            KitMessage ok(SignalType(1002), d, nullptr, 1002);
             kit->queue->Push(&ok);
         };
         SetKitIdleHandler([] { step(); });

@@ -22,6 +22,7 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
 #include "system/SystemReals.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -375,12 +376,12 @@ TEST_F(TraceTest, ADigitOpensTheValueInputAndThePointJumpsThere) {
         InputDialog* d = dialog();
         ASSERT_NE(d, nullptr);
         ++steps;
-        KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+        KitMessage ok(SignalType(1002), d, nullptr, 1002);
         if (steps == 1) {
             EXPECT_STREQ(d->Field(0)->GetText(), "1");
             d->Field(0)->DataSet("1.5");
         } else {
-            ok = KitMessage(static_cast<unsigned short>(128 + 1003 * 16 + 8), d, nullptr, 1003);
+            ok = KitMessage(SignalType(1003), d, nullptr, 1003);
         }
         kit->queue->Push(&ok);
     };

@@ -388,7 +388,7 @@ TEST_F(GraphWindowTest, ModifyPreviewsEachGraphInItsOwnColour) {
     confirm = [this] {
         for (KitThing* t = kit->pm->first; t; t = t->next)
             if (dynamic_cast<ModifyDialog2*>(t)) {
-                KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), t, nullptr, 1002);
+                KitMessage ok(SignalType(1002), t, nullptr, 1002);
                 kit->queue->Push(&ok);
             }
         SetKitIdleHandler(nullptr);
@@ -447,7 +447,7 @@ TEST_F(GraphWindowTest, DrawShadeStoresIntoTheEditorsSheet) {
                 const char* texts[4] = {"0", "x", "0", "2"};
                 for (int i = 0; i < 4; ++i)
                     d->fields[i]->DataSet(texts[i]);
-                KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+                KitMessage ok(SignalType(1002), d, nullptr, 1002);
                 kit->queue->Push(&ok);
             }
         SetKitIdleHandler(nullptr);

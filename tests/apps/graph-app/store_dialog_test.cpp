@@ -14,6 +14,7 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(StoreDialogTest, RecallModeOffersTheFolderVariablesOfTheType) {
                                                if (auto* p = dynamic_cast<KitComboBoxItemPrompt*>(t))
                                                    if (p->GetText() && std::strcmp(p->GetText(), "other") == 0)
                                                        folders->SetSelected(t);
-                                           dialogrun::Push(KitMessage(128 + 2083 * 16 + 13, d, folders));
+                                           dialogrun::Push(KitMessage(SignalType(2083, 13), d, folders));
                                        },
                                        Ok(d)});
     delete d;

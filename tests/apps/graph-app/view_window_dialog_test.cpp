@@ -21,6 +21,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -326,7 +327,7 @@ TEST_F(ViewWindowDialogTest, SidewaysLayoutUsesTheScaleMenu) {
         return {[=] {
                     // The check item toggles and signals as a choice from the menu does.
                     item->SetChecked(1);
-                    dialogrun::Push(KitMessage(128 + 2500 * 16 + 9, d, item, 2500));
+                    dialogrun::Push(KitMessage(SignalType(2500, 9), d, item, 2500));
                 },
                 [=] {
                     EXPECT_EQ(Field(d, 2), "Auto");

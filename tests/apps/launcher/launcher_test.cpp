@@ -27,6 +27,7 @@
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace launcher_test {
 
@@ -294,7 +295,7 @@ TEST_F(Launcher, TheMenuPromptOpensThePopup) {
     EXPECT_EQ(screen->Popup(), nullptr);
     screen->Message(KitMessage(41, screen));
     ASSERT_NE(screen->Popup(), nullptr);
-    screen->Message(KitMessage(static_cast<unsigned short>(128 + 312 * 16 + 8), screen));
+    screen->Message(KitMessage(SignalType(312), screen));
     EXPECT_EQ(screen->Popup(), nullptr);
     EXPECT_EQ(launchertest::MessageWindowUser::answered, 1) << "the hardware-only message";
 }
@@ -324,7 +325,6 @@ protected:
                 return f;
         return nullptr;
     }
-    static unsigned short Selection(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
     static std::vector<unsigned> Ids(const KitMenuDescriptionML* table) {
         std::vector<unsigned> ids;
         for (; table && table->idStyle; ++table)
@@ -406,21 +406,21 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         kittest::Toolkit kit;
         KitAppInitialize_STAT(kit.pm);
         AppFrame* frame = FrameOf(kit);
-        frame->Message(KitMessage(Selection(204), frame, nullptr, 204));
+        frame->Message(KitMessage(SignalType(204), frame, nullptr, 204));
         auto* statGraph = dynamic_cast<GraphWindow*>(frame->ActiveWindow());
         ASSERT_NE(statGraph, nullptr);
         EXPECT_EQ(statGraph->windowKind, 3002) << "the statistics graph window";
-        frame->Message(KitMessage(Selection(212), frame, nullptr, 212));
+        frame->Message(KitMessage(SignalType(212), frame, nullptr, 212));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 212);
     }
     {
         kittest::Toolkit kit;
         KitAppInitialize_NUMSOLVE(kit.pm);
         AppFrame* frame = FrameOf(kit);
-        frame->Message(KitMessage(Selection(204), frame, nullptr, 204));
+        frame->Message(KitMessage(SignalType(204), frame, nullptr, 204));
         // Not the frame's own command: the solver window opens the graph.
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 204);
-        frame->Message(KitMessage(Selection(203), frame, nullptr, 203));
+        frame->Message(KitMessage(SignalType(203), frame, nullptr, 203));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 203);
     }
     {
@@ -442,13 +442,13 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         KitAppInitialize_PROGRAM(kit.pm);
         AppFrame* frame = FrameOf(kit);
         EXPECT_EQ(frame->BaseWindow()->ModuleType(), 213);
-        frame->Message(KitMessage(Selection(501), frame, nullptr, 501));
+        frame->Message(KitMessage(SignalType(501), frame, nullptr, 501));
         kit.queue->Flush();
         ASSERT_NE(frame->ActiveWindow(), nullptr);
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 214) << "the loader opens the editor";
-        frame->Message(KitMessage(Selection(501), frame, nullptr, 501));
+        frame->Message(KitMessage(SignalType(501), frame, nullptr, 501));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 214) << "the editor stays";
-        frame->Message(KitMessage(Selection(504), frame, nullptr, 504));
+        frame->Message(KitMessage(SignalType(504), frame, nullptr, 504));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 203);
     }
     {
@@ -459,7 +459,7 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         // command (16632) as an unbuilt command: nothing changes.
         auto* geometry = dynamic_cast<GeometryModuleWindow*>(frame->BaseWindow());
         ASSERT_NE(geometry, nullptr);
-        EXPECT_EQ(frame->Message(KitMessage(Selection(1913), frame, nullptr, 1913)), 0);
+        EXPECT_EQ(frame->Message(KitMessage(SignalType(1913), frame, nullptr, 1913)), 0);
         EXPECT_EQ(frame->BaseWindow(), geometry);
     }
 }

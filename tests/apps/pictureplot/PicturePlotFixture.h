@@ -112,7 +112,7 @@ protected:
             ASSERT_NE(d, nullptr);
             if (start) d->startField->DataSet(start);
             if (step) d->stepField->DataSet(step);
-            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            KitMessage press(SignalType(button), d, nullptr, button);
             kit->queue->Push(&press);
         });
     }

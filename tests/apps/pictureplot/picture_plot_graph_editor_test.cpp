@@ -31,7 +31,6 @@ namespace {
 
 using namespace pptest;
 using equationline::CheckId;
-using equationline::Signal;
 
 
 class PicturePlotGraphEditor : public PicturePlotWindow {
@@ -92,9 +91,9 @@ TEST_F(PicturePlotGraphEditor, DrawStoresTheLinesAndHandsBackTheCheckedFunctions
             Type(3, "x+2");
             EXPECT_EQ(Label(3), "py3=");
             // Lines with text are checked on EXE; here by their boxes.
-            Send(Line(1), Signal(CheckId, equationline::Checked));
+            Send(Line(1), SignalType(CheckId, equationline::Checked));
             // An empty line never takes the check.
-            Send(Line(4), Signal(CheckId, equationline::Checked));
+            Send(Line(4), SignalType(CheckId, equationline::Checked));
             EXPECT_TRUE(Line(1)->IsSelected());
             EXPECT_FALSE(Line(4)->IsSelected());
         },
@@ -197,7 +196,7 @@ TEST_F(PicturePlotGraphEditor, TheGraphEditorCommandDrawsCheckedFunctionsAndDyna
         ASSERT_NE(pGraphEditorDlg, nullptr);
         Type(1, "x^2-2");
         Type(2, "x");
-        Send(Line(1), Signal(CheckId, equationline::Checked));
+        Send(Line(1), SignalType(CheckId, equationline::Checked));
         KitMessage press(SignalType(PPGraphDialog::IdDraw), pGraphEditorDlg, nullptr, 0);
         kit->queue->Push(&press);
     });
@@ -218,7 +217,7 @@ TEST_F(PicturePlotGraphEditor, TheGraphEditorCommandDrawsCheckedFunctionsAndDyna
     // curves are drawn.
     Steps().push_back([&] {
         Type(2, "x+a");
-        Send(Line(2), Signal(CheckId, equationline::Checked));
+        Send(Line(2), SignalType(CheckId, equationline::Checked));
         KitMessage press(SignalType(PPGraphDialog::IdDynamic), pGraphEditorDlg, nullptr, 0);
         kit->queue->Push(&press);
     });

@@ -10,6 +10,7 @@
 #include "apps/program/ProgComGlue.h"
 #include "apps/program/ProgIOCommands.h"
 #include "runtime/KeyPenState.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace progtest;
 
@@ -238,7 +239,7 @@ TEST_F(IOCommand, DialogsEndWithTheirResults) {
     SentenceTarget target{};
     std::strcpy(target.folder, "main");
     std::strcpy(target.name, "v");
-    const unsigned short ok = 128 + 1002 * 16 + 8, cancel = 128 + 1 * 16 + 8;
+    const unsigned short ok = SignalType(1002), cancel = SignalType(1);
     struct Case {
         int mode;
         const char* entry;

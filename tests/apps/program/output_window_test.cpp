@@ -10,6 +10,7 @@
 #include "apps/program/ProgComGlue.h"
 #include "apps/program/ProgPageRecord.h"
 #include "core/storage/MCSVariables.h"
+#include "toolkit/kit/KitSignal.h"
 
 using namespace progtest;
 
@@ -145,7 +146,7 @@ TEST_F(OutputWindow, ClearEmptiesThePageAndPrintStartsAtTheTop) {
     EXPECT_EQ(Find("3")->y, 1);
     // The window's own "Clear All".
     ProgTxtWindow* w = Output();
-    w->Message(KitMessage(static_cast<unsigned short>(128 + ProgTxtWindow::kClearId * 16 + 8), w));
+    w->Message(KitMessage(SignalType(ProgTxtWindow::kClearId), w));
     EXPECT_EQ(Find("3"), nullptr);
     EXPECT_EQ(w->LinePosition(), ProgTxtWindow::kEmptyLinePosition);
 }

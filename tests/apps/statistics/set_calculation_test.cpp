@@ -25,6 +25,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ TEST_F(SetCalc, RowsFollowTheType) {
     EXPECT_EQ(d->XBox(), nullptr);
     auto signal = [d](unsigned short id) {
         return [d, id] {
-            KitMessage m(static_cast<unsigned short>(128 + id * 16 + 8), d, nullptr, id);
+            KitMessage m(SignalType(id), d, nullptr, id);
             KitThing::MessageQueue()->Push(&m);
         };
     };

@@ -18,6 +18,7 @@
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
             for (KitThing* c = (*box)->first; c && !item; c = c->next)
                 if (!(c->status & KitThing::StatusNonClient) && i++ == index) item = c;
             ASSERT_NE(item, nullptr);
-            dialogrun::Push(KitMessage(static_cast<unsigned short>(128 + item->id * 16 + 1), *box, item, item->id));
+            dialogrun::Push(KitMessage(SignalType(item->id, 1), *box, item, item->id));
         };
     }
     // A pen tap in the middle of a widget, as the screen delivers it.

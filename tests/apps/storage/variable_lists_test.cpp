@@ -20,6 +20,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/SmartKitWindow.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace variable_lists_tests {
 
@@ -135,7 +136,7 @@ TEST(ValLine, TapsCheckSelectAndOpen) {
     kit.frame->Add(a, 0);
     kit.frame->Add(b, 0);
     kit.Drain();
-    const auto signal = [](unsigned short id, int n) { return static_cast<unsigned short>(128 + id * 16 + n); };
+    const auto signal = [](unsigned short id, int n) { return SignalType(id, n); };
     kit.Click(10, 110);
     EXPECT_TRUE(a->IsChecked());
     EXPECT_FALSE(a->IsSelected());

@@ -6,6 +6,7 @@
 #include "mathedit/windows/CMNPUPInputType1.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace input_popup_tests {
 
@@ -28,7 +29,7 @@ TEST(InputPopup, OkOnlyWithText) {
     EXPECT_EQ(popup->Message(KitMessage(CMNPUPInputType1::MsgFieldDone, popup, popup->field, 3002)), 0);
     EXPECT_NE(kit.pm->inputThing, static_cast<KitThing*>(popup->field));
     EXPECT_STREQ(buffer, "old");
-    popup->Message(KitMessage((unsigned short)(128 + 1003 * 16 + 8), popup, nullptr, 1003));
+    popup->Message(KitMessage(SignalType(1003), popup, nullptr, 1003));
     EXPECT_STREQ(buffer, "old");
     kit.Run({});
 

@@ -6,6 +6,7 @@
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDTextKey.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(Alphabet, WindowKeysAndTabs) {
     parent->Add(s.window, 0);
     s.kit.pm->Add(parent, 0);
     s.Tap(c.left + 20, c.bottom - 10);
-    EXPECT_EQ(parent->Count(128 + 777 * 16 + 8), 1) << "the keypad goes back to a math page";
+    EXPECT_EQ(parent->Count(SignalType(777)), 1) << "the keypad goes back to a math page";
 }
 
 } // namespace

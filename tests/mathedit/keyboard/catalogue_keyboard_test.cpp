@@ -9,6 +9,7 @@
 #include "mathedit/keyboard/CatalogueKeyboard.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "toolkit/widgets/QDComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(CatalogueKeys, CategoryInputAndExe) {
     EXPECT_EQ(CATKeyboard::CatFilterToComboIndex(CAT_USER), 4);
     EXPECT_EQ(CATKeyboard::CatFilterToComboIndex(9), 4);
     board->categoryBox->list->markedLine = 3;
-    KitMessage chosen(static_cast<unsigned short>(128 + 3000 * 16 + 8), board, board->categoryBox, 3000);
+    KitMessage chosen(SignalType(3000), board, board->categoryBox, 3000);
     board->Message(chosen);
     EXPECT_EQ(board->filter, CAT_SYSVAR);
     EXPECT_EQ(board->ListContents()->catalogue, CAT_SYSVAR);
@@ -128,7 +129,7 @@ TEST_F(CatalogueKeys, UserFunctionsOfAllFolders) {
     std::vector<unsigned char> body(24, 0);
     ASSERT_EQ(BMCSCreateVariable("main", "myf", MCS_TYPE_FUNCTION, 24, body.data()), 0);
     board->categoryBox->list->markedLine = 4;
-    KitMessage chosen(static_cast<unsigned short>(128 + 3000 * 16 + 8), board, board->categoryBox, 3000);
+    KitMessage chosen(SignalType(3000), board, board->categoryBox, 3000);
     board->Message(chosen);
     EXPECT_EQ(board->filter, CAT_USER);
     ASSERT_EQ(board->listBox->contents->GetTotalItems(), 1);

@@ -4,6 +4,7 @@
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDKeyboard.h"
 #include "mathedit/keyboard/SoftkeyArt.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(KeyGrid, TemplateKeyByFocus) {
     grid->sendToFocus = 0;
     grid->SetContents(&kFraction, 1, QDKeyGrid::ContentsNormal);
     toParent.Tap(30, 320);
-    EXPECT_EQ(parent->Count(128 + 3863 * 16 + 8), 1);
+    EXPECT_EQ(parent->Count(SignalType(3863)), 1);
     EXPECT_TRUE(toParent.focus->clicks.empty());
 }
 

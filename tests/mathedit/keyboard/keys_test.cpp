@@ -12,6 +12,7 @@
 #include "mathedit/keyboard/QDTextKey.h"
 #include "mathedit/keyboard/SoftkeyArt.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace key_tests {
 
@@ -179,7 +180,7 @@ TEST(SoftKeys, ClickSignalsTheFocus) {
     s.Click(key);
     std::vector<KitMessage> sent = s.kit.Drain();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].type, 128 + 21 * 16 + 8);
+    EXPECT_EQ(sent[0].type, SignalType(21));
     EXPECT_EQ(sent[0].data, 21);
     EXPECT_EQ(sent[0].target, s.target);
     EXPECT_EQ(sent[0].source, key);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mathedit/windows/MathWindowTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace math_window_modes_tests {
 
@@ -71,7 +72,7 @@ TEST(MathWindowModes, EnterSignalsOrBreaksTheLine) {
     s.Type("1+2");
     s.kit.Drain();
     s.Key(13);
-    const auto signals = s.Queued(static_cast<unsigned short>(128 + 7 * 16 + 8));
+    const auto signals = s.Queued(SignalType(7));
     ASSERT_EQ(signals.size(), 1u);
     EXPECT_EQ(signals[0].source, s.window);
     EXPECT_EQ(s.Text(), "1+2");

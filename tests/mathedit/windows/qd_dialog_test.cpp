@@ -9,6 +9,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/NotebookTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace dialog_tests {
 
@@ -165,7 +166,7 @@ TEST(QDDialog, ModalRunRoutesThePen) {
     gScript = {Tap(150, 200),  // between the dialog and the keypad
                Tap(20, tabY),  // the keypad's fourth tab
                Tap(150, 80),   // inside the dialog
-               {KitMessage(128 + 1002 * 16 + 8, dialog, nullptr, 1002)}};
+               {KitMessage(SignalType(1002), dialog, nullptr, 1002)}};
     gStep = 0;
     SetKitIdleHandler(User);
     const unsigned short answer = dialog->Execute();

@@ -9,6 +9,7 @@
 #include "core/storage/McsFixture.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace scwindow_tests {
 
@@ -142,9 +143,9 @@ TEST(MathDrawingWindowEvents, ControlSignalsBecomeCommands) {
     kittest::Toolkit kit;
     auto* w = new EventWindow;
     kit.pm->Add(w, 0);
-    w->Message(KitMessage(128 + 5 * 16 + 8));
-    w->Message(KitMessage(128 + 5 * 16 + 7));
-    w->Message(KitMessage(128 + 0 * 16 + 8));
+    w->Message(KitMessage(SignalType(5)));
+    w->Message(KitMessage(SignalType(5, 7)));
+    w->Message(KitMessage(SignalType(0)));
     ASSERT_EQ(w->events.size(), 2u);
     EXPECT_EQ(w->events[0].type, SCEvent::Command);
     EXPECT_EQ(w->events[0].code, 5);

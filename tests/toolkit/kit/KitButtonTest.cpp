@@ -8,6 +8,7 @@
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitbutton_tests {
 
@@ -17,7 +18,6 @@ using kittest::Toolkit;
 
 constexpr unsigned short kFace = 0x001F;
 
-unsigned short Signal(unsigned short id, unsigned short n) { return (unsigned short)(128 + id * 16 + n); }
 
 // A visible parent window that records what its buttons send.
 struct ButtonKit : Toolkit {
@@ -42,7 +42,7 @@ struct ButtonKit : Toolkit {
         for (KitMessage m : messages) queue->Push(&m);
         queue->Flush();
     }
-    int Signals(unsigned short id, unsigned short n) { return window->Count(Signal(id, n)); }
+    int Signals(unsigned short id, unsigned short n) { return window->Count(SignalType(id, n)); }
     RecorderWindow* window = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitdialog_tests {
 
@@ -273,7 +274,7 @@ TEST(KitDialog, NonModalReportsToItsOwner) {
         if (c.button == kOk || c.button == kCancel) {
             kit.PushClick(c.button);
         } else {
-            KitMessage signal((unsigned short)(128 + c.button * 16 + 8), d, nullptr, c.button);
+            KitMessage signal(SignalType(c.button), d, nullptr, c.button);
             kit.Push(signal);
         }
         kit.queue->Flush();

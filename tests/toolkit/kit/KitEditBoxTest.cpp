@@ -8,6 +8,7 @@
 #include "core/QDString.h"
 #include "toolkit/kit/KitEditBox.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kiteditbox_tests {
 
@@ -25,7 +26,7 @@ using kittest::Toolkit;
 constexpr unsigned short kEditable = KitTextBox::StyleEditable | KitThing::BorderThin;
 constexpr unsigned short kId = 6;
 constexpr unsigned short kShift = 3;
-constexpr unsigned short Sig(int n) { return (unsigned short)(128 + kId * 16 + n); }
+constexpr unsigned short Sig(int n) { return SignalType(kId, n); }
 
 std::string TextOf(const KitEditBox* b) { return b->GetText() ? b->GetText() : ""; }
 

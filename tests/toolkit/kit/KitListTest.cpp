@@ -8,6 +8,7 @@
 #include "toolkit/kit/KitList.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitlist_tests {
 
@@ -17,7 +18,7 @@ using kittest::RecorderWindow;
 using kittest::Toolkit;
 
 constexpr unsigned short kListId = 7;
-constexpr unsigned short kChosen = 128 + kListId * 16 + 13;
+constexpr unsigned short kChosen = SignalType(kListId, 13);
 
 struct Scene {
     Toolkit kit;
@@ -241,7 +242,7 @@ TEST(KitList, ComboBoxRules) {
     combo->Close();
     EXPECT_EQ(combo->isOpen, 0);
     EXPECT_EQ(combo->fullRect.bottom, 35);
-    KitMessage focus((unsigned short)(128 + 1 * 16 + 1), combo, combo->Find(1, 0), 1);
+    KitMessage focus(SignalType(1, 1), combo, combo->Find(1, 0), 1);
     EXPECT_EQ(combo->Message(focus), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "core/QDString.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitstring_tests {
 
@@ -23,7 +24,7 @@ using kittest::Toolkit;
 
 constexpr unsigned short kEditable = KitString::StyleEditable | KitThing::BorderThin;
 constexpr unsigned short kId = 5;
-constexpr unsigned short Sig(int n) { return (unsigned short)(128 + kId * 16 + n); }
+constexpr unsigned short Sig(int n) { return SignalType(kId, n); }
 
 std::string TextOf(const KitString* f) { return f->GetText() ? f->GetText() : ""; }
 

@@ -4,6 +4,7 @@
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitthing_tests {
 
@@ -182,7 +183,7 @@ TEST(KitThing, SignalsGoToTheParentThroughTheQueue) {
     button->Message(press);
     auto posted = kit.Drain();
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].type, 128 + 12 * 16 + 8);
+    EXPECT_EQ(posted[0].type, SignalType(12));
     EXPECT_EQ(posted[0].data, 12);
     EXPECT_EQ(posted[0].target, parent);
     EXPECT_EQ(posted[0].source, button);
@@ -196,7 +197,7 @@ TEST(KitThing, SignalsGoToTheParentThroughTheQueue) {
     EXPECT_EQ(inner->fullRect, KitRect(32, 42, 34, 44));
     posted = kit.Drain();
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].type, 128 + 12 * 16 + 0);
+    EXPECT_EQ(posted[0].type, SignalType(12, 0));
 
     // Without the mask bit the press goes up to the parent.
     button->signalMask = 0;

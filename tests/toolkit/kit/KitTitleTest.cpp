@@ -9,6 +9,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMenu.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kittitle_tests {
 
@@ -197,7 +198,7 @@ struct KeysKit : Toolkit {
     }
     int Clicks(unsigned short id) {
         queue->Flush();
-        return panel->Count((unsigned short)(128 + id * 16 + 8));
+        return panel->Count(SignalType(id));
     }
     static KitMessage Key(unsigned short key) { return KitMessage(MsgKeyDown, nullptr, nullptr, key); }
     Recorder* panel = nullptr;

@@ -87,7 +87,7 @@ TEST(KitComboBox, ChoosingAndPressingOutside) {
     EXPECT_EQ(combo->selected, grad);
     EXPECT_EQ(PromptText(combo->prompt), "Grad");
     EXPECT_FALSE(combo->isOpen);
-    EXPECT_EQ(kit.Count(128 + 5 * 16 + 13), 1);
+    EXPECT_EQ(kit.Count(SignalType(5, 13)), 1);
 
     kit.ClickAt(combo->openButton);
     ASSERT_TRUE(combo->isOpen);
@@ -176,7 +176,7 @@ TEST(QDComboBox, OpenHeightsAndEnter) {
     }
     EXPECT_EQ(PromptText(combo->prompt), "Grad");
     EXPECT_FALSE(combo->IsOpen());
-    EXPECT_EQ(kit.Count(128 + 6 * 16 + 8), 1);
+    EXPECT_EQ(kit.Count(SignalType(6)), 1);
 
     kit.ClickAt(combo->openButton);
     ASSERT_TRUE(combo->IsOpen());
@@ -184,7 +184,7 @@ TEST(QDComboBox, OpenHeightsAndEnter) {
     kit.Click(c.left + 30, c.top + 9);
     EXPECT_EQ(PromptText(combo->prompt), "Degree");
     EXPECT_FALSE(combo->IsOpen());
-    EXPECT_EQ(kit.Count(128 + 6 * 16 + 8), 2);
+    EXPECT_EQ(kit.Count(SignalType(6)), 2);
 }
 
 // Guards a letter typed into the open box: the box closes and the key

@@ -14,6 +14,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/SmartKitWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitmessagewindow_tests {
 
@@ -281,7 +282,7 @@ TEST(KitMessageWindow, ModelessReportsAndDestroysItself) {
     kit.ClickAt(box->Find(1003, 0));
     ASSERT_EQ(kit.frame->seen.size(), 1u);
     EXPECT_EQ(kit.frame->seen[0].type, 37);
-    EXPECT_EQ(kit.frame->seen[0].data, 128 + 1003 * 16 + 8);
+    EXPECT_EQ(kit.frame->seen[0].data, SignalType(1003));
     for (KitThing* c = kit.frame->first; c; c = c->next) EXPECT_NE(c->type, KitThing::TypeMessageWindow);
 }
 

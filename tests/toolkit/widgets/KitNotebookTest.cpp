@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "NotebookTestSupport.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace notebook_tests {
 
 constexpr unsigned short kId = 30;
-constexpr unsigned short kPageSignal = 128 + kId * 16 + 8;
+constexpr unsigned short kPageSignal = SignalType(kId);
 
 using notebooktest::Page;
 using notebooktest::PageSignal;

@@ -11,6 +11,7 @@
 #include "toolkit/widgets/QDSliderWindow.h"
 #include "numbers/format/ObcdOperators.h"
 #include "toolkit/widgets/SliderNumbers.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace slider_tests {
 
@@ -134,7 +135,7 @@ TEST(KitSlider, DraggingReportsValues) {
     EXPECT_EQ(set[0].data, 7);
     EXPECT_EQ(set[0].number, 100);
     EXPECT_EQ(s->notifyTag, 7);
-    const std::vector<Note> signals = kit.notes->Of(128 + 7 * 16 + 9);
+    const std::vector<Note> signals = kit.notes->Of(SignalType(7, 9));
     ASSERT_EQ(signals.size(), moved.size() + 1);
     EXPECT_EQ(signals.back().data, 7);
     EXPECT_EQ(signals.back().number, 100);
@@ -335,7 +336,7 @@ TEST(QDSliderWindow, StepsAndShowsTheValue) {
     std::vector<Note> set = kit.notes->Of(MsgSliderSet);
     ASSERT_EQ(set.size(), 1u);
     EXPECT_EQ(set[0].number, 45);
-    EXPECT_EQ(kit.notes->Of(128 + 9 * 16 + 9).size(), 1u);
+    EXPECT_EQ(kit.notes->Of(SignalType(9, 9)).size(), 1u);
 
     struct Case {
         short from;

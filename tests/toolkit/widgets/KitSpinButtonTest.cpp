@@ -12,6 +12,7 @@
 #include "toolkit/widgets/KitSpinArt.h"
 #include "toolkit/widgets/KitSpinButton.h"
 #include "toolkit/widgets/QDTabSpinButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace spin_tests {
 
@@ -28,7 +29,7 @@ public:
 };
 
 constexpr unsigned short kId = 40;
-unsigned short Signal(unsigned short id, int n) { return (unsigned short)(128 + id * 16 + n); }
+unsigned short Signal(unsigned short id, int n) { return SignalType(id, n); }
 
 struct SpinKit : WidgetKit {
     template <class T>

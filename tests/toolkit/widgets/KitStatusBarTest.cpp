@@ -8,6 +8,7 @@
 #include "toolkit/widgets/KitControlArt.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/KitStatusBarFields.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace kitstatusbar_tests {
 
@@ -139,7 +140,7 @@ TEST(KitButtonStatusBar, FieldsSignalOnceOnARelease) {
     kit.Release(hot.left + 3, y);
     EXPECT_FALSE(unit->IsPressed());
     ASSERT_EQ(kit.frame->seen.size(), 1u);
-    EXPECT_EQ(kit.frame->seen[0].type, 128 + 2 * 16 + 8);
+    EXPECT_EQ(kit.frame->seen[0].type, SignalType(2));
     EXPECT_EQ(kit.frame->seen[0].data, 2);
     EXPECT_EQ(kit.Count(unit->clientRect, QDColorTbl_Inversion[5]), 0);
 

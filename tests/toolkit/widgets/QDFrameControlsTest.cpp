@@ -50,16 +50,16 @@ TEST(TabbedToolbar, ButtonsOverflowIntoTheSecondPane) {
     EXPECT_EQ(childCount(strip->secondPane), 2);
     EXPECT_EQ(strip->activePane, 0);
 
-    kit.Run({KitMessage(static_cast<unsigned short>(128 + 101 * 16 + 8), strip, strip->tabButton)});
+    kit.Run({KitMessage(SignalType(101), strip, strip->tabButton)});
     EXPECT_EQ(strip->activePane, 1);
     EXPECT_EQ(strip->secondPane->parent, strip);
     EXPECT_EQ(strip->firstPane->parent, nullptr);
-    kit.Run({KitMessage(static_cast<unsigned short>(128 + 101 * 16 + 8), strip, strip->tabButton)});
+    kit.Run({KitMessage(SignalType(101), strip, strip->tabButton)});
     EXPECT_EQ(strip->activePane, 0);
     const auto types = kit.frame->Types();
     ASSERT_EQ(types.size(), 2u);
-    EXPECT_EQ(types[0], 128 + 5 * 16 + 9);
-    EXPECT_EQ(types[1], 128 + 5 * 16 + 10);
+    EXPECT_EQ(types[0], SignalType(5, 9));
+    EXPECT_EQ(types[1], SignalType(5, 10));
 
     // Wider: everything fits in the first pane and the arrow is disabled.
     KitMessage resize(MsgResize, strip);
@@ -78,7 +78,7 @@ TEST(TabbedToolbar, EmptySecondPaneAndPlainWidgets) {
     auto* strip = new QDTabbedWindow(KitRect(0, 28, 319, 63));
     kit.frame->Add(strip, 0);
     strip->AddToolbarButton(toolButton(), 0);
-    strip->Message(KitMessage(static_cast<unsigned short>(128 + 101 * 16 + 8), strip));
+    strip->Message(KitMessage(SignalType(101), strip));
     EXPECT_EQ(strip->activePane, 0);
     auto* plain = new kittest::Recorder(KitRect(0, 28, 5, 40));
     strip->Add(plain, 0);
@@ -208,7 +208,7 @@ TEST(InputSimulation, ActivateMenuItemTapsItsWay) {
     EXPECT_TRUE(ActivateMenuItem(bar, 702));
     kit.queue->Flush();
     bool chosen = false;
-    for (const auto& s : kit.frame->seen) chosen |= s.type == 128 + 702 * 16 + 8;
+    for (const auto& s : kit.frame->seen) chosen |= s.type == SignalType(702);
     EXPECT_TRUE(chosen);
     EXPECT_FALSE(ActivateMenuItem(bar, 999));
     EXPECT_FALSE(ActivateMenuItem(nullptr, 702));
@@ -271,6 +271,7 @@ TEST(DropTarget, HandsOverTheDraggedText) {
 } // namespace
 
 #include "toolkit/widgets/KitProgressWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "WidgetTestSupport.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDListBox.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace listbox_tests {
 
@@ -25,7 +26,7 @@ const char* const* ThirtyLines() {
 }
 
 constexpr unsigned short kId = 12;
-constexpr unsigned short kChosen = 128 + kId * 16 + 8;
+constexpr unsigned short kChosen = SignalType(kId);
 constexpr unsigned short kThin = KitThing::BorderThin;
 
 struct ListKit : WidgetKit {

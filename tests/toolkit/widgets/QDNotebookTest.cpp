@@ -12,6 +12,7 @@
 #include "toolkit/widgets/KitArrowSpinButton.h"
 #include "toolkit/widgets/QDTabSpinButton.h"
 #include "toolkit/widgets/QDVNotebook.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace product_notebook_tests {
 
@@ -19,7 +20,7 @@ using notebooktest::NotebookKit;
 using notebooktest::PageSignal;
 
 constexpr unsigned short kId = 31;
-constexpr unsigned short kPageSignal = 128 + kId * 16 + 8;
+constexpr unsigned short kPageSignal = SignalType(kId);
 constexpr unsigned short kTextTabs = 0x0401;
 
 // The display for one test: upright or turned, fixed or resizable (made

@@ -10,6 +10,7 @@
 #include "toolkit/widgets/QDLayout.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace qdtool_tests {
 
@@ -99,7 +100,7 @@ TEST(QDDropDownButton, PaletteOpensPicksAndCloses) {
     ToolKit kit;
     QDDropDownButton* b = kit.Make(gSeven);
     kit.ClickAt(b->iconButton);
-    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{128 + 101 * 16 + 8}));
+    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{SignalType(101)}));
     EXPECT_EQ(kit.frame->seen[0].data, 101);
 
     kit.ClickAt(b->arrowButton);
@@ -117,7 +118,7 @@ TEST(QDDropDownButton, PaletteOpensPicksAndCloses) {
     EXPECT_FALSE(b->arrowButton->IsPressed());
     EXPECT_EQ(b->currentIndex, 4);
     EXPECT_EQ(b->iconButton->bitmap, &gIcon);
-    EXPECT_EQ(kit.Signals().back(), 128 + 105 * 16 + 8);
+    EXPECT_EQ(kit.Signals().back(), SignalType(105));
 
     // An empty cell of the last row: no change, no signal.
     kit.frame->seen.clear();
@@ -138,7 +139,7 @@ TEST(QDDropDownButton, PaletteOpensPicksAndCloses) {
     kit.Key(13);
     EXPECT_EQ(b->grid, nullptr);
     EXPECT_EQ(b->ButtonId(), 103);
-    EXPECT_EQ(kit.Signals().back(), 128 + 103 * 16 + 8);
+    EXPECT_EQ(kit.Signals().back(), SignalType(103));
     kit.ClickAt(b->arrowButton);
     kit.Key(609);
     kit.Key(27);
@@ -154,7 +155,7 @@ TEST(QDDropDownButton, EndEntryIdSignalsForEveryItem) {
     b->SetIndex(1);
     kit.ClickAt(b->iconButton);
     ASSERT_EQ(kit.frame->seen.size(), 1u);
-    EXPECT_EQ(kit.frame->seen[0].type, 128 + 900 * 16 + 8);
+    EXPECT_EQ(kit.frame->seen[0].type, SignalType(900));
     EXPECT_EQ(kit.frame->seen[0].data, 12);
 }
 
@@ -272,7 +273,7 @@ TEST(QDMultiButton, CyclesAndShowsTheSecondEntry) {
     auto* cycle = new QDMultiButton(r, gThree, 0x8000, false);
     kit.frame->Add(cycle, 1);
     for (int i = 0; i < 3; ++i) kit.ClickAt(cycle);
-    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{128 + 201 * 16 + 8, 128 + 202 * 16 + 8, 128 + 103 * 16 + 8}));
+    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{SignalType(201), SignalType(202), SignalType(103)}));
     EXPECT_EQ(cycle->currentIndex, 0);
     EXPECT_STREQ(cycle->analyticsMessage, "B");  // the entry shown at the release
     cycle->ButtonId(999);
@@ -294,7 +295,7 @@ TEST(QDMultiButton, CyclesAndShowsTheSecondEntry) {
     EXPECT_EQ(press->id, 201);
     kit.Release(80, 20);
     EXPECT_EQ(press->currentIndex, 0);
-    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{128 + 103 * 16 + 8}));
+    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{SignalType(103)}));
 
     KitRect r3(110, 10, 150, 46);
     auto* lonely = new QDMultiButton(r3, gOne, 0x8000, true);
@@ -322,7 +323,7 @@ TEST(QDToggleButton, SwitchesOnAndOff) {
     EXPECT_FALSE(toggle->IsLocked());
     EXPECT_EQ(toggle->currentIndex, 0);
     // Each signal first moves to the next entry and carries its id.
-    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{128 + 302 * 16 + 9, 128 + 301 * 16 + 10}));
+    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{SignalType(302, 9), SignalType(301, 10)}));
 
     kit.frame->seen.clear();
     KitRect r2(60, 10, 100, 46);
@@ -332,7 +333,7 @@ TEST(QDToggleButton, SwitchesOnAndOff) {
     kit.ClickAt(stays);
     kit.ClickAt(stays);
     EXPECT_TRUE(stays->IsLocked());
-    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{128 + 302 * 16 + 9, 128 + 301 * 16 + 9}));
+    EXPECT_EQ(kit.Signals(), (std::vector<unsigned short>{SignalType(302, 9), SignalType(301, 9)}));
     stays->SetSelected(false);
     EXPECT_FALSE(stays->IsLocked());
     EXPECT_EQ(stays->currentIndex, 0);

@@ -42,11 +42,11 @@ class EditorProbe : public kittest::RecorderWindow {
 public:
     explicit EditorProbe(const KitRect& r) : RecorderWindow(r) {}
     unsigned short Message(const KitMessage& m) override {
-        if (m.type == Signal(AcceptedId, 8))
+        if (m.type == SignalType(AcceptedId, 8))
             accepted.push_back(m.data);
-        if (m.type == Signal(SelectionId, Select))
+        if (m.type == SignalType(SelectionId, Select))
             selected.push_back(m.data);
-        if (m.type == Signal(SelectionId, Unselect))
+        if (m.type == SignalType(SelectionId, Unselect))
             unselected.push_back(m.data);
         if (m.type == MsgKeyDown)
             keys.push_back(m.data);
@@ -195,7 +195,7 @@ TEST_F(EquationLines, ExeAcceptsTicksAndMovesToTheNextLine) {
 
 TEST_F(EquationLines, TickingAnEmptyLineLeavesItUnticked) {
     QDEquationLineControl* line = AddLine(1, {"y"});
-    line->Message(KitMessage(Signal(CheckId, Select), line, nullptr, CheckId));
+    line->Message(KitMessage(SignalType(CheckId, Select), line, nullptr, CheckId));
     Deliver();
     EXPECT_FALSE(line->IsSelected());
     EXPECT_EQ(editor->selected, std::vector<unsigned short>{1}) << "the editor hears of the request";
@@ -206,10 +206,10 @@ TEST_F(EquationLines, ARadioLineUnticksItsSiblings) {
     QDEquationLineControl* b = AddLine(2, {"y"}, "x^2");
     a->UseRadioButton();
     b->UseRadioButton();
-    a->Message(KitMessage(Signal(CheckId, Select), a, nullptr, CheckId));
+    a->Message(KitMessage(SignalType(CheckId, Select), a, nullptr, CheckId));
     Deliver();
     ASSERT_TRUE(a->IsSelected());
-    b->Message(KitMessage(Signal(CheckId, Select), b, nullptr, CheckId));
+    b->Message(KitMessage(SignalType(CheckId, Select), b, nullptr, CheckId));
     Deliver();
     EXPECT_TRUE(b->IsSelected());
     EXPECT_FALSE(a->IsSelected());

@@ -18,6 +18,7 @@
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace sysapp_popups_tests {
 
@@ -168,7 +169,7 @@ TEST_F(Fixture, EndingScreen) {
                  stillOpen = popup != nullptr;
                  if (!popup) kittest::failOnIdle();
                  popup->combo->SetSelected(static_cast<short>(2));
-                 sysapptest::Push(KitMessage(static_cast<unsigned short>(128 + EndingScreenPopup::ComboId * 16 + 13),
+                 sysapptest::Push(KitMessage(SignalType(EndingScreenPopup::ComboId, 13),
                                              popup, popup->combo, 4));
              },
              Click(1003),  // the file dialog
