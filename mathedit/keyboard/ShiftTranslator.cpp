@@ -7,6 +7,7 @@
 #include "core/storage/MCSVariables.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitSignal.h"
 
 ShiftKeyTranslator shiftTranslator;
 
@@ -128,7 +129,7 @@ int ShiftKeyTranslator::InterpretMessage(const KitMessage* m, KitThing* focus) {
         }
         if (focus) {
             KitMessage signal = *m;
-            signal.type = static_cast<unsigned short>(136 + c.id * 16);
+            signal.type = SignalType(c.id);
             focus->Message(signal);
         }
         return 1;

@@ -149,7 +149,7 @@ unsigned short SETupGeometry::Message(const KitMessage& m) {
             Draw();
         return 0;
     }
-    if (m.type == DefaultId * 16 + 128 + 8) {
+    if (m.type == SignalType(DefaultId)) {
         const unsigned short r = SetupDialog::Message(m);
         if (IsVisible())
             Draw();

@@ -374,7 +374,7 @@ TEST_F(MainTest, DeepPowersInTheEntryLineReadBack) {
     launchertest::MessageWindowUser::button = 1002;
     auto& seen = launchertest::MessageWindowUser::seen;
     seen.clear();
-    for (int i = 0; i < 300; ++i) inner->Message(KitMessage(static_cast<unsigned short>(136 + 3871 * 16), inner));
+    for (int i = 0; i < 300; ++i) inner->Message(KitMessage(SignalType(3871), inner));
     SetKitIdleHandler(kittest::failOnIdle);
     inner->AddText(QDString("1"));
     ASSERT_FALSE(seen.empty());

@@ -13,6 +13,7 @@
 #include "mathedit/windows/MathWindowHooks.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitInputCursor.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace mathwindowtest {
 
@@ -67,7 +68,7 @@ struct EditScreen {
         window->Message(m);
     }
     void Command(unsigned short command) {
-        KitMessage m(static_cast<unsigned short>(136 + command * 16), window);
+        KitMessage m(SignalType(command), window);
         window->Message(m);
     }
     std::string Text() { return window->GetRawText(false).Text() ? window->GetRawText(false).Text() : ""; }

@@ -7,6 +7,7 @@
 #include "mathedit/windows/OlderMathWindowTestSupport.h"
 #include "mathedit/windows/QDMathInputClipboard.h"
 #include "mathedit/windows/TextMathWindow.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace older_math_editing_tests {
 
@@ -17,7 +18,7 @@ CLinearMathObject Fraction(const char* top, const char* bottom) {
 }
 
 void Command(OlderScreen& s, unsigned short command) {
-    KitMessage m(static_cast<unsigned short>(136 + command * 16), s.window);
+    KitMessage m(SignalType(command), s.window);
     s.window->Message(m);
 }
 
