@@ -20,11 +20,16 @@ SheetDataCell* DataCell(PSheetCell& handle) { return handle.AsDataCell(); }
 
 bool QDSpreadSheetVisitor::CellBreakCheck(PSheetCell& cell, bool withCell) {
     SheetDataCell* data = withCell ? DataCell(cell) : nullptr;
-    if ((breakCheck && BreakCheck()) || (data && data->HasBreakExpression())) {
-        if (withCell) {
-            if (SheetCell* c = cell.Get()) c->SetState(2);
-            document->markAllDirty = true;
-        }
+    const bool broken = (breakCheck && BreakCheck()) || (data && data->HasBreakExpression());
+    if (broken && withCell)
+        if (SheetCell* c = cell.Get()) c->SetState(2);
+    return WalkStops(broken, withCell);
+}
+
+bool QDSpreadSheetVisitor::WalkStops(bool broken, bool markDirty) {
+    if (broken) {
+        if (markDirty) document->markAllDirty = true;
+        // Run for its warning only: the walk stops anyway.
         QDWindow::MemoryCheck(kVisitMemory, false, false);
         stop = 1;
         return true;
@@ -105,19 +110,7 @@ void QDSheetAdjustRefVisitor::ApplyToCell(PSheetCell& cell) { cell.AdjustReferen
 
 // ---- format visitors --------------------------------------------------------
 
-bool QDSpreadSheetFormatVisitor::PositionCheck() {
-    if (breakCheck && BreakCheck()) {
-        document->markAllDirty = true;
-        QDWindow::MemoryCheck(kVisitMemory, false, false);
-        stop = 1;
-        return true;
-    }
-    if (!QDWindow::MemoryCheck(kVisitMemory, true, false)) {
-        stop = 1;
-        return true;
-    }
-    return false;
-}
+bool QDSpreadSheetFormatVisitor::PositionCheck() { return WalkStops(breakCheck && BreakCheck(), true); }
 
 void QDSpreadSheetFormatVisitor::FormatRange(QDCellRange range) {
     QDSpreadSheetDocument* d = document;

@@ -25,6 +25,9 @@ public:
     // a cell holding a break (it goes back to "to be evaluated" and the sheet
     // is marked for a full recalculation), or too little memory.
     bool CellBreakCheck(PSheetCell& cell, bool withCell);
+    // Stops the walk after a break (marking the sheet for a full
+    // recalculation when asked) or when memory runs short; true when it did.
+    bool WalkStops(bool broken, bool markDirty);
 
     QDSpreadSheetDocument* document;
     short currentRow = 0;
