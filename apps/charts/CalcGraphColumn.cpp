@@ -53,6 +53,19 @@ void BarDomainRange(CalcGraph& g, SWInterval& d, SWInterval& r) {
     r.hi = r.hi + ColumnHalf();
 }
 
+// A bar chart's ticks: the values run along x, the categories along y.
+void AnnotateBarXTick(ColumnCalcGraph& g, SCWorldWindow& w, SCReal x, SCReal y) {
+    SCReal v = x;
+    if (g.columnData) g.columnData->UnshiftData(v);
+    w.Annotate(s_point(x, y), ColumnTickText(v), South, 1, 0, 4, true);
+}
+
+void AnnotateBarYTick(ColumnCalcGraph& g, SCWorldWindow& w, SCReal x, SCReal y) {
+    SCReal v = y;
+    g.UnshiftXData(v);
+    w.Annotate(s_point(x, y), ColumnTickText(v), West, 1, 0, 4, true);
+}
+
 // A stacked chart of either 100 % or plain segments over u.
 PCalcGraphData StackedOver(const PCalcGraphData& u, bool percent) {
     if (percent) {
@@ -201,17 +214,9 @@ Graph* BarCalcGraph::clone() {
 
 void BarCalcGraph::AutoDomainRange(SWInterval& d, SWInterval& r) { BarDomainRange(*this, d, r); }
 
-void BarCalcGraph::AnnotateXTick(SCWorldWindow& w, SCReal x, SCReal y) {
-    SCReal v = x;
-    if (columnData) columnData->UnshiftData(v);
-    w.Annotate(s_point(x, y), ColumnTickText(v), South, 1, 0, 4, true);
-}
+void BarCalcGraph::AnnotateXTick(SCWorldWindow& w, SCReal x, SCReal y) { AnnotateBarXTick(*this, w, x, y); }
 
-void BarCalcGraph::AnnotateYTick(SCWorldWindow& w, SCReal x, SCReal y) {
-    SCReal v = y;
-    UnshiftXData(v);
-    w.Annotate(s_point(x, y), ColumnTickText(v), West, 1, 0, 4, true);
-}
+void BarCalcGraph::AnnotateYTick(SCWorldWindow& w, SCReal x, SCReal y) { AnnotateBarYTick(*this, w, x, y); }
 
 void BarCalcGraph::MoveSelection(SCReal dx, SCReal, SCReal) { CalcGraph::MoveSelection(dx); }
 
@@ -281,17 +286,9 @@ int StackedBarCalcGraph::Type() {
 
 void StackedBarCalcGraph::AutoDomainRange(SWInterval& d, SWInterval& r) { BarDomainRange(*this, d, r); }
 
-void StackedBarCalcGraph::AnnotateXTick(SCWorldWindow& w, SCReal x, SCReal y) {
-    SCReal v = x;
-    if (columnData) columnData->UnshiftData(v);
-    w.Annotate(s_point(x, y), ColumnTickText(v), South, 1, 0, 4, true);
-}
+void StackedBarCalcGraph::AnnotateXTick(SCWorldWindow& w, SCReal x, SCReal y) { AnnotateBarXTick(*this, w, x, y); }
 
-void StackedBarCalcGraph::AnnotateYTick(SCWorldWindow& w, SCReal x, SCReal y) {
-    SCReal v = y;
-    UnshiftXData(v);
-    w.Annotate(s_point(x, y), ColumnTickText(v), West, 1, 0, 4, true);
-}
+void StackedBarCalcGraph::AnnotateYTick(SCWorldWindow& w, SCReal x, SCReal y) { AnnotateBarYTick(*this, w, x, y); }
 
 void StackedBarCalcGraph::MoveSelection(SCReal dx, SCReal, SCReal) { CalcGraph::MoveSelection(dx); }
 
