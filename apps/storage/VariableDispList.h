@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mathedit/windows/QDDialog.h"
+#include "apps/storage/ValLineScreen.h"
 
 class KitPrompt;
 class KitVScroll;
@@ -49,12 +49,11 @@ int SetTypeString(const char* folder, const char* name, char* out);
 // filter) and INPUT, which hands the name back. The screen owns the
 // records, at least as many as it shows lines. Built without a folder it
 // is the list alone.
-class VariableDispMain : public QDDialog {
+class VariableDispMain : public ValLineScreen {
 public:
     enum : unsigned short { IdScroll = 2501, IdInput = 2504, IdExport = 1043, IdClose = 1000, IdUnlock = 2710,
                             IdLock = 2711, IdMove = 2712, IdCopy = 2713, IdRename = 2714, IdDelete = 2715,
                             IdLibrary = 2716, IdVariableType = 2717, IdDeselectAll = 2718, IdSelectAll = 2719 };
-    enum : int { MaxLines = 14, LineHeight = 24 };
 
     VariableDispMain();
     VariableDispMain(VariableManagerMain* manager, const char* folder);
@@ -71,8 +70,7 @@ public:
     int MakeValDispList(const char* folder, unsigned char filter);
     // 1 when the variable is there and passes the filter.
     static int CheckDispType(const char* folder, const char* name, unsigned char filter);
-    // The list built again and shown in the lines.
-    void ReSetData();
+    void ReSetData() override;
     // Checks or unchecks every variable of folder that passes filter
     // (pictures too); 0, or the folder's lookup error.
     static int DsipTypeSelectAll(const char* folder, unsigned char filter);
@@ -90,15 +88,11 @@ public:
 
     _VALDISPLISTSTRUCT* list = nullptr;
     int capacity = 0;
-    int visibleLines = 0;
-    int listedCount = 0;
     char folderName[9] = {};
     char exportName[9] = {};
     unsigned char filter = 1;
-    int firstVisible = 0;
     int exportMode = 0;
     VariableManagerMain* manager = nullptr;
-    ValLineControl* lines[MaxLines] = {};
     KitVScroll* scroll = nullptr;
     KitPrompt* titlePrompt = nullptr;
     KitPrompt* countPrompt = nullptr;
@@ -118,6 +112,5 @@ private:
     void ShowFolder(const char* name);
     // The result that ends the screen, or 0.
     unsigned short ExportCommand();
-    bool LineKey(unsigned short key);
-    void ScrollTo(int first, int lineId);
+    bool Listed(const ValLineControl& line) const override;
 };

@@ -81,16 +81,16 @@ std::string storedName(const char* shown) {
 
 std::string VariableDispMain::StoredNameOf(const char* shown) { return variable_screen::storedName(shown); }
 
-VariableDispMain::VariableDispMain() : QDDialog(KitRect(0, 0, 319, 499), "", nullptr, 4, KeypadLeave) {}
+VariableDispMain::VariableDispMain() : ValLineScreen(KitRect(0, 0, 319, 499), "", nullptr, 4, KeypadLeave) {}
 
 VariableDispMain::VariableDispMain(VariableManagerMain* owner, const char* folder)
-    : QDDialog(3, 0, GetLangText(154), nullptr, 4, KeypadBehind), manager(owner) {
+    : ValLineScreen(3, 0, GetLangText(154), nullptr, 4, KeypadBehind), manager(owner) {
     std::snprintf(folderName, sizeof folderName, "%s", folder ? folder : "");
     Build(154, false);
 }
 
 VariableDispMain::VariableDispMain(VariableManagerMain* owner, const char* folder, int mode, int titleMessage)
-    : QDDialog(IsSideway() ? 5 : 3, 0, GetLangText(titleMessage), nullptr, 4, KeypadLeave), exportMode(mode),
+    : ValLineScreen(IsSideway() ? 5 : 3, 0, GetLangText(titleMessage), nullptr, 4, KeypadLeave), exportMode(mode),
       manager(owner) {
     std::snprintf(folderName, sizeof folderName, "%s", folder ? folder : "");
     Build(titleMessage, mode != 0);
@@ -178,7 +178,10 @@ int VariableDispMain::GetCheckedValNumber(char* name) {
 void VariableDispMain::LineSignal(int lineId, int n) {
     const std::string name = StoredName(lineId);
     switch (n) {
-    case 2: ClibVariableCursorOffAll(folderName); break;
+    case 2:
+        if (maskFocusLost) return;
+        ClibVariableCursorOffAll(folderName);
+        break;
     case 8:
         ViewVariableData(folderName, name.c_str());
         return;
@@ -384,39 +387,7 @@ unsigned short VariableDispMain::ExportCommand() {
     return QDDialog::Message(done);
 }
 
-void VariableDispMain::ScrollTo(int first, int lineId) {
-    firstVisible = first;
-    ReSetData();
-    for (int k = 0; k < visibleLines; ++k)
-        if (lines[k]) lines[k]->SetSelected(0, 0);
-    if (lineId >= 1 && lineId <= visibleLines && lines[lineId - 1]) lines[lineId - 1]->SetSelected(1, 1);
-    if (IsVisible()) Draw();
-}
-
-// Up and down on a line move the cursor line, scrolling at the ends.
-bool VariableDispMain::LineKey(unsigned short key) {
-    KitPresentationManager* pm = Presentation();
-    KitThing* focus = pm ? pm->inputThing : nullptr;
-    if (!focus || focus->type != ValLineControl::TypeValLine) return false;
-    const int lineId = focus->id;
-    if (lineId < 1 || lineId > visibleLines) return false;
-    if (key == 606) {
-        if (lineId == 1) {
-            if (firstVisible > 0) ScrollTo(firstVisible - 1, 1);
-        } else if (ValLineControl* above = lines[lineId - 2]) {
-            MoveFocusTree(above);
-            above->SetSelected(1, 1);
-        }
-        return true;
-    }
-    if (lineId == visibleLines) {
-        if (firstVisible < listedCount - visibleLines) ScrollTo(firstVisible + 1, lineId);
-    } else if (ValLineControl* below = lines[lineId]; below && below->variableRecord) {
-        MoveFocusTree(below);
-        below->SetSelected(1, 1);
-    }
-    return true;
-}
+bool VariableDispMain::Listed(const ValLineControl& line) const { return line.variableRecord; }
 
 unsigned short VariableDispMain::Message(const KitMessage& m) {
     unsigned short lineId = 0, n = 0;

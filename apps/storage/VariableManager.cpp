@@ -135,12 +135,12 @@ int VariableManagerTell(int title, const std::string& name, int reason, bool wit
 }
 
 VariableManagerMain::VariableManagerMain()
-    : QDDialog(IsSideway() ? 5 : 3, 0, GetLangText(154), nullptr, 4, KeypadBehind) {
+    : ValLineScreen(IsSideway() ? 5 : 3, 0, GetLangText(154), nullptr, 4, KeypadBehind) {
     Build(GetDebugInformationDisplayON() ? folder_screen::kDebugBar : folder_screen::kNormalBar);
 }
 
 VariableManagerMain::VariableManagerMain(int mode, int titleMessage)
-    : QDDialog(3, 0, GetLangText(titleMessage), nullptr, 4, KeypadBehind), exportMode(mode) {
+    : ValLineScreen(3, 0, GetLangText(titleMessage), nullptr, 4, KeypadBehind), exportMode(mode) {
     Build(mode ? folder_screen::kExportBar
                : GetDebugInformationDisplayON() ? folder_screen::kDebugMenuBar : folder_screen::kNormalBar);
 }
@@ -263,10 +263,6 @@ int VariableManagerMain::ValSerachAllFolders(const char* name) {
     return found;
 }
 
-ValLineControl* VariableManagerMain::LineOf(unsigned short lineId) {
-    return lineId >= 1 && lineId <= visibleLines ? lines[lineId - 1] : nullptr;
-}
-
 const char* VariableManagerMain::EntryName(int lineId) const {
     const int entry = firstVisible + lineId - 1;
     return list && entry >= 0 && entry < listedCount ? list[entry].name : "";
@@ -304,40 +300,7 @@ unsigned short VariableManagerMain::LineSignal(int lineId, int n) {
     return 0;
 }
 
-void VariableManagerMain::ScrollTo(int first, int lineId) {
-    firstVisible = first;
-    ReSetData();
-    for (int k = 0; k < visibleLines; ++k) lines[k]->SetSelected(0, 0);
-    if (ValLineControl* line = LineOf((unsigned short)lineId)) line->SetSelected(1, 1);
-    if (IsVisible()) Draw();
-}
-
-bool VariableManagerMain::LineKey(unsigned short key) {
-    KitPresentationManager* pm = Presentation();
-    KitThing* focus = pm ? pm->inputThing : nullptr;
-    if (!focus || focus->type != ValLineControl::TypeValLine) return false;
-    const int lineId = focus->id;
-    if (key == 606) {
-        if (lineId == 1) {
-            if (firstVisible > 0) ScrollTo(firstVisible - 1, 1);
-        } else if (ValLineControl* above = LineOf((unsigned short)(lineId - 1))) {
-            maskFocusLost = true;
-            MoveFocusTree(above);
-            maskFocusLost = false;
-            above->SetSelected(1, 1);
-        }
-        return true;
-    }
-    if (lineId == visibleLines) {
-        if (firstVisible < listedCount - visibleLines) ScrollTo(firstVisible + 1, lineId);
-    } else if (ValLineControl* below = LineOf((unsigned short)(lineId + 1)); below && below->folderRecord) {
-        maskFocusLost = true;
-        MoveFocusTree(below);
-        maskFocusLost = false;
-        below->SetSelected(1, 1);
-    }
-    return true;
-}
+bool VariableManagerMain::Listed(const ValLineControl& line) const { return line.folderRecord; }
 
 unsigned short VariableManagerMain::OpenFolder(const char* name) {
     unsigned short r;

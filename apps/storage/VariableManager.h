@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "mathedit/windows/QDDialog.h"
+#include "apps/storage/ValLineScreen.h"
 #include "system/FolderDispList.h"
 
 class KitComboBox;
@@ -20,7 +20,7 @@ class ValLineControl;
 struct MCSDirEntry;
 struct MCSFolderRecord;
 
-class VariableManagerMain : public QDDialog {
+class VariableManagerMain : public ValLineScreen {
 public:
     enum : unsigned short { IdScroll = 2501, IdFolderBox = 2502, IdInput = 1022, IdExport = 1043, IdClose = 1000,
                             IdCreateFolder = 2701, IdUnlock = 2702, IdLock = 2703, IdRename = 2704, IdDelete = 2705,
@@ -29,8 +29,6 @@ public:
                             IdHiddenFolders = 2720, IdAplWorkFolder = 2721, IdSystemFolder = 2722,
                             IdRev3Folder = 2723, IdRev2Folder = 2724, IdRev1Folder = 2725, IdDataAutoSet = 2726,
                             IdOtherMemory = 2727, IdMemoryFull = 2728, IdFreeSize = 2729, IdBigVariable = 2730 };
-    enum : int { MaxLines = 14, LineHeight = 24 };
-
     // Normal mode, "Variable Manager".
     VariableManagerMain();
     VariableManagerMain(int exportMode, int titleMessage);
@@ -39,7 +37,7 @@ public:
     unsigned short Message(const KitMessage& m) override;
 
     // The list built again from main memory and shown in the lines.
-    void ReSetData();
+    void ReSetData() override;
     void ReSetDataComboBox();
     // The number of checked folders; the cursor folder's name (the last in
     // table order) into name, empty without one.
@@ -65,10 +63,6 @@ public:
     static int GetCheckItemCount(int checkedMode, int* stoppedAt);
 
     _FOLDERDISPLISTSTRUCT* list = nullptr;
-    int listedCount = 0;
-    int firstVisible = 0;
-    int visibleLines = MaxLines;
-    ValLineControl* lines[MaxLines] = {};
     KitVScroll* scroll = nullptr;
     KitComboBox* folderBox = nullptr;
     int systemFolderMode = 0;
@@ -78,11 +72,9 @@ private:
     void Build(KitMenuDescriptionML* menus);
     void DebugCommand(unsigned short id);
     void Refresh();
-    ValLineControl* LineOf(unsigned short id);
     const char* EntryName(int lineId) const;
     unsigned short LineSignal(int lineId, int n);
-    bool LineKey(unsigned short key);
-    void ScrollTo(int first, int lineId);
+    bool Listed(const ValLineControl& line) const override;
     // These answer the result that ends the screen, or 0.
     unsigned short OpenFolder(const char* name);
     unsigned short HandBack();
@@ -91,7 +83,6 @@ private:
     int RenameFolderCommand();
     void SearchCommand();
     unsigned short ExportCommand();
-    bool maskFocusLost = false;
 };
 
 // A message window of the manager's screens: the title, the name and the
