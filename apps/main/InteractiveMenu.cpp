@@ -1,11 +1,9 @@
 #include "apps/main/InteractiveMenu.h"
 
-#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "core/CalculatorCharset.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/kit/KitSignal.h"
@@ -149,57 +147,6 @@ int EchoIntractiveMenuString(KitThing* line, KitMenuDescriptionML* menu, unsigne
     static_cast<MathWindowQD*>(line)->InsertTextAroundSelection(QDString((std::string(text) + "(").c_str()),
                                                                 QDString(")"));
     return 1;
-}
-
-QDString RemoveSelection(QDString& text) {
-    const std::string s = text.Text() ? text.Text() : "";
-    static const std::string mark = "select(";
-    // The mark outside string literals, whole characters at a time.
-    size_t start = std::string::npos;
-    bool inString = false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (IsLeadByte(c)) {
-            ++i;
-            continue;
-        }
-        if (c == '"') {
-            inString = !inString;
-            continue;
-        }
-        if (!inString && s.compare(i, mark.size(), mark) == 0) {
-            start = i + mark.size();
-            break;
-        }
-    }
-    std::string out;
-    if (start != std::string::npos) {
-        int depth = 1;
-        inString = false;
-        size_t i = start;
-        size_t end = s.size();
-        for (; i < s.size(); ++i) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (IsLeadByte(c)) {
-                ++i;
-                continue;
-            }
-            if (c == '"') inString = !inString;
-            if (inString) continue;
-            if (c == '(') ++depth;
-            if (c == ')' && --depth == 0) {
-                end = i;
-                break;
-            }
-        }
-        out = s.substr(start, std::min(end, s.size()) - start);
-        if (end == s.size()) {
-            if (inString) out += '"';
-            for (int k = 1; k < depth; ++k) out += ')';
-        }
-    }
-    text = QDString(out.c_str());
-    return text;
 }
 
 int InteractiveVerifyLabel(unsigned short id) {

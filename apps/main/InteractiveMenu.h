@@ -21,13 +21,6 @@ const char* GetMenuString(KitMenuDescriptionML* menu, unsigned short type, unsig
 // and ")"; 1 when an item matched.
 int EchoIntractiveMenuString(KitThing* line, KitMenuDescriptionML* menu, unsigned short type);
 
-// The selected part of a line text written with its selection mark
-// "select(" ... ")": what lies inside the mark, with as many ")" added as
-// the text leaves open; empty without a mark. Parentheses and "select("
-// inside string literals and the bytes of two-byte characters are not
-// read as marks. The result is also left in text.
-QDString RemoveSelection(QDString& text);
-
 // The label message of the argument popup of a wrapped item without a
 // selection, or -1 for none.
 int InteractiveVerifyLabel(unsigned short id);

@@ -51,30 +51,6 @@ TEST(InteractiveMenu, HoldsTheItemsInTheirOrder) {
     EXPECT_EQ(GetMenuString(nullptr, SignalType(586), &id), nullptr);
 }
 
-// The selection mark is found outside string literals only; an unclosed
-// mark is closed.
-TEST(InteractiveMenu, RemoveSelection) {
-    const struct {
-        const char* line;
-        const char* selected;
-    } cases[] = {
-        {"1+select(x^2-1)", "x^2-1"},
-        {"select((a+b)*c)+1", "(a+b)*c"},
-        {"2*select(sin(x", "sin(x)"},
-        {"\"select(\"+select(y)", "y"},
-        {"f(\"(\")+select(a)", "a"},
-        {"x+1", ""},
-        {"\xEE\x28select(z)", "z"},
-        {"\xE5\"select(z)", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        QDString text(c.line);
-        EXPECT_STREQ(RemoveSelection(text).Text(), c.selected) << c.line;
-        EXPECT_STREQ(text.Text(), c.selected);
-    }
-}
-
 // The user of the real argument dialogs: when one waits for input, the
 // case fills its fields and answers with a button, which is pressed with
 // the pen.
