@@ -95,8 +95,8 @@ alg_expr_node* alg_numeric_fmin_fmax(alg_expr_node* f, const alg_expr_node* x, c
     alg_delete(f);
     int status = 0;
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol(isMin ? "MinValue" : "MaxValue"),
-                                                 convert_OBCD_to_expression(value, &status)));
+    alg_append(list,
+               alg_create_binary_nonnumber(TAG_EQUAL, exCreateF(isMin), convert_OBCD_to_expression(value, &status)));
     alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(x), convert_OBCD_to_expression(point, &status)));
     return list;
 }
@@ -172,8 +172,7 @@ alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
     if (!alg_is_present(held, f) && !alg_are_same(held, f)) {
         // Constant: its value at every x.
         result = alg_create_tagged(TAG_LIST, 0);
-        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol(isMin ? "MinValue" : "MaxValue"),
-                                                       alg_evaluate(alg_copy(f))));
+        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, exCreateF(isMin), alg_evaluate(alg_copy(f))));
         alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(held), alg_copy(held)));
     } else if (n != 5) {
         result = alg_fmin_fmax_exact(f, held, start, end, isMin);
