@@ -38,8 +38,8 @@ alg_expr_node* to_y_triple_zero(const alg_expr_node* x, const alg_expr_node* y) 
 }
 
 // e^(ri·x)·∫ e^(−ri·x)·K/((ri − rj)(ri − rk)) dx.
-alg_expr_node* to_term(const alg_expr_node* K, const alg_expr_node* ri, const alg_expr_node* rj,
-                       const alg_expr_node* rk, const alg_expr_node* x) {
+alg_expr_node* alg_nondouji_3ord_3ans(const alg_expr_node* K, const alg_expr_node* ri, const alg_expr_node* rj,
+                                      const alg_expr_node* rk, const alg_expr_node* x) {
     alg_expr_node* minus = ds_mul(alg_minus_one(), alg_copy(ri));
     alg_expr_node* den = ds_mul(ds_sub(alg_copy(ri), alg_copy(rj)), ds_sub(alg_copy(ri), alg_copy(rk)));
     alg_expr_node* integrand = alg_simplify_trig_d(ds_div(ds_mul(to_ex(minus, x), alg_copy(K)), den));
@@ -48,12 +48,12 @@ alg_expr_node* to_term(const alg_expr_node* K, const alg_expr_node* ri, const al
 }
 
 // The particular solution of y''' + ... = K by variation of parameters.
-alg_expr_node* to_particular(const alg_expr_node* K, const alg_expr_node* r1, const alg_expr_node* r2,
-                             const alg_expr_node* r3, const alg_expr_node* x) {
+alg_expr_node* alg_nondouji_3ord(const alg_expr_node* K, const alg_expr_node* r1, const alg_expr_node* r2,
+                                 const alg_expr_node* r3, const alg_expr_node* x) {
     if (r3) {
-        alg_expr_node* t1 = to_term(K, r1, r2, r3, x);
-        alg_expr_node* t2 = to_term(K, r2, r3, r1, x);
-        alg_expr_node* t3 = to_term(K, r3, r1, r2, x);
+        alg_expr_node* t1 = alg_nondouji_3ord_3ans(K, r1, r2, r3, x);
+        alg_expr_node* t2 = alg_nondouji_3ord_3ans(K, r2, r3, r1, x);
+        alg_expr_node* t3 = alg_nondouji_3ord_3ans(K, r3, r1, r2, x);
         return alg_dsolve_expand_particular(alg_simplify_d(ds_add(ds_add(t1, t2), t3)));
     }
     alg_expr_node* m1 = ds_mul(alg_minus_one(), alg_copy(r1));
@@ -88,8 +88,8 @@ alg_expr_node* to_particular(const alg_expr_node* K, const alg_expr_node* r1, co
 alg_expr_node* to_re(const alg_expr_node* r) { return alg_re(alg_copy(r)); }
 
 // The basis of three distinct roots: a conjugate pair as cosine and sine.
-void to_three_basis(const alg_expr_node* roots, const alg_expr_node* x, alg_expr_node** Y1, alg_expr_node** Y2,
-                    alg_expr_node** Y3) {
+void alg_change_3ans(const alg_expr_node* roots, const alg_expr_node* x, alg_expr_node** Y1, alg_expr_node** Y2,
+                     alg_expr_node** Y3) {
     static const int tries[3][3] = {{2, 3, 1}, {1, 3, 2}, {2, 1, 3}};
     for (const auto& t : tries) {
         alg_expr_node* pair = ds_list();
@@ -152,15 +152,15 @@ alg_expr_node* alg_3ord_const_coef(alg_expr_node* cubic, alg_expr_node* K, const
     }
     alg_expr_node *Y1 = nullptr, *Y2 = nullptr, *Y3 = nullptr, *Yp = nullptr;
     if (roots->count == 3) {
-        if (K) Yp = to_particular(K, to_root(roots, 1), to_root(roots, 2), to_root(roots, 3), x);
-        to_three_basis(roots, x, &Y1, &Y2, &Y3);
+        if (K) Yp = alg_nondouji_3ord(K, to_root(roots, 1), to_root(roots, 2), to_root(roots, 3), x);
+        alg_change_3ans(roots, x, &Y1, &Y2, &Y3);
     } else if (roots->count == 2) {
-        if (K) Yp = to_particular(K, to_root(roots, 1), to_root(roots, 2), nullptr, x);
+        if (K) Yp = alg_nondouji_3ord(K, to_root(roots, 1), to_root(roots, 2), nullptr, x);
         Y1 = to_ex(to_root(roots, 1), x);
         Y2 = to_ex(to_root(roots, 2), x);
         Y3 = ds_mul(to_ex(to_root(roots, 2), x), alg_copy(x));
     } else {
-        if (K) Yp = to_particular(K, to_root(roots, 1), nullptr, nullptr, x);
+        if (K) Yp = alg_nondouji_3ord(K, to_root(roots, 1), nullptr, nullptr, x);
         Y1 = to_ex(to_root(roots, 1), x);
         Y2 = ds_mul(to_ex(to_root(roots, 1), x), alg_copy(x));
         Y3 = ds_mul(to_ex(to_root(roots, 1), x), ds_pow(alg_copy(x), alg_two()));
