@@ -52,7 +52,7 @@ void init_algebra_system() {
     s.complexRThetaMode = 0;
     s.gcdFromNonlinear = 0;
     s.solveDenominator = 0;
-    s.dsolveFactor = 0;
+    s.dsolve_factor = 0;
     s.dsolveChangeSetup = 0;
     s.pfex = 0;
     s.powerTransformFlag = 0;
