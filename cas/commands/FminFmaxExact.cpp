@@ -368,6 +368,20 @@ bool alg_special_region_check(const alg_expr_node* e, const alg_expr_node* x, co
     return true;
 }
 
+// Whether f tends to the sought infinity at the pole p from a side that
+// lies within the range.
+bool alg_check_singular(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* p,
+                        const alg_expr_node* start, const alg_expr_node* end, int isMin) {
+    for (int side : {-1, 1}) {
+        if ((side == -1 && fx_compare(p, start) != 1) || (side == 1 && fx_compare(p, end) != 2)) continue;
+        alg_expr_node* l = fx_limit(f, x, p, side);
+        const bool sought = isMin ? alg_is_minus_infinity(l) : alg_is_infinity(l);
+        alg_delete(l);
+        if (sought) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void alg_reset_st_and_end(const alg_expr_node* relation, const alg_expr_node* x, alg_expr_node** start,
@@ -416,17 +430,7 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
         std::vector<alg_expr_node*> points;
         for (alg_expr_node* p : poles) {
             if (!solved || fx_is_general(p) || fx_compare(p, start) == 2 || fx_compare(p, end) == 1) continue;
-            for (int side : {-1, 1}) {
-                // Only a side that lies within the range counts.
-                if ((side == -1 && fx_compare(p, start) != 1) || (side == 1 && fx_compare(p, end) != 2)) continue;
-                alg_expr_node* l = fx_limit(f, x, p, side);
-                const bool sought = isMin ? alg_is_minus_infinity(l) : alg_is_infinity(l);
-                alg_delete(l);
-                if (sought) {
-                    points.push_back(alg_copy(p));
-                    break;
-                }
-            }
+            if (alg_check_singular(f, x, p, start, end, isMin)) points.push_back(alg_copy(p));
         }
         fx_delete_all(poles);
         if (!points.empty()) {
