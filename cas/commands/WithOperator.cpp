@@ -166,6 +166,14 @@ bool wo_solved_implies(const alg_expr_node* f, const alg_expr_node* c, const alg
     return holds;
 }
 
+// The relation a is c, as it stands or in c's standard form.
+bool alg_check_same_inequality(const alg_expr_node* a, const alg_expr_node* c) {
+    alg_expr_node* cc = alg_eqn_standardize(alg_copy(c));
+    const bool same = alg_are_same(a, cc) || alg_are_same(a, c);
+    alg_delete(cc);
+    return same;
+}
+
 // 1 when condition c implies f rel 0: the and of the two is TRUE, or c
 // itself.
 bool alg_posi_nega_check(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
@@ -182,11 +190,7 @@ bool alg_posi_nega_check(const alg_expr_node* f, const alg_expr_node* c, uint8_t
     }
     alg_expr_node* j = alg_apply_and(test, alg_copy(c));
     bool holds = wo_is_true(j);
-    if (!holds && alg_is_eqn_type(j)) {
-        alg_expr_node* cc = alg_eqn_standardize(alg_copy(c));
-        holds = alg_are_same(j, cc) || alg_are_same(j, c);
-        alg_delete(cc);
-    }
+    if (!holds && alg_is_eqn_type(j)) holds = alg_check_same_inequality(j, c);
     alg_delete(j);
     // A relation the join leaves apart from c (2x < 0 beside x < 0) is
     // solved for c's variable first.
