@@ -87,9 +87,9 @@ alg_expr_node* am_dms_lists(alg_expr_node* node, const alg_expr_node* d, const a
     return out;
 }
 
-// The three-operand checks: relations refused, logical values a syntax
-// error, error operands merged. 1 when *node was replaced.
-int alg_trinomial_simplify_no_eqns(alg_expr_node** node) {
+// A logical operator or TRUE/FALSE among the three operands: a syntax
+// error. 1 when *node was replaced.
+int basic_trinomial_simplify(alg_expr_node** node) {
     alg_expr_node* n = *node;
     for (int i = 1; i <= 3; ++i) {
         const alg_expr_node* x = alg_operand(n, i);
@@ -98,6 +98,14 @@ int alg_trinomial_simplify_no_eqns(alg_expr_node** node) {
             return 1;
         }
     }
+    return 0;
+}
+
+// The three-operand checks: logical values a syntax error, relations
+// refused, error operands merged. 1 when *node was replaced.
+int alg_trinomial_simplify_no_eqns(alg_expr_node** node) {
+    if (basic_trinomial_simplify(node)) return 1;
+    alg_expr_node* n = *node;
     for (int i = 1; i <= 3; ++i) {
         if (am_is_relation_like(alg_operand(n, i))) {
             *node = alg_make_error_expression(n, 43);
