@@ -364,6 +364,21 @@ alg_expr_node* alg_check_y_ln(alg_expr_node* r, const alg_expr_node* y) {
     return alg_make_change_ln_y(r, y, 0);
 }
 
+namespace {
+
+// b^(s1 + s2 + ...) as the product b^s1·b^s2·...; e consumed.
+alg_expr_node* alg_expand_power_exp_plus_node(alg_expr_node* e) {
+    alg_expr_node *base = nullptr, *ex = nullptr;
+    alg_split_first_second(e, &base, &ex);
+    alg_expr_node* out = alg_create_tagged(TAG_TIMES, 0);
+    while (ex->count > 0) alg_append(out, ds_pow(alg_copy(base), alg_list_pop(ex)));
+    alg_delete(ex);
+    alg_delete(base);
+    return alg_compute_numeric_flag(out);
+}
+
+} // namespace
+
 alg_expr_node* alg_expand_power_exp_plus(alg_expr_node* e) {
     if (!e) return e;
     if (e->tag == TAG_TIMES || e->tag == TAG_PLUS) {
@@ -386,15 +401,8 @@ alg_expr_node* alg_expand_power_exp_plus(alg_expr_node* e) {
         }
         return alg_compute_numeric_flag(out);
     }
-    if (e->tag == TAG_POWER && e->count == 2 && e->rest->operand->tag == TAG_PLUS) {
-        alg_expr_node *base = nullptr, *ex = nullptr;
-        alg_split_first_second(e, &base, &ex);
-        alg_expr_node* out = alg_create_tagged(TAG_TIMES, 0);
-        while (ex->count > 0) alg_append(out, ds_pow(alg_copy(base), alg_list_pop(ex)));
-        alg_delete(ex);
-        alg_delete(base);
-        return alg_compute_numeric_flag(out);
-    }
+    if (e->tag == TAG_POWER && e->count == 2 && e->rest->operand->tag == TAG_PLUS)
+        return alg_expand_power_exp_plus_node(e);
     return e;
 }
 

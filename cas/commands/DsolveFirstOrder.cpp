@@ -198,6 +198,26 @@ alg_expr_node* alg_hensuubunnri_1ord(alg_expr_node* E, const alg_expr_node* x, c
     return fo_solved(E, answer, solved);
 }
 
+namespace {
+
+// A second opinion on a Bernoulli answer that holds an integral or a
+// trigonometric function: the homogeneous solver may give a closed form.
+alg_expr_node* alg_check_after_ber(alg_expr_node* answer, const alg_expr_node* E, const alg_expr_node* x,
+                                   const alg_expr_node* y) {
+    if (!alg_type_is_present(answer, TAG_INTEGRAL) && !alg_type_is_present3(answer, TAG_SIN, TAG_COS, TAG_TAN))
+        return answer;
+    int other = 0;
+    alg_expr_node* h = alg_douji_1ord(alg_copy(E), x, y, &other);
+    if (!other) {
+        alg_delete(h);
+        return answer;
+    }
+    alg_delete(answer);
+    return h;
+}
+
+} // namespace
+
 alg_expr_node* alg_bernouille(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
     *solved = 0;
     alg_expr_node* f = nullptr;
@@ -236,18 +256,7 @@ alg_expr_node* alg_bernouille(alg_expr_node* E, const alg_expr_node* x, const al
     alg_expr_node* lhs = ds_pow(alg_copy(y), alg_copy(oneMinusN));
     alg_expr_node* particular = ds_mul(ds_mul(oneMinusN, alg_copy(m)), J);
     alg_expr_node* answer = ds_sub(lhs, ds_add(particular, ds_mul(alg_const1(), m)));
-    if (alg_type_is_present(answer, TAG_INTEGRAL) || alg_type_is_present3(answer, TAG_SIN, TAG_COS, TAG_TAN)) {
-        // A second opinion: the homogeneous solver may give a closed form.
-        int other = 0;
-        alg_expr_node* h = alg_douji_1ord(alg_copy(E), x, y, &other);
-        if (other) {
-            alg_delete(answer);
-            answer = h;
-        } else {
-            alg_delete(h);
-        }
-    }
-    return fo_solved(E, answer, solved);
+    return fo_solved(E, alg_check_after_ber(answer, E, x, y), solved);
 }
 
 alg_expr_node* alg_douji_1ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {

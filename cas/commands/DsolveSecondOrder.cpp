@@ -30,7 +30,7 @@ alg_expr_node* so_failed(alg_expr_node* E, int* solved) {
 }
 
 // Free of x and y: both partial derivatives are the number 0.
-bool so_coef_ok(const alg_expr_node* c, const alg_expr_node* x, const alg_expr_node* y) {
+bool alg_check_coef_euler(const alg_expr_node* c, const alg_expr_node* x, const alg_expr_node* y) {
     alg_expr_node* dx = alg_derivative_d(alg_copy(c), x);
     alg_expr_node* dy = alg_derivative_d(alg_copy(c), y);
     const bool ok = alg_is_numeric_zero(dx) && alg_is_numeric_zero(dy);
@@ -178,7 +178,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
             return 0;
         }
         alg_expr_node* A3 = ds_div(a, ds_pow(alg_copy(x), alg_three()));
-        if (!so_coef_ok(A3, x, y)) {
+        if (!alg_check_coef_euler(A3, x, y)) {
             so_free({A3, b});
             return 0;
         }
@@ -190,7 +190,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
     alg_delete(rest);
     if (!lin2) return 0;
     alg_expr_node* a2 = ds_div(a, ds_pow(alg_copy(x), alg_two()));
-    if (!so_coef_ok(a2, x, y)) {
+    if (!alg_check_coef_euler(a2, x, y)) {
         so_free({a2, b});
         return 0;
     }
@@ -216,7 +216,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
         return 0;
     }
     alg_expr_node* a1 = ds_div(a, alg_copy(x));
-    if (!so_coef_ok(a1, x, y)) {
+    if (!alg_check_coef_euler(a1, x, y)) {
         so_free({a2, a1, b});
         return 0;
     }
@@ -234,7 +234,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
         so_free({a2, a1});
         return 0;
     }
-    if (!so_coef_ok(a, x, y) || (!single && ds_has(b, y))) {
+    if (!alg_check_coef_euler(a, x, y) || (!single && ds_has(b, y))) {
         so_free({a2, a1, a, b});
         return 0;
     }
@@ -343,6 +343,12 @@ int alg_change_ord(alg_expr_node** E, alg_expr_node** P, alg_expr_node** Q, cons
     alg_delete(*E);
     *E = k;
     return 1;
+}
+
+// As alg_change_ord, with coefficients that may depend on x.
+int alg_change_ord2(alg_expr_node** E, alg_expr_node** P, alg_expr_node** Q, const alg_expr_node* x,
+                    const alg_expr_node* y) {
+    return alg_change_ord(E, P, Q, x, y, false);
 }
 
 } // namespace
@@ -477,7 +483,7 @@ alg_expr_node* alg_hyoujyun_2ord(alg_expr_node* E, const alg_expr_node* x, const
     *solved = 0;
     alg_expr_node* work = alg_copy(E);
     alg_expr_node *P = nullptr, *Q = nullptr;
-    if (alg_change_ord(&work, &P, &Q, x, y, false) != 1) {
+    if (alg_change_ord2(&work, &P, &Q, x, y) != 1) {
         alg_delete(work);
         return so_failed(E, solved);
     }
@@ -535,7 +541,7 @@ alg_expr_node* alg_exact_2ord(alg_expr_node* E, const alg_expr_node* x, const al
     *solved = 0;
     alg_expr_node* work = alg_copy(E);
     alg_expr_node *P = nullptr, *Q = nullptr;
-    if (alg_change_ord(&work, &P, &Q, x, y, false) != 1) {
+    if (alg_change_ord2(&work, &P, &Q, x, y) != 1) {
         alg_delete(work);
         return so_failed(E, solved);
     }

@@ -166,6 +166,13 @@ alg_expr_node* sy_coupled(const alg_expr_node* E1, const alg_expr_node* x, const
     return out;
 }
 
+// Both equations in the coefficient form of alg_dlist1.
+bool alg_dlist2(const alg_expr_node* F1, const alg_expr_node* F2, alg_expr_node** a11, alg_expr_node** a12,
+                alg_expr_node** b1, alg_expr_node** a21, alg_expr_node** a22, alg_expr_node** b2,
+                const alg_expr_node* y1, const alg_expr_node* y2) {
+    return alg_dlist1(F1, y1, y2, a11, a12, b1) && alg_dlist1(F2, y1, y2, a21, a22, b2);
+}
+
 // Two equations; the answer, the list itself when unsolved, or an error.
 alg_expr_node* alg_dsolve_list2(alg_expr_node* list, const alg_expr_node* x, const alg_expr_node* Y, bool* solved) {
     *solved = false;
@@ -195,7 +202,7 @@ alg_expr_node* alg_dsolve_list2(alg_expr_node* list, const alg_expr_node* x, con
     }
     alg_expr_node *a11 = nullptr, *a12 = nullptr, *b1 = nullptr, *a21 = nullptr, *a22 = nullptr, *b2 = nullptr;
     alg_expr_node* answer = nullptr;
-    if (alg_dlist1(F1, y1, y2, &a11, &a12, &b1) && alg_dlist1(F2, y1, y2, &a21, &a22, &b2)) {
+    if (alg_dlist2(F1, F2, &a11, &a12, &b1, &a21, &a22, &b2, y1, y2)) {
         alg_expr_node* e1 = ds_sub(alg_copy(m1), alg_copy(F1));
         alg_expr_node* e2 = ds_sub(alg_copy(m2), alg_copy(F2));
         if (alg_is_numeric_zero(a12)) {

@@ -87,6 +87,16 @@ alg_expr_node* alg_nondouji_3ord(const alg_expr_node* K, const alg_expr_node* r1
 
 alg_expr_node* to_re(const alg_expr_node* r) { return alg_re(alg_copy(r)); }
 
+// The basis functions of the pair α ± iβ: e^(αx)·cos(βx) and
+// e^(αx)·sin(βx). alpha and beta consumed.
+void alg_change_3_2ans(alg_expr_node* alpha, alg_expr_node* beta, const alg_expr_node* x, alg_expr_node** Y2,
+                       alg_expr_node** Y3) {
+    alg_expr_node* bx = ds_mul(beta, alg_copy(x));
+    *Y2 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_COS, alg_copy(bx))));
+    *Y3 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_SIN, bx)));
+    alg_delete(alpha);
+}
+
 // The basis of three distinct roots: a conjugate pair as cosine and sine.
 void alg_change_3ans(const alg_expr_node* roots, const alg_expr_node* x, alg_expr_node** Y1, alg_expr_node** Y2,
                      alg_expr_node** Y3) {
@@ -102,10 +112,7 @@ void alg_change_3ans(const alg_expr_node* roots, const alg_expr_node* x, alg_exp
         alg_expr_node* re = to_re(to_root(roots, t[2]));
         *Y1 = to_ex(re, x);
         alg_delete(re);
-        alg_expr_node* bx = ds_mul(beta, alg_copy(x));
-        *Y2 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_COS, alg_copy(bx))));
-        *Y3 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_SIN, bx)));
-        alg_delete(alpha);
+        alg_change_3_2ans(alpha, beta, x, Y2, Y3);
         return;
     }
     alg_expr_node** out[3] = {Y1, Y2, Y3};
