@@ -206,8 +206,9 @@ alg_expr_node* cg_hyperbola(const CgConic& k, bool alongX, const CgContext& ctx)
     return cg_list({cg_eq(ctx.x, cg_plus(X, cg_real(h))), cg_eq(ctx.y, cg_plus(Y, cg_real(kk)))});
 }
 
-// The rotated parabola's parametric pair in its own frame.
-alg_expr_node* cg_rotated_parabola(const CgConic& k, const CgContext& ctx) {
+// The rotated parabola's parametric pair, built in its own frame and turned
+// back by the rotation angle (held in B).
+alg_expr_node* alg_conics_reincline_parabola(const CgConic& k, const CgContext& ctx) {
     const obcd four = cg_num(4);
     alg_expr_node* half = cg_times(cg_tau(ctx), alg_half());
     alg_expr_node* T = cg_times(cg_trig(TAG_COS, alg_copy(half)), alg_expression_to_power(cg_trig(TAG_SIN, half), alg_minus_one()));
@@ -224,7 +225,7 @@ alg_expr_node* cg_rotated_parabola(const CgConic& k, const CgContext& ctx) {
         Y = cg_plus(cg_times(square(T), cg_real(cg_div(k.A, ne))),
                     cg_real(cg_neg(cg_div(cg_sub(cg_mul(k.D, k.D), cg_mul(four, cg_mul(k.A, k.F))), cg_mul(four, cg_mul(k.A, ne))))));
     }
-    return cg_list({cg_eq(ctx.x, X), cg_eq(ctx.y, Y)});
+    return alg_conics_reincline(cg_list({cg_eq(ctx.x, X), cg_eq(ctx.y, Y)}), k.B);
 }
 
 // √(a v² + b v + c) of a perfect square in v; null when it is none.
@@ -325,7 +326,7 @@ alg_expr_node* cg_mode(int mode, CgConic k, const CgContext& ctx) {
         if (!alg_rotate_formula(&k)) return nullptr;
         if (cg_zero(k.A) == cg_zero(k.C)) return nullptr;
         if ((cg_zero(k.A) && cg_zero(k.D)) || (cg_zero(k.C) && cg_zero(k.E))) return nullptr;
-        return alg_conics_reincline(cg_rotated_parabola(k, ctx), k.B);
+        return alg_conics_reincline_parabola(k, ctx);
     }
     case 24:
     case 25:
