@@ -368,6 +368,19 @@ bool alg_special_region_check(const alg_expr_node* e, const alg_expr_node* x, co
     return true;
 }
 
+// p against the open range (start, end): 1 inside, 0 outside, -1 when the
+// comparison cannot tell.
+int alg_range_check(const alg_expr_node* p, const alg_expr_node* start, const alg_expr_node* end) {
+    const int a = fx_compare(p, start), b = fx_compare(p, end);
+    if (a == 3 || b == 3) return -1;
+    return a == 1 && b == 2 ? 1 : 0;
+}
+
+// p not known to lie outside the closed range [start, end].
+bool alg_range_check2(const alg_expr_node* p, const alg_expr_node* start, const alg_expr_node* end) {
+    return fx_compare(p, start) != 2 && fx_compare(p, end) != 1;
+}
+
 // Whether f tends to the sought infinity at the pole p from a side that
 // lies within the range.
 bool alg_check_singular(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* p,
@@ -429,7 +442,7 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
         const bool solved = fx_zeros(inverse, x, poles);
         std::vector<alg_expr_node*> points;
         for (alg_expr_node* p : poles) {
-            if (!solved || fx_is_general(p) || fx_compare(p, start) == 2 || fx_compare(p, end) == 1) continue;
+            if (!solved || fx_is_general(p) || !alg_range_check2(p, start, end)) continue;
             if (alg_check_singular(f, x, p, start, end, isMin)) points.push_back(alg_copy(p));
         }
         fx_delete_all(poles);
@@ -489,7 +502,7 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
             for (alg_expr_node* r : roots) {
                 if (!decided || fx_is_general(r)) {
                     decided = decided && fx_members(r, start, end, boundaryPoints);
-                } else if (fx_compare(r, start) != 2 && fx_compare(r, end) != 1) {
+                } else if (alg_range_check2(r, start, end)) {
                     boundaryPoints.push_back(alg_copy(r));
                 }
             }
@@ -516,13 +529,13 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
                 return nullptr;
             }
         } else {
-            const int a = fx_compare(z, start), b = fx_compare(z, end);
-            if (a == 3 || b == 3) {
+            const int inside = alg_range_check(z, start, end);
+            if (inside < 0) {
                 fx_delete_all(zeros);
                 fx_delete_all(points);
                 return nullptr;
             }
-            if (a == 1 && b == 2) points.push_back(alg_copy(z));
+            if (inside) points.push_back(alg_copy(z));
         }
     }
     fx_delete_all(zeros);
