@@ -83,8 +83,9 @@ struct Pass {
         vals.push_back(std::move(text));
         return 0;
     }
-    // Every reduction leaves its text in the caller's work area too.
-    int keep(std::string text) {
+    // A reduction's text replaces the top operand and is left in the
+    // caller's work area too.
+    int NumStackOpe(std::string text) {
         if (text.size() > longest) return 4;
         std::memcpy(scratch, text.c_str(), text.size() + 1);
         vals.back() = std::move(text);
@@ -122,7 +123,7 @@ int TwoTerm(Pass& p) {
     if (paren) group = "(" + group + ")";
     p.ops.pop_back();
     p.vals.pop_back();
-    return p.keep(std::move(group));
+    return p.NumStackOpe(std::move(group));
 }
 
 int SingleTerm(Pass& p) {
@@ -132,7 +133,7 @@ int SingleTerm(Pass& p) {
     if (top.cls == ClsOpen) return 0;
     if (top.cls != ClsPrefix) return 2;
     const std::string& x = p.vals.back();
-    return p.keep(top.text == kUnaryMinus ? "-(" + x + ")" : "(not(" + x + "))");
+    return p.NumStackOpe(top.text == kUnaryMinus ? "-(" + x + ")" : "(not(" + x + "))");
 }
 
 // A prefix closed by ")". A minus before a compound argument keeps the
@@ -143,14 +144,14 @@ int QuoteStackFrontFunc(Pass& p) {
     const Entry top = p.ops.back();
     p.ops.pop_back();
     const std::string& x = p.vals.back();
-    if (top.text == kUnaryMinus) return p.keep(plainOperand(x) ? "(-" + x + ")" : "(-(" + x + "))");
-    return p.keep("(not(" + x + "))");
+    if (top.text == kUnaryMinus) return p.NumStackOpe(plainOperand(x) ? "(-" + x + ")" : "(-(" + x + "))");
+    return p.NumStackOpe("(not(" + x + "))");
 }
 
 int QuoteStackAlgebra(Pass& p) {
     const Entry top = p.ops.back();
     p.ops.pop_back();
-    return p.keep("(" + top.text + p.vals.back() + "))");
+    return p.NumStackOpe("(" + top.text + p.vals.back() + "))");
 }
 
 // Implicit multiplication; prefix is a prefix or "baseConvert(" that waits.
