@@ -227,14 +227,10 @@ alg_expr_node* fx_result(const alg_expr_node* value, std::vector<alg_expr_node*>
     return list;
 }
 
-// The real zeros of e in x: false when some answer is not of the form
-// x = value (the numeric search must decide).
-bool fx_zeros(alg_expr_node* e, const alg_expr_node* x, std::vector<alg_expr_node*>& out) {
-    alg_expr_node* s = alg_solve(e, x);
-    if (s && s->tag == TAG_ERROR && alg_contains_error_number(s, 18)) {
-        alg_delete(s);
-        return true;
-    }
+// The candidate points of a solve's answer: the values of its real
+// solutions x = value. False when some solution is not of that form (the
+// numeric search must decide).
+bool alg_solution_check(const alg_expr_node* s, const alg_expr_node* x, std::vector<alg_expr_node*>& out) {
     bool ok = s && s->tag == TAG_LIST;
     for (int i = 1; ok && i <= s->count; ++i) {
         const alg_expr_node* eq = alg_operand(s, i);
@@ -245,6 +241,18 @@ bool fx_zeros(alg_expr_node* e, const alg_expr_node* x, std::vector<alg_expr_nod
         }
         if (!alg_is_explicitly_complex(alg_operand(eq, 2))) out.push_back(alg_copy(alg_operand(eq, 2)));
     }
+    return ok;
+}
+
+// The real zeros of e in x: false when some answer is not of the form
+// x = value (the numeric search must decide).
+bool fx_zeros(alg_expr_node* e, const alg_expr_node* x, std::vector<alg_expr_node*>& out) {
+    alg_expr_node* s = alg_solve(e, x);
+    if (s && s->tag == TAG_ERROR && alg_contains_error_number(s, 18)) {
+        alg_delete(s);
+        return true;
+    }
+    const bool ok = alg_solution_check(s, x, out);
     alg_delete(s);
     return ok;
 }
