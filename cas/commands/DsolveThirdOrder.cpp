@@ -207,21 +207,23 @@ alg_expr_node* alg_euler_3(alg_expr_node* E, const alg_expr_node* x, const alg_e
     return S;
 }
 
-alg_expr_node* alg_douji_3ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
-    *solved = 0;
+namespace {
+
+// y''' + P2·y'' + P1·y' + P0·y + K read from E (borrowed): 1 with the
+// constant coefficients P[0..2] and K (null when absent); 2 when E is
+// y''' = 0 alone; 0 when E is not of that form.
+int alg_change_ord3(alg_expr_node* E, alg_expr_node* P[3], alg_expr_node** K, const alg_expr_node* x,
+                    const alg_expr_node* y) {
     alg_expr_node *a = nullptr, *b = nullptr;
     bool single = false;
-    if (!alg_dsolve_linear(E, y, 3, &a, &b, &single)) return E;
+    if (!alg_dsolve_linear(E, y, 3, &a, &b, &single)) return 0;
     if (single) {
         to_free({a, b});
-        alg_delete(E);
-        *solved = 1;
-        return to_y_triple_zero(x, y);
+        return 2;
     }
-    // y''' + P2·y'' + P1·y' + P0·y + K with constant P2, P1, P0.
     alg_expr_node* s = ds_div(b, a);
-    alg_expr_node* P[3] = {nullptr, nullptr, nullptr};
-    alg_expr_node* K = nullptr;
+    P[0] = P[1] = P[2] = nullptr;
+    *K = nullptr;
     bool ok = true;
     for (int k = 2; k >= 0 && ok && s; --k) {
         alg_expr_node *c = nullptr, *rest = nullptr;
@@ -235,18 +237,34 @@ alg_expr_node* alg_douji_3ord(alg_expr_node* E, const alg_expr_node* x, const al
         alg_delete(yp);
         P[k] = c;
         if (one) alg_delete(rest);
-        else if (k == 0) K = rest;
+        else if (k == 0) *K = rest;
         else s = rest;
         if (!ok) break;
     }
     alg_delete(s);
-    if (ok && K && ds_has(K, y)) ok = false;
+    if (ok && *K && ds_has(*K, y)) ok = false;
     if (!ok) {
-        to_free({P[0], P[1], P[2], K});
-        return to_failed(E, solved);
+        to_free({P[0], P[1], P[2], *K});
+        return 0;
     }
-    for (alg_expr_node*& p : P)
-        if (!p) p = alg_zero();
+    for (int k = 0; k < 3; ++k)
+        if (!P[k]) P[k] = alg_zero();
+    return 1;
+}
+
+} // namespace
+
+alg_expr_node* alg_douji_3ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
+    *solved = 0;
+    alg_expr_node* P[3] = {nullptr, nullptr, nullptr};
+    alg_expr_node* K = nullptr;
+    const int flag = alg_change_ord3(E, P, &K, x, y);
+    if (flag == 0) return to_failed(E, solved);
+    if (flag == 2) {
+        alg_delete(E);
+        *solved = 1;
+        return to_y_triple_zero(x, y);
+    }
     alg_expr_node* cubic = ds_add(ds_add(ds_add(ds_pow(alg_copy(x), alg_three()),
                                                 ds_mul(P[2], ds_pow(alg_copy(x), alg_two()))),
                                          ds_mul(P[1], alg_copy(x))),
