@@ -90,7 +90,7 @@ void cleanup_algebra_system() {
 
 void cleanup_algebra_system2() {
     cleanup_algebra_system();
-    g_cas.variables.casProg = 0;
+    g_cas.variables.CAS_Prog = 0;
 }
 
 char* alg_ex_to_korax_string(alg_expr_node** tree, char* text, int mode) {

@@ -112,7 +112,7 @@ struct CasVariableState {
     CasProtectEntry protect[CAS_PROTECT_ENTRIES];
     uint8_t undefinedLetter[CAS_PROTECT_ENTRIES];  // A..Z then a..z
     int firstDefineFunc;                            // -1 when no call is open
-    int casProg;                                    // programs may run from expressions
+    int CAS_Prog;                                   // programs may run from expressions
 };
 
 // The set-up of a calculation and the flags of the rule families that it

@@ -314,7 +314,7 @@ alg_expr_node* uf_program(const char* folder, const char* name, alg_expr_node* n
     int code;
     {
         UfProtectionSave save;
-        if (!g_cas.variables.casProg) do_error(43);
+        if (!g_cas.variables.CAS_Prog) do_error(43);
         const bool warnings = alg_is_fincalc_warning_available();
         if (warnings) alg_clear_fincalc_warning(0);
         code = programCallHooks().SentenceUserDefine(folder, name, work);
