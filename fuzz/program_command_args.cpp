@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
     programState().breakCheck = &budgetedBreak;
     statementsLeft = 2000;
-    g_cas.variables.casProg = 1;
+    g_cas.variables.CAS_Prog = 1;
     SentenceSetActiveFolVar("", "");
     for (const char* word : {"Sheet", "Graph2D", "ViewWindow", "Sequence"})
         Regist_GraphInitTokubetuCode(U("system"), U(word));
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (BMCSSearchVariable("@APLWORK", work, nullptr, nullptr, nullptr, nullptr) == 0) std::abort();
 
     programState().breakCheck = nullptr;
-    g_cas.variables.casProg = 0;
+    g_cas.variables.CAS_Prog = 0;
     SentenceSetActiveFolVar("", "");
     QD_destroy_system();
     BMCSFreeBlock();

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetGSETUP_FLAG(GSETUP_ASSISTANT, 0);
     programState().breakCheck = &budgetedBreak;
     statementsLeft = data[0] * 4;
-    g_cas.variables.casProg = 1;
+    g_cas.variables.CAS_Prog = 1;
     SentenceSetActiveFolVar("", "");
 
     // An exact-size copy, so a read past the variable is caught.
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     programState().breakCheck = nullptr;
-    g_cas.variables.casProg = 0;
+    g_cas.variables.CAS_Prog = 0;
     SentenceSetActiveFolVar("", "");
     QD_destroy_system();
     BMCSFreeBlock();

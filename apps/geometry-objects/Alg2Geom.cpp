@@ -111,7 +111,7 @@ void a2g_free(alg_expr_node* c[3]) {
 }
 
 // A coefficient (null for 0) as a real.
-bool a2g_real(const alg_expr_node* c, obcd* out) {
+bool a2g_coeff_as_real(const alg_expr_node* c, obcd* out) {
     if (!c) {
         *out = a2g_int(0);
         return true;
@@ -209,7 +209,7 @@ Alg2GeomRecord alg2linear_single_unknown(const alg_expr_node* e, const alg_expr_
     const int degree = a2g_coefficients(e, v, c);
     obcd a, k;
     Alg2GeomRecord r;
-    if (degree == 1 && a2g_real(c[1], &a) && a2g_real(c[0], &k)) {
+    if (degree == 1 && a2g_coeff_as_real(c[1], &a) && a2g_coeff_as_real(c[0], &k)) {
         r.kind = a2g::kLine;
         Alg2GeomSetSlot(r, index, a);
         Alg2GeomSetSlot(r, 1 - index, a2g_int(index == 0 && !isEquation ? -1 : 0));
@@ -229,7 +229,7 @@ Alg2GeomRecord alg2linear_two_unknowns(const alg_expr_node* e, const alg_expr_no
     const int dy = cx[0] ? a2g_coefficients(cx[0], Y, cy) : -1;
     obcd a, b, c;
     Alg2GeomRecord r;
-    if (dy == 1 && a2g_real(cx[1], &a) && a2g_real(cy[1], &b) && a2g_real(cy[0], &c))
+    if (dy == 1 && a2g_coeff_as_real(cx[1], &a) && a2g_coeff_as_real(cy[1], &b) && a2g_coeff_as_real(cy[0], &c))
         r = a2g_numbers(a2g::kLine, {a, b, c});
     if (dy >= 0) a2g_free(cy);
     a2g_free(cx);
@@ -260,8 +260,9 @@ Alg2GeomRecord expression2geom_two_unknowns(const alg_expr_node* e, const alg_ex
                         (!cx[0] || a2g_coefficients(cx[0], Y, c0) >= 0) && !c1[2];
     obcd v[6];
     Alg2GeomRecord r;
-    if (shaped && a2g_real(c2[0], &v[0]) && a2g_real(c0[2], &v[1]) && a2g_real(c1[1], &v[2]) &&
-        a2g_real(c1[0], &v[3]) && a2g_real(c0[1], &v[4]) && a2g_real(c0[0], &v[5]))
+    if (shaped && a2g_coeff_as_real(c2[0], &v[0]) && a2g_coeff_as_real(c0[2], &v[1]) &&
+        a2g_coeff_as_real(c1[1], &v[2]) && a2g_coeff_as_real(c1[0], &v[3]) && a2g_coeff_as_real(c0[1], &v[4]) &&
+        a2g_coeff_as_real(c0[0], &v[5]))
         r = a2g_numbers(a2g::kConic, {v[0], v[1], v[2], v[3], v[4], v[5]});
     a2g_free(c0);
     a2g_free(c1);

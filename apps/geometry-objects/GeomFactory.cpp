@@ -53,7 +53,9 @@ gobject* GeomFactory::CreateObject() {
     case a2g::kConic:
         return CreateEllipse();
     case a2g::kFunction:
+        return CreateFunction();
     case a2g::kPolar:
+        return CreatePolarFunction();
     case a2g::kCurve:
         return CreateCurve();
     case a2g::kPoint:
@@ -120,26 +122,35 @@ gobject* GeomFactory::CreateEllipse() {
     return new gellipse(conic);
 }
 
-gobject* GeomFactory::CreateCurve() {
-    // The curves take copies of the record's trees.
-    ggraph* curve = nullptr;
-    switch (m_record.kind) {
-    case a2g::kFunction:
-        curve = new gfunction(Alg2GeomTree(m_record, 0));
-        break;
-    case a2g::kPolar:
-        curve = new gpolar_function(Alg2GeomTree(m_record, 0), SWInterval(SCReal(), SCReal(real_Pi) * plane::Int(2)));
-        break;
-    case a2g::kCurve:
-        curve = new gparametric_curve(Alg2GeomTree(m_record, 0), Alg2GeomTree(m_record, 1),
-                                      SWInterval(SCReal(), SCReal(real_one)));
-        break;
-    default:
-        return nullptr;
-    }
-    if (curve->is_valid()) return curve;
-    SCGObject drop(curve);
+namespace {
+
+// The graph when it is valid, else null (the graph dropped).
+gobject* ValidGraph(ggraph* graph) {
+    if (graph->is_valid()) return graph;
+    SCGObject drop(graph);
     return nullptr;
+}
+
+} // namespace
+
+// The graphs take copies of the record's trees.
+gobject* GeomFactory::CreateFunction() {
+    if (m_record.kind != a2g::kFunction) return nullptr;
+    return ValidGraph(new gfunction(Alg2GeomTree(m_record, 0)));
+}
+
+// r = f(θ) over one turn.
+gobject* GeomFactory::CreatePolarFunction() {
+    if (m_record.kind != a2g::kPolar) return nullptr;
+    return ValidGraph(
+        new gpolar_function(Alg2GeomTree(m_record, 0), SWInterval(SCReal(), SCReal(real_Pi) * plane::Int(2))));
+}
+
+// The parametric curve (x(t), y(t)) for t from 0 to 1.
+gobject* GeomFactory::CreateCurve() {
+    if (m_record.kind != a2g::kCurve) return nullptr;
+    return ValidGraph(new gparametric_curve(Alg2GeomTree(m_record, 0), Alg2GeomTree(m_record, 1),
+                                            SWInterval(SCReal(), SCReal(real_one))));
 }
 
 gobject* GeomFactory::CreatePoint() {

@@ -37,6 +37,8 @@ public:
 
     gobject* CreateLine();
     gobject* CreateEllipse();
+    gobject* CreateFunction();
+    gobject* CreatePolarFunction();
     gobject* CreateCurve();
     gobject* CreatePoint();
     bool CanCreatePolygon();

@@ -128,9 +128,9 @@ bool EZettelMathWindowQD::Evaluate(QDString& result, bool selectionOnly, bool) {
 
 bool EZettelMathWindowQD::Evaluate_AssistantOK(QDString& result, bool selectionOnly, bool) {
     alg_set_assistant_calc_ok();
-    g_cas.variables.casProg = 1;
+    g_cas.variables.CAS_Prog = 1;
     const bool shown = Evaluate(result, selectionOnly, false);
-    g_cas.variables.casProg = 0;
+    g_cas.variables.CAS_Prog = 0;
     alg_clear_assistant_calc_ok();
     return shown;
 }

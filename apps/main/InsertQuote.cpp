@@ -73,24 +73,29 @@ struct Pass {
     char* scratch;
     size_t size;
 
-    int pushOp(std::string text, int cls) {
+    int CommandStackOpe(std::string text, int cls) {
         if (ops.size() >= kStackMax) return 4;
         ops.push_back({std::move(text), cls});
         return 0;
     }
-    int pushVal(std::string text) {
+    int SetDataStack(std::string text) {
         if (vals.size() >= kStackMax) return 4;
         vals.push_back(std::move(text));
         return 0;
     }
-    // Every reduction leaves its text in the caller's work area too.
-    int keep(std::string text) {
+    // A reduction's text replaces the top operand and is left in the
+    // caller's work area too.
+    int NumStackOpe(std::string text) {
         if (text.size() > longest) return 4;
         std::memcpy(scratch, text.c_str(), text.size() + 1);
         vals.back() = std::move(text);
         return 0;
     }
 };
+
+// Whether the table says the operator on top of the stack is reduced
+// before the incoming token of the given row.
+bool ComparePrio(const Pass& p, int row) { return !p.ops.empty() && reduces(row, p.ops.back().cls); }
 
 std::string wrapNegative(const std::string& s) { return !s.empty() && s[0] == '-' ? "(" + s + ")" : s; }
 
@@ -118,7 +123,7 @@ int TwoTerm(Pass& p) {
     if (paren) group = "(" + group + ")";
     p.ops.pop_back();
     p.vals.pop_back();
-    return p.keep(std::move(group));
+    return p.NumStackOpe(std::move(group));
 }
 
 int SingleTerm(Pass& p) {
@@ -128,7 +133,7 @@ int SingleTerm(Pass& p) {
     if (top.cls == ClsOpen) return 0;
     if (top.cls != ClsPrefix) return 2;
     const std::string& x = p.vals.back();
-    return p.keep(top.text == kUnaryMinus ? "-(" + x + ")" : "(not(" + x + "))");
+    return p.NumStackOpe(top.text == kUnaryMinus ? "-(" + x + ")" : "(not(" + x + "))");
 }
 
 // A prefix closed by ")". A minus before a compound argument keeps the
@@ -139,26 +144,26 @@ int QuoteStackFrontFunc(Pass& p) {
     const Entry top = p.ops.back();
     p.ops.pop_back();
     const std::string& x = p.vals.back();
-    if (top.text == kUnaryMinus) return p.keep(plainOperand(x) ? "(-" + x + ")" : "(-(" + x + "))");
-    return p.keep("(not(" + x + "))");
+    if (top.text == kUnaryMinus) return p.NumStackOpe(plainOperand(x) ? "(-" + x + ")" : "(-(" + x + "))");
+    return p.NumStackOpe("(not(" + x + "))");
 }
 
 int QuoteStackAlgebra(Pass& p) {
     const Entry top = p.ops.back();
     p.ops.pop_back();
-    return p.keep("(" + top.text + p.vals.back() + "))");
+    return p.NumStackOpe("(" + top.text + p.vals.back() + "))");
 }
 
 // Implicit multiplication; prefix is a prefix or "baseConvert(" that waits.
 int StackWeakMul(Pass& p, const Entry* prefix) {
-    while (!p.ops.empty() && reduces(4, p.ops.back().cls)) {
+    while (ComparePrio(p, 4)) {
         const int c = p.ops.back().cls;
         const int r = c == ClsPower ? TwoTerm(p) : c == ClsPrefix ? SingleTerm(p) : 2;
         if (r) return r;
     }
-    if (int r = p.pushOp("*", ClsMulDiv)) return r;
+    if (int r = p.CommandStackOpe("*", ClsMulDiv)) return r;
     if (prefix)
-        if (int r = p.pushOp(prefix->text, prefix->cls)) return r;
+        if (int r = p.CommandStackOpe(prefix->text, prefix->cls)) return r;
     p.state = AfterOperator;
     return 0;
 }
@@ -184,126 +189,162 @@ int StackFinish(Pass& p) {
     return 0;
 }
 
-// Handles the token at pos; moves pos past it unless it asks to see the
-// same token again (again = true).
+// The token handlers: each moves pos past its token unless it asks to see
+// the same token again (again = true).
+
+// "(".
+int StackQuote(Pass& p, int& pos, bool& again) {
+    if (afterOperand(p.state)) {
+        again = true;
+        return StackWeakMul(p, nullptr);
+    }
+    ++pos;
+    p.state = AfterOpen;
+    return p.CommandStackOpe("(", ClsOpen);
+}
+
+// "^", grouped from the left.
+int StackBeki(Pass& p, int& pos, bool& again) {
+    if (!afterOperand(p.state)) return 2;
+    if (ComparePrio(p, 1)) {
+        again = true;
+        return TwoTerm(p);
+    }
+    ++pos;
+    p.state = AfterOperator;
+    return p.CommandStackOpe("^", ClsPower);
+}
+
+// The prefixes "not(" and the unary minus.
+int StackFrontFunc(Pass& p, const unsigned char* t, int& pos) {
+    const bool isNot = t[pos] != 0xEE;
+    const Entry prefix{isNot ? "not(" : kUnaryMinus, ClsPrefix};
+    const int r = afterOperand(p.state) ? StackWeakMul(p, &prefix) : p.CommandStackOpe(prefix.text, ClsPrefix);
+    pos += isNot ? 3 : 2;
+    p.state = isNot ? AfterOpen : AfterOperator;
+    return r;
+}
+
+// "*" and "/", also as their two-byte characters.
+int StackMulDiv(Pass& p, const unsigned char* t, int& pos, bool& again) {
+    if (!afterOperand(p.state)) return 2;
+    if (ComparePrio(p, 5)) {
+        again = true;
+        return reduceTop(p);
+    }
+    const bool twoByte = t[pos] == 0xEE;
+    const bool times = twoByte ? t[pos + 1] == 0x10 : t[pos] == '*';
+    pos += twoByte ? 2 : 1;
+    p.state = AfterOperator;
+    return p.CommandStackOpe(times ? "*" : "/", ClsMulDiv);
+}
+
+// "+", "-", "and", "or" and "xor" after an operand; elsewhere a run of
+// signs, of which an odd number of minus signs gives the unary minus.
+int StackPlusMinus(Pass& p, const unsigned char* t, int& pos, bool& again, int cls) {
+    if (afterOperand(p.state)) {
+        if (ComparePrio(p, 6)) {
+            again = true;
+            return reduceTop(p);
+        }
+        int len = 1;
+        if (cls == ClsLogic) len = std::tolower(t[pos]) == 'o' ? 2 : 3;
+        const std::string text(reinterpret_cast<const char*>(t) + pos, static_cast<size_t>(len));
+        pos += len;
+        p.state = AfterOperator;
+        return p.CommandStackOpe(text, cls);
+    }
+    if (cls == ClsLogic) return 2;
+    int minus = 0;
+    while (t[pos] == '+' || t[pos] == '-') minus += t[pos++] == '-';
+    p.state = AfterOperator;
+    return minus % 2 ? p.CommandStackOpe(kUnaryMinus, ClsPrefix) : 0;
+}
+
+// ",".
+int StackOtherChar(Pass& p, int& pos, bool& again) {
+    if (!afterOperand(p.state)) return 2;
+    if (ComparePrio(p, 7)) {
+        again = true;
+        return reduceTop(p);
+    }
+    ++pos;
+    p.state = AfterOperator;
+    return p.CommandStackOpe(",", ClsComma);
+}
+
+// "baseConvert(".
+int StackAlgebra(Pass& p, const unsigned char* t, int& pos) {
+    const Entry call{std::string(reinterpret_cast<const char*>(t) + pos, 12), ClsBaseConvert};
+    pos += 12;
+    if (afterOperand(p.state)) return StackWeakMul(p, &call);
+    p.state = AfterOpen;
+    return p.CommandStackOpe(call.text, ClsBaseConvert);
+}
+
+// ")": reduces down to its "(" or "baseConvert(".
+int MkQuote(Pass& p, int& pos) {
+    ++pos;
+    p.state = AfterClose;
+    if (p.ops.empty()) return 2;
+    while (!p.ops.empty()) {
+        const Entry& top = p.ops.back();
+        if (top.text[0] == '(' || top.cls == ClsBaseConvert) break;
+        const int r = binaryClass(top.cls) ? TwoTerm(p) : top.cls == ClsPrefix ? QuoteStackFrontFunc(p) : 2;
+        if (r) return r;
+    }
+    if (p.vals.empty()) return 2;
+    if (p.vals.back().size() + 2 > p.longest) return 4;
+    if (p.ops.empty()) return 0;
+    if (p.ops.back().cls == ClsBaseConvert) return QuoteStackAlgebra(p);
+    p.ops.pop_back();
+    return 0;
+}
+
+// A number character: starts an operand or extends the one before.
+int StackNum(Pass& p, const unsigned char* t, int& pos) {
+    const char c = static_cast<char>(t[pos++]);
+    if (p.state == AfterAns || p.state == AfterClose) return 2;
+    if (p.state == AfterNumber) {
+        if (p.vals.back().size() >= p.longest) return 4;
+        p.vals.back() += c;
+        return 0;
+    }
+    p.state = AfterNumber;
+    return p.SetDataStack(std::string(1, c));
+}
+
+// "ans"; after an operand a product with it.
+int StackVal(Pass& p, int& pos, bool& again) {
+    if (afterOperand(p.state)) {
+        while (ComparePrio(p, 2))
+            if (int r = TwoTerm(p)) return r;
+        again = true;
+        p.state = AfterOperator;
+        return p.CommandStackOpe("*", ClsMulDiv);
+    }
+    pos += 3;
+    p.state = AfterAns;
+    return p.SetDataStack("ans");
+}
+
+// Handles the token at pos.
 int handle(Pass& p, const unsigned char* t, int& pos, bool& again) {
     again = false;
     const int cls = GetPrio(t, pos);
     switch (cls) {
-    case ClsOpen:
-        if (afterOperand(p.state)) {
-            again = true;
-            return StackWeakMul(p, nullptr);
-        }
-        ++pos;
-        p.state = AfterOpen;
-        return p.pushOp("(", ClsOpen);
-    case ClsPower:
-        if (!afterOperand(p.state)) return 2;
-        if (!p.ops.empty() && reduces(1, p.ops.back().cls)) {
-            again = true;
-            return TwoTerm(p);
-        }
-        ++pos;
-        p.state = AfterOperator;
-        return p.pushOp("^", ClsPower);
-    case ClsPrefix: {
-        const bool isNot = t[pos] != 0xEE;
-        const Entry prefix{isNot ? "not(" : kUnaryMinus, ClsPrefix};
-        const int r = afterOperand(p.state) ? StackWeakMul(p, &prefix) : p.pushOp(prefix.text, ClsPrefix);
-        pos += isNot ? 3 : 2;
-        p.state = isNot ? AfterOpen : AfterOperator;
-        return r;
-    }
-    case ClsMulDiv: {
-        if (!afterOperand(p.state)) return 2;
-        if (!p.ops.empty() && reduces(5, p.ops.back().cls)) {
-            again = true;
-            return reduceTop(p);
-        }
-        const bool twoByte = t[pos] == 0xEE;
-        const bool times = twoByte ? t[pos + 1] == 0x10 : t[pos] == '*';
-        pos += twoByte ? 2 : 1;
-        p.state = AfterOperator;
-        return p.pushOp(times ? "*" : "/", ClsMulDiv);
-    }
+    case ClsOpen: return StackQuote(p, pos, again);
+    case ClsPower: return StackBeki(p, pos, again);
+    case ClsPrefix: return StackFrontFunc(p, t, pos);
+    case ClsMulDiv: return StackMulDiv(p, t, pos, again);
     case ClsPlusMinus:
-    case ClsLogic: {
-        if (afterOperand(p.state)) {
-            if (!p.ops.empty() && reduces(6, p.ops.back().cls)) {
-                again = true;
-                return reduceTop(p);
-            }
-            int len = 1;
-            if (cls == ClsLogic) len = std::tolower(t[pos]) == 'o' ? 2 : 3;
-            const std::string text(reinterpret_cast<const char*>(t) + pos, static_cast<size_t>(len));
-            pos += len;
-            p.state = AfterOperator;
-            return p.pushOp(text, cls);
-        }
-        if (cls == ClsLogic) return 2;
-        int minus = 0;
-        while (t[pos] == '+' || t[pos] == '-') minus += t[pos++] == '-';
-        p.state = AfterOperator;
-        return minus % 2 ? p.pushOp(kUnaryMinus, ClsPrefix) : 0;
-    }
-    case ClsComma:
-        if (!afterOperand(p.state)) return 2;
-        if (!p.ops.empty() && reduces(7, p.ops.back().cls)) {
-            again = true;
-            return reduceTop(p);
-        }
-        ++pos;
-        p.state = AfterOperator;
-        return p.pushOp(",", ClsComma);
-    case ClsBaseConvert: {
-        const Entry call{std::string(reinterpret_cast<const char*>(t) + pos, 12), ClsBaseConvert};
-        pos += 12;
-        if (afterOperand(p.state)) return StackWeakMul(p, &call);
-        p.state = AfterOpen;
-        return p.pushOp(call.text, ClsBaseConvert);
-    }
-    case ClsClose: {
-        ++pos;
-        p.state = AfterClose;
-        if (p.ops.empty()) return 2;
-        while (!p.ops.empty()) {
-            const Entry& top = p.ops.back();
-            if (top.text[0] == '(' || top.cls == ClsBaseConvert) break;
-            const int r = binaryClass(top.cls) ? TwoTerm(p) : top.cls == ClsPrefix ? QuoteStackFrontFunc(p) : 2;
-            if (r) return r;
-        }
-        if (p.vals.empty()) return 2;
-        if (p.vals.back().size() + 2 > p.longest) return 4;
-        if (p.ops.empty()) return 0;
-        if (p.ops.back().cls == ClsBaseConvert) return QuoteStackAlgebra(p);
-        p.ops.pop_back();
-        return 0;
-    }
-    case ClsNumber: {
-        const char c = static_cast<char>(t[pos++]);
-        if (p.state == AfterAns || p.state == AfterClose) return 2;
-        if (p.state == AfterNumber) {
-            if (p.vals.back().size() >= p.longest) return 4;
-            p.vals.back() += c;
-            return 0;
-        }
-        p.state = AfterNumber;
-        return p.pushVal(std::string(1, c));
-    }
-    case ClsAns:
-        if (afterOperand(p.state)) {
-            while (!p.ops.empty() && reduces(2, p.ops.back().cls))
-                if (int r = TwoTerm(p)) return r;
-            again = true;
-            p.state = AfterOperator;
-            return p.pushOp("*", ClsMulDiv);
-        }
-        pos += 3;
-        p.state = AfterAns;
-        return p.pushVal("ans");
-    default:
-        return 2;
+    case ClsLogic: return StackPlusMinus(p, t, pos, again, cls);
+    case ClsComma: return StackOtherChar(p, pos, again);
+    case ClsBaseConvert: return StackAlgebra(p, t, pos);
+    case ClsClose: return MkQuote(p, pos);
+    case ClsNumber: return StackNum(p, t, pos);
+    case ClsAns: return StackVal(p, pos, again);
+    default: return 2;
     }
 }
 

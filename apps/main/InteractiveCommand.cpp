@@ -14,7 +14,7 @@
 
 namespace {
 
-int ic_g_memory_error = 0;
+int check_memory_error = 0;
 
 bool ic_dialogItem(unsigned short type) {
     return (type >= 8136 && type <= 9336) || (type >= 10312 && type <= 10952) || (type >= 10968 && type <= 11400);
@@ -34,10 +34,10 @@ void ic_insertText(MathWindowQD* line, const std::string& text) {
 
 } // namespace
 
-int interactive_is_meory_error() { return ic_g_memory_error; }
+int interactive_is_meory_error() { return check_memory_error; }
 
 int RUNCASIntractiveCommand(KitThing* focus, unsigned short type) {
-    ic_g_memory_error = 0;
+    check_memory_error = 0;
     if (ic_dialogItem(type)) {
         MathWindowQD* line = ic_entryLine(focus);
         if (!line || line->IsReadOnly()) return 0;
@@ -50,7 +50,7 @@ int RUNCASIntractiveCommand(KitThing* focus, unsigned short type) {
         if (!itemText) return 0;
         // The fields hold 1365 bytes: the limit counts bytes, not characters.
         if (selection.size() >= static_cast<size_t>(RUNCASIntractive::kFieldBytes)) {
-            ic_g_memory_error = 1;
+            check_memory_error = 1;
             return 1;
         }
         std::unique_ptr<RUNCASIntractive> dialog(MakeInteractiveDialog(id, itemText, selection.c_str()));

@@ -455,50 +455,104 @@ RUNCASIntractiveFinancialPopup::RUNCASIntractiveFinancialPopup(const char* title
 
 // ---- the dialog of an item -----------------------------------------------------------
 
+namespace {
+
+const pp_Row pp_kExpr{1267, "Expression:", pp_S}, pp_kVar{1268, "Variable:", "x"};
+const pp_Row pp_kList{1996, "List:", pp_S};
+
+} // namespace
+
+RUNCASIntractiveDiffPopup::RUNCASIntractiveDiffPopup(const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(
+          528, title, sel, {pp_kExpr, pp_kVar, {1271, "Order:", "1"}, {1272, "Value:", nullptr}},
+          {{3000, 1313, "Differentiation", {0, 1, 2}}, {3001, 1314, "Derivative at value", {0, 1, 2, 3}}}, 3000) {}
+
+RUNCASIntractiveIntegratePopup::RUNCASIntractiveIntegratePopup(const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(
+          526, title, sel,
+          {pp_kExpr, pp_kVar, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr},
+           {1275, "Tolerance:", "1\xEE\x03-5"}},
+          {{3000, 1315, "Indefinite integral", {0, 1}},
+           {3001, 1316, "Definite", {0, 1, 2, 3}},
+           {3002, 1317, "Numeric", {0, 1, 2, 3, 4}}},
+          3000) {}
+
+RUNCASIntractiveFMinFMaxPopup::RUNCASIntractiveFMinFMaxPopup(unsigned short id, const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(
+          id, title, sel,
+          {pp_kExpr, pp_kVar, {1279, "Start:", pp_kMinusInfinity}, {1278, "End:", pp_kInfinity},
+           {1275, "Tolerance:", "4"}},
+          {{3000, id == 517 ? 1318 : 1320, id == 517 ? "fMin" : "fMax", {0, 1, 2, 3}},
+           {3001, id == 517 ? 1319 : 1321, id == 517 ? "fMin numerically" : "fMax numerically", {0, 1, 2, 3, 4}}},
+          3000) {}
+
+RUNCASIntractiveSolvePopup::RUNCASIntractiveSolvePopup(const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(
+          513, title, sel,
+          {{1310, "Equation:", pp_S}, pp_kVar, {1305, "Value:", "0"}, {1274, "Lower:", pp_kMinusInfinity},
+           {1273, "Upper:", pp_kInfinity}},
+          {{3000, 1328, "Solve", {0, 1}}, {3001, 1329, "Solve numerically", {0, 1, 2, 3, 4}}}, 3000) {}
+
+RUNCASIntractiveDsolvePopup::RUNCASIntractiveDsolvePopup(const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(
+          512, title, sel,
+          {{1310, "Equation:", pp_S}, {1307, "Inde var:", nullptr}, {1308, "Depe var:", nullptr},
+           {1309, "Condition:", nullptr}, {1309, "Condition:", nullptr}},
+          {{3000, 1331, "No condition", {0, 1, 2}}, {3001, 1332, "Include condition", {0, 1, 2, 3, 4}}}, 3000) {}
+
+RUNCASIntractiveLaplacePopup::RUNCASIntractiveLaplacePopup(const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(
+          510, title, sel,
+          {pp_kExpr, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}, {2115, "ODE Eq:", pp_S},
+           {1308, "Depe var:", nullptr}},
+          {{3000, 1267, "Expression:", {0, 1, 2}}, {3001, 2116, "ODE Equation", {3, 1, 4, 2}}}, 3000) {}
+
+namespace {
+
+std::vector<pp_Row> pp_list1Rows(unsigned short id) {
+    if (id == 548 || id == 549) return {pp_kList, {1280, "Another:", nullptr}};
+    if (id >= 559 && id <= 562) return {{1303, "Vector:", pp_S}, {1304, "Number:", nullptr}};
+    if (id == 504) return {pp_kExpr, {1268, "Variable:", nullptr}};
+    return {pp_kList, {1290, "Freq list:", nullptr}};
+}
+
+std::vector<RUNCASIntractiveVariantPopup::Variant> pp_list1Variants(unsigned short id) {
+    if (id >= 559 && id <= 562)
+        return {{3000, 1326, "Whole", {0}}, {3001, 1327, "x, y or z (1, 2 or 3)", {0, 1}}};
+    if (id == 504) return {{3000, 1515, "Expression", {0}}, {3001, 1516, "Partial Fraction", {0, 1}}};
+    return {{3000, 1322, "One list of data", {0}}, {3001, 1323, "Two lists of data", {0, 1}}};
+}
+
+std::vector<pp_Row> pp_list2Rows(unsigned short id) {
+    if (id == 542) return {pp_kList, {1290, "Freq list:", nullptr}, {1569, "Percent:", nullptr}};
+    if (id == 551)
+        return {pp_kExpr, {1293, "Row num:", nullptr}, {1294, "Col num:", nullptr}, {1292, "Matrix:", nullptr}};
+    return {pp_kList, {2002, "Map to {}:", nullptr}, pp_kVar};
+}
+
+std::vector<RUNCASIntractiveVariantPopup::Variant> pp_list2Variants(unsigned short id) {
+    if (id == 551) return {{3001, 1325, "Make new matrix", {0, 1, 2}}, {3000, 1324, "Replace matrix", {0, 3}}};
+    return {{3000, 1322, "One list of data", {0, 2}}, {3001, 1323, "Two lists of data", {0, 1, 2}}};
+}
+
+} // namespace
+
+RUNCASIntractiveList1Popup::RUNCASIntractiveList1Popup(unsigned short id, const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(id, title, sel, pp_list1Rows(id), pp_list1Variants(id), 3000) {}
+
+// The matrix fill starts on its first row's variant, "Make new matrix".
+RUNCASIntractiveList2Popup::RUNCASIntractiveList2Popup(unsigned short id, const char* title, const char* sel)
+    : RUNCASIntractiveVariantPopup(id, title, sel, pp_list2Rows(id), pp_list2Variants(id), id == 551 ? 3001 : 3000) {}
+
 RUNCASIntractive* MakeInteractiveDialog(unsigned short id, const char* title, const char* sel) {
-    const pp_Row expr{1267, "Expression:", pp_S}, var{1268, "Variable:", "x"};
-    const pp_Row list{1996, "List:", pp_S};
     switch (id) {
-    case 528:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel, {expr, var, {1271, "Order:", "1"}, {1272, "Value:", nullptr}},
-            {{3000, 1313, "Differentiation", {0, 1, 2}}, {3001, 1314, "Derivative at value", {0, 1, 2, 3}}}, 3000);
-    case 526:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel,
-            {expr, var, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr}, {1275, "Tolerance:", "1\xEE\x03-5"}},
-            {{3000, 1315, "Indefinite integral", {0, 1}},
-             {3001, 1316, "Definite", {0, 1, 2, 3}},
-             {3002, 1317, "Numeric", {0, 1, 2, 3, 4}}},
-            3000);
+    case 528: return new RUNCASIntractiveDiffPopup(title, sel);
+    case 526: return new RUNCASIntractiveIntegratePopup(title, sel);
     case 516:
-    case 517: {
-        const bool fmin = id == 517;
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel,
-            {expr, var, {1279, "Start:", pp_kMinusInfinity}, {1278, "End:", pp_kInfinity}, {1275, "Tolerance:", "4"}},
-            {{3000, fmin ? 1318 : 1320, fmin ? "fMin" : "fMax", {0, 1, 2, 3}},
-             {3001, fmin ? 1319 : 1321, fmin ? "fMin numerically" : "fMax numerically", {0, 1, 2, 3, 4}}},
-            3000);
-    }
-    case 513:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel,
-            {{1310, "Equation:", pp_S}, var, {1305, "Value:", "0"}, {1274, "Lower:", pp_kMinusInfinity},
-             {1273, "Upper:", pp_kInfinity}},
-            {{3000, 1328, "Solve", {0, 1}}, {3001, 1329, "Solve numerically", {0, 1, 2, 3, 4}}}, 3000);
-    case 512:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel,
-            {{1310, "Equation:", pp_S}, {1307, "Inde var:", nullptr}, {1308, "Depe var:", nullptr},
-             {1309, "Condition:", nullptr}, {1309, "Condition:", nullptr}},
-            {{3000, 1331, "No condition", {0, 1, 2}}, {3001, 1332, "Include condition", {0, 1, 2, 3, 4}}}, 3000);
-    case 510:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel,
-            {expr, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}, {2115, "ODE Eq:", pp_S},
-             {1308, "Depe var:", nullptr}},
-            {{3000, 1267, "Expression:", {0, 1, 2}}, {3001, 2116, "ODE Equation", {3, 1, 4, 2}}}, 3000);
+    case 517: return new RUNCASIntractiveFMinFMaxPopup(id, title, sel);
+    case 513: return new RUNCASIntractiveSolvePopup(title, sel);
+    case 512: return new RUNCASIntractiveDsolvePopup(title, sel);
+    case 510: return new RUNCASIntractiveLaplacePopup(title, sel);
     case 540:
     case 541:
     case 543:
@@ -506,39 +560,17 @@ RUNCASIntractive* MakeInteractiveDialog(unsigned short id, const char* title, co
     case 545:
     case 546:
     case 547:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel, {list, {1290, "Freq list:", nullptr}},
-            {{3000, 1322, "One list of data", {0}}, {3001, 1323, "Two lists of data", {0, 1}}}, 3000);
     case 548:
     case 549:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel, {list, {1280, "Another:", nullptr}},
-            {{3000, 1322, "One list of data", {0}}, {3001, 1323, "Two lists of data", {0, 1}}}, 3000);
     case 559:
     case 560:
     case 561:
     case 562:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel, {{1303, "Vector:", pp_S}, {1304, "Number:", nullptr}},
-            {{3000, 1326, "Whole", {0}}, {3001, 1327, "x, y or z (1, 2 or 3)", {0, 1}}}, 3000);
-    case 504:
-        return new RUNCASIntractiveVariantPopup(id, title, sel, {expr, {1268, "Variable:", nullptr}},
-                                                {{3000, 1515, "Expression", {0}}, {3001, 1516, "Partial Fraction", {0, 1}}},
-                                                3000);
+    case 504: return new RUNCASIntractiveList1Popup(id, title, sel);
     case 537:
     case 538:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel, {list, {2002, "Map to {}:", nullptr}, var},
-            {{3000, 1322, "One list of data", {0, 2}}, {3001, 1323, "Two lists of data", {0, 1, 2}}}, 3000);
     case 542:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel, {list, {1290, "Freq list:", nullptr}, {1569, "Percent:", nullptr}},
-            {{3000, 1322, "One list of data", {0, 2}}, {3001, 1323, "Two lists of data", {0, 1, 2}}}, 3000);
-    case 551:
-        return new RUNCASIntractiveVariantPopup(
-            id, title, sel,
-            {expr, {1293, "Row num:", nullptr}, {1294, "Col num:", nullptr}, {1292, "Matrix:", nullptr}},
-            {{3001, 1325, "Make new matrix", {0, 1, 2}}, {3000, 1324, "Replace matrix", {0, 3}}}, 3001);
+    case 551: return new RUNCASIntractiveList2Popup(id, title, sel);
     case 505:
     case 506:
     case 507:

@@ -40,6 +40,52 @@ private:
     int radioRows = 1;
 };
 
+// The popups with variants, one per command family; each holds its rows
+// and variants.
+class RUNCASIntractiveDiffPopup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveDiffPopup(const char* title, const char* selection);
+};
+
+class RUNCASIntractiveIntegratePopup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveIntegratePopup(const char* title, const char* selection);
+};
+
+// fMax (516) and fMin (517).
+class RUNCASIntractiveFMinFMaxPopup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveFMinFMaxPopup(unsigned short itemId, const char* title, const char* selection);
+};
+
+class RUNCASIntractiveSolvePopup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveSolvePopup(const char* title, const char* selection);
+};
+
+class RUNCASIntractiveDsolvePopup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveDsolvePopup(const char* title, const char* selection);
+};
+
+class RUNCASIntractiveLaplacePopup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveLaplacePopup(const char* title, const char* selection);
+};
+
+// One list or two: the list statistics, max and min, the coordinate
+// conversions and expand.
+class RUNCASIntractiveList1Popup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveList1Popup(unsigned short itemId, const char* title, const char* selection);
+};
+
+// sumSeq and sequence, percentile, and the matrix fill.
+class RUNCASIntractiveList2Popup : public RUNCASIntractiveVariantPopup {
+public:
+    RUNCASIntractiveList2Popup(unsigned short itemId, const char* title, const char* selection);
+};
+
 // Fourier settings: fourier(S,t,w,3), FFT(S,0).
 class RUNCASIntractiveFourierPopup : public RUNCASIntractive {
 public:

@@ -211,7 +211,7 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
         // (a loop's To and Next run at every turn).
         if (first >= 0xE8 && first <= 0xEB) {
             code = InterMediate_CharToShort(text);
-            if (code == kCodePause && g_cas.variables.casProg) {
+            if (code == kCodePause && g_cas.variables.CAS_Prog) {
                 SentenceIncNPC(holder, 2);
                 break;
             }

@@ -121,7 +121,7 @@ int SentenceUserDefine(const char* folder, const char* name, unsigned char* resu
     int levelNow = 0;
     ClibGetActiveLocalFolder(nullptr, &levelNow);
     const bool opened = levelNow > levelBefore;
-    if (e == 32 && g_cas.variables.casProg) {
+    if (e == 32 && g_cas.variables.CAS_Prog) {
         // A program named in an expression runs as a whole program run.
         char f[9] = {}, n[9] = {};
         std::strncpy(f, folder, 8);

@@ -97,8 +97,23 @@ CLinearMathObject tm_convert(const QDString& text, bool display2D, bool reportEr
     return result;
 }
 
+// The graph variables and the dummy symbols (0xEDEB and the name) that
+// stand in for them while a tree is converted.
+const char X_var_string[] = "x";
+const char Y_var_string[] = "y";
+const char T_var_string[] = "t";
+const char R_var_string[] = "r";
+const char Theta_var_string[] = "\xED\x6E";
+const char DUMMY_X_var_string[] = "\xED\xEBx";
+const char DUMMY_Y_var_string[] = "\xED\xEBy";
+const char DUMMY_T_var_string[] = "\xED\xEBt";
+const char DUMMY_R_var_string[] = "\xED\xEBr";
+const char DUMMY_Theta_var_string[] = "\xED\xEBth";
+
 const char* const kGraphVariables[][2] = {
-    {"x", "\xED\xEBx"}, {"y", "\xED\xEBy"}, {"t", "\xED\xEBt"}, {"r", "\xED\xEBr"}, {"\xED\x6E", "\xED\xEBth"},
+    {X_var_string, DUMMY_X_var_string}, {Y_var_string, DUMMY_Y_var_string},
+    {T_var_string, DUMMY_T_var_string}, {R_var_string, DUMMY_R_var_string},
+    {Theta_var_string, DUMMY_Theta_var_string},
 };
 
 } // namespace

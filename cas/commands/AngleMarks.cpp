@@ -87,9 +87,9 @@ alg_expr_node* am_dms_lists(alg_expr_node* node, const alg_expr_node* d, const a
     return out;
 }
 
-// The three-operand checks: relations refused, logical values a syntax
-// error, error operands merged. 1 when *node was replaced.
-int am_three_operand_checks(alg_expr_node** node) {
+// A logical operator or TRUE/FALSE among the three operands: a syntax
+// error. 1 when *node was replaced.
+int basic_trinomial_simplify(alg_expr_node** node) {
     alg_expr_node* n = *node;
     for (int i = 1; i <= 3; ++i) {
         const alg_expr_node* x = alg_operand(n, i);
@@ -98,6 +98,14 @@ int am_three_operand_checks(alg_expr_node** node) {
             return 1;
         }
     }
+    return 0;
+}
+
+// The three-operand checks: logical values a syntax error, relations
+// refused, error operands merged. 1 when *node was replaced.
+int alg_trinomial_simplify_no_eqns(alg_expr_node** node) {
+    if (basic_trinomial_simplify(node)) return 1;
+    alg_expr_node* n = *node;
     for (int i = 1; i <= 3; ++i) {
         if (am_is_relation_like(alg_operand(n, i))) {
             *node = alg_make_error_expression(n, 43);
@@ -183,7 +191,7 @@ alg_expr_node* alg_dms_main(alg_expr_node* node) {
         if (alg_operand(node, i)->tag == TAG_MATRIX) return alg_make_error_expression(node, 43);
     const bool anyList = alg_member_has_type(node, TAG_LIST);
     if (node->count == 3) {
-        if (am_three_operand_checks(&node)) return node;
+        if (alg_trinomial_simplify_no_eqns(&node)) return node;
     } else if (node->count == 2) {
         if (!anyList && alg_binary_simplify_no_eqns(&node)) return node;
         if (anyList && (am_is_relation_like(node->first) || am_is_relation_like(node->rest->operand)))

@@ -654,7 +654,12 @@ alg_expr_node* assistant_logical_operator(alg_expr_node* x) {
 
 namespace {
 
-alg_expr_node* ae_binomial_power(alg_expr_node* a, alg_expr_node* b, int n) {
+// base^exponent through the power rules (x^1 is x).
+alg_expr_node* assistant_expression_to_power(alg_expr_node* base, alg_expr_node* exponent) {
+    return assistant_power_top(alg_create_binary(TAG_POWER, base, exponent), 1);
+}
+
+alg_expr_node* assistant_expand_POWER_binomial(alg_expr_node* a, alg_expr_node* b, int n) {
     // a^n + C(n,n-1) a^(n-1) b + ... + b^n, term by term as written.
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
     alg_appender add(sum);
@@ -663,8 +668,8 @@ alg_expr_node* ae_binomial_power(alg_expr_node* a, alg_expr_node* b, int n) {
         alg_expr_node* term = alg_create_tagged(TAG_TIMES, 0);
         alg_appender f(term);
         if (c != 1) f.add(alg_num(static_cast<int>(c)));
-        if (i > 0) f.add(assistant_power_top(alg_create_binary(TAG_POWER, alg_copy(a), alg_num(i)), 1));
-        if (n - i > 0) f.add(assistant_power_top(alg_create_binary(TAG_POWER, alg_copy(b), alg_num(n - i)), 1));
+        if (i > 0) f.add(assistant_expression_to_power(alg_copy(a), alg_num(i)));
+        if (n - i > 0) f.add(assistant_expression_to_power(alg_copy(b), alg_num(n - i)));
         add.add(assistant_times_top(term));
         c = c * i / (n - i + 1);
     }
@@ -695,6 +700,19 @@ alg_expr_node* assistant_distribute(alg_expr_node* a, alg_expr_node* b) {
     }
     return assistant_times_top(alg_create_binary(TAG_TIMES, a, b));
 }
+
+namespace {
+
+// A sum of three or more terms to the power n >= 2: multiplied out one
+// copy at a time.
+alg_expr_node* assistant_expand_POWER_PLUS(alg_expr_node* b, int n) {
+    alg_expr_node* acc = alg_copy(b);
+    for (int i = 1; i < n; ++i) acc = assistant_distribute(acc, alg_copy(b));
+    alg_delete(b);
+    return acc;
+}
+
+} // namespace
 
 alg_expr_node* assistant_expand(alg_expr_node* x) {
     CASBreakCheck0();
@@ -735,19 +753,16 @@ alg_expr_node* assistant_expand(alg_expr_node* x) {
             if (b->count == 2 && ae_small_binomial(n)) {
                 alg_expr_node *p, *q;
                 alg_split_first_second(b, &p, &q);
-                return ae_binomial_power(p, q, n);
+                return assistant_expand_POWER_binomial(p, q, n);
             }
-            alg_expr_node* acc = alg_copy(b);
-            for (int i = 1; i < n; ++i) acc = assistant_distribute(acc, alg_copy(b));
-            alg_delete(b);
-            return acc;
+            return assistant_expand_POWER_PLUS(b, n);
         }
         if (base->tag == TAG_TIMES) {
             alg_expr_node *b, *ex;
             alg_split_first_second(x, &b, &ex);
             for (int i = 0; i < b->count; ++i)
-                alg_set_expression_element(
-                    b, i, assistant_power_top(alg_create_binary(TAG_POWER, alg_expression_element(b, i), alg_copy(ex)), 1));
+                alg_set_expression_element(b, i,
+                                           assistant_expression_to_power(alg_expression_element(b, i), alg_copy(ex)));
             alg_delete(ex);
             return assistant_times_top(b);
         }

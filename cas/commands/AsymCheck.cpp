@@ -50,7 +50,7 @@ int asym_walk_operands(alg_expr_node* t) {
     return code;
 }
 
-int asym_walk_matrix(alg_expr_node** slot) {
+int alg_asym_check2(alg_expr_node** slot) {
     alg_expr_node* m = *slot;
     if (!asym_matrix_is_valid(m)) {
         *slot = alg_make_error_expression(m, 43);
@@ -73,7 +73,7 @@ int asym_walk(alg_expr_node** slot) {
     alg_expr_node* t = *slot;
     if (!t || alg_is_leaf(t) || t->count == 0) return 0;
     alg_check_stack();
-    if (t->tag == TAG_MATRIX) return asym_walk_matrix(slot);
+    if (t->tag == TAG_MATRIX) return alg_asym_check2(slot);
     if (t->tag == TAG_POLAR_ANGLE) {
         if (t->count == 1) {
             *slot = alg_make_error_expression(t, 43);

@@ -63,7 +63,7 @@ bool csa_is_root(const alg_expr_node* polynomial, const alg_expr_node* x, const 
 
 // Tiny real and imaginary parts of a root cleared where the polynomial
 // still vanishes.
-alg_expr_node* csa_clean_root(alg_expr_node* v, const alg_expr_node* polynomial, const alg_expr_node* x) {
+alg_expr_node* alg_marume_check(alg_expr_node* v, const alg_expr_node* polynomial, const alg_expr_node* x) {
     alg_expr_node* candidate = nullptr;
     if (v->tag == TAG_REAL) {
         if (csa_tiny(v)) candidate = alg_zero();
@@ -88,8 +88,27 @@ alg_expr_node* csa_clean_root(alg_expr_node* v, const alg_expr_node* polynomial,
 }
 
 alg_expr_node* csa_root_equation(const alg_expr_node* x, alg_expr_node* v, const alg_expr_node* polynomial) {
-    v = csa_clean_root(alg_approximate(v), polynomial, x);
+    v = alg_marume_check(alg_approximate(v), polynomial, x);
     return alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(x), v);
+}
+
+// D1 + 12·√Δ vanishes: with e = -a/3 and s the cube root of (e³ + c)/8,
+// the roots e - 2s and e + s ∓ s·i·√3, appended to out.
+void alg_special_ard_equation_ans(const alg_expr_node* aThird, const alg_expr_node* c, const alg_expr_node* x,
+                                  const alg_expr_node* polynomial, alg_expr_node* out) {
+    auto num = [](int v) { return alg_from_short(static_cast<int16_t>(v)); };
+    auto mul = alg_expression_times_expression;
+    auto add = alg_expression_plus_expression;
+    auto sub = alg_expression_minus_expression;
+    auto div = alg_expression_divided_by_expression;
+    auto pw = alg_expression_to_power;
+    alg_expr_node* e = alg_expression_times_expression(alg_minus_one(), alg_copy(aThird));
+    alg_expr_node* s =
+        alg_approximate(pw(div(add(pw(alg_copy(e), num(3)), alg_copy(c)), num(8)), alg_rational_from_shorts(1, 3)));
+    alg_expr_node* si3 = mul(mul(alg_copy(s), alg_i()), pw(num(3), alg_half()));
+    alg_append(out, csa_root_equation(x, sub(alg_copy(e), mul(num(2), alg_copy(s))), polynomial));
+    alg_append(out, csa_root_equation(x, sub(add(alg_copy(e), alg_copy(s)), alg_copy(si3)), polynomial));
+    alg_append(out, csa_root_equation(x, add(add(e, s), si3), polynomial));
 }
 
 } // namespace
@@ -135,14 +154,7 @@ alg_expr_node* alg_cardano_roots(const alg_expr_node* polynomial, const alg_expr
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* aThird = div(A(), num(3));
     if (alg_is_numeric_zero(G)) {
-        // D1 + 12·√Δ vanishes: the roots from the cube root of the shifted
-        // constant.
-        alg_expr_node* e = alg_expression_times_expression(alg_minus_one(), alg_copy(aThird));
-        alg_expr_node* s = alg_approximate(pw(div(add(pw(alg_copy(e), num(3)), Cc()), num(8)), alg_rational_from_shorts(1, 3)));
-        alg_expr_node* si3 = mul(mul(alg_copy(s), alg_i()), pw(num(3), alg_half()));
-        alg_append(out, csa_root_equation(x, sub(alg_copy(e), mul(num(2), alg_copy(s))), polynomial));
-        alg_append(out, csa_root_equation(x, sub(add(alg_copy(e), alg_copy(s)), alg_copy(si3)), polynomial));
-        alg_append(out, csa_root_equation(x, add(add(e, s), si3), polynomial));
+        alg_special_ard_equation_ans(aThird, c, x, polynomial, out);
     } else {
         alg_expr_node* K = sub(div(B(), num(3)), div(pw(A(), num(2)), num(9)));
         alg_expr_node* T = add(div(alg_copy(G), num(6)), div(mul(num(6), alg_copy(K)), alg_copy(G)));

@@ -199,7 +199,7 @@ struct CfVars {
 };
 
 // The general grouping: x², xy, y², x, y, constants.
-alg_expr_node* cf_conics_order(alg_expr_node* eq, const CfVars& v) {
+alg_expr_node* alg_conics_order(alg_expr_node* eq, const CfVars& v) {
     alg_expr_node* left = eq->first;
     if (eq->tag == TAG_EQUAL && cf_is_zero(eq->rest->operand) && left->tag == TAG_PLUS) {
         const alg_expr_node* x = v.x;
@@ -219,7 +219,7 @@ alg_expr_node* cf_conics_order(alg_expr_node* eq, const CfVars& v) {
 }
 
 // The general form A x² + B·x·y + C y² + D x + E y + F = 0.
-alg_expr_node* cf_general_form(const CfCoefficients& c, const CfVars& v) {
+alg_expr_node* alg_expand_conics(const CfCoefficients& c, const CfVars& v) {
     const auto term = [](const alg_expr_node* k, alg_expr_node* t) { return cf_eval(cf_times(alg_copy(k), t)); };
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
     const auto add = [&](alg_expr_node* t) {
@@ -249,11 +249,11 @@ alg_expr_node* cf_general_form(const CfCoefficients& c, const CfVars& v) {
     } else if (sum->count == 1) {
         left = alg_extract_first(sum);
     }
-    return cf_conics_order(cf_equation(cf_keep(left), alg_zero()), v);
+    return alg_conics_order(cf_equation(cf_keep(left), alg_zero()), v);
 }
 
 // (AE² + CD² - 4ACF)/(4A²C) (which 1) or /(4AC²) (which 0), expanded.
-alg_expr_node* cf_xy_coeff(const CfCoefficients& c, int which) {
+alg_expr_node* alg_conics_xy_coeff(const CfCoefficients& c, int which) {
     const alg_expr_node *A = c.k[0], *C = c.k[2], *D = c.k[3], *E = c.k[4], *F = c.k[5];
     alg_expr_node* num = cf_minus(cf_plus(cf_times(cf_c(A), cf_sq(E)), cf_times(cf_c(C), cf_sq(D))),
                                   cf_times(alg_num(4), cf_times(cf_c(A), cf_times(cf_c(C), cf_c(F)))));
@@ -263,8 +263,8 @@ alg_expr_node* cf_xy_coeff(const CfCoefficients& c, int which) {
 }
 
 // (P² - 4QR)/(4QS) over a common denominator.
-alg_expr_node* cf_const_term_para(const alg_expr_node* P, const alg_expr_node* Q, const alg_expr_node* R,
-                                  const alg_expr_node* S) {
+alg_expr_node* alg_conics_const_term_para(const alg_expr_node* P, const alg_expr_node* Q, const alg_expr_node* R,
+                                          const alg_expr_node* S) {
     return cf_comden(cf_div(cf_minus(cf_sq(P), cf_times(alg_num(4), cf_times(cf_c(Q), cf_c(R)))),
                             cf_times(alg_num(4), cf_times(cf_c(Q), cf_c(S)))));
 }
@@ -277,7 +277,7 @@ alg_expr_node* cf_line(alg_expr_node* root, const alg_expr_node* v) {
 }
 
 // A linear sum as (x-coefficient)·x + (y-coefficient)·y + constant.
-alg_expr_node* cf_order_check_term(alg_expr_node* e, const CfVars& v) {
+alg_expr_node* alg_order_check_term(alg_expr_node* e, const CfVars& v) {
     if (!e || e->tag != TAG_PLUS) return e;
     alg_expr_node *kx = alg_zero(), *ky = alg_zero(), *k0 = alg_zero();
     for (int i = 1; i <= e->count; ++i) {
@@ -313,19 +313,19 @@ alg_expr_node* cf_order_check_term(alg_expr_node* e, const CfVars& v) {
 // The factors of the product (or the base of a power) rewritten.
 alg_expr_node* cf_order_factors(alg_expr_node* side, const CfVars& v) {
     if (side->tag == TAG_TIMES) {
-        side->first = cf_order_check_term(side->first, v);
-        if (side->rest) side->rest->operand = cf_order_check_term(side->rest->operand, v);
+        side->first = alg_order_check_term(side->first, v);
+        if (side->rest) side->rest->operand = alg_order_check_term(side->rest->operand, v);
     } else if (side->tag == TAG_POWER) {
-        side->first = cf_order_check_term(side->first, v);
+        side->first = alg_order_check_term(side->first, v);
     }
     return cf_keep(side);
 }
 
 // Two intersecting lines of P u² + B u v + Q v² + G u + H v + K = 0 with
 // P ≠ 0; null when they do not split.
-alg_expr_node* cf_two_lines(const alg_expr_node* P, const alg_expr_node* B, const alg_expr_node* Q,
-                            const alg_expr_node* G, const alg_expr_node* H, const alg_expr_node* K,
-                            const alg_expr_node* v, const alg_expr_node* u, bool swapped) {
+alg_expr_node* alg_analyze_2_lines_c(const alg_expr_node* P, const alg_expr_node* B, const alg_expr_node* Q,
+                                     const alg_expr_node* G, const alg_expr_node* H, const alg_expr_node* K,
+                                     const alg_expr_node* v, const alg_expr_node* u, bool swapped) {
     alg_expr_node* bvg = cf_plus(cf_times(cf_c(B), cf_c(v)), cf_c(G));
     alg_expr_node* R = cf_minus(alg_expand(cf_sq(bvg)),
                                 alg_expand(cf_times(cf_times(alg_num(4), cf_c(P)),
@@ -372,7 +372,7 @@ alg_expr_node* cf_two_lines(const alg_expr_node* P, const alg_expr_node* B, cons
 }
 
 // The final term order of each form.
-alg_expr_node* cf_conics_order2(alg_expr_node* eq, int form, const CfVars& v) {
+alg_expr_node* alg_conics_order2(alg_expr_node* eq, int form, const CfVars& v) {
     if (!eq || eq->tag != TAG_EQUAL || (eq->first->flags & ALG_KEEP_FORM)) return eq;
     const auto byPowers = [&](const alg_expr_node* main, const alg_expr_node* other) -> alg_expr_node* {
         alg_expr_node* right = eq->rest->operand;
@@ -416,7 +416,7 @@ alg_expr_node* cf_conics_order2(alg_expr_node* eq, int form, const CfVars& v) {
     case 17:
         return eq;
     default:
-        return cf_conics_order(eq, v);
+        return alg_conics_order(eq, v);
     }
 }
 
@@ -524,9 +524,9 @@ CfOutcome cf_crossing_lines(CfCoefficients& c, int d, const CfVars& v) {
     alg_expr_node *&A = c.k[0], *&B = c.k[1], *&C = c.k[2], *&D = c.k[3], *&E = c.k[4], *&F = c.k[5];
     alg_expr_node* eq = nullptr;
     if (!cf_is_zero(A)) {
-        eq = cf_two_lines(A, B, C, D, E, F, v.y, v.x, false);
+        eq = alg_analyze_2_lines_c(A, B, C, D, E, F, v.y, v.x, false);
     } else if (!cf_is_zero(C)) {
-        eq = cf_two_lines(C, B, A, E, D, F, v.x, v.y, true);
+        eq = alg_analyze_2_lines_c(C, B, A, E, D, F, v.x, v.y, true);
     } else {
         if (cf_is_zero(B)) return {};
         alg_expr_node* left = nullptr;
@@ -587,10 +587,10 @@ CfOutcome cf_choose_form(CfCoefficients& c, int cls, int d, const CfVars& v) {
     switch (cls) {
     case kCfEllipse: {
         if (d != 0 && d != 9 && d != 10) return {};
-        if (!bZero) return d == 9 ? cf_refused() : cf_form(cf_general_form(c, v), 10);
+        if (!bZero) return d == 9 ? cf_refused() : cf_form(alg_expand_conics(c, v), 10);
         if (d == 10) return cf_refused();
-        alg_expr_node* a2 = cf_xy_coeff(c, 1);
-        alg_expr_node* b2 = cf_xy_coeff(c, 0);
+        alg_expr_node* a2 = alg_conics_xy_coeff(c, 1);
+        alg_expr_node* b2 = alg_conics_xy_coeff(c, 0);
         if (cf_is_zero(a2) || cf_is_zero(b2)) {
             alg_delete(a2);
             alg_delete(b2);
@@ -610,7 +610,7 @@ CfOutcome cf_choose_form(CfCoefficients& c, int cls, int d, const CfVars& v) {
             alg_delete(to);
             to = alg_copy(from);
         }
-        if (d == 8) return cf_form(cf_general_form(c, v), 8);
+        if (d == 8) return cf_form(alg_expand_conics(c, v), 8);
         alg_expr_node* left = alg_create_binary(TAG_PLUS, alg_conics_xy_collect(v.x, A, D), alg_conics_xy_collect(v.y, C, E));
         alg_expr_node* right = cf_comden(cf_div(cf_minus(cf_plus(cf_sq(D), cf_sq(E)), cf_times(alg_num(4), cf_times(cf_c(A), cf_c(F)))),
                                                 cf_times(alg_num(4), cf_sq(A))));
@@ -618,7 +618,7 @@ CfOutcome cf_choose_form(CfCoefficients& c, int cls, int d, const CfVars& v) {
     }
     case kCfParabola: {
         if (d != 0 && (d < 2 || d > 6)) return {};
-        if (!bZero) return d == 0 || d == 6 ? cf_form(cf_general_form(c, v), 6) : cf_refused();
+        if (!bZero) return d == 0 || d == 6 ? cf_form(alg_expand_conics(c, v), 6) : cf_refused();
         if (d == 6) return cf_refused();
         const bool aZero = cf_is_zero(A), cZero = cf_is_zero(C);
         if (aZero && !cZero && d != 4 && d != 5) {
@@ -630,7 +630,7 @@ CfOutcome cf_choose_form(CfCoefficients& c, int cls, int d, const CfVars& v) {
                 return cf_form(cf_equation(cf_c(v.x), right), 3);
             }
             alg_expr_node* right = alg_conics_plus(alg_conics_times(cf_neg(cf_div(cf_c(C), cf_c(D))), alg_conics_xy_collect(v.y, C, E)),
-                                                   cf_const_term_para(E, C, F, D));
+                                                   alg_conics_const_term_para(E, C, F, D));
             return cf_form(cf_equation(cf_c(v.x), right), 2);
         }
         if (!aZero && cZero && d != 2 && d != 3) {
@@ -642,17 +642,17 @@ CfOutcome cf_choose_form(CfCoefficients& c, int cls, int d, const CfVars& v) {
                 return cf_form(cf_equation(cf_c(v.y), right), 5);
             }
             alg_expr_node* right = alg_conics_plus(alg_conics_times(cf_neg(cf_div(cf_c(A), cf_c(E))), alg_conics_xy_collect(v.x, A, D)),
-                                                   cf_const_term_para(D, A, F, E));
+                                                   alg_conics_const_term_para(D, A, F, E));
             return cf_form(cf_equation(cf_c(v.y), right), 4);
         }
         return {};
     }
     case kCfHyperbola: {
         if (d != 0 && (d < 11 || d > 13)) return {};
-        if (!bZero) return d == 11 || d == 12 ? cf_refused() : cf_form(cf_general_form(c, v), 13);
+        if (!bZero) return d == 11 || d == 12 ? cf_refused() : cf_form(alg_expand_conics(c, v), 13);
         if (d == 13) return cf_refused();
-        alg_expr_node* a2 = cf_xy_coeff(c, 1);
-        alg_expr_node* b2 = cf_xy_coeff(c, 0);
+        alg_expr_node* a2 = alg_conics_xy_coeff(c, 1);
+        alg_expr_node* b2 = alg_conics_xy_coeff(c, 0);
         const int as = cf_sign(a2), bs = cf_sign(b2);
         CfOutcome out;
         if (as == kCfGreater && bs == kCfSmaller) {
@@ -908,11 +908,11 @@ alg_expr_node* alg_conics_main(alg_expr_node* node) {
         c.k[i] = halve[i] ? cf_div(m[i], alg_two()) : m[i];
     }
     CfOutcome out;
-    if (n == 1) out = cf_form(cf_general_form(c, v), 1);
+    if (n == 1) out = cf_form(alg_expand_conics(c, v), 1);
     else out = cf_choose_form(c, cls, d, v);
     if (!out.equation) {
         if (!graph && d == 0 && !out.error) {
-            alg_expr_node* list = cf_result_list(c, 0, cf_general_form(c, v));
+            alg_expr_node* list = cf_result_list(c, 0, alg_expand_conics(c, v));
             alg_delete(node);
             return list;
         }
@@ -931,7 +931,7 @@ alg_expr_node* alg_conics_main(alg_expr_node* node) {
         alg_expr_node* r = alg_conics_graph(plot);
         return r->tag == TAG_ERROR ? r : cf_keep(r);
     }
-    alg_expr_node* eq = cf_conics_order2(out.equation, out.form, v);
+    alg_expr_node* eq = alg_conics_order2(out.equation, out.form, v);
     if (eq->tag == TAG_ERROR) {
         alg_delete(node);
         return eq;

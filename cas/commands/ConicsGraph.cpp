@@ -99,7 +99,8 @@ alg_expr_node* cg_quadratic(obcd k, obcd l, obcd m, const alg_expr_node* v) {
 }
 
 // u = (-P/Q)·v² + (-R/Q)·v + (-S/Q).
-alg_expr_node* cg_parabola(const alg_expr_node* u, const alg_expr_node* v, obcd P, obcd Q, obcd R, obcd S) {
+alg_expr_node* alg_conics_make_parabola(const alg_expr_node* u, const alg_expr_node* v, obcd P, obcd Q, obcd R,
+                                        obcd S) {
     return cg_eq(u, cg_quadratic(cg_neg(cg_div(P, Q)), cg_neg(cg_div(R, Q)), cg_neg(cg_div(S, Q)), v));
 }
 
@@ -149,7 +150,7 @@ bool alg_rotate_formula(CgConic* k) {
 }
 
 // {x = X, y = Y} turned back by theta.
-alg_expr_node* cg_reincline(alg_expr_node* list, obcd theta) {
+alg_expr_node* alg_conics_reincline(alg_expr_node* list, obcd theta) {
     int e = 0;
     const obcd s = cg_ok(real_sin(theta, &e), e);
     const obcd c = cg_ok(real_cos(theta, &e), e);
@@ -205,8 +206,9 @@ alg_expr_node* cg_hyperbola(const CgConic& k, bool alongX, const CgContext& ctx)
     return cg_list({cg_eq(ctx.x, cg_plus(X, cg_real(h))), cg_eq(ctx.y, cg_plus(Y, cg_real(kk)))});
 }
 
-// The rotated parabola's parametric pair in its own frame.
-alg_expr_node* cg_rotated_parabola(const CgConic& k, const CgContext& ctx) {
+// The rotated parabola's parametric pair, built in its own frame and turned
+// back by the rotation angle (held in B).
+alg_expr_node* alg_conics_reincline_parabola(const CgConic& k, const CgContext& ctx) {
     const obcd four = cg_num(4);
     alg_expr_node* half = cg_times(cg_tau(ctx), alg_half());
     alg_expr_node* T = cg_times(cg_trig(TAG_COS, alg_copy(half)), alg_expression_to_power(cg_trig(TAG_SIN, half), alg_minus_one()));
@@ -223,11 +225,11 @@ alg_expr_node* cg_rotated_parabola(const CgConic& k, const CgContext& ctx) {
         Y = cg_plus(cg_times(square(T), cg_real(cg_div(k.A, ne))),
                     cg_real(cg_neg(cg_div(cg_sub(cg_mul(k.D, k.D), cg_mul(four, cg_mul(k.A, k.F))), cg_mul(four, cg_mul(k.A, ne))))));
     }
-    return cg_list({cg_eq(ctx.x, X), cg_eq(ctx.y, Y)});
+    return alg_conics_reincline(cg_list({cg_eq(ctx.x, X), cg_eq(ctx.y, Y)}), k.B);
 }
 
 // √(a v² + b v + c) of a perfect square in v; null when it is none.
-alg_expr_node* cg_poly_sqrt(obcd a, obcd b, obcd c, const alg_expr_node* v) {
+alg_expr_node* alg_poly_sqrt(obcd a, obcd b, obcd c, const alg_expr_node* v) {
     if (!cg_pos(a)) return nullptr;
     if (!cg_zero(cg_sub(cg_mul(cg_num(4), cg_mul(a, c)), cg_mul(b, b)))) return nullptr;
     alg_expr_node* lead = cg_times(cg_real(cg_sqrt(a)), alg_copy(v));
@@ -271,7 +273,7 @@ alg_expr_node* cg_two_lines(const CgConic& k, const CgContext& ctx) {
         if (cg_zero(a) && cg_zero(b) && !cg_pos(c)) return nullptr;
         alg_expr_node* s = nullptr;
         if (cg_zero(a) && cg_zero(b)) s = cg_real(cg_sqrt(c));
-        else s = cg_poly_sqrt(cg_clean(a), cg_clean(b), cg_clean(c), ctx.x);
+        else s = alg_poly_sqrt(cg_clean(a), cg_clean(b), cg_clean(c), ctx.x);
         if (!s) return nullptr;
         alg_expr_node* P = cg_plus(cg_times(cg_real(k.B), alg_copy(ctx.x)), cg_real(k.E));
         const obcd den = cg_div(real_1(), cg_mul(two, k.C));
@@ -294,7 +296,7 @@ alg_expr_node* cg_two_lines(const CgConic& k, const CgContext& ctx) {
     const obcd a = cg_mul(k.B, k.B);
     const obcd b = cg_sub(cg_mul(two, cg_mul(k.B, k.D)), cg_mul(four, cg_mul(k.A, k.E)));
     const obcd c = cg_sub(cg_mul(k.D, k.D), cg_mul(four, cg_mul(k.A, k.F)));
-    alg_expr_node* s = cg_poly_sqrt(cg_clean(a), cg_clean(b), cg_clean(c), ctx.y);
+    alg_expr_node* s = alg_poly_sqrt(cg_clean(a), cg_clean(b), cg_clean(c), ctx.y);
     if (!s) return nullptr;
     alg_delete(s);
     // The square root is √a·y ± √c: the two roots are linear in y.
@@ -315,16 +317,16 @@ alg_expr_node* cg_mode(int mode, CgConic k, const CgContext& ctx) {
     case 19:
     case 20:
         if (!cg_zero(k.A) || !cg_zero(k.B) || cg_zero(k.C) || cg_zero(k.D)) return nullptr;
-        return cg_list({cg_parabola(ctx.x, ctx.y, k.C, k.D, k.E, k.F)});
+        return cg_list({alg_conics_make_parabola(ctx.x, ctx.y, k.C, k.D, k.E, k.F)});
     case 21:
     case 22:
         if (!cg_zero(k.B) || !cg_zero(k.C) || cg_zero(k.A) || cg_zero(k.E)) return nullptr;
-        return cg_list({cg_parabola(ctx.y, ctx.x, k.A, k.E, k.D, k.F)});
+        return cg_list({alg_conics_make_parabola(ctx.y, ctx.x, k.A, k.E, k.D, k.F)});
     case 23: {
         if (!alg_rotate_formula(&k)) return nullptr;
         if (cg_zero(k.A) == cg_zero(k.C)) return nullptr;
         if ((cg_zero(k.A) && cg_zero(k.D)) || (cg_zero(k.C) && cg_zero(k.E))) return nullptr;
-        return cg_reincline(cg_rotated_parabola(k, ctx), k.B);
+        return alg_conics_reincline_parabola(k, ctx);
     }
     case 24:
     case 25:
@@ -351,7 +353,7 @@ alg_expr_node* cg_mode(int mode, CgConic k, const CgContext& ctx) {
             const bool alongX = (cg_negative(U) && cg_pos(k.A)) || (cg_pos(U) && cg_negative(k.A));
             r = cg_hyperbola(k, alongX, ctx);
         }
-        return r ? cg_reincline(r, theta) : nullptr;
+        return r ? alg_conics_reincline(r, theta) : nullptr;
     }
     case 28:
     case 29:

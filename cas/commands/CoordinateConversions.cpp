@@ -118,7 +118,7 @@ void cc_replace(alg_expr_node** slot, alg_expr_node* x) {
 
 // The error of a non-real component: one error node with an index, else a
 // vector of the input's shape full of them.
-alg_expr_node* cc_nonreal_result(alg_expr_node* m, const CcVector& v, bool indexed) {
+alg_expr_node* alg_make_nonreal_result(alg_expr_node* m, const CcVector& v, bool indexed) {
     const int code = get_complex_result_ok() ? 16 : 17;
     if (indexed) {
         alg_delete(m);
@@ -241,7 +241,7 @@ alg_expr_node* cc_convert(alg_expr_node* node, CcTarget target) {
     });
     const int status = v.size == 2 ? alg_to_rect2(v.slot[0], v.slot[1]) : alg_to_rect3(v.slot[0], v.slot[1], v.slot[2]);
     if (status == 1) return alg_delete_and_error(m, 16);
-    if (status == 2) return cc_nonreal_result(m, v, index > 0);
+    if (status == 2) return alg_make_nonreal_result(m, v, index > 0);
     const alg_expr_node* x = *v.slot[0];
     const alg_expr_node* y = *v.slot[1];
     switch (target) {

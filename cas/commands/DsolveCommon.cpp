@@ -273,7 +273,7 @@ alg_expr_node* ds_map_list(alg_expr_node* list, alg_expr_node* (*f)(alg_expr_nod
     return out;
 }
 
-alg_expr_node* ds_make_change_diff_eq(alg_expr_node* r, const alg_expr_node* y, int k) {
+alg_expr_node* alg_make_change_diff_eq(alg_expr_node* r, const alg_expr_node* y, int k) {
     r = ds_to_expr(r);
     if (ds_has_bad(r, false)) return r;
     if (r->tag != TAG_PLUS || alg_type_is_present(r, TAG_INTEGRAL)) return ds_eq(r, alg_zero());
@@ -296,7 +296,7 @@ bool ds_is_minus_const(const alg_expr_node* t) {
            t->rest->operand->tag == TAG_CONST;
 }
 
-alg_expr_node* ds_make_change_ln_y(alg_expr_node* e, const alg_expr_node* y, int) {
+alg_expr_node* alg_make_change_ln_y(alg_expr_node* e, const alg_expr_node* y, int) {
     e = ds_to_expr(e);
     if (ds_has_bad(e, false)) return e;
     if (e->tag != TAG_PLUS || alg_type_is_present(e, TAG_INTEGRAL)) return ds_eq(e, alg_zero());
@@ -355,14 +355,29 @@ alg_expr_node* ds_make_change_ln_y(alg_expr_node* e, const alg_expr_node* y, int
 } // namespace
 
 alg_expr_node* alg_make_diff_eq(alg_expr_node* r, const alg_expr_node* y, int k) {
-    if (ds_is_list(r)) return r->count == 0 ? r : ds_map_list(r, ds_make_change_diff_eq, y, k);
-    return ds_make_change_diff_eq(r, y, k);
+    if (ds_is_list(r)) return r->count == 0 ? r : ds_map_list(r, alg_make_change_diff_eq, y, k);
+    return alg_make_change_diff_eq(r, y, k);
 }
 
 alg_expr_node* alg_check_y_ln(alg_expr_node* r, const alg_expr_node* y) {
-    if (ds_is_list(r)) return r->count == 0 ? r : ds_map_list(r, ds_make_change_ln_y, y, 0);
-    return ds_make_change_ln_y(r, y, 0);
+    if (ds_is_list(r)) return r->count == 0 ? r : ds_map_list(r, alg_make_change_ln_y, y, 0);
+    return alg_make_change_ln_y(r, y, 0);
 }
+
+namespace {
+
+// b^(s1 + s2 + ...) as the product b^s1·b^s2·...; e consumed.
+alg_expr_node* alg_expand_power_exp_plus_node(alg_expr_node* e) {
+    alg_expr_node *base = nullptr, *ex = nullptr;
+    alg_split_first_second(e, &base, &ex);
+    alg_expr_node* out = alg_create_tagged(TAG_TIMES, 0);
+    while (ex->count > 0) alg_append(out, ds_pow(alg_copy(base), alg_list_pop(ex)));
+    alg_delete(ex);
+    alg_delete(base);
+    return alg_compute_numeric_flag(out);
+}
+
+} // namespace
 
 alg_expr_node* alg_expand_power_exp_plus(alg_expr_node* e) {
     if (!e) return e;
@@ -386,15 +401,8 @@ alg_expr_node* alg_expand_power_exp_plus(alg_expr_node* e) {
         }
         return alg_compute_numeric_flag(out);
     }
-    if (e->tag == TAG_POWER && e->count == 2 && e->rest->operand->tag == TAG_PLUS) {
-        alg_expr_node *base = nullptr, *ex = nullptr;
-        alg_split_first_second(e, &base, &ex);
-        alg_expr_node* out = alg_create_tagged(TAG_TIMES, 0);
-        while (ex->count > 0) alg_append(out, ds_pow(alg_copy(base), alg_list_pop(ex)));
-        alg_delete(ex);
-        alg_delete(base);
-        return alg_compute_numeric_flag(out);
-    }
+    if (e->tag == TAG_POWER && e->count == 2 && e->rest->operand->tag == TAG_PLUS)
+        return alg_expand_power_exp_plus_node(e);
     return e;
 }
 

@@ -198,6 +198,26 @@ alg_expr_node* alg_hensuubunnri_1ord(alg_expr_node* E, const alg_expr_node* x, c
     return fo_solved(E, answer, solved);
 }
 
+namespace {
+
+// A second opinion on a Bernoulli answer that holds an integral or a
+// trigonometric function: the homogeneous solver may give a closed form.
+alg_expr_node* alg_check_after_ber(alg_expr_node* answer, const alg_expr_node* E, const alg_expr_node* x,
+                                   const alg_expr_node* y) {
+    if (!alg_type_is_present(answer, TAG_INTEGRAL) && !alg_type_is_present3(answer, TAG_SIN, TAG_COS, TAG_TAN))
+        return answer;
+    int other = 0;
+    alg_expr_node* h = alg_douji_1ord(alg_copy(E), x, y, &other);
+    if (!other) {
+        alg_delete(h);
+        return answer;
+    }
+    alg_delete(answer);
+    return h;
+}
+
+} // namespace
+
 alg_expr_node* alg_bernouille(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
     *solved = 0;
     alg_expr_node* f = nullptr;
@@ -236,18 +256,7 @@ alg_expr_node* alg_bernouille(alg_expr_node* E, const alg_expr_node* x, const al
     alg_expr_node* lhs = ds_pow(alg_copy(y), alg_copy(oneMinusN));
     alg_expr_node* particular = ds_mul(ds_mul(oneMinusN, alg_copy(m)), J);
     alg_expr_node* answer = ds_sub(lhs, ds_add(particular, ds_mul(alg_const1(), m)));
-    if (alg_type_is_present(answer, TAG_INTEGRAL) || alg_type_is_present3(answer, TAG_SIN, TAG_COS, TAG_TAN)) {
-        // A second opinion: the homogeneous solver may give a closed form.
-        int other = 0;
-        alg_expr_node* h = alg_douji_1ord(alg_copy(E), x, y, &other);
-        if (other) {
-            alg_delete(answer);
-            answer = h;
-        } else {
-            alg_delete(h);
-        }
-    }
-    return fo_solved(E, answer, solved);
+    return fo_solved(E, alg_check_after_ber(answer, E, x, y), solved);
 }
 
 alg_expr_node* alg_douji_1ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
@@ -312,8 +321,8 @@ alg_expr_node* alg_douji_1ord(alg_expr_node* E, const alg_expr_node* x, const al
 namespace {
 
 // L = p·x + q·y + r with p, q, r free of x and y.
-bool fo_check_sim(const alg_expr_node* L, alg_expr_node** p, alg_expr_node** q, alg_expr_node** r,
-                  const alg_expr_node* x, const alg_expr_node* y) {
+bool alg_check_sim(const alg_expr_node* L, alg_expr_node** p, alg_expr_node** q, alg_expr_node** r,
+                   const alg_expr_node* x, const alg_expr_node* y) {
     *p = *q = *r = nullptr;
     alg_expr_node *a = nullptr, *b = nullptr;
     if (!alg_dsolve_linear(L, x, 0, &a, &b, nullptr)) return false;
@@ -351,7 +360,8 @@ alg_expr_node* alg_simul_douji_1ord(alg_expr_node* E, const alg_expr_node* x, co
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_comden_num_den(f, &N, &D);
     alg_expr_node *p1 = nullptr, *q1 = nullptr, *r1 = nullptr, *p2 = nullptr, *q2 = nullptr, *r2 = nullptr;
-    const bool ok = !alg_is_numeric_one(D) && fo_check_sim(N, &p1, &q1, &r1, x, y) && fo_check_sim(D, &p2, &q2, &r2, x, y);
+    const bool ok =
+        !alg_is_numeric_one(D) && alg_check_sim(N, &p1, &q1, &r1, x, y) && alg_check_sim(D, &p2, &q2, &r2, x, y);
     if (!ok) {
         for (alg_expr_node* t : {N, D, p1, q1, r1, p2, q2, r2}) alg_delete(t);
         return fo_failed(E, solved);
@@ -577,8 +587,8 @@ alg_expr_node* alg_kanzen(alg_expr_node* E, const alg_expr_node* x, const alg_ex
 namespace {
 
 // T rewritten in v: its terms with y taken as multiples of G.
-alg_expr_node* fo_henkan_subs(alg_expr_node* T, const alg_expr_node* y, const alg_expr_node* G,
-                              const alg_expr_node* v) {
+alg_expr_node* alg_henkan_subs(alg_expr_node* T, const alg_expr_node* y, const alg_expr_node* G,
+                               const alg_expr_node* v) {
     alg_expr_node* withY = alg_zero();
     alg_expr_node* without = alg_zero();
     if (T->tag == TAG_PLUS) {
@@ -621,7 +631,7 @@ alg_expr_node* alg_henkan_1_ord(alg_expr_node* E, const alg_expr_node* x, const 
     alg_expr_node* answer = nullptr;
     if (!alg_type_is_present(G, TAG_INTEGRAL) && !ds_is_error(G)) {
         alg_expr_node* v = ds_temp(E, x, y);
-        T = fo_henkan_subs(T, y, G, v);
+        T = alg_henkan_subs(T, y, G, v);
         T = ds_subst(T, G, v);
         if (!ds_has(T, y)) {
             int s = 0;

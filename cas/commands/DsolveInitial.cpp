@@ -158,7 +158,8 @@ alg_expr_node* di_subst_eq(alg_expr_node* e, const alg_expr_node* cond) {
 }
 
 // One constant fixed by one pair: E (consumed) becomes an equation for it.
-alg_expr_node* di_ini1(alg_expr_node* E, alg_expr_node* solution, const alg_expr_node* P, const alg_expr_node* Q) {
+alg_expr_node* alg_dsolve_ini1(alg_expr_node* E, alg_expr_node* solution, const alg_expr_node* P,
+                               const alg_expr_node* Q) {
     E = di_subst_eq(E, P);
     E = di_subst_eq(E, Q);
     E = ds_to_expr(E);
@@ -217,7 +218,17 @@ alg_expr_node* di_ini_derivative(alg_expr_node* solution, const alg_expr_node* P
         alg_delete(r);
     }
     for (int i = 0; i < order; ++i) F = alg_derivative_d(F, x);
-    return di_ini1(ds_sub(F, alg_dsolve_marker(y, order)), solution, P, Q);
+    return alg_dsolve_ini1(ds_sub(F, alg_dsolve_marker(y, order)), solution, P, Q);
+}
+
+alg_expr_node* alg_dsolve_1d_ini(alg_expr_node* solution, const alg_expr_node* P, const alg_expr_node* Q,
+                                 const alg_expr_node* x, const alg_expr_node* y) {
+    return di_ini_derivative(solution, P, Q, x, y, 1);
+}
+
+alg_expr_node* alg_dsolve_2d_ini(alg_expr_node* solution, const alg_expr_node* P, const alg_expr_node* Q,
+                                 const alg_expr_node* x, const alg_expr_node* y) {
+    return di_ini_derivative(solution, P, Q, x, y, 2);
 }
 
 } // namespace
@@ -231,9 +242,9 @@ alg_expr_node* alg_dsolve_initial(alg_expr_node* solution, const DsolvePairs& pa
         if (!P || !Q) break;
         if (ds_is_error(solution)) break;
         auto has = [&](uint8_t tag) { return alg_type_is_present(P, tag) || alg_type_is_present(Q, tag); };
-        if (has(TAG_DERIV1_MARK) && pairs.c[2]) solution = di_ini_derivative(solution, P, Q, x, y, 1);
-        else if (has(TAG_DERIV2_MARK) && pairs.c[4]) solution = di_ini_derivative(solution, P, Q, x, y, 2);
-        else solution = di_ini1(alg_copy(solution), solution, P, Q);
+        if (has(TAG_DERIV1_MARK) && pairs.c[2]) solution = alg_dsolve_1d_ini(solution, P, Q, x, y);
+        else if (has(TAG_DERIV2_MARK) && pairs.c[4]) solution = alg_dsolve_2d_ini(solution, P, Q, x, y);
+        else solution = alg_dsolve_ini1(alg_copy(solution), solution, P, Q);
     }
     return solution;
 }

@@ -30,7 +30,7 @@ alg_expr_node* so_failed(alg_expr_node* E, int* solved) {
 }
 
 // Free of x and y: both partial derivatives are the number 0.
-bool so_coef_ok(const alg_expr_node* c, const alg_expr_node* x, const alg_expr_node* y) {
+bool alg_check_coef_euler(const alg_expr_node* c, const alg_expr_node* x, const alg_expr_node* y) {
     alg_expr_node* dx = alg_derivative_d(alg_copy(c), x);
     alg_expr_node* dy = alg_derivative_d(alg_copy(c), y);
     const bool ok = alg_is_numeric_zero(dx) && alg_is_numeric_zero(dy);
@@ -81,8 +81,8 @@ const alg_expr_node* so_find_abs(const alg_expr_node* e) {
 }
 
 // The particular solution of the Euler equation by variation of parameters.
-alg_expr_node* so_euler_particular(const alg_expr_node* G, const alg_expr_node* r1, const alg_expr_node* r2,
-                                   const alg_expr_node* x) {
+alg_expr_node* alg_nondouji_2ord(const alg_expr_node* G, const alg_expr_node* r1, const alg_expr_node* r2,
+                                 const alg_expr_node* x) {
     auto xp = [&](alg_expr_node* e) { return ds_pow(alg_copy(x), e); };
     if (r2) {
         alg_expr_node* a = ds_div(alg_copy(G), ds_mul(ds_mul(ds_pow(alg_copy(x), alg_two()),
@@ -178,7 +178,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
             return 0;
         }
         alg_expr_node* A3 = ds_div(a, ds_pow(alg_copy(x), alg_three()));
-        if (!so_coef_ok(A3, x, y)) {
+        if (!alg_check_coef_euler(A3, x, y)) {
             so_free({A3, b});
             return 0;
         }
@@ -190,7 +190,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
     alg_delete(rest);
     if (!lin2) return 0;
     alg_expr_node* a2 = ds_div(a, ds_pow(alg_copy(x), alg_two()));
-    if (!so_coef_ok(a2, x, y)) {
+    if (!alg_check_coef_euler(a2, x, y)) {
         so_free({a2, b});
         return 0;
     }
@@ -216,7 +216,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
         return 0;
     }
     alg_expr_node* a1 = ds_div(a, alg_copy(x));
-    if (!so_coef_ok(a1, x, y)) {
+    if (!alg_check_coef_euler(a1, x, y)) {
         so_free({a2, a1, b});
         return 0;
     }
@@ -234,7 +234,7 @@ int alg_check_euler(alg_expr_node** E, const alg_expr_node* x, const alg_expr_no
         so_free({a2, a1});
         return 0;
     }
-    if (!so_coef_ok(a, x, y) || (!single && ds_has(b, y))) {
+    if (!alg_check_coef_euler(a, x, y) || (!single && ds_has(b, y))) {
         so_free({a2, a1, a, b});
         return 0;
     }
@@ -265,7 +265,7 @@ alg_expr_node* alg_euler(alg_expr_node* E, const alg_expr_node* x, const alg_exp
         const alg_expr_node* r = so_root(roots, 1);
         Y1 = xp(r);
         Y2 = ds_mul(xp(r), ds_ln(alg_copy(x)));
-        if (G) Yp = so_euler_particular(G, r, nullptr, x);
+        if (G) Yp = alg_nondouji_2ord(G, r, nullptr, x);
     } else if (alg_com_result(roots, &alpha, &beta)) {
         alg_expr_node* lnx = ds_ln(alg_copy(x));
         Y1 = ds_mul(xp(alpha), alg_evaluate_node(alg_create_unary(TAG_COS, ds_mul(alg_copy(beta), alg_copy(lnx)))));
@@ -274,14 +274,14 @@ alg_expr_node* alg_euler(alg_expr_node* E, const alg_expr_node* x, const alg_exp
             alg_expr_node* ib = ds_mul(alg_i(), alg_copy(beta));
             alg_expr_node* p = ds_add(alg_copy(alpha), alg_copy(ib));
             alg_expr_node* m = ds_sub(alg_copy(alpha), ib);
-            Yp = so_euler_particular(G, p, m, x);
+            Yp = alg_nondouji_2ord(G, p, m, x);
             so_free({p, m});
         }
         so_free({lnx, alpha, beta});
     } else {
         Y1 = xp(so_root(roots, 1));
         Y2 = xp(so_root(roots, 2));
-        if (G) Yp = so_euler_particular(G, so_root(roots, 1), so_root(roots, 2), x);
+        if (G) Yp = alg_nondouji_2ord(G, so_root(roots, 1), so_root(roots, 2), x);
     }
     alg_delete(roots);
     alg_delete(G);
@@ -298,8 +298,8 @@ namespace {
 // was y'' = 0 and is now solved; 0 when E is not of that form. constant:
 // P and Q must be free of x (and of y, which the characteristic equation
 // cannot hold).
-int so_change_ord(alg_expr_node** E, alg_expr_node** P, alg_expr_node** Q, const alg_expr_node* x,
-                  const alg_expr_node* y, bool constant) {
+int alg_change_ord(alg_expr_node** E, alg_expr_node** P, alg_expr_node** Q, const alg_expr_node* x,
+                   const alg_expr_node* y, bool constant) {
     *P = *Q = nullptr;
     alg_expr_node *a = nullptr, *b = nullptr;
     bool single = false;
@@ -345,13 +345,19 @@ int so_change_ord(alg_expr_node** E, alg_expr_node** P, alg_expr_node** Q, const
     return 1;
 }
 
+// As alg_change_ord, with coefficients that may depend on x.
+int alg_change_ord2(alg_expr_node** E, alg_expr_node** P, alg_expr_node** Q, const alg_expr_node* x,
+                    const alg_expr_node* y) {
+    return alg_change_ord(E, P, Q, x, y, false);
+}
+
 } // namespace
 
 alg_expr_node* alg_douji_2ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
     *solved = 0;
     alg_expr_node* given = alg_copy(E);
     alg_expr_node *P = nullptr, *Q = nullptr;
-    const int flag = so_change_ord(&E, &P, &Q, x, y, true);
+    const int flag = alg_change_ord(&E, &P, &Q, x, y, true);
     if (flag == 0) {
         alg_delete(E);
         return so_failed(given, solved);
@@ -477,7 +483,7 @@ alg_expr_node* alg_hyoujyun_2ord(alg_expr_node* E, const alg_expr_node* x, const
     *solved = 0;
     alg_expr_node* work = alg_copy(E);
     alg_expr_node *P = nullptr, *Q = nullptr;
-    if (so_change_ord(&work, &P, &Q, x, y, false) != 1) {
+    if (alg_change_ord2(&work, &P, &Q, x, y) != 1) {
         alg_delete(work);
         return so_failed(E, solved);
     }
@@ -535,7 +541,7 @@ alg_expr_node* alg_exact_2ord(alg_expr_node* E, const alg_expr_node* x, const al
     *solved = 0;
     alg_expr_node* work = alg_copy(E);
     alg_expr_node *P = nullptr, *Q = nullptr;
-    if (so_change_ord(&work, &P, &Q, x, y, false) != 1) {
+    if (alg_change_ord2(&work, &P, &Q, x, y) != 1) {
         alg_delete(work);
         return so_failed(E, solved);
     }

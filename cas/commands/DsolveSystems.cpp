@@ -78,8 +78,8 @@ alg_expr_node* sy_first_order(alg_expr_node* E, const alg_expr_node* x, const al
 }
 
 // F (borrowed) = p·v1 + q·v2 + r with p, q, r free of both.
-bool sy_coefficients(const alg_expr_node* F, const alg_expr_node* v1, const alg_expr_node* v2, alg_expr_node** p,
-                     alg_expr_node** q, alg_expr_node** r) {
+bool alg_dlist1(const alg_expr_node* F, const alg_expr_node* v1, const alg_expr_node* v2, alg_expr_node** p,
+                alg_expr_node** q, alg_expr_node** r) {
     *p = *q = *r = nullptr;
     alg_expr_node* rest = nullptr;
     if (!alg_dsolve_linear(F, v1, 0, p, &rest, nullptr)) return false;
@@ -166,6 +166,13 @@ alg_expr_node* sy_coupled(const alg_expr_node* E1, const alg_expr_node* x, const
     return out;
 }
 
+// Both equations in the coefficient form of alg_dlist1.
+bool alg_dlist2(const alg_expr_node* F1, const alg_expr_node* F2, alg_expr_node** a11, alg_expr_node** a12,
+                alg_expr_node** b1, alg_expr_node** a21, alg_expr_node** a22, alg_expr_node** b2,
+                const alg_expr_node* y1, const alg_expr_node* y2) {
+    return alg_dlist1(F1, y1, y2, a11, a12, b1) && alg_dlist1(F2, y1, y2, a21, a22, b2);
+}
+
 // Two equations; the answer, the list itself when unsolved, or an error.
 alg_expr_node* alg_dsolve_list2(alg_expr_node* list, const alg_expr_node* x, const alg_expr_node* Y, bool* solved) {
     *solved = false;
@@ -195,7 +202,7 @@ alg_expr_node* alg_dsolve_list2(alg_expr_node* list, const alg_expr_node* x, con
     }
     alg_expr_node *a11 = nullptr, *a12 = nullptr, *b1 = nullptr, *a21 = nullptr, *a22 = nullptr, *b2 = nullptr;
     alg_expr_node* answer = nullptr;
-    if (sy_coefficients(F1, y1, y2, &a11, &a12, &b1) && sy_coefficients(F2, y1, y2, &a21, &a22, &b2)) {
+    if (alg_dlist2(F1, F2, &a11, &a12, &b1, &a21, &a22, &b2, y1, y2)) {
         alg_expr_node* e1 = ds_sub(alg_copy(m1), alg_copy(F1));
         alg_expr_node* e2 = ds_sub(alg_copy(m2), alg_copy(F2));
         if (alg_is_numeric_zero(a12)) {
@@ -222,8 +229,8 @@ alg_expr_node* alg_dsolve_list2(alg_expr_node* list, const alg_expr_node* x, con
 
 // Four conditions: two points x = x0 (the same) and the values y1 = b1,
 // y2 = b2; each fixes one constant.
-alg_expr_node* sy_conditions(alg_expr_node* answer, const alg_expr_node* x, const alg_expr_node* Y,
-                             alg_expr_node* const c[4]) {
+alg_expr_node* alg_dsolve_list_ini(alg_expr_node* answer, const alg_expr_node* x, const alg_expr_node* Y,
+                                   alg_expr_node* const c[4]) {
     alg_dsolve_advance_const(-2);
     const alg_expr_node* point = nullptr;
     const alg_expr_node* values[2] = {nullptr, nullptr};
@@ -299,7 +306,7 @@ alg_expr_node* alg_dsolve_list(alg_expr_node* node) {
     alg_expr_node* answer = list;
     bool solved = false;
     if (list->count == 2) answer = alg_dsolve_list2(list, x, Y, &solved);
-    if (solved && conds[0]) answer = sy_conditions(answer, x, Y, conds);
+    if (solved && conds[0]) answer = alg_dsolve_list_ini(answer, x, Y, conds);
     sy_free({conds[0], conds[1], conds[2], conds[3]});
     alg_delete(node);
     return answer;

@@ -38,8 +38,8 @@ alg_expr_node* to_y_triple_zero(const alg_expr_node* x, const alg_expr_node* y) 
 }
 
 // e^(ri·x)·∫ e^(−ri·x)·K/((ri − rj)(ri − rk)) dx.
-alg_expr_node* to_term(const alg_expr_node* K, const alg_expr_node* ri, const alg_expr_node* rj,
-                       const alg_expr_node* rk, const alg_expr_node* x) {
+alg_expr_node* alg_nondouji_3ord_3ans(const alg_expr_node* K, const alg_expr_node* ri, const alg_expr_node* rj,
+                                      const alg_expr_node* rk, const alg_expr_node* x) {
     alg_expr_node* minus = ds_mul(alg_minus_one(), alg_copy(ri));
     alg_expr_node* den = ds_mul(ds_sub(alg_copy(ri), alg_copy(rj)), ds_sub(alg_copy(ri), alg_copy(rk)));
     alg_expr_node* integrand = alg_simplify_trig_d(ds_div(ds_mul(to_ex(minus, x), alg_copy(K)), den));
@@ -48,12 +48,12 @@ alg_expr_node* to_term(const alg_expr_node* K, const alg_expr_node* ri, const al
 }
 
 // The particular solution of y''' + ... = K by variation of parameters.
-alg_expr_node* to_particular(const alg_expr_node* K, const alg_expr_node* r1, const alg_expr_node* r2,
-                             const alg_expr_node* r3, const alg_expr_node* x) {
+alg_expr_node* alg_nondouji_3ord(const alg_expr_node* K, const alg_expr_node* r1, const alg_expr_node* r2,
+                                 const alg_expr_node* r3, const alg_expr_node* x) {
     if (r3) {
-        alg_expr_node* t1 = to_term(K, r1, r2, r3, x);
-        alg_expr_node* t2 = to_term(K, r2, r3, r1, x);
-        alg_expr_node* t3 = to_term(K, r3, r1, r2, x);
+        alg_expr_node* t1 = alg_nondouji_3ord_3ans(K, r1, r2, r3, x);
+        alg_expr_node* t2 = alg_nondouji_3ord_3ans(K, r2, r3, r1, x);
+        alg_expr_node* t3 = alg_nondouji_3ord_3ans(K, r3, r1, r2, x);
         return alg_dsolve_expand_particular(alg_simplify_d(ds_add(ds_add(t1, t2), t3)));
     }
     alg_expr_node* m1 = ds_mul(alg_minus_one(), alg_copy(r1));
@@ -87,9 +87,19 @@ alg_expr_node* to_particular(const alg_expr_node* K, const alg_expr_node* r1, co
 
 alg_expr_node* to_re(const alg_expr_node* r) { return alg_re(alg_copy(r)); }
 
+// The basis functions of the pair α ± iβ: e^(αx)·cos(βx) and
+// e^(αx)·sin(βx). alpha and beta consumed.
+void alg_change_3_2ans(alg_expr_node* alpha, alg_expr_node* beta, const alg_expr_node* x, alg_expr_node** Y2,
+                       alg_expr_node** Y3) {
+    alg_expr_node* bx = ds_mul(beta, alg_copy(x));
+    *Y2 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_COS, alg_copy(bx))));
+    *Y3 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_SIN, bx)));
+    alg_delete(alpha);
+}
+
 // The basis of three distinct roots: a conjugate pair as cosine and sine.
-void to_three_basis(const alg_expr_node* roots, const alg_expr_node* x, alg_expr_node** Y1, alg_expr_node** Y2,
-                    alg_expr_node** Y3) {
+void alg_change_3ans(const alg_expr_node* roots, const alg_expr_node* x, alg_expr_node** Y1, alg_expr_node** Y2,
+                     alg_expr_node** Y3) {
     static const int tries[3][3] = {{2, 3, 1}, {1, 3, 2}, {2, 1, 3}};
     for (const auto& t : tries) {
         alg_expr_node* pair = ds_list();
@@ -102,10 +112,7 @@ void to_three_basis(const alg_expr_node* roots, const alg_expr_node* x, alg_expr
         alg_expr_node* re = to_re(to_root(roots, t[2]));
         *Y1 = to_ex(re, x);
         alg_delete(re);
-        alg_expr_node* bx = ds_mul(beta, alg_copy(x));
-        *Y2 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_COS, alg_copy(bx))));
-        *Y3 = ds_mul(to_ex(alpha, x), alg_evaluate_node(alg_create_unary(TAG_SIN, bx)));
-        alg_delete(alpha);
+        alg_change_3_2ans(alpha, beta, x, Y2, Y3);
         return;
     }
     alg_expr_node** out[3] = {Y1, Y2, Y3};
@@ -152,15 +159,15 @@ alg_expr_node* alg_3ord_const_coef(alg_expr_node* cubic, alg_expr_node* K, const
     }
     alg_expr_node *Y1 = nullptr, *Y2 = nullptr, *Y3 = nullptr, *Yp = nullptr;
     if (roots->count == 3) {
-        if (K) Yp = to_particular(K, to_root(roots, 1), to_root(roots, 2), to_root(roots, 3), x);
-        to_three_basis(roots, x, &Y1, &Y2, &Y3);
+        if (K) Yp = alg_nondouji_3ord(K, to_root(roots, 1), to_root(roots, 2), to_root(roots, 3), x);
+        alg_change_3ans(roots, x, &Y1, &Y2, &Y3);
     } else if (roots->count == 2) {
-        if (K) Yp = to_particular(K, to_root(roots, 1), to_root(roots, 2), nullptr, x);
+        if (K) Yp = alg_nondouji_3ord(K, to_root(roots, 1), to_root(roots, 2), nullptr, x);
         Y1 = to_ex(to_root(roots, 1), x);
         Y2 = to_ex(to_root(roots, 2), x);
         Y3 = ds_mul(to_ex(to_root(roots, 2), x), alg_copy(x));
     } else {
-        if (K) Yp = to_particular(K, to_root(roots, 1), nullptr, nullptr, x);
+        if (K) Yp = alg_nondouji_3ord(K, to_root(roots, 1), nullptr, nullptr, x);
         Y1 = to_ex(to_root(roots, 1), x);
         Y2 = ds_mul(to_ex(to_root(roots, 1), x), alg_copy(x));
         Y3 = ds_mul(to_ex(to_root(roots, 1), x), ds_pow(alg_copy(x), alg_two()));
@@ -200,21 +207,23 @@ alg_expr_node* alg_euler_3(alg_expr_node* E, const alg_expr_node* x, const alg_e
     return S;
 }
 
-alg_expr_node* alg_douji_3ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
-    *solved = 0;
+namespace {
+
+// y''' + P2·y'' + P1·y' + P0·y + K read from E (borrowed): 1 with the
+// constant coefficients P[0..2] and K (null when absent); 2 when E is
+// y''' = 0 alone; 0 when E is not of that form.
+int alg_change_ord3(alg_expr_node* E, alg_expr_node* P[3], alg_expr_node** K, const alg_expr_node* x,
+                    const alg_expr_node* y) {
     alg_expr_node *a = nullptr, *b = nullptr;
     bool single = false;
-    if (!alg_dsolve_linear(E, y, 3, &a, &b, &single)) return E;
+    if (!alg_dsolve_linear(E, y, 3, &a, &b, &single)) return 0;
     if (single) {
         to_free({a, b});
-        alg_delete(E);
-        *solved = 1;
-        return to_y_triple_zero(x, y);
+        return 2;
     }
-    // y''' + P2·y'' + P1·y' + P0·y + K with constant P2, P1, P0.
     alg_expr_node* s = ds_div(b, a);
-    alg_expr_node* P[3] = {nullptr, nullptr, nullptr};
-    alg_expr_node* K = nullptr;
+    P[0] = P[1] = P[2] = nullptr;
+    *K = nullptr;
     bool ok = true;
     for (int k = 2; k >= 0 && ok && s; --k) {
         alg_expr_node *c = nullptr, *rest = nullptr;
@@ -228,18 +237,34 @@ alg_expr_node* alg_douji_3ord(alg_expr_node* E, const alg_expr_node* x, const al
         alg_delete(yp);
         P[k] = c;
         if (one) alg_delete(rest);
-        else if (k == 0) K = rest;
+        else if (k == 0) *K = rest;
         else s = rest;
         if (!ok) break;
     }
     alg_delete(s);
-    if (ok && K && ds_has(K, y)) ok = false;
+    if (ok && *K && ds_has(*K, y)) ok = false;
     if (!ok) {
-        to_free({P[0], P[1], P[2], K});
-        return to_failed(E, solved);
+        to_free({P[0], P[1], P[2], *K});
+        return 0;
     }
-    for (alg_expr_node*& p : P)
-        if (!p) p = alg_zero();
+    for (int k = 0; k < 3; ++k)
+        if (!P[k]) P[k] = alg_zero();
+    return 1;
+}
+
+} // namespace
+
+alg_expr_node* alg_douji_3ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
+    *solved = 0;
+    alg_expr_node* P[3] = {nullptr, nullptr, nullptr};
+    alg_expr_node* K = nullptr;
+    const int flag = alg_change_ord3(E, P, &K, x, y);
+    if (flag == 0) return to_failed(E, solved);
+    if (flag == 2) {
+        alg_delete(E);
+        *solved = 1;
+        return to_y_triple_zero(x, y);
+    }
     alg_expr_node* cubic = ds_add(ds_add(ds_add(ds_pow(alg_copy(x), alg_three()),
                                                 ds_mul(P[2], ds_pow(alg_copy(x), alg_two()))),
                                          ds_mul(P[1], alg_copy(x))),

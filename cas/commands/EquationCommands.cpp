@@ -294,7 +294,7 @@ alg_expr_node* alg_substitution_main(alg_expr_node* node) {
 
 namespace {
 
-alg_expr_node* eq_core_eliminate(alg_expr_node* t, const alg_expr_node* q, const alg_expr_node* v) {
+alg_expr_node* alg_core_eliminate(alg_expr_node* t, const alg_expr_node* q, const alg_expr_node* v) {
     if (!eq_is_relation(t) || v->tag != TAG_SYMBOL) return alg_make_error_expression(t, 43);
     alg_expr_node* deps = alg_var_list_containing(t, v);
     const bool none = !deps || deps->count == 0;
@@ -338,10 +338,10 @@ alg_expr_node* alg_eliminate_main(alg_expr_node* node) {
             return alg_make_error_expression(t, 43);
         }
         for (int i = 0; i < t->count; ++i)
-            alg_set_expression_element(t, i, eq_core_eliminate(alg_expression_element(t, i), q, v));
+            alg_set_expression_element(t, i, alg_core_eliminate(alg_expression_element(t, i), q, v));
         r = t;
     } else {
-        r = eq_core_eliminate(t, q, v);
+        r = alg_core_eliminate(t, q, v);
     }
     alg_delete(v);
     alg_delete(q);

@@ -106,12 +106,18 @@ void alg_fft_butterflies(FftData& data, std::size_t first, std::size_t n, int in
     alg_fft_butterflies(data, first + half, half, inverse, twoPi);
 }
 
-void fft_scale(FftData& data, const obcd& factor) {
+void alg_fft_scale(FftData& data, const obcd& factor) {
     for (FftValue& v : data) v = {fft_mult(v.re, factor), fft_mult(v.im, factor)};
 }
 
+// 1/√n.
+obcd alg_fft_inv_sqrt(const obcd& n) {
+    int err = 0;
+    return fft_checked(real_inverse(fft_checked(real_sqrt(n, &err), err), &err), err);
+}
+
 // Decimation in frequency leaves the values in bit-reversed order.
-void fft_unscramble(FftData& data) {
+void alg_fft_unscramble(FftData& data) {
     const std::size_t n = data.size();
     std::size_t bits = 0;
     while ((std::size_t{1} << bits) < n) ++bits;
@@ -228,9 +234,9 @@ alg_expr_node* alg_apply_FFT(alg_expr_node* node, int inverse) {
     obcd size;
     casbcd_longto(static_cast<int32_t>(n), &size);
     int err = 0;
-    if (factor == 1) fft_scale(data, fft_checked(real_inverse(fft_checked(real_sqrt(size, &err), err), &err), err));
-    else if (factor == 2) fft_scale(data, fft_checked(real_inverse(size, &err), err));
-    fft_unscramble(data);
+    if (factor == 1) alg_fft_scale(data, alg_fft_inv_sqrt(size));
+    else if (factor == 2) alg_fft_scale(data, fft_checked(real_inverse(size, &err), err));
+    alg_fft_unscramble(data);
     alg_expr_node* result = alg_create_tagged(TAG_LIST, 0);
     alg_appender add(result);
     for (const FftValue& v : data)

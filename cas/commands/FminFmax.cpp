@@ -95,10 +95,49 @@ alg_expr_node* alg_numeric_fmin_fmax(alg_expr_node* f, const alg_expr_node* x, c
     alg_delete(f);
     int status = 0;
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol(isMin ? "MinValue" : "MaxValue"),
-                                                 convert_OBCD_to_expression(value, &status)));
+    alg_append(list,
+               alg_create_binary_nonnumber(TAG_EQUAL, exCreateF(isMin), convert_OBCD_to_expression(value, &status)));
     alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(x), convert_OBCD_to_expression(point, &status)));
     return list;
+}
+
+alg_expr_node* alg_fmin_fmax_main(const alg_expr_node* f, const alg_expr_node* x, alg_expr_node* start,
+                                  alg_expr_node* end, bool numericOnly, int precision, int isMin) {
+    if (alg_expr_node* refused = alg_protect(x)) {
+        alg_delete(start);
+        alg_delete(end);
+        return refused;
+    }
+    alg_expr_node* held = alg_copy(x);
+    ScopedRestore unprotect([held, start, end] {
+        alg_unprotect(held);
+        alg_delete(held);
+        alg_delete(start);
+        alg_delete(end);
+    });
+    // The solves inside number their families from 1; the families of the
+    // answer continue from the counter as it was.
+    const int counter = get_nconst_number();
+    alg_expr_node* result = nullptr;
+    if (!alg_is_present(held, f) && !alg_are_same(held, f)) {
+        // Constant: its value at every x.
+        result = alg_create_tagged(TAG_LIST, 0);
+        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, exCreateF(isMin), alg_evaluate(alg_copy(f))));
+        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(held), alg_copy(held)));
+    } else if (!numericOnly) {
+        result = alg_fmin_fmax_exact(f, held, start, end, isMin);
+        if (result) alg_fmin_fmax_renumber(result, counter);
+    }
+    if (!result) {
+        set_nconst_number(counter);
+        result = alg_numeric_fmin_fmax(alg_copy(f), held, start, end, precision, isMin);
+        // The search's "Can't Solve!" leaves the expression as the answer.
+        if (result->tag == TAG_ERROR && alg_contains_error_number(result, 27)) {
+            alg_delete(result);
+            result = fm_unsolved(alg_copy(f));
+        }
+    }
+    return result;
 }
 
 alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
@@ -152,42 +191,7 @@ alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
         end = alg_infinity();
     }
     for (const alg_expr_node* c : conditions) alg_reset_st_and_end(c, x, &start, &end);
-    if (alg_expr_node* refused = alg_protect(x)) {
-        alg_delete(start);
-        alg_delete(end);
-        alg_delete(node);
-        return refused;
-    }
-    alg_expr_node* held = alg_copy(x);
-    ScopedRestore unprotect([held, start, end] {
-        alg_unprotect(held);
-        alg_delete(held);
-        alg_delete(start);
-        alg_delete(end);
-    });
-    // The solves inside number their families from 1; the families of the
-    // answer continue from the counter as it was.
-    const int counter = get_nconst_number();
-    alg_expr_node* result = nullptr;
-    if (!alg_is_present(held, f) && !alg_are_same(held, f)) {
-        // Constant: its value at every x.
-        result = alg_create_tagged(TAG_LIST, 0);
-        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol(isMin ? "MinValue" : "MaxValue"),
-                                                       alg_evaluate(alg_copy(f))));
-        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(held), alg_copy(held)));
-    } else if (n != 5) {
-        result = alg_fmin_fmax_exact(f, held, start, end, isMin);
-        if (result) alg_fmin_fmax_renumber(result, counter);
-    }
-    if (!result) {
-        set_nconst_number(counter);
-        result = alg_numeric_fmin_fmax(alg_copy(f), held, start, end, precision, isMin);
-        // The search's "Can't Solve!" leaves the expression as the answer.
-        if (result->tag == TAG_ERROR && alg_contains_error_number(result, 27)) {
-            alg_delete(result);
-            result = fm_unsolved(alg_copy(f));
-        }
-    }
+    alg_expr_node* result = alg_fmin_fmax_main(f, x, start, end, n == 5, precision, isMin);
     alg_delete(node);
     return result;
 }

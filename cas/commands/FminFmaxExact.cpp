@@ -83,7 +83,8 @@ alg_expr_node* fx_limit(const alg_expr_node* f, const alg_expr_node* x, const al
 
 // f at p: substituted and evaluated, by the limit where that gives no real
 // value (an infinite end, a removable gap). Null when neither gives one.
-alg_expr_node* fx_value_at(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* p, int side = 0) {
+alg_expr_node* alg_safe_subst_and_eval2(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* p,
+                                        int side = 0) {
     alg_expr_node* v = nullptr;
     if (!alg_is_real_infinity(p)) {
         v = alg_copy(f);
@@ -115,8 +116,8 @@ bool fx_is_general(const alg_expr_node* p) { return alg_type_is_present(p, TAG_C
 
 // The value at a member of a periodic family: when it still depends on the
 // integer, the even and odd members are tried and the better kept.
-bool fx_general_value(const alg_expr_node* f, const alg_expr_node* x, alg_expr_node* point, int isMin,
-                      std::vector<FxPoint>& out) {
+bool alg_subst_with_constn(const alg_expr_node* f, const alg_expr_node* x, alg_expr_node* point, int isMin,
+                           std::vector<FxPoint>& out) {
     alg_expr_node* v = alg_copy(f);
     alg_simple_subst(&v, x, point);
     v = alg_evaluate(v);
@@ -197,8 +198,6 @@ void fx_free(std::vector<FxPoint>& points) {
     points.clear();
 }
 
-alg_expr_node* fx_symbol(int isMin) { return exCreateSymbol(isMin ? "MinValue" : "MaxValue"); }
-
 // The result list: the value, then the points, plain ones ascending, then
 // families, then points with other variables; each point once.
 alg_expr_node* fx_result(const alg_expr_node* value, std::vector<alg_expr_node*> points, const alg_expr_node* x,
@@ -213,7 +212,7 @@ alg_expr_node* fx_result(const alg_expr_node* value, std::vector<alg_expr_node*>
         return ra == 0 && fx_compare(a, b) == 2;
     });
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, fx_symbol(isMin), alg_copy(value)));
+    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateF(isMin), alg_copy(value)));
     std::vector<alg_expr_node*> listed;
     for (alg_expr_node* p : points) {
         bool seen = false;
@@ -228,14 +227,10 @@ alg_expr_node* fx_result(const alg_expr_node* value, std::vector<alg_expr_node*>
     return list;
 }
 
-// The real zeros of e in x: false when some answer is not of the form
-// x = value (the numeric search must decide).
-bool fx_zeros(alg_expr_node* e, const alg_expr_node* x, std::vector<alg_expr_node*>& out) {
-    alg_expr_node* s = alg_solve(e, x);
-    if (s && s->tag == TAG_ERROR && alg_contains_error_number(s, 18)) {
-        alg_delete(s);
-        return true;
-    }
+// The candidate points of a solve's answer: the values of its real
+// solutions x = value. False when some solution is not of that form (the
+// numeric search must decide).
+bool alg_solution_check(const alg_expr_node* s, const alg_expr_node* x, std::vector<alg_expr_node*>& out) {
     bool ok = s && s->tag == TAG_LIST;
     for (int i = 1; ok && i <= s->count; ++i) {
         const alg_expr_node* eq = alg_operand(s, i);
@@ -246,6 +241,18 @@ bool fx_zeros(alg_expr_node* e, const alg_expr_node* x, std::vector<alg_expr_nod
         }
         if (!alg_is_explicitly_complex(alg_operand(eq, 2))) out.push_back(alg_copy(alg_operand(eq, 2)));
     }
+    return ok;
+}
+
+// The real zeros of e in x: false when some answer is not of the form
+// x = value (the numeric search must decide).
+bool fx_zeros(alg_expr_node* e, const alg_expr_node* x, std::vector<alg_expr_node*>& out) {
+    alg_expr_node* s = alg_solve(e, x);
+    if (s && s->tag == TAG_ERROR && alg_contains_error_number(s, 18)) {
+        alg_delete(s);
+        return true;
+    }
+    const bool ok = alg_solution_check(s, x, out);
     alg_delete(s);
     return ok;
 }
@@ -322,8 +329,8 @@ alg_expr_node* fx_quadratic(const alg_expr_node* f, const alg_expr_node* x, cons
 // arctanh plus and minus 1, arccosh minus 1, bases of roots and of powers
 // whose exponent makes a negative base non-real). False for a power whose
 // domain cannot be told this way: the numeric search decides.
-bool fx_boundaries(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* start,
-                   std::vector<alg_expr_node*>& out) {
+bool alg_special_region_check(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* start,
+                              std::vector<alg_expr_node*>& out) {
     if (!e || alg_is_leaf(e) || !(alg_is_present(x, e) || alg_are_same(x, e))) return true;
     auto shifted = [](const alg_expr_node* a, int by) {
         return alg_evaluate(alg_create_binary(TAG_PLUS, alg_copy(a), alg_from_short(static_cast<int16_t>(by))));
@@ -365,8 +372,35 @@ bool fx_boundaries(const alg_expr_node* e, const alg_expr_node* x, const alg_exp
     default: break;
     }
     for (int i = 1; i <= e->count; ++i)
-        if (!fx_boundaries(alg_operand(e, i), x, start, out)) return false;
+        if (!alg_special_region_check(alg_operand(e, i), x, start, out)) return false;
     return true;
+}
+
+// p against the open range (start, end): 1 inside, 0 outside, -1 when the
+// comparison cannot tell.
+int alg_range_check(const alg_expr_node* p, const alg_expr_node* start, const alg_expr_node* end) {
+    const int a = fx_compare(p, start), b = fx_compare(p, end);
+    if (a == 3 || b == 3) return -1;
+    return a == 1 && b == 2 ? 1 : 0;
+}
+
+// p not known to lie outside the closed range [start, end].
+bool alg_range_check2(const alg_expr_node* p, const alg_expr_node* start, const alg_expr_node* end) {
+    return fx_compare(p, start) != 2 && fx_compare(p, end) != 1;
+}
+
+// Whether f tends to the sought infinity at the pole p from a side that
+// lies within the range.
+bool alg_check_singular(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* p,
+                        const alg_expr_node* start, const alg_expr_node* end, int isMin) {
+    for (int side : {-1, 1}) {
+        if ((side == -1 && fx_compare(p, start) != 1) || (side == 1 && fx_compare(p, end) != 2)) continue;
+        alg_expr_node* l = fx_limit(f, x, p, side);
+        const bool sought = isMin ? alg_is_minus_infinity(l) : alg_is_infinity(l);
+        alg_delete(l);
+        if (sought) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -416,18 +450,8 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
         const bool solved = fx_zeros(inverse, x, poles);
         std::vector<alg_expr_node*> points;
         for (alg_expr_node* p : poles) {
-            if (!solved || fx_is_general(p) || fx_compare(p, start) == 2 || fx_compare(p, end) == 1) continue;
-            for (int side : {-1, 1}) {
-                // Only a side that lies within the range counts.
-                if ((side == -1 && fx_compare(p, start) != 1) || (side == 1 && fx_compare(p, end) != 2)) continue;
-                alg_expr_node* l = fx_limit(f, x, p, side);
-                const bool sought = isMin ? alg_is_minus_infinity(l) : alg_is_infinity(l);
-                alg_delete(l);
-                if (sought) {
-                    points.push_back(alg_copy(p));
-                    break;
-                }
-            }
+            if (!solved || fx_is_general(p) || !alg_range_check2(p, start, end)) continue;
+            if (alg_check_singular(f, x, p, start, end, isMin)) points.push_back(alg_copy(p));
         }
         fx_delete_all(poles);
         if (!points.empty()) {
@@ -459,7 +483,7 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
         }
         // Monotone: the start or the end.
         const alg_expr_node* at = (sign == 1) == (isMin != 0) ? start : end;
-        alg_expr_node* v = fx_value_at(f, x, at);
+        alg_expr_node* v = alg_safe_subst_and_eval2(f, x, at);
         if (!v) return nullptr;
         alg_expr_node* r = fx_result(v, {alg_copy(at)}, x, isMin);
         alg_delete(v);
@@ -479,14 +503,14 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
     std::vector<alg_expr_node*> boundaryPoints;
     {
         std::vector<alg_expr_node*> boundaries;
-        bool decided = fx_boundaries(f, x, start, boundaries);
+        bool decided = alg_special_region_check(f, x, start, boundaries);
         for (alg_expr_node* b : boundaries) {
             std::vector<alg_expr_node*> roots;
             if (decided && !fx_zeros(alg_copy(b), x, roots)) decided = false;
             for (alg_expr_node* r : roots) {
                 if (!decided || fx_is_general(r)) {
                     decided = decided && fx_members(r, start, end, boundaryPoints);
-                } else if (fx_compare(r, start) != 2 && fx_compare(r, end) != 1) {
+                } else if (alg_range_check2(r, start, end)) {
                     boundaryPoints.push_back(alg_copy(r));
                 }
             }
@@ -513,13 +537,13 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
                 return nullptr;
             }
         } else {
-            const int a = fx_compare(z, start), b = fx_compare(z, end);
-            if (a == 3 || b == 3) {
+            const int inside = alg_range_check(z, start, end);
+            if (inside < 0) {
                 fx_delete_all(zeros);
                 fx_delete_all(points);
                 return nullptr;
             }
-            if (a == 1 && b == 2) points.push_back(alg_copy(z));
+            if (inside) points.push_back(alg_copy(z));
         }
     }
     fx_delete_all(zeros);
@@ -536,12 +560,12 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
         alg_expr_node* point = p;
         p = nullptr;
         if (fx_is_general(point)) {
-            if (!fx_general_value(f, x, point, isMin, candidates)) return giveUp();
+            if (!alg_subst_with_constn(f, x, point, isMin, candidates)) return giveUp();
             continue;
         }
         // The ends are approached from inside the range.
         const int side = &p == &points.front() ? 1 : &p == &points.back() ? -1 : 0;
-        alg_expr_node* v = fx_value_at(f, x, point, side);
+        alg_expr_node* v = alg_safe_subst_and_eval2(f, x, point, side);
         if (!v) {
             // A point without a value is no candidate; when only the ends
             // compete, both must have one.
@@ -639,3 +663,5 @@ void alg_fmin_fmax_renumber(alg_expr_node* result, int counter) {
     if (next > kFxLastConstn) next -= kFxLastConstn;
     set_nconst_number(next);
 }
+
+alg_expr_node* exCreateF(int isMin) { return exCreateSymbol(isMin ? "MinValue" : "MaxValue"); }

@@ -23,3 +23,6 @@ void alg_reset_st_and_end(const alg_expr_node* relation, const alg_expr_node* x,
 // the counter counting as 256 more, become counter, counter + 1, ...
 // (1 following 256). The counter is left past the last one.
 void alg_fmin_fmax_renumber(alg_expr_node* result, int counter);
+// The symbol MinValue (isMin set) or MaxValue, the name of the extremum in
+// the answer.
+alg_expr_node* exCreateF(int isMin);

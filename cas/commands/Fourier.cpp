@@ -67,12 +67,12 @@ void fo_set_convention(FoConvention* c, int n, bool inverse) {
 }
 
 // K = √(|b|/(2π)^(1-a)).
-alg_expr_node* fo_k(const FoConvention& c) {
+alg_expr_node* alg_fourier_get_constant(const FoConvention& c) {
     return fo_sqrt(fo_div(fo_abs(fo_c(c.b)), fo_pow(alg_two_pi(), fo_minus(alg_one(), fo_c(c.a)))));
 }
 
 // √((2π)^(1+a)/|b|).
-alg_expr_node* fo_poly_constant(const FoConvention& c) {
+alg_expr_node* alg_fourier_constant_for_poly(const FoConvention& c) {
     return fo_sqrt(fo_div(fo_pow(alg_two_pi(), fo_plus(alg_one(), fo_c(c.a))), fo_abs(fo_c(c.b))));
 }
 
@@ -144,7 +144,8 @@ alg_expr_node* fo_exponent(const alg_expr_node* g) {
 }
 
 // The unevaluated transform, final so that evaluation leaves it.
-alg_expr_node* fo_unevaluated(alg_expr_node* f, const alg_expr_node* t, const alg_expr_node* w, int n, bool inverse) {
+alg_expr_node* alg_fourier_return_fourier(alg_expr_node* f, const alg_expr_node* t, const alg_expr_node* w, int n,
+                                          bool inverse) {
     alg_expr_node* node = alg_create_tagged(inverse ? TAG_INVFOURIER : TAG_FOURIER, 0);
     alg_append(node, f);
     alg_append(node, alg_copy(t));
@@ -162,10 +163,10 @@ struct FoContext {
     bool inverse;
 };
 
-alg_expr_node* fo_top(alg_expr_node* f, const FoContext& x);
+alg_expr_node* alg_apply_fourier_top(alg_expr_node* f, const FoContext& x);
 
 alg_expr_node* fo_fail(alg_expr_node* g, const FoContext& x) {
-    return fo_unevaluated(g, x.t, x.w, x.c->number, x.inverse);
+    return alg_fourier_return_fourier(g, x.t, x.w, x.c->number, x.inverse);
 }
 
 // Σ cₙ tⁿ → Σ cₙ·(-i/b)ⁿ·√((2π)^(1+a)/|b|)·δ⁽ⁿ⁾(w).
@@ -177,7 +178,7 @@ alg_expr_node* fo_polynomial(alg_expr_node* g, const FoContext& x) {
     for (int n = 0; n < 8; ++n) {
         if (alg_is_zero_in_this_mode(c[n])) continue;
         sum = fo_plus(sum, fo_times(fo_times(fo_c(c[n]), fo_pow(fo_c(step), alg_num(n))),
-                                    fo_times(fo_poly_constant(*x.c), fo_delta(fo_c(x.w), n))));
+                                    fo_times(alg_fourier_constant_for_poly(*x.c), fo_delta(fo_c(x.w), n))));
     }
     alg_delete(step);
     fo_free(c, 8);
@@ -204,7 +205,7 @@ alg_expr_node* fo_gaussian(alg_expr_node* g, const FoContext& x) {
     alg_delete(g);
     alg_expr_node* bw2 = fo_times(fo_pow(fo_c(x.c->b), alg_two()), fo_pow(fo_c(x.w), alg_two()));
     alg_expr_node* e = fo_exp(fo_times(alg_minus_one(), fo_div(bw2, fo_times(alg_num(4), fo_c(gamma)))));
-    return fo_times(fo_div(fo_times(fo_sqrt(alg_pi()), e), fo_sqrt(gamma)), fo_k(*x.c));
+    return fo_times(fo_div(fo_times(fo_sqrt(alg_pi()), e), fo_sqrt(gamma)), alg_fourier_get_constant(*x.c));
 }
 
 // e^(-γ|t|) → 2γ/(γ² + b²w²)·K.
@@ -225,7 +226,7 @@ alg_expr_node* fo_two_sided(alg_expr_node* g, const FoContext& x) {
     alg_delete(g);
     alg_expr_node* den = fo_plus(fo_pow(fo_c(gamma), alg_two()),
                                  fo_times(fo_pow(fo_c(x.c->b), alg_two()), fo_pow(fo_c(x.w), alg_two())));
-    return fo_times(fo_div(fo_times(alg_two(), gamma), den), fo_k(*x.c));
+    return fo_times(fo_div(fo_times(alg_two(), gamma), den), alg_fourier_get_constant(*x.c));
 }
 
 // 1/(q₂t² + q₁t + q₀) by the residues on either side.
@@ -260,7 +261,7 @@ alg_expr_node* fo_quadratic_denominator(alg_expr_node* g, const FoContext& x) {
     alg_expr_node* second = fo_times(down, fo_minus(fo_times(alg_num(1 - sigma), Hm), fo_times(alg_num(1 + sigma), Hp)));
     alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), fo_c(q[1])),
                                                                   fo_times(alg_two(), fo_c(q[2])))));
-    alg_expr_node* scale = fo_div(fo_times(fo_k(*x.c), alg_pi()), fo_times(fo_c(q[2]), rho));
+    alg_expr_node* scale = fo_div(fo_times(alg_fourier_get_constant(*x.c), alg_pi()), fo_times(fo_c(q[2]), rho));
     fo_free(q, 3);
     return fo_times(fo_times(shift, scale), fo_minus(first, second));
 }
@@ -273,7 +274,7 @@ alg_expr_node* fo_heaviside(alg_expr_node* g, const FoContext& x) {
     alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), l0), fo_c(l1))));
     alg_expr_node* part = fo_plus(fo_div(fo_times(alg_pi(), fo_delta(fo_c(x.w), 0)), fo_abs(fo_c(x.c->b))),
                                   fo_div(fo_times(fo_unary(TAG_SIGNUM, l1), alg_i()), fo_times(fo_c(x.c->b), fo_c(x.w))));
-    return fo_times(fo_times(fo_k(*x.c), shift), part);
+    return fo_times(fo_times(alg_fourier_get_constant(*x.c), shift), part);
 }
 
 // delta(l₁t + l₀, m) → K·(-i·b·w)^m·e^(-i·b·w·l₀/l₁)/|l₁|.
@@ -289,7 +290,7 @@ alg_expr_node* fo_delta_rule(alg_expr_node* g, const FoContext& x) {
     alg_delete(g);
     alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), l0), fo_c(l1))));
     alg_expr_node* power = fo_pow(fo_times(alg_minus_one(), fo_ibw(*x.c, x.w)), alg_num(m));
-    return fo_div(fo_times(fo_times(fo_k(*x.c), power), shift), fo_abs(l1));
+    return fo_div(fo_times(fo_times(alg_fourier_get_constant(*x.c), power), shift), fo_abs(l1));
 }
 
 // abs(l₁t + l₀) → -2·|l₁|/(b²w²)·K, shifted by l₀.
@@ -299,7 +300,7 @@ alg_expr_node* fo_abs_rule(alg_expr_node* g, const FoContext& x) {
     alg_delete(g);
     alg_expr_node* r = fo_times(fo_div(fo_times(alg_from_short(-2), fo_abs(fo_c(l1))),
                                        fo_times(fo_pow(fo_c(x.c->b), alg_two()), fo_pow(fo_c(x.w), alg_two()))),
-                                fo_k(*x.c));
+                                alg_fourier_get_constant(*x.c));
     if (!alg_is_zero_in_this_mode(l0))
         r = fo_times(r, fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), fo_c(l0)), fo_c(l1)))));
     alg_delete(l0);
@@ -361,7 +362,7 @@ alg_expr_node* fo_step_exponential(alg_expr_node* g, const FoContext& x) {
     alg_expr_node* shift = fo_exp(fo_times(ibw, t0));
     alg_delete(l1);
     alg_delete(l0);
-    return fo_times(fo_times(fo_times(fo_k(*x.c), start), shift), fo_div(num, den));
+    return fo_times(fo_times(fo_times(alg_fourier_get_constant(*x.c), start), shift), fo_div(num, den));
 }
 
 // diff(u(t), t, m) of a user function → (-i·b·w)^m·fourier(u(t), t, w, n).
@@ -421,7 +422,7 @@ alg_expr_node* fo_power_denominator(alg_expr_node* g, const FoContext& x) {
                                     fo_times(alg_num(1 + sigma), fo_unary(TAG_HEAVISIDE, fo_times(alg_minus_one(), fo_c(bw)))));
     alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_times(fo_ibw(*x.c, x.w), pole)));
     alg_expr_node* rise = fo_pow(fo_times(alg_i(), bw), fo_minus(fo_c(alpha), alg_one()));
-    alg_expr_node* scale = fo_times(fo_times(alg_pi(), alg_i()), fo_k(*x.c));
+    alg_expr_node* scale = fo_times(fo_times(alg_pi(), alg_i()), alg_fourier_get_constant(*x.c));
     alg_expr_node* r = fo_div(fo_times(fo_times(scale, rise), fo_times(shift, steps)),
                               fo_times(fo_unary(TAG_GAMMA, fo_c(alpha)), fo_pow(c1, fo_c(alpha))));
     alg_delete(alpha);
@@ -483,7 +484,7 @@ alg_expr_node* fo_polynomial_times(alg_expr_node* g, const FoContext& x) {
         alg_delete(rest);
         return nullptr;
     }
-    alg_expr_node* G = fo_top(rest, x);
+    alg_expr_node* G = alg_apply_fourier_top(rest, x);
     alg_delete(g);
     alg_expr_node* step = fo_div(fo_times(alg_minus_one(), alg_i()), fo_c(x.c->b));
     alg_expr_node* sum = alg_zero();
@@ -499,7 +500,7 @@ alg_expr_node* fo_polynomial_times(alg_expr_node* g, const FoContext& x) {
 
 // ln(u) or log(u): the transform D of its derivative, divided by -i·b·w.
 alg_expr_node* fo_logarithm(alg_expr_node* g, const FoContext& x) {
-    alg_expr_node* D = fo_top(alg_evaluate(alg_derivative(alg_copy(g), x.t)), x);
+    alg_expr_node* D = alg_apply_fourier_top(alg_evaluate(alg_derivative(alg_copy(g), x.t)), x);
     if (!fo_transformed(D)) {
         alg_delete(D);
         return nullptr;
@@ -552,7 +553,7 @@ alg_expr_node* fo_rule(alg_expr_node* g, const FoContext& x) {
 }
 
 // Factors e^(i·κ·t + r) shift the transform variable by κ/b (forward).
-alg_expr_node* fo_modulation(alg_expr_node** g, const FoContext& x) {
+alg_expr_node* alg_fourier_adjust_w(alg_expr_node** g, const FoContext& x) {
     alg_expr_node* e = *g;
     alg_expr_node* kappa = alg_zero();
     const auto take = [&](alg_expr_node* f) -> alg_expr_node* {
@@ -604,7 +605,7 @@ alg_expr_node** fo_argument_slot(alg_expr_node* g, bool similarity) {
 }
 
 // g(α·t), α real other than ±1: g(t)/|α| with w' divided by α.
-alg_expr_node* fo_similarity(alg_expr_node** g, const FoContext& x, alg_expr_node** wprime) {
+alg_expr_node* alg_fourier_apply_similarity_theorem(alg_expr_node** g, const FoContext& x, alg_expr_node** wprime) {
     alg_expr_node** slot = fo_argument_slot(*g, true);
     alg_expr_node *l1, *l0;
     if (!slot || !fo_linear(*slot, x.t, &l1, &l0)) return alg_one();
@@ -623,7 +624,7 @@ alg_expr_node* fo_similarity(alg_expr_node** g, const FoContext& x, alg_expr_nod
 }
 
 // g(α·t + β), α > 0 real, β ≠ 0: g(α·t) times e^(-i·b·w·β/α).
-alg_expr_node* fo_time_shift(alg_expr_node** g, const FoContext& x) {
+alg_expr_node* alg_fourier_apply_shift_property(alg_expr_node** g, const FoContext& x) {
     if ((*g) && (*g)->tag == TAG_SIGNUM) return alg_one();
     alg_expr_node** slot = fo_argument_slot(*g, false);
     alg_expr_node *l1, *l0;
@@ -738,7 +739,7 @@ bool fo_term_is_solvable(alg_expr_node** term, const alg_expr_node* t) {
     return solvable;
 }
 
-alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
+alg_expr_node* alg_fourier_apply_term(alg_expr_node* f, const FoContext& x) {
     CASBreakCheck0();
     alg_expr_node* rest = f;
     alg_expr_node* constant = alg_extract_constants_from_product(&rest, x.t);
@@ -747,18 +748,18 @@ alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
         return fo_times(constant, fo_rule(alg_one(), x));
     }
     // w' = w + κ/b for the modulating factors, then divided by the scale.
-    alg_expr_node* kappa = fo_modulation(&rest, x);
+    alg_expr_node* kappa = alg_fourier_adjust_w(&rest, x);
     alg_expr_node* wprime = fo_plus(fo_c(x.w), fo_div(kappa, fo_c(x.c->b)));
     constant = fo_times(constant, alg_extract_constants_from_product(&rest, x.t));
-    constant = fo_times(constant, fo_similarity(&rest, x, &wprime));
-    alg_expr_node* shift = fo_time_shift(&rest, x);
+    constant = fo_times(constant, alg_fourier_apply_similarity_theorem(&rest, x, &wprime));
+    alg_expr_node* shift = alg_fourier_apply_shift_property(&rest, x);
     constant = fo_times(constant, alg_extract_constants_from_product(&rest, x.t));
     alg_expr_node* fractions = fo_partial_fractions(rest, x.t);
     alg_expr_node* r = fo_rule(rest, x);
     if (fractions && !fo_transformed(r)) {
         // A rational term no row takes: its partial fractions, each with a
         // linear or quadratic denominator, transformed one by one.
-        alg_expr_node* parts = fo_top(fractions, x);
+        alg_expr_node* parts = alg_apply_fourier_top(fractions, x);
         fractions = nullptr;
         if (fo_transformed(parts)) {
             alg_delete(r);
@@ -776,7 +777,7 @@ alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
 
 bool fo_has_trig(const alg_expr_node* e) { return alg_type_is_present2(e, TAG_SIN, TAG_COS); }
 
-alg_expr_node* fo_top(alg_expr_node* f, const FoContext& x) {
+alg_expr_node* alg_apply_fourier_top(alg_expr_node* f, const FoContext& x) {
     f = alg_expand(f);
     if (fo_has_trig(f) && !alg_type_is_present3(f, TAG_TAN, TAG_FOURIER, TAG_INTEGRAL)) {
         alg_expr_node* g = alg_expand(alg_safe_trig_to_exp(alg_copy(f)));
@@ -788,17 +789,15 @@ alg_expr_node* fo_top(alg_expr_node* f, const FoContext& x) {
         alg_delete(f);
         f = g;
     }
-    if (f->tag != TAG_PLUS) return fo_term(f, x);
+    if (f->tag != TAG_PLUS) return alg_fourier_apply_term(f, x);
     alg_expr_node* sum = alg_zero();
-    for (int i = 1; i <= f->count; ++i) sum = fo_plus(sum, fo_term(alg_copy(alg_operand(f, i)), x));
+    for (int i = 1; i <= f->count; ++i) sum = fo_plus(sum, alg_fourier_apply_term(alg_copy(alg_operand(f, i)), x));
     alg_delete(f);
     return sum;
 }
 
-// Unevaluated transforms with a symbolic result variable as their integral.
-alg_expr_node* fo_pretty(alg_expr_node* r) {
-    if (!r || alg_is_leaf(r) || r->tag == TAG_PI || r->tag == TAG_E) return r;
-    for (int i = 1; i <= r->count; ++i) alg_set_expression_element(r, i - 1, fo_pretty(alg_operand(r, i)));
+// An unevaluated transform with a symbolic result variable as its integral.
+alg_expr_node* alg_make_pretty_fourier_node(alg_expr_node* r) {
     if ((r->tag != TAG_FOURIER && r->tag != TAG_INVFOURIER) || r->count != 4) return r;
     const alg_expr_node* v = alg_operand(r, 2);
     const alg_expr_node* w = alg_operand(r, 3);
@@ -817,12 +816,20 @@ alg_expr_node* fo_pretty(alg_expr_node* r) {
     alg_append(integral, alg_infinity());
     integral->flags = static_cast<uint8_t>((integral->flags | ALG_FINAL) & ~ALG_NUMERIC);
     alg_delete(r);
-    alg_expr_node* out = fo_times(fo_k(c), integral);
+    alg_expr_node* out = fo_times(alg_fourier_get_constant(c), integral);
     return out;
 }
 
+// Every unevaluated transform in r, innermost first.
+alg_expr_node* alg_make_pretty_fourier(alg_expr_node* r) {
+    if (!r || alg_is_leaf(r) || r->tag == TAG_PI || r->tag == TAG_E) return r;
+    for (int i = 1; i <= r->count; ++i)
+        alg_set_expression_element(r, i - 1, alg_make_pretty_fourier(alg_operand(r, i)));
+    return alg_make_pretty_fourier_node(r);
+}
+
 // The checks of both commands: 0 or an error code.
-int fo_check(const alg_expr_node* node) {
+int alg_fourier_check_expression(const alg_expr_node* node) {
     if (node->count < 3 || node->count > 4) return 45;
     const alg_expr_node* v = alg_operand(node, 2);
     const alg_expr_node* w = alg_operand(node, 3);
@@ -835,8 +842,23 @@ int fo_check(const alg_expr_node* node) {
     return 0;
 }
 
+// A result free of transforms, of at most 100 nodes, in trigonometric form
+// when that is not larger.
+alg_expr_node* alg_fourier_try_to_simp(alg_expr_node* r) {
+    if (r && !alg_is_leaf(r) && !alg_type_is_present2(r, TAG_FOURIER, TAG_INVFOURIER) && alg_nodecount(r) <= 100) {
+        alg_expr_node* simpler = alg_evaluate(alg_exp_to_trig(alg_copy(r)));
+        if (alg_nodecount(simpler) <= alg_nodecount(r)) {
+            alg_delete(r);
+            r = simpler;
+        } else {
+            alg_delete(simpler);
+        }
+    }
+    return r;
+}
+
 alg_expr_node* fo_apply(alg_expr_node* node, bool inverse) {
-    if (const int code = fo_check(node)) return alg_make_error_expression(node, code);
+    if (const int code = alg_fourier_check_expression(node)) return alg_make_error_expression(node, code);
     if (basic_general_simplify(&node)) return node;
     if (node->first->tag == TAG_LIST || alg_operand(node, 3)->tag == TAG_LIST)
         return alg_distribute_lists(node, TAG_LIST);
@@ -855,7 +877,7 @@ alg_expr_node* fo_apply(alg_expr_node* node, bool inverse) {
     const alg_expr_node* w = alg_operand(node, 3);
     alg_expr_node* f = alg_transform_rewrite_expression(alg_copy(node->first));
     if (inverse ? alg_type_is_present(f, TAG_INTEGRAL) : !alg_fourier_is_solvable(&f, t, w)) {
-        alg_expr_node* r = fo_pretty(fo_unevaluated(f, t, w, n, inverse));
+        alg_expr_node* r = alg_make_pretty_fourier(alg_fourier_return_fourier(f, t, w, n, inverse));
         alg_delete(node);
         return r;
     }
@@ -864,20 +886,11 @@ alg_expr_node* fo_apply(alg_expr_node* node, bool inverse) {
     f = alg_transform_set_pos_real(f, t, w);
     alg_expr_node* placeholder = alg_transform_token_for_w("FOURARG", f, alg_copy(w));
     FoContext x{t, placeholder, w, &c, inverse};
-    alg_expr_node* r = fo_top(f, x);
+    alg_expr_node* r = alg_apply_fourier_top(f, x);
     r = alg_transform_substitute(r, placeholder, w);
     alg_delete(placeholder);
     alg_delete(node);
-    if (r && !alg_is_leaf(r) && !alg_type_is_present2(r, TAG_FOURIER, TAG_INVFOURIER) && alg_nodecount(r) <= 100) {
-        alg_expr_node* simpler = alg_evaluate(alg_exp_to_trig(alg_copy(r)));
-        if (alg_nodecount(simpler) <= alg_nodecount(r)) {
-            alg_delete(r);
-            r = simpler;
-        } else {
-            alg_delete(simpler);
-        }
-    }
-    return fo_pretty(r);
+    return alg_make_pretty_fourier(alg_fourier_try_to_simp(r));
 }
 
 } // namespace

@@ -164,7 +164,7 @@ int judge_by_solving(const alg_expr_node* q) {
     return outcome;
 }
 
-alg_expr_node* judge_decide(alg_expr_node* node, bool solving) {
+alg_expr_node* alg_judge(alg_expr_node* node, bool solving) {
     if (!node) return node;
     const alg_expr_node* condition = node->count ? node->first : nullptr;
     if (condition && (condition->tag == TAG_LIST || condition->tag == TAG_MATRIX || condition->tag == TAG_STRING))
@@ -182,9 +182,9 @@ alg_expr_node* judge_decide(alg_expr_node* node, bool solving) {
 
 } // namespace
 
-alg_expr_node* alg_judge_main(alg_expr_node* node) { return judge_decide(node, false); }
+alg_expr_node* alg_judge_main(alg_expr_node* node) { return alg_judge(node, false); }
 
-alg_expr_node* alg_judge_command(alg_expr_node* node) { return judge_decide(node, true); }
+alg_expr_node* alg_judge_command(alg_expr_node* node) { return alg_judge(node, true); }
 
 alg_expr_node* alg_find_symbol(const alg_expr_node* tree) {
     if (!tree || tree->tag == TAG_INERT) return nullptr;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kPrintTextLimit = 30719;
 
-const char kPrintProduct[] = "\xEE\x92";
+const char alg_TIMES_NAME_SPECIAL[] = "\xEE\x92";
 const char kPrintInfinity[] = "\xEE\x05";
 const char kPrintImaginary[] = "\xEE\x01";
 const char kPrintAngle[] = "\xEE\x0B";
@@ -129,7 +129,7 @@ int print_level_second(uint8_t tag) {
 
 const char* print_infix(uint8_t tag) {
     switch (tag) {
-    case TAG_TIMES: return kPrintProduct;
+    case TAG_TIMES: return alg_TIMES_NAME_SPECIAL;
     case TAG_PLUS: return "+";
     case TAG_POWER: return "^";
     case TAG_EQUAL: return "=";
@@ -160,27 +160,22 @@ class Printer {
 public:
     std::string text;
 
-    void node(const alg_expr_node* n) {
+    // The dispatcher: one writer per node kind.
+    void alg_ex_node_as_string(const alg_expr_node* n) {
         if (!n) return;
         alg_check_stack();
         limit();
         switch (n->tag) {
-        case TAG_INTEGER: integer(alg_integer_of(n)); break;
-        case TAG_REAL: real(n); break;
-        case TAG_SYMBOL: symbol(n); break;
-        case TAG_STRING: string(n); break;
-        case TAG_IFUNC: ifunc(n); break;
-        case TAG_FINCALC: fincalc(n); break;
-        case TAG_RATIONAL:
-            if (n->count >= 2) {
-                node(n->first);
-                text += '/';
-                node(n->rest->operand);
-            }
-            break;
-        case TAG_COMPLEX: complex(n); break;
-        case TAG_LIST: bracketed(n, "{", "}"); break;
-        case TAG_MATRIX: bracketed(n, "[", "]"); break;
+        case TAG_INTEGER: alg_ex_integer_as_string(alg_integer_of(n)); break;
+        case TAG_REAL: alg_ex_real_as_string(n); break;
+        case TAG_SYMBOL: alg_ex_symbol_as_string(n); break;
+        case TAG_STRING: alg_ex_symbol_as_string2(n); break;
+        case TAG_IFUNC: alg_ex_ifunc_function_as_string(n); break;
+        case TAG_FINCALC: alg_ex_financial_function_as_string(n); break;
+        case TAG_RATIONAL: alg_ex_rational_as_string(n); break;
+        case TAG_COMPLEX: alg_ex_complex_as_string(n); break;
+        case TAG_LIST: alg_ex_list_as_string(n); break;
+        case TAG_MATRIX: alg_ex_mat_as_string(n); break;
         case TAG_PI:
         case TAG_E:
         case TAG_ANS:
@@ -190,124 +185,82 @@ public:
         case TAG_FALSE:
         case TAG_TRUE:
         case TAG_DONE:
-            text += alg_function_name(n->tag);
+            alg_ex_constant_as_string(n);
             break;
         case TAG_OVERFLOW_WORD:
             // An overflow kept in the tree has no printed form; shown as a
             // call it would read back as a function named "unknown".
             do_error(15);
             break;
-        case TAG_INFINITY:
-            if (alg_is_minus_infinity(n)) text += '-';
-            text += kPrintInfinity;
+        case TAG_INFINITY: alg_ex_infinity_as_string(n); break;
+        case TAG_PLUS: alg_ex_plus_as_string(n); break;
+        case TAG_POWER: alg_ex_power_as_string(n); break;
+        case TAG_FACTORIAL:
+        case TAG_PERCENT:
+            alg_ex_factorial_as_string(n);
             break;
-        case TAG_PLUS: sum(n); break;
-        case TAG_POWER: power(n); break;
-        case TAG_FACTORIAL: postfix(n, "!"); break;
-        case TAG_PERCENT: postfix(n, "%"); break;
-        case TAG_DEGREE_MARK: postfix(n, "\xEE\x06"); break;
-        case TAG_RADIAN_MARK: postfix(n, "\xEE\x07"); break;
-        case TAG_AND:
-        case TAG_OR:
-        case TAG_XOR:
-            if (n->count == 1) {
-                text += n->tag == TAG_AND ? "and" : n->tag == TAG_OR ? "or" : "xor";
-                text += ' ';
-                node(n->first);
-            } else {
-                operators(n);
-            }
-            break;
-        case TAG_DERIV1_MARK:
-        case TAG_DERIV2_MARK:
-        case TAG_DERIV3_MARK:
-            if (n->count) node(n->first);
-            text.append(static_cast<size_t>(n->tag - TAG_DERIV1_MARK + 1), '\'');
-            break;
+        case TAG_DEGREE_MARK: alg_ex_deg_as_string(n); break;
+        case TAG_RADIAN_MARK: alg_ex_rad_as_string(n); break;
+        case TAG_AND: alg_ex_AND_as_string(n); break;
+        case TAG_OR: alg_ex_OR_as_string(n); break;
+        case TAG_XOR: alg_ex_XOR_as_string(n); break;
+        case TAG_DERIV1_MARK: alg_ex_sdiff_as_string(n); break;
+        case TAG_DERIV2_MARK: alg_ex_ddiff_as_string(n); break;
+        case TAG_DERIV3_MARK: alg_ex_tdiff_as_string(n); break;
         case TAG_PROTECT:
         case TAG_UNPROTECT:
         case TAG_INERT:
         case TAG_HELD:
         case TAG_RESULT_WRAPPER:
-            if (n->count) node(n->first);
+            if (n->count) alg_ex_node_as_string(n->first);
             break;
         case TAG_FIXED_PRODUCT:
         case TAG_INERT_POWER: {
             // Products and powers kept from merging print as plain ones.
             alg_expr_node plain = *n;
             plain.tag = n->tag == TAG_FIXED_PRODUCT ? TAG_TIMES : TAG_POWER;
-            node(&plain);
+            alg_ex_node_as_string(&plain);
             break;
         }
-        case TAG_UNARY_MINUS:
-            text += '-';
-            if (n->count) level(n->first, 6);
-            break;
+        case TAG_UNARY_MINUS: alg_ex_unary_minus_as_string(n); break;
         case TAG_POLAR_ANGLE:
             if (n->count == 2) {
                 // Written infix, as it is typed: 2∠90, (1+x)∠(a+b).
-                level(n->first, 6);
+                alg_ex_parenthesize_level_as_string(n->first, 6);
                 text += kPrintAngle;
-                level(n->rest->operand, 6);
+                alg_ex_parenthesize_level_as_string(n->rest->operand, 6);
             } else if (n->count == 1) {
                 // The marker of a vector's angle: ∠45, ∠(pi/4).
                 text += kPrintAngle;
-                if (print_precedence(n->first) < 9 || print_is_negative_number(n->first)) {
-                    text += '(';
-                    node(n->first);
-                    text += ')';
-                } else {
-                    node(n->first);
-                }
+                if (print_precedence(n->first) < 9 || print_is_negative_number(n->first))
+                    alg_ex_parenthesize_as_string(n->first);
+                else
+                    alg_ex_node_as_string(n->first);
             } else {
-                general(n);
+                alg_ex_function_as_string(n);
             }
             break;
-        case TAG_PARENTHESES:
-            text += '(';
-            if (n->count) node(n->first);
-            text += ')';
-            break;
-        case TAG_ELEMENT:
-            if (n->count) node(n->first);
-            text += '[';
-            for (int i = 2; i <= n->count; ++i) {
-                if (i > 2) text += ',';
-                node(alg_operand(n, i));
-            }
-            text += ']';
-            break;
-        case TAG_SQRT:
-            text += '(';
-            if (n->count) node(n->first);
-            text += ")^(1/2)";
-            break;
-        case TAG_DIRECT:
-            if (n->count && n->first && n->first->tag == TAG_STRING && alg_string_of(n->first))
-                text += alg_string_of(n->first);
-            break;
-        case TAG_USERFUNC:
-            if (n->count) node(n->first);
-            text += '(';
-            if (n->count >= 2) separated(alg_operand(n, 2));
-            text += ')';
-            break;
+        case TAG_PARENTHESES: alg_ex_par_as_string(n); break;
+        case TAG_ELEMENT: alg_ex_element_as_string(n); break;
+        case TAG_SQRT: alg_ex_sqrt_as_string(n); break;
+        case TAG_DIRECT: alg_ex_symbol_as_direct(n); break;
+        case TAG_USERFUNC: alg_ex_user_function_as_string(n); break;
         default:
             if (n->tag == TAG_TIMES || n->tag == TAG_DIVIDE || n->tag == TAG_MINUS || n->tag == TAG_WITH ||
                 n->tag == TAG_STORE || print_is_relation(n->tag)) {
-                operators(n);
+                alg_ex_operator_as_string(n);
             } else {
                 // A node kind without a printed name would read back as a
                 // call of a function of that name: refused instead.
                 if (!alg_has_function_name(n->tag)) do_error(43);
-                general(n);
+                alg_ex_function_as_string(n);
             }
             break;
         }
     }
 
 private:
-    void symbol(const alg_expr_node* n) {
+    void alg_ex_symbol_as_string(const alg_expr_node* n) {
         // Names are kept in internal codes; a name that does not convert
         // back shows its stored bytes.
         char code[ALG_SYMBOL_NAME_SIZE + 1] = {};
@@ -320,7 +273,7 @@ private:
             text += code;
     }
 
-    void string(const alg_expr_node* n) {
+    void alg_ex_symbol_as_string2(const alg_expr_node* n) {
         text += '"';
         if (char* bytes = alg_string_of(n)) {
             // Strings read by the entry-line door keep their quotes as 0x05.
@@ -337,31 +290,35 @@ private:
         text += name;
         text += '(';
         if (list && list->tag == TAG_LIST) separated(list);
-        else if (list) node(list);
+        else if (list) alg_ex_node_as_string(list);
         text += ')';
     }
 
-    void general(const alg_expr_node* n) {
+    void alg_ex_function_as_string(const alg_expr_node* n) {
         text += alg_function_name(n->tag);
         text += '(';
         separated(n);
         text += ')';
     }
 
-    void ifunc(const alg_expr_node* n) {
+    void alg_ex_ifunc_function_as_string(const alg_expr_node* n) {
         if (const char* name = alg_ifunc_name(n)) call(name, alg_operand(n, 2));
-        else general(n);
+        else alg_ex_function_as_string(n);
     }
 
-    void fincalc(const alg_expr_node* n) {
+    void alg_ex_distribution_function_as_string(const FinCalcName& name, const alg_expr_node* list) {
+        call(name.name, list);
+    }
+
+    void alg_ex_financial_function_as_string(const alg_expr_node* n) {
         const FinCalcName name = alg_fincalc_name(n);
         if (!name.name) {
-            general(n);
+            alg_ex_function_as_string(n);
             return;
         }
         const alg_expr_node* list = alg_operand(n, 3);
         if (name.kind == FINCALC_DISTRIBUTION) {
-            call(name.name, list);
+            alg_ex_distribution_function_as_string(name, list);
             return;
         }
         const FinancialArguments args = alg_financial_arguments(name);
@@ -372,13 +329,13 @@ private:
             for (int i = args.first; i <= list->count; ++i) {
                 if (i == args.skipped) continue;
                 if (any) text += ',';
-                node(alg_operand(list, i));
+                alg_ex_node_as_string(alg_operand(list, i));
                 any = true;
             }
         }
         if (args.cashFlows && n->count >= 4) {
             if (any) text += ',';
-            node(alg_operand(n, 4));
+            alg_ex_node_as_string(alg_operand(n, 4));
         }
         text += ')';
     }
@@ -387,7 +344,7 @@ private:
         if (static_cast<int>(text.size()) > kPrintTextLimit) do_error(4);
     }
 
-    void integer(const ip_integer* x) {
+    void alg_ex_integer_as_string(const ip_integer* x) {
         // A byte of the integer holds up to 2.41 decimal digits (256^254 has
         // 612), so two per byte is not room enough; a sign and the end too.
         char digits[IP_MAX_DIGITS * 5 / 2 + 8];
@@ -399,7 +356,7 @@ private:
         text += digits;
     }
 
-    void real(const alg_expr_node* n) {
+    void alg_ex_real_as_string(const alg_expr_node* n) {
         std::string digits(REAL_TEXT_SIZE, '\0');
         const int saved = get_output_char_count();
         set_output_char_count(0);
@@ -408,45 +365,48 @@ private:
         text += digits.c_str();
     }
 
-    void level(const alg_expr_node* child, int lvl) {
-        const int p = print_precedence(child);
-        if (p < lvl || (lvl == 2 && (child->tag == TAG_OR || child->tag == TAG_XOR))) {
-            text += '(';
-            node(child);
-            text += ')';
-        } else {
-            node(child);
-        }
+    void alg_ex_parenthesize_as_string(const alg_expr_node* child) {
+        text += '(';
+        alg_ex_node_as_string(child);
+        text += ')';
     }
 
-    void operators(const alg_expr_node* n) {
+    void alg_ex_parenthesize_level_as_string(const alg_expr_node* child, int lvl) {
+        const int p = print_precedence(child);
+        if (p < lvl || (lvl == 2 && (child->tag == TAG_OR || child->tag == TAG_XOR)))
+            alg_ex_parenthesize_as_string(child);
+        else
+            alg_ex_node_as_string(child);
+    }
+
+    void alg_ex_operator_as_string(const alg_expr_node* n) {
         if (n->count == 0 || !n->first) return;
         if (n->count == 1 && n->tag == TAG_TIMES) {
-            level(n->first, 7);
+            alg_ex_parenthesize_level_as_string(n->first, 7);
             return;
         }
         const char* sign = print_infix(n->tag);
         const alg_expr_node* first = n->first;
         const alg_link_node* rest = n->rest;
         if (n->tag == TAG_TIMES && n->count >= 2 && first->tag == TAG_REAL && alg_is_real_one(first)) {
-            level(rest->operand, print_level_second(n->tag));
+            alg_ex_parenthesize_level_as_string(rest->operand, print_level_second(n->tag));
             rest = rest->next;
         } else {
-            level(first, print_level_first(n->tag));
+            alg_ex_parenthesize_level_as_string(first, print_level_first(n->tag));
         }
         for (; rest; rest = rest->next) {
             text += sign;
-            level(rest->operand, print_level_second(n->tag));
+            alg_ex_parenthesize_level_as_string(rest->operand, print_level_second(n->tag));
         }
     }
 
     // Operands separated by commas at level 1.
     void separated(const alg_expr_node* n) {
         if (!n || alg_is_leaf(n)) return;
-        node(n->first);
+        alg_ex_node_as_string(n->first);
         for (const alg_link_node* c = n->rest; c; c = c->next) {
             text += ',';
-            node(c->operand);
+            alg_ex_node_as_string(c->operand);
         }
     }
 
@@ -456,47 +416,125 @@ private:
         text += close;
     }
 
-    void sum(const alg_expr_node* n) {
+    void alg_ex_list_as_string(const alg_expr_node* n) { bracketed(n, "{", "}"); }
+
+    // Rows are matrices themselves: [[1,2],[3,4]].
+    void alg_ex_mat_as_string(const alg_expr_node* n) { bracketed(n, "[", "]"); }
+
+    void alg_ex_plus_as_string(const alg_expr_node* n) {
         if (n->count == 0) return;
         if (n->count == 1) {
-            node(n->first);
+            alg_ex_node_as_string(n->first);
             return;
         }
-        node(n->first);
+        alg_ex_node_as_string(n->first);
         for (const alg_link_node* c = n->rest; c; c = c->next) {
             if (c->operand->tag != TAG_UNARY_MINUS) text += '+';
-            node(c->operand);
+            alg_ex_node_as_string(c->operand);
         }
     }
 
-    void power(const alg_expr_node* n) {
+    void alg_ex_power_as_string(const alg_expr_node* n) {
         if (n->count < 2) return;
         const alg_expr_node* base = n->first;
-        if (print_is_argument(base)) {
-            node(base);
-        } else {
-            text += '(';
-            node(base);
-            text += ')';
-        }
+        if (print_is_argument(base))
+            alg_ex_node_as_string(base);
+        else
+            alg_ex_parenthesize_as_string(base);
         text += '^';
-        level(n->rest->operand, 8);
+        alg_ex_parenthesize_level_as_string(n->rest->operand, 8);
     }
 
     void postfix(const alg_expr_node* n, const char* mark) {
         if (n->count) {
-            if (print_precedence(n->first) < 9) {
-                text += '(';
-                node(n->first);
-                text += ')';
-            } else {
-                node(n->first);
-            }
+            if (print_precedence(n->first) < 9)
+                alg_ex_parenthesize_as_string(n->first);
+            else
+                alg_ex_node_as_string(n->first);
         }
         text += mark;
     }
 
-    void complex(const alg_expr_node* n) {
+    // Factorial and percent.
+    void alg_ex_factorial_as_string(const alg_expr_node* n) { postfix(n, n->tag == TAG_FACTORIAL ? "!" : "%"); }
+    void alg_ex_deg_as_string(const alg_expr_node* n) { postfix(n, "\xEE\x06"); }
+    void alg_ex_rad_as_string(const alg_expr_node* n) { postfix(n, "\xEE\x07"); }
+
+    // With one operand the word, a blank and the operand; else infix.
+    void logical(const alg_expr_node* n, const char* word) {
+        if (n->count == 1) {
+            text += word;
+            text += ' ';
+            alg_ex_node_as_string(n->first);
+        } else {
+            alg_ex_operator_as_string(n);
+        }
+    }
+    void alg_ex_AND_as_string(const alg_expr_node* n) { logical(n, "and"); }
+    void alg_ex_OR_as_string(const alg_expr_node* n) { logical(n, "or"); }
+    void alg_ex_XOR_as_string(const alg_expr_node* n) { logical(n, "xor"); }
+
+    // y', y'' and y''': the operand and one quote per order.
+    void derivative(const alg_expr_node* n, size_t order) {
+        if (n->count) alg_ex_node_as_string(n->first);
+        text.append(order, '\'');
+    }
+    void alg_ex_sdiff_as_string(const alg_expr_node* n) { derivative(n, 1); }
+    void alg_ex_ddiff_as_string(const alg_expr_node* n) { derivative(n, 2); }
+    void alg_ex_tdiff_as_string(const alg_expr_node* n) { derivative(n, 3); }
+
+    void alg_ex_rational_as_string(const alg_expr_node* n) {
+        if (n->count < 2) return;
+        alg_ex_node_as_string(n->first);
+        text += '/';
+        alg_ex_node_as_string(n->rest->operand);
+    }
+
+    void alg_ex_constant_as_string(const alg_expr_node* n) { text += alg_function_name(n->tag); }
+
+    void alg_ex_infinity_as_string(const alg_expr_node* n) {
+        if (alg_is_minus_infinity(n)) text += '-';
+        text += kPrintInfinity;
+    }
+
+    void alg_ex_unary_minus_as_string(const alg_expr_node* n) {
+        text += '-';
+        if (n->count) alg_ex_parenthesize_level_as_string(n->first, 6);
+    }
+
+    void alg_ex_par_as_string(const alg_expr_node* n) { alg_ex_parenthesize_as_string(n->count ? n->first : nullptr); }
+
+    // L[2], M[1,2].
+    void alg_ex_element_as_string(const alg_expr_node* n) {
+        if (n->count) alg_ex_node_as_string(n->first);
+        text += '[';
+        for (int i = 2; i <= n->count; ++i) {
+            if (i > 2) text += ',';
+            alg_ex_node_as_string(alg_operand(n, i));
+        }
+        text += ']';
+    }
+
+    void alg_ex_sqrt_as_string(const alg_expr_node* n) {
+        alg_ex_parenthesize_as_string(n->count ? n->first : nullptr);
+        text += "^(1/2)";
+    }
+
+    // Program text, copied as it is.
+    void alg_ex_symbol_as_direct(const alg_expr_node* n) {
+        if (n->count && n->first && n->first->tag == TAG_STRING && alg_string_of(n->first))
+            text += alg_string_of(n->first);
+    }
+
+    // The name, then the argument list's operands: f(x,y), f().
+    void alg_ex_user_function_as_string(const alg_expr_node* n) {
+        if (n->count) alg_ex_node_as_string(n->first);
+        text += '(';
+        if (n->count >= 2) separated(alg_operand(n, 2));
+        text += ')';
+    }
+
+    void alg_ex_complex_as_string(const alg_expr_node* n) {
         text += '(';
         const alg_expr_node* re = n->count >= 1 ? n->first : nullptr;
         const alg_expr_node* im = n->count >= 2 ? n->rest->operand : nullptr;
@@ -504,7 +542,7 @@ private:
         const bool imZero = !im || (im->tag == TAG_INTEGER && alg_is_numeric_zero(im));
         alg_expr_node* magnitude = nullptr;
         if (!reZero) {
-            node(re);
+            alg_ex_node_as_string(re);
             if (!imZero) {
                 if (print_is_negative_number(im)) {
                     text += '-';
@@ -518,7 +556,7 @@ private:
         if (!imZero) {
             const alg_expr_node* shown = magnitude ? magnitude : im;
             if (!(shown->tag == TAG_INTEGER && alg_is_numeric_one(shown))) {
-                node(shown);
+                alg_ex_node_as_string(shown);
                 text += '*';
             }
             text += kPrintImaginary;
@@ -532,7 +570,7 @@ private:
 
 std::string print_text_of(alg_expr_node* tree) {
     Printer p;
-    p.node(tree);
+    p.alg_ex_node_as_string(tree);
     if (static_cast<int>(p.text.size()) > kPrintTextLimit) do_error(4);
     return p.text;
 }

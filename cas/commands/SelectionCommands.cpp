@@ -62,7 +62,7 @@ bool sc_has_direct_select(alg_expr_node* n) {
 
 // The slot of the node U whose direct operand is the mark, and the slot of
 // U's parent (U's own slot at the root).
-bool sc_find_upper(alg_expr_node** slot, alg_expr_node** parent, alg_expr_node*** u, alg_expr_node*** p) {
+bool alg_set_upper_node(alg_expr_node** slot, alg_expr_node** parent, alg_expr_node*** u, alg_expr_node*** p) {
     alg_expr_node* n = *slot;
     if (!n || alg_is_leaf(n)) return false;
     if (sc_has_direct_select(n)) {
@@ -78,7 +78,7 @@ bool sc_find_upper(alg_expr_node** slot, alg_expr_node** parent, alg_expr_node**
         }
     }
     for (alg_expr_node** s : sc_slots_of(n))
-        if (sc_find_upper(s, slot, u, p)) return true;
+        if (alg_set_upper_node(s, slot, u, p)) return true;
     return false;
 }
 
@@ -97,7 +97,7 @@ alg_expr_node* sc_reciprocal(alg_expr_node* x) {
     return alg_create_binary(TAG_POWER, x, alg_minus_one());
 }
 
-alg_expr_node* sc_min_div_node(alg_expr_node* n) {
+alg_expr_node* alg_move_calculate_min_div_node(alg_expr_node* n) {
     if (n->tag == TAG_MINUS && n->count == 2) {
         n->rest->operand = alg_interactive_neg(n->rest->operand);
         n->tag = TAG_PLUS;
@@ -112,7 +112,7 @@ alg_expr_node* sc_min_div_node(alg_expr_node* n) {
     return n;
 }
 
-alg_expr_node* sc_flatten_node(alg_expr_node* n) {
+alg_expr_node* alg_move_flatten_node(alg_expr_node* n) {
     if ((n->tag == TAG_PLUS || n->tag == TAG_TIMES) && alg_member_has_type(n, n->tag)) return alg_flatten_top(n);
     return n;
 }
@@ -120,14 +120,14 @@ alg_expr_node* sc_flatten_node(alg_expr_node* n) {
 alg_expr_node* sc_normalise(alg_expr_node* n) {
     if (!n || n->tag <= TAG_STRING || alg_is_leaf(n)) return n;
     for (alg_expr_node** s : sc_slots_of(n)) *s = sc_normalise(*s);
-    return sc_flatten_node(sc_min_div_node(n));
+    return alg_move_flatten_node(alg_move_calculate_min_div_node(n));
 }
 
 alg_expr_node* sc_drop_marks(alg_expr_node* e) { return alg_remove_select_tag(e); }
 
 // Moves the selected operand of u (a sum or product) to the end (d = 1)
 // or the front (d = -1), dropping the mark.
-void sc_reassemble(alg_expr_node* u, int d) {
+void alg_reassemble_selected(alg_expr_node* u, int d) {
     std::vector<alg_expr_node*> others;
     alg_expr_node* t = nullptr;
     for (alg_expr_node** s : sc_slots_of(u)) {
@@ -146,9 +146,9 @@ void sc_reassemble(alg_expr_node* u, int d) {
     for (alg_expr_node** s : sc_slots_of(u)) *s = order[i++];
 }
 
-// u sc_split into the selected part *t (without the mark) and the rest; u
+// u split into the selected part *t (without the mark) and the rest; u
 // consumed.
-alg_expr_node* sc_split(alg_expr_node* u, alg_expr_node** t) {
+alg_expr_node* alg_split_select_others(alg_expr_node* u, alg_expr_node** t) {
     alg_expr_node* rest = alg_create_tagged(u->tag, 0);
     *t = nullptr;
     for (alg_expr_node** s : sc_slots_of(u)) {
@@ -167,7 +167,7 @@ alg_expr_node* sc_move(alg_expr_node* e, int n) {
         e = sc_normalise(e);
         alg_expr_node** u = nullptr;
         alg_expr_node** p = nullptr;
-        if (!sc_find_upper(&e, nullptr, &u, &p)) return sc_drop_marks(e);
+        if (!alg_set_upper_node(&e, nullptr, &u, &p)) return sc_drop_marks(e);
         alg_expr_node* U = *u;
         alg_expr_node* P = *p;
         if (!sc_is_relation(U)) {
@@ -196,7 +196,7 @@ alg_expr_node* sc_move(alg_expr_node* e, int n) {
         }
         if (U->tag == TAG_PLUS || U->tag == TAG_TIMES) {
             if (n == 1 || n == -1) {
-                sc_reassemble(U, n);
+                alg_reassemble_selected(U, n);
                 return e;
             }
             if (!sc_is_relation(P) || U == P || P->count != 2) return sc_drop_marks(e);
@@ -210,7 +210,7 @@ alg_expr_node* sc_move(alg_expr_node* e, int n) {
             const bool division = U->tag == TAG_TIMES;
             alg_expr_node* t = nullptr;
             alg_expr_node** other = left ? &P->rest->operand : &P->first;
-            *u = sc_split(U, &t);
+            *u = alg_split_select_others(U, &t);
             const bool negative = division && alg_expression_compare_to_zero(t) == 2;
             alg_expr_node* S = *other;
             if (!division && t->tag == TAG_UNARY_MINUS && t->count == 1) {

@@ -28,7 +28,7 @@
 
 namespace {
 
-uint8_t& wo_substituted() { return g_cas.eval.evalatSubstituted; }
+uint8_t& evalat_substituted() { return g_cas.eval.evalatSubstituted; }
 
 alg_expr_node* wo_second(const alg_expr_node* n) { return n->rest->operand; }
 
@@ -60,14 +60,14 @@ void wo_swap_sides(alg_expr_node* r) {
 bool wo_is_binary_relation(const alg_expr_node* r) { return alg_is_eqn_type(r) && r->count == 2; }
 
 // A protect node inside e binds symbol: its value is not put in there.
-bool wo_binds(const alg_expr_node* e, const alg_expr_node* symbol) {
+bool alg_find_protection_subst(const alg_expr_node* e, const alg_expr_node* symbol) {
     if (!e || alg_is_leaf(e)) return false;
     if (e->tag == TAG_PROTECT && e->count >= 2) {
         const alg_expr_node* v = wo_second(e);
         if (alg_are_same(v, symbol) || (v->tag == TAG_LIST && alg_is_present(symbol, v))) return true;
     }
     for (int i = 1; i <= e->count; ++i)
-        if (wo_binds(alg_operand(e, i), symbol)) return true;
+        if (alg_find_protection_subst(alg_operand(e, i), symbol)) return true;
     return false;
 }
 
@@ -75,8 +75,8 @@ bool wo_binds(const alg_expr_node* e, const alg_expr_node* symbol) {
 void wo_presubstitute(alg_expr_node* w, const alg_expr_node* eq) {
     if (eq->tag != TAG_EQUAL || eq->count != 2 || eq->first->tag != TAG_SYMBOL || !alg_is_unprotected(eq->first))
         return;
-    if (wo_binds(w->first, eq->first)) return;
-    if (alg_simple_subst(&w->first, eq->first, wo_second(eq))) wo_substituted() = 1;
+    if (alg_find_protection_subst(w->first, eq->first)) return;
+    if (alg_simple_subst(&w->first, eq->first, wo_second(eq))) evalat_substituted() = 1;
 }
 
 // The substitutions of the pre-evaluation: the condition itself, or the
@@ -166,9 +166,17 @@ bool wo_solved_implies(const alg_expr_node* f, const alg_expr_node* c, const alg
     return holds;
 }
 
+// The relation a is c, as it stands or in c's standard form.
+bool alg_check_same_inequality(const alg_expr_node* a, const alg_expr_node* c) {
+    alg_expr_node* cc = alg_eqn_standardize(alg_copy(c));
+    const bool same = alg_are_same(a, cc) || alg_are_same(a, c);
+    alg_delete(cc);
+    return same;
+}
+
 // 1 when condition c implies f rel 0: the and of the two is TRUE, or c
 // itself.
-bool wo_implies(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
+bool alg_posi_nega_check(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
     if (alg_is_explicitly_complex(f)) return false;
     alg_expr_node* test = alg_create_binary(rel, alg_copy(f), alg_zero());
     test = alg_evaluate(test);
@@ -182,11 +190,7 @@ bool wo_implies(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
     }
     alg_expr_node* j = alg_apply_and(test, alg_copy(c));
     bool holds = wo_is_true(j);
-    if (!holds && alg_is_eqn_type(j)) {
-        alg_expr_node* cc = alg_eqn_standardize(alg_copy(c));
-        holds = alg_are_same(j, cc) || alg_are_same(j, c);
-        alg_delete(cc);
-    }
+    if (!holds && alg_is_eqn_type(j)) holds = alg_check_same_inequality(j, c);
     alg_delete(j);
     // A relation the join leaves apart from c (2x < 0 beside x < 0) is
     // solved for c's variable first.
@@ -201,8 +205,8 @@ bool wo_implies(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
 
 // The sign of g under c: 1 non-negative, -1 non-positive, 0 undecided.
 int wo_sign_under(const alg_expr_node* g, const alg_expr_node* c) {
-    if (wo_implies(g, c, TAG_GREATER_EQUAL)) return 1;
-    if (wo_implies(g, c, TAG_LESS_EQUAL)) return -1;
+    if (alg_posi_nega_check(g, c, TAG_GREATER_EQUAL)) return 1;
+    if (alg_posi_nega_check(g, c, TAG_LESS_EQUAL)) return -1;
     return 0;
 }
 
@@ -284,11 +288,11 @@ bool wo_opaque(uint8_t tag) {
 
 // One pass over e: every abs, signum and arg term the condition decides is
 // rewritten, innermost first. 1 when something changed.
-bool wo_rewrite_terms(alg_expr_node** slot, const alg_expr_node* c) {
+bool alg_check_and_remove1(alg_expr_node** slot, const alg_expr_node* c) {
     alg_expr_node* t = *slot;
     if (!t || alg_is_leaf(t) || wo_opaque(t->tag)) return false;
-    bool changed = wo_rewrite_terms(&t->first, c);
-    for (alg_link_node* l = t->rest; l; l = l->next) changed |= wo_rewrite_terms(&l->operand, c);
+    bool changed = alg_check_and_remove1(&t->first, c);
+    for (alg_link_node* l = t->rest; l; l = l->next) changed |= alg_check_and_remove1(&l->operand, c);
     if ((t->tag == TAG_ABS || t->tag == TAG_SIGNUM || t->tag == TAG_ARG) && t->count == 1) {
         if (alg_expr_node* r = wo_decide_term(t->tag, t->first, c)) {
             alg_delete(t);
@@ -302,7 +306,7 @@ bool wo_rewrite_terms(alg_expr_node** slot, const alg_expr_node* c) {
 // f is real under c: the condition's own variable and, in real mode or
 // with every variable assumed real, the other symbols; functions that keep
 // real arguments real; ln and log of arguments c makes non-negative.
-bool wo_real(const alg_expr_node* f, const alg_expr_node* c) {
+bool alg_real_check(const alg_expr_node* f, const alg_expr_node* c) {
     if (!f) return false;
     if (wo_is_symbol_like(f)) {
         if (c->count >= 1 && alg_are_same(f, c->first)) return true;
@@ -331,13 +335,13 @@ bool wo_real(const alg_expr_node* f, const alg_expr_node* c) {
     case TAG_PLUS:
     case TAG_TIMES:
         for (int i = 1; i <= f->count; ++i)
-            if (!wo_real(alg_operand(f, i), c)) return false;
+            if (!alg_real_check(alg_operand(f, i), c)) return false;
         return true;
     case TAG_POWER: {
         if (f->count != 2) return false;
         const alg_expr_node* e = wo_second(f);
-        if (wo_implies(f->first, c, TAG_GREATER_EQUAL) && wo_real(e, c)) return true;
-        return e->tag == TAG_INTEGER && wo_real(f->first, c);
+        if (alg_posi_nega_check(f->first, c, TAG_GREATER_EQUAL) && alg_real_check(e, c)) return true;
+        return e->tag == TAG_INTEGER && alg_real_check(f->first, c);
     }
     case TAG_SIGNUM:
     case TAG_SIN:
@@ -352,12 +356,12 @@ bool wo_real(const alg_expr_node* f, const alg_expr_node* c) {
     case TAG_INTG:
     case TAG_UNARY_MINUS:
     case TAG_INERT:
-        return wo_real(f->first, c);
+        return alg_real_check(f->first, c);
     case TAG_LN:
-        return wo_implies(f->first, c, TAG_GREATER_EQUAL);
+        return alg_posi_nega_check(f->first, c, TAG_GREATER_EQUAL);
     case TAG_LOG:
         for (int i = 1; i <= f->count; ++i)
-            if (!wo_implies(alg_operand(f, i), c, TAG_GREATER_EQUAL)) return false;
+            if (!alg_posi_nega_check(alg_operand(f, i), c, TAG_GREATER_EQUAL)) return false;
         return true;
     default:
         return false;
@@ -373,21 +377,21 @@ bool wo_odd_denominator(const alg_expr_node* e) {
 // A part of e that c makes non-real: a complex number, an even root of a
 // negative base, the logarithm of a negative number, arcsin, arccos or
 // arctanh beyond ±1, arccosh below 1.
-bool wo_non_real(const alg_expr_node* e, const alg_expr_node* c) {
+bool alg_non_real_check(const alg_expr_node* e, const alg_expr_node* c) {
     if (!e) return false;
     if (e->tag == TAG_COMPLEX || e->tag == TAG_IMAGINARY) return true;
     if (alg_is_leaf(e) || e->count == 0 || e->tag == TAG_CONST || e->tag == TAG_CONSTN || wo_opaque(e->tag)) return false;
     for (int i = 1; i <= e->count; ++i)
-        if (wo_non_real(alg_operand(e, i), c)) return true;
+        if (alg_non_real_check(alg_operand(e, i), c)) return true;
     auto below = [&](const alg_expr_node* g, int v) {
         alg_expr_node* d = alg_expression_minus_expression(alg_copy(g), alg_num(v));
-        const bool r = wo_implies(d, c, TAG_LESS);
+        const bool r = alg_posi_nega_check(d, c, TAG_LESS);
         alg_delete(d);
         return r;
     };
     auto above = [&](const alg_expr_node* g, int v) {
         alg_expr_node* d = alg_expression_minus_expression(alg_copy(g), alg_num(v));
-        const bool r = wo_implies(d, c, TAG_GREATER);
+        const bool r = alg_posi_nega_check(d, c, TAG_GREATER);
         alg_delete(d);
         return r;
     };
@@ -396,15 +400,15 @@ bool wo_non_real(const alg_expr_node* e, const alg_expr_node* c) {
         if (e->count != 2) return false;
         const alg_expr_node* x = wo_second(e);
         const bool numeric = alg_is_approx_type(x) && x->tag != TAG_INTEGER && !alg_type_is_present(x, TAG_CONSTN);
-        return numeric && !wo_odd_denominator(x) && wo_implies(e->first, c, TAG_LESS);
+        return numeric && !wo_odd_denominator(x) && alg_posi_nega_check(e->first, c, TAG_LESS);
     }
     case TAG_SQRT:
-        return wo_implies(e->first, c, TAG_LESS);
+        return alg_posi_nega_check(e->first, c, TAG_LESS);
     case TAG_LN:
-        return wo_implies(e->first, c, TAG_LESS);
+        return alg_posi_nega_check(e->first, c, TAG_LESS);
     case TAG_LOG:
         for (int i = 1; i <= e->count; ++i)
-            if (wo_implies(alg_operand(e, i), c, TAG_LESS)) return true;
+            if (alg_posi_nega_check(alg_operand(e, i), c, TAG_LESS)) return true;
         return false;
     case TAG_ARCSIN:
     case TAG_ARCCOS:
@@ -435,41 +439,41 @@ bool wo_rewrite_by(alg_expr_node** slot, const alg_expr_node* c, WoRule rule) {
 }
 
 // re, im and conjg of a real argument.
-alg_expr_node* wo_rule_real_parts(const alg_expr_node* t, const alg_expr_node* c) {
-    if ((t->tag != TAG_RE && t->tag != TAG_IM && t->tag != TAG_CONJG) || t->count != 1 || !wo_real(t->first, c))
+alg_expr_node* alg_check_and_remove2(const alg_expr_node* t, const alg_expr_node* c) {
+    if ((t->tag != TAG_RE && t->tag != TAG_IM && t->tag != TAG_CONJG) || t->count != 1 || !alg_real_check(t->first, c))
         return nullptr;
     return t->tag == TAG_IM ? alg_zero() : alg_copy(t->first);
 }
 
 // 0^e: 0 for e > 0, the unsigned infinity for e < 0.
-alg_expr_node* wo_rule_power_of_zero(const alg_expr_node* t, const alg_expr_node* c) {
+alg_expr_node* alg_check_and_calc_power_0(const alg_expr_node* t, const alg_expr_node* c) {
     if (t->tag != TAG_POWER || t->count != 2 || t->first->tag != TAG_INTEGER || !alg_is_numeric_zero(t->first))
         return nullptr;
-    if (wo_implies(wo_second(t), c, TAG_GREATER)) return alg_zero();
-    if (wo_implies(wo_second(t), c, TAG_LESS)) return alg_null_infinity();
+    if (alg_posi_nega_check(wo_second(t), c, TAG_GREATER)) return alg_zero();
+    if (alg_posi_nega_check(wo_second(t), c, TAG_LESS)) return alg_null_infinity();
     return nullptr;
 }
 
 // ln(a^e) = e·ln(a) for a > 0 and e real; log(b, a^e) likewise.
-alg_expr_node* wo_rule_break_log(const alg_expr_node* t, const alg_expr_node* c) {
+alg_expr_node* alg_check_and_break_log(const alg_expr_node* t, const alg_expr_node* c) {
     const bool ln = t->tag == TAG_LN && t->count == 1;
     const bool log = t->tag == TAG_LOG && t->count == 2;
     if (!ln && !log) return nullptr;
     const alg_expr_node* arg = ln ? t->first : wo_second(t);
     if (arg->tag == TAG_POWER && arg->count == 2) {
-        if (!wo_implies(arg->first, c, TAG_GREATER) || !wo_real(wo_second(arg), c)) return nullptr;
+        if (!alg_posi_nega_check(arg->first, c, TAG_GREATER) || !alg_real_check(wo_second(arg), c)) return nullptr;
         alg_expr_node* inner = ln ? alg_create_unary(TAG_LN, alg_copy(arg->first))
                                   : alg_create_binary(TAG_LOG, alg_copy(t->first), alg_copy(arg->first));
         return alg_expression_times_expression(alg_copy(wo_second(arg)), inner);
     }
     // In real mode the logarithm of what c makes negative has no value.
-    if (!get_complex_result_ok() && wo_implies(t->first, c, TAG_LESS))
+    if (!get_complex_result_ok() && alg_posi_nega_check(t->first, c, TAG_LESS))
         return alg_evaluate(alg_create_unary(TAG_LN, alg_minus_one()));
     return nullptr;
 }
 
 // ln(a^n) = n·ln(-a) (+ ln(-1) for odd n) for an integer n and a < 0.
-alg_expr_node* wo_rule_break_log2(const alg_expr_node* t, const alg_expr_node* c) {
+alg_expr_node* alg_check_and_break_log2(const alg_expr_node* t, const alg_expr_node* c) {
     const bool ln = t->tag == TAG_LN && t->count == 1;
     const bool log = t->tag == TAG_LOG && t->count == 2;
     if (!ln && !log) return nullptr;
@@ -478,7 +482,7 @@ alg_expr_node* wo_rule_break_log2(const alg_expr_node* t, const alg_expr_node* c
     const alg_expr_node* a = arg->first;
     const alg_expr_node* n = wo_second(arg);
     if (n->tag != TAG_INTEGER || (alg_is_number(a) && !alg_type_is_present(a, TAG_CONSTN)) ||
-        !wo_implies(a, c, TAG_LESS))
+        !alg_posi_nega_check(a, c, TAG_LESS))
         return nullptr;
     alg_expr_node* minus = a->tag == TAG_UNARY_MINUS && a->count == 1 ? alg_copy(a->first) : wo_negate(alg_copy(a));
     auto logOf = [&](alg_expr_node* x) {
@@ -493,7 +497,7 @@ alg_expr_node* wo_rule_break_log2(const alg_expr_node* t, const alg_expr_node* c
 // A fractional power of a product or power split over the base's
 // numerator n and denominator d, d of decided sign: n^e/d^e, the signs
 // moved so that no even root of a negative part appears.
-alg_expr_node* wo_rule_separate_fraction(const alg_expr_node* t, const alg_expr_node* c) {
+alg_expr_node* alg_check_and_separate_frac_in_power(const alg_expr_node* t, const alg_expr_node* c) {
     if (t->tag != TAG_POWER || t->count != 2) return nullptr;
     const alg_expr_node* e = wo_second(t);
     if (!alg_is_approx_type(e) || e->tag == TAG_INTEGER) return nullptr;
@@ -530,12 +534,12 @@ alg_expr_node* wo_rule_separate_fraction(const alg_expr_node* t, const alg_expr_
 }
 
 // A power whose base c makes negative, in complex mode: (-1)^e·(-a)^e.
-alg_expr_node* wo_rule_break_power(const alg_expr_node* t, const alg_expr_node* c) {
+alg_expr_node* alg_check_and_break_power(const alg_expr_node* t, const alg_expr_node* c) {
     if (t->tag != TAG_POWER || t->count != 2 || c->count < 1) return nullptr;
     const alg_expr_node* a = t->first;
     const alg_expr_node* e = wo_second(t);
     if (alg_type_is_present(e, TAG_INFINITY) || e->tag == TAG_INTEGER || alg_is_number(a) ||
-        !alg_is_present(c->first, a) || !wo_implies(a, c, TAG_LESS))
+        !alg_is_present(c->first, a) || !alg_posi_nega_check(a, c, TAG_LESS))
         return nullptr;
     alg_expr_node* unit = alg_evaluate(alg_create_binary(TAG_POWER, alg_minus_one(), alg_copy(e)));
     alg_expr_node* rest = alg_create_unary(TAG_INERT, alg_create_binary(TAG_POWER, wo_negate(alg_copy(a)), alg_copy(e)));
@@ -556,15 +560,15 @@ alg_expr_node* wo_rewrite_under(alg_expr_node* e, const alg_expr_node* c) {
     bool changed = false;
     const bool complex = get_complex_result_ok() != 0;
     for (int pass = 0; pass < 10; ++pass) {
-        bool step = wo_rewrite_terms(&e, c);
-        if (complex) step |= wo_rewrite_by(&e, c, wo_rule_real_parts);
-        step |= wo_rewrite_by(&e, c, wo_rule_separate_fraction);
-        step |= wo_rewrite_by(&e, c, wo_rule_power_of_zero);
-        if (complex) step |= wo_rewrite_by(&e, c, wo_rule_break_power);
-        step |= wo_rewrite_by(&e, c, wo_rule_break_log);
-        step |= wo_rewrite_by(&e, c, wo_rule_break_log2);
+        bool step = alg_check_and_remove1(&e, c);
+        if (complex) step |= wo_rewrite_by(&e, c, alg_check_and_remove2);
+        step |= wo_rewrite_by(&e, c, alg_check_and_separate_frac_in_power);
+        step |= wo_rewrite_by(&e, c, alg_check_and_calc_power_0);
+        if (complex) step |= wo_rewrite_by(&e, c, alg_check_and_break_power);
+        step |= wo_rewrite_by(&e, c, alg_check_and_break_log);
+        step |= wo_rewrite_by(&e, c, alg_check_and_break_log2);
         if (!step) break;
-        wo_substituted() = 1;
+        evalat_substituted() = 1;
         changed = true;
     }
     e = wo_remove_inert(e);
@@ -575,7 +579,7 @@ alg_expr_node* wo_rewrite_under(alg_expr_node* e, const alg_expr_node* c) {
 
 // signum(f) under c: 1 or -1 when c lies inside where f > 0 or f < 0 (the
 // inequalities solved in real mode), else null.
-alg_expr_node* wo_try_signum(const alg_expr_node* e, const alg_expr_node* c) {
+alg_expr_node* alg_try_signum(const alg_expr_node* e, const alg_expr_node* c) {
     if (e->tag != TAG_SIGNUM || e->count != 1) return nullptr;
     const alg_expr_node* x = wo_relation_symbol(c);
     if (!x || !tag_is_inequality(c->tag)) return nullptr;
@@ -595,7 +599,7 @@ alg_expr_node* wo_try_signum(const alg_expr_node* e, const alg_expr_node* c) {
 // int or intg of f under a two-sided range of x: the value at a point
 // inside near each end (a strict integer end moved in by 1/10); when both
 // agree, that value.
-alg_expr_node* wo_try_int_intg(const alg_expr_node* e, const alg_expr_node* c) {
+alg_expr_node* alg_try_int_intg(const alg_expr_node* e, const alg_expr_node* c) {
     if ((e->tag != TAG_INT && e->tag != TAG_INTG) || e->count != 1 || c->tag != TAG_AND || c->count != 2) return nullptr;
     const alg_expr_node* x = wo_relation_symbol(c->first);
     const alg_expr_node* x2 = wo_relation_symbol(wo_second(c));
@@ -791,7 +795,7 @@ alg_expr_node* alg_evalat_main(alg_expr_node* w) {
     }
     // Inside solve, fMin and fMax the command takes its conditions itself.
     if (is_inside_solve_fminfmax() && c->tag != TAG_EQUAL && c->tag != TAG_LIST) return w;
-    wo_substituted() = 0;
+    evalat_substituted() = 0;
     wo_presubstitute_all(w);
     alg_expr_node *e, *cond;
     alg_split_first_second(w, &e, &cond);
@@ -804,8 +808,8 @@ alg_expr_node* alg_evalat_main(alg_expr_node* w) {
         alg_delete(cond);
         return ranged;
     }
-    alg_expr_node* tried = wo_try_signum(e, cond);
-    if (!tried) tried = wo_try_int_intg(e, cond);
+    alg_expr_node* tried = alg_try_signum(e, cond);
+    if (!tried) tried = alg_try_int_intg(e, cond);
     if (tried) {
         alg_delete(e);
         alg_delete(cond);
@@ -823,7 +827,7 @@ alg_expr_node* alg_evalat_main(alg_expr_node* w) {
     } else {
         e = wo_apply_one(e, cond);
     }
-    if (alg_get_evaluate_mode() == 0 && wo_substituted()) e = alg_reevaluate(e);
+    if (alg_get_evaluate_mode() == 0 && evalat_substituted()) e = alg_reevaluate(e);
     return e;
 }
 
@@ -841,7 +845,7 @@ alg_expr_node* alg_evalat_util(alg_expr_node* e, alg_expr_node* eq) {
     }
     if (left->tag == TAG_USERFUNC && alg_type_is_present(left, TAG_REAL)) e = alg_approximate(e);
     if (alg_is_verify_flag() ? alg_safe_subst(&e, left, right, 1) : wo_subst_deciding(&e, left, right)) {
-        wo_substituted() = 1;
+        evalat_substituted() = 1;
         e = alg_reevaluate(e);
     }
     alg_delete(eq);
@@ -877,7 +881,7 @@ alg_expr_node* alg_evalat_util2(alg_expr_node* e, alg_expr_node* r) {
     }
     if (e->tag == TAG_LIST) return wo_filter_list(e, r);
     if (tag_is_inequality(r->tag) || !get_complex_result_ok()) e = wo_rewrite_under(e, r);
-    if (!get_complex_result_ok() && e->tag != TAG_ERROR && wo_non_real(e, r)) {
+    if (!get_complex_result_ok() && e->tag != TAG_ERROR && alg_non_real_check(e, r)) {
         alg_delete(r);
         return alg_make_error_expression(e, 17);
     }

@@ -52,7 +52,7 @@ void init_algebra_system() {
     s.complexRThetaMode = 0;
     s.gcdFromNonlinear = 0;
     s.solveDenominator = 0;
-    s.dsolveFactor = 0;
+    s.dsolve_factor = 0;
     s.dsolveChangeSetup = 0;
     s.pfex = 0;
     s.powerTransformFlag = 0;
@@ -90,7 +90,7 @@ void cleanup_algebra_system() {
 
 void cleanup_algebra_system2() {
     cleanup_algebra_system();
-    g_cas.variables.casProg = 0;
+    g_cas.variables.CAS_Prog = 0;
 }
 
 char* alg_ex_to_korax_string(alg_expr_node** tree, char* text, int mode) {

@@ -14,7 +14,7 @@ CasGlobals cas_initial_state() {
     g.variables.firstDefineFunc = -1;
     g.system.tryGcd = 1;
     g.system.nconstNumber = 1;
-    g.system.constNumber = 1;
+    g.system.const_number = 1;
     return g;
 }
 } // namespace

@@ -46,12 +46,12 @@ struct CasErrorState {
 };
 
 struct CasModeState {
-    int assistantCalcOk;   // evaluate-mode switching
-    int variableIsReal;
+    int evaluate_mode;   // evaluate-mode switching
+    int variable_is_real;
     int complexResultOk;
     int autoInsertAns;
     uint8_t graphCalcOk;
-    int notEvalPiecewise;
+    int not_eval_piecewise;
     int forceToDecimal;
     int decimalCalcOk;
     int rsolveSystemOk;
@@ -60,7 +60,7 @@ struct CasModeState {
     int displayFlagFor2D;
     int liteDeparse;
     int liteParse;
-    int verifyFlag;
+    int verify_flag;
     int integratePower;
     int geometry_graphing;
     int fincalcWarning;
@@ -69,7 +69,7 @@ struct CasModeState {
 };
 
 struct CasTextState {
-    int outputCharCount;
+    int output_char_count;
     char* outputBuffer;    // the kernel text buffer, set up with the system
 };
 
@@ -87,7 +87,7 @@ struct CasEvalState {
 // Canonical order (the number-sort mode and the output-order switches).
 struct CasOrderState {
     int sortNumbers;
-    int outputSortVariable;
+    int output_sort_variable;
     uint8_t insideTimesSort;
 };
 
@@ -112,7 +112,7 @@ struct CasVariableState {
     CasProtectEntry protect[CAS_PROTECT_ENTRIES];
     uint8_t undefinedLetter[CAS_PROTECT_ENTRIES];  // A..Z then a..z
     int firstDefineFunc;                            // -1 when no call is open
-    int casProg;                                    // programs may run from expressions
+    int CAS_Prog;                                   // programs may run from expressions
 };
 
 // The set-up of a calculation and the flags of the rule families that it
@@ -123,7 +123,7 @@ struct CasSystemState {
     int warningNumber;
     int inFactor;
     int nconstNumber;
-    int constNumber;
+    int const_number;
     int tryGcd;
     int graphFunctionChanged;
     int integratedHeaviside;
@@ -137,7 +137,7 @@ struct CasSystemState {
     int complexRThetaMode;
     int gcdFromNonlinear;
     int solveDenominator;
-    int dsolveFactor;
+    int dsolve_factor;
     int dsolveChangeSetup;  // dSolve switched a real-mode calculation to complex
     int pfex;  // partial fractions: 0 off, 1 expand, 2 integration
     int powerTransformFlag;

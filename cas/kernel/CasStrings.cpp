@@ -179,11 +179,11 @@ int string_to_int(const char* text) {
 
 char* output_copy_char(char* buf, int byte) {
     CasTextState& t = g_cas.text;
-    if (t.outputCharCount + 1 > CAS_OUTPUT_CHAR_LIMIT) {
+    if (t.output_char_count + 1 > CAS_OUTPUT_CHAR_LIMIT) {
         buf[0] = 0;
         do_error(4);
     }
-    ++t.outputCharCount;
+    ++t.output_char_count;
     return s_copy_char(buf, byte);
 }
 
@@ -193,8 +193,8 @@ char* output_strcpy(char* buf, const char* text) {
     return buf;
 }
 
-int get_output_char_count() { return g_cas.text.outputCharCount; }
-void set_output_char_count(int count) { g_cas.text.outputCharCount = count; }
+int get_output_char_count() { return g_cas.text.output_char_count; }
+void set_output_char_count(int count) { g_cas.text.output_char_count = count; }
 
 int str_subst_for_special_sign_char(char* text) {
     if (!text) return 0;

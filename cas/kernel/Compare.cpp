@@ -22,12 +22,12 @@ int alg_set_sort_numbers(int mode) {
 int alg_get_sort_numbers() { return g_cas.order.sortNumbers; }
 
 int alg_set_output_sort_variable(int on) {
-    const int previous = g_cas.order.outputSortVariable;
-    g_cas.order.outputSortVariable = on;
+    const int previous = g_cas.order.output_sort_variable;
+    g_cas.order.output_sort_variable = on;
     return previous;
 }
 
-int alg_get_output_sort_variable() { return g_cas.order.outputSortVariable; }
+int alg_get_output_sort_variable() { return g_cas.order.output_sort_variable; }
 
 // "!" names (the system's own) come before all others, whichever side they
 // are on: a rule for one side only would not be antisymmetric.

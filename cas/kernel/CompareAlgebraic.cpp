@@ -289,7 +289,7 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
             if (sort == 0) return 0;
             return sort == 3 ? alg_reverse_compare_numbers(b, a) : alg_reverse_compare_numbers(a, b);
         }
-        if (ord_st().outputSortVariable) {
+        if (ord_st().output_sort_variable) {
             if (an && ord_is_imaginary(b)) return 1;
             if (ord_is_imaginary(a) && bn) return -1;
         } else {
@@ -440,7 +440,7 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
 
 int alg_compare_algebraic2(const alg_expr_node* a, const alg_expr_node* b) {
     const int r = alg_compare_algebraic2_node(a, b);
-    return ord_st().outputSortVariable ? -r : r;
+    return ord_st().output_sort_variable ? -r : r;
 }
 
 alg_expr_node* alg_calc_weight(const alg_expr_node* t) {

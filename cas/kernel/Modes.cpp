@@ -9,14 +9,14 @@ namespace {
 CasModeState& mode_st() { return g_cas.modes; }
 } // namespace
 
-void alg_set_assistant_calc_ok() { mode_st().assistantCalcOk = 1; }
-void alg_clear_assistant_calc_ok() { mode_st().assistantCalcOk = 0; }
+void alg_set_assistant_calc_ok() { mode_st().evaluate_mode = 1; }
+void alg_clear_assistant_calc_ok() { mode_st().evaluate_mode = 0; }
 
 int alg_set_variablereal(int v) {
-    mode_st().variableIsReal = v;
+    mode_st().variable_is_real = v;
     return 1;
 }
-int alg_get_variablereal() { return mode_st().variableIsReal; }
+int alg_get_variablereal() { return mode_st().variable_is_real; }
 void set_complex_result_ok(int v) { mode_st().complexResultOk = v; }
 int get_complex_result_ok() { return mode_st().complexResultOk; }
 void set_auto_insert_ans(int v) { mode_st().autoInsertAns = v; }
@@ -24,13 +24,13 @@ int get_auto_insert_ans() { return mode_st().autoInsertAns; }
 
 void alg_set_graph_calc_ok() {
     mode_st().graphCalcOk = 1;
-    mode_st().notEvalPiecewise = 0;
+    mode_st().not_eval_piecewise = 0;
 }
 void alg_clear_graph_calc_ok() { mode_st().graphCalcOk = 0; }
 int alg_get_graph_calc_ok() { return mode_st().graphCalcOk; }
 
-void set_not_eval_piecewise(int v) { mode_st().notEvalPiecewise = v; }
-int get_not_eval_piecewise() { return mode_st().notEvalPiecewise; }
+void set_not_eval_piecewise(int v) { mode_st().not_eval_piecewise = v; }
+int get_not_eval_piecewise() { return mode_st().not_eval_piecewise; }
 void set_force_to_decimal(int v) { mode_st().forceToDecimal = v; }
 int get_force_to_decimal() { return mode_st().forceToDecimal; }
 void set_decimal_calc_ok(int v) { mode_st().decimalCalcOk = v; }
@@ -50,8 +50,8 @@ int* set_lite_deparse_flag(int v) {
 int get_lite_deparse_flag() { return mode_st().liteDeparse; }
 void set_lite_parse_flag(int v) { mode_st().liteParse = v; }
 int get_lite_parse_flag() { return mode_st().liteParse; }
-void alg_set_verify_flag(int v) { mode_st().verifyFlag = v; }
-int alg_is_verify_flag() { return mode_st().verifyFlag; }
+void alg_set_verify_flag(int v) { mode_st().verify_flag = v; }
+int alg_is_verify_flag() { return mode_st().verify_flag; }
 void set_integrate_power() { mode_st().integratePower = 1; }
 void clear_integrate_power() { mode_st().integratePower = 0; }
 int is_integrate_power() { return mode_st().integratePower; }
@@ -87,10 +87,10 @@ int alg_set_result_mode(int v) { return SetGSETUP_FLAG(GSETUP_COMPLEX, v); }
 int alg_get_calc_mode() { return GetGSETUP_FLAG(GSETUP_DECIMAL); }
 int alg_set_calc_mode(int v) { return SetGSETUP_FLAG(GSETUP_DECIMAL, v); }
 
-int alg_get_evaluate_mode() { return mode_st().assistantCalcOk ? GetGSETUP_FLAG(GSETUP_ASSISTANT) : 0; }
+int alg_get_evaluate_mode() { return mode_st().evaluate_mode ? GetGSETUP_FLAG(GSETUP_ASSISTANT) : 0; }
 
 int alg_set_evaluate_mode(int v) {
-    if (!mode_st().assistantCalcOk) return 1;
+    if (!mode_st().evaluate_mode) return 1;
     return SetGSETUP_FLAG(GSETUP_ASSISTANT, v);
 }
 

@@ -4,13 +4,13 @@
 
 void set_nconst_number(int n) { g_cas.system.nconstNumber = n; }
 int get_nconst_number() { return g_cas.system.nconstNumber; }
-void set_const_number(int n) { g_cas.system.constNumber = n; }
-int get_const_number() { return g_cas.system.constNumber; }
+void set_const_number(int n) { g_cas.system.const_number = n; }
+int get_const_number() { return g_cas.system.const_number; }
 
 void alg_set_in_factor_main(int on) { g_cas.system.inFactor = on; }
 int alg_is_in_factor_main() { return g_cas.system.inFactor; }
-void set_dsolve_factor(int on) { g_cas.system.dsolveFactor = on; }
-int get_dsolve_factor() { return g_cas.system.dsolveFactor; }
+void set_dsolve_factor(int on) { g_cas.system.dsolve_factor = on; }
+int get_dsolve_factor() { return g_cas.system.dsolve_factor; }
 void set_change_setup(int on) { g_cas.system.dsolveChangeSetup = on; }
 int get_change_setup() { return g_cas.system.dsolveChangeSetup; }
 void set_pfex(int v) { g_cas.system.pfex = v; }

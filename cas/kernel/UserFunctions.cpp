@@ -240,7 +240,7 @@ alg_expr_node* uf_user_function(alg_expr_node* node, alg_expr_node* args, const 
     {
         UfParamScope paramScope(params);
         if (alg_type_is_present(parsed, TAG_USERFUNC)) {
-            UfRestoreInt piecewise(&g_cas.modes.notEvalPiecewise, 1);
+            UfRestoreInt piecewise(&g_cas.modes.not_eval_piecewise, 1);
             UfRestoreInt depth(&uf_first_define(), uf_first_define() + 1);
             alg_expr_node* trial = alg_evaluate(alg_copy(parsed));
             evaluatedEarly = true;
@@ -314,7 +314,7 @@ alg_expr_node* uf_program(const char* folder, const char* name, alg_expr_node* n
     int code;
     {
         UfProtectionSave save;
-        if (!g_cas.variables.casProg) do_error(43);
+        if (!g_cas.variables.CAS_Prog) do_error(43);
         const bool warnings = alg_is_fincalc_warning_available();
         if (warnings) alg_clear_fincalc_warning(0);
         code = programCallHooks().SentenceUserDefine(folder, name, work);

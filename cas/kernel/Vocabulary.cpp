@@ -369,12 +369,16 @@ const TagName vocab_printed_names[] = {
     {243, "gamma"},
     {244, "impDiff"},
 };
+
+// The printed name of a tag the table does not know.
+const char alg_UNKNOWN_NAME[] = "unknown";
+
 } // namespace
 
 const char* alg_function_name(int tag) {
     for (const TagName& t : vocab_printed_names)
         if (t.tag == tag) return t.name;
-    return "unknown";
+    return alg_UNKNOWN_NAME;
 }
 
 bool alg_has_function_name(int tag) {

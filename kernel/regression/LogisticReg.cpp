@@ -128,7 +128,7 @@ uint16_t startValues(const RegPoints& pts, obcd* record) {
 
 // The gradient and Hessian of S(c, a, b) = Σ (c·u_i - y_i)², u_i = 1/(1 +
 // a·e^(-b·x_i)), at the record's a, b, c.
-uint16_t derivatives(const RegPoints& pts, const obcd* record, obcd g[3], obcd H[3][3]) {
+uint16_t Cal_LOGHESS(const RegPoints& pts, const obcd* record, obcd g[3], obcd H[3][3]) {
     const auto &x = pts.x, &y = pts.y;
     const size_t n = x.size();
     const obcd a = record[REG_A], b = record[REG_B], c = record[REG_C];
@@ -168,8 +168,8 @@ uint16_t derivatives(const RegPoints& pts, const obcd* record, obcd g[3], obcd H
 
 // The trial point param + λ·step: its a, b, c into the record and its
 // residual sum of squares into S.
-uint16_t tryStep(const RegPoints& pts, const obcd param[3], const obcd step[3], const obcd& lambda, obcd* record,
-                 obcd* S) {
+uint16_t Cal_STEPEVAL(const RegPoints& pts, const obcd param[3], const obcd step[3], const obcd& lambda,
+                      obcd* record, obcd* S) {
     obcd trial[3];
     for (int k = 0; k < 3; ++k) trial[k] = step[k] * lambda + param[k];
     record[REG_A] = trial[PA];
@@ -192,7 +192,7 @@ uint16_t searchStep(const RegPoints& pts, const obcd param[3], const obcd step[3
     for (int k = 0; k < kTries; ++k) {
         if (!kernum::gt0(*lambda)) break;
         *lambda = *lambda * kTenth;
-        if (uint16_t e = tryStep(pts, param, step, *lambda, record, Snew)) return e;
+        if (uint16_t e = Cal_STEPEVAL(pts, param, step, *lambda, record, Snew)) return e;
         if (kernum::le(*Snew, S)) return 0;
     }
     *lambda = kZero;
@@ -208,7 +208,7 @@ uint16_t newton(const RegPoints& pts, obcd* record) {
         const obcd param[3] = {record[REG_C], record[REG_A], record[REG_B]};
         record[REG_E] = S;
         obcd g[3], H[3][3], delta[3];
-        if (uint16_t e = derivatives(pts, record, g, H)) return e;
+        if (uint16_t e = Cal_LOGHESS(pts, record, g, H)) return e;
         if (uint16_t e = solveSystem(3, &H[0][0], g, delta)) return e;
         for (obcd& v : delta) v = -v;
         obcd lambda = kTen, Snew{};

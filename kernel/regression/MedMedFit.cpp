@@ -50,7 +50,7 @@ void sortByX(Points* pts) {
 
 // The last position before p holding another value than p (-1 when none:
 // 53 unless allowed), adding the weights of the equal ones it passes.
-uint16_t down(const Points& pts, int p, bool allowNone, int* result, int64_t* weight) {
+uint16_t Cal_downcountf(const Points& pts, int p, bool allowNone, int* result, int64_t* weight) {
     int i = p - 1;
     for (; i >= 0 && same(pts.x[i], pts.x[p]); --i) {
         if (weight) *weight += pts.count[i];
@@ -61,9 +61,13 @@ uint16_t down(const Points& pts, int p, bool allowNone, int* result, int64_t* we
     return 0;
 }
 
+uint16_t Cal_downcount(const Points& pts, int p, bool allowNone, int* result) {
+    return Cal_downcountf(pts, p, allowNone, result, nullptr);
+}
+
 // The first position after p holding another value (the length when none:
 // 53 when so asked).
-uint16_t up(const Points& pts, int p, bool failAtEnd, int* result, int64_t* weight) {
+uint16_t Cal_upcountf(const Points& pts, int p, bool failAtEnd, int* result, int64_t* weight) {
     const int length = static_cast<int>(pts.x.size());
     int i = p + 1;
     for (; i < length && same(pts.x[i], pts.x[p]); ++i) {
@@ -73,6 +77,10 @@ uint16_t up(const Points& pts, int p, bool failAtEnd, int* result, int64_t* weig
     if (i >= length && failAtEnd) return KERR_STAT;
     *result = i;
     return 0;
+}
+
+uint16_t Cal_upcount(const Points& pts, int p, bool failAtEnd, int* result) {
+    return Cal_upcountf(pts, p, failAtEnd, result, nullptr);
 }
 
 // A block of equal x at a boundary goes to the side where fewer of its
@@ -88,12 +96,12 @@ uint16_t splitUnweighted(const Points& pts, int* b1, int* b2) {
     const int n = static_cast<int>(pts.x.size());
     const int q = n / 3, r = n % 3, u = r == 2 ? q + 1 : q;
     int D = 0, U = 0;
-    if (uint16_t e = down(pts, u, true, &D, nullptr)) return e;
-    if (uint16_t e = up(pts, u, true, &U, nullptr)) return e;
+    if (uint16_t e = Cal_downcount(pts, u, true, &D)) return e;
+    if (uint16_t e = Cal_upcount(pts, u, true, &U)) return e;
     *b1 = decide(u - D - 1, U - u, D, U, r == 2);
     const int v = n - u;
-    if (uint16_t e = down(pts, v, false, &D, nullptr)) return e;
-    if (uint16_t e = up(pts, v, false, &U, nullptr)) return e;
+    if (uint16_t e = Cal_downcount(pts, v, false, &D)) return e;
+    if (uint16_t e = Cal_upcount(pts, v, false, &U)) return e;
     *b2 = decide(v - D - 1, U - v, D, U, r != 2);
     return 0;
 }
@@ -113,15 +121,15 @@ uint16_t splitWhole(const Points& pts, int64_t N, int* b1, int* b2) {
             *b1 = p + 1;
         } else {
             above = pts.count[p + 1];
-            if (uint16_t e = down(pts, p + 1, true, &D, &below)) return e;
-            if (uint16_t e = up(pts, p + 1, true, &U, &above)) return e;
+            if (uint16_t e = Cal_downcountf(pts, p + 1, true, &D, &below)) return e;
+            if (uint16_t e = Cal_upcountf(pts, p + 1, true, &U, &above)) return e;
             *b1 = decide(below, above, D, U, r == 2);
         }
     } else {
         below = pts.count[p] - (C - u);
         above = C - u;
-        if (uint16_t e = down(pts, p, true, &D, &below)) return e;
-        if (uint16_t e = up(pts, p, true, &U, &above)) return e;
+        if (uint16_t e = Cal_downcountf(pts, p, true, &D, &below)) return e;
+        if (uint16_t e = Cal_upcountf(pts, p, true, &U, &above)) return e;
         *b1 = decide(below, above, D, U, r == 2);
     }
     int64_t T = 0;
@@ -138,8 +146,8 @@ uint16_t splitWhole(const Points& pts, int64_t N, int* b1, int* b2) {
         below = T - u;
         above = pts.count[p] - (T - u);
     }
-    if (uint16_t e = down(pts, p, false, &D, &below)) return e;
-    if (uint16_t e = up(pts, p, false, &U, &above)) return e;
+    if (uint16_t e = Cal_downcountf(pts, p, false, &D, &below)) return e;
+    if (uint16_t e = Cal_upcountf(pts, p, false, &U, &above)) return e;
     *b2 = decide(below, above, D, U, r != 2);
     return 0;
 }
@@ -179,13 +187,21 @@ void splitProportional(Points* pts, const obcd& S, int* b1, int* b2) {
     }
 }
 
-// The median of a sorted stretch, by count or by weight. A weighted walk
-// that rounding leaves short of half the weight stops at the stretch's end.
-obcd median(const std::vector<obcd>& v, const std::vector<obcd>& w, int start, int end) {
-    if (w.empty()) {
-        const int m = end - start, i = start + m / 2 - 1;
-        return m % 2 ? v[i + 1] : (v[i] + v[i + 1]) * kHalf;
-    }
+// The median of a sorted stretch around position i: element i+1 when the
+// stretch is odd, else the mean of elements i and i+1.
+obcd Cal_Med_Med_Median_Calc(const std::vector<obcd>& v, int i, bool odd) {
+    return odd ? v[i + 1] : (v[i] + v[i + 1]) * kHalf;
+}
+
+// The median of the sorted stretch start..end-1, by count.
+obcd Cal_Med_Med_Medianx(const std::vector<obcd>& v, int start, int end) {
+    const int m = end - start;
+    return Cal_Med_Med_Median_Calc(v, start + m / 2 - 1, m % 2 != 0);
+}
+
+// The median of start..end-1 by weight. A walk that rounding leaves short
+// of half the weight stops at the stretch's end.
+obcd Cal_Med_Med_Medianf(const std::vector<obcd>& v, const std::vector<obcd>& w, int start, int end) {
     obcd H = kZero;
     for (int i = start; i < end; ++i) H = H + w[i];
     H = H * kHalf;
@@ -194,6 +210,10 @@ obcd median(const std::vector<obcd>& v, const std::vector<obcd>& w, int start, i
         if (!kernum::gt0(H)) return kernum::eq0(H) && i + 1 < end ? (v[i] + v[i + 1]) * kHalf : v[i];
     }
     return v[end - 1];
+}
+
+obcd median(const std::vector<obcd>& v, const std::vector<obcd>& w, int start, int end) {
+    return w.empty() ? Cal_Med_Med_Medianx(v, start, end) : Cal_Med_Med_Medianf(v, w, start, end);
 }
 
 // The median y of a group: its y values sorted with their weights.

@@ -55,7 +55,7 @@ struct SineFit {
 
 // Whether the sorted x are equally spaced (to 5E-13 of the spacing): the
 // spacing, or 0.
-uint16_t spacing(SineFit& fit) {
+uint16_t Cal_Sin_tri(SineFit& fit) {
     const auto& x = fit.pts.x;
     obcd h = x[1] - x[0];
     const obcd t = kSpacing * h;
@@ -72,7 +72,7 @@ uint16_t spacing(SineFit& fit) {
 
 // The start frequency k·π/R from the k crossings of the mean, and the
 // walk's step π/(4R), R the range of x.
-uint16_t startValues(const SineFit& fit, obcd* b0, obcd* step) {
+uint16_t Cal_Sin_ini(const SineFit& fit, obcd* b0, obcd* step) {
     const auto& y = fit.pts.y;
     obcd mean = kZero;
     for (const obcd& v : y) {
@@ -112,7 +112,7 @@ uint16_t startValues(const SineFit& fit, obcd* b0, obcd* step) {
 // cos(b·x_i) and sin(b·x_i); for equally spaced x by rotating the first
 // pair through the angle b·h, one 2×2 product per point instead of a
 // cosine and a sine.
-uint16_t cosSin(SineFit& fit, const obcd& b) {
+uint16_t Cal_Sin_coswt(SineFit& fit, const obcd& b) {
     const auto& x = fit.pts.x;
     std::vector<obcd> bx(fit.n);
     for (uint32_t i = 0; i < fit.n; ++i) {
@@ -182,10 +182,10 @@ uint16_t cancelled(obcd* v, const obcd& ref) {
 
 // The fit at frequency b: d, p, q into the coefficient matrix and the fit,
 // the slope value into g.
-uint16_t fitAt(SineFit& fit, const obcd& b, obcd* g) {
+uint16_t Cal_Sin_part(SineFit& fit, const obcd& b, obcd* g) {
     KernelTemporary mata("sim_mata");
     if (mata.CreateMatrix(sizeof(obcd), 3, 3, MCS_TYPE_REAL)) return KERR_MEMORY;
-    if (uint16_t e = cosSin(fit, b)) return e;
+    if (uint16_t e = Cal_Sin_coswt(fit, b)) return e;
     const auto &C = fit.cosv, &S = fit.sinv, &y = fit.pts.y, &x = fit.pts.x;
     std::vector<obcd> work(fit.n);
     obcd A[3][3] = {}, B[3] = {};
@@ -285,10 +285,10 @@ uint16_t sineFit(SineFit& fit, obcd* record) {
     fit.cosv.assign(fit.n, kZero);
     fit.sinv.assign(fit.n, kZero);
     if (uint16_t brk = KernelBreakCheck()) return brk;
-    if (uint16_t e = spacing(fit)) return e;
+    if (uint16_t e = Cal_Sin_tri(fit)) return e;
     if (uint16_t brk = KernelBreakCheck()) return brk;
     obcd b0{}, step{};
-    if (uint16_t e = startValues(fit, &b0, &step)) return e;
+    if (uint16_t e = Cal_Sin_ini(fit, &b0, &step)) return e;
 
     obcd b{};
     const uint16_t r0 = order(b0, kZero);
@@ -297,7 +297,7 @@ uint16_t sineFit(SineFit& fit, obcd* record) {
         b = kernum::fromInt(4) * step; // no crossing of the mean: π/R
     } else {
         obcd g0{};
-        if (uint16_t e = fitAt(fit, b0, &g0)) return e;
+        if (uint16_t e = Cal_Sin_part(fit, b0, &g0)) return e;
         obcd bL = b0, bR = b0, gL = g0, gR = g0;
         Stall stall{g0};
         const uint16_t side = order(g0, kZero);
@@ -310,7 +310,7 @@ uint16_t sineFit(SineFit& fit, obcd* record) {
                 const uint16_t above = order(bL, step);
                 if (!above) return KERR_STAT;
                 if (above == RLT) break;
-                if (uint16_t e = fitAt(fit, bL, &gL)) return e;
+                if (uint16_t e = Cal_Sin_part(fit, bL, &gL)) return e;
                 if (uint16_t e = stall.next(gL)) return e;
                 const uint16_t r = order(gL, kZero);
                 if (!r) return KERR_STAT;
@@ -321,7 +321,7 @@ uint16_t sineFit(SineFit& fit, obcd* record) {
                 bL = bR;
                 gL = gR;
                 bR = bR + step;
-                if (uint16_t e = fitAt(fit, bR, &gR)) return e;
+                if (uint16_t e = Cal_Sin_part(fit, bR, &gR)) return e;
                 if (uint16_t e = stall.next(gR)) return e;
                 const uint16_t r = order(gR, kZero);
                 if (!r) return KERR_STAT;
@@ -332,14 +332,14 @@ uint16_t sineFit(SineFit& fit, obcd* record) {
             b = step; // the left walk ran below the step
         } else {
             obcd c{}, d = step;
-            SinSlope slope = [&fit](const obcd& at, obcd* g) { return fitAt(fit, at, g); };
+            SinSlope slope = [&fit](const obcd& at, obcd* g) { return Cal_Sin_part(fit, at, g); };
             if (uint16_t e = Cal_Sin_blend(slope, &bL, &bR, &c, &d, &gL, &gR)) return e;
             b = bR;
         }
     }
 
     obcd g{};
-    if (uint16_t e = fitAt(fit, b, &g)) return e;
+    if (uint16_t e = Cal_Sin_part(fit, b, &g)) return e;
     obcd a = kZero, c = kZero;
     if (!(kernum::eq0(fit.p) && kernum::eq0(fit.q))) {
         // a·cos c = q and a·sin c = p.

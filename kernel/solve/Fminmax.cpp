@@ -26,7 +26,7 @@ struct Search {
     bool better(const obcd& f) const { return mode == 0 ? lt(f, bestF) : gt(f, bestF); }
 
     // The range scan's evaluation: numbers, infinities and undefined pass.
-    int sampleRange(const obcd& x, obcd* f) const {
+    int Cbcd_expression_substitute0m1(const obcd& x, obcd* f) const {
         cbcd v{x, zero()};
         int e = KernelSubstitute(expression, variable, &v);
         if (e) {
@@ -42,7 +42,7 @@ struct Search {
 
     // The grid search's evaluation: overflow and range errors, and a
     // complex value where complex results are allowed, cannot be compared.
-    int sampleGrid(const obcd& x, obcd* f) const {
+    int Cbcd_expression_substitute0m2(const obcd& x, obcd* f) const {
         cbcd v{x, zero()};
         int e = KernelSubstitute(expression, variable, &v);
         if (e) {
@@ -78,7 +78,7 @@ obcd times(int i, const obcd& H) {
 // compared with the best pair (ties count with orTie).
 Sampled gridSample(Search& s, const obcd& x, bool orTie, int* result) {
     obcd f;
-    const int e = s.sampleGrid(x, &f);
+    const int e = s.Cbcd_expression_substitute0m2(x, &f);
     if (e || s.infiniteExtremum(f)) {
         *s.abscissa = e ? f : x;
         *s.value = f;
@@ -99,7 +99,7 @@ Sampled gridSample(Search& s, const obcd& x, bool orTie, int* result) {
 // Grid sampling of [lo, hi] at step H (n points), then refinement by tenths
 // of the step around the best point. stop tells the caller that the
 // outputs hold an error or an infinite extremum.
-int core(Search& s, const obcd& lo, const obcd& hi, obcd H, int n, int precision, bool* stop) {
+int Calc_Fmin_Fmax_core(Search& s, const obcd& lo, const obcd& hi, obcd H, int n, int precision, bool* stop) {
     *stop = false;
     for (int i = 1; i <= n; ++i) {
         obcd x = add(lo, times(i, H));
@@ -150,7 +150,7 @@ struct RealPart {
     // A sample of the range scan: errors other than overflow, range and
     // non-real, and an infinite extremum, end the call.
     Kind sample(const obcd& x, obcd* f, int* result) {
-        const int e = s.sampleRange(x, f);
+        const int e = s.Cbcd_expression_substitute0m1(x, f);
         if (e && e != 15 && e != 16 && e != 17) {
             s.both(*f);
             *result = e;
@@ -365,7 +365,7 @@ int Cal_Fminmax(int mode, const unsigned char* expression, const unsigned char* 
         const uint16_t c = cls(*bound);
         if (c != CINFP && c != CINFM) continue;
         obcd f;
-        const int e = s.sampleRange(*bound, &f);
+        const int e = s.Cbcd_expression_substitute0m1(*bound, &f);
         if (s.infiniteExtremum(f)) {
             *abscissa = *bound;
             *value = f;
@@ -383,7 +383,7 @@ int Cal_Fminmax(int mode, const unsigned char* expression, const unsigned char* 
     for (int k = 0; k < 2; ++k) {
         const obcd& x = k ? hi : lo;
         obcd& f = k ? fHi : fLo;
-        const int e = s.sampleRange(x, &f);
+        const int e = s.Cbcd_expression_substitute0m1(x, &f);
         if (e && e != 15 && e != 16 && e != 17) {
             s.both(f);
             return e;
@@ -424,12 +424,12 @@ int Cal_Fminmax(int mode, const unsigned char* expression, const unsigned char* 
             obcd wH;
             int16_t wn = 0;
             if (Cal_width(&wlo, &whi, &wH, &wn)) continue;
-            const int e = core(s, wlo, whi, wH, wn, places, &stop);
+            const int e = Calc_Fmin_Fmax_core(s, wlo, whi, wH, wn, places, &stop);
             if (stop) return e;
         }
     }
     {
-        const int e = core(s, lo, hi, H, n, places, &stop);
+        const int e = Calc_Fmin_Fmax_core(s, lo, hi, H, n, places, &stop);
         if (stop) return e;
     }
     if (isErr(s.bestX) || isErr(s.bestF)) {
@@ -448,7 +448,7 @@ int Cal_Fminmax(int mode, const unsigned char* expression, const unsigned char* 
     if (ok && !hasFraction(U)) {
         const obcd x = mul(divide(U, oneTwenty), pi);
         obcd f;
-        if (s.sampleGrid(x, &f) == 0 && isNum(f) && s.atLeastAsGood(f)) {
+        if (s.Cbcd_expression_substitute0m2(x, &f) == 0 && isNum(f) && s.atLeastAsGood(f)) {
             s.bestX = x;
             s.bestF = f;
         }

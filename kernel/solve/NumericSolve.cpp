@@ -24,7 +24,7 @@ struct SolveWork {
 };
 
 // One side at the trial value; true when it is a finite real number.
-bool evalSide(SolveWork& w, int side) {
+bool Cal_SolveSubLR(SolveWork& w, int side) {
     obcd* out = side == 0 ? &w.leftV : &w.rightV;
     if (side == 0) w.rightV = zero();
     const uint16_t c = cls(w.trial);
@@ -55,14 +55,14 @@ bool evalSide(SolveWork& w, int side) {
 }
 
 // Both sides at the trial value; the right one only after the left one.
-bool evalBoth(SolveWork& w) { return evalSide(w, 0) && evalSide(w, 1); }
+bool evalBoth(SolveWork& w) { return Cal_SolveSubLR(w, 0) && Cal_SolveSubLR(w, 1); }
 
 obcd difference(const SolveWork& w) { return sub(w.leftV, w.rightV); }
 
 // Slope of F = left - right at x0 into w.slope: central, or one-sided where
 // only one neighbour can be evaluated; a second try with a wider step when
 // the first gives exactly 0.
-bool solveSlope(SolveWork& w) {
+bool Cal_Solve_Sub(SolveWork& w) {
     const obcd x0 = w.x0;
     for (int k : {-7, -3}) {
         obcd h;
@@ -101,7 +101,7 @@ bool solveSlope(SolveWork& w) {
 
 // 0 when x0 lies within 1E-12 of 0 and x = 0 satisfies the equation
 // exactly, else 1.
-int checkZero(SolveWork& w) {
+int Cal_Chk0Round(SolveWork& w) {
     if (gt(absv(w.x0), scaled(1, -12))) return 1;
     w.snapped = zero();
     w.trial = zero();
@@ -112,7 +112,7 @@ int checkZero(SolveWork& w) {
 // 0 when x0 rounded to 6, or else to 11, digits satisfies the equation
 // exactly (w.snapped), 2 when the equation cannot be evaluated there, 1
 // otherwise.
-int checkDigits(SolveWork& w) {
+int Cal_Chk6_11(SolveWork& w) {
     for (int n : {6, 11}) {
         bool ok;
         const obcd r = roundDigits(w.x0, n, &ok);
@@ -253,7 +253,7 @@ int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned 
                 D0 = D;
                 const obcd X0 = w.x0;
                 const obcd s = isZero(w.x0) ? scaled(1, -15) : w.x0;
-                if (!solveSlope(w) || isZero(w.slope)) {
+                if (!Cal_Solve_Sub(w) || isZero(w.slope)) {
                     moves = 0;
                     skipLimit = false;
                     step = Step::Recover;
@@ -285,7 +285,7 @@ int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned 
                     break;
                 }
                 // No improvement: the slope at the new estimate decides.
-                if (!solveSlope(w)) {
+                if (!Cal_Solve_Sub(w)) {
                     moves = 0;
                     skipLimit = false;
                     step = Step::Recover;
@@ -364,10 +364,10 @@ int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned 
             break;
         }
         case Step::Accept: {
-            if (checkZero(w) == 0) {
+            if (Cal_Chk0Round(w) == 0) {
                 w.x0 = zero();
             } else {
-                const int k = checkDigits(w);
+                const int k = Cal_Chk6_11(w);
                 if (k == 2) return end27();
                 if (k == 0) w.x0 = w.snapped;
             }
@@ -397,11 +397,11 @@ int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned 
         }
         case Step::Stall: {
             result = 29;
-            if (checkZero(w) == 0) {
+            if (Cal_Chk0Round(w) == 0) {
                 w.x0 = w.snapped;
                 result = 0;
             } else {
-                const int k = checkDigits(w);
+                const int k = Cal_Chk6_11(w);
                 if (k == 2) return end27();
                 if (k == 0) {
                     w.x0 = w.snapped;

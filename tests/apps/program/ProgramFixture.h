@@ -63,12 +63,12 @@ protected:
         ScriptedBreak::countdown() = -1;
         ScriptedBreak::polls() = 0;
         programState().breakCheck = &ScriptedBreak::poll;
-        g_cas.variables.casProg = 0;
+        g_cas.variables.CAS_Prog = 0;
         SentenceSetActiveFolVar("", "");
     }
     void TearDown() override {
         programState().breakCheck = nullptr;
-        g_cas.variables.casProg = 0;
+        g_cas.variables.CAS_Prog = 0;
         SentenceSetActiveFolVar("", "");
         NumericTest::TearDown();
     }
@@ -113,7 +113,7 @@ protected:
     // result, or "error N".
     static std::string Entry(const std::string& text, int programs = 1) {
         // As the Main application does, programs may run from the line.
-        g_cas.variables.casProg = programs;
+        g_cas.variables.CAS_Prog = programs;
         alg_expr_node* tree = nullptr;
         int position = 0;
         const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);

@@ -202,7 +202,7 @@ TEST_F(UserFunction, AFailedDefinitionKeepsTheExistingVariable) {
 // Local names live in the running level's folder only; a function that
 // ends without Return yields Undefined.
 TEST_F(UserFunction, LocalsBelongToTheirCall) {
-    g_cas.variables.casProg = 1;
+    g_cas.variables.CAS_Prog = 1;
     auto function = [](const char* name, const std::string& body, const std::string& parameters) {
         return ClibMakeProgFile("main", name, 3, 72, 2, body.c_str(), parameters.c_str(),
                                 static_cast<int>(body.size()) + 1, static_cast<int>(parameters.size()) + 1, nullptr);

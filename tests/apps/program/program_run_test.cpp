@@ -206,7 +206,7 @@ TEST_F(ProgramRun, ABrokenStoredProgramIsRefused) {
 // A program named in an expression runs for the CAS; a function body may
 // not call a program.
 TEST_F(ProgramRun, ProgramsAndFunctionsNamedInExpressions) {
-    g_cas.variables.casProg = 1;
+    g_cas.variables.CAS_Prog = 1;
     ASSERT_EQ(Save("dbl", "Return 2*v", "v"), 0);
     EXPECT_EQ(Entry("dbl(4)+1"), "9");
     // Functions with several statements come only from documents.

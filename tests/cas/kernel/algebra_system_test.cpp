@@ -90,13 +90,13 @@ TEST_F(SystemSetupTest, SetUpResetsTheCalculationState) {
     // second form also ends program calls.
     alg_set_eval_callback([](alg_expr_node*) -> alg_expr_node* { return nullptr; });
     set_auto_insert_ans(0);
-    g_cas.variables.casProg = 1;
+    g_cas.variables.CAS_Prog = 1;
     cleanup_algebra_system();
     EXPECT_EQ(alg_get_eval_callback(), nullptr);
     EXPECT_EQ(get_auto_insert_ans(), 1);
-    EXPECT_EQ(g_cas.variables.casProg, 1);
+    EXPECT_EQ(g_cas.variables.CAS_Prog, 1);
     cleanup_algebra_system2();
-    EXPECT_EQ(g_cas.variables.casProg, 0);
+    EXPECT_EQ(g_cas.variables.CAS_Prog, 0);
 }
 
 TEST_F(SystemSetupTest, ApplyEvaluatesOnlyTheMarkedParts) {
