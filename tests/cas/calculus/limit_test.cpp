@@ -325,3 +325,16 @@ TEST_F(LimitTest, TangentsLogarithmsAndExponentials) {
          "(+ (* (#27 1) x) (#28 1) (* 1/2 (#28 1) (^ x 2)))"},
     });
 }
+
+// Guards poles of a cosine whose argument at the point is an odd multiple
+// of pi/2 that the evaluation keeps as a sum of fractions: the cosine's
+// value stood in the answer as if it were a finite limit.
+TEST_F(LimitTest, PolesBehindUnsimplifiedTrigArguments) {
+    ExpectRows({
+        {"lim(3/cos(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2))", "(#85)", "(#85)"},
+        {"lim(3/cos(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2),1)", "(inf -1)", "(inf -1)"},
+        {"lim(3/cos(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2),-1)", "(inf 1)", "(inf 1)"},
+        // Beside the pole the value is finite and stays exact.
+        {"lim(sin(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2))", "-1", "-1"},
+    });
+}
