@@ -13,6 +13,7 @@
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitLeadingTerms.h"
 #include "cas/calculus/LimitRewrites.h"
 #include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/SplitConstant.h"
@@ -565,7 +566,31 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         if (ds != 1 && ds != -1) return give_up(0, true);
         D = ds > 0 ? alg_one() : alg_minus_one();
     }
-    alg_expr_node* T = alg_limit_dispatch_topmost(F, X, A, D, 0);
+    // Quotients of polynomials at infinity, beside large powers of sums or
+    // exponentials that vanish there: the leading terms decide, where
+    // expanding the powers would run out of memory and the rules spend long
+    // on the exponentials before they give up. The rules come first
+    // otherwise, and these leading terms are their fallback.
+    const bool leadingTerms = alg_is_infinity(A) && !alg_type_is_present(F, TAG_REAL);
+    alg_expr_node* T = nullptr;
+    if (leadingTerms && (alg_limit_has_large_power(F, X, 30) || alg_type_is_present(F, TAG_E)))
+        T = alg_limit_by_leading_terms(F, X);
+    alg_expr_node* leadF = leadingTerms && !T ? alg_copy(F) : nullptr;
+    if (T) {
+        alg_delete(F);
+        alg_delete(X);
+        alg_delete(A);
+        alg_delete(D);
+    } else {
+        T = alg_limit_dispatch_topmost(F, X, A, D, 0);
+    }
+    if (leadF && alg_limit_failed(T)) {
+        if (alg_expr_node* r = alg_limit_by_leading_terms(leadF, x)) {
+            alg_delete(T);
+            T = r;
+        }
+    }
+    alg_delete(leadF);
     if (alg_limit_failed(T) && ratioTerm) {
         if (alg_expr_node* r = lim_ratio_test(ratioTerm, x)) {
             alg_delete(T);
