@@ -37,6 +37,20 @@ TEST_F(HyperbolicTest, FunctionsOfInverses) {
     });
 }
 
+// Guards functions of logarithms of constants: e^(k*ln(u)) is u^k, so the
+// value is exact; they stayed unevaluated. A symbolic u is left alone.
+TEST_F(HyperbolicTest, FunctionsOfLogarithms) {
+    ExpectRows({
+        {"cosh(ln(2))", "5/4", "5/4"},
+        {"sinh(ln(2))", "3/4", "3/4"},
+        {"tanh(ln(3))", "4/5", "4/5"},
+        {"sinh(-ln(2))", "-3/4", "-3/4"},
+        {"tanh(2ln(3))", "40/41", "40/41"},
+        {"sinh(ln(2)/2)", "(* 1/4 (^ 2 1/2))", "(* 1/4 (^ 2 1/2))"},
+        {"sinh(ln(x))", "(#27 (#19 x))", "(#27 (#19 x))"},
+    });
+}
+
 // Guards the inverse functions: exact values, Non-Real outside the real
 // domain in real mode, the principal branch of inverses of functions.
 TEST_F(HyperbolicTest, InverseFunctions) {

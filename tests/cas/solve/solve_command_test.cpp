@@ -250,6 +250,17 @@ TEST_F(Solve, PowersOfTwoBases) {
     EXPECT_EQ(Entry("solve(5^x=-3*2^x,x)"), "(#83)");
 }
 
+// sinh and cosh of one argument are powers of e: cosh(u) + sinh(u) = e^u.
+// Without the rewriting the equation stayed unsolved, or was solved only
+// numerically.
+TEST_F(Solve, HyperbolicKernels) {
+    Expect({
+        {"solve(3-cosh(a*x)-sinh(a*x)=0,x)", "(list (#70 x (* (#19 3) (^ a -1))))",
+         "(list (#70 x (* (#19 3) (^ a -1))))"},
+        {"solve(cosh(x)-sinh(x)=1/2,x)", "(list (#70 x (#19 2)))", "(list (#70 x (#19 2)))"},
+    });
+}
+
 // A periodic value under an even power of a root (x^(2/3) = 2*n*pi) holds
 // for the parameters where it is not negative: that range comes with the
 // answers, which for n = 0 hold x = 0, instead of every answer failing its
