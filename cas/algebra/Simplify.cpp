@@ -5,6 +5,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
+#include "cas/algebra/ConjugateQuotient.h"
 #include "cas/algebra/Denesting.h"
 #include "cas/algebra/ExpandLite.h"
 #include "cas/algebra/HyperbolicSimplify.h"
@@ -684,6 +685,12 @@ alg_expr_node* alg_simplify_main(alg_expr_node* node) {
     if (!alg_is_container(r) && !rw_is(r, TAG_ERROR) && alg_is_hyperbolic_candidate(r)) {
         int w = alg_weighted_nodecount(r);
         r = alg_try_to_simplify(r, alg_simplify_hyperbolic, &w);
+    }
+    // A denominator with a square root, over its conjugate, for the command
+    // only likewise.
+    if (rw_is(r, TAG_TIMES)) {
+        int w = alg_weighted_nodecount(r);
+        r = alg_try_to_simplify(r, alg_conjugate_quotient, &w);
     }
     return r;
 }

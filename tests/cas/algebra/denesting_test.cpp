@@ -36,6 +36,24 @@ TEST_F(DenestingTest, RationalisingAndRealising) {
     });
 }
 
+// Guards conjugates outside numeric denominators: a product of conjugate
+// sums of square roots is the number it equals, and a symbolic quotient
+// over a sum with a square root cancels against the conjugate; both were
+// kept as they were.
+TEST_F(DenestingTest, ConjugatePairs) {
+    ExpectRows({
+        {"(" ROOT "(5)+" ROOT "(3))(" ROOT "(5)-" ROOT "(3))", "2", "2"},
+        {"(" ROOT "(3)-" ROOT "(5))(" ROOT "(5)+" ROOT "(3))", "-2", "-2"},
+        {"(2+" ROOT "(3))(2-" ROOT "(3))*x", "x", "x"},
+        // Not conjugates, or roots whose squares are not rational: kept.
+        {"(1+" ROOT "(2))(3+" ROOT "(2))", "(* (+ 1 (^ 2 1/2)) (+ 3 (^ 2 1/2)))", "(* (+ 1 (^ 2 1/2)) (+ 3 (^ 2 1/2)))"},
+        {"(2^(1/3)+1)(2^(1/3)-1)", "(* (+ -1 (^ 2 1/3)) (+ 1 (^ 2 1/3)))", "(* (+ -1 (^ 2 1/3)) (+ 1 (^ 2 1/3)))"},
+        {"simplify((y^2-x)/(y-" ROOT "(x)))", "(+ y (^ x 1/2))", "(+ y (^ x 1/2))"},
+        {"simplify((x-4)/(" ROOT "(x)+2))", "(+ -2 (^ x 1/2))", "(+ -2 (^ x 1/2))"},
+        {"simplify(x/(y+" ROOT "(x)))", "(* (^ (+ y (^ x 1/2)) -1) x)", "(* (^ (+ y (^ x 1/2)) -1) x)"},
+    });
+}
+
 // Guards the passes on their own, where they decide without the
 // simplifier around them: a negative second term, symbols blocking the
 // conjugate, a complex base made real.
