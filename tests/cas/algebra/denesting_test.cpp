@@ -23,6 +23,20 @@ TEST_F(DenestingTest, Denesting) {
     });
 }
 
+// Guards square roots of a sum of two roots, or of more than two terms,
+// denested by splitting one term off; they were not tried. A root that has
+// no denesting stays.
+TEST_F(DenestingTest, SplittingOffOneTerm) {
+    ExpectRows({
+        // 3^(1/4)*(2^(1/2) + 3^(1/2))
+        {"simplify(" ROOT "(5" ROOT "(3)+6" ROOT "(2)))", "(+ (* (^ 2 1/2) (^ 3 1/4)) (^ 27 1/4))",
+         "(+ (* (^ 2 1/2) (^ 3 1/4)) (^ 27 1/4))"},
+        {"simplify(" ROOT "(18-8" ROOT "(2)-2" ROOT "(5)))", "(+ 1 (^ 2 1/2) (^ 5 1/2) (* -1 (^ 10 1/2)))",
+         "(+ 1 (^ 2 1/2) (^ 5 1/2) (* -1 (^ 10 1/2)))"},
+        {"simplify(" ROOT "(1+" ROOT "(2)))", "(^ (+ 1 (^ 2 1/2)) 1/2)", "(^ (+ 1 (^ 2 1/2)) 1/2)"},
+    });
+}
+
 // Guards rationalising and realising: conjugates clear square and cube
 // roots from numeric denominators; symbols and pi block it; a complex
 // denominator becomes real.
