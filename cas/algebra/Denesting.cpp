@@ -2,6 +2,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
+#include "cas/algebra/DenestingSums.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/RewriteWalk.h"
@@ -14,6 +15,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/IntegerFactor.h"
@@ -217,10 +219,27 @@ alg_expr_node* alg_simplify_denesting(alg_expr_node* x) {
     if (rw_is_atom(x)) return x;
     rw_each_operand(x, alg_simplify_denesting);
     if (!rw_is(x, TAG_POWER) || !is_rational(rw_second(x)) || !rw_is(x->first, TAG_PLUS)) return x;
+    const alg_expr_node* exponent = rw_second(x);
+    if (rw_small_integer(rw_second(exponent)) <= 0) return x;
+    // Square roots of longer sums, or of sums of two roots, where the rules
+    // below find nothing.
+    if (alg_is_half(exponent)) {
+        OwnedNode kept(alg_copy(x));
+        alg_expr_node* r = alg_simplify_denesting_pair(x);
+        if (!alg_has_nested_root(r)) return r;
+        if (alg_expr_node* d = alg_denest_sum_root(kept->first)) {
+            alg_delete(r);
+            return d;
+        }
+        return r;
+    }
+    return alg_simplify_denesting_pair(x);
+}
+
+alg_expr_node* alg_simplify_denesting_pair(alg_expr_node* x) {
     alg_expr_node* base = x->first;
     const alg_expr_node* exponent = rw_second(x);
     const int n = rw_small_integer(rw_second(exponent));
-    if (n <= 0) return x;
     alg_expr_node* N = nullptr;
     alg_expr_node* O = alg_one();
     const alg_expr_node* second = rw_second(base);

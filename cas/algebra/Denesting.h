@@ -9,6 +9,8 @@
 struct alg_expr_node;
 
 alg_expr_node* alg_simplify_denesting(alg_expr_node* x);
+// The denesting of one power x = (sum)^(1/n) whose operands are done.
+alg_expr_node* alg_simplify_denesting_pair(alg_expr_node* x);
 // Square-root and odd-root denesting of one power.
 alg_expr_node* alg_simplify_denesting1(alg_expr_node* p);
 alg_expr_node* alg_simplify_denesting2(alg_expr_node* p);

@@ -91,6 +91,35 @@ alg_expr_node* hy_pi_i_times(alg_expr_node* c) {
     return alg_expression_times_expression(alg_expression_times_expression(c, alg_pi()), alg_i());
 }
 
+// For x = k*ln(u) with a constant u and a rational k: u^k, the value of
+// e^x, from which sinh, cosh and tanh follow exactly; null otherwise.
+alg_expr_node* hy_exp_of_log(const alg_expr_node* x) {
+    const alg_expr_node* k = nullptr;
+    const alg_expr_node* log = x;
+    if (x->tag == TAG_TIMES && x->count == 2 && (x->first->tag == TAG_INTEGER || x->first->tag == TAG_RATIONAL)) {
+        k = x->first;
+        log = x->rest->operand;
+    }
+    if (log->tag != TAG_LN || log->count != 1 || hy_symbolic(log->first) || alg_type_is_present(log->first, TAG_COMPLEX))
+        return nullptr;
+    alg_expr_node* w = alg_copy(log->first);
+    return k ? alg_expression_to_power(w, alg_copy(k)) : w;
+}
+
+// (w + s/w)/2: cosh for s = 1, sinh for s = -1, with w = e^x.
+alg_expr_node* hy_half_sum(alg_expr_node* w, int s) {
+    alg_expr_node* inverse = alg_expression_to_power(alg_copy(w), alg_minus_one());
+    alg_expr_node* sum = s > 0 ? alg_expression_plus_expression(w, inverse) : alg_expression_minus_expression(w, inverse);
+    return alg_expression_divided_by_expression(sum, alg_two());
+}
+
+// (w^2 - 1)/(w^2 + 1), tanh with w = e^x.
+alg_expr_node* hy_tanh_of(alg_expr_node* w) {
+    alg_expr_node* square = alg_expression_to_power(w, alg_two());
+    alg_expr_node* below = alg_expression_plus_expression(alg_copy(square), alg_one());
+    return alg_expression_divided_by_expression(alg_expression_minus_expression(square, alg_one()), below);
+}
+
 } // namespace
 
 alg_expr_node* alg_apply_sinh(alg_expr_node* n) {
@@ -105,6 +134,7 @@ alg_expr_node* alg_apply_sinh(alg_expr_node* n) {
     if (x->tag == TAG_ARCCOSH && x->count == 1) return hy_replace(n, hy_arccosh_root(x->first, symbolic));
     if (x->tag == TAG_ARCTANH && x->count == 1)
         return hy_replace(n, alg_expanded_quotient(alg_copy(x->first), hy_root_square(x->first, -1, symbolic), symbolic));
+    if (alg_expr_node* w = hy_exp_of_log(x)) return hy_replace(n, hy_half_sum(w, -1));
     if (remove_i(&n->first)) return hy_circular(n, TAG_SIN, true);
     alg_pull_out_minus(&n);
     return hy_unchanged(n);
@@ -124,6 +154,7 @@ alg_expr_node* alg_apply_cosh(alg_expr_node* n) {
         alg_expr_node* root = hy_root_square(x->first, -1, symbolic);
         return hy_replace(n, alg_expand_unless_symbolic(alg_expression_to_power(root, alg_minus_one()), symbolic));
     }
+    if (alg_expr_node* w = hy_exp_of_log(x)) return hy_replace(n, hy_half_sum(w, 1));
     if (remove_i(&n->first)) return hy_circular(n, TAG_COS, false);
     alg_absorb_inner_minus(&n);
     return hy_unchanged(n);
@@ -142,6 +173,7 @@ alg_expr_node* alg_apply_tanh(alg_expr_node* n) {
         return hy_replace(n, alg_expanded_quotient(hy_arccosh_root(x->first, symbolic), alg_copy(x->first), symbolic));
     if (x->tag == TAG_ARCSINH && x->count == 1)
         return hy_replace(n, alg_expanded_quotient(alg_copy(x->first), hy_root_square(x->first, 1, symbolic), symbolic));
+    if (alg_expr_node* w = hy_exp_of_log(x)) return hy_replace(n, hy_tanh_of(w));
     if (remove_i(&n->first)) return hy_circular(n, TAG_TAN, true);
     alg_pull_out_minus(&n);
     return hy_unchanged(n);

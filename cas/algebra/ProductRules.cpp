@@ -501,6 +501,62 @@ alg_expr_node* prod_after_sort(alg_expr_node* n) {
     return alg_compute_numeric_flag(alg_create_binary(TAG_TIMES, held, only));
 }
 
+bool prod_is_rational(const alg_expr_node* e) { return e->tag == TAG_INTEGER || e->tag == TAG_RATIONAL; }
+
+// (a + b)*(a - b) for a two-term sum of numbers and square roots of them,
+// as a^2 - b^2 when both squares are rational: the conjugate product is a
+// number, which the product of the sums never shows. Null otherwise.
+alg_expr_node* prod_conjugate_pair(const alg_expr_node* s, const alg_expr_node* t) {
+    if (s->tag != TAG_PLUS || t->tag != TAG_PLUS || s->count != 2 || t->count != 2) return nullptr;
+    if (alg_type_is_present(s, TAG_SYMBOL) || alg_type_is_present(t, TAG_SYMBOL) ||
+        !alg_type_is_present(s, TAG_POWER) || alg_type_is_present(s, TAG_COMPLEX) || alg_type_is_present(t, TAG_COMPLEX))
+        return nullptr;
+    const alg_expr_node* a = s->first;
+    const alg_expr_node* b = s->rest->operand;
+    alg_expr_node* c = alg_copy(t->first);
+    alg_expr_node* d = alg_copy(t->rest->operand);
+    // t as a - b or as -a + b (then the product is b^2 - a^2).
+    int sign = 0;
+    alg_expr_node* minusB = alg_expression_times_expression(alg_minus_one(), alg_copy(b));
+    alg_expr_node* minusA = alg_expression_times_expression(alg_minus_one(), alg_copy(a));
+    if ((alg_compare(a, c) == 0 && alg_compare(minusB, d) == 0) || (alg_compare(a, d) == 0 && alg_compare(minusB, c) == 0))
+        sign = 1;
+    else if ((alg_compare(minusA, c) == 0 && alg_compare(b, d) == 0) || (alg_compare(minusA, d) == 0 && alg_compare(b, c) == 0))
+        sign = -1;
+    alg_delete(minusA);
+    alg_delete(minusB);
+    alg_delete(c);
+    alg_delete(d);
+    if (!sign) return nullptr;
+    alg_expr_node* a2 = alg_expression_to_power(alg_copy(a), alg_two());
+    alg_expr_node* b2 = alg_expression_to_power(alg_copy(b), alg_two());
+    if (!prod_is_rational(a2) || !prod_is_rational(b2)) {
+        alg_delete(a2);
+        alg_delete(b2);
+        return nullptr;
+    }
+    alg_expr_node* r = alg_expression_minus_expression(a2, b2);
+    return sign > 0 ? r : alg_expression_times_expression(alg_minus_one(), r);
+}
+
+// The first conjugate pair among the factors multiplied out; the product
+// evaluated again, or null when there is none.
+alg_expr_node* prod_conjugates(alg_expr_node* n) {
+    for (int i = 1; i <= n->count; ++i) {
+        for (int j = i + 1; j <= n->count; ++j) {
+            alg_expr_node* r = prod_conjugate_pair(alg_operand(n, i), alg_operand(n, j));
+            if (!r) continue;
+            alg_expr_node* product = alg_create_tagged(TAG_TIMES, 0);
+            for (int k = 1; k <= n->count; ++k)
+                if (k != i && k != j) alg_append(product, alg_copy(alg_operand(n, k)));
+            alg_append(product, r);
+            alg_delete(n);
+            return alg_times_top(product);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 alg_expr_node* alg_times_top(alg_expr_node* n) {
@@ -508,6 +564,7 @@ alg_expr_node* alg_times_top(alg_expr_node* n) {
     if (!n || n->tag != TAG_TIMES) return n;
     if (n->count == 1) return alg_extract_first(n);
     alg_flatten_for_TIMES(n);
+    if (alg_expr_node* r = prod_conjugates(n)) return r;
     if (alg_expr_node* r = ex_prepare_sorted(n, alg_one, prod_containers)) return r;
     return prod_after_sort(n);
 }

@@ -5,8 +5,10 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
+#include "cas/algebra/ConjugateQuotient.h"
 #include "cas/algebra/Denesting.h"
 #include "cas/algebra/ExpandLite.h"
+#include "cas/algebra/HyperbolicSimplify.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/FactorialQuotients.h"
 #include "cas/algebra/MergeAbs.h"
@@ -677,7 +679,20 @@ alg_expr_node* alg_simplify_main(alg_expr_node* node) {
     alg_expr_node* u = node->first;
     node->first = nullptr;
     alg_delete(node);
-    return alg_simplify_core(alg_evaluate(u), 1);
+    alg_expr_node* r = alg_simplify_core(alg_evaluate(u), 1);
+    // The hyperbolic identities, for the command only: the rules that call
+    // alg_simplify keep the forms they were written for.
+    if (!alg_is_container(r) && !rw_is(r, TAG_ERROR) && alg_is_hyperbolic_candidate(r)) {
+        int w = alg_weighted_nodecount(r);
+        r = alg_try_to_simplify(r, alg_simplify_hyperbolic, &w);
+    }
+    // A denominator with a square root, over its conjugate, for the command
+    // only likewise.
+    if (rw_is(r, TAG_TIMES)) {
+        int w = alg_weighted_nodecount(r);
+        r = alg_try_to_simplify(r, alg_conjugate_quotient, &w);
+    }
+    return r;
 }
 
 alg_expr_node* alg_simplify_lite(alg_expr_node* x) {

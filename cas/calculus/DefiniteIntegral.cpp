@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <initializer_list>
+#include <utility>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
@@ -256,7 +257,26 @@ namespace {
 
 // A bound usable by the pole classification: a real number, pi or e or an
 // expression of them.
+// 1 for +inf, -1 for -inf, 0 for anything else (the unsigned infinity too).
+int di_infinity_sign(const alg_expr_node* b) {
+    if (!alg_limit_is_infinity(b) || b->count != 1) return 0;
+    if (alg_is_positive_real(b->first)) return 1;
+    if (alg_is_negative_real(b->first)) return -1;
+    return 0;
+}
+
+// c (approximated) against a bound: 0 equal, 1 greater, 2 less, 3 unknown,
+// as alg_expression_compare answers; a signed infinity lies beyond every
+// real c.
+int di_compare_bound(const alg_expr_node* c, const alg_expr_node* bound, const alg_expr_node* approx) {
+    const int inf = di_infinity_sign(bound);
+    if (inf) return inf > 0 ? 2 : 1;
+    if (!di_is_real(approx)) return 3;
+    return alg_expression_compare(c, approx);
+}
+
 bool di_real_bound(const alg_expr_node* b) {
+    if (di_infinity_sign(b)) return true;
     if (alg_limit_is_infinity(b)) return false;
     alg_expr_node* a = di_approx_bcd(alg_copy(b));
     const bool ok = di_is_real(a);
@@ -280,14 +300,20 @@ int alg_individual_singularity_type(const alg_expr_node* node, const alg_expr_no
     const alg_expr_node* c = alg_operand(solution, 2);
     if (alg_type_is_present(c, TAG_SYMBOL) || alg_type_is_present(c, TAG_CONSTN)) return 0;
     alg_expr_node* cv = di_approx_bcd(alg_copy(c));
-    alg_expr_node* lo = di_approx_bcd(alg_copy(alg_operand(node, 3)));
-    alg_expr_node* hi = di_approx_bcd(alg_copy(alg_operand(node, 4)));
+    const alg_expr_node* lower = alg_operand(node, 3);
+    const alg_expr_node* upper = alg_operand(node, 4);
+    // Bounds in falling order (from +inf, or down to -inf) are taken the
+    // other way round, and the sign of the answer turned.
+    const bool reversed = di_infinity_sign(lower) > 0 || di_infinity_sign(upper) < 0;
+    if (reversed) std::swap(lower, upper);
+    alg_expr_node* lo = di_approx_bcd(alg_copy(lower));
+    alg_expr_node* hi = di_approx_bcd(alg_copy(upper));
     int where = 2; // 0 at the lower bound, 1 inside, 2 at the upper bound, -1 outside
-    if (!di_is_real(cv) || !di_is_real(lo) || !di_is_real(hi)) {
+    if (!di_is_real(cv)) {
         where = -1;
     } else {
-        const int cl = alg_expression_compare(cv, lo);
-        const int ch = alg_expression_compare(cv, hi);
+        const int cl = di_compare_bound(cv, lower, lo);
+        const int ch = di_compare_bound(cv, upper, hi);
         if (cl == 2 || ch == 1 || cl == 3 || ch == 3)
             where = -1;
         else if (cl == 0)
@@ -329,7 +355,7 @@ int alg_individual_singularity_type(const alg_expr_node* node, const alg_expr_no
         alg_delete(kv);
     }
     alg_delete(series);
-    return type;
+    return reversed ? -type : type;
 }
 
 int alg_integrate_singularity_type(alg_expr_node** node) {

@@ -76,7 +76,8 @@ alg_expr_node* ss_closed_form(const SsMatch& s) {
                                                alg_one());
     case 10: return ss_times(alg_from_long(5), alg_e());
     case 11: return ss_times(alg_from_long(15), alg_e());
-    case 13: return alg_one(); // e^z is in the constant factor
+    case 13:
+    case 14: return alg_one(); // e^z, cos(z), ln(1+z)... are in the constant factor
     default: return nullptr;
     }
 }
@@ -116,6 +117,108 @@ alg_expr_node* ss_linear(const alg_expr_node* n, int a, int b) {
     return alg_expression_plus_expression(ss_times(alg_from_long(a), alg_copy(n)), alg_from_long(b));
 }
 
+// The integer e - n*a for an exponent e, or false when that is not an
+// integer constant.
+bool ss_offset(const alg_expr_node* e, const alg_expr_node* n, int a, int* offset) {
+    alg_expr_node* d = alg_expand(
+        alg_expression_minus_expression(alg_copy(e), ss_times(alg_from_long(a), alg_copy(n))));
+    const bool ok = d->tag == TAG_INTEGER && alg_integer_of(d)->length <= 1;
+    if (ok) *offset = alg_integer_value(d);
+    alg_delete(d);
+    return ok;
+}
+
+// The power series of cos, sin, cosh, sinh (z^(2n+j)/(2n+k)!, with or
+// without (-1)^n, from 0) and of the logarithm (z^(n+j)/n, from 1) in the
+// term N/D. True with the whole value in *c and the first index in *first.
+bool ss_power_series(const alg_expr_node* N, const alg_expr_node* D, const alg_expr_node* n, alg_expr_node** c,
+                     int* first) {
+    bool alternating = false;
+    bool flip = false;
+    const alg_expr_node* z = nullptr;
+    const alg_expr_node* ze = nullptr;
+    alg_expr_node* C = alg_one();
+    auto fail = [&C] {
+        alg_delete(C);
+        return false;
+    };
+    const int count = N->tag == TAG_TIMES ? N->count : 1;
+    for (int i = 1; i <= count; ++i) {
+        const alg_expr_node* f = N->tag == TAG_TIMES ? alg_operand(N, i) : N;
+        if (!alg_contains_var(f, n)) {
+            C = ss_times(C, alg_copy(f));
+            continue;
+        }
+        if (f->tag != TAG_POWER || f->count != 2 || alg_contains_var(f->first, n)) return fail();
+        int t = 0;
+        if (alg_is_numeric_minus_one(f->first) && !alternating && ss_offset(alg_operand(f, 2), n, 1, &t)) {
+            alternating = true;
+            flip = t % 2 != 0;
+        } else if (!z) {
+            z = f->first;
+            ze = alg_operand(f, 2);
+        } else {
+            return fail();
+        }
+    }
+    if (flip) C = ss_times(alg_minus_one(), C);
+    const int s = alternating ? -1 : 1;
+    int k = 0;
+    int j = 0;
+    if (D->tag == TAG_FACTORIAL && D->count == 1 && ss_offset(D->first, n, 2, &k) && (k == 0 || k == 1)) {
+        if (z && !ss_offset(ze, n, 2, &j)) return fail();
+        const uint8_t tag = s < 0 ? (k ? TAG_SIN : TAG_COS) : (k ? TAG_SINH : TAG_COSH);
+        alg_expr_node* zz = z ? alg_copy(z) : alg_one();
+        alg_expr_node* F = alg_apply_unary_tag(tag, alg_copy(zz));
+        *c = ss_times(C, ss_times(ss_pow(zz, alg_from_long(j - k)), F));
+        *first = 0;
+        return true;
+    }
+    if (z && alg_are_same(D, n) && ss_offset(ze, n, 1, &j)) {
+        // -ln(1 - s*z), where the series converges: |z| < 1, or z = 1 when
+        // alternating; a symbolic z is taken formally.
+        alg_expr_node* sz = ss_times(alg_from_long(s), alg_copy(z));
+        alg_expr_node* v = alg_approximate(alg_copy(sz));
+        if (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL) {
+            alg_expr_node* magnitude = alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(v)));
+            alg_expr_node* one = alg_one();
+            const bool inside = alg_extended_numeric_compare(magnitude, one) == 2;
+            const bool edge = alg_is_numeric_minus_one(sz);
+            alg_delete(one);
+            alg_delete(magnitude);
+            if (!inside && !edge) {
+                alg_delete(v);
+                alg_delete(sz);
+                return fail();
+            }
+        } else if (!alg_type_is_present(z, TAG_SYMBOL)) {
+            alg_delete(v);
+            alg_delete(sz);
+            return fail();
+        }
+        alg_delete(v);
+        alg_expr_node* log = alg_apply_unary_tag(TAG_LN, alg_expression_minus_expression(alg_one(), sz));
+        *c = ss_times(alg_minus_one(), ss_times(C, ss_times(ss_pow(alg_copy(z), alg_from_long(j)), log)));
+        *first = 1;
+        return true;
+    }
+    return fail();
+}
+
+// N/(n^2 + c) from 1, N free of n and c a positive rational:
+// N*(pi*a*cosh(pi*a)/sinh(pi*a) - 1)/(2*c) with a = c^(1/2); null otherwise.
+alg_expr_node* ss_square_plus_constant(const alg_expr_node* N, const alg_expr_node* D, const alg_expr_node* n) {
+    alg_expr_node* c = alg_expand(alg_expression_minus_expression(alg_copy(D), ss_pow(alg_copy(n), alg_two())));
+    if ((c->tag != TAG_INTEGER && c->tag != TAG_RATIONAL) || alg_numeric_sign(c) <= 0) {
+        alg_delete(c);
+        return nullptr;
+    }
+    alg_expr_node* pa = ss_times(alg_pi(), ss_pow(alg_copy(c), alg_half()));
+    alg_expr_node* coth = ss_div(alg_apply_unary_tag(TAG_COSH, alg_copy(pa)), alg_apply_unary_tag(TAG_SINH, alg_copy(pa)));
+    alg_expr_node* inner = alg_expression_minus_expression(ss_times(pa, coth), alg_one());
+    return ss_times(alg_copy(N), ss_div(inner, ss_times(alg_two(), c)));
+}
+
 // The single-term match: *c receives the constant factor.
 SsMatch ss_match(const alg_expr_node* f, const alg_expr_node* n, alg_expr_node** c) {
     SsMatch s;
@@ -123,6 +226,12 @@ SsMatch ss_match(const alg_expr_node* f, const alg_expr_node* n, alg_expr_node**
     alg_expr_node* D = nullptr;
     alg_extract_numerator_denominator(alg_comden(alg_exact(alg_copy(f))), &N, &D);
     if (!N || !D) {
+        alg_delete(N);
+        alg_delete(D);
+        return s;
+    }
+    if (alg_contains_var(N, n) && ss_power_series(N, D, n, c, &s.first)) {
+        s.form = 14;
         alg_delete(N);
         alg_delete(D);
         return s;
@@ -201,6 +310,14 @@ SsMatch ss_match(const alg_expr_node* f, const alg_expr_node* n, alg_expr_node**
             }
         }
         alg_delete(k);
+        alg_delete(N);
+        alg_delete(D);
+        return s;
+    }
+    if (alg_expr_node* v = ss_square_plus_constant(N, D, n)) {
+        s.form = 14;
+        s.first = 1;
+        *c = v;
         alg_delete(N);
         alg_delete(D);
         return s;

@@ -1,15 +1,19 @@
 #include "cas/calculus/LimitMain.h"
 
+#include <utility>
+
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/FactorialQuotients.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/MergeLogs.h"
+#include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitLeadingTerms.h"
 #include "cas/calculus/LimitRewrites.h"
 #include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/SplitConstant.h"
@@ -59,6 +63,47 @@ alg_expr_node* lim_subst_eval(alg_expr_node* f, const alg_expr_node* x, alg_expr
     alg_simple_subst_and_eval(&f, x, with);
     alg_delete(with);
     return f;
+}
+
+bool lim_is_trig(const alg_expr_node* e) {
+    return (e->tag == TAG_SIN || e->tag == TAG_COS || e->tag == TAG_TAN) && e->count == 1;
+}
+
+// The constant terms of each sine, cosine and tangent argument in *f
+// simplified into one where that makes them smaller; true when something
+// changed (then *f is evaluated again). A point such as 3*pi/(24*pi-2),
+// shifted into the argument x/3-4*pi*x, leaves pi/(24*pi-2)-12*pi^2/
+// (24*pi-2), which the evaluation keeps as two terms, so that the pole at
+// the odd multiple of pi/2 they make would go unseen.
+bool lim_tidy_trig_arguments(alg_expr_node** f, const alg_expr_node* x) {
+    alg_expr_node* n = *f;
+    if (!n || alg_is_leaf(n) || n->count == 0) return false;
+    bool changed = false;
+    if (lim_is_trig(n) && n->first->tag == TAG_PLUS && alg_type_is_present(n->first, TAG_PI)) {
+        alg_expr_node* constant = alg_expand(alg_copy(n->first));
+        alg_expr_node* terms = alg_remove_without_x(&constant, x, TAG_PLUS);
+        std::swap(constant, terms);
+        alg_expr_node* simple = nullptr;
+        if (constant->tag == TAG_PLUS && alg_nodecount(constant) <= 99) simple = alg_simplify(alg_copy(constant));
+        if (simple && simple->tag != TAG_ERROR && alg_nodecount(simple) < alg_nodecount(constant)) {
+            alg_delete(n->first);
+            n->first = alg_expression_plus_expression(terms, simple);
+            changed = true;
+        } else {
+            alg_delete(simple);
+            alg_delete(terms);
+        }
+        alg_delete(constant);
+    } else {
+        changed = lim_tidy_trig_arguments(&n->first, x);
+        for (alg_link_node* c = n->rest; c; c = c->next)
+            if (lim_tidy_trig_arguments(&c->operand, x)) changed = true;
+    }
+    if (changed) {
+        n->flags = static_cast<uint8_t>(n->flags & ~ALG_FINAL);
+        *f = alg_evaluate(n);
+    }
+    return changed;
 }
 
 // 1 when e is x plus a constant.
@@ -464,7 +509,11 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     if (A->tag != TAG_INFINITY && !alg_is_numeric_zero(A) && A->tag != TAG_REAL && !alg_type_is_present(F, TAG_ABS)) {
         alg_expr_node* shifted =
             lim_subst_eval(alg_copy(F), X, alg_expression_plus_expression(alg_copy(X), alg_copy(A)));
-        if (alg_nodecount(shifted) <= alg_nodecount(F)) {
+        // Arguments that come out simpler keep the shift even when the
+        // rest grew.
+        const bool tidied = alg_type_is_present3(shifted, TAG_SIN, TAG_COS, TAG_TAN) &&
+                            alg_type_is_present(shifted, TAG_PI) && lim_tidy_trig_arguments(&shifted, X);
+        if (tidied || alg_nodecount(shifted) <= alg_nodecount(F)) {
             alg_delete(F);
             F = shifted;
             alg_delete(A);
@@ -517,7 +566,31 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         if (ds != 1 && ds != -1) return give_up(0, true);
         D = ds > 0 ? alg_one() : alg_minus_one();
     }
-    alg_expr_node* T = alg_limit_dispatch_topmost(F, X, A, D, 0);
+    // Quotients of polynomials at infinity, beside large powers of sums or
+    // exponentials that vanish there: the leading terms decide, where
+    // expanding the powers would run out of memory and the rules spend long
+    // on the exponentials before they give up. The rules come first
+    // otherwise, and these leading terms are their fallback.
+    const bool leadingTerms = alg_is_infinity(A) && !alg_type_is_present(F, TAG_REAL);
+    alg_expr_node* T = nullptr;
+    if (leadingTerms && (alg_limit_has_large_power(F, X, 30) || alg_type_is_present(F, TAG_E)))
+        T = alg_limit_by_leading_terms(F, X);
+    alg_expr_node* leadF = leadingTerms && !T ? alg_copy(F) : nullptr;
+    if (T) {
+        alg_delete(F);
+        alg_delete(X);
+        alg_delete(A);
+        alg_delete(D);
+    } else {
+        T = alg_limit_dispatch_topmost(F, X, A, D, 0);
+    }
+    if (leadF && alg_limit_failed(T)) {
+        if (alg_expr_node* r = alg_limit_by_leading_terms(leadF, x)) {
+            alg_delete(T);
+            T = r;
+        }
+    }
+    alg_delete(leadF);
     if (alg_limit_failed(T) && ratioTerm) {
         if (alg_expr_node* r = lim_ratio_test(ratioTerm, x)) {
             alg_delete(T);

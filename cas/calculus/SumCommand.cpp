@@ -29,6 +29,7 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Variables.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/InertForms.h"
 #include "cas/solve/RemoveInert.h"
@@ -53,6 +54,36 @@ alg_expr_node* su_free4(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, al
 
 bool su_plus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == 1; }
 bool su_minus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == -1; }
+
+// (-1)^(2k*n + m) for whole k and m is (-1)^m while the index n runs over
+// integers; the closed forms would otherwise carry the power, equal to the
+// sum only at whole upper bounds. f consumed; true in *changed when a
+// power went.
+alg_expr_node* su_even_sign_powers(alg_expr_node* f, const alg_expr_node* n, bool* changed) {
+    if (!f || alg_is_leaf(f) || f->tag == TAG_PI || f->tag == TAG_E) return f;
+    if (f->tag == TAG_POWER && f->count == 2 && alg_is_numeric_minus_one(f->first) && alg_contains_var(f->rest->operand, n)) {
+        const alg_expr_node* e = f->rest->operand;
+        alg_expr_node* zero = alg_zero();
+        alg_expr_node* m = alg_sum_term_at(e, n, zero);
+        alg_delete(zero);
+        alg_expr_node* slope = alg_expand(alg_expression_divided_by_expression(
+            alg_expression_minus_expression(alg_copy(e), alg_copy(m)), alg_copy(n)));
+        alg_expr_node* half = alg_expression_divided_by_expression(alg_copy(slope), alg_two());
+        const bool even = m->tag == TAG_INTEGER && slope->tag == TAG_INTEGER && half->tag == TAG_INTEGER;
+        alg_delete(slope);
+        alg_delete(half);
+        if (even) {
+            alg_delete(f);
+            *changed = true;
+            return alg_expression_to_power(alg_minus_one(), m);
+        }
+        alg_delete(m);
+        return f;
+    }
+    f->first = su_even_sign_powers(f->first, n, changed);
+    for (alg_link_node* c = f->rest; c; c = c->next) c->operand = su_even_sign_powers(c->operand, n, changed);
+    return f;
+}
 
 } // namespace
 
@@ -399,6 +430,14 @@ alg_expr_node* su_binomial(const alg_expr_node* f, const alg_expr_node* n, const
 alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b, unsigned* status,
                        int exponential) {
     *status = 1;
+    if (a->tag == TAG_INTEGER && alg_contains_var(f, n)) {
+        bool changed = false;
+        f = su_even_sign_powers(f, n, &changed);
+        if (changed) {
+            f->flags = static_cast<uint8_t>(f->flags & ~ALG_FINAL);
+            f = alg_evaluate(alg_reset_all_evalated(f));
+        }
+    }
     long ia = 0, ib = 0;
     if (alg_sum_small_integer(a, kSuByte, &ia) && alg_sum_small_integer(b, kSuByte, &ib) && ib - ia <= kSuDirectTerms)
         return alg_try_definite_sum(f, n, a, b, status);

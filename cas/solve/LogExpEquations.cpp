@@ -42,6 +42,66 @@ void le_add_condition(const alg_expr_node* c, const alg_expr_node* x, alg_expr_n
     }
 }
 
+// The logarithm of one term c*b1^u1*...: ln(c) + u1*ln(b1) + ...; null when
+// a factor holding x is not a power of a positive base free of x. The
+// constant factors are multiplied into *c instead (consumed and returned).
+alg_expr_node* le_term_log(const alg_expr_node* t, const alg_expr_node* x, alg_expr_node** c) {
+    std::vector<const alg_expr_node*> factors;
+    if (t->tag == TAG_TIMES) {
+        for (const alg_expr_node* f : opvec::operands(t)) factors.push_back(f);
+    } else {
+        factors.push_back(t);
+    }
+    alg_expr_node* sum = alg_zero();
+    for (const alg_expr_node* f : factors) {
+        if (!alg_is_present(x, f)) {
+            *c = alg_expression_times_expression(*c, alg_copy(f));
+            continue;
+        }
+        if (f->tag != TAG_POWER || f->count != 2 || alg_is_present(x, f->first) || !alg_is_positive_real(f->first)) {
+            alg_delete(sum);
+            return nullptr;
+        }
+        sum = alg_expression_plus_expression(
+            sum, alg_expression_times_expression(alg_copy(f->rest->operand), le_func(TAG_LN, alg_copy(f->first))));
+    }
+    return sum;
+}
+
+// a*b^u + c*d^v = 0 in real mode, with -c/a positive, is u*ln(b) - v*ln(d)
+// - ln(-c/a) = 0: powers of different bases never merge into one kernel,
+// so without the logarithms the equation would only be solved numerically
+// and lose roots. Null when eq has not that shape.
+alg_expr_node* le_two_power_logs(const alg_expr_node* eq, const alg_expr_node* x) {
+    if (get_complex_result_ok() || eq->tag != TAG_PLUS || eq->count != 2) return nullptr;
+    alg_expr_node* a = alg_one();
+    alg_expr_node* c = alg_one();
+    alg_expr_node* left = le_term_log(eq->first, x, &a);
+    alg_expr_node* right = left ? le_term_log(eq->rest->operand, x, &c) : nullptr;
+    alg_expr_node* ratio = alg_expression_divided_by_expression(alg_expression_times_expression(alg_minus_one(), c), a);
+    alg_expr_node* r = nullptr;
+    if (right && alg_is_positive_real(ratio) && (alg_is_present(x, left) || alg_is_present(x, right))) {
+        r = alg_expression_minus_expression(alg_expression_minus_expression(left, right), le_func(TAG_LN, ratio));
+        left = right = ratio = nullptr;
+    }
+    alg_delete(left);
+    alg_delete(right);
+    alg_delete(ratio);
+    return r;
+}
+
+// The last resort for an equation of powers: logarithms of both sides when
+// it has two terms, else eq = 0 left for the numeric solver.
+void le_give_up_powers(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
+                       alg_expr_node** pending) {
+    if (alg_expr_node* logs = le_two_power_logs(eq, x)) {
+        alg_append(*pending, alg_evaluate(logs));
+        alg_delete(eq);
+        return;
+    }
+    alg_append(*solutions, alg_create_binary(TAG_EQUAL, eq, alg_zero()));
+}
+
 } // namespace
 
 alg_expr_node* alg_combine_ln_log(alg_expr_node* eq, const alg_expr_node* V) {
@@ -245,11 +305,11 @@ void alg_reduce_powers(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node*
             alg_delete(eq);
         } else {
             alg_delete(p);
-            alg_append(*solutions, alg_create_binary(TAG_EQUAL, eq, alg_zero()));
+            le_give_up_powers(eq, x, solutions, pending);
         }
     } else {
         alg_delete(p);
-        alg_append(*solutions, alg_create_binary(TAG_EQUAL, eq, alg_zero()));
+        le_give_up_powers(eq, x, solutions, pending);
     }
     alg_delete(V);
 }

@@ -7,6 +7,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
+#include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigExpand.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
@@ -445,6 +446,32 @@ int alg_reduce_cubicroot(alg_expr_node* eq, alg_expr_node* V, const alg_expr_nod
     return 1;
 }
 
+namespace {
+
+// sinh, cosh and tanh kernels, alone or beside powers of e, written as
+// powers of e, which the solver then takes as polynomials in one of them
+// (cosh(u) + sinh(u) = 3 is e^u = 3); false, with nothing appended, when V
+// has another kernel. eq and V borrowed.
+bool rd_reduce_hyperbolics(const alg_expr_node* eq, const alg_expr_node* V, alg_expr_node** pending) {
+    bool hyperbolic = false;
+    for (const alg_expr_node* k : opvec::operands(V)) {
+        if (k->tag == TAG_SINH || k->tag == TAG_COSH || k->tag == TAG_TANH) hyperbolic = true;
+        else if (k->tag != TAG_POWER || k->first->tag != TAG_E) return false;
+    }
+    if (!hyperbolic) return false;
+    alg_expr_node* r = alg_copy(eq);
+    for (const alg_expr_node* k : opvec::operands(V)) {
+        if (k->tag == TAG_POWER) continue;
+        alg_expr_node* with = alg_evaluate(alg_node_trig_to_exp(alg_copy(k), 1, 1));
+        alg_simple_subst_and_eval(&r, k, with);
+        alg_delete(with);
+    }
+    alg_append(*pending, r);
+    return true;
+}
+
+} // namespace
+
 void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
                                 alg_expr_node** pending, int* nonpolynomial, int budget, alg_expr_node** conditions,
                                 int pass) {
@@ -483,6 +510,12 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
             alg_delete(V);
             return;
         }
+    }
+    if (rd_reduce_hyperbolics(eq, V, pending)) {
+        *nonpolynomial = 1;
+        alg_delete(V);
+        alg_delete(eq);
+        return;
     }
     if (V->count == 0 || logsOnly) {
         *nonpolynomial = 1;

@@ -23,6 +23,20 @@ TEST_F(DenestingTest, Denesting) {
     });
 }
 
+// Guards square roots of a sum of two roots, or of more than two terms,
+// denested by splitting one term off; they were not tried. A root that has
+// no denesting stays.
+TEST_F(DenestingTest, SplittingOffOneTerm) {
+    ExpectRows({
+        // 3^(1/4)*(2^(1/2) + 3^(1/2))
+        {"simplify(" ROOT "(5" ROOT "(3)+6" ROOT "(2)))", "(+ (* (^ 2 1/2) (^ 3 1/4)) (^ 27 1/4))",
+         "(+ (* (^ 2 1/2) (^ 3 1/4)) (^ 27 1/4))"},
+        {"simplify(" ROOT "(18-8" ROOT "(2)-2" ROOT "(5)))", "(+ 1 (^ 2 1/2) (^ 5 1/2) (* -1 (^ 10 1/2)))",
+         "(+ 1 (^ 2 1/2) (^ 5 1/2) (* -1 (^ 10 1/2)))"},
+        {"simplify(" ROOT "(1+" ROOT "(2)))", "(^ (+ 1 (^ 2 1/2)) 1/2)", "(^ (+ 1 (^ 2 1/2)) 1/2)"},
+    });
+}
+
 // Guards rationalising and realising: conjugates clear square and cube
 // roots from numeric denominators; symbols and pi block it; a complex
 // denominator becomes real.
@@ -33,6 +47,24 @@ TEST_F(DenestingTest, RationalisingAndRealising) {
          "(* 1/4 (+ 2 (^ 2 1/2) (* -1 (^ 6 1/2))))"},
         {"simplify(1/(1+2^(1/3)))", "(* 1/3 (+ 1 (* -1 (^ 2 1/3)) (^ 4 1/3)))", "(* 1/3 (+ 1 (* -1 (^ 2 1/3)) (^ 4 1/3)))"},
         {"simplify(1/(" CT_PI "+" ROOT "(2)))", "(^ (+ (^ 2 1/2) pi) -1)", "(^ (+ (^ 2 1/2) pi) -1)"},
+    });
+}
+
+// Guards conjugates outside numeric denominators: a product of conjugate
+// sums of square roots is the number it equals, and a symbolic quotient
+// over a sum with a square root cancels against the conjugate; both were
+// kept as they were.
+TEST_F(DenestingTest, ConjugatePairs) {
+    ExpectRows({
+        {"(" ROOT "(5)+" ROOT "(3))(" ROOT "(5)-" ROOT "(3))", "2", "2"},
+        {"(" ROOT "(3)-" ROOT "(5))(" ROOT "(5)+" ROOT "(3))", "-2", "-2"},
+        {"(2+" ROOT "(3))(2-" ROOT "(3))*x", "x", "x"},
+        // Not conjugates, or roots whose squares are not rational: kept.
+        {"(1+" ROOT "(2))(3+" ROOT "(2))", "(* (+ 1 (^ 2 1/2)) (+ 3 (^ 2 1/2)))", "(* (+ 1 (^ 2 1/2)) (+ 3 (^ 2 1/2)))"},
+        {"(2^(1/3)+1)(2^(1/3)-1)", "(* (+ -1 (^ 2 1/3)) (+ 1 (^ 2 1/3)))", "(* (+ -1 (^ 2 1/3)) (+ 1 (^ 2 1/3)))"},
+        {"simplify((y^2-x)/(y-" ROOT "(x)))", "(+ y (^ x 1/2))", "(+ y (^ x 1/2))"},
+        {"simplify((x-4)/(" ROOT "(x)+2))", "(+ -2 (^ x 1/2))", "(+ -2 (^ x 1/2))"},
+        {"simplify(x/(y+" ROOT "(x)))", "(* (^ (+ y (^ x 1/2)) -1) x)", "(* (^ (+ y (^ x 1/2)) -1) x)"},
     });
 }
 

@@ -37,6 +37,33 @@ TEST_F(HyperbolicTest, FunctionsOfInverses) {
     });
 }
 
+// Guards functions of logarithms of constants: e^(k*ln(u)) is u^k, so the
+// value is exact; they stayed unevaluated. A symbolic u is left alone.
+TEST_F(HyperbolicTest, FunctionsOfLogarithms) {
+    ExpectRows({
+        {"cosh(ln(2))", "5/4", "5/4"},
+        {"sinh(ln(2))", "3/4", "3/4"},
+        {"tanh(ln(3))", "4/5", "4/5"},
+        {"sinh(-ln(2))", "-3/4", "-3/4"},
+        {"tanh(2ln(3))", "40/41", "40/41"},
+        {"sinh(ln(2)/2)", "(* 1/4 (^ 2 1/2))", "(* 1/4 (^ 2 1/2))"},
+        {"sinh(ln(x))", "(#27 (#19 x))", "(#27 (#19 x))"},
+    });
+}
+
+// Guards the simplify command's hyperbolic identities: addition formulas,
+// cosh^2 - 1 = sinh^2 over a common denominator, and a quotient of sums of
+// e^x and e^(-x) as tanh; all came back unchanged. A lone sum of
+// exponentials keeps its form.
+TEST_F(HyperbolicTest, SimplifyIdentities) {
+    ExpectRows({
+        {"simplify(sinh(x+y)-sinh(x-y))", "(* 2 (#27 y) (#28 x))", "(* 2 (#27 y) (#28 x))"},
+        {"simplify(1-1/cosh(x)^2)", "(^ (#29 x) 2)", "(^ (#29 x) 2)"},
+        {"simplify((2" CT_E "^x-2" CT_E "^(-x))/(" CT_E "^x+" CT_E "^(-x)))", "(* 2 (#29 x))", "(* 2 (#29 x))"},
+        {"simplify(" CT_E "^x+" CT_E "^(-x))", "(+ (^ e (* -1 x)) (^ e x))", "(+ (^ e (* -1 x)) (^ e x))"},
+    });
+}
+
 // Guards the inverse functions: exact values, Non-Real outside the real
 // domain in real mode, the principal branch of inverses of functions.
 TEST_F(HyperbolicTest, InverseFunctions) {

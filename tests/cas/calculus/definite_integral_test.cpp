@@ -41,6 +41,20 @@ TEST_F(DefiniteIntegralTest, AntiderivativeAtTheBounds) {
     });
 }
 
+// Guards poles inside an infinite range: the antiderivative's values at
+// both infinities cancelled and a divergent integral came out 0. Bounds
+// taken from +inf downwards turn the sign.
+TEST_F(DefiniteIntegralTest, PolesInAnInfiniteRange) {
+    ExpectRows({
+        {INT "(x^(-2),x,-" CT_INF "," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {INT "(x^(-2),x," CT_INF ",-" CT_INF ")", "(inf -1)", "(inf -1)"},
+        {INT "(-1/(x-2)^2,x,-" CT_INF "," CT_INF ")", "(inf -1)", "(inf -1)"},
+        {INT "(1/x^2,x,-" CT_INF ",0)", "(inf 1)", "(inf 1)"},
+        {INT "(1/x^2,x,-" CT_INF ",-1)", "1", "1"},
+        {INT "(1/x^2,x,1," CT_INF ")", "1", "1"},
+    });
+}
+
 // Guards absolute values and signs: fixed sign on the interval resolved
 // before integration, |u| split at its zeros otherwise.
 TEST_F(DefiniteIntegralTest, AbsoluteValues) {

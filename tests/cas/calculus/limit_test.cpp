@@ -325,3 +325,33 @@ TEST_F(LimitTest, TangentsLogarithmsAndExponentials) {
          "(+ (* (#27 1) x) (#28 1) (* 1/2 (#28 1) (^ x 2)))"},
     });
 }
+
+// Guards poles of a cosine whose argument at the point is an odd multiple
+// of pi/2 that the evaluation keeps as a sum of fractions: the cosine's
+// value stood in the answer as if it were a finite limit.
+TEST_F(LimitTest, PolesBehindUnsimplifiedTrigArguments) {
+    ExpectRows({
+        {"lim(3/cos(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2))", "(#85)", "(#85)"},
+        {"lim(3/cos(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2),1)", "(inf -1)", "(inf -1)"},
+        {"lim(3/cos(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2),-1)", "(inf 1)", "(inf 1)"},
+        // Beside the pole the value is finite and stays exact.
+        {"lim(sin(x/3-4" CT_PI "x),x,3" CT_PI "/(24" CT_PI "-2))", "-1", "-1"},
+    });
+}
+
+// Guards quotients of large powers of sums at infinity, decided by their
+// leading terms: expanding (1+x)^1000 ran out of memory, and an
+// exponential that vanishes there left the limit unevaluated. Leading
+// terms that cancel give way to the next ones.
+TEST_F(LimitTest, LeadingTermsOfLargePowers) {
+    ExpectRows({
+        {"lim(x^1000/((1+x)^1000+" CT_E "^(-x)),x," CT_INF ")", "1", "1"},
+        {"lim(x^10/((1+x)^10+" CT_E "^(-x)),x," CT_INF ")", "1", "1"},
+        {"lim((x^2000-(1+x)^2000)/x^1999,x," CT_INF ")", "-2000", "-2000"},
+        {"lim((x^2000-(1+x)^2000)/x^1999,x,-" CT_INF ")", "-2000", "-2000"},
+        {"lim((x^2000-(1+x)^2000+2000x^1999)/x^1998,x," CT_INF ")", "-1999000", "-1999000"},
+        {"lim((x^2000-(1+x)^2000)/x^1998,x," CT_INF ")", "(inf -1)", "(inf -1)"},
+        {"lim((x^2000-(1+x)^2000)/x^2000,x," CT_INF ")", "0", "0"},
+        {"lim((2x+1)^50/(x^50-3),x," CT_INF ")", "1125899906842624", "1125899906842624"},
+    });
+}

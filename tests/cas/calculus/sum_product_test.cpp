@@ -144,6 +144,36 @@ TEST_F(SumProductTest, KnownSeriesWidened) {
     });
 }
 
+// Guards the power series of cos, sin, cosh, sinh and the logarithm, and
+// sums over n^2 + c, which stayed unevaluated; a logarithm series outside
+// its interval of convergence stays so.
+TEST_F(SumProductTest, PowerSeriesOfFunctions) {
+    ExpectRows({
+        {SUM "((-1)^n*x^(2n)/(2n)!,n,0," CT_INF ")", "(#22 x)", "(#22 x)"},
+        {SUM "((-1)^n*x^(2n+1)/(2n+1)!,n,0," CT_INF ")", "(#21 x)", "(#21 x)"},
+        {SUM "(x^(2n)/(2n)!,n,0," CT_INF ")", "(#28 x)", "(#28 x)"},
+        {SUM "(x^(2n+1)/(2n+1)!,n,0," CT_INF ")", "(#27 x)", "(#27 x)"},
+        {SUM "((-1)^n*x^(2n)/(2n)!,n,1," CT_INF ")", "(+ -1 (#22 x))", "(+ -1 (#22 x))"},
+        {SUM "((-1)^n*" CT_PI "^(2n)/(2n)!,n,0," CT_INF ")", "-1", "-1"},
+        {SUM "((-1)^(n+1)*x^n/n,n,1," CT_INF ")", "(#19 (+ 1 x))", "(#19 (+ 1 x))"},
+        {SUM "((1/2)^n/n,n,1," CT_INF ")", "(#19 2)", "(#19 2)"},
+        {SUM "(2^n/n,n,1," CT_INF ")", "(#40 (* (^ 2 n) (^ n -1)) n 1 (inf 1))", "(#40 (* (^ 2 n) (^ n -1)) n 1 (inf 1))"},
+        // (pi*coth(pi) - 1)/2 = 1.0766740...
+        {SUM "(1/(1+n^2),n,1," CT_INF ")", "(* 1/2 (+ -1 (* pi (^ (#27 pi) -1) (#28 pi))))",
+         "(* 1/2 (+ -1 (* pi (^ (#27 pi) -1) (#28 pi))))"},
+    });
+}
+
+// Guards powers of -1 with an even multiple of the index, which are
+// constant over whole indices: the closed form kept the power and was
+// right only at whole upper bounds.
+TEST_F(SumProductTest, EvenPowersOfMinusOne) {
+    ExpectRows({
+        {SUM "((-1)^(2+2x),x,0,n)", "(+ 1 n)", "(+ 1 n)"},
+        {SUM "((-1)^(2x+1)*x,x,1,n)", "(* -1/2 (+ n (^ n 2)))", "(* -1/2 (+ n (^ n 2)))"},
+    });
+}
+
 // Guards argument checks and bounds that the shortcuts must not read.
 TEST_F(SumProductTest, ArgumentsAndBounds) {
     ExpectRows({

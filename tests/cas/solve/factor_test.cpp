@@ -216,6 +216,8 @@ TEST_F(Factor, QuotientsAndPowers) {
         {"factor((x^2-1)^(1/3))", "(x-1)^(1/3)*(x+1)^(1/3)"},
         {"factor(x^(3/2)+x^(1/2))", "(x+1)*x^(1/2)"},
         {"factor(sin(x)^2-1)", "(sin(x)-1)*(sin(x)+1)"},
+        // A large power of a square is found as such, never expanded.
+        {"factor((1+x^2+2x)^3000*(1+y)^2)", "(1+y)^2*(1+x)^6000"},
     });
     // An odd root's exponent goes to every factor; an even one's stays on
     // the product, and an absolute value is factored inside.

@@ -232,6 +232,35 @@ TEST_F(Solve, FractionalPowersOfOneBase) {
     });
 }
 
+// Two powers of different bases never merge into one kernel: in real mode
+// the logarithms of both sides give every root exactly, where the numeric
+// fallback found only one of them.
+TEST_F(Solve, PowersOfTwoBases) {
+    // x = ±(6*ln(2)/ln(5))^(1/2) = ±1.6075...
+    EXPECT_EQ(Entry("solve(5^(x/2)-2^(3/x)=0,x)"),
+              "(list (#70 x (* -1 (^ (#19 5) -1/2) (^ (* 6 (#19 2)) 1/2)))"
+              " (#70 x (* (^ (#19 5) -1/2) (^ (* 6 (#19 2)) 1/2))))");
+    // x = (ln(2) ± (ln(2)*(ln(2)+4*ln(3)))^(1/2))/(2*ln(3)) = -0.5392..., 1.1701...
+    EXPECT_EQ(Entry("solve(3^(x^2)=2^(x+1),x)"),
+              "(list (#70 x (+ (* -1/2 (^ (#19 2) 1/2) (^ (#19 3) -1) (^ (+ (#19 2) (* 4 (#19 3))) 1/2))"
+              " (* 1/2 (#19 2) (^ (#19 3) -1))))"
+              " (#70 x (+ (* 1/2 (^ (#19 2) 1/2) (^ (#19 3) -1) (^ (+ (#19 2) (* 4 (#19 3))) 1/2))"
+              " (* 1/2 (#19 2) (^ (#19 3) -1)))))");
+    // The sides have opposite signs for every real x.
+    EXPECT_EQ(Entry("solve(5^x=-3*2^x,x)"), "(#83)");
+}
+
+// sinh and cosh of one argument are powers of e: cosh(u) + sinh(u) = e^u.
+// Without the rewriting the equation stayed unsolved, or was solved only
+// numerically.
+TEST_F(Solve, HyperbolicKernels) {
+    Expect({
+        {"solve(3-cosh(a*x)-sinh(a*x)=0,x)", "(list (#70 x (* (#19 3) (^ a -1))))",
+         "(list (#70 x (* (#19 3) (^ a -1))))"},
+        {"solve(cosh(x)-sinh(x)=1/2,x)", "(list (#70 x (#19 2)))", "(list (#70 x (#19 2)))"},
+    });
+}
+
 // A periodic value under an even power of a root (x^(2/3) = 2*n*pi) holds
 // for the parameters where it is not negative: that range comes with the
 // answers, which for n = 0 hold x = 0, instead of every answer failing its
