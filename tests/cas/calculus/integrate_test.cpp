@@ -239,6 +239,14 @@ TEST_F(IntegrateTest, Substitutions) {
     ExpectIntegralBoth("ln(x)/x", "ln(x)^2/2");
 }
 
+// Guards the check of substitutions against the integrand: a half-angle
+// rewrite of tan(x)^2/((2+tan(x)^3)^2*cos(x)^2) once lost a factor and
+// answered a tan(x/2) expression whose derivative at 0.2 was -141.8 where
+// the integrand is 0.0106.
+TEST_F(IntegrateTest, SubstitutionAnswersAreChecked) {
+    ExpectIntegralBoth("tan(x)^2/((2+tan(x)^3)^2*cos(x)^2)", "-1/(3*(2+tan(x)^3))", {2, 7, 12});
+}
+
 // Guards square roots of linear and quadratic radicands: polynomial parts,
 // arcsine and logarithm forms, rational terms and lifted conjugates.
 TEST_F(IntegrateTest, SquareRoots) {
