@@ -260,6 +260,42 @@ TEST_F(IntegrateTest, SquareRoots) {
     ExpectIntegralBoth(ROOT "(1-x^2)", "(x*" ROOT "(1-x^2)+sin" "\xED\xFC" "(x))/2", {3, 5, 7});
 }
 
+// Guards real parameters in a radicand's leading coefficient in real mode:
+// -a^2 and -b^2 are negative for every real value, so the answer takes the
+// form that is real (it once held sqrt(-a^2)); where the sign is open, as
+// in -b*d, the answer gives each form with its condition. At parameter
+// values of either sign the answer is a real number whose derivative is
+// the integrand.
+TEST_F(IntegrateTest, RealFormsForParametersUnderRoots) {
+    struct Case {
+        const char* f;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"1/(x*" ROOT "(x^2-a^2))", "x=2 and a=1"},
+        {"1/(x*" ROOT "(x^2-a^2))", "x=-3 and a=-2"},
+        {"x^2/" ROOT "(1-(a+b*x)^2)", "x=1/2 and a=3/10 and b=1/2"},
+        {"x^2/" ROOT "(1-(a+b*x)^2)", "x=1/2 and a=3/10 and b=-7/10"},
+        {"1/" ROOT "((a+b*x)*(c-d*x))", "x=1 and a=1 and b=1 and c=2 and d=1/2"},
+        {"1/" ROOT "((a+b*x)*(c-d*x))", "x=1 and a=1 and b=1 and c=2 and d=-1"},
+        {"2^x/" ROOT "(a-b*2^(2x))", "x=1/2 and a=2 and b=1/2"},
+        {"2^x/" ROOT "(a-b*2^(2x))", "x=1/2 and a=2 and b=-1/2"},
+    };
+    // As the Main application runs its entry line, in real mode.
+    auto Real = [](const std::string& text) { return EntryIn(text, RealMode, Radian); };
+    for (const Case& c : cases) {
+        const std::string F = INT "(" + std::string(c.f) + ",x)";
+        const std::string value = Real("approx(" + F + "|" + c.at + ")");
+        EXPECT_EQ(value.find_first_of("(e"), std::string::npos) << c.f << " at " << c.at << " gave " << value;
+        EXPECT_EQ(Real("approx(diff(" + F + ",x)|" + c.at + ")").substr(0, 10),
+                  Real("approx(" + std::string(c.f) + "|" + c.at + ")").substr(0, 10))
+            << c.f << " at " << c.at;
+    }
+    // The sign left open is stated, not assumed.
+    const std::string open = Real(INT "(1/" ROOT "(1-b*x^2),x)");
+    EXPECT_EQ(open.rfind("(#206 (#71 (* -1 b) 0)", 0), 0u) << open;
+}
+
 // Guards the table's special forms and the power heuristics: tangent
 // hunt, roots of linear quotients, the arcsinh of tan, exponentials, the
 // reciprocal sine, and powers of monomials.
