@@ -21,6 +21,7 @@
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
@@ -636,6 +637,15 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     const alg_expr_node* x = alg_operand(node, 2);
     alg_expr_node* L = alg_replace_logs_times(node->first);
     alg_expr_node* G = im_antiderivative(node->first, x, n == 4 ? &A : nullptr, node);
+    if (n != 4 && (!G || (G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) {
+        // The root of a square as an absolute value; an Undefined met on
+        // the way says nothing about the integral, which is left as it is.
+        alg_expr_node* H = alg_integrate_root_of_square(node->first, x);
+        if (H || G) {
+            alg_delete(G);
+            G = H;
+        }
+    }
     if (A && A->tag == TAG_ERROR && alg_contains_error_number(A, 1)) {
         alg_delete(G);
         alg_delete(L);

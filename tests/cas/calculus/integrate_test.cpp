@@ -296,6 +296,34 @@ TEST_F(IntegrateTest, RealFormsForParametersUnderRoots) {
     EXPECT_EQ(open.rfind("(#206 (#71 (* -1 b) 0)", 0), 0u) << open;
 }
 
+// Guards the root of a perfect square: (a+b*tan(u))/sqrt((b+a*tan(u))^2)
+// once answered Undefined. In real mode the root is |b+a*tan(u)| and the
+// answer carries its sign as signum; on either side of a zero of it, and
+// for parameters of either sign, its derivative is the integrand. In
+// complex mode, where the root is no absolute value, the integral stays.
+TEST_F(IntegrateTest, RootOfAPerfectSquare) {
+    auto Real = [](const std::string& text) { return EntryIn(text, RealMode, Radian); };
+    const std::string withParameters =
+        "(a+b*tan(d+e*x))/" ROOT "(b^2+a^2*tan(d+e*x)^2+2*a*b*tan(d+e*x))";
+    struct Case {
+        std::string f;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", "x=3/10"},
+        {"(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", "x=-13/10"},
+        {withParameters, "x=1/10 and a=1 and b=2 and d=3/10 and e=3/2"},
+        {withParameters, "x=-1/5 and a=-2 and b=1/2 and d=1/10 and e=-7/10"},
+    };
+    for (const Case& c : cases) {
+        const std::string F = INT "(" + c.f + ",x)";
+        EXPECT_EQ(Real("approx(diff(" + F + ",x)|" + c.at + ")").substr(0, 10),
+                  Real("approx(" + c.f + "|" + c.at + ")").substr(0, 10))
+            << c.f << " at " << c.at << " from " << Real(F);
+    }
+    ExpectUnevaluated("(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", CplxMode);
+}
+
 // Guards the table's special forms and the power heuristics: tangent
 // hunt, roots of linear quotients, the arcsinh of tan, exponentials, the
 // reciprocal sine, and powers of monomials.
