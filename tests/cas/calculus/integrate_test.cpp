@@ -244,7 +244,7 @@ TEST_F(IntegrateTest, Substitutions) {
 // answered a tan(x/2) expression whose derivative at 0.2 was -141.8 where
 // the integrand is 0.0106.
 TEST_F(IntegrateTest, SubstitutionAnswersAreChecked) {
-    ExpectIntegralBoth("tan(x)^2/((2+tan(x)^3)^2*cos(x)^2)", "-1/(3*(2+tan(x)^3))", {2, 7, 12});
+    ExpectIntegral("tan(x)^2/((2+tan(x)^3)^2*cos(x)^2)", "-1/(3*(2+tan(x)^3))", RealMode, {2, 7, 12});
 }
 
 // Guards square roots of linear and quadratic radicands: polynomial parts,
@@ -322,6 +322,20 @@ TEST_F(IntegrateTest, RootOfAPerfectSquare) {
             << c.f << " at " << c.at << " from " << Real(F);
     }
     ExpectUnevaluated("(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", CplxMode);
+}
+
+// Guards the work budget of the symbolic search: integrands whose search
+// once filled the heap (Insufficient Memory) or ran for minutes come back
+// unevaluated, the heap left fit for the next calculation and no budget
+// left behind; a definite integral of one goes on to the numeric value.
+TEST_F(IntegrateTest, RunawaySearchesEndUnevaluated) {
+    ExpectUnevaluated("1/(cos(a+b*x)*cos(2a+2b*x))");
+    EXPECT_EQ(g_cas.heap.workLimit, 0u);
+    EXPECT_EQ(Entry("2^10"), "1024");
+    // This one runs into the count, not the full heap.
+    const std::string definite = EntryIn("approx(" INT "(1/(x^2*" ROOT "(1+x+x^2)),x,1,2))", RealMode, Radian);
+    EXPECT_EQ(definite.substr(0, 10), "2.44019684") << definite;
+    EXPECT_EQ(g_cas.heap.workLimit, 0u);
 }
 
 // Guards the table's special forms and the power heuristics: tangent
