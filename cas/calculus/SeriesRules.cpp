@@ -82,10 +82,18 @@ int sr_integer_exponents(const alg_expr_node* list) {
     return 1;
 }
 
-// The integer part, truncated toward zero.
+// The integer part, truncated toward zero; Overflow past 16 bits. A
+// rational is truncated as a whole: its numerator and denominator alone may
+// be far past 16 bits (-999999999/1000000000).
 int sr_int(const alg_expr_node* e) {
     if (e->tag == TAG_INTEGER) return alg_number(e);
-    if (e->tag == TAG_RATIONAL) return alg_number(e->first) / alg_number(alg_operand(e, 2));
+    if (e->tag == TAG_RATIONAL) {
+        int sign = 0;
+        alg_expr_node* f = alg_numeric_floor(alg_numeric_abs_signum(alg_copy(e), &sign));
+        const int v = alg_number(f);
+        alg_delete(f);
+        return sign < 0 ? -v : v;
+    }
     alg_expr_node* f = alg_numeric_floor(alg_copy(e));
     const int v = alg_number(f);
     alg_delete(f);

@@ -331,6 +331,8 @@ TEST_F(IntegrateTest, RootOfAPerfectSquare) {
 TEST_F(IntegrateTest, RunawaySearchesEndUnevaluated) {
     ExpectUnevaluated("1/(cos(a+b*x)*cos(2a+2b*x))");
     EXPECT_EQ(g_cas.heap.workLimit, 0u);
+    // This one went on until its integers overflowed (Overflow).
+    ExpectUnevaluated("tan(x)/(1+5*tan(x)^2)^(5/2)");
     EXPECT_EQ(Entry("2^10"), "1024");
     // This one runs into the count, not the full heap.
     const std::string definite = EntryIn("approx(" INT "(1/(x^2*" ROOT "(1+x+x^2)),x,1,2))", RealMode, Radian);

@@ -250,6 +250,18 @@ TEST_F(LimitTest, BoundedOscillatingBaseToVanishingPower) {
     });
 }
 
+// Guards exponents whose numerator and denominator pass 16 bits while the
+// exponent itself is small: the series took the integer part of each apart
+// and stopped with Overflow.
+TEST_F(LimitTest, ExponentsWithLargeNumeratorAndDenominator) {
+    ExpectRows({
+        {"lim(n^(-999999999/1000000000),n," CT_INF ")", "0", "0"},
+        {"lim(1/n^(999999999/1000000000),n," CT_INF ")", "0", "0"},
+        {"lim(n^(999999999/1000000000),n," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(x^(-7/2)*sin(x),x,0,1)", "(inf 1)", "(inf 1)"},
+    });
+}
+
 // Guards the partial fractions of denominators with fractional powers,
 // whose failing division once freed the numerator and ended the process
 // (or answered error 7); the same for the integral and for expand.
