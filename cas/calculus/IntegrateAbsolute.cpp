@@ -18,6 +18,7 @@
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 #include "cas/solve/FactorDriver.h"
 
 namespace {
