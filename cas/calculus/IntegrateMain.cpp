@@ -230,14 +230,29 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
     return G;
 }
 
-// im_antiderivative within the work budget: null (the integral stays, or
+// im_antiderivative and, for an indefinite integral (no A) it did not
+// find, the root of a square as an absolute value; an Undefined met on the
+// way says nothing about the integral, which is left as it is.
+alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
+                         const alg_expr_node* node) {
+    alg_expr_node* G = im_antiderivative(integrand, x, A, node);
+    if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
+    alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
+    if (H || G) {
+        alg_delete(G);
+        G = H;
+    }
+    return G;
+}
+
+// im_search within the work budget: null (the integral stays, or
 // goes to numeric integration) when the budget runs out. A nested integral
 // works within the budget of the outer one; with no error frame open there
 // is none to come back to.
 alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                                           const alg_expr_node* node) {
     CasHeapState& heap = g_cas.heap;
-    if (heap.workLimit || !has_error_set()) return im_antiderivative(integrand, x, A, node);
+    if (heap.workLimit || !has_error_set()) return im_search(integrand, x, A, node);
     // What the strategies hold when the budget runs out stays on the heap
     // until the calculation ends; the reserve, given back then, leaves room
     // to finish it even when they filled the heap. A heap too full for it
@@ -251,14 +266,14 @@ alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const 
     }
     if (!reserve || error_set_start()) {
         do_free(reserve);
-        return im_antiderivative(integrand, x, A, node);
+        return im_search(integrand, x, A, node);
     }
     heap.workCount = 0;
     heap.workLimit = kIntegrateWork;
     heap.workLimitCode = kWorkExhausted;
     alg_expr_node* G = nullptr;
     try {
-        G = im_antiderivative(integrand, x, A, node);
+        G = im_search(integrand, x, A, node);
     } catch (const CasError& e) {
         heap.workLimit = 0;
         do_free(reserve);
@@ -695,15 +710,6 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     const alg_expr_node* x = alg_operand(node, 2);
     alg_expr_node* L = alg_replace_logs_times(node->first);
     alg_expr_node* G = im_budgeted_antiderivative(node->first, x, n == 4 ? &A : nullptr, node);
-    if (n != 4 && (!G || (G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) {
-        // The root of a square as an absolute value; an Undefined met on
-        // the way says nothing about the integral, which is left as it is.
-        alg_expr_node* H = alg_integrate_root_of_square(node->first, x);
-        if (H || G) {
-            alg_delete(G);
-            G = H;
-        }
-    }
     if (A && A->tag == TAG_ERROR && alg_contains_error_number(A, 1)) {
         alg_delete(G);
         alg_delete(L);
