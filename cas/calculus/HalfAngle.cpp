@@ -5,6 +5,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/TrigCollect.h"
 #include "cas/algebra/TrigSimplify.h"
+#include "cas/calculus/AntiderivativeCheck.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/kernel/CasState.h"
@@ -55,6 +56,14 @@ alg_expr_node* ha_replace(alg_expr_node* tree, const alg_expr_node* old, alg_exp
     alg_simple_subst_and_eval(&tree, old, with);
     alg_delete(with);
     return tree;
+}
+
+// The part integrated, integrand q less the rest q2, against R.
+bool ha_fits(const alg_expr_node* R, const alg_expr_node* q, const alg_expr_node* q2, const alg_expr_node* x) {
+    alg_expr_node* part = int_minus(alg_copy(q), alg_copy(q2));
+    const bool fits = alg_antiderivative_fits(R, part, x);
+    alg_delete(part);
+    return fits;
 }
 
 } // namespace
@@ -167,6 +176,11 @@ alg_expr_node* try_half_angle(alg_expr_node** q, const alg_expr_node* s, const a
     alg_simple_subst_and_eval(&q2, x, r);
     alg_delete(r);
     if (combined) R = alg_simplify_trig_lite(R);
+    if (!ha_fits(R, *q, q2, x)) {
+        alg_delete(R);
+        alg_delete(q2);
+        return e;
+    }
     alg_delete(*q);
     *q = q2;
     return int_plus(e, R);

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <cstdint>
 // The integral command: argument checks, lists and relations, preparation
 // of the integrand, the symbolic core with the evaluation of definite
 // integrals between their bounds, the numeric attempt for what stays, and
@@ -21,12 +23,14 @@
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
 #include "cas/calculus/PeriodicIntegral.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -45,6 +49,15 @@ namespace {
 
 constexpr int kExpandGuard = 299;
 constexpr int kTrigCleanGuard = 99;
+// The integral command's work budget, in blocks taken from the CAS heap.
+// The symbolic search of the integral command may take this many blocks
+// from the CAS heap (about a second of work); past it the integral stays.
+// The largest integrals found take about 12 million.
+constexpr uint64_t kIntegrateWork = 12000000;
+// Heap kept back while the search runs.
+constexpr size_t kWorkReserve = 32768;
+// The code the budget unwinds with; caught here, never shown.
+constexpr int kWorkExhausted = 240;
 
 int im_is_relation_tag(int t) { return (t >= TAG_EQUAL && t <= TAG_GREATER_EQUAL) || t == TAG_NOT_EQUAL; }
 
@@ -214,6 +227,67 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
     }
     alg_delete(C);
     alg_delete(rest);
+    return G;
+}
+
+// im_antiderivative and, for an indefinite integral (no A) it did not
+// find, the root of a square as an absolute value; an Undefined met on the
+// way says nothing about the integral, which is left as it is.
+alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
+                         const alg_expr_node* node) {
+    alg_expr_node* G = im_antiderivative(integrand, x, A, node);
+    if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
+    alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
+    if (H || G) {
+        alg_delete(G);
+        G = H;
+    }
+    return G;
+}
+
+// im_search within the work budget: null (the integral stays, or
+// goes to numeric integration) when the budget runs out. A nested integral
+// works within the budget of the outer one; with no error frame open there
+// is none to come back to.
+alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
+                                          const alg_expr_node* node) {
+    CasHeapState& heap = g_cas.heap;
+    if (heap.workLimit || !has_error_set()) return im_search(integrand, x, A, node);
+    // What the strategies hold when the budget runs out stays on the heap
+    // until the calculation ends; the reserve, given back then, leaves room
+    // to finish it even when they filled the heap. A heap too full for it
+    // searches without a budget, as before.
+    const int frames = g_cas.errors.jumpIndex;
+    void* reserve = nullptr;
+    try {
+        reserve = do_malloc(kWorkReserve);
+    } catch (const CasError&) {
+        g_cas.errors.jumpIndex = frames;
+    }
+    if (!reserve || error_set_start()) {
+        do_free(reserve);
+        return im_search(integrand, x, A, node);
+    }
+    heap.workCount = 0;
+    heap.workLimit = kIntegrateWork;
+    heap.workLimitCode = kWorkExhausted;
+    alg_expr_node* G = nullptr;
+    try {
+        G = im_search(integrand, x, A, node);
+    } catch (const CasError& e) {
+        heap.workLimit = 0;
+        do_free(reserve);
+        if (e.code != kWorkExhausted) throw;
+        return nullptr;
+    } catch (...) {
+        heap.workLimit = 0;
+        do_free(reserve);
+        error_set_end();
+        throw;
+    }
+    heap.workLimit = 0;
+    do_free(reserve);
+    error_set_end();
     return G;
 }
 
@@ -635,7 +709,7 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     ScopedRestore releaseA([&A] { alg_delete(A); });
     const alg_expr_node* x = alg_operand(node, 2);
     alg_expr_node* L = alg_replace_logs_times(node->first);
-    alg_expr_node* G = im_antiderivative(node->first, x, n == 4 ? &A : nullptr, node);
+    alg_expr_node* G = im_budgeted_antiderivative(node->first, x, n == 4 ? &A : nullptr, node);
     if (A && A->tag == TAG_ERROR && alg_contains_error_number(A, 1)) {
         alg_delete(G);
         alg_delete(L);

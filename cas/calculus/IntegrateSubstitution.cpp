@@ -9,6 +9,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/TrigSimplify.h"
+#include "cas/calculus/AntiderivativeCheck.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/SplitConstant.h"
@@ -417,8 +418,17 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         }
         alg_delete(u);
         alg_delete(h);
+        alg_expr_node* F = int_times(C, r);
+        alg_expr_node* part = int_minus(alg_copy(f), alg_copy(q1));
+        const bool fits = alg_antiderivative_fits(F, part, x);
+        alg_delete(part);
+        if (!fits) {
+            alg_delete(F);
+            alg_delete(q1);
+            return alg_zero();
+        }
         alg_delete(f);
         *rest = q1;
-        return int_times(C, r);
+        return F;
     }
 }

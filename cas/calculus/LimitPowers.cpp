@@ -108,6 +108,44 @@ alg_expr_node* alg_limit_POWER_hack2(const alg_expr_node* p, const alg_expr_node
     return alg_limit_POWER_hack(p, x, a, d, depth, pass);
 }
 
+// A sine or cosine of a real argument: between -1 and 1.
+bool lw_is_bounded_wave(const alg_expr_node* t) {
+    return (t->tag == TAG_SIN || t->tag == TAG_COS) && t->count == 1 && !alg_type_is_present(t, TAG_COMPLEX);
+}
+
+// The least value of a number plus real multiples of sines and cosines, as
+// a number; null for any other form.
+alg_expr_node* lw_lower_bound(const alg_expr_node* b) {
+    if (lw_is_real_number(b)) return alg_copy(b);
+    if (lw_is_bounded_wave(b)) return alg_minus_one();
+    if (b->tag == TAG_TIMES && b->count == 2 && lw_is_real_number(b->first) && lw_is_bounded_wave(alg_operand(b, 2))) {
+        alg_expr_node* k = alg_copy(b->first);
+        return alg_numeric_sign(k) > 0 ? alg_numeric_neg(k) : k;
+    }
+    if (b->tag != TAG_PLUS) return nullptr;
+    alg_expr_node* sum = alg_zero();
+    for (int i = 1; i <= b->count; ++i) {
+        alg_expr_node* t = lw_lower_bound(alg_operand(b, i));
+        if (!t) {
+            alg_delete(sum);
+            return nullptr;
+        }
+        sum = alg_expression_plus_expression(sum, t);
+    }
+    return sum;
+}
+
+// A base such as 2 + cos(x) stays between two positive numbers, so its
+// logarithm is bounded and under an exponent tending to 0 the power tends
+// to 1, though the base itself may keep oscillating.
+bool lw_bounded_above_zero(const alg_expr_node* u) {
+    if (!alg_type_is_present2(u, TAG_SIN, TAG_COS)) return false;
+    alg_expr_node* low = lw_lower_bound(u);
+    const bool above = low && lw_is_real_number(low) && alg_numeric_sign(low) > 0;
+    alg_delete(low);
+    return above;
+}
+
 alg_expr_node* lw_general(alg_expr_node* b, alg_expr_node* e) {
     alg_expr_node* r = alg_expression_to_power(b, e);
     if (r->tag == TAG_ERROR && alg_contains_error_number(r, 17)) return alg_make_error_expression(r, 251);
@@ -151,6 +189,11 @@ alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node
     if (b->tag == TAG_ERROR) {
         alg_delete(e);
         return done(b);
+    }
+    if (eZero && lw_bounded_above_zero(u)) {
+        alg_delete(b);
+        alg_delete(e);
+        return done(alg_one());
     }
     if (bZero && lw_is_real_number(e) && alg_numeric_sign(e) < 0) {
         alg_delete(b);

@@ -8,6 +8,7 @@
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/SymbolicComplex.h"
 #include "cas/algebra/TrigConversions.h"
+#include "cas/algebra/TrigSimplify.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
@@ -81,10 +82,18 @@ int sr_integer_exponents(const alg_expr_node* list) {
     return 1;
 }
 
-// The integer part, truncated toward zero.
+// The integer part, truncated toward zero; Overflow past 16 bits. A
+// rational is truncated as a whole: its numerator and denominator alone may
+// be far past 16 bits (-999999999/1000000000).
 int sr_int(const alg_expr_node* e) {
     if (e->tag == TAG_INTEGER) return alg_number(e);
-    if (e->tag == TAG_RATIONAL) return alg_number(e->first) / alg_number(alg_operand(e, 2));
+    if (e->tag == TAG_RATIONAL) {
+        int sign = 0;
+        alg_expr_node* f = alg_numeric_floor(alg_numeric_abs_signum(alg_copy(e), &sign));
+        const int v = alg_number(f);
+        alg_delete(f);
+        return sign < 0 ? -v : v;
+    }
     alg_expr_node* f = alg_numeric_floor(alg_copy(e));
     const int v = alg_number(f);
     alg_delete(f);
@@ -253,6 +262,36 @@ alg_expr_node* ex_coefficient_needs_garlic(alg_expr_node* c) {
     return c;
 }
 
+namespace {
+
+// A coefficient such as 1 - sin(a)^2 - cos(a)^2 is zero though no sum rule
+// sees it; kept, it would pass for the leading term, and a quotient whose
+// denominator vanishes would get a finite limit.
+bool sr_is_pythagorean_zero(const alg_expr_node* c) {
+    if (c->tag != TAG_PLUS || !alg_type_is_present(c, TAG_SIN) || !alg_type_is_present(c, TAG_COS)) return false;
+    alg_expr_node* t = alg_simplify_trig_lite(alg_copy(c));
+    const bool zero = alg_is_numeric_zero(t);
+    alg_delete(t);
+    return zero;
+}
+
+// The coefficient list without the pairs whose coefficient is such a zero.
+alg_expr_node* sr_drop_pythagorean_zeros(alg_expr_node* list) {
+    alg_expr_node* kept = alg_create_tagged(TAG_LIST, 0);
+    while (list->count > 0) {
+        alg_expr_node* p = alg_list_pop(list);
+        if (p->tag == TAG_LIST && p->count == 2 && sr_is_pythagorean_zero(alg_operand(p, 2))) {
+            alg_delete(p);
+            continue;
+        }
+        alg_append(kept, p);
+    }
+    alg_delete(list);
+    return kept;
+}
+
+} // namespace
+
 alg_expr_node* alg_normalize_trig_coef(alg_expr_node* pair) {
     if (!pair || pair->tag != TAG_LIST || pair->count != 2) return pair;
     alg_expr_node** slot = alg_series_slot(pair, 2);
@@ -328,6 +367,7 @@ alg_expr_node* alg_series_extend_PLUS(alg_expr_node* s, int n, int* flag) {
         alg_delete(t);
         list = list ? ex_cl_plus_cl(list, tl) : tl;
     }
+    if (list) list = sr_drop_pythagorean_zeros(list);
     sr_set_list(s, list ? list : alg_create_tagged(TAG_LIST, 0));
     alg_series_set_order(s, reached);
     return s;

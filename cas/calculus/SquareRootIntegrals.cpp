@@ -183,6 +183,90 @@ alg_expr_node* sr_linear_polynomial_part(alg_expr_node* P, const alg_expr_node* 
     return int_plus(T, sr_linear_polynomial_part(rest, x, S, a));
 }
 
+// A number times even powers (a constant coefficient of the radicand,
+// which is not 0 where it matters): its sign for every real value of the
+// symbols in real mode, which -a^2 and b^2 have though the sign queries,
+// allowing the value 0, leave them open; 0 when it varies or is unknown.
+int sr_real_sign(const alg_expr_node* c) {
+    if (alg_is_negative_real(c)) return -1;
+    if (get_complex_result_ok() || c->tag != TAG_TIMES || alg_type_is_present(c, TAG_COMPLEX)) return 0;
+    int sign = 1;
+    for (int i = 1; i <= c->count; ++i) {
+        const alg_expr_node* f = alg_operand(c, i);
+        if (f->tag == TAG_INTEGER || f->tag == TAG_RATIONAL || f->tag == TAG_REAL) {
+            if (alg_numeric_sign(f) < 0) sign = -sign;
+            continue;
+        }
+        const bool evenPower = f->tag == TAG_POWER && f->count == 2 && alg_operand(f, 2)->tag == TAG_INTEGER &&
+                               (alg_integer_of(alg_operand(f, 2))->digit[0] & 1) == 0;
+        if (!evenPower) return 0;
+    }
+    return sign;
+}
+
+// -b*d and the like: a coefficient written with a minus sign whose sign is
+// still open.
+bool sr_negated_unknown(const alg_expr_node* c) {
+    if (get_complex_result_ok() || c->tag != TAG_TIMES || sr_real_sign(c) != 0 || alg_is_positive_real(c)) return false;
+    for (int i = 1; i <= c->count; ++i) {
+        const alg_expr_node* f = alg_operand(c, i);
+        if ((f->tag == TAG_INTEGER || f->tag == TAG_RATIONAL) && alg_numeric_sign(f) < 0) return true;
+    }
+    return false;
+}
+
+// piecewise(A < 0, negative, otherwise); all consumed but A.
+alg_expr_node* sr_by_sign(const alg_expr_node* A, alg_expr_node* negative, alg_expr_node* otherwise) {
+    alg_expr_node* p = alg_create_tagged(TAG_PIECEWISE, 0);
+    alg_append(p, alg_create_binary_nonnumber(TAG_LESS, alg_copy(A), alg_zero()));
+    alg_append(p, negative);
+    alg_append(p, otherwise);
+    return alg_evaluate(p);
+}
+
+// k times the arcsine form of the integral of 1/sqrt(R) for a leading
+// coefficient A < 0 (list the coefficient list of R); null where it does
+// not apply.
+alg_expr_node* sr_arcsine_form(const alg_expr_node* k, const alg_expr_node* list, const alg_expr_node* A,
+                               const alg_expr_node* x) {
+    alg_expr_node* r = nullptr;
+    alg_expr_node* mA = int_times(alg_minus_one(), alg_copy(A));
+    const bool real = !get_complex_result_ok();
+    if (list->count == 2 && alg_is_numeric_zero(int_pair_exponent(alg_operand(list, 2)))) {
+        alg_expr_node* C = alg_copy(int_pair_coefficient(alg_operand(list, 2)));
+        if (real || !alg_is_negative_real(C) || (C->tag == TAG_POWER && alg_sameas_byte(alg_operand(C, 2), 2))) {
+            alg_expr_node* arg = int_times(int_times(int_pow(alg_copy(mA), alg_half()), alg_copy(x)),
+                                           int_pow(C, alg_minus_half()));
+            r = int_div(int_times(alg_copy(k), int_fn(TAG_ARCSIN, arg)), int_pow(alg_copy(mA), alg_half()));
+        } else {
+            alg_delete(C);
+        }
+    } else if (list->count == 2 && alg_sameas_byte(int_pair_exponent(alg_operand(list, 2)), 1)) {
+        alg_expr_node* B = alg_copy(int_pair_coefficient(alg_operand(list, 2)));
+        if (real || !alg_is_negative_real(B)) {
+            alg_expr_node* arg = int_minus(int_div(int_times(int_times(alg_minus_two(), alg_copy(A)), alg_copy(x)),
+                                                   alg_copy(B)),
+                                           alg_one());
+            r = int_div(int_times(int_times(alg_copy(k), int_fn(TAG_ARCSIN, arg)), int_fn(TAG_SIGNUM, alg_copy(B))),
+                        int_pow(alg_copy(mA), alg_half()));
+        }
+        alg_delete(B);
+    } else if (list->count == 3 && real) {
+        alg_expr_node* B = int_list_coefficient(list, 1);
+        alg_expr_node* C = int_list_coefficient(list, 0);
+        alg_expr_node* e = int_div(int_times(alg_minus_two(), alg_copy(A)), alg_copy(B));
+        alg_expr_node* den = int_pow(int_minus(alg_one(), int_div(int_times(C, int_pow(alg_copy(e), alg_two())),
+                                                                  alg_copy(A))),
+                                     alg_half());
+        alg_expr_node* arg = int_div(int_times(alg_minus_one(), int_minus(int_times(e, alg_copy(x)), alg_one())), den);
+        r = int_div(int_times(int_times(int_times(alg_minus_one(), alg_copy(k)), int_fn(TAG_SIGNUM, B)),
+                              int_fn(TAG_ARCSIN, arg)),
+                    int_pow(alg_copy(mA), alg_half()));
+    }
+    alg_delete(mA);
+    return r;
+}
+
 alg_expr_node* sr_quadratic_polynomial_part(alg_expr_node* P, const alg_expr_node* x, const alg_expr_node* S,
                                             const alg_expr_node* A, const alg_expr_node* R) {
     if (alg_is_numeric_zero(P)) {
@@ -215,47 +299,16 @@ alg_expr_node* sr_quadratic_polynomial_part(alg_expr_node* P, const alg_expr_nod
     alg_expr_node* k = P;
     alg_expr_node* list = alg_coefficient_list(alg_copy(R), x);
     alg_expr_node* r = nullptr;
-    if (alg_is_negative_real(A)) {
-        alg_expr_node* mA = int_times(alg_minus_one(), alg_copy(A));
-        const bool real = !get_complex_result_ok();
-        if (list->count == 2 && alg_is_numeric_zero(int_pair_exponent(alg_operand(list, 2)))) {
-            alg_expr_node* C = alg_copy(int_pair_coefficient(alg_operand(list, 2)));
-            if (real || !alg_is_negative_real(C) || (C->tag == TAG_POWER && alg_sameas_byte(alg_operand(C, 2), 2))) {
-                alg_expr_node* arg = int_times(int_times(int_pow(alg_copy(mA), alg_half()), alg_copy(x)),
-                                               int_pow(C, alg_minus_half()));
-                r = int_div(int_times(alg_copy(k), int_fn(TAG_ARCSIN, arg)), int_pow(alg_copy(mA), alg_half()));
-            } else {
-                alg_delete(C);
-            }
-        } else if (list->count == 2 && alg_sameas_byte(int_pair_exponent(alg_operand(list, 2)), 1)) {
-            alg_expr_node* B = alg_copy(int_pair_coefficient(alg_operand(list, 2)));
-            if (real || !alg_is_negative_real(B)) {
-                alg_expr_node* arg = int_minus(int_div(int_times(int_times(alg_minus_two(), alg_copy(A)), alg_copy(x)),
-                                                       alg_copy(B)),
-                                               alg_one());
-                r = int_div(int_times(int_times(alg_copy(k), int_fn(TAG_ARCSIN, arg)), int_fn(TAG_SIGNUM, alg_copy(B))),
-                            int_pow(alg_copy(mA), alg_half()));
-            }
-            alg_delete(B);
-        } else if (list->count == 3 && real) {
-            alg_expr_node* B = int_list_coefficient(list, 1);
-            alg_expr_node* C = int_list_coefficient(list, 0);
-            alg_expr_node* e = int_div(int_times(alg_minus_two(), alg_copy(A)), alg_copy(B));
-            alg_expr_node* den = int_pow(int_minus(alg_one(), int_div(int_times(C, int_pow(alg_copy(e), alg_two())),
-                                                                      alg_copy(A))),
-                                         alg_half());
-            alg_expr_node* arg = int_div(int_times(alg_minus_one(), int_minus(int_times(e, alg_copy(x)), alg_one())), den);
-            r = int_div(int_times(int_times(int_times(alg_minus_one(), alg_copy(k)), int_fn(TAG_SIGNUM, B)),
-                                  int_fn(TAG_ARCSIN, arg)),
-                        int_pow(alg_copy(mA), alg_half()));
-        }
-        alg_delete(mA);
-    }
+    const bool negative = sr_real_sign(A) < 0;
+    if (negative || sr_negated_unknown(A)) r = sr_arcsine_form(k, list, A, x);
     alg_delete(list);
-    if (!r) {
+    if (!r || !negative) {
         alg_expr_node* in = int_plus(alg_derivative(alg_copy(R), x),
                                      int_times(int_times(alg_two(), int_pow(alg_copy(A), alg_half())), alg_copy(S)));
-        r = int_div(int_times(alg_copy(k), int_ln_abs(in)), int_pow(alg_copy(A), alg_half()));
+        alg_expr_node* l = int_div(int_times(alg_copy(k), int_ln_abs(in)), int_pow(alg_copy(A), alg_half()));
+        // With the sign of A open in real mode each form is real for one
+        // sign only: the answer says which is which.
+        r = r ? sr_by_sign(A, r, l) : l;
     }
     alg_delete(k);
     return r;
@@ -275,7 +328,7 @@ alg_expr_node* sr_constant_and_root(alg_expr_node* k, const alg_expr_node* list,
     }
     alg_expr_node* B = int_list_coefficient(list, 1);
     alg_expr_node* C = int_list_coefficient(list, 0);
-    const bool negative = has_negative_real_part(A);
+    const bool negative = has_negative_real_part(A) || sr_real_sign(A) < 0;
     if (negative) A = int_times(alg_minus_one(), A);
     alg_expr_node* q = int_pow(A, alg_half());
     alg_expr_node* halfB = int_div(B, alg_two());
@@ -436,7 +489,7 @@ alg_expr_node* sr_one_root_term(alg_expr_node* T, const alg_expr_node* x, const 
                 r = int_div(int_times(int_times(alg_minus_two(), alg_copy(Nu)), sr_root_inv(R)), alg_copy(D1));
             } else {
                 int c = 0;
-                if (alg_is_negative_real(D)) {
+                if (sr_real_sign(D) < 0) {
                     D = int_times(alg_minus_one(), D);
                     c = get_complex_result_ok() ? 1 : 2;
                 }
@@ -504,7 +557,8 @@ alg_expr_node* sr_one_root_term(alg_expr_node* T, const alg_expr_node* x, const 
                     alg_delete(t1);
                 } else {
                     bool arctangent = false;
-                    if (alg_is_negative_real(K) && (alg_is_numeric_minus_one(K) || !get_complex_result_ok())) {
+                    if ((alg_is_negative_real(K) && alg_is_numeric_minus_one(K)) ||
+                        (!get_complex_result_ok() && sr_real_sign(K) < 0)) {
                         K = int_times(alg_minus_one(), K);
                         arctangent = true;
                     }

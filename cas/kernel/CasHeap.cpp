@@ -134,6 +134,13 @@ char* heap_smallest_in_bin(int idx) {
     return c;
 }
 
+// The heap is full: Insufficient Memory, or under a work budget its code,
+// so that the budget's owner can give back its reserve and carry on.
+[[noreturn]] void heap_exhausted() {
+    const CasHeapState& h = g_cas.heap;
+    do_error(h.workLimit ? h.workLimitCode : 4);
+}
+
 char* heap_alloc_block(size_t nb) {
     CasHeapState& h = heap_st();
     const int idx = heap_bin_index(nb);
@@ -182,7 +189,7 @@ char* heap_alloc_block(size_t nb) {
             return c + HEAP_HEADER;
         }
     }
-    do_error(4);
+    heap_exhausted();
 }
 
 // Frees block c, merging it with free neighbours and the top area.
@@ -285,7 +292,7 @@ void heap_report_refused() {
 void* heap_checked_malloc(size_t size) {
     HeapChecked& c = heap_checked();
     const size_t charged = (size < 16 ? 16 : size + 7) & ~size_t{7};
-    if (c.bytes + charged > CAS_HEAP_SIZE) do_error(4);
+    if (c.bytes + charged > CAS_HEAP_SIZE) heap_exhausted();
     void* p = std::malloc(charged);
     if (!p) do_error(4);
     c.blocks.emplace(p, charged);
@@ -450,8 +457,11 @@ void do_non_pool_free_all() {
 }
 
 void* do_malloc(size_t size) {
-    if (heapCheckedOn) return heap_checked_malloc(size);
     CasHeapState& h = g_cas.heap;
+    // Every request past the limit unwinds, so that a frame on the way
+    // that takes the error as a result cannot carry on with the work.
+    if (++h.workCount > h.workLimit && h.workLimit) do_error(h.workLimitCode);
+    if (heapCheckedOn) return heap_checked_malloc(size);
     if (size <= CAS_NODE_CELL_SIZE) {
         if (!h.linkPool.start) {
             heap_init_pools();

@@ -33,6 +33,13 @@ struct CasHeapState {
     // and refused instead of corrupting the bins.
     uint64_t live[CAS_HEAP_LIVE_WORDS];
     unsigned refusedFrees;
+    // A work budget for a command that may run away (the integrator): the
+    // blocks handed out since it began and, when not 0, the count past
+    // which every further request unwinds with workLimitCode, as does a
+    // full heap while the limit is set.
+    uint64_t workCount;
+    uint64_t workLimit;
+    int workLimitCode;
 };
 
 struct CasErrorState {

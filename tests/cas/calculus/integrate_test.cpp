@@ -239,6 +239,14 @@ TEST_F(IntegrateTest, Substitutions) {
     ExpectIntegralBoth("ln(x)/x", "ln(x)^2/2");
 }
 
+// Guards the check of substitutions against the integrand: a half-angle
+// rewrite of tan(x)^2/((2+tan(x)^3)^2*cos(x)^2) once lost a factor and
+// answered a tan(x/2) expression whose derivative at 0.2 was -141.8 where
+// the integrand is 0.0106.
+TEST_F(IntegrateTest, SubstitutionAnswersAreChecked) {
+    ExpectIntegral("tan(x)^2/((2+tan(x)^3)^2*cos(x)^2)", "-1/(3*(2+tan(x)^3))", RealMode, {2, 7, 12});
+}
+
 // Guards square roots of linear and quadratic radicands: polynomial parts,
 // arcsine and logarithm forms, rational terms and lifted conjugates.
 TEST_F(IntegrateTest, SquareRoots) {
@@ -250,6 +258,86 @@ TEST_F(IntegrateTest, SquareRoots) {
     ExpectIntegralBoth("x/" ROOT "(1-x^4)", "sin" "\xED\xFC" "(x^2)/2", {3, 5, 7});
     ExpectIntegralBoth("1/(1+" ROOT "(x))", "2*" ROOT "(x)-2*ln(1+" ROOT "(x))");
     ExpectIntegralBoth(ROOT "(1-x^2)", "(x*" ROOT "(1-x^2)+sin" "\xED\xFC" "(x))/2", {3, 5, 7});
+}
+
+// Guards real parameters in a radicand's leading coefficient in real mode:
+// -a^2 and -b^2 are negative for every real value, so the answer takes the
+// form that is real (it once held sqrt(-a^2)); where the sign is open, as
+// in -b*d, the answer gives each form with its condition. At parameter
+// values of either sign the answer is a real number whose derivative is
+// the integrand.
+TEST_F(IntegrateTest, RealFormsForParametersUnderRoots) {
+    struct Case {
+        const char* f;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"1/(x*" ROOT "(x^2-a^2))", "x=2 and a=1"},
+        {"1/(x*" ROOT "(x^2-a^2))", "x=-3 and a=-2"},
+        {"x^2/" ROOT "(1-(a+b*x)^2)", "x=1/2 and a=3/10 and b=1/2"},
+        {"x^2/" ROOT "(1-(a+b*x)^2)", "x=1/2 and a=3/10 and b=-7/10"},
+        {"1/" ROOT "((a+b*x)*(c-d*x))", "x=1 and a=1 and b=1 and c=2 and d=1/2"},
+        {"1/" ROOT "((a+b*x)*(c-d*x))", "x=1 and a=1 and b=1 and c=2 and d=-1"},
+        {"2^x/" ROOT "(a-b*2^(2x))", "x=1/2 and a=2 and b=1/2"},
+        {"2^x/" ROOT "(a-b*2^(2x))", "x=1/2 and a=2 and b=-1/2"},
+    };
+    // As the Main application runs its entry line, in real mode.
+    auto Real = [](const std::string& text) { return EntryIn(text, RealMode, Radian); };
+    for (const Case& c : cases) {
+        const std::string F = INT "(" + std::string(c.f) + ",x)";
+        const std::string value = Real("approx(" + F + "|" + c.at + ")");
+        EXPECT_EQ(value.find_first_of("(e"), std::string::npos) << c.f << " at " << c.at << " gave " << value;
+        EXPECT_EQ(Real("approx(diff(" + F + ",x)|" + c.at + ")").substr(0, 10),
+                  Real("approx(" + std::string(c.f) + "|" + c.at + ")").substr(0, 10))
+            << c.f << " at " << c.at;
+    }
+    // The sign left open is stated, not assumed.
+    const std::string open = Real(INT "(1/" ROOT "(1-b*x^2),x)");
+    EXPECT_EQ(open.rfind("(#206 (#71 (* -1 b) 0)", 0), 0u) << open;
+}
+
+// Guards the root of a perfect square: (a+b*tan(u))/sqrt((b+a*tan(u))^2)
+// once answered Undefined. In real mode the root is |b+a*tan(u)| and the
+// answer carries its sign as signum; on either side of a zero of it, and
+// for parameters of either sign, its derivative is the integrand. In
+// complex mode, where the root is no absolute value, the integral stays.
+TEST_F(IntegrateTest, RootOfAPerfectSquare) {
+    auto Real = [](const std::string& text) { return EntryIn(text, RealMode, Radian); };
+    const std::string withParameters =
+        "(a+b*tan(d+e*x))/" ROOT "(b^2+a^2*tan(d+e*x)^2+2*a*b*tan(d+e*x))";
+    struct Case {
+        std::string f;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", "x=3/10"},
+        {"(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", "x=-13/10"},
+        {withParameters, "x=1/10 and a=1 and b=2 and d=3/10 and e=3/2"},
+        {withParameters, "x=-1/5 and a=-2 and b=1/2 and d=1/10 and e=-7/10"},
+    };
+    for (const Case& c : cases) {
+        const std::string F = INT "(" + c.f + ",x)";
+        EXPECT_EQ(Real("approx(diff(" + F + ",x)|" + c.at + ")").substr(0, 10),
+                  Real("approx(" + c.f + "|" + c.at + ")").substr(0, 10))
+            << c.f << " at " << c.at << " from " << Real(F);
+    }
+    ExpectUnevaluated("(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", CplxMode);
+}
+
+// Guards the work budget of the symbolic search: integrands whose search
+// once filled the heap (Insufficient Memory) or ran for minutes come back
+// unevaluated, the heap left fit for the next calculation and no budget
+// left behind; a definite integral of one goes on to the numeric value.
+TEST_F(IntegrateTest, RunawaySearchesEndUnevaluated) {
+    ExpectUnevaluated("1/(cos(a+b*x)*cos(2a+2b*x))");
+    EXPECT_EQ(g_cas.heap.workLimit, 0u);
+    // This one went on until its integers overflowed (Overflow).
+    ExpectUnevaluated("tan(x)/(1+5*tan(x)^2)^(5/2)");
+    EXPECT_EQ(Entry("2^10"), "1024");
+    // This one runs into the count, not the full heap.
+    const std::string definite = EntryIn("approx(" INT "(1/(x^2*" ROOT "(1+x+x^2)),x,1,2))", RealMode, Radian);
+    EXPECT_EQ(definite.substr(0, 10), "2.44019684") << definite;
+    EXPECT_EQ(g_cas.heap.workLimit, 0u);
 }
 
 // Guards the table's special forms and the power heuristics: tangent

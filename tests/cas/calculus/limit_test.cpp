@@ -219,6 +219,49 @@ TEST_F(LimitTest, Powers) {
     });
 }
 
+// Guards a denominator whose constant term is 1 - sin(a)^2 - cos(a)^2: that
+// zero once passed for its leading term, and the quotient's limit came out
+// 0 instead of 2/cos(2a) (-4.806 at a = 1).
+TEST_F(LimitTest, DenominatorVanishingByPythagoras) {
+    const std::string quotient = "z/(1-" ROOT "(1+z)*sin(a)^2-" ROOT "(1-z)*cos(a)^2)";
+    for (Mode mode : {RealMode, CplxMode}) {
+        for (const char* a : {"1", "3/10", "-2"}) {
+            const std::string at = std::string("|a=") + a + ")";
+            // The two ways round differ in the last of the 15 digits.
+            EXPECT_EQ(Entry("approx(lim(" + quotient + ",z,0)" + at, mode).substr(0, 12),
+                      Entry("approx(2/cos(2a)" + at, mode).substr(0, 12))
+                << a << " " << mode;
+        }
+    }
+}
+
+// Guards a power whose base stays between two positive numbers while it
+// oscillates and whose exponent tends to 0: the limit is 1, not Undefined.
+// A base that touches 0 or leaves the bound unknown keeps its old answer.
+TEST_F(LimitTest, BoundedOscillatingBaseToVanishingPower) {
+    ExpectRows({
+        {"lim((2+cos(x))^(1/x),x," CT_INF ")", "1", "1"},
+        {"lim((10+sin(x))^(1/x),x," CT_INF ")", "1", "1"},
+        {"lim((3-2*sin(x))^(1/x),x," CT_INF ")", "1", "1"},
+        {"lim((2+cos(x))^(-1/x),x,-" CT_INF ")", "1", "1"},
+        {"lim((1+sin(x))^(1/x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim((2+cos(x))^x,x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim((2+cos(x))^(1/x),x,0)", "(#85)", "(#85)"},
+    });
+}
+
+// Guards exponents whose numerator and denominator pass 16 bits while the
+// exponent itself is small: the series took the integer part of each apart
+// and stopped with Overflow.
+TEST_F(LimitTest, ExponentsWithLargeNumeratorAndDenominator) {
+    ExpectRows({
+        {"lim(n^(-999999999/1000000000),n," CT_INF ")", "0", "0"},
+        {"lim(1/n^(999999999/1000000000),n," CT_INF ")", "0", "0"},
+        {"lim(n^(999999999/1000000000),n," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(x^(-7/2)*sin(x),x,0,1)", "(inf 1)", "(inf 1)"},
+    });
+}
+
 // Guards the partial fractions of denominators with fractional powers,
 // whose failing division once freed the numerator and ended the process
 // (or answered error 7); the same for the integral and for expand.
