@@ -1,0 +1,233 @@
+// The financial window as a user works it: the whole program offscreen,
+// every step a tap on what the LCD shows (a page button, a menu entry, the
+// toolbar's arrows, a status field, a dialog's button) or a key at the
+// desktop's keyboard, and every check on what the window then shows.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstring>
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/financial/FinancialModuleWindow.h"
+#include "apps/financial/FinancialPage.h"
+#include "apps/financial/ListSelectionDialog.h"
+#include "apps/financial/QDListSelection.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "numbers/Cal.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace financial_window_taps_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+bool Settled() { return host_test::OffscreenProgram::settled(); }
+
+FinancialModuleWindow* Window() {
+    auto* w = FindThing<FinancialModuleWindow>();
+    return w && w->IsVisible() ? w : nullptr;
+}
+
+// A text as the LCD shows it: where, in which font, and the text itself.
+struct Shown {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+
+Shown ShownOf(KitThing* t) {
+    Shown s;
+    if (auto* text = dynamic_cast<KitTextThing*>(t)) {
+        s.text = text->GetText() ? text->GetText() : "";
+        s.rect = t->fullRect;
+        s.font = text->GetFont();
+    }
+    return s;
+}
+
+// What the test reads of the financial window while the calculator is
+// parked.
+struct View {
+    int page = -1;
+    Shown title;         // the page's title line
+    Shown status[4];     // the status fields
+    std::string help;    // the Help tab's text
+    bool dialog = false; // a dialog stands in front
+    std::string dialogTitle;
+};
+
+KitWindow* FrontDialog() {
+    for (KitThing* t = KitThing::Presentation() ? KitThing::Presentation()->first : nullptr; t; t = t->next)
+        if (t->IsVisible() && !dynamic_cast<QDMainFrame*>(t) &&
+            (t->type == KitThing::TypeDialog || t->type == KitThing::TypeMessageWindow))
+            return static_cast<KitWindow*>(t);
+    return nullptr;
+}
+
+View Read() {
+    View v;
+    Parked([&] {
+        if (KitWindow* d = FrontDialog()) {
+            v.dialog = true;
+            Walk(d->first, [&](KitThing* t) {
+                auto* title = dynamic_cast<KitTitle*>(t);
+                if (title && title->GetText()) v.dialogTitle = title->GetText();
+                return title != nullptr;
+            });
+        }
+        FinancialModuleWindow* w = Window();
+        if (!w || !w->GetActivePage()) return;
+        FinancialPage* page = w->GetActivePage();
+        v.page = page->PageType();
+        for (KitThing* t = page->first; t; t = t->next)
+            if (auto* p = dynamic_cast<KitPrompt*>(t); p && p->GetFont() == KitTextThing::GetBoldFont()) {
+                v.title = ShownOf(p);
+                break;
+            }
+        if (w->statusBar)
+            for (int n = 0; n < 4; ++n)
+                v.status[n] = ShownOf(w->statusBar->GetPrompt(static_cast<unsigned short>(FinancialModuleWindow::IdStatus + n)));
+        if (w->HelpBox() && w->HelpBox()->GetText()) v.help = w->HelpBox()->GetText();
+    });
+    return v;
+}
+
+// A field's edit on the active page: its text as shown.
+Shown Field(int field) {
+    Shown s;
+    Parked([&] {
+        if (FinancialModuleWindow* w = Window())
+            if (FinancialPage* page = w->GetActivePage()) s = ShownOf(page->FieldEdit(field));
+    });
+    return s;
+}
+
+class FinancialTaps : public host_test::OffscreenProgram {
+protected:
+    // The program started and Financial opened from the launcher onto its
+    // menu page (a fresh history: every test starts from the same page).
+    void openFinancial() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(Parked([] { BMCSDeleteVariable("system", "finance"); }));
+        ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page >= 0; }));
+        if (Read().page != FinancialModuleWindow::kMenuPage) {
+            // An earlier test's pages: Clear All goes back to the menu page.
+            ASSERT_NO_FATAL_FAILURE(menu("Edit", FinancialModuleWindow::IdClearAll));
+            ASSERT_NO_FATAL_FAILURE(tapDialogButton(1002));
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
+    }
+
+    // Taps the visible widget match accepts and waits for the calculator.
+    template <class Match> void tapWhere(Match&& match, const std::string& what) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && VisibleCentre(match, &at); })) << "nothing shows " << what;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents(Settled));
+    }
+    void tapId(unsigned short id) {
+        tapWhere([&](KitThing* t) { return t->id == id; }, "id " + std::to_string(id));
+    }
+    template <class W> void tapText(const char* text) {
+        tapWhere(
+            [&](KitThing* t) {
+                auto* w = dynamic_cast<W*>(t);
+                return w && w->GetText() && std::strcmp(w->GetText(), text) == 0;
+            },
+            text);
+    }
+    // A page from the menu page's buttons.
+    void openFromMenuPage(const char* title, int type) {
+        ASSERT_NO_FATAL_FAILURE(tapText<KitTextButton>(title));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Read().page == type; })) << title;
+    }
+    // An entry of a menu of the frame's menu bar.
+    void menu(const char* bar, unsigned short entry) {
+        ASSERT_NO_FATAL_FAILURE(tapWhere(
+            [&](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && !b->InMenu() && b->GetText() && std::strcmp(b->GetText(), bar) == 0;
+            },
+            bar));
+        ASSERT_NO_FATAL_FAILURE(tapWhere(
+            [&](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && b->InMenu() && b->id == entry;
+            },
+            "menu entry " + std::to_string(entry)));
+    }
+    // A button of the dialog in front.
+    void tapDialogButton(unsigned short id) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool found = false;
+            Parked([&] {
+                KitWindow* d = FrontDialog();
+                found = d && Walk(d->first, [&](KitThing* t) {
+                            if (t->id != id || !t->IsVisible()) return false;
+                            at = Centre(t);
+                            return true;
+                        });
+            });
+            return Settled() && found;
+        })) << "the dialog in front has no button " << id;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents(Settled));
+    }
+    // Taps the field and types the text, one desktop key a character, and
+    // enters it with EXE.
+    void enter(int field, const char* text) {
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kEditBase + field)));
+        for (const char* k = text; *k; ++k) {
+            const int key = *k == '-' ? Qt::Key_Minus : *k == '.' ? Qt::Key_Period : Qt::Key_0 + (*k - '0');
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, *k).c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    }
+    // Whether the LCD shows s whole where it stands.
+    bool onLcd(const Shown& s) { return !s.text.empty() && LcdShowsText(lcd(), s.rect, s.text.c_str(), s.font); }
+};
+
+// Guards the toolbar's arrows: shown usable after a second page, they must
+// take the tap and walk the history both ways.
+TEST_F(FinancialTaps, BackAndForwardWalkThePagesOpened) {
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Compound Interest", 1));
+    ASSERT_NO_FATAL_FAILURE(menu("Calc(1)", FinancialModuleWindow::IdOpenPage + 0));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == 0; }));
+
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdBack));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 1; })) << "Back did nothing: " << v.page;
+    EXPECT_EQ(v.title.text, "Compound Interest");
+    EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Read().title); })) << "the page shown is not the one gone back to";
+
+    // Back again is off: the first page stays.
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdBack));
+    EXPECT_EQ(Read().page, 1);
+
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdForward));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 0; })) << "Forward did nothing: " << v.page;
+    EXPECT_EQ(v.title.text, "Simple Interest");
+    EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Read().title); }));
+}
+
+} // namespace financial_window_taps_test
