@@ -13,6 +13,8 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/financial/FinancialArithmetic.h"
+#include "apps/financial/FinancialCalculationPages.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/financial/FinancialPage.h"
 #include "apps/financial/ListSelectionDialog.h"
@@ -56,7 +58,7 @@ Shown ShownOf(KitThing* t) {
     Shown s;
     if (auto* text = dynamic_cast<KitTextThing*>(t)) {
         s.text = text->GetText() ? text->GetText() : "";
-        s.rect = t->fullRect;
+        s.rect = t->clientRect;
         s.font = text->GetFont();
     }
     return s;
@@ -202,8 +204,14 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     }
-    // Whether the LCD shows s whole where it stands.
-    bool onLcd(const Shown& s) { return !s.text.empty() && LcdShowsText(lcd(), s.rect, s.text.c_str(), s.font); }
+    // Whether the LCD shows s whole where it stands (an answer comes
+    // selected in its focused field).
+    bool onLcd(const Shown& s) {
+        if (s.text.empty()) return false;
+        const QImage shown = lcd();
+        return LcdShowsText(shown, s.rect, s.text.c_str(), s.font) ||
+               LcdShowsText(shown, s.rect, s.text.c_str(), s.font, true);
+    }
 };
 
 // Guards the toolbar's arrows: shown usable after a second page, they must
@@ -228,6 +236,55 @@ TEST_F(FinancialTaps, BackAndForwardWalkThePagesOpened) {
     ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 0; })) << "Forward did nothing: " << v.page;
     EXPECT_EQ(v.title.text, "Simple Interest");
     EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Read().title); }));
+}
+
+// Guards the cash-flow page's list: the list dialog opened by the page's
+// "<empty>" button must offer OK and Cancel and take EXE, or no flows come
+// in and NPV, IRR, PBP and NFV stay out of reach.
+TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    // An investment of 100 returning 60 twice, stored as the user's list.
+    ASSERT_TRUE(Parked([] {
+        char folder[9] = "main", name[9] = "flows";
+        BMCSDeleteVariable(folder, name);
+        ASSERT_EQ(ClibCreateList(folder, name, 12, 3, MCS_TYPE_REAL), 0);
+        const int flows[] = {-100, 60, 60};
+        for (uint32_t k = 0; k < 3; ++k) {
+            const obcd v = int2OBCD(flows[k]);
+            ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
+        }
+    }));
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
+    ASSERT_NO_FATAL_FAILURE(enter(IPercent, "10"));
+
+    // Cancel: the dialog goes and nothing is taken.
+    ASSERT_NO_FATAL_FAILURE(tapText<KitTextButton>("<empty>"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+    ASSERT_NO_FATAL_FAILURE(tapDialogButton(ListSelectionDialog::kCancel));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Read().dialog; })) << "Cancel leaves the dialog open";
+    KitPoint unused;
+    EXPECT_TRUE(TextCentre<KitTextButton>("<empty>", &unused)) << "Cancel took a list";
+
+    // EXE takes the list the dialog shows.
+    ASSERT_NO_FATAL_FAILURE(tapText<KitTextButton>("<empty>"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Read().dialog; })) << "EXE leaves the dialog open";
+    EXPECT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre<KitTextButton>("3 entries", &unused); }));
+
+    // Each answer solved by its button and read in its field.
+    const struct {
+        int field;
+        const char* answer;
+    } answers[] = {{NPV, "4.132231405"}, {IRR, "13.06623863"}, {PBP, "1.916666667"}, {NFV, "5"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + a.field)));
+        Shown shown;
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(a.field)).text == a.answer; })) << shown.text;
+        EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Field(a.field)); }));
+    }
 }
 
 } // namespace financial_window_taps_test
