@@ -616,7 +616,17 @@ void FinancialPage::UpdateStatusSetting(int index, const SettingsInfo& setting) 
     int count = 0;
     while (setting.statusTexts && setting.statusTexts[count])
         ++count;
-    SetStatusButton(index, choice >= 0 && choice < count ? GetLangText(setting.statusTexts[choice]) : "");
+    if (choice < 0 || choice >= count) {
+        SetStatusButton(index, "");
+        return;
+    }
+    const char* text = GetLangText(setting.statusTexts[choice]);
+    // A status field without text takes no tap, so a mode with no short
+    // name (Odd Period's Off) would stay for good: it shows its Format-tab
+    // name instead.
+    if ((!text || !*text) && setting.choices)
+        text = GetLangText(setting.choices[choice]);
+    SetStatusButton(index, text);
 }
 
 void FinancialPage::UpdateStatusSetting(int flag) {

@@ -19,6 +19,7 @@
 #include "apps/financial/FinancialPage.h"
 #include "apps/financial/ListSelectionDialog.h"
 #include "apps/financial/QDListSelection.h"
+#include "apps/financial/QDSpringLoadedNotebook.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -284,6 +285,75 @@ TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
         Shown shown;
         EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(a.field)).text == a.answer; })) << shown.text;
         EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Field(a.field)); }));
+    }
+}
+
+// Guards the Odd Period setting on the status bar: a tap on its field goes
+// round its three modes for good, the field always naming the mode, and
+// the Format tab's choice and the page's setting follow.
+TEST_F(FinancialTaps, OddPeriodGoesRoundItsModesOnTheStatusBar) {
+    constexpr int kOddPeriod = 2, kField = 1;
+    constexpr unsigned short kOddChoice = 2100 + kOddPeriod;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Compound Interest", 1));
+
+    // The Format tab's selection and the page's setting.
+    auto state = [&](int* choice, int* flag) {
+        Parked([&] {
+            FinancialModuleWindow* w = Window();
+            auto* list = w && w->FormatWindow() ? dynamic_cast<KitComboBox*>(w->FormatWindow()->Find(kOddChoice, 1))
+                                                : nullptr;
+            *choice = list ? list->GetSelectedIndex() : -1;
+            *flag = w && w->GetActivePage() ? w->GetActivePage()->GetUIFlag(kOddPeriod) : -1;
+        });
+    };
+    const struct {
+        const char* shown;
+        int mode;
+    } round[] = {{"SI", 1}, {"Off", 2}, {"CI", 0}, {"SI", 1}};
+
+    // Chosen in the Format tab: Compound (CI).
+    KitPoint tab;
+    ASSERT_TRUE(Parked([&] {
+        QDSpringLoadedNotebook* notebook = Window() ? Window()->Notebook() : nullptr;
+        ASSERT_NE(notebook, nullptr);
+        ASSERT_GT(notebook->tabWidth, 0);
+        tab = KitPoint(static_cast<short>(notebook->fullRect.left + notebook->tabWidth * 3 / 2),
+                       static_cast<short>(notebook->fullRect.top + 13));
+    }));
+    tap(tab);
+    ASSERT_TRUE(WaitWithEvents(Settled));
+    // The list's open button, then the entry.
+    ASSERT_NO_FATAL_FAILURE(tapId(kOddChoice + 87));
+    KitPoint entry;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre("Compound (CI)", &entry); }));
+    // An open list takes the press in two steps: the release waits for it.
+    ASSERT_NO_FATAL_FAILURE(slowTap(entry, [&] {
+        bool pressed = false;
+        Parked([&] {
+            FinancialModuleWindow* w = Window();
+            auto* list = w && w->FormatWindow() ? dynamic_cast<KitComboBox*>(w->FormatWindow()->Find(kOddChoice, 1))
+                                                : nullptr;
+            pressed = list && list->pressedItemId != 0;
+        });
+        return pressed;
+    }));
+    int choice = -1, flag = -1;
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).status[kField].text == "CI"; }))
+        << v.status[kField].text;
+
+    // Then round and round on the status bar.
+    for (const auto& step : round) {
+        SCOPED_TRACE(step.shown);
+        ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdStatus + kField));
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).status[kField].text == step.shown; }))
+            << v.status[kField].text;
+        EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Read().status[kField]); }));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            state(&choice, &flag);
+            return Settled() && choice == step.mode && flag == step.mode;
+        })) << choice << " " << flag;
     }
 }
 
