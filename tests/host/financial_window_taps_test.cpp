@@ -357,4 +357,34 @@ TEST_F(FinancialTaps, OddPeriodGoesRoundItsModesOnTheStatusBar) {
     }
 }
 
+// Guards what a solve shows: an answer past the calculator's range is
+// reported in Help, never shown (nor stored) as an infinity; and a page
+// opened next does not keep the report of the page before.
+TEST_F(FinancialTaps, OverflowIsReportedAndTheReportStaysWithItsPage) {
+    using namespace finfield;
+    const std::string calculationError =
+        "A calculation error has resulted from an unexpected combination of input";
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Compound Interest", 1));
+    // 1 at 99 % for 1000 years: about 7E298, past the calculator's range.
+    for (const auto& [field, text] : {std::pair<int, const char*>{N, "1000"}, {IPercent, "99"}, {PV, "-1"}, {PMT, "0"}})
+        ASSERT_NO_FATAL_FAILURE(enter(field, text));
+    ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + FV)));
+    View v;
+    EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).help == calculationError; })) << v.help;
+    EXPECT_EQ(Field(FV).text, "") << "an overflow shown as an answer";
+    Parked([&] {
+        FinancialPage* page = Window() ? Window()->GetActivePage() : nullptr;
+        EXPECT_TRUE(page && page->GetUncheckedValue(FV) == nullptr) << "an overflow stored as an answer";
+    });
+
+    // The next page: Help no longer speaks of the last one.
+    ASSERT_NO_FATAL_FAILURE(menu("Calc(1)", FinancialModuleWindow::IdOpenPage + 2));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 2; }));
+    EXPECT_NE(v.help, calculationError);
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdBack));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 1; }));
+    EXPECT_NE(v.help, calculationError);
+}
+
 } // namespace financial_window_taps_test
