@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -385,6 +387,46 @@ TEST_F(FinancialTaps, OverflowIsReportedAndTheReportStaysWithItsPage) {
     ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdBack));
     ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 1; }));
     EXPECT_NE(v.help, calculationError);
+}
+
+// Guards the bond page's three answers in the Norm format: ten significant
+// digits rounded half away from zero, trailing zeros dropped (93.34850179818
+// shows as -93.3485018), in PRC and in the INT and Cost the page writes
+// itself in date mode.
+TEST_F(FinancialTaps, BondAnswersShowInTheNormFormat) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Bond Calculation", 8));
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, const char*>> typed;
+        const char *prc, *interest, *cost;
+    } cases[] = {
+        {"term: 7 annual coupons of 5 at 6.2 %", {{N, "7"}, {RDV, "100"}, {CPN, "5"}, {YLD, "6.2"}}, "-93.3485018", "0",
+         "-93.3485018"},
+        // Settled 15 May 2020, redeemed 1 September 2027.
+        {"date",
+         {{27, "5"}, {28, "15"}, {29, "2020"}, {30, "9"}, {31, "1"}, {32, "2027"}, {YLD, "6.2"}},
+         "-93.09137761", "-3.510928962", "-96.60230657"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.typed.front().first != N) {
+            // Bond Interval on the status bar: Term becomes Date.
+            ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdStatus + 3));
+            ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().status[3].text == "Date"; }));
+        }
+        for (const auto& [field, text] : c.typed) ASSERT_NO_FATAL_FAILURE(enter(field, text));
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + PRC)));
+        for (const auto& answer : {std::pair<int, const char*>{PRC, c.prc}, {INT, c.interest}, {Cost, c.cost}}) {
+            const int field = answer.first;
+            const std::string text = answer.second;
+            Shown shown;
+            EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(field)).text == text; }))
+                << field << ": " << shown.text;
+            EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Field(field)); })) << field;
+        }
+    }
 }
 
 } // namespace financial_window_taps_test
