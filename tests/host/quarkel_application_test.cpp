@@ -11,10 +11,12 @@
 #include <tuple>
 #include <vector>
 
+#include "DialogProbe.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/addins/quarkel/QuarkelModuleWindow.h"
+#include "apps/graph-app/ViewWindowDialog.h"
 #include "host/BufferScreen.h"
 #include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitFontData.h"
@@ -24,7 +26,12 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace quarkel_application_test {
 
@@ -231,5 +238,70 @@ TEST_P(QuarkelStore, InvalidNameBoxOfTheStoreDialogTakesExe) {
 // In the fixed, resizable and landscape windows, from the table and from
 // the constants.
 INSTANTIATE_TEST_SUITE_P(WindowModes, QuarkelStore, ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Bool()));
+
+} // namespace quarkel_application_test
+
+namespace quarkel_application_test {
+
+// Guards the View Window set-up on the sideways display, opened from the
+// physics add-in's set-up menu: the short dialog must show every field
+// whole at once (it once showed two in a scrolling strip), each with its
+// value on the LCD.
+TEST_F(QuarkelApplication, SidewaysViewWindowShowsEveryField) {
+    { QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false); mode = 2; }
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    ASSERT_GT(KIT_VIRTUAL_XSIZE, KIT_VIRTUAL_YSIZE) << "the window is not sideways";
+    // The set-up menu (the menu bar's first entry), then View Window.
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool found = false;
+        Parked([&] {
+            QDMainFrame* frame = QDWindow::GetMainFrame();
+            KitThing* bar = frame ? frame->menuBar : nullptr;
+            if (bar && bar->first) {
+                at = Centre(bar->first);
+                found = true;
+            }
+        });
+        return host_test::OffscreenProgram::settled() && found;
+    }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && VisibleCentre(
+                                                             [](KitThing* t) {
+                                                                 auto* b = dynamic_cast<KitMenuButton*>(t);
+                                                                 return b && b->InMenu() && b->id == 1905;
+                                                             },
+                                                             &at);
+    }));
+    tap(at);
+    struct Shown {
+        int rows = 0;
+        std::vector<dialogprobe::Part> fields;
+        bool scrollBar = false;
+    } shown;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            shown = Shown();
+            auto* d = FindThing<ViewWindowDialog_>();
+            if (!d || !d->IsVisible()) return;
+            shown.rows = d->RowCount();
+            for (const dialogprobe::Part& p : dialogprobe::Parts(d))
+                if (p.kind == dialogprobe::Kind::Field) shown.fields.push_back(p);
+            Walk(d->first, [&](KitThing* t) {
+                shown.scrollBar = shown.scrollBar || (dynamic_cast<KitScrollBar*>(t) && t->IsVisible());
+                return false;
+            });
+        });
+        return host_test::OffscreenProgram::settled() && shown.rows > 0;
+    })) << "the View Window dialog does not open";
+    EXPECT_EQ(static_cast<int>(shown.fields.size()), shown.rows) << "fields out of sight";
+    EXPECT_FALSE(shown.scrollBar);
+    for (const dialogprobe::Part& f : shown.fields) {
+        EXPECT_FALSE(f.cut) << f.name << " is cut by the dialog's edge";
+        EXPECT_TRUE(WaitWithEvents([&] { return dialogprobe::Ink(lcd(), f.rect) > 0; })) << f.name << " is not drawn";
+    }
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+}
 
 } // namespace quarkel_application_test
