@@ -210,7 +210,9 @@ TEST_P(QuarkelStore, InvalidNameBoxOfTheStoreDialogTakesExe) {
     const bool fromTable = std::get<1>(GetParam());
     {
         ASSERT_NO_FATAL_FAILURE(tapWhere([&](KitThing* t) { return t->id == (fromTable ? 3000 : 3002); }, "the first window"));
-        if (!fromTable) ASSERT_NO_FATAL_FAILURE(tapWhere(text("Universal"), "the first group of constants"));
+        if (!fromTable) {
+            ASSERT_NO_FATAL_FAILURE(tapWhere(text("Universal"), "the first group of constants"));
+        }
         ASSERT_NO_FATAL_FAILURE(tapWhere(storeButton, "Store"));
         ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadFront().dialog; }))
             << "the store dialog does not open";
