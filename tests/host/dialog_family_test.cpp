@@ -647,7 +647,7 @@ std::vector<Case> DocumentFamily() {
 // the window it opened by the menu bar's close box.
 std::vector<Case> FinancialPhysicsFamily() {
     constexpr unsigned short kClose = 55, kClearAll = 1031, kCashFlow = 2902, kTable = 3000, kConstants = 3002,
-                             kSearch = 3005, kStore = 3015, kConstantDetail = 3027;
+                             kDetail = 3001, kSearch = 3005, kStore = 3015, kConstantDetail = 3027;
     const Action table = TapThing(kTable);
     const std::vector<Action> constant = {TapThing(kConstants), TapText("Universal")};
     const auto physics = [&](const char* name, std::vector<Action> open) {
@@ -664,6 +664,8 @@ std::vector<Case> FinancialPhysicsFamily() {
         physics("Physics table: Invalid Name", {table, TapButton(kStore), TapText("OK")}),
         physics("Physics table: Search", {table, TapButton(kSearch)}),
         physics("Physics table: View Window", {table, MenuPath(0, {{kViewWindow}})}),
+        // The element's detail window, closed and then the table.
+        physics("Physics detail: Store", {table, TapButton(kDetail), TapButton(kStore)}).Then({TapThing(kClose), TapThing(kClose)}),
         physics("Physics constants: Store", Steps({constant, {TapButton(kStore)}})),
         physics("Physics constants: constant detail", Steps({constant, {TapButton(kConstantDetail)}})),
         physics("Physics constants: View Window", Steps({constant, {MenuPath(0, {{kViewWindow}})}})),
