@@ -207,6 +207,9 @@ void FinancialModuleWindow::SetActivePage(int t) {
     }
     Add(pageHost, 0);
     pageHost->CheckAutoScroll();
+    // What Help said belonged to the page that went (a refused solve's
+    // report, a field's help); the new page's first field brings its own.
+    SetHelpMessage(0, false);
     activePage->Activate(formatWindow);
     if (KitScreen* scr = Screen()) {
         scr->Invalidate(pageHost->fullRect);

@@ -616,7 +616,17 @@ void FinancialPage::UpdateStatusSetting(int index, const SettingsInfo& setting) 
     int count = 0;
     while (setting.statusTexts && setting.statusTexts[count])
         ++count;
-    SetStatusButton(index, choice >= 0 && choice < count ? GetLangText(setting.statusTexts[choice]) : "");
+    if (choice < 0 || choice >= count) {
+        SetStatusButton(index, "");
+        return;
+    }
+    const char* text = GetLangText(setting.statusTexts[choice]);
+    // A status field without text takes no tap, so a mode with no short
+    // name (Odd Period's Off) would stay for good: it shows its Format-tab
+    // name instead.
+    if ((!text || !*text) && setting.choices)
+        text = GetLangText(setting.choices[choice]);
+    SetStatusButton(index, text);
 }
 
 void FinancialPage::UpdateStatusSetting(int flag) {
@@ -691,7 +701,14 @@ bool FinancialPage::Need(FinancialCompletion& completion, int id, obcd* value) {
 
 int FinancialPage::Answer(FinancialCompletion& completion, const obcd& result, obcd* value) {
     obcd r = result;
-    if (Cal_comp0_OBCD(&r) == 240) {
+    // An error value is no answer, and neither is an overflow: an infinity,
+    // or a number the engine carried past the calculator's range of
+    // |x| < 1E100, would pass for a result in the field.
+    obcd limit = int2OBCD(1);
+    Cal_shift_OBCD(&limit, 100);
+    obcd size = result;
+    Cal_abs_OBCD(&size);
+    if (Cal_comp0_OBCD(&r) == 240 || Cal_jdata_OBC(&r) != CNUM || Cal_comp_OBCD(&size, &limit) != RLT) {
         completion.OverrideError(kCalculationError);
         return 0;
     }

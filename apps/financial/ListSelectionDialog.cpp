@@ -8,10 +8,19 @@
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTextBox.h"
 
+namespace {
+
+// The standard buttons' bits in a window's button style.
+constexpr unsigned short kOkButton = 0x20, kCancelButton = 0x400;
+
+} // namespace
+
 ListSelectionDialog::ListSelectionDialog(QDString& folder, QDString& name)
     : QDDialog(1, 1, GetLangText(2139), nullptr, 4, KeypadBehind), folder(folder), name(name) {
     id = kId;
-    AddButtons(4, 0);
+    // OK and Cancel: the dialog is run modally and only a button (or EXE,
+    // which presses OK) ends it.
+    AddButtons(static_cast<short>(kOkButton | kCancelButton), 0);
     const KitRect c = clientRect;
     auto* prompt = new KitPrompt(static_cast<short>(c.left + 20), static_cast<short>(c.top + 20), GetLangText(2140), 0,
                                  0x4041, KitTextThing::GetBasicFont());

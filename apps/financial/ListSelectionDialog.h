@@ -11,7 +11,7 @@ class QDListSelection;
 
 class ListSelectionDialog : public QDDialog {
 public:
-    static constexpr unsigned short kId = 1060, kList = 3410, kOk = 1002;
+    static constexpr unsigned short kId = 1060, kList = 3410, kOk = 1002, kCancel = 1003;
 
     ListSelectionDialog(QDString& folder, QDString& name);
     ~ListSelectionDialog() override;

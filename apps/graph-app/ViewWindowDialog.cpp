@@ -15,6 +15,7 @@
 #include "numbers/obcd.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -136,8 +137,24 @@ int RunViewWindowDialog(int fullScreen, int form3D) {
     return answer;
 }
 
+namespace {
+
+// The dialog's rectangle: the standard one upright. The sideways standard
+// size leaves its fields three rows of room, so there it reaches down to
+// just above the status bar and the rows stand side by side (see
+// SetViewWindowDialog_).
+KitRect VwDialogRect() {
+    if (!IsSideway())
+        return QDDialog::StandardRect(1, 0);
+    KitRect r = QDDialog::StandardRect(4, 0);
+    r.bottom = std::max(r.bottom, static_cast<short>(KIT_VIRTUAL_YSIZE - 30));
+    return r;
+}
+
+} // namespace
+
 ViewWindowDialog_::ViewWindowDialog_(int full, int threeD)
-    : QDDialog(IsSideway() ? 4 : 1, 0, GetLangText(155), nullptr, 4, KeypadPage0),
+    : QDDialog(VwDialogRect(), GetLangText(155), nullptr, 4, KeypadPage0),
       fullScreen(full),
       form3D(threeD),
       sideways(IsSideway() != 0) {
@@ -213,20 +230,45 @@ void ViewWindowDialog_::SetViewWindowDialog_() {
     // Rows start a little below the window's top edge so that the first
     // field is not cut by it.
     const short base = static_cast<short>(w.top + 4);
-    short widest = 0;
+    // Where each row stands: upright one column; sideways, where the
+    // dialog is wide and short, its groups (a label that is not indented
+    // starts one) fill columns side by side as far as the height takes
+    // them, so that every field shows at once.
+    int column[kRows3D] = {}, line[kRows3D] = {};
+    int columns = 1;
+    const int fit = std::max(1, (w.bottom - base - 2) / 22);
+    for (int i = 0, at = 0; i < rowCount; ++i) {
+        if (sideways && !rows[i].indent && at > 0) {
+            int size = 1;
+            while (i + size < rowCount && rows[i + size].indent) ++size;
+            if (at + size > fit) {
+                ++columns;
+                at = 0;
+            }
+        }
+        column[i] = columns - 1;
+        line[i] = at++;
+    }
+    const short columnWidth = static_cast<short>((w.right - w.left) / columns);
+    const auto columnLeft = [&](int k) { return static_cast<short>(w.left + columnWidth * k); };
+    short widest[kRows3D] = {};
     for (int i = 0; i < rowCount; ++i) {
-        auto* label = new KitPrompt(static_cast<short>(w.left + 3 + (rows[i].indent ? 8 : 0)),
-                                    static_cast<short>(base + 2 + 22 * i), GetLangText(rows[i].label), 0, 0x4041,
+        auto* label = new KitPrompt(static_cast<short>(columnLeft(column[i]) + 3 + (rows[i].indent ? 8 : 0)),
+                                    static_cast<short>(base + 2 + 22 * line[i]), GetLangText(rows[i].label), 0, 0x4041,
                                     nullptr, nullptr, nullptr, 0, 0xE71C);
         client->Add(label, 0);
-        widest = std::max(widest, label->fullRect.right);
+        widest[column[i]] = std::max(widest[column[i]], label->fullRect.right);
     }
     for (int i = 0; i < rowCount; ++i) {
-        client->Add(new KitPrompt(widest, static_cast<short>(base + 2 + 22 * i), ":", 0, 0x4041, nullptr), 0);
-        auto* field = new VwField(KitRect(static_cast<short>(widest + 6), static_cast<short>(base - 3 + 22 * i),
-                                                  static_cast<short>(w.right - 25),
-                                                  static_cast<short>(base + 19 + 22 * i)),
-                                          rows[i].id);
+        const short labels = widest[column[i]];
+        // Upright the scroll bar keeps the right edge; sideways nothing
+        // scrolls, and a column ends a little before the next.
+        const short right = columns == 1 && !sideways ? static_cast<short>(w.right - 25)
+                                                      : static_cast<short>(columnLeft(column[i]) + columnWidth - 6);
+        client->Add(new KitPrompt(labels, static_cast<short>(base + 2 + 22 * line[i]), ":", 0, 0x4041, nullptr), 0);
+        auto* field = new VwField(KitRect(static_cast<short>(labels + 6), static_cast<short>(base - 3 + 22 * line[i]),
+                                          right, static_cast<short>(base + 19 + 22 * line[i])),
+                                  rows[i].id);
         client->Add(field, 0);
         fields[i] = field;
     }

@@ -639,6 +639,39 @@ std::vector<Case> DocumentFamily() {
     };
 }
 
+// Financial and the physics add-in. Financial (menu bar: set-up, Edit,
+// Calc(1), Calc(2)) does not turn, so its cases skip the landscape window;
+// the cash-flow page's list dialog comes from its "<empty>" button. The
+// physics add-in's store dialog comes from the Store button of the table
+// and of the constants, its refusal from OK with no name; each case leaves
+// the window it opened by the menu bar's close box.
+std::vector<Case> FinancialPhysicsFamily() {
+    constexpr unsigned short kClose = 55, kClearAll = 1031, kCashFlow = 2902, kTable = 3000, kConstants = 3002,
+                             kDetail = 3001, kSearch = 3005, kStore = 3015, kConstantDetail = 3027;
+    const Action table = TapThing(kTable);
+    const std::vector<Action> constant = {TapThing(kConstants), TapText("Universal")};
+    const auto physics = [&](const char* name, std::vector<Action> open) {
+        return Case{name, 18, std::move(open)}.Then({TapThing(kClose)});
+    };
+    return {
+        SetupCase("Financial: Basic Format", 14, kBasicFormat),
+        SetupCase("Financial: Financial Format", 14, kFinancialFormat),
+        SetupCase("Financial: View Window", 14, kViewWindow),
+        {"Financial: Clear All", 14, {MenuPath(1, {{kClearAll}})}},
+        {"Financial: Choose a list", 14, {MenuPath(2, {{kCashFlow}}), TapText("<empty>")}},
+        SetupCase("Physics: View Window", 18, kViewWindow),
+        physics("Physics table: Store", {table, TapButton(kStore)}),
+        physics("Physics table: Invalid Name", {table, TapButton(kStore), TapText("OK")}),
+        physics("Physics table: Search", {table, TapButton(kSearch)}),
+        physics("Physics table: View Window", {table, MenuPath(0, {{kViewWindow}})}),
+        // The element's detail window, closed and then the table.
+        physics("Physics detail: Store", {table, TapButton(kDetail), TapButton(kStore)}).Then({TapThing(kClose), TapThing(kClose)}),
+        physics("Physics constants: Store", Steps({constant, {TapButton(kStore)}})),
+        physics("Physics constants: constant detail", Steps({constant, {TapButton(kConstantDetail)}})),
+        physics("Physics constants: View Window", Steps({constant, {MenuPath(0, {{kViewWindow}})}})),
+    };
+}
+
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
@@ -717,6 +750,7 @@ std::vector<Case> Family() {
     for (const Case& c : StatisticsFamily()) cases.push_back(c);
     for (const Case& c : StatisticsWindowsFamily()) cases.push_back(c);
     for (const Case& c : DocumentFamily()) cases.push_back(c);
+    for (const Case& c : FinancialPhysicsFamily()) cases.push_back(c);
     return cases;
 }
 

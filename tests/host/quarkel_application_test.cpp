@@ -8,20 +8,30 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "DialogProbe.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/addins/quarkel/QuarkelModuleWindow.h"
+#include "apps/graph-app/ViewWindowDialog.h"
 #include "host/BufferScreen.h"
+#include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace quarkel_application_test {
 
@@ -141,6 +151,159 @@ TEST_F(QuarkelApplication, RightKeyMovesTheInformationLineToHelium) {
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && TableElement() == 2; }));
     ASSERT_TRUE(WaitWithEvents([&] { return Shows(lcd(), helium); }));
     EXPECT_FALSE(Shows(lcd(), hydrogen));
+}
+
+} // namespace quarkel_application_test
+
+namespace quarkel_application_test {
+
+// The box in front (a message box or a dialog), its title and text, read
+// while the calculator is parked.
+struct Front {
+    bool box = false;     // a message box
+    bool dialog = false;  // a dialog
+    std::string text;
+};
+
+Front ReadFront() {
+    Front f;
+    Parked([&] {
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+            if (!t->IsVisible()) continue;
+            if (auto* box = dynamic_cast<KitMessageWindow*>(t)) {
+                f.box = true;
+                f.text = box->text2 ? box->text2 : "";
+                return;
+            }
+            if (t->type == KitThing::TypeDialog) f.dialog = true;
+        }
+    });
+    return f;
+}
+
+// Guards the store dialog's refusals: the "Invalid Name" box goes with EXE,
+// as Main's boxes do, and leaves the dialog open for another name. From the
+// table with no name and OK tapped, and from the constants with a name that
+// is none and EXE.
+class QuarkelStore : public QuarkelApplication, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    // The visible widget that match accepts, tapped once the calculator
+    // waits.
+    template <class Match> void tapWhere(Match&& match, const char* what) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && VisibleCentre(match, &at); }))
+            << what;
+        tap(at);
+    }
+};
+
+TEST_P(QuarkelStore, InvalidNameBoxOfTheStoreDialogTakesExe) {
+    { QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false); mode = std::get<0>(GetParam()); }
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    const auto storeButton = [](KitThing* t) { return t->id == 3015 && dynamic_cast<KitBitmapButton*>(t); };
+    const auto text = [](const char* shown) {
+        return [shown](KitThing* t) {
+            auto* w = dynamic_cast<KitTextThing*>(t);
+            return w && w->GetText() && std::string(w->GetText()) == shown;
+        };
+    };
+    const bool fromTable = std::get<1>(GetParam());
+    {
+        ASSERT_NO_FATAL_FAILURE(tapWhere([&](KitThing* t) { return t->id == (fromTable ? 3000 : 3002); }, "the first window"));
+        if (!fromTable) {
+            ASSERT_NO_FATAL_FAILURE(tapWhere(text("Universal"), "the first group of constants"));
+        }
+        ASSERT_NO_FATAL_FAILURE(tapWhere(storeButton, "Store"));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadFront().dialog; }))
+            << "the store dialog does not open";
+        if (fromTable) {
+            ASSERT_NO_FATAL_FAILURE(tapWhere(text("OK"), "OK"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        }
+        Front f;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (f = ReadFront()).box; }))
+            << "no box refuses the name";
+        EXPECT_EQ(f.text, "Invalid Name");
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            f = ReadFront();
+            return host_test::OffscreenProgram::settled() && !f.box && f.dialog;
+        })) << "EXE leaves the box: " << f.text;
+        ASSERT_NO_FATAL_FAILURE(tapWhere(text("Cancel"), "Cancel"));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !ReadFront().dialog; }));
+    }
+}
+
+// In the fixed, resizable and landscape windows, from the table and from
+// the constants.
+INSTANTIATE_TEST_SUITE_P(WindowModes, QuarkelStore, ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Bool()));
+
+} // namespace quarkel_application_test
+
+namespace quarkel_application_test {
+
+// Guards the View Window set-up on the sideways display, opened from the
+// physics add-in's set-up menu: the short dialog must show every field
+// whole at once (it once showed two in a scrolling strip), each with its
+// value on the LCD.
+TEST_F(QuarkelApplication, SidewaysViewWindowShowsEveryField) {
+    { QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false); mode = 2; }
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    ASSERT_GT(KIT_VIRTUAL_XSIZE, KIT_VIRTUAL_YSIZE) << "the window is not sideways";
+    // The set-up menu (the menu bar's first entry), then View Window.
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool found = false;
+        Parked([&] {
+            QDMainFrame* frame = QDWindow::GetMainFrame();
+            KitThing* bar = frame ? frame->menuBar : nullptr;
+            if (bar && bar->first) {
+                at = Centre(bar->first);
+                found = true;
+            }
+        });
+        return host_test::OffscreenProgram::settled() && found;
+    }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && VisibleCentre(
+                                                             [](KitThing* t) {
+                                                                 auto* b = dynamic_cast<KitMenuButton*>(t);
+                                                                 return b && b->InMenu() && b->id == 1905;
+                                                             },
+                                                             &at);
+    }));
+    tap(at);
+    struct Shown {
+        int rows = 0;
+        std::vector<dialogprobe::Part> fields;
+        bool scrollBar = false;
+    } shown;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            shown = Shown();
+            auto* d = FindThing<ViewWindowDialog_>();
+            if (!d || !d->IsVisible()) return;
+            shown.rows = d->RowCount();
+            for (const dialogprobe::Part& p : dialogprobe::Parts(d))
+                if (p.kind == dialogprobe::Kind::Field) shown.fields.push_back(p);
+            Walk(d->first, [&](KitThing* t) {
+                shown.scrollBar = shown.scrollBar || (dynamic_cast<KitScrollBar*>(t) && t->IsVisible());
+                return false;
+            });
+        });
+        return host_test::OffscreenProgram::settled() && shown.rows > 0;
+    })) << "the View Window dialog does not open";
+    EXPECT_EQ(static_cast<int>(shown.fields.size()), shown.rows) << "fields out of sight";
+    EXPECT_FALSE(shown.scrollBar);
+    for (const dialogprobe::Part& f : shown.fields) {
+        EXPECT_FALSE(f.cut) << f.name << " is cut by the dialog's edge";
+        EXPECT_TRUE(WaitWithEvents([&] { return dialogprobe::Ink(lcd(), f.rect) > 0; })) << f.name << " is not drawn";
+    }
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
 }
 
 } // namespace quarkel_application_test

@@ -1,0 +1,432 @@
+// The financial window as a user works it: the whole program offscreen,
+// every step a tap on what the LCD shows (a page button, a menu entry, the
+// toolbar's arrows, a status field, a dialog's button) or a key at the
+// desktop's keyboard, and every check on what the window then shows.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/financial/FinancialArithmetic.h"
+#include "apps/financial/FinancialCalculationPages.h"
+#include "apps/financial/FinancialModuleWindow.h"
+#include "apps/financial/FinancialPage.h"
+#include "apps/financial/ListSelectionDialog.h"
+#include "apps/financial/QDListSelection.h"
+#include "apps/financial/QDSpringLoadedNotebook.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "numbers/Cal.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace financial_window_taps_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+bool Settled() { return host_test::OffscreenProgram::settled(); }
+
+FinancialModuleWindow* Window() {
+    auto* w = FindThing<FinancialModuleWindow>();
+    return w && w->IsVisible() ? w : nullptr;
+}
+
+// A text as the LCD shows it: where, in which font, and the text itself.
+struct Shown {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+
+Shown ShownOf(KitThing* t) {
+    Shown s;
+    if (auto* text = dynamic_cast<KitTextThing*>(t)) {
+        s.text = text->GetText() ? text->GetText() : "";
+        s.rect = t->clientRect;
+        s.font = text->GetFont();
+    }
+    return s;
+}
+
+// What the test reads of the financial window while the calculator is
+// parked.
+struct View {
+    int page = -1;
+    Shown title;         // the page's title line
+    Shown status[4];     // the status fields
+    std::string help;    // the Help tab's text
+    bool dialog = false; // a dialog stands in front
+    std::string dialogTitle;
+};
+
+KitWindow* FrontDialog() {
+    for (KitThing* t = KitThing::Presentation() ? KitThing::Presentation()->first : nullptr; t; t = t->next)
+        if (t->IsVisible() && !dynamic_cast<QDMainFrame*>(t) &&
+            (t->type == KitThing::TypeDialog || t->type == KitThing::TypeMessageWindow))
+            return static_cast<KitWindow*>(t);
+    return nullptr;
+}
+
+View Read() {
+    View v;
+    Parked([&] {
+        if (KitWindow* d = FrontDialog()) {
+            v.dialog = true;
+            Walk(d->first, [&](KitThing* t) {
+                auto* title = dynamic_cast<KitTitle*>(t);
+                if (title && title->GetText()) v.dialogTitle = title->GetText();
+                return title != nullptr;
+            });
+        }
+        FinancialModuleWindow* w = Window();
+        if (!w || !w->GetActivePage()) return;
+        FinancialPage* page = w->GetActivePage();
+        v.page = page->PageType();
+        for (KitThing* t = page->first; t; t = t->next)
+            if (auto* p = dynamic_cast<KitPrompt*>(t); p && p->GetFont() == KitTextThing::GetBoldFont()) {
+                v.title = ShownOf(p);
+                break;
+            }
+        if (w->statusBar)
+            for (int n = 0; n < 4; ++n)
+                v.status[n] = ShownOf(w->statusBar->GetPrompt(static_cast<unsigned short>(FinancialModuleWindow::IdStatus + n)));
+        if (w->HelpBox() && w->HelpBox()->GetText()) v.help = w->HelpBox()->GetText();
+    });
+    return v;
+}
+
+// A field's edit on the active page: its text as shown.
+Shown Field(int field) {
+    Shown s;
+    Parked([&] {
+        if (FinancialModuleWindow* w = Window())
+            if (FinancialPage* page = w->GetActivePage()) s = ShownOf(page->FieldEdit(field));
+    });
+    return s;
+}
+
+class FinancialTaps : public host_test::OffscreenProgram {
+protected:
+    // The program started and Financial opened from the launcher onto its
+    // menu page (a fresh history: every test starts from the same page).
+    void openFinancial() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(Parked([] { BMCSDeleteVariable("system", "finance"); }));
+        ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page >= 0; }));
+        if (Read().page != FinancialModuleWindow::kMenuPage) {
+            // An earlier test's pages: Clear All goes back to the menu page.
+            ASSERT_NO_FATAL_FAILURE(menu("Edit", FinancialModuleWindow::IdClearAll));
+            ASSERT_NO_FATAL_FAILURE(tapDialogButton(1002));
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
+    }
+
+    // Taps the visible widget match accepts and waits for the calculator.
+    template <class Match> void tapWhere(Match&& match, const std::string& what) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && VisibleCentre(match, &at); })) << "nothing shows " << what;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents(Settled));
+    }
+    void tapId(unsigned short id) {
+        tapWhere([&](KitThing* t) { return t->id == id; }, "id " + std::to_string(id));
+    }
+    template <class W> void tapText(const char* text) {
+        tapWhere(
+            [&](KitThing* t) {
+                auto* w = dynamic_cast<W*>(t);
+                return w && w->GetText() && std::strcmp(w->GetText(), text) == 0;
+            },
+            text);
+    }
+    // A page from the menu page's buttons.
+    void openFromMenuPage(const char* title, int type) {
+        ASSERT_NO_FATAL_FAILURE(tapText<KitTextButton>(title));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Read().page == type; })) << title;
+    }
+    // An entry of a menu of the frame's menu bar.
+    void menu(const char* bar, unsigned short entry) {
+        ASSERT_NO_FATAL_FAILURE(tapWhere(
+            [&](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && !b->InMenu() && b->GetText() && std::strcmp(b->GetText(), bar) == 0;
+            },
+            bar));
+        ASSERT_NO_FATAL_FAILURE(tapWhere(
+            [&](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && b->InMenu() && b->id == entry;
+            },
+            "menu entry " + std::to_string(entry)));
+    }
+    // A button of the dialog in front.
+    void tapDialogButton(unsigned short id) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool found = false;
+            Parked([&] {
+                KitWindow* d = FrontDialog();
+                found = d && Walk(d->first, [&](KitThing* t) {
+                            if (t->id != id || !t->IsVisible()) return false;
+                            at = Centre(t);
+                            return true;
+                        });
+            });
+            return Settled() && found;
+        })) << "the dialog in front has no button " << id;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents(Settled));
+    }
+    // Taps the field and types the text, one desktop key a character, and
+    // enters it with EXE.
+    void enter(int field, const char* text) {
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kEditBase + field)));
+        for (const char* k = text; *k; ++k) {
+            const int key = *k == '-' ? Qt::Key_Minus : *k == '.' ? Qt::Key_Period : Qt::Key_0 + (*k - '0');
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, *k).c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    }
+    // Whether the LCD shows s whole where it stands (an answer comes
+    // selected in its focused field).
+    bool onLcd(const Shown& s) {
+        if (s.text.empty()) return false;
+        const QImage shown = lcd();
+        return LcdShowsText(shown, s.rect, s.text.c_str(), s.font) ||
+               LcdShowsText(shown, s.rect, s.text.c_str(), s.font, true);
+    }
+};
+
+// Guards the toolbar's arrows: shown usable after a second page, they must
+// take the tap and walk the history both ways.
+TEST_F(FinancialTaps, BackAndForwardWalkThePagesOpened) {
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Compound Interest", 1));
+    ASSERT_NO_FATAL_FAILURE(menu("Calc(1)", FinancialModuleWindow::IdOpenPage + 0));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == 0; }));
+
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdBack));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 1; })) << "Back did nothing: " << v.page;
+    EXPECT_EQ(v.title.text, "Compound Interest");
+    EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Read().title); })) << "the page shown is not the one gone back to";
+
+    // Back again is off: the first page stays.
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdBack));
+    EXPECT_EQ(Read().page, 1);
+
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdForward));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 0; })) << "Forward did nothing: " << v.page;
+    EXPECT_EQ(v.title.text, "Simple Interest");
+    EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Read().title); }));
+}
+
+// Guards the cash-flow page's list: the list dialog opened by the page's
+// "<empty>" button must offer OK and Cancel and take EXE, or no flows come
+// in and NPV, IRR, PBP and NFV stay out of reach.
+TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    // An investment of 100 returning 60 twice, stored as the user's list.
+    ASSERT_TRUE(Parked([] {
+        char folder[9] = "main", name[9] = "flows";
+        BMCSDeleteVariable(folder, name);
+        ASSERT_EQ(ClibCreateList(folder, name, 12, 3, MCS_TYPE_REAL), 0);
+        const int flows[] = {-100, 60, 60};
+        for (uint32_t k = 0; k < 3; ++k) {
+            const obcd v = int2OBCD(flows[k]);
+            ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
+        }
+    }));
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
+    ASSERT_NO_FATAL_FAILURE(enter(IPercent, "10"));
+
+    // Cancel: the dialog goes and nothing is taken.
+    ASSERT_NO_FATAL_FAILURE(tapText<KitTextButton>("<empty>"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+    ASSERT_NO_FATAL_FAILURE(tapDialogButton(ListSelectionDialog::kCancel));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Read().dialog; })) << "Cancel leaves the dialog open";
+    KitPoint unused;
+    EXPECT_TRUE(TextCentre<KitTextButton>("<empty>", &unused)) << "Cancel took a list";
+
+    // EXE takes the list the dialog shows.
+    ASSERT_NO_FATAL_FAILURE(tapText<KitTextButton>("<empty>"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Read().dialog; })) << "EXE leaves the dialog open";
+    EXPECT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre<KitTextButton>("3 entries", &unused); }));
+
+    // Each answer solved by its button and read in its field.
+    const struct {
+        int field;
+        const char* answer;
+    } answers[] = {{NPV, "4.132231405"}, {IRR, "13.06623863"}, {PBP, "1.916666667"}, {NFV, "5"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + a.field)));
+        Shown shown;
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(a.field)).text == a.answer; })) << shown.text;
+        EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Field(a.field)); }));
+    }
+}
+
+// Guards the Odd Period setting on the status bar: a tap on its field goes
+// round its three modes for good, the field always naming the mode, and
+// the Format tab's choice and the page's setting follow.
+TEST_F(FinancialTaps, OddPeriodGoesRoundItsModesOnTheStatusBar) {
+    constexpr int kOddPeriod = 2, kField = 1;
+    constexpr unsigned short kOddChoice = 2100 + kOddPeriod;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Compound Interest", 1));
+
+    // The Format tab's selection and the page's setting.
+    auto state = [&](int* choice, int* flag) {
+        Parked([&] {
+            FinancialModuleWindow* w = Window();
+            auto* list = w && w->FormatWindow() ? dynamic_cast<KitComboBox*>(w->FormatWindow()->Find(kOddChoice, 1))
+                                                : nullptr;
+            *choice = list ? list->GetSelectedIndex() : -1;
+            *flag = w && w->GetActivePage() ? w->GetActivePage()->GetUIFlag(kOddPeriod) : -1;
+        });
+    };
+    const struct {
+        const char* shown;
+        int mode;
+    } round[] = {{"SI", 1}, {"Off", 2}, {"CI", 0}, {"SI", 1}};
+
+    // Chosen in the Format tab: Compound (CI).
+    KitPoint tab;
+    ASSERT_TRUE(Parked([&] {
+        QDSpringLoadedNotebook* notebook = Window() ? Window()->Notebook() : nullptr;
+        ASSERT_NE(notebook, nullptr);
+        ASSERT_GT(notebook->tabWidth, 0);
+        tab = KitPoint(static_cast<short>(notebook->fullRect.left + notebook->tabWidth * 3 / 2),
+                       static_cast<short>(notebook->fullRect.top + 13));
+    }));
+    tap(tab);
+    ASSERT_TRUE(WaitWithEvents(Settled));
+    // The list's open button, then the entry.
+    ASSERT_NO_FATAL_FAILURE(tapId(kOddChoice + 87));
+    KitPoint entry;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre("Compound (CI)", &entry); }));
+    // An open list takes the press in two steps: the release waits for it.
+    ASSERT_NO_FATAL_FAILURE(slowTap(entry, [&] {
+        bool pressed = false;
+        Parked([&] {
+            FinancialModuleWindow* w = Window();
+            auto* list = w && w->FormatWindow() ? dynamic_cast<KitComboBox*>(w->FormatWindow()->Find(kOddChoice, 1))
+                                                : nullptr;
+            pressed = list && list->pressedItemId != 0;
+        });
+        return pressed;
+    }));
+    int choice = -1, flag = -1;
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).status[kField].text == "CI"; }))
+        << v.status[kField].text;
+
+    // Then round and round on the status bar.
+    for (const auto& step : round) {
+        SCOPED_TRACE(step.shown);
+        ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdStatus + kField));
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).status[kField].text == step.shown; }))
+            << v.status[kField].text;
+        EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Read().status[kField]); }));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            state(&choice, &flag);
+            return Settled() && choice == step.mode && flag == step.mode;
+        })) << choice << " " << flag;
+    }
+}
+
+// Guards what a solve shows: an answer past the calculator's range is
+// reported in Help, never shown (nor stored) as an infinity; and a page
+// opened next does not keep the report of the page before.
+TEST_F(FinancialTaps, OverflowIsReportedAndTheReportStaysWithItsPage) {
+    using namespace finfield;
+    const std::string calculationError =
+        "A calculation error has resulted from an unexpected combination of input";
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Compound Interest", 1));
+    // 1 at 99 % for 1000 years: about 7E298, past the calculator's range.
+    for (const auto& [field, text] : {std::pair<int, const char*>{N, "1000"}, {IPercent, "99"}, {PV, "-1"}, {PMT, "0"}})
+        ASSERT_NO_FATAL_FAILURE(enter(field, text));
+    ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + FV)));
+    View v;
+    EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).help == calculationError; })) << v.help;
+    EXPECT_EQ(Field(FV).text, "") << "an overflow shown as an answer";
+    Parked([&] {
+        FinancialPage* page = Window() ? Window()->GetActivePage() : nullptr;
+        EXPECT_TRUE(page && page->GetUncheckedValue(FV) == nullptr) << "an overflow stored as an answer";
+    });
+
+    // The next page: Help no longer speaks of the last one.
+    ASSERT_NO_FATAL_FAILURE(menu("Calc(1)", FinancialModuleWindow::IdOpenPage + 2));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 2; }));
+    EXPECT_NE(v.help, calculationError);
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdBack));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (v = Read()).page == 1; }));
+    EXPECT_NE(v.help, calculationError);
+}
+
+// Guards the bond page's three answers in the Norm format: ten significant
+// digits rounded half away from zero, trailing zeros dropped (93.34850179818
+// shows as -93.3485018), in PRC and in the INT and Cost the page writes
+// itself in date mode.
+TEST_F(FinancialTaps, BondAnswersShowInTheNormFormat) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Bond Calculation", 8));
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, const char*>> typed;
+        const char *prc, *interest, *cost;
+    } cases[] = {
+        {"term: 7 annual coupons of 5 at 6.2 %", {{N, "7"}, {RDV, "100"}, {CPN, "5"}, {YLD, "6.2"}}, "-93.3485018", "0",
+         "-93.3485018"},
+        // Settled 15 May 2020, redeemed 1 September 2027.
+        {"date",
+         {{27, "5"}, {28, "15"}, {29, "2020"}, {30, "9"}, {31, "1"}, {32, "2027"}, {YLD, "6.2"}},
+         "-93.09137761", "-3.510928962", "-96.60230657"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.typed.front().first != N) {
+            // Bond Interval on the status bar: Term becomes Date.
+            ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdStatus + 3));
+            ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().status[3].text == "Date"; }));
+        }
+        for (const auto& [field, text] : c.typed) ASSERT_NO_FATAL_FAILURE(enter(field, text));
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + PRC)));
+        for (const auto& answer : {std::pair<int, const char*>{PRC, c.prc}, {INT, c.interest}, {Cost, c.cost}}) {
+            const int field = answer.first;
+            const std::string text = answer.second;
+            Shown shown;
+            EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(field)).text == text; }))
+                << field << ": " << shown.text;
+            EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Field(field)); })) << field;
+        }
+    }
+}
+
+} // namespace financial_window_taps_test
