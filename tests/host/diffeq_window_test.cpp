@@ -1,0 +1,185 @@
+// DiffEq-Graph as a user meets it: the View Window dialog opened by its
+// toolbar button in the fixed and the resizable window, the equation
+// editor's pages typed at the desktop's keyboard, and the graph read back
+// from the LCD.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/diffeq/VFieldGraph.h"
+#include "apps/diffeq/VFieldModuleWindow.h"
+#include "apps/diffeq/VFieldWindowDialog.h"
+#include "apps/shared/dialogs/QDValidateString.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelWindow.h"
+#include "runtime/AppTable.h"
+#include "runtime/Singleton.h"
+#include "toolkit/kit/KitButton.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+
+namespace diffeq_window_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+enum Mode { Fixed, Resizable };
+
+class DiffEqWindow : public host_test::OffscreenProgram {
+protected:
+    static bool Settled() { return host_test::OffscreenProgram::settled(); }
+
+    // The program in the window mode, DiffEq-Graph opened from its icon.
+    void Open(Mode mode) {
+        {
+            QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", mode, false);
+            m = mode;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (mode == Resizable) {
+            window->resize(window->width() + 120, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && Settled(); }));
+        }
+        ASSERT_TRUE(OpenFromLauncher("DIFFEQ", 11, [this](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool open = false;
+            Parked([&] { open = FindThing<VFieldModuleWindow>() != nullptr; });
+            return Settled() && open;
+        }));
+    }
+
+    // Taps the visible button with that id (a toolbar's or a dialog's).
+    void TapButton(unsigned short id) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Settled() && VisibleCentre(
+                                    [&](KitThing* t) {
+                                        return t->id == id && dynamic_cast<KitButton*>(t) &&
+                                               t->fullRect.right < KIT_VIRTUAL_XSIZE;
+                                    },
+                                    &at);
+        })) << "no button " << id;
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        WaitWithEvents([] { return Settled(); });
+    }
+};
+
+// What the View Window dialog shows: the rectangles of its notebook page,
+// of each control on the page shown, and of its three buttons.
+struct ViewDialog {
+    bool open = false;
+    int currentPage = -1;
+    KitRect dialog, page;
+    std::vector<KitRect> controls;
+    KitRect buttons[3];  // OK, Cancel, Default
+    KitRect solutionsTab, steps;
+};
+
+ViewDialog ReadViewDialog() {
+    ViewDialog d;
+    Parked([&] {
+        auto* dialog = FindThing<VFieldWindowDialog>();
+        if (!dialog || !dialog->IsVisible() || !dialog->notebook) return;
+        d.open = true;
+        d.dialog = dialog->fullRect;
+        KitNotebook* book = dialog->notebook;
+        d.page = book->pageRect;
+        d.currentPage = book->currentPage;
+        const short left = static_cast<short>(book->fullRect.left + (1 - book->firstVisibleTab) * book->tabWidth);
+        d.solutionsTab = KitRect(static_cast<short>(left + 4), static_cast<short>(book->fullRect.top + 4),
+                                 static_cast<short>(left + book->tabWidth - 8),
+                                 static_cast<short>(book->fullRect.top + book->tabHeight - 6));
+        if (KitThing* shown = book->GetPageClient(book->currentPage))
+            for (KitThing* c = shown->first; c; c = c->next)
+                if (c->IsVisible()) d.controls.push_back(QDPositioningWindow::GetDialogItemRect(c));
+        const unsigned short ids[3] = {1002, 1003, VFieldWindowDialog::IdDefault};
+        for (int i = 0; i < 3; ++i)
+            Walk(dialog->first, [&](KitThing* t) {
+                if (t->id != ids[i] || !dynamic_cast<KitButton*>(t) || !t->IsVisible()) return false;
+                d.buttons[i] = t->fullRect;
+                return true;
+            });
+        if (dialog->steps) d.steps = dialog->steps->fullRect;
+    });
+    return d;
+}
+
+int GraphSteps() {
+    int steps = -1;
+    Parked([&] {
+        auto* module = FindThing<VFieldModuleWindow>();
+        if (module && module->Graph()) steps = module->Graph()->xSteps;
+    });
+    return steps;
+}
+
+std::string Rect(const KitRect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// The dialog's rows must lie whole inside their notebook page on both
+// pages, and its OK, Cancel and Default whole inside the dialog and drawn:
+// a row cut by the page's edge or buttons under another window cannot be
+// used. A new step count typed into Steps and taken with OK reaches the
+// graph.
+class ViewWindowDialogLayout : public DiffEqWindow, public ::testing::WithParamInterface<Mode> {};
+
+TEST_P(ViewWindowDialogLayout, EveryRowAndButtonIsWholeAndOkTakesTheSteps) {
+    ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(TapButton(1905));
+    ViewDialog d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = ReadViewDialog();
+        return Settled() && d.open;
+    })) << "the View Window button opens no dialog";
+
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page == 0 ? "Window page" : "Solutions page");
+        if (page == 1) {
+            ASSERT_NO_FATAL_FAILURE(tap(Centre(d.solutionsTab)));
+            ASSERT_TRUE(WaitWithEvents([&] {
+                d = ReadViewDialog();
+                return Settled() && d.open && d.currentPage == 1;
+            })) << "the Solutions tab does not open its page";
+        }
+        ASSERT_FALSE(d.controls.empty());
+        for (const KitRect& c : d.controls)
+            EXPECT_TRUE(d.page.Contains(c)) << "row " << Rect(c) << " cut by the page " << Rect(d.page);
+        const QImage shown = lcd();
+        const char* const names[3] = {"OK", "Cancel", "Default"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(d.dialog.Contains(d.buttons[i])) << names[i] << " " << Rect(d.buttons[i]);
+            EXPECT_FALSE(d.page.Overlap(d.buttons[i])) << names[i] << " lies on the page";
+            EXPECT_GT(DarkPixels(shown, d.buttons[i]), 20) << names[i] << " is not drawn";
+        }
+    }
+
+    // Back on the Window page: Steps emptied and typed anew, then OK.
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(d.solutionsTab.left - 20), Centre(d.solutionsTab).y)));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = ReadViewDialog();
+        return Settled() && d.open && d.currentPage == 0;
+    })) << "the Window page does not come back";
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(d.steps.right - 4), Centre(d.steps).y)));
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0, "0"));
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(d.buttons[0])));
+    EXPECT_TRUE(WaitWithEvents([] { return Settled() && !ReadViewDialog().open; })) << "OK does not close the dialog";
+    EXPECT_EQ(GraphSteps(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ViewWindowDialogLayout, ::testing::Values(Fixed, Resizable),
+                         [](const ::testing::TestParamInfo<Mode>& i) {
+                             return std::string(i.param == Fixed ? "Fixed" : "Resizable");
+                         });
+
+} // namespace diffeq_window_test
