@@ -15,7 +15,10 @@
 #include "WidgetProbe.h"
 #include "apps/diffeq/VFieldGraph.h"
 #include "apps/diffeq/VFieldModuleWindow.h"
+#include "apps/diffeq/QDEquationEditorWindow.h"
 #include "apps/diffeq/VFieldWindowDialog.h"
+#include "apps/shared/equation/LabeledMathWindow.h"
+#include "apps/shared/equation/QDEquationLineControl.h"
 #include "apps/shared/dialogs/QDValidateString.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
@@ -24,6 +27,7 @@
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMenuButton.h"
 
 namespace diffeq_window_test {
 
@@ -69,7 +73,81 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tap(at));
         WaitWithEvents([] { return Settled(); });
     }
+
+    // Opens the menu bar's title and taps its entry with that id.
+    void Menu(const char* title, unsigned short id) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre<KitMenuButton>(title, &at); })) << title;
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Settled() && VisibleCentre(
+                                    [&](KitThing* t) {
+                                        auto* b = dynamic_cast<KitMenuButton*>(t);
+                                        return b && b->InMenu() && b->id == id;
+                                    },
+                                    &at);
+        })) << "no entry " << id << " under " << title;
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        WaitWithEvents([] { return Settled(); });
+    }
+
+    // Types text at the desktop's keyboard, then EXE.
+    void Enter(const char* text) {
+        for (const char* c = text; *c; ++c) {
+            const char s[2] = {*c, 0};
+            const int key = *c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c == '-' ? Qt::Key_Minus : *c;
+            ASSERT_NO_FATAL_FAILURE(type(key, s));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    }
+
+    // Taps the editor's notebook tab (0 DiffEq, 1 IC, 2 Graphs).
+    void EditorTab(int index) {
+        KitRect tab;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* editor = FindThing<QDEquationEditorWindow>();
+                KitNotebook* book = editor && editor->IsVisible() ? editor->notebook : nullptr;
+                if (!book || book->tabWidth <= 0) return;
+                const short left =
+                    static_cast<short>(book->fullRect.left + (index - book->firstVisibleTab) * book->tabWidth);
+                tab = KitRect(static_cast<short>(left + 4), static_cast<short>(book->fullRect.top + 4),
+                              static_cast<short>(left + book->tabWidth - 8),
+                              static_cast<short>(book->fullRect.top + book->tabHeight - 6));
+            });
+            return Settled() && tab.right > tab.left;
+        })) << "no editor notebook";
+        ASSERT_NO_FATAL_FAILURE(tap(Centre(tab)));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool on = false;
+            Parked([&] {
+                auto* editor = FindThing<QDEquationEditorWindow>();
+                on = editor && editor->notebook && editor->notebook->currentPage == index;
+            });
+            return Settled() && on;
+        })) << "tab " << index << " does not open";
+    }
 };
+
+// A labelled window of an editor line as the LCD shows it.
+struct Labelled {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+
+std::vector<Labelled> LineLabels(int line) {
+    std::vector<Labelled> labels;
+    Parked([&] {
+        auto* editor = FindThing<QDEquationEditorWindow>();
+        QDEquationLineControl* control = editor ? editor->GetControl(line) : nullptr;
+        for (int i = 0; control && i < control->GetMathCount(); ++i)
+            if (LabeledMathWindow* w = control->GetMathWindow(i); w && w->prompt)
+                labels.push_back({w->prompt->GetText() ? w->prompt->GetText() : "", w->prompt->fullRect,
+                                  w->prompt->GetFont()});
+    });
+    return labels;
+}
 
 // What the View Window dialog shows: the rectangles of its notebook page,
 // of each control on the page shown, and of its three buttons.
@@ -175,6 +253,46 @@ TEST_P(ViewWindowDialogLayout, EveryRowAndButtonIsWholeAndOkTakesTheSteps) {
     ASSERT_NO_FATAL_FAILURE(tap(Centre(d.buttons[0])));
     EXPECT_TRUE(WaitWithEvents([] { return Settled() && !ReadViewDialog().open; })) << "OK does not close the dialog";
     EXPECT_EQ(GraphSteps(), 20);
+}
+
+// The n-th order system y1' = y2, y2' = -y1 and its start values typed on
+// the IC page: each window keeps naming its own variable once it has a
+// value, as the LCD shows (typing must not turn y20 into the line's y1).
+TEST_F(DiffEqWindow, StartValuesKeepTheirVariablesNames) {
+    ASSERT_NO_FATAL_FAILURE(Open(Fixed));
+    ASSERT_NO_FATAL_FAILURE(Menu("Type", 2259));
+    ASSERT_TRUE(WaitWithEvents([] {
+        int kind = -1;
+        Parked([&] {
+            auto* module = FindThing<VFieldModuleWindow>();
+            if (module && module->Graph()) kind = module->Graph()->GetType();
+        });
+        return Settled() && kind == 0;
+    })) << "Type does not make the n-th order kind";
+    ASSERT_NO_FATAL_FAILURE(Enter("y2"));
+    ASSERT_NO_FATAL_FAILURE(Enter("-y1"));
+    ASSERT_NO_FATAL_FAILURE(EditorTab(1));
+    std::vector<Labelled> labels;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        labels = LineLabels(1);
+        return Settled() && labels.size() == 3;
+    })) << labels.size() << " windows on the first IC line";
+    // The first window takes the typing.
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(labels[0].rect.right + 30), Centre(labels[0].rect).y)));
+    for (const char* v : {"0", "0", "1"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+
+    const char* const want[3] = {"x0=", "y10=", "y20="};
+    // A wrong label stays wrong: the wait ends with the time-out then.
+    WaitWithEvents([&] {
+        labels = LineLabels(1);
+        return Settled() && labels.size() == 3 && labels[2].text == want[2];
+    }, 5000);
+    ASSERT_EQ(labels.size(), 3u);
+    const QImage shown = lcd();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(labels[i].text, want[i]);
+        EXPECT_TRUE(LcdShowsText(shown, labels[i].rect, want[i], labels[i].font)) << want[i] << " is not drawn";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewWindowDialogLayout, ::testing::Values(Fixed, Resizable),
