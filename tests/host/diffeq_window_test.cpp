@@ -27,7 +27,11 @@
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "apps/diffeq/VFieldGraphWindow.h"
+#include "apps/diffeq/VFieldModes.h"
 
 namespace diffeq_window_test {
 
@@ -293,6 +297,122 @@ TEST_F(DiffEqWindow, StartValuesKeepTheirVariablesNames) {
         EXPECT_EQ(labels[i].text, want[i]);
         EXPECT_TRUE(LcdShowsText(shown, labels[i].rect, want[i], labels[i].font)) << want[i] << " is not drawn";
     }
+}
+
+// The graph window's rectangle, and its slope-field pixels on the LCD.
+KitRect GraphRect() {
+    KitRect r;
+    Parked([&] {
+        auto* module = FindThing<VFieldModuleWindow>();
+        if (module && module->graphWindow) r = module->graphWindow->clientRect;
+    });
+    return r;
+}
+
+int FieldPixels(const QImage& lcd, const KitRect& r) {
+    int n = 0;
+    for (int y = r.top; y <= r.bottom && y < lcd.height(); ++y)
+        for (int x = r.left; x <= r.right && x < lcd.width(); ++x) n += Rgb16(lcd, x, y) == VFieldGraph::kFieldColour;
+    return n;
+}
+
+int GraphKind() {
+    int kind = -1;
+    Parked([&] {
+        auto* module = FindThing<VFieldModuleWindow>();
+        if (module && module->Graph()) kind = module->Graph()->GetType();
+    });
+    return kind;
+}
+
+// Choosing another kind in the Type menu redraws the graph for that kind
+// at once: the slope field of y' = x - y must not stay on the LCD over a
+// phase plane that has no equations yet.
+TEST_F(DiffEqWindow, TypeChangeRedrawsTheGraph) {
+    ASSERT_NO_FATAL_FAILURE(Open(Fixed));
+    ASSERT_NO_FATAL_FAILURE(Enter("x-y"));
+    const KitRect graph = GraphRect();
+    int field = 0;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (field = FieldPixels(lcd(), graph)) > 200; }))
+        << field << " field pixels";
+
+    ASSERT_NO_FATAL_FAILURE(Menu("Type", 2258));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && GraphKind() == 2; })) << GraphKind();
+    EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (field = FieldPixels(lcd(), graph)) < 20; }, 5000))
+        << "the old kind's field stays: " << field << " field pixels";
+}
+
+// The status bar's first text field (the trace's coordinates).
+struct StatusField {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+
+StatusField Status() {
+    StatusField f;
+    Parked([&] {
+        auto* bar = FindThing<KitStatusBar>();
+        if (!bar) return;
+        Walk(bar->first, [&](KitThing* t) {
+            auto* p = dynamic_cast<KitPrompt*>(t);
+            if (!p || p->id != 1) return false;
+            f.text = p->GetText() ? p->GetText() : "";
+            f.rect = p->fullRect;
+            f.font = p->GetFont();
+            return true;
+        });
+    });
+    return f;
+}
+
+// The curve point the trace stands on, as the status bar should write it:
+// read from the curve's stored points.
+std::string TracedPoint() {
+    std::string text;
+    Parked([&] {
+        auto* module = FindThing<VFieldModuleWindow>();
+        VFieldGraphWindow* w = module ? module->graphWindow : nullptr;
+        auto* trace = w ? dynamic_cast<VFieldTraceMode*>(w->mode.Get()) : nullptr;
+        s_point p;
+        if (!trace || !module->Graph() || !module->Graph()->GetFlowPoint(p, trace->flowLine, trace->point)) return;
+        const QDString shown = VFieldMode::StatusText(s_vector(p.x, p.y), false, 0);
+        text = shown.Text() ? shown.Text() : "";
+    });
+    return text;
+}
+
+// With the editor on top and the graph below, a curve drawn from a tap and
+// traced with the arrow keys: the status bar shows the traced point's x and
+// y, the curve's values (a point of y' = x - y through the tapped start).
+TEST_F(DiffEqWindow, TraceShowsTheCurvesValuesUnderTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(Open(Fixed));
+    ASSERT_NO_FATAL_FAILURE(Enter("x-y"));
+    const KitRect graph = GraphRect();
+    // A tap on the graph makes it the active window, with its toolbar.
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(graph.left + 10), static_cast<short>(graph.bottom - 10))));
+    ASSERT_NO_FATAL_FAILURE(TapButton(3007));
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>((graph.left + graph.right) / 2 + 17),
+                                         static_cast<short>((graph.top + graph.bottom) / 2 - 11))));
+    ASSERT_TRUE(WaitWithEvents([] {
+        int curves = 0;
+        Parked([&] {
+            auto* module = FindThing<VFieldModuleWindow>();
+            if (module && module->Graph()) curves = module->Graph()->FlowLineCount();
+        });
+        return Settled() && curves == 1;
+    })) << "no curve from the tap";
+    ASSERT_NO_FATAL_FAILURE(Menu("Analysis", 915));
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    StatusField f;
+    std::string want;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        f = Status();
+        want = TracedPoint();
+        return Settled() && !want.empty() && f.text == want;
+    }, 5000)) << "the status bar shows \"" << f.text << "\" for the traced " << want;
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), f.rect, want.c_str(), f.font); }, 5000))
+        << want << " is not drawn in the status bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewWindowDialogLayout, ::testing::Values(Fixed, Resizable),
