@@ -18,11 +18,13 @@
 #include "apps/diffcalc/IADiffCalcGraphTool.h"
 #include "apps/diffcalc/IADiffCalcMcs.h"
 #include "apps/diffcalc/IADiffCalcNoteBook.h"
+#include "apps/diffcalc/IADiffCalcTableMenus.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "core/storage/ClibList.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDMultiButton.h"
 
 namespace diffcalc_window_test {
 
@@ -149,6 +151,22 @@ protected:
         WaitWithEvents([] { return Settled(); });
     }
 
+    // The D Trace table's choice button: its centre and the choice shown.
+    static bool ChoiceButton(KitPoint* at, int* index) {
+        bool found = false;
+        Parked([&] {
+            found = Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                auto* button = dynamic_cast<QDMultiButton*>(t);
+                if (!button || !button->IsVisible() || button->GetIndex(IADiffCalcDerivativeTraceMenu::Change1) < 0)
+                    return false;
+                *at = Centre(button);
+                *index = button->currentIndex;
+                return true;
+            });
+        });
+        return found;
+    }
+
     // Four points of f' on the Deriv tab: EXE at the trace, three steps right.
     void FourPoints() {
         ASSERT_NO_FATAL_FAILURE(Tab(2));
@@ -197,5 +215,36 @@ TEST_F(DiffCalcWindow, RegressionAndPredictedFunctionAreDrawn) {
                (drawn = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kDeterminedColour)) > predictedBefore + 100;
     }, 5000)) << "the predicted " << Stored(gStrDeterminedKey) << " is not drawn: " << drawn << " pixels";
 }
+
+// The D Trace tab draws f' beside f in each of its three table choices
+// (f and f'; f' and f''; all three), also for a function with a pole.
+class DerivativeTrace : public DiffCalcWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DerivativeTrace, DrawsTheDerivativeInEveryChoice) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(Tab(3));
+    const KitRect graph = GraphRect();
+    for (int choice = 0; choice < 3; ++choice) {
+        SCOPED_TRACE(choice);
+        KitPoint at;
+        int shown = -1;
+        if (choice > 0) {
+            // A tap on the choice button moves to the next choice.
+            ASSERT_TRUE(WaitWithEvents([&] { return Settled() && ChoiceButton(&at, &shown); })) << "no choice button";
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && ChoiceButton(&at, &shown) && shown == choice; }))
+            << "the button shows choice " << shown;
+        int drawn = 0;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return Settled() && (drawn = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kDifferential1Colour)) > 100;
+        }, 5000)) << "f' is not drawn: " << drawn << " pixels";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, DerivativeTrace, ::testing::Values("x^2", "1/(x-1)"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.index == 0 ? "Square" : "Pole");
+                         });
 
 } // namespace diffcalc_window_test
