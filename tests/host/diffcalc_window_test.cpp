@@ -196,18 +196,24 @@ TEST_F(DiffCalcWindow, RegressionAndPredictedFunctionAreDrawn) {
     }, 5000)) << "the regression " << Stored(gStrRegressionKey) << " is not drawn: " << drawn << " pixels";
 
     ASSERT_NO_FATAL_FAILURE(Menu({"Calc", "Predicted Function"}, 3309));
-    ASSERT_TRUE(WaitWithEvents([] {
+    auto dialogOpen = [] {
         bool open = false;
         Parked([&] {
             auto* d = FindThing<IADiffCalcGraphDialog>();
             open = d && d->IsVisible();
         });
-        return Settled() && open;
-    })) << "the predicted function's dialog does not open";
+        return open;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && dialogOpen(); }))
+        << "the predicted function's dialog does not open";
     const int predictedBefore = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kDeterminedColour);
     ASSERT_NO_FATAL_FAILURE(Enter("x+1"));
+    // EXE may close the dialog itself; otherwise its OK does.
     KitPoint ok;
-    if (WaitWithEvents([&] { return Settled() && CentreOf(1002, &ok); }, 3000)) ASSERT_NO_FATAL_FAILURE(tap(ok));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (!dialogOpen() || CentreOf(1002, &ok)); }));
+    if (dialogOpen()) {
+        ASSERT_NO_FATAL_FAILURE(tap(ok));
+    }
     ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Stored(gStrDeterminedKey).empty(); }))
         << "no predicted function stored";
     EXPECT_TRUE(WaitWithEvents([&] {

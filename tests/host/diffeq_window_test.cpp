@@ -99,7 +99,7 @@ protected:
     void Enter(const char* text) {
         for (const char* c = text; *c; ++c) {
             const char s[2] = {*c, 0};
-            const int key = *c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c == '-' ? Qt::Key_Minus : *c;
+            const int key = *c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c == '-' ? static_cast<int>(Qt::Key_Minus) : *c;
             ASSERT_NO_FATAL_FAILURE(type(key, s));
         }
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
