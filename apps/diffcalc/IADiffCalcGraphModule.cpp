@@ -73,9 +73,13 @@ IADiffCalcGraphModule::IADiffCalcGraphModule(const KitRect& rect, IADiffCalcDocu
     type = IADiffCalc::kGraphModule;
     if (doc)
         document = doc;
-    // What the engine reads to draw the derivative application's layers.
+    // What the engine reads to draw the derivative application's layers:
+    // with the derivative flag it draws item 1 on the tangent layer, which
+    // only the Tangent tab's secant belongs on. The Deriv and D Trace tabs
+    // hold their own functions there (the predicted function or regression,
+    // f'), which the trace's tangent sketch would wipe off that layer.
     windowTypeByte = 0xFF;
-    derivative = 1;
+    derivative = kind == KindTangent ? 1 : 0;
     Init(kind);
     tool = new IADiffCalcGraphTool();
     tool->SetGraphDraw(drawEngine);

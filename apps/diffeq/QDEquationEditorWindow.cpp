@@ -423,8 +423,12 @@ void QDEquationEditorWindow::ChangeType(int kind) {
     QDEquationDocument* d = Document();
     QDEquationLineControl* line = GetCurrentControl(nullptr);
     const int number = line ? line->id : 0;
-    if (d && line && d->ChangeGraphType(number, kind))
+    if (d && line && d->ChangeGraphType(number, kind)) {
         ReplaceLine(line);
+        // The graph shows the new kind's equations now, not at the next
+        // accepted line.
+        RedrawGraph();
+    }
     if (IsVisible())
         Draw();
     FlushQueue();

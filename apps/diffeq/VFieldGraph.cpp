@@ -407,9 +407,10 @@ void VFieldGraph::DisplayMessage(const char* text) {
     QDModuleWindow* first = frame->TopWindow() ? frame->TopWindow() : frame->BaseWindow();
     if (!bar || !first) return;
     const unsigned char type = first->ModuleType();
-    // The picture plot's graph sits under its sheet, and traces while it
-    // is the active window.
+    // The graph may sit under the equation editor or the picture plot's
+    // sheet, and traces while it is the active window.
     QDModuleWindow* active = frame->ActiveWindow();
-    if (type != 239 && type != 243 && !(active && active->ModuleType() == 243)) return;
+    const unsigned char activeType = active ? active->ModuleType() : 0;
+    if (type != 239 && type != 243 && activeType != 239 && activeType != 243) return;
     static_cast<KitStatusBar*>(bar)->SetTextField(1, text);
 }

@@ -233,7 +233,9 @@ bool VFieldCursorMode::Pan(int dx, int dy) {
     if (VFieldGraphWindow* v = Window()) v->SaveWindow();
     if (cursor) {
         Move(dx, dy);
-        worldPoint = w->worldWindow->ScreenToWorld(Kit(screenPoint));
+        // A point on a curve is the curve's own value; the cursor's pixel
+        // would only come near it.
+        if (!OnCurve()) worldPoint = w->worldWindow->ScreenToWorld(Kit(screenPoint));
         if (VFieldGraphWindow::PanPointOnScreen(*w, s_point(worldPoint))) {
             // The view moved: map the point with the new mapping.
             if (w->graph) w->graph->AdjustMapping(*w->worldWindow);

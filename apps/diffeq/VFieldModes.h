@@ -75,6 +75,9 @@ public:
 
     virtual void Move(int dx, int dy) = 0;
     virtual void Snap();
+    // Whether the point stands on a stored curve point (its world point is
+    // then that point's value).
+    virtual bool OnCurve() const { return false; }
     void OnLButtonDownEvent(SCEvent& e) override;
     void OnLButtonUpEvent(SCEvent& e) override;
     void OnMouseMoveEvent(SCEvent& e) override;
@@ -119,6 +122,7 @@ public:
     int Id() override { return 915; }
     void Snap() override;
     void Move(int dx, int dy) override;
+    bool OnCurve() const override { return flowLine >= 0 && point >= 0; }
     SCWMode* Clone() override { return new VFieldTraceMode(*this); }
 
     int flowLine = -1;

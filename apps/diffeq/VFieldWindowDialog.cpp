@@ -1,5 +1,7 @@
 #include "apps/diffeq/VFieldWindowDialog.h"
 
+#include <algorithm>
+
 #include "apps/diffeq/VFieldDocument.h"
 #include "apps/diffeq/VFieldGraph.h"
 #include "apps/graphics/PlaneReals.h"
@@ -112,7 +114,9 @@ unsigned short QDValidateNotebook::Message(const KitMessage& m) {
 // ---- dialog
 
 VFieldWindowDialog::VFieldWindowDialog(VFieldGraph* g, int startTab)
-    : QDAutoFitDialog(1, 0, GetLangText(155), 1), graph(g), tab(static_cast<unsigned char>(startTab == 1 ? 1 : 0)) {
+    // Its pages are taller than the room above the keypad: the keypad stays
+    // behind the dialog rather than over its buttons.
+    : QDAutoFitDialog(1, 0, GetLangText(155), KeypadBehind), graph(g), tab(static_cast<unsigned char>(startTab == 1 ? 1 : 0)) {
     if (graph)
         settings.CopyFromGraph(*graph);
     KitRect r = clientRect;
@@ -122,18 +126,53 @@ VFieldWindowDialog::VFieldWindowDialog(VFieldGraph* g, int startTab)
     notebook->SetTabString(1, GetLangText(1712));
     notebook->CalculateTabPositions();
     QDDialog::Add(notebook, 0);
-    CopyFromSettings();
-    // OK, Cancel and Default on the bottom line.
-    const short top = static_cast<short>(clientRect.bottom - 35), bottom = static_cast<short>(clientRect.bottom - 1);
-    const short lefts[3] = {static_cast<short>(clientRect.left + 2),
-                            static_cast<short>(clientRect.left + clientRect.Width() / 2 - 48),
-                            static_cast<short>(clientRect.right - 97)};
+    // OK, Cancel and Default on the bottom line, in the dialog's own window:
+    // beside it they would lie under that window's background.
     const int texts[3] = {93, 94, 2109};
     const unsigned short ids[3] = {1002, 1003, IdDefault};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = new KitTextButton(KitRect(0, 0, 97, 34), GetLangText(texts[i]), ids[i], 0x8080, 0xFFFF);
+        Add(buttons[i], 0);
+    }
+    CopyFromSettings();
+}
+
+void VFieldWindowDialog::FitToPages() {
+    if (!notebook || !window)
+        return;
+    // The taller page's rows decide the notebook's height: a row past its
+    // bottom would be cut. The dialog grows or shrinks with it, within the
+    // screen.
+    short need = 0;
+    for (QDPositioningWindow* page : pages)
+        if (page && page->first)
+            need = std::max<short>(need, static_cast<short>(page->ChildrenRect().bottom - page->fullRect.top + 6));
+    short delta = static_cast<short>(need - notebook->pageRect.Height());
+    if (KitPresentationManager* pm = Presentation())
+        delta = std::min<short>(delta, static_cast<short>(pm->fullRect.bottom - fullRect.bottom));
+    if (need > 0 && delta != 0) {
+        KitRect r = fullRect;
+        r.bottom = static_cast<short>(r.bottom + delta);
+        Resize(r);
+        r = window->fullRect;
+        r.bottom = static_cast<short>(r.bottom + delta);
+        window->Resize(r);
+        r = notebook->fullRect;
+        r.bottom = static_cast<short>(r.bottom + delta);
+        notebook->Resize(r);
+        notebook->CalculateTabPositions();
+        for (QDPositioningWindow* page : pages)
+            if (page)
+                page->Resize(notebook->pageRect);
+    }
+    // The buttons go under the notebook once its size is known.
+    const KitRect c = window->clientRect;
+    const short top = static_cast<short>(c.bottom - 35), bottom = static_cast<short>(c.bottom - 1);
+    const short lefts[3] = {static_cast<short>(c.left + 2), static_cast<short>(c.left + c.Width() / 2 - 48),
+                            static_cast<short>(c.right - 97)};
     for (int i = 0; i < 3; ++i)
-        QDDialog::Add(new KitTextButton(KitRect(lefts[i], top, static_cast<short>(lefts[i] + 97), bottom),
-                                        GetLangText(texts[i]), ids[i], 0x8080, 0xFFFF),
-                      0);
+        if (buttons[i])
+            buttons[i]->Resize(KitRect(lefts[i], top, static_cast<short>(lefts[i] + 97), bottom));
 }
 
 void VFieldWindowDialog::CopyFromGraph(VFieldGraph* g) {
@@ -211,6 +250,7 @@ void VFieldWindowDialog::CopyFromSettings() {
         pages[i]->PositionItems();
         notebook->SetPageClient(static_cast<unsigned char>(i), pages[i]);
     }
+    FitToPages();
     if (notebook->currentPage != tab)
         notebook->SelectTab(tab);
     else

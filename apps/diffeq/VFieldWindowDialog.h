@@ -10,6 +10,8 @@
 #include "apps/shared/dialogs/QDAutoFitDialog.h"
 #include "toolkit/widgets/KitNotebook.h"
 
+class KitTextButton;
+
 class QDOBCDEdit;
 class QDIntEdit;
 class VFieldDocument;
@@ -73,6 +75,11 @@ public:
 private:
     // Reads the pages back and builds them again, on the same page.
     void Rebuild();
+    // Sizes the notebook and the dialog to the taller page and puts the
+    // buttons under them.
+    void FitToPages();
+
+    KitTextButton* buttons[3] = {};
 };
 
 // Runs the dialog on the document's graph from page tab (the page shown

@@ -887,8 +887,17 @@ void GraphDraw::DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& xs, const st
         }
         return e;
     };
-    const int bandTop = OwnerFullScreen() ? clientTop : clientTop + BandOffset();
-    const int bandBottom = OwnerFullScreen() ? clientBottom : clientBottom;
+    // The rows a user sees: the half window shows a band of the layer, and
+    // the bitmap window ends above the entry line; a number past them would
+    // be drawn under the line or cut by it.
+    const int offset = OwnerFullScreen() ? 0 : BandOffset();
+    int bandTop = clientTop + offset;
+    int bandBottom = clientBottom + offset;
+    if (bitmap->clientRect.bottom > bitmap->clientRect.top) {
+        const int origin = bitmap->OriginRow();
+        bandTop = std::max(bandTop, bitmap->clientRect.top - origin);
+        bandBottom = std::min(bandBottom, bitmap->clientRect.bottom - origin);
+    }
     KitColor black(kBlack, 0xFFFF, 0);
     screen->BeginDraw(bitmap, layer);
     auto draw = [&](const Box& b) {

@@ -672,6 +672,33 @@ std::vector<Case> FinancialPhysicsFamily() {
     };
 }
 
+// DiffEq-Graph and DiffCalc: the View Window dialogs from the set-up menu
+// and the toolbars, the boxes of the equation editor and of the graph
+// window, and DiffCalc's set-up dialogs. Neither application turns with the
+// landscape window.
+std::vector<Case> DifferentialFamily() {
+    constexpr unsigned short kGraphButton = 3097;
+    const char* const disabledLogBoxes =
+        "DiffCalc's View Window shows its x-log and y-log boxes disabled, in a grey too light to count as ink";
+    return {
+        // DiffEq-Graph opens with its equation editor in front of the graph
+        // (menu bar: set-up, Edit, Type).
+        SetupCase("DiffEq-Graph: View Window", 11, kViewWindow),
+        SetupCase("DiffEq-Graph: Basic Format", 11, kBasicFormat),
+        {"DiffEq-Graph: View Window button", 11, {TapButton(kViewWindow)}},
+        {"DiffEq-Graph: Clear All", 11, {MenuPath(1, {{1031}})}},
+        // The editor's graph button brings the graph window forward (menu
+        // bar: set-up, Edit, Zoom, Analysis); it stays in front for the
+        // cases after it.
+        {"DiffEq-Graph graph: View Window", 11, {TapThing(kGraphButton), MenuPath(0, {{kViewWindow}})}},
+        {"DiffEq-Graph graph: View Window button", 11, {TapButton(kViewWindow)}},
+        {"DiffEq-Graph graph: Clear All", 11, {MenuPath(1, {{1031}})}},
+        // DiffCalc opens on its Function tab.
+        SetupCase("DiffCalc: View Window", 9, kViewWindow).Known({Fixed, Resizable}, disabledLogBoxes),
+        SetupCase("DiffCalc: Basic Format", 9, kBasicFormat),
+    };
+}
+
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
@@ -751,6 +778,7 @@ std::vector<Case> Family() {
     for (const Case& c : StatisticsWindowsFamily()) cases.push_back(c);
     for (const Case& c : DocumentFamily()) cases.push_back(c);
     for (const Case& c : FinancialPhysicsFamily()) cases.push_back(c);
+    for (const Case& c : DifferentialFamily()) cases.push_back(c);
     return cases;
 }
 

@@ -88,7 +88,10 @@ std::string LabeledMathWindow::LabelString(bool renumber) {
     std::string text = label;
     if (!(flags & FlagPlainLabel) && id != 0)
         return text + std::to_string(id);
-    if (!renumber || id == 0 || text.size() < 2 || text.size() > 29 || text[0] == 't' || text[1] == '0')
+    // A value window names a quantity of its own (y20 is y2's start value,
+    // wherever its line stands): its digits are no line number.
+    if (!renumber || id == 0 || (flags & FlagValueOnly) || text.size() < 2 || text.size() > 29 || text[0] == 't' ||
+        text[1] == '0')
         return text;
     std::size_t end = text.size();
     while (end > 1 && std::isdigit(static_cast<unsigned char>(text[end - 1])))

@@ -130,23 +130,28 @@ protected:
 
 // The label carries the line number unless it is plain; renumbering a plain
 // label swaps its trailing digits for the new number, except for the
-// independent variable (t...) and names whose digits belong to them (x0).
+// independent variable (t...), names whose digits belong to them (x0) and
+// value windows, whose name is a variable's start value (y20 on line 1).
 TEST(LabelString, NumbersAndRenumbering) {
     struct Case {
         const char* label;
         unsigned short id;
         bool plain, renumber;
         const char* want;
+        bool value = false;
     } const cases[] = {
         {"y", 3, false, false, "y3"},   {"y", 0, false, true, "y"},      {"y12", 3, true, true, "y3"},
         {"y12", 3, true, false, "y12"}, {"t12", 3, true, true, "t12"},   {"x0", 2, true, true, "x0"},
         {"y", 3, true, true, "y"},      {"7", 3, true, true, "7"},       {"xt", 4, true, true, "xt"},
+        {"y20", 1, true, true, "y20", true}, {"y10", 2, true, true, "y10", true},
     };
     kittest::Toolkit kit;
     for (const Case& c : cases) {
         LabeledMathWindow w(KitRect(0, 0, 200, 20), c.id, c.label, "");
         if (c.plain)
             w.flags |= LabeledMathWindow::FlagPlainLabel;
+        if (c.value)
+            w.flags |= LabeledMathWindow::FlagValueOnly;
         EXPECT_EQ(w.LabelString(c.renumber), c.want) << c.label << " on " << c.id;
     }
     kit.Drain();

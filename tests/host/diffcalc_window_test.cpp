@@ -1,0 +1,256 @@
+// DiffCalc's graph tabs as a user meets them: f typed on the Function tab,
+// a tab tapped, points plotted with EXE and the arrow keys, functions
+// chosen from the menus, and the curves read back from the LCD in their
+// colours.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/diffcalc/IADiffCalcEquationModule.h"
+#include "apps/diffcalc/IADiffCalcGraphDialog.h"
+#include "apps/diffcalc/IADiffCalcGraphModule.h"
+#include "apps/diffcalc/IADiffCalcGraphTool.h"
+#include "apps/diffcalc/IADiffCalcMcs.h"
+#include "apps/diffcalc/IADiffCalcNoteBook.h"
+#include "apps/diffcalc/IADiffCalcTableMenus.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "core/storage/ClibList.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDMultiButton.h"
+
+namespace diffcalc_window_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+bool Settled() { return host_test::OffscreenProgram::settled(); }
+
+// Pixels of the colour inside r.
+int PixelsOf(const QImage& lcd, const KitRect& r, unsigned short colour) {
+    int n = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && Rgb16(lcd, x, y) == colour) ++n;
+    return n;
+}
+
+KitRect GraphRect() {
+    KitRect r;
+    Parked([&] {
+        auto* graph = FindThing<IADiffCalcGraphModule>();
+        if (graph && graph->IsVisible() && graph->bitmapWindow) r = graph->bitmapWindow->clientRect;
+    });
+    return r;
+}
+
+int PlottedPoints() {
+    int n = 0;
+    Parked([&] {
+        uint32_t count = 0, size = 0;
+        unsigned char* data = nullptr;
+        if (ClibGetListInfo("system", gStrTableXKey, &size, &data, nullptr, &count) == 0) n = static_cast<int>(count);
+    });
+    return n;
+}
+
+std::string Stored(const char* key) {
+    std::string s;
+    Parked([&] { IADiffCalcMcs::LoadString("system", key, s); });
+    return s;
+}
+
+class DiffCalcWindow : public host_test::OffscreenProgram {
+protected:
+    // Opens DiffCalc from its icon and stores f typed on the Function tab.
+    void OpenWith(const char* f) {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("DERIVATIVE", 9, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TabRect(0).right > 0; }))
+            << "the application opens on Function";
+        ASSERT_NO_FATAL_FAILURE(Enter(f));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && !Stored(gStrFunctionKey).empty(); })) << "f is not stored";
+    }
+
+    // The notebook tab (0 Function, 1 Tangent, 2 Deriv, 3 D Trace) of the
+    // module in front.
+    static KitRect TabRect(int index) {
+        KitRect tab(0, 0, -1, -1);
+        Parked([&] {
+            IADiffCalcNoteBook* book = nullptr;
+            Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                auto* b = dynamic_cast<IADiffCalcNoteBook*>(t);
+                if (!b || !b->IsVisible()) return false;
+                book = b;
+                return true;
+            });
+            if (!book || book->tabWidth <= 0) return;
+            const short left = static_cast<short>(book->fullRect.left + (index - book->firstVisibleTab) * book->tabWidth);
+            tab = KitRect(left, static_cast<short>(book->fullRect.top + 2), static_cast<short>(left + book->tabWidth - 1),
+                          static_cast<short>(book->fullRect.top + 12));
+        });
+        return tab;
+    }
+
+    void Tab(int index) {
+        const KitRect r = TabRect(index);
+        ASSERT_GT(r.right, r.left) << "no tab " << index;
+        ASSERT_NO_FATAL_FAILURE(tap(Centre(r)));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool shown = false;
+            Parked([&] {
+                auto* graph = FindThing<IADiffCalcGraphModule>();
+                shown = graph && graph->IsVisible() && graph->Tool();
+            });
+            return Settled() && shown;
+        })) << "tab " << index << " shows no graph";
+    }
+
+    // Typed at the desktop's keyboard, then EXE.
+    void Enter(const char* text) {
+        for (const char* c = text; *c; ++c) {
+            const char s[2] = {*c, 0};
+            int key = *c;
+            if (*c >= 'a' && *c <= 'z') key = *c - 'a' + 'A';
+            else if (*c == '^') key = Qt::Key_AsciiCircum;
+            else if (*c == '+') key = Qt::Key_Plus;
+            else if (*c == '-') key = Qt::Key_Minus;
+            else if (*c == '/') key = Qt::Key_Slash;
+            else if (*c == '(') key = Qt::Key_ParenLeft;
+            else if (*c == ')') key = Qt::Key_ParenRight;
+            ASSERT_NO_FATAL_FAILURE(type(key, s));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    }
+
+    // Taps a menu bar title, then entries by text or, for a number, by id.
+    void Menu(std::initializer_list<const char*> path, unsigned short id = 0) {
+        for (const char* text : path) {
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre<KitMenuButton>(text, &at); })) << text;
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+        }
+        if (!id) return;
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Settled() && VisibleCentre(
+                                    [&](KitThing* t) {
+                                        auto* b = dynamic_cast<KitMenuButton*>(t);
+                                        return b && b->InMenu() && b->id == id;
+                                    },
+                                    &at);
+        })) << "no menu entry " << id;
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        WaitWithEvents([] { return Settled(); });
+    }
+
+    // The D Trace table's choice button: its centre and the choice shown.
+    static bool ChoiceButton(KitPoint* at, int* index) {
+        bool found = false;
+        Parked([&] {
+            found = Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                auto* button = dynamic_cast<QDMultiButton*>(t);
+                if (!button || !button->IsVisible() || button->GetIndex(IADiffCalcDerivativeTraceMenu::Change1) < 0)
+                    return false;
+                *at = Centre(button);
+                *index = button->currentIndex;
+                return true;
+            });
+        });
+        return found;
+    }
+
+    // Four points of f' on the Deriv tab: EXE at the trace, three steps right.
+    void FourPoints() {
+        ASSERT_NO_FATAL_FAILURE(Tab(2));
+        for (int i = 1; i <= 4; ++i) {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+            ASSERT_TRUE(WaitWithEvents([&] { return Settled() && PlottedPoints() == i; }))
+                << PlottedPoints() << " points plotted, " << i << " wanted";
+            for (int step = 0; step < 3; ++step) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+        }
+    }
+};
+
+// The regression through the points and a typed predicted function are
+// graph layers: once stored they must show on the LCD in their colours.
+TEST_F(DiffCalcWindow, RegressionAndPredictedFunctionAreDrawn) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^2"));
+    ASSERT_NO_FATAL_FAILURE(FourPoints());
+    const KitRect graph = GraphRect();
+    const int before = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kRegressionColour);
+
+    ASSERT_NO_FATAL_FAILURE(Menu({"Calc", "Regression Function"}, 1311));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Stored(gStrRegressionKey).empty(); }))
+        << "no regression stored";
+    int drawn = 0;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return Settled() && (drawn = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kRegressionColour)) > before + 100;
+    }, 5000)) << "the regression " << Stored(gStrRegressionKey) << " is not drawn: " << drawn << " pixels";
+
+    ASSERT_NO_FATAL_FAILURE(Menu({"Calc", "Predicted Function"}, 3309));
+    auto dialogOpen = [] {
+        bool open = false;
+        Parked([&] {
+            auto* d = FindThing<IADiffCalcGraphDialog>();
+            open = d && d->IsVisible();
+        });
+        return open;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && dialogOpen(); }))
+        << "the predicted function's dialog does not open";
+    const int predictedBefore = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kDeterminedColour);
+    ASSERT_NO_FATAL_FAILURE(Enter("x+1"));
+    // EXE may close the dialog itself; otherwise its OK does.
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (!dialogOpen() || CentreOf(1002, &ok)); }));
+    if (dialogOpen()) {
+        ASSERT_NO_FATAL_FAILURE(tap(ok));
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Stored(gStrDeterminedKey).empty(); }))
+        << "no predicted function stored";
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return Settled() &&
+               (drawn = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kDeterminedColour)) > predictedBefore + 100;
+    }, 5000)) << "the predicted " << Stored(gStrDeterminedKey) << " is not drawn: " << drawn << " pixels";
+}
+
+// The D Trace tab draws f' beside f in each of its three table choices
+// (f and f'; f' and f''; all three), also for a function with a pole.
+class DerivativeTrace : public DiffCalcWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DerivativeTrace, DrawsTheDerivativeInEveryChoice) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(Tab(3));
+    const KitRect graph = GraphRect();
+    for (int choice = 0; choice < 3; ++choice) {
+        SCOPED_TRACE(choice);
+        KitPoint at;
+        int shown = -1;
+        if (choice > 0) {
+            // A tap on the choice button moves to the next choice.
+            ASSERT_TRUE(WaitWithEvents([&] { return Settled() && ChoiceButton(&at, &shown); })) << "no choice button";
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && ChoiceButton(&at, &shown) && shown == choice; }))
+            << "the button shows choice " << shown;
+        int drawn = 0;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return Settled() && (drawn = PixelsOf(lcd(), graph, IADiffCalcGraphTool::kDifferential1Colour)) > 100;
+        }, 5000)) << "f' is not drawn: " << drawn << " pixels";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, DerivativeTrace, ::testing::Values("x^2", "1/(x-1)"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.index == 0 ? "Square" : "Pole");
+                         });
+
+} // namespace diffcalc_window_test
