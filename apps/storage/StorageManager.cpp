@@ -660,6 +660,9 @@ const char* StorageManager::MakePathName() {
     std::snprintf(pathText, sizeof pathText, "%s", text.c_str());
     if (nameLine && nameInput) {
         nameLine->DataSet(pathText);
+        // The line shows the new folder at once: the dialog's own drawing
+        // leaves its children's old pixels standing.
+        if (nameLine->IsVisible()) nameLine->Draw();
     }
     return pathText;
 }
