@@ -701,7 +701,12 @@ void StorageManager::RemakeList(int showError) {
 void StorageManager::StorageMoveFolder(const char* name) {
     std::string folder = storageFolder;
     if (name) {
-        if (folderLevel >= 3) return;
+        // The drive's paths hold four folders at most: say so rather than
+        // leave the tap without an answer.
+        if (folderLevel >= 3) {
+            ErrorWindow(GetLangText(340), GetLangText(2316), true);
+            return;
+        }
         folder = folder.empty() ? std::string(name) : folder + "\\" + name;
     } else {
         const size_t at = folder.rfind('\\');
@@ -778,7 +783,7 @@ unsigned short StorageManager::Message(const KitMessage& m) {
             }
             // Entering the folder rebuilds the tree under the sender.
             std::string name = line->secondName[0] ? line->secondName : line->GetName();
-            tree->marker = QDFileList::MarkerRebuilt;
+            if (folderLevel < 3) tree->marker = QDFileList::MarkerRebuilt;
             StorageMoveFolder(name.c_str());
             return 0;
         }

@@ -19,6 +19,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace storage_dialogs_test {
 
@@ -83,6 +84,36 @@ bool PathLineShowsOnly(const QImage& shown, const View& v, const char* text) {
     return rest.left >= rest.right || DarkPixels(shown, rest) == 0;
 }
 
+// The texts of the message box in front, one after the other, with the
+// rectangle and font of the first that holds word.
+struct Box {
+    bool shown = false;
+    std::string texts;
+    KitRect wordArea;
+    KitFont* wordFont = nullptr;
+};
+
+Box ReadBox(const char* word) {
+    Box b;
+    Parked([&] {
+        auto* w = FindThing<KitMessageWindow>();
+        if (!w || !w->IsVisible()) return;
+        b.shown = true;
+        Walk(w->first, [&](KitThing* t) {
+            auto* text = dynamic_cast<KitTextThing*>(t);
+            if (!text || !text->GetText()) return false;
+            const std::string s = text->GetText();
+            b.texts += s + "|";
+            if (!b.wordFont && s.find(word) != std::string::npos) {
+                b.wordArea = t->fullRect;
+                b.wordFont = text->GetFont();
+            }
+            return false;
+        });
+    });
+    return b;
+}
+
 class StorageDialogs : public host_test::OffscreenProgram {
 protected:
     // The launcher's MENU, then Open: the whole-state files of the drive.
@@ -132,6 +163,46 @@ TEST_F(StorageDialogs, PathLineFollowsTheFolderEntered) {
         v = Read();
         return settled() && PathLineShowsOnly(lcd(), v, "\\alpha\\inner");
     })) << "the path line reads \"" << v.pathText << "\"";
+}
+
+// The drive holds four levels of folders: a tap on a folder of the fourth
+// says why it is not entered, and the dialog stays where it was.
+TEST_F(StorageDialogs, FolderBelowTheLastLevelSaysItCannotBeShown) {
+    ASSERT_TRUE(PutFile(Drive() + "/l1/l2/l3/l4/x.vqd"));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    ASSERT_NO_FATAL_FAILURE(enter("l1", "l1"));
+    ASSERT_NO_FATAL_FAILURE(enter("l2", "l1\\l2"));
+    ASSERT_NO_FATAL_FAILURE(enter("l3", "l1\\l2\\l3"));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre("l4", &at); }));
+    tap(at);
+    Box b;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox("Sub-folders");
+        return settled() && b.wordFont && LcdShowsText(lcd(), b.wordArea, "Sub-folders", b.wordFont);
+    })) << "the box in front reads \"" << b.texts << "\"";
+    EXPECT_NE(b.texts.find("Sub-folders in this folder cannot be displayed."), std::string::npos) << b.texts;
+    type(Qt::Key_Return, "\r");
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadBox("").shown; }));
+    EXPECT_EQ(Read().folder, "l1\\l2\\l3");
+}
+
+// A folder of more files than the list takes says that some are left out,
+// in both lines of its message.
+TEST_F(StorageDialogs, CrowdedFolderSaysSomeFilesAreSkipped) {
+    for (int i = 0; i < 205; ++i) ASSERT_TRUE(PutFile(Drive() + QString("/crowd/f%1.vqd").arg(i), 4));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre("crowd", &at); }));
+    tap(at);
+    Box b;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox("200");
+        return settled() && b.wordFont && b.texts.find("Some will be skipped.") != std::string::npos;
+    })) << "the box in front reads \"" << b.texts << "\"";
+    EXPECT_NE(b.texts.find("Folder has over 200 files."), std::string::npos) << b.texts;
+    type(Qt::Key_Return, "\r");
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadBox("").shown; }));
 }
 
 } // namespace storage_dialogs_test
