@@ -13,6 +13,7 @@
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
 #include "apps/launcher/IconScreen.h"
+#include "apps/system/dialogs/StartupPopups.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "runtime/HandOver.h"
@@ -203,6 +204,44 @@ TEST_F(StorageDialogs, CrowdedFolderSaysSomeFilesAreSkipped) {
     EXPECT_NE(b.texts.find("Folder has over 200 files."), std::string::npos) << b.texts;
     type(Qt::Key_Return, "\r");
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadBox("").shown; }));
+}
+
+// The restore's choice after a backup is opened: each choice's text stands
+// whole in its box, down to its last words.
+TEST_F(StorageDialogs, RestoreChoicesShowTheirWholeText) {
+    ASSERT_TRUE(PutFile(Drive() + "/backup.vqd"));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre("backup.vqd", &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &at); }));
+    tap(at);
+    struct Choice {
+        KitRect box;
+        KitFont* font = nullptr;
+    } choices[2];
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] {
+            auto* popup = FindThing<SelectTypePopup>();
+            if (!popup || !popup->IsVisible()) return;
+            shown = true;
+            for (int i = 0; i < 2; ++i) choices[i] = {popup->texts[i]->fullRect, popup->texts[i]->GetFont()};
+        });
+        return settled() && shown;
+    }));
+    const struct {
+        int choice;
+        const char* lastWords;
+    } cases[] = {{0, "data."}, {1, "existing"}, {1, "data."}};
+    for (const auto& c : cases) {
+        const Choice& ch = choices[c.choice];
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), ch.box, c.lastWords, ch.font); }, 5000))
+            << "choice " << c.choice + 1 << " does not show \"" << c.lastWords << "\" in (" << ch.box.left << ","
+            << ch.box.top << ")-(" << ch.box.right << "," << ch.box.bottom << ")";
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1003, &at); }));
+    tap(at);
 }
 
 } // namespace storage_dialogs_test
