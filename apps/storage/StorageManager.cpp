@@ -290,7 +290,9 @@ void StorageManager::AddNameRow(const KitRect& row, const KitRect& inner, const 
     nameRow->id = IdNameRow;
     KitRect r = inner;
     nameInput = new TextMathWindowQD(r, true, IdNameInput, !editable, MathWindowSingleLine, limit, limit, 0, 0, 0);
-    nameInput->SetDisplayBox(false);
+    // An empty name to type shows its box, so that the user sees where the
+    // name goes; a read-only row stays blank.
+    nameInput->SetDisplayBox(editable);
     nameRow->SetMathWindow(nameInput);
     if (text && *text) nameInput->SetMathObject(QDString(text), false);
     Add(nameRow, 0);

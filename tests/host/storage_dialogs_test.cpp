@@ -19,8 +19,12 @@
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "runtime/AppTable.h"
+#include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace storage_dialogs_test {
 
@@ -135,6 +139,44 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
     }
 
+    // Opens application app and picks the command of that id from the
+    // frame's menu bar entry bar.
+    void command(int app, int bar, unsigned short id) {
+        shell.Application()->onApplication(app);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }));
+        KitRect entry;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                    if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                        if (auto* b = dynamic_cast<KitMenuBar*>(frame->menuBar)) {
+                            int i = 0;
+                            for (KitThing* e = b->first; e; e = e->next, ++i)
+                                if (i == bar) entry = e->fullRect;
+                        }
+            });
+            return settled() && entry.right > entry.left;
+        }));
+        KitPoint at;
+        auto shown = [&] {
+            return VisibleCentre(
+                [&](KitThing* t) {
+                    auto* b = dynamic_cast<KitMenuButton*>(t);
+                    return b && b->InMenu() && t->id == id;
+                },
+                &at);
+        };
+        // A tap while the application still settles after its start opens
+        // nothing; a user taps again.
+        for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+            tap(Centre(entry));
+            WaitWithEvents([&] { return settled() && shown(); }, 3000);
+        }
+        ASSERT_TRUE(shown()) << "no menu entry " << id;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
+    }
+
     // Taps the line of that folder and waits until the dialog lists it.
     void enter(const char* name, const std::string& folder) {
         KitPoint at;
@@ -242,6 +284,38 @@ TEST_F(StorageDialogs, RestoreChoicesShowTheirWholeText) {
     }
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1003, &at); }));
     tap(at);
+}
+
+// Where a name is to be typed the field shows its box, also while it is
+// empty: the user must see where the name goes.
+TEST_F(StorageDialogs, EmptyNameFieldShowsWhereToType) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(command(2, 1, 1041));
+    KitRect row;
+    std::string name = "?";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<FlashFileDialog>();
+            if (!d || !d->nameRow || !d->nameInput) return;
+            row = d->nameRow->fullRect;
+            name = d->GetArrowWinString().Text() ? d->GetArrowWinString().Text() : "";
+        });
+        return settled() && !row.IsEmpty();
+    }));
+    ASSERT_EQ(name, "") << "a fresh worksheet proposes no name";
+    // The box's top or bottom edge: a row of dark pixels, which the
+    // cursor's upright bar never makes.
+    auto boxEdge = [&](const QImage& shown) {
+        for (int y = row.top; y <= row.bottom + 1; ++y)
+            if (DarkPixels(shown, KitRect(row.left, static_cast<short>(y), row.right, static_cast<short>(y))) >= 4)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitWithEvents([&] { return boxEdge(lcd()); }, 5000)) << "the name field shows no box";
+    KitPoint cancel;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1003, &cancel); }));
+    tap(cancel);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog; }));
 }
 
 } // namespace storage_dialogs_test
