@@ -318,4 +318,16 @@ TEST_F(StorageDialogs, EmptyNameFieldShowsWhereToType) {
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog; }));
 }
 
+// A long name in a subfolder is listed: the drive's limit is the
+// calculator's path, not the path of the home folder that holds the drive.
+TEST_F(StorageDialogs, LongNamesInASubfolderAreListed) {
+    const std::string name = std::string(240, 'n') + ".vqd";
+    ASSERT_TRUE(PutFile(Drive() + "/sub/" + QString::fromStdString(name)));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    ASSERT_NO_FATAL_FAILURE(enter("sub", "sub"));
+    KitPoint at;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && LineCentre(name.c_str(), &at); }, 5000))
+        << "the folder does not list the " << name.size() << "-byte name";
+}
+
 } // namespace storage_dialogs_test
