@@ -92,8 +92,8 @@ TEST_F(DeviceFilesDrive, PathLengthLimits) {
     ASSERT_EQ(long256.size(), 256u);
     EXPECT_EQ(api.Dfile_CreateEntry(D(long256).data(), 1, &size), 0);
     const int h = api.Dfile_OpenFile(D(long256).data(), 1);
-    EXPECT_GE(h, 0);
-    if (h >= 0) EXPECT_EQ(api.Dfile_CloseFile(h), 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(api.Dfile_CloseFile(h), 0);
     // And the folder's listing shows it.
     DfileSearchState state;
     StorageChar found[StorageAPI::kPathUnits];
