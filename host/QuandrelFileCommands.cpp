@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QMutexLocker>
 
+#include "core/QDString.h"
 #include "core/host/SafeFile.h"
 #include "host/CalculatorExportedData.h"
 #include "host/CalculatorPort.h"
@@ -14,9 +15,18 @@
 #include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelMessageBox.h"
 #include "host/StringResource.h"
+#include "mathml/MathMLConverter.h"
 #include "mathml/MathMLExporter.h"
+#include "mathml/UnicodeConverter.h"
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/ToolkitHostServices.h"
+#include "system/Messages.h"
+
+namespace {
+
+constexpr int kNoItemsSelected = 1364;  // "No Items Selected"
+
+} // namespace
 
 QString QuandrelFile::RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode,
                                    QString* selectedFilter) {
@@ -90,17 +100,31 @@ void QuandrelFile::OnMathMLExport() {
         ReportSaveFailure(path);
         return;
     }
-    ShellParkScope park;
-    if (!park.Parked())
-        return;
-    const QByteArray target = path.toUtf8();
-    // Nothing to convert or a failed write leaves no file and says nothing.
-    if (IsXhtmlFile(path))
-        MathMLExporter::SaveXHTML(target.constData(), MathMLExporter::PRESENTATION);
-    else if (IsXmlFile(path))
-        MathMLExporter::SaveXML(target.constData(), MathMLExporter::PRESENTATION);
-    else
-        MathMLExporter::SaveMML(target.constData(), MathMLExporter::PRESENTATION);
+    bool selected = false, written = false;
+    {
+        ShellParkScope park;
+        if (!park.Parked())
+            return;
+        // A file with nothing in it helps no one: with no math selected the
+        // user is told so, and told when the write fails.
+        std::wstring probe;
+        selected = MathMLConverter::SelectionToMathML(probe, MathMLExporter::PRESENTATION, false);
+        const QByteArray target = path.toUtf8();
+        if (selected) {
+            if (IsXhtmlFile(path))
+                written = MathMLExporter::SaveXHTML(target.constData(), MathMLExporter::PRESENTATION);
+            else if (IsXmlFile(path))
+                written = MathMLExporter::SaveXML(target.constData(), MathMLExporter::PRESENTATION);
+            else
+                written = MathMLExporter::SaveMML(target.constData(), MathMLExporter::PRESENTATION);
+        }
+    }
+    if (!selected)
+        QuandrelMessageBox::information(
+            QString::fromStdWString(OutputUnicodeConverter().QDStringToUnicode(QDString(GetLangText(kNoItemsSelected)))),
+            QuandrelMessageBox::ProgramTitle(), QuandrelMessageBox::kWidth);
+    else if (!written)
+        ReportSaveFailure(path);
 }
 
 // ---- New ----------------------------------------------------------------------------

@@ -19,8 +19,12 @@ StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText
     const bool hasPrompt = promptText && *promptText;
     auto* prompt = new KitPrompt((short)(c.left + 10), (short)(c.top + 5), (short)(fullRect.right - c.left - 12),
                                  hasPrompt ? promptText : "", 0, 0x2041, nullptr);
-    Add(prompt, 0);
     const short row = (short)(prompt->fullRect.bottom + (hasPrompt ? 9 : 3));
+    // Without a text the prompt only keeps its room: no empty label.
+    if (hasPrompt)
+        Add(prompt, 0);
+    else
+        delete prompt;
     static const int labels[] = {151, 129, 1360};
     const int type = dialogType >= 0 && dialogType <= 2 ? dialogType : TypeRename;
     auto* label = new KitPrompt((short)(c.left + 10), row, GetLangText(labels[type]), 0, 0x2041, nullptr);

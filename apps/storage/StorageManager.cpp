@@ -290,7 +290,9 @@ void StorageManager::AddNameRow(const KitRect& row, const KitRect& inner, const 
     nameRow->id = IdNameRow;
     KitRect r = inner;
     nameInput = new TextMathWindowQD(r, true, IdNameInput, !editable, MathWindowSingleLine, limit, limit, 0, 0, 0);
-    nameInput->SetDisplayBox(false);
+    // An empty name to type shows its box, so that the user sees where the
+    // name goes; a read-only row stays blank.
+    nameInput->SetDisplayBox(editable);
     nameRow->SetMathWindow(nameInput);
     if (text && *text) nameInput->SetMathObject(QDString(text), false);
     Add(nameRow, 0);
@@ -660,6 +662,9 @@ const char* StorageManager::MakePathName() {
     std::snprintf(pathText, sizeof pathText, "%s", text.c_str());
     if (nameLine && nameInput) {
         nameLine->DataSet(pathText);
+        // The line shows the new folder at once: the dialog's own drawing
+        // leaves its children's old pixels standing.
+        if (nameLine->IsVisible()) nameLine->Draw();
     }
     return pathText;
 }
@@ -698,7 +703,12 @@ void StorageManager::RemakeList(int showError) {
 void StorageManager::StorageMoveFolder(const char* name) {
     std::string folder = storageFolder;
     if (name) {
-        if (folderLevel >= 3) return;
+        // The drive's paths hold four folders at most: say so rather than
+        // leave the tap without an answer.
+        if (folderLevel >= 3) {
+            ErrorWindow(GetLangText(340), GetLangText(2316), true);
+            return;
+        }
         folder = folder.empty() ? std::string(name) : folder + "\\" + name;
     } else {
         const size_t at = folder.rfind('\\');
@@ -775,7 +785,7 @@ unsigned short StorageManager::Message(const KitMessage& m) {
             }
             // Entering the folder rebuilds the tree under the sender.
             std::string name = line->secondName[0] ? line->secondName : line->GetName();
-            tree->marker = QDFileList::MarkerRebuilt;
+            if (folderLevel < 3) tree->marker = QDFileList::MarkerRebuilt;
             StorageMoveFolder(name.c_str());
             return 0;
         }

@@ -121,7 +121,10 @@ void StorageManager::BrowseFolder() {
     std::string shown = "\\";
     shown += storageFolder[0] ? std::string(storageFolder) : std::string(" ") + GetLangText(2286);
     std::snprintf(pathText, sizeof pathText, "%s", shown.c_str());
-    if (nameLine) nameLine->DataSet(pathText);
+    if (nameLine) {
+        nameLine->DataSet(pathText);
+        if (nameLine->IsVisible()) nameLine->Draw();
+    }
     SetNameText(r == 1002 && !name.IsEmpty() ? name.Text() : typed.Text());
     if (nameInput) nameInput->SetCursorLocation(CursorLocation(nameInput->content, nameInput->content->m_length));
     if (scr) scr->EndDraw();

@@ -20,8 +20,9 @@ void UniversalProgressWindow::ShowProgressWindow(KitThing* parent) {
     if (!window) return;
     KitPresentationManager* pm = KitThing::Presentation();
     KitRect over(3, 69, (short)(KIT_VIRTUAL_XSIZE - 4), (short)(KIT_VIRTUAL_YSIZE - 33));
-    if (QDMainFrame* frame = QDWindow::GetMainFrame())
-        over = frame->AppUIRectangle();
+    // Over the application's own area, not the frame's tool-bar strip.
+    if (QDWindow::GetMainFrame())
+        over = QDMainFrame::FullAppRectangle();
     else if (parent && IsSideway()) {
         over.top = parent->fullRect.top;
         over.bottom = parent->fullRect.bottom;

@@ -334,7 +334,13 @@ void VariableDispMain::DeleteCommand() {
 void VariableDispMain::ShowFolder(const char* name) {
     ClibVariableCursorOffAll(folderName);
     std::snprintf(folderName, sizeof folderName, "%s", name);
-    if (titlePrompt) titlePrompt->DataSet(folderName);
+    if (titlePrompt) {
+        titlePrompt->DataSet(folderName);
+        // The title was as wide as the folder shown before.
+        KitRect r = titlePrompt->fullRect;
+        r.right = (short)(r.left + KitTextThing::TextWidth(folderName, titlePrompt->GetFont()) + 2);
+        titlePrompt->Resize(r);
+    }
     filter = 1;
     firstVisible = 0;
     Refresh();

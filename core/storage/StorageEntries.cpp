@@ -253,12 +253,12 @@ int StorageAPI::CheckPathLength(const StorageChar* oldPath, const StorageChar* n
 }
 
 int StorageAPI::checkPathLength(const std::string& oldPath, const std::string& newPath, int withContents) {
-    const size_t folder = std::strlen(flashFolder);
-    for (const std::string* p : {&oldPath, &newPath}) {
-        const size_t rest = p->size() > 7 ? p->size() - 7 : 0;
-        if (folder + rest > 244 + 3)
+    // The drive's own limits (a folder 244 bytes, a file 256), not the
+    // host's: the length of the folder that holds the drive plays no part.
+    const size_t limit = withContents ? 244 : kMaxDrivePath;
+    for (const std::string* p : {&oldPath, &newPath})
+        if (driveRest(*p).size() > limit)
             return DFILE_ERR_PATH_LONG;
-    }
     if (!withContents)
         return 0;
     std::string oldHost, newHost;
@@ -274,7 +274,7 @@ int StorageAPI::checkPathLength(const std::string& oldPath, const std::string& n
             const std::string own = storage_names::DriveNameOfHost(name);
             if (checkPathLength(oldPath + "\\" + own, newPath + "\\" + own, 1) == DFILE_ERR_PATH_LONG)
                 return DFILE_ERR_PATH_LONG;
-        } else if (newHost.size() + 1 + name.size() > kMaxHostPath) {
+        } else if (driveRest(newPath).size() + 1 + storage_names::DriveNameOfHost(name).size() > kMaxDrivePath) {
             return DFILE_ERR_PATH_LONG;
         }
     }

@@ -11,8 +11,9 @@ namespace storage_internal {
 
 // Storage names longer than this are refused as too long.
 constexpr size_t kMaxPathUnits = 1024;
-// Flash folder plus the path inside it.
-constexpr size_t kMaxHostPath = 264;
+// The path inside the drive, after "\\fls0\": the calculator's own
+// limit, whatever the length of the host folder that holds the drive.
+constexpr size_t kMaxDrivePath = 256;
 
 // The bytes of a storage name; false when no terminator comes within
 // kMaxPathUnits units.

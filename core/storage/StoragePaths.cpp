@@ -175,7 +175,9 @@ int StorageAPI::hostOfDrive(const std::string& bytes, std::string& host, bool fi
     if (!flashFolder[0])
         return DFILE_ERR_DEVICE;
     const std::string rest = driveRest(bytes);
-    if (std::strlen(flashFolder) + rest.size() > kMaxHostPath)
+    // Limited as the calculator sees the path: a long home folder must not
+    // shorten the names the drive can hold.
+    if (rest.size() > kMaxDrivePath)
         return DFILE_ERR_PATH_LONG;
     if (!staysBelow(rest))
         return DFILE_ERR_NOT_ALLOWED;
@@ -185,6 +187,8 @@ int StorageAPI::hostOfDrive(const std::string& bytes, std::string& host, bool fi
     if (!staysBelow(hostRest))
         return DFILE_ERR_NOT_ALLOWED;
     host = slashes(flashFolder) + hostRest;
+    if (host.size() >= PATH_MAX)
+        return DFILE_ERR_PATH_LONG;
     return insideDrive(host, finalMayBeLink) ? 0 : DFILE_ERR_NOT_ALLOWED;
 }
 

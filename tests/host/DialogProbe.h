@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "apps/storage/ValLineControl.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitEditBox.h"
@@ -95,6 +96,10 @@ inline void Collect(KitThing* parent, std::vector<Part>& parts) {
             continue;
         }
         Part p{kind, typeid(*t).name(), "", false, shown, cut};
+        // A row of a list with nothing to show (the variable manager's
+        // lines below its last folder or variable).
+        if (auto* line = dynamic_cast<ValLineControl*>(t))
+            p.blank = !line->folderRecord && !line->variableRecord;
         if (auto* math = dynamic_cast<MathWindowQD*>(t))
             p.blank = math->IsReadOnly() && !(math->flags & MathWindowQD::FlagBoxDisplay) &&
                       math->GetRawText(false).IsEmpty();

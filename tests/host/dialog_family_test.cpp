@@ -699,6 +699,35 @@ std::vector<Case> DifferentialFamily() {
     };
 }
 
+// Storage dialogs and the variable manager: the Files dialog's own boxes
+// (from eZettel's Save and its menu bar), and the variable manager's
+// folder and variable screens with their boxes. (The Files dialog's Open,
+// Save, Import, Export and CSV forms are opened by their applications'
+// cases above.)
+std::vector<Case> StorageFamily() {
+    const Action files = MenuPath(1, {{1041}});
+    const Action manager = MenuPath(0, {{1904}});
+    // The first line ("main") chosen, then opened.
+    const std::vector<Action> variables = {manager, TapThing(1), TapThing(1)};
+    return {
+        // The Files dialog from eZettel's Save: its search box, the new
+        // folder's name and the box of a delete with nothing chosen.
+        {"Files: Search", 2, {files, TapText("Search")}},
+        {"Files: Create Folder", 2, {files, TapText("File"), TapText("Create Folder")}},
+        {"Files: Delete", 2, {files, TapText("File"), TapText("Delete")}},
+        // The variable manager (the frame's first menu) over Main.
+        {"Variable Manager", 1, {manager}},
+        {"Variable Manager: Search", 1, {manager, TapText("Search")}},
+        {"Variable Manager: Create Folder", 1, {manager, TapText("Edit"), TapText("Create Folder")}},
+        {"Variable Manager: Rename", 1, {manager, TapThing(1), TapText("Edit"), TapText("Rename")}},
+        {"Variable Manager: Delete", 1, {manager, TapThing(1), TapText("Edit"), TapText("Delete")}},
+        {"Variable Manager: variable screen", 1, variables},
+        {"Variable Manager: Variable Type", 1, Steps({variables, {TapText("View"), TapText("Variable Type")}})},
+        {"Variable Manager: Move", 1, Steps({variables, {TapText("Edit"), TapText("Move")}})},
+        {"Variable Manager: Copy", 1, Steps({variables, {TapText("Edit"), TapText("Copy")}})},
+    };
+}
+
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
@@ -779,6 +808,7 @@ std::vector<Case> Family() {
     for (const Case& c : DocumentFamily()) cases.push_back(c);
     for (const Case& c : FinancialPhysicsFamily()) cases.push_back(c);
     for (const Case& c : DifferentialFamily()) cases.push_back(c);
+    for (const Case& c : StorageFamily()) cases.push_back(c);
     return cases;
 }
 

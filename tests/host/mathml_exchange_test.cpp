@@ -368,7 +368,7 @@ TEST_F(MathMLExchange, ExportChoosesThePageBySuffixThenFilter) {
 
 // The suffix is added before the checks: a locked doc.mml is refused when
 // "doc" is typed, an existing one is overwritten only when confirmed, and
-// a selection without math writes nothing.
+// a selection without math writes nothing and says why.
 TEST_F(MathMLExchange, ExportChecksTheFileItWillWrite) {
     const QString mml = StringResource().getMessage(8011);
     const QString locked = home + "/locked.mml";
@@ -392,10 +392,13 @@ TEST_F(MathMLExchange, ExportChecksTheFileItWillWrite) {
     Export(mml, "locked", QMessageBox::Yes);
     EXPECT_TRUE(Read("locked.mml").contains("<mi>\n\t12+34\n</mi>"));
 
+    // With no math selected the user is told so, and no file is made.
     gMath.clear();
     gText = "text only";
-    Export(mml, "none");
+    Export(mml, "none", QMessageBox::Ok);
     EXPECT_FALSE(QFileInfo::exists(home + "/none.mml"));
+    ASSERT_FALSE(driver->seen.empty());
+    EXPECT_EQ(driver->seen.back().text.toStdString(), "No Items Selected");
     EXPECT_EQ(OwnClipboardText(), "") << "the calculator's clipboard is put back";
 }
 

@@ -24,6 +24,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitButton.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitMenuBar.h"
@@ -244,6 +245,74 @@ TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
         const Lines l = ReadLines();
         return host_test::OffscreenProgram::settled() && !l.folders && !l.variables && LoaderShown();
     }));
+}
+
+// The variable screen's View > "library" Folder: the title names the
+// folder shown, whole (the title kept the width of the folder before).
+TEST_F(VariableManagerApplication, LibraryFolderTitleShowsWhole) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    shell.Application()->onApplication(1);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1; }));
+    KitRect first;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                    if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
+                        first = bar->first->fullRect;
+        });
+        return host_test::OffscreenProgram::settled() && first.right > first.left;
+    }));
+    KitPoint entry;
+    for (int attempt = 0; attempt < 3 && !VisibleCentre([](KitThing* t) {
+                                               auto* b = dynamic_cast<KitMenuButton*>(t);
+                                               return b && b->InMenu() && t->id == 1904;
+                                           }, &entry); ++attempt) {
+        tap(Centre(first));
+        WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && VisibleCentre(
+                                                                 [](KitThing* t) {
+                                                                     auto* b = dynamic_cast<KitMenuButton*>(t);
+                                                                     return b && b->InMenu() && t->id == 1904;
+                                                                 },
+                                                                 &entry);
+        }, 3000);
+    }
+    tap(entry);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadLines().folders; }));
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadLines().variables; }));
+
+    KitPoint view, library;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("View", &view); }));
+    auto libraryEntry = [&] {
+        return VisibleCentre(
+            [](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && b->InMenu() && t->id == VariableDispMain::IdLibrary;
+            },
+            &library);
+    };
+    slowTap(view, libraryEntry);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && libraryEntry(); }));
+    tap(library);
+    KitRect title;
+    KitFont* font = nullptr;
+    std::string text;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* v = FindThing<VariableDispMain>();
+            if (!v || !v->titlePrompt) return;
+            title = v->titlePrompt->fullRect;
+            font = v->titlePrompt->GetFont();
+            text = v->titlePrompt->GetText() ? v->titlePrompt->GetText() : "";
+        });
+        return host_test::OffscreenProgram::settled() && text == "library";
+    }));
+    // The text whole inside the title's own rectangle, as the LCD shows it.
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), title, "library", font); }, 5000))
+        << "the title (" << title.left << "-" << title.right << ") cuts \"library\"";
 }
 
 } // namespace variable_manager_application_test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJSValue>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -77,6 +79,10 @@ public:
                 return 0;
             }
             note(QString("key %1").arg(m.data, 0, 16));
+            return 0;
+        case MsgCopy:
+            // A text field's copy of its marked "12+34".
+            if (KitPresentationManager* pm = Presentation()) pm->SetScratchPad("12+34");
             return 0;
         case MsgPaste: {
             auto* text = dynamic_cast<QDTextClipboard*>(gKit.clipboard);
@@ -471,8 +477,17 @@ TEST_F(WindowCommands, ContextMenusListTheCommandsOfTheirPage) {
             ASSERT_NE(w, nullptr);
         }
         QObject* menu = contextMenu(w);
-        const QStringList expected = c.head + QStringList{"-", message(20), message(21)} + tail + c.end;
+        const QStringList expected = c.head + QStringList{"-", message(19), message(20), message(21)} + tail + c.end;
         EXPECT_EQ(texts(menu), expected);
+        // Copy Special as the floating menu has it (the eZettel pictures
+        // only where the platform offers them).
+        QStringList special;
+#ifdef Q_OS_WIN
+        special << message(23);
+#endif
+        special << message(24) << message(25);
+        EXPECT_EQ(texts(contextEntry(w, "ctxCopySpecial"), true), special);
+        EXPECT_EQ(texts(contextEntry(w, "ctxMathML"), true), (QStringList{message(28), message(29), message(30)}));
         QStringList file;
         if (c.mode != 2) file << message(11) + "..." << message(12) + "...";
         file << message(13) << message(14) + "..." << "-" << message(16);
@@ -482,6 +497,21 @@ TEST_F(WindowCommands, ContextMenusListTheCommandsOfTheirPage) {
         zoom << message(115) << message(116) << message(117);
         EXPECT_EQ(texts(contextEntry(w, "ctxZoom"), true), zoom);
         shell.ShutDown();
+    }
+}
+
+// Guards against a copy the fixed page cannot reach: it shows no floating
+// menu, so its context menu's Copy Special must put the selection on the
+// desktop clipboard, as MathML or as text.
+TEST_F(WindowCommands, ContextMenuCopySpecialReachesTheDesktopClipboard) {
+    ASSERT_TRUE(start(0));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const char* entry : {"ctxUnicode", "ctxContent", "ctxPresentation", "ctxCombined"}) {
+        SCOPED_TRACE(entry);
+        clipboard->setText("old");
+        // The text holds no math: every kind falls back to the text.
+        trigger(contextEntry(page(), entry));
+        EXPECT_TRUE(WaitWithEvents([&] { return clipboard->text() == "12+34"; }, 5000)) << clipboard->text().toStdString();
     }
 }
 

@@ -329,6 +329,11 @@ ChoiceText::ChoiceText(const KitRect& r, const char* text, KitRadioButton* choic
     DataSet(text);
 }
 
+short ChoiceText::WholeTextHeight() {
+    UpdateLineStarts();
+    return static_cast<short>(lineCount * lineHeight + 8);
+}
+
 unsigned short ChoiceText::Message(const KitMessage& m) {
     if (m.type == MsgPointerDown) {
         CapturePointer();
@@ -359,14 +364,9 @@ SelectTypePopup::SelectTypePopup(int* out, const char* title, int choiceKind)
         KitRect r(static_cast<short>(c.left + 50), tops[i], static_cast<short>(c.right - 4), static_cast<short>(tops[i] + 40));
         texts[i] = new ChoiceText(r, text, radios[i]);
         Add(texts[i], 0);
-        KitScreen* scr = Screen();
-        const short lineHeight = scr ? scr->TextHeight("A", texts[i]->GetFont()) : 18;
-        short lines = 1;
-        if (scr) {
-            const short w = scr->TextWidth(text, texts[i]->GetFont(), -1);
-            lines = static_cast<short>(w / (r.Width() > 8 ? r.Width() - 8 : 1) + 1);
-        }
-        r.bottom = static_cast<short>(r.top + lines * lineHeight + 8);
+        // As tall as the lines the box wraps the text to: a count from the
+        // text's whole width misses what wrapping at words leaves over.
+        r.bottom = static_cast<short>(r.top + texts[i]->WholeTextHeight());
         texts[i]->Resize(r);
     }
     radios[0]->SetSelected(1);

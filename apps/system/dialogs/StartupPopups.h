@@ -108,6 +108,8 @@ class ChoiceText : public KitTextBox {
 public:
     ChoiceText(const KitRect& r, const char* text, KitRadioButton* radio);
     unsigned short Message(const KitMessage& m) override;
+    // The height that shows every line the text wraps to.
+    short WholeTextHeight();
     KitRadioButton* radio;
 };
 

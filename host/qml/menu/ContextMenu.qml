@@ -162,6 +162,57 @@ Menu {
         onTriggered: Notify.fileNotify(qObjApp, "print")
     }
     CompactMenuSeparator {}
+    // Copy Special as the floating menu has it: the fixed page shows no
+    // floating menu, and this is its way to the MathML and Unicode copies.
+    Menu {
+        id: copySpecialSubMenu
+        objectName: "ctxCopySpecial"
+        title: ctx.message(19)
+        implicitWidth: Menus.fitWidth(copySpecialSubMenu)
+        Menu {
+            id: ezettelSubMenu
+            objectName: "ctxEZettel"
+            property bool shown: ctx.windows
+            title: ctx.message(23)
+            implicitWidth: Menus.fitWidth(ezettelSubMenu)
+            CompactMenuItem {
+                objectName: "ctxX1"
+                text: ctx.message(26)
+                onTriggered: Notify.editNotify(qObjApp, "x1")
+            }
+            CompactMenuItem {
+                objectName: "ctxX2"
+                text: ctx.message(27)
+                onTriggered: Notify.editNotify(qObjApp, "x2")
+            }
+        }
+        Menu {
+            id: mathMLSubMenu
+            objectName: "ctxMathML"
+            title: ctx.message(24)
+            implicitWidth: Menus.fitWidth(mathMLSubMenu)
+            CompactMenuItem {
+                objectName: "ctxContent"
+                text: ctx.message(28)
+                onTriggered: Notify.editNotify(qObjApp, "content")
+            }
+            CompactMenuItem {
+                objectName: "ctxPresentation"
+                text: ctx.message(29)
+                onTriggered: Notify.editNotify(qObjApp, "presentation")
+            }
+            CompactMenuItem {
+                objectName: "ctxCombined"
+                text: ctx.message(30)
+                onTriggered: Notify.editNotify(qObjApp, "combined")
+            }
+        }
+        CompactMenuItem {
+            objectName: "ctxUnicode"
+            text: ctx.message(25)
+            onTriggered: Notify.editNotify(qObjApp, "unicode")
+        }
+    }
     CompactMenuItem {
         objectName: "ctxPaste"
         text: ctx.message(20)

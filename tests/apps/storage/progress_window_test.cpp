@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "apps/storage/UniversalProgressWindow.h"
+#include "tests/toolkit/widgets/FrameTestSupport.h"
 #include "toolkit/widgets/KitProgressWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDProgressBar.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 
@@ -37,6 +39,22 @@ TEST(UniversalProgress, ShowsPercentagesOnce) {
     progress.CloseProgressWindow();
     EXPECT_EQ(progress.window, nullptr);
     for (KitThing* c = kit.pm->first; c; c = c->next) EXPECT_NE(c, static_cast<KitThing*>(shown));
+}
+
+// Under the main frame the popup stands in the middle of the application
+// area, whole on the screen: centred on the tool-bar strip its title was
+// pushed above the screen's top edge.
+TEST(UniversalProgress, StandsInTheApplicationArea) {
+    frametest::FrameKit kit;
+    UniversalProgressWindow progress;
+    progress.CreateProgressWindow("Import", "One moment please", nullptr);
+    ASSERT_NE(progress.window, nullptr);
+    const KitRect r = progress.window->fullRect;
+    const KitRect area = QDMainFrame::FullAppRectangle();
+    EXPECT_TRUE(r.top >= area.top && r.bottom <= area.bottom && r.left >= 0 && r.right < 320)
+        << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
+    EXPECT_NEAR((r.top + r.bottom) / 2, (area.top + area.bottom) / 2, 1);
+    EXPECT_NEAR((r.left + r.right) / 2, (area.left + area.right) / 2, 1);
 }
 
 } // namespace progress_window_tests

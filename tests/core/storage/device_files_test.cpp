@@ -83,9 +83,28 @@ TEST_F(DeviceFilesDrive, PathLengthLimits) {
     StorageAPI api;
     const std::string name256(256, 'a'), name257(257, 'a');
     EXPECT_EQ(api.Dfile_OpenFile(D(name257).data(), 1), DFILE_ERR_PATH_LONG);
-    // 256 passes the first check; with the folder it exceeds 264 bytes.
-    EXPECT_EQ(api.Dfile_OpenFile(D(name256).data(), 1), DFILE_ERR_PATH_LONG);
+    // The drive's limit is the calculator's path, not the host's: 256 bytes
+    // in a subfolder are written and read back whatever the length of the
+    // host folder that holds the drive (it used to count against 264).
     int size = 0;
+    ASSERT_EQ(api.Dfile_CreateEntry(D("sub").data(), 5, &size), 0);
+    const std::string long256 = "sub\\" + std::string(252, 'a');
+    ASSERT_EQ(long256.size(), 256u);
+    EXPECT_EQ(api.Dfile_CreateEntry(D(long256).data(), 1, &size), 0);
+    const int h = api.Dfile_OpenFile(D(long256).data(), 1);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(api.Dfile_CloseFile(h), 0);
+    // And the folder's listing shows it.
+    DfileSearchState state;
+    StorageChar found[StorageAPI::kPathUnits];
+    bool listed = false;
+    for (int r = api.Dfile_FindFirst(D("sub\\*.*").data(), state, found, nullptr, 1); r == 0;
+         r = api.Dfile_FindNext(state, found, nullptr)) {
+        std::string name;
+        for (int i = 0; i < StorageAPI::kPathUnits && found[i]; ++i) name.push_back(static_cast<char>(found[i]));
+        listed = listed || name == std::string(252, 'a');
+    }
+    EXPECT_TRUE(listed);
     EXPECT_EQ(api.Dfile_CreateEntry(D(std::string(245, 'f')).data(), 5, &size), DFILE_ERR_PATH_LONG);
     EXPECT_EQ(api.StoragePathCheck(D(std::string(245, 'f')).data(), 0), 0);
     EXPECT_EQ(api.StoragePathCheck(D(std::string(244, 'f')).data(), 1), 0);

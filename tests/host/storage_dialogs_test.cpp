@@ -1,0 +1,333 @@
+// The storage drive's dialogs as a user meets them in the running program:
+// folders entered by a tap on their line, the path line read off the LCD,
+// names typed into the name field, and what lands on the drive.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/launcher/IconScreen.h"
+#include "apps/system/dialogs/StartupPopups.h"
+#include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/QDFileList.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "runtime/AppTable.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace storage_dialogs_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+// The drive of the running program: the home folder's own folder.
+QString Drive() { return QDir::homePath() + "/QuandrelHome/Flash_Folder"; }
+
+bool PutFile(const QString& path, int size = 64) {
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray(size, 'x')) == size;
+}
+
+// What the test reads of the files dialog while the calculator is parked.
+struct View {
+    bool dialog = false;
+    std::string pathText, folder;
+    KitRect pathLine;
+    KitFont* pathFont = nullptr;
+};
+
+View Read() {
+    View v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    auto* d = FindThing<FlashFileDialog>();
+    if (!d || !d->IsVisible()) return v;
+    v.dialog = true;
+    v.folder = d->storageFolder;
+    if (d->nameLine && d->nameLine->IsVisible()) {
+        v.pathLine = d->nameLine->fullRect;
+        v.pathFont = d->nameLine->GetFont();
+        v.pathText = d->nameLine->GetText() ? d->nameLine->GetText() : "";
+    }
+    return v;
+}
+
+// The centre of the dialog's line of that name, when it is shown.
+bool LineCentre(const char* name, KitPoint* at) {
+    bool found = false;
+    Parked([&] {
+        auto* d = FindThing<FlashFileDialog>();
+        QDLineItem* l = d && d->tree ? d->tree->FindString(name, false, false) : nullptr;
+        if (!l || !l->IsVisible()) return;
+        *at = Centre(l);
+        found = true;
+    });
+    return found;
+}
+
+// The path line shows text and nothing else: no pixels of an earlier,
+// longer text stand beside it.
+bool PathLineShowsOnly(const QImage& shown, const View& v, const char* text) {
+    if (!LcdShowsText(shown, v.pathLine, text, v.pathFont)) return false;
+    KitRect rest = v.pathLine;
+    rest.left = static_cast<short>(rest.left + KitTextThing::TextWidth(text, v.pathFont) + 6);
+    rest.top = static_cast<short>(rest.top + 2);
+    rest.right = static_cast<short>(rest.right - 2);
+    rest.bottom = static_cast<short>(rest.bottom - 2);
+    return rest.left >= rest.right || DarkPixels(shown, rest) == 0;
+}
+
+// The texts of the message box in front, one after the other, with the
+// rectangle and font of the first that holds word.
+struct Box {
+    bool shown = false;
+    std::string texts;
+    KitRect wordArea;
+    KitFont* wordFont = nullptr;
+};
+
+Box ReadBox(const char* word) {
+    Box b;
+    Parked([&] {
+        auto* w = FindThing<KitMessageWindow>();
+        if (!w || !w->IsVisible()) return;
+        b.shown = true;
+        Walk(w->first, [&](KitThing* t) {
+            auto* text = dynamic_cast<KitTextThing*>(t);
+            if (!text || !text->GetText()) return false;
+            const std::string s = text->GetText();
+            b.texts += s + "|";
+            if (!b.wordFont && s.find(word) != std::string::npos) {
+                b.wordArea = t->fullRect;
+                b.wordFont = text->GetFont();
+            }
+            return false;
+        });
+    });
+    return b;
+}
+
+class StorageDialogs : public host_test::OffscreenProgram {
+protected:
+    // The launcher's MENU, then Open: the whole-state files of the drive.
+    void openFromLauncher() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool shown = false;
+            Parked([&] {
+                auto* s = FindThing<IconScreen>();
+                shown = s && s->IsVisible();
+            });
+            return settled() && shown;
+        }));
+        tap(KitPoint(40, 14));
+        KitPoint open;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre<KitMenuButton>("Open", &open); }));
+        tap(open);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
+    }
+
+    // Opens application app and picks the command of that id from the
+    // frame's menu bar entry bar.
+    void command(int app, int bar, unsigned short id) {
+        shell.Application()->onApplication(app);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }));
+        KitRect entry;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                    if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                        if (auto* b = dynamic_cast<KitMenuBar*>(frame->menuBar)) {
+                            int i = 0;
+                            for (KitThing* e = b->first; e; e = e->next, ++i)
+                                if (i == bar) entry = e->fullRect;
+                        }
+            });
+            return settled() && entry.right > entry.left;
+        }));
+        KitPoint at;
+        auto shown = [&] {
+            return VisibleCentre(
+                [&](KitThing* t) {
+                    auto* b = dynamic_cast<KitMenuButton*>(t);
+                    return b && b->InMenu() && t->id == id;
+                },
+                &at);
+        };
+        // A tap while the application still settles after its start opens
+        // nothing; a user taps again.
+        for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+            tap(Centre(entry));
+            WaitWithEvents([&] { return settled() && shown(); }, 3000);
+        }
+        ASSERT_TRUE(shown()) << "no menu entry " << id;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
+    }
+
+    // Taps the line of that folder and waits until the dialog lists it.
+    void enter(const char* name, const std::string& folder) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre(name, &at); })) << name;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().folder == folder; })) << folder;
+    }
+};
+
+// Entering a folder must show it in the path line, as the LCD shows it,
+// not the root's text or a mix of the two.
+TEST_F(StorageDialogs, PathLineFollowsTheFolderEntered) {
+    ASSERT_TRUE(PutFile(Drive() + "/alpha/inner/x.vqd"));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return settled() && LcdShowsText(lcd(), v.pathLine, "\\ (Root Directory)", v.pathFont);
+    }));
+    ASSERT_NO_FATAL_FAILURE(enter("alpha", "alpha"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return settled() && v.pathText == "\\alpha" && PathLineShowsOnly(lcd(), v, "\\alpha");
+    })) << "the path line reads \"" << v.pathText << "\"";
+    ASSERT_NO_FATAL_FAILURE(enter("inner", "alpha\\inner"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return settled() && PathLineShowsOnly(lcd(), v, "\\alpha\\inner");
+    })) << "the path line reads \"" << v.pathText << "\"";
+}
+
+// The drive holds four levels of folders: a tap on a folder of the fourth
+// says why it is not entered, and the dialog stays where it was.
+TEST_F(StorageDialogs, FolderBelowTheLastLevelSaysItCannotBeShown) {
+    ASSERT_TRUE(PutFile(Drive() + "/l1/l2/l3/l4/x.vqd"));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    ASSERT_NO_FATAL_FAILURE(enter("l1", "l1"));
+    ASSERT_NO_FATAL_FAILURE(enter("l2", "l1\\l2"));
+    ASSERT_NO_FATAL_FAILURE(enter("l3", "l1\\l2\\l3"));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre("l4", &at); }));
+    tap(at);
+    Box b;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox("Sub-folders");
+        return settled() && b.wordFont && LcdShowsText(lcd(), b.wordArea, "Sub-folders", b.wordFont);
+    })) << "the box in front reads \"" << b.texts << "\"";
+    EXPECT_NE(b.texts.find("Sub-folders in this folder cannot be displayed."), std::string::npos) << b.texts;
+    type(Qt::Key_Return, "\r");
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadBox("").shown; }));
+    EXPECT_EQ(Read().folder, "l1\\l2\\l3");
+}
+
+// A folder of more files than the list takes says that some are left out,
+// in both lines of its message.
+TEST_F(StorageDialogs, CrowdedFolderSaysSomeFilesAreSkipped) {
+    for (int i = 0; i < 205; ++i) ASSERT_TRUE(PutFile(Drive() + QString("/crowd/f%1.vqd").arg(i), 4));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre("crowd", &at); }));
+    tap(at);
+    Box b;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        b = ReadBox("200");
+        return settled() && b.wordFont && b.texts.find("Some will be skipped.") != std::string::npos;
+    })) << "the box in front reads \"" << b.texts << "\"";
+    EXPECT_NE(b.texts.find("Folder has over 200 files."), std::string::npos) << b.texts;
+    type(Qt::Key_Return, "\r");
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadBox("").shown; }));
+}
+
+// The restore's choice after a backup is opened: each choice's text stands
+// whole in its box, down to its last words.
+TEST_F(StorageDialogs, RestoreChoicesShowTheirWholeText) {
+    ASSERT_TRUE(PutFile(Drive() + "/backup.vqd"));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre("backup.vqd", &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &at); }));
+    tap(at);
+    struct Choice {
+        KitRect box;
+        KitFont* font = nullptr;
+    } choices[2];
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] {
+            auto* popup = FindThing<SelectTypePopup>();
+            if (!popup || !popup->IsVisible()) return;
+            shown = true;
+            for (int i = 0; i < 2; ++i) choices[i] = {popup->texts[i]->fullRect, popup->texts[i]->GetFont()};
+        });
+        return settled() && shown;
+    }));
+    const struct {
+        int choice;
+        const char* lastWords;
+    } cases[] = {{0, "data."}, {1, "existing"}, {1, "data."}};
+    for (const auto& c : cases) {
+        const Choice& ch = choices[c.choice];
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), ch.box, c.lastWords, ch.font); }, 5000))
+            << "choice " << c.choice + 1 << " does not show \"" << c.lastWords << "\" in (" << ch.box.left << ","
+            << ch.box.top << ")-(" << ch.box.right << "," << ch.box.bottom << ")";
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1003, &at); }));
+    tap(at);
+}
+
+// Where a name is to be typed the field shows its box, also while it is
+// empty: the user must see where the name goes.
+TEST_F(StorageDialogs, EmptyNameFieldShowsWhereToType) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(command(2, 1, 1041));
+    KitRect row;
+    std::string name = "?";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<FlashFileDialog>();
+            if (!d || !d->nameRow || !d->nameInput) return;
+            row = d->nameRow->fullRect;
+            name = d->GetArrowWinString().Text() ? d->GetArrowWinString().Text() : "";
+        });
+        return settled() && !row.IsEmpty();
+    }));
+    ASSERT_EQ(name, "") << "a fresh worksheet proposes no name";
+    // The box's top or bottom edge: a row of dark pixels, which the
+    // cursor's upright bar never makes.
+    auto boxEdge = [&](const QImage& shown) {
+        for (int y = row.top; y <= row.bottom + 1; ++y)
+            if (DarkPixels(shown, KitRect(row.left, static_cast<short>(y), row.right, static_cast<short>(y))) >= 4)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitWithEvents([&] { return boxEdge(lcd()); }, 5000)) << "the name field shows no box";
+    KitPoint cancel;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1003, &cancel); }));
+    tap(cancel);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog; }));
+}
+
+// A long name in a subfolder is listed: the drive's limit is the
+// calculator's path, not the path of the home folder that holds the drive.
+TEST_F(StorageDialogs, LongNamesInASubfolderAreListed) {
+    const std::string name = std::string(240, 'n') + ".vqd";
+    ASSERT_TRUE(PutFile(Drive() + "/sub/" + QString::fromStdString(name)));
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    ASSERT_NO_FATAL_FAILURE(enter("sub", "sub"));
+    KitPoint at;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && LineCentre(name.c_str(), &at); }, 5000))
+        << "the folder does not list the " << name.size() << "-byte name";
+}
+
+} // namespace storage_dialogs_test
