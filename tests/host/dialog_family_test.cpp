@@ -512,9 +512,6 @@ std::vector<Case> StatisticsFamily() {
 std::vector<Case> StatisticsWindowsFamily() {
     constexpr unsigned short kClose = 55, kList1 = 276, kList2 = 376, kStatDraw = 2002, kStatSetup = 3094,
                              kTypeBox = 187, kNext = 502, kHelp = 546, kSelectRange = 2608, kOk = 1002;
-    const char* const kWizardLabels =
-        "the wizard's page puts its labels from the screen's left edge, outside the window, and leaves empty "
-        "prompts without text at its left";
     // list1 and list2 typed from their first lines (again the same values
     // each time), then the list editor's StatDraw: StatGraph1 draws them.
     const std::vector<Action> graph = Steps({{TapThing(kList1)}, Column({"1", "2", "3", "4"}), {TapThing(kList2)},
@@ -535,7 +532,7 @@ std::vector<Case> StatisticsWindowsFamily() {
         return Case{name, 3, std::move(open)}.Then({TapThing(kClose)});
     };
     const auto page = [&](const char* name, std::vector<Action> open) {
-        return wizard(name, std::move(open)).Page().Known({Fixed, Resizable}, kWizardLabels);
+        return wizard(name, std::move(open)).Page();
     };
     const Pick regression{0, "Regression"};
     std::vector<Case> cases = {
