@@ -563,6 +563,16 @@ std::vector<Case> StatisticsWindowsFamily() {
         inChart("Chart window: View Window", {MenuPath(0, {{kViewWindow}})}),
         inChart("Chart window: Basic Format", {MenuPath(0, {{kBasicFormat}})}),
         inChart("Chart window: histogram bin width", {MenuPath(3, {{2267}}), MenuPath(4, {{2293}})}),
+        // The chart window's Calc and Edit commands on its one series. With
+        // DispStat on, Linear Reg shows the fit in the statistics result
+        // window beside the chart (tapped to bring it in front; DispStat
+        // stays on for the chart windows after it). Clear All asks before
+        // it takes the fitted line away.
+        inChart("Chart window: Clear All", {MenuPath(4, {regression, {2281}}), MenuPath(1, {{1914}})}),
+        inChart("Chart window: DispStat and Linear Reg",
+                {MenuPath(4, {{2302}}), MenuPath(4, {regression, {2281}}), TapText("Linear Reg")})
+            .Page()
+            .Then({TapText("Close"), TapThing(kClose)}),
         // The statistics wizard from the list editor's Calc menu: its pages
         // in the window, and the boxes they answer with.
         page("Wizard: Test", {MenuPath(2, {{3200}})}),
