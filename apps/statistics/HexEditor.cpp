@@ -121,12 +121,16 @@ const char* HexEditor::HexText() const { return hexLine->GetText() ? hexLine->Ge
 const char* HexEditor::KeyLetter() const { return keyButton->GetText() ? keyButton->GetText() : ""; }
 
 void HexEditor::Draw() {
+    KitScreen* scr = Screen();
+    if (!scr) return;
+    // The rule under the mode row in the dialog's own pass: outside a pass
+    // nothing reaches the screen.
+    scr->BeginDraw(this);
     QDDialog::Draw();
-    if (KitScreen* scr = Screen()) {
-        const short y = static_cast<short>(clientRect.top + 38);
-        const KitColor ink(0x0000, 0xFFFF, 0);
-        scr->Line(this, clientRect.left, y, clientRect.right, y, ink, 1, 0);
-    }
+    const short y = static_cast<short>(clientRect.top + 38);
+    const KitColor ink(0x0000, 0xFFFF, 0);
+    if (IsVisible()) scr->Line(this, clientRect.left, y, clientRect.right, y, ink, 1, 0);
+    scr->EndDraw();
 }
 
 unsigned short HexEditor::Message(const KitMessage& m) {

@@ -13,6 +13,7 @@
 #include "core/storage/ClibList.h"
 #include "apps/statwizard/SWCaptions.h"
 #include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWLayout.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/CalculatorCharset.h"
 #include "system/Messages.h"
@@ -38,7 +39,6 @@ const char* const kPooledWords[] = {"Off", "On"};
 
 constexpr short kControlX = 150, kControlRight = 286, kComboDrop = 110, kFieldWidth = 136;
 constexpr int kComboStep = 39, kComboReach = 215, kFieldStep = 32;
-constexpr unsigned short kSpacerStyle = 0x4041;
 constexpr unsigned short kArgNextClicked = SignalType(502);
 constexpr int kFreqLabel = 2076;
 constexpr int kArgNormalPD = 17, kArgInverseNormal = 19, kArgLinRegTTest = 6, kArgGoodnessOfFit = 56;
@@ -216,8 +216,8 @@ void SWArgPanel::AddArgList(const SWOperationInfo& entry) {
     layoutY = y;
     // Room below the last row, so the page scrolls far enough to show an
     // open list.
-    Add(new KitPrompt(KitRect(0, clientRect.top, 0, clientRect.top), "", 0, kSpacerStyle), 0);
-    Add(new KitPrompt(KitRect(0, static_cast<short>(bottom), 0, static_cast<short>(bottom)), "", 0, kSpacerStyle), 0);
+    Add(MakeScrollSpacer(clientRect, clientRect.top), 0);
+    Add(MakeScrollSpacer(clientRect, bottom), 0);
 }
 
 void SWArgPanel::ResetComboBoxHeights() {

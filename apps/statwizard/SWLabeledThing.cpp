@@ -47,6 +47,8 @@ public:
 } // namespace
 
 SWLabeledThing::~SWLabeledThing() {
+    // A label without text stays the row's even while the row is shown.
+    if (shown && !labelAdded) delete label;
     if (shown) return;
     delete label;
     delete control;
@@ -66,7 +68,18 @@ void SWLabeledThing::CreatePrompt(int x, int y, const char* text, int id, int co
 void SWLabeledThing::Show(KitThing* parent) {
     if (!parent || shown) return;
     AdjustToRect(parent->clientRect);
-    if (label) parent->Add(label, 0);
+    // Labels are made from x 0, before the row knows its page: one that
+    // starts left of the page's edge would be cut there.
+    if (label && label->fullRect.left < parent->clientRect.left) {
+        KitRect r = label->fullRect;
+        r.left = parent->clientRect.left;
+        if (r.right < r.left) r.right = r.left;
+        label->Resize(r);
+    }
+    // A row without label text (the start page's operation combo) shows
+    // its control alone rather than an empty prompt.
+    labelAdded = label && label->GetText() && *label->GetText();
+    if (labelAdded) parent->Add(label, 0);
     if (control) parent->Add(control, 0);
     shown = true;
 }
@@ -78,6 +91,7 @@ void SWLabeledThing::Hide(KitThing* parent) {
     if (label && label->parent == parent) parent->Remove(label, 0);
     if (control && control->parent == parent) parent->Remove(control, 0);
     shown = false;
+    labelAdded = false;
     // Removing leaves the row's pixels on the screen: the page is drawn
     // again without it.
     if (drawn) {
@@ -121,6 +135,11 @@ void SWLabeledThing::SetLabel(const QDString& text) {
     // The caller's string may go away: the label keeps its own copy.
     label->SetCopyMode();
     label->DataSet(text.Text());
+    // A shown row that had no label text shows the label once it has one.
+    if (shown && !labelAdded && !text.IsEmpty() && control && control->parent) {
+        control->parent->Add(label, 0);
+        labelAdded = true;
+    }
 }
 
 void SWLabeledThing::SetLabelAlignment(unsigned short align) {

@@ -44,6 +44,9 @@ public:
     KitPrompt* label = nullptr;
     KitThing* control = nullptr;
     bool shown = false;
+    // Whether the shown row gave its label to the parent (a label without
+    // text is kept back).
+    bool labelAdded = false;
 };
 
 class SWLabeledCombo : public SWLabeledThing {

@@ -42,3 +42,9 @@ KitTextButton* MakeTextButton(int caption) {
     return new KitTextButton(KitRect(0, 0, 97, 34), text ? text : "",
                              static_cast<unsigned short>(kSWCaptionIdBase + caption), next ? 0x8020 : 0x8040, 0xFFFF);
 }
+
+KitThing* MakeScrollSpacer(const KitRect& page, int y) {
+    // A plain thing, not an empty prompt: nothing a user could take for a
+    // label without text.
+    return new KitThing(KitRect(page.left, static_cast<short>(y), page.left, static_cast<short>(y)), 0, 0);
+}

@@ -18,3 +18,7 @@ void AlignTo(KitThing* thing, const KitRect& outer, int align, int xMargin, int 
 // A 98 x 35 button showing caption (id 500 + caption); "Next >>" is the
 // default button.
 KitTextButton* MakeTextButton(int caption);
+// A mark that draws nothing at the page's left edge at y: the page's
+// scroll range reaches down (or up) to it, so an open list near the last
+// row can be scrolled into view.
+KitThing* MakeScrollSpacer(const KitRect& page, int y);

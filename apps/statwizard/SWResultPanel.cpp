@@ -9,6 +9,7 @@
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWDistributionSource.h"
 #include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWLayout.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/CalculatorCharset.h"
 #include "numbers/format/DisplayFormat.h"
@@ -29,7 +30,6 @@ constexpr int kOneWayAnovaOrder[] = {0, 4, 2, 6, 7, 1, 5, 3};
 constexpr int kTwoWayAnovaOrder[] = {0, 8, 4, 12, 15, 1, 9, 5, 13, 16, 2, 10, 6, 14, 17, 3, 11, 7};
 constexpr int kResOneWayAnova = 9, kResTwoWayAnova = 10;
 constexpr short kResFieldWidth = 136;
-constexpr unsigned short kResSpacerStyle = 0x4041;
 constexpr unsigned short kResOpenNotice = 4100;
 constexpr unsigned char kWidgetClickable = 88;
 
@@ -163,8 +163,7 @@ SWResultPanel::SWResultPanel(const KitRect& r, int op, int argMode, StatCalculat
         }
     }
     const int spacer = count > 1 ? layoutY + 176 : layoutY - 18;
-    Add(new KitPrompt(KitRect(0, static_cast<short>(spacer), 0, static_cast<short>(spacer)), "", 0, kResSpacerStyle),
-        0);
+    Add(MakeScrollSpacer(clientRect, spacer), 0);
 }
 
 // Shown lines leave their widgets to the page; hidden ones delete theirs.

@@ -34,13 +34,16 @@ unsigned short HeapErrorPopup::Message(const KitMessage& m) {
 }
 
 void HeapErrorPopup::Draw() {
+    KitScreen* scr = Screen();
+    if (!scr) return;
+    // The sign in the dialog's own pass: drawn after that pass has ended it
+    // would not reach the screen.
+    scr->BeginDraw(this);
     KitDialog::Draw();
-    if (KitScreen* scr = Screen()) {
-        scr->BeginDraw(this);
+    if (IsVisible())
         scr->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 12), static_cast<short>(clientRect.top + 5)),
                     &gbwarningBitmap, 0, 0);
-        scr->EndDraw();
-    }
+    scr->EndDraw();
 }
 
 unsigned short HeapErrorPopup::RunModal(bool flush, bool destroyAfter) {

@@ -512,9 +512,6 @@ std::vector<Case> StatisticsFamily() {
 std::vector<Case> StatisticsWindowsFamily() {
     constexpr unsigned short kClose = 55, kList1 = 276, kList2 = 376, kStatDraw = 2002, kStatSetup = 3094,
                              kTypeBox = 187, kNext = 502, kHelp = 546, kSelectRange = 2608, kOk = 1002;
-    const char* const kWizardLabels =
-        "the wizard's page puts its labels from the screen's left edge, outside the window, and leaves empty "
-        "prompts without text at its left";
     // list1 and list2 typed from their first lines (again the same values
     // each time), then the list editor's StatDraw: StatGraph1 draws them.
     const std::vector<Action> graph = Steps({{TapThing(kList1)}, Column({"1", "2", "3", "4"}), {TapThing(kList2)},
@@ -535,7 +532,7 @@ std::vector<Case> StatisticsWindowsFamily() {
         return Case{name, 3, std::move(open)}.Then({TapThing(kClose)});
     };
     const auto page = [&](const char* name, std::vector<Action> open) {
-        return wizard(name, std::move(open)).Page().Known({Fixed, Resizable}, kWizardLabels);
+        return wizard(name, std::move(open)).Page();
     };
     const Pick regression{0, "Regression"};
     std::vector<Case> cases = {
@@ -566,6 +563,16 @@ std::vector<Case> StatisticsWindowsFamily() {
         inChart("Chart window: View Window", {MenuPath(0, {{kViewWindow}})}),
         inChart("Chart window: Basic Format", {MenuPath(0, {{kBasicFormat}})}),
         inChart("Chart window: histogram bin width", {MenuPath(3, {{2267}}), MenuPath(4, {{2293}})}),
+        // The chart window's Calc and Edit commands on its one series. With
+        // DispStat on, Linear Reg shows the fit in the statistics result
+        // window beside the chart (tapped to bring it in front; DispStat
+        // stays on for the chart windows after it). Clear All asks before
+        // it takes the fitted line away.
+        inChart("Chart window: Clear All", {MenuPath(4, {regression, {2281}}), MenuPath(1, {{1914}})}),
+        inChart("Chart window: DispStat and Linear Reg",
+                {MenuPath(4, {{2302}}), MenuPath(4, {regression, {2281}}), TapText("Linear Reg")})
+            .Page()
+            .Then({TapText("Close"), TapThing(kClose)}),
         // The statistics wizard from the list editor's Calc menu: its pages
         // in the window, and the boxes they answer with.
         page("Wizard: Test", {MenuPath(2, {{3200}})}),

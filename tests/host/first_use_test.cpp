@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QColor>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJSValue>
 #include <QMimeData>
 #include <QMutex>
@@ -21,6 +23,7 @@
 #include "apps/launcher/IconScreen.h"
 #include "apps/shared/PersonalSettings.h"
 #include "apps/system/dialogs/StartupPopups.h"
+#include "apps/system/dialogs/SystemPopupArt.h"
 #include "core/QDString.h"
 #include "host/CalculatorPort.h"
 #include "host/QuandrelTypedSettings.h"
@@ -308,6 +311,28 @@ protected:
         })) << typeid(P).name() << " stays open";
     }
 
+    // The red warning sign at the popup's client top left plus (12, 5) on
+    // the LCD: each set pixel of the one-bit picture red, each clear one not.
+    template <class P> bool WarningSignShown() {
+        KitPoint at(-1, -1);
+        widgetprobe::Parked([&] {
+            if (P* popup = widgetprobe::FindThing<P>(); popup && popup->IsVisible())
+                at = KitPoint(static_cast<short>(popup->clientRect.left + 12),
+                              static_cast<short>(popup->clientRect.top + 5));
+        });
+        if (at.x < 0) return false;
+        const QImage shot = lcd();
+        const auto* bits = static_cast<const unsigned char*>(gbwarningBitmap.data);
+        const int stride = (gbwarningBitmap.width + 7) / 8;
+        for (int y = 0; y < gbwarningBitmap.height; ++y)
+            for (int x = 0; x < gbwarningBitmap.width; ++x) {
+                const bool set = bits[y * stride + x / 8] & (0x80 >> (x % 8));
+                const QColor c(shot.pixel(at.x + x, at.y + y));
+                if (set != (c.red() > 150 && c.green() < 100 && c.blue() < 100)) return false;
+            }
+        return true;
+    }
+
     // The launcher's icons over an idle calculator, no popup in front.
     static bool LauncherShown() {
         bool shown = false;
@@ -336,6 +361,9 @@ TEST_F(FirstStart, AsksLanguageKeyboardAndBatteryOnce) {
     ASSERT_NO_FATAL_FAILURE(Answer<SoftKeyPopup>([](SoftKeyPopup* p) { return p->radios[1]; }, 1002, &title));
     EXPECT_EQ(title, "Tastatur") << "the keyboard question is asked in the language chosen";
     ASSERT_NO_FATAL_FAILURE(Answer<BatterySetPopup>([](BatterySetPopup* p) { return p->radios[1]; }, 1002));
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return host_test::OffscreenProgram::settled() && WarningSignShown<BatteryWarningPopup>(); }))
+        << "the battery warning shows no warning sign";
     ASSERT_NO_FATAL_FAILURE(Answer<BatteryWarningPopup>(nullptr, 1002));
     ASSERT_TRUE(WaitWithEvents(LauncherShown));
     int layout = 0;

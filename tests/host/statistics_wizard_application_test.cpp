@@ -18,6 +18,7 @@
 #include "apps/statwizard/SWResultPanel.h"
 #include "apps/statwizard/SWStartPanel.h"
 #include "apps/statwizard/StatWizardPanel.h"
+#include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -32,6 +33,9 @@ template <class F> auto Ask(F&& f) -> decltype(f()) {
     if (!park.Parked()) return decltype(f())();
     return f();
 }
+
+// The close box of the window in front.
+constexpr unsigned short kCloseBox = 55;
 
 class StatisticsWizardApplication : public host_test::OffscreenProgram {
 protected:
@@ -81,13 +85,26 @@ protected:
             });
         })) << digits;
     }
-    // The one-sample Z test's argument page for summary values.
-    void openZTestArguments() {
+    void openListEditor() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] {
             return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
         }));
+    }
+    // The wizard's argument page reached by Next >>.
+    void nextToArguments() {
+        tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
+        ASSERT_TRUE(WaitWithEvents([] {
+            return host_test::OffscreenProgram::settled() && Ask([] {
+                       auto* wizard = FindThing<StatWizardPanel>();
+                       return wizard && wizard->Step() == 2;
+                   });
+        }));
+    }
+    // The one-sample Z test's argument page for summary values.
+    void openZTestArguments() {
+        ASSERT_NO_FATAL_FAILURE(openListEditor());
         ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
         ASSERT_TRUE(WaitWithEvents([] {
@@ -101,13 +118,7 @@ protected:
             return Ask([] { return FindThing<StatWizardPanel>()->StartPanel()->ArgumentMode(); }) ==
                    SWStartPanel::kVariableMode;
         }));
-        tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
-        ASSERT_TRUE(WaitWithEvents([] {
-            return host_test::OffscreenProgram::settled() && Ask([] {
-                       auto* wizard = FindThing<StatWizardPanel>();
-                       return wizard && wizard->Step() == 2;
-                   });
-        }));
+        ASSERT_NO_FATAL_FAILURE(nextToArguments());
     }
     // Whether the help box stands on the LCD showing text (a part of its
     // first line).
@@ -183,6 +194,59 @@ TEST_F(StatisticsWizardApplication, TheHelpLineFollowsTheFieldTappedWithThePen) 
     // EXE moves on from σ to the sample mean.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     EXPECT_TRUE(helpShows("sample mean"));
+}
+
+// Calc ▸ Inv. Distribution, the inverse normal: the tail chosen with the
+// arrow key, an area typed, Next >> shows the (upper) bound on the result
+// page (the standard normal by the page's defaults). A half, the middle of
+// the distribution, is an area like any other.
+TEST_F(StatisticsWizardApplication, TheInverseNormalTakesAnyAreaBetweenNoneAndAll) {
+    // The tail list holds Center, Left, Right; the arrow key steps down it
+    // from Center.
+    const struct {
+        int downs;
+        const char* area;
+        const char* bound;
+    } kCases[] = {
+        {1, "0.5", "0"},
+        {2, "0.5", "0"},
+        {0, "0.5", "0.6744898"},
+        {1, "0.975", "1.959964"},
+        {2, "0.025", "1.959964"},
+    };
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.downs) + " " + c.area);
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Inv. Distribution"));
+        ASSERT_NO_FATAL_FAILURE(nextToArguments());
+        for (int i = 0; i < c.downs; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+        ASSERT_NO_FATAL_FAILURE(fill(1, c.area));
+        tapAt([](KitPoint* p) { return wizardCentre(StatWizardPanel::kNextId, p); }, "Next >>");
+        // The bound's field as the page shows it (with the focus, its text
+        // stands selected, so it is read from the field).
+        std::string bound;
+        const bool shown = WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && Ask([&] {
+                       auto* wizard = FindThing<StatWizardPanel>();
+                       SWResultPanel* page = wizard ? wizard->ResultPanel() : nullptr;
+                       // The central tail's upper bound, the only bound of the others.
+                       SWLabeledThing* line = page ? page->FindResultName(QDString("x\xEC\xF2InvN")) : nullptr;
+                       if (!line && page) line = page->FindResultName(QDString("x\xEC\xF1InvN"));
+                       auto* field = line ? dynamic_cast<KitTextThing*>(line->control) : nullptr;
+                       if (!field || !line->control->IsVisible() || !field->GetText()) return false;
+                       bound = field->GetText();
+                       return true;
+                   });
+        });
+        EXPECT_TRUE(shown) << "no result page";
+        EXPECT_EQ(bound, c.bound);
+        // The wizard is left by its close box for the next area.
+        tapAt([](KitPoint* p) { return CentreOf(kCloseBox, p); }, "close box");
+        ASSERT_TRUE(WaitWithEvents([] {
+            return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<StatWizardPanel>() == nullptr; });
+        }));
+    }
 }
 
 } // namespace statistics_wizard_application_test

@@ -277,13 +277,16 @@ BatteryWarningPopup::BatteryWarningPopup(int chosen) : QDDialog(2, 0, GetLangTex
 }
 
 void BatteryWarningPopup::Draw() {
+    KitScreen* scr = Screen();
+    if (!scr) return;
+    // The sign in the dialog's own pass: drawn after that pass has ended it
+    // would not reach the screen.
+    scr->BeginDraw(this);
     QDDialog::Draw();
-    if (KitScreen* scr = Screen()) {
-        scr->BeginDraw(this);
+    if (IsVisible())
         scr->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 12), static_cast<short>(clientRect.top + 5)),
                     &gbwarningBitmap, 0, 0);
-        scr->EndDraw();
-    }
+    scr->EndDraw();
 }
 
 int InitBatterySet() {

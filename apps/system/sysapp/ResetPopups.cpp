@@ -130,13 +130,16 @@ InitWarningPopup::InitWarningPopup(int kind) : QDDialog(IsSideway() ? 1 : 2, 0, 
 }
 
 void InitWarningPopup::Draw() {
+    KitScreen* scr = Screen();
+    if (!scr) return;
+    // One pass over the dialog and its sign: the dialog's own pass ends the
+    // area to draw, so a sign drawn after it would not reach the screen.
+    scr->BeginDraw(this);
     QDDialog::Draw();
-    if (KitScreen* scr = Screen()) {
-        scr->BeginDraw(this);
+    if (IsVisible())
         scr->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 12), static_cast<short>(clientRect.top + 3)),
                     &gbwarningBitmap, 0, 0);
-        scr->EndDraw();
-    }
+    scr->EndDraw();
 }
 
 // ------------------------------------------------------------------- working
@@ -237,11 +240,12 @@ FinishInitializePopup::FinishInitializePopup(int mode) : QDDialog(3, 0, GetLangT
 }
 
 void FinishInitializePopup::Draw() {
-    QDDialog::Draw();
     if (KitScreen* scr = Screen()) {
+        // The picture in the dialog's own pass (see InitWarningPopup::Draw).
         scr->BeginDraw(this);
+        QDDialog::Draw();
         const short x = static_cast<short>((KIT_VIRTUAL_XSIZE - gbinit2Bitmap.width) / 2);
-        scr->Bitmap(this, KitPoint(x, static_cast<short>(fullRect.top + 10)), &gbinit2Bitmap, 0, 0);
+        if (IsVisible()) scr->Bitmap(this, KitPoint(x, static_cast<short>(fullRect.top + 10)), &gbinit2Bitmap, 0, 0);
         scr->EndDraw();
     }
     Bdisp_set_brightness(7);
