@@ -253,10 +253,9 @@ TEST_F(EZettelApplication, TypingGoesOnWhereItStoppedAfterTheFileDialog) {
             ASSERT_TRUE(WaitWithEvents(
                 [&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdNameRow, &field); }));
             tap(field);
-        }
-        if (c.name)
             for (const char* ch = c.name; *ch; ++ch)
                 ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (*ch - 'a'), std::string(1, *ch).c_str()));
+        }
         KitPoint button;
         ASSERT_TRUE(WaitWithEvents([&] {
             return host_test::OffscreenProgram::settled() &&
