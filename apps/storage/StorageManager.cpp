@@ -153,7 +153,30 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
     if (storage) storageType = GetStorageTypeFromAction(a);
     if (a == 3) displayType = 0;
     severalDocuments = a == 16;
+    NoteFocusOwner();
     Build(storage, title);
+}
+
+void StorageManager::NoteFocusOwner() {
+    KitPresentationManager* pm = Presentation();
+    if (!pm || !pm->inputThing) return;
+    KitThing* owner = pm->inputThing;
+    pm->PushSavedStack(owner);
+    focusOwnerNoted = true;
+    KitMessage m(MsgSaveInputState, owner, this);
+    m.pointer = &focusOwnerState.state;
+    owner->Message(m);
+}
+
+void StorageManager::PutFocusOwnerBack() {
+    if (!focusOwnerNoted) return;
+    focusOwnerNoted = false;
+    KitPresentationManager* pm = Presentation();
+    KitThing* owner = pm ? pm->PopSavedStack() : nullptr;
+    if (!owner || pm->inputThing) return;
+    // The move the popup's closing asked for goes with it.
+    pm->inputThing = owner;
+    pm->focusMovePending = 0;
 }
 
 void StorageManager::PutStatusBarBack() {
@@ -168,6 +191,8 @@ void StorageManager::PutStatusBarBack() {
 }
 
 StorageManager::~StorageManager() {
+    // Made but never run: the saved stack is left as it was found.
+    PutFocusOwnerBack();
     PutStatusBarBack();
     // Names a caller left behind go with the dialog.
     DeleteCheckedFiles();
@@ -215,7 +240,13 @@ void StorageManager::Build(bool storage, const char* title) {
         area = QDMainFrame::TopAppKeyboardRectangle();
         keypadState = KeypadPage0 + 5;
         if (storage) InstallSoftKeyboard(1);
+        // Whether the keypad was on top was noted as the dialog was made,
+        // before that call put it behind: that is what the dialog gives
+        // back (noted again here, the keypad stayed behind the window, and
+        // its area blank once the focus went back to the window).
+        const unsigned char onTop = OriginalKeypadOnTop();
         PerhapsShowKeypad();
+        if (storage) OriginalKeypadOnTop(onTop);
     } else if (!storage) {
         keypadState = KeypadBehind;
         PerhapsShowKeypad();
@@ -954,6 +985,7 @@ void StorageManager::SelectLettersPage() {
 }
 
 unsigned short StorageManager::Execute() {
+    PutFocusOwnerBack();
     if (!nameLine && !nameInput) return 0xFFFF;
     unsigned short result = QDDialog::Execute();
     // A command's click can reach the dialog while a focus change flushes
@@ -971,6 +1003,9 @@ unsigned short StorageManager::Execute() {
             if (QDMainFrame* frame = QDWindow::GetMainFrame()) frame->Draw();
         }
     }
+    // The run noted the widget once it had lost the focus to the popup,
+    // without its caret: the caret comes from the note made before.
+    focusOwnerState.RestoreStateNoMessages();
     if (KitPresentationManager* pm = Presentation()) pm->Draw();
     return result;
 }

@@ -10,6 +10,7 @@
 #include "apps/storage/FileManager.h"
 #include "core/QDString.h"
 #include "mathedit/windows/QDDialog.h"
+#include "toolkit/widgets/KitInputStateContainer.h"
 
 class FileValidater;
 class QDFileSystem;
@@ -308,6 +309,10 @@ public:
     QDString exportSourceFolder;
     FileManager fileManager;
     tagFileMngList fileList;
+    // The widget that had the focus when the dialog was made is on the
+    // screen's saved stack (see NoteFocusOwner); its input state.
+    bool focusOwnerNoted = false;
+    KitInputStateContainer focusOwnerState;
 
 protected:
     struct Deferred {};
@@ -318,6 +323,17 @@ protected:
     void Start();
 
 private:
+    // Listing the folders shows a progress popup, which takes the focus
+    // and drops it when it closes: the screen would then pass it on to its
+    // first window that takes it, and the row typed in lost it, and its
+    // caret went to its start. So the dialog notes the focused widget and
+    // its input state (the caret) before it builds anything, puts the widget
+    // back as the focus, without a focus change, just before its modal run,
+    // which hands the focus back to it when the dialog goes, and then puts
+    // its caret back. The saved stack forgets a widget that leaves the tree
+    // meanwhile, and the state a window that is gone.
+    void NoteFocusOwner();
+    void PutFocusOwnerBack();
     void Build(bool storageForm, const char* title);
     void AddButtons(bool storageForm);
     bool ReadOnlyName() const;

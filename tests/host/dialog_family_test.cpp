@@ -482,8 +482,10 @@ std::vector<Case> StatisticsFamily() {
         // The converter behind the access code typed on the Cal row.
         {"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}},
         // The probability popup from Main's module menu.
+        // The sideways module menu offers only the graph, its editor and the
+        // conics windows: no probability popup to pick there.
         Case{"Probability: popup", 1, {PickModule(231)}}.Known(
-            {Landscape}, "Main's sideways toolbar shows no module menu to pick the probability popup from"),
+            {Landscape}, "Main's sideways module menu holds no probability popup to pick"),
         // Spreadsheet (menu bar: set-up, File, Edit, Graph, Calc).
         SetupCase("Spreadsheet: Basic Format", 4, kBasicFormat),
         {"Spreadsheet: Open", 4, {MenuPath(1, {{1040}})}},
@@ -595,7 +597,9 @@ std::vector<Case> DocumentFamily() {
     const Pick properties{0, "Properties"}, specialPolygon{0, "Special Polygon"}, strip2{0, "Strip(2)"};
     // Verify is a window of Main's, picked from its toolbar's module menu.
     const Action verify = PickModule(230);
-    const char* const sideways = "Main's sideways toolbar shows no module menu to pick Verify from";
+    // Not a fault: the sideways module menu offers only the graph, its
+    // editor and the conics windows, so Verify cannot be picked there.
+    const char* const sideways = "Main's sideways module menu holds no Verify to pick";
     // Picture Plot's graph window comes up by the sheet's toolbar button.
     const Action graph = TapButton(2655);
     return {

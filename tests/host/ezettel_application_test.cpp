@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "OffscreenProgram.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "WidgetProbe.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "mathedit/MathFonts.h"
@@ -172,6 +176,104 @@ TEST_F(EZettelApplication, ACalculationRowShowsItsResultAndUndoTakesItBack) {
     ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
     ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));
     waitForRows({"", input});
+}
+
+bool KeypadRect(KitRect* r) {
+    bool found = false;
+    Parked([&] {
+        QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
+        if (!keypad || !keypad->IsVisible() || !QDKeyboardInstance::IsKeypadOn()) return;
+        *r = keypad->fullRect;
+        found = true;
+    });
+    return found;
+}
+
+bool DialogOpen() {
+    bool open = false;
+    Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+    return open;
+}
+
+// The row that has the focus, or -1.
+int FocusedRow() {
+    int focused = -1;
+    Parked([&] {
+        auto* w = FindThing<EZettelModuleWindow>();
+        if (!w || !KitThing::Presentation()) return;
+        int i = 0;
+        for (KitThing* row = w->GetFirst(); row; row = w->GetNext(row), ++i)
+            if (EZettelModuleWindow::GetMathWindow(row) == KitThing::Presentation()->inputThing) focused = i;
+    });
+    return focused;
+}
+
+// Guards the row being typed in across the file dialog: after File > Save
+// ended by Cancel, or by Save under a new name, the focus is back in the
+// row with the caret where the typing stopped (inside the word, not at its
+// start), the keypad is shown again, and the next keys land there.
+TEST_F(EZettelApplication, TypingGoesOnWhereItStoppedAfterTheFileDialog) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
+    KitRect keypad;
+    if (!KeypadRect(&keypad)) {
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
+        shell.Application()->onKeyDown(Qt::Key_K, Qt::ControlModifier, "");
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && KeypadRect(&keypad); }))
+        << "no keypad";
+    for (char ch : std::string("hello"))
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (ch - 'a'), std::string(1, ch).c_str()));
+    // The caret two letters back: "hel|lo".
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
+    waitForRows({"hello"});
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+    const QImage keysBefore = lcd().copy(keypad.left, keypad.top, keypad.Width(), keypad.Height());
+
+    const struct {
+        const char* how;
+        const char* name;  // typed into the dialog, then Save; none: Cancel
+        char typed;
+        const char* row;
+    } cases[] = {{"cancelled", nullptr, 'x', "helxlo"}, {"saved", "doc", 'y', "helxylo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Save"));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && DialogOpen(); }));
+        if (c.name) {
+            // Worksheets are saved in a folder.
+            KitPoint folder;
+            ASSERT_TRUE(WaitWithEvents(
+                [&] { return host_test::OffscreenProgram::settled() && TextCentre<QDLineItem>("main", &folder); }));
+            tap(folder);
+            KitPoint field;
+            ASSERT_TRUE(WaitWithEvents(
+                [&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdNameRow, &field); }));
+            tap(field);
+            for (const char* ch = c.name; *ch; ++ch)
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (*ch - 'a'), std::string(1, *ch).c_str()));
+        }
+        KitPoint button;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() &&
+                   CentreOf(c.name ? StorageManager::IdSave : StorageManager::IdCancel, &button);
+        }));
+        tap(button);
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !DialogOpen(); }))
+            << "the dialog stays";
+        EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && FocusedRow() == 0; }))
+            << "the row lost the focus: row " << FocusedRow() << " has it";
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && KeypadRect(&keypad) &&
+                   lcd().copy(keypad.left, keypad.top, keypad.Width(), keypad.Height()) == keysBefore;
+        })) << "the keypad is not shown again";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c.typed - 'a'), std::string(1, c.typed).c_str()));
+        waitForRows({c.row});
+        EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && RowShows(lcd(), Read().rects[0], c.row); }));
+    }
 }
 
 } // namespace ezettel_application_test
