@@ -168,10 +168,10 @@ void ConicsGraphWindow::UpdateMenu() {
 unsigned short ConicsGraphWindow::DrawConic() {
     SliderClose(true);
     CloseEvent(0, true, true, false);
-    penMode = ModeBusy;
+    penMode = BusyMode;
     drawEngine->conicsFirst = 1;
     const int r = ConicsDraw(*drawEngine, false, nullptr);
-    penMode = ModePanWait;
+    penMode = PanWait;
     if (r != 0) {
         lastCommand = 0;
         drawEngine->ClearScreen();
@@ -196,7 +196,7 @@ unsigned short ConicsGraphWindow::SolveCommand(unsigned short code) {
         if (r == 2)
             CloseEvent(0, true, false, false);
         else
-            penMode = ModeConicSolve;
+            penMode = ConicsSolveMode;
     }
     if (KitScreen* screen = Screen())
         screen->Invalidate(fullRect);
@@ -241,7 +241,7 @@ unsigned short ConicsGraphWindow::RedrawKeepingSolve(const KitMessage& m) {
     closeAfterPanZoom = closing;
     if (penMode != RestingMode() || !drawEngine->coordRecord)
         return answer;
-    penMode = ModeConicSolve;
+    penMode = ConicsSolveMode;
     if (ConicsSolveAgain(*drawEngine, GraphDraw::GetSketchColor()) != 0)
         CloseEvent(0, true, false, false);
     return answer;
@@ -253,7 +253,7 @@ unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
         return SolveCommand(code);
     if (code == kDrawConic || code == kRedrawConic)
         return DrawConic();
-    if (code == kRedrawGraph && penMode == ModeConicSolve)
+    if (code == kRedrawGraph && penMode == ConicsSolveMode)
         return RedrawKeepingSolve(m);
     // A pen lifted over the window while another one has the focus drops
     // what was dragged from there; a plain tap goes on as a tap.

@@ -192,15 +192,15 @@ int IADiffCalcGraphModule::ExecuteDerivativeDrawGraph(bool checkPrompt, bool dra
     e = tool->DrawGraphs(1, 0, nullptr);
     if (!e) {
         DispDerivativePlot();
-        const int mode = penMode == ModeBoxDrag ? savedMode : penMode;
+        const int mode = penMode == BoxDrag ? savedMode : penMode;
         e = tool->AddGraphTangent(3231, 0, 4);
         if (e == 0 || e == 5) {
             e = 0;
             if (drawPad)
                 DrawGButton(0);
-            if (mode == ModePanWait)
+            if (mode == PanWait)
                 drawEngine->GraphPopCursor(false);
-            else if (mode == ModeTrace)
+            else if (mode == TraceMode)
                 drawEngine->GraphDispCursor(0);
         }
     }
@@ -230,8 +230,8 @@ unsigned short IADiffCalcGraphModule::ExecuteDerivativeTab(const KitMessage& m) 
 }
 
 void IADiffCalcGraphModule::DrawGButton(unsigned short key) {
-    const int mode = penMode == ModeBoxDrag ? savedMode : penMode;
-    if (mode != ModeTrace || !bitmapWindow)
+    const int mode = penMode == BoxDrag ? savedMode : penMode;
+    if (mode != TraceMode || !bitmapWindow)
         return;
     KitBitmap* layer = bitmapWindow->layers[GraphLayerFirstMarker];
     int x0 = clientRect.right - kGdPad - 3;
@@ -415,7 +415,7 @@ int IADiffCalcGraphModule::ExecuteDerivativeZoom(const KitMessage& m, bool box) 
         }
         drawEngine->Xotoi(c->column, c->x);
         e = ExecuteDerivativeGButton(0, true);
-        if (!box && penMode == ModePanWait)
+        if (!box && penMode == PanWait)
             drawEngine->GraphPopCursor(false);
     }
     closeBeforeZoomIn = 1;
@@ -511,7 +511,7 @@ void IADiffCalcGraphModule::ClearAllDerivative() {
     IADiffCalcMcs::RemoveKey(gStrDeterminedKey);
     IADiffCalcMcs::RemoveKey(gStrRegressionKey);
     CloseEvent(0, true, false, false);
-    penMode = ModeTrace;
+    penMode = TraceMode;
     if (const int e = ExecuteDerivativeDrawGraph(false, true))
         ErrorClose(e);
     if (derivativeMenu) {
@@ -579,13 +579,13 @@ unsigned short IADiffCalcGraphModule::OnMenuDerivative(const KitMessage& m) {
     case GdMenu::Pinch:
         if (derivativeMenu)
             derivativeMenu->UpdateGraphMenu(m, this);
-        penMode = id == GdMenu::Trace ? ModeTrace : ModePanWait;
+        penMode = id == GdMenu::Trace ? TraceMode : PanWait;
         report(ExecuteDerivativeZoom(m, false));
         return 0;
     case GdMenu::ZoomBox: {
         if (derivativeMenu)
             derivativeMenu->UpdateGraphMenu(m, this);
-        if (penMode != ModeBoxWait)
+        if (penMode != BoxWait)
             savedMode = penMode;
         GdDrawing drawing(this);
         drawEngine->GraphPopCursor(false);
@@ -598,12 +598,12 @@ unsigned short IADiffCalcGraphModule::OnMenuDerivative(const KitMessage& m) {
     case GdMenu::ZoomOut: {
         if (derivativeMenu)
             derivativeMenu->UpdateGraphMenu(m, this);
-        if (penMode != ModeBoxWait)
+        if (penMode != BoxWait)
             savedMode = penMode;
         const int e = ExecuteDerivativeZoom(m, false);
         if (e == kGdMemory || e == kGdBreak)
             ErrorClose(e);
-        else if (savedMode == ModeTrace || savedMode == ModePanWait)
+        else if (savedMode == TraceMode || savedMode == PanWait)
             penMode = savedMode;
         return 0;
     }
@@ -620,21 +620,21 @@ unsigned short IADiffCalcGraphModule::OnMouseDerivative(const KitMessage& m) {
     const int mode = penMode;
     switch (m.type) {
     case MsgPointerMove:
-        if (mode == ModeTrace)
+        if (mode == TraceMode)
             penCurrent = m.point;
-        if (mode == ModePinch) {
+        if (mode == Pinch) {
             GdDrawing drawing(this);
             return GraphWindow::Message(m);
         }
         return GraphWindow::Message(m);
     case MsgPointerDown: {
         GdDrawing drawing(this);
-        if (mode == ModePanWait && drawEngine->coordRecord) {
+        if (mode == PanWait && drawEngine->coordRecord) {
             savedTraceX = drawEngine->coordRecord->x;
             drawEngine->Xotoi(drawEngine->coordRecord->column, savedTraceX);
             return GraphWindow::Message(m);
         }
-        if (mode == ModeTrace) {
+        if (mode == TraceMode) {
             penCurrent = m.point;
             const int c = clientRect.right - kGdPad + 1;
             const int t = clientRect.top;
@@ -667,7 +667,7 @@ unsigned short IADiffCalcGraphModule::OnMouseDerivative(const KitMessage& m) {
     case MsgPointerUp:
     case MsgPointerExit: {
         GdDrawing drawing(this);
-        if (mode == ModeBoxDrag) {
+        if (mode == BoxDrag) {
             if (derivativeMenu) {
                 KitMessage done(SignalType(GdMenu::ZoomBox), this, this);
                 const unsigned short five = 5;
@@ -680,7 +680,7 @@ unsigned short IADiffCalcGraphModule::OnMouseDerivative(const KitMessage& m) {
             penMode = savedMode;
             return 0;
         }
-        if (mode == ModeTrace && traceDragging) {
+        if (mode == TraceMode && traceDragging) {
             if (m.type == MsgPointerUp)
                 penCurrent = m.point;
             if (drawEngine->coordRecord && bitmapWindow) {
@@ -716,20 +716,20 @@ unsigned short IADiffCalcGraphModule::OnKeyDerivative(const KitMessage& m) {
     case kGdLeft:
     case kGdRight:
     case kGdKeyEnter:
-        if (mode == ModeTrace) {
+        if (mode == TraceMode) {
             const int e = ExecuteDerivativeGButton(key, true);
             if (e == kGdMemory || e == kGdBreak)
                 ErrorClose(e);
             return 0;
         }
-        return mode == ModeIdle ? 0 : GraphWindow::Message(m);
+        return mode == Idle ? 0 : GraphWindow::Message(m);
     case kGdKeyPlus:
     case kGdKeyMinus: {
-        if (mode == ModeTrace)
+        if (mode == TraceMode)
             return GraphWindow::Message(m);
-        if (mode != ModePanWait)
+        if (mode != PanWait)
             return 0;
-        savedMode = ModePanWait;
+        savedMode = PanWait;
         const bool in = key == kGdKeyPlus;
         KitMessage zoom(SignalType(in ? GdMenu::ZoomIn : GdMenu::ZoomOut), this, nullptr,
                         in ? GdMenu::ZoomIn : GdMenu::ZoomOut);
@@ -743,7 +743,7 @@ unsigned short IADiffCalcGraphModule::OnKeyDerivative(const KitMessage& m) {
     default: break;
     }
     const unsigned short answer = GraphWindow::Message(m);
-    if (mode == ModeTrace && IsDrawableKey(static_cast<short>(key))) {
+    if (mode == TraceMode && IsDrawableKey(static_cast<short>(key))) {
         if (drawEngine->coordRecord)
             savedTraceX = drawEngine->coordRecord->x;
         DrawGButton(0);

@@ -131,7 +131,7 @@ void IADiffCalcGraphModule::Init(int k) {
         onMenu = &IADiffCalcGraphModule::OnMenuDerivative;
         onMouse = &IADiffCalcGraphModule::OnMouseDerivative;
         onKey = &IADiffCalcGraphModule::OnKeyDerivative;
-        penMode = ModeTrace;
+        penMode = TraceMode;
         savedTraceX = obcd{};
         break;
     case KindDerivativeTrace:
@@ -147,7 +147,7 @@ void IADiffCalcGraphModule::Init(int k) {
         onKey = &IADiffCalcGraphModule::OnKeyDerivativeTrace;
         savedTraceX = obcd{};
         closeAfterPanZoom = 0;
-        penMode = ModeTrace;
+        penMode = TraceMode;
         break;
     default:
         getMainMenu = &IADiffCalcGraphModule::GetDefaultMainMenu;

@@ -237,10 +237,10 @@ int IADiffCalcGraphTool::AddGraphTangent(int kind, unsigned itemBits, unsigned s
 int IADiffCalcGraphTool::AddGraphTangentLine(int) {
     if (!Item(0) || !HasPlot(1))
         return 0;
-    _COORD_ copy = graphDraw->intersections[1].point;
+    _COORD_ copy = graphDraw->intersectionData[1].point;
     copy.command = kCursorKind;
-    copy.x = graphDraw->intersections[1].x;
-    copy.y = graphDraw->intersections[1].y;
+    copy.x = graphDraw->intersectionData[1].x;
+    copy.y = graphDraw->intersectionData[1].y;
     if (Item(0)->CalcDerivative(copy, copy.element, 1) != 0)
         return 0;
     graphDraw->clearSecondLayer = 0;
@@ -302,7 +302,7 @@ int IADiffCalcGraphTool::AddPlot(int item, obcd* x, obcd* y, int* px, int* py, c
     const int before = graphDraw->intersectionCount;
     if (graphDraw->PushIntersectionData(rec) != 0 || graphDraw->intersectionCount == before)
         return 0;
-    GraphFoundPoint& entry = graphDraw->intersections[graphDraw->intersectionCount - 1];
+    GraphFoundPoint& entry = graphDraw->intersectionData[graphDraw->intersectionCount - 1];
     entry.noGuideLines = guides ? 0 : 1;
     entry.redrawOnly = label ? 0 : 1;
     entry.noMark = hidden ? 1 : 0;
@@ -315,7 +315,7 @@ int IADiffCalcGraphTool::AddPlot(int item, obcd* x, obcd* y, int* px, int* py, c
 
 void IADiffCalcGraphTool::SetPlotHidden(int, int i, bool hidden) {
     if (HasPlot(i))
-        graphDraw->intersections[i].noMark = hidden ? 1 : 0;
+        graphDraw->intersectionData[i].noMark = hidden ? 1 : 0;
 }
 
 void IADiffCalcGraphTool::SetShowPlot(int item, int i, bool show) { SetPlotHidden(item, i, !show); }
@@ -330,7 +330,7 @@ int IADiffCalcGraphTool::PlotUpdate(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) {
     p->px = px;
     p->py = py;
     p->status = status;
-    GraphFoundPoint& entry = graphDraw->intersections[i];
+    GraphFoundPoint& entry = graphDraw->intersectionData[i];
     entry.x = entry.point.x = p->x;
     entry.y = entry.point.y = p->y;
     entry.point.column = px;
@@ -341,7 +341,7 @@ int IADiffCalcGraphTool::PlotUpdate(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) {
 int IADiffCalcGraphTool::GetPlot(int, int i, TS_IADC_TANGENT_PLOT_INFO* p) const {
     if (!HasPlot(i) || !p)
         return kGtlNone;
-    const GraphFoundPoint& entry = graphDraw->intersections[i];
+    const GraphFoundPoint& entry = graphDraw->intersectionData[i];
     p->x = entry.x;
     p->y = entry.y;
     p->px = entry.point.column;
@@ -359,7 +359,7 @@ int IADiffCalcGraphTool::GetCursorPlot(int, int i, TS_IADC_TANGENT_PLOT_INFO* p)
     p->px = c->column;
     p->py = c->row;
     p->status = static_cast<uint32_t>(c->position);
-    GraphFoundPoint& entry = graphDraw->intersections[i];
+    GraphFoundPoint& entry = graphDraw->intersectionData[i];
     entry.x = entry.point.x = c->x;
     entry.y = entry.point.y = c->y;
     entry.point.column = c->column;
@@ -382,7 +382,7 @@ int IADiffCalcGraphTool::SetCursorPlot(int, int i, TS_IADC_TANGENT_PLOT_INFO* ou
     c->y = in->y;
     c->column = in->px;
     c->row = in->py;
-    GraphFoundPoint& entry = graphDraw->intersections[i];
+    GraphFoundPoint& entry = graphDraw->intersectionData[i];
     entry.x = entry.point.x = in->x;
     entry.y = entry.point.y = in->y;
     entry.point.column = in->px;
@@ -504,7 +504,7 @@ int IADiffCalcGraphTool::GetMoveCursorPosition(short key, obcd* x, obcd* y, int*
 }
 
 void IADiffCalcGraphTool::MovePlotToColumn(int i, int column, int element) {
-    GraphFoundPoint& entry = graphDraw->intersections[i];
+    GraphFoundPoint& entry = graphDraw->intersectionData[i];
     obcd x{};
     graphDraw->Xitoo(x, column);
     const obcd y = ValueOf(x, element);
@@ -521,7 +521,7 @@ int IADiffCalcGraphTool::OffScreenForTangent(int which) {
         return 0;
     _ViewWindow w{};
     LoadVWin(w);
-    GraphFoundPoint* points = graphDraw->intersections;
+    GraphFoundPoint* points = graphDraw->intersectionData;
     const int result = (GtlWithin(points[0].x, w) ? 0 : 1) + (GtlWithin(points[1].x, w) ? 0 : 2);
     if (result == 0)
         return 0;

@@ -378,7 +378,7 @@ int OpenPictureFile2(QDString& name, QDString& folder, int fade, bool useViewWin
         return 0;
 
     g->CloseEvent(0, true, false, false);
-    g->penMode = GraphWindow::ModeBusy;
+    g->penMode = GraphWindow::BusyMode;
     g->zoomInProgress = 1;
     int result = 0;
     if (useViewWindow) {

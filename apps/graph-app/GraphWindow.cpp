@@ -17,7 +17,7 @@
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/kit/KitSignal.h"
 
-int GraphWindow::firstTime = 0;
+int GraphWindow::gb_bFirstTime = 0;
 
 namespace {
 
@@ -47,13 +47,13 @@ GraphWindow::GraphWindow(KitRect rect, QDMainFrame* frame, bool statistics) : Gr
     entryLine = new QDResizableLineEdit(EntryLineRect(fullRect), "", kEntryLineId, kEntryLineStyle, kEntryLineMax);
     Add(entryLine, 0);
     fullHeight = FullHeightFor(rect);
-    firstTime = 1;
+    gb_bFirstTime = 1;
     statisticsOnly = statistics ? 1 : 0;
     Add(bitmapWindow, 0);
     // Keys belong to the graph, not to the entry line.
     SetDefaultFocus(bitmapWindow);
     drawEngine = new GraphDraw(this);
-    penMode = statisticsOnly ? ModeIdle : ModePanWait;
+    penMode = statisticsOnly ? Idle : PanWait;
 }
 
 GraphWindow::~GraphWindow() {
@@ -95,7 +95,7 @@ void GraphWindow::Resize(KitRect r) {
     if (!IsVisible())
         clipRect = fullRect;
     if (!layoutPending)
-        fullHeight = firstTime ? 0 : FullHeightFor(r);
+        fullHeight = gb_bFirstTime ? 0 : FullHeightFor(r);
 
     if (bitmapWindow) {
         KitRect area = clientRect;
@@ -129,7 +129,7 @@ void GraphWindow::Resize(KitRect r) {
     // new layout.
     if (traceCursor && drawEngine && drawEngine->coordRecord) {
         _COORD_& rec = *drawEngine->coordRecord;
-        if (penMode == ModeProgramDraw) {
+        if (penMode == ProgramDraw) {
             rec.position |= static_cast<int>(drawEngine->Xotoi(rec.column, rec.x) | drawEngine->Yotoi(rec.row, rec.y));
             drawEngine->GraphDispCursor(0);
             if (KitScreen* screen = Screen())

@@ -11,6 +11,7 @@
 #include "apps/shared/Q2dFormat.h"
 #include "core/QDString.h"
 #include "core/storage/StorageString.h"
+#include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitRect.h"
 
 class GraphStatusBar;
@@ -98,7 +99,7 @@ public:
 
     // Set by every constructor and cleared at the first show: until then a
     // resize never makes the window full-height.
-    static int firstTime;
+    static int gb_bFirstTime;
 
     int firstShowPending = 1;
     KitThing* formulaPrompt = nullptr;
@@ -176,6 +177,9 @@ public:
     // One cell of the hook table: every handler does nothing and answers 1
     // (the normal handling runs).
     using PenHook = int (GraphWindow::*)(int mode, unsigned short type, const KitMessage& m);
+    // The pointer messages the hook handlers are named after.
+    enum : unsigned short { PointMove = MsgPointerMove, LbtnDown = MsgPointerDown, RbtnDown = MsgAltPointerDown,
+                            RbtnUp = MsgAltPointerUp, PointMove2 = MsgAltPointerMove };
     static constexpr int kHookModes = 41;
     static constexpr int kHookTypes = 79;
     static PenHook hookTable[kHookModes][kHookTypes];

@@ -36,10 +36,10 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
     tangent_color = nullptr;
     if (clearDisplays)
         g.GraphPopAreaBitmap();
-    if (penMode != ModeIdle)
+    if (penMode != Idle)
         g.GraphPopIntersectionVariable();
 
-    if (penMode != ModeIdle) {
+    if (penMode != Idle) {
         QDMainFrame* frame = mainFrame;
         if (!destroying && frame && frame->ActiveWindow() == this && !(queue && queue->IsStopped()))
             if (GraphStatusBar* bar = Bar())
@@ -67,7 +67,7 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
             delete[] sketchText;
             sketchText = nullptr;
         }
-        penMode = ModeIdle;
+        penMode = Idle;
         // A temporary item (a tangent, an inverse) rides above a full list.
         if (g.count == kGraphItemsMax)
             g.DeleteGraph();
@@ -84,7 +84,7 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
             g.DeleteCoordBox();
             g.DeleteShiki();
         }
-        penMode = IsStatGraph() ? ModeIdle : ModePanWait;
+        penMode = IsStatGraph() ? Idle : PanWait;
     } else if (entryLine && entryLine->Length() > 0) {
         entryLine->DataSet("");
         if (screen)

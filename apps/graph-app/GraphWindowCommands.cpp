@@ -89,7 +89,7 @@ void GraphWindow::PushCommand(unsigned short code, KitThing* target) {
 }
 
 unsigned short GraphWindow::CommonEnding() {
-    if (penMode != ModePanWait && penMode != ModeSlider)
+    if (penMode != PanWait && penMode != SliderMode)
         SliderClose(true);
     return 0;
 }
@@ -138,22 +138,22 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         SliderClose(true);
         g.loopColour = 0x633F;
         CloseEvent(0, true, true, false);
-        penMode = ModeBusy;
+        penMode = BusyMode;
         // A Dynamic Graph left open would take over here; it comes with its
         // slider window.
         if (g.MCSGraphDraw() != 0) {
             Fail();
             g.DeleteCoordBox();
-            penMode = ModePanWait;
+            penMode = PanWait;
             *answer = 1;
             return true;
         }
         lastCommand = kDrawGraph;
         if (IsStatGraph()) {
-            penMode = ModeIdle;
+            penMode = Idle;
             SliderClose(true);
         } else {
-            penMode = ModePanWait;
+            penMode = PanWait;
         }
         return true;
     }
@@ -181,7 +181,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
     case kReDraw: {
         if (closeAfterPanZoom)
             CloseEvent(0, true, false, false);
-        penMode = ModeBusy;
+        penMode = BusyMode;
         if (sidewaysPending) {
             // The drawing opened by the sideways request ends here.
             if (KitScreen* screen = Screen())
@@ -202,7 +202,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         }
         penMode = RestingMode();
         if (sliderWindow && sliderShown) {
-            penMode = ModeSlider;
+            penMode = SliderMode;
             return true;
         }
         *answer = CommonEnding();
@@ -268,7 +268,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
                 return true;
             }
         }
-        penMode = ModePanWait;
+        penMode = PanWait;
         return true;
     default:
         break;
@@ -292,7 +292,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
     }
     if (code == kTableLink) {
         // The table beside moved its cursor: a linked trace follows it.
-        const int traced = penMode == ModeTrace && g.coordRecord ? g.coordRecord->command : 0;
+        const int traced = penMode == TraceMode && g.coordRecord ? g.coordRecord->command : 0;
         if (In(traced, kTraceTableLink, kSequenceTraceStep))
             OnKey(m);
         *answer = 0;
@@ -305,7 +305,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             *answer = CommonEnding();
             return true;
         }
-        penMode = ModeTrace;
+        penMode = TraceMode;
         if (g.Trace(code, -1, true, true) != 0) {
             CloseEvent(0, true, false, false);
         } else if (code != kTrace && mainFrame) {
@@ -323,7 +323,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
     if (IsGraphSolve(code)) {
         ClearEditBox();
         CloseEvent(0, true, false, false);
-        penMode = ModeSelectGraph;
+        penMode = SelectGraph;
         const int s = g.GraphSolve(static_cast<int>(code));
         if (s == 5)
             GSolveStart();
@@ -337,7 +337,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         SliderClose(true);
         ClearEditBox();
         CloseEvent(0, true, false, false);
-        penMode = code == kInverse ? ModeSelectGraph : ModeTrace;
+        penMode = code == kInverse ? SelectGraph : TraceMode;
         // Inverse with a single graph takes it at once.
         const int s = g.Sketch(static_cast<int>(code), true, true);
         if (code == kInverse && s == 5)

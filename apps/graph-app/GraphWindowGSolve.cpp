@@ -20,7 +20,7 @@ void GraphWindow::GSolveStart() {
         CloseEvent(0, true, false, false);
         return;
     }
-    penMode = code == 3069 || code == 3074 ? ModeTrace : ModeGSolve;
+    penMode = code == 3069 || code == 3074 ? TraceMode : GSolveMode;
     if (g.GraphSolve(0) != 0) {
         CloseEvent(0, g.clearResultsOnClose != 0, false, false);
         g.clearResultsOnClose = 1;

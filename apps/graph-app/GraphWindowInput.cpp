@@ -35,39 +35,39 @@ int skip_draw = 0;
 using W = GraphWindow;
 
 bool WaitMode(int m) {
-    return m == W::SketchLineWait || m == W::SketchLineWait2 || m == W::SketchPlotWait || m == W::SketchTextWait ||
-           m == W::SketchCircleWait || m == W::SketchCircleWait2 || m == W::SketchVerticalWait ||
-           m == W::SketchHorizontalWait || m == W::SketchDistanceWait || m == W::SketchDistanceWait2;
+    return m == W::LineWait || m == W::LineWait2 || m == W::PlotWait || m == W::TextWait ||
+           m == W::CircleWait || m == W::CircleWait2 || m == W::VerticalWait ||
+           m == W::HorizontalWait || m == W::DistanceWait || m == W::DistanceWait2;
 }
 
 // Modes whose figure is completed by the release.
 bool CompletingMode(int m) {
-    return m == W::SketchLineDrag || m == W::SketchPlotDown || m == W::SketchTextDown || m == W::SketchCircleDrag ||
-           m == W::SketchVerticalDrag || m == W::SketchHorizontalDrag || m == W::SketchDistanceStart ||
-           m == W::SketchDistanceEnd;
+    return m == W::LineDrag || m == W::PlotDown || m == W::TextDown || m == W::CircleDrag ||
+           m == W::VerticalDrag || m == W::HorizontalDrag || m == W::DistanceStart ||
+           m == W::DistanceEnd;
 }
 
 // Modes that show the figure under way while the pen moves.
 bool PreviewMode(int m) {
-    return m == W::SketchLineStart || m == W::SketchLineDrag || m == W::SketchPlotDown || m == W::SketchTextDown ||
-           m == W::SketchCircleCentre || m == W::SketchCircleDrag || m == W::SketchVerticalDrag ||
-           m == W::SketchHorizontalDrag || m == W::SketchDistanceStart || m == W::SketchDistanceEnd;
+    return m == W::LineStart || m == W::LineDrag || m == W::PlotDown || m == W::TextDown ||
+           m == W::CircleCentre || m == W::CircleDrag || m == W::VerticalDrag ||
+           m == W::HorizontalDrag || m == W::DistanceStart || m == W::DistanceEnd;
 }
 
 bool StepMode(int m) {
-    return m == W::SketchLineStep || m == W::SketchCircleStep || m == W::SketchVerticalStep ||
-           m == W::SketchHorizontalStep;
+    return m == W::LineStep || m == W::CircleStep || m == W::VerticalStep ||
+           m == W::HorizontalStep;
 }
 
 // The value dialog each waiting figure mode opens for a typed key.
 unsigned short TypedFigureCommand(int m) {
     switch (m) {
-    case W::SketchLineWait: return 3030;
-    case W::SketchPlotWait: return 3029;
-    case W::SketchCircleWait: return 3031;
-    case W::SketchVerticalWait: return 3032;
-    case W::SketchHorizontalWait: return 3033;
-    case W::SketchDistanceWait: return 3034;
+    case W::LineWait: return 3030;
+    case W::PlotWait: return 3029;
+    case W::CircleWait: return 3031;
+    case W::VerticalWait: return 3032;
+    case W::HorizontalWait: return 3033;
+    case W::DistanceWait: return 3034;
     default: return 0;
     }
 }
@@ -89,16 +89,16 @@ struct HookTableFill {
             for (auto& cell : row)
                 cell = &GraphWindow::StateNop;
         auto& t = GraphWindow::hookTable;
-        t[1][9] = &GraphWindow::PanWait_PointMove;
-        t[1][10] = &GraphWindow::PanWait_LbtnDown;
-        t[1][12] = &GraphWindow::PanWait_RbtnDown;
-        t[2][9] = &GraphWindow::PanMove_PointMove;
-        t[2][10] = &GraphWindow::PanMove_LbtnDown;
-        t[2][12] = &GraphWindow::PanMove_RbtnDown;
-        t[39][9] = &GraphWindow::Pinch_PointMove;
-        t[39][12] = &GraphWindow::Pinch_RbtnDown;
-        t[39][13] = &GraphWindow::Pinch_RbtnUp;
-        t[39][75] = &GraphWindow::Pinch_PointMove2;
+        t[W::PanWait][W::PointMove] = &W::PanWait_PointMove;
+        t[W::PanWait][W::LbtnDown] = &W::PanWait_LbtnDown;
+        t[W::PanWait][W::RbtnDown] = &W::PanWait_RbtnDown;
+        t[W::PanMove][W::PointMove] = &W::PanMove_PointMove;
+        t[W::PanMove][W::LbtnDown] = &W::PanMove_LbtnDown;
+        t[W::PanMove][W::RbtnDown] = &W::PanMove_RbtnDown;
+        t[W::Pinch][W::PointMove] = &W::Pinch_PointMove;
+        t[W::Pinch][W::RbtnDown] = &W::Pinch_RbtnDown;
+        t[W::Pinch][W::RbtnUp] = &W::Pinch_RbtnUp;
+        t[W::Pinch][W::PointMove2] = &W::Pinch_PointMove2;
     }
 };
 const HookTableFill hookTableFill;
@@ -124,7 +124,7 @@ void GraphWindow::DrawCross(KitPoint p) {
 }
 
 bool GraphWindow::CheckPenDragPoint(const KitPoint& p, int column, int) {
-    if (penMode != ModeTrace)
+    if (penMode != TraceMode)
         return false;
     const GraphDraw& g = *drawEngine;
     int c = p.x - 4;
@@ -135,8 +135,8 @@ bool GraphWindow::CheckPenDragPoint(const KitPoint& p, int column, int) {
 
 unsigned short GraphWindow::OnMouse(const KitMessage& m) {
     if (sliderWindow)
-        penMode = ModeSlider;
-    if (gWaitPanDraw && penMode == ModePanWait)
+        penMode = SliderMode;
+    if (gWaitPanDraw && penMode == PanWait)
         gWaitPanDrawCount = 0;
     if (m.type != 9 && m.type != 10 && m.type != 11 && m.type != 19)
         return QDModuleWindow::Message(m);
@@ -148,7 +148,7 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
         GraphStatusBar* bar = Bar();
         if (bar)
             bar->UpdateStatus(KitPoint(pen.x, static_cast<short>(pen.y - 1)), this);
-        if (penMode == ModeIdle && bar && bar->id == kPointStatusId && ClibReDrawCheck(kModuleType) == 0 &&
+        if (penMode == Idle && bar && bar->id == kPointStatusId && ClibReDrawCheck(kModuleType) == 0 &&
             screen && bitmapWindow) {
             screen->BeginDraw(bitmapWindow);
             screen->Invalidate(bitmapWindow->clientRect);
@@ -165,11 +165,11 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
 
     if (m.type == 10 || m.type == 9) {
         if (m.type == 10) {
-            if (penMode == ModeIdle) {
+            if (penMode == Idle) {
                 if (GraphStatusBar* bar = Bar())
                     bar->PointStatusBar();
-            } else if (penMode == ModePanWait || penMode == ModeBoxWait) {
-                if (penMode == ModePanWait)
+            } else if (penMode == PanWait || penMode == BoxWait) {
+                if (penMode == PanWait)
                     skip_draw = 1;
                 penStart = penCurrent = pen;
                 ++penMode;
@@ -180,7 +180,7 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
                 ++penMode;
                 if (GraphStatusBar* bar = Bar())
                     bar->PointStatusBar();
-            } else if (penMode == ModeTrace && traceDragAllowed) {
+            } else if (penMode == TraceMode && traceDragAllowed) {
                 traceDragActive = 0;
                 if (g.coordRecord)
                     traceDragActive = CheckPenDragPoint(
@@ -189,11 +189,11 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
             }
         }
         if (gWaitPanDraw) {
-            if (penMode == ModePanWait) {
+            if (penMode == PanWait) {
                 penStart = penCurrent = pen;
-                penMode = ModePanMove;
+                penMode = PanMove;
                 panEvents = 0;
-            } else if (penMode == ModePanMove) {
+            } else if (penMode == PanMove) {
                 ++panEvents;
                 if (++gWaitPanDrawCount < gWaitPanDrawCountMax)
                     return QDModuleWindow::Message(m);
@@ -201,7 +201,7 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
         }
         if (penMode > 35)
             return QDModuleWindow::Message(m);
-        if (penMode == ModeBoxDrag && screen && bitmapWindow) {
+        if (penMode == BoxDrag && screen && bitmapWindow) {
             screen->BeginDraw(bitmapWindow);
             screen->Invalidate(bitmapWindow->fullRect);
             bitmapWindow->Draw();
@@ -215,9 +215,9 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
             SketchPreview(pen);
             return statusStep();
         }
-        if (penMode == ModeIdle)
+        if (penMode == Idle)
             return statusStep();
-        if (penMode == ModePanMove) {
+        if (penMode == PanMove) {
             if (!skip_draw)
                 return 0;
             if (screen && bitmapWindow) {
@@ -244,27 +244,27 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
     if (!bitmapWindow)
         return QDModuleWindow::Message(m);
     KitRect hit = bitmapWindow->fullRect;
-    if (penMode != ModeIdle)
+    if (penMode != Idle)
         hit = KitRect(static_cast<short>(hit.left + 2), static_cast<short>(hit.top + 1),
                       static_cast<short>(hit.right - 1), hit.bottom);
     if (pen.x < hit.left || pen.x > hit.right || pen.y < hit.top || pen.y > hit.bottom)
         return QDModuleWindow::Message(m);
-    if (penMode == ModeIdle) {
+    if (penMode == Idle) {
         if (GraphStatusBar* bar = Bar())
             bar->DefaultStatusBar();
-    } else if (penMode == ModePanMove) {
+    } else if (penMode == PanMove) {
         g.GraphPopPanCursor();
         if (!IsDoPanMove()) {
             // A tap: nothing moves.
             if (entryLine)
                 entryLine->DataSet("");
-            penMode = ModePanWait;
+            penMode = PanWait;
             if (closeAfterPanZoom && windowKind != 3002)
                 CloseEvent(1, true, false, false);
         } else {
             if (screen)
                 screen->BeginDraw(bitmapWindow);
-            penMode = ModeIdle;
+            penMode = Idle;
             penCurrent = pen;
             zoomInProgress = 1;
             _ViewWindow kept{};
@@ -289,10 +289,10 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
             if (screen)
                 screen->EndDraw();
             if (windowKind == 3002 || !IsStatGraph())
-                penMode = ModePanWait;
+                penMode = PanWait;
         }
         penStart = penCurrent = pen;
-    } else if (penMode == ModeBoxDrag) {
+    } else if (penMode == BoxDrag) {
         KitRect box(static_cast<short>(penStart.x - clientRect.left), static_cast<short>(penStart.y - clientRect.top),
                     static_cast<short>(pen.x - clientRect.left), static_cast<short>(pen.y - clientRect.top));
         zoomInProgress = 1;
@@ -305,14 +305,14 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
             CloseEvent(0, true, false, false);
         if (GraphStatusBar* bar = Bar())
             bar->DefaultStatusBar();
-    } else if (penMode == ModeTrace && traceDragAllowed && traceDragActive) {
+    } else if (penMode == TraceMode && traceDragAllowed && traceDragActive) {
         KitMessage drag = m;
         drag.data = 609;
         g.Trace(drag, true);
         traceDragActive = 0;
-    } else if (penMode == SketchLineStart || penMode == SketchCircleCentre) {
+    } else if (penMode == LineStart || penMode == CircleCentre) {
         penStart = pen;
-        penMode = penMode == SketchLineStart ? SketchLineWait2 : SketchCircleWait2;
+        penMode = penMode == LineStart ? LineWait2 : CircleWait2;
     } else if (CompletingMode(penMode)) {
         CompleteFigure(pen);
     }
@@ -334,13 +334,13 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
     const short key = static_cast<short>(m.data);
     GraphDraw& g = *drawEngine;
     if (sliderWindow && (sliderShown || key == 44))
-        penMode = ModeSlider;
-    if (penMode == ModeModify || penMode == ModeModify2)
+        penMode = SliderMode;
+    if (penMode == ModifyMode || penMode == Modify2Mode)
         return ModifyKey(m);
-    if (penMode == ModeSlider && sliderWindow)
+    if (penMode == SliderMode && sliderWindow)
         return SliderKey(m);
     auto redraw = [this, &g]() {
-        if (penMode == ModeTrace && g.coordRecord) {
+        if (penMode == TraceMode && g.coordRecord) {
             const int c = g.coordRecord->command;
             if (c == 3070 || c == 3071 || c == 3075 || c == 3076) {
                 int column = 0;
@@ -351,7 +351,7 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         RedrawWindow();
     };
     switch (penMode) {
-    case ModeTrace: {
+    case TraceMode: {
         traceDragActive = 0;
         const int t = g.Trace(m, true);
         if (t == 2) {
@@ -361,7 +361,7 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
             g.ClearScreen();
             CloseEvent(0, true, false, false);
         } else if (t == 5) {
-            penMode = ModeIdle;
+            penMode = Idle;
             if (g.coordRecord) {
                 const int c = g.coordRecord->command;
                 g.integralCommand = c == 3213 || c == 3216 ? c : 0;
@@ -369,18 +369,18 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
                 g.coordRecord = nullptr;
             }
             if (!IsStatGraph())
-                penMode = ModePanWait;
+                penMode = PanWait;
         }
         // A step redraws only what moved; an ended trace or a bound step
         // redraws the window.
         const int code = g.coordRecord ? g.coordRecord->command : 0;
         // The tangent preview moves with the point over the whole area.
-        if (t != 0 || penMode != ModeTrace || code == 3070 || code == 3071 || code == 3075 || code == 3076 ||
+        if (t != 0 || penMode != TraceMode || code == 3070 || code == 3071 || code == 3075 || code == 3076 ||
             code == 3022 || code == 3023)
             redraw();
         return 0;
     }
-    case ModeSelectGraph: {
+    case SelectGraph: {
         if (g.coordRecord && g.coordRecord->command == 3024 && g.coordRecord->stepFlag &&
             g.coordRecord->position == -1) {
             // The inverse is drawn; EXE shows its equation and ends.
@@ -404,11 +404,11 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         redraw();
         return 0;
     }
-    case ModeGSolve:
+    case GSolveMode:
         GSolveKey(m);
         redraw();
         return 0;
-    case ModeConicSolve:
+    case ConicsSolveMode:
         if (GraphConicsSolve(g, 0, &m, GraphDraw::GetSketchColor()) == 2)
             CloseEvent(0, true, false, false);
         return 0;
@@ -436,10 +436,10 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
             }
             obcd r = rec.r;
             switch (penMode) {
-            case SketchLineStep: DispLine(x, y, x2, y2, this); break;
-            case SketchCircleStep: DispCircle(x, y, r, this); break;
-            case SketchVerticalStep: DispVertical(x, this); break;
-            case SketchHorizontalStep: DispHorizontal(y, this); break;
+            case LineStep: DispLine(x, y, x2, y2, this); break;
+            case CircleStep: DispCircle(x, y, r, this); break;
+            case VerticalStep: DispVertical(x, this); break;
+            case HorizontalStep: DispHorizontal(y, this); break;
             default: break;
             }
             CloseEvent(1, true, false, false);
@@ -449,12 +449,12 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         }
         return 0;
     }
-    if (key == 27 && (WaitMode(penMode) || penMode == ModeIdle || penMode == ModePanWait)) {
+    if (key == 27 && (WaitMode(penMode) || penMode == Idle || penMode == PanWait)) {
         ClearEditBox();
         CloseEvent(1, true, false, false);
         return 0;
     }
-    if (penMode != ModeIdle || key < 606 || key > 609)
+    if (penMode != Idle || key < 606 || key > 609)
         return PassKeyOn(m);
     // The arrow keys move the graph 12 pixels.
     const int e = CloseEvent(0, true, false, false);
@@ -462,14 +462,14 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         ErrWin(e, 0);
         return 0;
     }
-    penMode = ModeBusy;
+    penMode = BusyMode;
     _ViewWindow kept{};
     LoadVWin(kept);
     static const short kSteps[4][2] = {{0, 12}, {0, -12}, {-12, 0}, {12, 0}};
     zoomInProgress = 1;
     const int r = g.Pan(kSteps[key - 606][0], kSteps[key - 606][1], 1);
     zoomInProgress = 0;
-    penMode = ModeIdle;
+    penMode = Idle;
     if (r != 0) {
         ErrWin(r, 0);
         StoreVWin(kept);
@@ -477,6 +477,6 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         g.ClearScreen();
     }
     if (!IsStatGraph())
-        penMode = ModePanWait;
+        penMode = PanWait;
     return 0;
 }

@@ -55,26 +55,26 @@ constexpr KitMenuDescriptionML GwEnd() { return {nullptr, 0, 0, nullptr}; }
 KitMenuDescriptionML gGwEdit[] = {
     GwItem(48, 1914), GwSeparator(), GwItem(47, 1030), GwItem(46, 1028), GwItem(45, 1027), GwItem(44, 1026), GwEnd(),
 };
-KitMenuDescriptionML gGwQuickZoom[] = {
+KitMenuDescriptionML GW_QuickZoomMenu[] = {
     GwItem(691, 3051), GwItem(690, 3050), GwItem(689, 3049), GwItem(688, 3048), GwItem(687, 3047), GwItem(686, 3046), GwEnd(),
 };
 KitMenuDescriptionML gGwZoom[] = {
-    GwSub(1676, gGwQuickZoom), GwItem(499, 3045), GwItem(679, 3044), GwItem(677, 3043), GwItem(680, 3042),
+    GwSub(1676, GW_QuickZoomMenu), GwItem(499, 3045), GwItem(679, 3044), GwItem(677, 3043), GwItem(680, 3042),
     GwItem(681, 3041),         GwItem(678, 3040), GwItem(114, 3039), GwItem(684, 3038), GwItem(683, 3037),
     GwItem(675, 3036),         GwItem(115, 3035), GwEnd(),
 };
-KitMenuDescriptionML gGwSketch[] = {
+KitMenuDescriptionML GW_SketchMenu[] = {
     GwItem(695, 3028), GwItem(703, 3027), GwItem(704, 3025), GwItem(697, 3024), GwItem(699, 3023),
     GwItem(702, 3022), GwItem(150, 3021), GwItem(698, 3019), GwItem(700, 3015), GwItem(694, 3013), GwEnd(),
 };
-KitMenuDescriptionML gGwSolveXY[] = {GwItem(713, 3066), GwItem(712, 3067), GwEnd()};
+KitMenuDescriptionML GW_SolveXYCALMenu[] = {GwItem(713, 3066), GwItem(712, 3067), GwEnd()};
 // The volume integral's message begins with the calculator's π.
-KitMenuDescriptionML gGwSolveIntegral[] = {GwItem(2575, 3216), GwItem(2574, 3213), GwItem(667, 3069), GwEnd()};
-KitMenuDescriptionML gGwSolve[] = {
+KitMenuDescriptionML GW_SolveIntgMenu[] = {GwItem(2575, 3216), GwItem(2574, 3213), GwItem(667, 3069), GwEnd()};
+KitMenuDescriptionML GW_SolveMenu[] = {
     GwItemT("\xEE\x04\xEE\x53" "f(x)^2dx", 668, 3074),
     GwItem(705, 3073),
     GwItem(696, 3072),
-    GwSub(2751, gGwSolveIntegral),
+    GwSub(2751, GW_SolveIntgMenu),
     GwItem(707, 3064),
     GwItem(714, 3063),
     GwItem(1320, 3205),
@@ -82,18 +82,18 @@ KitMenuDescriptionML gGwSolve[] = {
     GwItem(708, 3061),
     GwItem(710, 3062),
     GwItem(711, 3060),
-    GwSub(2684, gGwSolveXY),
+    GwSub(2684, GW_SolveXYCALMenu),
     GwEnd(),
 };
 KitMenuDescriptionML GW_AnalysysMenu[] = {
-    GwItem(751, 3007), GwSub(706, gGwSolve), GwSub(701, gGwSketch), GwItem(674, 3008), GwEnd(),
+    GwItem(751, 3007), GwSub(706, GW_SolveMenu), GwSub(701, GW_SketchMenu), GwItem(674, 3008), GwEnd(),
 };
-KitMenuDescriptionML gGwOther[] = {
+KitMenuDescriptionML GW_OtherMenu[] = {
     GwItem(670, 3014), GwSeparator(), GwItem(1534, 3197), GwItem(749, 3226), GwSeparator(),
     GwItem(2694, 3222), GwSeparator(), GwItem(2587, 3219), GwItem(2586, 3087), GwItem(2585, 3088), GwEnd(),
 };
 KitMenuDescriptionML gGwMain[] = {
-    {kGwIconTitle, kGwTextOnly, KitMenuIdStyle(0, kGwItem), gGwOther},
+    {kGwIconTitle, kGwTextOnly, KitMenuIdStyle(0, kGwItem), GW_OtherMenu},
     GwSub(759, GW_AnalysysMenu),
     GwSub(682, gGwZoom),
     GwSub(41, gGwEdit),
@@ -221,7 +221,7 @@ void GraphWindow::UpdateMenu() {
                 }
                 // The volume integral's text is the menu's own when the
                 // message table has none.
-                if (KitMenuButton* volume = GwFindIn(solve, gGwSolve[0].text))
+                if (KitMenuButton* volume = GwFindIn(solve, GW_SolveMenu[0].text))
                     volume->SetEnabled(!logAxis && GraphItemsMatch(this, 0x100, 0x22880) ? 1 : 0);
             }
         }

@@ -114,7 +114,7 @@ unsigned short GraphWindow::ToolkitMessage(const KitMessage& m, bool* handled) {
     case kMsgShow:
         if (firstShowPending) {
             // The layers take drawing from the first show on.
-            firstTime = 0;
+            gb_bFirstTime = 0;
             SetBackground();
             drawEngine->ClearScreen();
             firstShowPending = 0;
@@ -222,14 +222,14 @@ unsigned short GraphWindow::SettingsChanged(unsigned short what) {
 unsigned short GraphWindow::KeyMessage(const KitMessage& m) {
     const unsigned key = m.data;
     if (key == 43 || key == 45 || key == 61) {
-        if (penMode == ModeIdle)
+        if (penMode == Idle)
             PushCommand(key == 43 ? kZoomIn : key == 45 ? kZoomOut : kZoomAuto, this);
         else
             OnKey(m);
         return CommonEnding();
     }
     if (key == 120 || key == 0xEDB8) {
-        if (penMode == ModeIdle) {
+        if (penMode == Idle) {
             // Axes with numbers, axes, nothing; the grid comes and goes
             // with the numbered axes.
             const int axes = GetGSETUP_FLAG(GSETUP_AXES);

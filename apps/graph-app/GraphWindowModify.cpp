@@ -55,7 +55,7 @@ bool GraphWindow::ModifyCommand(unsigned short code, unsigned short* answer) {
     if (code == kModify) {
         CloseEvent(1, true, false, false);
         if (RunModifyDialog() == ModifyDialog::kOkModify) {
-            penMode = ModeModify;
+            penMode = ModifyMode;
             const int r = g.Modify(windowKind, false);
             if (r != 0) {
                 CloseEvent(0, true, false, false);
@@ -72,7 +72,7 @@ bool GraphWindow::ModifyCommand(unsigned short code, unsigned short* answer) {
     if (code == kModify2) {
         CloseEvent(1, true, false, false);
         if (RunModifyDialog2() == 1002) {
-            penMode = ModeModify2;
+            penMode = Modify2Mode;
             const int r = g.Modify2();
             if (r != 0) {
                 CloseEvent(0, true, false, false);
@@ -108,7 +108,7 @@ bool GraphWindow::ModifyCommand(unsigned short code, unsigned short* answer) {
 
 unsigned short GraphWindow::ModifyKey(const KitMessage& m) {
     GraphDraw& g = *drawEngine;
-    const int r = penMode == ModeModify ? g.Modify(m, windowKind) : g.Modify2(m);
+    const int r = penMode == ModifyMode ? g.Modify(m, windowKind) : g.Modify2(m);
     if (r != 0) {
         CloseEvent(0, true, false, false);
         if (r == 3) {

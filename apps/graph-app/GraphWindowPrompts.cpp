@@ -132,7 +132,7 @@ int SetPromptRow(GraphWindow& w, bool top, const obcd& v1, const obcd& v2, const
         screen->Invalidate(w.fullRect);
         w.Draw();
     }
-    w.penMode = GraphWindow::ModeProgramDraw;
+    w.penMode = GraphWindow::ProgramDraw;
     return 0;
 }
 
@@ -259,7 +259,7 @@ void GraphWindow::DrawIntersection() {
     bitmapWindow->LayerDrawn(GraphLayerMark);
     const int n = g.intersectionCount < kGraphIntersectionsMax ? g.intersectionCount : kGraphIntersectionsMax;
     for (int i = 0; i < n; ++i) {
-        GraphFoundPoint& p = g.intersections[i];
+        GraphFoundPoint& p = g.intersectionData[i];
         const GraphDraw::OriginPosition o = g.GetOriginPosition(fullHeight);
         int px = 0, py = 0;
         const unsigned sx = g.Xotoi(px, p.x);

@@ -104,11 +104,11 @@ unsigned short GraphWindow::SketchCommand(unsigned short code) {
         unsigned short code;
         int message;
         int mode;
-    } kFigures[] = {{3015, 700, SketchPlotWait},     {3019, 698, SketchLineWait},     {3021, 150, SketchTextWait},
-                    {3025, 704, SketchCircleWait},   {3027, 703, SketchVerticalWait}, {3028, 695, SketchHorizontalWait},
-                    {3073, 705, SketchDistanceWait}};
+    } kFigures[] = {{3015, 700, PlotWait},     {3019, 698, LineWait},     {3021, 150, TextWait},
+                    {3025, 704, CircleWait},   {3027, 703, VerticalWait}, {3028, 695, HorizontalWait},
+                    {3073, 705, DistanceWait}};
     // Box waits for the pen to drag the box to zoom to.
-    penMode = ModeBoxWait;
+    penMode = BoxWait;
     if (code == 3035 && showBoxPrompt)
         AddPrompt2(GetLang(1204));
     for (const auto& f : kFigures)
@@ -178,15 +178,15 @@ void GraphWindow::SketchPreview(KitPoint pen) {
     screen->Invalidate(f);
     bitmapWindow->Draw();
     switch (penMode) {
-    case SketchLineDrag: screen->Line(bitmapWindow, penStart.x, penStart.y, pen.x, pen.y, ink, 3, 0); break;
-    case SketchTextDown: {
+    case LineDrag: screen->Line(bitmapWindow, penStart.x, penStart.y, pen.x, pen.y, ink, 3, 0); break;
+    case TextDown: {
         KitFont* font = KitTextThing::GetDefaultFont(18);
         const short h = screen->TextHeight(sketchText ? sketchText : "", font);
         screen->DrawText(bitmapWindow, KitPoint(pen.x, static_cast<short>(pen.y - h)), sketchText ? sketchText : "",
                          ink, font, -1);
         break;
     }
-    case SketchCircleDrag: {
+    case CircleDrag: {
         const PenRadius p = RadiusOf(*drawEngine, penStart, pen);
         Ellipse(screen, bitmapWindow,
                 KitRect(static_cast<short>(penStart.x - p.rx), static_cast<short>(penStart.y - p.ry),
@@ -195,12 +195,12 @@ void GraphWindow::SketchPreview(KitPoint pen) {
         DrawCross(penStart);
         break;
     }
-    case SketchVerticalDrag:
+    case VerticalDrag:
         screen->Line(bitmapWindow, static_cast<short>(pen.x - 1), f.top, static_cast<short>(pen.x - 1), f.bottom, ink,
                      3, 0);
         drawEngine->DrawCursorSub(pen.x, pen.y, GraphDraw::GetSketchColor());
         break;
-    case SketchHorizontalDrag:
+    case HorizontalDrag:
         screen->Line(bitmapWindow, f.left, static_cast<short>(pen.y - 1), f.right, static_cast<short>(pen.y - 1), ink,
                      3, 0);
         drawEngine->DrawCursorSub(pen.x, pen.y, GraphDraw::GetSketchColor());
@@ -229,17 +229,17 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
     // The figure goes into the graph itself, in the graph's own rows.
     screen->BeginDraw(bitmapWindow, graph);
     switch (mode) {
-    case SketchPlotDown:
+    case PlotDown:
         penStart = pen;
         [[fallthrough]];
-    case SketchLineDrag:
+    case LineDrag:
         for (int j = -1; j <= 1; ++j)
             for (int i = -1; i <= 1; ++i)
                 screen->Line(bitmapWindow, static_cast<short>(penStart.x - left + i),
                              static_cast<short>(penStart.y - yb + j), static_cast<short>(pen.x - left + i),
                              static_cast<short>(pen.y - yb + j), ink, 1, 0);
         break;
-    case SketchTextDown: {
+    case TextDown: {
         bitmapWindow->SetShadowKind(2);
         KitFont* font = KitTextThing::GetDefaultFont(18);
         const short h = screen->TextHeight(sketchText ? sketchText : "", font);
@@ -248,7 +248,7 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
                          sketchText ? sketchText : "", ink, font, -1);
         break;
     }
-    case SketchCircleDrag: {
+    case CircleDrag: {
         radius = RadiusOf(g, penStart, pen);
         // Clipped to the graph's area of the screen size.
         const KitRect clip(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 10),
@@ -261,15 +261,15 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
                 clip, GraphDraw::GetSketchColor());
         break;
     }
-    case SketchVerticalDrag:
+    case VerticalDrag:
         screen->Line(bitmapWindow, static_cast<short>(pen.x - left - 1), 0, static_cast<short>(pen.x - left - 1),
                      static_cast<short>(graph->height - 1), ink, 3, 0);
         break;
-    case SketchHorizontalDrag:
+    case HorizontalDrag:
         screen->Line(bitmapWindow, 0, static_cast<short>(pen.y - yb - 1), static_cast<short>(graph->width - 1),
                      static_cast<short>(pen.y - yb - 1), ink, 3, 0);
         break;
-    case SketchDistanceStart:
+    case DistanceStart:
         penStart = pen;
         [[fallthrough]];
     default:
@@ -308,7 +308,7 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
         penMode = stepMode;
     };
     switch (mode) {
-    case SketchCircleDrag:
+    case CircleDrag:
         if (setting == 2) {
             step(704, kSketchCircleStep, KitPoint(static_cast<short>(penStart.x - left), static_cast<short>(penStart.y - top)),
                  KitPoint(0, 0), &radius.r);
@@ -319,7 +319,7 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
             DispCircle(x, y, radius.r, this);
         }
         break;
-    case SketchHorizontalDrag:
+    case HorizontalDrag:
         if (setting == 2) {
             step(695, kSketchHorizontalStep, KitPoint(0, static_cast<short>(pen.y - top)), KitPoint(0, 0), nullptr);
             return;
@@ -329,7 +329,7 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
             DispHorizontal(y, this);
         }
         break;
-    case SketchVerticalDrag:
+    case VerticalDrag:
         if (setting == 2) {
             step(703, kSketchVerticalStep, KitPoint(static_cast<short>(pen.x - left), 0), KitPoint(0, 0), nullptr);
             return;
@@ -339,7 +339,7 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
             DispVertical(x, this);
         }
         break;
-    case SketchLineDrag:
+    case LineDrag:
         if (setting == 2) {
             step(698, kSketchLineStep, KitPoint(static_cast<short>(penStart.x - left), static_cast<short>(penStart.y - top)),
                  KitPoint(static_cast<short>(pen.x - left), static_cast<short>(pen.y - top)), nullptr);
@@ -350,20 +350,20 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
             DispLine(x1, y1, x2, y2, this);
         }
         break;
-    case SketchDistanceEnd: {
+    case DistanceEnd: {
         if (GraphStatusBar* bar = Bar())
             bar->DefaultStatusBar();
-        penMode = ModeIdle;
+        penMode = Idle;
         obcd x1 = wx(penStart.x), y1 = wy(penStart.y), x2 = wx(pen.x), y2 = wy(pen.y);
         DispDistance(x1, y1, x2, y2, this);
         if (!IsStatGraph())
-            penMode = ModePanWait;
+            penMode = PanWait;
         return;
     }
-    case SketchDistanceStart:
+    case DistanceStart:
         if (GraphStatusBar* bar = Bar())
             bar->DefaultStatusBar();
-        penMode = SketchDistanceWait2;
+        penMode = DistanceWait2;
         return;
     default: break;
     }

@@ -55,7 +55,7 @@ unsigned short GraphWindow::DynamicGraph(bool keepOpen) {
     // A slider window already open over the graph (its own dialog may be
     // running from it) stays: only the graph is drawn again.
     if (QDFloatSliderWindowMain* running = SliderOf(sliderWindow);
-        running && (running->nestedRun || (keepOpen && sliderShown && penMode == ModeSlider))) {
+        running && (running->nestedRun || (keepOpen && sliderShown && penMode == SliderMode))) {
         lastCommand = kDynamicDrawCommand;
         RedrawForSlider();
         return 0;
@@ -96,7 +96,7 @@ unsigned short GraphWindow::DynamicGraph(bool keepOpen) {
     CloseEvent(0, true, false, false);
     slider->Show(true);
     sliderShown = 1;
-    penMode = ModeSlider;
+    penMode = SliderMode;
     lastCommand = kDynamicDrawCommand;
     if (RedrawForSlider() != 0)
         CloseEvent(1, true, false, false);
@@ -120,7 +120,7 @@ bool GraphWindow::SliderMessage(const KitMessage& m, unsigned short* answer) {
         if (QDFloatSliderWindowMain* slider = SliderOf(sliderWindow); slider && slider->nestedRun)
             return true;
         if (sliderWindow)
-            penMode = ModePanWait;
+            penMode = PanWait;
         SliderClose(true);
         return true;
     case kMsgOwnAnimation:
@@ -144,7 +144,7 @@ void GraphWindow::RestoreSlider() {
         pm->MoveFocusTree(this);
     slider->Show(true);
     sliderShown = 1;
-    penMode = ModeSlider;
+    penMode = SliderMode;
 }
 
 unsigned short GraphWindow::SliderKey(const KitMessage& m) {
@@ -153,11 +153,11 @@ unsigned short GraphWindow::SliderKey(const KitMessage& m) {
     if (!slider || (!slider->inPresentation && key != kKeyRestore))
         return PassKeyOn(m);
     const bool handled = slider->OnKey(m);
-    penMode = ModeBusy;
+    penMode = BusyMode;
     if (sliderWindow == slider && handled && key == kKeyRedraw && RedrawForSlider() != 0) {
         penMode = RestingMode();
     } else if (key != kKeyMinimise || sliderWindow) {
-        penMode = ModeSlider;
+        penMode = SliderMode;
     }
     if (KitScreen* screen = Screen())
         screen->Invalidate(clientRect);

@@ -55,7 +55,7 @@ bool GraphWindow::StatSequenceCommand(unsigned short code, const KitMessage& m, 
             SetYLog(0);
         }
         CloseEvent(0, true, false, false);
-        penMode = ModeIdle;
+        penMode = Idle;
         // The engine takes the set over, whatever it answers.
         if (g.StatDraw(m) != 0) {
             *answer = Fail();
@@ -96,7 +96,7 @@ bool GraphWindow::StatSequenceCommand(unsigned short code, const KitMessage& m, 
         }
     }
     const int join = code == 3111 || code == 3135 || code == 3184 || code == kSequenceTrace ? 1 : 0;
-    penMode = ModePanWait;
+    penMode = PanWait;
     if (g.RecursionPlot(columns, way, join, code == kSequenceTrace ? 1 : 0) != 0) {
         *answer = Fail();
         return true;

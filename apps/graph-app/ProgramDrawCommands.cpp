@@ -419,7 +419,7 @@ int Inverse(int n, unsigned short colour) {
     delete g.coordRecord;
     g.coordRecord = new _COORD_{};
     g.coordRecord->command = 3024;
-    w->penMode = GraphWindow::ModeSelectGraph;
+    w->penMode = GraphWindow::SelectGraph;
     // Set-up flag 26: 0 the mirror alone, 1 its equation at once, 2 the
     // equation waits for EXE ("Inverse" shows meanwhile).
     const int display = GetGSETUP_FLAG(GSETUP_SKETCH_MODE);

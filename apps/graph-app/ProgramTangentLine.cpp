@@ -76,7 +76,7 @@ int TraceTangentLine(GraphWindow* w, int n, int itemIndex, obcd& value, unsigned
         tangent_color = new unsigned short(0);
     *tangent_color = colour;
     g.Trace(tangent ? 3022 : 3023, itemIndex, true, true);
-    w->penMode = GraphWindow::ModeTrace;
+    w->penMode = GraphWindow::TraceMode;
     GraphFunction* f = graphtrace::Item(g, itemIndex);
     if (!g.coordRecord || !f)
         return finish(kTangentNotFinite, true);

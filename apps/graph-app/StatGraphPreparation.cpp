@@ -89,7 +89,7 @@ int SpStoreReal(const char* name, const obcd& v) {
 
 // Scatter and xyLine points; a frequency decides only whether a point is
 // shown. xs widens the x range.
-int SpScatterPoints(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
+int MakeScatterPlotList(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     std::vector<obcd> x, y, f;
     if (int r = SpReadReals(e.xFolder, e.xName, x)) return r;
     if (int r = SpReadReals(e.yFolder, e.yName, y)) return r;
@@ -139,7 +139,7 @@ int SpReadHistogram(const StatMCSSystemData& e, SpHistogramData& h) {
 }
 
 // The bars from start by step up to the first bar starting at or above max.
-int SpHistogramBars(const SpHistogramData& h, const obcd& start, const obcd& step, const obcd& max, StatGraphData& d,
+int MakeHistgramList(const SpHistogramData& h, const obcd& start, const obcd& step, const obcd& max, StatGraphData& d,
                   int* bars) {
     *bars = 0;
     for (int k = 1; k <= kSpMaxBars; ++k) {
@@ -292,7 +292,7 @@ void SpTakeAll(SpRange& r, const std::vector<obcd>& values) {
 
 // A normal probability plot: the data sorted against the normal quantile
 // of each rank, computed into the hidden lists and read back.
-int SpNormalProbability(int j, const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
+int MakeNPPlotLIst(int j, const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     SpKernelList xList(e.xFolder, e.xName, "sgnp_x");
     if (int r = xList.Prepare()) return r;
     char hx[3], hy[3];
@@ -378,7 +378,7 @@ struct SpBars {
 
 // StatGraph j (1-9) from its settings into d, its values left as the
 // StatGraph's hidden lists; xs widened by its x extent.
-int SpPrepareOne(int j, const StatMCSSystemData& e, StatGraphData& d, const SpBars& bars, SpRange& xs) {
+int MakeHideList(int j, const StatMCSSystemData& e, StatGraphData& d, const SpBars& bars, SpRange& xs) {
     // A description handed in again starts afresh; only its colour stays.
     const unsigned short colour = d.colour;
     d = StatGraphData{};
@@ -392,12 +392,12 @@ int SpPrepareOne(int j, const StatMCSSystemData& e, StatGraphData& d, const SpBa
         d.mark = e.type == 4 ? 1 : 5;
         d.halfClassWidth = Div(bars.step, Num(2));
         int count = 0;
-        code = SpHistogramBars(*bars.data, bars.start, bars.step, bars.max, d, &count);
+        code = MakeHistgramList(*bars.data, bars.start, bars.step, bars.max, d, &count);
         if (code == 0) xs.Take(bars.start, Add(bars.start, Mul(Num(count), bars.step)));
     } else if (e.type == 1 || e.type == 2) {
-        code = SpScatterPoints(e, d, xs);
+        code = MakeScatterPlotList(e, d, xs);
     } else if (e.type == 3) {
-        code = SpNormalProbability(j, e, d, xs);
+        code = MakeNPPlotLIst(j, e, d, xs);
         hidden = false; // already there
     } else if (e.type == 5 || e.type == 6) {
         code = SpMedBox(e, d, xs);
@@ -497,7 +497,7 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
     for (int j = 1; j < kSpSets && code == 0; ++j) {
         if (!entries[j].draw) continue;
         const SpBars bars{&hist[j], start, step, histMax};
-        code = SpPrepareOne(j, entries[j], *items[j], bars, xs);
+        code = MakeHideList(j, entries[j], *items[j], bars, xs);
         if (code == 0) ++prepared;
     }
     if (code == 0 && automatic && xs.set) code = DrawStatGraph::SetAutomaticGraphWin(xs.min, xs.max, items, kSpSets);
@@ -599,7 +599,7 @@ int PrepareStatGraphs(StatMCSSystemData* entries, StatGraphData** items, int cou
                 code = kSpErrNoMemory;
             bars.max = hist.max;
         }
-        if (code == 0) code = SpPrepareOne(i + 1, e, *items[i + 1], bars, xs);
+        if (code == 0) code = MakeHideList(i + 1, e, *items[i + 1], bars, xs);
     }
     // The window always fits these graphs, whatever the setting says.
     if (code == 0 && xs.set) code = DrawStatGraph::SetAutomaticGraphWin(xs.min, xs.max, items, count + 1);

@@ -133,7 +133,7 @@ StatGraphWindowHooks& statGraphWindowHooks() {
 
 StatGraphWindow::StatGraphWindow(KitRect rect, QDMainFrame* frame) : GraphWindow(rect, frame, false) {
     windowKind = kWindowKind;
-    penMode = ModeIdle;
+    penMode = Idle;
     showPanPrompt = 0;
 }
 

@@ -155,7 +155,7 @@ void GraphBitmapWindow::ClearBitmap() {
     if (owner && !owner->zoomInProgress) {
         if (owner->drawEngine) {
             owner->drawEngine->intersectionCount = 0;
-            for (GraphFoundPoint& p : owner->drawEngine->intersections)
+            for (GraphFoundPoint& p : owner->drawEngine->intersectionData)
                 p = GraphFoundPoint{};
         }
         foundPointsPresent = 0;
@@ -285,7 +285,7 @@ void GraphBitmapWindow::Draw() {
         deleteLayer(white);
     }
     KitPoint origin(fullRect.left, static_cast<short>(row));
-    if (owner && owner->penMode == GraphWindowState::ModePanMove) {
+    if (owner && owner->penMode == GraphWindowState::PanMove) {
         // The pan preview moves the layers with the pen; the picture stays.
         origin.x = static_cast<short>(origin.x + owner->penCurrent.x - owner->penStart.x);
         origin.y = static_cast<short>(origin.y + owner->penCurrent.y - owner->penStart.y);
@@ -448,11 +448,11 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
 
 unsigned short GraphBitmapWindow::ToOwner(const KitMessage& m) {
     auto* owner = dynamic_cast<GraphWindowState*>(parent);
-    if (!owner || owner->penMode != GraphWindowState::ModePanWait || !IdleKey(m.data))
+    if (!owner || owner->penMode != GraphWindowState::PanWait || !IdleKey(m.data))
         return parent->Message(m);
-    owner->penMode = GraphWindowState::ModeIdle;
+    owner->penMode = GraphWindowState::Idle;
     const unsigned short answer = owner->Message(m);
-    owner->penMode = GraphWindowState::ModePanWait;
+    owner->penMode = GraphWindowState::PanWait;
     return answer;
 }
 
@@ -470,7 +470,7 @@ unsigned short GraphBitmapWindow::Message(const KitMessage& m) {
         return ToOwner(m);
     case 18:
     case 19:
-        if (fullSet && owner && owner->penMode == GraphWindowState::ModeIdle) {
+        if (fullSet && owner && owner->penMode == GraphWindowState::Idle) {
             const auto status = graphWindowHooks().PointerStatus;
             if (m.type == 18) {
                 if (!owner->inactive && status)

@@ -151,7 +151,7 @@ void GraphDraw::PopSellectGraph() {
 }
 
 void GraphDraw::ClearIntersectionData() {
-    for (GraphFoundPoint& p : intersections)
+    for (GraphFoundPoint& p : intersectionData)
         p = GraphFoundPoint{};
     intersectionCount = 0;
     if (GraphBitmapWindow* bitmap = BitmapWindow())

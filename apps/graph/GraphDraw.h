@@ -407,6 +407,10 @@ public:
     // The point pool (block of the owner's bitmap window). A null pointPool
     // is initialised first by the operations that take records.
     void InitGraphAlloc();
+    // The pool block of the owner's bitmap window and one past its last
+    // record; null without a bitmap window.
+    _GRAPHPOINT* GetGraphAllocBegin() const;
+    const _GRAPHPOINT* GetGraphAllocEnd() const;
     _GRAPHPOINT* GraphAlloc(int n);
     long GetGraphFreeSize();
     int AddGraphPoint(GRAPHPOINT_INFO& header, int x, int y, int outFlags, int lineStyle);
@@ -647,7 +651,7 @@ public:
     uint8_t stripEndReached = 0;
     uint8_t keepFormula = 0;
     int16_t lastPixelColour = -1;
-    GraphFoundPoint intersections[kGraphIntersectionsMax]{};
+    GraphFoundPoint intersectionData[kGraphIntersectionsMax]{};
     int intersectionCount = 0;
     uint8_t thickLines = 0;
     QDString formulaText;

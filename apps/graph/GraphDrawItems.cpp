@@ -9,22 +9,18 @@
 #include "apps/graph/GraphItemCommands.h"
 #include "apps/graph/GraphWindowState.h"
 
-namespace {
-
-_GRAPHPOINT* poolStart(const GraphDraw& g) {
-    GraphBitmapWindow* w = g.BitmapWindow();
+_GRAPHPOINT* GraphDraw::GetGraphAllocBegin() const {
+    GraphBitmapWindow* w = BitmapWindow();
     return w ? reinterpret_cast<_GRAPHPOINT*>(w->pointPool) : nullptr;
 }
 
-const _GRAPHPOINT* poolEnd(const GraphDraw& g) {
-    _GRAPHPOINT* start = poolStart(g);
+const _GRAPHPOINT* GraphDraw::GetGraphAllocEnd() const {
+    _GRAPHPOINT* start = GetGraphAllocBegin();
     return start ? start + GRAPH_POINT_RECORDS : nullptr;
 }
 
-} // namespace
-
 void GraphDraw::InitGraphAlloc() {
-    pointPool = poolStart(*this);
+    pointPool = GetGraphAllocBegin();
     selectRedraw = 0;
     for (int i = 0; i < count; ++i)
         if (items[i]) graphpool::Clear(items[i]->points);
@@ -32,18 +28,18 @@ void GraphDraw::InitGraphAlloc() {
 
 _GRAPHPOINT* GraphDraw::GraphAlloc(int n) {
     if (!pointPool) InitGraphAlloc();
-    return graphpool::Alloc(pointPool, poolEnd(*this), n);
+    return graphpool::Alloc(pointPool, GetGraphAllocEnd(), n);
 }
 
 long GraphDraw::GetGraphFreeSize() {
-    const _GRAPHPOINT* end = poolEnd(*this);
+    const _GRAPHPOINT* end = GetGraphAllocEnd();
     if (!end) return 0;
-    return graphpool::FreeSize(pointPool ? pointPool : poolStart(*this), end);
+    return graphpool::FreeSize(pointPool ? pointPool : GetGraphAllocBegin(), end);
 }
 
 int GraphDraw::AddGraphPoint(GRAPHPOINT_INFO& header, int x, int y, int outFlags, int lineStyle) {
     if (!pointPool) InitGraphAlloc();
-    return graphpool::AddPoint(pointPool, poolEnd(*this), header, x, y, outFlags, lineStyle);
+    return graphpool::AddPoint(pointPool, GetGraphAllocEnd(), header, x, y, outFlags, lineStyle);
 }
 
 int GraphDraw::SetGraphPoint(GRAPHPOINT_INFO& header, int x, int y, int outFlags, unsigned* index) {
@@ -52,7 +48,7 @@ int GraphDraw::SetGraphPoint(GRAPHPOINT_INFO& header, int x, int y, int outFlags
 
 int GraphDraw::AddGraphPointTerminate(GRAPHPOINT_INFO& header) {
     if (!pointPool) InitGraphAlloc();
-    return graphpool::AddTerminate(pointPool, poolEnd(*this), header);
+    return graphpool::AddTerminate(pointPool, GetGraphAllocEnd(), header);
 }
 
 void GraphDraw::SetLoopColor() { loopColour = NextLoopColour(loopColour); }

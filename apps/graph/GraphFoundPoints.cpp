@@ -29,7 +29,7 @@ int GraphDraw::PushIntersectionData(const _COORD_& point) {
         ErrWin(kListFull, 0);
         return -1;
     }
-    GraphFoundPoint& entry = intersections[intersectionCount];
+    GraphFoundPoint& entry = intersectionData[intersectionCount];
     entry = GraphFoundPoint{};
     entry.point = point;
     entry.x = point.x;
@@ -49,8 +49,8 @@ int GraphDraw::DeleteIntersectionItem(int index) {
         return intersectionCount;
     // Each entry moves whole: its switches and image belong to its point.
     for (int i = index; i < intersectionCount - 1; ++i)
-        intersections[i] = intersections[i + 1];
-    intersections[intersectionCount - 1] = GraphFoundPoint{};
-    intersections[intersectionCount - 1].mark = 0;
+        intersectionData[i] = intersectionData[i + 1];
+    intersectionData[intersectionCount - 1] = GraphFoundPoint{};
+    intersectionData[intersectionCount - 1].mark = 0;
     return --intersectionCount;
 }

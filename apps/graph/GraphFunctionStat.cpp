@@ -50,7 +50,7 @@ GraphFunction::GraphFunction(StatGraphData* data, int, bool first, uint16_t colo
         markKind = data->mark;
         if (t == 5) listCount = 5;
         else if (t == 6) listCount = data->GetBoxMinHigeLine() + data->GetBoxMaxHigeLine() + 5;
-        else listCount = data->Count();
+        else listCount = data->GetListLineX();
         const uint32_t display = (t == 4 || t == 8) ? 17 : t == 5 ? 18 : t == 6 ? 19 : 1;
         styleWord = (styleWord & GT_CONNECT) | (display << 8) | 12;
         return;

@@ -145,7 +145,7 @@ void GraphDraw::HideOverlayOnFoundPoint() {
     unsigned char onFoundPoint = 0;
     const int n = intersectionCount < kGraphIntersectionsMax ? intersectionCount : kGraphIntersectionsMax;
     for (int i = 0; i < n && !onFoundPoint; ++i) {
-        const GraphFoundPoint& p = intersections[i];
+        const GraphFoundPoint& p = intersectionData[i];
         // Only a point that shows its coordinates stands in for the overlay.
         const bool labelled = !p.redrawOnly && !p.noMark && !(p.hasImage && p.image);
         onFoundPoint = labelled && graphbcd::Equal(p.x, overlay->point.x) && graphbcd::Equal(p.y, overlay->point.y);

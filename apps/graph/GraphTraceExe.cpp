@@ -69,7 +69,7 @@ int GraphDraw::StoreTracePoint(const _COORD_& point) {
         ErrWin(149, 0);
         return 149;
     }
-    GraphFoundPoint& kept = intersections[intersectionCount];
+    GraphFoundPoint& kept = intersectionData[intersectionCount];
     kept = GraphFoundPoint{};
     kept.point = point;
     kept.x = point.x;

@@ -24,16 +24,16 @@ public:
     static constexpr unsigned char kModuleType = 204;
 
     // Interaction modes that the window's own commands set.
-    enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeBoxWait = 3, ModeBoxDrag = 4, ModeTrace = 5,
-                 ModeSelectGraph = 6, ModeGSolve = 7, ModeConicSolve = 8, ModeModify = 29, ModeModify2 = 30,
-                 ModeProgramDraw = 36, ModeBusy = 37, ModeSlider = 38, ModePinch = 39 };
+    enum : int { Idle = 0, PanWait = 1, PanMove = 2, BoxWait = 3, BoxDrag = 4, TraceMode = 5,
+                 SelectGraph = 6, GSolveMode = 7, ConicsSolveMode = 8, ModifyMode = 29, Modify2Mode = 30,
+                 ProgramDraw = 36, BusyMode = 37, SliderMode = 38, Pinch = 39 };
     // The sketch figures' modes: wait for the pen, a point held, the figure
     // dragged, its equation waiting for EXE.
-    enum : int { SketchLineWait = 9, SketchLineStart, SketchLineWait2, SketchLineDrag, SketchLineStep, SketchPlotWait,
-                 SketchPlotDown, SketchTextWait, SketchTextDown, SketchCircleWait, SketchCircleCentre,
-                 SketchCircleWait2, SketchCircleDrag, SketchCircleStep, SketchVerticalWait, SketchVerticalDrag,
-                 SketchVerticalStep, SketchHorizontalWait, SketchHorizontalDrag, SketchHorizontalStep,
-                 SketchDistanceWait = 32, SketchDistanceStart, SketchDistanceWait2, SketchDistanceEnd };
+    enum : int { LineWait = 9, LineStart, LineWait2, LineDrag, LineStep, PlotWait,
+                 PlotDown, TextWait, TextDown, CircleWait, CircleCentre,
+                 CircleWait2, CircleDrag, CircleStep, VerticalWait, VerticalDrag,
+                 VerticalStep, HorizontalWait, HorizontalDrag, HorizontalStep,
+                 DistanceWait = 32, DistanceStart, DistanceWait2, DistanceEnd };
 
     // Re-evaluates the menu after the draw list changed.
     virtual void UpdateMenu() = 0;

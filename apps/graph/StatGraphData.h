@@ -16,7 +16,7 @@ public:
     // The n-th value (from 1) into out; false past the end.
     bool GetListOBCDX(int n, obcd* out) const { return get(x, n, out); }
     bool GetListOBCDY(int n, obcd* out) const { return get(y, n, out); }
-    int Count() const { return static_cast<int>(x.size()); }
+    int GetListLineX() const { return static_cast<int>(x.size()); }
 
     void GetBoxMinData(obcd* out) const { *out = boxMin; }
     void GetBoxQ1Data(obcd* out) const { *out = boxQ1; }

@@ -149,7 +149,7 @@ void CalcResultDisp::MakeDisp(short x, short y, const char* title, int style, co
 void CalcResultDisp::BuildFrame(short x, short y, const char* title, const int* style, const char* text) {
     InitClient();
     const KitRect c = clientRect;
-    const bool withBox = linearType != 0;
+    const bool withBox = mLinearType != 0;
     // Where the columns start: below the title and the formula line, or
     // beside the linear-form box.
     short top = 48, columnTop = 50, valueDrop = 0;
@@ -217,14 +217,14 @@ void CalcResultDisp::BuildFrame(short x, short y, const char* title, const int* 
                                           static_cast<short>(x + 284), static_cast<short>(y + 100))
                                 : KitRect(static_cast<short>(x + 6), static_cast<short>(y + 26),
                                           static_cast<short>(x + 126), static_cast<short>(y + 118));
-        linearBox = new KitComboBox(r, kLinearBoxId, 8);
+        mpLinear = new KitComboBox(r, kLinearBoxId, 8);
         char form[40];
         FormulaText(StatCalculation::kLinear, style ? *style : 0, form);
-        crAddItem(linearBox, form, 1);
+        crAddItem(mpLinear, form, 1);
         FormulaText(StatCalculation::kLinearAB, style ? *style : 0, form);
-        crAddItem(linearBox, form, 2);
-        linearBox->SetSelected(static_cast<short>(GetGSETUP_FLAG(GSETUP_LINREG_FORM) == 1 ? 1 : 0));
-        Add(linearBox, 0);
+        crAddItem(mpLinear, form, 2);
+        mpLinear->SetSelected(static_cast<short>(GetGSETUP_FLAG(GSETUP_LINREG_FORM) == 1 ? 1 : 0));
+        Add(mpLinear, 0);
     }
 }
 
@@ -234,22 +234,22 @@ void CalcResultDisp::MakeDispCopyFormula(short x, short y, const char* text, con
         return;
     }
     InitClient();
-    if (copyFormulaBox)
+    if (mpCopyFormula)
         return; // one row per dialog, also after a form switch
-    const bool withBox = linearType != 0;
+    const bool withBox = mLinearType != 0;
     copyPrompt = withBox ? crPrompt(static_cast<short>(x + 6), static_cast<short>(y + 26),
                                     static_cast<short>(x + 294), static_cast<short>(y + 62), text)
                          : crPrompt(static_cast<short>(x + 6), static_cast<short>(y + 46),
                                     static_cast<short>(x + 294), static_cast<short>(y + 64), text);
     Add(copyPrompt, 0);
-    copyFormulaBox = new KitComboBox(KitRect(static_cast<short>(x + 158), static_cast<short>(y + (withBox ? 36 : 44)),
+    mpCopyFormula = new KitComboBox(KitRect(static_cast<short>(x + 158), static_cast<short>(y + (withBox ? 36 : 44)),
                                              static_cast<short>(x + 284), static_cast<short>(y + 168)),
                                      kCopyFormulaBoxId, 8);
     const char* const entries[] = {"Off", "py1", "py2", "py3", "py4", "py5"};
     for (unsigned short i = 0; i < 6; ++i)
-        crAddItem(copyFormulaBox, entries[i], static_cast<unsigned short>(i + 1));
-    copyFormulaBox->SetSelected(static_cast<short>(0));
-    Add(copyFormulaBox, 0);
+        crAddItem(mpCopyFormula, entries[i], static_cast<unsigned short>(i + 1));
+    mpCopyFormula->SetSelected(static_cast<short>(0));
+    Add(mpCopyFormula, 0);
 }
 
 void CalcResultDisp::DispCalcTitle(short x, short y, int titleMessage, bool fromVariables) {
@@ -354,7 +354,7 @@ unsigned short CalcResultDisp::Message(const KitMessage& m) {
         CopyFormula();
         return QDDialog::Message(m);
     }
-    if (m.type == kCrLinearChosen && linearBox) {
+    if (m.type == kCrLinearChosen && mpLinear) {
         SwitchLinearForm();
         return 0;
     }
@@ -366,17 +366,17 @@ unsigned short CalcResultDisp::Message(const KitMessage& m) {
 }
 
 void CalcResultDisp::SwitchLinearForm() {
-    const short chosen = linearBox->GetSelectedIndex();
+    const short chosen = mpLinear->GetSelectedIndex();
     short next = 0;
-    if (linearType == StatCalculation::kLinearAB && chosen == 0)
+    if (mLinearType == StatCalculation::kLinearAB && chosen == 0)
         next = StatCalculation::kLinear;
-    else if (linearType == StatCalculation::kLinear && chosen == 1)
+    else if (mLinearType == StatCalculation::kLinear && chosen == 1)
         next = StatCalculation::kLinearAB;
     if (!next || !hasRegression) {
         // Nothing to switch (or the results are gone): the box keeps
         // showing the form on display.
-        if (linearType)
-            linearBox->SetSelected(static_cast<short>(linearType == StatCalculation::kLinearAB ? 1 : 0));
+        if (mLinearType)
+            mpLinear->SetSelected(static_cast<short>(mLinearType == StatCalculation::kLinearAB ? 1 : 0));
         return;
     }
     StatCalcData::SetCalcType(next, 0);
@@ -386,7 +386,7 @@ void CalcResultDisp::SwitchLinearForm() {
         Disp(x, y, &shown, next, formulaStyle);
     else
         Disp(x, y, &shown, next);
-    linearBox->SetSelected(static_cast<short>(next == StatCalculation::kLinearAB ? 1 : 0));
+    mpLinear->SetSelected(static_cast<short>(next == StatCalculation::kLinearAB ? 1 : 0));
     if (IsVisible()) {
         // The new lines reach the LCD only when the drawing is closed.
         KitDrawBracket pass(this);
@@ -395,8 +395,8 @@ void CalcResultDisp::SwitchLinearForm() {
 }
 
 int CalcResultDisp::CalcMain() {
-    if (copyCalculation && copyFormulaBox)
-        copyCalculation->MakeFormula(copyFormulaBox->GetSelectedIndex(), true);
+    if (copyCalculation && mpCopyFormula)
+        copyCalculation->MakeFormula(mpCopyFormula->GetSelectedIndex(), true);
     return 0;
 }
 

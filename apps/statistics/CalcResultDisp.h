@@ -100,14 +100,14 @@ public:
 
     unsigned char TypeCode() const { return typeCode; }
     unsigned short ErrorCode() const { return static_cast<unsigned short>(errorCode); }
-    short LinearType() const { return linearType; }
+    short LinearType() const { return mLinearType; }
     KitPrompt* TitlePrompt() const { return titlePrompt; }
     KitPrompt* FormulaPrompt() const { return formulaPrompt; }
     KitWindow* ResultsWindow() const { return resultsWindow; }
     KitTextBox* LabelBox() const { return labelBox; }
     KitTextBox* ValueBox() const { return valueBox; }
-    KitComboBox* LinearBox() const { return linearBox; }
-    KitComboBox* CopyFormulaBox() const { return copyFormulaBox; }
+    KitComboBox* LinearBox() const { return mpLinear; }
+    KitComboBox* CopyFormulaBox() const { return mpCopyFormula; }
     KitThing* OkButton() const { return okButton; }
 
 private:
@@ -126,8 +126,8 @@ private:
     KitTextBox* labelBox = nullptr;
     KitTextBox* valueBox = nullptr;
     KitThing* okButton = nullptr;
-    KitComboBox* linearBox = nullptr;
-    KitComboBox* copyFormulaBox = nullptr;
+    KitComboBox* mpLinear = nullptr;
+    KitComboBox* mpCopyFormula = nullptr;
     KitRect labelRect;
     KitRect valueRect;
     int errorCode = 0;
@@ -137,7 +137,7 @@ private:
     unsigned char typeCode = kPlain;
     StatResultLineSink* sink = nullptr;
     // The linear form on display: 0 none, 3 a·x+b, 14 a+b·x.
-    short linearType = 0;
+    short mLinearType = 0;
     // The regression shown, owned by this display.
     CalcResression regression{};
     bool hasRegression = false;

@@ -217,7 +217,7 @@ unsigned short CalcResultDisp::DispRegression(short x, short y, const CalcResres
     if (style)
         regressionType = type;
     if (linear) {
-        linearType = type;
+        mLinearType = type;
         SetGSETUP_FLAG(GSETUP_LINREG_FORM, type == StatCalculation::kLinearAB ? 1 : 0);
     }
     char formula[64] = {};

@@ -35,29 +35,29 @@ namespace {
 
 // Texts of the graphs, in the calculator's character set: EE 02 is e,
 // EE 04 pi, EE 05 infinity, EE 53 the integral, EE 13 "≥".
-constexpr const char* kErrorString = "Error";
-constexpr const char* kUndefString = "Undefined";
-constexpr const char* kChiPrompt = "\xED\x7C\xED\xF2=";
+constexpr const char* ERROR_STRING = "Error";
+constexpr const char* UNDEF_STRING = "Undefined";
+constexpr const char* CHI_PROMPT = "\xED\x7C\xED\xF2=";
 constexpr const char* kPiString = "\xEE\x04";
-constexpr const char* kDistribScale = "0.1";
-constexpr const char* kMinStdevX = "-4";
-constexpr const char* kMaxStdevX = "4";
-constexpr const char* kShadeStart = "{0,";
-constexpr const char* kShadeEnd = "}";
-constexpr const char* kNormalDistEq = "(\xEE\x02^(-.5*((x-(%s))/(%s))^2))/(((2*\xEE\x04)^.5)*(%s))";
-constexpr const char* kZGraphEquation = "(\xEE\x02^(-.5*x^2))/((2*\xEE\x04)^.5)";
-constexpr const char* kIntegralStart = "\xEE\x53(";
-constexpr const char* kIntegralVar = ",x,";
-constexpr const char* kIntegralEnd = ")";
+constexpr const char* DISTRIB_SCALE = "0.1";
+constexpr const char* MIN_STDEV_X = "-4";
+constexpr const char* MAX_STDEV_X = "4";
+constexpr const char* shadeCommandStart = "{0,";
+constexpr const char* shadeCommandEnd = "}";
+constexpr const char* normalDistEq = "(\xEE\x02^(-.5*((x-(%s))/(%s))^2))/(((2*\xEE\x04)^.5)*(%s))";
+constexpr const char* zGraphEquation = "(\xEE\x02^(-.5*x^2))/((2*\xEE\x04)^.5)";
+constexpr const char* integralStart = "\xEE\x53(";
+constexpr const char* integralVar = ",x,";
+constexpr const char* integralEnd = ")";
 constexpr const char* kInfinity = "\xEE\x05";
-constexpr const char* kIntegralAccuracy = "0.001";
-constexpr const char* kFLogEquation =
+constexpr const char* integralAccuracy = "0.001";
+constexpr const char* fLogEquation =
     "(%s)/2*log((x/(x+((%s)/(%s)))))+(%s)/2*log(1-(x/(x+((%s)/(%s)))))-log(x)";
-constexpr const char* kLogString = "log(";
+constexpr const char* logString = "log(";
 // Where the F and chi-square densities are defined.
 constexpr const char* kFCondition = "|6>x\xEE\x13" "0";
-constexpr const char* kChiEquationFormat = "(x^(((%s)/2)-1))*\xEE\x02^(-.5*x)";
-constexpr const char* kChiCondition = "|x\xEE\x13" "0";
+constexpr const char* chiEquationFormat = "(x^(((%s)/2)-1))*\xEE\x02^(-.5*x)";
+constexpr const char* chiCondition = "|x\xEE\x13" "0";
 constexpr unsigned short kCurveColour = 0x633F;
 constexpr unsigned short kRedrawCommand = 48344;
 constexpr int kLowerMessage = 747, kUpperMessage = 748, kFMessage = 1070;
@@ -110,7 +110,7 @@ obcd Minus(obcd a, obcd b) {
     return a;
 }
 
-GraphWindow* FindGraphWindow() {
+GraphWindow* GetGraphWindow() {
     QDMainFrame* frame = QDWindow::GetMainFrame();
     if (!frame) return nullptr;
     QDModuleWindow* active = frame->ActiveWindow();
@@ -120,13 +120,33 @@ GraphWindow* FindGraphWindow() {
     return nullptr;
 }
 
-// Prompts under and over the graph: one or two labelled values.
-void Prompts(bool top, const char* label1, const obcd& v1, const char* label2 = nullptr, const obcd* v2 = nullptr) {
-    GraphWindow* window = FindGraphWindow();
+// The list's range widened by one part of its span at each end; false
+// when the list gives no minimum and maximum (min and max then unset).
+bool GetMinMaxBounds(const unsigned char* folder, const unsigned char* name, int parts, obcd& min, obcd& max) {
+    const CalListRef list{reinterpret_cast<const char*>(folder), reinterpret_cast<const char*>(name)};
+    if (Cal_MinMax(&list, &min, &max) != 0) return false;
+    obcd step = Minus(max, min), n{};
+    Cal_setn_OBC(parts, &n);
+    Stat_Cal_div(&step, &n);
+    min = Minus(min, step);
+    Stat_Cal_add(&max, &step);
+    return true;
+}
+
+// The labelled values over (top) and under (bottom) the graph: one or two
+// pairs.
+void DrawTopPrompts(const char* label1, const obcd& v1, const char* label2 = nullptr, const obcd* v2 = nullptr) {
+    GraphWindow* window = GetGraphWindow();
     if (!window) return;
     const obcd none{};
-    if (top) window->SetTopPrompts(v1, v2 ? *v2 : none, label1, label2);
-    else window->SetBottomPrompts(v1, v2 ? *v2 : none, label1, label2);
+    window->SetTopPrompts(v1, v2 ? *v2 : none, label1, label2);
+}
+
+void DrawBottomPrompts(const char* label1, const obcd& v1, const char* label2 = nullptr, const obcd* v2 = nullptr) {
+    GraphWindow* window = GetGraphWindow();
+    if (!window) return;
+    const obcd none{};
+    window->SetBottomPrompts(v1, v2 ? *v2 : none, label1, label2);
 }
 
 } // namespace
@@ -175,7 +195,7 @@ QDString ConvertLnStringToLog(const QDString& s) { return QDString((std::string(
 
 obcd Integrate(const QDString& f, const char* a, const char* b, const char* tolerance) {
     const std::string text =
-        std::string(kIntegralStart) + f.Text() + kIntegralVar + a + "," + b + "," + tolerance + kIntegralEnd;
+        std::string(integralStart) + f.Text() + integralVar + a + "," + b + "," + tolerance + integralEnd;
     return StrToOBCD(text.c_str());
 }
 
@@ -204,14 +224,14 @@ void GraphEquation(const QDString& eq) { DrawGraph(kCurveColour, false, false, e
 
 void ShadeEquation(const QDString& eq, obcd lower, obcd upper) {
     if (!Below(lower, upper)) return;
-    const std::string text = std::string(kShadeStart) + eq.Text() + kShadeEnd;
+    const std::string text = std::string(shadeCommandStart) + eq.Text() + shadeCommandEnd;
     // The shade is drawn by the outline pass: without it nothing is painted
     // until the next full redraw.
     DrawShade(text.c_str(), &lower, &upper, 6, kCurveColour, true, 19);
 }
 
 void ForceGraphRedraw() {
-    GraphWindow* window = FindGraphWindow();
+    GraphWindow* window = GetGraphWindow();
     if (!window) return;
     window->Message(KitMessage(kRedrawCommand, window));
     if (KitMessageQueue* queue = KitThing::MessageQueue()) queue->Flush();
@@ -240,7 +260,7 @@ QDString Distribution::GetStatFromEither(const QDString& label) {
 QDString Distribution::GetDOF() {
     const QDString df = GetStatFromEither(QDString("df"));
     const std::string text = df.Text();
-    if (text.empty() || text == kErrorString || text == kUndefString) return GetDOFFromSampleSize(QDString("n"));
+    if (text.empty() || text == ERROR_STRING || text == UNDEF_STRING) return GetDOFFromSampleSize(QDString("n"));
     return df;
 }
 
@@ -263,12 +283,12 @@ void Distribution::SetViewWindow(_ViewWindow& window) { QuickZoom(window, kPrese
 void Distribution::SetNormalView(const QDString& sd, const QDString& mean) {
     _ViewWindow w{};
     LoadVWin(w);
-    w.xmin = StrToOBCD((std::string(kMinStdevX) + "*" + sd.Text() + "+" + mean.Text()).c_str());
-    w.xmax = StrToOBCD((std::string(kMaxStdevX) + "*" + sd.Text() + "+" + mean.Text()).c_str());
+    w.xmin = StrToOBCD((std::string(MIN_STDEV_X) + "*" + sd.Text() + "+" + mean.Text()).c_str());
+    w.xmax = StrToOBCD((std::string(MAX_STDEV_X) + "*" + sd.Text() + "+" + mean.Text()).c_str());
     Cal_setn_OBC(1, &w.xscale);
     const obcd peak = StrToOBCD((std::string("1/(((2*") + kPiString + ")^0.5)*" + sd.Text() + ")").c_str());
     FindSpacedMinMaxY(peak, w.ymin, w.ymax);
-    w.yscale = StrToOBCD(kDistribScale);
+    w.yscale = StrToOBCD(DISTRIB_SCALE);
     SetViewDots(w);
     StoreVWin(w);
     ForceGraphRedraw();
@@ -279,7 +299,7 @@ void Distribution::DrawPDGraph(const QDString& eq, const QDString& xText) {
     obcd x = StrToOBCD(xText.Text()), zero{}, y = GetNamedOBCD("prob");
     Cal_setn_OBC(0, &zero);
     CommandLine(x, zero, x, y, kCurveColour, false, true);
-    Prompts(false, "x=", x, "y=", &y);
+    DrawBottomPrompts("x=", x, "y=", &y);
 }
 
 void Distribution::DrawCDGraph(const QDString& eq, obcd lower, obcd upper, const QDString& suffix) {
@@ -287,8 +307,8 @@ void Distribution::DrawCDGraph(const QDString& eq, obcd lower, obcd upper, const
     ShadeEquation(eq, lower, upper);
     const std::string low = std::string(GetLangText(kLowerMessage)) + "=";
     const std::string up = std::string(GetLangText(kUpperMessage)) + "=";
-    Prompts(false, low.c_str(), lower, up.c_str(), &upper);
-    Prompts(true, "p=", GetNamedOBCD("prob"));
+    DrawBottomPrompts(low.c_str(), lower, up.c_str(), &upper);
+    DrawTopPrompts("p=", GetNamedOBCD("prob"));
 }
 
 void Distribution::DrawAnyTails(const QDString& eq, const QDString& statLabel, int condition, const char* lowerText,
@@ -337,40 +357,40 @@ void Distribution::Graph() {
 
 void NormalDistribution::GraphTest() {
     const int condition = source ? source->Condition() : 3;
-    const QDString eq(kZGraphEquation);
+    const QDString eq(zGraphEquation);
     GraphEquation(eq);
     DrawAnyTails(eq, QDString("z"), condition, "-4", "4");
     const obcd z = GetNamedOBCD("z"), p = GetNamedOBCD("prob");
-    Prompts(false, "z=", z, "p=", &p);
+    DrawBottomPrompts("z=", z, "p=", &p);
 }
 
 void NormalDistribution::GraphPD() {
     const std::string sd = Text(GetNamedOBCD("\xED\x78")), mean = Text(GetNamedOBCD("\xED\x72"));
     SetNormalView(QDString(sd.c_str()), QDString(mean.c_str()));
-    DrawPDGraph(QDString(FormatEquation(kNormalDistEq, {mean, sd, sd}).c_str()), QDString(Text(GetNamedOBCD("x")).c_str()));
+    DrawPDGraph(QDString(FormatEquation(normalDistEq, {mean, sd, sd}).c_str()), QDString(Text(GetNamedOBCD("x")).c_str()));
 }
 
 void NormalDistribution::GraphCD() {
-    DrawCDGraph(QDString(kZGraphEquation), GetNamedOBCD(kZLow), GetNamedOBCD(kZUp), QDString(""));
+    DrawCDGraph(QDString(zGraphEquation), GetNamedOBCD(kZLow), GetNamedOBCD(kZUp), QDString(""));
 }
 
 void NormalDistribution::GraphInverse() {
     const int condition = source ? source->Condition() : 3;
     const std::string sd = Text(GetNamedOBCD("\xED\x78")), mean = Text(GetNamedOBCD("\xED\x72"));
     SetNormalView(QDString(sd.c_str()), QDString(mean.c_str()));
-    const QDString eq(FormatEquation(kNormalDistEq, {mean, sd, sd}).c_str());
+    const QDString eq(FormatEquation(normalDistEq, {mean, sd, sd}).c_str());
     GraphEquation(eq);
     const obcd x1 = GetNamedOBCD("x\xEC\xF1InvN");
     if (condition == 53) {
         const obcd x2 = GetNamedOBCD("x\xEC\xF2InvN");
         ShadeEquation(eq, x1, x2);
-        Prompts(false, "x1=", x1, "x2=", &x2);
+        DrawBottomPrompts("x1=", x1, "x2=", &x2);
         return;
     }
-    const std::string lower = std::string(kMinStdevX) + "*" + sd + "+" + mean;
-    const std::string upper = std::string(kMaxStdevX) + "*" + sd + "+" + mean;
+    const std::string lower = std::string(MIN_STDEV_X) + "*" + sd + "+" + mean;
+    const std::string upper = std::string(MAX_STDEV_X) + "*" + sd + "+" + mean;
     DrawAnyTails(eq, QDString("x\xEC\xF1InvN"), condition, lower.c_str(), upper.c_str());
-    Prompts(false, "x1=", x1);
+    DrawBottomPrompts("x1=", x1);
 }
 
 // ---- Student t
@@ -385,7 +405,7 @@ void TDistribution::GraphTest() {
     GraphEquation(eq);
     DrawAnyTails(eq, QDString("t"), condition, "-4", "4");
     const obcd t = GetNamedOBCD("t"), p = GetNamedOBCD("prob");
-    Prompts(false, "t=", t, "p=", &p);
+    DrawBottomPrompts("t=", t, "p=", &p);
 }
 
 void TDistribution::GraphPD() { DrawPDGraph(ConstructTGraphEquation(), QDString(Text(GetNamedOBCD("x")).c_str())); }
@@ -432,17 +452,8 @@ void TDistribution::GraphLinReg() {
     line.formula = b + "*x+" + a;
     line.name = "y=" + b + "\xEE\x10" + "x+" + a;
     const auto bounds = [](const unsigned char* folder, const unsigned char* name, int parts, bool isX) {
-        const CalListRef list{reinterpret_cast<const char*>(folder), reinterpret_cast<const char*>(name)};
         obcd min{}, max{};
-        if (Cal_MinMax(&list, &min, &max) != 0) return;
-        obcd step = Minus(max, min), n{};
-        Cal_setn_OBC(parts, &n);
-        Stat_Cal_div(&step, &n);
-        SetMinMax(Minus(min, step), [&] {
-            obcd top = max;
-            Stat_Cal_add(&top, &step);
-            return top;
-        }(), isX);
+        if (GetMinMaxBounds(folder, name, parts, min, max)) SetMinMax(min, max, isX);
     };
     bounds(xFolder, xName, 10, true);
     bounds(yFolder, yName, 5, false);
@@ -453,9 +464,9 @@ void TDistribution::GraphLinReg() {
 
 QDString ChiDistribution::ConstructChiGraphEquation() {
     const std::string df = GetDOF().Text();
-    const std::string kernel = FormatEquation(kChiEquationFormat, {df});
+    const std::string kernel = FormatEquation(chiEquationFormat, {df});
     std::string c = "2.506628268";
-    if (Number(StrToOBCD(df.c_str())) != 1) c = Text(Integrate(QDString(kernel.c_str()), "0", kInfinity, kIntegralAccuracy));
+    if (Number(StrToOBCD(df.c_str())) != 1) c = Text(Integrate(QDString(kernel.c_str()), "0", kInfinity, integralAccuracy));
     return QDString(("(1/" + c + ")*" + kernel).c_str());
 }
 
@@ -482,24 +493,24 @@ void ChiDistribution::GraphTest() {
     const obcd chi = GetNamedOBCD("\xED\x7C\xED\xF2");
     ShadeEquation(eq, chi, StrToOBCD(GetMaxChiXString().Text()));
     const obcd p = GetNamedOBCD("prob");
-    Prompts(false, kChiPrompt, chi, "p=", &p);
+    DrawBottomPrompts(CHI_PROMPT, chi, "p=", &p);
 }
 
 void ChiDistribution::GraphPD() {
     const QDString eq = ConstructChiGraphEquation();
-    DrawPDGraph(QDString((std::string(eq.Text()) + kChiCondition).c_str()), QDString(Text(GetNamedOBCD("x")).c_str()));
+    DrawPDGraph(QDString((std::string(eq.Text()) + chiCondition).c_str()), QDString(Text(GetNamedOBCD("x")).c_str()));
 }
 
 void ChiDistribution::GraphCD() {
     DrawCDGraph(ConstructChiGraphEquation(), GetNamedOBCD(kLowerMessage), GetNamedOBCD(kUpperMessage),
-                QDString(kChiCondition));
+                QDString(chiCondition));
 }
 
 // ---- F
 
 QDString FDistribution::GetFGraphBetaLogarithm(const QDString& n, const QDString& d) {
     const std::string a = n.Text(), b = d.Text();
-    if (a == "1.0" && b == "1.0") return QDString((std::string(kLogString) + kPiString + ")").c_str());
+    if (a == "1.0" && b == "1.0") return QDString((std::string(logString) + kPiString + ")").c_str());
     obcd value{};
     if (a == "1.0" || b == "1.0") {
         obcd k = StrToOBCD(((a == "1.0" ? b : a) + "/2").c_str());
@@ -513,7 +524,7 @@ QDString FDistribution::GetFGraphBetaLogarithm(const QDString& n, const QDString
 
 QDString FDistribution::ConstructFGraphEquation(const QDString& n, const QDString& d) {
     const std::string a = n.Text(), b = d.Text();
-    return QDString(("10^(" + FormatEquation(kFLogEquation, {a, b, a, b, b, a}) + "-" + GetFGraphBetaLogarithm(n, d).Text() +
+    return QDString(("10^(" + FormatEquation(fLogEquation, {a, b, a, b, b, a}) + "-" + GetFGraphBetaLogarithm(n, d).Text() +
                      ")")
                         .c_str());
 }
@@ -554,7 +565,7 @@ void FDistribution::GraphTwoSample() {
     GraphEquation(QDString((std::string(eq.Text()) + kFCondition).c_str()));
     DrawFTails(eq, source ? source->Condition() : 3, "0", "5");
     const obcd f = GetNamedOBCD(kFMessage), p = GetNamedOBCD("prob");
-    Prompts(false, "F=", f, "p=", &p);
+    DrawBottomPrompts("F=", f, "p=", &p);
 }
 
 void FDistribution::GraphPD() {

@@ -145,8 +145,8 @@ void TableWindow::IncRowMax() {
     GraphDraw& g = *graph->drawEngine;
     const int inserted = CursorRow();
     for (int i = 0; i < g.intersectionCount; ++i)
-        if (g.intersections[i].tableRow >= inserted)
-            ++g.intersections[i].tableRow;
+        if (g.intersectionData[i].tableRow >= inserted)
+            ++g.intersectionData[i].tableRow;
 }
 
 void TableWindow::ForgetRowPoints() {
@@ -155,7 +155,7 @@ void TableWindow::ForgetRowPoints() {
         return;
     GraphDraw& g = *graph->drawEngine;
     for (int i = 0; i < g.intersectionCount; ++i)
-        g.intersections[i].tableRow = 0;
+        g.intersectionData[i].tableRow = 0;
 }
 
 void TableWindow::DeleteRowPoint(int row) {
@@ -165,7 +165,7 @@ void TableWindow::DeleteRowPoint(int row) {
     GraphDraw& g = *graph->drawEngine;
     bool deleted = false;
     for (int i = g.intersectionCount - 1; i >= 0; --i) {
-        int& at = g.intersections[i].tableRow;
+        int& at = g.intersectionData[i].tableRow;
         if (at == row) {
             g.DeleteIntersectionItem(i);
             deleted = true;
@@ -457,7 +457,7 @@ void TableWindow::Command3186(const KitMessage& m) {
     }
     // The point stored with the value stands for the new row.
     if (g.traceFoundPoint >= 0 && g.traceFoundPoint < g.intersectionCount)
-        g.intersections[g.traceFoundPoint].tableRow = rows;
+        g.intersectionData[g.traceFoundPoint].tableRow = rows;
     g.traceFoundPoint = -1;
     onVariable = 1;
     cursorColumn = 1;

@@ -166,7 +166,7 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
     // x-Intercept: -1, then 1 after the right key.
     ASSERT_NO_FATAL_FAILURE(Command(3077));
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().e430 == -1; })) << Read().e430;
-    EXPECT_EQ(Read().mode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(Read().mode, ConicsGraphWindow::ConicsSolveMode);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().e430 == 1; })) << Read().e430;
 }

@@ -155,13 +155,13 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
     ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
     ASSERT_NO_FATAL_FAILURE(Pick("Root"));
-    SolveView v = WaitAt(GraphWindow::ModeGSolve, -std::sqrt(2.0), "first root");
+    SolveView v = WaitAt(GraphWindow::GSolveMode, -std::sqrt(2.0), "first root");
     EXPECT_EQ(v.cursorLeft, v.bitmapLeft + v.column - 9) << "the cursor on the root's column";
     EXPECT_EQ(v.field0.substr(0, 13), "xc=-1.4142135");
     EXPECT_NEAR(ValueOf(v.field0), -1.41421356, 1e-8);
 
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-    v = WaitAt(GraphWindow::ModeGSolve, std::sqrt(2.0), "second root");
+    v = WaitAt(GraphWindow::GSolveMode, std::sqrt(2.0), "second root");
     EXPECT_EQ(v.cursorLeft, v.bitmapLeft + v.column - 9);
     EXPECT_NEAR(ValueOf(v.field0), 1.41421356, 1e-8);
 
@@ -171,22 +171,22 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     ASSERT_NO_FATAL_FAILURE(Pick("\xEE\x53" "dx"));
     ASSERT_TRUE(WaitWithEvents([] {
         const SolveView s = Read();
-        return host_test::OffscreenProgram::settled() && s.mode == GraphWindow::ModeTrace && s.command == 3070;
+        return host_test::OffscreenProgram::settled() && s.mode == GraphWindow::TraceMode && s.command == 3070;
     }));
     // The trace starts at x = 0 and steps two pixels (0.1) a key: ten
     // steps left give the lower bound, EXE fixes it, twenty steps right
     // the upper one.
-    WaitAt(GraphWindow::ModeTrace, 0, "trace start");
+    WaitAt(GraphWindow::TraceMode, 0, "trace start");
     for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
-    WaitAt(GraphWindow::ModeTrace, -1, "lower bound");
+    WaitAt(GraphWindow::TraceMode, -1, "lower bound");
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3071; }));
     for (int i = 0; i < 20; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-    WaitAt(GraphWindow::ModeTrace, 1, "upper bound");
+    WaitAt(GraphWindow::TraceMode, 1, "upper bound");
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return host_test::OffscreenProgram::settled() && v.mode != GraphWindow::ModeTrace && !v.field0.empty();
+        return host_test::OffscreenProgram::settled() && v.mode != GraphWindow::TraceMode && !v.field0.empty();
     })) << v.field0;
     EXPECT_NEAR(ValueOf(v.field0), -10.0 / 3, 1e-8) << v.field0;
     EXPECT_NE(v.field0.find("-3.333333"), std::string::npos) << v.field0;

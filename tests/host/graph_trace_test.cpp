@@ -114,7 +114,7 @@ TraceView ReadTrace() {
     v.xmin = ToDouble(engine->viewWindow.xmin);
     v.xdot = ToDouble(engine->viewWindow.xdot);
     const _COORD_* rec = engine->coordRecord;
-    if (graph->penMode != GraphWindow::ModeTrace || !rec || !graph->traceCursor) return v;
+    if (graph->penMode != GraphWindow::TraceMode || !rec || !graph->traceCursor) return v;
     v.tracing = true;
     v.item = rec->item;
     v.x = ToDouble(rec->x);
@@ -271,7 +271,7 @@ TEST_F(GraphTrace, AfterAScrollingTraceGSolveDownOffersTheNextGraph) {
     }
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return host_test::OffscreenProgram::settled() && t.mode == GraphWindow::ModeSelectGraph && t.item == 0;
+        return host_test::OffscreenProgram::settled() && t.mode == GraphWindow::SelectGraph && t.item == 0;
     })) << "mode " << t.mode << " item " << t.item;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
     ASSERT_TRUE(WaitWithEvents([&] {

@@ -229,7 +229,7 @@ TEST_F(SummaryTableApplication, LinkMenuTracesTheGraphAtTheTableCursor) {
             return table && graph;
         });
         if (!table || !graph || !graph->drawEngine) return l;
-        l.tracing = graph->penMode == GraphWindow::ModeTrace;
+        l.tracing = graph->penMode == GraphWindow::TraceMode;
         if (const auto* rec = graph->drawEngine->coordRecord) {
             l.command = rec->command;
             l.x = rec->x;

@@ -200,7 +200,7 @@ TEST_F(ConicsApp, GSolveEntriesFollowTheConicType) {
 TEST_F(ConicsApp, CircleRadiusAndInterceptsStepWithTheKeys) {
     Draw("x^2+y^2=1");
     Solve(ConicRadius);
-    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     EXPECT_EQ(Field(0), "r=1");
     // A number does not step.
     Key(609);
@@ -220,7 +220,7 @@ TEST_F(ConicsApp, CircleRadiusAndInterceptsStepWithTheKeys) {
     Key(13);
     EXPECT_EQ(graph->drawEngine->intersectionCount, found + 1);
     Key(27);
-    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     Solve(ConicYIntercept);
     EXPECT_EQ(Stored("\xE4" "1"), -1);
     EXPECT_EQ(Stored("\xE4" "0"), 0);
@@ -255,7 +255,7 @@ TEST_F(ConicsApp, EllipseAndParabolaFeaturesAreShown) {
 
 TEST_F(ConicsApp, NothingDrawnStartsNoSolve) {
     Solve(ConicRadius);
-    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     EXPECT_EQ(Enabled(841), 0);
     EXPECT_TRUE(dialogrun::ShownErrors().empty());
 }
@@ -264,7 +264,7 @@ TEST_F(ConicsApp, NoInterceptIsNotFound) {
     Draw("x^2+(y-3)^2=1");
     Solve(ConicXIntercept);
     EXPECT_EQ(dialogrun::ShownErrors(), std::vector<int>{21});
-    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
 }
 
 TEST_F(ConicsApp, SolveTextsAroundTheStandardForm) {
@@ -368,7 +368,7 @@ TEST_F(ConicsApp, CalculationsAskTheirValueOnceAndStepThroughTheSolutions) {
     EXPECT_EQ(Stored("\xE4" "1"), 4);
     // Cancel ends the solve without a message.
     SolveWithDialog(graph, ConicXCal, nullptr);
-    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     EXPECT_TRUE(dialogrun::ShownErrors().empty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(ConicsApp, TheRedisplayKeyShowsTheCurrentPointAgain) {
     // 602 comes after the window has drawn itself again: the pointer at
     // the same point, and the solve goes on.
     Key(602);
-    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     EXPECT_EQ(Stored("\xE4" "0"), 1);
     EXPECT_EQ(Field(0), "xc=1");
     Key(609);
@@ -445,7 +445,7 @@ TEST_F(ConicsApp, TheRedisplayKeyShowsTheCurrentPointAgain) {
     const int column = rec.column, row = rec.row;
     rec.column = rec.row = -1;
     graph->Resize(graph->fullRect);
-    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     EXPECT_EQ(rec.column, column);
     EXPECT_EQ(rec.row, row);
     EXPECT_EQ(Field(0), "xc=-1");
@@ -478,7 +478,7 @@ TEST_F(ConicsApp, TheSolveKeepsItsResultInTheEnginesPointRecord) {
     // with its record and box.
     Key(13);
     ASSERT_EQ(g.intersectionCount, 1);
-    EXPECT_EQ(g.intersections[0].point.command, ConicFocus);
+    EXPECT_EQ(g.intersectionData[0].point.command, ConicFocus);
     Key(27);
     EXPECT_EQ(g.coordRecord, nullptr);
     EXPECT_EQ(graph->coordFields[0], nullptr);
@@ -507,7 +507,7 @@ TEST_F(ConicsApp, ReDrawShowsTheRunningSolveAgain) {
     Solve(ConicDirectrix);
     graph->Message(reDraw);
     kit->queue->Flush();
-    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     EXPECT_GT(SketchPixelsAlong("-0.25"), (graph->drawEngine->clientRight - graph->drawEngine->clientLeft) / 2);
     EXPECT_STREQ(graph->EntryText().Text(), "y=-1/4");
     // A point stays the one shown, and the keys go on from it.
@@ -516,7 +516,7 @@ TEST_F(ConicsApp, ReDrawShowsTheRunningSolveAgain) {
     Key(609);
     graph->Message(reDraw);
     kit->queue->Flush();
-    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     EXPECT_EQ(Field(0), "xc=1");
     ASSERT_NE(graph->drawEngine->coordRecord, nullptr);
     EXPECT_EQ(graph->drawEngine->coordRecord->position, 0);
@@ -544,7 +544,7 @@ TEST_F(ConicsApp, TheAsymptotesBoxLiesOnItsCorners) {
         SCOPED_TRACE(c.equation);
         Draw(c.equation);
         PickSolve(842);
-        ASSERT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+        ASSERT_EQ(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
         for (const auto& side : c.sides)
             EXPECT_GT(SketchShareAlong(side), 0.3) << side[0] << "," << side[1] << " to " << side[2] << "," << side[3];
     }
@@ -570,7 +570,7 @@ TEST_F(ConicsApp, AResizePutsThePointBackBeforeTheFoundPoints) {
         graph->ConstructMenu();
     Draw("x^2+y^2=1");
     Solve(ConicXIntercept);
-    ASSERT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    ASSERT_EQ(graph->penMode, ConicsGraphWindow::ConicsSolveMode);
     _COORD_& rec = *graph->drawEngine->coordRecord;
     const int column = rec.column;
     rec.column = -1;

@@ -94,7 +94,7 @@ TEST_F(DiffCalcGraphTool, EarlyCallsChangeNothing) {
     EXPECT_EQ(tool->GetPlot(0, 1, &p), -1) << "a second entry that is not there";
     EXPECT_EQ(tool->OffScreenForTangent(1), 0);
     EXPECT_EQ(bcdtest::T(p.x), "3");
-    EXPECT_EQ(bcdtest::T(engine->intersections[0].x), "1");
+    EXPECT_EQ(bcdtest::T(engine->intersectionData[0].x), "1");
 }
 
 TEST_F(DiffCalcGraphTool, CursorStepsStayInsideTheViewWindow) {
@@ -123,8 +123,8 @@ TEST_F(DiffCalcGraphTool, PointsOutsideComeBackRightOfTheCentre) {
     tool->AddPlot(0, &x, &y, &px, &py, false, true, false);
     tool->AddPlot(0, &x, &y, &px, &py, false, true, false);
     ASSERT_EQ(tool->AddCursor(0, x, y, false, true, true), 0);
-    engine->intersections[0].x = bcdtest::X("100");
-    engine->intersections[1].x = bcdtest::X("-100");
+    engine->intersectionData[0].x = bcdtest::X("100");
+    engine->intersectionData[1].x = bcdtest::X("-100");
     EXPECT_EQ(tool->OffScreenForTangent(1), 3);
     _ViewWindow w{};
     LoadVWin(w);

@@ -42,7 +42,7 @@ TEST_F(CoordBoxTest, ChangedValuesShowAloneAfterEachStep) {
     ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
     ASSERT_EQ(Command(3097), 0);
     ASSERT_EQ(Command(3008), 0);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    ASSERT_EQ(graph->penMode, GraphWindow::TraceMode);
     ASSERT_NE(graph->coordFields[0], nullptr);
     ASSERT_NE(graph->coordFields[1], nullptr);
     // Steps inside the plot, back, and then past the right edge, where the
@@ -55,7 +55,7 @@ TEST_F(CoordBoxTest, ChangedValuesShowAloneAfterEachStep) {
         const std::string before = Values();
         const double xmin = ToDouble(engine->viewWindow.xmin);
         Key(keys[i]);
-        ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace);
+        ASSERT_EQ(graph->penMode, GraphWindow::TraceMode);
         ASSERT_NE(Values(), before) << "step " << i;
         scrolled += ToDouble(engine->viewWindow.xmin) != xmin;
         const std::vector<unsigned short> shown = FieldPixels();
@@ -72,7 +72,7 @@ TEST_F(CoordBoxTest, TheSlopeFieldsToo) {
     ASSERT_EQ(Command(3097), 0);
     ASSERT_EQ(Command(3008), 0);
     SetGSETUP_FLAG(GSETUP_DERIVATIVE, saved);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    ASSERT_EQ(graph->penMode, GraphWindow::TraceMode);
     ASSERT_NE(graph->coordFields[3], nullptr);
     for (unsigned short key : {609, 609, 608, 608, 608}) {
         Key(key);

@@ -186,7 +186,7 @@ TEST_F(PointToolsTest, ASolveCommandBlinksTheCandidatesAndTakesExe) {
     ASSERT_EQ(Store("y2", "x+1", 3123, 1), 0);
     ASSERT_EQ(Command(3097), 0);
     ASSERT_EQ(Command(3060), 0);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeSelectGraph);
+    ASSERT_EQ(graph->penMode, GraphWindow::SelectGraph);
     ASSERT_NE(engine->coordRecord, nullptr);
     EXPECT_NE(graph->blinkMarker, nullptr);
     // The highlight holds the offered graph in its blink colour.
@@ -199,7 +199,7 @@ TEST_F(PointToolsTest, ASolveCommandBlinksTheCandidatesAndTakesExe) {
     EXPECT_EQ(engine->coordRecord->item, 1);
     Key(13);
     // The chosen graph's root is searched: y2 = x + 1 crosses at -1.
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_EQ(graph->penMode, GraphWindow::GSolveMode);
     EXPECT_EQ(graph->blinkMarker, nullptr);
     ASSERT_NE(engine->coordRecord, nullptr);
     EXPECT_EQ(engine->coordRecord->item, 1);
@@ -273,8 +273,8 @@ TEST_F(PointToolsTest, LabelsGoWhereTheyFitAndGuideDotsEveryThirdPixel) {
     EXPECT_EQ(dy, -1000);
 
     // A found point: its mark, and the guide dots on multiples of 3.
-    engine->Xitoo(engine->intersections[0].x, 100);
-    engine->Yitoo(engine->intersections[0].y, 50);
+    engine->Xitoo(engine->intersectionData[0].x, 100);
+    engine->Yitoo(engine->intersectionData[0].y, 50);
     engine->intersectionCount = 1;
     graph->DrawIntersection();
     EXPECT_NE(bitmap->LayerPixel(GraphLayerMark, 100, 50), 0xFFFF);
@@ -293,7 +293,7 @@ TEST_F(PointToolsTest, LabelsGoWhereTheyFitAndGuideDotsEveryThirdPixel) {
 TEST_F(PointToolsTest, APenDragPansByItsPixelsAndATapDoesNot) {
     ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
     ASSERT_EQ(Command(3097), 0);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    ASSERT_EQ(graph->penMode, GraphWindow::PanWait);
     const double xmin = ToDouble(engine->viewWindow.xmin), ymin = ToDouble(engine->viewWindow.ymin);
     const double xdot = ToDouble(engine->viewWindow.xdot), ydot = ToDouble(engine->viewWindow.ydot);
     const int x0 = bitmap->fullRect.left + 150, y0 = bitmap->fullRect.top + 80;
@@ -306,7 +306,7 @@ TEST_F(PointToolsTest, APenDragPansByItsPixelsAndATapDoesNot) {
     Pen(10, x0, y0);
     Pen(11, x0 + 40, y0);
     EXPECT_EQ(ToDouble(engine->viewWindow.xmin), xmin);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
 
     // A drag of 30 right and 12 down moves the view left and up.
     Pen(10, x0, y0);
@@ -315,20 +315,20 @@ TEST_F(PointToolsTest, APenDragPansByItsPixelsAndATapDoesNot) {
     Pen(11, x0 + 30, y0 + 12);
     EXPECT_NEAR(ToDouble(engine->viewWindow.xmin), xmin - 30 * xdot, 1e-9);
     EXPECT_NEAR(ToDouble(engine->viewWindow.ymin), ymin + 12 * ydot, 1e-9);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
     EXPECT_TRUE(Shown().empty());
 
     // Box: the dragged box becomes the view.
     ASSERT_EQ(Command(3035), 0);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeBoxWait);
+    ASSERT_EQ(graph->penMode, GraphWindow::BoxWait);
     const double left = ToDouble(engine->viewWindow.xmin);
     Pen(10, x0, y0);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeBoxDrag);
+    EXPECT_EQ(graph->penMode, GraphWindow::BoxDrag);
     Pen(9, x0 + 30, y0 + 20);
     Pen(11, x0 + 60, y0 + 40);
     EXPECT_GT(ToDouble(engine->viewWindow.xmin), left);
     EXPECT_NEAR(ToDouble(engine->viewWindow.xmax) - ToDouble(engine->viewWindow.xmin), 60 * xdot, 3 * xdot);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
 }
 
 } // namespace

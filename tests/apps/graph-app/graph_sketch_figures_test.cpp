@@ -163,12 +163,12 @@ TEST_F(SketchFiguresTest, ThePenDrawsEachFigureWithItsEquation) {
         graph->ClearEditBox();
         Menu({kAnalysis, kSketch, c.item});
         EXPECT_EQ(Prompt(), c.prompt);
-        EXPECT_NE(graph->penMode, GraphWindow::ModePanWait) << "waiting for the pen";
+        EXPECT_NE(graph->penMode, GraphWindow::PanWait) << "waiting for the pen";
         c.gesture();
         for (const KitPoint& at : c.inked)
             EXPECT_TRUE(InkedNear(at)) << at.x << "," << at.y;
         EXPECT_EQ(EntryLine(), c.equation);
-        EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+        EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
         EXPECT_TRUE(Shown().empty()) << Shown()[0];
     }
 }
@@ -183,12 +183,12 @@ TEST_F(SketchFiguresTest, TheEquationWaitsForExeOrIsNotShown) {
     Tap(o);
     Drag(o, p);
     EXPECT_TRUE(InkedNear(At(1, 1)));
-    EXPECT_EQ(graph->penMode, GraphWindow::SketchLineStep);
+    EXPECT_EQ(graph->penMode, GraphWindow::LineStep);
     EXPECT_EQ(Prompt(), "Line");
     EXPECT_EQ(EntryLine(), "");
     Key(13);
     EXPECT_EQ(EntryLine(), "y=x");
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
 
     SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 0);
     graph->ClearEditBox();
@@ -196,7 +196,7 @@ TEST_F(SketchFiguresTest, TheEquationWaitsForExeOrIsNotShown) {
     Tap(At(-1, 0));
     EXPECT_TRUE(InkedNear(At(-1, 3)));
     EXPECT_EQ(EntryLine(), "");
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
 }
 
 // Text asks for its text first; the pen then writes it into the graph above
@@ -205,22 +205,22 @@ TEST_F(SketchFiguresTest, TextIsAskedForAndDistanceMeasured) {
     Answer<CMNPUPInputType1>({"HI"});
     Menu({kAnalysis, kSketch, 150});
     EXPECT_EQ(Prompt(), "Text");
-    ASSERT_EQ(graph->penMode, GraphWindow::SketchTextWait);
+    ASSERT_EQ(graph->penMode, GraphWindow::TextWait);
     const int before = InkCount();
     Tap(At(-5, -2));
     EXPECT_GT(InkCount(), before + 10) << "the text's pixels";
     EXPECT_TRUE(InkedNear(At(-4.8, -1.5)));
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
     EXPECT_EQ(graph->sketchText, nullptr);
 
     SetGSETUP_FLAG(GSETUP_SKETCH_COLOR, 0);
     Menu({kAnalysis, kGSolve, 705});
     EXPECT_EQ(Prompt(), "Distance");
     Tap(At(0, 0));
-    EXPECT_EQ(graph->penMode, GraphWindow::SketchDistanceWait2);
+    EXPECT_EQ(graph->penMode, GraphWindow::DistanceWait2);
     Tap(At(3, 4));
     EXPECT_EQ(EntryLine(), "D=5");
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
     // The crosses are marks over the graph, in the mark colour.
     EXPECT_EQ(bitmap->LayerPixel(GraphLayerGraph, At(3, 4).x - bitmap->fullRect.left,
                                  At(3, 4).y - bitmap->OriginRow() - 1),
@@ -267,7 +267,7 @@ TEST_F(SketchFiguresTest, EscEndsTheWait) {
     Menu({kAnalysis, kSketch, 704});
     const int before = InkCount();
     Key(27);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
     Tap(At(0, 0));
     EXPECT_EQ(InkCount(), before);
 }

@@ -54,7 +54,7 @@ TEST_F(SketchLinesTest, TangentAndNormalFollowThePointAndDrawAtExe) {
         ASSERT_EQ(Command(3097), 0);
         engine->intersectionCount = 0;
         ASSERT_EQ(Command(c.command), 0) << label;
-        ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << label;
+        ASSERT_EQ(graph->penMode, GraphWindow::TraceMode) << label;
         ASSERT_NE(engine->coordRecord, nullptr);
         for (int i = 0; i < 40; ++i)
             Key(609);
@@ -88,7 +88,7 @@ TEST_F(SketchLinesTest, TangentAndNormalFollowThePointAndDrawAtExe) {
         }
         EXPECT_EQ(engine->coordRecord->stepFlag, 0) << label;
         EXPECT_EQ(engine->intersectionCount, 1) << label << ": the point is kept";
-        EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << label << ": the trace goes on";
+        EXPECT_EQ(graph->penMode, GraphWindow::TraceMode) << label << ": the trace goes on";
         Key(27);
         Command(3187);
     }
@@ -122,7 +122,7 @@ TEST_F(SketchLinesTest, AnUndefinedPointDrawsNothingAndSaysSo) {
     Key(13);
     EXPECT_EQ(engine->count, 1);
     ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
 }
 
 TEST_F(SketchLinesTest, InverseMirrorsThePickedGraph) {
@@ -137,11 +137,11 @@ TEST_F(SketchLinesTest, InverseMirrorsThePickedGraph) {
         EXPECT_TRUE(engine->items[1]->kindFlags & GK_Y) << label << ": drawn as x=f(y)";
         if (display == 2) {
             EXPECT_EQ(EntryLine(), "") << label;
-            EXPECT_EQ(graph->penMode, GraphWindow::ModeSelectGraph) << label << ": the equation waits";
+            EXPECT_EQ(graph->penMode, GraphWindow::SelectGraph) << label << ": the equation waits";
             Key(13);
         }
         EXPECT_EQ(EntryLine(), display == 0 ? "" : "x=y^2") << label;
-        EXPECT_NE(graph->penMode, GraphWindow::ModeSelectGraph) << label;
+        EXPECT_NE(graph->penMode, GraphWindow::SelectGraph) << label;
         Command(3187);
         graph->entryLine->DataSet("");
     }

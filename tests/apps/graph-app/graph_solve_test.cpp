@@ -25,7 +25,7 @@ using namespace graphwindowfixture;
 class GSolveTest : public GraphWindowFixture {
 protected:
     // Draws the stored functions and starts the command on the only graph.
-    void Start(unsigned short code, int mode = GraphWindow::ModeGSolve) {
+    void Start(unsigned short code, int mode = GraphWindow::GSolveMode) {
         ASSERT_EQ(Command(3097), 0);
         Command(code);
         ASSERT_EQ(graph->penMode, mode) << (Shown().empty() ? "" : Shown()[0]);
@@ -95,12 +95,12 @@ TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
     EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column + 10) << "it follows the point";
     Key(609);
     EXPECT_NEAR(X(), std::sqrt(2.0), 1e-11) << "no further root: the last one stays";
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_EQ(graph->penMode, GraphWindow::GSolveMode);
     EXPECT_TRUE(Shown().empty());
     Key(608);
     EXPECT_NEAR(X(), -std::sqrt(2.0), 1e-11);
     Key(27);
-    EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_NE(graph->penMode, GraphWindow::GSolveMode);
     EXPECT_EQ(engine->coordRecord, nullptr);
     EXPECT_EQ(engine->intersectionOverlay, nullptr);
     EXPECT_EQ(engine->auxiliaryLineH, nullptr);
@@ -108,7 +108,7 @@ TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
     // With the coordinate display off there is no overlay.
     SetGSETUP_FLAG(GSETUP_COORDINATES, 0);
     Command(3060);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_EQ(graph->penMode, GraphWindow::GSolveMode);
     EXPECT_EQ(engine->intersectionOverlay, nullptr);
 }
 
@@ -127,7 +127,7 @@ TEST_F(GSolveTest, APointPictureStandsInForTheCoordinates) {
         ASSERT_EQ(Command(3097), 0);
         engine->items[0]->kindFlags |= GK_IMAGE_OVERLAY;
         Command(3060);
-        ASSERT_EQ(graph->penMode, GraphWindow::ModeGSolve);
+        ASSERT_EQ(graph->penMode, GraphWindow::GSolveMode);
         KitThing* overlay = engine->intersectionOverlay;
         if (!withPicture) {
             EXPECT_EQ(overlay, nullptr);
@@ -201,7 +201,7 @@ TEST_F(GSolveTest, FailuresShowTheErrorAndEndTheMode) {
         Shown().clear();
         ASSERT_EQ(Command(3097), 0);
         Command(c.code);
-        EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
+        EXPECT_NE(graph->penMode, GraphWindow::GSolveMode);
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_NE(Shown()[0].find("Not Found"), std::string::npos) << Shown()[0];
     }
@@ -213,11 +213,11 @@ TEST_F(GSolveTest, ExeStoresFoundPointsUpToThirty) {
     Start(3060);
     Key(13);
     ASSERT_EQ(engine->intersectionCount, 1);
-    EXPECT_NEAR(ToDouble(engine->intersections[0].x), -std::sqrt(2.0), 1e-11);
-    EXPECT_EQ(engine->intersections[0].point.command, 3060);
-    EXPECT_EQ(engine->intersections[0].mark, 1);
+    EXPECT_NEAR(ToDouble(engine->intersectionData[0].x), -std::sqrt(2.0), 1e-11);
+    EXPECT_EQ(engine->intersectionData[0].point.command, 3060);
+    EXPECT_EQ(engine->intersectionData[0].mark, 1);
     EXPECT_EQ(bitmap->foundPointsPresent, 1);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve) << "the mode goes on";
+    EXPECT_EQ(graph->penMode, GraphWindow::GSolveMode) << "the mode goes on";
     // The 31st point is refused with its error; the 30 stay.
     engine->intersectionCount = 30;
     Key(13);
@@ -235,7 +235,7 @@ TEST_F(GSolveTest, TheCoordinatesBesideAStoredPointShowOnce) {
     ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
     for (const unsigned short command : {3060, 3022}) {
         SCOPED_TRACE(command);
-        Start(command, command == 3060 ? GraphWindow::ModeGSolve : GraphWindow::ModeTrace);
+        Start(command, command == 3060 ? GraphWindow::GSolveMode : GraphWindow::TraceMode);
         auto* overlay = dynamic_cast<GraphIntersectionVariable*>(engine->intersectionOverlay);
         ASSERT_NE(overlay, nullptr);
         const KitRect beside = overlay->fullRect;
@@ -270,17 +270,17 @@ TEST_F(GSolveTest, DeletingAFoundPointMovesItsSwitchesAndImageWithIt) {
         ASSERT_EQ(engine->PushIntersectionData(p), 0);
     }
     KitBitmap picture{};
-    engine->intersections[2].noMark = 1;
-    engine->intersections[2].hasImage = 1;
-    engine->intersections[2].image = &picture;
+    engine->intersectionData[2].noMark = 1;
+    engine->intersectionData[2].hasImage = 1;
+    engine->intersectionData[2].image = &picture;
     EXPECT_EQ(engine->DeleteIntersectionItem(0), 2);
-    EXPECT_DOUBLE_EQ(ToDouble(engine->intersections[1].x), 2);
-    EXPECT_EQ(engine->intersections[1].noMark, 1);
-    EXPECT_EQ(engine->intersections[1].image, &picture);
+    EXPECT_DOUBLE_EQ(ToDouble(engine->intersectionData[1].x), 2);
+    EXPECT_EQ(engine->intersectionData[1].noMark, 1);
+    EXPECT_EQ(engine->intersectionData[1].image, &picture);
     // The freed slot keeps nothing of the moved point.
-    EXPECT_EQ(engine->intersections[2].mark, 0);
-    EXPECT_EQ(engine->intersections[2].image, nullptr);
-    EXPECT_EQ(engine->intersections[2].noMark, 0);
+    EXPECT_EQ(engine->intersectionData[2].mark, 0);
+    EXPECT_EQ(engine->intersectionData[2].image, nullptr);
+    EXPECT_EQ(engine->intersectionData[2].noMark, 0);
     // Off the plot area nothing is stored; an empty list deletes nothing.
     p.position = 256;
     EXPECT_EQ(engine->PushIntersectionData(p), -1);
@@ -385,7 +385,7 @@ TEST_F(GSolveTest, TheConicsWindowShowsPlainCoordinates) {
 TEST_F(GSolveTest, IntegralBetweenTracedBoundsShadesAndShowsItsValue) {
     View("-5", "5", "-5", "5");
     ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
-    Start(3069, GraphWindow::ModeTrace);
+    Start(3069, GraphWindow::TraceMode);
     EXPECT_EQ(Rec().command, 3070);
     // Both bounds typed at once, the upper one left of the lower: a bound
     // outside the window is refused and the two are asked again.
@@ -427,7 +427,7 @@ TEST_F(GSolveTest, IntegralBetweenTracedBoundsShadesAndShowsItsValue) {
 TEST_F(GSolveTest, TypedUpperBoundAfterAFixedLowerOne) {
     View("-5", "5", "-5", "5");
     ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
-    Start(3069, GraphWindow::ModeTrace);
+    Start(3069, GraphWindow::TraceMode);
     const double lower = X();
     Key(13);
     ASSERT_EQ(Rec().command, 3071);
@@ -442,7 +442,7 @@ TEST_F(GSolveTest, TypedUpperBoundAfterAFixedLowerOne) {
 TEST_F(GSolveTest, VolumeOfRevolutionOfYEqualsX) {
     View("-2", "2", "-2", "2");
     ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
-    Start(3074, GraphWindow::ModeTrace);
+    Start(3074, GraphWindow::TraceMode);
     Answer({"0"});
     Key('0');
     Key(13);
@@ -472,7 +472,7 @@ TEST_F(GSolveTest, RootBoundedIntegralOverThreeSectorsShowsTheAreaIcon) {
     auto* icon = dynamic_cast<GraphAreaBitmap*>(engine->areaIcon);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->fullRect.left, 154 + 17);
-    EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_NE(graph->penMode, GraphWindow::GSolveMode);
     // A tap on the icon puts the area into the entry line.
     KitMessage tap(10, icon, nullptr, 0);
     icon->Message(tap);

@@ -28,7 +28,7 @@ protected:
     void DrawAndTrace() {
         ASSERT_EQ(Command(3097), 0);
         ASSERT_EQ(Command(3008), 0);
-        ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+        ASSERT_EQ(graph->penMode, GraphWindow::TraceMode) << (Shown().empty() ? "" : Shown()[0]);
         ASSERT_NE(engine->coordRecord, nullptr);
     }
     _COORD_& Rec() { return *engine->coordRecord; }
@@ -43,11 +43,11 @@ TEST_F(TraceExeTest, ExeKeepsThePointOnTheAreaOnly) {
         Key(609);
     Key(13);
     ASSERT_EQ(engine->intersectionCount, 1);
-    EXPECT_TRUE(graphbcd::Equal(engine->intersections[0].x, Rec().x));
-    EXPECT_TRUE(graphbcd::Equal(engine->intersections[0].y, Rec().y));
-    EXPECT_EQ(engine->intersections[0].mark, 1);
+    EXPECT_TRUE(graphbcd::Equal(engine->intersectionData[0].x, Rec().x));
+    EXPECT_TRUE(graphbcd::Equal(engine->intersectionData[0].y, Rec().y));
+    EXPECT_EQ(engine->intersectionData[0].mark, 1);
     EXPECT_EQ(bitmap->foundPointsPresent, 1);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << "the trace goes on";
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode) << "the trace goes on";
 
     // Far enough right, x^2 leaves the top of the area: nothing is kept.
     while (Rec().position == 0)
@@ -73,7 +73,7 @@ TEST_F(TraceExeTest, AFullListRefusesTheNextPointAndTheTraceGoesOn) {
     EXPECT_EQ(engine->intersectionCount, kGraphIntersectionsMax);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0], ErrorText(149));
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
     engine->intersectionCount = 0;
 }
 
@@ -86,8 +86,8 @@ TEST_F(TraceExeTest, AParametricTraceKeepsThePointOfItsLastStep) {
         Key(609);
     Key(13);
     ASSERT_EQ(engine->intersectionCount, 1);
-    EXPECT_TRUE(graphbcd::Equal(engine->intersections[0].x, Rec().x));
-    EXPECT_NEAR(ToDouble(engine->intersections[0].y), ToDouble(Rec().t) / 2, 1e-12);
+    EXPECT_TRUE(graphbcd::Equal(engine->intersectionData[0].x, Rec().x));
+    EXPECT_NEAR(ToDouble(engine->intersectionData[0].y), ToDouble(Rec().t) / 2, 1e-12);
 }
 
 TEST_F(TraceExeTest, TheTableBesideTheGraphGetsThePointAsARow) {
@@ -100,7 +100,7 @@ TEST_F(TraceExeTest, TheTableBesideTheGraphGetsThePointAsARow) {
     DrawAndTrace();
     Key(609);
     Key(13);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
     Key(27);
 
     // The table, then the graph drawn above it.
@@ -209,7 +209,7 @@ TEST_F(TraceExeTest, ATypedValueOutsideTheViewIsRefusedAndAskedAgain) {
         EXPECT_EQ(Shown()[0], ErrorText(16));
         const obcd& moved = c.second ? Rec().t : Rec().x;
         EXPECT_EQ(ToDouble(moved), std::atof(c.inside));
-        EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+        EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
         Key(27);
         // Unticked, the graph is not drawn for the next case.
         ASSERT_EQ(Store(c.name, c.first, c.type, 0), 0);
@@ -316,7 +316,7 @@ TEST_F(TraceExeTest, TheSummaryTableDrivesALinkedTrace) {
     table->type = 218;
     ASSERT_EQ(Command(3097), 0);
     ASSERT_EQ(Command(3011), 0);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    ASSERT_EQ(graph->penMode, GraphWindow::TraceMode);
     auto link = [&](const char* x, int32_t word) {
         table->summaryValue = graphbcd::Text(x);
         KitMessage m(50056, graph, table, 3120);
@@ -336,7 +336,7 @@ TEST_F(TraceExeTest, TheSummaryTableDrivesALinkedTrace) {
     link("-100", 0);
     EXPECT_EQ(Rec().column, engine->clientLeft) << "parked at the left edge";
     link("0", 1);
-    EXPECT_NE(graph->penMode, GraphWindow::ModeTrace) << "the table ended the link";
+    EXPECT_NE(graph->penMode, GraphWindow::TraceMode) << "the table ended the link";
     EXPECT_TRUE(Shown().empty()) << Shown()[0];
     table->type = keptType;
 }

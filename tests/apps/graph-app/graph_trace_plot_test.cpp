@@ -102,7 +102,7 @@ protected:
 TEST_F(PlotTraceTest, TheArrowsWalkThePointsOfATablePlot) {
     ASSERT_NO_FATAL_FAILURE(BuildTable());
     ASSERT_EQ(Command(3008), 0);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_EQ(graph->penMode, GraphWindow::TraceMode) << (Shown().empty() ? "" : Shown()[0]);
     ASSERT_NE(engine->coordRecord, nullptr);
     ASSERT_TRUE(engine->items[Rec().item]->kindFlags & GK_DATA);
     EXPECT_EQ(Rec().element, 1);
@@ -134,7 +134,7 @@ TEST_F(PlotTraceTest, TheArrowsWalkThePointsOfATablePlot) {
     engine->items[Rec().item]->kindFlags &= ~GK_NO_FOUND_POINTS;
     Key(13);
     ASSERT_EQ(engine->intersectionCount, 1);
-    EXPECT_DOUBLE_EQ(ToDouble(engine->intersections[0].y), 1.25);
+    EXPECT_DOUBLE_EQ(ToDouble(engine->intersectionData[0].y), 1.25);
     EXPECT_TRUE(Shown().empty());
     Key(27);
     EXPECT_EQ(engine->intersectionOverlay, nullptr);
@@ -195,7 +195,7 @@ TEST_F(PlotTraceTest, TheTablesCursorDrivesALinkedTraceUntilItLetsGo) {
     Deliver();
     TableCommand(3009);
     ASSERT_NE(graph, nullptr);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_EQ(graph->penMode, GraphWindow::TraceMode) << (Shown().empty() ? "" : Shown()[0]);
     ASSERT_NE(engine->coordRecord, nullptr);
     EXPECT_EQ(Rec().command, 3009);
     // Onto y1's column, then down the rows: the point follows the row.
@@ -210,7 +210,7 @@ TEST_F(PlotTraceTest, TheTablesCursorDrivesALinkedTraceUntilItLetsGo) {
     // Esc in the table ends the linked trace.
     TableKey(27);
     EXPECT_EQ(engine->coordRecord, nullptr);
-    EXPECT_NE(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_NE(graph->penMode, GraphWindow::TraceMode);
 }
 
 // A value typed into the table's x column while its plot is traced draws
@@ -231,7 +231,7 @@ TEST_F(PlotTraceTest, ATypedValueRedrawsThePlotAndTheTraceGoesOn) {
     TypeValue("2.5", [this](unsigned short key) { TableKey(key); });
     Deliver();
     ASSERT_NE(engine->coordRecord, nullptr);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
     EXPECT_EQ(Rec().command, 3009);
     EXPECT_EQ(Rec().element, 3);
     EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 2.5);
@@ -265,7 +265,7 @@ TEST_F(PlotTraceTest, FoundPointsStayWithTheirTableRows) {
     auto rowsOfPoints = [&] {
         std::vector<int> r;
         for (int i = 0; i < engine->intersectionCount; ++i)
-            r.push_back(engine->intersections[i].tableRow);
+            r.push_back(engine->intersectionData[i].tableRow);
         return r;
     };
     auto x = [&](int row) {
@@ -308,7 +308,7 @@ TEST_F(PlotTraceTest, FoundPointsStayWithTheirTableRows) {
     TableCommand(3118);
     ASSERT_EQ(engine->intersectionCount, 1);
     EXPECT_EQ(rowsOfPoints(), (std::vector<int>{6}));
-    EXPECT_DOUBLE_EQ(ToDouble(engine->intersections[0].x), kept[1]);
+    EXPECT_DOUBLE_EQ(ToDouble(engine->intersectionData[0].x), kept[1]);
     EXPECT_DOUBLE_EQ(x(6), kept[1]);
     EXPECT_FALSE(marked(kept[0]));
     EXPECT_TRUE(marked(kept[1]));
@@ -328,7 +328,7 @@ TEST_F(PlotTraceTest, AWebGoesToTheCurveThenToTheDiagonal) {
     engine->AddGraph(new GraphFunction(code.Text(), 1, 3136, 0, 1, 0, 1, 5, 0x633F));
     const int web = engine->count - 1;
     ASSERT_TRUE(engine->items[web]->kindFlags & GK_WEB);
-    graph->penMode = GraphWindow::ModeTrace;
+    graph->penMode = GraphWindow::TraceMode;
     // No initial value stored: the web starts at x = 0 on the x axis.
     ASSERT_EQ(engine->Trace(3008, web, true, true), 0) << (Shown().empty() ? "" : Shown()[0]);
     EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 0);

@@ -33,7 +33,7 @@ protected:
     void DrawAndTrace() {
         ASSERT_EQ(Command(3097), 0);
         ASSERT_EQ(Command(3008), 0);
-        ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+        ASSERT_EQ(graph->penMode, GraphWindow::TraceMode) << (Shown().empty() ? "" : Shown()[0]);
         ASSERT_NE(engine->coordRecord, nullptr);
     }
     _COORD_& Rec() { return *engine->coordRecord; }
@@ -311,7 +311,7 @@ TEST_F(TraceTest, AnUndefinedPointParksTheCursorWithoutAMessage) {
     ASSERT_NE(Cursor(), nullptr);
     EXPECT_TRUE(Cursor()->Parked());
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
     Key(609);
     EXPECT_GT(ToDouble(Rec().x), 0);
 }
@@ -345,7 +345,7 @@ TEST_F(TraceTest, EscEndsTheTraceAndRemovesItsObjects) {
     EXPECT_EQ(engine->coordRecord, nullptr);
     EXPECT_EQ(graph->traceCursor, nullptr);
     EXPECT_EQ(graph->coordFields[0], nullptr);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
 }
 
 TEST_F(TraceTest, WithDerivativeDisplayTheBoxShowsTheSlope) {
@@ -396,7 +396,7 @@ TEST_F(TraceTest, ADigitOpensTheValueInputAndThePointJumpsThere) {
     EXPECT_EQ(steps, 2);
     EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 1.5);
     SetKitIdleHandler(nullptr);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
 }
 
 
@@ -424,7 +424,7 @@ TEST_F(TraceTest, AResizeShowsThePointAgainAsItNowIs) {
     for (const KitRect r : {KitRect(0, 240, 319, 240 + 200), kept}) {
         graph->Resize(r);
         ASSERT_NE(Cursor(), nullptr);
-        EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+        EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
         EXPECT_EQ(Rec().column, column);
         EXPECT_NEAR(ToDouble(Rec().y), ToDouble(Rec().x) / 2 + 1, 1e-9);
         EXPECT_NEAR(ToDouble(FieldValue(1)), ToDouble(Rec().x) / 2 + 1, 1e-9);
@@ -450,7 +450,7 @@ TEST_F(TraceTest, AResizeShowsThePointAgainAsItNowIs) {
     EXPECT_EQ(Lcd(Cursor()->fullRect.left + 6, Cursor()->fullRect.top), 0xF99B);
 
     // A point a program shows is placed again from its values.
-    graph->penMode = GraphWindow::ModeProgramDraw;
+    graph->penMode = GraphWindow::ProgramDraw;
     Rec().x = graphbcd::Num(1);
     Rec().y = graphbcd::Num(1);
     graph->Resize(kept);
@@ -614,9 +614,9 @@ TEST_F(TraceTest, AfterAScrollingTraceGSolveSelectsTheNextGraph) {
         Key(609);
     ASSERT_GT(ToDouble(engine->viewWindow.xmin), xmin) << "the view scrolled";
     Key(27);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    ASSERT_EQ(graph->penMode, GraphWindow::PanWait);
     Command(3060);
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeSelectGraph) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_EQ(graph->penMode, GraphWindow::SelectGraph) << (Shown().empty() ? "" : Shown()[0]);
     ASSERT_EQ(Rec().item, 0);
     Key(607);
     EXPECT_TRUE(Shown().empty()) << Shown()[0];
@@ -643,7 +643,7 @@ TEST_F(TraceTest, AfterAScrollingTraceGSolveSelectsTheNextGraph) {
     EXPECT_GT(visible, 20);
     EXPECT_EQ(highlighted, visible);
     Key(13);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve) << "EXE chose y2";
+    EXPECT_EQ(graph->penMode, GraphWindow::GSolveMode) << "EXE chose y2";
     EXPECT_EQ(Rec().item, 1);
 }
 

@@ -399,7 +399,7 @@ TEST_F(GraphWindowTest, ModifyPreviewsEachGraphInItsOwnColour) {
     ASSERT_NE(modify, nullptr);
     modify->SendOwnerMessage();
     Deliver();
-    ASSERT_EQ(graph->penMode, GraphWindow::ModeModify2) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_EQ(graph->penMode, GraphWindow::Modify2Mode) << (Shown().empty() ? "" : Shown()[0]);
     auto inkOf = [this](unsigned short colour) {
         int n = 0;
         for (int y = 0; y < bitmap->LayerHeight(); ++y)
@@ -479,10 +479,10 @@ TEST_F(GraphWindowTest, FullHeightStartsAt279RowsAfterTheFirstShow) {
     graph->Resize(KitRect(0, 100, 319, 100 + 278));
     EXPECT_EQ(graph->fullHeight, 1);
     // Before the first show a resize never makes the window full-height.
-    GraphWindow::firstTime = 1;
+    GraphWindow::gb_bFirstTime = 1;
     graph->Resize(KitRect(0, 100, 319, 100 + 278));
     EXPECT_EQ(graph->fullHeight, 0);
-    GraphWindow::firstTime = 0;
+    GraphWindow::gb_bFirstTime = 0;
     graph->Resize(kept);
     // The entry line keeps the bottom 23 rows, the graph the rest.
     EXPECT_EQ(graph->entryLine->fullRect.top, graph->fullRect.bottom - GraphWindow::kEntryLineHeight);
@@ -516,27 +516,27 @@ TEST_F(GraphWindowTest, CloseEventDropsTemporaryItemsAndRests) {
         engine->DeleteAllGraph();
         for (int i = 0; i < c.items; ++i)
             ASSERT_GE(engine->AddGraph(new GraphFunction(0x100, "x", 0, 0, kBlue)), 0);
-        graph->penMode = GraphWindow::ModeTrace;
+        graph->penMode = GraphWindow::TraceMode;
         bitmap->layers[GraphLayerFirstMarker]->colorWord = 255;
         static_cast<unsigned short*>(bitmap->layers[GraphLayerFirstMarker]->data)[7] = 0;
         EXPECT_EQ(graph->CloseEvent(0, true, false, false), 0);
         EXPECT_EQ(engine->count, c.left) << c.items;
-        EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+        EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
         EXPECT_EQ(bitmap->LayerPixel(GraphLayerFirstMarker, 7, 0), 0xFFFF) << "the markers go";
     }
     // At rest, only the entry line's text goes.
-    graph->penMode = GraphWindow::ModeIdle;
+    graph->penMode = GraphWindow::Idle;
     graph->entryLine->DataSet("1.5");
     graph->CloseEvent(0, true, false, false);
     EXPECT_EQ(graph->EntryText(), "");
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeIdle);
+    EXPECT_EQ(graph->penMode, GraphWindow::Idle);
     EXPECT_EQ(engine->count, 5);
 }
 
 TEST_F(GraphWindowTest, LosingTheFocusEndsAFigureUnderWayOnly) {
     const struct {
         int mode, after;
-    } cases[] = {{9, 9}, {10, GraphWindow::ModePanWait}, {20, GraphWindow::ModePanWait}, {34, GraphWindow::ModePanWait},
+    } cases[] = {{9, 9}, {10, GraphWindow::PanWait}, {20, GraphWindow::PanWait}, {34, GraphWindow::PanWait},
                  {14, 14}};
     for (const auto& c : cases) {
         graph->penMode = c.mode;
@@ -697,7 +697,7 @@ TEST_F(GraphWindowTest, ControllerButtonsFollowTheSettingAndPan) {
     bitmap->Message(up);
     Deliver();
     EXPECT_NEAR(ToDouble(engine->viewWindow.ymin), ymin + 12 * ydot, 1e-9);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
     Key(607);
     EXPECT_NEAR(ToDouble(engine->viewWindow.ymin), ymin, 1e-9);
 
@@ -838,7 +838,7 @@ TEST_F(GraphWindowTest, ADroppedGraphIsDrawnAndItsTextFreed) {
 
     EXPECT_EQ(drop("x+"), 0);
     EXPECT_EQ(Shown().size(), 1u) << "the syntax error is shown";
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
 
     // A text with "=" is taken apart; one that is not a graph is refused.
     Shown().clear();
@@ -885,7 +885,7 @@ TEST_F(GraphWindowTest, ReDrawAfterAFailureAnswersOneUnlessTheScreenWasResized) 
     StoreVWin(w);
     EXPECT_EQ(Command(3014), 1);
     EXPECT_EQ(graph->lastCommand, 0);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
     // After the whole screen was resized a resizable screen takes the
     // failure quietly, once.
     graph->screenResized = 1;

@@ -163,7 +163,7 @@ TEST_F(ProgramDraw, SketchModeShowsTheLineEquation) {
     graph->bitmapWindow->Message(exe);
     EXPECT_STREQ(graph->entryLine->GetText(), "x=2");
     EXPECT_EQ(graph->drawEngine->coordRecord, nullptr);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->penMode, GraphWindow::PanWait);
 }
 
 TEST_F(ProgramDraw, InverseNeedsAFunctionOfXOrY) {
@@ -496,14 +496,14 @@ TEST_F(ProgramDraw, InverseShowsItsEquationByTheStepSetting) {
         ASSERT_EQ(Inverse(2, kRed), 0) << c.display;
         const char* shown = graph->entryLine->GetText();
         EXPECT_STREQ(shown ? shown : "", c.entry) << c.display;
-        EXPECT_EQ(graph->penMode == GraphWindow::ModeSelectGraph, c.waits) << c.display;
+        EXPECT_EQ(graph->penMode == GraphWindow::SelectGraph, c.waits) << c.display;
         EXPECT_EQ(graph->formulaLines > 0 && std::string(graph->formulaLine[0].Text()) == GetLangText(697), c.waits)
             << c.display;
         if (c.waits) {
             // EXE ends the waiting step.
             KitMessage exe(31, graph, nullptr, 13);
             graph->Message(exe);
-            EXPECT_NE(graph->penMode, GraphWindow::ModeSelectGraph);
+            EXPECT_NE(graph->penMode, GraphWindow::SelectGraph);
         }
         graph->CloseEvent(0, true, false, false);
         graph->drawEngine->DeleteAllGraph();
@@ -570,7 +570,7 @@ TEST_F(ProgramDraw, TangentLineDrawsTheLineAndShowsItsEquation) {
     obcd at2;
     ASSERT_EQ(ExecuteToOBCD(("(" + std::string(shown + 2) + ")|x=2").c_str(), at2, 1), 0) << shown;
     EXPECT_NEAR(NormalOBCDToDouble_(&at2), 3, 1e-6) << shown;
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << "the point stays traced";
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode) << "the point stays traced";
 
     graph->CloseEvent(0, true, false, false);
     g.DeleteAllGraph();
@@ -578,7 +578,7 @@ TEST_F(ProgramDraw, TangentLineDrawsTheLineAndShowsItsEquation) {
     ASSERT_EQ(NormalLine(1, x, kRed), 0);
     EXPECT_EQ(g.count, 2);
     // The normal waits on its point for the EXE that shows its equation.
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
     ASSERT_NE(g.coordRecord, nullptr);
     EXPECT_EQ(g.coordRecord->stepFlag, 1);
     const char* waiting = graph->entryLine->GetText();

@@ -51,7 +51,7 @@ TEST_F(SequenceGraph, TheTablesDrawingCommandsPlotInTheSequenceGraphWindow) {
     }
     // The web is traced at once; Cls after it draws again with ReDraw.
     SequenceGraphWindow* g = Graph();
-    EXPECT_EQ(g->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(g->penMode, GraphWindow::TraceMode);
     EXPECT_TRUE(Shown().empty());
     // Nothing selected: "No Sequences Selected" and an empty graph.
     ASSERT_EQ(SequenceSetSelected(1, 3136, 0), 0);

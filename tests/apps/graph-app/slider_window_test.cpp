@@ -237,7 +237,7 @@ TEST_F(SliderWindowTest, DynamicGraphStepsTheSlopeAndRedraws) {
     QDFloatSliderWindowMain* s = Slider();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->inPresentation);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeSlider);
+    EXPECT_EQ(graph->penMode, GraphWindow::SliderMode);
     ASSERT_EQ(s->count, 2);
     EXPECT_STREQ(s->slot[0].name.Text(), "a");
     EXPECT_STREQ(s->slot[1].name.Text(), "b");
@@ -308,7 +308,7 @@ TEST_F(SliderWindowTest, TheEditorsDynamicGraphOpensIt) {
     Deliver();
     ASSERT_NE(Slider(), nullptr);
     EXPECT_EQ(Slider()->count, 2);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeSlider);
+    EXPECT_EQ(graph->penMode, GraphWindow::SliderMode);
 }
 
 TEST_F(SliderWindowTest, SlotsColoursAndPlace) {

@@ -1141,7 +1141,7 @@ TEST_F(WizardGraphTest, TheRegressionTestDrawsItsDataAndLine) {
     int scatter = 0, line = 0;
     for (int i = 0; i < g->drawEngine->count; ++i) {
         GraphFunction* item = g->drawEngine->items[i];
-        if (item->statData && item->statData->graphType == 1 && item->statData->Count() == 5) ++scatter;
+        if (item->statData && item->statData->graphType == 1 && item->statData->GetListLineX() == 5) ++scatter;
         // The line is drawn as a formula item under its name.
         if (item->nameText && std::string(item->nameText) == "y=0.6\xEE\x10x+2.2") ++line;
     }

@@ -432,7 +432,7 @@ TEST_F(Summary, LinkTracesTheGraphAtTheTablesPoints) {
     ASSERT_NE(graph, nullptr);
     GraphDraw& g = *graph->drawEngine;
     ASSERT_NE(g.coordRecord, nullptr) << (Shown().empty() ? "" : Shown().back());
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(graph->penMode, GraphWindow::TraceMode);
     EXPECT_EQ(g.coordRecord->command, 3011);
     // Right along the first row: the points -10 and 0 and the interval
     // between them, whose middle the trace takes.
