@@ -7,8 +7,8 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "GraphTableHostSupport.h"
 #include "HostTestSupport.h"
