@@ -120,7 +120,12 @@ void GraphWindow::Resize(KitRect r) {
     }
 
     if (!layoutPending && drawEngine) {
-        _ViewWindow view{};
+        // The axes layer spans the whole graph bitmap, as the drawing passes
+        // fill it: the engine's own window goes to the full-height form
+        // while they are drawn, and back to the half-screen form after. A
+        // copy would leave the engine on the half-screen y range with
+        // full-height rows, and the axes a band off the curves.
+        _ViewWindow& view = drawEngine->viewWindow;
         if (drawEngine->GetVWin(view, 1) == 0)
             drawEngine->DrawAxis();
         drawEngine->GetVWin(view, 0);

@@ -20,7 +20,10 @@
 #include "apps/diffcalc/IADiffCalcNoteBook.h"
 #include "apps/diffcalc/IADiffCalcTableMenus.h"
 #include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/shared/dialogs/InputDialog.h"
 #include "core/storage/ClibList.h"
+#include "numbers/DoubleBackend.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -252,5 +255,80 @@ INSTANTIATE_TEST_SUITE_P(Functions, DerivativeTrace, ::testing::Values("x^2", "1
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              return std::string(i.index == 0 ? "Square" : "Pole");
                          });
+
+// The Tangent tab's graph after its x-value dialog: typing a number at
+// the graph opens "Enter Value" over the keypad, which moves the graph to
+// the upper half; EXE closes it and the graph comes back. Its axes and
+// scale numbers must come back over the same window as the curve.
+class TangentValueDialog : public DiffCalcWindow {
+protected:
+    // The LCD point of (x, y) on the graph, as its engine maps it.
+    static bool WorldPoint(double x, double y, KitPoint* at) {
+        bool ok = false;
+        Parked([&] {
+            auto* graph = FindThing<IADiffCalcGraphModule>();
+            if (!graph || !graph->IsVisible() || !graph->bitmapWindow) return;
+            obcd ox{}, oy{};
+            DoubleToNormalOBCD(&ox, x);
+            DoubleToNormalOBCD(&oy, y);
+            int column = 0, row = 0;
+            if (graph->drawEngine->Xotoi(column, ox) != 0 || graph->drawEngine->Yotoi(row, oy) != 0) return;
+            const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset();
+            at->x = static_cast<short>(graph->bitmapWindow->fullRect.left + column);
+            at->y = static_cast<short>(graph->bitmapWindow->OriginRow() + row + band);
+            ok = true;
+        });
+        return ok;
+    }
+    static KitRect Shown() {
+        KitRect r;
+        Parked([&] {
+            auto* graph = FindThing<IADiffCalcGraphModule>();
+            if (graph && graph->IsVisible() && graph->bitmapWindow) r = graph->bitmapWindow->clientRect;
+        });
+        return r;
+    }
+    static bool ValueDialogShown() {
+        bool shown = false;
+        Parked([&] {
+            auto* d = FindThing<InputDialog>();
+            shown = d && d->IsVisible();
+        });
+        return shown;
+    }
+};
+
+TEST_F(TangentValueDialog, EnteringDKeepsTheAxesWithTheCurve) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^2"));
+    ASSERT_NO_FATAL_FAILURE(Tab(1));
+    const KitRect shown = Shown();
+    KitPoint origin, d;
+    ASSERT_TRUE(WorldPoint(0, 0, &origin));
+    ASSERT_TRUE(WorldPoint(1, 1, &d));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled(); }));
+    const QImage before = lcd();
+
+    // D tapped on the graph, 1 typed: the dialog comes up.
+    ASSERT_NO_FATAL_FAILURE(tap(d));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1, "1"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && ValueDialogShown(); })) << "no Enter Value dialog";
+    ASSERT_NE(Shown().top, shown.top) << "the keypad does not move the graph";
+    // EXE ends the entry, EXE again takes it.
+    for (int i = 0; i < 2 && ValueDialogShown(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && !ValueDialogShown() && Shown().top == shown.top; }))
+        << "the graph does not come back";
+
+    const QImage after = lcd();
+    // The x axis still lies across the row of y = 0, and left of the y
+    // axis (the curve and the y numbers; D and E lie right of it) nothing
+    // changed.
+    int axis = 0;
+    for (int x = shown.left; x <= shown.right; ++x) axis += Rgb16(after, x, origin.y) == Rgb16(before, x, origin.y);
+    EXPECT_EQ(axis, shown.right - shown.left + 1) << "the x axis is not where it was";
+    int changed = 0;
+    for (int y = shown.top; y <= shown.bottom; ++y)
+        for (int x = shown.left; x < origin.x - 1; ++x) changed += Rgb16(after, x, y) != Rgb16(before, x, y);
+    EXPECT_EQ(changed, 0) << "the curve or the y numbers left of the y axis changed";
+}
 
 } // namespace diffcalc_window_test
