@@ -221,7 +221,8 @@ int RecallPictureFromImage(const unsigned char* file, size_t size, int index, in
     }
     ChangeScale(w, h, scale, fadePercent, pixels.data());
     const int ow = w / scale, oh = h / scale;
-    auto* out = new uint16_t[static_cast<size_t>(std::max(ow * oh, 1))];
+    // Bytes, as every owner of a bitmap's pixels releases them.
+    auto* out = new unsigned char[static_cast<size_t>(std::max(ow * oh, 1)) * 2];
     std::memcpy(out, pixels.data(), static_cast<size_t>(ow) * oh * 2);
     bitmap->flags = 0;
     bitmap->bitsPerPixel = 16;

@@ -68,8 +68,9 @@ bool BuildQ2dFile(const Q2dCapture& capture, std::vector<unsigned char>& out, bo
 
 // Reads a picture from a whole file image: index -1 the one picture (kind
 // letters "q2" and flag bit 0), else picture index of a sequence ("q2k").
-// On 0 the bitmap holds a new[]-allocated 16-bit picture that the caller
-// releases with delete[] on its data; on an error nothing is allocated.
+// On 0 the bitmap holds a 16-bit picture in new[]-allocated bytes that the
+// caller releases as bytes (KitScreen::DestroyBitmap); on an error nothing is
+// allocated.
 int RecallPictureFromImage(const unsigned char* file, size_t size, int index, int scale, const KitRect& window,
                            int fade, KitBitmap* bitmap, viewwindowdata* viewWindow);
 // The picture count (2..30, else 0) and the data and settings lengths.
