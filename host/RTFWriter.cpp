@@ -17,37 +17,63 @@
 
 namespace {
 
-const char* const kEndCap = "}";
-const char* const kLineCommand = "\\pard\\plain\\f0\\fs24 ";
-const char* const kNewline = "\\par\n";
-const char* const kImageCommand = "{\\pict\\dibitmap0\\wbmbitspixel24\\wbmplanes1\\wbmwidthbytes";
-const char* const kBold = "\\pard\\b ";
-const char* const kEndBold = "\\b0";
-const char* const kLeftAlign = "\\ql ";
-const char* const kRightAlign = "\\pard\\qr";
-const unsigned char kZoomTable[4] = {0x00, 0x03, 0x0C, 0x0F};
+// A 24-bit picture row's length in bytes: rows are padded to whole 32-bit
+// words.
+int GetBmpRowByteWidth(int pixels) { return (pixels * 3 + 3) & ~3; }
 
-int rowBytes(int pixels) { return (pixels * 3 + 3) & ~3; }
+// How far the highest child of a thing reaches above the thing's top (0 when
+// none does): the off-screen picture grows by that much so the child shows.
+short GetOutlierChildYOffset(const KitThing* thing) {
+    short above = 0;
+    for (KitThing* c = thing->first; c; c = c->next)
+        if (c->fullRect.top < thing->fullRect.top) {
+            const short a = static_cast<short>(thing->fullRect.top - c->fullRect.top);
+            if (above == 0 || a < above) above = a;
+        }
+    return above;
+}
 
 } // namespace
 
 const char* const RTFWriter::header = "{\\rtf1\\ansi\\ansicpg1252";
 const char* const RTFWriter::fontTable = "{\\fonttbl{\\f0 Arial Unicode MS;\\f1\\fcharset2 Symbol;}}\\uc1 ";
+const char* const RTFWriter::endCap = "}";
+const char* const RTFWriter::lineCommand = "\\pard\\plain\\f0\\fs24 ";
+const char* const RTFWriter::newline = "\\par\n";
+const char* const RTFWriter::imageCommand = "{\\pict\\dibitmap0\\wbmbitspixel24\\wbmplanes1\\wbmwidthbytes";
+const char* const RTFWriter::widthCommand = "\\picw";
+const char* const RTFWriter::heightCommand = "\\pich";
+const char* const RTFWriter::widthGoal = "\\picwgoal";
+const char* const RTFWriter::heightGoal = "\\pichgoal";
+const char* const RTFWriter::boldLineCommand = "\\pard\\b ";
+const char* const RTFWriter::endBoldCommand = "\\b0";
+const char* const RTFWriter::leftAlign = "\\ql ";
+const char* const RTFWriter::rightAlign = "\\pard\\qr";
+const char* const RTFWriter::subScript = "\\sub ";
+const char* const RTFWriter::superScript = "\\super ";
+const char* const RTFWriter::endSuperOrSubScript = "\\nosupersub";
+const char* const RTFWriter::midScript = "\\vertalc\\fs16 ";
+const char* const RTFWriter::endMidScript = "\\vertalt\\fs24 ";
+const char* const RTFWriter::unicodeCharStart = "\\u";
+const char* const RTFWriter::unicodeCharEnd = "?";
+const char* const RTFWriter::symbolStart = "{\\f1 ";
+const char* const RTFWriter::symbolEnd = "}";
+const unsigned char RTFWriter::zoomTable[4] = {0x00, 0x03, 0x0C, 0x0F};
 
 RTFWriter::RTFWriter(int zoomLevel, int picture, int horizontal, int vertical)
     : document(std::string(header) + fontTable), zoom(zoomLevel == 2 ? 2 : 1), pictureMode(picture),
       horizontalResolution(horizontal), verticalResolution(vertical) {}
 
-void RTFWriter::AddLeftAlignment() { document += kLeftAlign; }
-void RTFWriter::AddRightAlignment() { document += kRightAlign; }
-void RTFWriter::AddNewLine() { document += kNewline; }
-void RTFWriter::StartBold() { document += kBold; }
-void RTFWriter::EndBold() { document += kEndBold; }
+void RTFWriter::AddLeftAlignment() { document += leftAlign; }
+void RTFWriter::AddRightAlignment() { document += rightAlign; }
+void RTFWriter::AddNewLine() { document += newline; }
+void RTFWriter::StartBold() { document += boldLineCommand; }
+void RTFWriter::EndBold() { document += endBoldCommand; }
 
 void RTFWriter::AddTextLine(const std::string& text) {
-    document += kLineCommand;
+    document += lineCommand;
     document += text;
-    document += kNewline;
+    document += newline;
 }
 
 void RTFWriter::SetPrintableSize(const KitRect& r) {
@@ -63,9 +89,9 @@ void RTFWriter::ResizeToPrintableWidth(KitThing* thing) {
 }
 
 void RTFWriter::ConvertUnicodeCharToRTF(wchar_t c) {
-    document += "\\u";
+    document += unicodeCharStart;
     document += std::to_string(static_cast<long>(static_cast<uint32_t>(c)));
-    document += "?";
+    document += unicodeCharEnd;
 }
 
 void RTFWriter::AddUnicodeText(const std::wstring& text) {
@@ -73,20 +99,20 @@ void RTFWriter::AddUnicodeText(const std::wstring& text) {
 }
 
 void RTFWriter::AddFormatData(const std::vector<FormatData>& runs) {
-    document += kLineCommand;
+    document += lineCommand;
     for (const FormatData& run : runs) {
         switch (run.kind) {
-        case FORMAT_SUBSCRIPT: document += "\\sub " + run.text + "\\nosupersub"; break;
-        case FORMAT_SUPERSCRIPT: document += "\\super " + run.text + "\\nosupersub"; break;
-        case FORMAT_MIDSCRIPT: document += "\\vertalc\\fs16 " + run.text + "\\vertalt\\fs24 "; break;
-        case FORMAT_SYMBOL: document += "{\\f1 " + run.text + "}"; break;
-        case FORMAT_NEWLINE: document += kNewline; break;
-        case FORMAT_BOLD_START: document += kBold; break;
-        case FORMAT_BOLD_END: document += kEndBold; break;
+        case FORMAT_SUBSCRIPT: document += subScript + run.text + endSuperOrSubScript; break;
+        case FORMAT_SUPERSCRIPT: document += superScript + run.text + endSuperOrSubScript; break;
+        case FORMAT_MIDSCRIPT: document += midScript + run.text + endMidScript; break;
+        case FORMAT_SYMBOL: document += symbolStart + run.text + symbolEnd; break;
+        case FORMAT_NEWLINE: document += newline; break;
+        case FORMAT_BOLD_START: document += boldLineCommand; break;
+        case FORMAT_BOLD_END: document += endBoldCommand; break;
         default: AddUnicodeText(OutputUnicodeConverter().QDStringToUnicode(QDString(run.text.c_str()))); break;
         }
     }
-    document += kNewline;
+    document += newline;
 }
 
 void RTFWriter::AddFormattedText(const std::string& text) {
@@ -99,13 +125,7 @@ void RTFWriter::AddKitThing(KitThing* thing) {
     if (queue) queue->Flush();
     KitRect r = thing->fullRect;
     const short h = r.Height();
-    // A child above the thing's top is drawn too: the picture grows by it.
-    short above = 0;
-    for (KitThing* c = thing->first; c; c = c->next)
-        if (c->fullRect.top < thing->fullRect.top) {
-            const short a = static_cast<short>(thing->fullRect.top - c->fullRect.top);
-            if (above == 0 || a < above) above = a;
-        }
+    const short above = GetOutlierChildYOffset(thing);
     KitRect placed = r;
     placed.Shift(static_cast<short>(-r.left), static_cast<short>(above - r.top));
     thing->Resize(placed);
@@ -135,22 +155,22 @@ void RTFWriter::AddKitThing(KitThing* thing) {
 
 void RTFWriter::AddScreenSection(BufferScreen& screen, const KitRect& r) {
     const int w = zoom * (r.right - r.left + 1), h = zoom * (r.bottom - r.top + 1);
-    document += kImageCommand;
-    document += std::to_string(rowBytes(w));
-    document += "\\picw" + std::to_string(w);
-    document += "\\pich" + std::to_string(h);
+    document += imageCommand;
+    document += std::to_string(GetBmpRowByteWidth(w));
+    document += widthCommand + std::to_string(w);
+    document += heightCommand + std::to_string(h);
     if (horizontalResolution && verticalResolution) {
-        document += "\\picwgoal" + std::to_string(w * 1440 / horizontalResolution);
-        document += "\\pichgoal" + std::to_string(h * 1440 / verticalResolution);
+        document += widthGoal + std::to_string(w * 1440 / horizontalResolution);
+        document += heightGoal + std::to_string(h * 1440 / verticalResolution);
     }
     document += " ";
     document += GetWinBmpHeaderRTFString(w, h);
     document += ConvertScreenToRTFString(screen, r, zoom);
-    document += kEndCap;
-    document += kNewline;
+    document += endCap;
+    document += newline;
 }
 
-std::string RTFWriter::Closed() const { return document + kEndCap; }
+std::string RTFWriter::Closed() const { return document + endCap; }
 
 void RTFWriter::OutputToClipboard() {
     const std::string closed = Closed();
@@ -200,8 +220,9 @@ std::string GetWinBmpHeaderRTFString(int width, int height) {
 }
 
 void ZoomByte(unsigned char byte, unsigned char out[2]) {
-    out[0] = static_cast<unsigned char>(kZoomTable[(byte >> 6) & 3] << 4 | kZoomTable[(byte >> 4) & 3]);
-    out[1] = static_cast<unsigned char>(kZoomTable[(byte >> 2) & 3] << 4 | kZoomTable[byte & 3]);
+    const unsigned char* table = RTFWriter::zoomTable;
+    out[0] = static_cast<unsigned char>(table[(byte >> 6) & 3] << 4 | table[(byte >> 4) & 3]);
+    out[1] = static_cast<unsigned char>(table[(byte >> 2) & 3] << 4 | table[byte & 3]);
 }
 
 std::vector<unsigned char> ZoomBuffer(const std::vector<unsigned char>& bytes) {
@@ -220,7 +241,7 @@ std::string ConvertScreenToRTFString(BufferScreen& screen, const KitRect& r, int
     const int height = r.bottom - r.top + 1;
     if (height <= 0) return out;
     const int pixels = r.right - r.left + 1;
-    const size_t length = static_cast<size_t>(rowBytes(pixels * zoom));
+    const size_t length = static_cast<size_t>(GetBmpRowByteWidth(pixels * zoom));
     for (int row = r.bottom; row >= r.top; --row) {
         std::vector<unsigned char> line = screen.GetScanLine(row);
         // The buffer's extra column of an odd width is no part of the picture.

@@ -15,8 +15,32 @@ struct FormatData;
 
 class RTFWriter : public RTFHandler {
 public:
+    // The document's control texts.
     static const char* const header;
     static const char* const fontTable;
+    static const char* const endCap;
+    static const char* const lineCommand;
+    static const char* const newline;
+    static const char* const imageCommand;
+    static const char* const widthCommand;
+    static const char* const heightCommand;
+    static const char* const widthGoal;
+    static const char* const heightGoal;
+    static const char* const boldLineCommand;
+    static const char* const endBoldCommand;
+    static const char* const leftAlign;
+    static const char* const rightAlign;
+    static const char* const subScript;
+    static const char* const superScript;
+    static const char* const endSuperOrSubScript;
+    static const char* const midScript;
+    static const char* const endMidScript;
+    static const char* const unicodeCharStart;
+    static const char* const unicodeCharEnd;
+    static const char* const symbolStart;
+    static const char* const symbolEnd;
+    // Two bits doubled into four, for pictures at zoom 2.
+    static const unsigned char zoomTable[4];
 
     // zoom 1 or 2; pictureMode non-zero draws text lines as pictures;
     // resolutions in dots per inch for the pictures' goal sizes (0: none).
@@ -52,7 +76,7 @@ public:
     // Writes the closed document; failures are not reported.
     void OutputToFilename(const char* path);
 
-    int ZoomLevel() const { return zoom; }
+    int GetZoomLevel() const { return zoom; }
 
 private:
     std::string document;

@@ -397,32 +397,44 @@ void QDStyleSetting::DisableSubDialog(int row, const int* ids) {
         lists[row].Disable(ids);
 }
 
+const int* QDStyleSetting::GetDisablePointer(int row) const {
+    return lists[row >= 1 && row < Rows ? row : 0].GetDisableList();
+}
+
+unsigned short QDStyleSetting::ColorSettingExecute(const int* list, ColorType* colour) {
+    auto* picker = new QDColorSetting(colour);
+    if (list)
+        picker->Disable(list);
+    const unsigned short answer = picker->ExecuteFlush(true, false);
+    delete picker;
+    return answer;
+}
+
+unsigned short QDStyleSetting::LineSettingExecute(const int* list, LINESTYLE* style) {
+    auto* picker = new GraphPlotTypeEx(style);
+    if (list)
+        picker->Disable(list);
+    const unsigned short answer = picker->ExecuteFlush(true, false);
+    delete picker;
+    return answer;
+}
+
 int QDStyleSetting::OpenRow(int row) {
     if (row < 0 || row >= Rows || greyed[row])
         return 0;
-    QDDialog* picker = nullptr;
+    if (row == 1) {
+        LINESTYLE style = static_cast<LINESTYLE>(working.lineStyle);
+        const unsigned short answer = LineSettingExecute(GetDisablePointer(row), &style);
+        if (answer == 1002)
+            working.lineStyle = style;
+        return answer;
+    }
+    // The picker edits a copy, so that Cancel leaves the working colour.
     ColorType* colour = row == 0 ? &working.character : row == 2 ? &working.line : &working.area;
     ColorType colourCopy = *colour;
-    LINESTYLE style = static_cast<LINESTYLE>(working.lineStyle);
-    if (row == 1) {
-        auto* p = new GraphPlotTypeEx(&style);
-        if (lists[row].GetDisableList())
-            p->Disable(lists[row].GetDisableList());
-        picker = p;
-    } else {
-        auto* p = new QDColorSetting(&colourCopy);
-        if (lists[row].GetDisableList())
-            p->Disable(lists[row].GetDisableList());
-        picker = p;
-    }
-    const unsigned short answer = picker->ExecuteFlush(true, false);
-    delete picker;
-    if (answer == 1002) {
-        if (row == 1)
-            working.lineStyle = style;
-        else
-            *colour = colourCopy;
-    }
+    const unsigned short answer = ColorSettingExecute(GetDisablePointer(row), &colourCopy);
+    if (answer == 1002)
+        *colour = colourCopy;
     return answer;
 }
 

@@ -159,6 +159,13 @@ public:
     const StyleSetting& Working() const { return working; }
     // Opens row's picker (as a pen release on the row does); its result.
     int OpenRow(int row);
+    // The ids greyed in row's picker (row 0's for a row outside 1-3), null
+    // when none.
+    const int* GetDisablePointer(int row) const;
+    // Run a picker on the value with the ids (or styles) of list greyed;
+    // the picker's answer (1002 when confirmed).
+    static unsigned short ColorSettingExecute(const int* list, ColorType* colour);
+    static unsigned short LineSettingExecute(const int* list, LINESTYLE* style);
 
 private:
     StyleSetting* setting;

@@ -264,7 +264,9 @@ int GraphCom_SheetActive(void* holder) {
     return 0;
 }
 
-int Com_SheetName(void* holder) {
+int Com_SheetName(void* h) { return GraphCom_SheetName(h); }
+
+int GraphCom_SheetName(void* holder) {
     std::string result(SENTENCE_RESULT_SIZE, '\0');
     auto* buffer = reinterpret_cast<unsigned char*>(result.data());
     cbcd value{};
@@ -307,7 +309,9 @@ int Com_SheetName(void* holder) {
     return 0;
 }
 
-int Com_ClearSheet(void* holder) {
+int Com_ClearSheet(void* h) { return GraphCom_ClearSheet(h); }
+
+int GraphCom_ClearSheet(void* holder) {
     int sheet = 0, flags = 0;
     bool present = false;
     if (int e = ReadSheet(holder, &sheet, &flags, &present))

@@ -20,8 +20,10 @@ int GraphCom_SeqSelCheck(const char* text, int length, unsigned short code, int*
 int GraphCom_SheetActive(void* holder);
 int Com_SheetActive(void* holder);
 // name [, sheet number]: without a number the current sheet is renamed.
+int GraphCom_SheetName(void* holder);
 int Com_SheetName(void* holder);
 // [sheet number or name]: without one, every sheet.
+int GraphCom_ClearSheet(void* holder);
 int Com_ClearSheet(void* holder);
 
 // The text of a string value as the graph commands compare it: at most 19

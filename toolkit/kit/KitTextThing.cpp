@@ -212,3 +212,7 @@ TemporaryFontOverride::TemporaryFontOverride(int r, int fromRole) {
 TemporaryFontOverride::~TemporaryFontOverride() {
     if (role >= 0) gKit.defaultFonts[role] = saved;
 }
+
+short KitStringTextHeight(unsigned char role) {
+    return KitTextThing::TextHeight("A", KitTextThing::GetDefaultFont(role));
+}

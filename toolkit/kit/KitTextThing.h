@@ -112,3 +112,7 @@ public:
     KitFont* saved = nullptr;
     int role = -1;
 };
+
+// The height of the text "A" in the default font of a font role: the line
+// height that dialogs size their items by.
+short KitStringTextHeight(unsigned char role);

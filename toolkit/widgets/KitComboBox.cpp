@@ -3,6 +3,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitFieldArt.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDButtonGrid.h"
@@ -237,7 +238,7 @@ void KitComboBox::CalcCloseHeight() {
 
 void KitComboBox::AutoFitHeight(bool byFont) {
     openHeight = 36;
-    if (byFont) openHeight = (short)(openHeight + KitTextThing::TextHeight("A", KitTextThing::GetDefaultFont(7)));
+    if (byFont) openHeight = (short)(openHeight + KitStringTextHeight(7));
     for (KitThing* c = first; c; c = c->next)
         if (c->type == KitPrompt::TypePrompt && c != prompt) openHeight = (short)(openHeight + c->fullRect.Height());
     Resize(KitRect(fullRect.left, fullRect.top, fullRect.right, (short)(fullRect.top + openHeight)));

@@ -439,13 +439,20 @@ void BitmapEditorWindow::Draw() {
         return;
     SCWindowWithPMode::Draw();
     const QDBitmap* shown = buffer.HasPixels() ? &buffer : (picture && picture->HasPixels() ? picture : nullptr);
-    if (!shown)
+    if (shown)
+        ZoomedBitmap(ClientOrigin(), *shown);
+}
+
+void BitmapEditorWindow::ZoomedBitmap(KitPoint origin, const QDBitmap& bitmap) {
+    KitScreen* screen = Screen();
+    if (!screen)
         return;
-    KitBitmap* pixels = bitmapedit::PixelsOf(*shown, zoomFactor);
+    // A copy at the zoom factor, made for this one drawing.
+    KitBitmap* pixels = bitmapedit::PixelsOf(bitmap, zoomFactor);
     if (!pixels)
         return;
     screen->BeginDraw(this);
-    screen->Bitmap(this, ClientOrigin(), pixels, 0, 0);
+    screen->Bitmap(this, origin, pixels, 0, 0);
     screen->EndDraw();
     bitmapedit::FreePixels(pixels);
 }

@@ -113,6 +113,9 @@ public:
 
     // ---- view ----
     void FullReDraw();
+    // Draws the bitmap at origin, enlarged by the zoom factor; nothing
+    // when the enlarged copy cannot be made.
+    void ZoomedBitmap(KitPoint origin, const QDBitmap& bitmap);
     void UpdateModeDraw();
     void UpdateSize();
     void SetZoom(int level);

@@ -29,7 +29,7 @@ KitMenuDescriptionML gConstViewMenu[] = {
     ConstItem(3166, 3026), ConstItem(3165, 3025), ConstItem(3164, 3024), ConstItem(3163, 3023), ConstItem(3162, 3022), ConstItem(3151, kTopPage), ConstEnd(),
 };
 KitMenuDescriptionML gConstEditMenu[] = {ConstItem(148, kStore), ConstEnd()};
-KitMenuDescriptionML gQuarkelConstantModuleMenu[] = {
+KitMenuDescriptionML QuarkelConstantModuleMenu[] = {
     {nullptr, 41, KitMenuIdStyle(0, 0x8000), gConstEditMenu},
     {nullptr, 1022, KitMenuIdStyle(0, 0x8000), gConstViewMenu},
     ConstEnd(),
@@ -59,7 +59,7 @@ QuarkelConstantModuleWindow::QuarkelConstantModuleWindow(KitRect rect, QDMainFra
 
 QuarkelConstantModuleWindow::~QuarkelConstantModuleWindow() = default;
 
-KitMenuDescriptionML* QuarkelConstantModuleWindow::GetMenuDescriptionML() { return gQuarkelConstantModuleMenu; }
+KitMenuDescriptionML* QuarkelConstantModuleWindow::GetMenuDescriptionML() { return QuarkelConstantModuleMenu; }
 
 void QuarkelConstantModuleWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
@@ -68,7 +68,9 @@ void QuarkelConstantModuleWindow::AddUI() {
     const struct {
         KitBitmap* picture;
         unsigned short id;
-    } buttons[] = {{&gbQuarkelConstants, kTopPage}, {&gbQuarkelDetail, kConstantDetail}, {&gbQuarkelStore, kStore}};
+    } buttons[] = {{&gbQuarkelConstants, kTopPage},
+                   {&gbquarkel_periodtable_detailBitmap, kConstantDetail},
+                   {&gbquarkel_periodtable_storeBitmap, kStore}};
     for (const auto& b : buttons) {
         KitRect r = GetToolbarButtonRect();
         toolbar->AddToolbarButton(new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0),

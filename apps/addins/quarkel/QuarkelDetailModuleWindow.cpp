@@ -24,7 +24,7 @@ KitMenuDescriptionML gDetailEditMenu[] = {
     {nullptr, 148, KitMenuIdStyle(kStore, 0x8000), nullptr},
     {nullptr, 0, 0, nullptr},
 };
-KitMenuDescriptionML gQuarkelDetailModuleMenu[] = {
+KitMenuDescriptionML QuarkelDetailModuleMenu[] = {
     {nullptr, 41, KitMenuIdStyle(0, 0x8000), gDetailEditMenu},
     {nullptr, 0, 0, nullptr},
 };
@@ -57,7 +57,7 @@ QuarkelDetailModuleWindow::QuarkelDetailModuleWindow(KitRect rect, QDMainFrame* 
 
 QuarkelDetailModuleWindow::~QuarkelDetailModuleWindow() = default;
 
-KitMenuDescriptionML* QuarkelDetailModuleWindow::GetMenuDescriptionML() { return gQuarkelDetailModuleMenu; }
+KitMenuDescriptionML* QuarkelDetailModuleWindow::GetMenuDescriptionML() { return QuarkelDetailModuleMenu; }
 
 void QuarkelDetailModuleWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
@@ -66,8 +66,8 @@ void QuarkelDetailModuleWindow::AddUI() {
     const struct {
         KitBitmap* picture;
         unsigned short id;
-    } buttons[] = {{&gbQuarkelTable, kOpenTable}, {&gbQuarkelBack, kPrevious}, {&gbQuarkelNext, kNext},
-                   {&gbQuarkelStore, kStore}};
+    } buttons[] = {{&gbquarkel_periodtableBitmap, kOpenTable}, {&gbQuarkelBack, kPrevious}, {&gbQuarkelNext, kNext},
+                   {&gbquarkel_periodtable_storeBitmap, kStore}};
     for (const auto& b : buttons) {
         KitRect r = GetToolbarButtonRect();
         toolbar->AddToolbarButton(new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0),

@@ -47,10 +47,10 @@ KitMenuDescriptionML gViewMenu[] = {
     Item(3149, kNormalLayout), Item(3148, kLargeLayout), End(),
 };
 KitMenuDescriptionML gEditMenu[] = {Item(148, kStore), End()};
-KitMenuDescriptionML gQuarkelModuleMenu[] = {Sub(41, gEditMenu), Sub(1022, gViewMenu), End()};
+KitMenuDescriptionML QuarkelModuleMenu[] = {Sub(41, gEditMenu), Sub(1022, gViewMenu), End()};
 
 const QDMultiButtonDescription kSeriesItems[] = {
-    {&gbQuarkelTable, kOpenTable, "Period"},          {&gbQuarkelSeries[0], 3007, "Trans"},
+    {&gbquarkel_periodtableBitmap, kOpenTable, "Period"}, {&gbQuarkelSeries[0], 3007, "Trans"},
     {&gbQuarkelSeries[1], 3008, "NGas"},              {&gbQuarkelSeries[2], 3009, "AlkaliMetal"},
     {&gbQuarkelSeries[3], 3010, "AlkaliEarth"},       {&gbQuarkelSeries[4], 3011, "RareEarth"},
     {&gbQuarkelSeries[5], 3012, "Halogen"},           {nullptr, kSeriesButton, nullptr},
@@ -143,7 +143,7 @@ QuarkelModuleWindow::~QuarkelModuleWindow() {
         delete sideDummy;
 }
 
-KitMenuDescriptionML* QuarkelModuleWindow::GetMenuDescriptionML() { return gQuarkelModuleMenu; }
+KitMenuDescriptionML* QuarkelModuleWindow::GetMenuDescriptionML() { return QuarkelModuleMenu; }
 
 void QuarkelModuleWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
@@ -151,7 +151,9 @@ void QuarkelModuleWindow::AddUI() {
         return;
     KitRect r = GetToolbarButtonRect();
     toolbar->AddToolbarButton(
-        new KitBitmapButton(r, &gbQuarkelDetail, kOpenDetail, 0x8000, KitBitmapButton::TypeToolbarButton, 0), 1);
+        new KitBitmapButton(r, &gbquarkel_periodtable_detailBitmap, kOpenDetail, 0x8000,
+                            KitBitmapButton::TypeToolbarButton, 0),
+        1);
     r = GetToolbarButtonRect();
     seriesButton = new QDDropDownButton(r, kSeriesItems, 4, 1, 1, 0x8000);
     toolbar->AddToolbarButton(seriesButton, 1);
@@ -166,7 +168,9 @@ void QuarkelModuleWindow::AddUI() {
         new KitBitmapButton(r, &gbQuarkelSearch, kSearch, 0x8000, KitBitmapButton::TypeToolbarButton, 0), 1);
     r = GetToolbarButtonRect();
     toolbar->AddToolbarButton(
-        new KitBitmapButton(r, &gbQuarkelStore, kStore, 0x8000, KitBitmapButton::TypeToolbarButton, 0), 1);
+        new KitBitmapButton(r, &gbquarkel_periodtable_storeBitmap, kStore, 0x8000,
+                            KitBitmapButton::TypeToolbarButton, 0),
+        1);
 }
 
 // ---- geometry ------------------------------------------------------------------

@@ -39,8 +39,10 @@ QuarkelSearchDialog::QuarkelSearchDialog(short element)
     const struct {
         KitBitmap* picture;
         unsigned short id;
-    } sorts[] = {{&gbQuarkelSortNumber, kSortNumber}, {&gbQuarkelSortSymbol, kSortSymbol},
-                 {&gbQuarkelSortName, kSortName}, {&gbQuarkelSortWeight, kSortWeight}};
+    } sorts[] = {{&gbquarkel_periodtable_sortnumBitmap, kSortNumber},
+                 {&gbquarkel_periodtable_sortsymbolBitmap, kSortSymbol},
+                 {&gbquarkel_periodtable_sortnameBitmap, kSortName},
+                 {&gbquarkel_periodtable_sortweightBitmap, kSortWeight}};
     short x = static_cast<short>(c.left + 4);
     for (const auto& s : sorts) {
         KitRect r(x, static_cast<short>(c.top + 2), static_cast<short>(x + 41), static_cast<short>(c.top + kPanelHeight - 1));

@@ -51,10 +51,10 @@ constexpr KitBitmap picture(const Pic& p) { return toolbar_art::Bitmap(p); }
 
 namespace qa = quarkel_art;
 
-KitBitmap gbQuarkelTable = qa::picture(qa::kTable);
+KitBitmap gbquarkel_periodtableBitmap = qa::picture(qa::kTable);
 KitBitmap gbQuarkelConstants = qa::picture(qa::kConstants);
-KitBitmap gbQuarkelDetail = qa::picture(qa::kDetail);
-KitBitmap gbQuarkelStore = qa::picture(qa::kStore);
+KitBitmap gbquarkel_periodtable_detailBitmap = qa::picture(qa::kDetail);
+KitBitmap gbquarkel_periodtable_storeBitmap = qa::picture(qa::kStore);
 KitBitmap gbQuarkelSearch = qa::picture(qa::kSearch);
 KitBitmap gbQuarkelBack = qa::picture(qa::kBack);
 KitBitmap gbQuarkelNext = qa::picture(qa::kNext);
@@ -63,7 +63,7 @@ KitBitmap gbQuarkelLarge = qa::picture(qa::kLarge);
 KitBitmap gbQuarkelSeries[6] = {qa::picture(qa::kSeries[0]), qa::picture(qa::kSeries[1]),
                                 qa::picture(qa::kSeries[2]), qa::picture(qa::kSeries[3]),
                                 qa::picture(qa::kSeries[4]), qa::picture(qa::kSeries[5])};
-KitBitmap gbQuarkelSortNumber = qa::picture(qa::kSortNumber);
-KitBitmap gbQuarkelSortSymbol = qa::picture(qa::kSortSymbol);
-KitBitmap gbQuarkelSortName = qa::picture(qa::kSortName);
-KitBitmap gbQuarkelSortWeight = qa::picture(qa::kSortWeight);
+KitBitmap gbquarkel_periodtable_sortnumBitmap = qa::picture(qa::kSortNumber);
+KitBitmap gbquarkel_periodtable_sortsymbolBitmap = qa::picture(qa::kSortSymbol);
+KitBitmap gbquarkel_periodtable_sortnameBitmap = qa::picture(qa::kSortName);
+KitBitmap gbquarkel_periodtable_sortweightBitmap = qa::picture(qa::kSortWeight);

@@ -6,10 +6,12 @@
 
 // Periodic table, constants, element detail, store, search, the previous
 // and next element, the normal and large layouts.
-extern KitBitmap gbQuarkelTable, gbQuarkelConstants, gbQuarkelDetail, gbQuarkelStore, gbQuarkelSearch;
+extern KitBitmap gbquarkel_periodtableBitmap, gbQuarkelConstants, gbquarkel_periodtable_detailBitmap;
+extern KitBitmap gbquarkel_periodtable_storeBitmap, gbQuarkelSearch;
 extern KitBitmap gbQuarkelBack, gbQuarkelNext, gbQuarkelNormal, gbQuarkelLarge;
 // The series: transition, noble gas, alkali metal, alkaline earth, rare
 // earth, halogen.
 extern KitBitmap gbQuarkelSeries[6];
 // The sort orders: number, symbol, name, weight.
-extern KitBitmap gbQuarkelSortNumber, gbQuarkelSortSymbol, gbQuarkelSortName, gbQuarkelSortWeight;
+extern KitBitmap gbquarkel_periodtable_sortnumBitmap, gbquarkel_periodtable_sortsymbolBitmap;
+extern KitBitmap gbquarkel_periodtable_sortnameBitmap, gbquarkel_periodtable_sortweightBitmap;

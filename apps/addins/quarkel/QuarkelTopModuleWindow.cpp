@@ -47,7 +47,9 @@ void QuarkelTopModuleWindow::AddUI() {
         return;
     KitRect r = GetToolbarButtonRect();
     toolbar->AddToolbarButton(
-        new KitBitmapButton(r, &gbQuarkelTable, kOpenTable, 0x8000, KitBitmapButton::TypeToolbarButton, 0), 1);
+        new KitBitmapButton(r, &gbquarkel_periodtableBitmap, kOpenTable, 0x8000,
+                            KitBitmapButton::TypeToolbarButton, 0),
+        1);
     r = GetToolbarButtonRect();
     toolbar->AddToolbarButton(
         new KitBitmapButton(r, &gbQuarkelConstants, kOpenConstants, 0x8000, KitBitmapButton::TypeToolbarButton, 0), 1);

@@ -26,7 +26,7 @@ bool readText(QDReadFile& file, std::string& text) {
     return file.IsNotError();
 }
 
-bool readFormat1(QDReadFile& file, VexoStoredWorksheet& out) {
+bool LoadFileData_Format1(QDReadFile& file, VexoStoredWorksheet& out) {
     if (file.ReadInt() != kMagic1 || file.ReadInt() != kVersion || file.ReadInt() != kMagic2 || !file.IsNotError())
         return false;
     const int rows = file.ReadInt();
@@ -60,7 +60,7 @@ bool readFormat1(QDReadFile& file, VexoStoredWorksheet& out) {
     return file.IsNotError();
 }
 
-bool readFormat0(QDReadFile& file, VexoStoredWorksheet& out) {
+bool LoadFileData_Format0(QDReadFile& file, VexoStoredWorksheet& out) {
     readByte(file);
     readByte(file);
     const int rows = file.ReadInt();
@@ -126,7 +126,7 @@ bool Read(QDReadFile& file, bool format1, VexoStoredWorksheet& out) {
     out = VexoStoredWorksheet();
     QDMEMFileHeader h = header(format1);
     h.Read(file);
-    const bool ok = file.IsNotError() && (format1 ? readFormat1(file, out) : readFormat0(file, out));
+    const bool ok = file.IsNotError() && (format1 ? LoadFileData_Format1(file, out) : LoadFileData_Format0(file, out));
     if (!ok)
         out = VexoStoredWorksheet();
     return ok;

@@ -104,7 +104,7 @@ KitRect QDPositioningWindow::GetDialogItemRect(KitThing* t) {
 KitRect GetDialogItemRect(KitThing* t) {
     KitRect r = t->fullRect;
     if (t->type == KitList::TypeComboBox)
-        r.bottom = pw16(r.top + 2 * KitTextThing::TextHeight("A", KitTextThing::GetDefaultFont(7)));
+        r.bottom = pw16(r.top + 2 * KitStringTextHeight(7));
     return r;
 }
 

@@ -109,12 +109,12 @@ struct ToolbarEntry {
 
 std::vector<ToolbarEntry> toolbarEntries(bool usa) {
     std::vector<ToolbarEntry> e = {
-        {&gbSysReset, 1102, "SysReset"},        {&gbSysInit, 1107, "SysInit"},
-        {&gbSysContrast, 1109, "SysContrast"},  {&gbSysPower, 1103, "SysPower"},
-        {&gbSysLang, 1105, "SysLang"},          {&gbSysKeyboard, 1106, "SysKeyboard"},
-        {&gbSysShift, 1110, "Shift"},           {&gbSysMemory, 1104, "SysMemManagement"},
-        {&gbSysEndScreen, 1108, "SysEndScreen"}, {&gbSysTouch, 1101, "SysTouchPanel"},
-        {&gbSysBattery, 1111, "Battery"},       {&gbSysVersion, 1100, "SysVersion"},
+        {&gbb_0151Bitmap, 1102, "SysReset"},    {&gbb_0152Bitmap, 1107, "SysInit"},
+        {&gbb_0153Bitmap, 1109, "SysContrast"}, {&gbb_0154Bitmap, 1103, "SysPower"},
+        {&gbb_0155Bitmap, 1105, "SysLang"},     {&gbb_0156Bitmap, 1106, "SysKeyboard"},
+        {&gbb_0207Bitmap, 1110, "Shift"},       {&gbb_0160Bitmap, 1104, "SysMemManagement"},
+        {&gbb_0158Bitmap, 1108, "SysEndScreen"}, {&gbb_0159Bitmap, 1101, "SysTouchPanel"},
+        {&gbb_0208Bitmap, 1111, "Battery"},     {&gbb_0161Bitmap, 1100, "SysVersion"},
     };
     if (usa) {
         e.erase(e.begin() + 5);

@@ -276,15 +276,15 @@ constexpr auto kVersion = kit_art::PaintBits<W, H>(kVersionRows);
 
 namespace sta = system_toolbar_art;
 
-KitBitmap gbSysReset = KitConstBitmap1(sta::kReset.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysInit = KitConstBitmap1(sta::kInit.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysContrast = KitConstBitmap1(sta::kContrast.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysPower = KitConstBitmap1(sta::kPower.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysLang = KitConstBitmap1(sta::kLang.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysKeyboard = KitConstBitmap1(sta::kKeyboard.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysShift = KitConstBitmap1(sta::kShift.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysMemory = KitConstBitmap1(sta::kMemory.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysEndScreen = KitConstBitmap1(sta::kEndScreen.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysTouch = KitConstBitmap1(sta::kTouch.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysBattery = KitConstBitmap1(sta::kBattery.bytes, sta::W, sta::H, 0x0000);
-KitBitmap gbSysVersion = KitConstBitmap1(sta::kVersion.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0151Bitmap = KitConstBitmap1(sta::kReset.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0152Bitmap = KitConstBitmap1(sta::kInit.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0153Bitmap = KitConstBitmap1(sta::kContrast.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0154Bitmap = KitConstBitmap1(sta::kPower.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0155Bitmap = KitConstBitmap1(sta::kLang.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0156Bitmap = KitConstBitmap1(sta::kKeyboard.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0207Bitmap = KitConstBitmap1(sta::kShift.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0160Bitmap = KitConstBitmap1(sta::kMemory.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0158Bitmap = KitConstBitmap1(sta::kEndScreen.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0159Bitmap = KitConstBitmap1(sta::kTouch.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0208Bitmap = KitConstBitmap1(sta::kBattery.bytes, sta::W, sta::H, 0x0000);
+KitBitmap gbb_0161Bitmap = KitConstBitmap1(sta::kVersion.bytes, sta::W, sta::H, 0x0000);
