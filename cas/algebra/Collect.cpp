@@ -121,7 +121,7 @@ alg_expr_node* cl_division_variable(const alg_expr_node* v) {
 // q*v + r for the division of expr by v in w (all consumed but w), the
 // product q*v kept unevaluated and parenthesised as a whole for output; null when expr
 // or v is no polynomial in w.
-alg_expr_node* cl_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_expr_node* w, bool forOutput) {
+alg_expr_node* alg_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_expr_node* w, bool forOutput) {
     alg_expr_node *q, *r, *m;
     alg_expr_node* divisor = alg_copy(v);
     if (!alg_extended_pseudo_qr(expr, divisor, w, &q, &r, &m)) {
@@ -383,7 +383,7 @@ alg_expr_node* alg_collect_main(alg_expr_node* node) {
         expr = alg_expression_times_expression(num, alg_expression_to_power(den, alg_minus_one()));
         alg_expr_node* w = cl_division_variable(var);
         if (w) {
-            alg_expr_node* r = cl_collect_qr(alg_copy(expr), alg_copy(var), w, forOutput);
+            alg_expr_node* r = alg_collect_qr(alg_copy(expr), alg_copy(var), w, forOutput);
             alg_delete(w);
             if (!r) return alg_create_binary(tag, expr, var);
             alg_delete(expr);

@@ -99,9 +99,9 @@ int gs_degree(const alg_expr_node* e, const alg_expr_node* n) {
 bool gs_is_one(const alg_expr_node* e) { return alg_is_numeric_one(e); }
 
 // Every product and power expanded, bottom-up.
-alg_expr_node* gs_recursive_expand(alg_expr_node* e) {
+alg_expr_node* alg_recursive_expand(alg_expr_node* e) {
     if (!e || alg_is_leaf(e) || e->tag == TAG_PI || e->tag == TAG_E) return e;
-    alg_map1(&e, gs_recursive_expand);
+    alg_map1(&e, alg_recursive_expand);
     if (e->tag == TAG_TIMES || e->tag == TAG_POWER) e = alg_expand(e);
     return e;
 }
@@ -262,7 +262,7 @@ alg_expr_node* alg_gosper_sum_term(alg_expr_node* a, const alg_expr_node* n, uns
     alg_expr_node* previous = gs_shift_by(a, n, -1);
     alg_expr_node* r = alg_exact(alg_expression_divided_by_expression(alg_copy(a), previous));
     if (!alg_is_leaf(r)) {
-        r = gs_recursive_expand(r);
+        r = alg_recursive_expand(r);
         if (r->tag == TAG_TIMES || r->tag == TAG_POWER) r = alg_expand(r);
     }
     r = alg_evaluate(alg_merge_power(alg_power_expand(r)));

@@ -42,7 +42,7 @@ alg_expr_node* nr_clean_zero(alg_expr_node* q) {
 }
 
 // Every log(u) of the tree as ln(u)/ln(10).
-alg_expr_node* nr_expand_decimal_log(alg_expr_node* tree, const alg_expr_node* t) {
+alg_expr_node* expand_decimal_log(alg_expr_node* tree, const alg_expr_node* t) {
     alg_expr_node* with = int_div(int_fn(TAG_LN, alg_copy(t->first)), int_fn(TAG_LN, alg_ten()));
     alg_simple_subst_and_eval(&tree, t, with);
     alg_delete(with);
@@ -99,7 +99,7 @@ alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node*
         Q = q;
     } else if (t && t->tag == TAG_LOG && t->count == 1) {
         alg_expr_node* theta = alg_copy(t);
-        Q = nr_expand_decimal_log(Q, theta);
+        Q = expand_decimal_log(Q, theta);
         alg_expr_node* q = nullptr;
         R = nr_add(R, alg_risch_logcase_polynomial(Q, theta, x, 0, &q));
         alg_delete(theta);

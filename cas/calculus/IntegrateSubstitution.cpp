@@ -83,7 +83,7 @@ void ss_collect(const alg_expr_node* t, const alg_expr_node* x, alg_expr_node** 
     }
 }
 
-alg_expr_node* ss_add_power_gcd(alg_expr_node* list) {
+alg_expr_node* alg_add_power_gcd(alg_expr_node* list) {
     if (!get_complex_result_ok() || list->count <= 1) return list;
     alg_expr_node* extra = alg_create_tagged(TAG_LIST, 0);
     for (int i = 1; i <= list->count; ++i) {
@@ -279,7 +279,7 @@ alg_expr_node* ss_scan(alg_expr_node* list, const alg_expr_node* f, const alg_ex
     return result ? result : ss_marker();
 }
 
-alg_expr_node* ss_convert_sin_or_cos(alg_expr_node* f, alg_expr_node* list) {
+alg_expr_node* alg_convert_sin_or_cos(alg_expr_node* f, alg_expr_node* list) {
     for (int i = 1; i <= list->count; ++i) {
         const alg_expr_node* s = alg_operand(list, i);
         if ((s->tag != TAG_SIN && s->tag != TAG_COS) || s->count != 1) continue;
@@ -340,7 +340,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
     alg_delete(alg_split_constant_top(alg_copy(f), x, &C, &h, ss_contains));
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     ss_collect(h, x, &list);
-    list = ss_add_power_gcd(list);
+    list = alg_add_power_gcd(list);
     alg_expr_node* trigList = ss_has_sin_and_cos(list) ? alg_copy(list) : nullptr;
     alg_expr_node* pair = ss_scan(list, h, x, t, 1);
     alg_delete(list);
@@ -352,7 +352,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         h = alg_copy(f);
         list = alg_create_tagged(TAG_LIST, 0);
         ss_collect(h, x, &list);
-        list = ss_add_power_gcd(list);
+        list = alg_add_power_gcd(list);
         pair = ss_scan(list, h, x, t, 1);
         alg_delete(list);
     }
@@ -366,7 +366,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
             alg_delete(C);
             alg_delete(h);
             if (trigList && first) {
-                if (alg_expr_node* c = ss_convert_sin_or_cos(alg_copy(f), trigList)) {
+                if (alg_expr_node* c = alg_convert_sin_or_cos(alg_copy(f), trigList)) {
                     alg_delete(f);
                     *rest = c;
                 }

@@ -112,26 +112,26 @@ void sr_normalize(alg_expr_node* q, const alg_expr_node* x, const alg_expr_node*
     *F = zero ? c : alg_zero();
 }
 
-int sr_part_is_polynomial(const alg_expr_node* t, const alg_expr_node* x) {
+int ex_part_is_polynomial(const alg_expr_node* t, const alg_expr_node* x) {
     if (alg_is_leaf(t)) return 1;
     if (t->tag == TAG_POWER && t->count == 2) {
         const alg_expr_node* e = alg_operand(t, 2);
         if (int_has_x(t->first, x))
-            return e->tag == TAG_INTEGER && alg_numeric_sign(e) >= 0 && sr_part_is_polynomial(t->first, x);
+            return e->tag == TAG_INTEGER && alg_numeric_sign(e) >= 0 && ex_part_is_polynomial(t->first, x);
         return !int_has_x(e, x);
     }
     if (t->tag == TAG_PLUS || t->tag == TAG_TIMES) {
         for (int i = 1; i <= t->count; ++i)
-            if (!sr_part_is_polynomial(alg_operand(t, i), x)) return 0;
+            if (!ex_part_is_polynomial(alg_operand(t, i), x)) return 0;
         return 1;
     }
     return !int_has_x(t, x);
 }
 
 // The polynomial terms of t into *poly, the rest returned.
-alg_expr_node* sr_split_polynomial_part(alg_expr_node* t, const alg_expr_node* x, alg_expr_node** poly) {
+alg_expr_node* ex_split_polynomial_part(alg_expr_node* t, const alg_expr_node* x, alg_expr_node** poly) {
     if (t->tag != TAG_PLUS) {
-        if (sr_part_is_polynomial(t, x)) {
+        if (ex_part_is_polynomial(t, x)) {
             *poly = t;
             return alg_zero();
         }
@@ -142,7 +142,7 @@ alg_expr_node* sr_split_polynomial_part(alg_expr_node* t, const alg_expr_node* x
     alg_expr_node* r = alg_zero();
     while (t->count > 0) {
         alg_expr_node* op = alg_list_pop(t);
-        if (sr_part_is_polynomial(op, x)) p = int_plus(p, op);
+        if (ex_part_is_polynomial(op, x)) p = int_plus(p, op);
         else r = int_plus(r, op);
     }
     alg_delete(t);
@@ -629,7 +629,7 @@ alg_expr_node* alg_integrate_with_one_root(alg_expr_node* q, const alg_expr_node
     N = alg_pfe(N, x);
     if (alg_type_is_present(N, TAG_REAL)) N = alg_evaluate(N);
     alg_expr_node* P = nullptr;
-    alg_expr_node* T = sr_split_polynomial_part(N, x, &P);
+    alg_expr_node* T = ex_split_polynomial_part(N, x, &P);
     alg_expr_node* r = alg_integrate_polynomial_and_root(P, R, x, d);
     if (T->tag == TAG_PLUS) {
         alg_expr_node* sum = alg_zero();

@@ -86,7 +86,7 @@ alg_expr_node* fd_distribute_power(alg_expr_node* product, alg_expr_node* e) {
     return out;
 }
 
-alg_expr_node* fd_factor_power(alg_expr_node* power, alg_expr_node* (*f)(alg_expr_node*)) {
+alg_expr_node* alg_factor_power(alg_expr_node* power, alg_expr_node* (*f)(alg_expr_node*)) {
     alg_expr_node* base = power->first;
     alg_expr_node* e = power->rest->operand;
     alg_free_node_shell(power);
@@ -243,7 +243,7 @@ alg_expr_node* alg_factor(alg_expr_node* expr) {
     case TAG_TIMES:
         return fd_product_of_operands(expr, alg_factor);
     case TAG_POWER:
-        return fd_factor_power(expr, alg_factor);
+        return alg_factor_power(expr, alg_factor);
     case TAG_ABS:
         expr->first = alg_factor(expr->first);
         return expr;
@@ -259,7 +259,7 @@ alg_expr_node* alg_factor_recursive(alg_expr_node* expr) {
     case TAG_TIMES:
         return fd_product_of_operands(expr, alg_factor_recursive);
     case TAG_POWER:
-        return fd_factor_power(expr, alg_factor_recursive);
+        return alg_factor_power(expr, alg_factor_recursive);
     case TAG_PLUS:
         return alg_factor_term(expr);
     default:

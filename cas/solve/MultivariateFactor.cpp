@@ -158,7 +158,7 @@ alg_expr_node* mvf_expression(const Poly& p, const alg_expr_node* vars, const st
 
 // The next composition of the same sum into positive parts (the first is
 // (s - k + 1, 1, ..., 1)); false after the last.
-bool mvf_next_tuple(std::vector<int64_t>& t) {
+bool next_tuple(std::vector<int64_t>& t) {
     const int k = static_cast<int>(t.size());
     for (int i = k - 2; i >= 0; --i) {
         if (t[static_cast<size_t>(i)] <= 1) continue;
@@ -243,7 +243,7 @@ bool mvf_choose_image(const Poly& f, int others, Image* best) {
             if (!found || image.factors.size() < best->factors.size()) *best = image;
             // One factor: f itself is irreducible, as its images keep the degree.
             if (++found == kPointsCompared || best->factors.size() == 1) return true;
-        } while (mvf_next_tuple(point));
+        } while (next_tuple(point));
     }
     return found > 0;
 }
