@@ -108,7 +108,7 @@ alg_expr_node* alg_recursive_expand(alg_expr_node* e) {
 
 // The non-negative integer roots in h of the resultant (consumed), in the
 // solver's order; or the solver's error node.
-alg_expr_node* gs_nonnegative_roots(alg_expr_node* res, const alg_expr_node* h, std::vector<long>* roots) {
+alg_expr_node* alg_non_negative_integer_roots(alg_expr_node* res, const alg_expr_node* h, std::vector<long>* roots) {
     if (!alg_contains_var(res, h)) {
         alg_delete(res);
         return nullptr;
@@ -136,8 +136,8 @@ alg_expr_node* gs_nonnegative_roots(alg_expr_node* res, const alg_expr_node* h, 
 
 // The unknowns solved, substituted into f; status 1 when the system has no
 // solution.
-alg_expr_node* gs_find_f(const alg_expr_node* P, const alg_expr_node* p, const alg_expr_node* q, const alg_expr_node* n,
-                         int k, unsigned* status, GsProtected& guard) {
+alg_expr_node* alg_gosper_find_f(const alg_expr_node* P, const alg_expr_node* p, const alg_expr_node* q,
+                                 const alg_expr_node* n, int k, unsigned* status, GsProtected& guard) {
     *status = 1;
     alg_expr_node* f = alg_zero();
     alg_expr_node* unknowns = alg_create_tagged(TAG_LIST, 0);
@@ -287,7 +287,7 @@ alg_expr_node* alg_gosper_sum_term(alg_expr_node* a, const alg_expr_node* n, uns
     {
         alg_expr_node* qh = gs_shift(q, n, h);
         std::vector<long> roots;
-        alg_expr_node* failed = gs_nonnegative_roots(alg_resultant(alg_copy(p), qh, n), h, &roots);
+        alg_expr_node* failed = alg_non_negative_integer_roots(alg_resultant(alg_copy(p), qh, n), h, &roots);
         if (failed) {
             const bool broke = alg_contains_error_number(failed, 1);
             alg_delete(failed);
@@ -334,7 +334,7 @@ alg_expr_node* alg_gosper_sum_term(alg_expr_node* a, const alg_expr_node* n, uns
         return a;
     }
     unsigned fs = 0;
-    alg_expr_node* f = gs_find_f(P, p1, q, n, k, &fs, guard);
+    alg_expr_node* f = alg_gosper_find_f(P, p1, q, n, k, &fs, guard);
     if (fs || !f) {
         alg_delete(f);
         alg_delete(P);
