@@ -153,28 +153,28 @@ public:
     }
     bool ok() const { return ok_; }
 
-    void solve(const Poly& U1, const Poly& W1, const Poly& c, int j, Poly* sigma, Poly* tau) {
+    void multivariate_diophant(const Poly& U1, const Poly& W1, const Poly& c, int j, Poly* sigma, Poly* tau) {
         sigma->clear();
         tau->clear();
         if (j == 0) {
             for (const auto& [k, coef] : c) {
-                const auto& [se, te] = base(exponent(k, 0));
+                const auto& [se, te] = alg_cl_univariate_diophant(exponent(k, 0));
                 *sigma = add(*sigma, scale(se, coef, m_), m_);
                 *tau = add(*tau, scale(te, coef, m_), m_);
             }
             return;
         }
         const int64_t v = point_[static_cast<size_t>(j - 1)];
-        const Poly u = evaluate(U1, j, v, m_);
-        const Poly w = evaluate(W1, j, v, m_);
-        solve(u, w, evaluate(c, j, v, m_), j - 1, sigma, tau);
+        const Poly u = alg_mvh_substitute_mod(U1, j, v, m_);
+        const Poly w = alg_mvh_substitute_mod(W1, j, v, m_);
+        multivariate_diophant(u, w, alg_mvh_substitute_mod(c, j, v, m_), j - 1, sigma, tau);
         Poly e = sub(sub(c, mul(*sigma, W1, m_), m_), mul(*tau, U1, m_), m_);
         for (int k = 1; k <= d_ && !is_zero(e); ++k) {
             CASBreakCheck0();
-            const Poly cc = taylor(e, j, v, k, m_);
+            const Poly cc = alg_mvf_taylorcoeff(e, j, v, k, m_);
             if (is_zero(cc)) continue;
             Poly ds, dt;
-            solve(u, w, cc, j - 1, &ds, &dt);
+            multivariate_diophant(u, w, cc, j - 1, &ds, &dt);
             const Poly mono = shifted_power(j, v, k, m_);
             ds = mul(ds, mono, m_);
             dt = mul(dt, mono, m_);
@@ -185,7 +185,9 @@ public:
     }
 
 private:
-    const std::pair<Poly, Poly>& base(int e) {
+    // s*W0 + t*U0 = x^e modulo m with deg s < deg U0, from the extended
+    // Euclidean pair; kept per e.
+    const std::pair<Poly, Poly>& alg_cl_univariate_diophant(int e) {
         auto it = base_.find(e);
         if (it != base_.end()) return it->second;
         Dense xe(static_cast<size_t>(e) + 1, 0);
@@ -206,14 +208,14 @@ private:
 
 } // namespace
 
-bool hensel_lift_two(const Poly& A, const Poly& U0, const Poly& W0, const Poly& lcU, const Poly& lcW,
+bool multivariate_hensel(const Poly& A, const Poly& U0, const Poly& W0, const Poly& lcU, const Poly& lcW,
                      const std::vector<int64_t>& point, int64_t P, int64_t m, Poly* U, Poly* W) {
     const int n = static_cast<int>(point.size());
     // images[j]: A with the variables after j set to their values.
     std::vector<Poly> images(static_cast<size_t>(n) + 1);
     images[static_cast<size_t>(n)] = reduced(A, m);
     for (int j = n; j >= 1; --j)
-        images[static_cast<size_t>(j - 1)] = evaluate(images[static_cast<size_t>(j)], j, point[static_cast<size_t>(j - 1)], m);
+        images[static_cast<size_t>(j - 1)] = alg_mvh_substitute_mod(images[static_cast<size_t>(j)], j, point[static_cast<size_t>(j - 1)], m);
     const int D = max_degree(A, 1);
     Diophant diophant(U0, W0, point, D, P, m);
     if (!diophant.ok()) return false;
@@ -225,21 +227,21 @@ bool hensel_lift_two(const Poly& A, const Poly& U0, const Poly& W0, const Poly& 
         Poly lu = reduced(lcU, m);
         Poly lw = reduced(lcW, m);
         for (int i = n; i > j; --i) {
-            lu = evaluate(lu, i, point[static_cast<size_t>(i - 1)], m);
-            lw = evaluate(lw, i, point[static_cast<size_t>(i - 1)], m);
+            lu = alg_mvh_substitute_mod(lu, i, point[static_cast<size_t>(i - 1)], m);
+            lw = alg_mvh_substitute_mod(lw, i, point[static_cast<size_t>(i - 1)], m);
         }
-        *U = replace_leading(*U, 0, lu);
-        *W = replace_leading(*W, 0, lw);
+        *U = alg_replace_leading_coefficient(*U, 0, lu);
+        *W = alg_replace_leading_coefficient(*W, 0, lw);
         const Poly& Aj = images[static_cast<size_t>(j)];
         const int64_t v = point[static_cast<size_t>(j - 1)];
         Poly e = sub(Aj, mul(*U, *W, m), m);
         const int q = degree(Aj, j);
         for (int k = 1; k <= q && !is_zero(e); ++k) {
             CASBreakCheck0();
-            const Poly c = taylor(e, j, v, k, m);
+            const Poly c = alg_mvf_taylorcoeff(e, j, v, k, m);
             if (is_zero(c)) continue;
             Poly s, t;
-            diophant.solve(U1, W1, c, j - 1, &s, &t);
+            diophant.multivariate_diophant(U1, W1, c, j - 1, &s, &t);
             const Poly mono = shifted_power(j, v, k, m);
             *U = add(*U, mul(s, mono, m), m);
             *W = add(*W, mul(t, mono, m), m);
