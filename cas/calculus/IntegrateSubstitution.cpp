@@ -174,7 +174,7 @@ alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_
     const int fSize = alg_nodecount(f);
     alg_expr_node* g = int_div(f, d);
     const int evenOdd = ss_is_power(u) && alg_compare(u->first, x) == 0 ? alg_check_EVENorODD_for_integrate(g, x) : 0;
-    uint8_t& trusted = g_cas.calculus.substitutionTrusted;
+    uint8_t& trusted = g_cas.calculus.substitution_trusted;
     int changed = 0;
     const bool root = ss_is_power(u) && (alg_is_half(alg_operand(u, 2)) || alg_is_minus_half(alg_operand(u, 2))) &&
                       alg_compare(u->first, x) != 0 && (alg_degree(u->first, x) >= 3 || trusted);
@@ -317,7 +317,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
     *rest = f;
     if (!f || level > '8' || alg_type_is_present(f, TAG_DIFF) || alg_nodecount(f) >= kSearchGuard) return alg_zero();
     if (++g_cas.calculus.substitutionSearches > kSearchBudget) return alg_zero();
-    if (level == '0') g_cas.calculus.substitutionTrusted = 0;
+    if (level == '0') g_cas.calculus.substitution_trusted = 0;
     char digit = level;
     alg_expr_node* t = nullptr;
     for (; digit <= '8'; ++digit) {
