@@ -37,14 +37,14 @@ namespace {
 // the rationals; no user name can take this form.
 alg_expr_node* dfc_unit_symbol() { return exCreateSymbol("\x7f" "i"); }
 
-bool dfc_contains_root(const alg_expr_node* e) {
+bool alg_poly_contains_root(const alg_expr_node* e) {
     switch (e->tag) {
     case TAG_POWER:
-        return e->rest->operand->tag == TAG_RATIONAL || dfc_contains_root(e->first);
+        return e->rest->operand->tag == TAG_RATIONAL || alg_poly_contains_root(e->first);
     case TAG_PLUS:
     case TAG_TIMES:
         for (int i = 1; i <= e->count; ++i)
-            if (dfc_contains_root(alg_operand(e, i))) return true;
+            if (alg_poly_contains_root(alg_operand(e, i))) return true;
         return false;
     default:
         return false;
@@ -368,7 +368,7 @@ alg_expr_node* alg_factor_complex(alg_expr_node* poly) {
             if (reals) f = alg_make_coeffs_floats(alg_make_unit_lc(f));
             g = alg_factor_x_as_product_perhaps_simplify(alg_copy(f), x, 0);
         }
-        const bool drop = (in_factor != 2 && dfc_contains_root(g)) ||
+        const bool drop = (in_factor != 2 && alg_poly_contains_root(g)) ||
                           (alg_type_is_present2(g, TAG_COS, TAG_SIN) && !alg_type_is_present2(f, TAG_COS, TAG_SIN));
         if (drop) {
             alg_delete(g);
