@@ -238,6 +238,17 @@ int check_constn_iniquality_core(const alg_expr_node* p, const alg_expr_node* q)
     return r ? 1 : 0;
 }
 
+namespace {
+
+// Two not-equal relations that name the same set up to a shift of their
+// constn parameter.
+int check_constn_notequal(const alg_expr_node* a, const alg_expr_node* b) {
+    if (a->tag == TAG_NOT_EQUAL && b->tag == TAG_NOT_EQUAL) return check_constn_iniquality_core(a, b);
+    return 0;
+}
+
+} // namespace
+
 int alg_check_same_type(const alg_expr_node* a, const alg_expr_node* b) {
     if (!a || !b) return 0;
     if (alg_are_same(a, b) || alg_are_same_eqn(a, b)) return 1;
@@ -247,8 +258,7 @@ int alg_check_same_type(const alg_expr_node* a, const alg_expr_node* b) {
                    ? 1
                    : 0;
     }
-    if (a->tag == TAG_NOT_EQUAL && b->tag == TAG_NOT_EQUAL) return check_constn_iniquality_core(a, b);
-    return 0;
+    return check_constn_notequal(a, b);
 }
 
 alg_expr_node* alg_nosol_check(alg_expr_node* rel) {
