@@ -180,6 +180,21 @@ std::vector<int64_t> initialize_tuple(int parts, int sum) {
     return t;
 }
 
+// The next point: the next composition of the same sum, else the first of
+// the next sum.
+void alg_mvh_new_evaluation_points(std::vector<int64_t>& point, int parts, int* sum) {
+    if (next_tuple(point)) return;
+    ++*sum;
+    point = initialize_tuple(parts, *sum);
+}
+
+// f with every variable after the main one set to its value at the point.
+Poly alg_evaluate_mod_I(const Poly& f, const std::vector<int64_t>& point) {
+    Poly g = f;
+    for (size_t j = 0; j < point.size(); ++j) g = sparse_poly::alg_mvh_substitute_mod(g, static_cast<int>(j) + 1, point[j], 0);
+    return g;
+}
+
 // A point with its image's factors over the integers, and a lifting prime
 // for which the image stays square-free.
 struct Image {
@@ -192,9 +207,9 @@ struct Image {
 // stays, it is square-free modulo a lifting prime and its factors fit
 // machine words.
 bool alg_mvf_clc_good_homomorphism(const Poly& f, const std::vector<int64_t>& point, Image* image) {
-    Poly g = f;
+    Poly g;
     try {
-        for (size_t j = 0; j < point.size(); ++j) g = sparse_poly::alg_mvh_substitute_mod(g, static_cast<int>(j) + 1, point[j], 0);
+        g = alg_evaluate_mod_I(f, point);
     } catch (const sparse_poly::Overflow&) {
         return false;
     }
@@ -241,16 +256,14 @@ bool alg_mvf_clc_good_homomorphism(const Poly& f, const std::vector<int64_t>& po
 // of their sums; false when none is found.
 bool mvf_choose_image(const Poly& f, int others, Image* best) {
     int found = 0;
-    for (int s = others; s <= kPointSumLimit && found < kPointsCompared; ++s) {
-        std::vector<int64_t> point = initialize_tuple(others, s);
-        do {
-            CASBreakCheck0();
-            Image image;
-            if (!alg_mvf_clc_good_homomorphism(f, point, &image)) continue;
-            if (!found || image.factors.size() < best->factors.size()) *best = image;
-            // One factor: f itself is irreducible, as its images keep the degree.
-            if (++found == kPointsCompared || best->factors.size() == 1) return true;
-        } while (next_tuple(point));
+    std::vector<int64_t> point = initialize_tuple(others, others);
+    for (int s = others; s <= kPointSumLimit; alg_mvh_new_evaluation_points(point, others, &s)) {
+        CASBreakCheck0();
+        Image image;
+        if (!alg_mvf_clc_good_homomorphism(f, point, &image)) continue;
+        if (!found || image.factors.size() < best->factors.size()) *best = image;
+        // One factor: f itself is irreducible, as its images keep the degree.
+        if (++found == kPointsCompared || best->factors.size() == 1) return true;
     }
     return found > 0;
 }
@@ -296,8 +309,7 @@ private:
     bool alg_mvh_lift_two_factors_specific_degree(alg_expr_node** expr, Poly& F, std::vector<Poly>& us, int d, std::vector<alg_expr_node*>* out) {
         const int dx = sparse_poly::degree(F, 0);
         const Poly lc = sparse_poly::coefficient(F, 0, dx);
-        Poly lcAt = lc;
-        for (size_t j = 0; j < image_.point.size(); ++j) lcAt = sparse_poly::alg_mvh_substitute_mod(lcAt, static_cast<int>(j) + 1, image_.point[j], 0);
+        const Poly lcAt = alg_evaluate_mod_I(lc, image_.point);
         const int64_t gamma = lcAt.empty() ? 0 : lcAt.begin()->second;
         if (gamma == 0) return false;
         const Poly A = sparse_poly::mul(lc, F, 0);

@@ -142,6 +142,20 @@ bool eea_lift(const Dense& a, const Dense& b, int64_t P, int64_t m, Dense* s, De
     return true;
 }
 
+// a - b1*c1 - b2*c2 modulo m: what a pair of Diophantine terms leaves.
+Poly alg_a_minus_sum_bi_times_ci_mod(const Poly& a, const Poly& b1, const Poly& c1, const Poly& b2, const Poly& c2,
+                                     int64_t m) {
+    return sub(sub(a, mul(b1, c1, m), m), mul(b2, c2, m), m);
+}
+
+// The leading coefficient lc with the point's values put in for the
+// variables after j, reduced modulo m, imposed on u in variable 0.
+Poly alg_mvh_modify_lc(const Poly& lc, const std::vector<int64_t>& point, int64_t m, int j, const Poly& u) {
+    Poly l = reduced(lc, m);
+    for (int i = static_cast<int>(point.size()); i > j; --i) l = alg_mvh_substitute_mod(l, i, point[static_cast<size_t>(i - 1)], m);
+    return alg_replace_leading_coefficient(u, 0, l);
+}
+
 // Solutions of sigma*W1 + tau*U1 = c with deg sigma < deg U1, modulo m and
 // the ideal of the point's first variables; the univariate solutions for
 // each power of variable 0 are kept.
@@ -168,7 +182,7 @@ public:
         const Poly u = alg_mvh_substitute_mod(U1, j, v, m_);
         const Poly w = alg_mvh_substitute_mod(W1, j, v, m_);
         multivariate_diophant(u, w, alg_mvh_substitute_mod(c, j, v, m_), j - 1, sigma, tau);
-        Poly e = sub(sub(c, mul(*sigma, W1, m_), m_), mul(*tau, U1, m_), m_);
+        Poly e = alg_a_minus_sum_bi_times_ci_mod(c, *sigma, W1, *tau, U1, m_);
         for (int k = 1; k <= d_ && !is_zero(e); ++k) {
             CASBreakCheck0();
             const Poly cc = alg_mvf_taylorcoeff(e, j, v, k, m_);
@@ -180,7 +194,7 @@ public:
             dt = mul(dt, mono, m_);
             *sigma = add(*sigma, ds, m_);
             *tau = add(*tau, dt, m_);
-            e = sub(sub(e, mul(ds, W1, m_), m_), mul(dt, U1, m_), m_);
+            e = alg_a_minus_sum_bi_times_ci_mod(e, ds, W1, dt, U1, m_);
         }
     }
 
@@ -224,14 +238,8 @@ bool multivariate_hensel(const Poly& A, const Poly& U0, const Poly& W0, const Po
     for (int j = 1; j <= n; ++j) {
         const Poly U1 = *U;
         const Poly W1 = *W;
-        Poly lu = reduced(lcU, m);
-        Poly lw = reduced(lcW, m);
-        for (int i = n; i > j; --i) {
-            lu = alg_mvh_substitute_mod(lu, i, point[static_cast<size_t>(i - 1)], m);
-            lw = alg_mvh_substitute_mod(lw, i, point[static_cast<size_t>(i - 1)], m);
-        }
-        *U = alg_replace_leading_coefficient(*U, 0, lu);
-        *W = alg_replace_leading_coefficient(*W, 0, lw);
+        *U = alg_mvh_modify_lc(lcU, point, m, j, *U);
+        *W = alg_mvh_modify_lc(lcW, point, m, j, *W);
         const Poly& Aj = images[static_cast<size_t>(j)];
         const int64_t v = point[static_cast<size_t>(j - 1)];
         Poly e = sub(Aj, mul(*U, *W, m), m);
