@@ -104,6 +104,12 @@ bool cl_is_relation(const alg_expr_node* e) {
     return e && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
 }
 
+// Whether c goes before w among the division variables: symbols first,
+// a later one in front of an earlier one.
+bool alg_compare_for_collect_qr(const alg_expr_node* c, const alg_expr_node* w) {
+    return c->tag == TAG_SYMBOL || w->tag != TAG_SYMBOL;
+}
+
 // The symbol (else the variable) of v that comes last in canonical order;
 // null when v has no variables.
 alg_expr_node* cl_division_variable(const alg_expr_node* v) {
@@ -111,7 +117,7 @@ alg_expr_node* cl_division_variable(const alg_expr_node* v) {
     const alg_expr_node* w = nullptr;
     for (int i = 1; i <= vars->count; ++i) {
         const alg_expr_node* c = alg_operand(vars, i);
-        if (c->tag == TAG_SYMBOL || !w || w->tag != TAG_SYMBOL) w = c;
+        if (!w || alg_compare_for_collect_qr(c, w)) w = c;
     }
     alg_expr_node* r = w ? alg_copy(w) : nullptr;
     alg_delete(vars);
