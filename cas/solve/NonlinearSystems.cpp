@@ -285,6 +285,34 @@ alg_expr_node* alg_try_to_eliminate_sphere(alg_expr_node* p, alg_expr_node* q, c
     return q;
 }
 
+namespace {
+
+// The coefficient list in v of the first of the first n equations whose
+// coefficients are free of symbols, else of the first equation; *k its
+// position, where the equation is freed for the caller's replacement.
+alg_expr_node* alg_find_suitable_expression(Items& list, const alg_expr_node* v, size_t n, size_t* k) {
+    *k = 0;
+    alg_expr_node* cl = nullptr;
+    for (size_t i = 0; i < n; ++i) {
+        alg_expr_node* c = alg_coefficient_list(alg_copy(list[i]), v);
+        bool plain = true;
+        for (alg_expr_node* pair : opvec::operands(c))
+            if (ns_has_symbol(pair->rest->operand)) plain = false;
+        if (plain) {
+            cl = c;
+            *k = i;
+            break;
+        }
+        alg_delete(c);
+    }
+    if (!cl) cl = alg_coefficient_list(alg_copy(list[0]), v);
+    alg_delete(list[*k]);
+    list[*k] = nullptr;
+    return cl;
+}
+
+} // namespace
+
 alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* unknowns) {
     Items list = opvec::take(eqs);
     for (size_t i = 0; i < list.size(); ++i)
@@ -296,24 +324,8 @@ alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* 
         for (size_t i = 0; i < n && linear; ++i)
             linear = alg_is_polynomial(list[i], v) && alg_poly_degree(list[i], v) == 1;
         if (!linear) continue;
-        // The first equation whose coefficients in v are free of symbols.
         size_t k = 0;
-        alg_expr_node* cl = nullptr;
-        for (size_t i = 0; i < n; ++i) {
-            alg_expr_node* c = alg_coefficient_list(alg_copy(list[i]), v);
-            bool plain = true;
-            for (alg_expr_node* pair : opvec::operands(c))
-                if (ns_has_symbol(pair->rest->operand)) plain = false;
-            if (plain) {
-                cl = c;
-                k = i;
-                break;
-            }
-            alg_delete(c);
-        }
-        if (!cl) cl = alg_coefficient_list(alg_copy(list[0]), v);
-        alg_delete(list[k]);
-        list[k] = nullptr;
+        alg_expr_node* cl = alg_find_suitable_expression(list, v, n, &k);
         bool solveFor = cl->count == 2;
         alg_expr_node* a = alg_cl_ex_coefficient(cl, 1);
         alg_expr_node* b = alg_cl_ex_coefficient(cl, 0);
