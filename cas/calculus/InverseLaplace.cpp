@@ -140,8 +140,9 @@ alg_expr_node* alg_inverse_laplace_linear_term(alg_expr_node* G, const alg_expr_
 // N/p^m for p quadratic in s (its coefficient list given): p = A·(s - r1)·(s - r2)
 // with the roots of the quadratic formula, each pole by the linear-term
 // rule; null when either pole has no inverse.
-alg_expr_node* alg_inverse_laplace_quadratic_term(const alg_expr_node* N, const alg_expr_node* list, const alg_expr_node* m,
-                                                  const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_quadratic_term(const alg_expr_node* N, const alg_expr_node* list,
+                                                  const alg_expr_node* m, const alg_expr_node* s,
+                                                  const alg_expr_node* t) {
     alg_expr_node* r = nullptr;
     alg_expr_node* A = nullptr;
     alg_expr_node* B = alg_zero();
@@ -324,7 +325,9 @@ alg_expr_node* alg_inverse_laplace_top_sum(alg_expr_node* F, const alg_expr_node
                 alg_delete(e);
             }
         }
-        sum = il_plus(sum, op->tag == TAG_PLUS ? alg_inverse_laplace_top_sum(op, s, t) : alg_inverse_laplace_top_term(op, s, t));
+        alg_expr_node* r =
+            op->tag == TAG_PLUS ? alg_inverse_laplace_top_sum(op, s, t) : alg_inverse_laplace_top_term(op, s, t);
+        sum = il_plus(sum, r);
     }
     alg_delete(F);
     return sum;
@@ -451,7 +454,8 @@ alg_expr_node* alg_apply_inverse_laplace(alg_expr_node* node) {
             alg_delete(e);
         }
     }
-    alg_expr_node* R = F->tag == TAG_PLUS ? alg_inverse_laplace_top_sum(F, s, T) : alg_inverse_laplace_top_term(F, s, T);
+    alg_expr_node* R =
+        F->tag == TAG_PLUS ? alg_inverse_laplace_top_sum(F, s, T) : alg_inverse_laplace_top_term(F, s, T);
     R = alg_inverse_laplace_try_to_simp(R);
     if (R->tag == TAG_INVLAPLACE) R->flags |= ALG_FINAL;
     R = alg_transform_substitute(R, T, t);

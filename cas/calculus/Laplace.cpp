@@ -286,7 +286,8 @@ alg_expr_node* lp_hyperbolic_to_exp(alg_expr_node* e) {
 // infinity of e^(-s·t)·g.
 alg_expr_node* alg_make_pretty_laplace(alg_expr_node* r) {
     if (!r || alg_is_leaf(r) || r->tag == TAG_PI || r->tag == TAG_E) return r;
-    for (int i = 1; i <= r->count; ++i) alg_set_expression_element(r, i - 1, alg_make_pretty_laplace(alg_operand(r, i)));
+    for (int i = 1; i <= r->count; ++i)
+        alg_set_expression_element(r, i - 1, alg_make_pretty_laplace(alg_operand(r, i)));
     if (r->tag != TAG_LAPLACE || r->count != 3 || alg_laplace_has_derivative_marker(r)) return r;
     alg_expr_node* g = alg_transform_rewrite_expression(alg_copy(r->first));
     const alg_expr_node* t = alg_operand(r, 2);

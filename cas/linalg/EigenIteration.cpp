@@ -185,7 +185,8 @@ CxVector Get_Alpha_2(const CxMatrix& h) {
     auto H = [&](int i, int j) -> const Cx& { return h[i - 1][j - 1]; };
     const Cx s = H(n - 1, n - 1) + H(n, n);
     const Cx p = H(n - 1, n - 1) * H(n, n) - H(n - 1, n) * H(n, n - 1);
-    return {H(1, 1) * H(1, 1) + H(1, 2) * H(2, 1) - s * H(1, 1) + p, H(2, 1) * (H(1, 1) + H(2, 2) - s), H(2, 1) * H(3, 2)};
+    return {H(1, 1) * H(1, 1) + H(1, 2) * H(2, 1) - s * H(1, 1) + p, H(2, 1) * (H(1, 1) + H(2, 2) - s),
+            H(2, 1) * H(3, 2)};
 }
 
 void Francis_QR_Complex(CxMatrix& h) {
