@@ -149,7 +149,7 @@ int alg_number2(const alg_expr_node* x) { return build_short_or_error(x, 4); }
 
 namespace {
 
-void build_contribute(alg_expr_node* f, alg_expr_node* num, alg_expr_node* den) {
+void alg_contribute_num_denom(alg_expr_node* f, alg_expr_node* num, alg_expr_node* den) {
     const bool split = f->tag == TAG_DIVIDE || (f->tag == TAG_RATIONAL && !get_lite_deparse_flag());
     if (split && f->count == 2) {
         alg_expr_node* dividend = f->first;
@@ -161,7 +161,7 @@ void build_contribute(alg_expr_node* f, alg_expr_node* num, alg_expr_node* den) 
         return;
     }
     if (f->tag == TAG_TIMES) {
-        while (f->count > 0) build_contribute(alg_list_pop(f), num, den);
+        while (f->count > 0) alg_contribute_num_denom(alg_list_pop(f), num, den);
         alg_delete(f);
         return;
     }
@@ -188,7 +188,7 @@ void alg_expression_numerator_denominator(alg_expr_node* x, alg_expr_node** nume
     }
     alg_expr_node* num = alg_create_tagged(TAG_TIMES, 0);
     alg_expr_node* den = alg_create_tagged(TAG_TIMES, 0);
-    build_contribute(x, num, den);
+    alg_contribute_num_denom(x, num, den);
     *numerator = build_side(num);
     *denominator = build_side(den);
 }

@@ -104,6 +104,12 @@ bool cl_is_relation(const alg_expr_node* e) {
     return e && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
 }
 
+// Whether c goes before w among the division variables: symbols first,
+// a later one in front of an earlier one.
+bool alg_compare_for_collect_qr(const alg_expr_node* c, const alg_expr_node* w) {
+    return c->tag == TAG_SYMBOL || w->tag != TAG_SYMBOL;
+}
+
 // The symbol (else the variable) of v that comes last in canonical order;
 // null when v has no variables.
 alg_expr_node* cl_division_variable(const alg_expr_node* v) {
@@ -111,7 +117,7 @@ alg_expr_node* cl_division_variable(const alg_expr_node* v) {
     const alg_expr_node* w = nullptr;
     for (int i = 1; i <= vars->count; ++i) {
         const alg_expr_node* c = alg_operand(vars, i);
-        if (c->tag == TAG_SYMBOL || !w || w->tag != TAG_SYMBOL) w = c;
+        if (!w || alg_compare_for_collect_qr(c, w)) w = c;
     }
     alg_expr_node* r = w ? alg_copy(w) : nullptr;
     alg_delete(vars);
@@ -121,7 +127,7 @@ alg_expr_node* cl_division_variable(const alg_expr_node* v) {
 // q*v + r for the division of expr by v in w (all consumed but w), the
 // product q*v kept unevaluated and parenthesised as a whole for output; null when expr
 // or v is no polynomial in w.
-alg_expr_node* cl_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_expr_node* w, bool forOutput) {
+alg_expr_node* alg_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_expr_node* w, bool forOutput) {
     alg_expr_node *q, *r, *m;
     alg_expr_node* divisor = alg_copy(v);
     if (!alg_extended_pseudo_qr(expr, divisor, w, &q, &r, &m)) {
@@ -383,7 +389,7 @@ alg_expr_node* alg_collect_main(alg_expr_node* node) {
         expr = alg_expression_times_expression(num, alg_expression_to_power(den, alg_minus_one()));
         alg_expr_node* w = cl_division_variable(var);
         if (w) {
-            alg_expr_node* r = cl_collect_qr(alg_copy(expr), alg_copy(var), w, forOutput);
+            alg_expr_node* r = alg_collect_qr(alg_copy(expr), alg_copy(var), w, forOutput);
             alg_delete(w);
             if (!r) return alg_create_binary(tag, expr, var);
             alg_delete(expr);

@@ -344,6 +344,14 @@ alg_expr_node* alg_comden_PLUS(alg_expr_node* sum) {
     return nd_quotient(num, den);
 }
 
+void alg_comden_POWER_num_den(alg_expr_node* power, alg_expr_node** num, alg_expr_node** den) {
+    alg_expr_node *base, *n, *bn, *bd;
+    alg_split_first_second(power, &base, &n);
+    alg_comden_num_den(base, &bn, &bd);
+    *num = alg_expression_to_power(bn, alg_copy(n));
+    *den = alg_expression_to_power(bd, n);
+}
+
 void alg_comden_num_den(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
     if (!t) {
         *num = alg_zero();
@@ -353,14 +361,8 @@ void alg_comden_num_den(alg_expr_node* t, alg_expr_node** num, alg_expr_node** d
     if (nd_is(t, TAG_TIMES)) return alg_comden_TIMES_num_den(t, num, den);
     if (nd_is(t, TAG_PLUS)) return alg_comden_PLUS_num_den(t, num, den);
     if (nd_is(t, TAG_POWER) && t->count == 2 && t->rest->operand->tag == TAG_INTEGER &&
-        !alg_numeric_is_minus(t->rest->operand) && !alg_is_numeric_zero(t->rest->operand)) {
-        alg_expr_node *base, *n, *bn, *bd;
-        alg_split_first_second(t, &base, &n);
-        alg_comden_num_den(base, &bn, &bd);
-        *num = alg_expression_to_power(bn, alg_copy(n));
-        *den = alg_expression_to_power(bd, n);
-        return;
-    }
+        !alg_numeric_is_minus(t->rest->operand) && !alg_is_numeric_zero(t->rest->operand))
+        return alg_comden_POWER_num_den(t, num, den);
     alg_extract_numerator_denominator(t, num, den);
 }
 

@@ -37,6 +37,8 @@ alg_expr_node* alg_comden_PLUS(alg_expr_node* sum);
 // The product step: split and cancelled.
 void alg_comden_TIMES_num_den(alg_expr_node* product, alg_expr_node** num, alg_expr_node** den);
 alg_expr_node* alg_comden_TIMES(alg_expr_node* product);
+// The power step: b^n as num(b)^n / den(b)^n, whatever the exponent.
+void alg_comden_POWER_num_den(alg_expr_node* power, alg_expr_node** num, alg_expr_node** den);
 // A complex number with a rational part and no zero part as the final
 // product num*den^(-1); others unchanged.
 alg_expr_node* alg_comden_COMPLEX(alg_expr_node* c);

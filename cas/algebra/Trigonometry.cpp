@@ -105,7 +105,7 @@ alg_expr_node* trig_signed(alg_expr_node* v, bool negative) { return negative ? 
 
 // The first term of the sum in the slot with a pi-term code is removed
 // (a sum left with one term becomes that term); its code, or 0.
-int trig_extract_pi_term(alg_expr_node** slot) {
+int alg_extract_pi_term(alg_expr_node** slot) {
     alg_expr_node* s = *slot;
     int changed = 0;
     if (const int code = check_pi_term(&changed, &s->first)) {
@@ -264,7 +264,7 @@ namespace {
 // (same or other) of the rest, with a sign. Null when the sum has none.
 alg_expr_node* trig_shift_by_pi_term(alg_expr_node* n, const uint8_t (&tagOf)[6], const bool (&negOf)[6]) {
     if (n->first->tag != TAG_PLUS || alg_get_evaluate_mode() != 0) return nullptr;
-    const int code = trig_extract_pi_term(&n->first);
+    const int code = alg_extract_pi_term(&n->first);
     if (code == 0) return nullptr;
     return trig_rest_value(n, tagOf[code], negOf[code]);
 }
@@ -363,7 +363,7 @@ alg_expr_node* alg_apply_tan(alg_expr_node* n) {
         }
     }
     if (n->first->tag == TAG_PLUS && alg_get_evaluate_mode() == 0) {
-        const int code = trig_extract_pi_term(&n->first);
+        const int code = alg_extract_pi_term(&n->first);
         if (code >= 1 && code <= 3) return alg_retag_and_evaluate(n, TAG_TAN);
         if (code >= 4)
             return alg_negated(alg_expression_to_power(alg_retag_and_evaluate(n, TAG_TAN), alg_minus_one()));

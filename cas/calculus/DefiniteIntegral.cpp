@@ -84,9 +84,9 @@ alg_expr_node* di_limit(const alg_expr_node* G, const alg_expr_node* x, const al
     alg_append(lim, alg_copy(at));
     alg_append(lim, direction < 0 ? alg_minus_one() : alg_one());
     const bool heaviside = alg_type_is_present(G, TAG_HEAVISIDE);
-    if (heaviside) g_cas.system.integratedHeaviside = direction > 0 ? 1 : 2;
+    if (heaviside) g_cas.system.integrated_heaviside = direction > 0 ? 1 : 2;
     ScopedRestore reset([heaviside] {
-        if (heaviside) g_cas.system.integratedHeaviside = 0;
+        if (heaviside) g_cas.system.integrated_heaviside = 0;
     });
     return alg_limit_main(lim);
 }

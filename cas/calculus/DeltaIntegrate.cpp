@@ -52,7 +52,7 @@ alg_expr_node* di_times(alg_expr_node* a, alg_expr_node* b) { return alg_express
 // One term holding a linear delta integrated against f: the delta becomes
 // the step of the same argument and f is taken at the pulse. Null when f
 // has no value there.
-alg_expr_node* di_integrate_expanded_term(alg_expr_node* t, const alg_expr_node* f, const alg_expr_node* x) {
+alg_expr_node* alg_delta_create_integral_for_factor(alg_expr_node* t, const alg_expr_node* f, const alg_expr_node* x) {
     alg_expr_node* d = nullptr;
     alg_expr_node* others = alg_one();
     const bool product = t->tag == TAG_TIMES;
@@ -103,11 +103,11 @@ alg_expr_node* di_integrate_expanded_term(alg_expr_node* t, const alg_expr_node*
 }
 
 // Every term of a sum of linear deltas (or the one term) against f.
-alg_expr_node* di_integrate_expanded(alg_expr_node* e, const alg_expr_node* f, const alg_expr_node* x) {
-    if (e->tag != TAG_PLUS) return di_integrate_expanded_term(e, f, x);
+alg_expr_node* alg_delta_integrate_expanded_delta(alg_expr_node* e, const alg_expr_node* f, const alg_expr_node* x) {
+    if (e->tag != TAG_PLUS) return alg_delta_create_integral_for_factor(e, f, x);
     alg_expr_node* sum = alg_zero();
     while (e->count > 0) {
-        alg_expr_node* r = di_integrate_expanded_term(alg_list_pop(e), f, x);
+        alg_expr_node* r = alg_delta_create_integral_for_factor(alg_list_pop(e), f, x);
         if (!r) {
             alg_delete(sum);
             alg_delete(e);
@@ -250,7 +250,7 @@ alg_expr_node* alg_delta_integrate(alg_expr_node* g, const alg_expr_node* x, int
     alg_expr_node* result = nullptr;
     if (alg_cl_is_linear(wList)) {
         alg_delete(wList);
-        result = di_integrate_expanded_term(alg_copy(p), f, x);
+        result = alg_delta_create_integral_for_factor(alg_copy(p), f, x);
     } else if (!di_list_has_symbol(wList)) {
         alg_delete(wList);
         alg_expr_node* e = alg_delta_expand_top(alg_copy(p), x);
@@ -262,7 +262,7 @@ alg_expr_node* alg_delta_integrate(alg_expr_node* g, const alg_expr_node* x, int
             // No real root: the integrand vanishes.
             result = e;
         } else {
-            result = di_integrate_expanded(e, f, x);
+            result = alg_delta_integrate_expanded_delta(e, f, x);
         }
     } else {
         alg_delete(wList);

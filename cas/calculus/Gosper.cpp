@@ -99,16 +99,16 @@ int gs_degree(const alg_expr_node* e, const alg_expr_node* n) {
 bool gs_is_one(const alg_expr_node* e) { return alg_is_numeric_one(e); }
 
 // Every product and power expanded, bottom-up.
-alg_expr_node* gs_recursive_expand(alg_expr_node* e) {
+alg_expr_node* alg_recursive_expand(alg_expr_node* e) {
     if (!e || alg_is_leaf(e) || e->tag == TAG_PI || e->tag == TAG_E) return e;
-    alg_map1(&e, gs_recursive_expand);
+    alg_map1(&e, alg_recursive_expand);
     if (e->tag == TAG_TIMES || e->tag == TAG_POWER) e = alg_expand(e);
     return e;
 }
 
 // The non-negative integer roots in h of the resultant (consumed), in the
 // solver's order; or the solver's error node.
-alg_expr_node* gs_nonnegative_roots(alg_expr_node* res, const alg_expr_node* h, std::vector<long>* roots) {
+alg_expr_node* alg_non_negative_integer_roots(alg_expr_node* res, const alg_expr_node* h, std::vector<long>* roots) {
     if (!alg_contains_var(res, h)) {
         alg_delete(res);
         return nullptr;
@@ -134,22 +134,43 @@ alg_expr_node* gs_nonnegative_roots(alg_expr_node* res, const alg_expr_node* h, 
     return nullptr;
 }
 
-// The unknowns solved, substituted into f; status 1 when the system has no
-// solution.
-alg_expr_node* gs_find_f(const alg_expr_node* P, const alg_expr_node* p, const alg_expr_node* q, const alg_expr_node* n,
-                         int k, unsigned* status, GsProtected& guard) {
-    *status = 1;
+// The degree bound of f: one more than P's degree when p(n+1) = q = 1, else
+// P's degree less that of p(n+1) - q, plus one when p(n+1) + q is higher.
+int alg_gosper_find_k(const alg_expr_node* P, const alg_expr_node* p1, const alg_expr_node* q, const alg_expr_node* n) {
+    if (gs_is_one(p1) && gs_is_one(q)) return gs_degree(P, n) + 1;
+    alg_expr_node* plus = alg_expand(alg_expression_plus_expression(alg_copy(p1), alg_copy(q)));
+    alg_expr_node* minus = alg_expand(alg_expression_minus_expression(alg_copy(p1), alg_copy(q)));
+    const int dm = gs_degree(minus, n), dp = gs_degree(plus, n);
+    const int k = gs_degree(P, n) - dm + (dm < dp ? 1 : 0);
+    alg_delete(plus);
+    alg_delete(minus);
+    return k;
+}
+
+// f = __0 + __1·n + ... + __k·n^k, its unknowns appended to the list and to
+// symbols, and held protected by the guard while the system is solved.
+alg_expr_node* alg_poly_undetermined_coeffs(int k, const alg_expr_node* n, alg_expr_node* unknowns,
+                                            std::vector<const alg_expr_node*>* symbols, GsProtected& guard) {
     alg_expr_node* f = alg_zero();
-    alg_expr_node* unknowns = alg_create_tagged(TAG_LIST, 0);
-    std::vector<const alg_expr_node*> symbols;
     for (int i = 0; i <= k; ++i) {
         CASBreakCheck0();
         const alg_expr_node* u = guard.Add(alg_system_var(i));
-        symbols.push_back(u);
+        symbols->push_back(u);
         alg_append(unknowns, alg_copy(u));
         f = alg_expression_plus_expression(
             f, alg_expression_times_expression(alg_copy(u), alg_expression_to_power(alg_copy(n), alg_from_long(i))));
     }
+    return f;
+}
+
+// The unknowns solved, substituted into f; status 1 when the system has no
+// solution.
+alg_expr_node* alg_gosper_find_f(const alg_expr_node* P, const alg_expr_node* p, const alg_expr_node* q,
+                                 const alg_expr_node* n, int k, unsigned* status, GsProtected& guard) {
+    *status = 1;
+    alg_expr_node* unknowns = alg_create_tagged(TAG_LIST, 0);
+    std::vector<const alg_expr_node*> symbols;
+    alg_expr_node* f = alg_poly_undetermined_coeffs(k, n, unknowns, &symbols, guard);
     const bool ones = gs_is_one(p) && gs_is_one(q);
     // P - p*f + q*f(n-1) = 0 for every power of n.
     alg_expr_node* fShift = gs_shift_by(f, n, -1);
@@ -262,7 +283,7 @@ alg_expr_node* alg_gosper_sum_term(alg_expr_node* a, const alg_expr_node* n, uns
     alg_expr_node* previous = gs_shift_by(a, n, -1);
     alg_expr_node* r = alg_exact(alg_expression_divided_by_expression(alg_copy(a), previous));
     if (!alg_is_leaf(r)) {
-        r = gs_recursive_expand(r);
+        r = alg_recursive_expand(r);
         if (r->tag == TAG_TIMES || r->tag == TAG_POWER) r = alg_expand(r);
     }
     r = alg_evaluate(alg_merge_power(alg_power_expand(r)));
@@ -287,7 +308,7 @@ alg_expr_node* alg_gosper_sum_term(alg_expr_node* a, const alg_expr_node* n, uns
     {
         alg_expr_node* qh = gs_shift(q, n, h);
         std::vector<long> roots;
-        alg_expr_node* failed = gs_nonnegative_roots(alg_resultant(alg_copy(p), qh, n), h, &roots);
+        alg_expr_node* failed = alg_non_negative_integer_roots(alg_resultant(alg_copy(p), qh, n), h, &roots);
         if (failed) {
             const bool broke = alg_contains_error_number(failed, 1);
             alg_delete(failed);
@@ -316,25 +337,14 @@ alg_expr_node* alg_gosper_sum_term(alg_expr_node* a, const alg_expr_node* n, uns
         }
     }
     alg_expr_node* p1 = gs_shift_by(p, n, 1);
-    // The degree bound of f.
-    int k;
-    if (gs_is_one(p1) && gs_is_one(q)) {
-        k = gs_degree(P, n) + 1;
-    } else {
-        alg_expr_node* plus = alg_expand(alg_expression_plus_expression(alg_copy(p1), alg_copy(q)));
-        alg_expr_node* minus = alg_expand(alg_expression_minus_expression(alg_copy(p1), alg_copy(q)));
-        const int dm = gs_degree(minus, n), dp = gs_degree(plus, n);
-        k = gs_degree(P, n) - dm + (dm < dp ? 1 : 0);
-        alg_delete(plus);
-        alg_delete(minus);
-    }
+    const int k = alg_gosper_find_k(P, p1, q, n);
     if (k < 0 || k > kGsMaxDegree) {
         alg_delete(P);
         alg_delete(p1);
         return a;
     }
     unsigned fs = 0;
-    alg_expr_node* f = gs_find_f(P, p1, q, n, k, &fs, guard);
+    alg_expr_node* f = alg_gosper_find_f(P, p1, q, n, k, &fs, guard);
     if (fs || !f) {
         alg_delete(f);
         alg_delete(P);

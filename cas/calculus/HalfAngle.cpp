@@ -160,10 +160,10 @@ alg_expr_node* try_half_angle(alg_expr_node** q, const alg_expr_node* s, const a
         return e;
     }
     alg_expr_node* q2 = nullptr;
-    ++g_cas.calculus.nonrecursiveRecursiveCount;
+    ++g_cas.calculus.nonrecursive_recursive_count;
     alg_expr_node* R = nullptr;
     {
-        ScopedRestore lower([] { --g_cas.calculus.nonrecursiveRecursiveCount; });
+        ScopedRestore lower([] { --g_cas.calculus.nonrecursive_recursive_count; });
         R = alg_integrate_nonrecursive(h, x, &q2);
     }
     if (int_is_zero(R)) {

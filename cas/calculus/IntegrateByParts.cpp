@@ -34,14 +34,14 @@ alg_expr_node* bp_fail(alg_expr_node* t, alg_expr_node** rest) {
 }
 
 // The size measure of the exponential rule.
-int bp_size(const alg_expr_node* t, const alg_expr_node* x) {
+int ex_by_parts_power_size(const alg_expr_node* t, const alg_expr_node* x) {
     if (!int_has_x(t, x)) return 0;
     if (alg_is_leaf(t) || t->tag == TAG_PLUS) return alg_poly_degree(t, x);
     if (t->tag == TAG_POWER && t->count == 2 && alg_operand(t, 2)->tag == TAG_INTEGER)
-        return bp_size(t->first, x) * alg_integer_of(alg_operand(t, 2))->digit[0];
+        return ex_by_parts_power_size(t->first, x) * alg_integer_of(alg_operand(t, 2))->digit[0];
     if (t->tag == TAG_TIMES) {
         int s = 0;
-        for (int i = 1; i <= t->count; ++i) s += bp_size(alg_operand(t, i), x);
+        for (int i = 1; i <= t->count; ++i) s += ex_by_parts_power_size(alg_operand(t, i), x);
         return s;
     }
     return alg_nodecount(t);
@@ -98,14 +98,14 @@ void alg_meek_re_im(alg_expr_node* t, alg_expr_node** re, alg_expr_node** im) {
 
 namespace {
 
-int bp_structure_list(const alg_expr_node* n, const alg_expr_node* x, int capacity, alg_expr_node* list) {
+int alg_integrate_structure_list(const alg_expr_node* n, const alg_expr_node* x, int capacity, alg_expr_node* list) {
     if (!n || alg_is_leaf(n) || alg_is_number(n) || alg_compare(n, x) == 0) return 1;
     if (list->count > capacity) return 0;
     if (n->tag == TAG_POWER && n->count == 2 && alg_operand(n, 2)->tag == TAG_INTEGER)
-        return bp_structure_list(n->first, x, capacity, list);
+        return alg_integrate_structure_list(n->first, x, capacity, list);
     if (n->tag == TAG_PLUS || n->tag == TAG_TIMES) {
         for (int i = 1; i <= n->count; ++i)
-            if (!bp_structure_list(alg_operand(n, i), x, capacity, list)) return 0;
+            if (!alg_integrate_structure_list(alg_operand(n, i), x, capacity, list)) return 0;
         return 1;
     }
     if (!int_has_x(n, x)) return 1;
@@ -129,7 +129,8 @@ alg_expr_node* bp_coefficient_of(const alg_expr_node* t, const alg_expr_node* u,
     return c;
 }
 
-alg_expr_node* bp_rule_power(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_integrate_by_parts_POWER(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x,
+                                            alg_expr_node** rest) {
     int one = 0;
     alg_expr_node* c = bp_coefficient_of(t, u, &one);
     const bool polyOk = c && one && alg_is_polynomial(c, x) && alg_poly_degree(c, x) < kMaxPolyDegree;
@@ -141,7 +142,7 @@ alg_expr_node* bp_rule_power(alg_expr_node* t, alg_expr_node* u, const alg_expr_
         return bp_fail(t, rest);
     }
     alg_expr_node* r = c;
-    int a = bp_size(r, x);
+    int a = ex_by_parts_power_size(r, x);
     alg_expr_node* R = alg_zero();
     int rounds = 0;
     for (; rounds < kMaxRounds; ++rounds) {
@@ -164,7 +165,7 @@ alg_expr_node* bp_rule_power(alg_expr_node* t, alg_expr_node* u, const alg_expr_
             break;
         }
         r = alg_expand(int_times(alg_minus_one(), alg_derivative(k, x)));
-        const int size = bp_size(r, x);
+        const int size = ex_by_parts_power_size(r, x);
         if (size >= a) break;
         a = size;
     }
@@ -179,7 +180,8 @@ alg_expr_node* bp_rule_power(alg_expr_node* t, alg_expr_node* u, const alg_expr_
     return R;
 }
 
-alg_expr_node* bp_rule_ln(alg_expr_node* t, alg_expr_node* L, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_integrate_by_parts_ln(alg_expr_node* t, alg_expr_node* L, const alg_expr_node* x,
+                                         alg_expr_node** rest) {
     int degree = alg_poly_degree(t, L);
     if (degree < 0 || degree > kMaxLogPower) {
         alg_delete(L);
@@ -241,14 +243,15 @@ alg_expr_node* bp_rule_ln(alg_expr_node* t, alg_expr_node* L, const alg_expr_nod
     return R;
 }
 
-alg_expr_node* bp_rule_trig(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_integrate_by_parts_trig(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x,
+                                           alg_expr_node** rest) {
     if (t->tag == TAG_TIMES && t->first->tag == TAG_COMPLEX) {
         alg_expr_node* z = alg_copy(t->first);
         alg_expr_node* inner = alg_copy(t);
         alg_delete(alg_list_pop(inner));
         inner = alg_evaluate(reduce_sum_product_list(inner));
         alg_expr_node* q = nullptr;
-        alg_expr_node* r = bp_rule_trig(inner, u, x, &q);
+        alg_expr_node* r = alg_integrate_by_parts_trig(inner, u, x, &q);
         if (int_is_zero(r)) {
             alg_delete(r);
             alg_delete(q);
@@ -279,7 +282,7 @@ alg_expr_node* bp_rule_trig(alg_expr_node* t, alg_expr_node* u, const alg_expr_n
     c = alg_evaluate(c);
     alg_expr_node* ew = alg_evaluate(w);
     alg_expr_node* q = nullptr;
-    alg_expr_node* r = bp_rule_power(c, ew, x, &q);
+    alg_expr_node* r = alg_integrate_by_parts_POWER(c, ew, x, &q);
     alg_delete(u);
     if (int_is_zero(r)) {
         alg_delete(r);
@@ -306,7 +309,8 @@ alg_expr_node* bp_rule_trig(alg_expr_node* t, alg_expr_node* u, const alg_expr_n
     return re;
 }
 
-alg_expr_node* bp_rule_hyp(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_integrate_by_parts_hyp(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x,
+                                          alg_expr_node** rest) {
     const alg_expr_node* v = u->first;
     alg_expr_node* ep = int_pow(alg_e(), alg_copy(v));
     alg_expr_node* em = int_pow(alg_e(), int_times(alg_minus_one(), alg_copy(v)));
@@ -324,7 +328,8 @@ alg_expr_node* bp_rule_hyp(alg_expr_node* t, alg_expr_node* u, const alg_expr_no
     return alg_integrate_by_parts_sum(alg_expand(c), x, rest);
 }
 
-alg_expr_node* bp_rule_arc(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_integrate_by_parts_arc(alg_expr_node* t, alg_expr_node* u, const alg_expr_node* x,
+                                          alg_expr_node** rest) {
     if (alg_poly_degree(t, u) != 1) {
         alg_delete(u);
         return bp_fail(t, rest);
@@ -359,7 +364,7 @@ alg_expr_node* bp_rule_arc(alg_expr_node* t, alg_expr_node* u, const alg_expr_no
     return T;
 }
 
-alg_expr_node* bp_linear_hack(alg_expr_node* p, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_by_parts_linear_hack(alg_expr_node* p, const alg_expr_node* x, alg_expr_node** rest) {
     *rest = nullptr;
     if (p->tag != TAG_TIMES || p->count < 2 || alg_poly_degree(p->first, x) != 1 || !alg_is_polynomial(p->first, x)) {
         alg_delete(p);
@@ -410,26 +415,27 @@ alg_expr_node* alg_integrate_by_parts_term(alg_expr_node* t, const alg_expr_node
     if (!t || t->tag != TAG_TIMES) return bp_fail(t, rest);
     if (alg_is_rational_function(t, x)) return alg_integrate_rational_function(t, x, rest);
     alg_expr_node* hq = nullptr;
-    if (alg_expr_node* r = bp_linear_hack(alg_copy(t), x, &hq)) {
+    if (alg_expr_node* r = alg_by_parts_linear_hack(alg_copy(t), x, &hq)) {
         alg_delete(t);
         *rest = hq;
         return r;
     }
     const int capacity = t->first->tag == TAG_LN ? 2 : 1;
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    if (!bp_structure_list(t, x, capacity, list) || list->count == 0) {
+    if (!alg_integrate_structure_list(t, x, capacity, list) || list->count == 0) {
         alg_delete(list);
         return bp_fail(t, rest);
     }
     alg_expr_node* u = alg_list_pop(list);
     alg_delete(list);
-    if (u->tag == TAG_POWER && u->count == 2 && !int_has_x(u->first, x)) return bp_rule_power(t, u, x, rest);
-    if (u->tag == TAG_LN && u->count == 1) return bp_rule_ln(t, u, x, rest);
-    if ((u->tag == TAG_SIN || u->tag == TAG_COS) && u->count == 1) return bp_rule_trig(t, u, x, rest);
+    if (u->tag == TAG_POWER && u->count == 2 && !int_has_x(u->first, x))
+        return alg_integrate_by_parts_POWER(t, u, x, rest);
+    if (u->tag == TAG_LN && u->count == 1) return alg_integrate_by_parts_ln(t, u, x, rest);
+    if ((u->tag == TAG_SIN || u->tag == TAG_COS) && u->count == 1) return alg_integrate_by_parts_trig(t, u, x, rest);
     if ((u->tag == TAG_ARCSIN || u->tag == TAG_ARCCOS || u->tag == TAG_ARCSINH || u->tag == TAG_ARCCOSH) &&
         u->count == 1)
-        return bp_rule_arc(t, u, x, rest);
-    if ((u->tag == TAG_SINH || u->tag == TAG_COSH) && u->count == 1) return bp_rule_hyp(t, u, x, rest);
+        return alg_integrate_by_parts_arc(t, u, x, rest);
+    if ((u->tag == TAG_SINH || u->tag == TAG_COSH) && u->count == 1) return alg_integrate_by_parts_hyp(t, u, x, rest);
     alg_delete(u);
     return bp_fail(t, rest);
 }

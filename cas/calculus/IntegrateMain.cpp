@@ -194,7 +194,7 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
         return F;
     }
     alg_delete(R);
-    if (integrand->tag == TAG_TIMES && !(g_cas.calculus.partialIntegrateTried && int_is_zero(F)) &&
+    if (integrand->tag == TAG_TIMES && !(g_cas.calculus.partial_integrate_tried && int_is_zero(F)) &&
         !alg_cannot_solve_integrate_symbolic(integrand, x)) {
         int refused = 0;
         if (alg_expr_node* G = alg_partial_integrate(integrand, x, &refused)) {
@@ -344,8 +344,8 @@ void alg_check_heaviside(const alg_expr_node* node) {
         set_heaviside(get_complex_result_ok() && !alg_get_variablereal() ? 0 : 1);
 }
 
-int get_heaviside() { return g_cas.calculus.heavisideFlag; }
-void set_heaviside(int value) { g_cas.calculus.heavisideFlag = value; }
+int get_heaviside() { return g_cas.calculus.heaviside_flag; }
+void set_heaviside(int value) { g_cas.calculus.heaviside_flag = value; }
 
 alg_expr_node* alg_replace_logs(alg_expr_node* node) {
     if (node && node->tag == TAG_LOG) {
@@ -376,21 +376,21 @@ alg_expr_node* alg_integrate_recursive_test1(alg_expr_node* f, alg_expr_node* x)
     }
     // A nested attempt (from integration by parts) starts its own counts; the
     // caller's come back afterwards.
-    const int savedCount = g_cas.calculus.nonrecursiveRecursiveCount;
-    const int savedTangent = g_cas.calculus.expandedTangent;
-    g_cas.calculus.nonrecursiveRecursiveCount = 0;
-    g_cas.calculus.expandedTangent = 0;
+    const int savedCount = g_cas.calculus.nonrecursive_recursive_count;
+    const int savedTangent = g_cas.calculus.expanded_tangent;
+    g_cas.calculus.nonrecursive_recursive_count = 0;
+    g_cas.calculus.expanded_tangent = 0;
     alg_expr_node* r = nullptr;
     alg_expr_node* F = nullptr;
     try {
         F = alg_integrate_recursive(f, x, '0', &r);
     } catch (...) {
-        g_cas.calculus.nonrecursiveRecursiveCount = savedCount;
-        g_cas.calculus.expandedTangent = savedTangent;
+        g_cas.calculus.nonrecursive_recursive_count = savedCount;
+        g_cas.calculus.expanded_tangent = savedTangent;
         throw;
     }
-    g_cas.calculus.nonrecursiveRecursiveCount = savedCount;
-    g_cas.calculus.expandedTangent = savedTangent;
+    g_cas.calculus.nonrecursive_recursive_count = savedCount;
+    g_cas.calculus.expanded_tangent = savedTangent;
     alg_delete(x);
     alg_append(list, F);
     alg_append(list, r);
@@ -520,8 +520,8 @@ alg_expr_node* alg_integrate_top(alg_expr_node* node) {
 }
 
 alg_expr_node* alg_integrate_main(alg_expr_node* node) {
-    g_cas.calculus.partialIntegrateDepth = 0;
-    g_cas.calculus.partialIntegrateTried = 0;
+    g_cas.calculus.partial_integrate_depth = 0;
+    g_cas.calculus.partial_integrate_tried = 0;
     g_cas.calculus.substitutionSearches = 0;
     if (node->count < 2 || node->count > 5) return alg_make_error_expression(node, 45);
     const int n = node->count;
@@ -540,7 +540,7 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     if (f0->tag == TAG_MATRIX && f0->count == 1 && f0->first && f0->first->tag == TAG_MATRIX) return im_over_row(node);
     if (alg_member_has_type(node, TAG_LIST)) return alg_distribute_lists(node, TAG_LIST);
     if (alg_member_has_type(node, TAG_MATRIX)) return alg_make_error_expression(node, 43);
-    g_cas.system.integralIntervalWithoutVariable = 0;
+    g_cas.system.integral_interval_without_variable = 0;
     if (n >= 4) {
         if (alg_compare(alg_operand(node, 3), alg_operand(node, 4)) == 0) {
             alg_delete(node);
@@ -562,7 +562,7 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         alg_expr_node* lo = alg_approximate(alg_copy(alg_operand(node, 3)));
         alg_expr_node* hi = alg_approximate(alg_copy(alg_operand(node, 4)));
         if (alg_is_non_complex_number2(lo) && alg_is_non_complex_number2(hi) && n == 4) {
-            if (alg_check_abs_sin(node->first, x)) g_cas.system.integralIntervalWithoutVariable = 1;
+            if (alg_check_abs_sin(node->first, x)) g_cas.system.integral_interval_without_variable = 1;
             if (!get_complex_result_ok() && alg_check_power_half(node->first)) {
                 const int count = alg_nodecount(node->first);
                 alg_expr_node* S = alg_simplify(alg_copy(node->first));

@@ -42,7 +42,7 @@ alg_expr_node* nr_clean_zero(alg_expr_node* q) {
 }
 
 // Every log(u) of the tree as ln(u)/ln(10).
-alg_expr_node* nr_expand_decimal_log(alg_expr_node* tree, const alg_expr_node* t) {
+alg_expr_node* expand_decimal_log(alg_expr_node* tree, const alg_expr_node* t) {
     alg_expr_node* with = int_div(int_fn(TAG_LN, alg_copy(t->first)), int_fn(TAG_LN, alg_ten()));
     alg_simple_subst_and_eval(&tree, t, with);
     alg_delete(with);
@@ -66,7 +66,7 @@ void ex_expand_tangents(alg_expr_node** tree, const alg_expr_node* t) {
 alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest) {
     *rest = f;
     if (!f) return alg_zero();
-    int& count = g_cas.calculus.nonrecursiveRecursiveCount;
+    int& count = g_cas.calculus.nonrecursive_recursive_count;
     if (count >= kMaxNesting) return alg_zero();
     ++count;
     CASBreakCheck0();
@@ -99,7 +99,7 @@ alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node*
         Q = q;
     } else if (t && t->tag == TAG_LOG && t->count == 1) {
         alg_expr_node* theta = alg_copy(t);
-        Q = nr_expand_decimal_log(Q, theta);
+        Q = expand_decimal_log(Q, theta);
         alg_expr_node* q = nullptr;
         R = nr_add(R, alg_risch_logcase_polynomial(Q, theta, x, 0, &q));
         alg_delete(theta);
@@ -109,10 +109,10 @@ alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node*
                 (t->tag == TAG_TANH && alg_type_is_present2(Q, TAG_SINH, TAG_COSH)))) {
         alg_expr_node* w = alg_copy(Q);
         ex_expand_tangents(&w, t);
-        g_cas.calculus.expandedTangent = 1;
+        g_cas.calculus.expanded_tangent = 1;
         alg_expr_node* q = nullptr;
         alg_expr_node* r = alg_integrate_recursive(alg_expand(w), x, '0', &q);
-        g_cas.calculus.expandedTangent = 0;
+        g_cas.calculus.expanded_tangent = 0;
         if (int_is_zero(r)) {
             alg_delete(r);
             alg_delete(q);

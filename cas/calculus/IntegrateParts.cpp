@@ -141,8 +141,8 @@ int alg_split_times_first_second(const alg_expr_node* p, const alg_expr_node* x,
 
 alg_expr_node* alg_partial_integrate(const alg_expr_node* f, const alg_expr_node* x, int* refused) {
     *refused = 0;
-    g_cas.calculus.partialIntegrateTried = 1;
-    int& depth = g_cas.calculus.partialIntegrateDepth;
+    g_cas.calculus.partial_integrate_tried = 1;
+    int& depth = g_cas.calculus.partial_integrate_depth;
     if (depth > 1 || (depth == 1 && alg_type_is_present(f, TAG_HEAVISIDE))) {
         *refused = 1;
         return nullptr;
@@ -222,7 +222,7 @@ int alg_change_negative_power(alg_expr_node** a, alg_expr_node** b, const alg_ex
 
 alg_expr_node* alg_after_partial_integrate(alg_expr_node* term, const alg_expr_node* x, int* refused) {
     *refused = 0;
-    g_cas.calculus.partialIntegrateTried = 1;
+    g_cas.calculus.partial_integrate_tried = 1;
     alg_expr_node* c = parts_split_constant(&term, x);
     term = alg_check_exp_power(term);
     if (term->tag == TAG_TIMES && term->count == 1) term = reduce_sum_product_list(term);
@@ -246,9 +246,9 @@ alg_expr_node* alg_after_partial_integrate(alg_expr_node* term, const alg_expr_n
         }
     }
     if (go) {
-        ++g_cas.calculus.partialIntegrateDepth;
+        ++g_cas.calculus.partial_integrate_depth;
         alg_expr_node* r = alg_partial_integrate_main_core(a, b, x, 1);
-        --g_cas.calculus.partialIntegrateDepth;
+        --g_cas.calculus.partial_integrate_depth;
         if (r) {
             alg_delete(keep);
             return c ? alg_expand(int_times(c, r)) : r;

@@ -50,7 +50,7 @@ alg_expr_node* rat_abs_out_of_denominator(alg_expr_node* f) {
     return int_div(N, D);
 }
 
-alg_expr_node* rat_part(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_integrate_rat_part(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest) {
     if (!f) {
         *rest = alg_zero();
         return alg_zero();
@@ -122,7 +122,7 @@ alg_expr_node* rat_part(alg_expr_node* f, const alg_expr_node* x, alg_expr_node*
     return alg_evaluate(S);
 }
 
-alg_expr_node* rat_rat(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest) {
+alg_expr_node* alg_integrate_rat_rat(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest) {
     if (!int_has_x(f, x)) {
         *rest = alg_zero();
         return int_times(f, alg_copy(x));
@@ -137,12 +137,12 @@ alg_expr_node* rat_rat(alg_expr_node* f, const alg_expr_node* x, alg_expr_node**
         if (alg_nodecount(f) <= kSizeGuard && !alg_type_is_present2(f, TAG_ARCTANH, TAG_ABS)) f = alg_pfe(f, x);
     }
     if (alg_type_is_present(f, TAG_REAL)) f = alg_evaluate(f);
-    if (f->tag != TAG_PLUS) return rat_part(f, x, rest);
+    if (f->tag != TAG_PLUS) return alg_integrate_rat_part(f, x, rest);
     alg_expr_node* results = alg_create_tagged(TAG_PLUS, 0);
     alg_expr_node* rests = alg_create_tagged(TAG_PLUS, 0);
     while (f->count > 0) {
         alg_expr_node* q = nullptr;
-        alg_prepend(results, rat_part(alg_list_pop(f), x, &q));
+        alg_prepend(results, alg_integrate_rat_part(alg_list_pop(f), x, &q));
         alg_prepend(rests, q);
     }
     alg_delete(f);
@@ -185,7 +185,7 @@ alg_expr_node* alg_integrate_rational_function(alg_expr_node* f, const alg_expr_
     if (alg_nodecount(f) <= kSizeGuard && !alg_type_is_present2(f, TAG_ARCTAN, TAG_ABS)) f = alg_comden_recursive(f);
     if (alg_type_is_present(f, TAG_ABS)) f = rat_abs_out_of_denominator(f);
     alg_expr_node* L = nullptr;
-    alg_expr_node* R = rat_rat(f, x, &L);
+    alg_expr_node* R = alg_integrate_rat_rat(f, x, &L);
     if (alg_is_rational_function(L, x)) {
         alg_expr_node* q = nullptr;
         R = int_plus(R, alg_integrate_rat_log(L, x, &q));

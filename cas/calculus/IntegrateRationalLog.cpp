@@ -38,7 +38,8 @@ alg_expr_node* rl_hand_back(alg_expr_node* n, alg_expr_node* den, alg_expr_node*
 
 alg_expr_node* rl_sqrt(alg_expr_node* a) { return int_pow(a, alg_half()); }
 
-alg_expr_node* rl_quadratic(alg_expr_node* N, const alg_expr_node* q, const alg_expr_node* Qd, const alg_expr_node* x) {
+alg_expr_node* alg_integrate_rat_logterm_quadratic(alg_expr_node* N, const alg_expr_node* q, const alg_expr_node* Qd,
+                                                   const alg_expr_node* x) {
     alg_expr_node* ql = alg_coefficient_list(alg_copy(Qd), x);
     alg_expr_node* A = int_list_coefficient(ql, 2);
     alg_expr_node* B = int_list_coefficient(ql, 1);
@@ -55,7 +56,7 @@ alg_expr_node* rl_quadratic(alg_expr_node* N, const alg_expr_node* q, const alg_
         alg_expr_node* E = alg_expand(int_minus(int_times(alg_copy(twoA), V), int_times(U, alg_copy(B))));
         if (!alg_is_numeric_zero(E)) {
             alg_expr_node* q2 = int_times(twoA, alg_copy(q));
-            r = int_plus(r, rl_quadratic(E, q2, Qd, x));
+            r = int_plus(r, alg_integrate_rat_logterm_quadratic(E, q2, Qd, x));
             alg_delete(q2);
         } else {
             alg_delete(E);
@@ -105,8 +106,8 @@ alg_expr_node* rl_quadratic(alg_expr_node* N, const alg_expr_node* q, const alg_
 }
 
 // c·x^n over a·x^4 + b·x^2 + c0 with d = b^2 − 4·a·c0 ≠ 0.
-alg_expr_node* rl_biquadratic_term(alg_expr_node* pair, const alg_expr_node* x, const alg_expr_node* a,
-                                   const alg_expr_node* b, const alg_expr_node* D, const alg_expr_node* d) {
+alg_expr_node* alg_integrate_biquadratic_term(alg_expr_node* pair, const alg_expr_node* x, const alg_expr_node* a,
+                                              const alg_expr_node* b, const alg_expr_node* D, const alg_expr_node* d) {
     const int n = alg_sameas_byte(int_pair_exponent(pair), 3)   ? 3
                   : alg_sameas_byte(int_pair_exponent(pair), 2) ? 2
                   : alg_sameas_byte(int_pair_exponent(pair), 1) ? 1
@@ -168,7 +169,7 @@ alg_expr_node* rl_biquadratic_term(alg_expr_node* pair, const alg_expr_node* x, 
 
 // c·x^n over a·(x^2 − e)^2: partial fractions of x^n/(x^2 − e)^2 done by
 // hand, n = 0..3.
-alg_expr_node* rl_biquadratic_square(alg_expr_node* pair, const alg_expr_node* e, const alg_expr_node* x) {
+alg_expr_node* alg_integrate_biquadratic_square(alg_expr_node* pair, const alg_expr_node* e, const alg_expr_node* x) {
     alg_expr_node* c = alg_copy(int_pair_coefficient(pair));
     const alg_expr_node* n = int_pair_exponent(pair);
     const int k = alg_sameas_byte(n, 3) ? 3 : alg_sameas_byte(n, 2) ? 2 : alg_sameas_byte(n, 1) ? 1
@@ -225,11 +226,11 @@ alg_expr_node* rl_biquadratic(alg_expr_node* N, const alg_expr_node* q, const al
     alg_expr_node* sum = alg_zero();
     if (alg_is_numeric_zero(d)) {
         alg_expr_node* e = int_div(int_times(alg_minus_one(), alg_copy(b)), int_times(alg_two(), alg_copy(a)));
-        while (nl->count > 0) sum = int_plus(sum, rl_biquadratic_square(alg_list_pop(nl), e, x));
+        while (nl->count > 0) sum = int_plus(sum, alg_integrate_biquadratic_square(alg_list_pop(nl), e, x));
         alg_delete(e);
         sum = int_div(sum, int_times(alg_copy(q), alg_copy(a)));
     } else {
-        while (nl->count > 0) sum = int_plus(sum, rl_biquadratic_term(alg_list_pop(nl), x, a, b, D1, d));
+        while (nl->count > 0) sum = int_plus(sum, alg_integrate_biquadratic_term(alg_list_pop(nl), x, a, b, D1, d));
         sum = int_div(sum, alg_copy(q));
     }
     alg_delete(nl);
@@ -391,7 +392,7 @@ alg_expr_node* alg_integrate_rat_logterm(alg_expr_node* f, const alg_expr_node* 
         alg_expr_node* A = alg_leading_coefficient(D1, x);
         r = int_times(alg_comden(int_div(N, int_times(alg_copy(q), A))), int_ln_abs(alg_copy(D1)));
     } else if (degree == 2) {
-        r = rl_quadratic(N, q, D1, x);
+        r = alg_integrate_rat_logterm_quadratic(N, q, D1, x);
     } else if (degree == 4) {
         r = rl_biquadratic(alg_copy(N), q, D1, x);
         if (!r) return rl_hand_back(N, int_times(q, D1), rest);

@@ -131,11 +131,11 @@ alg_expr_node* rec_exponential_form(alg_expr_node** q, const alg_expr_node* s, c
         return e;
     }
     alg_expr_node* q2 = nullptr;
-    if (trig) ++g_cas.calculus.nonrecursiveRecursiveCount;
+    if (trig) ++g_cas.calculus.nonrecursive_recursive_count;
     alg_expr_node* r = nullptr;
     {
         ScopedRestore lower([trig] {
-            if (trig) --g_cas.calculus.nonrecursiveRecursiveCount;
+            if (trig) --g_cas.calculus.nonrecursive_recursive_count;
         });
         r = alg_integrate_nonrecursive(w, x, &q2);
     }
@@ -316,7 +316,7 @@ alg_expr_node* alg_integrate_recursive(alg_expr_node* f, const alg_expr_node* x,
     e = try_half_angle(&q, s, x, e, 1);
     if (!int_is_zero(q) && !alg_type_is_present(q, TAG_DIFF) && ex_has_trig_or_root(q, x)) {
         alg_expr_node* combine = nullptr;
-        if (!alg_type_is_present(q, TAG_COMPLEX) && !g_cas.calculus.expandedTangent) {
+        if (!alg_type_is_present(q, TAG_COMPLEX) && !g_cas.calculus.expanded_tangent) {
             const int n = alg_nodecount(q);
             int flag = 0;
             alg_expr_node* w = ex_ultimate_substitution(trig_expand_util(alg_copy(q)), x, &flag);

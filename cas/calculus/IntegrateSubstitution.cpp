@@ -59,19 +59,19 @@ alg_expr_node* ss_symbol(char digit) {
 
 void ss_add(alg_expr_node** list, alg_expr_node* e) { *list = alg_sorted_list_add(*list, e); }
 
-void ss_collect(const alg_expr_node* t, const alg_expr_node* x, alg_expr_node** list) {
+void alg_substvar_list(const alg_expr_node* t, const alg_expr_node* x, alg_expr_node** list) {
     if (!t || alg_is_leaf(t)) return;
     if (ss_is_power(t) && alg_operand(t, 2)->tag == TAG_INTEGER) {
-        ss_collect(t->first, x, list);
+        alg_substvar_list(t->first, x, list);
         return;
     }
     if (t->tag == TAG_PLUS || t->tag == TAG_TIMES) {
-        for (int i = 1; i <= t->count; ++i) ss_collect(alg_operand(t, i), x, list);
+        for (int i = 1; i <= t->count; ++i) alg_substvar_list(alg_operand(t, i), x, list);
         return;
     }
     if (!int_has_x(t, x) || !(ss_is_power(t) || (t->tag >= TAG_SIGNUM && t->tag <= TAG_ARCTANH))) return;
-    if (t->count == 1) ss_collect(t->first, x, list);
-    else if (t->count == 2) ss_collect(alg_operand(t, 2), x, list);
+    if (t->count == 1) alg_substvar_list(t->first, x, list);
+    else if (t->count == 2) alg_substvar_list(alg_operand(t, 2), x, list);
     if (t->tag == TAG_ABS) return;
     ss_add(list, alg_copy(t));
     if ((t->tag == TAG_SIN || t->tag == TAG_COS) && t->count == 1) {
@@ -83,7 +83,7 @@ void ss_collect(const alg_expr_node* t, const alg_expr_node* x, alg_expr_node** 
     }
 }
 
-alg_expr_node* ss_add_power_gcd(alg_expr_node* list) {
+alg_expr_node* alg_add_power_gcd(alg_expr_node* list) {
     if (!get_complex_result_ok() || list->count <= 1) return list;
     alg_expr_node* extra = alg_create_tagged(TAG_LIST, 0);
     for (int i = 1; i <= list->count; ++i) {
@@ -131,8 +131,8 @@ alg_expr_node* ss_cube_case(alg_expr_node* g, const alg_expr_node* u) {
     return int_div(N, D);
 }
 
-alg_expr_node* ss_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* t,
-                       alg_expr_node** substitution);
+alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x,
+                                               const alg_expr_node* t, alg_expr_node** substitution);
 
 // The pick for u = b^(±1/2) of an even two-term polynomial: x^(m/2) first.
 alg_expr_node* ss_even_root_first(const alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x,
@@ -147,7 +147,7 @@ alg_expr_node* ss_even_root_first(const alg_expr_node* f, const alg_expr_node* u
         return nullptr;
     }
     alg_expr_node* sub = nullptr;
-    alg_expr_node* g = ss_pick(alg_copy(f), v, x, t, &sub);
+    alg_expr_node* g = alg_integrate_substitution_pick(alg_copy(f), v, x, t, &sub);
     alg_delete(sub);
     if (ss_is_marker(g)) {
         alg_delete(g);
@@ -158,8 +158,8 @@ alg_expr_node* ss_even_root_first(const alg_expr_node* f, const alg_expr_node* u
     return g;
 }
 
-alg_expr_node* ss_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* t,
-                       alg_expr_node** substitution) {
+alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x,
+                                               const alg_expr_node* t, alg_expr_node** substitution) {
     *substitution = nullptr;
     if (alg_expr_node* g = ss_even_root_first(f, u, x, t, substitution)) {
         alg_delete(f);
@@ -174,7 +174,7 @@ alg_expr_node* ss_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_
     const int fSize = alg_nodecount(f);
     alg_expr_node* g = int_div(f, d);
     const int evenOdd = ss_is_power(u) && alg_compare(u->first, x) == 0 ? alg_check_EVENorODD_for_integrate(g, x) : 0;
-    uint8_t& trusted = g_cas.calculus.substitutionTrusted;
+    uint8_t& trusted = g_cas.calculus.substitution_trusted;
     int changed = 0;
     const bool root = ss_is_power(u) && (alg_is_half(alg_operand(u, 2)) || alg_is_minus_half(alg_operand(u, 2))) &&
                       alg_compare(u->first, x) != 0 && (alg_degree(u->first, x) >= 3 || trusted);
@@ -242,15 +242,15 @@ alg_expr_node* ss_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_
     return g;
 }
 
-alg_expr_node* ss_scan(alg_expr_node* list, const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
-                       int start) {
+alg_expr_node* alg_integrate_substitution_scan(alg_expr_node* list, const alg_expr_node* f, const alg_expr_node* x,
+                                               const alg_expr_node* t, int start) {
     alg_expr_node* result = nullptr;
     for (int i = start; i <= list->count && !result; ++i) {
         const alg_expr_node* u = alg_operand(list, i);
         const int same = i == start ? alg_compare_algebraic(u, f) : alg_compare(u, f);
         if (same == 0) continue;
         alg_expr_node* sub = nullptr;
-        alg_expr_node* g = ss_pick(alg_copy(f), u, x, t, &sub);
+        alg_expr_node* g = alg_integrate_substitution_pick(alg_copy(f), u, x, t, &sub);
         if (ss_is_marker(g)) {
             alg_delete(g);
             alg_delete(sub);
@@ -266,7 +266,7 @@ alg_expr_node* ss_scan(alg_expr_node* list, const alg_expr_node* f, const alg_ex
                                              int_has_x(u, x) && alg_compare(u->first, x) != 0);
         if (!inner || alg_is_leaf(u->first)) continue;
         alg_expr_node* sub = nullptr;
-        alg_expr_node* g = ss_pick(alg_copy(f), u->first, x, t, &sub);
+        alg_expr_node* g = alg_integrate_substitution_pick(alg_copy(f), u->first, x, t, &sub);
         if (ss_is_marker(g)) {
             alg_delete(g);
             alg_delete(sub);
@@ -279,7 +279,7 @@ alg_expr_node* ss_scan(alg_expr_node* list, const alg_expr_node* f, const alg_ex
     return result ? result : ss_marker();
 }
 
-alg_expr_node* ss_convert_sin_or_cos(alg_expr_node* f, alg_expr_node* list) {
+alg_expr_node* alg_convert_sin_or_cos(alg_expr_node* f, alg_expr_node* list) {
     for (int i = 1; i <= list->count; ++i) {
         const alg_expr_node* s = alg_operand(list, i);
         if ((s->tag != TAG_SIN && s->tag != TAG_COS) || s->count != 1) continue;
@@ -317,7 +317,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
     *rest = f;
     if (!f || level > '8' || alg_type_is_present(f, TAG_DIFF) || alg_nodecount(f) >= kSearchGuard) return alg_zero();
     if (++g_cas.calculus.substitutionSearches > kSearchBudget) return alg_zero();
-    if (level == '0') g_cas.calculus.substitutionTrusted = 0;
+    if (level == '0') g_cas.calculus.substitution_trusted = 0;
     char digit = level;
     alg_expr_node* t = nullptr;
     for (; digit <= '8'; ++digit) {
@@ -339,10 +339,10 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
     alg_expr_node *C = nullptr, *h = nullptr;
     alg_delete(alg_split_constant_top(alg_copy(f), x, &C, &h, ss_contains));
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    ss_collect(h, x, &list);
-    list = ss_add_power_gcd(list);
+    alg_substvar_list(h, x, &list);
+    list = alg_add_power_gcd(list);
     alg_expr_node* trigList = ss_has_sin_and_cos(list) ? alg_copy(list) : nullptr;
-    alg_expr_node* pair = ss_scan(list, h, x, t, 1);
+    alg_expr_node* pair = alg_integrate_substitution_scan(list, h, x, t, 1);
     alg_delete(list);
     if (ss_is_marker(pair) && !alg_is_numeric_one(C)) {
         alg_delete(pair);
@@ -351,9 +351,9 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         C = alg_one();
         h = alg_copy(f);
         list = alg_create_tagged(TAG_LIST, 0);
-        ss_collect(h, x, &list);
-        list = ss_add_power_gcd(list);
-        pair = ss_scan(list, h, x, t, 1);
+        alg_substvar_list(h, x, &list);
+        list = alg_add_power_gcd(list);
+        pair = alg_integrate_substitution_scan(list, h, x, t, 1);
         alg_delete(list);
     }
     char next = static_cast<char>(digit + 1);
@@ -366,7 +366,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
             alg_delete(C);
             alg_delete(h);
             if (trigList && first) {
-                if (alg_expr_node* c = ss_convert_sin_or_cos(alg_copy(f), trigList)) {
+                if (alg_expr_node* c = alg_convert_sin_or_cos(alg_copy(f), trigList)) {
                     alg_delete(f);
                     *rest = c;
                 }
@@ -397,7 +397,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
                 pair = ss_marker();
                 continue;
             }
-            pair = ss_scan(trigList, h, x, t, 1);
+            pair = alg_integrate_substitution_scan(trigList, h, x, t, 1);
             ++next;
             continue;
         }

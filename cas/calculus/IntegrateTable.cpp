@@ -267,7 +267,7 @@ alg_expr_node* alg_integrate_basic_table(alg_expr_node* term, const alg_expr_nod
         return r;
     }
     if (term->count != 1) return alg_zero();
-    if (term->tag == TAG_ABS && g_cas.system.integralIntervalWithoutVariable && !get_complex_result_ok() &&
+    if (term->tag == TAG_ABS && g_cas.system.integral_interval_without_variable && !get_complex_result_ok() &&
         (term->first->tag == TAG_SIN || term->first->tag == TAG_COS)) {
         alg_expr_node* q = nullptr;
         alg_expr_node* r = alg_integrate_recursive(alg_copy(term->first), x, '0', &q);

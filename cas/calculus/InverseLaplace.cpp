@@ -69,6 +69,31 @@ alg_expr_node* il_factorial(int n) {
     return alg_evaluate(alg_create_unary(TAG_FACTORIAL, alg_from_short(static_cast<int16_t>(n))));
 }
 
+// K(n) = t^(n-1)/((m-n)!·(n-1)!), the weight of G^(m-n)(r) in the residue.
+alg_expr_node* alg_inverse_laplacian_coefficient(const alg_expr_node* t, int m, int n) {
+    return il_div(il_pow(alg_copy(t), alg_from_short(static_cast<int16_t>(n - 1))),
+                  il_times(il_factorial(m - n), il_factorial(n - 1)));
+}
+
+// The residue of e^(s·t)·G/(s - r)^m at the pole r (G and r consumed):
+// e^(r·t)·Σ K(n)·G^(m-n)(r) over n = m .. 1, expanded.
+alg_expr_node* alg_inverse_laplacian_component(alg_expr_node* G, alg_expr_node* pole, int order, const alg_expr_node* s,
+                                               const alg_expr_node* t) {
+    alg_expr_node* sum = alg_zero();
+    alg_expr_node* derivative = G;
+    for (int k = 0; k < order; ++k) {
+        CASBreakCheck0();
+        if (k > 0) derivative = alg_derivative(derivative, s);
+        alg_expr_node* value = alg_copy(derivative);
+        alg_simple_subst_and_eval(&value, s, pole);
+        const int n = order - k;
+        alg_expr_node* K = alg_inverse_laplacian_coefficient(t, order, n);
+        sum = il_plus(sum, il_times(K, value));
+    }
+    alg_delete(derivative);
+    return alg_expand(il_times(il_pow(alg_e(), il_times(pole, alg_copy(t))), sum));
+}
+
 // The residue at the pole r of order m of G/(a·s + b)^m.
 alg_expr_node* alg_inverse_laplace_linear_term(alg_expr_node* G, const alg_expr_node* p, const alg_expr_node* m,
                               const alg_expr_node* s, const alg_expr_node* t) {
@@ -105,29 +130,66 @@ alg_expr_node* alg_inverse_laplace_linear_term(alg_expr_node* G, const alg_expr_
     alg_expr_node* am = il_pow(a, alg_copy(m));
     if (!alg_is_null_infinity(am)) G = il_div(G, am);
     else alg_delete(am);
-    // e^(r·t)·Σ G^(m-n)(r)/(m-n)! · t^(n-1)/(n-1)!
-    alg_expr_node* sum = alg_zero();
-    alg_expr_node* derivative = G;
-    for (int k = 0; k < order; ++k) {
-        CASBreakCheck0();
-        if (k > 0) derivative = alg_derivative(derivative, s);
-        alg_expr_node* value = alg_copy(derivative);
-        alg_simple_subst_and_eval(&value, s, pole);
-        const int n = order - k;
-        alg_expr_node* K = il_div(il_pow(alg_copy(t), alg_from_short(static_cast<int16_t>(n - 1))),
-                                  il_times(il_factorial(k), il_factorial(n - 1)));
-        sum = il_plus(sum, il_times(K, value));
-    }
-    alg_delete(derivative);
-    r = alg_expand(il_times(il_pow(alg_e(), il_times(pole, alg_copy(t))), sum));
+    r = alg_inverse_laplacian_component(G, pole, order, s, t);
     if (!alg_is_positive_real_heaviside(t) &&
         !(t->tag == TAG_SYMBOL && (alg_symbol_assumptions(t) & ALG_ASSUME_POSITIVE)))
         r = il_times(r, il_step(t));
     return r;
 }
 
+// N/p^m for p quadratic in s (its coefficient list given): p = A·(s - r1)·(s - r2)
+// with the roots of the quadratic formula, each pole by the linear-term
+// rule; null when either pole has no inverse.
+alg_expr_node* alg_inverse_laplace_quadratic_term(const alg_expr_node* N, const alg_expr_node* list,
+                                                  const alg_expr_node* m, const alg_expr_node* s,
+                                                  const alg_expr_node* t) {
+    alg_expr_node* r = nullptr;
+    alg_expr_node* A = nullptr;
+    alg_expr_node* B = alg_zero();
+    alg_expr_node* C = alg_zero();
+    for (int i = 1; i <= list->count; ++i) {
+        const alg_expr_node* pair = alg_operand(list, i);
+        alg_expr_node* c = alg_copy(alg_operand(pair, 2));
+        const int e = alg_number(pair->first);
+        if (e == 2) A = c;
+        else if (e == 1) {
+            alg_delete(B);
+            B = c;
+        } else {
+            alg_delete(C);
+            C = c;
+        }
+    }
+    alg_expr_node* disc = il_minus(il_pow(alg_copy(B), alg_two()), il_times(alg_num(4), il_times(alg_copy(A), C)));
+    alg_expr_node* root = il_pow(disc, alg_half());
+    alg_expr_node* twoA = il_times(alg_two(), alg_copy(A));
+    alg_expr_node* r1 = il_div(il_plus(il_times(alg_minus_one(), alg_copy(B)), alg_copy(root)), alg_copy(twoA));
+    alg_expr_node* r2 = il_div(il_minus(il_times(alg_minus_one(), B), root), twoA);
+    alg_expr_node* f1 = il_minus(alg_copy(s), r1);
+    alg_expr_node* f2 = il_minus(alg_copy(s), r2);
+    if (alg_compare(f1, f2) == 0) {
+        // A double root: one pole of twice the order.
+        alg_expr_node* m2 = il_times(alg_two(), alg_copy(m));
+        r = alg_inverse_laplace_linear_term(il_div(alg_copy(N), A), f1, m2, s, t);
+        alg_delete(m2);
+    } else {
+        alg_expr_node* G1 = il_div(alg_copy(N), il_times(alg_copy(A), il_pow(alg_copy(f2), alg_copy(m))));
+        alg_expr_node* G2 = il_div(alg_copy(N), il_times(A, il_pow(alg_copy(f1), alg_copy(m))));
+        alg_expr_node* r1t = alg_inverse_laplace_linear_term(G1, f1, m, s, t);
+        alg_expr_node* r2t = r1t ? alg_inverse_laplace_linear_term(G2, f2, m, s, t) : (alg_delete(G2), nullptr);
+        if (r1t && r2t) r = il_plus(r1t, r2t);
+        else {
+            alg_delete(r1t);
+            alg_delete(r2t);
+        }
+    }
+    alg_delete(f1);
+    alg_delete(f2);
+    return r;
+}
+
 // N/D rational in s by the residues of the poles of D.
-alg_expr_node* il_rational(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_term(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     if (!alg_is_rational_function(F, s)) return il_unevaluated(F, s, t);
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_extract_numerator_denominator(alg_copy(F), &N, &D);
@@ -150,48 +212,7 @@ alg_expr_node* il_rational(alg_expr_node* F, const alg_expr_node* s, const alg_e
         r = alg_inverse_laplace_linear_term(N, p, m, s, t);
         N = nullptr;
     } else if (degree == 2 && m->tag == TAG_INTEGER && alg_cl_is_valid_polynomial(list, s)) {
-        // p = A·(s - r1)·(s - r2) with the roots of the quadratic formula.
-        alg_expr_node* A = nullptr;
-        alg_expr_node* B = alg_zero();
-        alg_expr_node* C = alg_zero();
-        for (int i = 1; i <= list->count; ++i) {
-            const alg_expr_node* pair = alg_operand(list, i);
-            alg_expr_node* c = alg_copy(alg_operand(pair, 2));
-            const int e = alg_number(pair->first);
-            if (e == 2) A = c;
-            else if (e == 1) {
-                alg_delete(B);
-                B = c;
-            } else {
-                alg_delete(C);
-                C = c;
-            }
-        }
-        alg_expr_node* disc = il_minus(il_pow(alg_copy(B), alg_two()), il_times(alg_num(4), il_times(alg_copy(A), C)));
-        alg_expr_node* root = il_pow(disc, alg_half());
-        alg_expr_node* twoA = il_times(alg_two(), alg_copy(A));
-        alg_expr_node* r1 = il_div(il_plus(il_times(alg_minus_one(), alg_copy(B)), alg_copy(root)), alg_copy(twoA));
-        alg_expr_node* r2 = il_div(il_minus(il_times(alg_minus_one(), B), root), twoA);
-        alg_expr_node* f1 = il_minus(alg_copy(s), r1);
-        alg_expr_node* f2 = il_minus(alg_copy(s), r2);
-        if (alg_compare(f1, f2) == 0) {
-            // A double root: one pole of twice the order.
-            alg_expr_node* m2 = il_times(alg_two(), alg_copy(m));
-            r = alg_inverse_laplace_linear_term(il_div(alg_copy(N), A), f1, m2, s, t);
-            alg_delete(m2);
-        } else {
-            alg_expr_node* G1 = il_div(alg_copy(N), il_times(alg_copy(A), il_pow(alg_copy(f2), alg_copy(m))));
-            alg_expr_node* G2 = il_div(alg_copy(N), il_times(A, il_pow(alg_copy(f1), alg_copy(m))));
-            alg_expr_node* r1t = alg_inverse_laplace_linear_term(G1, f1, m, s, t);
-            alg_expr_node* r2t = r1t ? alg_inverse_laplace_linear_term(G2, f2, m, s, t) : (alg_delete(G2), nullptr);
-            if (r1t && r2t) r = il_plus(r1t, r2t);
-            else {
-                alg_delete(r1t);
-                alg_delete(r2t);
-            }
-        }
-        alg_delete(f1);
-        alg_delete(f2);
+        r = alg_inverse_laplace_quadratic_term(N, list, m, s, t);
     }
     alg_delete(N);
     alg_delete(list);
@@ -203,7 +224,7 @@ alg_expr_node* il_rational(alg_expr_node* F, const alg_expr_node* s, const alg_e
 }
 
 // (a·s + b)^e with e negative: t^(-e-1)·e^(-b·t/a)·a^e/Gamma(-e).
-alg_expr_node* il_negative_power(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_t_neg_power(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     const alg_expr_node* e = alg_operand(F, 2);
     alg_expr_node *a = nullptr, *b = nullptr;
     if (alg_type_is_present(e, TAG_SYMBOL) && !alg_is_present(s, e)) {
@@ -218,11 +239,11 @@ alg_expr_node* il_negative_power(alg_expr_node* F, const alg_expr_node* s, const
         }
         return il_unevaluated(F, s, t);
     }
-    if (!alg_is_negative_real(e) || !il_linear(F->first, s, &a, &b)) return il_rational(F, s, t);
+    if (!alg_is_negative_real(e) || !il_linear(F->first, s, &a, &b)) return alg_inverse_laplace_term(F, s, t);
     if (!alg_is_positive_real_nonzero(a)) {
         alg_delete(a);
         alg_delete(b);
-        return il_rational(F, s, t);
+        return alg_inverse_laplace_term(F, s, t);
     }
     alg_expr_node* minusE = il_times(alg_minus_one(), alg_copy(e));
     alg_expr_node* r = il_pow(alg_copy(t), il_minus(alg_copy(minusE), alg_one()));
@@ -233,7 +254,7 @@ alg_expr_node* il_negative_power(alg_expr_node* F, const alg_expr_node* s, const
     return il_times(r, il_step(t));
 }
 
-alg_expr_node* il_polynomial(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_poly(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     if (!alg_is_present(s, F)) {
         alg_delete(F);
         return alg_evaluate(alg_create_unary(TAG_DELTA, alg_copy(t)));
@@ -254,7 +275,7 @@ alg_expr_node* il_polynomial(alg_expr_node* F, const alg_expr_node* s, const alg
 }
 
 // arctan(N/(a·s + b)): sin(N·t/a)/t·e^(-b·t/a).
-alg_expr_node* il_arctan(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_arctan(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_extract_numerator_denominator(alg_copy(F->first), &N, &D);
     alg_expr_node *a = nullptr, *b = nullptr;
@@ -274,7 +295,7 @@ alg_expr_node* il_arctan(alg_expr_node* F, const alg_expr_node* s, const alg_exp
     return il_times(r, il_pow(alg_e(), il_div(il_times(alg_minus_one(), il_times(b, alg_copy(t))), a)));
 }
 
-alg_expr_node* il_of_laplace(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_of_laplace(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     if (F->count != 3 || alg_operand(F, 2)->tag != TAG_SYMBOL || alg_operand(F, 3)->tag != TAG_SYMBOL ||
         !alg_are_same(alg_operand(F, 3), s))
         return il_unevaluated(F, s, t);
@@ -285,9 +306,9 @@ alg_expr_node* il_of_laplace(alg_expr_node* F, const alg_expr_node* s, const alg
     return alg_evaluate(g);
 }
 
-alg_expr_node* il_top_term(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t);
+alg_expr_node* alg_inverse_laplace_top_term(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t);
 
-alg_expr_node* il_top_sum(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_top_sum(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     alg_expr_node* sum = alg_zero();
     while (F->count > 0) {
         alg_expr_node* op = alg_list_pop(F);
@@ -304,13 +325,15 @@ alg_expr_node* il_top_sum(alg_expr_node* F, const alg_expr_node* s, const alg_ex
                 alg_delete(e);
             }
         }
-        sum = il_plus(sum, op->tag == TAG_PLUS ? il_top_sum(op, s, t) : il_top_term(op, s, t));
+        alg_expr_node* r =
+            op->tag == TAG_PLUS ? alg_inverse_laplace_top_sum(op, s, t) : alg_inverse_laplace_top_term(op, s, t);
+        sum = il_plus(sum, r);
     }
     alg_delete(F);
     return sum;
 }
 
-alg_expr_node* il_top_term(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+alg_expr_node* alg_inverse_laplace_top_term(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     alg_expr_node* term = alg_copy(F);
     alg_expr_node* c = alg_extract_constants_from_product(&F, s);
     // e^(-tau·s)·G(s) inverts to g(t - tau).
@@ -332,7 +355,7 @@ alg_expr_node* il_top_term(alg_expr_node* F, const alg_expr_node* s, const alg_e
 
 // The smallest of the result, its exponential form expanded, and that
 // form turned back into sines and cosines.
-alg_expr_node* il_try_to_simp(alg_expr_node* A) {
+alg_expr_node* alg_inverse_laplace_try_to_simp(alg_expr_node* A) {
     if (alg_type_is_present3(A, TAG_INVLAPLACE, TAG_LAPLACE, TAG_INTEGRAL)) return A;
     alg_expr_node* B = alg_complex_expand(alg_trig_to_exp(alg_copy(A)));
     if (B->tag == TAG_ERROR) {
@@ -355,32 +378,36 @@ alg_expr_node* il_try_to_simp(alg_expr_node* A) {
     return B;
 }
 
+// Term by term, each with its factor free of s taken out; the first term
+// left unevaluated makes the whole sum so.
+alg_expr_node* alg_inverse_laplace_sum(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
+    alg_expr_node* sum = alg_zero();
+    while (F->count > 0) {
+        alg_expr_node *c = nullptr, *d = nullptr;
+        alg_delete(alg_split_constant_top(alg_list_pop(F), s, &c, &d, il_holds));
+        alg_expr_node* r = alg_inverse_laplace(d, s, t);
+        if (il_is_unevaluated(r)) {
+            alg_delete(c);
+            alg_delete(sum);
+            alg_delete(F);
+            return r;
+        }
+        sum = il_plus(sum, il_times(c, r));
+    }
+    alg_delete(F);
+    return sum;
+}
+
 } // namespace
 
 alg_expr_node* alg_inverse_laplace(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     CASBreakCheck0();
-    if (F->tag == TAG_PLUS) {
-        alg_expr_node* sum = alg_zero();
-        while (F->count > 0) {
-            alg_expr_node *c = nullptr, *d = nullptr;
-            alg_delete(alg_split_constant_top(alg_list_pop(F), s, &c, &d, il_holds));
-            alg_expr_node* r = alg_inverse_laplace(d, s, t);
-            if (il_is_unevaluated(r)) {
-                alg_delete(c);
-                alg_delete(sum);
-                alg_delete(F);
-                return r;
-            }
-            sum = il_plus(sum, il_times(c, r));
-        }
-        alg_delete(F);
-        return sum;
-    }
-    if (alg_is_polynomial(F, s)) return il_polynomial(F, s, t);
-    if (F->tag == TAG_POWER && F->count == 2) return il_negative_power(F, s, t);
-    if (F->tag == TAG_ARCTAN && F->count == 1) return il_arctan(F, s, t);
-    if (F->tag == TAG_LAPLACE) return il_of_laplace(F, s, t);
-    return il_rational(F, s, t);
+    if (F->tag == TAG_PLUS) return alg_inverse_laplace_sum(F, s, t);
+    if (alg_is_polynomial(F, s)) return alg_inverse_laplace_poly(F, s, t);
+    if (F->tag == TAG_POWER && F->count == 2) return alg_inverse_laplace_t_neg_power(F, s, t);
+    if (F->tag == TAG_ARCTAN && F->count == 1) return alg_inverse_laplace_arctan(F, s, t);
+    if (F->tag == TAG_LAPLACE) return alg_inverse_laplace_of_laplace(F, s, t);
+    return alg_inverse_laplace_term(F, s, t);
 }
 
 alg_expr_node* alg_apply_inverse_laplace(alg_expr_node* node) {
@@ -427,8 +454,9 @@ alg_expr_node* alg_apply_inverse_laplace(alg_expr_node* node) {
             alg_delete(e);
         }
     }
-    alg_expr_node* R = F->tag == TAG_PLUS ? il_top_sum(F, s, T) : il_top_term(F, s, T);
-    R = il_try_to_simp(R);
+    alg_expr_node* R =
+        F->tag == TAG_PLUS ? alg_inverse_laplace_top_sum(F, s, T) : alg_inverse_laplace_top_term(F, s, T);
+    R = alg_inverse_laplace_try_to_simp(R);
     if (R->tag == TAG_INVLAPLACE) R->flags |= ALG_FINAL;
     R = alg_transform_substitute(R, T, t);
     alg_delete(T);

@@ -60,24 +60,35 @@ bool lp_linear(const alg_expr_node* u, const alg_expr_node* t, alg_expr_node** a
 
 bool lp_is_exp(const alg_expr_node* g) { return g->tag == TAG_POWER && g->count == 2 && g->first->tag == TAG_E; }
 
-alg_expr_node* lp_term(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s);
+alg_expr_node* alg_laplace_term(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s);
 
-// sin(a·t + b) and cos(a·t + b).
-alg_expr_node* lp_sin_cos(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+// sin(a·t + b): (a·cos b + s·sin b)/(a^2 + s^2).
+alg_expr_node* alg_laplace_sin(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
     alg_expr_node *a = nullptr, *b = nullptr;
     if (!lp_linear(g->first, t, &a, &b)) return lp_unevaluated(g, t, s);
-    const bool sine = g->tag == TAG_SIN;
     alg_delete(g);
     alg_expr_node* below = lp_plus(lp_pow(alg_copy(a), alg_two()), lp_pow(alg_copy(s), alg_two()));
     alg_expr_node* cb = alg_apply_unary_tag(TAG_COS, alg_copy(b));
     alg_expr_node* sb = alg_apply_unary_tag(TAG_SIN, b);
-    alg_expr_node* above = sine ? lp_plus(lp_times(alg_copy(a), cb), lp_times(alg_copy(s), sb))
-                                : lp_minus(lp_times(alg_copy(s), cb), lp_times(alg_copy(a), sb));
+    alg_expr_node* above = lp_plus(lp_times(alg_copy(a), cb), lp_times(alg_copy(s), sb));
     alg_delete(a);
     return lp_div(above, below);
 }
 
-alg_expr_node* lp_heaviside(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+// cos(a·t + b): (s·cos b - a·sin b)/(a^2 + s^2).
+alg_expr_node* alg_laplace_cos(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+    alg_expr_node *a = nullptr, *b = nullptr;
+    if (!lp_linear(g->first, t, &a, &b)) return lp_unevaluated(g, t, s);
+    alg_delete(g);
+    alg_expr_node* below = lp_plus(lp_pow(alg_copy(a), alg_two()), lp_pow(alg_copy(s), alg_two()));
+    alg_expr_node* cb = alg_apply_unary_tag(TAG_COS, alg_copy(b));
+    alg_expr_node* sb = alg_apply_unary_tag(TAG_SIN, b);
+    alg_expr_node* above = lp_minus(lp_times(alg_copy(s), cb), lp_times(alg_copy(a), sb));
+    alg_delete(a);
+    return lp_div(above, below);
+}
+
+alg_expr_node* alg_laplace_heaviside(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
     alg_expr_node *a = nullptr, *b = nullptr;
     if (!lp_linear(g->first, t, &a, &b)) return lp_unevaluated(g, t, s);
     const int ca = alg_expression_compare_to_zero(a);
@@ -99,7 +110,7 @@ alg_expr_node* lp_heaviside(alg_expr_node* g, const alg_expr_node* t, const alg_
     return r;
 }
 
-alg_expr_node* lp_delta(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+alg_expr_node* alg_laplace_delta(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
     alg_expr_node* order = g->count >= 2 ? alg_copy(alg_operand(g, 2)) : alg_zero();
     alg_expr_node *a = nullptr, *b = nullptr;
     if (lp_linear(g->first, t, &a, &b)) {
@@ -137,7 +148,7 @@ alg_expr_node* lp_delta(alg_expr_node* g, const alg_expr_node* t, const alg_expr
     return lp_unevaluated(g, t, s);
 }
 
-alg_expr_node* lp_power(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+alg_expr_node* alg_apply_laplace_to_power(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
     if (lp_is_exp(g)) {
         alg_expr_node *a = nullptr, *b = nullptr;
         if (lp_linear(alg_operand(g, 2), t, &a, &b)) {
@@ -157,7 +168,7 @@ alg_expr_node* lp_power(alg_expr_node* g, const alg_expr_node* t, const alg_expr
     return lp_div(gamma, lp_pow(alg_copy(s), k1));
 }
 
-alg_expr_node* lp_product(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+alg_expr_node* alg_apply_laplace_to_product(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
     alg_expr_node* list = alg_coefficient_list(alg_copy(g), t);
     if (!list || list->tag != TAG_LIST || list->count != 1 || list->first->first->tag != TAG_INTEGER) {
         alg_delete(list);
@@ -200,7 +211,7 @@ alg_expr_node* lp_product(alg_expr_node* g, const alg_expr_node* t, const alg_ex
 }
 
 // sin(a·t)/t: arctan(a/s).
-alg_expr_node* lp_sine_over_t(const alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+alg_expr_node* alg_laplace_trig_t_over_t(const alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
     if (g->tag != TAG_TIMES || g->count != 2) return nullptr;
     const alg_expr_node* sine = nullptr;
     const alg_expr_node* inverse = nullptr;
@@ -223,17 +234,17 @@ alg_expr_node* lp_sine_over_t(const alg_expr_node* g, const alg_expr_node* t, co
 }
 
 alg_expr_node* lp_rule(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
-    if (alg_expr_node* r = lp_sine_over_t(g, t, s)) {
+    if (alg_expr_node* r = alg_laplace_trig_t_over_t(g, t, s)) {
         alg_delete(g);
         return r;
     }
     switch (g->tag) {
-    case TAG_TIMES: return lp_product(g, t, s);
-    case TAG_POWER: return lp_power(g, t, s);
-    case TAG_SIN:
-    case TAG_COS: return lp_sin_cos(g, t, s);
-    case TAG_HEAVISIDE: return lp_heaviside(g, t, s);
-    case TAG_DELTA: return lp_delta(g, t, s);
+    case TAG_TIMES: return alg_apply_laplace_to_product(g, t, s);
+    case TAG_POWER: return alg_apply_laplace_to_power(g, t, s);
+    case TAG_SIN: return alg_laplace_sin(g, t, s);
+    case TAG_COS: return alg_laplace_cos(g, t, s);
+    case TAG_HEAVISIDE: return alg_laplace_heaviside(g, t, s);
+    case TAG_DELTA: return alg_laplace_delta(g, t, s);
     default: break;
     }
     if (alg_are_same(g, t)) {
@@ -243,7 +254,7 @@ alg_expr_node* lp_rule(alg_expr_node* g, const alg_expr_node* t, const alg_expr_
     return lp_unevaluated(g, t, s);
 }
 
-alg_expr_node* lp_term(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+alg_expr_node* alg_laplace_term(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
     CASBreakCheck0();
     if (!alg_is_present(t, g)) return lp_div(g, alg_copy(s));
     alg_expr_node *c = nullptr, *d = nullptr;
@@ -273,9 +284,10 @@ alg_expr_node* lp_hyperbolic_to_exp(alg_expr_node* e) {
 
 // laplace(g, t, s) nodes left in r as their defining integrals from 0 to
 // infinity of e^(-s·t)·g.
-alg_expr_node* lp_make_pretty(alg_expr_node* r) {
+alg_expr_node* alg_make_pretty_laplace(alg_expr_node* r) {
     if (!r || alg_is_leaf(r) || r->tag == TAG_PI || r->tag == TAG_E) return r;
-    for (int i = 1; i <= r->count; ++i) alg_set_expression_element(r, i - 1, lp_make_pretty(alg_operand(r, i)));
+    for (int i = 1; i <= r->count; ++i)
+        alg_set_expression_element(r, i - 1, alg_make_pretty_laplace(alg_operand(r, i)));
     if (r->tag != TAG_LAPLACE || r->count != 3 || alg_laplace_has_derivative_marker(r)) return r;
     alg_expr_node* g = alg_transform_rewrite_expression(alg_copy(r->first));
     const alg_expr_node* t = alg_operand(r, 2);
@@ -292,7 +304,7 @@ alg_expr_node* lp_make_pretty(alg_expr_node* r) {
 }
 
 // The transform of y or of one of its derivative markers.
-alg_expr_node* lp_ode_transform(const alg_expr_node* m, const alg_expr_node* y, const alg_expr_node* s,
+alg_expr_node* alg_laplace_ode_susb_for_order(const alg_expr_node* m, const alg_expr_node* y, const alg_expr_node* s,
                                 const alg_expr_node* Lp) {
     const int order = m->tag == TAG_SYMBOL ? 0 : m->tag - TAG_DERIV1_MARK + 1;
     auto at0 = [&](int k) {
@@ -313,7 +325,7 @@ bool lp_is_marker_of(const alg_expr_node* m, const alg_expr_node* y) {
     return m->tag >= TAG_DERIV1_MARK && m->tag <= TAG_DERIV3_MARK && m->count == 1 && alg_are_same(m->first, y);
 }
 
-alg_expr_node* lp_ode(alg_expr_node* node, const alg_expr_node* Lp) {
+alg_expr_node* alg_apply_laplace_ode(alg_expr_node* node, const alg_expr_node* Lp) {
     const alg_expr_node* t = alg_operand(node, 2);
     const alg_expr_node* y = alg_operand(node, 3);
     alg_expr_node* s = alg_copy(alg_operand(node, 4));
@@ -353,7 +365,7 @@ alg_expr_node* lp_ode(alg_expr_node* node, const alg_expr_node* Lp) {
             ok = false;
             break;
         }
-        lhs = lp_plus(lhs, lp_times(c, lp_ode_transform(rest, y, s, Lp)));
+        lhs = lp_plus(lhs, lp_times(c, alg_laplace_ode_susb_for_order(rest, y, s, Lp)));
         alg_delete(rest);
     }
     alg_delete(terms);
@@ -448,9 +460,9 @@ alg_expr_node* alg_extract_u_from_exp_u_t(alg_expr_node** e, const alg_expr_node
 
 alg_expr_node* alg_laplace_top(alg_expr_node* f, const alg_expr_node* t, const alg_expr_node* s) {
     f = alg_expand(f);
-    if (f->tag != TAG_PLUS) return lp_term(f, t, s);
+    if (f->tag != TAG_PLUS) return alg_laplace_term(f, t, s);
     alg_expr_node* sum = alg_zero();
-    while (f->count > 0) sum = lp_plus(sum, lp_term(alg_list_pop(f), t, s));
+    while (f->count > 0) sum = lp_plus(sum, alg_laplace_term(alg_list_pop(f), t, s));
     alg_delete(f);
     return sum;
 }
@@ -485,6 +497,6 @@ alg_expr_node* alg_apply_laplace(alg_expr_node* node) {
         alg_delete(Lp);
     });
     if (alg_is_present(Lp, node->first)) return alg_make_error_expression(node, 43);
-    alg_expr_node* R = node->count == 4 ? lp_ode(node, Lp) : lp_three(node);
-    return lp_make_pretty(R);
+    alg_expr_node* R = node->count == 4 ? alg_apply_laplace_ode(node, Lp) : lp_three(node);
+    return alg_make_pretty_laplace(R);
 }

@@ -202,7 +202,7 @@ int alg_limit_unusable(const alg_expr_node* n) {
 
 int alg_contains_var(const alg_expr_node* e, const alg_expr_node* x) { return alg_is_present(x, e); }
 
-int alg_limit_depth_limit() { return g_cas.calculus.limitInternal ? 7 : 12; }
+int alg_limit_depth_limit() { return g_cas.calculus.limit_internal ? 7 : 12; }
 
 int alg_limit_is_infinity(const alg_expr_node* e) { return e && e->tag == TAG_INFINITY; }
 
@@ -630,11 +630,11 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
 }
 
 alg_expr_node* alg_limit_top(alg_expr_node* node) {
-    g_cas.calculus.limitInternal = 0;
+    g_cas.calculus.limit_internal = 0;
     return alg_limit_main2(node);
 }
 
 alg_expr_node* alg_limit_main(alg_expr_node* node) {
-    g_cas.calculus.limitInternal = 1;
+    g_cas.calculus.limit_internal = 1;
     return alg_limit_main2(node);
 }

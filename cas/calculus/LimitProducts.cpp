@@ -440,7 +440,7 @@ alg_expr_node* alg_l_Hospitale_temps(alg_expr_node* p, const alg_expr_node* x, c
     alg_delete(v);
     alg_delete(q);
     alg_delete(w);
-    alg_expr_node* history = g_cas.calculus.limitInternal ? nullptr : alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* history = g_cas.calculus.limit_internal ? nullptr : alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* result = nullptr;
     for (;;) {
         CASBreakCheck0();

@@ -244,9 +244,9 @@ alg_expr_node* alg_limit_PLUS(alg_expr_node* s, alg_expr_node* x, alg_expr_node*
     if (alg_nodecount(s) >= 300) {
         r = alg_failure_marker();
     } else {
-        const uint8_t saved = g_cas.calculus.limitInternal;
-        g_cas.calculus.limitInternal = 1;
-        ScopedRestore restore([saved] { g_cas.calculus.limitInternal = saved; });
+        const uint8_t saved = g_cas.calculus.limit_internal;
+        g_cas.calculus.limit_internal = 1;
+        ScopedRestore restore([saved] { g_cas.calculus.limit_internal = saved; });
         r = alg_limit_bigplus(s, 1, x, a, d, depth, pass);
     }
     alg_delete(s);

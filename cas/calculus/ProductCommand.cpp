@@ -136,6 +136,21 @@ alg_expr_node* alg_indefinite_product_power(alg_expr_node* t, const alg_expr_nod
     return r;
 }
 
+alg_expr_node* alg_indefinite_product_times(alg_expr_node* t, const alg_expr_node* n) {
+    alg_expr_node* r = alg_create_tagged(TAG_TIMES, 0);
+    for (int i = 1; i <= t->count; ++i) {
+        alg_expr_node* q = alg_indefinite_product_factor(alg_copy(alg_operand(t, i)), n);
+        if (q->tag == TAG_ERROR) {
+            alg_delete(r);
+            alg_delete(t);
+            return q;
+        }
+        alg_append(r, q);
+    }
+    alg_delete(t);
+    return r;
+}
+
 alg_expr_node* alg_indefinite_product_factor(alg_expr_node* t, const alg_expr_node* n) {
     CASBreakCheck0();
     if (alg_are_same(t, n)) {
@@ -144,20 +159,7 @@ alg_expr_node* alg_indefinite_product_factor(alg_expr_node* t, const alg_expr_no
     }
     if (!alg_contains_var(t, n)) return alg_create_binary(TAG_POWER, t, alg_copy(n));
     switch (t->tag) {
-    case TAG_TIMES: {
-        alg_expr_node* r = alg_create_tagged(TAG_TIMES, 0);
-        for (int i = 1; i <= t->count; ++i) {
-            alg_expr_node* q = alg_indefinite_product_factor(alg_copy(alg_operand(t, i)), n);
-            if (q->tag == TAG_ERROR) {
-                alg_delete(r);
-                alg_delete(t);
-                return q;
-            }
-            alg_append(r, q);
-        }
-        alg_delete(t);
-        return r;
-    }
+    case TAG_TIMES: return alg_indefinite_product_times(t, n);
     case TAG_PLUS: return alg_indefinite_product_plus(t, n);
     case TAG_POWER: return alg_indefinite_product_power(t, n);
     default: alg_delete(t); return alg_create_error_node(kPrNoClosedForm);

@@ -17,4 +17,6 @@ alg_expr_node* alg_try_definite_product(alg_expr_node* f, alg_expr_node* n, alg_
 // here (1 after a break). n borrowed.
 alg_expr_node* alg_indefinite_product_factor(alg_expr_node* t, const alg_expr_node* n);
 alg_expr_node* alg_indefinite_product_power(alg_expr_node* t, const alg_expr_node* n);
+// The factor rule over each factor of a product; the first error ends it.
+alg_expr_node* alg_indefinite_product_times(alg_expr_node* t, const alg_expr_node* n);
 alg_expr_node* alg_indefinite_product_plus(alg_expr_node* t, const alg_expr_node* n);

@@ -41,7 +41,7 @@ int sr_is_root_inv(const alg_expr_node* p, const alg_expr_node* R) {
 }
 
 // R^(n/2) with n odd as the pair R^(−1/2)·R^((n+1)/2), unevaluated.
-alg_expr_node* sr_split_power(alg_expr_node* p, const alg_expr_node* R) {
+alg_expr_node* alg_square_root_split_power(alg_expr_node* p, const alg_expr_node* R) {
     if (!p || p->tag != TAG_POWER || p->count != 2 || alg_compare(p->first, R) != 0) return p;
     const alg_expr_node* e = alg_operand(p, 2);
     if (e->tag != TAG_RATIONAL || !alg_sameas_byte(alg_operand(e, 2), 2)) return p;
@@ -51,8 +51,8 @@ alg_expr_node* sr_split_power(alg_expr_node* p, const alg_expr_node* R) {
 }
 
 // q = N·R^(−1/2) + F.
-void sr_normalize(alg_expr_node* q, const alg_expr_node* x, const alg_expr_node* R, alg_expr_node** N,
-                  alg_expr_node** F) {
+void alg_square_root_normalize(alg_expr_node* q, const alg_expr_node* x, const alg_expr_node* R, alg_expr_node** N,
+                               alg_expr_node** F) {
     if (!q || alg_is_leaf(q) || q->count == 0 || alg_compare(q, x) == 0) {
         *N = alg_zero();
         *F = q;
@@ -63,7 +63,7 @@ void sr_normalize(alg_expr_node* q, const alg_expr_node* x, const alg_expr_node*
         alg_expr_node* fs = alg_zero();
         while (q->count > 0) {
             alg_expr_node *n = nullptr, *f = nullptr;
-            sr_normalize(alg_list_pop(q), x, R, &n, &f);
+            alg_square_root_normalize(alg_list_pop(q), x, R, &n, &f);
             ns = int_plus(ns, n);
             fs = int_plus(fs, f);
         }
@@ -81,7 +81,7 @@ void sr_normalize(alg_expr_node* q, const alg_expr_node* x, const alg_expr_node*
     if (q->tag == TAG_TIMES) {
         p = alg_create_tagged(TAG_TIMES, 0);
         while (q->count > 0) {
-            alg_expr_node* f = sr_split_power(alg_list_pop(q), R);
+            alg_expr_node* f = alg_square_root_split_power(alg_list_pop(q), R);
             if (alg_is_numeric_one(f)) alg_delete(f);
             else alg_append(p, f);
         }
@@ -94,7 +94,7 @@ void sr_normalize(alg_expr_node* q, const alg_expr_node* x, const alg_expr_node*
             return;
         }
     } else {
-        p = sr_split_power(q, R);
+        p = alg_square_root_split_power(q, R);
     }
     alg_expr_node* w = sr_root_inv(R);
     alg_expr_node* list = alg_coefflist_noexpand(p, w);
@@ -112,26 +112,26 @@ void sr_normalize(alg_expr_node* q, const alg_expr_node* x, const alg_expr_node*
     *F = zero ? c : alg_zero();
 }
 
-int sr_part_is_polynomial(const alg_expr_node* t, const alg_expr_node* x) {
+int ex_part_is_polynomial(const alg_expr_node* t, const alg_expr_node* x) {
     if (alg_is_leaf(t)) return 1;
     if (t->tag == TAG_POWER && t->count == 2) {
         const alg_expr_node* e = alg_operand(t, 2);
         if (int_has_x(t->first, x))
-            return e->tag == TAG_INTEGER && alg_numeric_sign(e) >= 0 && sr_part_is_polynomial(t->first, x);
+            return e->tag == TAG_INTEGER && alg_numeric_sign(e) >= 0 && ex_part_is_polynomial(t->first, x);
         return !int_has_x(e, x);
     }
     if (t->tag == TAG_PLUS || t->tag == TAG_TIMES) {
         for (int i = 1; i <= t->count; ++i)
-            if (!sr_part_is_polynomial(alg_operand(t, i), x)) return 0;
+            if (!ex_part_is_polynomial(alg_operand(t, i), x)) return 0;
         return 1;
     }
     return !int_has_x(t, x);
 }
 
 // The polynomial terms of t into *poly, the rest returned.
-alg_expr_node* sr_split_polynomial_part(alg_expr_node* t, const alg_expr_node* x, alg_expr_node** poly) {
+alg_expr_node* ex_split_polynomial_part(alg_expr_node* t, const alg_expr_node* x, alg_expr_node** poly) {
     if (t->tag != TAG_PLUS) {
-        if (sr_part_is_polynomial(t, x)) {
+        if (ex_part_is_polynomial(t, x)) {
             *poly = t;
             return alg_zero();
         }
@@ -142,7 +142,7 @@ alg_expr_node* sr_split_polynomial_part(alg_expr_node* t, const alg_expr_node* x
     alg_expr_node* r = alg_zero();
     while (t->count > 0) {
         alg_expr_node* op = alg_list_pop(t);
-        if (sr_part_is_polynomial(op, x)) p = int_plus(p, op);
+        if (ex_part_is_polynomial(op, x)) p = int_plus(p, op);
         else r = int_plus(r, op);
     }
     alg_delete(t);
@@ -162,8 +162,8 @@ alg_expr_node* sr_expand_complex(alg_expr_node* e) {
     return e;
 }
 
-alg_expr_node* sr_linear_polynomial_part(alg_expr_node* P, const alg_expr_node* x, const alg_expr_node* S,
-                                         const alg_expr_node* a) {
+alg_expr_node* alg_linear_root_polynomial_part(alg_expr_node* P, const alg_expr_node* x, const alg_expr_node* S,
+                                               const alg_expr_node* a) {
     if (alg_is_numeric_zero(P)) {
         alg_delete(P);
         return alg_zero();
@@ -180,7 +180,7 @@ alg_expr_node* sr_linear_polynomial_part(alg_expr_node* P, const alg_expr_node* 
         return T;
     }
     alg_expr_node* rest = sr_expand_complex(int_minus(P, int_times(alg_copy(S), alg_derivative(alg_copy(T), x))));
-    return int_plus(T, sr_linear_polynomial_part(rest, x, S, a));
+    return int_plus(T, alg_linear_root_polynomial_part(rest, x, S, a));
 }
 
 // A number times even powers (a constant coefficient of the radicand,
@@ -267,8 +267,8 @@ alg_expr_node* sr_arcsine_form(const alg_expr_node* k, const alg_expr_node* list
     return r;
 }
 
-alg_expr_node* sr_quadratic_polynomial_part(alg_expr_node* P, const alg_expr_node* x, const alg_expr_node* S,
-                                            const alg_expr_node* A, const alg_expr_node* R) {
+alg_expr_node* alg_quadratic_root_polynomial_part(alg_expr_node* P, const alg_expr_node* x, const alg_expr_node* S,
+                                                  const alg_expr_node* A, const alg_expr_node* R) {
     if (alg_is_numeric_zero(P)) {
         alg_delete(P);
         return alg_zero();
@@ -289,7 +289,7 @@ alg_expr_node* sr_quadratic_polynomial_part(alg_expr_node* P, const alg_expr_nod
             alg_delete(T);
             return nullptr;
         }
-        alg_expr_node* more = sr_quadratic_polynomial_part(rest, x, S, A, R);
+        alg_expr_node* more = alg_quadratic_root_polynomial_part(rest, x, S, A, R);
         if (!more) {
             alg_delete(T);
             return nullptr;
@@ -314,8 +314,8 @@ alg_expr_node* sr_quadratic_polynomial_part(alg_expr_node* P, const alg_expr_nod
     return r;
 }
 
-alg_expr_node* sr_constant_and_root(alg_expr_node* k, const alg_expr_node* list, const alg_expr_node* R,
-                                    const alg_expr_node* x, int d) {
+alg_expr_node* alg_integrate_constant_and_root(alg_expr_node* k, const alg_expr_node* list, const alg_expr_node* R,
+                                               const alg_expr_node* x, int d) {
     if (d == 1) {
         alg_expr_node* a = alg_copy(int_pair_coefficient(list->first));
         return int_div(int_times(int_times(alg_two(), k), int_pow(alg_copy(R), alg_half())), a);
@@ -374,15 +374,15 @@ alg_expr_node* alg_integrate_polynomial_and_root(alg_expr_node* P, const alg_exp
     const alg_expr_node* L = int_pair_coefficient(list->first);
     alg_expr_node* r = nullptr;
     if (!int_has_x(P, x) && (d == 1 || alg_is_positive_real(L) || has_negative_real_part(L))) {
-        r = sr_constant_and_root(P, list, R, x, d);
+        r = alg_integrate_constant_and_root(P, list, R, x, d);
     } else {
         alg_expr_node* S = sr_root(R);
         alg_expr_node* lead = alg_copy(L);
         if (d == 1) {
-            r = sr_linear_polynomial_part(P, x, S, lead);
+            r = alg_linear_root_polynomial_part(P, x, S, lead);
         } else {
             alg_expr_node* keep = alg_copy(P);
-            r = sr_quadratic_polynomial_part(P, x, S, lead, R);
+            r = alg_quadratic_root_polynomial_part(P, x, S, lead, R);
             if (!r) {
                 // Rounding kept the degree: the integral stays, final.
                 r = alg_create_binary_nonnumber(TAG_INTEGRAL, int_times(keep, int_pow(alg_copy(R), alg_minus_half())),
@@ -402,7 +402,8 @@ alg_expr_node* alg_integrate_polynomial_and_root(alg_expr_node* P, const alg_exp
 namespace {
 
 // ln(u)·r with r·R^(−1/2) integrable: W·ln(u) − ∫W·(ln u)'.
-alg_expr_node* sr_korax_log(const alg_expr_node* T, const alg_expr_node* x, const alg_expr_node* R, alg_expr_node** G) {
+alg_expr_node* try_korax_log_request(const alg_expr_node* T, const alg_expr_node* x, const alg_expr_node* R,
+                                     alg_expr_node** G) {
     if (!T || (T->tag != TAG_LN && T->tag != TAG_LOG && T->tag != TAG_TIMES) || T->count == 0) return nullptr;
     const alg_expr_node* L = nullptr;
     alg_expr_node* r = nullptr;
@@ -444,12 +445,12 @@ alg_expr_node* sr_korax_log(const alg_expr_node* T, const alg_expr_node* x, cons
     return int_minus(int_times(W, Lc), I);
 }
 
-alg_expr_node* sr_one_root_term(alg_expr_node* T, const alg_expr_node* x, const alg_expr_node* R, int d,
-                                alg_expr_node** G) {
+alg_expr_node* alg_integrate_one_root_term(alg_expr_node* T, const alg_expr_node* x, const alg_expr_node* R, int d,
+                                           alg_expr_node** G) {
     *G = alg_zero();
     if (alg_is_numeric_zero(T) || !alg_is_rational_function(T, x)) {
         alg_expr_node* g = nullptr;
-        alg_expr_node* k = sr_korax_log(T, x, R, &g);
+        alg_expr_node* k = try_korax_log_request(T, x, R, &g);
         if (k) {
             alg_delete(T);
             alg_delete(*G);
@@ -604,7 +605,7 @@ alg_expr_node* alg_integrate_with_one_root(alg_expr_node* q, const alg_expr_node
                                            alg_expr_node** F, alg_expr_node** G) {
     const int d = alg_poly_degree(R, x);
     alg_expr_node* N = nullptr;
-    sr_normalize(alg_expand(q), x, R, &N, F);
+    alg_square_root_normalize(alg_expand(q), x, R, &N, F);
     *G = alg_zero();
     if (N->tag == TAG_POWER && N->count == 2 && alg_is_numeric_minus_one(alg_operand(N, 2)) &&
         alg_poly_degree(N->first, x) == 2 && d == 2) {
@@ -629,20 +630,20 @@ alg_expr_node* alg_integrate_with_one_root(alg_expr_node* q, const alg_expr_node
     N = alg_pfe(N, x);
     if (alg_type_is_present(N, TAG_REAL)) N = alg_evaluate(N);
     alg_expr_node* P = nullptr;
-    alg_expr_node* T = sr_split_polynomial_part(N, x, &P);
+    alg_expr_node* T = ex_split_polynomial_part(N, x, &P);
     alg_expr_node* r = alg_integrate_polynomial_and_root(P, R, x, d);
     if (T->tag == TAG_PLUS) {
         alg_expr_node* sum = alg_zero();
         while (T->count > 0) {
             alg_expr_node* g = nullptr;
-            sum = int_plus(sum, sr_one_root_term(alg_list_pop(T), x, R, d, &g));
+            sum = int_plus(sum, alg_integrate_one_root_term(alg_list_pop(T), x, R, d, &g));
             *G = int_plus(*G, g);
         }
         alg_delete(T);
         r = int_plus(r, alg_comden(sum));
     } else {
         alg_expr_node* g = nullptr;
-        r = int_plus(r, sr_one_root_term(T, x, R, d, &g));
+        r = int_plus(r, alg_integrate_one_root_term(T, x, R, d, &g));
         *G = int_plus(*G, g);
     }
     return r;

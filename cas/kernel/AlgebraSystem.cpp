@@ -25,15 +25,15 @@ void init_algebra_system() {
     s.warningNumber = 0;
     set_lite_parse_flag(0);
     set_lite_deparse_flag(0);
-    s.inFactor = 0;
+    s.in_factor_main = 0;
     alg_set_sort_numbers(0);
     init_const_number();
     set_not_eval_piecewise(0);
     alg_set_output_sort_variable(GetGSETUP_FLAG(32));
     alg_set_variablereal(GetGSETUP_FLAG(37));
-    s.tryGcd = 1;
+    s.try_gcd = 1;
     s.graphFunctionChanged = 0;
-    s.integratedHeaviside = 0;
+    s.integrated_heaviside = 0;
     s.diffAbs = 0;
     g_cas.variables.firstDefineFunc = -1;
     set_geometry_graphing(0);
@@ -50,13 +50,13 @@ void init_algebra_system() {
     s.simplifyTrigReevaluate = 0;
     s.skipSimp = 0;
     s.complexRThetaMode = 0;
-    s.gcdFromNonlinear = 0;
-    s.solveDenominator = 0;
+    s.gcd_from_nonlinear = 0;
+    s.solve_denominator = 0;
     s.dsolve_factor = 0;
     s.dsolveChangeSetup = 0;
     s.pfex = 0;
-    s.powerTransformFlag = 0;
-    s.integralIntervalWithoutVariable = 0;
+    s.power_transform_flag = 0;
+    s.integral_interval_without_variable = 0;
     g_cas.solve = CasSolveState{};
     nsolve_result() = 0;
 }

@@ -29,7 +29,7 @@ obcd bcdtree_special(void (*set)(obcd*)) {
 bool bcdtree_has_symbol(const alg_expr_node* t) { return alg_type_is_present(t, TAG_SYMBOL); }
 
 // The value of a number node (integer, rational or real).
-bool bcdtree_number_value(const alg_expr_node* n, obcd* out) {
+bool expression_to_real(const alg_expr_node* n, obcd* out) {
     if (!n) return false;
     if (n->tag == TAG_REAL) {
         *out = alg_real_of(n);
@@ -101,7 +101,7 @@ int bcdtree_no_number_status(const alg_expr_node* t, bool refuseRelations) {
 // The real and imaginary part of a complex node that are numbers.
 bool bcdtree_complex_parts(const alg_expr_node* t, obcd* re, obcd* im) {
     if (!t || t->tag != TAG_COMPLEX || t->count < 2) return false;
-    return bcdtree_number_value(t->first, re) && bcdtree_number_value(t->rest->operand, im);
+    return expression_to_real(t->first, re) && expression_to_real(t->rest->operand, im);
 }
 
 // 1 or -1 when the signum rule decides the sign, else 0.

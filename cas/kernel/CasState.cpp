@@ -12,8 +12,8 @@ CasGlobals cas_initial_state() {
     g.modes.autoInsertAns = 1;
     g.query.nonNegativeSuffices = 1;
     g.variables.firstDefineFunc = -1;
-    g.system.tryGcd = 1;
-    g.system.nconstNumber = 1;
+    g.system.try_gcd = 1;
+    g.system.alg_n_unknown = 1;
     g.system.const_number = 1;
     return g;
 }

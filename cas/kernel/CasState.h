@@ -57,7 +57,7 @@ struct CasModeState {
     int variable_is_real;
     int complexResultOk;
     int autoInsertAns;
-    uint8_t graphCalcOk;
+    uint8_t graph_calc_ok;
     int not_eval_piecewise;
     int forceToDecimal;
     int decimalCalcOk;
@@ -128,12 +128,12 @@ struct CasSystemState {
     uint8_t numericCheckOff;
     uint8_t applyNaturalOutput;
     int warningNumber;
-    int inFactor;
-    int nconstNumber;
+    int in_factor_main;
+    int alg_n_unknown;
     int const_number;
-    int tryGcd;
+    int try_gcd;
     int graphFunctionChanged;
-    int integratedHeaviside;
+    int integrated_heaviside;
     int diffAbs;
     int calcAbs;
     int absExpanding;  // the abs rule is complex-expanding a whole argument
@@ -142,13 +142,13 @@ struct CasSystemState {
     int simplifyTrigReevaluate;  // a trigonometric node was evaluated before its simplification
     int skipSimp;
     int complexRThetaMode;
-    int gcdFromNonlinear;
-    int solveDenominator;
+    int gcd_from_nonlinear;
+    int solve_denominator;
     int dsolve_factor;
     int dsolveChangeSetup;  // dSolve switched a real-mode calculation to complex
     int pfex;  // partial fractions: 0 off, 1 expand, 2 integration
-    int powerTransformFlag;
-    int integralIntervalWithoutVariable;
+    int power_transform_flag;
+    int integral_interval_without_variable;
 };
 
 // Deepest tree that the parser builds and the flat-tree reader and writer
@@ -218,18 +218,18 @@ struct CasEntryState {
 // than for the lim command; it selects the depth limit of the strategies and
 // whether l'Hospital's rule keeps its history.
 struct CasCalculusState {
-    uint8_t limitInternal;
+    uint8_t limit_internal;
     // The integrator: Heaviside steps integrated as ramps, the nesting of
     // integration by parts and whether it was entered, the nesting of the
     // non-recursive pipeline, tangents expanded for a nested attempt, and a
     // substitution that removed the variable (trusted whatever its size),
     // and the count of substitution searches (see below).
-    int heavisideFlag;
-    int partialIntegrateDepth;
-    uint8_t partialIntegrateTried;
-    int nonrecursiveRecursiveCount;
-    int expandedTangent;
-    uint8_t substitutionTrusted;
+    int heaviside_flag;
+    int partial_integrate_depth;
+    uint8_t partial_integrate_tried;
+    int nonrecursive_recursive_count;
+    int expanded_tangent;
+    uint8_t substitution_trusted;
     // Substitution searches tried for the one integral command: past a
     // budget the search ends and the integral stays unevaluated.
     long substitutionSearches;

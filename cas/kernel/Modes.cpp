@@ -23,11 +23,11 @@ void set_auto_insert_ans(int v) { mode_st().autoInsertAns = v; }
 int get_auto_insert_ans() { return mode_st().autoInsertAns; }
 
 void alg_set_graph_calc_ok() {
-    mode_st().graphCalcOk = 1;
+    mode_st().graph_calc_ok = 1;
     mode_st().not_eval_piecewise = 0;
 }
-void alg_clear_graph_calc_ok() { mode_st().graphCalcOk = 0; }
-int alg_get_graph_calc_ok() { return mode_st().graphCalcOk; }
+void alg_clear_graph_calc_ok() { mode_st().graph_calc_ok = 0; }
+int alg_get_graph_calc_ok() { return mode_st().graph_calc_ok; }
 
 void set_not_eval_piecewise(int v) { mode_st().not_eval_piecewise = v; }
 int get_not_eval_piecewise() { return mode_st().not_eval_piecewise; }

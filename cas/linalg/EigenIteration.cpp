@@ -115,7 +115,7 @@ alg_expr_node* cx_to_node(Cx a) {
 }
 
 // The reflector I - beta v v^H that takes x to a multiple of e1.
-CxVector householder(const CxVector& x, obcd* beta) {
+CxVector Householder_Complex(const CxVector& x, obcd* beta) {
     Cx sum = cx_zero();
     for (const Cx& t : x) sum = sum + t * conj(t);
     const obcd norm = g_flow->sqrt(sum.re);
@@ -138,7 +138,7 @@ CxVector householder(const CxVector& x, obcd* beta) {
 
 // A := (I - beta v v^H) A on rows r0.. and columns c0..c1 (0-based, v
 // laid over rows r0..).
-void pre_multiply(CxMatrix& a, const CxVector& v, obcd beta, int r0, int c0, int c1) {
+void Pre_Multiply(CxMatrix& a, const CxVector& v, obcd beta, int r0, int c0, int c1) {
     for (int k = c0; k <= c1; ++k) {
         Cx w = cx_zero();
         for (size_t t = 0; t < v.size(); ++t) w = w + a[r0 + t][k] * conj(v[t]);
@@ -149,7 +149,7 @@ void pre_multiply(CxMatrix& a, const CxVector& v, obcd beta, int r0, int c0, int
 
 // A := A (I - beta v v^H) on rows r0..r1 and columns c0.. (v laid over
 // columns c0..).
-void post_multiply(CxMatrix& a, const CxVector& v, obcd beta, int r0, int r1, int c0) {
+void Post_Multiply(CxMatrix& a, const CxVector& v, obcd beta, int r0, int r1, int c0) {
     for (int j = r0; j <= r1; ++j) {
         Cx w = cx_zero();
         for (size_t t = 0; t < v.size(); ++t) w = w + a[j][c0 + t] * v[t];
@@ -158,49 +158,57 @@ void post_multiply(CxMatrix& a, const CxVector& v, obcd beta, int r0, int r1, in
     }
 }
 
-void reduce_to_hessenberg(CxMatrix& a) {
+void Reduce_To_Hessenberg(CxMatrix& a) {
     const int n = static_cast<int>(a.size());
     for (int b = 0; b + 2 < n; ++b) {
         CxVector x;
         for (int i = b + 1; i < n; ++i) x.push_back(a[i][b]);
         obcd beta;
-        const CxVector v = householder(x, &beta);
-        pre_multiply(a, v, beta, b + 1, b, n - 1);
-        post_multiply(a, v, beta, 0, n - 1, b + 1);
+        const CxVector v = Householder_Complex(x, &beta);
+        Pre_Multiply(a, v, beta, b + 1, b, n - 1);
+        Post_Multiply(a, v, beta, 0, n - 1, b + 1);
     }
     for (int i = 0; i < n; ++i)
         for (int j = 0; j + 1 < i; ++j) a[i][j] = cx_zero();
 }
 
-Cx inner_product(const CxVector& u, const CxVector& v) {
+Cx Inner_Product(const CxVector& u, const CxVector& v) {
     Cx s = cx_zero();
     for (size_t i = 0; i < u.size(); ++i) s = s + u[i] * v[i];
     return s;
 }
 
+// The first column of (H - s1 I)(H - s2 I) for the two shifts of the
+// trailing 2 x 2 block, without forming either product.
+CxVector Get_Alpha_2(const CxMatrix& h) {
+    const int n = static_cast<int>(h.size());
+    auto H = [&](int i, int j) -> const Cx& { return h[i - 1][j - 1]; };
+    const Cx s = H(n - 1, n - 1) + H(n, n);
+    const Cx p = H(n - 1, n - 1) * H(n, n) - H(n - 1, n) * H(n, n - 1);
+    return {H(1, 1) * H(1, 1) + H(1, 2) * H(2, 1) - s * H(1, 1) + p, H(2, 1) * (H(1, 1) + H(2, 2) - s),
+            H(2, 1) * H(3, 2)};
+}
+
 void Francis_QR_Complex(CxMatrix& h) {
     const int n = static_cast<int>(h.size());
     auto H = [&](int i, int j) -> Cx& { return h[i - 1][j - 1]; };
-    const Cx s = H(n - 1, n - 1) + H(n, n);
-    const Cx p = H(n - 1, n - 1) * H(n, n) - H(n - 1, n) * H(n, n - 1);
-    CxVector x = {H(1, 1) * H(1, 1) + H(1, 2) * H(2, 1) - s * H(1, 1) + p, H(2, 1) * (H(1, 1) + H(2, 2) - s),
-                  H(2, 1) * H(3, 2)};
+    CxVector x = Get_Alpha_2(h);
     for (int k = 0; k + 3 <= n; ++k) {
         obcd beta;
-        const CxVector v = householder(x, &beta);
-        if (!is_zero(inner_product(v, v))) {
-            pre_multiply(h, v, beta, k, k > 0 ? k - 1 : 0, n - 1);
-            post_multiply(h, v, beta, 0, std::min(n, k + 4) - 1, k);
+        const CxVector v = Householder_Complex(x, &beta);
+        if (!is_zero(Inner_Product(v, v))) {
+            Pre_Multiply(h, v, beta, k, k > 0 ? k - 1 : 0, n - 1);
+            Post_Multiply(h, v, beta, 0, std::min(n, k + 4) - 1, k);
         }
         x = {H(k + 2, k + 1), H(k + 3, k + 1)};
         if (k < n - 3) x.push_back(H(k + 4, k + 1));
     }
     x.resize(2);
     obcd beta;
-    const CxVector v = householder(x, &beta);
-    if (!is_zero(inner_product(v, v))) {
-        pre_multiply(h, v, beta, n - 2, std::max(n - 3, 0), n - 1);
-        post_multiply(h, v, beta, 0, n - 1, n - 2);
+    const CxVector v = Householder_Complex(x, &beta);
+    if (!is_zero(Inner_Product(v, v))) {
+        Pre_Multiply(h, v, beta, n - 2, std::max(n - 3, 0), n - 1);
+        Post_Multiply(h, v, beta, 0, n - 1, n - 2);
     }
 }
 
@@ -208,7 +216,7 @@ struct Rotation {
     Cx c, s, r;
 };
 
-Rotation get_rotation(Cx a, Cx b) {
+Rotation Get_Rotation(Cx a, Cx b) {
     const obcd ma = modulus(a), mb = modulus(b);
     const obcd m = real_is_greater(ma, mb) ? ma : mb;
     if (real_is_zero(m)) return {cx_real(real_1()), cx_zero(), cx_zero()};
@@ -219,7 +227,7 @@ Rotation get_rotation(Cx a, Cx b) {
 
 // One QR step with a shift from the trailing block, taken when the double
 // shift stalls.
-void random_shift_step(CxMatrix& a) {
+void Qh_A_Q_Random_Shift(CxMatrix& a) {
     const int n = static_cast<int>(a.size());
     auto A = [&](int i, int j) -> Cx& { return a[i - 1][j - 1]; };
     const Cx mu = (A(n, n) + A(n - 1, n - 1) + A(n - 1, n) + A(n, n - 1)) * cx_real(g_flow->div(real_1(), real_2())) *
@@ -228,7 +236,7 @@ void random_shift_step(CxMatrix& a) {
     std::vector<Rotation> rot(n);
     for (int i = 1; i <= n; ++i) {
         if (i < n) {
-            rot[i - 1] = get_rotation(A(i, i), A(i + 1, i));
+            rot[i - 1] = Get_Rotation(A(i, i), A(i + 1, i));
             const Rotation& g = rot[i - 1];
             A(i, i) = g.r;
             A(i + 1, i) = cx_zero();
@@ -252,7 +260,7 @@ void random_shift_step(CxMatrix& a) {
     A(n, n) = A(n, n) + mu;
 }
 
-void quadratic_roots(const CxMatrix& m, int a, CxVector& values) {
+void Quadratic_Roots(const CxMatrix& m, int a, CxVector& values) {
     const Cx p = m[a][a], q = m[a][a + 1], r = m[a + 1][a], d = m[a + 1][a + 1];
     const Cx root = cx_sqrt((p - d) * (p - d) + cx_real(real_2()) * cx_real(real_2()) * q * r);
     values.push_back((p + d + root) * cx_real(real_half()));
@@ -267,9 +275,9 @@ bool negligible(const CxMatrix& w, int i) {
     return real_is_greater(bound, modulus(sub));
 }
 
-// Splits the active matrix at negligible subdiagonal entries; true when it
-// shrank or was used up.
-bool deflate(CxMatrix& active, std::vector<CxMatrix>& pending, CxVector& values) {
+// Zeroes the negligible subdiagonal entries; the block boundaries they
+// leave, from 0 to n.
+std::vector<int> Scan_Sub_Diagonal(CxMatrix& active) {
     const int n = static_cast<int>(active.size());
     std::vector<int> cuts = {0};
     for (int i = 0; i + 1 < n; ++i)
@@ -278,12 +286,30 @@ bool deflate(CxMatrix& active, std::vector<CxMatrix>& pending, CxVector& values)
             cuts.push_back(i + 1);
         }
     cuts.push_back(n);
+    return cuts;
+}
+
+// The pending block with the most rows, taken out of the list.
+CxMatrix Matrix_Sort(std::vector<CxMatrix>& pending) {
+    size_t largest = 0;
+    for (size_t k = 1; k < pending.size(); ++k)
+        if (pending[k].size() > pending[largest].size()) largest = k;
+    CxMatrix block = std::move(pending[largest]);
+    pending.erase(pending.begin() + static_cast<long>(largest));
+    return block;
+}
+
+// Splits the active matrix at negligible subdiagonal entries; true when it
+// shrank or was used up.
+bool Deflate_Matrix_2(CxMatrix& active, std::vector<CxMatrix>& pending, CxVector& values) {
+    const int n = static_cast<int>(active.size());
+    const std::vector<int> cuts = Scan_Sub_Diagonal(active);
     for (size_t s = 0; s + 1 < cuts.size(); ++s) {
         const int from = cuts[s], size = cuts[s + 1] - cuts[s];
         if (size == 1) {
             values.push_back(active[from][from]);
         } else if (size == 2) {
-            quadratic_roots(active, from, values);
+            Quadratic_Roots(active, from, values);
         } else {
             CxMatrix block(size, CxVector(size));
             for (int i = 0; i < size; ++i)
@@ -295,22 +321,24 @@ bool deflate(CxMatrix& active, std::vector<CxMatrix>& pending, CxVector& values)
         active.clear();
         return true;
     }
-    size_t largest = 0;
-    for (size_t k = 1; k < pending.size(); ++k)
-        if (pending[k].size() > pending[largest].size()) largest = k;
-    const bool shrank = static_cast<int>(pending[largest].size()) < n;
-    active = std::move(pending[largest]);
-    pending.erase(pending.begin() + static_cast<long>(largest));
-    return shrank;
+    active = Matrix_Sort(pending);
+    return static_cast<int>(active.size()) < n;
 }
 
-bool same_diagonal_moduli(const CxMatrix& a, const CxMatrix& reference) {
+// True when the trailing diagonal of a has the moduli of the reference block's.
+bool Equality(const CxMatrix& a, const CxMatrix& reference) {
     const int n = static_cast<int>(a.size());
     for (int k = 0; k < 2; ++k) {
         const obcd d = real_sub(modulus(a[n - 2 + k][n - 2 + k]), modulus(reference[k][k]), &g_flow->err);
         if (!is_tiny(d)) return false;
     }
     return true;
+}
+
+// The iteration stalls when the trailing block keeps the diagonal moduli of
+// the reference block; one step with another shift breaks the cycle.
+void Test_For_Non_Convergence(CxMatrix& a, const CxMatrix& reference) {
+    if (Equality(a, reference)) Qh_A_Q_Random_Shift(a);
 }
 
 // The Newton step f/f' for f(λ) = det(H - λI) of the Hessenberg matrix H:
@@ -432,7 +460,7 @@ alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
                 return list;
             }
     alg_delete(m);
-    reduce_to_hessenberg(a);
+    Reduce_To_Hessenberg(a);
     const CxMatrix hessenberg = a;
     CxMatrix reference = {{a[n - 2][n - 2], a[n - 2][n - 1]}, {a[n - 1][n - 2], a[n - 1][n - 1]}};
     std::vector<CxMatrix> pending;
@@ -440,11 +468,11 @@ alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
     int counter = 1;
     bool tested = false;
     for (;;) {
-        if (deflate(a, pending, values)) {
+        if (Deflate_Matrix_2(a, pending, values)) {
             tested = false;
             counter = 1;
         } else if (counter != 1 && !tested) {
-            if (same_diagonal_moduli(a, reference)) random_shift_step(a);
+            Test_For_Non_Convergence(a, reference);
             tested = true;
         }
         if (a.empty()) break;
@@ -480,7 +508,7 @@ alg_expr_node* alg_polish_eigenvalues(const alg_expr_node* m, int n, alg_expr_no
         values.push_back(z);
     }
     if (!numbers || flow.err) return list;
-    reduce_to_hessenberg(a);
+    Reduce_To_Hessenberg(a);
     if (flow.err) return list;
     const CxVector found = values;
     polish(a, values);

@@ -51,7 +51,7 @@ void set(MatrixGrid& g, int i, int j, alg_expr_node* x) { grid_set(g, i, j, x); 
 
 // Rows whose diagonal is zero give way to the row that leads in their
 // column further right.
-void simul_mm(Solver& s) {
+void alg_simul_mm(Solver& s) {
     for (int i = 0; i < s.n; ++i) {
         if (!s.zero(i, i)) continue;
         for (int d = i + 1; d < s.n; ++d)
@@ -61,7 +61,7 @@ void simul_mm(Solver& s) {
 }
 
 // Entries above the diagonal pivots cleared.
-void make_simul_mat(Solver& s) {
+void alg_make_simul_mat(Solver& s) {
     const int n = s.n;
     if (n <= 2) return;
     bool metZero = false;
@@ -79,7 +79,7 @@ void make_simul_mat(Solver& s) {
 }
 
 // Columns i + 1 .. c - 1 of each row i folded into column c (0-based c).
-void remake_simul_mat(MatrixGrid& w, int c) {
+void alg_remake_simul_mat(MatrixGrid& w, int c) {
     for (int i = 0; i + 1 < c; ++i)
         for (int j = i + 1; j < c; ++j) {
             set(w, i, c, alg_expression_plus_expression(alg_copy(w[i][c]), alg_copy(w[i][j])));
@@ -106,7 +106,7 @@ alg_expr_node* standard_path(Solver& s) {
             v.back() = alg_zero();
             clear_last_column_above(s);
         }
-        remake_simul_mat(s.w, last);
+        alg_remake_simul_mat(s.w, last);
     }
     for (; j >= 0; --j) {
         if (!s.zero(j, j)) {
@@ -119,7 +119,7 @@ alg_expr_node* standard_path(Solver& s) {
             clear_last_column_above(s);
         }
         v.insert(v.begin(), alg_one());
-        remake_simul_mat(s.w, last);
+        alg_remake_simul_mat(s.w, last);
     }
     return vec_list(v);
 }
@@ -222,7 +222,7 @@ alg_expr_node* alg_simul(alg_expr_node* m, int* zeroCases, int zeroMode, int rep
     m = alg_reset_mat_normal(m, n, n + 1, 1);
     MatrixGrid g = grid_take(m);
     Solver s{g, n, zeroMode};
-    simul_mm(s);
+    alg_simul_mm(s);
     alg_expr_node* v;
     if (s.zero(0, 0)) {
         int k = 1;
@@ -239,7 +239,7 @@ alg_expr_node* alg_simul(alg_expr_node* m, int* zeroCases, int zeroMode, int rep
             }
         }
     } else {
-        make_simul_mat(s);
+        alg_make_simul_mat(s);
         v = nullptr;
         if (repetition != 0) {
             v = repetition_on_copy(s, repetition, freeCount);

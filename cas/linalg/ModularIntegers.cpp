@@ -22,6 +22,8 @@ ip_integer* ip_mod_symmetric(ip_integer* a, ip_integer* p) {
     return a;
 }
 
+ip_integer* ip_mod_add(ip_integer* a, ip_integer* b, ip_integer* p) { return ip_mod(ip_add(a, b), p); }
+
 ip_integer* ip_mod_multiply(ip_integer* a, ip_integer* b, ip_integer* p) { return ip_mod(ip_multiply(a, b), p); }
 
 ip_integer* ip_mod_subtract(ip_integer* a, ip_integer* b, ip_integer* p) { return ip_mod(ip_subtract(a, b), p); }

@@ -12,7 +12,8 @@ ip_integer* ip_mod(ip_integer* a, ip_integer* p);
 // A residue in [0, p) moved into the symmetric range (-p/2, p/2]; a and p
 // consumed.
 ip_integer* ip_mod_symmetric(ip_integer* a, ip_integer* p);
-// (a * b) mod p and (a - b) mod p, non-negative; all consumed.
+// (a + b) mod p, (a * b) mod p and (a - b) mod p, non-negative; all consumed.
+ip_integer* ip_mod_add(ip_integer* a, ip_integer* b, ip_integer* p);
 ip_integer* ip_mod_multiply(ip_integer* a, ip_integer* b, ip_integer* p);
 ip_integer* ip_mod_subtract(ip_integer* a, ip_integer* b, ip_integer* p);
 // The inverse of a modulo p, or 0 when a has none (a shares a factor with

@@ -37,7 +37,7 @@ alg_expr_node* qr_sqrt(alg_expr_node* x) { return alg_expression_to_power(x, alg
 
 // The number of leading columns whose sum of squares is 0; the column after
 // them exchanged with the first.
-int qr_before(MatrixGrid& a) {
+int alg_before_qr(MatrixGrid& a) {
     const int n = static_cast<int>(a[0].size());
     for (int c = 0; c < n; ++c) {
         alg_expr_node* s = alg_zero();
@@ -51,6 +51,22 @@ int qr_before(MatrixGrid& a) {
         return c;
     }
     return 0;
+}
+
+// The factored column of R (consumed) back to its place: columns 1 and
+// k + 1 exchanged in the first rows.
+alg_expr_node* alg_after_qr(alg_expr_node* r, int k, int rows) {
+    MatrixGrid g = grid_take(r);
+    for (int i = 0; i < rows; ++i) std::swap(g[i][0], g[i][k]);
+    return grid_to_matrix(g);
+}
+
+// True when the first rows x columns entries are all exactly zero.
+bool alg_check_all_zero(const alg_expr_node* m, int rows, int columns) {
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+            if (!alg_is_numeric_zero(alg_mat_entry(m, i, j))) return false;
+    return true;
 }
 
 // The first unit vector's part orthogonal to columns 0 .. a - 1 of q that
@@ -192,9 +208,7 @@ alg_expr_node* alg_qr_main(alg_expr_node* node) {
     alg_expr_node*& m = ops[0];
     if (alg_mat_has_infinity_type(m)) return cmd_error(ops, 16);
     const int rows = alg_mat_rows(m), cols = alg_mat_cols(m);
-    bool allZero = true;
-    for (int i = 1; i <= rows && allZero; ++i)
-        for (int j = 1; j <= cols && allZero; ++j) allZero = alg_is_numeric_zero(alg_mat_entry(m, i, j));
+    const bool allZero = alg_check_all_zero(m, rows, cols);
     alg_expr_node* q = nullptr;
     alg_expr_node* r;
     int shift = 0;
@@ -203,7 +217,7 @@ alg_expr_node* alg_qr_main(alg_expr_node* node) {
         r = m;
     } else {
         MatrixGrid g = grid_take(m);
-        shift = qr_before(g);
+        shift = alg_before_qr(g);
         r = alg_qr_decomp(grid_to_matrix(g), &q, rows, cols);
     }
     m = nullptr;
@@ -212,12 +226,7 @@ alg_expr_node* alg_qr_main(alg_expr_node* node) {
         cmd_free_operands(ops);
         return r;
     }
-    if (shift) {
-        // The factored column goes back to its place.
-        MatrixGrid g = grid_take(r);
-        for (int i = 0; i < std::min(rows, cols); ++i) std::swap(g[i][0], g[i][shift]);
-        r = grid_to_matrix(g);
-    }
+    if (shift) r = alg_after_qr(r, shift, std::min(rows, cols));
     if (const int code = store_as_variable_pair(q, ops[1], r, ops[2])) return cmd_error(ops, code);
     cmd_free_operands(ops);
     return alg_create_tagged(TAG_DONE, 0);

@@ -60,6 +60,16 @@ alg_expr_node* rn_one_or_list(std::vector<alg_expr_node*>& values) {
 
 alg_expr_node* rn_real(const obcd& x) { return exCreateReal(x); }
 
+// One normally distributed value; a failed draw gives an error node so
+// that a list keeps its other values.
+alg_expr_node* alg_rand_norm(obcd sigma, obcd mu) {
+    obcd u, x;
+    int e = numericKernelHooks().RandomMain(&u);
+    if (!e) e = numericKernelHooks().InverseNormal(&u, &sigma, &mu, &x);
+    alg_expr_node* v = e ? alg_zero() : rn_real(x);
+    return e ? alg_make_error_expression(v, e) : v;
+}
+
 } // namespace
 
 int16_t alg_rand_step(uint16_t state) {
@@ -105,13 +115,7 @@ alg_expr_node* alg_rand_norm_main(alg_expr_node* args) {
     if (code) return alg_delete_and_error(args, code);
     alg_delete(args);
     std::vector<alg_expr_node*> values;
-    for (long i = 0; i < n; ++i) {
-        obcd u, x;
-        int e = numericKernelHooks().RandomMain(&u);
-        if (!e) e = numericKernelHooks().InverseNormal(&u, &sigma, &mu, &x);
-        alg_expr_node* v = e ? alg_zero() : rn_real(x);
-        values.push_back(e ? alg_make_error_expression(v, e) : v);
-    }
+    for (long i = 0; i < n; ++i) values.push_back(alg_rand_norm(sigma, mu));
     return rn_one_or_list(values);
 }
 

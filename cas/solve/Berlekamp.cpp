@@ -92,7 +92,7 @@ alg_expr_node* null_space_basis(int n, ns_matrix m, int* count, int16_t p) {
 }
 
 alg_expr_node* alg_cl_add_s_mod_p(alg_expr_node* f, ip_integer* s, ip_integer* p) {
-    ip_integer* c = ip_mod(ip_add(alg_cl_coefficient(f, 0), s), p);
+    ip_integer* c = ip_mod_add(alg_cl_coefficient(f, 0), s, p);
     return alg_cl_set_coefficient(f, 0, c);
 }
 

@@ -47,6 +47,16 @@ alg_expr_node* bh_classify(alg_expr_node* r, int n, int* k) {
     return r;
 }
 
+// c·(y^d - 1): c with every exponent raised by d, minus c.
+std::vector<int64_t> alg_cl_times_special_binomial(const std::vector<int64_t>& c, int d) {
+    std::vector<int64_t> out(c.size() + static_cast<size_t>(d), 0);
+    for (size_t i = 0; i < c.size(); ++i) {
+        out[i + static_cast<size_t>(d)] += c[i];
+        out[i] -= c[i];
+    }
+    return out;
+}
+
 // Phi_n(y) as dense integer coefficients: the product of (y^d - 1)^mu(n/d).
 std::vector<int64_t> bh_cyclotomic(int n) {
     std::vector<int> primes;
@@ -75,13 +85,7 @@ std::vector<int64_t> bh_cyclotomic(int n) {
             divide.push_back(d);
             continue;
         }
-        // times (y^d - 1)
-        std::vector<int64_t> out(c.size() + static_cast<size_t>(d), 0);
-        for (size_t i = 0; i < c.size(); ++i) {
-            out[i + static_cast<size_t>(d)] += c[i];
-            out[i] -= c[i];
-        }
-        c.swap(out);
+        c = alg_cl_times_special_binomial(c, d);
     }
     for (int d : divide) {
         // exact division by (y^d - 1), from the top

@@ -60,7 +60,7 @@ void lc_chain_halves(alg_expr_node* chain, alg_expr_node** first, alg_expr_node*
 }
 
 // The judged form of an operand, as the connectives take it.
-alg_expr_node* lc_judged_operand(alg_expr_node* x) {
+alg_expr_node* alg_judge_result_check(alg_expr_node* x) {
     if (alg_type_is_present2(x, TAG_CONST, TAG_CONSTN)) return x;
     if (is_real_error(x) || is_true(x) || is_false(x)) return x;
     alg_expr_node* judged = alg_judge_main(alg_create_unary(TAG_JUDGE, alg_copy(x)));
@@ -77,12 +77,12 @@ alg_expr_node* lc_judged_operand(alg_expr_node* x) {
 void lc_separate_into(alg_expr_node* item, alg_expr_node** rel, alg_expr_node** conn, alg_expr_node** xr,
                    alg_expr_node** other, int context, int keep);
 
-void lc_append_all(alg_expr_node* from, alg_expr_node** to) {
+void alg_copy_elements_a_to_b(alg_expr_node* from, alg_expr_node** to) {
     while (from->count) *to = alg_append(*to, alg_list_pop(from));
     alg_delete(from);
 }
 
-alg_expr_node* lc_join_group(alg_expr_node* list, int tag, bool* absorbed) {
+alg_expr_node* alg_tagged_group_one(alg_expr_node* list, int tag, bool* absorbed) {
     alg_expr_node* acc = nullptr;
     const bool ne = alg_type_is_present(list, TAG_NOT_EQUAL) != 0;
     alg_expr_node* kept = lc_empty_list();
@@ -145,10 +145,10 @@ void lc_separate_into(alg_expr_node* item, alg_expr_node** rel, alg_expr_node** 
         alg_expr_node *r = lc_empty_list(), *c = lc_empty_list(), *x = lc_empty_list(), *o = lc_empty_list();
         lc_separate_into(a, &r, &c, &x, &o, context, keep);
         lc_separate_into(b, &r, &c, &x, &o, context, keep);
-        lc_append_all(r, rel);
-        lc_append_all(c, conn);
-        lc_append_all(x, xr);
-        lc_append_all(o, other);
+        alg_copy_elements_a_to_b(r, rel);
+        alg_copy_elements_a_to_b(c, conn);
+        alg_copy_elements_a_to_b(x, xr);
+        alg_copy_elements_a_to_b(o, other);
     } else if (item->tag == counter && item->count == 2) {
         *conn = alg_append(*conn, item);
     } else if (item->tag == TAG_XOR && item->count == 2) {
@@ -194,6 +194,22 @@ bool lc_negation_pair(const alg_expr_node* A, const alg_expr_node* B) {
 }
 
 // The conjunction or disjunction of two prepared operands.
+// Both operands (consumed) separated into the connective's four working
+// lists, each without repeats.
+void alg_logical_asm_and_or(alg_expr_node* A, alg_expr_node* B, int tag, int keep, alg_expr_node** rel,
+                            alg_expr_node** conn, alg_expr_node** xr, alg_expr_node** other) {
+    *rel = lc_empty_list();
+    *conn = lc_empty_list();
+    *xr = lc_empty_list();
+    *other = lc_empty_list();
+    lc_separate_into(A, rel, conn, xr, other, tag, keep);
+    lc_separate_into(B, rel, conn, xr, other, tag, keep);
+    *rel = alg_dup_remove_list(*rel);
+    *conn = alg_dup_remove_list(*conn);
+    *xr = alg_dup_remove_list(*xr);
+    *other = alg_dup_remove_list(*other);
+}
+
 alg_expr_node* lc_combine(alg_expr_node* A, alg_expr_node* B, uint8_t tag, int keep) {
     const bool conj = tag == TAG_AND;
     if (alg_expr_node* e = lc_real_error(A, B)) return e;
@@ -217,13 +233,8 @@ alg_expr_node* lc_combine(alg_expr_node* A, alg_expr_node* B, uint8_t tag, int k
         alg_delete(B);
         return lc_truth(A, true);
     }
-    alg_expr_node *rel = lc_empty_list(), *conn = lc_empty_list(), *xr = lc_empty_list(), *other = lc_empty_list();
-    lc_separate_into(A, &rel, &conn, &xr, &other, tag, keep);
-    lc_separate_into(B, &rel, &conn, &xr, &other, tag, keep);
-    rel = alg_dup_remove_list(rel);
-    conn = alg_dup_remove_list(conn);
-    xr = alg_dup_remove_list(xr);
-    other = alg_dup_remove_list(other);
+    alg_expr_node *rel, *conn, *xr, *other;
+    alg_logical_asm_and_or(A, B, tag, keep, &rel, &conn, &xr, &other);
     for (int pass = 0; pass < lc_kPassBudget; ++pass) {
         CASBreakCheck0();
         if (alg_opposite_check(conn) || alg_opposite_check(xr) || alg_opposite_check(other)) {
@@ -392,15 +403,15 @@ alg_expr_node* alg_and_to_not(alg_expr_node* x) {
 
 alg_expr_node* alg_apply_not_first(alg_expr_node* x) {
     if (x->tag == TAG_NOT && x->count == 1) return alg_extract_first(x);
-    return alg_and_to_not(lc_judged_operand(x));
+    return alg_and_to_not(alg_judge_result_check(x));
 }
 
 alg_expr_node* alg_apply_and(alg_expr_node* a, alg_expr_node* b) {
-    return lc_combine(lc_judged_operand(a), lc_judged_operand(b), TAG_AND, 0);
+    return lc_combine(alg_judge_result_check(a), alg_judge_result_check(b), TAG_AND, 0);
 }
 
 alg_expr_node* alg_apply_or(alg_expr_node* a, alg_expr_node* b) {
-    return lc_combine(lc_judged_operand(a), lc_judged_operand(b), TAG_OR, 0);
+    return lc_combine(alg_judge_result_check(a), alg_judge_result_check(b), TAG_OR, 0);
 }
 
 alg_expr_node* alg_apply_and_nosol(alg_expr_node* a, alg_expr_node* b) {
@@ -414,8 +425,8 @@ alg_expr_node* alg_apply_or_nosol(alg_expr_node* a, alg_expr_node* b) {
 alg_expr_node* alg_apply_not(alg_expr_node* a, alg_expr_node* b) { return alg_and_to_not(alg_apply_and(a, b)); }
 
 alg_expr_node* alg_apply_xor(alg_expr_node* a, alg_expr_node* b) {
-    alg_expr_node* A = lc_judged_operand(a);
-    alg_expr_node* B = lc_judged_operand(b);
+    alg_expr_node* A = alg_judge_result_check(a);
+    alg_expr_node* B = alg_judge_result_check(b);
     if (alg_expr_node* e = lc_real_error(A, B)) return e;
     if (is_true(A)) {
         alg_delete(A);
@@ -588,7 +599,7 @@ alg_expr_node* alg_tagged_group2(alg_expr_node* rel, alg_expr_node* range, alg_e
     alg_expr_node* acc = nullptr;
     for (alg_expr_node* list : {rel, range, ands, ors, other}) {
         bool absorbed = false;
-        alg_expr_node* g = lc_join_group(list, TAG_XOR, &absorbed);
+        alg_expr_node* g = alg_tagged_group_one(list, TAG_XOR, &absorbed);
         if (g) acc = acc ? lc_binary(TAG_XOR, acc, g) : g;
     }
     return acc ? acc : alg_make_error_expression(alg_one(), 251);
@@ -605,7 +616,7 @@ alg_expr_node* alg_tagged_group(alg_expr_node* rel, alg_expr_node* conn, alg_exp
     alg_expr_node* acc = nullptr;
     for (int i = 0; i < 4; ++i) {
         bool absorbed = false;
-        alg_expr_node* g = lc_join_group(lists[i], tag, &absorbed);
+        alg_expr_node* g = alg_tagged_group_one(lists[i], tag, &absorbed);
         lists[i] = nullptr;
         if (absorbed) {
             alg_delete(acc);

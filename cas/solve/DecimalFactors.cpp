@@ -37,14 +37,14 @@ namespace {
 // the rationals; no user name can take this form.
 alg_expr_node* dfc_unit_symbol() { return exCreateSymbol("\x7f" "i"); }
 
-bool dfc_contains_root(const alg_expr_node* e) {
+bool alg_poly_contains_root(const alg_expr_node* e) {
     switch (e->tag) {
     case TAG_POWER:
-        return e->rest->operand->tag == TAG_RATIONAL || dfc_contains_root(e->first);
+        return e->rest->operand->tag == TAG_RATIONAL || alg_poly_contains_root(e->first);
     case TAG_PLUS:
     case TAG_TIMES:
         for (int i = 1; i <= e->count; ++i)
-            if (dfc_contains_root(alg_operand(e, i))) return true;
+            if (alg_poly_contains_root(alg_operand(e, i))) return true;
         return false;
     default:
         return false;
@@ -52,7 +52,7 @@ bool dfc_contains_root(const alg_expr_node* e) {
 }
 
 // Every complex number a + b*i becomes a + b*v; inert wrappers stay.
-alg_expr_node* dfc_replace_complex(alg_expr_node* e, const alg_expr_node* v) {
+alg_expr_node* alg_replace_complex(alg_expr_node* e, const alg_expr_node* v) {
     if (e->tag == TAG_COMPLEX) {
         alg_expr_node* re = alg_copy(e->first);
         alg_expr_node* im = alg_copy(e->rest->operand);
@@ -60,7 +60,7 @@ alg_expr_node* dfc_replace_complex(alg_expr_node* e, const alg_expr_node* v) {
         return alg_expression_plus_expression(re, alg_expression_times_expression(im, alg_copy(v)));
     }
     if (e->tag == TAG_INERT || alg_is_leaf(e)) return e;
-    for (int i = 1; i <= e->count; ++i) alg_set_expression_element(e, i - 1, dfc_replace_complex(alg_operand(e, i), v));
+    for (int i = 1; i <= e->count; ++i) alg_set_expression_element(e, i - 1, alg_replace_complex(alg_operand(e, i), v));
     return alg_reevaluate(e);
 }
 
@@ -364,11 +364,11 @@ alg_expr_node* alg_factor_complex(alg_expr_node* poly) {
             ScopedRestore restoreFactor([in_factor] { alg_set_in_factor_main(in_factor); });
             const bool reals = alg_type_is_present(poly, TAG_REAL);
             if (reals) poly = alg_make_coeffs_rationals(poly);
-            f = dfc_unit_back(alg_factor(dfc_replace_complex(poly, v)), v);
+            f = dfc_unit_back(alg_factor(alg_replace_complex(poly, v)), v);
             if (reals) f = alg_make_coeffs_floats(alg_make_unit_lc(f));
             g = alg_factor_x_as_product_perhaps_simplify(alg_copy(f), x, 0);
         }
-        const bool drop = (in_factor != 2 && dfc_contains_root(g)) ||
+        const bool drop = (in_factor != 2 && alg_poly_contains_root(g)) ||
                           (alg_type_is_present2(g, TAG_COS, TAG_SIN) && !alg_type_is_present2(f, TAG_COS, TAG_SIN));
         if (drop) {
             alg_delete(g);
@@ -383,7 +383,7 @@ alg_expr_node* alg_factor_complex(alg_expr_node* poly) {
         alg_extract_numerator_denominator(alg_copy(poly), &num, &den);
         auto part = [&v](alg_expr_node* p) {
             alg_expr_node* content = nullptr;
-            alg_expr_node* pp = alg_remove_content(alg_make_inert(dfc_replace_complex(p, v)), &content, 0);
+            alg_expr_node* pp = alg_remove_content(alg_make_inert(alg_replace_complex(p, v)), &content, 0);
             if (pp->tag == TAG_ERROR) {
                 alg_delete(content);
                 return pp;

@@ -54,7 +54,7 @@ private:
 };
 
 // The product of the given factors, evaluated; the node's shell is freed.
-alg_expr_node* fd_product_of_operands(alg_expr_node* node, alg_expr_node* (*f)(alg_expr_node*)) {
+alg_expr_node* alg_factor_product(alg_expr_node* node, alg_expr_node* (*f)(alg_expr_node*)) {
     alg_expr_node* product = alg_one();
     while (node->count > 0) {
         alg_expr_node* factor = alg_list_pop(node);
@@ -86,7 +86,7 @@ alg_expr_node* fd_distribute_power(alg_expr_node* product, alg_expr_node* e) {
     return out;
 }
 
-alg_expr_node* fd_factor_power(alg_expr_node* power, alg_expr_node* (*f)(alg_expr_node*)) {
+alg_expr_node* alg_factor_power(alg_expr_node* power, alg_expr_node* (*f)(alg_expr_node*)) {
     alg_expr_node* base = power->first;
     alg_expr_node* e = power->rest->operand;
     alg_free_node_shell(power);
@@ -195,13 +195,17 @@ int fd_power_step(const alg_expr_node* p, const alg_expr_node* q) {
     return step;
 }
 
+// t (consumed) times y^(d - deg_x t).
+alg_expr_node* alg_homogenize_term(alg_expr_node* t, const alg_expr_node* x, const alg_expr_node* y, int d) {
+    const int k = d - alg_poly_degree(t, x);
+    return alg_expression_times_expression(t, alg_expression_to_power(alg_copy(y), alg_from_long(k)));
+}
+
 // Every term times y^(d - deg_x term).
 alg_expr_node* fd_homogenize_sum(alg_expr_node* sum, const alg_expr_node* x, const alg_expr_node* y, int d) {
     alg_expr_node* out = alg_from_byte(0);
     for (int i = 1; i <= sum->count; ++i) {
-        alg_expr_node* t = alg_copy(alg_operand(sum, i));
-        const int k = d - alg_poly_degree(t, x);
-        out = alg_expression_plus_expression(out, alg_expression_times_expression(t, alg_expression_to_power(alg_copy(y), alg_from_long(k))));
+        out = alg_expression_plus_expression(out, alg_homogenize_term(alg_copy(alg_operand(sum, i)), x, y, d));
     }
     alg_delete(sum);
     return out;
@@ -241,9 +245,9 @@ alg_expr_node* alg_factor(alg_expr_node* expr) {
     CASBreakCheck0();
     switch (expr->tag) {
     case TAG_TIMES:
-        return fd_product_of_operands(expr, alg_factor);
+        return alg_factor_product(expr, alg_factor);
     case TAG_POWER:
-        return fd_factor_power(expr, alg_factor);
+        return alg_factor_power(expr, alg_factor);
     case TAG_ABS:
         expr->first = alg_factor(expr->first);
         return expr;
@@ -257,9 +261,9 @@ alg_expr_node* alg_factor(alg_expr_node* expr) {
 alg_expr_node* alg_factor_recursive(alg_expr_node* expr) {
     switch (expr->tag) {
     case TAG_TIMES:
-        return fd_product_of_operands(expr, alg_factor_recursive);
+        return alg_factor_product(expr, alg_factor_recursive);
     case TAG_POWER:
-        return fd_factor_power(expr, alg_factor_recursive);
+        return alg_factor_power(expr, alg_factor_recursive);
     case TAG_PLUS:
         return alg_factor_term(expr);
     default:

@@ -223,17 +223,17 @@ alg_expr_node* alg_remove_repeated_roots(alg_expr_node* records) {
     return opvec::make_list(kept);
 }
 
-alg_expr_node* alg_set_delta_value(const alg_expr_node* v, int depth, int below) {
+alg_expr_node* alg_set_delta_value(const alg_expr_node* v, int interval_delta_depth, int below) {
     // The step grows by tens until v/step rounds to zero or the depth
     // limit is reached; the test point lies |v|/(step/10) away.
     alg_expr_node* step = alg_from_long(10);
     alg_expr_node* value = alg_approximate(alg_copy(v));
     for (;;) {
         alg_expr_node* q = alg_clean_floats_solve(alg_expression_divided_by_expression(alg_copy(value), alg_copy(step)));
-        const bool stop = alg_is_numeric_zero(q) || q->tag == TAG_ERROR || depth >= kDeltaMaxDepth;
+        const bool stop = alg_is_numeric_zero(q) || q->tag == TAG_ERROR || interval_delta_depth >= kDeltaMaxDepth;
         alg_delete(q);
         if (stop) break;
-        ++depth;
+        ++interval_delta_depth;
         step = alg_expression_times_expression(step, alg_from_long(10));
     }
     alg_expr_node* delta = alg_approximate(alg_expression_times_expression(

@@ -32,7 +32,7 @@ int alg_square_root(const alg_expr_node* record);
 
 // A test point (a real node) near v (borrowed), below or above it; the
 // depth (0 to 5) sets how near.
-alg_expr_node* alg_set_delta_value(const alg_expr_node* v, int depth, int below);
+alg_expr_node* alg_set_delta_value(const alg_expr_node* v, int interval_delta_depth, int below);
 // relation: expression REL 0. 1 when it holds at x = w, 0 when not, -1
 // when undecided (zero, or an unsigned infinity). All borrowed.
 int alg_inequality_holds(const alg_expr_node* relation, const alg_expr_node* x, const alg_expr_node* w);

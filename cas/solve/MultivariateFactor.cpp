@@ -158,7 +158,7 @@ alg_expr_node* mvf_expression(const Poly& p, const alg_expr_node* vars, const st
 
 // The next composition of the same sum into positive parts (the first is
 // (s - k + 1, 1, ..., 1)); false after the last.
-bool mvf_next_tuple(std::vector<int64_t>& t) {
+bool next_tuple(std::vector<int64_t>& t) {
     const int k = static_cast<int>(t.size());
     for (int i = k - 2; i >= 0; --i) {
         if (t[static_cast<size_t>(i)] <= 1) continue;
@@ -172,6 +172,29 @@ bool mvf_next_tuple(std::vector<int64_t>& t) {
     return false;
 }
 
+// The first composition of sum into that many positive parts:
+// (sum - parts + 1, 1, ..., 1).
+std::vector<int64_t> initialize_tuple(int parts, int sum) {
+    std::vector<int64_t> t(static_cast<size_t>(parts), 1);
+    t[0] = sum - parts + 1;
+    return t;
+}
+
+// The next point: the next composition of the same sum, else the first of
+// the next sum.
+void alg_mvh_new_evaluation_points(std::vector<int64_t>& point, int parts, int* sum) {
+    if (next_tuple(point)) return;
+    ++*sum;
+    point = initialize_tuple(parts, *sum);
+}
+
+// f with every variable after the main one set to its value at the point.
+Poly alg_evaluate_mod_I(const Poly& f, const std::vector<int64_t>& point) {
+    Poly g = f;
+    for (size_t j = 0; j < point.size(); ++j) g = sparse_poly::alg_mvh_substitute_mod(g, static_cast<int>(j) + 1, point[j], 0);
+    return g;
+}
+
 // A point with its image's factors over the integers, and a lifting prime
 // for which the image stays square-free.
 struct Image {
@@ -183,10 +206,10 @@ struct Image {
 // The image of f at a point: factored when its degree in the main variable
 // stays, it is square-free modulo a lifting prime and its factors fit
 // machine words.
-bool mvf_image_factors(const Poly& f, const std::vector<int64_t>& point, Image* image) {
-    Poly g = f;
+bool alg_mvf_clc_good_homomorphism(const Poly& f, const std::vector<int64_t>& point, Image* image) {
+    Poly g;
     try {
-        for (size_t j = 0; j < point.size(); ++j) g = sparse_poly::evaluate(g, static_cast<int>(j) + 1, point[j], 0);
+        g = alg_evaluate_mod_I(f, point);
     } catch (const sparse_poly::Overflow&) {
         return false;
     }
@@ -233,23 +256,31 @@ bool mvf_image_factors(const Poly& f, const std::vector<int64_t>& point, Image* 
 // of their sums; false when none is found.
 bool mvf_choose_image(const Poly& f, int others, Image* best) {
     int found = 0;
-    for (int s = others; s <= kPointSumLimit && found < kPointsCompared; ++s) {
-        std::vector<int64_t> point(static_cast<size_t>(others), 1);
-        point[0] = s - others + 1;
-        do {
-            CASBreakCheck0();
-            Image image;
-            if (!mvf_image_factors(f, point, &image)) continue;
-            if (!found || image.factors.size() < best->factors.size()) *best = image;
-            // One factor: f itself is irreducible, as its images keep the degree.
-            if (++found == kPointsCompared || best->factors.size() == 1) return true;
-        } while (mvf_next_tuple(point));
+    std::vector<int64_t> point = initialize_tuple(others, others);
+    for (int s = others; s <= kPointSumLimit; alg_mvh_new_evaluation_points(point, others, &s)) {
+        CASBreakCheck0();
+        Image image;
+        if (!alg_mvf_clc_good_homomorphism(f, point, &image)) continue;
+        if (!found || image.factors.size() < best->factors.size()) *best = image;
+        // One factor: f itself is irreducible, as its images keep the degree.
+        if (++found == kPointsCompared || best->factors.size() == 1) return true;
     }
     return found > 0;
 }
 
+// The main variable's index: the first of the highest degree; *linear set
+// when f has degree 1 in some variable.
+int alg_mvf_best_var_multi(const std::vector<int>& degree, bool* linear) {
+    int main = 0;
+    for (size_t i = 0; i < degree.size(); ++i) {
+        if (degree[i] == 1) *linear = true;
+        if (degree[i] > degree[static_cast<size_t>(main)]) main = static_cast<int>(i);
+    }
+    return main;
+}
+
 // The product of the members of factors picked by mask, exactly.
-Poly mvf_product(const std::vector<Poly>& factors, uint64_t mask, bool picked) {
+Poly alg_mvh_factor_list_product(const std::vector<Poly>& factors, uint64_t mask, bool picked) {
     Poly p = sparse_poly::constant(1);
     for (size_t i = 0; i < factors.size(); ++i)
         if (((mask >> i) & 1) == picked) p = sparse_poly::mul(p, factors[i], 0);
@@ -264,22 +295,21 @@ public:
     Splitter(const alg_expr_node* vars, const std::vector<int>& order, const Image& image) : vars_(vars), order_(order), image_(image) {}
 
     // Factors of F into *out (expressions); F's last cofactor stays in expr.
-    void run(alg_expr_node** expr, Poly& F, std::vector<alg_expr_node*>* out) {
+    void alg_mvh_lift_all_factors(alg_expr_node** expr, Poly& F, std::vector<alg_expr_node*>* out) {
         std::vector<Poly> us = image_.factors;
         // Subsets are 64-bit masks.
         if (us.size() > kMaxSplitFactors) return;
         int d = 1;
         while (us.size() >= 2 && d <= sparse_poly::degree(F, 0) / 2 && lifts_ < kLiftLimit) {
-            if (!split(expr, F, us, d, out)) ++d;
+            if (!alg_mvh_lift_two_factors_specific_degree(expr, F, us, d, out)) ++d;
         }
     }
 
 private:
-    bool split(alg_expr_node** expr, Poly& F, std::vector<Poly>& us, int d, std::vector<alg_expr_node*>* out) {
+    bool alg_mvh_lift_two_factors_specific_degree(alg_expr_node** expr, Poly& F, std::vector<Poly>& us, int d, std::vector<alg_expr_node*>* out) {
         const int dx = sparse_poly::degree(F, 0);
         const Poly lc = sparse_poly::coefficient(F, 0, dx);
-        Poly lcAt = lc;
-        for (size_t j = 0; j < image_.point.size(); ++j) lcAt = sparse_poly::evaluate(lcAt, static_cast<int>(j) + 1, image_.point[j], 0);
+        const Poly lcAt = alg_evaluate_mod_I(lc, image_.point);
         const int64_t gamma = lcAt.empty() ? 0 : lcAt.begin()->second;
         if (gamma == 0) return false;
         const Poly A = sparse_poly::mul(lc, F, 0);
@@ -313,8 +343,8 @@ private:
         CASBreakCheck0();
         Poly u0, w0;
         try {
-            u0 = mvf_product(us, mask, true);
-            w0 = mvf_product(us, mask, false);
+            u0 = alg_mvh_factor_list_product(us, mask, true);
+            w0 = alg_mvh_factor_list_product(us, mask, false);
         } catch (const sparse_poly::Overflow&) {
             return false;
         }
@@ -327,7 +357,7 @@ private:
         Poly U, W;
         int64_t m = 1;
         for (int i = 0; i < kLiftExponent; ++i) m *= image_.prime;
-        if (!sparse_poly::hensel_lift_two(A, sparse_poly::scale(u0, gamma / lu, 0), sparse_poly::scale(w0, gamma / lw, 0), lc, lc, image_.point,
+        if (!sparse_poly::multivariate_hensel(A, sparse_poly::scale(u0, gamma / lu, 0), sparse_poly::scale(w0, gamma / lw, 0), lc, lc, image_.point,
                                           image_.prime, m, &U, &W))
             return false;
         // g is the primitive part of U in the main variable.
@@ -405,12 +435,8 @@ alg_expr_node* alg_multivariate_factor(alg_expr_node* expr, alg_expr_node* vars)
     std::vector<int> degree(static_cast<size_t>(n), 0);
     for (const auto& [e, c] : terms)
         for (int i = 0; i < n; ++i) degree[static_cast<size_t>(i)] = std::max(degree[static_cast<size_t>(i)], e[static_cast<size_t>(i)]);
-    int main = 0;
     bool linear = false;
-    for (int i = 0; i < n; ++i) {
-        if (degree[static_cast<size_t>(i)] == 1) linear = true;
-        if (degree[static_cast<size_t>(i)] > degree[static_cast<size_t>(main)]) main = i;
-    }
+    const int main = alg_mvf_best_var_multi(degree, &linear);
     std::vector<int> order(static_cast<size_t>(n), 0);
     for (int i = 0, next = 1; i < n; ++i) order[static_cast<size_t>(i)] = i == main ? 0 : next++;
     Poly f;
@@ -424,7 +450,7 @@ alg_expr_node* alg_multivariate_factor(alg_expr_node* expr, alg_expr_node* vars)
     std::vector<alg_expr_node*> factors;
     alg_expr_node* rest = alg_copy(expr);
     try {
-        Splitter(vars, order, image).run(&rest, f, &factors);
+        Splitter(vars, order, image).alg_mvh_lift_all_factors(&rest, f, &factors);
     } catch (const sparse_poly::Overflow&) {
         // A coefficient past the machine words: what was split stays split.
     }

@@ -142,6 +142,20 @@ bool eea_lift(const Dense& a, const Dense& b, int64_t P, int64_t m, Dense* s, De
     return true;
 }
 
+// a - b1*c1 - b2*c2 modulo m: what a pair of Diophantine terms leaves.
+Poly alg_a_minus_sum_bi_times_ci_mod(const Poly& a, const Poly& b1, const Poly& c1, const Poly& b2, const Poly& c2,
+                                     int64_t m) {
+    return sub(sub(a, mul(b1, c1, m), m), mul(b2, c2, m), m);
+}
+
+// The leading coefficient lc with the point's values put in for the
+// variables after j, reduced modulo m, imposed on u in variable 0.
+Poly alg_mvh_modify_lc(const Poly& lc, const std::vector<int64_t>& point, int64_t m, int j, const Poly& u) {
+    Poly l = reduced(lc, m);
+    for (int i = static_cast<int>(point.size()); i > j; --i) l = alg_mvh_substitute_mod(l, i, point[static_cast<size_t>(i - 1)], m);
+    return alg_replace_leading_coefficient(u, 0, l);
+}
+
 // Solutions of sigma*W1 + tau*U1 = c with deg sigma < deg U1, modulo m and
 // the ideal of the point's first variables; the univariate solutions for
 // each power of variable 0 are kept.
@@ -153,39 +167,41 @@ public:
     }
     bool ok() const { return ok_; }
 
-    void solve(const Poly& U1, const Poly& W1, const Poly& c, int j, Poly* sigma, Poly* tau) {
+    void multivariate_diophant(const Poly& U1, const Poly& W1, const Poly& c, int j, Poly* sigma, Poly* tau) {
         sigma->clear();
         tau->clear();
         if (j == 0) {
             for (const auto& [k, coef] : c) {
-                const auto& [se, te] = base(exponent(k, 0));
+                const auto& [se, te] = alg_cl_univariate_diophant(exponent(k, 0));
                 *sigma = add(*sigma, scale(se, coef, m_), m_);
                 *tau = add(*tau, scale(te, coef, m_), m_);
             }
             return;
         }
         const int64_t v = point_[static_cast<size_t>(j - 1)];
-        const Poly u = evaluate(U1, j, v, m_);
-        const Poly w = evaluate(W1, j, v, m_);
-        solve(u, w, evaluate(c, j, v, m_), j - 1, sigma, tau);
-        Poly e = sub(sub(c, mul(*sigma, W1, m_), m_), mul(*tau, U1, m_), m_);
+        const Poly u = alg_mvh_substitute_mod(U1, j, v, m_);
+        const Poly w = alg_mvh_substitute_mod(W1, j, v, m_);
+        multivariate_diophant(u, w, alg_mvh_substitute_mod(c, j, v, m_), j - 1, sigma, tau);
+        Poly e = alg_a_minus_sum_bi_times_ci_mod(c, *sigma, W1, *tau, U1, m_);
         for (int k = 1; k <= d_ && !is_zero(e); ++k) {
             CASBreakCheck0();
-            const Poly cc = taylor(e, j, v, k, m_);
+            const Poly cc = alg_mvf_taylorcoeff(e, j, v, k, m_);
             if (is_zero(cc)) continue;
             Poly ds, dt;
-            solve(u, w, cc, j - 1, &ds, &dt);
+            multivariate_diophant(u, w, cc, j - 1, &ds, &dt);
             const Poly mono = shifted_power(j, v, k, m_);
             ds = mul(ds, mono, m_);
             dt = mul(dt, mono, m_);
             *sigma = add(*sigma, ds, m_);
             *tau = add(*tau, dt, m_);
-            e = sub(sub(e, mul(ds, W1, m_), m_), mul(dt, U1, m_), m_);
+            e = alg_a_minus_sum_bi_times_ci_mod(e, ds, W1, dt, U1, m_);
         }
     }
 
 private:
-    const std::pair<Poly, Poly>& base(int e) {
+    // s*W0 + t*U0 = x^e modulo m with deg s < deg U0, from the extended
+    // Euclidean pair; kept per e.
+    const std::pair<Poly, Poly>& alg_cl_univariate_diophant(int e) {
         auto it = base_.find(e);
         if (it != base_.end()) return it->second;
         Dense xe(static_cast<size_t>(e) + 1, 0);
@@ -206,14 +222,14 @@ private:
 
 } // namespace
 
-bool hensel_lift_two(const Poly& A, const Poly& U0, const Poly& W0, const Poly& lcU, const Poly& lcW,
+bool multivariate_hensel(const Poly& A, const Poly& U0, const Poly& W0, const Poly& lcU, const Poly& lcW,
                      const std::vector<int64_t>& point, int64_t P, int64_t m, Poly* U, Poly* W) {
     const int n = static_cast<int>(point.size());
     // images[j]: A with the variables after j set to their values.
     std::vector<Poly> images(static_cast<size_t>(n) + 1);
     images[static_cast<size_t>(n)] = reduced(A, m);
     for (int j = n; j >= 1; --j)
-        images[static_cast<size_t>(j - 1)] = evaluate(images[static_cast<size_t>(j)], j, point[static_cast<size_t>(j - 1)], m);
+        images[static_cast<size_t>(j - 1)] = alg_mvh_substitute_mod(images[static_cast<size_t>(j)], j, point[static_cast<size_t>(j - 1)], m);
     const int D = max_degree(A, 1);
     Diophant diophant(U0, W0, point, D, P, m);
     if (!diophant.ok()) return false;
@@ -222,24 +238,18 @@ bool hensel_lift_two(const Poly& A, const Poly& U0, const Poly& W0, const Poly& 
     for (int j = 1; j <= n; ++j) {
         const Poly U1 = *U;
         const Poly W1 = *W;
-        Poly lu = reduced(lcU, m);
-        Poly lw = reduced(lcW, m);
-        for (int i = n; i > j; --i) {
-            lu = evaluate(lu, i, point[static_cast<size_t>(i - 1)], m);
-            lw = evaluate(lw, i, point[static_cast<size_t>(i - 1)], m);
-        }
-        *U = replace_leading(*U, 0, lu);
-        *W = replace_leading(*W, 0, lw);
+        *U = alg_mvh_modify_lc(lcU, point, m, j, *U);
+        *W = alg_mvh_modify_lc(lcW, point, m, j, *W);
         const Poly& Aj = images[static_cast<size_t>(j)];
         const int64_t v = point[static_cast<size_t>(j - 1)];
         Poly e = sub(Aj, mul(*U, *W, m), m);
         const int q = degree(Aj, j);
         for (int k = 1; k <= q && !is_zero(e); ++k) {
             CASBreakCheck0();
-            const Poly c = taylor(e, j, v, k, m);
+            const Poly c = alg_mvf_taylorcoeff(e, j, v, k, m);
             if (is_zero(c)) continue;
             Poly s, t;
-            diophant.solve(U1, W1, c, j - 1, &s, &t);
+            diophant.multivariate_diophant(U1, W1, c, j - 1, &s, &t);
             const Poly mono = shifted_power(j, v, k, m);
             *U = add(*U, mul(s, mono, m), m);
             *W = add(*W, mul(t, mono, m), m);

@@ -18,7 +18,7 @@ namespace sparse_poly {
 // lcW. point[j - 1] is the value of variable j. True when the lifted pair
 // (coefficients read in the symmetric range of m = P^l) multiplies out to A
 // exactly. The break key is polled.
-bool hensel_lift_two(const Poly& A, const Poly& U0, const Poly& W0, const Poly& lcU, const Poly& lcW,
+bool multivariate_hensel(const Poly& A, const Poly& U0, const Poly& W0, const Poly& lcU, const Poly& lcW,
                      const std::vector<int64_t>& point, int64_t P, int64_t m, Poly* U, Poly* W);
 
 } // namespace sparse_poly

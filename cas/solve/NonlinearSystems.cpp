@@ -71,7 +71,7 @@ public:
             alg_delete(u);
         }
     }
-    void protect(const alg_expr_node* unknowns) {
+    void alg_protect_vars(const alg_expr_node* unknowns) {
         for (alg_expr_node* u : opvec::operands(unknowns)) {
             if (u->tag != TAG_SYMBOL || !alg_is_unprotected(u)) continue;
             alg_expr_node* refused = alg_protect(u);
@@ -285,6 +285,34 @@ alg_expr_node* alg_try_to_eliminate_sphere(alg_expr_node* p, alg_expr_node* q, c
     return q;
 }
 
+namespace {
+
+// The coefficient list in v of the first of the first n equations whose
+// coefficients are free of symbols, else of the first equation; *k its
+// position, where the equation is freed for the caller's replacement.
+alg_expr_node* alg_find_suitable_expression(Items& list, const alg_expr_node* v, size_t n, size_t* k) {
+    *k = 0;
+    alg_expr_node* cl = nullptr;
+    for (size_t i = 0; i < n; ++i) {
+        alg_expr_node* c = alg_coefficient_list(alg_copy(list[i]), v);
+        bool plain = true;
+        for (alg_expr_node* pair : opvec::operands(c))
+            if (ns_has_symbol(pair->rest->operand)) plain = false;
+        if (plain) {
+            cl = c;
+            *k = i;
+            break;
+        }
+        alg_delete(c);
+    }
+    if (!cl) cl = alg_coefficient_list(alg_copy(list[0]), v);
+    alg_delete(list[*k]);
+    list[*k] = nullptr;
+    return cl;
+}
+
+} // namespace
+
 alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* unknowns) {
     Items list = opvec::take(eqs);
     for (size_t i = 0; i < list.size(); ++i)
@@ -296,24 +324,8 @@ alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* 
         for (size_t i = 0; i < n && linear; ++i)
             linear = alg_is_polynomial(list[i], v) && alg_poly_degree(list[i], v) == 1;
         if (!linear) continue;
-        // The first equation whose coefficients in v are free of symbols.
         size_t k = 0;
-        alg_expr_node* cl = nullptr;
-        for (size_t i = 0; i < n; ++i) {
-            alg_expr_node* c = alg_coefficient_list(alg_copy(list[i]), v);
-            bool plain = true;
-            for (alg_expr_node* pair : opvec::operands(c))
-                if (ns_has_symbol(pair->rest->operand)) plain = false;
-            if (plain) {
-                cl = c;
-                k = i;
-                break;
-            }
-            alg_delete(c);
-        }
-        if (!cl) cl = alg_coefficient_list(alg_copy(list[0]), v);
-        alg_delete(list[k]);
-        list[k] = nullptr;
+        alg_expr_node* cl = alg_find_suitable_expression(list, v, n, &k);
         bool solveFor = cl->count == 2;
         alg_expr_node* a = alg_cl_ex_coefficient(cl, 1);
         alg_expr_node* b = alg_cl_ex_coefficient(cl, 0);
@@ -427,6 +439,25 @@ alg_expr_node* alg_inv_reorder(alg_expr_node* list, const int16_t* order, int n)
     alg_delete(list);
     return out;
 }
+
+namespace {
+
+// Every solution of the list (consumed) put back in the user's order of the
+// unknowns, the solutions kept in their order.
+Items alg_reorder_solutions(alg_expr_node* solutions, const int16_t* order, int n) {
+    Items S;
+    for (alg_expr_node* a : opvec::take(solutions)) S.push_back(alg_inverse_reorder(a, order, n));
+    return S;
+}
+
+// The same, the solutions in reverse order.
+Items alg_inv_reorder_solutions(alg_expr_node* solutions, const int16_t* order, int n) {
+    Items S;
+    for (alg_expr_node* a : opvec::take(solutions)) S.insert(S.begin(), alg_inverse_reorder(a, order, n));
+    return S;
+}
+
+} // namespace
 
 int alg_solution_has_identity(const alg_expr_node* solutions) {
     for (alg_expr_node* s : opvec::operands(solutions))
@@ -542,7 +573,7 @@ alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns,
         return eqs;
     }
     ProtectedUnknowns guard;
-    guard.protect(unknowns);
+    guard.alg_protect_vars(unknowns);
     alg_expr_node* quick = alg_solve_by_substitution(alg_copy(eqs), unknowns);
     if (ns_length(quick) > 0 && !alg_are_same(quick, eqs)) {
         alg_delete(eqs);
@@ -575,9 +606,7 @@ alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns,
         alg_delete(unknowns);
         return eqs;
     }
-    Items S;
-    for (alg_expr_node* a : opvec::take(alg_nonlinear_backsubstitute(subsets.data(), unknowns, prune)))
-        S.push_back(alg_inverse_reorder(a, order.data(), n));
+    Items S = alg_reorder_solutions(alg_nonlinear_backsubstitute(subsets.data(), unknowns, prune), order.data(), n);
     freeSubsets();
     alg_expr_node* solutions = opvec::make_list(S);
     if (alg_solution_has_identity(solutions)) {
@@ -590,9 +619,8 @@ alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns,
         if (elim2 == 0) {
             std::vector<int16_t> reversed(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i) reversed[static_cast<size_t>(i)] = order[static_cast<size_t>(n - 1 - i)];
-            Items S2;
-            for (alg_expr_node* a : opvec::take(alg_nonlinear_backsubstitute(subsets.data(), unknowns2, prune)))
-                S2.insert(S2.begin(), alg_inverse_reorder(a, reversed.data(), n));
+            Items S2 = alg_inv_reorder_solutions(alg_nonlinear_backsubstitute(subsets.data(), unknowns2, prune),
+                                                 reversed.data(), n);
             Items merged;
             for (alg_expr_node* a : opvec::take(solutions)) {
                 if (a->tag == TAG_ERROR) alg_delete(a);

@@ -155,7 +155,7 @@ alg_expr_node* pf_join_like_terms(alg_expr_node* sum, const alg_expr_node* x) {
     return out;
 }
 
-alg_expr_node* pf_times_split(alg_expr_node* expr, const alg_expr_node* x) {
+alg_expr_node* alg_pfe_times(alg_expr_node* expr, const alg_expr_node* x) {
     alg_expr_node* n = nullptr;
     alg_expr_node* d = nullptr;
     alg_comden_num_den_recursive(expr, &n, &d);
@@ -176,17 +176,25 @@ int alg_is_polynomialy_present(const alg_expr_node* x, const alg_expr_node* expr
     return 0;
 }
 
+namespace {
+
+// A sum or power holding x polynomially joins the list; any other factor is
+// multiplied into c.
+alg_expr_node* alg_factor_list_add(alg_expr_node* list, alg_expr_node** c, const alg_expr_node* x, alg_expr_node* f) {
+    if ((f->tag == TAG_PLUS || f->tag == TAG_POWER) && alg_is_polynomialy_present(x, f)) return alg_sorted_list_add(list, f);
+    *c = alg_expression_times_expression(*c, f);
+    return list;
+}
+
+} // namespace
+
 alg_expr_node* alg_factor_list(alg_expr_node* factored, alg_expr_node** c, const alg_expr_node* x) {
     alg_expr_node* list = alg_create_tagged(TAG_TIMES, 0);
-    auto add = [&](alg_expr_node* f) {
-        if ((f->tag == TAG_PLUS || f->tag == TAG_POWER) && alg_is_polynomialy_present(x, f)) list = alg_sorted_list_add(list, f);
-        else *c = alg_expression_times_expression(*c, f);
-    };
     if (factored->tag == TAG_TIMES) {
-        while (factored->count > 0) add(alg_list_pop(factored));
+        while (factored->count > 0) list = alg_factor_list_add(list, c, x, alg_list_pop(factored));
         alg_delete(factored);
     } else {
-        add(factored);
+        list = alg_factor_list_add(list, c, x, factored);
     }
     if (alg_is_polynomialy_present(x, *c)) {
         list = alg_sorted_list_add(list, *c);
@@ -393,6 +401,18 @@ alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_nod
     return alg_pfe_add_term(sum, r, alg_expression_times_expression(c, f), x);
 }
 
+namespace {
+
+// Each term expanded on its own, the sum evaluated again.
+alg_expr_node* alg_pfe_plus(alg_expr_node* expr, const alg_expr_node* x) {
+    alg_expr_node* sum = alg_from_byte(0);
+    while (expr->count > 0) sum = alg_expression_plus_expression(sum, alg_pfe(alg_list_pop(expr), x));
+    alg_delete(expr);
+    return sum;
+}
+
+} // namespace
+
 alg_expr_node* alg_pfe(alg_expr_node* expr, const alg_expr_node* x) {
     if (!expr || alg_is_leaf(expr) || !alg_is_rationaly_present(x, expr)) return expr;
     if (alg_type_is_present(expr, TAG_ABS) && alg_nodecount(expr) > kAbsNodeLimit) return expr;
@@ -400,15 +420,11 @@ alg_expr_node* alg_pfe(alg_expr_node* expr, const alg_expr_node* x) {
     switch (expr->tag) {
     case TAG_TIMES:
     case TAG_POWER:
-        expr = pf_times_split(expr, x);
+        expr = alg_pfe_times(expr, x);
         break;
-    case TAG_PLUS: {
-        alg_expr_node* sum = alg_from_byte(0);
-        while (expr->count > 0) sum = alg_expression_plus_expression(sum, alg_pfe(alg_list_pop(expr), x));
-        alg_delete(expr);
-        expr = sum;
+    case TAG_PLUS:
+        expr = alg_pfe_plus(expr, x);
         break;
-    }
     default:
         break;
     }

@@ -261,40 +261,55 @@ alg_expr_node* alg_cl_factor_monomial_term_x(alg_expr_node* list, int real_roots
     return out;
 }
 
+namespace {
+
+// A three-term list a·x^(2c) + b·x^c + d with c > 1 the gcd of its
+// exponents: true, with the exponents divided by c so that a quadratic is
+// left.
+bool alg_cl_is_hidden_quadratic(alg_expr_node* list, int* c) {
+    *c = rf_exponent_gcd(list);
+    if (*c <= 1 || alg_cl_ex_degree(list) != 2 * *c) return false;
+    rf_scale_exponents(list, 1, *c);
+    return true;
+}
+
+// c1·x^n + c0·x^k with k > 0: both exponents lowered by k in place and the
+// list of x^k returned; null when k is 0.
+alg_expr_node* alg_change_term_x(alg_expr_node* list) {
+    const int k = rf_exponent(alg_operand(list, 2));
+    if (k <= 0) return nullptr;
+    for (int i = 1; i <= list->count; ++i) {
+        alg_expr_node* pair = alg_operand(list, i);
+        const int e = rf_exponent(pair) - k;
+        alg_delete(pair->first);
+        pair->first = alg_from_long(e);
+    }
+    alg_expr_node* power = alg_create_tagged(TAG_LIST, 0);
+    return alg_cl_ex_set_coefficient(power, static_cast<int16_t>(k), alg_one());
+}
+
+} // namespace
+
 alg_expr_node* alg_cl_factor_term_x(alg_expr_node* list, const alg_expr_node* x, int mode) {
     if (!list || list->tag != TAG_LIST || !rf_integer_exponents(list)) return rf_one_member(list);
     const int degree = alg_cl_ex_degree(list);
     if (degree == 2) return alg_cl_factor_quadratic_term_x(list, mode);
-    if (list->count == 3) {
-        const int c = rf_exponent_gcd(list);
-        if (c > 1 && degree == 2 * c) {
-            rf_scale_exponents(list, 1, c);
-            alg_expr_node* parts = alg_cl_factor_quadratic_term_x(list, mode);
-            alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-            while (parts->count > 0) {
-                alg_expr_node* u = alg_list_pop(parts);
-                rf_scale_exponents(u, c, 1);
-                alg_expr_node* more = alg_cl_factor_term_x(u, x, mode);
-                while (more->count > 0) alg_append(out, alg_list_pop(more));
-                alg_delete(more);
-            }
-            alg_delete(parts);
-            return out;
+    int c = 1;
+    if (list->count == 3 && alg_cl_is_hidden_quadratic(list, &c)) {
+        alg_expr_node* parts = alg_cl_factor_quadratic_term_x(list, mode);
+        alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
+        while (parts->count > 0) {
+            alg_expr_node* u = alg_list_pop(parts);
+            rf_scale_exponents(u, c, 1);
+            alg_expr_node* more = alg_cl_factor_term_x(u, x, mode);
+            while (more->count > 0) alg_append(out, alg_list_pop(more));
+            alg_delete(more);
         }
+        alg_delete(parts);
+        return out;
     }
     if (list->count == 2 && degree <= kMonomialDegreeLimit) {
-        const int k = rf_exponent(alg_operand(list, 2));
-        alg_expr_node* power = nullptr;
-        if (k > 0) {
-            for (int i = 1; i <= list->count; ++i) {
-                alg_expr_node* pair = alg_operand(list, i);
-                const int e = rf_exponent(pair) - k;
-                alg_delete(pair->first);
-                pair->first = alg_from_long(e);
-            }
-            power = alg_create_tagged(TAG_LIST, 0);
-            power = alg_cl_ex_set_coefficient(power, static_cast<int16_t>(k), alg_one());
-        }
+        alg_expr_node* power = alg_change_term_x(list);
         alg_expr_node* out = alg_cl_ex_degree(list) >= 1 ? alg_cl_factor_monomial_term_x(list, mode == 2) : rf_one_member(list);
         if (power) alg_append(out, power);
         return out;

@@ -181,7 +181,7 @@ alg_expr_node* ri_inclusion(const alg_expr_node* a, const alg_expr_node* b, int*
     return r;
 }
 
-bool ri_same_shift(const alg_expr_node* p, const alg_expr_node* q, const alg_expr_node* k, int fp, int fq, int sp, int sq) {
+bool check_constn_subst_core(const alg_expr_node* p, const alg_expr_node* q, const alg_expr_node* k, int fp, int fq, int sp, int sq) {
     for (auto [x, y] : {std::pair<int, int>{fp, fq}, std::pair<int, int>{sp, sq}}) {
         alg_expr_node* a = alg_copy(p);
         alg_expr_node* b = alg_copy(q);
@@ -232,11 +232,22 @@ int alg_are_same_eqn(const alg_expr_node* a, const alg_expr_node* b) {
 int check_constn_iniquality_core(const alg_expr_node* p, const alg_expr_node* q) {
     if (!alg_type_is_present(p, TAG_CONSTN) || !alg_type_is_present(q, TAG_CONSTN)) return 0;
     alg_expr_node* k = alg_new_system_unknown(0);
-    const bool r = ri_same_shift(p, q, k, 0, 1, 1, 2) || ri_same_shift(q, p, k, 0, 1, 1, 2) ||
-                   ri_same_shift(p, q, k, 0, 2, 1, 3) || ri_same_shift(q, p, k, 0, 2, 1, 3);
+    const bool r = check_constn_subst_core(p, q, k, 0, 1, 1, 2) || check_constn_subst_core(q, p, k, 0, 1, 1, 2) ||
+                   check_constn_subst_core(p, q, k, 0, 2, 1, 3) || check_constn_subst_core(q, p, k, 0, 2, 1, 3);
     alg_delete(k);
     return r ? 1 : 0;
 }
+
+namespace {
+
+// Two not-equal relations that name the same set up to a shift of their
+// constn parameter.
+int check_constn_notequal(const alg_expr_node* a, const alg_expr_node* b) {
+    if (a->tag == TAG_NOT_EQUAL && b->tag == TAG_NOT_EQUAL) return check_constn_iniquality_core(a, b);
+    return 0;
+}
+
+} // namespace
 
 int alg_check_same_type(const alg_expr_node* a, const alg_expr_node* b) {
     if (!a || !b) return 0;
@@ -247,8 +258,7 @@ int alg_check_same_type(const alg_expr_node* a, const alg_expr_node* b) {
                    ? 1
                    : 0;
     }
-    if (a->tag == TAG_NOT_EQUAL && b->tag == TAG_NOT_EQUAL) return check_constn_iniquality_core(a, b);
-    return 0;
+    return check_constn_notequal(a, b);
 }
 
 alg_expr_node* alg_nosol_check(alg_expr_node* rel) {

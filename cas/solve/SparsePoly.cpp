@@ -120,9 +120,9 @@ Poly scale(const Poly& a, int64_t c, int64_t m) {
     return out;
 }
 
-Poly evaluate(const Poly& a, int var, int64_t v, int64_t m) { return taylor(a, var, v, 0, m); }
+Poly alg_mvh_substitute_mod(const Poly& a, int var, int64_t v, int64_t m) { return alg_mvf_taylorcoeff(a, var, v, 0, m); }
 
-Poly taylor(const Poly& a, int var, int64_t v, int k, int64_t m) {
+Poly alg_mvf_taylorcoeff(const Poly& a, int var, int64_t v, int k, int64_t m) {
     Binomials binomial(m);
     Poly out;
     for (const auto& [key, c] : a) {
@@ -152,7 +152,7 @@ Poly coefficient(const Poly& a, int var, int e) {
     return out;
 }
 
-Poly replace_leading(const Poly& a, int var, const Poly& lc) {
+Poly alg_replace_leading_coefficient(const Poly& a, int var, const Poly& lc) {
     const int d = degree(a, var);
     Poly out;
     for (const auto& [k, c] : a)

@@ -45,14 +45,14 @@ Poly sub(const Poly& a, const Poly& b, int64_t m);
 Poly mul(const Poly& a, const Poly& b, int64_t m);
 Poly scale(const Poly& a, int64_t c, int64_t m);
 // a with var set to v.
-Poly evaluate(const Poly& a, int var, int64_t v, int64_t m);
+Poly alg_mvh_substitute_mod(const Poly& a, int var, int64_t v, int64_t m);
 // The coefficient of (var - v)^k in a, a polynomial free of var.
-Poly taylor(const Poly& a, int var, int64_t v, int k, int64_t m);
+Poly alg_mvf_taylorcoeff(const Poly& a, int var, int64_t v, int k, int64_t m);
 // (var - v)^k expanded.
 Poly shifted_power(int var, int64_t v, int k, int64_t m);
 // The coefficient of var^e, free of var.
 Poly coefficient(const Poly& a, int var, int e);
 // a with its leading coefficient in var replaced by lc (free of var).
-Poly replace_leading(const Poly& a, int var, const Poly& lc);
+Poly alg_replace_leading_coefficient(const Poly& a, int var, const Poly& lc);
 
 } // namespace sparse_poly

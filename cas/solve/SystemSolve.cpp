@@ -472,6 +472,31 @@ alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equat
     return opvec::make_list(kept);
 }
 
+namespace {
+
+// Whether one of the general solutions (with free unknowns, u = u) covers
+// s: every equation of it that is no identity agrees with s's.
+bool alg_check_var_equal_var(const alg_expr_node* s, const Items& general) {
+    bool covered = false;
+    for (alg_expr_node* g : general) {
+        if (g->count != s->count) continue;
+        bool agree = true;
+        for (int i = 1; i <= g->count && agree; ++i) {
+            const alg_expr_node* ge = alg_operand(g, i);
+            if (ss_is_identity(ge)) continue;
+            alg_expr_node* a = alg_clean_floats_solve(alg_exact(alg_copy(ge)));
+            alg_expr_node* b = alg_clean_floats_solve(alg_exact(alg_copy(alg_operand(s, i))));
+            agree = alg_are_same(a, b);
+            alg_delete(a);
+            alg_delete(b);
+        }
+        if (agree) covered = true;
+    }
+    return covered;
+}
+
+} // namespace
+
 alg_expr_node* alg_remove_system_solutions(alg_expr_node* S) {
     if (!ss_is_list(S) || S->count == 0) return S;
     bool hasError = false;
@@ -487,22 +512,7 @@ alg_expr_node* alg_remove_system_solutions(alg_expr_node* S) {
             alg_delete(s);
             continue;
         }
-        bool covered = false;
-        for (alg_expr_node* g : general) {
-            if (g->count != s->count) continue;
-            bool agree = true;
-            for (int i = 1; i <= g->count && agree; ++i) {
-                const alg_expr_node* ge = alg_operand(g, i);
-                if (ss_is_identity(ge)) continue;
-                alg_expr_node* a = alg_clean_floats_solve(alg_exact(alg_copy(ge)));
-                alg_expr_node* b = alg_clean_floats_solve(alg_exact(alg_copy(alg_operand(s, i))));
-                agree = alg_are_same(a, b);
-                alg_delete(a);
-                alg_delete(b);
-            }
-            if (agree) covered = true;
-        }
-        if (covered) {
+        if (alg_check_var_equal_var(s, general)) {
             alg_delete(s);
             continue;
         }

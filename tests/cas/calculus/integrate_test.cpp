@@ -431,13 +431,13 @@ TEST_F(IntegrateTest, IntegrationConstant) {
 TEST_F(IntegrateTest, PipelineNestingLimit) {
     const int code = alg_run_guarded([] {
         alg_expr_node* x = Sym("x");
-        g_cas.calculus.nonrecursiveRecursiveCount = 4;
+        g_cas.calculus.nonrecursive_recursive_count = 4;
         alg_expr_node* q = nullptr;
         alg_expr_node* r = alg_integrate_nonrecursive(alg_copy(x), x, &q);
         EXPECT_EQ(Text(r), "0");
         EXPECT_EQ(Text(q), "x");
-        EXPECT_EQ(g_cas.calculus.nonrecursiveRecursiveCount, 4);
-        g_cas.calculus.nonrecursiveRecursiveCount = 0;
+        EXPECT_EQ(g_cas.calculus.nonrecursive_recursive_count, 4);
+        g_cas.calculus.nonrecursive_recursive_count = 0;
         alg_delete(r);
         alg_delete(q);
         alg_delete(x);

@@ -332,7 +332,7 @@ TEST_F(LimitEngineTest, NegativeFactorSwapsSignMark) {
 TEST_F(LimitEngineTest, DepthLimitEndsTheRules) {
     // x ln(x) at 0 needs the rules: its series has a logarithm.
     for (int internal : {0, 1}) {
-        g_cas.calculus.limitInternal = static_cast<uint8_t>(internal);
+        g_cas.calculus.limit_internal = static_cast<uint8_t>(internal);
         const int limit = internal ? 7 : 12;
         EXPECT_EQ(alg_limit_depth_limit(), limit);
         alg_expr_node* f = N(TAG_TIMES, {Sym("x"), N(TAG_LN, {Sym("x")})});
@@ -343,7 +343,7 @@ TEST_F(LimitEngineTest, DepthLimitEndsTheRules) {
         r = alg_limit_dispatch(f, Sym("x"), Int("0"), Int("1"), 0, 0);
         EXPECT_EQ(TextFree(r), "0") << limit;
     }
-    g_cas.calculus.limitInternal = 0;
+    g_cas.calculus.limit_internal = 0;
 }
 
 // Guards tangents beside logarithms and exponentials (logarithms merged, the

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(SystemSetupTest, SetUpResetsTheCalculationState) {
     g_cas.variables.firstDefineFunc = 7;
-    g_cas.system.tryGcd = 0;
+    g_cas.system.try_gcd = 0;
     alg_set_sort_numbers(3);
     set_const_number(9);
     set_nconst_number(9);
@@ -57,7 +57,7 @@ TEST_F(SystemSetupTest, SetUpResetsTheCalculationState) {
     set_lite_parse_flag(2);
     init_algebra_system();
     EXPECT_EQ(g_cas.variables.firstDefineFunc, -1);
-    EXPECT_EQ(g_cas.system.tryGcd, 1);
+    EXPECT_EQ(g_cas.system.try_gcd, 1);
     EXPECT_EQ(alg_get_sort_numbers(), 0);
     EXPECT_EQ(get_const_number(), 1);
     EXPECT_EQ(get_nconst_number(), 1);
