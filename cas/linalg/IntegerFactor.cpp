@@ -8,6 +8,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/linalg/EllipticFactor.h"
 #include "cas/linalg/PrimeSplitting.h"
 
 namespace {
@@ -97,7 +98,8 @@ struct LargePrime {
 // The primes of the rest x (free of factors below the trial limit; x
 // consumed), each counted `times` times, into found: a probable prime
 // stays whole, a perfect power is taken apart as a power, a composite is
-// split by Pollard's rho method, in machine words once a part fits them.
+// split by a short rho run and elliptic curves, in machine words once a
+// part fits them.
 void factor_split_rest(ip_integer* x, int times, std::map<prime_word, int>& found, std::vector<LargePrime>& large) {
     if (prime_fits_word(x)) {
         const prime_word w = prime_to_word(x);
@@ -122,7 +124,7 @@ void factor_split_rest(ip_integer* x, int times, std::map<prime_word, int>& foun
             return;
         }
     }
-    ip_integer* d = prime_big_rho(x);
+    ip_integer* d = ecm_find_divisor(x);
     ip_integer* r = nullptr;
     ip_integer* q = ip_quotient_remainder(x, ip_copy(d), &r);
     ip_delete(r);
@@ -177,9 +179,9 @@ bool factor_rest_is_word_prime(const ip_integer* x) {
 // 251), the light pass and the complete factorisation; each divisor is
 // split off as often as it goes (integer_split_factor, the inner loop).
 // The complete pass stops at the trial limit too: what is left is tested
-// for primality and split by Pollard's rho method, since trial division
-// up to its square root (past 2^31) would take hours. Only a rest too long
-// for its products goes on by the odd numbers past the limit.
+// for primality and split by elliptic curves, since trial division up to
+// its square root (past 2^31) would take hours. Only a rest too long for
+// its products goes on by the odd numbers past the limit.
 alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
     ip_abs(x);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);

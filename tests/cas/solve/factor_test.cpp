@@ -171,7 +171,8 @@ TEST_F(Factor, IntegersPastMachineWords) {
 // words tested for primality before the small divisors (the strong
 // pseudoprimes and Carmichael numbers here must not pass), trial division
 // by primes only, and the splitting of rests with two or three factors of
-// 9 to 15 digits. The factors come out smallest first whatever finds them.
+// 9 to 22 digits, which rho alone took minutes for. The factors come out
+// smallest first whatever finds them.
 TEST_F(Factor, IntegersWithLargeFactors) {
     struct Row {
         const char* input;
@@ -197,6 +198,7 @@ TEST_F(Factor, IntegersWithLargeFactors) {
         {"factor(100000000003*100000000019*100000000057)",
          "(#91 100000000003 100000000019 100000000057)"},
         {"factor(7*(10^12+39)*(2^89-1))", "(#91 7 1000000000039 618970019642690137449562111)"},
+        {"factor(2^128+1)", "(#91 59649589127497217 5704689200685129054721)"},
     };
     for (const Row& r : rows) EXPECT_EQ(Entry(r.input), r.factors) << r.input;
 }
