@@ -8,6 +8,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/linalg/EllipticFactor.h"
 #include "cas/linalg/PrimeSplitting.h"
 
 namespace {
@@ -30,9 +31,19 @@ bool factor_divides(ip_integer** x, uint64_t p) {
     // Almost every trial divisor leaves a remainder: find it from the
     // digits in a machine word first, so such a divisor costs no copy and
     // no long division (a 90-digit rest tried up to 65536 took seconds).
-    if (p < (uint64_t{1} << 55)) {
-        uint64_t rem = 0;
-        for (int i = (*x)->length - 1; i >= 0; --i) rem = ((rem << 8) | (*x)->digit[i]) % p;
+    // Four digits at a time while the remainder leaves room for them.
+    const uint8_t* d = (*x)->digit;
+    uint64_t rem = 0;
+    int i = (*x)->length - 1;
+    if (p < (uint64_t{1} << 32)) {
+        for (; i >= 0 && (i & 3) != 3; --i) rem = ((rem << 8) | d[i]) % p;
+        for (; i >= 3; i -= 4) {
+            const uint64_t chunk = (uint64_t{d[i]} << 24) | (uint64_t{d[i - 1]} << 16) | (uint64_t{d[i - 2]} << 8) | d[i - 3];
+            rem = ((rem << 32) | chunk) % p;
+        }
+        if (rem) return false;
+    } else if (p < (uint64_t{1} << 55)) {
+        for (; i >= 0; --i) rem = ((rem << 8) | d[i]) % p;
         if (rem) return false;
     }
     if (p < 256) {
@@ -87,7 +98,8 @@ struct LargePrime {
 // The primes of the rest x (free of factors below the trial limit; x
 // consumed), each counted `times` times, into found: a probable prime
 // stays whole, a perfect power is taken apart as a power, a composite is
-// split by Pollard's rho method, in machine words once a part fits them.
+// split by a short rho run and elliptic curves, in machine words once a
+// part fits them.
 void factor_split_rest(ip_integer* x, int times, std::map<prime_word, int>& found, std::vector<LargePrime>& large) {
     if (prime_fits_word(x)) {
         const prime_word w = prime_to_word(x);
@@ -112,7 +124,7 @@ void factor_split_rest(ip_integer* x, int times, std::map<prime_word, int>& foun
             return;
         }
     }
-    ip_integer* d = prime_big_rho(x);
+    ip_integer* d = ecm_find_divisor(x);
     ip_integer* r = nullptr;
     ip_integer* q = ip_quotient_remainder(x, ip_copy(d), &r);
     ip_delete(r);
@@ -137,24 +149,51 @@ void factor_append_large(alg_expr_node* list, std::vector<LargePrime>& large) {
     large.clear();
 }
 
-// Trial division by 2 and the odd numbers below limit (0: complete, polling
-// the break key on every divisor): a composite one never divides, since its
-// prime factors are gone by then. One walk serves the very light pass
-// (alg_factor_very_lite: 2 and the primes to 251), the light pass and the
-// complete factorisation; each divisor is split off as often as it goes
-// (integer_split_factor, the inner loop). The complete pass stops at the
-// trial limit too: what is left is tested for primality and split by
-// Pollard's rho method, since trial division up to its square root (past
-// 2^31) would take hours.
+// The primes below the trial limit, made once.
+const std::vector<uint32_t>& factor_trial_primes() {
+    static const std::vector<uint32_t> primes = [] {
+        std::vector<bool> composite(kTrialLimit);
+        std::vector<uint32_t> list;
+        for (uint32_t p = 2; p < kTrialLimit; ++p) {
+            if (composite[p]) continue;
+            list.push_back(p);
+            for (uint32_t q = p * p; q < kTrialLimit; q += p) composite[q] = true;
+        }
+        return list;
+    }();
+    return primes;
+}
+
+// A rest in machine words that is prime: decided exactly and at once, so
+// that a large prime (or a large prime times small ones) is not first
+// tried by every divisor below the trial limit. Only after the primes up
+// to 41, which the test assumes gone.
+bool factor_rest_is_word_prime(const ip_integer* x) {
+    return ip_compare_byte(x, 1) == 1 && prime_fits_word(x) && prime_word_is_prime(prime_to_word(x));
+}
+
+// Trial division by the primes below limit (0: complete), polling the
+// break key every 256 of them (the short passes run inside number
+// arithmetic, often many times over, so a break ends them too). One walk
+// serves the very light pass (alg_factor_very_lite: 2 and the primes to
+// 251), the light pass and the complete factorisation; each divisor is
+// split off as often as it goes (integer_split_factor, the inner loop).
+// The complete pass stops at the trial limit too: what is left is tested
+// for primality and split by elliptic curves, since trial division up to
+// its square root (past 2^31) would take hours. Only a rest too long for
+// its products goes on by the odd numbers past the limit.
 alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
     ip_abs(x);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     const bool complete = limit == 0;
+    const std::vector<uint32_t>& primes = factor_trial_primes();
     bool rest_prime = false;
-    for (uint64_t p = 2; ip_compare_byte(x, 1) == 1; p += p == 2 ? 1 : 2) {
-        // The short passes run inside number arithmetic, often many times
-        // over: polled there every 256 divisors, so a break ends them too.
-        if (complete || (p & 511) == 1) CASBreakCheck0();
+    bool tested = false;
+    uint64_t p = 2;
+    for (size_t index = 0; ip_compare_byte(x, 1) == 1; ++index) {
+        if ((index & 255) == 255) CASBreakCheck0();
+        if (index < primes.size()) p = primes[index];
+        else p += 2;
         if (!complete && p >= limit) break;
         // Once p * p exceeds what is left, the rest is prime.
         if (p < 65536 ? ip_unsigned_compare_long(x, static_cast<uint32_t>(p * p)) == 2 : factor_square_exceeds(x, p)) {
@@ -162,12 +201,26 @@ alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
             break;
         }
         if (complete && p > kTrialLimit && factor_can_split(x)) break;
+        if (complete && p > 41 && !tested) {
+            tested = true;
+            if (factor_rest_is_word_prime(x)) {
+                rest_prime = true;
+                break;
+            }
+        }
         int k = 0;
         while (factor_divides(&x, p)) {
             if (complete) CASBreakCheck0();
             ++k;
         }
-        if (k) factor_append(list, factor_node_64(p), k);
+        if (k) {
+            factor_append(list, factor_node_64(p), k);
+            // What is left may be prime now.
+            if (tested && factor_rest_is_word_prime(x)) {
+                rest_prime = true;
+                break;
+            }
+        }
     }
     if (complete && !rest_prime && ip_compare_byte(x, 1) == 1 && factor_can_split(x)) {
         std::map<prime_word, int> found;

@@ -11,8 +11,9 @@ alg_expr_node* alg_integer_litefactor(ip_integer* x);
 // The same by the primes up to 251 only: quick enough for every product of
 // roots that the product rule merges.
 alg_expr_node* alg_integer_quickfactor(ip_integer* x);
-// Complete: trial division by the numbers below 2^16, then what is left
-// tested for primality and split by Pollard's rho method; the break key is
-// polled on the way. A rest past 127 bytes, whose products no longer fit
-// the exact integers, is tried by trial division only.
+// Complete: a rest in machine words tested for primality first, trial
+// division by the primes below 2^16, then what is left tested for
+// primality and split by Pollard's rho method and elliptic curves; the
+// break key is polled on the way. A rest past 127 bytes, whose products
+// no longer fit the exact integers, is tried by trial division only.
 alg_expr_node* alg_factor_integer_complete(ip_integer* x);

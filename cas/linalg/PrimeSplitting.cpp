@@ -6,6 +6,7 @@
 
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/linalg/EllipticFactor.h"
 
 const prime_word kPrimeExactBound =
     static_cast<prime_word>(3317044064679ull) * 1000000000000ull + 887385961981ull;
@@ -244,15 +245,6 @@ ip_integer* pb_powmod(const ip_integer* a, const ip_integer* e, const ip_integer
 
 bool pb_same(const ip_integer* a, const ip_integer* b) { return ip_compare(a, b) == 0; }
 
-// y^2 + c mod n.
-ip_integer* pb_step(const ip_integer* y, uint8_t c, const ip_integer* n) {
-    ip_integer* r = nullptr;
-    ip_delete(ip_quotient_remainder(ip_integer_plus_byte(ip_multiply(ip_copy(y), ip_copy(y)), c), ip_copy(n), &r));
-    return r;
-}
-
-ip_integer* pb_distance(const ip_integer* a, const ip_integer* b) { return ip_abs(ip_subtract(ip_copy(a), ip_copy(b))); }
-
 } // namespace
 
 bool prime_word_is_prime(u128 n) {
@@ -268,20 +260,22 @@ bool prime_word_is_prime(u128 n) {
     return n < kPrimeExactBound || pw_strong_lucas(n);
 }
 
-u128 prime_word_rho(u128 n) {
+u128 prime_word_rho(u128 n, u64 steps) {
     const PwMontgomery m(n);
     constexpr u64 kBatch = 128;
-    for (u128 c = 1;; ++c) {
+    u64 spent = 0;
+    for (u128 c = 1; spent < steps; ++c) {
         // Values stay in Montgomery form: y -> y^2/2^128 + c is as good a
         // pseudo-random map, and the factor 2^128 does not change a gcd.
         auto f = [&](u128 v) { return m.add(m.mul(v, v), c); };
         u128 y = 2, x = 2, ys = 2, q = m.one(), g = 1;
-        for (u64 r = 1; g == 1; r <<= 1) {
+        for (u64 r = 1; g == 1 && spent < steps; r <<= 1) {
             x = y;
             for (u64 i = 0; i < r; ++i) {
                 if (!(i & 0xFFFF)) CASBreakCheck0();
                 y = f(y);
             }
+            spent += r;
             for (u64 k = 0; k < r && g == 1; k += kBatch) {
                 CASBreakCheck0();
                 ys = y;
@@ -289,6 +283,7 @@ u128 prime_word_rho(u128 n) {
                     y = f(y);
                     q = m.mul(q, x > y ? x - y : y - x);
                 }
+                spent += std::min(kBatch, r - k);
                 g = pw_gcd(q, n);
             }
         }
@@ -300,8 +295,9 @@ u128 prime_word_rho(u128 n) {
                 g = pw_gcd(x > ys ? x - ys : ys - x, n);
             } while (g == 1);
         }
-        if (g != n) return g;
+        if (g != 1 && g != n) return g;
     }
+    return 0;
 }
 
 void prime_word_split(u128 n, std::map<u128, int>& found) {
@@ -322,7 +318,14 @@ void prime_word_split(u128 n, std::map<u128, int>& found) {
             return;
         }
     }
-    const u128 d = prime_word_rho(n);
+    // Rho finds a factor below about 10^9 in its steps; a larger one is
+    // left to the elliptic curves, whose cost grows far more slowly.
+    u128 d = prime_word_rho(n, u64{1} << 17);
+    if (!d) {
+        BigValue big(prime_from_word(n));
+        BigValue divisor(ecm_find_divisor(big.get()));
+        d = prime_to_word(divisor.get());
+    }
     prime_word_split(d, found);
     prime_word_split(n / d, found);
 }
@@ -348,39 +351,6 @@ bool prime_big_is_probable_prime(const ip_integer* n) {
         if (witness) return false;
     }
     return true;
-}
-
-ip_integer* prime_big_rho(const ip_integer* n) {
-    constexpr u64 kBatch = 64;
-    for (uint8_t c = 1;; ++c) {
-        BigValue y(ip_integer_from_byte(2)), x(y.copy()), ys(y.copy()), q(ip_integer_from_byte(1)),
-            g(ip_integer_from_byte(1));
-        for (u64 r = 1; ip_compare_byte(g.get(), 1) == 0; r <<= 1) {
-            x.reset(y.copy());
-            for (u64 i = 0; i < r; ++i) {
-                if (!(i & 0xFF)) CASBreakCheck0();
-                y.reset(pb_step(y.get(), c, n));
-            }
-            for (u64 k = 0; k < r && ip_compare_byte(g.get(), 1) == 0; k += kBatch) {
-                CASBreakCheck0();
-                ys.reset(y.copy());
-                for (u64 i = 0, e = std::min(kBatch, r - k); i < e; ++i) {
-                    y.reset(pb_step(y.get(), c, n));
-                    BigValue distance(pb_distance(x.get(), y.get()));
-                    q.reset(pb_mulmod(q.get(), distance.get(), n));
-                }
-                g.reset(ip_gcd(q.copy(), ip_copy(n)));
-            }
-        }
-        if (pb_same(g.get(), n)) {
-            do {
-                CASBreakCheck0();
-                ys.reset(pb_step(ys.get(), c, n));
-                g.reset(ip_gcd(pb_distance(x.get(), ys.get()), ip_copy(n)));
-            } while (ip_compare_byte(g.get(), 1) == 0);
-        }
-        if (!pb_same(g.get(), n)) return g.release();
-    }
 }
 
 ip_integer* prime_big_exact_root(const ip_integer* n, int k) {

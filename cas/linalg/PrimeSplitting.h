@@ -1,8 +1,8 @@
 // Primality tests and the splitting of composites that trial division
 // cannot reach: a number left after the small divisors is tested first and
-// split by Pollard's rho method (Brent's cycle search) only when it is
-// composite. Below 2^127 the arithmetic runs in Montgomery form on machine
-// words; larger numbers use the exact integers of the CAS.
+// split only when it is composite, by a short run of Pollard's rho method
+// (Brent's cycle search) and then by elliptic curves (EllipticFactor.h).
+// Below 2^127 the arithmetic runs in Montgomery form on machine words.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,9 @@ extern const prime_word kPrimeExactBound;
 // n must also pass the strong Lucas test (Baillie-PSW), for which no
 // composite is known.
 bool prime_word_is_prime(prime_word n);
-// A proper divisor of the odd composite n below 2^127. Polls the break key.
-prime_word prime_word_rho(prime_word n);
+// A proper divisor of the odd composite n below 2^127 found within about
+// `steps` steps, else 0. Polls the break key.
+prime_word prime_word_rho(prime_word n, uint64_t steps);
 // The primes of n (odd, free of factors up to 41, below 2^127) with their
 // multiplicities added to found.
 void prime_word_split(prime_word n, std::map<prime_word, int>& found);
@@ -29,9 +30,6 @@ void prime_word_split(prime_word n, std::map<prime_word, int>& found);
 // n odd and above 41 (borrowed): 1 when n is a strong probable prime to the
 // first thirteen prime bases.
 bool prime_big_is_probable_prime(const ip_integer* n);
-// A proper divisor (new) of the odd composite n (borrowed). Polls the break
-// key.
-ip_integer* prime_big_rho(const ip_integer* n);
 // The k-th root (new) of n (borrowed, positive) when n is a perfect k-th
 // power (2 <= k < 256), else null.
 ip_integer* prime_big_exact_root(const ip_integer* n, int k);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cas/kernel/BigInt.h"
+#include "cas/linalg/EllipticFactor.h"
 #include "cas/linalg/IntegerFactor.h"
 #include "cas/linalg/SmallPrimes.h"
 #include "cas/support/StartedCasFixture.h"
@@ -54,4 +56,26 @@ TEST_F(IntegerFactorTest, CompleteBeyondTrialDivision) {
              {"10000003500000490000034300001200500016807", "(list (list 100000007 5))"},
          })
         EXPECT_EQ(TextFree(alg_factor_integer_complete(Big(c.n))), c.factors) << c.n;
+}
+
+// Guards the word arithmetic of the curves at each width it takes: one,
+// two, three and five 64-bit words (a wrong carry or reduction at one
+// width gives a "divisor" that does not divide, or none at all). The
+// factors are beyond what the short rho run at the start finds.
+TEST_F(IntegerFactorTest, CurvesSplitAtEveryWidth) {
+    for (const char* n : {"1152921470247108503",  // (2^30 - 35)(2^30 + 3)
+                          "82482920986244739620711",  // two 12-digit primes
+                          "340282366920938463463374607431768211457",  // 2^128 + 1
+                          "231584178483664173707219005116164702413968165708343761701560455746679087591027779407900633"}) {
+        ip_integer* whole = Big(n);
+        ip_integer* d = ecm_find_divisor(whole);
+        ASSERT_NE(d, nullptr) << n;
+        EXPECT_EQ(ip_compare_byte(d, 1), 1) << n;
+        EXPECT_EQ(ip_compare(d, whole), 2) << n;
+        ip_integer* r = nullptr;
+        ip_delete(ip_quotient_remainder(ip_copy(whole), d, &r));
+        EXPECT_TRUE(ip_is_zero(r)) << n;
+        ip_delete(r);
+        ip_delete(whole);
+    }
 }

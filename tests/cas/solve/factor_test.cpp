@@ -167,6 +167,42 @@ TEST_F(Factor, IntegersPastMachineWords) {
     for (const Row& r : rows) EXPECT_EQ(Entry(r.input), r.factors) << r.input;
 }
 
+// Guards the order in which a number is taken apart: a rest in machine
+// words tested for primality before the small divisors (the strong
+// pseudoprimes and Carmichael numbers here must not pass), trial division
+// by primes only, and the splitting of rests with two or three factors of
+// 9 to 22 digits, which rho alone took minutes for. The factors come out
+// smallest first whatever finds them.
+TEST_F(Factor, IntegersWithLargeFactors) {
+    struct Row {
+        const char* input;
+        const char* factors;
+    };
+    const Row rows[] = {
+        {"factor(2)", "2"},
+        {"factor(-1)", "-1"},
+        {"factor(360)", "(#91 (#90 (^ 2 3)) (#90 (^ 3 2)) 5)"},
+        {"factor(65521*65537)", "(#91 65521 65537)"},
+        {"factor(3^40)", "(#90 (^ 3 40))"},
+        {"factor(-(2^61-1)^2)", "(* -1 (#90 (^ 2305843009213693951 2)))"},
+        {"factor(1000000007^3)", "(#90 (^ 1000000007 3))"},
+        {"factor(2^3*(10^12+39)^2)", "(#91 (#90 (^ 2 3)) (#90 (^ 1000000000039 2)))"},
+        {"factor(561)", "(#91 3 11 17)"},
+        {"factor(825265)", "(#91 5 7 17 19 73)"},
+        {"factor(3215031751)", "(#91 151 751 28351)"},
+        {"factor(1009*(2^61-1))", "(#91 1009 2305843009213693951)"},
+        {"factor(-43*(2^89-1))", "(* -1 (#91 43 618970019642690137449562111))"},
+        {"factor(2^63-25)", "9223372036854775783"},
+        {"factor(534439589207*154335349873)", "(#91 154335349873 534439589207)"},
+        {"factor(341727233806069*196765774221581)", "(#91 196765774221581 341727233806069)"},
+        {"factor(100000000003*100000000019*100000000057)",
+         "(#91 100000000003 100000000019 100000000057)"},
+        {"factor(7*(10^12+39)*(2^89-1))", "(#91 7 1000000000039 618970019642690137449562111)"},
+        {"factor(2^128+1)", "(#91 59649589127497217 5704689200685129054721)"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Entry(r.input), r.factors) << r.input;
+}
+
 // Guards against wrong or incomplete factorisations in one variable.
 TEST_F(Factor, OneVariable) {
     ExpectSame({
