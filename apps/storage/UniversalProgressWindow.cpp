@@ -13,7 +13,31 @@ void UniversalProgressWindow::CreateProgressWindow(const char* title, const char
     if (window) return;
     window = new KitProgressWindow(title, text, 0, 0, 0x1100, nullptr, nullptr);
     window->AddStatus(KitThing::StatusAcceptsFocus);
+    NoteFocusOwner();
     ShowProgressWindow(parent);
+}
+
+void UniversalProgressWindow::NoteFocusOwner() {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (!pm) return;
+    KitThing* owner = pm->inputThing;
+    while (owner && owner->parent && owner->parent != pm) owner = owner->parent;
+    if (!owner || owner->parent != pm) return;
+    pm->PushSavedStack(owner);
+    focusOwnerNoted = true;
+}
+
+void UniversalProgressWindow::GiveFocusBack(KitPresentationManager* pm) {
+    if (!focusOwnerNoted) return;
+    focusOwnerNoted = false;
+    KitThing* owner = pm ? pm->PopSavedStack() : nullptr;
+    // Only a focus the popup still held when it went, to a window still
+    // on the screen: the move its closing asked for goes with it.
+    if (!owner || !pm->focusMovePending || owner->parent != pm || !owner->IsVisible() ||
+        !(owner->status & KitThing::StatusAcceptsFocus))
+        return;
+    pm->inputThing = owner;
+    pm->SetFocus(owner);
 }
 
 void UniversalProgressWindow::ShowProgressWindow(KitThing* parent) {
@@ -50,4 +74,5 @@ void UniversalProgressWindow::CloseProgressWindow() {
     }
     delete window;
     window = nullptr;
+    GiveFocusBack(pm);
 }
