@@ -27,13 +27,16 @@ void UniversalProgressWindow::NoteFocusOwner() {
     focusOwnerNoted = true;
 }
 
-void UniversalProgressWindow::GiveFocusBack(KitPresentationManager* pm) {
+void UniversalProgressWindow::GiveFocusBack(bool shown) {
     if (!focusOwnerNoted) return;
     focusOwnerNoted = false;
+    // The note comes off the stack even for a popup never shown, so the
+    // stack is left as it was found.
+    KitPresentationManager* pm = KitThing::Presentation();
     KitThing* owner = pm ? pm->PopSavedStack() : nullptr;
     // Only a focus the popup still held when it went, to a window still
     // on the screen: the move its closing asked for goes with it.
-    if (!owner || !pm->focusMovePending || owner->parent != pm || !owner->IsVisible() ||
+    if (!shown || !owner || !pm->focusMovePending || owner->parent != pm || !owner->IsVisible() ||
         !(owner->status & KitThing::StatusAcceptsFocus))
         return;
     pm->inputThing = owner;
@@ -69,10 +72,11 @@ void UniversalProgressWindow::UpdateProgressBar(int done, int total) {
 void UniversalProgressWindow::CloseProgressWindow() {
     if (!window) return;
     KitPresentationManager* pm = KitThing::Presentation();
-    if (pm && window->parent) {
+    const bool shown = pm && window->parent;
+    if (shown) {
         pm->Remove(window, 1);
     }
     delete window;
     window = nullptr;
-    GiveFocusBack(pm);
+    GiveFocusBack(shown);
 }

@@ -4,7 +4,6 @@
 // updates and closes it.
 #pragma once
 
-class KitPresentationManager;
 class KitProgressWindow;
 class KitThing;
 
@@ -35,6 +34,6 @@ private:
     // screen's saved stack (which forgets a window that leaves the screen
     // meanwhile) and gets the focus back when the popup goes.
     void NoteFocusOwner();
-    void GiveFocusBack(KitPresentationManager* pm);
+    void GiveFocusBack(bool shown);
     bool focusOwnerNoted = false;
 };
