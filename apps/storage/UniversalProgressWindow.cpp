@@ -13,7 +13,34 @@ void UniversalProgressWindow::CreateProgressWindow(const char* title, const char
     if (window) return;
     window = new KitProgressWindow(title, text, 0, 0, 0x1100, nullptr, nullptr);
     window->AddStatus(KitThing::StatusAcceptsFocus);
+    NoteFocusOwner();
     ShowProgressWindow(parent);
+}
+
+void UniversalProgressWindow::NoteFocusOwner() {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (!pm) return;
+    KitThing* owner = pm->inputThing;
+    while (owner && owner->parent && owner->parent != pm) owner = owner->parent;
+    if (!owner || owner->parent != pm) return;
+    pm->PushSavedStack(owner);
+    focusOwnerNoted = true;
+}
+
+void UniversalProgressWindow::GiveFocusBack(bool shown) {
+    if (!focusOwnerNoted) return;
+    focusOwnerNoted = false;
+    // The note comes off the stack even for a popup never shown, so the
+    // stack is left as it was found.
+    KitPresentationManager* pm = KitThing::Presentation();
+    KitThing* owner = pm ? pm->PopSavedStack() : nullptr;
+    // Only a focus the popup still held when it went, to a window still
+    // on the screen: the move its closing asked for goes with it.
+    if (!shown || !owner || !pm->focusMovePending || owner->parent != pm || !owner->IsVisible() ||
+        !(owner->status & KitThing::StatusAcceptsFocus))
+        return;
+    pm->inputThing = owner;
+    pm->SetFocus(owner);
 }
 
 void UniversalProgressWindow::ShowProgressWindow(KitThing* parent) {
@@ -45,9 +72,11 @@ void UniversalProgressWindow::UpdateProgressBar(int done, int total) {
 void UniversalProgressWindow::CloseProgressWindow() {
     if (!window) return;
     KitPresentationManager* pm = KitThing::Presentation();
-    if (pm && window->parent) {
+    const bool shown = pm && window->parent;
+    if (shown) {
         pm->Remove(window, 1);
     }
     delete window;
     window = nullptr;
+    GiveFocusBack(shown);
 }

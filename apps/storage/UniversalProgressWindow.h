@@ -24,4 +24,16 @@ public:
 
     KitProgressWindow* window = nullptr;
     int lastPercent = 0;
+
+private:
+    // The popup takes the focus when shown and drops it when it closes:
+    // the screen would then pass it to its first window, which in the
+    // resizable window is the keypad, and the application below never
+    // gained it again (the worksheet makes its first row only as it gains
+    // the focus). So the window that held the focus is noted on the
+    // screen's saved stack (which forgets a window that leaves the screen
+    // meanwhile) and gets the focus back when the popup goes.
+    void NoteFocusOwner();
+    void GiveFocusBack(bool shown);
+    bool focusOwnerNoted = false;
 };

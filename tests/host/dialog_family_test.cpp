@@ -739,6 +739,21 @@ std::vector<Case> StorageFamily() {
     };
 }
 
+// eZettel and Picture Plot: Clear All asks only when there is something to
+// clear, so a word or a number is typed first, without a tap (the keys go
+// where the application put the focus as it started); once the question is
+// checked and cancelled, Clear All and OK leave the application empty for
+// the cases after it.
+std::vector<Case> TypedClearAllFamily() {
+    const Action clearAll = MenuPath(2, {{1031}});
+    const std::vector<Action> clearAgain = {clearAll, TapThing(1002)};
+    return {
+        Case{"eZettel: Clear All after typing", 2, {TypeText("hello"), clearAll}}.Then(clearAgain),
+        Case{"Picture Plot: Clear All after typing", 8, {TypeText("7"), Press(Qt::Key_Return, "\r"), clearAll}}.Then(
+            clearAgain),
+    };
+}
+
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
@@ -816,6 +831,7 @@ std::vector<Case> Family() {
     };
     for (const Case& c : StatisticsFamily()) cases.push_back(c);
     for (const Case& c : StatisticsWindowsFamily()) cases.push_back(c);
+    for (const Case& c : TypedClearAllFamily()) cases.push_back(c);
     for (const Case& c : DocumentFamily()) cases.push_back(c);
     for (const Case& c : FinancialPhysicsFamily()) cases.push_back(c);
     for (const Case& c : DifferentialFamily()) cases.push_back(c);

@@ -20,6 +20,11 @@
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "host/QuandrelTypedSettings.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
 namespace ezettel_application_test {
@@ -275,5 +280,94 @@ TEST_F(EZettelApplication, TypingGoesOnWhereItStoppedAfterTheFileDialog) {
         EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && RowShows(lcd(), Read().rects[0], c.row); }));
     }
 }
+
+// The message box in front, as its widgets hold it: its title, and its
+// question's text, box and font.
+struct Box {
+    bool open = false;
+    std::string title, text;
+    KitRect textRect;
+    KitFont* font = nullptr;
+};
+
+Box ReadBox() {
+    Box b;
+    Parked([&] {
+        auto* box = FindThing<KitMessageWindow>();
+        if (!box || !box->IsVisible()) return;
+        b.open = true;
+        b.title = box->title && box->title->GetText() ? box->title->GetText() : "";
+        if (KitTextBox* t = box->text2Box) {
+            b.text = t->GetText() ? t->GetText() : "";
+            b.textRect = t->fullRect;
+            b.font = t->font;
+        }
+    });
+    return b;
+}
+
+// The landscape window is left out: eZettel does not turn, and the desktop
+// refuses to open it there.
+enum WindowMode { FixedWindow, ResizableWindow };
+
+// Guards the worksheet's start in every window: opened from the launcher it
+// holds one row with the focus and the caret, so the first keys typed land
+// in it without a tap, and Edit > Clear All then has something to ask about.
+// (A progress popup at the start took the focus and dropped it, and the
+// worksheet, which makes its row as it gains the focus, stayed empty.)
+class EZettelStart : public EZettelApplication, public ::testing::WithParamInterface<WindowMode> {
+protected:
+    void startIn(WindowMode mode) {
+        { QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", mode, false); m = mode; }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (mode == ResizableWindow) {
+            // Larger than the calculator: the virtual screen grows with it.
+            window->resize(window->width() + 120, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }));
+        }
+    }
+};
+
+TEST_P(EZettelStart, TheFirstRowTakesTheKeysWithoutATap) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
+    View v;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.texts == std::vector<std::string>({""}) && FocusedRow() == 0 &&
+               LongestInkColumn(lcd(), v.rects[0]) >= 6;
+    })) << Describe(v) << ", row " << FocusedRow() << " has the focus";
+
+    for (char ch : std::string("hello"))
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (ch - 'a'), std::string(1, ch).c_str()));
+    v = waitForRows({"hello"});
+    ASSERT_EQ(v.rects.size(), 1u);
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && RowShows(lcd(), v.rects[0], "hello"); }));
+
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Clear All"));
+    Box box;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return host_test::OffscreenProgram::settled() && box.open && box.font &&
+               LcdShowsText(lcd(), box.textRect, box.text.c_str(), box.font);
+    })) << "no question on the screen: " << (box.open ? "\"" + box.text + "\" not drawn" : "no box");
+    EXPECT_EQ(box.title, "Clear All");
+    // Cancel keeps the row.
+    KitPoint cancel;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1003, &cancel); }));
+    tap(cancel);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }));
+    waitForRows({"hello"});
+}
+
+std::string WindowName(const ::testing::TestParamInfo<WindowMode>& info) {
+    static const char* const names[] = {"Fixed", "Resizable"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EZettelStart, ::testing::Values(FixedWindow, ResizableWindow),
+                         WindowName);
 
 } // namespace ezettel_application_test

@@ -49,6 +49,8 @@
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
@@ -1182,5 +1184,92 @@ TEST_F(PicturePlotApplication, AMovieIsOpenedPlayedPlottedOnSavedAndOpenedAgain)
     QFile::remove(drive + "/made.q2k");
     QFile::remove(drive + "/walk.q2k");
 }
+
+// The message box in front: its title, and its question's text, box and
+// font as its widgets hold them.
+struct Box {
+    bool open = false;
+    std::string title, text;
+    KitRect textRect;
+    KitFont* font = nullptr;
+};
+
+Box ReadBox() {
+    Box b;
+    Parked([&] {
+        auto* box = FindThing<KitMessageWindow>();
+        if (!box || !box->IsVisible()) return;
+        b.open = true;
+        b.title = box->title && box->title->GetText() ? box->title->GetText() : "";
+        if (KitTextBox* t = box->text2Box) {
+            b.text = t->GetText() ? t->GetText() : "";
+            b.textRect = t->fullRect;
+            b.font = t->font;
+        }
+    });
+    return b;
+}
+
+class PicturePlotClearAll : public PicturePlotApplication, public ::testing::WithParamInterface<int> {
+protected:
+    // Edit > Clear All; waits for its question on the LCD.
+    void askClearAll() {
+        ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Clear All"));
+        Box box;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            box = ReadBox();
+            return host_test::OffscreenProgram::settled() && box.open && box.font &&
+                   LcdShowsText(lcd(), box.textRect, box.text.c_str(), box.font);
+        })) << "no question on the screen: " << (box.open ? "\"" + box.text + "\" not drawn" : "no box");
+        EXPECT_EQ(box.title, "Clear All");
+    }
+    void answer(unsigned short button) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(button, &at); }));
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }));
+    }
+};
+
+// Guards the sheet's start in the fixed and the larger resizable window
+// (Picture Plot does not turn, so the landscape window refuses it): a
+// number typed at once, without a tap, lands in the cursor's cell, and
+// Edit > Clear All then asks; Cancel keeps the number, OK clears it.
+TEST_P(PicturePlotClearAll, TypedDataIsAskedForBeforeItGoes) {
+    const int mode = GetParam();
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", mode, false);
+        stored = mode;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (mode == 1) {
+        window->resize(window->width() + 120, window->height() + 100);
+        ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }));
+    }
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.sheetActive && v.gridKeys;
+    })) << "the sheet does not take the keys: sheet active " << v.sheetActive;
+    const QDCellReference at = v.cursor;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_7, "7"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CellText(at) == "7"; }))
+        << "cell " << at.row << "," << at.col << " holds \"" << CellText(at) << "\"";
+
+    ASSERT_NO_FATAL_FAILURE(askClearAll());
+    ASSERT_NO_FATAL_FAILURE(answer(1003));
+    EXPECT_EQ(CellText(at), "7") << "Cancel cleared the sheet";
+    ASSERT_NO_FATAL_FAILURE(askClearAll());
+    ASSERT_NO_FATAL_FAILURE(answer(1002));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CellText(at).empty(); }))
+        << "OK kept \"" << CellText(at) << "\"";
+}
+
+std::string WindowName(const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "Fixed" : "Resizable"; }
+
+INSTANTIATE_TEST_SUITE_P(Windows, PicturePlotClearAll, ::testing::Values(0, 1), WindowName);
 
 } // namespace picture_plot_application_test
