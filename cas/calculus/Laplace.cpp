@@ -62,30 +62,27 @@ bool lp_is_exp(const alg_expr_node* g) { return g->tag == TAG_POWER && g->count 
 
 alg_expr_node* alg_laplace_term(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s);
 
-// sin(a·t + b): (a·cos b + s·sin b)/(a^2 + s^2).
-alg_expr_node* alg_laplace_sin(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+// sin(a·t + b): (a·cos b + s·sin b)/(a^2 + s^2); cos(a·t + b):
+// (s·cos b - a·sin b)/(a^2 + s^2).
+alg_expr_node* lp_sin_or_cos(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s, bool cosine) {
     alg_expr_node *a = nullptr, *b = nullptr;
     if (!lp_linear(g->first, t, &a, &b)) return lp_unevaluated(g, t, s);
     alg_delete(g);
     alg_expr_node* below = lp_plus(lp_pow(alg_copy(a), alg_two()), lp_pow(alg_copy(s), alg_two()));
     alg_expr_node* cb = alg_apply_unary_tag(TAG_COS, alg_copy(b));
     alg_expr_node* sb = alg_apply_unary_tag(TAG_SIN, b);
-    alg_expr_node* above = lp_plus(lp_times(alg_copy(a), cb), lp_times(alg_copy(s), sb));
+    alg_expr_node* above = cosine ? lp_minus(lp_times(alg_copy(s), cb), lp_times(alg_copy(a), sb))
+                                  : lp_plus(lp_times(alg_copy(a), cb), lp_times(alg_copy(s), sb));
     alg_delete(a);
     return lp_div(above, below);
 }
 
-// cos(a·t + b): (s·cos b - a·sin b)/(a^2 + s^2).
+alg_expr_node* alg_laplace_sin(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
+    return lp_sin_or_cos(g, t, s, false);
+}
+
 alg_expr_node* alg_laplace_cos(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
-    alg_expr_node *a = nullptr, *b = nullptr;
-    if (!lp_linear(g->first, t, &a, &b)) return lp_unevaluated(g, t, s);
-    alg_delete(g);
-    alg_expr_node* below = lp_plus(lp_pow(alg_copy(a), alg_two()), lp_pow(alg_copy(s), alg_two()));
-    alg_expr_node* cb = alg_apply_unary_tag(TAG_COS, alg_copy(b));
-    alg_expr_node* sb = alg_apply_unary_tag(TAG_SIN, b);
-    alg_expr_node* above = lp_minus(lp_times(alg_copy(s), cb), lp_times(alg_copy(a), sb));
-    alg_delete(a);
-    return lp_div(above, below);
+    return lp_sin_or_cos(g, t, s, true);
 }
 
 alg_expr_node* alg_laplace_heaviside(alg_expr_node* g, const alg_expr_node* t, const alg_expr_node* s) {
