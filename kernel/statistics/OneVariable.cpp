@@ -50,8 +50,58 @@ uint16_t checkLists(const CalListRef* const* lists, int k, uint32_t* count) {
     return 0;
 }
 
-// D = sum of (x - mean)^2, each term times its frequency when f is given.
-uint16_t squaredDeviations(const CalListRef* const* lists, int k, uint32_t n, const obcd* mean, obcd* d) {
+// Data far from 1 are summed as x * 10^-k, k the exponent of the largest
+// magnitude, so that the squares neither overflow past 1E999 nor vanish
+// below 1E-999 while the results themselves are representable. Powers of
+// ten are exact and the sums keep their digits at any scale; data within
+// 1E-400..1E400 keep k = 0, where no square or sum can leave the range, so
+// their results are exactly those of the plain sums in every number mode.
+// A value with frequency 0 adds nothing and does not set the scale.
+int16_t scaleExponent(const obcd* x, const obcd* f, uint32_t n) {
+    constexpr int16_t kPlainRange = 400;
+    int16_t k = 0;
+    bool any = false;
+    for (uint32_t i = 0; i < n; ++i) {
+        obcd v = StatPlain(&x[i]);
+        if (Cal_jdata_OBC(&v) != CNUM || Cal_relateq0(&v) == REQ) continue;
+        if (f) {
+            obcd w = StatPlain(&f[i]);
+            if (Cal_relateq0(&w) == REQ) continue;
+        }
+        v = StatPlain(&x[i]);
+        const int16_t e = Cal_sexpnt_OBC(&v);
+        if (!any || e > k) k = e;
+        any = true;
+    }
+    return (k > kPlainRange || k < -kPlainRange) ? k : 0;
+}
+
+// x * 10^-k; anything but a finite number passes as it is.
+obcd scaled(const obcd* x, int16_t k) {
+    obcd v = StatPlain(x);
+    if (k != 0 && Cal_jdata_OBC(&v) == CNUM) Cal_shift_OBC(&v, static_cast<int16_t>(-k));
+    return v;
+}
+
+// A value of frequency 0 is left out of scaled sums: scaled by another
+// value's exponent it could pass 1E999, and infinity times 0 is undefined.
+// Unscaled it stays in, as it always was.
+bool leftOut(int16_t k, const obcd* w) {
+    obcd c = *w;
+    return k != 0 && Cal_relateq0(&c) == REQ;
+}
+
+// A scaled result back at the data's scale, typed: past 1E999 it is an
+// overflow of its own, which leaves the other results standing.
+void unscale(obcd* x, int16_t k) {
+    if (k != 0 && Cal_jdata_OBC(x) == CNUM) Cal_shift_OBC(x, k);
+    Cal_STAT_DTYPE(x);
+}
+
+// D = sum of (x - mean)^2, each term times its frequency when f is given;
+// x and mean at the scale 10^-k.
+uint16_t squaredDeviations(const CalListRef* const* lists, int k, uint32_t n, int16_t scale, const obcd* mean,
+                           obcd* d) {
     obcd* x = nullptr;
     obcd* f = nullptr;
     if (StatListValues(*lists[0], n, &x)) return KERR_MEMORY;
@@ -59,12 +109,13 @@ uint16_t squaredDeviations(const CalListRef* const* lists, int k, uint32_t n, co
     Cal_setn_OBC(0, d);
     for (uint32_t i = 0; i < n; ++i) {
         if (KernelBreakCheck()) return KERR_BREAK;
-        obcd t = StatPlain(&x[i]);
+        obcd t = scaled(&x[i], scale);
         obcd m = *mean;
         Cal_sub_OBC(&t, &m);
         Cal_square_OBC(&t);
         if (f) {
             obcd w = StatPlain(&f[i]);
+            if (leftOut(scale, &w)) continue;
             Cal_mul_OBC(&t, &w);
         }
         Cal_add_OBC(d, &t);
@@ -94,21 +145,24 @@ int Cal_VarF1(const CalListRef* xl, obcd* record) {
         setErrors(record, VAR_MEAN, VAR_SAMPLE, KERR_MEMORY);
         return 0;
     }
+    const int16_t scale = scaleExponent(x, nullptr, n);
     obcd s, q;
     Cal_setn_OBC(0, &s);
     Cal_setn_OBC(0, &q);
     for (uint32_t i = 0; i < n; ++i) {
         if (KernelBreakCheck()) return failAll(record, KERR_BREAK);
-        obcd v = StatPlain(&x[i]);
+        obcd v = scaled(&x[i], scale);
         Cal_add_OBC(&s, &v);
         Cal_square_OBC(&v);
         Cal_add_OBC(&q, &v);
     }
     finish(&s);
-    record[VAR_SUM] = s;
     Cal_STAT_DTYPE(&q);
-    record[VAR_SUMSQ] = q;
-    if (uint16_t e = Cal_werror_OBC(&record[VAR_SUM])) {
+    // A failure of the sums themselves (a value that is no number) stops
+    // what depends on them; a sum past 1E999 once scaled back does not.
+    if (uint16_t e = Cal_werror_OBC(&s)) {
+        record[VAR_SUM] = s;
+        record[VAR_SUMSQ] = q;
         setErrors(record, VAR_MEAN, VAR_SAMPLE, e);
         return 0;
     }
@@ -116,21 +170,27 @@ int Cal_VarF1(const CalListRef* xl, obcd* record) {
     obcd count = record[VAR_N];
     Cal_div_OBC(&mean, &count);
     finish(&mean);
+    record[VAR_SUM] = s;
+    unscale(&record[VAR_SUM], scale);
+    record[VAR_SUMSQ] = q;
+    if (Cal_jdata_OBC(&q) == CNUM) unscale(&record[VAR_SUMSQ], static_cast<int16_t>(2 * scale));
     record[VAR_MEAN] = mean;
-    uint16_t e = Cal_werror_OBC(&record[VAR_MEAN]);
-    if (!e) e = Cal_werror_OBC(&record[VAR_SUMSQ]);
+    unscale(&record[VAR_MEAN], scale);
+    uint16_t e = Cal_werror_OBC(&mean);
+    if (!e) e = Cal_werror_OBC(&q);
     if (e) {
         setErrors(record, VAR_SUMSQ, VAR_SAMPLE, e);
         return 0;
     }
     obcd d;
-    if (uint16_t err = squaredDeviations(lists, 1, n, &record[VAR_MEAN], &d)) {
+    if (uint16_t err = squaredDeviations(lists, 1, n, scale, &mean, &d)) {
         if (err == KERR_BREAK) return failAll(record, err);
         setErrors(record, VAR_MEAN, VAR_SAMPLE, err);
         return 0;
     }
     record[VAR_SIGMA] = deviation(&d, &count);
     finish(&record[VAR_SIGMA]);
+    unscale(&record[VAR_SIGMA], scale);
     if (n == 1) {
         Cal_seterr_OBC(KERR_STAT, &record[VAR_SAMPLE]);
         return 0;
@@ -138,6 +198,7 @@ int Cal_VarF1(const CalListRef* xl, obcd* record) {
     obcd less = fromCount(n - 1);
     record[VAR_SAMPLE] = deviation(&d, &less);
     finish(&record[VAR_SAMPLE]);
+    unscale(&record[VAR_SAMPLE], scale);
     return 0;
 }
 
@@ -154,6 +215,7 @@ int Cal_VarFn(const CalListRef* xl, const CalListRef* fl, obcd* record) {
     obcd* x = nullptr;
     obcd* f = nullptr;
     if (StatListValues(*xl, n, &x) || StatListValues(*fl, n, &f)) return failAll(record, KERR_MEMORY);
+    const int16_t scale = scaleExponent(x, f, n);
     obcd cn, s, q;
     Cal_setn_OBC(0, &cn);
     Cal_setn_OBC(0, &s);
@@ -164,7 +226,8 @@ int Cal_VarFn(const CalListRef* xl, const CalListRef* fl, obcd* record) {
         obcd c = w;
         if (Cal_relat0(&c) == RLT) return failAll(record, KERR_DOMAIN);
         Cal_add_OBC(&cn, &w);
-        obcd t = StatPlain(&x[i]);
+        if (leftOut(scale, &w)) continue;
+        obcd t = scaled(&x[i], scale);
         obcd u = t;
         Cal_mul_OBC(&t, &w);
         Cal_add_OBC(&s, &t);
@@ -176,10 +239,12 @@ int Cal_VarFn(const CalListRef* xl, const CalListRef* fl, obcd* record) {
     finish(&s);
     finish(&q);
     record[VAR_N] = cn;
-    record[VAR_SUM] = s;
-    record[VAR_SUMSQ] = q;
     if (uint16_t e = Cal_werror_OBC(&record[VAR_N])) return failAll(record, e);
-    if (uint16_t e = Cal_werror_OBC(&record[VAR_SUM])) {
+    // As for the plain list: only a failure of the scaled sums stops the
+    // results after them.
+    if (uint16_t e = Cal_werror_OBC(&s)) {
+        record[VAR_SUM] = s;
+        record[VAR_SUMSQ] = q;
         setErrors(record, VAR_MEAN, VAR_SAMPLE, e);
         return 0;
     }
@@ -188,15 +253,20 @@ int Cal_VarFn(const CalListRef* xl, const CalListRef* fl, obcd* record) {
     obcd count = cn;
     Cal_div_OBC(&mean, &count);
     finish(&mean);
+    record[VAR_SUM] = s;
+    unscale(&record[VAR_SUM], scale);
+    record[VAR_SUMSQ] = q;
+    if (Cal_jdata_OBC(&q) == CNUM) unscale(&record[VAR_SUMSQ], static_cast<int16_t>(2 * scale));
     record[VAR_MEAN] = mean;
-    uint16_t e = Cal_werror_OBC(&record[VAR_MEAN]);
-    if (!e) e = Cal_werror_OBC(&record[VAR_SUMSQ]);
+    unscale(&record[VAR_MEAN], scale);
+    uint16_t e = Cal_werror_OBC(&mean);
+    if (!e) e = Cal_werror_OBC(&q);
     if (e) {
         setErrors(record, VAR_SUMSQ, VAR_SAMPLE, e);
         return 0;
     }
     obcd d;
-    if (uint16_t err = squaredDeviations(lists, 2, n, &record[VAR_MEAN], &d)) {
+    if (uint16_t err = squaredDeviations(lists, 2, n, scale, &mean, &d)) {
         if (err == KERR_BREAK) return failAll(record, err);
         setErrors(record, VAR_MEAN, VAR_SAMPLE, err);
         return 0;
@@ -204,6 +274,7 @@ int Cal_VarFn(const CalListRef* xl, const CalListRef* fl, obcd* record) {
     record[VAR_SIGMA] = deviation(&d, &count);
     Cal_STAT_DTYPE(&record[VAR_SIGMA]);
     Cal_round_OBC(&record[VAR_SIGMA]);
+    unscale(&record[VAR_SIGMA], scale);
     obcd one;
     Cal_setn_OBC(1, &one);
     obcd c = count;
@@ -226,6 +297,7 @@ int Cal_VarFn(const CalListRef* xl, const CalListRef* fl, obcd* record) {
     record[VAR_SAMPLE] = deviation(&d, &less);
     Cal_STAT_DTYPE(&record[VAR_SAMPLE]);
     Cal_round_OBC(&record[VAR_SAMPLE]);
+    unscale(&record[VAR_SAMPLE], scale);
     return 0;
 }
 

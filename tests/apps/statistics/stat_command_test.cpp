@@ -12,6 +12,7 @@
 
 #include "ResultDialogRun.h"
 #include "StatListFixture.h"
+#include "support/BcdText.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/stat-engine/StatCalculation.h"
@@ -97,6 +98,43 @@ TEST_F(StatCommand, OneVariableStoresItsResults) {
     ASSERT_EQ(RunLine("TwoVariable list1,list2,1"), 0);
     EXPECT_EQ(StatCalcData::GetCalcType(), 2);
     EXPECT_EQ(Result(0xE481), 3 + 2 + 12 + 4 + 25) << "sum of xy";
+}
+
+// Data far from 1, whose squares leave the number range: every result that
+// is representable is stored with its exact digits, and only a result past
+// 1E999 is missing (a stored error is no value).
+TEST_F(StatCommand, OneVariableAtExtremeMagnitudes) {
+    // "E" as the EE key types it (a plain E is a variable), "-" the minus.
+    const auto typed = [](std::string text) {
+        for (size_t at; (at = text.find('E')) != std::string::npos;) text.replace(at, 1, "\xEE\x03");
+        return text;
+    };
+    const auto shown = [](unsigned short code) {
+        obcd v{};
+        return SystemVars::GetOBCD(code, &v) ? bcdtest::T(v) : std::string("none");
+    };
+    const struct {
+        const char* x;
+        const char* f;  // nullptr: no frequency list
+        std::vector<std::string> results;  // n, mean, sum, sum of squares, sigma, s
+    } cases[] = {
+        {"{1E-900,2E-900}", nullptr, {"2", "1.5E-900", "3E-900", "0", "5E-901", "7.07106781186548E-901"}},
+        {"{1E-600,3E-600}", nullptr, {"2", "2E-600", "4E-600", "0", "1E-600", "1.4142135623731E-600"}},
+        {"{1E500,3E500}", nullptr, {"2", "2E500", "4E500", "none", "1E500", "1.4142135623731E500"}},
+        {"{9E999,8E999}", nullptr, {"2", "8.5E999", "none", "none", "5E998", "7.07106781186548E998"}},
+        {"{1E-900,2E-900}", "{1,2}",
+         {"3", "1.66666666666667E-900", "5E-900", "0", "4.71404520791031E-901", "5.77350269189626E-901"}},
+        {"{1,2}", nullptr, {"2", "1.5", "3", "5", "5E-1", "7.07106781186548E-1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        ASSERT_EQ(RunLine(typed(c.x) + kArrow + "list1"), 0);
+        if (c.f) ASSERT_EQ(RunLine(std::string(c.f) + kArrow + "list2"), 0);
+        ASSERT_EQ(RunLine(c.f ? "OneVariable list1,list2" : "OneVariable list1"), 0);
+        std::vector<std::string> got;
+        for (unsigned short code = 0xE476; code <= 0xE47B; ++code) got.push_back(shown(code));
+        EXPECT_EQ(got, c.results);
+    }
 }
 
 TEST_F(StatCommand, RegressionWritesResidualsFormulaAndPreviousStatGraph) {

@@ -43,6 +43,46 @@ TEST_P(OneVariable, SummaryOfOneList) {
     EXPECT_TRUE(sameValues(r, {"4", "2.5", "1E1", "3E1", "1.11803398874989", "1.29099444873581"}));
 }
 
+// Data far from 1: the squares of the sums leave the number range, yet
+// every result that is itself representable is given, digit for digit what
+// the same data at an ordinary scale give. The double mode holds no such
+// magnitudes, so only the decimal mode is checked.
+TEST_P(OneVariable, ResultsAtExtremeMagnitudes) {
+    if (GetParam() == 0) GTEST_SKIP() << "the double mode cannot hold these values";
+    const struct {
+        V x;
+        V f;  // empty: no frequency list
+        V record;
+    } cases[] = {
+        {{"1E-900", "2E-900"}, {}, {"2", "1.5E-900", "3E-900", "0", "5E-901", "7.07106781186548E-901"}},
+        {{"1E-600", "3E-600"}, {}, {"2", "2E-600", "4E-600", "0", "1E-600", "1.4142135623731E-600"}},
+        {{"1E500", "3E500"}, {}, {"2", "2E500", "4E500", "err15", "1E500", "1.4142135623731E500"}},
+        {{"-1E500", "3E500"}, {}, {"2", "1E500", "2E500", "err15", "2E500", "2.82842712474619E500"}},
+        // Only the sum passes 1E999; the mean and deviations stand.
+        {{"9E999", "8E999"}, {}, {"2", "8.5E999", "err15", "err15", "5E998", "7.07106781186548E998"}},
+        {{"1E-900", "2E-900"}, {"1", "2"},
+         {"3", "1.66666666666667E-900", "5E-900", "0", "4.71404520791031E-901", "5.77350269189626E-901"}},
+        // A value with frequency 0 neither counts nor sets the scale.
+        {{"1E500", "1E-600", "3E-600"}, {"0", "1", "1"},
+         {"2", "2E-600", "4E-600", "0", "1E-600", "1.4142135623731E-600"}},
+        // The same shapes at ordinary scales, for comparison.
+        {{"1", "2"}, {}, {"2", "1.5", "3", "5", "5E-1", "7.07106781186548E-1"}},
+        {{"1", "3"}, {}, {"2", "2", "4", "1E1", "1", "1.4142135623731"}},
+        {{"1E-300", "3E-300"}, {}, {"2", "2E-300", "4E-300", "1E-599", "1E-300", "1.4142135623731E-300"}},
+    };
+    for (const auto& c : cases) {
+        obcd r[VAR_FIELDS];
+        makeList("x", c.x);
+        if (c.f.empty()) {
+            EXPECT_EQ(Cal_VarF1(&kX, r), 0) << c.x[0];
+        } else {
+            makeList("f", c.f);
+            EXPECT_EQ(Cal_VarFn(&kX, &kF, r), 0) << c.x[0];
+        }
+        EXPECT_EQ(record(r), c.record) << c.x[0] << (c.f.empty() ? "" : " with frequencies");
+    }
+}
+
 TEST_P(OneVariable, FrequencyEdgeCases) {
     obcd r[VAR_FIELDS];
     makeList("x", {"1", "2"});
@@ -195,3 +235,4 @@ TEST_P(OneVariable, FrequencyCheck) {
 }
 
 } // namespace
+
