@@ -129,7 +129,9 @@ TEST_F(StatCommand, OneVariableAtExtremeMagnitudes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         ASSERT_EQ(RunLine(typed(c.x) + kArrow + "list1"), 0);
-        if (c.f) ASSERT_EQ(RunLine(std::string(c.f) + kArrow + "list2"), 0);
+        if (c.f) {
+            ASSERT_EQ(RunLine(std::string(c.f) + kArrow + "list2"), 0);
+        }
         ASSERT_EQ(RunLine(c.f ? "OneVariable list1,list2" : "OneVariable list1"), 0);
         std::vector<std::string> got;
         for (unsigned short code = 0xE476; code <= 0xE47B; ++code) got.push_back(shown(code));
