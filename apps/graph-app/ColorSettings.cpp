@@ -20,11 +20,11 @@ constexpr ColorTableEntry kColors[11] = {
     {1, 0, 2558},      {2, 0, 2559},      {3, 0, 2685},
 };
 
-struct LineEntry {
-    int style;
-    int message;
-};
-constexpr LineEntry kLines[GraphPlotTypeEx::Entries] = {{0, 699}, {1, 732}, {2, 741}, {5, 744}, {6, 2536}};
+constexpr GraphPlotTypeEx::LineEntry kLines[GraphPlotTypeEx::Entries] = {
+    {0, 699}, {1, 732}, {2, 741}, {5, 744}, {6, 2536}};
+
+constexpr QDStyleSetting::StyleEntry kStyles[QDStyleSetting::Rows] = {
+    {StyleCharColor, 2538}, {StyleLine, 2539}, {StyleLineColor, 2540}, {StyleAreaColor, 2541}};
 
 constexpr unsigned short OkClicked = SignalType(1002, 8);
 
@@ -225,8 +225,10 @@ GraphPlotTypeEx::GraphPlotTypeEx(LINESTYLE* s) : QDDialog(1, 0, GetLangText(740)
     const KitRect r = clientRect;
     for (int i = 0; i < Entries; ++i) {
         const short top = cs16(r.top + 12 + 35 * i);
+        LineEntry entry{};
+        LineTable(i, &entry);
         buttons[i] = new KitRadioButton(KitRect(cs16(r.left + 3), top, cs16(r.right - 3), cs16(top + 28)),
-                                        GetLangText(kLines[i].message), static_cast<unsigned short>(FirstId + i),
+                                        GetLangText(entry.message), static_cast<unsigned short>(FirstId + i),
                                         0x8000);
         buttons[i]->RemoveStatus(64);
         Add(buttons[i], 0);
@@ -262,6 +264,14 @@ void GraphPlotTypeEx::Draw() {
         }
     }
     screen->EndDraw();
+}
+
+int GraphPlotTypeEx::LineTable(int index, LineEntry* tbl) {
+    if (index < 0 || index >= Entries)
+        return 0;
+    if (tbl)
+        *tbl = kLines[index];
+    return 1;
 }
 
 int GraphPlotTypeEx::SearchStyle(int s, int* id) {
@@ -351,10 +361,35 @@ QDStyleSetting::QDStyleSetting(StyleSetting* s)
     const KitRect c = clientRect;
     for (int row = 0; row < Rows; ++row) {
         const short top = cs16(c.top + 24 + 35 * row);
+        StyleEntry entry{};
+        StyleTable(row, &entry);
+        int id = 0;
+        SearchSetting(row, &id);
         prompts[row] = new KitPrompt(KitRect(cs16(c.left + 8), top, cs16(c.right - 73), cs16(top + 46)),
-                                     GetLangText(2538 + row), static_cast<unsigned short>(3401 + row), 0x4041);
+                                     GetLangText(entry.message), static_cast<unsigned short>(id), 0x4041);
         Add(prompts[row], 0);
     }
+}
+
+int QDStyleSetting::StyleTable(int index, StyleEntry* tbl) {
+    if (index < 0 || index >= Rows)
+        return 0;
+    if (tbl)
+        *tbl = kStyles[index];
+    return 1;
+}
+
+int QDStyleSetting::SearchSetting(int row, int* id) {
+    if (row < 0 || row >= Rows)
+        return 0;
+    if (id)
+        *id = 3401 + row;
+    return 1;
+}
+
+const KitBitmap* QDStyleSetting::GetLineBitmap(int style) {
+    // Mix has no sample of its own: it shows as Thin.
+    return pictures[StyleLine].LineBox(nullptr, style == LineMix ? LineThin : style) ? &pictures[StyleLine].bitmap : nullptr;
 }
 
 KitRect QDStyleSetting::GetBitmapArea(int row) const {
@@ -373,11 +408,15 @@ void QDStyleSetting::Draw() {
     screen->Invalidate(fullRect);
     for (int row = 0; row < Rows; ++row) {
         KitBitmap b;
-        const int made = row == 1 ? pictures[row].LineBox(&b, working.lineStyle == LineMix ? LineThin : working.lineStyle)
-                                  : pictures[row].ColorBox(&b, row == 0 ? working.character
-                                                                  : row == 2 ? working.line : working.area, 0, nullptr);
-        if (!made)
+        if (row == StyleLine) {
+            const KitBitmap* line = GetLineBitmap(working.lineStyle);
+            if (!line)
+                continue;
+            b = *line;
+        } else if (!pictures[row].ColorBox(&b, row == 0 ? working.character : row == 2 ? working.line : working.area, 0,
+                                           nullptr)) {
             continue;
+        }
         const KitRect r = GetBitmapArea(row);
         screen->Bitmap(this, KitPoint(r.left, static_cast<short>(r.top + (24 - b.height) / 2)), &b, 0, 0);
     }

@@ -101,6 +101,12 @@ public:
     virtual int GetDisableCount() const { return static_cast<int>(disabled.size()); }
     virtual int GetDisable(int i) const;
 
+    struct LineEntry {
+        int style;
+        int message;
+    };
+    // 1 and choice index's style and label message for index 0-4.
+    static int LineTable(int index, LineEntry* tbl);
     static int SearchStyle(int style, int* id);
     static int SearchID(int id, int* style);
     KitRadioButton* Entry(int i) const { return i >= 0 && i < Entries ? buttons[i] : nullptr; }
@@ -157,6 +163,17 @@ public:
     bool Greyed(int row) const { return row >= 0 && row < Rows && greyed[row]; }
     KitRect GetBitmapArea(int row) const;
     const StyleSetting& Working() const { return working; }
+    struct StyleEntry {
+        int setting;
+        int message;
+    };
+    // 1 and row index's setting and label message for index 0-3.
+    static int StyleTable(int index, StyleEntry* tbl);
+    // 1 and the prompt id of a row 0-3 (3401-3404).
+    static int SearchSetting(int row, int* id);
+    // The sample of a line style (Thin's for Mix), made in row 1's
+    // bitmap; null for a style that has none.
+    const KitBitmap* GetLineBitmap(int style);
     // Opens row's picker (as a pen release on the row does); its result.
     int OpenRow(int row);
     // The ids greyed in row's picker (row 0's for a row outside 1-3), null

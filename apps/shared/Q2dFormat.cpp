@@ -127,16 +127,20 @@ void ChangeScale(int width, int height, int s, int p, unsigned char* pixels) {
         std::memcpy(pixels, out.data(), out.size() * 2);
 }
 
+void PictuireDataConvert(const uint16_t* pixels, size_t count, unsigned char* bytes) {
+    for (size_t i = 0; i < count; ++i) {
+        bytes[2 * i] = static_cast<unsigned char>(pixels[i] >> 8);
+        bytes[2 * i + 1] = static_cast<unsigned char>(pixels[i]);
+    }
+}
+
 bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* outOfMemory) {
     if (outOfMemory)
         *outOfMemory = false;
     if (!sideInRange(c.width) || !sideInRange(c.height) || !c.pixels)
         return false;
     std::vector<unsigned char> raw(static_cast<size_t>(c.width) * c.height * 2);
-    for (size_t i = 0; i < raw.size() / 2; ++i) {
-        raw[2 * i] = static_cast<unsigned char>(c.pixels[i] >> 8);
-        raw[2 * i + 1] = static_cast<unsigned char>(c.pixels[i]);
-    }
+    PictuireDataConvert(c.pixels, raw.size() / 2, raw.data());
     // The record first: every header carries its final length.
     std::vector<unsigned char> record;
     if (PutGeneralPictureDataEx(record, raw.data(), raw.size(), outOfMemory) != 0)

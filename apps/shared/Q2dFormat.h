@@ -52,6 +52,10 @@ uint16_t MakeSemiTransColor(uint16_t a, uint16_t b, int percent);
 // width / s columns a row.
 void ChangeScale(int width, int height, int scale, int fade, unsigned char* pixels);
 
+// Host-order pixels to the file's byte order (most significant byte
+// first): count pixels into 2 * count bytes.
+void PictuireDataConvert(const uint16_t* pixels, size_t count, unsigned char* bytes);
+
 // Builds a whole one-picture file: the picture (width x height host-order
 // pixels) compressed, its header fields, and the view window when given.
 struct Q2dCapture {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "apps/shared/registry/SystemDataRegistry.h"
 #include "apps/system/LanguageInfo.h"
@@ -128,6 +129,9 @@ int Glib_ApplicationExecute(int index) {
     return 0;
 }
 
+// The built-in applications' descriptor records in launcher order.
+constexpr uint8_t BuildInApplicationLocate[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+
 IconLink* SYS_IMENU_LINK() {
     static IconLink table[kIconLinkCount];
     return table;
@@ -137,9 +141,10 @@ void IconMenuInitQD() {
     IconLink* links = SYS_IMENU_LINK();
     for (int i = 0; i < kIconLinkCount; ++i)
         links[i] = {0xFF, 0xFFFF, 0xFFFF};
-    // The built-in applications in launcher order.
-    for (int record = 1; record <= 17; ++record)
-        links[record - 1] = {MIconInModeQD[record].identity[3], static_cast<uint16_t>(record), 0xFFFF};
+    for (size_t i = 0; i < std::size(BuildInApplicationLocate); ++i) {
+        const int record = BuildInApplicationLocate[i];
+        links[i] = {MIconInModeQD[record].identity[3], static_cast<uint16_t>(record), 0xFFFF};
+    }
 }
 
 int Initialize_BOOT_MCSINIT() {

@@ -181,8 +181,10 @@ bool factor_rest_is_word_prime(const ip_integer* x) {
 // The complete pass stops at the trial limit too: what is left is tested
 // for primality and split by elliptic curves, since trial division up to
 // its square root (past 2^31) would take hours. Only a rest too long for
-// its products goes on by the odd numbers past the limit.
-alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
+// its products goes on by the odd numbers past the limit. With rest given,
+// a short pass hands back the cofactor it could not split (1 when none)
+// instead of listing it.
+alg_expr_node* factor_trial(ip_integer* x, uint32_t limit, ip_integer** rest = nullptr) {
     ip_abs(x);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     const bool complete = limit == 0;
@@ -230,15 +232,28 @@ alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
         factor_append_large(list, large);
         return list;
     }
+    if (rest && !rest_prime) {
+        *rest = x;
+        return list;
+    }
     // What remains is a prime, or too large to split by trial division.
     if (ip_compare_byte(x, 1) == 1) factor_append(list, exCreateInteger(x), 1);
     else ip_delete(x);
+    if (rest) *rest = ip_integer_from_byte(1);
     return list;
 }
 
 } // namespace
 
-alg_expr_node* alg_integer_litefactor(ip_integer* x) { return factor_trial(x, kTrialLimit); }
+alg_expr_node* alg_factor_integer_lite(ip_integer* x, ip_integer** rest) { return factor_trial(x, kTrialLimit, rest); }
+
+alg_expr_node* alg_integer_litefactor(ip_integer* x) {
+    ip_integer* rest = nullptr;
+    alg_expr_node* list = alg_factor_integer_lite(x, &rest);
+    if (ip_compare_byte(rest, 1) == 1) factor_append(list, exCreateInteger(rest), 1);
+    else ip_delete(rest);
+    return list;
+}
 
 alg_expr_node* alg_integer_quickfactor(ip_integer* x) { return factor_trial(x, 252); }
 

@@ -5,6 +5,10 @@
 struct alg_expr_node;
 struct ip_integer;
 
+// Trial division by the primes below 2^16 only: the {prime, multiplicity}
+// list, and in *rest the cofactor left unsplit (1 when x came apart, a
+// last prime included). x (non-negative) consumed.
+alg_expr_node* alg_factor_integer_lite(ip_integer* x, ip_integer** rest);
 // List (tag 7) of {prime, multiplicity} lists of integer nodes, smallest
 // prime first; empty for 0 and 1. x (non-negative) consumed.
 alg_expr_node* alg_integer_litefactor(ip_integer* x);

@@ -1,6 +1,7 @@
 #include "cas/solve/Binomials.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -57,8 +58,9 @@ std::vector<int64_t> alg_cl_times_special_binomial(const std::vector<int64_t>& c
     return out;
 }
 
-// Phi_n(y) as dense integer coefficients: the product of (y^d - 1)^mu(n/d).
-std::vector<int64_t> bh_cyclotomic(int n) {
+// Phi_rad(y) for n's radical rad, as dense integer coefficients: the
+// product of (y^d - 1)^mu(rad/d); *m = n / rad, as Phi_n(y) = Phi_rad(y^m).
+std::vector<int64_t> bh_cyclotomic(int n, int* m) {
     std::vector<int> primes;
     int rest = n;
     for (int q = 2; q * q <= rest; ++q)
@@ -69,7 +71,7 @@ std::vector<int64_t> bh_cyclotomic(int n) {
     if (rest > 1) primes.push_back(rest);
     int rad = 1;
     for (int q : primes) rad *= q;
-    const int m = n / rad;
+    *m = n / rad;
     const size_t r = primes.size();
     std::vector<int64_t> c{1};
     std::vector<int> divide;
@@ -98,10 +100,24 @@ std::vector<int64_t> bh_cyclotomic(int n) {
         }
         c.swap(q);
     }
-    // Phi_n(y) = Phi_rad(y^m)
-    std::vector<int64_t> out((c.size() - 1) * static_cast<size_t>(m) + 1, 0);
-    for (size_t i = 0; i < c.size(); ++i) out[i * static_cast<size_t>(m)] = c[i];
-    return out;
+    return c;
+}
+
+// The terms of P(y) = sum c_j y^j of degree D read homogeneously in A and
+// B with y = (A/B)^k: every exponent times k, every coefficient times
+// B^(k(D - j)), highest exponent first; zero coefficients are left out.
+// B borrowed.
+std::vector<std::pair<int, alg_expr_node*>> alg_cl_homogenize_power(const std::vector<int64_t>& c, const alg_expr_node* b,
+                                                                     int k) {
+    std::vector<std::pair<int, alg_expr_node*>> terms;
+    const int degree = static_cast<int>(c.size()) - 1;
+    for (int j = degree; j >= 0; --j) {
+        const int64_t cj = c[static_cast<size_t>(j)];
+        if (cj == 0) continue;
+        terms.emplace_back(k * j, alg_expression_times_expression(alg_from_long(static_cast<int32_t>(cj)),
+                                                                   alg_expression_to_power(alg_copy(b), alg_from_long(k * (degree - j)))));
+    }
+    return terms;
 }
 
 } // namespace
@@ -133,18 +149,12 @@ alg_expr_node* alg_bh_nth_root(alg_expr_node* e, int n, int* k) {
 
 alg_expr_node* alg_homogeneous_cyclotomic(int n, const alg_expr_node* a, const alg_expr_node* b) {
     if (n == 1) return alg_expression_minus_expression(alg_copy(a), alg_copy(b));
-    const std::vector<int64_t> c = bh_cyclotomic(n);
-    const int phi = static_cast<int>(c.size()) - 1;
+    int m = 1;
+    const std::vector<int64_t> c = bh_cyclotomic(n, &m);
     alg_expr_node* sum = alg_from_byte(0);
-    for (int i = phi; i >= 0; --i) {
-        const int64_t ci = c[static_cast<size_t>(i)];
-        if (ci == 0) continue;
-        alg_expr_node* term = alg_expression_times_expression(
-            alg_from_long(static_cast<int32_t>(ci)),
-            alg_expression_times_expression(alg_expression_to_power(alg_copy(a), alg_from_long(i)),
-                                            alg_expression_to_power(alg_copy(b), alg_from_long(phi - i))));
-        sum = alg_expression_plus_expression(sum, term);
-    }
+    for (const auto& [exponent, coefficient] : alg_cl_homogenize_power(c, b, m))
+        sum = alg_expression_plus_expression(
+            sum, alg_expression_times_expression(coefficient, alg_expression_to_power(alg_copy(a), alg_from_long(exponent))));
     return sum;
 }
 

@@ -191,7 +191,7 @@ void alg_mvh_new_evaluation_points(std::vector<int64_t>& point, int parts, int* 
 // f with every variable after the main one set to its value at the point.
 Poly alg_evaluate_mod_I(const Poly& f, const std::vector<int64_t>& point) {
     Poly g = f;
-    for (size_t j = 0; j < point.size(); ++j) g = sparse_poly::alg_mvh_substitute_mod(g, static_cast<int>(j) + 1, point[j], 0);
+    for (size_t j = 0; j < point.size(); ++j) g = sparse_poly::alg_mvh_substitute(g, static_cast<int>(j) + 1, point[j]);
     return g;
 }
 

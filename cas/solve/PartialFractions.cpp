@@ -163,7 +163,7 @@ alg_expr_node* alg_pfe_times(alg_expr_node* expr, const alg_expr_node* x) {
         alg_delete(d);
         return n;
     }
-    return pf_join_like_terms(alg_pfe_qh(n, alg_expand(d), x), x);
+    return pf_join_like_terms(alg_pfe_qh_top(n, d, x), x);
 }
 
 } // namespace
@@ -400,6 +400,8 @@ alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_nod
     }
     return alg_pfe_add_term(sum, r, alg_expression_times_expression(c, f), x);
 }
+
+alg_expr_node* alg_pfe_qh_top(alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x) { return alg_pfe_qh(n, alg_expand(d), x); }
 
 namespace {
 

@@ -13,6 +13,8 @@ alg_expr_node* alg_pfe(alg_expr_node* expr, const alg_expr_node* x);
 alg_expr_node* alg_pfe_fractional_powers(alg_expr_node* expr, const alg_expr_node* x);
 // N/D, both consumed.
 alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x);
+// The same with D expanded first, as a combined product or power gives it.
+alg_expr_node* alg_pfe_qh_top(alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x);
 // N/D split into polynomial part and proper fraction, added to sum.
 alg_expr_node* alg_pfe_add_term(alg_expr_node* sum, alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x);
 // The factors of a factored denominator that hold x polynomially, as a

@@ -120,6 +120,8 @@ Poly scale(const Poly& a, int64_t c, int64_t m) {
     return out;
 }
 
+Poly alg_mvh_substitute(const Poly& a, int var, int64_t v) { return alg_mvh_substitute_mod(a, var, v, 0); }
+
 Poly alg_mvh_substitute_mod(const Poly& a, int var, int64_t v, int64_t m) { return alg_mvf_taylorcoeff(a, var, v, 0, m); }
 
 Poly alg_mvf_taylorcoeff(const Poly& a, int var, int64_t v, int k, int64_t m) {

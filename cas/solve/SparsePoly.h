@@ -44,7 +44,9 @@ Poly add(const Poly& a, const Poly& b, int64_t m);
 Poly sub(const Poly& a, const Poly& b, int64_t m);
 Poly mul(const Poly& a, const Poly& b, int64_t m);
 Poly scale(const Poly& a, int64_t c, int64_t m);
-// a with var set to v.
+// a with var set to v, exactly (Overflow past the machine words).
+Poly alg_mvh_substitute(const Poly& a, int var, int64_t v);
+// a with var set to v, reduced modulo m (0: exactly).
 Poly alg_mvh_substitute_mod(const Poly& a, int var, int64_t v, int64_t m);
 // The coefficient of (var - v)^k in a, a polynomial free of var.
 Poly alg_mvf_taylorcoeff(const Poly& a, int var, int64_t v, int k, int64_t m);

@@ -14,16 +14,16 @@ SystemServiceState& systemServiceState() {
 int LibB_SetLang_Message(int language, int check) {
     if (check != 1)
         return 0;
-    systemServiceState().country = language;
+    systemServiceState().Country = language;
     return 1;
 }
 
-int LibB_GetLang_Message() { return systemServiceState().country; }
+int LibB_GetLang_Message() { return systemServiceState().Country; }
 
 int LibB_Search_Message(int n, const char** text, int check) {
     if (check != 1)
         return 0;
-    const int language = systemServiceState().country;
+    const int language = systemServiceState().Country;
     if (language < 0 || language > 5) {
         if (text)
             *text = "";

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct SystemServiceState {
-    int country = 0;             // message-table language
+    int Country = 0;             // message-table language
     int battery = 0;             // battery message setting
     int apotime = 720;           // automatic power-off time
     unsigned char DRAM_OFFTIME = 0; // months to add to dates, packed BCD

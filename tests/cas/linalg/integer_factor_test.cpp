@@ -2,6 +2,7 @@
 
 #include "cas/kernel/BigInt.h"
 #include "cas/linalg/EllipticFactor.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/linalg/IntegerFactor.h"
 #include "cas/linalg/SmallPrimes.h"
 #include "cas/support/StartedCasFixture.h"
@@ -27,6 +28,30 @@ TEST_F(IntegerFactorTest, Strengths) {
     EXPECT_EQ(TextFree(alg_factor_integer_complete(Big("4295229443"))), "(list (list 65537 1) (list 65539 1))");
     EXPECT_EQ(TextFree(alg_factor_integer_complete(Big("1074331693"))), "(list (list 32771 1) (list 32783 1))");
     EXPECT_EQ(TextFree(alg_factor_integer_complete(Big("9999999967"))), "(list (list 9999999967 1))");
+}
+
+// Guards the light pass's two endings: a cofactor below the square of the
+// next prime is itself prime and listed (rest 1); one whose primes all lie
+// past the trial primes comes back whole as the rest, and the listing form
+// puts that rest in as one more entry.
+TEST_F(IntegerFactorTest, LightPassHandsBackTheRest) {
+    struct Case {
+        const char* n;
+        const char* factors;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"808", "(list (list 2 3) (list 101 1))", "1"},
+        {"1", "(list)", "1"},
+        {"34361835544", "(list (list 2 3))", "4295229443"},
+        {"4295229443", "(list)", "4295229443"},
+    };
+    for (const Case& c : cases) {
+        ip_integer* rest = nullptr;
+        EXPECT_EQ(TextFree(alg_factor_integer_lite(Big(c.n), &rest)), c.factors) << c.n;
+        EXPECT_EQ(TextFree(exCreateInteger(rest)), c.rest) << c.n;
+    }
+    EXPECT_EQ(TextFree(alg_integer_litefactor(Big("34361835544"))), "(list (list 2 3) (list 4295229443 1))");
 }
 
 // Guards the complete factoring past trial division: primes beyond the
