@@ -6,6 +6,7 @@
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWSignals.h"
 #include "apps/statwizard/SWResultPanel.h"
 #include "cas/kernel/QDExpression.h"
 #include "numbers/format/DisplayFormat.h"
@@ -122,8 +123,8 @@ void SWDiscreteInvResultPanel::UpdateNearbyResult(const QDString& command) {
 }
 
 unsigned short SWDiscreteInvResultPanel::Message(const KitMessage& m) {
-    unsigned short id = 0, n = 0;
-    if (m.type < 16384 && SeparateSignal(static_cast<short>(m.type), id, n) && n == 13 && id <= kLines) {
+    if (IsEXESignal(m.type) && IDFromSignal(m.type) <= kLines) {
+        const unsigned short id = IDFromSignal(m.type);
         SWLabeledThing* line = lines[id > 0 ? id - 1 : 0].get();
         SelectCalculation(line ? std::max(0, line->GetSelectedIdx()) : 0);
         const auto& commands = args ? args->CommandTexts() : std::vector<QDString>{};
