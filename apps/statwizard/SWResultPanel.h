@@ -74,6 +74,9 @@ public:
     // The table index of the line shown at i.
     static int GetResultIndexMap(int operation, int i);
     static bool ResultCanNotBePlural(const SWArgument& result);
+    // Whether a result of this type can differ between calculations (and so
+    // gets one text per calculation).
+    static bool isPluralResultType(int type);
     // A value as the number format of the set-up shows it ("" for an error).
     static QDString FormatOBCD(const obcd& value);
 
