@@ -447,14 +447,6 @@ SWChiResultPanel::SWChiResultPanel(const KitRect& r, int op, int argMode, StatCa
                                    SWArgPanel* argPage)
     : SWResultPanel(r, op, argMode, calcs, 1, opt, argPage, 3) {
     constexpr int kObserved = 2068, kExpected = 2069;
-    if (op == 56) {
-        observed = FindResultName(QDString("Contrib"));
-        if (observed) {
-            observedText = Approximated("Contrib");
-            observed->SetData(observedText.Text());
-        }
-        return;
-    }
     observed = FindResultName(QDString(GetLangText(kObserved)));
     expected = FindResultName(QDString(GetLangText(kExpected)));
     if (observed) {
@@ -472,4 +464,19 @@ void SWChiResultPanel::Resize(KitRect r) {
     SWPanel::Resize(r);
     for (SWLabeledThing* line : {observed, expected})
         if (line) line->AdjustToRect(clientRect);
+}
+
+SWChiGOFResultPanel::SWChiGOFResultPanel(const KitRect& r, int op, int argMode, StatCalculation* calcs, int opt,
+                                         SWArgPanel* argPage)
+    : SWResultPanel(r, op, argMode, calcs, 1, opt, argPage, 3) {
+    contrib = FindResultName(QDString("Contrib"));
+    if (contrib) {
+        contribText = Approximated("Contrib");
+        contrib->SetData(contribText.Text());
+    }
+}
+
+void SWChiGOFResultPanel::Resize(KitRect r) {
+    SWPanel::Resize(r);
+    if (contrib) contrib->AdjustToRect(clientRect);
 }
