@@ -128,7 +128,7 @@ int SWOneWayAnovaPanel::CreateListsFromData() {
         SWLabeledThing* chooser = choosers[i];
         if (!chooser || chooser->GetSelectedIdx() <= 0) continue;
         Chosen c{};
-        chooser->GetFileInfo(reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
+        GetFileArgInfoIdx(i, reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
         total += GetListSize(c.folder, c.name);
         chosen.push_back(c);
     }
@@ -340,7 +340,7 @@ int SWTwoWayAnovaPanel::CreateListsFromData() {
     for (int k = 0; k < 20; ++k) {
         if (!choosers[k]) continue;
         Chosen c{};
-        choosers[k]->GetFileInfo(reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
+        GetFileArgInfoIdx(k, reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
         total += GetListSize(c.folder, c.name);
         chosen.push_back(c);
     }

@@ -407,6 +407,11 @@ SWLabeledThing* SWArgPanel::FindArgName(const QDString& label) {
     return nullptr;
 }
 
+int SWArgPanel::GetFileArgInfoIdx(int i, unsigned char* folder, unsigned char* name) {
+    SWLabeledThing* chooser = i >= 0 && i < kChoosers ? choosers[i] : nullptr;
+    return chooser ? chooser->GetFileInfo(folder, name) : 0;
+}
+
 int SWArgPanel::GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name) {
     const char* wanted = GetLangText(labelMessage);
     if (sheet && !IsRangeableOperation(operation)) {
