@@ -69,8 +69,15 @@ const QDMultiButtonDescription kClosedFigures[] = {kPerimeter, kArea, kEnd};
 
 } // namespace selector_items
 
+namespace {
+
+// Every measurement selector button has this size.
+const KitRect StandardBtnRect(0, 0, 21, 14);
+
+} // namespace
+
 QDDropDownButton* MakeSelectorButton(const QDMultiButtonDescription* items) {
     if (!items) return nullptr;
-    KitRect standard(0, 0, 21, 14);
-    return new QDDropDownButton(standard, items, 1, 1, 1, 0x8000);
+    KitRect rect = StandardBtnRect;
+    return new QDDropDownButton(rect, items, 1, 1, 1, 0x8000);
 }

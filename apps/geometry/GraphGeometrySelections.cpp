@@ -45,7 +45,7 @@ namespace {
 // of an existing graph opens it. The dialog edits a copy; the object takes
 // the copy's data only when its range and formula can be plotted, so a
 // cancelled or unusable edit leaves the drawing as it was.
-bool GraphDialog(SingleEntityGeometrySelection& s, GeometryModuleWindow* window, QDString& text) {
+bool FunctionOwnDisplay(SingleEntityGeometrySelection& s, GeometryModuleWindow* window, QDString& text) {
     text = QDString();
     gobject* o = s.Object(0);
     if (!o || !o->exists() || s.DisplayType() != kSelectDialog) return false;
@@ -148,7 +148,7 @@ void FunctionGeometrySelection::AsMathInput(CLinearMathObject& result) {
 }
 
 bool FunctionGeometrySelection::OwnDisplay(GeometryModuleWindow* window, QDString& text) {
-    if (!GraphDialog(*this, window, text)) return false;
+    if (!FunctionOwnDisplay(*this, window, text)) return false;
     auto* f = dynamic_cast<gfunction*>(Object(0));
     if (f && !IsAcceptableFunction(f->expression())) {
         text = QDString(GetLang(1667));
@@ -174,7 +174,7 @@ bool FunctionGeometrySelection::OnLockConstraint(constraint_engine* engine, QDSt
 }
 
 bool PolarFunctionGeometrySelection::OwnDisplay(GeometryModuleWindow* window, QDString& text) {
-    return GraphDialog(*this, window, text);
+    return FunctionOwnDisplay(*this, window, text);
 }
 
 QDDropDownButton* ParametricCurveGeometrySelection::GetSelectorButton() {
@@ -199,7 +199,7 @@ void ParametricCurveGeometrySelection::AsMathInput(CLinearMathObject& result) {
 }
 
 bool ParametricCurveGeometrySelection::OwnDisplay(GeometryModuleWindow* window, QDString& text) {
-    return GraphDialog(*this, window, text);
+    return FunctionOwnDisplay(*this, window, text);
 }
 
 bool ParametricCurveGeometrySelection::OnLockConstraint(constraint_engine* engine, QDString* text) {

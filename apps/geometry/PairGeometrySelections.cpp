@@ -38,7 +38,7 @@ SCReal HalfPi() { return StraightAngle() * plane::Real(plane::kHalf); }
 
 // "Yes" when |v| < 1e-5, else "No".
 QDString Relation(const SCReal& v) {
-    return QDString(GetLang(fabs(v) < plane::Real(plane::kTenThousandth) / plane::Int(10) ? 98 : 99));
+    return QDString(GetLang(fabs(v) < plane::Real(plane::R1_em5) ? 98 : 99));
 }
 
 QDString Rounded(const SCReal& v) { return v.AsRoundedString(7); }
@@ -242,8 +242,8 @@ QDString CircleAndCircleGeometrySelection::AsString(uint16_t display_type) {
         if (!BothExist()) return QDString(GetLang(99));
         return Relation(v);
     case kSelectConcentric: {
-        const bool same = m_both_circles && fabs(distance(Object(0)->as_point(), Object(1)->as_point())) <
-                                                plane::Real(plane::kTenThousandth) / plane::Int(10);
+        const bool same =
+            m_both_circles && fabs(distance(Object(0)->as_point(), Object(1)->as_point())) < plane::Real(plane::R1_em5);
         return QDString(GetLang(same ? 98 : 99));
     }
     default:

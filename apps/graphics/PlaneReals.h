@@ -19,6 +19,8 @@ inline constexpr obcd kTen = ScConstant({0x01}, 0x1001);
 inline constexpr obcd kTwentieth = ScConstant({0x05}, 0x0998);  // 0.05
 inline constexpr obcd kFifth = ScConstant({0x02}, 0x0999);      // 0.2
 inline constexpr obcd kTenThousandth = ScConstant({0x01}, 0x0996); // 1e-4
+// The tolerance of the geometry's Yes/No relation answers.
+inline constexpr obcd R1_em5 = ScConstant({0x01}, 0x0995);     // 1e-5
 inline constexpr obcd kMillionth = ScConstant({0x01}, 0x0994);  // 1e-6
 inline constexpr obcd kTiny = ScConstant({0x01}, 0x0990);      // 1e-10
 inline constexpr obcd kTiny20 = ScConstant({0x01}, 0x0980);    // 1e-20

@@ -9,6 +9,7 @@
 #include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/SheetChartOwner.h"
 #include "apps/spreadsheet/SheetEditOwner.h"
+#include "apps/spreadsheet/StatLinkType.h"
 #include "apps/spreadsheet/SuspendedSheetEdit.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -217,7 +218,7 @@ public:
     // The statistics link: 1 while statistics results shown beside the
     // sheet follow changes of its cells, 0 while they do not. The
     // statistics result window's Link box switches it.
-    int statLinkType = 1;
+    StatLinkType statLinkType = 1;
     // The DispStat switch of the charts beside the sheet: whether a new
     // regression also shows its statistics. A chart window starts from it
     // and sets it.

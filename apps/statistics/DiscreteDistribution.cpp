@@ -30,7 +30,6 @@ constexpr const char* kDistX = "DistX";
 constexpr const char* kDistY = "DistY";
 constexpr int kLowerMsg = 747, kUpperMsg = 748, kTrialsMsg = 2082;
 constexpr int kMaxBars = 33, kMaxValues = 1000;
-constexpr unsigned short kTraceCommand = 48264;
 constexpr const char* kBinomialEq = "(exp(nCrln((%s),#)))*((%s)^#)*((1-(%s))^((%s)-#))";
 constexpr const char* kPoissonEq = "((%s)^#)*(\xEE\x02^-(%s))/#!";
 constexpr const char* kGeoEq = "piecewise(#>0,(1-(%s))^(#-1)*(%s),0)";
@@ -144,10 +143,7 @@ void DiscreteDistribution::DrawHistogram() {
     if (GraphWindow* g = StatGraphShown()) {
         const obcd p = GetNamedOBCD("prob"), none{};
         g->SetBottomPrompts(p, none, "p=", nullptr);
-        if (KitMessageQueue* queue = KitThing::MessageQueue()) {
-            KitMessage trace(kTraceCommand, g);
-            queue->Push(&trace);
-        }
+        ForceTrace(g);
     }
 }
 

@@ -60,6 +60,7 @@ constexpr const char* chiEquationFormat = "(x^(((%s)/2)-1))*\xEE\x02^(-.5*x)";
 constexpr const char* chiCondition = "|x\xEE\x13" "0";
 constexpr unsigned short kCurveColour = 0x633F;
 constexpr unsigned short kRedrawCommand = 48344;
+constexpr unsigned short kTraceCommand = 48264;
 constexpr int kLowerMessage = 747, kUpperMessage = 748, kFMessage = 1070;
 constexpr int kZLow = 2077, kZUp = 2078, kTLow = 2079, kTUp = 2080;
 
@@ -235,6 +236,14 @@ void ForceGraphRedraw() {
     if (!window) return;
     window->Message(KitMessage(kRedrawCommand, window));
     if (KitMessageQueue* queue = KitThing::MessageQueue()) queue->Flush();
+}
+
+void ForceTrace(GraphWindow* window) {
+    if (!window) return;
+    if (KitMessageQueue* queue = KitThing::MessageQueue()) {
+        KitMessage trace(kTraceCommand, window);
+        queue->Push(&trace);
+    }
 }
 
 // ---- Distribution

@@ -14,6 +14,7 @@
 #include "numbers/obcd.h"
 
 struct _ViewWindow;
+class GraphWindow;
 
 enum _DistType : int {
     kDistNone = 0,
@@ -160,5 +161,8 @@ bool FindOperation(int op, int& distType, int& graphType);
 void ShadeEquation(const QDString& eq, obcd lower, obcd upper);
 void GraphEquation(const QDString& eq);
 void ForceGraphRedraw();
+// Starts tracing in the graph window shown (queued, so the histogram drawn
+// just before is on screen first).
+void ForceTrace(GraphWindow* window);
 // Draws through the hook the wizard calls.
 bool GraphDistribution(int distType, int graphType, DistributionSource& source, int calc);

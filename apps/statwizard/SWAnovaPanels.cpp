@@ -9,6 +9,7 @@
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatSheetHooks.h"
 #include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWSignals.h"
 #include "apps/statwizard/SWWindowLookup.h"
 #include "core/QDString.h"
 #include "system/Messages.h"
@@ -30,18 +31,18 @@ constexpr unsigned short kTitleStyle = 0x4041, kTableTitleStyle = 0x6041, kSizeB
 constexpr int kFirstSizeId = 522, kLastSizeId = 544;
 constexpr unsigned char kVScrollType = 6, kHScrollType = 7;
 
-// The size buttons by row: rows x columns.
+// The size buttons by row: rows x the first of count consecutive column counts.
 struct SizeRow {
     int yOffset;
     int rows;
-    int columns[4];
+    int firstColumns;
     int count;
 };
 constexpr SizeRow kSizeRows[] = {
-    {36, 2, {2, 3, 4, 5}, 4},
-    {58, 2, {6, 7, 8, 9}, 4},
-    {84, 3, {3, 4, 5, 6}, 4},
-    {110, 4, {4, 0, 0, 0}, 1},
+    {36, 2, 2, 4},
+    {58, 2, 6, 4},
+    {84, 3, 3, 4},
+    {110, 4, 4, 1},
 };
 
 // "2×3" and so on, kept for the buttons, which show the text they are given.
@@ -127,7 +128,7 @@ int SWOneWayAnovaPanel::CreateListsFromData() {
         SWLabeledThing* chooser = choosers[i];
         if (!chooser || chooser->GetSelectedIdx() <= 0) continue;
         Chosen c{};
-        chooser->GetFileInfo(reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
+        GetFileArgInfoIdx(i, reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
         total += GetListSize(c.folder, c.name);
         chosen.push_back(c);
     }
@@ -192,18 +193,31 @@ void SWTwoWayAnovaPanel::BuildCellPickMode() {
     Add(new KitPrompt(KitRect(10, static_cast<short>(top + 10), 300, static_cast<short>(top + 30)),
                       GetLangText(kDataTableMessage), 0, kTitleStyle),
         0);
-    for (const SizeRow& row : kSizeRows) {
-        short x = 10;
-        for (int k = 0; k < row.count; ++k) {
-            auto* button = new KitRadioButton(x, static_cast<short>(top + row.yOffset), SizeText(row.rows, row.columns[k]),
-                                              static_cast<unsigned short>(MakeRCID(row.rows, row.columns[k])),
-                                              kSizeButtonStyle);
-            Add(button, 0);
-            x = static_cast<short>(button->fullRect.right + 9);
-        }
+    for (const SizeRow& row : kSizeRows)
+        AddTableRadioButtons(10, static_cast<short>(top + row.yOffset), row.rows, row.firstColumns, row.count);
+    SelectRadioButton(rows, columns);
+}
+
+void SWTwoWayAnovaPanel::AddTableRadioButtons(short x, short y, int tableRows, int firstColumns, int count) {
+    for (int k = 0; k < count; ++k) {
+        const int tableColumns = firstColumns + k;
+        auto* button = new KitRadioButton(x, y, SizeText(tableRows, tableColumns),
+                                          static_cast<unsigned short>(MakeRCID(tableRows, tableColumns)),
+                                          kSizeButtonStyle);
+        Add(button, 0);
+        x = static_cast<short>(button->fullRect.right + 9);
     }
-    if (auto* button = dynamic_cast<KitRadioButton*>(Find(static_cast<unsigned short>(MakeRCID(rows, columns)), 0)))
+}
+
+void SWTwoWayAnovaPanel::SelectRadioButton(int tableRows, int tableColumns) {
+    if (auto* button =
+            dynamic_cast<KitRadioButton*>(Find(static_cast<unsigned short>(MakeRCID(tableRows, tableColumns)), 0)))
         button->SetSelected(1);
+}
+
+void SWTwoWayAnovaPanel::AssignRowColFromID(int id) {
+    rows = (id - 500) / 10;
+    columns = (id - 500) % 10;
 }
 
 void SWTwoWayAnovaPanel::BuildListMode() {
@@ -294,14 +308,11 @@ void SWTwoWayAnovaPanel::PrevMode() {
 const char* SWTwoWayAnovaPanel::GetDescription() { return GetLangText(tableMode == 1 ? 2176 : 2175); }
 
 unsigned short SWTwoWayAnovaPanel::Message(const KitMessage& m) {
-    unsigned short id = 0, n = 0;
     // Only the size buttons choose the size; other controls' signal 11
     // (a field's up arrow) leaves it.
-    if (m.type < 16384 && m.source && m.source->parent == this && SeparateSignal(static_cast<short>(m.type), id, n) &&
-        n == 11 && id >= kFirstSizeId && id <= kLastSizeId) {
-        rows = (id - 500) / 10;
-        columns = (id - 500) % 10;
-    }
+    if (m.source && m.source->parent == this && IsRadioOnSignal(m.type) && IDFromSignal(m.type) >= kFirstSizeId &&
+        IDFromSignal(m.type) <= kLastSizeId)
+        AssignRowColFromID(IDFromSignal(m.type));
     return SWArgPanel::Message(m);
 }
 
@@ -329,7 +340,7 @@ int SWTwoWayAnovaPanel::CreateListsFromData() {
     for (int k = 0; k < 20; ++k) {
         if (!choosers[k]) continue;
         Chosen c{};
-        choosers[k]->GetFileInfo(reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
+        GetFileArgInfoIdx(k, reinterpret_cast<unsigned char*>(c.folder), reinterpret_cast<unsigned char*>(c.name));
         total += GetListSize(c.folder, c.name);
         chosen.push_back(c);
     }

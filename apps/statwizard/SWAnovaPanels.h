@@ -53,6 +53,12 @@ public:
 
 private:
     void BuildCellPickMode();
+    // One row of size buttons: tableRows x firstColumns onwards, count of
+    // them, from (x, y) to the right.
+    void AddTableRadioButtons(short x, short y, int tableRows, int firstColumns, int count);
+    void SelectRadioButton(int tableRows, int tableColumns);
+    // The table size a size button's id stands for.
+    void AssignRowColFromID(int id);
     void BuildListMode();
     void BuildListModeSpreadsheet();
     // Deletes the page's widgets but its scroll bars.

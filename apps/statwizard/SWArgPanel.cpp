@@ -14,6 +14,7 @@
 #include "apps/statwizard/SWCaptions.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWLayout.h"
+#include "apps/statwizard/SWSignals.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/CalculatorCharset.h"
 #include "system/Messages.h"
@@ -406,6 +407,11 @@ SWLabeledThing* SWArgPanel::FindArgName(const QDString& label) {
     return nullptr;
 }
 
+int SWArgPanel::GetFileArgInfoIdx(int i, unsigned char* folder, unsigned char* name) {
+    SWLabeledThing* chooser = i >= 0 && i < kChoosers ? choosers[i] : nullptr;
+    return chooser ? chooser->GetFileInfo(folder, name) : 0;
+}
+
 int SWArgPanel::GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name) {
     const char* wanted = GetLangText(labelMessage);
     if (sheet && !IsRangeableOperation(operation)) {
@@ -518,17 +524,15 @@ int SWArgPanel::RunCommandLine(const QDString& command, StatCalculation*& out, i
 }
 
 unsigned short SWArgPanel::Message(const KitMessage& m) {
-    unsigned short id = 0, n = 0;
-    if (navigation && m.source && m.type < 16384 && SeparateSignal(static_cast<short>(m.type), id, n) &&
-        m.source->type != KitComboBox::TypeComboBox) {
-        if (n == 13) {
+    if (navigation && m.source && m.source->type != KitComboBox::TypeComboBox) {
+        if (IsEXESignal(m.type)) {
             const int next = NextFilledSlot(currentSlot, 1);
             if (next >= 0) MakeCurrent(next);
             else if (parent) parent->Message(KitMessage(kArgNextClicked, parent, this));
-        } else if (n == 12) {
+        } else if (IsDownArrowSignal(m.type)) {
             const int next = NextFilledSlot(currentSlot, 1);
             if (next >= 0) MakeCurrent(next);
-        } else if (n == 11) {
+        } else if (IsUpArrowSignal(m.type)) {
             SelectFromCurrentControl(-1);
         }
     }

@@ -79,6 +79,9 @@ public:
     // The list, folder and name, chosen for the argument labelled
     // labelMessage; true when it is "1".
     int GetFileArgInfo(int labelMessage, unsigned char* folder, unsigned char* name);
+    // The list chosen in list-chooser slot i, as that chooser answers it;
+    // 0 for an empty slot.
+    int GetFileArgInfoIdx(int i, unsigned char* folder, unsigned char* name);
 
     int Operation() const { return operation; }
     int Mode() const { return mode; }

@@ -6,6 +6,7 @@
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWLabeledThing.h"
+#include "apps/statwizard/SWSignals.h"
 #include "apps/statwizard/SWResultPanel.h"
 #include "cas/kernel/QDExpression.h"
 #include "numbers/format/DisplayFormat.h"
@@ -61,6 +62,15 @@ QDString SWDiscreteInvResultPanel::MakeLastDigitUnit(const char* text) {
     return QDString(unit.c_str());
 }
 
+QDString SWDiscreteInvResultPanel::GetPrevProbText(const obcd& probability, obcd& step) {
+    const std::string probNorm = NormText(probability);
+    if (probNorm == "1") ExecuteToOBCD("0.1", step, 1);
+    else ExecuteToOBCD(MakeLastDigitUnit(probNorm.c_str()).Text(), step, 1);
+    obcd below = probability;
+    Stat_Cal_sub(&below, &step);
+    return QDString(NormText(below).c_str());
+}
+
 QDString SWDiscreteInvResultPanel::GetProbArgText() {
     int calc = 0;
     if (SWLabeledThing* line = FindResultName(QDString("prob")); line && line->IsCombo())
@@ -93,11 +103,7 @@ void SWDiscreteInvResultPanel::UpdateNearbyResult(const QDString& command) {
     if (ok) ReadSystemRealData(kInverseAnswer, &x1);
     const bool zero = probNorm == "0";
     if (ok && !zero) {
-        if (probNorm == "1") ExecuteToOBCD("0.1", step, 1);
-        else ExecuteToOBCD(MakeLastDigitUnit(probNorm.c_str()).Text(), step, 1);
-        obcd below = probability;
-        Stat_Cal_sub(&below, &step);
-        ok = RunLine(ReplaceFirstArgument(QDString(NormText(below).c_str()), command));
+        ok = RunLine(ReplaceFirstArgument(GetPrevProbText(probability, step), command));
         if (ok) ReadSystemRealData(kInverseAnswer, &x2);
     }
     if (!ok || zero || NormText(x1) == NormText(x2)) {
@@ -122,8 +128,8 @@ void SWDiscreteInvResultPanel::UpdateNearbyResult(const QDString& command) {
 }
 
 unsigned short SWDiscreteInvResultPanel::Message(const KitMessage& m) {
-    unsigned short id = 0, n = 0;
-    if (m.type < 16384 && SeparateSignal(static_cast<short>(m.type), id, n) && n == 13 && id <= kLines) {
+    if (IsEXESignal(m.type) && IDFromSignal(m.type) <= kLines) {
+        const unsigned short id = IDFromSignal(m.type);
         SWLabeledThing* line = lines[id > 0 ? id - 1 : 0].get();
         SelectCalculation(line ? std::max(0, line->GetSelectedIdx()) : 0);
         const auto& commands = args ? args->CommandTexts() : std::vector<QDString>{};
@@ -136,8 +142,8 @@ unsigned short SWDiscreteInvResultPanel::Message(const KitMessage& m) {
 SWResultPanel* MakeResultPanel(const KitRect& r, int operation, int mode, StatCalculation* calcs, int count,
                                int option, const QDString& command, int condition, SWArgPanel* args) {
     switch (operation) {
-    case 7:
-    case 56: return new SWChiResultPanel(r, operation, mode, calcs, option, args);
+    case 7: return new SWChiResultPanel(r, operation, mode, calcs, option, args);
+    case 56: return new SWChiGOFResultPanel(r, operation, mode, calcs, option, args);
     case 19: return new SWInvNormResultPanel(r, 19, mode, calcs, count, option, args, condition);
     case 35:
     case 36:

@@ -121,11 +121,11 @@ void SWOutputPanel::PasteTestsToSpreadsheet() {
         results->PasteResultsToSpreadsheet(QDString(resultsField->GetText()), std::max(1, Calculations()));
 }
 
-void SetSpreadsheetStatUpdate(int value) {
+void SetSpreadsheetStatUpdate(StatLinkType value) {
     if (SpreadSheetModuleWindow* sheet = OutputSheet()) sheet->statLinkType = value;
 }
 
-int GetSpreadsheetStatUpdate() {
+StatLinkType GetSpreadsheetStatUpdate() {
     SpreadSheetModuleWindow* sheet = OutputSheet();
     return sheet ? sheet->statLinkType : 2;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "apps/spreadsheet/StatLinkType.h"
 #include "apps/statwizard/SWPanel.h"
 
 class KitCheckBox;
@@ -54,5 +55,5 @@ private:
 // The statistics link setting of the spreadsheet beside the wizard (1:
 // statistics results follow the sheet's changes, 0: they do not), set and
 // read; 2 when no spreadsheet is present.
-void SetSpreadsheetStatUpdate(int value);
-int GetSpreadsheetStatUpdate();
+void SetSpreadsheetStatUpdate(StatLinkType value);
+StatLinkType GetSpreadsheetStatUpdate();

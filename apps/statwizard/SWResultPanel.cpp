@@ -10,6 +10,7 @@
 #include "apps/statwizard/SWDistributionSource.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWLayout.h"
+#include "apps/statwizard/SWSignals.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/CalculatorCharset.h"
 #include "numbers/format/DisplayFormat.h"
@@ -26,24 +27,41 @@
 
 namespace {
 
-constexpr int kOneWayAnovaOrder[] = {0, 4, 2, 6, 7, 1, 5, 3};
-constexpr int kTwoWayAnovaOrder[] = {0, 8, 4, 12, 15, 1, 9, 5, 13, 16, 2, 10, 6, 14, 17, 3, 11, 7};
+// The analyses of variance show each factor's df, MS, SS, F and p together,
+// while their blocks store all df first, then all SS, MS, F and p.
+constexpr int OneWayAnovaOrder[] = {0, 4, 2, 6, 7, 1, 5, 3};
+constexpr int TwoWayAnovaOrder[] = {0, 8, 4, 12, 15, 1, 9, 5, 13, 16, 2, 10, 6, 14, 17, 3, 11, 7};
 constexpr int kResOneWayAnova = 9, kResTwoWayAnova = 10;
+
+struct ResultReorder {
+    int operation;
+    const int* order;
+    int count;
+};
+constexpr ResultReorder resultReorders[] = {
+    {kResOneWayAnova, OneWayAnovaOrder, 8},
+    {kResTwoWayAnova, TwoWayAnovaOrder, 18},
+};
+
+// The signs of the conditions a calculation stores: "=", not equal, ">",
+// "<" and none.
+constexpr const char* ResultConditionStrings[] = {"=", "\xEE\x11", ">", "<", ""};
 constexpr short kResFieldWidth = 136;
 constexpr unsigned short kResOpenNotice = 4100;
-constexpr unsigned char kWidgetClickable = 88;
 
 using ResultDrawPass = KitDrawBracket;
 
-// The sign of a stored condition: 0 "=", 1 not equal, 2 ">", 3 "<", 4 none.
+// The sign of a stored condition; a number outside the table reads as "=".
 const char* ConditionSign(int condition) {
-    switch (condition) {
-    case 1: return "\xEE\x11";
-    case 2: return ">";
-    case 3: return "<";
-    case 4: return "";
-    default: return "=";
-    }
+    return condition >= 1 && condition <= 4 ? ResultConditionStrings[condition] : ResultConditionStrings[0];
+}
+
+// Sample 1's character turned into sample 2's: subscript one (EC F1) and
+// "1"; any other character stays.
+unsigned short FindComplimentChar(unsigned short c) {
+    if (c == 0xECF1) return 0xECF2;
+    if (c == '1') return '2';
+    return c;
 }
 
 // The label with its last character turned from sample 1 to sample 2.
@@ -55,11 +73,18 @@ std::string ComplementLast(const std::string& label) {
         if (IsLeadByte(static_cast<unsigned char>(out[i])) && i + 1 < out.size()) ++i;
     }
     if (last == std::string::npos) return out;
-    if (last + 1 < out.size() && static_cast<unsigned char>(out[last]) == 0xEC &&
-        static_cast<unsigned char>(out[last + 1]) == 0xF1)
-        out[last + 1] = static_cast<char>(0xF2);
-    else if (out[last] == '1')
-        out[last] = '2';
+    const bool twoBytes = last + 1 < out.size() && IsLeadByte(static_cast<unsigned char>(out[last]));
+    const unsigned short c =
+        twoBytes ? static_cast<unsigned short>(static_cast<unsigned char>(out[last]) << 8 |
+                                               static_cast<unsigned char>(out[last + 1]))
+                 : static_cast<unsigned char>(out[last]);
+    const unsigned short complement = FindComplimentChar(c);
+    if (twoBytes) {
+        out[last] = static_cast<char>(complement >> 8);
+        out[last + 1] = static_cast<char>(complement & 0xFF);
+    } else {
+        out[last] = static_cast<char>(complement);
+    }
     return out;
 }
 
@@ -77,13 +102,15 @@ bool TakesValue(const SWArgument& result) {
 } // namespace
 
 int SWResultPanel::GetResultIndexMap(int op, int i) {
-    if (op == kResOneWayAnova && i > 0 && i < 8) return kOneWayAnovaOrder[i];
-    if (op == kResTwoWayAnova && i > 0 && i < 18) return kTwoWayAnovaOrder[i];
+    for (const ResultReorder& reorder : resultReorders)
+        if (reorder.operation == op && i > 0 && i < reorder.count) return reorder.order[i];
     return i;
 }
 
+bool SWResultPanel::isPluralResultType(int type) { return type != 3 && type != 6 && type != 7; }
+
 bool SWResultPanel::ResultCanNotBePlural(const SWArgument& result) {
-    return result.type == 3 || result.type == 6 || result.type == 7 ||
+    return !isPluralResultType(result.type) ||
            (result.name && std::strcmp(result.name, "*xInv") == 0);
 }
 
@@ -351,14 +378,14 @@ void SWResultPanel::SelectCalculation(int calc) {
     selectedCalculation = calc;
     ResultDrawPass pass(this);
     for (int k = 0; k < kLines; ++k)
-        if (lines[k] && lines[k]->IsCombo() && types[k] != 3 && types[k] != 6 && types[k] != 7)
+        if (lines[k] && lines[k]->IsCombo() && isPluralResultType(types[k]))
             lines[k]->SetSelection(calc);
     FocusCurrentThing();
 }
 
 unsigned short SWResultPanel::Message(const KitMessage& m) {
-    unsigned short id = 0, n = 0;
-    if (m.type < 16384 && SeparateSignal(static_cast<short>(m.type), id, n) && n == 13 && id <= kLines) {
+    if (IsEXESignal(m.type) && IDFromSignal(m.type) <= kLines) {
+        const unsigned short id = IDFromSignal(m.type);
         SWLabeledThing* line = lines[id > 0 ? id - 1 : 0].get();
         SelectCalculation(line ? std::max(0, line->GetSelectedIdx()) : 0);
         // A graph shown follows the calculation chosen.
@@ -380,8 +407,7 @@ unsigned short SWResultPanel::Message(const KitMessage& m) {
         if (currentLine > highestLine) currentLine = 0;
         // Addressed to the thing taking the focus; the page names no line.
         KitThing* focused = m.target == this ? nullptr : m.target;
-        if (focused && (focused->type == KitComboBox::TypeComboBox || focused->type == KitString::TypeString ||
-                        focused->type == kWidgetClickable)) {
+        if (focused && IsClickableControl(focused->type)) {
             currentLine = focused->id > 0 ? focused->id - 1 : 0;
         } else if (!focused) {
             for (int tries = 0; tries < 2; ++tries)
@@ -406,9 +432,12 @@ const char* SWInvNormResultPanel::GetDescription() {
 
 namespace {
 
+// The expression that gives the decimal form of a variable.
+QDString MakeApprox(const QDString& s) { return QDString((std::string("approx(") + s.Text() + ")").c_str()); }
+
 QDString Approximated(const char* name) {
     int error = 0, position = 0;
-    QDExpression e(QDString((std::string("approx(") + name + ")").c_str()), &error, 1, &position, 1);
+    QDExpression e(MakeApprox(QDString(name)), &error, 1, &position, 1);
     return error ? QDString("") : e.AsString();
 }
 
@@ -418,14 +447,6 @@ SWChiResultPanel::SWChiResultPanel(const KitRect& r, int op, int argMode, StatCa
                                    SWArgPanel* argPage)
     : SWResultPanel(r, op, argMode, calcs, 1, opt, argPage, 3) {
     constexpr int kObserved = 2068, kExpected = 2069;
-    if (op == 56) {
-        observed = FindResultName(QDString("Contrib"));
-        if (observed) {
-            observedText = Approximated("Contrib");
-            observed->SetData(observedText.Text());
-        }
-        return;
-    }
     observed = FindResultName(QDString(GetLangText(kObserved)));
     expected = FindResultName(QDString(GetLangText(kExpected)));
     if (observed) {
@@ -443,4 +464,19 @@ void SWChiResultPanel::Resize(KitRect r) {
     SWPanel::Resize(r);
     for (SWLabeledThing* line : {observed, expected})
         if (line) line->AdjustToRect(clientRect);
+}
+
+SWChiGOFResultPanel::SWChiGOFResultPanel(const KitRect& r, int op, int argMode, StatCalculation* calcs, int opt,
+                                         SWArgPanel* argPage)
+    : SWResultPanel(r, op, argMode, calcs, 1, opt, argPage, 3) {
+    contrib = FindResultName(QDString("Contrib"));
+    if (contrib) {
+        contribText = Approximated("Contrib");
+        contrib->SetData(contribText.Text());
+    }
+}
+
+void SWChiGOFResultPanel::Resize(KitRect r) {
+    SWPanel::Resize(r);
+    if (contrib) contrib->AdjustToRect(clientRect);
 }

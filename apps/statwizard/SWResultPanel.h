@@ -74,6 +74,9 @@ public:
     // The table index of the line shown at i.
     static int GetResultIndexMap(int operation, int i);
     static bool ResultCanNotBePlural(const SWArgument& result);
+    // Whether a result of this type can differ between calculations (and so
+    // gets one text per calculation).
+    static bool isPluralResultType(int type);
     // A value as the number format of the set-up shows it ("" for an error).
     static QDString FormatOBCD(const obcd& value);
 
@@ -109,16 +112,15 @@ public:
     const char* GetDescription() override;
 };
 
-// The chi-square test and the goodness of fit: the matrices (or the
-// contributions) the command left, in decimals, in their math lines.
+// The chi-square test: the matrices the command left, in decimals, in their
+// math lines.
 class SWChiResultPanel : public SWResultPanel {
 public:
     SWChiResultPanel(const KitRect& r, int operation, int mode, StatCalculation* calcs, int option, SWArgPanel* args);
     void Resize(KitRect r) override;
-    // The chi-square test's labels reserve the rows of the observed matrix
-    // and one empty row above "Expected"; its values put the matrices into
-    // those rows below the results. The goodness of fit appends its
-    // contributions to the lists.
+    // The labels reserve the rows of the observed matrix and one empty row
+    // above "Expected"; the values put the matrices into those rows below
+    // the results.
     void PasteLabelsToSpreadsheet(QDString cell) override;
     int PasteResultsToSpreadsheet(QDString cell, int count) override;
     const QDString& ObservedText() const { return observedText; }
@@ -128,6 +130,22 @@ private:
     SWLabeledThing* observed = nullptr;
     SWLabeledThing* expected = nullptr;
     QDString observedText, expectedText;
+};
+
+// The goodness of fit: the contributions the command left, in decimals, in
+// their math line.
+class SWChiGOFResultPanel : public SWResultPanel {
+public:
+    SWChiGOFResultPanel(const KitRect& r, int operation, int mode, StatCalculation* calcs, int option,
+                        SWArgPanel* args);
+    void Resize(KitRect r) override;
+    // The contributions follow the results' labels and values in the lists.
+    void PasteLabelsToSpreadsheet(QDString cell) override;
+    int PasteResultsToSpreadsheet(QDString cell, int count) override;
+
+private:
+    SWLabeledThing* contrib = nullptr;
+    QDString contribText;
 };
 
 // The inverse binomial, Poisson, geometric and hypergeometric
@@ -143,6 +161,9 @@ public:
     static QDString ReplaceFirstArgument(const QDString& first, const QDString& command);
     // The unit of the last digit of a number's text: 0.35 gives 0.01.
     static QDString MakeLastDigitUnit(const char* text);
+    // The probability one unit of its last digit lower (0.1 lower for 1),
+    // as text; the step taken goes to step.
+    static QDString GetPrevProbText(const obcd& probability, obcd& step);
 
 private:
     QDString GetProbArgText();

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kResPasteInvalidSyntax = 2;
-constexpr int kResPasteGoodnessOfFit = 56;
 constexpr int kResPasteExpectedMessage = 2069;
 
 void AppendQuoted(std::string& list, const QDString& item) {
@@ -65,17 +64,13 @@ int SWResultPanel::PasteResultsToSpreadsheet(QDString cell, int count) {
 void SWChiResultPanel::PasteLabelsToSpreadsheet(QDString cell) {
     std::string text = "{";
     for (int j = 0; j < highestLine; ++j) AppendQuoted(text, GetResultLabel(j));
-    if (operation == kResPasteGoodnessOfFit) {
-        text += ",Contrib}";
-    } else {
-        // The observed matrix fills a row per matrix row from the
-        // "Observed" row on; one empty row, then "Expected".
-        const int k = CountBrackets(observedText);
-        for (int i = 2; i < k; ++i) text += ",\"\"";
-        text += ",\"\",";
-        text += GetLangText(kResPasteExpectedMessage);
-        text += "}";
-    }
+    // The observed matrix fills a row per matrix row from the "Observed"
+    // row on; one empty row, then "Expected".
+    const int k = CountBrackets(observedText);
+    for (int i = 2; i < k; ++i) text += ",\"\"";
+    text += ",\"\",";
+    text += GetLangText(kResPasteExpectedMessage);
+    text += "}";
     PasteToCellText(QDString(text.c_str()), cell.Text());
 }
 
@@ -89,22 +84,41 @@ int SWChiResultPanel::PasteResultsToSpreadsheet(QDString cell, int count) {
         const int at = start.AbsCol0();
         std::string text = "{";
         for (int j = 0; j < highestLine; ++j) AppendQuoted(text, GetResultData(j, c));
-        if (operation == kResPasteGoodnessOfFit) {
-            text += ',';
-            text += WithoutBraces(observedText);
-            text += '}';
-            PasteToCellText(QDString(text.c_str()), cell.Text());
-        } else {
-            text += "}";
-            PasteToCellText(QDString(text.c_str()), cell.Text());
-            // The matrices go below the results in the same column: the
-            // observed one over the "Observed" row (the list's last,
-            // empty element), the expected one after an empty row.
-            const QDString observedCell(QDCellReference(top + highestLine - 1, at));
-            PasteToCellText(observedText, observedCell.Text());
-            const QDString expectedCell(QDCellReference(GetNextFreeRow(at) + 1, at));
-            PasteToCellText(expectedText, expectedCell.Text());
+        text += "}";
+        PasteToCellText(QDString(text.c_str()), cell.Text());
+        // The matrices go below the results in the same column: the
+        // observed one over the "Observed" row (the list's last, empty
+        // element), the expected one after an empty row.
+        const QDString observedCell(QDCellReference(top + highestLine - 1, at));
+        PasteToCellText(observedText, observedCell.Text());
+        const QDString expectedCell(QDCellReference(GetNextFreeRow(at) + 1, at));
+        PasteToCellText(expectedText, expectedCell.Text());
+        if (c + 1 < count) {
+            cell = GetNextFreeColumn(column);
+            if (cell.ByteLength() == 0) break;
         }
+    }
+    return 0;
+}
+
+void SWChiGOFResultPanel::PasteLabelsToSpreadsheet(QDString cell) {
+    std::string text = "{";
+    for (int j = 0; j < highestLine; ++j) AppendQuoted(text, GetResultLabel(j));
+    text += ",Contrib}";
+    PasteToCellText(QDString(text.c_str()), cell.Text());
+}
+
+int SWChiGOFResultPanel::PasteResultsToSpreadsheet(QDString cell, int count) {
+    int column = ResultPasteColumn(cell);
+    if (column == 0) return -1;
+    for (int c = 0; c < count; ++c) {
+        // The contributions follow the results in the same list.
+        std::string text = "{";
+        for (int j = 0; j < highestLine; ++j) AppendQuoted(text, GetResultData(j, c));
+        text += ',';
+        text += WithoutBraces(contribText);
+        text += '}';
+        PasteToCellText(QDString(text.c_str()), cell.Text());
         if (c + 1 < count) {
             cell = GetNextFreeColumn(column);
             if (cell.ByteLength() == 0) break;

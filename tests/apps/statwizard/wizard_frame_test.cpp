@@ -908,6 +908,26 @@ TEST_F(WizardSheetTest, TheChiSquareMatricesGoBelowTheResultsCell) {
     EXPECT_EQ(chi->PasteResultsToSpreadsheet(QDString("3B"), 1), -1);
 }
 
+TEST_F(WizardSheetTest, TheGoodnessOfFitPastesItsContributionsAfterTheResults) {
+    Column('A', {"10", "20", "30"});
+    Column('B', {"20", "20", "20"});
+    ASSERT_NE(SheetArguments(StatWizardPanel::kTestCode, 60), nullptr);
+    SWResultPanel* results = Results({"A1:A3", "B1:B3", "2"});
+    ASSERT_NE(results, nullptr) << (statlisttest::Shown().empty() ? "" : statlisttest::Shown().back());
+    EXPECT_EQ(dynamic_cast<SWChiResultPanel*>(results), nullptr) << "no matrices to paste below the results";
+    results->PasteLabelsToSpreadsheet(QDString("D1"));
+    EXPECT_EQ(results->PasteResultsToSpreadsheet(QDString("E1"), 1), 0);
+    EXPECT_EQ(CellText(sheet, "D3"), "df");
+    EXPECT_EQ(CellText(sheet, "D4"), "Contrib");
+    // (10-20)²/20, 0 and (30-20)²/20 follow the statistic, prob and df.
+    EXPECT_EQ(CellText(sheet, "E1"), "10");
+    EXPECT_EQ(CellText(sheet, "E3"), "2");
+    EXPECT_EQ(CellText(sheet, "E4"), "5");
+    EXPECT_EQ(CellText(sheet, "E5"), "0");
+    EXPECT_EQ(CellText(sheet, "E6"), "5");
+    EXPECT_EQ(CellText(sheet, "E7"), "");
+}
+
 TEST_F(WizardSheetTest, FreeColumnsAndRowsAndTheFormulaBuffer) {
     Column('A', {"1", "2", "3", "4", "5", "6", "7"});
     Put("C1", "9");
