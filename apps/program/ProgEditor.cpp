@@ -233,7 +233,7 @@ void ProgEditor::ReCloseEditor() {
 
 std::string ProgEditor::Text() const { return peFieldText(editBox); }
 
-std::string ProgEditor::KindLetter() const {
+std::string ProgEditor::GetProgTypeLangStr() const {
     if (kind == 2) return GetLangText(1069);
     if (kind >= 3 && kind <= 5) return GetLangText(1070);
     return GetLangText(1068);
@@ -241,7 +241,7 @@ std::string ProgEditor::KindLetter() const {
 
 void ProgEditor::SetHeader() {
     namePrompt->DataSet(name);
-    kindPrompt->DataSet(name[0] ? KindLetter().c_str() : "");
+    kindPrompt->DataSet(name[0] ? GetProgTypeLangStr().c_str() : "");
 }
 
 bool ProgEditor::Exists() const {
