@@ -21,16 +21,21 @@ namespace {
 // words.
 int GetBmpRowByteWidth(int pixels) { return (pixels * 3 + 3) & ~3; }
 
-// How far the highest child of a thing reaches above the thing's top (0 when
-// none does): the off-screen picture grows by that much so the child shows.
+// Among the thing's own children that stick out above its top, the one
+// whose top is nearest to it; null when none does.
+const KitThing* FindAnyChildAboveTop(const KitThing* thing) {
+    const KitThing* found = nullptr;
+    for (const KitThing* c = thing->first; c; c = c->next)
+        if (c->fullRect.top < thing->fullRect.top && (!found || c->fullRect.top > found->fullRect.top))
+            found = c;
+    return found;
+}
+
+// How far that child reaches above the thing's top (0 when none does): the
+// off-screen picture grows by that much so the child shows.
 short GetOutlierChildYOffset(const KitThing* thing) {
-    short above = 0;
-    for (KitThing* c = thing->first; c; c = c->next)
-        if (c->fullRect.top < thing->fullRect.top) {
-            const short a = static_cast<short>(thing->fullRect.top - c->fullRect.top);
-            if (above == 0 || a < above) above = a;
-        }
-    return above;
+    const KitThing* child = FindAnyChildAboveTop(thing);
+    return child ? static_cast<short>(thing->fullRect.top - child->fullRect.top) : 0;
 }
 
 } // namespace
