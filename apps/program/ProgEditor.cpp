@@ -655,11 +655,13 @@ KitStatusBar* ProgEditor::CreateStatusBar() { return new ProgStatusBar(GetLangTe
 void ProgEditor::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar) return;
-    for (KitBitmapButton* b : {peButton(&gbProgClose, kCloseWindow, "Close"), peButton(&gbProgNewFile, kNewFile, "NewFile"),
-                               peButton(&gbProgOpenFile, kOpenFile, "PrwdOpenFile"), peButton(&gbProgSave, kSave, "Save"),
+    for (KitBitmapButton* b : {peButton(&gbb_0011Bitmap, kCloseWindow, "Close"),
+                               peButton(&gbProgNewFile, kNewFile, "NewFile"),
+                               peButton(&gbb_0162Bitmap, kOpenFile, "PrwdOpenFile"), peButton(&gbProgSave, kSave, "Save"),
                                peButton(&gbProgCut, 1026, "EditCut"), peButton(&gbProgCopy, 1027, "EditCopy"),
-                               peButton(&gbProgPaste, 1028, "EditPaste"), peButton(&gbProgSearch, kNewSearch, "Serach"),
-                               peButton(&gbProgSearchNext, kSearchNext, "StorageSearchAgain"),
+                               peButton(&gbProgPaste, 1028, "EditPaste"),
+                               peButton(&gbb_0202Bitmap, kNewSearch, "Serach"),
+                               peButton(&gbb_0203Bitmap, kSearchNext, "StorageSearchAgain"),
                                peButton(&gbProgTextOutput, kTextOutput, "TextOutput"),
                                peButton(&gbLinkVariableManager, 1904, "SetupValMan")})
         toolbar->AddToolbarButton(b, 0);
