@@ -127,8 +127,8 @@ int SentenceCountToNewCode(const char* text) {
     }
 }
 
-void SentenceSetExeType(int type) { programState().exeType = type; }
-int SentenceGetExeType() { return programState().exeType; }
+void SentenceSetExeType(int type) { programState().ActiveExeType = type; }
+int SentenceGetExeType() { return programState().ActiveExeType; }
 
 int SentenceMain(void* holder, unsigned char* result) {
     SentenceSetExeType(0);
