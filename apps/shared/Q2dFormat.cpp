@@ -15,9 +15,6 @@ using q2d::kPictureStart;
 using q2d::kViewWindow;
 
 using q2d::Be16;
-using q2d::PutBe16;
-using q2d::PutBe32;
-using q2d::PutText;
 
 unsigned char key(size_t offset) { return static_cast<unsigned char>(0xA5 + 29 * offset); }
 unsigned char rotl3(unsigned char b) { return static_cast<unsigned char>(b << 3 | b >> 5); }
@@ -273,23 +270,12 @@ bool BuildPicturePlotFile(const Q2dPlotBlocks& b, const viewwindowdata& viewWind
     file.insert(file.end(), b.data.begin(), b.data.end());
     // This path stores the view window with linear axes.
     PutGeneralVWindow(file, viewWindow, 0, 0);
-    file.insert(file.end(), b.block3D, b.block3D + Q2dPlotBlocks::k3DBlock);
+    PutGeneral3DVWindow(file, b.block3D);
     if (sequence) {
-        PutText(file, "0100", 4);
-        PutBe32(file, static_cast<uint32_t>(kTimeValues));
-        PutBe16(file, 0);
-        PutText(file, "PGTime\0\0", 8);
-        PutBe16(file, 2);
-        for (const obcd& v : b.times) {
-            unsigned char t[12];
-            q2d::ObcdToFile(v, t);
-            file.insert(file.end(), t, t + 12);
-        }
+        PutTimeTableHeader(file, static_cast<uint32_t>(kTimeValues), 2);
+        PutTimeTableData(file, b.times, 2);
     }
-    PutText(file, "0100", 4);
-    for (int s = 0; s < 32; s += 8)
-        file.push_back(static_cast<unsigned char>(n >> s));
-    file.insert(file.end(), b.settings.begin(), b.settings.end());
+    PutExtSetting(file, b.settings.data(), b.settings.size());
     return file.size() == body + kCommonHeader;
 }
 
