@@ -56,6 +56,36 @@ constexpr size_t kTimeHeader = q2d::kTimeTableHeader;
 constexpr size_t kTimeValues = 24;  // two obcd values
 constexpr size_t kSettingsHead = 8;
 
+// The body header of a one-picture file whose picture record (data length
+// word and compressed data) takes L bytes: the picture, and the view window
+// when the capture has one.
+q2d::BodyHeader InitBodyHeader(const Q2dCapture& c, uint32_t L) {
+    const bool vw = c.viewWindow != nullptr;
+    q2d::BodyHeader body;
+    body.bodyLength = static_cast<uint32_t>(kBodyHeader + kPictureHeader + L + (vw ? kViewWindow : 0));
+    body.flags = vw ? 0x0009 : 0x0001;
+    body.lengths[0] = static_cast<uint32_t>(kPictureHeader) + L;
+    body.lengths[3] = vw ? static_cast<uint32_t>(kViewWindow) : 0;
+    return body;
+}
+
+// The picture header of a capture: its size, where it was taken on screen
+// and how, and the record length L.
+q2d::PictureHeader InitGeneralPictureHeader(const Q2dCapture& c, uint32_t L) {
+    q2d::PictureHeader picture;
+    picture.dataLength = L;
+    picture.kind = c.viewWindow ? 2 : 1;
+    picture.width = static_cast<uint16_t>(c.width);
+    picture.height = static_cast<uint16_t>(c.height);
+    picture.left = static_cast<uint16_t>(c.screen.left);
+    picture.top = static_cast<uint16_t>(c.screen.top);
+    picture.screenWidth = static_cast<uint16_t>(c.screen.Width());
+    picture.screenHeight = static_cast<uint16_t>(c.screen.Height());
+    picture.sideways = c.sideways ? 1 : 0;
+    picture.appByte = static_cast<uint8_t>(c.appByte);
+    return picture;
+}
+
 } // namespace
 
 void AngouSyori(unsigned char* bytes, size_t count, size_t firstOffset, bool reverse) {
@@ -139,24 +169,9 @@ bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* o
     if (PutGeneralPictureDataEx(record, raw.data(), raw.size(), outOfMemory) != 0)
         return false;
     const auto L = static_cast<uint32_t>(record.size());
-    const bool vw = c.viewWindow != nullptr;
-    q2d::BodyHeader body;
-    body.bodyLength = static_cast<uint32_t>(kBodyHeader + kPictureHeader + L + (vw ? kViewWindow : 0));
-    body.flags = vw ? 0x0009 : 0x0001;
-    body.lengths[0] = static_cast<uint32_t>(kPictureHeader) + L;
-    body.lengths[3] = vw ? static_cast<uint32_t>(kViewWindow) : 0;
+    const q2d::BodyHeader body = InitBodyHeader(c, L);
     const uint32_t fileSize = static_cast<uint32_t>(kCommonHeader) + body.bodyLength;
-    q2d::PictureHeader picture;
-    picture.dataLength = L;
-    picture.kind = vw ? 2 : 1;
-    picture.width = static_cast<uint16_t>(c.width);
-    picture.height = static_cast<uint16_t>(c.height);
-    picture.left = static_cast<uint16_t>(c.screen.left);
-    picture.top = static_cast<uint16_t>(c.screen.top);
-    picture.screenWidth = static_cast<uint16_t>(c.screen.Width());
-    picture.screenHeight = static_cast<uint16_t>(c.screen.Height());
-    picture.sideways = c.sideways ? 1 : 0;
-    picture.appByte = static_cast<uint8_t>(c.appByte);
+    const q2d::PictureHeader picture = InitGeneralPictureHeader(c, L);
 
     file.clear();
     file.reserve(fileSize);
@@ -164,7 +179,7 @@ bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* o
     PutBodyHeader(file, body);
     PutGeneralPictureHeader(file, picture);
     file.insert(file.end(), record.begin(), record.end());
-    if (vw)
+    if (c.viewWindow)
         PutGeneralVWindow(file, *c.viewWindow, c.viewWindow->xlog, c.viewWindow->ylog);
     return file.size() == fileSize;
 }
