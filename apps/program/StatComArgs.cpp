@@ -215,6 +215,11 @@ int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags) 
         return 0;
     }
     SentenceSetPC(holder, start);
+    return ApStatCom_FreqEval(holder, name, flags);
+}
+
+int ApStatCom_FreqEval(void* holder, StatListName* name, int* flags) {
+    *name = StatListName{};
     std::string result(SENTENCE_RESULT_SIZE, '\0');
     auto* buffer = reinterpret_cast<unsigned char*>(result.data());
     cbcd v{};

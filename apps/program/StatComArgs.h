@@ -42,6 +42,10 @@ int ApStatCom_ValTypeCheck(const char* folder, const char* name, obcd* value, in
 // that is no plain variable gives 43, one in a local folder 38, a variable
 // that does not exist 65. The flags tell whether the argument was there.
 int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags);
+// Its frequency reading of an argument that names no list: an absent one
+// is frequency 1, a real must be 1 exactly (16 otherwise), a list value
+// goes into "@APLWORK"\"stmp", which then is the name.
+int ApStatCom_FreqEval(void* holder, StatListName* name, int* flags);
 
 // One argument: a number (mode 0), a number or a list variable (1), a list
 // variable (2). *type is 1 for a number, 10 for a list (its name in list).
