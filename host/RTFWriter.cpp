@@ -75,11 +75,18 @@ void RTFWriter::AddNewLine() { document += newline; }
 void RTFWriter::StartBold() { document += boldLineCommand; }
 void RTFWriter::EndBold() { document += endBoldCommand; }
 
+void RTFWriter::StartTextLine() { document += lineCommand; }
+
 void RTFWriter::AddTextLine(const std::string& text) {
-    document += lineCommand;
+    StartTextLine();
     document += text;
     document += newline;
 }
+
+void RTFWriter::AddSubScriptText(const std::string& text) { document += subScript + text + endSuperOrSubScript; }
+void RTFWriter::AddSuperScriptText(const std::string& text) { document += superScript + text + endSuperOrSubScript; }
+void RTFWriter::AddMidScriptText(const std::string& text) { document += midScript + text + endMidScript; }
+void RTFWriter::AddSymbol(const std::string& text) { document += symbolStart + text + symbolEnd; }
 
 void RTFWriter::SetPrintableSize(const KitRect& r) {
     printableWidth = (r.right - r.left + 1) / zoom;
@@ -104,13 +111,13 @@ void RTFWriter::AddUnicodeText(const std::wstring& text) {
 }
 
 void RTFWriter::AddFormatData(const std::vector<FormatData>& runs) {
-    document += lineCommand;
+    StartTextLine();
     for (const FormatData& run : runs) {
         switch (run.kind) {
-        case FORMAT_SUBSCRIPT: document += subScript + run.text + endSuperOrSubScript; break;
-        case FORMAT_SUPERSCRIPT: document += superScript + run.text + endSuperOrSubScript; break;
-        case FORMAT_MIDSCRIPT: document += midScript + run.text + endMidScript; break;
-        case FORMAT_SYMBOL: document += symbolStart + run.text + symbolEnd; break;
+        case FORMAT_SUBSCRIPT: AddSubScriptText(run.text); break;
+        case FORMAT_SUPERSCRIPT: AddSuperScriptText(run.text); break;
+        case FORMAT_MIDSCRIPT: AddMidScriptText(run.text); break;
+        case FORMAT_SYMBOL: AddSymbol(run.text); break;
         case FORMAT_NEWLINE: document += newline; break;
         case FORMAT_BOLD_START: document += boldLineCommand; break;
         case FORMAT_BOLD_END: document += endBoldCommand; break;
