@@ -339,9 +339,13 @@ int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* inf
     }
 }
 
-StatWorkLists::~StatWorkLists() {
+void ApStatCom_ClearAplwork() {
     for (const char* name : kWorkNames)
         BMCSDeleteVariable(kWorkFolder, name);
+}
+
+StatWorkLists::~StatWorkLists() {
+    ApStatCom_ClearAplwork();
     BMCSDeleteVariable(kWorkFolder, kFrequencyList);
 }
 
@@ -352,7 +356,7 @@ StatListName StatWorkLists::Slot(int i) {
     return slot;
 }
 
-int StatWorkLists::Prepare(StatListName& list, int slot) {
+int StatWorkLists::ApStatCom_ToOBCD(StatListName& list, int slot) {
     const StatListName work = Slot(slot);
     bool copied = false;
     if (int e = MakeHideListStatCalc(list, work, &copied, &SentenceBreakCheck))

@@ -61,6 +61,9 @@ int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int
 // number read.
 int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinity, int* read);
 
+// Deletes the four work lists of "@APLWORK".
+void ApStatCom_ClearAplwork();
+
 // The work lists of one command: a list reference gets its evaluated copy
 // in its slot (0-3: "prg_k1" to "prg_k4") when it needs one. Destruction
 // deletes the four lists and "stmp".
@@ -71,7 +74,7 @@ public:
     StatWorkLists(const StatWorkLists&) = delete;
     StatWorkLists& operator=(const StatWorkLists&) = delete;
     // Replaces list by its work copy when one was needed; 0 or the error.
-    static int Prepare(StatListName& list, int slot);
+    static int ApStatCom_ToOBCD(StatListName& list, int slot);
     // The reference of slot i, which also stands for a list never given.
     static StatListName Slot(int i);
 };
