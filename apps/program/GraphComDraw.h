@@ -9,7 +9,10 @@
 // coordinate that is not a whole number from 0, 104 for another code.
 int GraphCom_AllObcdEval(void* holder, unsigned short code);
 // The colour of a colour word (two bytes 0xE9 0x3B-0x41), or -1.
-int GraphComColourWord(const char* text, int length);
+int GetColorFromCommand(const char* text, int length);
+// 1 for a list-graph name (0xE45D-0xE462), which draws its list as a
+// graph.
+int IsListGraph(const char* text, int length);
 
 int Com_Circle(void* holder);
 int Com_Plot(void* holder);

@@ -28,7 +28,7 @@ int ColourArgument(void* holder, unsigned short& colour) {
     const char* text = nullptr;
     int length = 0, flags = 0;
     SentenceStrGet(holder, &text, &length, &flags);
-    const int word = GraphComColourWord(text, length);
+    const int word = GetColorFromCommand(text, length);
     if (word < 0 || !(flags & SENTENCE_ARG_LAST))
         return 8;
     colour = static_cast<unsigned short>(word);
@@ -218,7 +218,7 @@ int Com_DrawShade(void* holder) {
         const char* text = nullptr;
         int length = 0;
         SentenceStrGet(holder, &text, &length, &flags);
-        const int word = GraphComColourWord(text, length);
+        const int word = GetColorFromCommand(text, length);
         if (read < 4) {
             // x from and x to: a colour word or a real number.
             if (word >= 0) {

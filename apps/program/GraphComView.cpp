@@ -267,7 +267,7 @@ int Com_SetPlotLineColor(void* holder) {
     const char* text = nullptr;
     int length = 0, flags = 0;
     SentenceStrGet(holder, &text, &length, &flags);
-    const int colour = GraphComColourWord(text, length);
+    const int colour = GetColorFromCommand(text, length);
     if (colour < 0)
         return 8;
     if (!(flags & SENTENCE_ARG_LAST)) {
@@ -299,7 +299,7 @@ int Com_SetGraphColor(void* holder) {
     SentenceStrGet(holder, &text, &length, &flags);
     if (!(flags & SENTENCE_ARG_PRESENT))
         return 2;
-    const int colour = GraphComColourWord(text, length);
+    const int colour = GetColorFromCommand(text, length);
     if (colour < 0)
         return 8;
     // Without a function number no function is meant.
