@@ -10,6 +10,7 @@
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"
+#include "apps/program/SentenceLet.h"
 #include "apps/program/SentencePC.h"
 #include "cas/kernel/CasStrings.h"
 #include "numbers/CalIntegerConversions.h"
@@ -72,6 +73,10 @@ int GetColorFromCommand(const char* text, int length) {
 int IsListGraph(const char* text, int length) {
     return text && length == 2 && static_cast<unsigned char>(text[0]) == 0xE4 &&
            static_cast<unsigned char>(text[1]) >= 0x5D && static_cast<unsigned char>(text[1]) <= 0x62;
+}
+
+int GraphCom_GraphNoGet(obcd* value, uint32_t* n) {
+    return SentenceObcToDw(value, n) != 0 || *n < 1 || *n > 100 ? 16 : 0;
 }
 
 int GraphCom_AllObcdEval(void* holder, unsigned short code) {

@@ -94,7 +94,7 @@ int GraphFlagsSet(void* holder, unsigned short code) {
         if (type != 1)
             return 32;
         uint32_t n = 0;
-        if (SentenceObcToDw(&number.re, &n) != 0 || n < 1 || n > 100)
+        if (GraphCom_GraphNoGet(&number.re, &n) != 0)
             return 16;
         first = last = static_cast<int>(n);
     } else if (selection) {
@@ -149,7 +149,7 @@ int GraphCom_GraphInfoSet(void* holder, unsigned short code) {
     if (int e = SentenceArgInEvalOBCD(holder, &number, buffer, &flags))
         return e;
     uint32_t n = 0;
-    if (SentenceObcToDw(&number.re, &n) != 0 || n < 1 || n > 100)
+    if (GraphCom_GraphNoGet(&number.re, &n) != 0)
         return 16;
     unsigned short colour = GraphDraw::GetSketchColor();
     obcd x{};

@@ -311,7 +311,7 @@ int Com_SetGraphColor(void* holder) {
     if (int e = SentenceArgInEvalOBCD(holder, &number, reinterpret_cast<unsigned char*>(result.data()), &flags))
         return e;
     uint32_t n = 0;
-    if (SentenceObcToDw(&number.re, &n) != 0 || n < 1 || n > 100)
+    if (GraphCom_GraphNoGet(&number.re, &n) != 0)
         return 16;
     if (!(flags & SENTENCE_ARG_LAST)) {
         SentenceIncPC(holder);
