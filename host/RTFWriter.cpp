@@ -21,16 +21,21 @@ namespace {
 // words.
 int GetBmpRowByteWidth(int pixels) { return (pixels * 3 + 3) & ~3; }
 
-// How far the highest child of a thing reaches above the thing's top (0 when
-// none does): the off-screen picture grows by that much so the child shows.
+// Among the thing's own children that stick out above its top, the one
+// whose top is nearest to it; null when none does.
+const KitThing* FindAnyChildAboveTop(const KitThing* thing) {
+    const KitThing* found = nullptr;
+    for (const KitThing* c = thing->first; c; c = c->next)
+        if (c->fullRect.top < thing->fullRect.top && (!found || c->fullRect.top > found->fullRect.top))
+            found = c;
+    return found;
+}
+
+// How far that child reaches above the thing's top (0 when none does): the
+// off-screen picture grows by that much so the child shows.
 short GetOutlierChildYOffset(const KitThing* thing) {
-    short above = 0;
-    for (KitThing* c = thing->first; c; c = c->next)
-        if (c->fullRect.top < thing->fullRect.top) {
-            const short a = static_cast<short>(thing->fullRect.top - c->fullRect.top);
-            if (above == 0 || a < above) above = a;
-        }
-    return above;
+    const KitThing* child = FindAnyChildAboveTop(thing);
+    return child ? static_cast<short>(thing->fullRect.top - child->fullRect.top) : 0;
 }
 
 } // namespace
@@ -70,11 +75,18 @@ void RTFWriter::AddNewLine() { document += newline; }
 void RTFWriter::StartBold() { document += boldLineCommand; }
 void RTFWriter::EndBold() { document += endBoldCommand; }
 
+void RTFWriter::StartTextLine() { document += lineCommand; }
+
 void RTFWriter::AddTextLine(const std::string& text) {
-    document += lineCommand;
+    StartTextLine();
     document += text;
     document += newline;
 }
+
+void RTFWriter::AddSubScriptText(const std::string& text) { document += subScript + text + endSuperOrSubScript; }
+void RTFWriter::AddSuperScriptText(const std::string& text) { document += superScript + text + endSuperOrSubScript; }
+void RTFWriter::AddMidScriptText(const std::string& text) { document += midScript + text + endMidScript; }
+void RTFWriter::AddSymbol(const std::string& text) { document += symbolStart + text + symbolEnd; }
 
 void RTFWriter::SetPrintableSize(const KitRect& r) {
     printableWidth = (r.right - r.left + 1) / zoom;
@@ -99,13 +111,13 @@ void RTFWriter::AddUnicodeText(const std::wstring& text) {
 }
 
 void RTFWriter::AddFormatData(const std::vector<FormatData>& runs) {
-    document += lineCommand;
+    StartTextLine();
     for (const FormatData& run : runs) {
         switch (run.kind) {
-        case FORMAT_SUBSCRIPT: document += subScript + run.text + endSuperOrSubScript; break;
-        case FORMAT_SUPERSCRIPT: document += superScript + run.text + endSuperOrSubScript; break;
-        case FORMAT_MIDSCRIPT: document += midScript + run.text + endMidScript; break;
-        case FORMAT_SYMBOL: document += symbolStart + run.text + symbolEnd; break;
+        case FORMAT_SUBSCRIPT: AddSubScriptText(run.text); break;
+        case FORMAT_SUPERSCRIPT: AddSuperScriptText(run.text); break;
+        case FORMAT_MIDSCRIPT: AddMidScriptText(run.text); break;
+        case FORMAT_SYMBOL: AddSymbol(run.text); break;
         case FORMAT_NEWLINE: document += newline; break;
         case FORMAT_BOLD_START: document += boldLineCommand; break;
         case FORMAT_BOLD_END: document += endBoldCommand; break;

@@ -65,7 +65,14 @@ public:
     void AddNewLine();
     void StartBold();
     void EndBold();
+    void StartTextLine();
     void AddTextLine(const std::string& text);
+    // A run lowered, raised, centred or in the symbol font, as the format
+    // markers of a calculator text ask.
+    void AddSubScriptText(const std::string& text);
+    void AddSuperScriptText(const std::string& text);
+    void AddMidScriptText(const std::string& text);
+    void AddSymbol(const std::string& text);
 
     // The document as it stands, unclosed.
     const std::string& Document() const { return document; }

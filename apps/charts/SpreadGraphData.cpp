@@ -189,8 +189,8 @@ CachedSpreadGraphData::CachedSpreadGraphData(const SpreadsheetGraphLocation& l)
 CachedSpreadGraphData::~CachedSpreadGraphData() { CreateCachedUnMatchData(graphType); }
 
 std::vector<CachedSpreadGraphData::RememberedColor>& CachedSpreadGraphData::RememberedColors() {
-    static std::vector<RememberedColor> remembered;
-    return remembered;
+    static std::vector<RememberedColor> m_RColor;
+    return m_RColor;
 }
 
 int CachedSpreadGraphData::NRows() { return std::min(SpreadGraphData::NRows(), rowsMax); }

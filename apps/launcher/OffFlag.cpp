@@ -1,8 +1,8 @@
 #include "apps/launcher/OffFlag.h"
 
 namespace {
-int gOffFlag = 0;
+int off_flag = 0;
 }
 
-int getoff_flag() { return gOffFlag; }
-void setoff_flag(int on) { gOffFlag = on; }
+int getoff_flag() { return off_flag; }
+void setoff_flag(int on) { off_flag = on; }

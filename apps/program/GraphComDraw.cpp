@@ -10,6 +10,7 @@
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"
+#include "apps/program/SentenceLet.h"
 #include "apps/program/SentencePC.h"
 #include "cas/kernel/CasStrings.h"
 #include "numbers/CalIntegerConversions.h"
@@ -61,12 +62,21 @@ int PixelOf(const obcd& v, int& out) {
 
 } // namespace
 
-int GraphComColourWord(const char* text, int length) {
+int GetColorFromCommand(const char* text, int length) {
     static const unsigned short kColours[7] = {0x0000, 0x633F, 0xF986, 0xF99B, 0x0660, 0x07FF, 0xFFE0};
     if (!text || length != 2 || static_cast<unsigned char>(text[0]) != 0xE9)
         return -1;
     const unsigned char c = static_cast<unsigned char>(text[1]);
     return c >= 0x3B && c <= 0x41 ? kColours[c - 0x3B] : -1;
+}
+
+int IsListGraph(const char* text, int length) {
+    return text && length == 2 && static_cast<unsigned char>(text[0]) == 0xE4 &&
+           static_cast<unsigned char>(text[1]) >= 0x5D && static_cast<unsigned char>(text[1]) <= 0x62;
+}
+
+int GraphCom_GraphNoGet(obcd* value, uint32_t* n) {
+    return SentenceObcToDw(value, n) != 0 || *n < 1 || *n > 100 ? 16 : 0;
 }
 
 int GraphCom_AllObcdEval(void* holder, unsigned short code) {
@@ -85,7 +95,7 @@ int GraphCom_AllObcdEval(void* holder, unsigned short code) {
         const char* start = SentencePCText(holder);
         int length = 0, flags = 0;
         SentenceStrGet2(holder, &text, &length, &flags, nullptr);
-        const int word = GraphComColourWord(text, length);
+        const int word = GetColorFromCommand(text, length);
         if (word >= 0) {
             colour = static_cast<unsigned short>(word);
         } else {
@@ -180,7 +190,7 @@ int Com_Text(void* holder) {
         const char* word = nullptr;
         int length = 0;
         SentenceStrGet2(holder, &word, &length, &flags, nullptr);
-        const int c = GraphComColourWord(word, length);
+        const int c = GetColorFromCommand(word, length);
         if (c < 0 || !(flags & SENTENCE_ARG_LAST))
             return 8;
         colour = static_cast<unsigned short>(c);
@@ -200,10 +210,8 @@ int Com_DrawGraph(void* holder) {
     int length = 0, flags = 0;
     SentenceStrGet(holder, &text, &length, &flags);
     std::string expression;
-    const int word = GraphComColourWord(text, length);
-    // The list-graph names 0xE45D-0xE462 draw their list as a graph.
-    const bool listGraph = length == 2 && static_cast<unsigned char>(text[0]) == 0xE4 &&
-                           static_cast<unsigned char>(text[1]) >= 0x5D && static_cast<unsigned char>(text[1]) <= 0x62;
+    const int word = GetColorFromCommand(text, length);
+    const bool listGraph = IsListGraph(text, length);
     if (word >= 0) {
         colour = static_cast<unsigned short>(word);
         given = true;
@@ -213,7 +221,7 @@ int Com_DrawGraph(void* holder) {
     if ((flags & SENTENCE_ARG_PRESENT) && !(flags & SENTENCE_ARG_LAST)) {
         SentenceIncPC(holder);
         SentenceStrGet(holder, &text, &length, &flags);
-        const int second = GraphComColourWord(text, length);
+        const int second = GetColorFromCommand(text, length);
         if (second < 0 || !(flags & SENTENCE_ARG_LAST))
             return 8;
         colour = static_cast<unsigned short>(second);

@@ -4,12 +4,21 @@
 // window could not be brought up to date) or an error number.
 #pragma once
 
+#include <cstdint>
+
+struct obcd;
+
 // Reads up to five arguments (numbers and one colour word) and draws the
 // figure of code: 8 for too few or too many arguments, 16 for a pixel
 // coordinate that is not a whole number from 0, 104 for another code.
 int GraphCom_AllObcdEval(void* holder, unsigned short code);
 // The colour of a colour word (two bytes 0xE9 0x3B-0x41), or -1.
-int GraphComColourWord(const char* text, int length);
+int GetColorFromCommand(const char* text, int length);
+// 1 for a list-graph name (0xE45D-0xE462), which draws its list as a
+// graph.
+int IsListGraph(const char* text, int length);
+// A function number 1 to 100 into *n; 16 for any other value.
+int GraphCom_GraphNoGet(obcd* value, uint32_t* n);
 
 int Com_Circle(void* holder);
 int Com_Plot(void* holder);

@@ -28,7 +28,7 @@ int ColourArgument(void* holder, unsigned short& colour) {
     const char* text = nullptr;
     int length = 0, flags = 0;
     SentenceStrGet(holder, &text, &length, &flags);
-    const int word = GraphComColourWord(text, length);
+    const int word = GetColorFromCommand(text, length);
     if (word < 0 || !(flags & SENTENCE_ARG_LAST))
         return 8;
     colour = static_cast<unsigned short>(word);
@@ -94,7 +94,7 @@ int GraphFlagsSet(void* holder, unsigned short code) {
         if (type != 1)
             return 32;
         uint32_t n = 0;
-        if (SentenceObcToDw(&number.re, &n) != 0 || n < 1 || n > 100)
+        if (GraphCom_GraphNoGet(&number.re, &n) != 0)
             return 16;
         first = last = static_cast<int>(n);
     } else if (selection) {
@@ -149,7 +149,7 @@ int GraphCom_GraphInfoSet(void* holder, unsigned short code) {
     if (int e = SentenceArgInEvalOBCD(holder, &number, buffer, &flags))
         return e;
     uint32_t n = 0;
-    if (SentenceObcToDw(&number.re, &n) != 0 || n < 1 || n > 100)
+    if (GraphCom_GraphNoGet(&number.re, &n) != 0)
         return 16;
     unsigned short colour = GraphDraw::GetSketchColor();
     obcd x{};
@@ -218,7 +218,7 @@ int Com_DrawShade(void* holder) {
         const char* text = nullptr;
         int length = 0;
         SentenceStrGet(holder, &text, &length, &flags);
-        const int word = GraphComColourWord(text, length);
+        const int word = GetColorFromCommand(text, length);
         if (read < 4) {
             // x from and x to: a colour word or a real number.
             if (word >= 0) {

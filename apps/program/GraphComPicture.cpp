@@ -6,7 +6,7 @@
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentencePC.h"
 
-int SplitPicturePath(const std::string& text, std::string& folder, std::string& file) {
+int str_split_foldername_filename(const std::string& text, std::string& folder, std::string& file) {
     size_t start = 0;
     while (start < text.size() && text[start] == ' ')
         ++start;
@@ -45,7 +45,7 @@ int ReadPicturePath(void* holder, std::string& folder, std::string& file) {
     SentenceCountToDelimCode(start, 0, &count);
     const std::string text(start, static_cast<size_t>(count));
     SentenceIncNPC(holder, count);
-    if (int e = SplitPicturePath(text, folder, file))
+    if (int e = str_split_foldername_filename(text, folder, file))
         return e;
     return CheckPicturePath(QDString(folder.c_str()), QDString(file.c_str()));
 }

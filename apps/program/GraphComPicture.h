@@ -8,7 +8,7 @@
 
 // Splits a picture path into folder and file name: leading blanks are
 // skipped; 146 for more than three backslashes or a text over 255 bytes.
-int SplitPicturePath(const std::string& text, std::string& folder, std::string& file);
+int str_split_foldername_filename(const std::string& text, std::string& folder, std::string& file);
 
 int Com_RclPict(void* holder);
 int Com_StoPict(void* holder);

@@ -267,7 +267,7 @@ int Com_SetPlotLineColor(void* holder) {
     const char* text = nullptr;
     int length = 0, flags = 0;
     SentenceStrGet(holder, &text, &length, &flags);
-    const int colour = GraphComColourWord(text, length);
+    const int colour = GetColorFromCommand(text, length);
     if (colour < 0)
         return 8;
     if (!(flags & SENTENCE_ARG_LAST)) {
@@ -299,7 +299,7 @@ int Com_SetGraphColor(void* holder) {
     SentenceStrGet(holder, &text, &length, &flags);
     if (!(flags & SENTENCE_ARG_PRESENT))
         return 2;
-    const int colour = GraphComColourWord(text, length);
+    const int colour = GetColorFromCommand(text, length);
     if (colour < 0)
         return 8;
     // Without a function number no function is meant.
@@ -311,7 +311,7 @@ int Com_SetGraphColor(void* holder) {
     if (int e = SentenceArgInEvalOBCD(holder, &number, reinterpret_cast<unsigned char*>(result.data()), &flags))
         return e;
     uint32_t n = 0;
-    if (SentenceObcToDw(&number.re, &n) != 0 || n < 1 || n > 100)
+    if (GraphCom_GraphNoGet(&number.re, &n) != 0)
         return 16;
     if (!(flags & SENTENCE_ARG_LAST)) {
         SentenceIncPC(holder);

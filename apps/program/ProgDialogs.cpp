@@ -65,10 +65,10 @@ void pdAddButtons(QDDialog* d, bool okFirst) {
     }
 }
 
-short pdPopX() { return static_cast<short>((KIT_VIRTUAL_XSIZE - 320) / 2 + 5); }
+short PopPosX() { return static_cast<short>((KIT_VIRTUAL_XSIZE - 320) / 2 + 5); }
 
 KitTextBox* pdTextBox(short top, short bottom, const char* text) {
-    const short x = pdPopX();
+    const short x = PopPosX();
     auto* box = new KitTextBox(KitRect(static_cast<short>(x + 10), top, static_cast<short>(x + 284), bottom), 0,
                                0x0401, const_cast<char*>(""), 500);
     box->DataSet(text ? text : "");
@@ -97,7 +97,7 @@ ProgDialogHooks& progDialogHooks() {
 }
 
 KitRect ProgDialogRect() {
-    const short x = pdPopX();
+    const short x = PopPosX();
     return KitRect(x, 30, static_cast<short>(x + 300), 270);
 }
 
@@ -173,7 +173,7 @@ unsigned short MsgOUT::Message(const KitMessage& m) {
 MsgIN::MsgIN(const char* title, const char* prompt, int inputMode)
     : QDDialog(ProgDialogRect(), title, nullptr, 4, KeypadBehind), mode(inputMode) {
     Add(pdTextBox(76, 128, prompt), 0);
-    const short x = pdPopX();
+    const short x = PopPosX();
     entry = new KitString(KitRect(static_cast<short>(x + 20), 132, static_cast<short>(x + 274), 158), "", kPdEntryId,
                           0xA102, 1365, 1);
     pdAddButtons(this, true);
@@ -213,7 +213,7 @@ unsigned short MsgIN::Message(const KitMessage& m) {
 
 ProgDispNatural::ProgDispNatural(const char* title, const char* expression)
     : QDDialog(ProgDialogRect(), title, nullptr, 4, KeypadBehind) {
-    const short x = pdPopX();
+    const short x = PopPosX();
     math = new ScrollableMathWindowQD(KitRect(static_cast<short>(x + 2), 59, static_cast<short>(x + 298), 226),
                                       kPdMathId, 0, true, MathWindowMultiLine);
     Add(math, 0);

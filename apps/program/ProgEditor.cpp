@@ -233,7 +233,7 @@ void ProgEditor::ReCloseEditor() {
 
 std::string ProgEditor::Text() const { return peFieldText(editBox); }
 
-std::string ProgEditor::KindLetter() const {
+std::string ProgEditor::GetProgTypeLangStr() const {
     if (kind == 2) return GetLangText(1069);
     if (kind >= 3 && kind <= 5) return GetLangText(1070);
     return GetLangText(1068);
@@ -241,7 +241,7 @@ std::string ProgEditor::KindLetter() const {
 
 void ProgEditor::SetHeader() {
     namePrompt->DataSet(name);
-    kindPrompt->DataSet(name[0] ? KindLetter().c_str() : "");
+    kindPrompt->DataSet(name[0] ? GetProgTypeLangStr().c_str() : "");
 }
 
 bool ProgEditor::Exists() const {
@@ -655,11 +655,13 @@ KitStatusBar* ProgEditor::CreateStatusBar() { return new ProgStatusBar(GetLangTe
 void ProgEditor::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar) return;
-    for (KitBitmapButton* b : {peButton(&gbProgClose, kCloseWindow, "Close"), peButton(&gbProgNewFile, kNewFile, "NewFile"),
-                               peButton(&gbProgOpenFile, kOpenFile, "PrwdOpenFile"), peButton(&gbProgSave, kSave, "Save"),
+    for (KitBitmapButton* b : {peButton(&gbb_0011Bitmap, kCloseWindow, "Close"),
+                               peButton(&gbProgNewFile, kNewFile, "NewFile"),
+                               peButton(&gbb_0162Bitmap, kOpenFile, "PrwdOpenFile"), peButton(&gbProgSave, kSave, "Save"),
                                peButton(&gbProgCut, 1026, "EditCut"), peButton(&gbProgCopy, 1027, "EditCopy"),
-                               peButton(&gbProgPaste, 1028, "EditPaste"), peButton(&gbProgSearch, kNewSearch, "Serach"),
-                               peButton(&gbProgSearchNext, kSearchNext, "StorageSearchAgain"),
+                               peButton(&gbProgPaste, 1028, "EditPaste"),
+                               peButton(&gbb_0202Bitmap, kNewSearch, "Serach"),
+                               peButton(&gbb_0203Bitmap, kSearchNext, "StorageSearchAgain"),
                                peButton(&gbProgTextOutput, kTextOutput, "TextOutput"),
                                peButton(&gbLinkVariableManager, 1904, "SetupValMan")})
         toolbar->AddToolbarButton(b, 0);

@@ -76,7 +76,7 @@ public:
     KitEditBox* EditBox() const { return editBox; }
     KitString* ParameterField() const { return parameterField; }
     std::string Text() const;
-    std::string KindLetter() const;
+    std::string GetProgTypeLangStr() const;
 
 private:
     void Build(const std::string& parameters, const std::string& text);

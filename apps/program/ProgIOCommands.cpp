@@ -173,7 +173,7 @@ int GetColorFromCommand2(const char* text, int length, uint16_t* colour) {
     if (length != 2 || !text) return 3;
     if (static_cast<unsigned char>(text[0]) != 0xE9) return 2;
     // The graph commands' colours for the same words.
-    const int c = GraphComColourWord(text, length);
+    const int c = GetColorFromCommand(text, length);
     if (c < 0) return 1;
     if (colour) *colour = static_cast<uint16_t>(c);
     return 0;

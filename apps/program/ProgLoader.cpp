@@ -448,7 +448,7 @@ void ProgLoader::AddUI() {
         const char* label;
     } buttons[] = {
         {&gbProgEditor, kOpenEditor, "OpenEditor"}, {&gbProgNewFile, kNewFile, "NewFile"},
-        {&gbProgOpenFile, kOpenFile, "PrwdOpenFile"}, {&gbProgRun, kRun, "Run"},
+        {&gbb_0162Bitmap, kOpenFile, "PrwdOpenFile"}, {&gbProgRun, kRun, "Run"},
         {&gbProgTextOutput, kTextOutput, "TextOutput"}, {&gbProgMain, kMain, "ModRunCas"},
         {&gbLinkVariableManager, kVariableManager, "SetupValMan"},
     };

@@ -22,7 +22,7 @@ constexpr int PROGRAM_TARGET_MEMO_SLOTS = 32;
 struct ProgramState {
     // Run type: 0 set by an entry line, 2 by the program runner; it picks
     // the capacity of the result buffer and is never reset at a run's end.
-    int exeType = 0;
+    int ActiveExeType = 0;
     // Folder and variable of the program or function being run (8 bytes
     // and a zero each).
     char activeFolder[9] = {};

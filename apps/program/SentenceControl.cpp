@@ -189,6 +189,39 @@ int Com_Goto(void* holder) {
     return 0;
 }
 
+int Com_GotoTrue(void* holder, SentenceCtr* control) {
+    if (control->condition == 1) return Com_Goto(holder);
+    SentenceIncNPC(holder, 4);
+    return 0;
+}
+
+int Com_GotoFalse(void* holder, SentenceCtr* control) {
+    if (control->condition == 0) return Com_Goto(holder);
+    SentenceIncNPC(holder, 4);
+    return 0;
+}
+
+int Com_Step(void* holder) {
+    int count = 0;
+    const int kind = SentenceCountToDelimCode(SentencePCText(holder), 1, &count);
+    SentenceIncNPC(holder, count);
+    if (kind == SENTENCE_DELIM_STORE) return 2;
+    SentenceIncNPC(holder, SentenceCountToNewCode(SentencePCText(holder)));
+    return 0;
+}
+
+int Com_SwitchEnd(void* holder) {
+    int count = 0;
+    SentenceCountToDelimCode(SentencePCText(holder), 0, &count);
+    SentenceIncNPC(holder, count);
+    return 0;
+}
+
+int Com_Stop(void* holder) {
+    Com_SwitchEnd(holder);
+    return SENTENCE_STOP;
+}
+
 int Com_For(void* holder, SentenceCtr* control) {
     control->forFirst = 1;
     const char* text = SentencePCText(holder);

@@ -46,19 +46,6 @@ void skipComment(void* holder) {
     SentenceIncNPC(holder, static_cast<int>(p - start));
 }
 
-// Advances to the delimiter of the statement (mode 0).
-void toDelimiter(void* holder, int mode) {
-    int count = 0;
-    SentenceCountToDelimCode(SentencePCText(holder), mode, &count);
-    SentenceIncNPC(holder, count);
-}
-
-int jumpCondition(void* holder, bool taken) {
-    if (taken) return Com_Goto(holder);
-    SentenceIncNPC(holder, 4);
-    return 0;
-}
-
 // The store of a statement's value into the target that follows the arrow
 // at offset `at` from the holder. *targetSpan gets the target's length.
 int storeStatement(void* holder, int at, const cbcd* value, unsigned char* result, int type, int context,
@@ -127,8 +114,8 @@ int SentenceCountToNewCode(const char* text) {
     }
 }
 
-void SentenceSetExeType(int type) { programState().exeType = type; }
-int SentenceGetExeType() { return programState().exeType; }
+void SentenceSetExeType(int type) { programState().ActiveExeType = type; }
+int SentenceGetExeType() { return programState().ActiveExeType; }
 
 int SentenceMain(void* holder, unsigned char* result) {
     SentenceSetExeType(0);
@@ -167,24 +154,17 @@ int SentenceComExe(void* holder, SentenceCtr* control, unsigned short code, unsi
     if (const int refused = SentenceCommandCheck(code, context)) return refused;
     switch (code) {
     case 0xE801: return Com_If(holder, control);
-    case 0xE802: return jumpCondition(holder, control->condition == 1);
-    case 0xE803: return jumpCondition(holder, control->condition == 0);
+    case 0xE802: return Com_GotoTrue(holder, control);
+    case 0xE803: return Com_GotoFalse(holder, control);
     case 0xE804: return Com_Goto(holder);
     case 0xE805: return Com_To(holder, control);
-    case 0xE806: {
-        int count = 0;
-        const int kind = SentenceCountToDelimCode(SentencePCText(holder), 1, &count);
-        SentenceIncNPC(holder, count);
-        if (kind == SENTENCE_DELIM_STORE) return 2;
-        SentenceIncNPC(holder, SentenceCountToNewCode(SentencePCText(holder)));
-        return 0;
-    }
+    case 0xE806: return Com_Step(holder);
     case 0xE807: return Com_Switch(holder, control);
     case 0xE808: return Com_Case(holder, control);
     case 0xE809: return Com_For(holder, control);
-    case 0xE80A: toDelimiter(holder, 0); return 0;
+    case 0xE80A: return Com_SwitchEnd(holder);
     case kCodeReturn: return Com_Return(holder, result, context);
-    case kCodeStop: toDelimiter(holder, 0); return SENTENCE_STOP;
+    case kCodeStop: return Com_Stop(holder);
     case kCodePause: return Com_Pause(holder, control);
     case kCodeWait: return Com_Wait(holder);
     default: break;

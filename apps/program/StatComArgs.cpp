@@ -215,6 +215,11 @@ int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags) 
         return 0;
     }
     SentenceSetPC(holder, start);
+    return ApStatCom_FreqEval(holder, name, flags);
+}
+
+int ApStatCom_FreqEval(void* holder, StatListName* name, int* flags) {
+    *name = StatListName{};
     std::string result(SENTENCE_RESULT_SIZE, '\0');
     auto* buffer = reinterpret_cast<unsigned char*>(result.data());
     cbcd v{};
@@ -334,9 +339,13 @@ int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* inf
     }
 }
 
-StatWorkLists::~StatWorkLists() {
+void ApStatCom_ClearAplwork() {
     for (const char* name : kWorkNames)
         BMCSDeleteVariable(kWorkFolder, name);
+}
+
+StatWorkLists::~StatWorkLists() {
+    ApStatCom_ClearAplwork();
     BMCSDeleteVariable(kWorkFolder, kFrequencyList);
 }
 
@@ -347,7 +356,7 @@ StatListName StatWorkLists::Slot(int i) {
     return slot;
 }
 
-int StatWorkLists::Prepare(StatListName& list, int slot) {
+int StatWorkLists::ApStatCom_ToOBCD(StatListName& list, int slot) {
     const StatListName work = Slot(slot);
     bool copied = false;
     if (int e = MakeHideListStatCalc(list, work, &copied, &SentenceBreakCheck))

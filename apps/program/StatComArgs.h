@@ -42,6 +42,10 @@ int ApStatCom_ValTypeCheck(const char* folder, const char* name, obcd* value, in
 // that is no plain variable gives 43, one in a local folder 38, a variable
 // that does not exist 65. The flags tell whether the argument was there.
 int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags);
+// Its frequency reading of an argument that names no list: an absent one
+// is frequency 1, a real must be 1 exactly (16 otherwise), a list value
+// goes into "@APLWORK"\"stmp", which then is the name.
+int ApStatCom_FreqEval(void* holder, StatListName* name, int* flags);
 
 // One argument: a number (mode 0), a number or a list variable (1), a list
 // variable (2). *type is 1 for a number, 10 for a list (its name in list).
@@ -57,6 +61,9 @@ int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int
 // number read.
 int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinity, int* read);
 
+// Deletes the four work lists of "@APLWORK".
+void ApStatCom_ClearAplwork();
+
 // The work lists of one command: a list reference gets its evaluated copy
 // in its slot (0-3: "prg_k1" to "prg_k4") when it needs one. Destruction
 // deletes the four lists and "stmp".
@@ -67,7 +74,7 @@ public:
     StatWorkLists(const StatWorkLists&) = delete;
     StatWorkLists& operator=(const StatWorkLists&) = delete;
     // Replaces list by its work copy when one was needed; 0 or the error.
-    static int Prepare(StatListName& list, int slot);
+    static int ApStatCom_ToOBCD(StatListName& list, int slot);
     // The reference of slot i, which also stands for a list never given.
     static StatListName Slot(int i);
 };

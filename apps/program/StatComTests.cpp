@@ -177,13 +177,13 @@ int PrepareLists(SampleInput& in, int samples) {
     for (int i = 0; i < samples; ++i) {
         if (i >= in.listCount)
             in.lists[i] = StatWorkLists::Slot(i);
-        if (int e = StatWorkLists::Prepare(in.lists[i], i))
+        if (int e = StatWorkLists::ApStatCom_ToOBCD(in.lists[i], i))
             return e;
     }
     for (int i = 0; i < samples; ++i) {
         if (!in.freqIsList[i])
             continue;
-        if (int e = StatWorkLists::Prepare(in.freqs[i], samples + i))
+        if (int e = StatWorkLists::ApStatCom_ToOBCD(in.freqs[i], samples + i))
             return e;
     }
     return 0;
@@ -749,10 +749,10 @@ int Com_LinRegTTest(void* holder) {
             }
         }
         for (int i = 0; i < 2; ++i)
-            if (int e = StatWorkLists::Prepare(lists[i], i))
+            if (int e = StatWorkLists::ApStatCom_ToOBCD(lists[i], i))
                 return e;
         if (freqIsList)
-            if (int e = StatWorkLists::Prepare(freq, 2))
+            if (int e = StatWorkLists::ApStatCom_ToOBCD(freq, 2))
                 return e;
         CalTTestLinRec r{};
         r.reserved = TestAngleUnit();
@@ -829,7 +829,7 @@ int Com_OneWayANOVA(void* holder) {
         for (int i = 0; i < 2; ++i) {
             if (i >= read)
                 lists[i] = StatWorkLists::Slot(i);
-            if (int e = StatWorkLists::Prepare(lists[i], i))
+            if (int e = StatWorkLists::ApStatCom_ToOBCD(lists[i], i))
                 return e;
         }
         CalAnova1Rec r{};
@@ -854,7 +854,7 @@ int Com_TwoWayANOVA(void* holder) {
         for (int i = 0; i < 3; ++i) {
             if (i >= read)
                 lists[i] = StatWorkLists::Slot(i);
-            if (int e = StatWorkLists::Prepare(lists[i], i))
+            if (int e = StatWorkLists::ApStatCom_ToOBCD(lists[i], i))
                 return e;
         }
         CalAnova2Rec r{};
@@ -904,7 +904,7 @@ int Com_ChiGOFTest(void* holder) {
             SentenceIncPC(holder);
         }
         for (int i = 0; i < 2; ++i)
-            if (int e = StatWorkLists::Prepare(lists[i], i))
+            if (int e = StatWorkLists::ApStatCom_ToOBCD(lists[i], i))
                 return e;
         CalChiGOFRec r{};
         r.reserved = TestAngleUnit();

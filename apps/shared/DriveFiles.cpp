@@ -27,7 +27,7 @@ bool dfWithSuffix(const StorageChar* path, const char* suffix, StorageChar* out)
 
 // Creates the folder chain of path below the drive ("\\fls0\", 7 units),
 // outer first; "already exists" counts as success.
-int dfMakeFolders(StorageAPI& api, const StorageChar* path) {
+int MakePicturePathFolder(StorageAPI& api, const StorageChar* path) {
     constexpr int kDrive = 7;
     const int n = dfLength(path);
     StorageChar folder[kDfUnits];
@@ -104,7 +104,7 @@ int WriteDriveFile(const StorageChar* path, const std::vector<unsigned char>& fi
     StorageAPI api;
     if (const int rc = api.StoragePathCheck(path, 0))
         return Q2dErrorConv(rc);
-    if (const int rc = dfMakeFolders(api, path))
+    if (const int rc = MakePicturePathFolder(api, path))
         return Q2dErrorConv(rc);
     tagFindEntry info;
     const bool existed = api.Dfile_GetFileInfo(path, &info) == 0;

@@ -24,7 +24,7 @@ PersonalSettingsCache& cache() {
     return c;
 }
 
-uint32_t swap32(uint32_t v) {
+uint32_t UtlSwapDword(uint32_t v) {
     return (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
 }
 
@@ -84,7 +84,7 @@ int GetSoftkeyType() {
         return 1;
     if (word >= 1 && word <= 4)
         return static_cast<int>(word);
-    const uint32_t swapped = swap32(word);
+    const uint32_t swapped = UtlSwapDword(word);
     return swapped >= 1 && swapped <= 4 ? static_cast<int>(swapped) : 1;
 }
 

@@ -4,5 +4,5 @@
 
 #include "core/KitBitmap.h"
 
-extern KitBitmap gbProgEditor, gbProgNewFile, gbProgOpenFile, gbProgRun, gbProgTextOutput, gbProgMain,
-    gbProgClose, gbProgSave, gbProgCut, gbProgCopy, gbProgPaste, gbProgSearch, gbProgSearchNext;
+extern KitBitmap gbProgEditor, gbProgNewFile, gbb_0162Bitmap, gbProgRun, gbProgTextOutput, gbProgMain,
+    gbb_0011Bitmap, gbProgSave, gbProgCut, gbProgCopy, gbProgPaste, gbb_0202Bitmap, gbb_0203Bitmap;

@@ -268,3 +268,30 @@ int GetTimeTableData(const unsigned char* file, size_t size, size_t at, const q2
     *taken = std::max(take, 0);
     return 0;
 }
+
+void PutTimeTableHeader(std::vector<unsigned char>& file, uint32_t dataLength, uint16_t count) {
+    q2d::PutText(file, "0100", 4);
+    q2d::PutBe32(file, dataLength);
+    q2d::PutBe16(file, 0);
+    q2d::PutText(file, "PGTime\0\0", 8);
+    q2d::PutBe16(file, count);
+}
+
+void PutTimeTableData(std::vector<unsigned char>& file, const obcd* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        unsigned char t[12];
+        q2d::ObcdToFile(values[i], t);
+        file.insert(file.end(), t, t + 12);
+    }
+}
+
+void PutGeneral3DVWindow(std::vector<unsigned char>& file, const unsigned char* block) {
+    file.insert(file.end(), block, block + Q2dPlotBlocks::k3DBlock);
+}
+
+void PutExtSetting(std::vector<unsigned char>& file, const unsigned char* settings, size_t n) {
+    q2d::PutText(file, "0100", 4);
+    for (int s = 0; s < 32; s += 8)
+        file.push_back(static_cast<unsigned char>(n >> s));
+    file.insert(file.end(), settings, settings + n);
+}

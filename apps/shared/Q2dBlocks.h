@@ -89,6 +89,14 @@ void PutGeneralVWindow(std::vector<unsigned char>& file, const viewwindowdata& w
 int GetTimeTableHeader(const unsigned char* file, size_t size, size_t at, q2d::TimeTableHeader* out);
 int GetTimeTableData(const unsigned char* file, size_t size, size_t at, const q2d::TimeTableHeader& header,
                      obcd* values, int max, int* taken);
+// Their writers: the header (data length and value count), then the values.
+void PutTimeTableHeader(std::vector<unsigned char>& file, uint32_t dataLength, uint16_t count);
+void PutTimeTableData(std::vector<unsigned char>& file, const obcd* values, int count);
+
+// The 3D view-window block, copied unchanged (Q2dPlotBlocks::k3DBlock bytes).
+void PutGeneral3DVWindow(std::vector<unsigned char>& file, const unsigned char* block);
+// The settings block: "0100", its length low byte first, the bytes.
+void PutExtSetting(std::vector<unsigned char>& file, const unsigned char* settings, size_t n);
 
 namespace q2d {
 

@@ -17,20 +17,12 @@ namespace {
 constexpr int kUnits = StorageAPI::kPathUnits;
 constexpr int kFolderKind = 5;
 
-} // namespace
-
-
-int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, const KitRect& picture,
-                                const KitPoint& offset, int appByte, const viewwindowdata* viewWindow) {
-    if (!path)
-        return 146;
-    const int width = picture.Width(), height = picture.Height();
-    if (width < 1 || height < 1 || width > q2d::kMaxSide || height > q2d::kMaxSide)
-        return -7;
-    // White, then the screen rows; pixels outside the picture or the screen
-    // are left out. The sideways display holds its frame buffer turned, so
-    // its screen is as wide as the buffer has rows.
-    std::vector<uint16_t> pixels(static_cast<size_t>(width) * height, 0xFFFF);
+// The screen rectangle copied into a white picture of width x height
+// pixels, from the picture's offset (x in bytes) on; pixels outside the
+// picture or the screen are left out. The sideways display holds its frame
+// buffer turned, so its screen is as wide as the buffer has rows.
+void MakeVideoDataFromScan(const KitRect& screen, const KitPoint& offset, int width, int height,
+                           std::vector<uint16_t>& pixels) {
     KitScreen* scr = KitThing::Screen();
     const bool turned = IsHorizontalDispRotation() != 0;
     const int screenWidth = scr ? (turned ? scr->yRes : scr->xRes) : 0;
@@ -44,6 +36,20 @@ int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, 
                 continue;
             pixels[static_cast<size_t>(py) * width + px] = scr->GetPixelView(static_cast<short>(x), static_cast<short>(y));
         }
+}
+
+} // namespace
+
+
+int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, const KitRect& picture,
+                                const KitPoint& offset, int appByte, const viewwindowdata* viewWindow) {
+    if (!path)
+        return 146;
+    const int width = picture.Width(), height = picture.Height();
+    if (width < 1 || height < 1 || width > q2d::kMaxSide || height > q2d::kMaxSide)
+        return -7;
+    std::vector<uint16_t> pixels(static_cast<size_t>(width) * height, 0xFFFF);
+    MakeVideoDataFromScan(screen, offset, width, height, pixels);
     Q2dCapture capture;
     capture.width = width;
     capture.height = height;

@@ -15,9 +15,6 @@ using q2d::kPictureStart;
 using q2d::kViewWindow;
 
 using q2d::Be16;
-using q2d::PutBe16;
-using q2d::PutBe32;
-using q2d::PutText;
 
 unsigned char key(size_t offset) { return static_cast<unsigned char>(0xA5 + 29 * offset); }
 unsigned char rotl3(unsigned char b) { return static_cast<unsigned char>(b << 3 | b >> 5); }
@@ -58,6 +55,36 @@ int lowestSlot(uint16_t flags, int first, int last) {
 constexpr size_t kTimeHeader = q2d::kTimeTableHeader;
 constexpr size_t kTimeValues = 24;  // two obcd values
 constexpr size_t kSettingsHead = 8;
+
+// The body header of a one-picture file whose picture record (data length
+// word and compressed data) takes L bytes: the picture, and the view window
+// when the capture has one.
+q2d::BodyHeader InitBodyHeader(const Q2dCapture& c, uint32_t L) {
+    const bool vw = c.viewWindow != nullptr;
+    q2d::BodyHeader body;
+    body.bodyLength = static_cast<uint32_t>(kBodyHeader + kPictureHeader + L + (vw ? kViewWindow : 0));
+    body.flags = vw ? 0x0009 : 0x0001;
+    body.lengths[0] = static_cast<uint32_t>(kPictureHeader) + L;
+    body.lengths[3] = vw ? static_cast<uint32_t>(kViewWindow) : 0;
+    return body;
+}
+
+// The picture header of a capture: its size, where it was taken on screen
+// and how, and the record length L.
+q2d::PictureHeader InitGeneralPictureHeader(const Q2dCapture& c, uint32_t L) {
+    q2d::PictureHeader picture;
+    picture.dataLength = L;
+    picture.kind = c.viewWindow ? 2 : 1;
+    picture.width = static_cast<uint16_t>(c.width);
+    picture.height = static_cast<uint16_t>(c.height);
+    picture.left = static_cast<uint16_t>(c.screen.left);
+    picture.top = static_cast<uint16_t>(c.screen.top);
+    picture.screenWidth = static_cast<uint16_t>(c.screen.Width());
+    picture.screenHeight = static_cast<uint16_t>(c.screen.Height());
+    picture.sideways = c.sideways ? 1 : 0;
+    picture.appByte = static_cast<uint8_t>(c.appByte);
+    return picture;
+}
 
 } // namespace
 
@@ -146,24 +173,9 @@ bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* o
     if (PutGeneralPictureDataEx(record, raw.data(), raw.size(), outOfMemory) != 0)
         return false;
     const auto L = static_cast<uint32_t>(record.size());
-    const bool vw = c.viewWindow != nullptr;
-    q2d::BodyHeader body;
-    body.bodyLength = static_cast<uint32_t>(kBodyHeader + kPictureHeader + L + (vw ? kViewWindow : 0));
-    body.flags = vw ? 0x0009 : 0x0001;
-    body.lengths[0] = static_cast<uint32_t>(kPictureHeader) + L;
-    body.lengths[3] = vw ? static_cast<uint32_t>(kViewWindow) : 0;
+    const q2d::BodyHeader body = InitBodyHeader(c, L);
     const uint32_t fileSize = static_cast<uint32_t>(kCommonHeader) + body.bodyLength;
-    q2d::PictureHeader picture;
-    picture.dataLength = L;
-    picture.kind = vw ? 2 : 1;
-    picture.width = static_cast<uint16_t>(c.width);
-    picture.height = static_cast<uint16_t>(c.height);
-    picture.left = static_cast<uint16_t>(c.screen.left);
-    picture.top = static_cast<uint16_t>(c.screen.top);
-    picture.screenWidth = static_cast<uint16_t>(c.screen.Width());
-    picture.screenHeight = static_cast<uint16_t>(c.screen.Height());
-    picture.sideways = c.sideways ? 1 : 0;
-    picture.appByte = static_cast<uint8_t>(c.appByte);
+    const q2d::PictureHeader picture = InitGeneralPictureHeader(c, L);
 
     file.clear();
     file.reserve(fileSize);
@@ -171,7 +183,7 @@ bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* o
     PutBodyHeader(file, body);
     PutGeneralPictureHeader(file, picture);
     file.insert(file.end(), record.begin(), record.end());
-    if (vw)
+    if (c.viewWindow)
         PutGeneralVWindow(file, *c.viewWindow, c.viewWindow->xlog, c.viewWindow->ylog);
     return file.size() == fileSize;
 }
@@ -277,23 +289,12 @@ bool BuildPicturePlotFile(const Q2dPlotBlocks& b, const viewwindowdata& viewWind
     file.insert(file.end(), b.data.begin(), b.data.end());
     // This path stores the view window with linear axes.
     PutGeneralVWindow(file, viewWindow, 0, 0);
-    file.insert(file.end(), b.block3D, b.block3D + Q2dPlotBlocks::k3DBlock);
+    PutGeneral3DVWindow(file, b.block3D);
     if (sequence) {
-        PutText(file, "0100", 4);
-        PutBe32(file, static_cast<uint32_t>(kTimeValues));
-        PutBe16(file, 0);
-        PutText(file, "PGTime\0\0", 8);
-        PutBe16(file, 2);
-        for (const obcd& v : b.times) {
-            unsigned char t[12];
-            q2d::ObcdToFile(v, t);
-            file.insert(file.end(), t, t + 12);
-        }
+        PutTimeTableHeader(file, static_cast<uint32_t>(kTimeValues), 2);
+        PutTimeTableData(file, b.times, 2);
     }
-    PutText(file, "0100", 4);
-    for (int s = 0; s < 32; s += 8)
-        file.push_back(static_cast<unsigned char>(n >> s));
-    file.insert(file.end(), b.settings.begin(), b.settings.end());
+    PutExtSetting(file, b.settings.data(), b.settings.size());
     return file.size() == body + kCommonHeader;
 }
 

@@ -32,7 +32,7 @@ void init_algebra_system() {
     alg_set_output_sort_variable(GetGSETUP_FLAG(32));
     alg_set_variablereal(GetGSETUP_FLAG(37));
     s.try_gcd = 1;
-    s.graphFunctionChanged = 0;
+    s.graph_function_changed = 0;
     s.integrated_heaviside = 0;
     s.diffAbs = 0;
     g_cas.variables.firstDefineFunc = -1;

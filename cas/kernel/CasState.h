@@ -132,7 +132,7 @@ struct CasSystemState {
     int alg_n_unknown;
     int const_number;
     int try_gcd;
-    int graphFunctionChanged;
+    int graph_function_changed;
     int integrated_heaviside;
     int diffAbs;
     int calcAbs;

@@ -404,8 +404,8 @@ unsigned char* entry_str_to_flat(const char* text, extern_alloc_fn alloc, int* c
 
 } // namespace
 
-void set_graph_function_changed(int on) { g_cas.system.graphFunctionChanged = on; }
-int get_graph_function_changed() { return g_cas.system.graphFunctionChanged; }
+void set_graph_function_changed(int on) { g_cas.system.graph_function_changed = on; }
+int get_graph_function_changed() { return g_cas.system.graph_function_changed; }
 
 int extern_parseEx(const char* text, alg_expr_node** result, extern_alloc_fn alloc, int flags, int* position,
                    int fresh_modes) {

@@ -362,14 +362,14 @@ TEST(GraphPicturePaths, ProgramPathsSplitAtTheLastBackslash) {
     };
     for (const Case& c : cases) {
         std::string folder, file;
-        EXPECT_EQ(SplitPicturePath(c.text, folder, file), c.expected) << c.text;
+        EXPECT_EQ(str_split_foldername_filename(c.text, folder, file), c.expected) << c.text;
         if (c.expected == 0) {
             EXPECT_EQ(folder, c.folder);
             EXPECT_EQ(file, c.file);
         }
     }
     std::string folder, file;
-    EXPECT_EQ(SplitPicturePath(std::string(256, 'p'), folder, file), 146);
+    EXPECT_EQ(str_split_foldername_filename(std::string(256, 'p'), folder, file), 146);
 }
 
 int RunPictureCommand(int (*command)(void*), std::string arguments) {

@@ -150,9 +150,9 @@ TEST_F(Editor_, ModeChangeAndCompress) {
     ASSERT_EQ(Save("pc", "Print 3"), 0);
     ProgEditor* e = Open("pc");
     Command(e, ProgEditor::kModeText);
-    EXPECT_EQ(e->KindLetter(), "T");
+    EXPECT_EQ(e->GetProgTypeLangStr(), "T");
     Command(e, ProgEditor::kModeNormal);
-    EXPECT_EQ(e->KindLetter(), "N");
+    EXPECT_EQ(e->GetProgTypeLangStr(), "N");
     AnswerFile("pcback");
     Command(e, ProgEditor::kCompress);
     Deliver();
@@ -228,7 +228,7 @@ TEST_F(Editor_, TheHeaderWordGivesTheKind) {
         ProgEditor* e = Open(name.c_str(), 1, c.word);
         EXPECT_EQ(e->GetDispType(), c.kind) << c.word;
         EXPECT_EQ(e->Kind(), c.kind) << c.word;
-        EXPECT_EQ(e->KindLetter(), c.letter) << c.word;
+        EXPECT_EQ(e->GetProgTypeLangStr(), c.letter) << c.word;
         Command(e, ProgEditor::kCloseFile);
         frame->CloseWindow(e);
         Deliver();

@@ -67,13 +67,13 @@ TEST_F(GraphDrawCommand, NoGraphWindowIsAnError) {
         EXPECT_EQ(Run(command, ""), 135);
 }
 
-TEST(GraphComColourWord, TheSevenWords) {
-    EXPECT_EQ(GraphComColourWord("\xE9\x3B", 2), 0x0000);
-    EXPECT_EQ(GraphComColourWord("\xE9\x3D", 2), 0xF986);
-    EXPECT_EQ(GraphComColourWord("\xE9\x41", 2), 0xFFE0);
-    EXPECT_EQ(GraphComColourWord("\xE9\x42", 2), -1);
-    EXPECT_EQ(GraphComColourWord("\xE9\x3B", 3), -1);
-    EXPECT_EQ(GraphComColourWord(nullptr, 0), -1);
+TEST(GetColorFromCommand, TheSevenWords) {
+    EXPECT_EQ(GetColorFromCommand("\xE9\x3B", 2), 0x0000);
+    EXPECT_EQ(GetColorFromCommand("\xE9\x3D", 2), 0xF986);
+    EXPECT_EQ(GetColorFromCommand("\xE9\x41", 2), 0xFFE0);
+    EXPECT_EQ(GetColorFromCommand("\xE9\x42", 2), -1);
+    EXPECT_EQ(GetColorFromCommand("\xE9\x3B", 3), -1);
+    EXPECT_EQ(GetColorFromCommand(nullptr, 0), -1);
 }
 
 } // namespace

@@ -177,7 +177,7 @@ TEST_F(Loader_, NewFileOpensTheEditorOnANewProgram) {
     ProgEditor* e = Editor();
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(e->Name(), "fresh");
-    EXPECT_EQ(e->KindLetter(), "T");
+    EXPECT_EQ(e->GetProgTypeLangStr(), "T");
     EXPECT_TRUE(e->Modified());
     EXPECT_EQ(FileScript::modes(), std::vector<int>{PROG_DIALOG_NEW});
 
