@@ -1290,7 +1290,7 @@ constexpr MessageText kEnglishTexts[] = {
     {1931, "population standard deviation test conditions (\xEE\x11 specifies two-tail test, < specifies one-tail test where sample 1 is smaller than sample 2, > specifies one-tail test where sample 1 is greater than sample 2)"},
     {1932, "probability of success (0 \xEE\x12 p \xEE\x12 1)"},
     {1933, "probability value (0 \xEE\x12 Area \xEE\x12 1)"},
-    {1934, "probability value tail specification (L (Left), R (Right), C (Central))"},
+    {1934, "probability value tail setting (L (Left), R (Right), C (Central))"},
     {1935, "Prop cond."},
     {1936, "population mean value test conditions (\xEE\x11 specifies two-tail test, < specifies one-tail test where sample 1 is smaller than sample 2, > specifies one-tail test where sample 1 is greater than sample 2)"},
     {1937, "sample proportion test condition (\xEE\x11 specifies two-tail test, < specifies lower one-tail test, > specifies upper one-tail test)"},

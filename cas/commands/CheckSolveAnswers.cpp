@@ -17,6 +17,14 @@
 
 namespace {
 
+// Short names for the expression builders of the root formulas below.
+alg_expr_node* csa_num(int v) { return alg_from_short(static_cast<int16_t>(v)); }
+constexpr auto csa_mul = alg_expression_times_expression;
+constexpr auto csa_add = alg_expression_plus_expression;
+constexpr auto csa_sub = alg_expression_minus_expression;
+constexpr auto csa_div = alg_expression_divided_by_expression;
+constexpr auto csa_pw = alg_expression_to_power;
+
 // Whether the derivative d (borrowed) is zero at the solution x = r, to
 // within the comparison tolerance of decimals.
 bool csa_vanishes_at(const alg_expr_node* d, const alg_expr_node* solution, const alg_expr_node* x) {
@@ -96,19 +104,13 @@ alg_expr_node* csa_root_equation(const alg_expr_node* x, alg_expr_node* v, const
 // the roots e - 2s and e + s ∓ s·i·√3, appended to out.
 void alg_special_ard_equation_ans(const alg_expr_node* aThird, const alg_expr_node* c, const alg_expr_node* x,
                                   const alg_expr_node* polynomial, alg_expr_node* out) {
-    auto num = [](int v) { return alg_from_short(static_cast<int16_t>(v)); };
-    auto mul = alg_expression_times_expression;
-    auto add = alg_expression_plus_expression;
-    auto sub = alg_expression_minus_expression;
-    auto div = alg_expression_divided_by_expression;
-    auto pw = alg_expression_to_power;
     alg_expr_node* e = alg_expression_times_expression(alg_minus_one(), alg_copy(aThird));
     alg_expr_node* s =
-        alg_approximate(pw(div(add(pw(alg_copy(e), num(3)), alg_copy(c)), num(8)), alg_rational_from_shorts(1, 3)));
-    alg_expr_node* si3 = mul(mul(alg_copy(s), alg_i()), pw(num(3), alg_half()));
-    alg_append(out, csa_root_equation(x, sub(alg_copy(e), mul(num(2), alg_copy(s))), polynomial));
-    alg_append(out, csa_root_equation(x, sub(add(alg_copy(e), alg_copy(s)), alg_copy(si3)), polynomial));
-    alg_append(out, csa_root_equation(x, add(add(e, s), si3), polynomial));
+        alg_approximate(csa_pw(csa_div(csa_add(csa_pw(alg_copy(e), csa_num(3)), alg_copy(c)), csa_num(8)), alg_rational_from_shorts(1, 3)));
+    alg_expr_node* si3 = csa_mul(csa_mul(alg_copy(s), alg_i()), csa_pw(csa_num(3), alg_half()));
+    alg_append(out, csa_root_equation(x, csa_sub(alg_copy(e), csa_mul(csa_num(2), alg_copy(s))), polynomial));
+    alg_append(out, csa_root_equation(x, csa_sub(csa_add(alg_copy(e), alg_copy(s)), alg_copy(si3)), polynomial));
+    alg_append(out, csa_root_equation(x, csa_add(csa_add(e, s), si3), polynomial));
 }
 
 } // namespace
@@ -132,39 +134,33 @@ alg_expr_node* alg_cardano_roots(const alg_expr_node* polynomial, const alg_expr
     }
     alg_delete(list);
     alg_delete(lead);
-    auto num = [](int v) { return alg_from_short(static_cast<int16_t>(v)); };
-    auto mul = alg_expression_times_expression;
-    auto add = alg_expression_plus_expression;
-    auto sub = alg_expression_minus_expression;
-    auto div = alg_expression_divided_by_expression;
-    auto pw = alg_expression_to_power;
     const alg_expr_node* a = coef[2];
     const alg_expr_node* b = coef[1];
     const alg_expr_node* c = coef[0];
     auto A = [&] { return alg_copy(a); };
     auto B = [&] { return alg_copy(b); };
     auto Cc = [&] { return alg_copy(c); };
-    alg_expr_node* D1 = sub(sub(mul(mul(num(36), B()), A()), mul(num(108), Cc())), mul(num(8), pw(A(), num(3))));
-    alg_expr_node* delta = add(add(add(sub(mul(num(12), pw(B(), num(3))), mul(mul(num(3), pw(B(), num(2))), pw(A(), num(2)))),
-                                       mul(mul(mul(num(-54), B()), A()), Cc())),
-                                   mul(num(81), pw(Cc(), num(2)))),
-                               mul(mul(num(12), Cc()), pw(A(), num(3))));
+    alg_expr_node* D1 = csa_sub(csa_sub(csa_mul(csa_mul(csa_num(36), B()), A()), csa_mul(csa_num(108), Cc())), csa_mul(csa_num(8), csa_pw(A(), csa_num(3))));
+    alg_expr_node* delta = csa_add(csa_add(csa_add(csa_sub(csa_mul(csa_num(12), csa_pw(B(), csa_num(3))), csa_mul(csa_mul(csa_num(3), csa_pw(B(), csa_num(2))), csa_pw(A(), csa_num(2)))),
+                                       csa_mul(csa_mul(csa_mul(csa_num(-54), B()), A()), Cc())),
+                                   csa_mul(csa_num(81), csa_pw(Cc(), csa_num(2)))),
+                               csa_mul(csa_mul(csa_num(12), Cc()), csa_pw(A(), csa_num(3))));
     alg_expr_node* G = alg_approximate(
-        pw(add(D1, mul(num(12), pw(delta, alg_half()))), alg_rational_from_shorts(1, 3)));
+        csa_pw(csa_add(D1, csa_mul(csa_num(12), csa_pw(delta, alg_half()))), alg_rational_from_shorts(1, 3)));
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    alg_expr_node* aThird = div(A(), num(3));
+    alg_expr_node* aThird = csa_div(A(), csa_num(3));
     if (alg_is_numeric_zero(G)) {
         alg_special_ard_equation_ans(aThird, c, x, polynomial, out);
     } else {
-        alg_expr_node* K = sub(div(B(), num(3)), div(pw(A(), num(2)), num(9)));
-        alg_expr_node* T = add(div(alg_copy(G), num(6)), div(mul(num(6), alg_copy(K)), alg_copy(G)));
-        alg_expr_node* half = mul(mul(div(alg_i(), num(2)), pw(num(3), alg_half())), T);
-        alg_expr_node* r1 = sub(sub(div(alg_copy(G), num(6)), div(mul(num(6), alg_copy(K)), alg_copy(G))), alg_copy(aThird));
+        alg_expr_node* K = csa_sub(csa_div(B(), csa_num(3)), csa_div(csa_pw(A(), csa_num(2)), csa_num(9)));
+        alg_expr_node* T = csa_add(csa_div(alg_copy(G), csa_num(6)), csa_div(csa_mul(csa_num(6), alg_copy(K)), alg_copy(G)));
+        alg_expr_node* half = csa_mul(csa_mul(csa_div(alg_i(), csa_num(2)), csa_pw(csa_num(3), alg_half())), T);
+        alg_expr_node* r1 = csa_sub(csa_sub(csa_div(alg_copy(G), csa_num(6)), csa_div(csa_mul(csa_num(6), alg_copy(K)), alg_copy(G))), alg_copy(aThird));
         alg_expr_node* common =
-            sub(add(div(alg_copy(G), num(-12)), div(mul(num(3), alg_copy(K)), alg_copy(G))), alg_copy(aThird));
+            csa_sub(csa_add(csa_div(alg_copy(G), csa_num(-12)), csa_div(csa_mul(csa_num(3), alg_copy(K)), alg_copy(G))), alg_copy(aThird));
         alg_append(out, csa_root_equation(x, r1, polynomial));
-        alg_append(out, csa_root_equation(x, sub(alg_copy(common), alg_copy(half)), polynomial));
-        alg_append(out, csa_root_equation(x, add(common, half), polynomial));
+        alg_append(out, csa_root_equation(x, csa_sub(alg_copy(common), alg_copy(half)), polynomial));
+        alg_append(out, csa_root_equation(x, csa_add(common, half), polynomial));
         alg_delete(K);
     }
     alg_delete(aThird);

@@ -153,7 +153,7 @@ alg_expr_node* fd_factor_sum_candidate(alg_expr_node* sum) {
 }
 
 // A factorisation is kept only when it multiplies out to the sum it came
-// from: any slip in the stages (stand-in variables, hidden kernels, lifted
+// from: any slip in the stages (substituted variables, hidden kernels, lifted
 // factors) then leaves the sum as it was instead of changing its value.
 // Decimal sums and factors from numeric roots are not checked, their
 // products are not exact.

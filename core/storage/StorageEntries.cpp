@@ -60,7 +60,7 @@ bool listOrder(const DfileSearchEntry& a, const DfileSearchEntry& b) {
 
 // The entry's name is already the drive's form of the host name, which
 // the calculator can show and which opens the file again, so it needs no
-// stand-in whether names are checked or not.
+// substitute name whether names are checked or not.
 void fillName(StorageChar* nameOut, std::string name) {
     if (!nameOut)
         return;
