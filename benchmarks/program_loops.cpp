@@ -117,7 +117,26 @@ void loops(benchmark::State& state, int decimal) {
 void BM_ProgramLoopsExact(benchmark::State& state) { loops(state, 0); }
 void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 
+// The loop of the goal: "For 1⇒i To 100000: a+1⇒a: Next" as one line, in
+// exact mode. Counter: microseconds per iteration (goal ≤ 0.35 µs) and
+// within_goal.
+void BM_ProgramLoopOneLine(benchmark::State& state) {
+    BenchCalculator calculator;
+    SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
+    programState().breakCheck = &noBreak;
+    const std::string program = "0" + kArrow + "a\rFor 1" + kArrow + "i To 100000:a+1" + kArrow + "a:Next";
+    double best = 1e300;
+    for (auto _ : state) {
+        const double t = runProgram(program);
+        best = t < 0 || best < 0 ? -1 : std::min(best, t);
+    }
+    programState().breakCheck = nullptr;
+    state.counters["per_iteration_us"] = best * 1e6 / kLong;
+    state.counters["within_goal"] = best > 0 && best / kLong <= 0.35e-6 ? 1 : 0;
+}
+
 BENCHMARK(BM_ProgramLoopsExact)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ProgramLoopsDecimal)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgramLoopOneLine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

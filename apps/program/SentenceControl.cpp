@@ -16,8 +16,10 @@
 #include "apps/program/SentenceProgram.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTrees.h"
+#include "core/storage/ClibPlainVar.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSPrimitives.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/SystemServices.h"
 #include "numbers/CalArith.h"
@@ -263,8 +265,12 @@ int Com_To(void* holder, SentenceCtr* control) {
     MCSDirEntry* entry = nullptr;
     unsigned char* data = nullptr;
     uint32_t size = 0;
-    if (const int e = ClibSearchVariableRead(folder, name, &type, &entry, &data, &size))
+    if (!folder[0] && ClibFindPlainVar(name, folder, &entry, &data) == 0) {
+        type = entry->type;
+        size = entry->size;
+    } else if (const int e = ClibSearchVariableRead(folder, name, &type, &entry, &data, &size)) {
         return SentenceMCSErrConv(e);
+    }
     obcd counter{};
     bool inPlace = false;
     if (type == 1 && size == sizeof(obcd)) {

@@ -14,8 +14,11 @@
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTrees.h"
+#include "cas/kernel/Tags.h"
 #include "core/storage/ClibList.h"
+#include "core/storage/ClibPlainVar.h"
 #include "core/storage/ClibVariables.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
@@ -312,6 +315,40 @@ ProgramTargetMemo* plainTargetSlot(const char* text, int length, int usage) {
     return &programState().targets[hash % PROGRAM_TARGET_MEMO_SLOTS];
 }
 
+// A number stored over a plain variable of the same size where it already
+// is (a loop's store at every turn): 1 when done (*error its outcome), 0
+// when the store takes the long way.
+int storeInPlace(const cbcd* value, const unsigned char* flat, const char* name, int type, int* error) {
+    unsigned char padded[32] = {};
+    const void* bytes = value;
+    uint32_t size = 0;
+    switch (type) {
+    case 1:
+        bytes = &value->re;
+        size = sizeof(obcd);
+        break;
+    case 2:
+        size = sizeof(cbcd);
+        break;
+    case 18: {
+        // A lone number names no variable, so no store into itself.
+        const uint16_t n = alg_get_size_flat(flat);
+        if (n < 5 || n > sizeof padded || (flat[2] != TAG_INTEGER && flat[2] != TAG_REAL)) return 0;
+        std::memcpy(padded, flat, n);
+        bytes = padded;
+        size = (n + 3u) & ~3u;
+        break;
+    }
+    default:
+        return 0;
+    }
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    if (ClibFindPlainVar(name, nullptr, &entry, &data) != 0 || entry->size != size) return 0;
+    *error = SentenceMCSErrConv(BMCSReplaceFound(entry, data, type, size, bytes));
+    return 1;
+}
+
 } // namespace
 
 int SentenceVarResCheck(const char* text, int length, char* buffer) {
@@ -489,6 +526,10 @@ int SentenceLet(const cbcd* value, const unsigned char* flat, const SentenceTarg
     char name[kNameBytes + 1] = {};
     std::memcpy(name, target->name, kNameBytes);
     const bool systemKind = target->kind >= SENTENCE_TARGET_SYSTEM && target->kind <= SENTENCE_TARGET_SYSTEM_2D;
+    if (target->kind == SENTENCE_TARGET_PLAIN && !target->folder[0]) {
+        int error = 0;
+        if (storeInPlace(value, flat, name, type, &error)) return error;
+    }
     if (systemKind) {
         std::strcpy(folder, "system");
     } else if (target->folder[0]) {

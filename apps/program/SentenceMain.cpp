@@ -9,6 +9,7 @@
 #include "apps/program/SentenceControl.h"
 #include "apps/program/SentenceEval.h"
 #include "apps/program/SentenceLet.h"
+#include "apps/program/SentenceMemo.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/SentenceProgram.h"
 #include "cas/kernel/CasState.h"
@@ -48,13 +49,20 @@ void skipComment(void* holder) {
 
 // The store of a statement's value into the target that follows the arrow
 // at offset `at` from the holder. *targetSpan gets the target's length.
+// A target already read (memo) is taken as it is.
 int storeStatement(void* holder, int at, const cbcd* value, unsigned char* result, int type, int context,
-                   SentenceTarget* target, int* targetSpan) {
+                   SentenceTarget* target, int* targetSpan, const SentenceMemo* memo) {
     const char* text = SentencePCText(holder) + at;
-    const char* end = nullptr;
-    if (const int e = SentenceLeted(text, target, &end, 0)) return e;
-    *targetSpan = static_cast<int>(end - text);
-    const std::string names(text, static_cast<size_t>(*targetSpan));
+    if (memo && memo->targetSpan) {
+        *target = memo->target;
+        *targetSpan = memo->targetSpan;
+    } else {
+        const char* end = nullptr;
+        if (const int e = SentenceLeted(text, target, &end, 0)) return e;
+        *targetSpan = static_cast<int>(end - text);
+    }
+    std::string names;
+    if (target->kind == SENTENCE_TARGET_NAMES) names.assign(text, static_cast<size_t>(*targetSpan));
     if (context == SENTENCE_CONTEXT_FUNCTION) {
         if (target->folder[0] || target->kind != SENTENCE_TARGET_PLAIN) return 76;
         if (const int e = SentenceLocalVarCheck(target->name)) return e;
@@ -206,7 +214,9 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
             break;
         }
         int n = 0;
-        const int delimiter = SentenceCountToDelimCode(text, 1, &n);
+        const SentenceMemo* memo = context == SENTENCE_CONTEXT_PROGRAM ? SentenceMemoFind(text) : nullptr;
+        const int delimiter = memo ? memo->delimiter : SentenceCountToDelimCode(text, 1, &n);
+        if (memo) n = memo->expression;
         code = 0;
         cbcd value{};
         int type = 18;
@@ -232,7 +242,10 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
         if (delimiter == SENTENCE_DELIM_STORE) {
             SentenceTarget target{};
             int span = 0;
-            if (const int e = storeStatement(holder, n + 3, &value, result, type, context, &target, &span)) return e;
+            if (const int e = storeStatement(holder, n + 3, &value, result, type, context, &target, &span, memo))
+                return e;
+            if (context == SENTENCE_CONTEXT_PROGRAM && !memo)
+                SentenceMemoKeep(SentencePCText(holder), n, delimiter, &target, span);
             SentenceIncNPC(holder, n + 3 + span);
             if (context == SENTENCE_CONTEXT_PROGRAM) break;
             const bool element = target.kind == 2 || target.kind == 3 || target.kind == 5 || target.kind == 6;
@@ -240,6 +253,8 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
                 if (const int e = reevaluateWhole(target, &value, result, capacity)) return e;
             if (context == SENTENCE_CONTEXT_FUNCTION) break;
         } else {
+            if (context == SENTENCE_CONTEXT_PROGRAM && !memo && n > 0)
+                SentenceMemoKeep(SentencePCText(holder), n, delimiter, nullptr, 0);
             SentenceIncNPC(holder, n);
         }
         status = 0;

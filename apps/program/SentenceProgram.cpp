@@ -12,6 +12,7 @@
 #include "apps/program/SentenceActiveFolder.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceLet.h"
+#include "apps/program/SentenceMemo.h"
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/SentenceUserFunc.h"
@@ -308,6 +309,7 @@ int SentenceProgCheck(void* holder, unsigned char* result, char* calleeFolder, c
     const char* first = text;
     while (*first == ' ') ++first;
     if (static_cast<unsigned char>(*first) >= 0xE8 && static_cast<unsigned char>(*first) <= 0xEB) return 0;
+    if (const SentenceMemo* memo = SentenceMemoFind(first); memo && memo->noCall) return 0;
     SentenceTarget target{};
     const char* open = nullptr;
     int parenthesis = 0;
@@ -490,6 +492,7 @@ struct Run {
 
     int finish() {
         getpen_flag = 0;
+        SentenceMemoForget();
         int outcome = status;
         if (recorded && recorded != SENTENCE_RETURN_VALUE) {
             outcome = recorded;
@@ -517,6 +520,9 @@ int SentenceProgram(char* folder, char* name, unsigned char* result, int* errorP
     void* holder = SentenceGetAdrsPC();
     if (!holder) return 4;
     SentenceWritePC(nullptr);
+    // Statements read in an earlier run are read again: the program may
+    // have been edited since.
+    SentenceMemoForget();
     Run run{folder, name, result, errorLine, holder};
     if (!resume) {
         SentenceProgInitial();

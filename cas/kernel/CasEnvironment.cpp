@@ -16,8 +16,10 @@
 #include "cas/solve/RemoveInert.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibLocal.h"
+#include "core/storage/ClibPlainVar.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/McsFolderNames.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
@@ -222,6 +224,17 @@ int ClibGetFolderName_fast_find_var(char* folder, char* name, unsigned char* typ
 }
 
 int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigned char** data, uint32_t* size) {
+    // A loop's names are looked up at every turn: their places are kept.
+    MCSDirEntry* entry = nullptr;
+    unsigned char* found = nullptr;
+    char where[9];
+    if (ClibFindPlainVar(name, where, &entry, &found) == 0) {
+        std::memcpy(folder, where, 9);
+        if (type) *type = entry->type;
+        if (data) *data = found;
+        if (size) *size = entry->size;
+        return std::memcmp(where, "@LOCAL", 6) == 0 ? -1 : 0;
+    }
     unsigned char* local = nullptr;
     int level = 0;
     if (ClibGetActiveLocalFolder(&local, &level) == 0 && local) {

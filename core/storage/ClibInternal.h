@@ -49,6 +49,10 @@ inline void putName(void* buffer, const unsigned char* name8) {
     out[8] = 0;
 }
 
+// The stored form of a system variable's name into stored (9 bytes), or
+// false when the name is none.
+bool systemName(const void* nameBuffer, char* stored);
+
 inline bool exists(const void* folder, const void* name) {
     mcs::Var v;
     return mcs::findVar(folder, name, v) == 0;

@@ -15,34 +15,6 @@ namespace {
 
 bool emptyFolder(const void* folder) { return static_cast<const unsigned char*>(folder)[0] == 0; }
 
-// The stored form of a system variable's name, or false. The answer
-// depends on the name alone; the answers for recent names are kept, as a
-// running program asks about the same names at every turn of a loop. In 64
-// slots every one-letter name has a slot of its own.
-bool systemName(void* nameBuffer, char* stored) {
-    struct Known {
-        int (*check)(const char*, char*) = nullptr;
-        char name[9] = {};
-        char stored[9] = {};
-        bool system = false;
-    };
-    thread_local Known known[64];
-    char name[9] = {};
-    mcs::name8(nameBuffer, reinterpret_cast<unsigned char*>(name));
-    uint64_t word;
-    std::memcpy(&word, name, 8);
-    Known& k = known[(word * 0x9E3779B97F4A7C15ull) >> 58];
-    const auto check = coreHooks().SysVarCheck;
-    if (k.check != check || std::memcmp(k.name, name, 9) != 0) {
-        std::memset(k.stored, 0, 9);
-        k.system = check(name, k.stored) == 1;
-        std::memcpy(k.name, name, 9);
-        k.check = check;
-    }
-    std::memcpy(stored, k.stored, 9);
-    return k.system;
-}
-
 void setFolder(void* folderBuffer, const char* name) {
     unsigned char n8[8];
     mcs::name8(name, n8);
@@ -99,6 +71,38 @@ int readTyped(void* folder, void* name, int type, T* value) {
 }
 
 } // namespace
+
+namespace clib {
+
+// The stored form of a system variable's name, or false. The answer
+// depends on the name alone; the answers for recent names are kept, as a
+// running program asks about the same names at every turn of a loop. In 64
+// slots every one-letter name has a slot of its own.
+bool systemName(const void* nameBuffer, char* stored) {
+    struct Known {
+        int (*check)(const char*, char*) = nullptr;
+        char name[9] = {};
+        char stored[9] = {};
+        bool system = false;
+    };
+    thread_local Known known[64];
+    char name[9] = {};
+    mcs::name8(nameBuffer, reinterpret_cast<unsigned char*>(name));
+    uint64_t word;
+    std::memcpy(&word, name, 8);
+    Known& k = known[(word * 0x9E3779B97F4A7C15ull) >> 58];
+    const auto check = coreHooks().SysVarCheck;
+    if (k.check != check || std::memcmp(k.name, name, 9) != 0) {
+        std::memset(k.stored, 0, 9);
+        k.system = check(name, k.stored) == 1;
+        std::memcpy(k.name, name, 9);
+        k.check = check;
+    }
+    std::memcpy(stored, k.stored, 9);
+    return k.system;
+}
+
+} // namespace clib
 
 int ClibSetFolderNameWrite(void* folder, void* name) {
     if (!emptyFolder(folder))

@@ -1,0 +1,35 @@
+// The parsed form of the statements a run meets: a loop runs the same
+// statements at every turn, and measuring a statement, finding its
+// delimiter and reading its store target cost more than a small
+// statement's own work. A form is kept under the statement's address with
+// a copy of its bytes (up to and with the delimiter that ends it), and it
+// serves only where the bytes there are still the same, so a program that
+// main memory moved or that was edited is read afresh. The program runner
+// forgets every form when a run starts and when it ends.
+#pragma once
+
+#include <cstdint>
+
+#include "apps/program/SentenceLet.h"
+
+constexpr int SENTENCE_MEMO_TEXT = 46;
+
+struct SentenceMemo {
+    const char* at = nullptr;
+    uint8_t length = 0;     // bytes of text compared
+    uint8_t expression = 0; // bytes before the first delimiter
+    uint8_t delimiter = 0;  // its kind
+    uint8_t targetSpan = 0; // a store's target bytes; 0 when it is read at every run
+    uint8_t noCall = 0;     // no "(": the statement calls no program
+    char text[SENTENCE_MEMO_TEXT] = {};
+    SentenceTarget target{};
+};
+
+// The form kept for the statement at text, or null.
+const SentenceMemo* SentenceMemoFind(const char* text);
+// Keeps the form of the statement at text whose expression has the given
+// length and delimiter; a store's plain target (kind 0 or a system name, as
+// read from the bytes alone) with its span, else span 0. Statements too
+// long to copy are not kept.
+void SentenceMemoKeep(const char* text, int expression, int delimiter, const SentenceTarget* target, int span);
+void SentenceMemoForget();

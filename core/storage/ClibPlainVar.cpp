@@ -1,0 +1,147 @@
+#include "core/storage/ClibPlainVar.h"
+
+#include <cstring>
+
+#include "core/storage/ClibInternal.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSInternal.h"
+
+using namespace clib;
+
+namespace {
+
+struct Place {
+    const unsigned char* block = nullptr;
+    uint32_t current = 0; // the header's current-folder word
+    unsigned char name[8] = {};
+    unsigned char level = 0;
+    unsigned char localOnly = 0;
+    unsigned char folder = 0;      // number of the folder that holds it
+    unsigned char localFolder = 0; // the local folder searched first (0: none)
+    unsigned char folderName[8] = {};
+    unsigned char localName[8] = {};
+    uint32_t index = 0;
+};
+
+// Two names sharing a slot take turns; 64 slots give every one-letter name
+// its own.
+thread_local Place places[64];
+
+Place& slotOf(const unsigned char name[8]) {
+    uint64_t word;
+    std::memcpy(&word, name, 8);
+    return places[(word * 0x9E3779B97F4A7C15ull) >> 58];
+}
+
+bool sameName(const unsigned char* a, const unsigned char* b) { return std::memcmp(a, b, 8) == 0; }
+
+// The folder numbered n bearing the name, or false.
+bool folderNamed(int n, const unsigned char name[8], mcs::Folder& f) {
+    return mcs::folderAt(n, f) == 0 && sameName(f.rec->name, name);
+}
+
+// The kept place checked against main memory as it is now.
+bool stillThere(const Place& p, const unsigned char* blk, MCSDirEntry** entry, unsigned char** data) {
+    if (p.block != blk || p.level != blk[MCS_HDR_LOCAL_LEVEL] || p.localOnly != blk[MCS_HDR_LOCAL_ONLY])
+        return false;
+    uint32_t current;
+    std::memcpy(&current, blk + MCS_HDR_CURRENT_FOLDER, 4);
+    if (current != p.current)
+        return false;
+    mcs::Folder f;
+    if (!folderNamed(p.folder, p.folderName, f) || p.index >= f.count || !sameName(f.entry(p.index)->name, p.name))
+        return false;
+    unsigned char* d = f.data(p.index);
+    if (!d)
+        return false;
+    if (p.localFolder && p.localFolder != p.folder) {
+        // Found past the local folder: a local of the name made since
+        // would now come first.
+        mcs::Folder local;
+        uint32_t pos = 0;
+        if (!folderNamed(p.localFolder, p.localName, local) || mcs::searchDir(local, p.name, pos) == 0)
+            return false;
+    }
+    *entry = f.entry(p.index);
+    *data = d;
+    return true;
+}
+
+// Resolves the name as ClibSetFolderNameWrite and ClibFindUserVar both
+// would, and keeps the place; false when they could differ or it is not
+// found in the local or the current folder.
+bool resolve(Place& p, const unsigned char name[8], unsigned char* blk, MCSDirEntry** entry, unsigned char** data) {
+    p.block = nullptr;
+    char stored[9];
+    if (systemName(name, stored))
+        return false;
+    const int level = blk[MCS_HDR_LOCAL_LEVEL];
+    if (level > MCS_LOCAL_LEVEL_MAX)
+        return false;
+    mcs::Var v;
+    unsigned char localFolder = 0;
+    unsigned char localName8[8] = {};
+    bool found = false;
+    if (level > 0) {
+        // Writing names the local folder "@LOCAL" + level, reading takes
+        // the record's name: kept only where the two agree.
+        char local[9];
+        localName(level, local);
+        mcs::name8(local, localName8);
+        const int number = MCS_FOLDER_LOCAL_BASE + level;
+        if (!sameName(mcs::record(number)->name, localName8))
+            return false;
+        mcs::Folder lf;
+        if (mcs::findFolder(localName8, lf) != 0 || lf.number != number)
+            return false;
+        localFolder = static_cast<unsigned char>(number);
+        found = mcs::findVar(local, name, v) == 0;
+    }
+    if (!found) {
+        // Local-only mode refuses a write past the local folder.
+        if (level > 0 && blk[MCS_HDR_LOCAL_ONLY])
+            return false;
+        unsigned char current[9] = {};
+        if (BMCSGetCurrentFolder(current, nullptr, nullptr) != 0 || mcs::findVar(current, name, v) != 0)
+            return false;
+    }
+    std::memcpy(&p.current, blk + MCS_HDR_CURRENT_FOLDER, 4);
+    std::memcpy(p.name, name, 8);
+    p.level = static_cast<unsigned char>(level);
+    p.localOnly = blk[MCS_HDR_LOCAL_ONLY];
+    p.folder = static_cast<unsigned char>(v.folder.number);
+    std::memcpy(p.folderName, v.folder.rec->name, 8);
+    p.localFolder = localFolder;
+    std::memcpy(p.localName, localName8, 8);
+    p.index = v.index;
+    p.block = blk;
+    *entry = v.entry;
+    *data = v.data;
+    return true;
+}
+
+} // namespace
+
+int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsigned char** data) {
+    unsigned char* blk = mcs::block();
+    const auto* text = static_cast<const unsigned char*>(name);
+    if (!blk || !text || !text[0])
+        return -1;
+    if (strnlen(reinterpret_cast<const char*>(text), 9) > 8)
+        return -1; // longer than a name: resolved the long way
+    unsigned char n8[8];
+    mcs::name8(name, n8);
+    Place& p = slotOf(n8);
+    if (!(sameName(p.name, n8) && stillThere(p, blk, entry, data)) && !resolve(p, n8, blk, entry, data))
+        return -1;
+    if (folder) {
+        std::memcpy(folder, p.folderName, 8);
+        folder[8] = 0;
+    }
+    return 0;
+}
+
+void ClibForgetPlainVars() {
+    for (Place& p : places)
+        p = Place{};
+}
