@@ -1,0 +1,78 @@
+// A loop's statements keep their parsed form and its names their places
+// from turn to turn. These programs change what such a kept form or place
+// would stand for while the loop runs (a variable deleted, retyped, made
+// local, changed by a called program; the program edited between runs) and
+// check that every turn still sees main memory as it is.
+#include <string>
+
+#include "ProgramFixture.h"
+
+using namespace progtest;
+
+namespace {
+
+std::string P(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '>')
+            out += kArrow;
+        else if (c == '\n')
+            out += '\r';
+        else
+            out += c;
+    }
+    return out;
+}
+
+class LoopReuse : public ProgramTest {};
+
+// Each program runs to its end or its error: the status, the value
+// returned, the error's line and the global w afterwards (5 before each).
+TEST_F(LoopReuse, KeptFormsFollowMainMemory) {
+    const struct {
+        const char* what;
+        std::string body;
+        int code;          // SENTENCE_DONE, 0 with a value, or an error
+        const char* value; // the returned value for code 0
+        int line;          // the error's line
+        const char* w;     // the global w afterwards
+    } cases[] = {
+        {"nested loops", P("0>s\nFor 1>i To 3\nFor 1>j To 4\ns+1>s\nNext\nNext\nReturn s"), 0, "12", 0, "5"},
+        {"a counter stepped by a called program", P("0>n\nFor 1>i To 20\nbump()\nn+1>n\nNext\nn>w"), SENTENCE_DONE, nullptr, 0, "4"},
+        {"a variable deleted in the body", P("0>a\nFor 1>i To 3\na+1>a\nDelVar a\nNext\nReturn a"), 75, nullptr, 3, "5"},
+        {"a variable retyped in the body",
+         P("0>a\nFor 1>i To 3\na+1>a\n\"x\">a\ni>a\nNext\nReturn a+10"), 0, "13", 0, "5"},
+        {"a real and a whole number of one size", P("2.5>a\nFor 1>i To 2\na*2>a\nNext\nReturn a"), 0, "10", 0, "5"},
+        {"a local made in the loop shadows the global",
+         P("0>w\nFor 1>i To 3\nw+1>w\nIf i=2\nThen\nLocal w\n100>w\nIfEnd\nNext\nReturn w"), 0, "101", 0, "2"},
+        {"an error in a statement already kept", P("{1,2}>l\nFor 1>i To 5\nl[i]>b\nNext"), 16, nullptr, 3, "5"},
+        {"Break leaves the loop with its value", P("0>a\nFor 1>i To 9\na+1>a\nIf i=4\nThen\nBreak\nIfEnd\nNext\nReturn a*10+i"), 0, "44", 0, "5"},
+    };
+    ASSERT_EQ(Save("bump", P("i+4>i")), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Save("setw", "5" + kArrow + "w"), 0);
+        ASSERT_EQ(Run("setw").code, SENTENCE_DONE);
+        ASSERT_EQ(Save("loop", c.body), 0);
+        const RunOutcome r = Run("loop");
+        EXPECT_EQ(r.code, c.code);
+        if (c.code == 0) EXPECT_EQ(r.value, c.value);
+        if (c.line) EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(LocalLevel(), 0);
+        EXPECT_EQ(Value("w"), c.w);
+    }
+}
+
+// A program edited between runs (same length, so its statements sit where
+// the old ones did) runs as edited.
+TEST_F(LoopReuse, AnEditedProgramRunsAsEdited) {
+    ASSERT_EQ(Save("loop", P("0>a\nFor 1>i To 3\na+1>a\nNext\nReturn a")), 0);
+    EXPECT_EQ(Run("loop").value, "3");
+    ASSERT_EQ(Save("loop", P("0>a\nFor 1>i To 3\na+2>a\nNext\nReturn a")), 0);
+    EXPECT_EQ(Run("loop").value, "6");
+    ASSERT_EQ(Save("loop", P("0>a\nFor 1>i To 3\na+2>b\nNext\nReturn a")), 0);
+    EXPECT_EQ(Run("loop").value, "0");
+    EXPECT_EQ(Value("b"), "2");
+}
+
+} // namespace
