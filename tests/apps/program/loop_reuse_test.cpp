@@ -56,8 +56,12 @@ TEST_F(LoopReuse, KeptFormsFollowMainMemory) {
         ASSERT_EQ(Save("loop", c.body), 0);
         const RunOutcome r = Run("loop");
         EXPECT_EQ(r.code, c.code);
-        if (c.code == 0) EXPECT_EQ(r.value, c.value);
-        if (c.line) EXPECT_EQ(r.line, c.line);
+        if (c.code == 0) {
+            EXPECT_EQ(r.value, c.value);
+        }
+        if (c.line) {
+            EXPECT_EQ(r.line, c.line);
+        }
         EXPECT_EQ(LocalLevel(), 0);
         EXPECT_EQ(Value("w"), c.w);
     }
