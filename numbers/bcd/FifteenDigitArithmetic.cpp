@@ -271,6 +271,43 @@ bool mulRounded15(obcd* a, const obcd* b) {
     return true;
 }
 
+// The 23-digit sum or difference of the larger magnitude and the smaller
+// one shifted to its exponent (digits beyond d23 dropped), normalised, then
+// rounded at d16, as the general way has it. Signs, order, carries and
+// leading zeros vary from pair to pair: they are settled by selections and
+// one shift, not by branches.
+bool addRounded15(obcd* a, const obcd* b, bool subtract) {
+    Ordinary x, y;
+    if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
+        return false;
+    y.negative ^= subtract;
+    // The larger by exponent, then by digits; on a tie the first.
+    const bool swap = y.exponent > x.exponent || (y.exponent == x.exponent && y.digits > x.digits);
+    const Ordinary& large = swap ? y : x;
+    const Ordinary& small = swap ? x : y;
+    const int shift = large.exponent - small.exponent;
+    const Acc l = static_cast<Acc>(large.digits) << 32;
+    const Acc s = shift >= ACC_NIBBLES ? 0 : (static_cast<Acc>(small.digits) << 32) >> (4 * shift);
+    const Acc sum = addzan1(l, s);
+    const Acc difference = subzan3(l, s);
+    const Acc m = x.negative == y.negative ? sum : difference;
+    if (m == 0)
+        return false;
+    // The leading digit to d1: one digit right after a carry (d23 drops),
+    // left over the leading zeros otherwise.
+    const uint64_t top = static_cast<uint64_t>(m >> 32);
+    const int lead = top != 0 ? __builtin_clzll(top) / 4 : 16 + __builtin_clz(static_cast<uint32_t>(m)) / 4;
+    const Acc normal = ((m << (4 * lead)) & ACC_MASK) >> 4;
+    const int e = large.exponent + 1 - lead;
+    if (e < -999 || e > 999)
+        return false;
+    uint64_t digits = static_cast<uint64_t>(normal >> 32);
+    if (!roundDigits(&digits, (static_cast<unsigned>(normal >> 28) & 0xF) >= 5))
+        return false;
+    storeOrdinary(a, digits, exponentWord(e, large.negative));
+    return true;
+}
+
 // The truncated quotient's d1 to d16 are those of the 23-digit one, and
 // the rounding reads no further. Two 15-digit mantissas never give a
 // quotient that rounds up to the next power of ten (it would have to lie
