@@ -13,7 +13,9 @@
 // read back as wide loads of narrower stores. The 1024 pairs do not keep a
 // processor from learning the branches of decimal64's division: with 16384
 // pairs its quotient takes 30 ns instead of 20, the kernel's (branch-free)
-// the same.
+// the same. The sum and difference in one step: 3.05 and 3.0 before, 2.3
+// and 2.2 after. The quotient's remainders kept in packed digits instead of
+// binary (each step takes back the borrows' sixes): 2.95 before, 4.6 after.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "BcdOps.h"
 #include "numbers/CalArith.h"
 #include "numbers/Primitives.h"
+#include "numbers/bcd/BcdAccumulator.h"
 
 using namespace bcdops;
 
@@ -107,12 +108,63 @@ struct Operands {
     }
 };
 
+// The quotient as it was first written, kept as the reference: restoring
+// division on the binary values of the mantissas (which is also what a
+// damaged value's nibbles above 9 are taken at).
+int referenceDivcal(obcd2* w1, obcd2* w2) {
+    using namespace bcd;
+    if (jzero(w2)) {
+        undef(w1);
+        return 1;
+    }
+    if (jzero(w1))
+        return 1;
+    const uint16_t word1 = obcd2_expword(w1);
+    const uint16_t word2 = obcd2_expword(w2);
+    const bool negative = wordNegative(word1) != wordNegative(word2);
+    Acc rem = newdiv23(w1);
+    const Acc divisor = newdiv23(w2);
+    int e = wordExponent(word1) - wordExponent(word2);
+    if (rem < divisor) {
+        --e;
+        rem = lshift(rem, 1);
+    }
+    if (e < -999) {
+        newjzero1(w1);
+        return 1;
+    }
+    if (e > 999) {
+        negative ? mmugendai(w1) : pmugendai(w1);
+        return 1;
+    }
+    Acc tab[10];
+    tab[0] = 0;
+    tab[1] = accToBinary(divisor);
+    for (int k = 2; k < 10; ++k)
+        tab[k] = tab[k - 1] + tab[1];
+    rem = accToBinary(rem);
+    Acc quotient = 0;
+    for (int pos = 1; pos <= ACC_LAST; ++pos) {
+        unsigned q = 0;
+        while (q < 9 && rem >= tab[q + 1])
+            ++q;
+        rem -= tab[q];
+        quotient |= digitAt(pos, q);
+        if (rem == 0)
+            break;
+        rem *= 10;
+    }
+    return seikika(w1, quotient, e, negative);
+}
+
 void expectSameAsGeneralWay(Op op, Primitive prim, const char* name, unsigned long long seed) {
     alg_set_obcd_mode(1);
     Operands ops{{seed}};
     for (int i = 0; i < 60000; ++i) {
         obcd a, b;
         ops.pair(&a, &b);
+        if (prim == referenceDivcal && obcd_expword(&b) == 0)
+            continue; // settled before any primitive
         obcd x = a, y = b;
         ASSERT_EQ(op(&x, &y), 0) << name << " " << T(a) << ", " << T(b);
         ASSERT_EQ(bcdtest::hex(x), bcdtest::hex(generalWay(prim, a, b))) << name << " " << T(a) << ", " << T(b);
@@ -125,6 +177,39 @@ void expectSameAsGeneralWay(Op op, Primitive prim, const char* name, unsigned lo
 TEST(ArithDifferential, SumAndDifferenceGiveTheGeneralWaysBytes) {
     expectSameAsGeneralWay(Cal_add_OBC, _addcal, "add", 0xadd5eed);
     expectSameAsGeneralWay(Cal_sub_OBC, _subcal, "sub", 0x5ab5eed);
+}
+
+TEST(ArithDifferential, ProductGivesTheGeneralWaysBytes) {
+    expectSameAsGeneralWay(Cal_mul_OBC, _mulcal, "mul", 0x3a175eed);
+}
+
+TEST(ArithDifferential, QuotientGivesTheReferenceBytes) {
+    expectSameAsGeneralWay(Cal_div_OBC, referenceDivcal, "div", 0xd1f5eed);
+}
+
+// The working form's quotient on 23-digit mantissas, on values whose
+// remainder runs out early, and on damaged values, against the reference.
+TEST(ArithDifferential, WorkingQuotientGivesTheReferenceDigits) {
+    DigitStream s{0x23d1f};
+    const auto operand = [&s] {
+        std::string text = s.next(2) ? "-" : "";
+        const unsigned kind = s.next(4);
+        text += kind == 0 ? s.mantissa(1 + static_cast<int>(s.next(6))) : kind == 1 ? "9.9999999999999999999999" : s.mantissa();
+        return W(text + "E" + std::to_string(static_cast<int>(s.next(61)) - 30));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        obcd2 a = operand(), b = operand();
+        if (i % 8 == 0) {
+            // Nibbles above 9, as a damaged file gives them.
+            obcd2& damaged = i % 16 == 0 ? a : b;
+            damaged.b[1 + s.next(11)] |= 0xF0;
+            damaged.b[s.next(12)] |= static_cast<unsigned char>(0x0A + s.next(6));
+        }
+        obcd2 x = a, y = b, rx = a, ry = b;
+        const int status = _divcal(&x, &y);
+        ASSERT_EQ(status, referenceDivcal(&rx, &ry)) << T(a) << " / " << T(b);
+        ASSERT_EQ(bcdtest::hex(x.b, sizeof x.b), bcdtest::hex(rx.b, sizeof rx.b)) << T(a) << " / " << T(b);
+    }
 }
 
 // Hand-picked corners, with the results a reader can check.
