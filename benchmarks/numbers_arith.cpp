@@ -3,7 +3,7 @@
 // against the compiler's 16-digit decimal type (decimal64) in one run:
 // BM_AgainstDecimal64_* time rounds over the same 1024 operand pairs on
 // each side in turn and print the ratio kernel / decimal64 of the quickest
-// round of each (goal: product and quotient at most 3).
+// round of each (goal: sum, difference, product and quotient at most 3).
 //
 // Release build on the shared machine: product 3.1 and quotient 6.9 with
 // the 23-digit loops behind the public operations; 2.3-2.6 and 2.6-3.0
@@ -13,7 +13,9 @@
 // read back as wide loads of narrower stores. The 1024 pairs do not keep a
 // processor from learning the branches of decimal64's division: with 16384
 // pairs its quotient takes 30 ns instead of 20, the kernel's (branch-free)
-// the same.
+// the same. The sum and difference in one step: 3.05 and 3.0 before, 2.3
+// and 2.2 after. The quotient's remainders kept in packed digits instead of
+// binary (each step takes back the borrows' sixes): 2.95 before, 4.6 after.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -82,6 +84,7 @@ void BM_Cal_sqrt_OBC(benchmark::State& state) {
 using Dec64 = std::decimal::decimal64;
 Dec64 decimalOf(long long coefficient, long long divisor) { return Dec64(coefficient) / Dec64(divisor); }
 Dec64 decimalAdd(Dec64 a, Dec64 b) { return a + b; }
+Dec64 decimalSub(Dec64 a, Dec64 b) { return a - b; }
 Dec64 decimalMul(Dec64 a, Dec64 b) { return a * b; }
 Dec64 decimalDiv(Dec64 a, Dec64 b) { return a / b; }
 #else
@@ -90,6 +93,7 @@ Dec64 decimalDiv(Dec64 a, Dec64 b) { return a / b; }
 // double, so a double carries its bits here (no floating operation touches
 // it).
 extern "C" double __bid_adddd3(double, double);
+extern "C" double __bid_subdd3(double, double);
 extern "C" double __bid_muldd3(double, double);
 extern "C" double __bid_divdd3(double, double);
 extern "C" double __bid_floatdidd(long long);
@@ -100,6 +104,7 @@ Dec64 decimalOf(long long coefficient, long long divisor) {
     return {__bid_divdd3(__bid_floatdidd(coefficient), __bid_floatdidd(divisor))};
 }
 Dec64 decimalAdd(Dec64 a, Dec64 b) { return {__bid_adddd3(a.bits, b.bits)}; }
+Dec64 decimalSub(Dec64 a, Dec64 b) { return {__bid_subdd3(a.bits, b.bits)}; }
 Dec64 decimalMul(Dec64 a, Dec64 b) { return {__bid_muldd3(a.bits, b.bits)}; }
 Dec64 decimalDiv(Dec64 a, Dec64 b) { return {__bid_divdd3(a.bits, b.bits)}; }
 #endif
@@ -190,11 +195,13 @@ void againstDecimal64(benchmark::State& state, double goal) {
     if (goal > 0) state.counters["within_goal"] = kernel / decimal <= goal ? 1 : 0;
 }
 
-void BM_AgainstDecimal64_add(benchmark::State& s) { againstDecimal64<Cal_add_OBC, decimalAdd>(s, 0); }
+void BM_AgainstDecimal64_add(benchmark::State& s) { againstDecimal64<Cal_add_OBC, decimalAdd>(s, 3); }
+void BM_AgainstDecimal64_sub(benchmark::State& s) { againstDecimal64<Cal_sub_OBC, decimalSub>(s, 3); }
 void BM_AgainstDecimal64_mul(benchmark::State& s) { againstDecimal64<Cal_mul_OBC, decimalMul>(s, 3); }
 void BM_AgainstDecimal64_div(benchmark::State& s) { againstDecimal64<Cal_div_OBC, decimalDiv>(s, 3); }
 
 BENCHMARK(BM_AgainstDecimal64_add)->Iterations(3000);
+BENCHMARK(BM_AgainstDecimal64_sub)->Iterations(3000);
 BENCHMARK(BM_AgainstDecimal64_mul)->Iterations(3000);
 BENCHMARK(BM_AgainstDecimal64_div)->Iterations(3000);
 

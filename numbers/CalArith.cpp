@@ -105,8 +105,18 @@ bool combinationChecks(obcd* n, obcd* r, uint16_t& rc) {
 
 } // namespace calarith
 
-uint16_t Cal_add_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, false, addcal); }
-uint16_t Cal_sub_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, true, subcal); }
+// Two ordinary numbers in the default back end, the usual case, go the one
+// step way; it gives the same bytes as the frame.
+uint16_t Cal_add_OBC(obcd* a, obcd* b) {
+    if (GetObcdApi() == &SH3ASM && bcd::addRounded15(a, b, false))
+        return 0;
+    return calarith::addFamily(a, b, false, addcal);
+}
+uint16_t Cal_sub_OBC(obcd* a, obcd* b) {
+    if (GetObcdApi() == &SH3ASM && bcd::addRounded15(a, b, true))
+        return 0;
+    return calarith::addFamily(a, b, true, subcal);
+}
 uint16_t Cal_addrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, false, addcalrnd); }
 uint16_t Cal_subrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, true, subcalrnd); }
 

@@ -103,6 +103,37 @@ using namespace bcd;
 
 namespace {
 
+// Packed decimal numbers of up to 32 digits, for the general quotient:
+// a + b for sums below 10^32, a - b for a >= b.
+constexpr Acc DIGITS32_SIXES = ~static_cast<Acc>(0) / 15 * 6;
+constexpr Acc DIGITS32_CARRIES = ~static_cast<Acc>(0) / 15 << 4;
+Acc add32Digits(Acc a, Acc b) {
+    const Acc t1 = a + DIGITS32_SIXES;
+    const Acc t2 = t1 + b;
+    const Acc noCarry = ~(t2 ^ t1 ^ b) & DIGITS32_CARRIES;
+    return t2 - ((noCarry >> 2) | (noCarry >> 3)) - (static_cast<Acc>(6) << 124);
+}
+Acc sub32Digits(Acc a, Acc b) {
+    const Acc t = a - b;
+    const Acc borrows = (a ^ b ^ t) & DIGITS32_CARRIES;
+    return t - ((borrows >> 2) | (borrows >> 3));
+}
+
+// The same number with every nibble a decimal digit: a nibble above 9
+// keeps its value by carrying into the next.
+Acc decimalDigits(Acc a) {
+    Acc r = 0;
+    unsigned carry = 0;
+    for (int shift = 0; shift < 128 && (a != 0 || carry != 0); shift += 4) {
+        unsigned v = static_cast<unsigned>(a & 0xF) + carry;
+        a >>= 4;
+        carry = v >= 10;
+        v -= carry * 10;
+        r |= static_cast<Acc>(v) << shift;
+    }
+    return r;
+}
+
 // Negates an exponent word in place; zero stays zero.
 void negateWordOf(obcd2* w) { _inv(w->b + CALDIG); }
 
@@ -241,23 +272,24 @@ int _divcal(obcd2* w1, obcd2* w2) {
         return seikika(w1, quotient15(rem, divisor), e, negative);
     // Restoring division: each quotient digit is the largest q with
     // q x divisor <= remainder; once the remainder is exactly zero all
-    // further digits are zero. The remainder stays below ten divisors, so
-    // every step is an exact integer step and runs on binary values.
+    // further digits are zero. A damaged value's nibbles above 9 count as
+    // their value (its digits are carried into decimal form first), so its
+    // nine multiples may pass 24 digits: the loop runs on 32.
+    const Acc d = decimalDigits(divisor);
     Acc tab[10];
     tab[0] = 0;
-    tab[1] = accToBinary(divisor);
-    for (int k = 2; k < 10; ++k)
-        tab[k] = tab[k - 1] + tab[1];
-    rem = accToBinary(rem);
+    for (int k = 1; k < 10; ++k)
+        tab[k] = add32Digits(tab[k - 1], d);
+    rem = decimalDigits(rem);
     Acc quotient = 0;
     for (int pos = 1; pos <= ACC_LAST; ++pos) {
         const unsigned q = rem >= tab[5] ? (rem >= tab[7] ? (rem >= tab[9] ? 9 : rem >= tab[8] ? 8 : 7) : (rem >= tab[6] ? 6 : 5))
                                          : (rem >= tab[3] ? (rem >= tab[4] ? 4 : 3) : (rem >= tab[2] ? 2 : rem >= tab[1] ? 1 : 0));
-        rem -= tab[q];
+        rem = sub32Digits(rem, tab[q]);
         quotient |= digitAt(pos, q);
         if (rem == 0)
             break;
-        rem *= 10;
+        rem <<= 4;
     }
     return seikika(w1, quotient, e, negative);
 }

@@ -43,12 +43,6 @@ void productStep(uint64_t& high, uint64_t& low, uint64_t biasedMultiple) {
 }
 
 
-// The sixteen packed digits of a word (nibble 0 first) as a binary integer.
-uint64_t sixteenDigitsToBinary(uint64_t x) {
-    return bcd::eightDigitsToBinary(static_cast<uint32_t>(x >> 32)) * 100000000u +
-           bcd::eightDigitsToBinary(static_cast<uint32_t>(x));
-}
-
 // r >= bound ? a : b. The comparisons of a quotient digit go either way at
 // random; a branch on them would be mispredicted about half the time, and
 // compilers turn these selections into branches when their values wait in
@@ -71,38 +65,67 @@ inline uint64_t pickEntryIfAtLeast(uint64_t r, const uint64_t& bound, const uint
 #endif
 }
 
-// d1 to d15 of the quotient r / d for d <= r < 10 d (binary integers
-// below 10^16), packed under a zero carry nibble, and whether d16 is 5 or
-// more: restoring division that stops at the digit the rounding to 15
-// digits reads. The multiple of d to take off is the largest not above the
-// remainder; a tree of selections, each steered by one comparison that runs
-// alongside the others, picks it without a branch on digits a processor
-// cannot foresee. The next remainder, ten times the difference, waits only
-// for that tree: the tree picks ten times the multiple, with the digit in
-// the top bits (the remainders stay below 10^17 < 2^57), and the
-// subtraction drops them.
-uint64_t roundingQuotient(uint64_t r, uint64_t d, bool* roundUp) {
-    constexpr int tagShift = 59;
-    constexpr uint64_t valueBits = (uint64_t{1} << tagShift) - 1;
+// The multiples 0 d .. 9 d of a divisor of 15 packed digits under a zero
+// top nibble (so 9 d < 10^16 fits a word), and beside each the multiple
+// tagged with its count: k d - k x 2^60. Subtracting the tagged multiple
+// leaves k in the top nibble, where the true difference, below one divisor,
+// has a zero digit; the digit thus comes with the difference, not from a
+// second selection.
+struct DivisorMultiples {
     uint64_t t[10], tagged[10];
-    t[0] = 0;
-    tagged[0] = 0;
-    for (int k = 1; k < 10; ++k) {
-        t[k] = t[k - 1] + d;
-        tagged[k] = (t[k] << 3) + (t[k] << 1) + (uint64_t{static_cast<unsigned>(k)} << tagShift);
+
+    explicit DivisorMultiples(uint64_t d) {
+        // Few additions deep, so the table is soon ready.
+        t[0] = 0;
+        t[1] = d;
+        t[2] = bcdAdd16(d, d);
+        t[3] = bcdAdd16(t[2], d);
+        t[4] = bcdAdd16(t[2], t[2]);
+        t[5] = bcdAdd16(t[4], d);
+        t[6] = bcdAdd16(t[3], t[3]);
+        t[7] = bcdAdd16(t[4], t[3]);
+        t[8] = bcdAdd16(t[4], t[4]);
+        t[9] = bcdAdd16(t[8], d);
+        for (int k = 0; k < 10; ++k)
+            tagged[k] = t[k] - (uint64_t{static_cast<unsigned>(k)} << 60);
     }
-    uint64_t digits = 0;
-    for (int i = 0; i < 15; ++i) {
-        const uint64_t low = pickIfAtLeast(r, t[2], pickEntryIfAtLeast(r, t[3], tagged[3], tagged[2]),
-                                           pickEntryIfAtLeast(r, t[1], tagged[1], 0));
+
+    // One step of restoring division on packed digits, for r < 10 d: the
+    // quotient digit, and r becomes ten times what is left. The multiple to
+    // take off is the largest not above r (packed digits compare as the
+    // numbers they hold); a tree of selections, each steered by one
+    // comparison that runs alongside the others, picks it without a branch
+    // on digits a processor cannot foresee. The difference takes back 6 in
+    // each digit that borrowed (none borrows from the next in doing so), and
+    // the shift to ten times it drops the tag.
+    unsigned step(uint64_t& r) const {
+        const uint64_t low =
+            pickIfAtLeast(r, t[2], pickEntryIfAtLeast(r, t[3], tagged[3], tagged[2]), pickEntryIfAtLeast(r, t[1], tagged[1], 0));
         const uint64_t middle = pickIfAtLeast(r, t[6], pickEntryIfAtLeast(r, t[7], tagged[7], tagged[6]),
                                               pickEntryIfAtLeast(r, t[5], tagged[5], tagged[4]));
         const uint64_t high = pickEntryIfAtLeast(r, t[9], tagged[9], tagged[8]);
         const uint64_t taken = pickIfAtLeast(r, t[8], high, pickIfAtLeast(r, t[4], middle, low));
-        digits = digits << 4 | taken >> tagShift;
-        r = ((r << 3) + (r << 1) - taken) & valueBits;
+        // Where no borrow crossed into a digit's next: set bits of kept; the
+        // complement comes off in the same operations as the shift.
+        constexpr uint64_t boundaries = 0x1111111111111110u;
+        const uint64_t same = ~(r ^ taken);
+        const uint64_t difference = r - taken;
+        const uint64_t kept = (same ^ difference) & boundaries;
+        r = ((difference << 4) - boundaries * 6) + kept * 6;
+        return static_cast<unsigned>(difference >> 60);
     }
-    *roundUp = r >= t[5];
+};
+
+// d1 to d15 of the quotient r / d for d <= r < 10 d (packed digits, d
+// under a zero top nibble), packed under a zero carry nibble, and whether
+// d16 is 5 or more: the division stops at the digit the rounding to 15
+// digits reads.
+uint64_t roundingQuotient(uint64_t r, uint64_t d, bool* roundUp) {
+    const DivisorMultiples m(d);
+    uint64_t digits = 0;
+    for (int i = 0; i < 15; ++i)
+        digits = digits << 4 | m.step(r);
+    *roundUp = r >= m.t[5];
     return digits;
 }
 
@@ -197,53 +220,27 @@ Acc product15(Acc m1, Acc m2) { return productOf15(m1, m2); }
 
 // Restoring division of two 15-digit mantissas: both carry eight zero
 // guard digits, and so does every remainder (a difference of multiples of
-// the divisor, shifted left), so the loop runs on the top sixteen digits as
-// binary integers below 10^17. rem is the dividend already shifted below
-// ten divisors. Each quotient digit q is the number of multiples of the
-// divisor not above the remainder, and the next remainder the least of the
-// differences remainder - k x divisor that do not go below zero (as
-// unsigned numbers, those that do are the largest): no branch on the
-// digits, whose values a processor cannot foresee.
+// the divisor, shifted left), so the loop runs on the top sixteen digits.
+// rem is the dividend already shifted below ten divisors.
 Acc quotient15(Acc rem, Acc divisor) {
-    const auto binary16 = [](Acc x) {
-        return eightDigitsToBinary(static_cast<uint32_t>(x >> 64)) * 100000000u +
-               eightDigitsToBinary(static_cast<uint32_t>(x >> 32));
-    };
-    uint64_t t[10];
-    t[0] = 0;
-    t[1] = binary16(divisor);
-    for (int k = 2; k < 10; ++k)
-        t[k] = t[k - 1] + t[1];
-    uint64_t r = binary16(rem);
-    const auto step = [&t](uint64_t& x) {
-        uint64_t d[10];
-        unsigned q = 0;
-        for (int k = 0; k < 10; ++k) {
-            d[k] = x - t[k];
-            q += x >= t[k];
-        }
-        const auto least = [](uint64_t u, uint64_t v) { return u < v ? u : v; };
-        x = least(least(least(d[0], d[1]), least(d[2], d[3])), least(least(d[4], d[5]), least(least(d[6], d[7]), least(d[8], d[9]))));
-        return q - 1;
-    };
+    const DivisorMultiples m(static_cast<uint64_t>(divisor >> 32));
+    uint64_t r = static_cast<uint64_t>(rem >> 32);
     // d1-d15 (nibble 0 the carry nibble, zero), then d16-d23; once the
     // remainder is zero the rest are zero.
     uint64_t high = 0;
     uint32_t low = 0;
     int pos = 1;
     for (; pos <= 15; ++pos) {
-        high = high << 4 | step(r);
+        high = high << 4 | m.step(r);
         if (r == 0)
             break;
-        r *= 10;
     }
     if (pos <= 15)
         return static_cast<Acc>(high << (4 * (15 - pos))) << 32;
     for (pos = 16; pos <= ACC_LAST; ++pos) {
-        low = low << 4 | step(r);
+        low = low << 4 | m.step(r);
         if (r == 0)
             break;
-        r *= 10;
     }
     if (pos <= ACC_LAST)
         low <<= 4 * (ACC_LAST - pos);
@@ -271,6 +268,43 @@ bool mulRounded15(obcd* a, const obcd* b) {
     return true;
 }
 
+// The 23-digit sum or difference of the larger magnitude and the smaller
+// one shifted to its exponent (digits beyond d23 dropped), normalised, then
+// rounded at d16, as the general way has it. Signs, order, carries and
+// leading zeros vary from pair to pair: they are settled by selections and
+// one shift, not by branches.
+bool addRounded15(obcd* a, const obcd* b, bool subtract) {
+    Ordinary x, y;
+    if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
+        return false;
+    y.negative ^= subtract;
+    // The larger by exponent, then by digits; on a tie the first.
+    const bool swap = y.exponent > x.exponent || (y.exponent == x.exponent && y.digits > x.digits);
+    const Ordinary& large = swap ? y : x;
+    const Ordinary& small = swap ? x : y;
+    const int shift = large.exponent - small.exponent;
+    const Acc l = static_cast<Acc>(large.digits) << 32;
+    const Acc s = shift >= ACC_NIBBLES ? 0 : (static_cast<Acc>(small.digits) << 32) >> (4 * shift);
+    const Acc sum = addzan1(l, s);
+    const Acc difference = subzan3(l, s);
+    const Acc m = x.negative == y.negative ? sum : difference;
+    if (m == 0)
+        return false;
+    // The leading digit to d1: one digit right after a carry (d23 drops),
+    // left over the leading zeros otherwise.
+    const uint64_t top = static_cast<uint64_t>(m >> 32);
+    const int lead = top != 0 ? __builtin_clzll(top) / 4 : 16 + __builtin_clz(static_cast<uint32_t>(m)) / 4;
+    const Acc normal = ((m << (4 * lead)) & ACC_MASK) >> 4;
+    const int e = large.exponent + 1 - lead;
+    if (e < -999 || e > 999)
+        return false;
+    uint64_t digits = static_cast<uint64_t>(normal >> 32);
+    if (!roundDigits(&digits, (static_cast<unsigned>(normal >> 28) & 0xF) >= 5))
+        return false;
+    storeOrdinary(a, digits, exponentWord(e, large.negative));
+    return true;
+}
+
 // The truncated quotient's d1 to d16 are those of the 23-digit one, and
 // the rounding reads no further. Two 15-digit mantissas never give a
 // quotient that rounds up to the next power of ten (it would have to lie
@@ -287,7 +321,7 @@ bool divRounded15(obcd* a, const obcd* b) {
     const uint16_t word = exponentWord(e, x.negative != y.negative);
     const uint64_t rem = below ? x.digits << 4 : x.digits;
     bool roundUp;
-    uint64_t digits = roundingQuotient(sixteenDigitsToBinary(rem), sixteenDigitsToBinary(y.digits), &roundUp);
+    uint64_t digits = roundingQuotient(rem, y.digits, &roundUp);
     if (!roundDigits(&digits, roundUp))
         return false;
     storeOrdinary(a, digits, word);

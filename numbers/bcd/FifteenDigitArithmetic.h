@@ -52,6 +52,9 @@ Acc quotient15(Acc rem, Acc divisor);
 // carries out of d1) returns false and leaves a unchanged, for the general
 // way to settle.
 bool mulRounded15(obcd* a, const obcd* b);
+// a := a + b, or a - b when subtract is set, likewise: false for a sum of
+// zero too.
+bool addRounded15(obcd* a, const obcd* b, bool subtract);
 bool divRounded15(obcd* a, const obcd* b);
 
 } // namespace bcd
