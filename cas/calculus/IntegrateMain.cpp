@@ -24,6 +24,7 @@
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
@@ -577,6 +578,10 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 return value;
             }
             if (alg_expr_node* value = alg_sine_over_x_integral(node)) {
+                alg_delete(node);
+                return value;
+            }
+            if (alg_expr_node* value = alg_gaussian_integral(node)) {
                 alg_delete(node);
                 return value;
             }
