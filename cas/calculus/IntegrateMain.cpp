@@ -577,6 +577,10 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 alg_delete(node);
                 return value;
             }
+            if (alg_expr_node* value = alg_integrate_periodic_terms(node)) {
+                alg_delete(node);
+                return alg_type_is_present3(value, TAG_SIN, TAG_COS, TAG_TAN) ? im_trig_clean(value) : value;
+            }
             if (alg_expr_node* value = alg_sine_over_x_integral(node)) {
                 alg_delete(node);
                 return value;

@@ -270,3 +270,18 @@ TEST_F(DefiniteIntegralTest, GaussianOverLines) {
         {INT "(" CT_E "^(-x^2),x,0,1)", "7.468241328E-1", "7.468241328E-1"},
     });
 }
+
+// Guards the sum rule before the periodic rule: abs(sin(x)) + x over a
+// long range filled the heap (Insufficient Memory) though each term alone
+// has a value; the periodic terms go by whole periods, the rest as usual.
+TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
+    ExpectRows({
+        {INT "(abs(sin(x))+x,x,0,2000)", "(+ 2001273 (* -1 (#22 2000)))", "2.00127336745955E6"},
+        {INT "(2*abs(sin(x))-3*x+1,x,2000,0)", "(+ 5995454 (* 2 (#22 2000)))", "5.99545326508097E6"},
+        // A sum that already had its value keeps its form.
+        {INT "(abs(cos(x))+x^2,x,-50,50)", "(* 1/3 (+ 250192 (* 6 (#21 50))))", "8.33968085836304E4"},
+    });
+    // The rest without an antiderivative is integrated numerically: 127.64978922799.
+    for (Mode mode : {RealMode, CplxMode})
+        EXPECT_EQ(Entry(INT "(abs(sin(x))+sin(x)/x,x,1,200)", mode).substr(0, 11), "1.276497892");
+}
