@@ -1,6 +1,7 @@
 #include "cas/calculus/ChangeOfVariable.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <numeric>
 
 #include "cas/calculus/AntiderivativeCheck.h"
