@@ -19,10 +19,12 @@
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/algebra/UninertifyFixed.h"
+#include "cas/calculus/ChangeOfVariable.h"
 #include "cas/calculus/DefiniteIntegral.h"
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
@@ -230,12 +232,18 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
     return G;
 }
 
-// im_antiderivative and, for an indefinite integral (no A) it did not
-// find, the root of a square as an absolute value; an Undefined met on the
+// The antiderivative of an integrand a change of variable gave.
+alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_node* x) {
+    return im_antiderivative(f, x, nullptr, nullptr);
+}
+
+// im_antiderivative, then a change of variable, and, for an indefinite
+// integral (no A) neither found, the root of a square as an absolute value; an Undefined met on the
 // way says nothing about the integral, which is left as it is.
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                          const alg_expr_node* node) {
     alg_expr_node* G = im_antiderivative(integrand, x, A, node);
+    if (!G && (!A || int_is_zero(*A))) G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
     if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
     alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
     if (H || G) {
@@ -245,14 +253,14 @@ alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x,
     return G;
 }
 
-// im_search within the work budget: null (the integral stays, or
-// goes to numeric integration) when the budget runs out. A nested integral
-// works within the budget of the outer one; with no error frame open there
-// is none to come back to.
-alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
-                                          const alg_expr_node* node) {
+// search() within the work budget: null, *exhausted set, when the budget
+// runs out. A nested integral works within the budget of the outer one;
+// with no error frame open there is none to come back to. With no room
+// for a budget the search runs without one when unbudgeted allows it.
+template <typename Search>
+alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhausted) {
     CasHeapState& heap = g_cas.heap;
-    if (heap.workLimit || !has_error_set()) return im_search(integrand, x, A, node);
+    if (heap.workLimit || !has_error_set()) return search();
     // What the strategies hold when the budget runs out stays on the heap
     // until the calculation ends; the reserve, given back then, leaves room
     // to finish it even when they filled the heap. A heap too full for it
@@ -266,18 +274,19 @@ alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const 
     }
     if (!reserve || error_set_start()) {
         do_free(reserve);
-        return im_search(integrand, x, A, node);
+        return unbudgeted ? search() : nullptr;
     }
     heap.workCount = 0;
     heap.workLimit = kIntegrateWork;
     heap.workLimitCode = kWorkExhausted;
     alg_expr_node* G = nullptr;
     try {
-        G = im_search(integrand, x, A, node);
+        G = search();
     } catch (const CasError& e) {
         heap.workLimit = 0;
         do_free(reserve);
         if (e.code != kWorkExhausted) throw;
+        *exhausted = true;
         return nullptr;
     } catch (...) {
         heap.workLimit = 0;
@@ -289,6 +298,20 @@ alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const 
     do_free(reserve);
     error_set_end();
     return G;
+}
+
+// im_search within the work budget: null (the integral stays, or goes to
+// numeric integration) when the budget runs out. A search that ran out
+// before its change of variable was tried tries it within a budget of its
+// own.
+alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
+                                          const alg_expr_node* node) {
+    bool exhausted = false;
+    alg_expr_node* G = im_within_budget([&] { return im_search(integrand, x, A, node); }, true, &exhausted);
+    if (!exhausted || (A && !int_is_zero(*A))) return G;
+    return im_within_budget(
+        [&] { return alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative); }, false,
+        &exhausted);
 }
 
 bool im_is_signed_real(const alg_expr_node* b, int sign) {
@@ -554,7 +577,15 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 alg_delete(node);
                 return value;
             }
+            if (alg_expr_node* value = alg_integrate_periodic_terms(node)) {
+                alg_delete(node);
+                return alg_type_is_present3(value, TAG_SIN, TAG_COS, TAG_TAN) ? im_trig_clean(value) : value;
+            }
             if (alg_expr_node* value = alg_sine_over_x_integral(node)) {
+                alg_delete(node);
+                return value;
+            }
+            if (alg_expr_node* value = alg_gaussian_integral(node)) {
                 alg_delete(node);
                 return value;
             }

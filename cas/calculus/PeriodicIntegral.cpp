@@ -113,13 +113,20 @@ bool pi_ratio(alg_expr_node* r, int64_t* n, int64_t* d) {
     return *n > 0 && *n < kPiRatioReach && *d < kPiRatioReach;
 }
 
-alg_expr_node* pi_definite(const alg_expr_node* node, alg_expr_node* lower, alg_expr_node* upper) {
+// The integral node of integrand f (consumed) in the variable of node
+// (borrowed) between the bounds (consumed), not evaluated.
+alg_expr_node* pi_integral_of(alg_expr_node* f, const alg_expr_node* node, alg_expr_node* lower,
+                              alg_expr_node* upper) {
     alg_expr_node* r = alg_create_tagged(TAG_INTEGRAL, 0);
-    alg_append(r, alg_copy(node->first));
+    alg_append(r, f);
     alg_append(r, alg_copy(alg_operand(node, 2)));
     alg_append(r, lower);
     alg_append(r, upper);
-    return alg_evaluate(r);
+    return r;
+}
+
+alg_expr_node* pi_definite(const alg_expr_node* node, alg_expr_node* lower, alg_expr_node* upper) {
+    return alg_evaluate(pi_integral_of(alg_copy(node->first), node, lower, upper));
 }
 
 // A break, or no value over a part of the interval (then there is none
@@ -213,4 +220,53 @@ alg_expr_node* alg_integrate_periodic_range(const alg_expr_node* node) {
         return nullptr;
     }
     return alg_expression_plus_expression(alg_expression_times_expression(alg_from_long(count), one), rest);
+}
+
+alg_expr_node* alg_integrate_periodic_terms(const alg_expr_node* node) {
+    if (!node || node->tag != TAG_INTEGRAL || node->count != 4 || node->first->tag != TAG_PLUS) return nullptr;
+    const alg_expr_node* x = alg_operand(node, 2);
+    if (x->tag != TAG_SYMBOL) return nullptr;
+    if (alg_expr_node* whole = alg_integrand_period(node->first, x)) {
+        alg_delete(whole);
+        return nullptr;
+    }
+    alg_expr_node* periodic = alg_create_tagged(TAG_PLUS, 0);
+    alg_expr_node* others = alg_create_tagged(TAG_PLUS, 0);
+    for (int i = 1; i <= node->first->count; ++i) {
+        const alg_expr_node* term = alg_operand(node->first, i);
+        alg_expr_node* period = alg_contains_var(term, x) ? alg_integrand_period(term, x) : nullptr;
+        alg_append(period ? periodic : others, alg_copy(term));
+        alg_delete(period);
+    }
+    // Only jumps and kinks (abs, signum) make the whole range costly; other
+    // sums keep the answers the ordinary evaluation gives.
+    if (periodic->count == 0 || others->count == 0 || !alg_type_is_present2(periodic, TAG_ABS, TAG_SIGNUM)) {
+        alg_delete(periodic);
+        alg_delete(others);
+        return nullptr;
+    }
+    alg_expr_node* part =
+        pi_integral_of(alg_evaluate(periodic), node, alg_copy(alg_operand(node, 3)), alg_copy(alg_operand(node, 4)));
+    alg_expr_node* first = alg_integrate_periodic_range(part);
+    alg_delete(part);
+    if (!first) {
+        alg_delete(others);
+        return nullptr;
+    }
+    if (pi_final(first)) {
+        alg_delete(others);
+        return first;
+    }
+    alg_expr_node* rest = alg_evaluate(
+        pi_integral_of(alg_evaluate(others), node, alg_copy(alg_operand(node, 3)), alg_copy(alg_operand(node, 4))));
+    if (pi_final(rest)) {
+        alg_delete(first);
+        return rest;
+    }
+    if (!pi_settled(first) || !pi_settled(rest)) {
+        alg_delete(first);
+        alg_delete(rest);
+        return nullptr;
+    }
+    return alg_expression_plus_expression(first, rest);
 }

@@ -13,6 +13,17 @@ struct alg_expr_node;
 // does not apply or one of the two smaller integrals stays unevaluated.
 alg_expr_node* alg_integrate_periodic_range(const alg_expr_node* node);
 
+// The value of the definite integral node (borrowed) of a sum, when the
+// terms that are periodic in the sense above hold abs or signum, span at
+// least two of their common periods, and the sum as a whole is not
+// periodic: their integral by
+// the rule above plus the integral of the other terms. Over a long range
+// the whole sum would otherwise be taken across every jump of the
+// periodic terms, which can fill the heap. A break comes back as its
+// error node; null when the rule does not apply or either part stays
+// unevaluated.
+alg_expr_node* alg_integrate_periodic_terms(const alg_expr_node* node);
+
 // The common period of the integrand in x (borrowed; a new positive exact
 // tree), or null when it is not periodic in the sense above.
 alg_expr_node* alg_integrand_period(const alg_expr_node* integrand, const alg_expr_node* x);

@@ -100,7 +100,7 @@ TEST_F(DefiniteIntegralTest, NumericFallback) {
     ExpectRows({
         {INT "(sin(x)/x,x,0,1)", "9.460830704E-1", "9.460830704E-1"},
         {INT "(sin(x)/x,x,10,0)", "-1.658347594", "-1.658347594"},
-        {INT "(" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "1.772453851", "1.772453851"},
+        {INT "(" CT_E "^(-x^4),x,-" CT_INF "," CT_INF ")", "1.8128049542", "1.8128049542"},
         {INT "(1/ln(x),x,1,2)", "(inf 1)", "(inf 1)"},
         {INT "(1/ln(x),x,0.5,1)", "(inf -1)", "(inf -1)"},
         {INT "(1/ln(2-x),x,0,1)", "(inf 1)", "(inf 1)"},
@@ -248,4 +248,40 @@ TEST_F(DefiniteIntegralTest, NumericIntegrationLeavesProtectionAsItWas) {
     alg_unprotect(x);
     EXPECT_EQ(alg_is_unprotected(x), 1);
     alg_delete(x);
+}
+
+// Guards the exact Gaussian integral: c*e^(-a*x^2) over a half line from 0
+// or over the whole line was only approximated (1.772453851 for sqrt(pi)).
+// The rate must be known positive; where its sign is open, or the
+// exponent is not a multiple of x^2, the integral goes on as before.
+TEST_F(DefiniteIntegralTest, GaussianOverLines) {
+    ExpectRows({
+        {INT "(" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "(^ pi 1/2)", "(^ pi 1/2)"},
+        {INT "(" CT_E "^(-x^2),x,0," CT_INF ")", "(* 1/2 (^ pi 1/2))", "(* 1/2 (^ pi 1/2))"},
+        {INT "(" CT_E "^(-x^2),x,-" CT_INF ",0)", "(* 1/2 (^ pi 1/2))", "(* 1/2 (^ pi 1/2))"},
+        {INT "(5*" CT_E "^(-x^2),x," CT_INF ",0)", "(* -5/2 (^ pi 1/2))", "(* -5/2 (^ pi 1/2))"},
+        {INT "(" CT_E "^(-3x^2),x,0," CT_INF ")", "(* 1/6 (^ (* 3 pi) 1/2))", "(* 1/6 (^ (* 3 pi) 1/2))"},
+        {INT "(" CT_E "^(-x^2/2),x,-" CT_INF "," CT_INF ")", "(^ (* 2 pi) 1/2)", "(^ (* 2 pi) 1/2)"},
+        {INT "(y*" CT_E "^(-x^2),x,0," CT_INF ")", "(* 1/2 (^ pi 1/2) y)", "(* 1/2 (^ pi 1/2) y)"},
+        {INT "(" CT_E "^(-a*x^2),x,-" CT_INF "," CT_INF ")|a>0", "(* (^ pi 1/2) (^ a -1/2))",
+         "(* (^ pi 1/2) (^ a -1/2))"},
+        {INT "(" CT_E "^(-a*x^2),x,-" CT_INF "," CT_INF ")", "(#35 (^ e (* -1 a (^ x 2))) x (inf -1) (inf 1))",
+         "(#35 (^ e (* -1 a (^ x 2))) x (inf -1) (inf 1))"},
+        {INT "(" CT_E "^(-x^2),x,0,1)", "7.468241328E-1", "7.468241328E-1"},
+    });
+}
+
+// Guards the sum rule before the periodic rule: abs(sin(x)) + x over a
+// long range filled the heap (Insufficient Memory) though each term alone
+// has a value; the periodic terms go by whole periods, the rest as usual.
+TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
+    ExpectRows({
+        {INT "(abs(sin(x))+x,x,0,2000)", "(+ 2001273 (* -1 (#22 2000)))", "2.00127336745955E6"},
+        {INT "(2*abs(sin(x))-3*x+1,x,2000,0)", "(+ 5995454 (* 2 (#22 2000)))", "5.99545326508097E6"},
+        // A sum that already had its value keeps its form.
+        {INT "(abs(cos(x))+x^2,x,-50,50)", "(* 1/3 (+ 250192 (* 6 (#21 50))))", "8.33968085836304E4"},
+    });
+    // The rest without an antiderivative is integrated numerically: 127.64978922799.
+    for (Mode mode : {RealMode, CplxMode})
+        EXPECT_EQ(Entry(INT "(abs(sin(x))+sin(x)/x,x,1,200)", mode).substr(0, 11), "1.276497892");
 }

@@ -481,3 +481,41 @@ TEST_F(IntegrateTest, SemiliteralSubstitution) {
 }
 
 } // namespace
+
+// Guards the changes of variable the substitution search missed (these came
+// back unevaluated): t = e^(k*x) for integrands in exponentials of one base,
+// t = x^n when x*f is a function of x^n, and B^(k*ln(x)) read as
+// x^(k*ln(B)). Each answer equals the textbook antiderivative up to a
+// constant, and its derivative is the integrand.
+TEST_F(IntegrateTest, ChangesOfVariable) {
+    struct Case {
+        const char* f;
+        const char* antiderivative;
+        std::initializer_list<int> tenths;
+    };
+    const Case cases[] = {
+        {ROOT "(" CT_E "^(2*x)-9)", ROOT "(" CT_E "^(2*x)-9)-3*tan" "\xED\xFC" "(" ROOT "(" CT_E "^(2*x)-9)/3)",
+         {12, 15, 20}},
+        {ROOT "(" CT_E "^(2*x)+9)",
+         ROOT "(" CT_E "^(2*x)+9)+3/2*ln((" ROOT "(" CT_E "^(2*x)+9)-3)/(" ROOT "(" CT_E "^(2*x)+9)+3))",
+         {-5, 3, 12}},
+        {ROOT "(1+" CT_E "^x)", "2*" ROOT "(1+" CT_E "^x)+ln((" ROOT "(1+" CT_E "^x)-1)/(" ROOT "(1+" CT_E "^x)+1))",
+         {-5, 3, 12}},
+        {"x/" ROOT "(1+x^2+x^4)", "ln(2*x^2+1+2*" ROOT "(x^4+x^2+1))/2", {-7, 3, 12}},
+        {"x^7/(1+x^12)",
+         "-ln(x^4+1)/12+ln(x^8-x^4+1)/24+tan" "\xED\xFC" "((2*x^4-1)/" ROOT "(3))/(4*" ROOT "(3))", {-7, 3, 12}},
+        {"x^3/(x^8+1)", "tan" "\xED\xFC" "(x^4)/4", {-7, 3, 12}},
+        {"x^5/" ROOT "(x^6+x^3+1)", "(" ROOT "(x^6+x^3+1)-ln(2*x^3+1+2*" ROOT "(x^6+x^3+1))/2)/3", {3, 7, 12}},
+        {"2^ln(x)", "x^(ln(2)+1)/(ln(2)+1)", {3, 7, 12}},
+        {"2^(3*ln(x))", "x^(3*ln(2)+1)/(3*ln(2)+1)", {3, 7, 12}},
+    };
+    auto Real = [](const std::string& text) { return EntryIn(text, RealMode, Radian); };
+    for (const Case& c : cases) {
+        ExpectIntegralBoth(c.f, c.antiderivative, c.tenths);
+        const std::string at = "x=" + std::to_string(*c.tenths.begin()) + "/10";
+        const std::string F = INT "(" + std::string(c.f) + ",x)";
+        EXPECT_EQ(Real("approx(diff(" + F + ",x)|" + at + ")").substr(0, 10),
+                  Real("approx(" + std::string(c.f) + "|" + at + ")").substr(0, 10))
+            << c.f << " at " << at << " from " << Real(F);
+    }
+}

@@ -1,0 +1,271 @@
+#include "cas/calculus/ChangeOfVariable.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <numeric>
+
+#include "cas/calculus/AntiderivativeCheck.h"
+#include "cas/calculus/Derivative.h"
+#include "cas/calculus/IntegrateEngine.h"
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+
+namespace {
+
+// Exponents beyond this are left alone: the rewritten integrand would only
+// hold larger powers.
+constexpr int kCvLargestExponent = 1000;
+
+bool cv_is_power(const alg_expr_node* e) { return e->tag == TAG_POWER && e->count == 2; }
+
+// The value of a small integer node.
+bool cv_small_integer(const alg_expr_node* e, int* out) {
+    if (!e || e->tag != TAG_INTEGER || ip_unsigned_compare_short(alg_integer_of(e), kCvLargestExponent) != 2)
+        return false;
+    *out = ip_integer_to_short(alg_integer_of(e));
+    return true;
+}
+
+void cv_add_once(alg_expr_node* list, const alg_expr_node* e) {
+    for (int i = 1; i <= list->count; ++i)
+        if (alg_compare(alg_operand(list, i), e) == 0) return;
+    alg_append(list, alg_copy(e));
+}
+
+// Every power of e whose base is free of x and whose exponent holds x joins
+// the list (their base all the same when sameBase); false when x occurs
+// outside such powers.
+bool cv_collect_exponentials(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* powers, bool sameBase) {
+    if (!int_has_x(e, x)) return true;
+    if (alg_is_leaf(e)) return false;
+    if (cv_is_power(e) && !int_has_x(e->first, x)) {
+        if (sameBase && powers->count && alg_compare(powers->first->first, e->first) != 0) return false;
+        cv_add_once(powers, e);
+        return true;
+    }
+    for (int i = 1; i <= e->count; ++i)
+        if (!cv_collect_exponentials(alg_operand(e, i), x, powers, sameBase)) return false;
+    return true;
+}
+
+// Every power of e whose base is free of x and whose exponent holds x joins
+// the list, wherever x occurs besides.
+void cv_collect_constant_bases(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* powers) {
+    if (!int_has_x(e, x) || alg_is_leaf(e)) return;
+    if (cv_is_power(e) && !int_has_x(e->first, x)) cv_add_once(powers, e);
+    for (int i = 1; i <= e->count; ++i) cv_collect_constant_bases(alg_operand(e, i), x, powers);
+}
+
+// Every power x^m of e joins the list and its exponent the divisor n;
+// false when x occurs other than as the base of a small integer power (a
+// bare x makes n one).
+bool cv_collect_monomials(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* powers, int* n) {
+    if (!int_has_x(e, x)) return true;
+    if (alg_compare(e, x) == 0) {
+        *n = 1;
+        return true;
+    }
+    if (alg_is_leaf(e)) return false;
+    if (cv_is_power(e) && alg_compare(e->first, x) == 0) {
+        int m = 0;
+        if (!cv_small_integer(alg_operand(e, 2), &m) || m == 0) return false;
+        *n = std::gcd(*n, std::abs(m));
+        cv_add_once(powers, e);
+        return true;
+    }
+    for (int i = 1; i <= e->count; ++i)
+        if (!cv_collect_monomials(alg_operand(e, i), x, powers, n)) return false;
+    return true;
+}
+
+// Each member of olds (borrowed) in *tree replaced by the same member of
+// news (borrowed), the tree then evaluated.
+void cv_replace_all(alg_expr_node** tree, const alg_expr_node* olds, const alg_expr_node* news) {
+    for (int i = 1; i <= olds->count; ++i) alg_simple_subst(tree, alg_operand(olds, i), alg_operand(news, i));
+    *tree = alg_evaluate(*tree);
+}
+
+// c and d of an exponent c*x+d (borrowed), c other than 0; false when the
+// exponent is not linear in x.
+bool cv_linear_exponent(const alg_expr_node* exponent, const alg_expr_node* x, alg_expr_node** c, alg_expr_node** d) {
+    *c = alg_evaluate(alg_derivative(alg_copy(exponent), x));
+    *d = nullptr;
+    if (*c && (*c)->tag != TAG_ERROR && !int_has_x(*c, x) && !alg_is_numeric_zero(*c)) {
+        *d = int_minus(alg_copy(exponent), int_times(alg_copy(*c), alg_copy(x)));
+        if (*d && (*d)->tag != TAG_ERROR && !int_has_x(*d, x)) return true;
+    }
+    alg_delete(*c);
+    alg_delete(*d);
+    *c = *d = nullptr;
+    return false;
+}
+
+// A step k among the slopes (borrowed) of which every slope is an integer
+// multiple; null when there is none.
+alg_expr_node* cv_common_step(const alg_expr_node* slopes) {
+    for (int i = 1; i <= slopes->count; ++i) {
+        const alg_expr_node* k = alg_operand(slopes, i);
+        bool all = true;
+        for (int j = 1; j <= slopes->count && all; ++j) {
+            alg_expr_node* q = int_div(alg_copy(alg_operand(slopes, j)), alg_copy(k));
+            int m = 0;
+            all = cv_small_integer(q, &m);
+            alg_delete(q);
+        }
+        if (all) return alg_copy(k);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+alg_expr_node* alg_log_exponents_as_powers(const alg_expr_node* f, const alg_expr_node* x) {
+    alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
+    ScopedRestore release([&] {
+        alg_delete(powers);
+        alg_delete(with);
+    });
+    // x may also occur outside the exponents: only these powers change.
+    alg_expr_node* all = alg_create_tagged(TAG_LIST, 0);
+    cv_collect_constant_bases(f, x, all);
+    alg_expr_node* lnx = alg_create_unary(TAG_LN, alg_copy(x));
+    for (int i = 1; i <= all->count; ++i) {
+        const alg_expr_node* p = alg_operand(all, i);
+        alg_expr_node* k = int_div(alg_copy(alg_operand(p, 2)), alg_copy(lnx));
+        if (k && k->tag != TAG_ERROR && !int_has_x(k, x) && p->first->tag != TAG_E) {
+            alg_append(powers, alg_copy(p));
+            alg_append(with, int_pow(alg_copy(x), int_times(k, int_fn(TAG_LN, alg_copy(p->first)))));
+        } else {
+            alg_delete(k);
+        }
+    }
+    alg_delete(lnx);
+    alg_delete(all);
+    if (powers->count == 0) return nullptr;
+    alg_expr_node* g = alg_copy(f);
+    cv_replace_all(&g, powers, with);
+    return g;
+}
+
+alg_expr_node* alg_monomial_substitution(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                                         alg_expr_node** u) {
+    *u = nullptr;
+    // f dx = (x*f) dx/x, and dx/x = dt/(n*t).
+    alg_expr_node* g = int_times(alg_copy(f), alg_copy(x));
+    alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
+    ScopedRestore release([&] { alg_delete(powers); });
+    int n = 0;
+    if (!g || g->tag == TAG_ERROR || !cv_collect_monomials(g, x, powers, &n) || n < 2) {
+        alg_delete(g);
+        return nullptr;
+    }
+    alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= powers->count; ++i) {
+        int m = 0;
+        cv_small_integer(alg_operand(alg_operand(powers, i), 2), &m);
+        alg_append(with, int_pow(alg_copy(t), int_number(m / n)));
+    }
+    cv_replace_all(&g, powers, with);
+    alg_delete(with);
+    g = int_div(g, int_times(int_number(n), alg_copy(t)));
+    if (!g || g->tag == TAG_ERROR || int_has_x(g, x)) {
+        alg_delete(g);
+        return nullptr;
+    }
+    *u = int_pow(alg_copy(x), int_number(n));
+    return g;
+}
+
+alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                                            alg_expr_node** u) {
+    *u = nullptr;
+    alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* slopes = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* offsets = alg_create_tagged(TAG_LIST, 0);
+    ScopedRestore release([&] {
+        alg_delete(powers);
+        alg_delete(slopes);
+        alg_delete(offsets);
+    });
+    if (!cv_collect_exponentials(f, x, powers, true) || powers->count == 0) return nullptr;
+    const alg_expr_node* base = powers->first->first;
+    // ln(B) must be real and not 0 for t to be a change of variable.
+    if (base->tag != TAG_E && !alg_is_positive_real_nonzero(base)) return nullptr;
+    if (alg_is_numeric_one(base)) return nullptr;
+    for (int i = 1; i <= powers->count; ++i) {
+        alg_expr_node *c = nullptr, *d = nullptr;
+        if (!cv_linear_exponent(alg_operand(alg_operand(powers, i), 2), x, &c, &d)) return nullptr;
+        alg_append(slopes, c);
+        alg_append(offsets, d);
+    }
+    alg_expr_node* k = cv_common_step(slopes);
+    if (!k) return nullptr;
+    // B^(c*x+d) = B^d*t^(c/k); dt = k*ln(B)*t dx.
+    alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= powers->count; ++i) {
+        alg_append(with, int_times(int_pow(alg_copy(base), alg_copy(alg_operand(offsets, i))),
+                                   int_pow(alg_copy(t), int_div(alg_copy(alg_operand(slopes, i)), alg_copy(k)))));
+    }
+    alg_expr_node* g = alg_copy(f);
+    cv_replace_all(&g, powers, with);
+    alg_delete(with);
+    alg_expr_node* dt = int_times(int_times(alg_copy(k), int_fn(TAG_LN, alg_copy(base))), alg_copy(t));
+    g = int_div(g, dt);
+    if (!g || g->tag == TAG_ERROR || int_has_x(g, x)) {
+        alg_delete(g);
+        alg_delete(k);
+        return nullptr;
+    }
+    *u = int_pow(alg_copy(base), int_times(k, alg_copy(x)));
+    return g;
+}
+
+namespace {
+
+// G (consumed) when it is an answer for f: no integral left, no error, and
+// its derivative agrees with f.
+alg_expr_node* cv_checked(alg_expr_node* G, const alg_expr_node* f, const alg_expr_node* x) {
+    if (G && G->tag != TAG_ERROR && !alg_type_is_present(G, TAG_INTEGRAL) && alg_antiderivative_fits(G, f, x))
+        return G;
+    alg_delete(G);
+    return nullptr;
+}
+
+} // namespace
+
+alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const alg_expr_node* x,
+                                                   alg_antiderivative_fn antiderivative) {
+    if (alg_expr_node* h = alg_log_exponents_as_powers(f, x)) {
+        alg_expr_node* G = antiderivative(h, x);
+        alg_delete(h);
+        if ((G = cv_checked(G, f, x))) return G;
+    }
+    alg_expr_node* t = alg_tentative_var(f);
+    if (!t || t->tag == TAG_ERROR) {
+        alg_delete(t);
+        return nullptr;
+    }
+    ScopedRestore release([t] { alg_del_tentative_var(t); });
+    for (auto change : {alg_monomial_substitution, alg_exponential_substitution}) {
+        alg_expr_node* u = nullptr;
+        alg_expr_node* g = change(f, x, t, &u);
+        if (!g) continue;
+        alg_expr_node* G = antiderivative(g, t);
+        alg_delete(g);
+        if (G) {
+            alg_simple_subst(&G, t, u);
+            G = alg_evaluate(G);
+        }
+        alg_delete(u);
+        if ((G = cv_checked(G, f, x))) return G;
+    }
+    return nullptr;
+}

@@ -1,0 +1,37 @@
+// Changes of variable the general substitution search misses, tried by the
+// integral command once the search has found nothing: integrands that are
+// functions of a power x^n only (times x^(n-1)), or of exponentials
+// B^(c*x+d) of one base only, and constant bases raised to multiples of
+// ln(x). Each rewrite is exact; the antiderivative found through it is
+// still checked against the integrand before it is taken.
+#pragma once
+
+struct alg_expr_node;
+
+// f (borrowed) with every B^(k*ln(x)), B and k free of x, written as
+// x^(k*ln(B)); null when f holds none.
+alg_expr_node* alg_log_exponents_as_powers(const alg_expr_node* f, const alg_expr_node* x);
+
+// f dx written as g dt with t = x^n, n >= 2 the largest integer for which
+// x*f is a function of x^n: g (new) is returned and x^n stored in *u.
+// Null (and *u null) when x*f holds x other than through integer powers
+// sharing such an n.
+alg_expr_node* alg_monomial_substitution(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                                         alg_expr_node** u);
+
+// f dx written as g dt with t = B^(k*x), when x occurs in f only in
+// exponents c*x+d of one base B free of x, each c an integer multiple of
+// k: g (new) is returned and B^(k*x) stored in *u. Null (and *u null)
+// otherwise.
+alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                                            alg_expr_node** u);
+
+// Finds the antiderivative of a rewritten integrand (both borrowed); null
+// when it finds none.
+using alg_antiderivative_fn = alg_expr_node* (*)(const alg_expr_node* f, const alg_expr_node* x);
+
+// The antiderivative of f (borrowed) in x through the rewrites above, the
+// rewritten integrand handed to antiderivative and the answer brought back
+// to x; it must pass the check against f. Null when no rewrite gives one.
+alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const alg_expr_node* x,
+                                                   alg_antiderivative_fn antiderivative);
