@@ -277,6 +277,31 @@ bool wholeOf(const obcd& x, int32_t* out) {
     return std::memcmp(&back, &x, sizeof x) == 0;
 }
 
+// The real of a whole number, as Cal_longto_OBC writes it (digits from the
+// second nibble on, the exponent word 1000 plus the exponent in decimal
+// nibbles, the sign added to it) at a fraction of its cost.
+obcd realOfWhole(int32_t v) {
+    obcd x{};
+    if (v == 0) {
+        Cal_longto_OBC(0, &x);
+        return x;
+    }
+    uint32_t m = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    unsigned char digits[10];
+    int n = 0;
+    for (; m; m /= 10) digits[n++] = static_cast<unsigned char>(m % 10);
+    for (int k = 0; k < n; ++k) {
+        const int nib = k + 1;
+        const unsigned char d = digits[n - 1 - k];
+        x.b[nib / 2] = static_cast<unsigned char>(x.b[nib / 2] | ((nib & 1) ? d : d << 4));
+    }
+    const int exponent = n - 1;
+    auto word = static_cast<uint16_t>(0x1000 | ((exponent / 10) << 4) | (exponent % 10));
+    if (v < 0) word = static_cast<uint16_t>(word + EXPW_NEG);
+    obcd_setexpword(&x, word);
+    return x;
+}
+
 // A turn of a loop whose head was read before (memo): 1 when done (*error
 // its outcome), 0 when the counter is no longer a plain real and the turn
 // takes the long way (nothing has been changed then).
@@ -297,7 +322,7 @@ int toKept(void* holder, SentenceCtr* control, SentenceLoopMemo& memo, int* erro
                !__builtin_add_overflow(memo.lastWhole, memo.stepWhole, &whole)) {
         // The value this loop wrote last, untouched since: a whole-number
         // sum gives the bytes the decimal sum would.
-        Cal_longto_OBC(whole, &counter);
+        counter = realOfWhole(whole);
         known = true;
     } else if (const uint16_t e = Cal_add_OBC(&counter, &memo.step)) {
         *error = e;
