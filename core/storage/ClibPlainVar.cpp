@@ -25,7 +25,9 @@ struct Place {
 
 // Two names sharing a slot take turns; 64 slots give every one-letter name
 // its own.
-thread_local Place places[64];
+// (The library is loaded with the program, never opened later, so its
+// thread's table is reached without asking the loader at every use.)
+[[gnu::tls_model("initial-exec")]] thread_local Place places[64];
 
 Place& slotOf(const unsigned char name[8]) {
     uint64_t word;
@@ -127,10 +129,10 @@ int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsign
     const auto* text = static_cast<const unsigned char*>(name);
     if (!blk || !text || !text[0])
         return -1;
-    if (strnlen(reinterpret_cast<const char*>(text), 9) > 8)
-        return -1; // longer than a name: resolved the long way
     unsigned char n8[8];
     mcs::name8(name, n8);
+    if (n8[7] && text[8])
+        return -1; // longer than a name: resolved the long way
     Place& p = slotOf(n8);
     if (!(sameName(p.name, n8) && stillThere(p, blk, entry, data)) && !resolve(p, n8, blk, entry, data))
         return -1;
@@ -155,7 +157,7 @@ struct NamedPlace {
 
 // A running program's own text is the name asked for at every jump; a few
 // slots serve it and the programs it calls.
-thread_local NamedPlace named[8];
+[[gnu::tls_model("initial-exec")]] thread_local NamedPlace named[8];
 
 } // namespace
 
