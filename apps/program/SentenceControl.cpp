@@ -12,6 +12,7 @@
 #include "apps/program/SentenceEval.h"
 #include "apps/program/SentenceLet.h"
 #include "apps/program/SentenceMain.h"
+#include "apps/program/SentenceMemo.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/SentenceProgram.h"
 #include "cas/kernel/FlatTree.h"
@@ -65,7 +66,7 @@ private:
 // A limit or step written as a plain whole number of up to nine digits
 // (blanks around it, no sign, no leading zero) is its own value: the
 // evaluation would give the same real.
-bool wholeNumber(const char* text, int n, obcd* out) {
+bool wholeNumber(const char* text, int n, obcd* out, int32_t* whole = nullptr) {
     while (n > 0 && *text == ' ') ++text, --n;
     while (n > 0 && text[n - 1] == ' ') --n;
     if (n < 1 || n > 9 || (text[0] == '0' && n > 1)) return false;
@@ -87,6 +88,7 @@ bool wholeNumber(const char* text, int n, obcd* out) {
         k.value = v;
     }
     *out = k.real;
+    if (whole) *whole = v;
     return true;
 }
 
@@ -178,10 +180,15 @@ int Com_If(void* holder, SentenceCtr* control) {
 int Com_Goto(void* holder) {
     char folder[9], name[9];
     SentenceGetActiveFolVar(folder, name);
-    unsigned char type = 0;
+    // Every turn of a loop jumps: the program's place is kept.
+    MCSDirEntry* entry = nullptr;
     unsigned char* data = nullptr;
     uint32_t size = 0;
-    if (const int e = BMCSSearchVariable(folder, name, &type, nullptr, &data, &size)) return SentenceMCSErrConv(e);
+    if (ClibFindFolderVar(folder, name, &entry, &data) == 0) {
+        size = entry->size;
+    } else if (const int e = BMCSSearchVariable(folder, name, nullptr, nullptr, &data, &size)) {
+        return SentenceMCSErrConv(e);
+    }
     const uint32_t address = SentenceCharToDword(SentencePCText(holder));
     uint32_t textLength = 0;
     std::memcpy(&textLength, data, 4);
@@ -249,9 +256,102 @@ int Com_For(void* holder, SentenceCtr* control) {
     return 0;
 }
 
+namespace {
+
+// Compares the counter with the limit after the step; sets the loop's
+// condition. Its error, or 0.
+int toDecide(const obcd& limit, const obcd& counter, bool ascending, SentenceCtr* control, bool* go) {
+    int error = 0;
+    const uint16_t r = relation(limit, counter, &error);
+    if (error) return error;
+    *go = r == REQ || (r == RGT && ascending) || (r == RLT && !ascending);
+    control->condition = *go ? 1 : 0;
+    return 0;
+}
+
+// A real that is exactly a 32-bit whole number, with it.
+bool wholeOf(const obcd& x, int32_t* out) {
+    obcd copy = x, back{};
+    if (Cal_tolong_OBC(&copy, out)) return false;
+    Cal_longto_OBC(*out, &back);
+    return std::memcmp(&back, &x, sizeof x) == 0;
+}
+
+// The real of a whole number, as Cal_longto_OBC writes it (digits from the
+// second nibble on, the exponent word 1000 plus the exponent in decimal
+// nibbles, the sign added to it) at a fraction of its cost.
+obcd realOfWhole(int32_t v) {
+    obcd x{};
+    if (v == 0) {
+        Cal_longto_OBC(0, &x);
+        return x;
+    }
+    uint32_t m = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    unsigned char digits[10];
+    int n = 0;
+    for (; m; m /= 10) digits[n++] = static_cast<unsigned char>(m % 10);
+    for (int k = 0; k < n; ++k) {
+        const int nib = k + 1;
+        const unsigned char d = digits[n - 1 - k];
+        x.b[nib / 2] = static_cast<unsigned char>(x.b[nib / 2] | ((nib & 1) ? d : d << 4));
+    }
+    const int exponent = n - 1;
+    auto word = static_cast<uint16_t>(0x1000 | ((exponent / 10) << 4) | (exponent % 10));
+    if (v < 0) word = static_cast<uint16_t>(word + EXPW_NEG);
+    obcd_setexpword(&x, word);
+    return x;
+}
+
+// A turn of a loop whose head was read before (memo): 1 when done (*error
+// its outcome), 0 when the counter is no longer a plain real and the turn
+// takes the long way (nothing has been changed then).
+int toKept(void* holder, SentenceCtr* control, SentenceLoopMemo& memo, int* error) {
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    if (ClibFindPlainVar(memo.name, nullptr, &entry, &data) != 0 || entry->type != 1 || entry->size != sizeof(obcd))
+        return 0;
+    SentenceIncNPC(holder, memo.advance);
+    obcd counter;
+    std::memcpy(&counter, data, sizeof counter);
+    int32_t whole = 0;
+    bool known = false;
+    if (control->forFirst) {
+        control->forFirst = 0;
+        known = wholeOf(counter, &whole);
+    } else if (memo.written && std::memcmp(&counter, &memo.last, sizeof counter) == 0 &&
+               !__builtin_add_overflow(memo.lastWhole, memo.stepWhole, &whole)) {
+        // The value this loop wrote last, untouched since: a whole-number
+        // sum gives the bytes the decimal sum would.
+        counter = realOfWhole(whole);
+        known = true;
+    } else if (const uint16_t e = Cal_add_OBC(&counter, &memo.step)) {
+        *error = e;
+        return 1;
+    } else {
+        known = wholeOf(counter, &whole);
+    }
+    bool go = false;
+    if ((*error = toDecide(memo.limit, counter, memo.ascending, control, &go)) || !go) return 1;
+    if (const int e = BMCSReplaceFound(entry, data, 1, sizeof counter, &counter)) {
+        *error = SentenceMCSErrConv(e);
+        return 1;
+    }
+    memo.written = known;
+    memo.last = counter;
+    memo.lastWhole = whole;
+    return 1;
+}
+
+} // namespace
+
 int Com_To(void* holder, SentenceCtr* control) {
     SentenceTarget target{};
     const char* start = SentencePCText(holder);
+    SentenceLoopMemo* memo = SentenceLoopMemoFind(start);
+    if (memo) {
+        int error = 0;
+        if (toKept(holder, control, *memo, &error)) return error;
+    }
     const char* end = nullptr;
     if (const int e = SentenceLeted(start, &target, &end, SENTENCE_USAGE_VARIABLE)) return e;
     SentenceIncNPC(holder, static_cast<int>(end - start) + 1); // past the zero byte
@@ -286,23 +386,40 @@ int Com_To(void* holder, SentenceCtr* control) {
     const char* after = SentencePCText(holder);
     obcd step{};
     Cal_setn_OBC(1, &step);
+    int32_t stepWhole = 1;
+    const char* stepEnd = nullptr;
     if (static_cast<unsigned char>(after[6]) == 0xE8 && static_cast<unsigned char>(after[7]) == 0x06) {
         const char* cursor = after + 8;
         void* stepHolder = &cursor;
         if (const int e = realUpTo(stepHolder, &step, &evaluated)) return e;
+        stepEnd = cursor;
+        if (!evaluated) wholeNumber(after + 8, static_cast<int>(stepEnd - after - 8), &step, &stepWhole);
     }
     obcd zero{};
     const bool ascending = Cal_relat(&step, &zero) != RLT;
+    // A head read from its bytes alone (a plain counter, whole limit and
+    // step) is kept for the next turns: bytes up to the step's end, or the
+    // jump and the code after it that say there is none.
+    if (!memo && !evaluated && target.kind == SENTENCE_TARGET_PLAIN && !target.folder[0]) {
+        // A control code after the step counts with its second byte.
+        const char* end = stepEnd ? stepEnd + (static_cast<unsigned char>(*stepEnd) == 0xE8 ? 2 : 1) : after + 8;
+        const int length = static_cast<int>(end - start);
+        if (SentenceLoopMemo* kept = SentenceLoopMemoKeep(start, length)) {
+            kept->advance = static_cast<uint8_t>(after - start);
+            std::memcpy(kept->name, name, 9);
+            kept->limit = limit;
+            kept->step = step;
+            kept->stepWhole = stepWhole;
+            kept->ascending = ascending;
+        }
+    }
     if (control->forFirst) {
         control->forFirst = 0;
     } else if (const uint16_t e = Cal_add_OBC(&counter, &step)) {
         return e;
     }
-    int error = 0;
-    const uint16_t r = relation(limit, counter, &error);
-    if (error) return error;
-    const bool go = r == REQ || (r == RGT && ascending) || (r == RLT && !ascending);
-    control->condition = go ? 1 : 0;
+    bool go = false;
+    if (const int e = toDecide(limit, counter, ascending, control, &go)) return e;
     if (!go) return 0;
     const int e = inPlace && !evaluated ? BMCSReplaceFound(entry, data, 1, sizeof counter, &counter)
                                         : ClibWriteValOBCD(folder, name, &counter);

@@ -9,6 +9,8 @@ namespace {
 
 // 64 slots: a loop's statements seldom share one.
 SentenceMemo memos[64];
+// Nested loops seldom run deeper than eight.
+SentenceLoopMemo loops[8];
 
 SentenceMemo& slotOf(const char* text) {
     const auto a = reinterpret_cast<uintptr_t>(text);
@@ -66,4 +68,30 @@ void SentenceMemoKeep(const char* text, int expression, int delimiter, const Sen
 
 void SentenceMemoForget() {
     for (SentenceMemo& m : memos) m = SentenceMemo{};
+    for (SentenceLoopMemo& m : loops) m = SentenceLoopMemo{};
+}
+
+namespace {
+
+SentenceLoopMemo& loopSlotOf(const char* text) {
+    const auto a = reinterpret_cast<uintptr_t>(text);
+    return loops[((a * 0x9E3779B97F4A7C15ull) >> 61) & 7];
+}
+
+} // namespace
+
+SentenceLoopMemo* SentenceLoopMemoFind(const char* text) {
+    SentenceLoopMemo& m = loopSlotOf(text);
+    if (!text || m.at != text || std::memcmp(m.text, text, m.length) != 0) return nullptr;
+    return &m;
+}
+
+SentenceLoopMemo* SentenceLoopMemoKeep(const char* text, int length) {
+    if (!text || length <= 0 || length > SENTENCE_LOOP_TEXT) return nullptr;
+    SentenceLoopMemo& m = loopSlotOf(text);
+    m = SentenceLoopMemo{};
+    m.at = text;
+    m.length = static_cast<uint8_t>(length);
+    std::memcpy(m.text, text, static_cast<size_t>(length));
+    return &m;
 }

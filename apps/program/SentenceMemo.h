@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "apps/program/SentenceLet.h"
+#include "numbers/obcd.h"
 
 constexpr int SENTENCE_MEMO_TEXT = 46;
 
@@ -33,3 +34,30 @@ const SentenceMemo* SentenceMemoFind(const char* text);
 // long to copy are not kept.
 void SentenceMemoKeep(const char* text, int expression, int delimiter, const SentenceTarget* target, int span);
 void SentenceMemoForget();
+
+// The head of a For loop's To: its counter, limit and step as read from
+// bytes alone (a plain name, whole numbers), so a turn needs no reading and
+// no evaluation. The counter's value last written is kept with its whole
+// number: while the variable still holds those bytes, the next value is an
+// integer sum. Served, as a statement's form, only while the bytes from the
+// counter to the end of the step are the same.
+constexpr int SENTENCE_LOOP_TEXT = 48;
+
+struct SentenceLoopMemo {
+    const char* at = nullptr;
+    uint8_t length = 0;  // bytes of text compared
+    uint8_t advance = 0; // the counter, its zero byte and the limit
+    char text[SENTENCE_LOOP_TEXT] = {};
+    char name[9] = {};
+    obcd limit{};
+    obcd step{};
+    int32_t stepWhole = 0;
+    bool ascending = true;
+    bool written = false; // last and lastWhole hold a value written
+    obcd last{};
+    int32_t lastWhole = 0;
+};
+
+SentenceLoopMemo* SentenceLoopMemoFind(const char* text);
+// A slot for the To head at text, its bytes (length of them) copied.
+SentenceLoopMemo* SentenceLoopMemoKeep(const char* text, int length);

@@ -25,7 +25,9 @@ struct Place {
 
 // Two names sharing a slot take turns; 64 slots give every one-letter name
 // its own.
-thread_local Place places[64];
+// (The library is loaded with the program, never opened later, so its
+// thread's table is reached without asking the loader at every use.)
+[[gnu::tls_model("initial-exec")]] thread_local Place places[64];
 
 Place& slotOf(const unsigned char name[8]) {
     uint64_t word;
@@ -127,10 +129,10 @@ int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsign
     const auto* text = static_cast<const unsigned char*>(name);
     if (!blk || !text || !text[0])
         return -1;
-    if (strnlen(reinterpret_cast<const char*>(text), 9) > 8)
-        return -1; // longer than a name: resolved the long way
     unsigned char n8[8];
     mcs::name8(name, n8);
+    if (n8[7] && text[8])
+        return -1; // longer than a name: resolved the long way
     Place& p = slotOf(n8);
     if (!(sameName(p.name, n8) && stillThere(p, blk, entry, data)) && !resolve(p, n8, blk, entry, data))
         return -1;
@@ -141,7 +143,58 @@ int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsign
     return 0;
 }
 
+namespace {
+
+// A variable named with its folder: where it was found, checked at every
+// use as a plain name's place is (block, folder record, entry name, data).
+struct NamedPlace {
+    const unsigned char* block = nullptr;
+    unsigned char folder = 0;
+    unsigned char folderName[8] = {};
+    unsigned char name[8] = {};
+    uint32_t index = 0;
+};
+
+// A running program's own text is the name asked for at every jump; a few
+// slots serve it and the programs it calls.
+[[gnu::tls_model("initial-exec")]] thread_local NamedPlace named[8];
+
+} // namespace
+
+int ClibFindFolderVar(const void* folder, const void* name, MCSDirEntry** entry, unsigned char** data) {
+    unsigned char* blk = mcs::block();
+    unsigned char f8[8], n8[8];
+    if (!blk || !mcs::name8(folder, f8) || !mcs::name8(name, n8))
+        return -1;
+    uint64_t word;
+    std::memcpy(&word, n8, 8);
+    NamedPlace& p = named[(word * 0x9E3779B97F4A7C15ull) >> 61];
+    mcs::Folder f;
+    if (p.block == blk && sameName(p.name, n8) && sameName(p.folderName, f8) && folderNamed(p.folder, f8, f) &&
+        p.index < f.count && sameName(f.entry(p.index)->name, n8)) {
+        if (unsigned char* d = f.data(p.index)) {
+            *entry = f.entry(p.index);
+            *data = d;
+            return 0;
+        }
+    }
+    p.block = nullptr;
+    mcs::Var v;
+    if (mcs::findVar(f8, n8, v) != 0)
+        return -1;
+    p.folder = static_cast<unsigned char>(v.folder.number);
+    std::memcpy(p.folderName, f8, 8);
+    std::memcpy(p.name, n8, 8);
+    p.index = v.index;
+    p.block = blk;
+    *entry = v.entry;
+    *data = v.data;
+    return 0;
+}
+
 void ClibForgetPlainVars() {
     for (Place& p : places)
         p = Place{};
+    for (NamedPlace& p : named)
+        p = NamedPlace{};
 }

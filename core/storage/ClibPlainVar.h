@@ -21,5 +21,9 @@ struct MCSDirEntry;
 // in neither folder, an empty or too long name, a damaged block): the
 // caller resolves it as before.
 int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsigned char** data);
+// Finds the variable of a folder as BMCSSearchVariable does, through a
+// place kept and checked the same way: 0 with the entry and its data, -1
+// when not found (the caller asks BMCSSearchVariable for its error).
+int ClibFindFolderVar(const void* folder, const void* name, MCSDirEntry** entry, unsigned char** data);
 // Forgets every place kept (a test compares both ways).
 void ClibForgetPlainVars();

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "ProgramFixture.h"
+#include "numbers/CalArith.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/CalRelations.h"
 
 using namespace progtest;
 
@@ -47,6 +50,18 @@ TEST_F(LoopReuse, KeptFormsFollowMainMemory) {
          P("0>w\nFor 1>i To 3\nw+1>w\nIf i=2\nThen\nLocal w\n100>w\nIfEnd\nNext\nReturn w"), 0, "101", 0, "2"},
         {"an error in a statement already kept", P("{1,2}>l\nFor 1>i To 5\nl[i]>b\nNext"), 16, nullptr, 3, "5"},
         {"Break leaves the loop with its value", P("0>a\nFor 1>i To 9\na+1>a\nIf i=4\nThen\nBreak\nIfEnd\nNext\nReturn a*10+i"), 0, "44", 0, "5"},
+        // The head of a loop (counter, limit, step) is kept with the
+        // counter's last value: the body may change the counter in any way.
+        {"a whole step", P("0>s\nFor 1>i To 20 Step 3\ns+i>s\nNext\nReturn s*100+i"), 0, "7019", 0, "5"},
+        {"a counter made a fraction in the body", P("0>n\nFor 1>i To 5\ni+0.5>i\nn+1>n\nNext\nReturn n*100+i*2"), 0,
+         "309", 0, "5"},
+        {"a counter deleted in the body", P("0>n\nFor 1>i To 5\nn+1>n\nIf i=3\nThen\nDelVar i\nIfEnd\nNext"), 65,
+         nullptr, 2, "5"},
+        {"a counter retyped in the body", P("For 1>i To 5\nIf i=3\nThen\n\"x\">i\nIfEnd\nNext"), 32, nullptr, 1, "5"},
+        {"a local counter made in the body", P("For 1>i To 5\nIf i=2\nThen\nLocal i\n10>i\nIfEnd\nNext\nReturn i"), 0,
+         "10", 0, "5"},
+        {"an inner loop entered again", P("Local i,s\n0>s\nFor 1>k To 3\nFor k>i To 4\ns+i>s\nNext\nNext\nReturn s"), 0,
+         "26", 0, "5"},
     };
     ASSERT_EQ(Save("bump", P("i+4>i")), 0);
     for (const auto& c : cases) {
@@ -80,3 +95,32 @@ TEST_F(LoopReuse, AnEditedProgramRunsAsEdited) {
 }
 
 } // namespace
+
+// A counter's next value may be found as a whole-number sum: the bytes it
+// leaves must be those the decimal sum gives, across digit counts and zero.
+TEST_F(LoopReuse, CountersHoldTheBytesOfDecimalSums) {
+    const struct {
+        int start, limit, step;
+    } cases[] = {{1, 10, 1}, {1, 100, 1}, {95, 1001, 1}, {1, 1000, 9}, {-12, 0, 1}, {-12, -1, 1}, {-205, 30, 1},
+                 {9999990, 10000004, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.limit));
+        const std::string head = "For " + std::to_string(c.start) + ">i To " + std::to_string(c.limit) +
+                                 (c.step == 1 ? "" : " Step " + std::to_string(c.step));
+        ASSERT_EQ(Save("loop", P(head + "\nNext")), 0);
+        ASSERT_EQ(Run("loop").code, SENTENCE_DONE);
+        obcd counter{}, step{}, limit{};
+        Cal_longto_OBC(c.start, &counter);
+        Cal_longto_OBC(c.step, &step);
+        Cal_longto_OBC(c.limit, &limit);
+        for (;;) {
+            obcd next = counter, s = step, l = limit;
+            ASSERT_EQ(Cal_add_OBC(&next, &s), 0);
+            if (Cal_relat(&l, &next) == RLT) break;
+            counter = next;
+        }
+        const std::vector<unsigned char> held = Data("main", "i");
+        ASSERT_EQ(held.size(), sizeof counter);
+        EXPECT_EQ(std::memcmp(held.data(), &counter, sizeof counter), 0);
+    }
+}

@@ -1,10 +1,13 @@
 #include "McsFixture.h"
 
+#include <functional>
+
 #include "core/CoreHooks.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibLocal.h"
 #include "core/storage/ClibMarks.h"
 #include "core/storage/ClibMemVariable.h"
+#include "core/storage/ClibPlainVar.h"
 #include "core/storage/ClibSystemFolder.h"
 #include "core/storage/ClibVariables.h"
 #include "numbers/obcd.h"
@@ -521,4 +524,64 @@ TEST_F(McsTest, TypeListsAndRedrawCheck) {
     ASSERT_EQ(BMCSSearchVariable("main", "area", nullptr, nullptr, &found, nullptr), 0);
     EXPECT_EQ(data, found);
     EXPECT_EQ(read("main", "area"), std::vector<unsigned char>(8, 0));
+}
+
+// A kept place must never outlive what it stands for: after each change to
+// main memory a plain name is found where a search from scratch finds it
+// (or not at all), and a name with its folder as BMCSSearchVariable finds it.
+TEST_F(McsTest, KeptPlacesFollowEveryChange) {
+    ClibForgetPlainVars();
+    ASSERT_EQ(create("main", "x", 12, 1, MCS_TYPE_REAL), 0);
+    unsigned char number = 0;
+    ASSERT_EQ(BMCSCreateFolder("lib", &number), 0);
+    Buf local;
+    int previous = 0;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* folder; // where x is found, empty for nowhere
+    } steps[] = {
+        {"first found", [] {}, "main"},
+        {"a name sorting before it moves its entry", [] { ASSERT_EQ(create("main", "a", 12, 2, MCS_TYPE_REAL), 0); }, "main"},
+        {"deleted", [] { ASSERT_EQ(BMCSDeleteVariable("main", "x"), 0); }, ""},
+        {"made again with another type and size", [] { ASSERT_EQ(create("main", "x", 8, 3), 0); }, "main"},
+        {"a local folder without it", [&] { ASSERT_EQ(ClibCreateLocalFolder(local, &previous, &number), 0); }, "main"},
+        {"a new local of its name", [] { ASSERT_EQ(create("@LOCAL1", "x", 12, 4, MCS_TYPE_REAL), 0); }, "@LOCAL1"},
+        {"the local folder dropped", [] { ASSERT_EQ(ClibDeleteLocalFolder(0), 0); }, "main"},
+        {"another current folder", [] { ASSERT_EQ(BMCSSetCurrentFolder("lib", nullptr, nullptr), 0); }, ""},
+        {"made in that folder", [] { ASSERT_EQ(create("lib", "x", 12, 5, MCS_TYPE_REAL), 0); }, "lib"},
+        {"the first folder current again", [] { ASSERT_EQ(BMCSSetCurrentFolder("main", nullptr, nullptr), 0); }, "main"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        // Asked twice: once resolving, once through the place just kept.
+        for (int round = 0; round < 2; ++round) {
+            char folder[9] = {};
+            MCSDirEntry* entry = nullptr;
+            unsigned char* data = nullptr;
+            const int found = ClibFindPlainVar("x", folder, &entry, &data);
+            if (!*step.folder) {
+                EXPECT_EQ(found, -1);
+                continue;
+            }
+            ASSERT_EQ(found, 0);
+            EXPECT_STREQ(folder, step.folder);
+            MCSDirEntry* expected = nullptr;
+            unsigned char* expectedData = nullptr;
+            ASSERT_EQ(BMCSSearchVariable(step.folder, "x", nullptr, &expected, &expectedData, nullptr), 0);
+            EXPECT_EQ(entry, expected);
+            EXPECT_EQ(data, expectedData);
+            MCSDirEntry* named = nullptr;
+            unsigned char* namedData = nullptr;
+            ASSERT_EQ(ClibFindFolderVar(step.folder, "x", &named, &namedData), 0);
+            EXPECT_EQ(named, expected);
+            EXPECT_EQ(namedData, expectedData);
+        }
+        // The name with its folder: main's x, whatever the current folder.
+        MCSDirEntry* entry = nullptr;
+        unsigned char* data = nullptr;
+        const bool inMain = BMCSSearchVariable("main", "x", nullptr, nullptr, nullptr, nullptr) == 0;
+        EXPECT_EQ(ClibFindFolderVar("main", "x", &entry, &data), inMain ? 0 : -1);
+    }
 }
