@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int fade = data[2] % 110;
     KitBitmap bitmap;
     viewwindowdata vw;
-    if (RecallPictureFromImage(data + 3, size - 3, index, scale, KitRect(0, 0, 319, 527), fade, &bitmap, &vw) == 0)
+    if (RecallPictureFileMain(data + 3, size - 3, index, scale, KitRect(0, 0, 319, 527), fade, &bitmap, &vw) == 0)
         delete[] static_cast<uint16_t*>(bitmap.data);
     int dataLength = 0, settingsLength = 0;
     PictureNumFromImage(data + 3, size - 3, dataLength, settingsLength);

@@ -313,7 +313,7 @@ void QuandrelFile::AutoBackup() {
 
 // ---- the hand-over ------------------------------------------------------------------------
 
-void QuandrelFile::HandOver(const QString& path) {
+void QuandrelFile::ResetOpenFile(const QString& path) {
     {
         QMutexLocker lock(&mutex);
         reloadPending = true;

@@ -188,8 +188,9 @@ private:
     // The save of the current state before the document changes; a failure
     // is reported.
     void SaveLoadedDocument();
-    // The restart hand-over for path (flags, path, launcher, restart).
-    void HandOver(const QString& path);
+    // The restart hand-over for path (flags, path, launcher, restart),
+    // without a save.
+    void ResetOpenFile(const QString& path);
     // Waits for a document still being written at the start first.
     bool SaveImageHeld(const QString& path);
     // The new document's first save; false when it failed at once.

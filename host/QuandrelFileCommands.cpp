@@ -148,7 +148,7 @@ void QuandrelFile::SaveNewImage(QString& path) {
         QMutexLocker lock(&mutex);
         freshImagePending = true;
     }
-    HandOver(path);
+    ResetOpenFile(path);
 }
 
 // ---- Open ---------------------------------------------------------------------------
@@ -168,7 +168,7 @@ void QuandrelFile::OpenImage(QString& path) {
         OpenXqdFile(path);
         return;
     }
-    HandOver(path);
+    ResetOpenFile(path);
 }
 
 void QuandrelFile::OnOpenRecentFile(QString path) {
@@ -180,7 +180,7 @@ void QuandrelFile::OnOpenRecentFile(QString path) {
             return;
         }
         toPortrait();
-        HandOver(path);
+        ResetOpenFile(path);
         return;
     }
     list.removeOne(path);

@@ -90,5 +90,5 @@ void QuandrelFile::OnDropFile_notSave(const QUrl& url) {
         return;
     }
     toPortrait();
-    HandOver(path);
+    ResetOpenFile(path);
 }

@@ -90,7 +90,8 @@ viewwindowdata PictureViewFrom(const _ViewWindow& w) {
     return d;
 }
 
-_ViewWindow PictureViewTo(const viewwindowdata& d) {
+// A picture's stored view-window values as a view window.
+_ViewWindow GetGeneralVWin(const viewwindowdata& d) {
     _ViewWindow w{};
     for (int i = 0; i < 11; ++i)
         ViewWindowField(w, i) = d.values[i];
@@ -239,7 +240,7 @@ void FitPictureViewToScreen(viewwindowdata& vw, const KitBitmap& bitmap, bool fu
     const int X = KIT_VIRTUAL_XSIZE, Y = KIT_VIRTUAL_YSIZE;
     const int recompute = IsSideway() ? 0 : 1;
     const int deviceHeight = bitmap.width <= 320 ? 528 : 320;
-    _ViewWindow w = PictureViewTo(vw);
+    _ViewWindow w = GetGeneralVWin(vw);
     YViewWindowWiden_(w, vw.ylog, 0, 0, deviceHeight);
     if (!fullHeight)
         YViewWindowWiden_(w, vw.ylog, 1, recompute, Y);
@@ -371,7 +372,7 @@ int OpenPictureFile2(QDString& name, QDString& folder, int fade, bool useViewWin
     if (useViewWindow && vw.present) {
         SetXLog(vw.xlog);
         SetYLog(vw.ylog);
-        _ViewWindow w = PictureViewTo(vw);
+        _ViewWindow w = GetGeneralVWin(vw);
         StoreVWin(w);
     }
     if (noRedraw)

@@ -185,6 +185,71 @@ private:
     bool copied = false;
 };
 
+// Puts x into an ascending list of outliers, unless the list holds it
+// already.
+void SetOutliers(std::vector<obcd>& list, const obcd& x) {
+    size_t at = 0;
+    while (at < list.size() && Less(list[at], x)) ++at;
+    if (at < list.size() && Equal(list[at], x)) return;
+    list.insert(list.begin() + static_cast<long>(at), x);
+}
+
+// Whether a whisker end is one of the outliers of its side (a value exactly
+// on the fence is both): the series then shows it once.
+bool CheckHigeData(const std::vector<obcd>& outliers, const obcd& whiskerEnd) {
+    for (const obcd& y : outliers)
+        if (Equal(y, whiskerEnd)) return true;
+    return false;
+}
+
+// A ModBox: the values beyond the fences 1.5 box lengths out, each once
+// and ascending, and the whisker ends inside them; v holds the minimum,
+// the quartiles, the median and the maximum. The minimum and the maximum
+// stay the box list's own ends.
+int MakeOutliers(const StatMCSSystemData& e, const std::vector<obcd>& values, bool withF, const obcd (&v)[5],
+                 StatGraphData& d) {
+    std::vector<obcd> weights;
+    if (withF)
+        if (int rf = SpReadReals(e.fFolder, e.fName, weights)) return rf;
+    const obcd reach = Mul(Sub(v[3], v[1]), Text("1.5"));
+    const obcd lowFence = Sub(v[1], reach), highFence = Add(v[3], reach);
+    const bool lowFlag = Less(v[0], lowFence), highFlag = Less(highFence, v[4]);
+    std::vector<obcd> low, high;
+    obcd lowEnd = v[4], highEnd = v[0];
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (withF && (i >= weights.size() || !IsPositive(weights[i]))) continue;
+        const obcd& x = values[i];
+        if (Less(v[0], x) && !Less(lowFence, x)) SetOutliers(low, x);
+        if (!Less(x, highFence) && Less(x, v[4])) SetOutliers(high, x);
+        if (!Less(x, lowFence) && Less(x, lowEnd)) lowEnd = x;
+        if (!Less(highFence, x) && Less(highEnd, x)) highEnd = x;
+    }
+    d.belowWhisker = low;
+    if (lowFlag && !CheckHigeData(low, lowEnd)) d.belowWhisker.push_back(lowEnd);
+    d.aboveWhisker.clear();
+    if (highFlag && !CheckHigeData(high, highEnd)) d.aboveWhisker.push_back(highEnd);
+    d.aboveWhisker.insert(d.aboveWhisker.end(), high.begin(), high.end());
+    d.lowerFlag = lowFlag ? 1 : 0;
+    d.upperFlag = highFlag ? 1 : 0;
+    if (lowFlag) d.boxLowEnd = lowEnd;
+    if (highFlag) d.boxHighEnd = highEnd;
+    // The hidden Y list of a ModBox: the outliers, lower ones first.
+    d.y = low;
+    d.y.insert(d.y.end(), high.begin(), high.end());
+    return 0;
+}
+
+// The box list of a ModBox: the minimum, the lower whisker end when values
+// lie beyond the lower fence, Q1, the median, Q3, the upper whisker end
+// likewise, and the maximum.
+void MakeMedModBoxList(StatGraphData& d) {
+    d.x = {d.boxMin};
+    if (d.lowerFlag) d.x.push_back(d.boxLowEnd);
+    d.x.insert(d.x.end(), {d.boxQ1, d.boxMed, d.boxQ3});
+    if (d.upperFlag) d.x.push_back(d.boxHighEnd);
+    d.x.push_back(d.boxMax);
+}
+
 // A MedBox or ModBox: minimum, quartiles, median and maximum of the data
 // (values of a positive frequency), by the kernel's quartile rule.
 int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
@@ -215,53 +280,8 @@ int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     xs.Take(v[0], v[4]);
     if (e.type != 6)
         return 0;
-    // A ModBox: the values beyond the fences 1.5 box lengths out, each
-    // once and ascending, and the whisker ends inside them. The minimum and
-    // the maximum stay the box list's own ends.
-    std::vector<obcd> weights;
-    if (withF)
-        if (int rf = SpReadReals(e.fFolder, e.fName, weights)) return rf;
-    const obcd reach = Mul(Sub(v[3], v[1]), Text("1.5"));
-    const obcd lowFence = Sub(v[1], reach), highFence = Add(v[3], reach);
-    const bool lowFlag = Less(v[0], lowFence), highFlag = Less(highFence, v[4]);
-    std::vector<obcd> low, high;
-    obcd lowEnd = v[4], highEnd = v[0];
-    const auto insert = [](std::vector<obcd>& list, const obcd& x) {
-        size_t at = 0;
-        while (at < list.size() && Less(list[at], x)) ++at;
-        if (at < list.size() && Equal(list[at], x)) return;
-        list.insert(list.begin() + static_cast<long>(at), x);
-    };
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (withF && (i >= weights.size() || !IsPositive(weights[i]))) continue;
-        const obcd& x = values[i];
-        if (Less(v[0], x) && !Less(lowFence, x)) insert(low, x);
-        if (!Less(x, highFence) && Less(x, v[4])) insert(high, x);
-        if (!Less(x, lowFence) && Less(x, lowEnd)) lowEnd = x;
-        if (!Less(highFence, x) && Less(highEnd, x)) highEnd = x;
-    }
-    const auto holds = [](const std::vector<obcd>& list, const obcd& x) {
-        for (const obcd& y : list)
-            if (Equal(y, x)) return true;
-        return false;
-    };
-    d.belowWhisker = low;
-    if (lowFlag && !holds(low, lowEnd)) d.belowWhisker.push_back(lowEnd);
-    d.aboveWhisker.clear();
-    if (highFlag && !holds(high, highEnd)) d.aboveWhisker.push_back(highEnd);
-    d.aboveWhisker.insert(d.aboveWhisker.end(), high.begin(), high.end());
-    d.lowerFlag = lowFlag ? 1 : 0;
-    d.upperFlag = highFlag ? 1 : 0;
-    if (lowFlag) d.boxLowEnd = lowEnd;
-    if (highFlag) d.boxHighEnd = highEnd;
-    // The hidden Y list of a ModBox: the outliers, lower ones first.
-    d.y = low;
-    d.y.insert(d.y.end(), high.begin(), high.end());
-    d.x = {v[0]};
-    if (lowFlag) d.x.push_back(lowEnd);
-    d.x.insert(d.x.end(), {v[1], v[2], v[3]});
-    if (highFlag) d.x.push_back(highEnd);
-    d.x.push_back(v[4]);
+    if (int rf = MakeOutliers(e, values, withF, v, d)) return rf;
+    MakeMedModBoxList(d);
     return 0;
 }
 

@@ -110,10 +110,10 @@ int ReadSheet(void* holder, int* sheet, int* flags, bool* present) {
     if (!*present)
         return 0;
     if (type == 1) {
-        uint32_t n = 0;
-        if (SentenceObcToDw(&value.re, &n) != 0 || n < 1 || n > kSheets)
-            return 16;
-        *sheet = static_cast<int>(n);
+        uint32_t k = 0;
+        if (int e = GraphCom_SheetNoGet(&value.re, &k))
+            return e;
+        *sheet = static_cast<int>(k) + 1;
         return 0;
     }
     if (type == 5) {
@@ -149,6 +149,14 @@ int GraphCom_StringDataGet(const unsigned char* value, int type, char* text) {
     }
     std::strncpy(text, shown, 19);
     std::free(shown);
+    return 0;
+}
+
+int GraphCom_SheetNoGet(obcd* value, uint32_t* k) {
+    uint32_t n = 0;
+    if (SentenceObcToDw(value, &n) != 0 || n < 1 || n > kSheets)
+        return 16;
+    *k = n - 1;
     return 0;
 }
 

@@ -4,6 +4,10 @@
 // names, clearing them). Each returns 0 or an error number.
 #pragma once
 
+#include <cstdint>
+
+struct obcd;
+
 // "y=", "xt=", "r=", "x=" and the eight inequality forms: set-up flag 31.
 int Com_GraphType(void* holder);
 // The recursion forms of the sequence application (flag 30) or the
@@ -32,3 +36,5 @@ int GraphCom_StringDataGet(const unsigned char* value, int type, char* text);
 // 79 when the text has more than 8 characters (a 2-byte character counts
 // as one).
 int GraphCom_SheetLengthCheck(const char* text, int length);
+// A sheet number 1 to 5 into *k as 0 to 4; 16 for any other value.
+int GraphCom_SheetNoGet(obcd* value, uint32_t* k);

@@ -145,6 +145,17 @@ int ApStatCom_CondCheck2(const char* text, int length) {
     return 2;
 }
 
+int ApStatCom_StrCmp(void* holder, int* value, int* flags, int kind) {
+    const char* text = nullptr;
+    int length = 0;
+    SentenceStrGet(holder, &text, &length, flags);
+    if (!(*flags & SENTENCE_ARG_PRESENT))
+        *value = 2;
+    else
+        *value = kind == 0 ? ApStatCom_CondCheck1(text, length) : ApStatCom_CondCheck2(text, length);
+    return *value == 2 ? 2 : 0;
+}
+
 int ApStatCom_StrCmpOnOff(void* holder, int* flags, int* onOff) {
     const char* text = nullptr;
     int length = 0;

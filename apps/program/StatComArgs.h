@@ -26,6 +26,9 @@ constexpr int STAT_LIST_Y = 2;
 // text.
 int ApStatCom_CondCheck1(const char* text, int length);
 int ApStatCom_CondCheck2(const char* text, int length);
+// Reads the condition word (kind 0) or the tail word (kind 1) into *value:
+// 0, or 2 (with *value 2) when the argument is absent or another word.
+int ApStatCom_StrCmp(void* holder, int* value, int* flags, int kind);
 // On 1; Off or an empty argument 0; 2 for another word.
 int ApStatCom_StrCmpOnOff(void* holder, int* flags, int* onOff);
 

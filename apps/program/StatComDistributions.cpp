@@ -284,11 +284,8 @@ int Com_HypergeoCD(void* h) {
 
 int Com_InvNorm(void* holder) {
     StatCalculation::ResetCalc();
-    const char* text = nullptr;
-    int length = 0, flags = 0;
-    SentenceStrGet(holder, &text, &length, &flags);
-    const int tail = (flags & SENTENCE_ARG_PRESENT) ? ApStatCom_CondCheck2(text, length) : 2;
-    int e = tail == 2 ? 2 : 0;
+    int flags = 0, tail = 2;
+    int e = ApStatCom_StrCmp(holder, &tail, &flags, 1);
     if (!e && (flags & SENTENCE_ARG_LAST))
         e = 45;
     obcd v[3]{};

@@ -70,14 +70,9 @@ struct SampleInput {
 };
 
 int ReadCondition(void* holder, int* condition, int* flags) {
-    const char* text = nullptr;
-    int length = 0;
-    SentenceStrGet(holder, &text, &length, flags);
-    if (!(*flags & SENTENCE_ARG_PRESENT))
-        return 2;
-    const int value = ApStatCom_CondCheck1(text, length);
-    if (value == 2)
-        return 2;
+    int value = 2;
+    if (int e = ApStatCom_StrCmp(holder, &value, flags, 0))
+        return e;
     *condition = value;
     return 0;
 }

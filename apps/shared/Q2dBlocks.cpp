@@ -56,13 +56,14 @@ void PutText(std::vector<unsigned char>& v, const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i)
         v.push_back(static_cast<unsigned char>(s[i]));
 }
+void UtlSwapOBCD(unsigned char* value) { std::swap(value[10], value[11]); }
 void ObcdToFile(const obcd& v, unsigned char* out) {
     std::memcpy(out, v.b, 12);
-    std::swap(out[10], out[11]);
+    UtlSwapOBCD(out);
 }
 void ObcdFromFile(const unsigned char* in, obcd& v) {
     std::memcpy(v.b, in, 12);
-    std::swap(v.b[10], v.b[11]);
+    UtlSwapOBCD(v.b);
 }
 
 } // namespace q2d
@@ -75,7 +76,7 @@ int ReadCommonHeaderQ2K(const unsigned char* file, size_t size, q2d::CommonHeade
     return readCommon(file, size, out, true);
 }
 
-void WriteCommonHeader(std::vector<unsigned char>& file, bool sequence, uint32_t fileSize) {
+void MakeCommonFileHeader(std::vector<unsigned char>& file, bool sequence, uint32_t fileSize) {
     q2d::PutText(file, sequence ? "KORAX\xFF\xFF\xFFq2k\xFF\xFF\xFF\xFF\xFF" : "KORAX\xFF\xFF\xFFq2d\xFF\xFF\xFF\xFF\xFF", 16);
     for (unsigned char b : {0x00, 0x01, 0x00, 0x10, 0x00, 0x01})
         file.push_back(b);
@@ -83,6 +84,10 @@ void WriteCommonHeader(std::vector<unsigned char>& file, bool sequence, uint32_t
     file.push_back(0x00);
     for (int i = 0; i < 5; ++i)
         file.push_back(0xFF);
+}
+
+void WriteCommonHeader(std::vector<unsigned char>& file, bool sequence, uint32_t fileSize) {
+    MakeCommonFileHeader(file, sequence, fileSize);
     AngoukaHederProtect(file.data() + file.size() - kCommonHeader);
 }
 

@@ -54,7 +54,9 @@ constexpr size_t kTimeTableHeader = 20;
 // "q2k" (ReadCommonHeaderQ2K).
 int ReadCommonHeader(const unsigned char* file, size_t size, q2d::CommonHeader* out);
 int ReadCommonHeaderQ2K(const unsigned char* file, size_t size, q2d::CommonHeader* out);
-// Adds the check bytes and the protection step.
+// The plain common header of a one-picture file or a sequence.
+void MakeCommonFileHeader(std::vector<unsigned char>& file, bool sequence, uint32_t fileSize);
+// MakeCommonFileHeader, then adds the check bytes and the protection step.
 void WriteCommonHeader(std::vector<unsigned char>& file, bool sequence, uint32_t fileSize);
 
 // 152 bytes signed "CC" at offset 32.
@@ -107,6 +109,9 @@ uint16_t Be16(const unsigned char* p);
 void PutBe32(std::vector<unsigned char>& file, uint32_t value);
 void PutBe16(std::vector<unsigned char>& file, unsigned value);
 void PutText(std::vector<unsigned char>& file, const char* text, size_t n);
+// Swaps the exponent word (bytes 10 and 11) of a stored obcd in place: the
+// same step both ways.
+void UtlSwapOBCD(unsigned char* value);
 void ObcdToFile(const obcd& value, unsigned char* out);
 void ObcdFromFile(const unsigned char* in, obcd& value);
 

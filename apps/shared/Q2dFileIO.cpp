@@ -43,13 +43,19 @@ void MakeVideoDataFromScan(const KitRect& screen, const KitPoint& offset, int wi
 
 int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, const KitRect& picture,
                                 const KitPoint& offset, int appByte, const viewwindowdata* viewWindow) {
+    return StorePictureFileMain(path, Q2dRect{screen, picture, offset}, appByte, viewWindow);
+}
+
+int Q2dFileIO::StorePictureFileMain(const StorageChar* path, const Q2dRect& rect, int appByte,
+                                    const viewwindowdata* viewWindow) {
     if (!path)
         return 146;
-    const int width = picture.Width(), height = picture.Height();
+    const KitRect& screen = rect.screen;
+    const int width = rect.picture.Width(), height = rect.picture.Height();
     if (width < 1 || height < 1 || width > q2d::kMaxSide || height > q2d::kMaxSide)
         return -7;
     std::vector<uint16_t> pixels(static_cast<size_t>(width) * height, 0xFFFF);
-    MakeVideoDataFromScan(screen, offset, width, height, pixels);
+    MakeVideoDataFromScan(screen, rect.offset, width, height, pixels);
     Q2dCapture capture;
     capture.width = width;
     capture.height = height;
@@ -90,7 +96,7 @@ int Q2dFileIO::RecallPictureFile(const StorageChar* path, int scale, const KitRe
     std::vector<unsigned char> bytes;
     if (!path || !ReadDriveFile(path, bytes, Q2dFileIO::kMaxFileSize))
         return q2d::kCannotOpen;
-    return RecallPictureFromImage(bytes.data(), bytes.size(), index, scale, window, fade, bitmap, viewWindow);
+    return RecallPictureFileMain(bytes.data(), bytes.size(), index, scale, window, fade, bitmap, viewWindow);
 }
 
 int Q2dFileIO::GetPictureNum(const StorageChar* path, int& dataLength, int& settingsLength) {

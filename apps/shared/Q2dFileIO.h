@@ -11,6 +11,15 @@
 
 struct KitBitmap;
 
+// The capture geometry: the screen rectangle read, the picture rectangle
+// whose size is the picture's, and where in the picture the copied rows
+// start (x in bytes, y in rows).
+struct Q2dRect {
+    KitRect screen;
+    KitRect picture;
+    KitPoint offset;
+};
+
 class Q2dFileIO {
 public:
     // The largest file a recall reads.
@@ -22,6 +31,9 @@ public:
     // drive error converted to an error number.
     int StorePictureFile(const StorageChar* path, const KitRect& screen, const KitRect& picture,
                          const KitPoint& offset, int appByte, const viewwindowdata* viewWindow);
+    // The same capture from its geometry record.
+    int StorePictureFileMain(const StorageChar* path, const Q2dRect& rect, int appByte,
+                             const viewwindowdata* viewWindow);
     // 0, 146, 32 or 95 (see Q2dFormat.h); scale 0 counts as 1.
     int RecallPictureFile(const StorageChar* path, int scale, const KitRect& window, int fade, KitBitmap* bitmap,
                           viewwindowdata* viewWindow, int index = -1);

@@ -188,8 +188,8 @@ bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* o
     return file.size() == fileSize;
 }
 
-int RecallPictureFromImage(const unsigned char* file, size_t size, int index, int scale, const KitRect& window,
-                           int fadePercent, KitBitmap* bitmap, viewwindowdata* viewWindow) {
+int RecallPictureFileMain(const unsigned char* file, size_t size, int index, int scale, const KitRect& window,
+                          int fadePercent, KitBitmap* bitmap, viewwindowdata* viewWindow) {
     if (viewWindow)
         *viewWindow = viewwindowdata();
     if (!bitmap)

@@ -75,8 +75,8 @@ bool BuildQ2dFile(const Q2dCapture& capture, std::vector<unsigned char>& out, bo
 // On 0 the bitmap holds a 16-bit picture in new[]-allocated bytes that the
 // caller releases as bytes (KitScreen::DestroyBitmap); on an error nothing is
 // allocated.
-int RecallPictureFromImage(const unsigned char* file, size_t size, int index, int scale, const KitRect& window,
-                           int fade, KitBitmap* bitmap, viewwindowdata* viewWindow);
+int RecallPictureFileMain(const unsigned char* file, size_t size, int index, int scale, const KitRect& window,
+                          int fade, KitBitmap* bitmap, viewwindowdata* viewWindow);
 // The picture count (2..30, else 0) and the data and settings lengths.
 int PictureNumFromImage(const unsigned char* file, size_t size, int& dataLength, int& settingsLength);
 

@@ -147,11 +147,15 @@ void IconMenuInitQD() {
     }
 }
 
-int Initialize_BOOT_MCSINIT() {
-    IconMenuInitQD();
+int Glib_BMCSinit_AFTER() {
     if (const int e = Resist_CheckMakeFile())
         return e;
     return RegistryDataInitialize();
+}
+
+int Initialize_BOOT_MCSINIT() {
+    IconMenuInitQD();
+    return Glib_BMCSinit_AFTER();
 }
 
 void QD_GetSoftwareInfo(SoftwareInfo* info) {

@@ -55,7 +55,10 @@ struct IconLink {
 constexpr int kIconLinkCount = 116;
 IconLink* SYS_IMENU_LINK();
 void IconMenuInitQD();
-// IconMenuInitQD, then makes and initialises the system data.
+// Makes the system data that is missing and initialises it: 0 or the
+// first error.
+int Glib_BMCSinit_AFTER();
+// IconMenuInitQD, then Glib_BMCSinit_AFTER.
 int Initialize_BOOT_MCSINIT();
 
 // ---- identity (ModelTypeUSA and ModelTypeFR are in system/OsHooks.h) -------

@@ -56,7 +56,7 @@ const QDMultiButtonDescription kSeriesItems[] = {
     {&gbQuarkelSeries[5], 3012, "Halogen"},           {nullptr, kSeriesButton, nullptr},
 };
 const QDMultiButtonDescription kSizeItems[] = {
-    {&gbQuarkelNormal, kNormalLayout, "Normal"}, {&gbQuarkelLarge, kLargeLayout, "Large"}, {nullptr, 0, nullptr},
+    {&gbb_0028Bitmap, kNormalLayout, "Normal"}, {&gbb_0029Bitmap, kLargeLayout, "Large"}, {nullptr, 0, nullptr},
 };
 
 // The legend names of the series.

@@ -58,8 +58,8 @@ KitBitmap gbquarkel_periodtable_storeBitmap = qa::picture(qa::kStore);
 KitBitmap gbQuarkelSearch = qa::picture(qa::kSearch);
 KitBitmap gbQuarkelBack = qa::picture(qa::kBack);
 KitBitmap gbQuarkelNext = qa::picture(qa::kNext);
-KitBitmap gbQuarkelNormal = qa::picture(qa::kNormal);
-KitBitmap gbQuarkelLarge = qa::picture(qa::kLarge);
+KitBitmap gbb_0028Bitmap = qa::picture(qa::kNormal);
+KitBitmap gbb_0029Bitmap = qa::picture(qa::kLarge);
 KitBitmap gbQuarkelSeries[6] = {qa::picture(qa::kSeries[0]), qa::picture(qa::kSeries[1]),
                                 qa::picture(qa::kSeries[2]), qa::picture(qa::kSeries[3]),
                                 qa::picture(qa::kSeries[4]), qa::picture(qa::kSeries[5])};

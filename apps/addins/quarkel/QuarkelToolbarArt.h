@@ -8,7 +8,7 @@
 // and next element, the normal and large layouts.
 extern KitBitmap gbquarkel_periodtableBitmap, gbQuarkelConstants, gbquarkel_periodtable_detailBitmap;
 extern KitBitmap gbquarkel_periodtable_storeBitmap, gbQuarkelSearch;
-extern KitBitmap gbQuarkelBack, gbQuarkelNext, gbQuarkelNormal, gbQuarkelLarge;
+extern KitBitmap gbQuarkelBack, gbQuarkelNext, gbb_0028Bitmap, gbb_0029Bitmap;
 // The series: transition, noble gas, alkali metal, alkaline earth, rare
 // earth, halogen.
 extern KitBitmap gbQuarkelSeries[6];

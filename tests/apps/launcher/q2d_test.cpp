@@ -92,7 +92,7 @@ TEST(Q2dFormat, ACaptureWithViewWindowHasTheStatedSizes) {
 
     Picture p;
     viewwindowdata back;
-    ASSERT_EQ(RecallPictureFromImage(file.data(), file.size(), -1, 1, KitRect(0, 0, 319, 527), 0, &p.bitmap, &back),
+    ASSERT_EQ(RecallPictureFileMain(file.data(), file.size(), -1, 1, KitRect(0, 0, 319, 527), 0, &p.bitmap, &back),
               0);
     EXPECT_EQ(p.bitmap.bitsPerPixel, 16);
     EXPECT_EQ(p.bitmap.width, 40);
@@ -108,8 +108,8 @@ TEST(Q2dFormat, CropScaleAndFade) {
     const auto wide = Gradient(528, 320);
     const Bytes file = Build(528, 320, wide, nullptr);
     Picture centred;
-    ASSERT_EQ(RecallPictureFromImage(file.data(), file.size(), -1, 0, KitRect(0, 0, 319, 527), 0, &centred.bitmap,
-                                     nullptr),
+    ASSERT_EQ(RecallPictureFileMain(file.data(), file.size(), -1, 0, KitRect(0, 0, 319, 527), 0, &centred.bitmap,
+                                    nullptr),
               0);
     EXPECT_EQ(centred.bitmap.width, 320);
     EXPECT_EQ(centred.bitmap.height, 320);
@@ -118,8 +118,8 @@ TEST(Q2dFormat, CropScaleAndFade) {
     const auto tall = Gradient(320, 528);
     const Bytes tallFile = Build(320, 528, tall, nullptr);
     Picture half;
-    ASSERT_EQ(RecallPictureFromImage(tallFile.data(), tallFile.size(), -1, 2, KitRect(0, 0, 319, 527), 0,
-                                     &half.bitmap, nullptr),
+    ASSERT_EQ(RecallPictureFileMain(tallFile.data(), tallFile.size(), -1, 2, KitRect(0, 0, 319, 527), 0,
+                                    &half.bitmap, nullptr),
               0);
     EXPECT_EQ(half.bitmap.width, 160);
     EXPECT_EQ(half.bitmap.height, 264);
@@ -136,8 +136,8 @@ TEST(Q2dFormat, CropScaleAndFade) {
     const Bytes blackFile = Build(2, 2, black, nullptr);
     for (auto [percent, expected] : {std::pair{100, 0xFFFF}, std::pair{50, 0x7BEF}, std::pair{0, 0x0000}}) {
         Picture faded;
-        ASSERT_EQ(RecallPictureFromImage(blackFile.data(), blackFile.size(), -1, 1, KitRect(0, 0, 1, 1), percent,
-                                         &faded.bitmap, nullptr),
+        ASSERT_EQ(RecallPictureFileMain(blackFile.data(), blackFile.size(), -1, 1, KitRect(0, 0, 1, 1), percent,
+                                        &faded.bitmap, nullptr),
                   0);
         EXPECT_EQ(faded.At(1, 1), expected) << percent;
     }
@@ -152,8 +152,8 @@ TEST(Q2dFormat, DamagedFilesGiveTheirErrorNumbers) {
     const Bytes good = Build(20, 10, px, nullptr);
     auto recall = [](Bytes f, int index = -1) {
         Picture p;
-        const int rc = RecallPictureFromImage(f.data(), f.size(), index, 1, KitRect(0, 0, 319, 527), 0, &p.bitmap,
-                                              nullptr);
+        const int rc = RecallPictureFileMain(f.data(), f.size(), index, 1, KitRect(0, 0, 319, 527), 0, &p.bitmap,
+                                             nullptr);
         if (rc) {
             EXPECT_EQ(p.bitmap.data, nullptr);
         }
