@@ -133,14 +133,14 @@ int rd_count_radicals(const alg_expr_node* V) {
     return roots;
 }
 
-// Squaring takes at most three square roots; more would only grow.
+// One to three square roots: they are isolated and squared one per pass.
 bool alg_can_reduce_radicals(const alg_expr_node* V) {
     const int roots = rd_count_radicals(V);
     return roots >= 1 && roots <= 3;
 }
 
-// Powers only, the first with a base free of x: logarithms bring the
-// exponents down.
+// Powers only, the first with a base free of x: the powers are expanded
+// so that fewer kernels are left.
 bool alg_can_reduce_powers(const alg_expr_node* V, const alg_expr_node* x) {
     if (V->count == 0) return false;
     for (alg_expr_node* k : opvec::operands(V))
