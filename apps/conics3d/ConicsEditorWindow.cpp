@@ -173,7 +173,7 @@ void ConicsEditorWindow::AddUI() {
         return;
     AddToolbarButtons(toolbar, {
         {kCeDraw, &gbGraphDraw, "ModConicsDraw"}, {kCeDynamic, &gbGraphDynamic, "SliderWin"},
-        {kCeForm, &gbConicsForm, "ConicsForm"}, {kCeFit, &gbConicsFit, "ConicsFit"},
+        {kCeForm, &gbb_0200Bitmap, "ConicsForm"}, {kCeFit, &gbb_0201Bitmap, "ConicsFit"},
         {1905, &gbGraphViewWindow, "VWindow"},
     }, 1);
 }

@@ -40,5 +40,5 @@ constexpr Pic kFit = Ellipse(Pic().Text(1, 7, "xy").Text(9, 7, ">"), 18, 9, 4, 3
 
 } // namespace conics_toolbar_art
 
-KitBitmap gbConicsForm = toolbar_art::Bitmap(conics_toolbar_art::kForm);
-KitBitmap gbConicsFit = toolbar_art::Bitmap(conics_toolbar_art::kFit);
+KitBitmap gbb_0200Bitmap = toolbar_art::Bitmap(conics_toolbar_art::kForm);
+KitBitmap gbb_0201Bitmap = toolbar_art::Bitmap(conics_toolbar_art::kFit);

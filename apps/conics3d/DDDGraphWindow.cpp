@@ -459,29 +459,32 @@ unsigned short DDDGraphWindow::OnMouse(const KitMessage& m) {
         CloseEvent();
         return QDModuleWindow::Message(m);
     }
-    if (mode == ModeNormal && !dropMode) {
-        if (m.type == MsgPointerDown) {
+    if (mode == ModeNormal && !dropMode)
+        DoVirtualTrackball(m);
+    return QDModuleWindow::Message(m);
+}
+
+void DDDGraphWindow::DoVirtualTrackball(const KitMessage& m) {
+    if (m.type == MsgPointerDown) {
+        lastPen = m.point;
+    } else if (m.type == MsgPointerMove && clientRect.Contains(m.point)) {
+        const int dx = m.point.x - lastPen.x, dy = m.point.y - lastPen.y;
+        if (std::abs(dx) > 1 || std::abs(dy) > 1) {
+            phi -= dy;
+            theta -= dx;
+            if (phi < 0)
+                phi += 360;
+            else if (phi > 359)
+                phi -= 360;
+            if (theta <= -181)
+                theta += 360;
+            else if (theta > 179)
+                theta -= 360;
             lastPen = m.point;
-        } else if (m.type == MsgPointerMove && clientRect.Contains(m.point)) {
-            const int dx = m.point.x - lastPen.x, dy = m.point.y - lastPen.y;
-            if (std::abs(dx) > 1 || std::abs(dy) > 1) {
-                phi -= dy;
-                theta -= dx;
-                if (phi < 0)
-                    phi += 360;
-                else if (phi > 359)
-                    phi -= 360;
-                if (theta <= -181)
-                    theta += 360;
-                else if (theta > 179)
-                    theta -= 360;
-                lastPen = m.point;
-                DispGraph();
-                UpdateViewWindow();
-            }
+            DispGraph();
+            UpdateViewWindow();
         }
     }
-    return QDModuleWindow::Message(m);
 }
 
 unsigned short DDDGraphWindow::OnKey(const KitMessage& m) {

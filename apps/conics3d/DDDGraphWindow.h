@@ -189,6 +189,9 @@ public:
 private:
     unsigned short OnKey(const KitMessage& m);
     unsigned short OnMouse(const KitMessage& m);
+    // The pen turns the view: a drag's steps change the angles theta and
+    // phi, and the graph is drawn again.
+    void DoVirtualTrackball(const KitMessage& m);
     void SketchTextCommand();
     void RedrawCheck();
     // Trace helpers.

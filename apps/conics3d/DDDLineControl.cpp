@@ -145,12 +145,12 @@ void DDDLineControl::Place() {
     FitHeight();
 }
 
-DDDLineControl* DDDLineControl::Next() const {
+DDDLineControl* DDDLineControl::NextControl() const {
     DDDGraphNoteBook* book = DDDGraphNoteBook::Of(this);
     return book ? book->LineAfter(this) : nullptr;
 }
 
-DDDLineControl* DDDLineControl::Previous() const {
+DDDLineControl* DDDLineControl::PreviousControl() const {
     DDDGraphNoteBook* book = DDDGraphNoteBook::Of(this);
     return book ? book->LineBefore(this) : nullptr;
 }
@@ -391,7 +391,7 @@ void DDDLineControl::Exe(int part) {
     // On to the next part, or the next line.
     if (kind == kParametric && part < 2) {
         Focus(part + 1);
-    } else if (DDDLineControl* next = Next()) {
+    } else if (DDDLineControl* next = NextControl()) {
         next->Focus(0);
     } else {
         FocusSelected(windows[kind == kParametric ? 2 : 0]);
@@ -464,14 +464,14 @@ unsigned short DDDLineControl::Message(const KitMessage& m) {
         if (m.data == 607) {
             if (kind == kParametric && part < 2)
                 Focus(part + 1);
-            else if (DDDLineControl* next = Next())
+            else if (DDDLineControl* next = NextControl())
                 next->Focus(0);
             return 0;
         }
         if (m.data == 606) {
             if (kind == kParametric && part > 0)
                 Focus(part - 1);
-            else if (DDDLineControl* previous = Previous())
+            else if (DDDLineControl* previous = PreviousControl())
                 previous->Focus(previous->kind == kParametric ? 2 : 0);
             return 0;
         }

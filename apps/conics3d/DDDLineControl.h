@@ -71,8 +71,9 @@ private:
     bool Shown(int part) const { return part == 0 || kind == kParametric; }
     std::string RawText(int part) const;
     std::string ExpressionText(int part) const;
-    DDDLineControl* Next() const;
-    DDDLineControl* Previous() const;
+    // The neighbouring lines of the page, or null at either end.
+    DDDLineControl* NextControl() const;
+    DDDLineControl* PreviousControl() const;
     void Focus(int part);
 
     int number;

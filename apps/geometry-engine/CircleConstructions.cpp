@@ -17,6 +17,21 @@ gobject* G(const SCGObject& h) { return as_gobject(h); }
 bool Defined(const SCGObject& h) { return G(h) && G(h)->defined(); }
 s_line XLine() { return s_line(SCReal(real_one), SCReal(), SCReal()); }
 
+// The side of the line through the centres a and b that q lies on: +1 on
+// the negative side.
+int c_dc_dc_sign(s_point a, s_point b, s_point q) {
+    const s_line l = line_tp_tp(a, b, XLine());
+    return signed_distance(q, l) < SCReal() ? 1 : -1;
+}
+
+// For a circle with centre a and a line m: -1 when the line from a to q's
+// foot on m points against m's normal, else +1.
+int c_dc_dl_sign(s_point a, const s_line& m, s_point q) {
+    const s_point f = projectpointonline(q, m);
+    const s_line n = line_tp_tp(a, f, XLine());
+    return n.a * m.a + n.b * m.b < SCReal() ? -1 : 1;
+}
+
 } // namespace
 
 bool circle_like(const gobject* o) {
@@ -184,18 +199,12 @@ int construct_c_d_d::compute_sign(s_point q) {
     gobject* o1 = G(m_o1);
     gobject* o2 = G(m_o2);
     if (!o1 || !o2) return 1;
-    if (circle_like(o1) && circle_like(o2)) {
-        const s_line l = line_tp_tp(o1->as_point(), o2->as_point(), XLine());
-        return signed_distance(q, l) < SCReal() ? 1 : -1;
-    }
+    if (circle_like(o1) && circle_like(o2)) return c_dc_dc_sign(o1->as_point(), o2->as_point(), q);
     const bool firstCircle = circle_like(o1) && line_like(o2);
     const bool secondCircle = line_like(o1) && circle_like(o2);
     if (firstCircle || secondCircle) {
         gobject* c = firstCircle ? o1 : o2;
-        const s_line m = (firstCircle ? o2 : o1)->as_line();
-        const s_point f = projectpointonline(q, m);
-        const s_line n = line_tp_tp(c->as_point(), f, XLine());
-        const int v = n.a * m.a + n.b * m.b < SCReal() ? -1 : 1;
+        const int v = c_dc_dl_sign(c->as_point(), (firstCircle ? o2 : o1)->as_line(), q);
         return firstCircle ? v : -v;
     }
     return 1;

@@ -89,7 +89,7 @@ void SequenceGraphWindow::AddUI() {
     FollowTable();
     AddToolbarButtons(toolbar, {
         {210, &gbSequenceEditor, "ModSeqEditor"},    {1905, &gbGraphViewWindow, "VWindow"},
-        {3006, &gbGraphTableRange, "TableRange"},    {216, &gbSequenceCalc, "ModRecursionCal"},
+        {3006, &gbGraphTableRange, "TableRange"},    {216, &gbb_0014Bitmap, "ModRecursionCal"},
         {3035, &gbGraphWindowZoomBox, "ZoomBox"},    {3037, &gbGraphWindowZoomIn, "ZoomIn"},
         {3038, &gbGraphWindowZoomOut, "ZoomOut"},
     }, 1);

@@ -36,12 +36,12 @@ constexpr KitBitmap picture(const Pic& p) { return toolbar_art::Bitmap(p); }
 
 namespace sqa = sequence_art;
 
-KitBitmap gbSequencePlot = sqa::picture(sqa::kPlot);
-KitBitmap gbSequenceWeb = sqa::picture(sqa::kWeb);
+KitBitmap gbb_0163Bitmap = sqa::picture(sqa::kPlot);
+KitBitmap gbWebDrawBitmap = sqa::picture(sqa::kWeb);
 KitBitmap gbSequenceEditor = sqa::picture(sqa::kEditor);
-KitBitmap gbSequenceCalc = sqa::picture(sqa::kCalc);
-KitBitmap gbSequenceVarN = sqa::picture(sqa::kVarN);
-KitBitmap gbSequenceDelete = sqa::picture(sqa::kDelete);
+KitBitmap gbb_0014Bitmap = sqa::picture(sqa::kCalc);
+KitBitmap gbb_0077Bitmap = sqa::picture(sqa::kVarN);
+KitBitmap gbb_0040Bitmap = sqa::picture(sqa::kDelete);
 KitBitmap gbSequenceModes[5] = {sqa::picture(sqa::kModes[0]), sqa::picture(sqa::kModes[1]),
                                 sqa::picture(sqa::kModes[2]), sqa::picture(sqa::kModes[3]),
                                 sqa::picture(sqa::kModes[4])};

@@ -251,10 +251,10 @@ void RecursionTableWindow::AddUI() {
     if (!toolbar)
         return;
     AddToolbarButtons(toolbar, {
-        {3111, &gbGraphDraw, "DrawGraph"},       {3112, &gbSequencePlot, "G_Plot"},
-        {3189, &gbSequenceWeb, "WebDraw"},       {210, &gbSequenceEditor, "ModSeqEditor"},
+        {3111, &gbGraphDraw, "DrawGraph"},       {3112, &gbb_0163Bitmap, "G_Plot"},
+        {3189, &gbWebDrawBitmap, "WebDraw"},       {210, &gbSequenceEditor, "ModSeqEditor"},
         {1905, &gbGraphViewWindow, "VWindow"},   {3006, &gbGraphTableRange, "TableRange"},
-        {216, &gbSequenceCalc, "ModRecursionCal"},
+        {216, &gbb_0014Bitmap, "ModRecursionCal"},
     }, 1);
 }
 

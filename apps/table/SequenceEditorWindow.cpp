@@ -162,11 +162,11 @@ void SequenceEditorWindow::AddUI() {
         buttons.push_back(typeButton);
     } else {
         typeButton = nullptr;
-        add(3171, "VarN", &gbSequenceVarN);
+        add(3171, "VarN", &gbb_0077Bitmap);
     }
-    add(3189, "WebDraw", &gbSequenceWeb);
-    add(216, "ModRecursionCal", &gbSequenceCalc);
-    add(1029, "EditDelete", &gbSequenceDelete);
+    add(3189, "WebDraw", &gbWebDrawBitmap);
+    add(216, "ModRecursionCal", &gbb_0014Bitmap);
+    add(1029, "EditDelete", &gbb_0040Bitmap);
 }
 
 void SequenceEditorWindow::UpdateButtonBar() {

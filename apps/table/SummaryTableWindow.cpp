@@ -27,8 +27,9 @@ using namespace graphbcd;
 namespace {
 
 constexpr int kSWFunctionsPerSheet = 20;
-constexpr int kSWCellSizes[3] = {80, 60, 40};
-constexpr unsigned short kSWDigitSettings[3] = {9, 6, 4};
+// Cell widths tried widest first, and the digits a cell of each shows.
+constexpr int CellSizes[3] = {80, 60, 40};
+constexpr unsigned short DigitSettings[3] = {9, 6, 4};
 constexpr unsigned short kSWSummaryCellStyle = 0xA041;
 constexpr unsigned char kSWCellFontRole = 21;
 const char* const kSWContinuation = "\xEE\x8F";
@@ -187,14 +188,14 @@ QDString SummaryTableWindow::CutData(const QDString& text, short width) {
 
 void SummaryTableWindow::FindBestCellWidth(int& width, unsigned short& digits, int columns, int available) {
     for (int k = 0; k < 3; ++k) {
-        if (kSWCellSizes[k] * columns < available) {
-            width = kSWCellSizes[k];
-            digits = kSWDigitSettings[k];
+        if (CellSizes[k] * columns < available) {
+            width = CellSizes[k];
+            digits = DigitSettings[k];
             return;
         }
     }
-    width = kSWCellSizes[2];
-    digits = kSWDigitSettings[2];
+    width = CellSizes[2];
+    digits = DigitSettings[2];
 }
 
 QDString SummaryTableWindow::RowTitle(int row) const {
@@ -238,8 +239,8 @@ void SummaryTableWindow::CreateTable() {
     int rows = 0, columns = 0;
     GetMatSize(rows, columns);
     if (QDIsResizeable()) {
-        columnWidth = kSWCellSizes[0];
-        visibleColumns = std::max(1, std::min(columns, (areaWidth - 37) / kSWCellSizes[0]));
+        columnWidth = CellSizes[0];
+        visibleColumns = std::max(1, std::min(columns, (areaWidth - 37) / CellSizes[0]));
         if (columns < visibleColumns + firstColumn - 1)
             firstColumn = std::max(1, columns - visibleColumns + 1);
     }

@@ -29,6 +29,15 @@ alg_expr_node* le_func(uint8_t tag, alg_expr_node* u) {
     return alg_evaluate(n);
 }
 
+// eq with the common logarithm l = log(u) written ln(u)/ln(10), evaluated
+// again. eq consumed, l borrowed.
+alg_expr_node* alg_replace_log(alg_expr_node* eq, const alg_expr_node* l) {
+    alg_expr_node* with = alg_expression_divided_by_expression(le_func(TAG_LN, alg_copy(l->first)), le_func(TAG_LN, alg_from_long(10)));
+    alg_simple_subst_and_eval(&eq, l, with);
+    alg_delete(with);
+    return eq;
+}
+
 alg_expr_node* le_power(alg_expr_node* b, alg_expr_node* y) { return alg_create_binary(TAG_POWER, b, y); }
 
 // c >= 0 solved for x, its pieces appended to *conds.
@@ -112,13 +121,8 @@ alg_expr_node* alg_combine_ln_log(alg_expr_node* eq, const alg_expr_node* V) {
         if (k->tag == TAG_LOG) log = true;
     }
     if (!ln || !log) return eq;
-    for (alg_expr_node* k : opvec::operands(V)) {
-        if (k->tag != TAG_LOG || k->count != 1) continue;
-        alg_expr_node* with = alg_expression_divided_by_expression(le_func(TAG_LN, alg_copy(k->first)),
-                                                                   le_func(TAG_LN, alg_from_long(10)));
-        alg_simple_subst_and_eval(&eq, k, with);
-        alg_delete(with);
-    }
+    for (alg_expr_node* k : opvec::operands(V))
+        if (k->tag == TAG_LOG && k->count == 1) eq = alg_replace_log(eq, k);
     return eq;
 }
 

@@ -180,6 +180,9 @@ std::vector<int64_t> initialize_tuple(int parts, int sum) {
     return t;
 }
 
+// The first point: every other variable set to 1.
+std::vector<int64_t> make_homomorphism_all_ones(int parts) { return std::vector<int64_t>(static_cast<size_t>(parts), 1); }
+
 // The next point: the next composition of the same sum, else the first of
 // the next sum.
 void alg_mvh_new_evaluation_points(std::vector<int64_t>& point, int parts, int* sum) {
@@ -256,7 +259,7 @@ bool alg_mvf_clc_good_homomorphism(const Poly& f, const std::vector<int64_t>& po
 // of their sums; false when none is found.
 bool mvf_choose_image(const Poly& f, int others, Image* best) {
     int found = 0;
-    std::vector<int64_t> point = initialize_tuple(others, others);
+    std::vector<int64_t> point = make_homomorphism_all_ones(others);
     for (int s = others; s <= kPointSumLimit; alg_mvh_new_evaluation_points(point, others, &s)) {
         CASBreakCheck0();
         Image image;
@@ -399,6 +402,14 @@ private:
     int lifts_ = 0;
 };
 
+// The factors found, the last cofactor among them, as one product.
+// The members consumed.
+alg_expr_node* alg_expression_from_factor_list(const std::vector<alg_expr_node*>& list) {
+    alg_expr_node* result = alg_one();
+    for (alg_expr_node* g : list) result = alg_expression_times_expression(result, g);
+    return result;
+}
+
 } // namespace
 
 alg_expr_node* alg_mvf_best_var(const alg_expr_node* expr, const alg_expr_node* vars) {
@@ -460,7 +471,6 @@ alg_expr_node* alg_multivariate_factor(alg_expr_node* expr, alg_expr_node* vars)
         return expr;
     }
     alg_delete(expr);
-    alg_expr_node* result = alg_one();
-    for (alg_expr_node* g : factors) result = alg_expression_times_expression(result, g);
-    return alg_expression_times_expression(result, rest);
+    factors.push_back(rest);
+    return alg_expression_from_factor_list(factors);
 }

@@ -61,6 +61,12 @@ bool pf_divide(alg_expr_node* n, alg_expr_node** d, const alg_expr_node* x, alg_
     return true;
 }
 
+// P^(k-1) for the power P^k (borrowed): what the other factors' side of a
+// coprime split keeps of a repeated factor.
+alg_expr_node* decrement_power(const alg_expr_node* power) {
+    return alg_expression_to_power(alg_copy(power->first), alg_expression_minus_expression(alg_copy(power->rest->operand), alg_one()));
+}
+
 alg_expr_node* pf_add(alg_expr_node* sum, alg_expr_node* t) { return alg_expression_plus_expression(sum, t); }
 
 // The integer common to the coefficients of n and the numeric factor of d
@@ -365,7 +371,7 @@ alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_nod
         mu = alg_expression_times_expression(mu, gcd);
         alg_expr_node* cm = alg_expression_times_expression(c, mu);
         alg_expr_node* other = alg_expression_times_expression(alg_copy(cm), g);
-        if (power) other = alg_expression_times_expression(other, alg_expression_to_power(alg_copy(f->first), alg_expression_minus_expression(alg_copy(f->rest->operand), alg_one())));
+        if (power) other = alg_expression_times_expression(other, decrement_power(f));
         alg_expr_node* first = alg_pfe_qh(alg_expand(alg_expression_times_expression(t, alg_copy(r))), alg_expression_times_expression(cm, f), x);
         alg_expr_node* second = alg_pfe_qh(alg_expand(alg_expression_times_expression(s, r)), other, x);
         return alg_expression_plus_expression(q, alg_expression_plus_expression(first, second));

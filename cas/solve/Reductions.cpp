@@ -43,7 +43,30 @@ void rd_give_up(alg_expr_node* eq, alg_expr_node** solutions) {
     alg_append(*solutions, alg_create_binary(TAG_EQUAL, eq, alg_zero()));
 }
 
-bool rd_is_sqrt(const alg_expr_node* e) { return e->tag == TAG_POWER && e->count == 2 && alg_is_half(e->rest->operand); }
+// A square root: a power whose exponent is 1/2.
+bool alg_is_radical(const alg_expr_node* e) { return e->tag == TAG_POWER && e->count == 2 && alg_is_half(e->rest->operand); }
+
+bool alg_is_ln_or_log(const alg_expr_node* e) { return e->tag == TAG_LN || e->tag == TAG_LOG; }
+
+// A cube root, or a product with a cube-root factor: the terms cubing
+// can isolate.
+bool alg_can_cubicroot(const alg_expr_node* t) {
+    if (alg_is_cubicroot(t)) return true;
+    if (t->tag == TAG_TIMES)
+        for (alg_expr_node* f : opvec::operands(t))
+            if (alg_is_cubicroot(f)) return true;
+    return false;
+}
+
+// eq with the absolute value a replaced by its argument, negated when sign
+// is -1, and evaluated again. eq consumed, a borrowed.
+alg_expr_node* alg_replace_abs(alg_expr_node* eq, const alg_expr_node* a, int sign) {
+    const alg_expr_node* u = a->first;
+    alg_expr_node* with = sign < 0 ? alg_expression_times_expression(alg_minus_one(), alg_copy(u)) : alg_copy(u);
+    alg_expr_node* replaced = alg_evaluate(apply_safe_subst(eq, a, with));
+    alg_delete(with);
+    return replaced;
+}
 
 alg_expr_node* rd_unary(uint8_t tag, alg_expr_node* u) {
     alg_expr_node* n = alg_create_tagged(tag, 0);
@@ -98,6 +121,31 @@ bool rd_function_is_present(const alg_expr_node* V, uint8_t tag) {
     for (alg_expr_node* k : opvec::operands(V))
         if (k->tag == tag) return true;
     return false;
+}
+
+// Absolute values split into sign cases only where the values are real.
+bool check_try_reduce_abs(const alg_expr_node* V) { return rd_function_is_present(V, TAG_ABS) && rd_real_variables(); }
+
+int rd_count_radicals(const alg_expr_node* V) {
+    int roots = 0;
+    for (alg_expr_node* k : opvec::operands(V))
+        if (alg_is_radical(k)) ++roots;
+    return roots;
+}
+
+// One to three square roots: they are isolated and squared one per pass.
+bool alg_can_reduce_radicals(const alg_expr_node* V) {
+    const int roots = rd_count_radicals(V);
+    return roots >= 1 && roots <= 3;
+}
+
+// Powers only, the first with a base free of x: the powers are expanded
+// so that fewer kernels are left.
+bool alg_can_reduce_powers(const alg_expr_node* V, const alg_expr_node* x) {
+    if (V->count == 0) return false;
+    for (alg_expr_node* k : opvec::operands(V))
+        if (k->tag != TAG_POWER) return false;
+    return !alg_is_present(x, V->first->first);
 }
 
 // The base and exponent p/q of a kernel: b^(p/q) with a rational or integer
@@ -199,7 +247,7 @@ int alg_is_cubicroot(const alg_expr_node* expr) {
 
 int alg_has_radicals(const alg_expr_node* expr, const alg_expr_node* x) {
     if (!expr || alg_is_leaf(expr)) return 0;
-    if (rd_is_sqrt(expr)) {
+    if (alg_is_radical(expr)) {
         alg_expr_node* symbols = alg_symbol_list(expr->first);
         bool other = false;
         for (alg_expr_node* s : opvec::operands(symbols))
@@ -295,9 +343,7 @@ void alg_reduce_abs(alg_expr_node* eq, int ignored, alg_expr_node** cases, const
         const alg_expr_node* u = a->first;
         alg_expr_node* branches[2];
         for (int b = 0; b < 2; ++b) {
-            alg_expr_node* with = b == 0 ? alg_expression_times_expression(alg_minus_one(), alg_copy(u)) : alg_copy(u);
-            alg_expr_node* branch = alg_comden(alg_evaluate(apply_safe_subst(alg_copy(value), a, with)));
-            alg_delete(with);
+            alg_expr_node* branch = alg_comden(alg_replace_abs(alg_copy(value), a, b == 0 ? -1 : 1));
             if (alg_nodecount(branch) <= kReduceSimplifyNodes) branch = alg_simplify(branch);
             branches[b] = branch;
         }
@@ -348,7 +394,7 @@ alg_expr_node* alg_remove_radical(alg_expr_node* eq, alg_expr_node* r, const alg
     alg_expr_node* result = nullptr;
     if (rd_is_list(answers) && answers->count == 1 && answers->first->tag == TAG_EQUAL && alg_are_same(answers->first->first, T)) {
         const alg_expr_node* w = answers->first->rest->operand;
-        const alg_expr_node* s = rd_is_sqrt(w) ? w->first : alg_has_radicals(w, x) ? w : u;
+        const alg_expr_node* s = alg_is_radical(w) ? w->first : alg_has_radicals(w, x) ? w : u;
         alg_expr_node* squared = alg_expression_minus_expression(alg_copy(u),
                                                                  alg_expand(alg_expression_to_power(alg_copy(w), alg_from_long(2))));
         if (get_complex_result_ok()) {
@@ -388,7 +434,7 @@ void alg_reduce_radicals(alg_expr_node* eq, alg_expr_node** pending, const alg_e
                          const alg_expr_node* x, alg_expr_node** conditions, alg_expr_node** solutions) {
     const alg_expr_node* r = nullptr;
     for (alg_expr_node* k : opvec::operands(V))
-        if (rd_is_sqrt(k)) {
+        if (alg_is_radical(k)) {
             r = k;
             break;
         }
@@ -416,11 +462,7 @@ int alg_reduce_cubicroot(alg_expr_node* eq, alg_expr_node* V, const alg_expr_nod
     int count = 0;
     alg_expr_node* rest = alg_zero();
     for (alg_expr_node* t : opvec::operands(eq)) {
-        bool cube = alg_is_cubicroot(t);
-        if (!cube && t->tag == TAG_TIMES)
-            for (alg_expr_node* f : opvec::operands(t))
-                if (alg_is_cubicroot(f)) cube = true;
-        if (cube) {
+        if (alg_can_cubicroot(t)) {
             c = t;
             ++count;
         } else {
@@ -476,7 +518,7 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
                                 alg_expr_node** pending, int* nonpolynomial, int budget, alg_expr_node** conditions,
                                 int pass) {
     alg_expr_node* V = alg_var_list_containing(eq, x);
-    if (rd_function_is_present(V, TAG_ABS) && rd_real_variables()) {
+    if (check_try_reduce_abs(V)) {
         const bool integrationConstant = alg_type_is_present(eq, TAG_CONST);
         alg_expr_node* cases = alg_create_tagged(TAG_LIST, 0);
         alg_reduce_abs(alg_copy(eq), 0, &cases, V, nonpolynomial, solutions, pending);
@@ -492,13 +534,9 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
     }
     bool trigOnly = true;
     bool logsOnly = V->count > 0;
-    bool powersOnly = V->count > 0;
-    int roots = 0;
     for (alg_expr_node* k : opvec::operands(V)) {
         if (k->tag != TAG_SIN && k->tag != TAG_COS && k->tag != TAG_TAN) trigOnly = false;
-        if (k->tag != TAG_LN && k->tag != TAG_LOG) logsOnly = false;
-        if (k->tag != TAG_POWER) powersOnly = false;
-        if (rd_is_sqrt(k)) ++roots;
+        if (!alg_is_ln_or_log(k)) logsOnly = false;
     }
     if (trigOnly) {
         if (rd_function_is_present(V, TAG_TAN)) {
@@ -522,17 +560,17 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
         alg_reduce_logs(eq, x, solutions, pending, V, conditions);
         return;
     }
-    if (powersOnly && !alg_is_present(x, V->first->first)) {
+    if (alg_can_reduce_powers(V, x)) {
         alg_reduce_powers(eq, x, solutions, pending, V, budget);
         return;
     }
-    if (roots >= 1 && rd_reduce_common_root(eq, V, x, pending)) {
+    if (rd_count_radicals(V) >= 1 && rd_reduce_common_root(eq, V, x, pending)) {
         *nonpolynomial = 1;
         alg_delete(V);
         alg_delete(eq);
         return;
     }
-    if (roots >= 1 && roots <= 3) {
+    if (alg_can_reduce_radicals(V)) {
         alg_reduce_radicals(eq, pending, V, nonpolynomial, x, conditions, solutions);
         alg_delete(V);
         return;
