@@ -14,6 +14,7 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/RuleFlags.h"
 #include "numbers/Primitives.h"
 
 namespace {
@@ -40,6 +41,15 @@ alg_expr_node* fac_approximate(alg_expr_node* n) {
 }
 
 alg_expr_node* fac_of(alg_expr_node* x) { return alg_apply_unary_tag(TAG_FACTORIAL, x); }
+
+// nCr(n,2) answers n!/(2(n-2)!), not n(n-1)/2: the quotient is built with
+// the product rule's shortening of nearby factorials held off.
+struct FactorialShiftHold {
+    FactorialShiftHold() { raise_factorial_shift_hold(); }
+    ~FactorialShiftHold() { lower_factorial_shift_hold(); }
+    FactorialShiftHold(const FactorialShiftHold&) = delete;
+    FactorialShiftHold& operator=(const FactorialShiftHold&) = delete;
+};
 
 // The three factorials of nCr (withR) or the two of nPr; the first that is
 // an error ends the command with it.
@@ -70,6 +80,7 @@ alg_expr_node* fac_combinations(alg_expr_node* n, bool withR) {
     }
     if (!withR) {
         alg_delete(r);
+        FactorialShiftHold hold;
         return alg_expression_divided_by_expression(f2, f1);
     }
     alg_expr_node* f3 = fac_of(r);
@@ -78,6 +89,7 @@ alg_expr_node* fac_combinations(alg_expr_node* n, bool withR) {
         alg_delete(f2);
         return f3;
     }
+    FactorialShiftHold hold;
     return alg_expression_divided_by_expression(f2, alg_expression_times_expression(f3, f1));
 }
 

@@ -10,6 +10,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/linalg/ListOps.h"
@@ -197,4 +198,61 @@ alg_expr_node* alg_simplify_factorial(alg_expr_node* x) {
     alg_delete(x);
     alg_mark_reevaluate(copy);
     return alg_expression_times_expression(P, alg_evaluate(copy));
+}
+
+namespace {
+
+// Quotients of factorials further apart keep their shorter form.
+constexpr int kShiftReach = 6;
+
+bool fq_is_factorial(const alg_expr_node* t) { return t->tag == TAG_FACTORIAL && t->count == 1; }
+
+bool fq_is_reciprocal_factorial(const alg_expr_node* t) {
+    return t->tag == TAG_POWER && t->count == 2 && fq_is_factorial(t->first) && alg_is_numeric_minus_one(rw_second(t));
+}
+
+// top - bottom when it is an integer from -kShiftReach to kShiftReach
+// other than 0 (both borrowed); 0 otherwise.
+int fq_shift(const alg_expr_node* top, const alg_expr_node* bottom) {
+    alg_expr_node* d = alg_expression_minus_expression(alg_copy(top), alg_copy(bottom));
+    int k = 0;
+    if (d && d->tag == TAG_INTEGER && ip_unsigned_compare_short(alg_integer_of(d), kShiftReach) != 1)
+        k = ip_integer_to_short(alg_integer_of(d));
+    alg_delete(d);
+    return k;
+}
+
+// (a+1)*...*(a+k), not evaluated.
+alg_expr_node* fq_rising_product(const alg_expr_node* a, int k) {
+    alg_expr_node* p = alg_create_tagged(TAG_TIMES, 0);
+    for (int m = 1; m <= k; ++m)
+        alg_append(p, alg_expression_plus_expression(alg_copy(a), alg_from_short(static_cast<int16_t>(m))));
+    return p;
+}
+
+} // namespace
+
+alg_expr_node* alg_factorial_shift_quotient(alg_expr_node* n) {
+    if (!n || n->tag != TAG_TIMES || get_factorial_shift_hold()) return nullptr;
+    for (int i = 1; i <= n->count; ++i) {
+        const alg_expr_node* top = alg_operand(n, i);
+        if (!fq_is_factorial(top)) continue;
+        for (int j = 1; j <= n->count; ++j) {
+            const alg_expr_node* bottom = alg_operand(n, j);
+            if (!fq_is_reciprocal_factorial(bottom)) continue;
+            const int k = fq_shift(top->first, bottom->first->first);
+            if (k == 0) continue;
+            // (a+k)!/a! = (a+1)*...*(a+k); a!/(a+k)! is its reciprocal.
+            alg_expr_node* ratio = k > 0 ? fq_rising_product(bottom->first->first, k)
+                                         : alg_create_binary(TAG_POWER, fq_rising_product(top->first, -k),
+                                                             alg_minus_one());
+            alg_expr_node* product = alg_create_tagged(TAG_TIMES, 0);
+            for (int m = 1; m <= n->count; ++m)
+                if (m != i && m != j) alg_append(product, alg_copy(alg_operand(n, m)));
+            alg_append(product, ratio);
+            alg_delete(n);
+            return alg_evaluate(product);
+        }
+    }
+    return nullptr;
 }

@@ -21,3 +21,8 @@ alg_expr_node* alg_extract_factorial_term2(alg_expr_node** slot, const alg_expr_
 // The product that the pairs (sorted ascending by offset, consumed) stand
 // for, with one factorial; n borrowed.
 alg_expr_node* alg_simplify_factorial_list(const alg_expr_node* n, alg_expr_node* pairs);
+// The product n (consumed) with a quotient (a+k)!/a! of two of its factors,
+// k an integer from 1 to 6, written as (a+1)*...*(a+k) (a!/(a+k)! as its
+// reciprocal) and evaluated again; null (n untouched) when it holds none or
+// while nCr or nPr build their quotient.
+alg_expr_node* alg_factorial_shift_quotient(alg_expr_node* n);

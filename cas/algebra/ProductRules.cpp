@@ -5,6 +5,7 @@
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
+#include "cas/algebra/FactorialQuotients.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/OperandChains.h"
 #include "cas/algebra/PowerRules.h"
@@ -565,6 +566,7 @@ alg_expr_node* alg_times_top(alg_expr_node* n) {
     if (n->count == 1) return alg_extract_first(n);
     alg_flatten_for_TIMES(n);
     if (alg_expr_node* r = prod_conjugates(n)) return r;
+    if (alg_expr_node* r = alg_factorial_shift_quotient(n)) return r;
     if (alg_expr_node* r = ex_prepare_sorted(n, alg_one, prod_containers)) return r;
     return prod_after_sort(n);
 }

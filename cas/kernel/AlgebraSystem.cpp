@@ -56,6 +56,7 @@ void init_algebra_system() {
     s.dsolveChangeSetup = 0;
     s.pfex = 0;
     s.power_transform_flag = 0;
+    s.factorialShiftHold = 0;
     s.integral_interval_without_variable = 0;
     g_cas.solve = CasSolveState{};
     nsolve_result() = 0;

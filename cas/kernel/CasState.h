@@ -149,6 +149,7 @@ struct CasSystemState {
     int pfex;  // partial fractions: 0 off, 1 expand, 2 integration
     int power_transform_flag;
     int integral_interval_without_variable;
+    int factorialShiftHold;  // nCr and nPr keep their quotient of factorials
 };
 
 // Deepest tree that the parser builds and the flat-tree reader and writer

@@ -30,6 +30,9 @@ void set_warning_number(int v) { g_cas.system.warningNumber = v; }
 int get_warning_number() { return g_cas.system.warningNumber; }
 void set_power_transform_flag(int v) { g_cas.system.power_transform_flag = v; }
 int get_power_transform_flag() { return g_cas.system.power_transform_flag; }
+void raise_factorial_shift_hold() { ++g_cas.system.factorialShiftHold; }
+void lower_factorial_shift_hold() { --g_cas.system.factorialShiftHold; }
+int get_factorial_shift_hold() { return g_cas.system.factorialShiftHold; }
 
 void set_diff_abs(int v) { g_cas.system.diffAbs = v; }
 int get_diff_abs() { return g_cas.system.diffAbs; }

@@ -45,6 +45,12 @@ int get_warning_number();
 // Guards the joining of two powers in the power rule against re-entry.
 void set_power_transform_flag(int v);
 int get_power_transform_flag();
+// Raised while nCr and nPr build their quotient of factorials: the product
+// rule then leaves (a+k)!/a! as it is, so that their symbolic answers keep
+// their factorial form. A count, as the holds may nest.
+void raise_factorial_shift_hold();
+void lower_factorial_shift_hold();
+int get_factorial_shift_hold();
 // Derivatives: while diff_abs is set (a derivative evaluated at its point)
 // signum of 0 stays unevaluated; calc_abs makes abs differentiate to signum
 // in any mode; diff_at_zero marks a first derivative taken at the point 0.

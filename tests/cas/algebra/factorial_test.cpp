@@ -53,3 +53,25 @@ TEST_F(FactorialTest, CombinationsAndPermutations) {
         {"nCr({4,5},2)", "(list 6 10)", "(list 6 10)"},
     });
 }
+
+// Guards the shortening of factorials a few steps apart on plain evaluation:
+// (a+k)!/a! becomes the rising product, a!/(a+k)! its reciprocal, while
+// factorials further apart, numeric ones and the quotients nCr and nPr
+// answer with stay as they were.
+TEST_F(FactorialTest, NearbyFactorialQuotients) {
+    ExpectRows({
+        {"(n+2)!/n!", "(* (+ 1 n) (+ 2 n))", "(* (+ 1 n) (+ 2 n))"},
+        {"n!/(n-1)!", "n", "n"},
+        {"n!/(n+1)!", "(^ (+ 1 n) -1)", "(^ (+ 1 n) -1)"},
+        {"n!/(n+2)!", "(* (^ (+ 1 n) -1) (^ (+ 2 n) -1))", "(* (^ (+ 1 n) -1) (^ (+ 2 n) -1))"},
+        {"(n+3)!/(n+1)!", "(* (+ 2 n) (+ 3 n))", "(* (+ 2 n) (+ 3 n))"},
+        {"(2n+1)!/(2n)!", "(+ 1 (* 2 n))", "(+ 1 (* 2 n))"},
+        {"x*(n+6)!/n!", "(* (+ 1 n) (+ 2 n) (+ 3 n) (+ 4 n) (+ 5 n) (+ 6 n) x)", "(* (+ 1 n) (+ 2 n) (+ 3 n) (+ 4 n) (+ 5 n) (+ 6 n) x)"},
+        {"(n+7)!/n!", "(* (#33 (+ 7 n)) (^ (#33 n) -1))", "(* (#33 (+ 7 n)) (^ (#33 n) -1))"},
+        {"n!/(n+7)!", "(* (^ (#33 (+ 7 n)) -1) (#33 n))", "(* (^ (#33 (+ 7 n)) -1) (#33 n))"},
+        {"(n+1/2)!/n!", "(* (#33 (+ 1/2 n)) (^ (#33 n) -1))", "(* (#33 (+ 1/2 n)) (^ (#33 n) -1))"},
+        {"7!/5!", "42", "42"},
+        {"nCr(n,2)", "(* 1/2 (^ (#33 (+ -2 n)) -1) (#33 n))", "(* 1/2 (^ (#33 (+ -2 n)) -1) (#33 n))"},
+        {"nPr(n,3)", "(* (^ (#33 (+ -3 n)) -1) (#33 n))", "(* (^ (#33 (+ -3 n)) -1) (#33 n))"},
+    });
+}
