@@ -376,10 +376,15 @@ bool divRounded15(obcd* a, const obcd* b) {
     if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
         return false;
     const bool below = x.digits < y.digits;
-    const int e = x.exponent - y.exponent - below;
-    if (e < -999 || e > 999)
+    // The exponent word found in decimal too, with no conversion: e + 1000
+    // = (ex + 1000) - (ey + 1000) + 1000 - below, held above 10^4 so that
+    // it never goes below zero; e lies within range when that is between
+    // 10^4 + 1 and 10^4 + 1999.
+    const uint64_t biased =
+        bcdSub16(bcdSub16(wordMagnitude(obcd_expword(a)) + 0x11000u, wordMagnitude(obcd_expword(b))), below);
+    if (biased - 0x10001u > 0x1998u)
         return false;
-    const uint16_t word = exponentWord(e, x.negative != y.negative);
+    const uint16_t word = static_cast<uint16_t>(biased - 0x10000u + (x.negative != y.negative ? 0x5000u : 0u));
     const uint64_t rem = below ? x.digits << 4 : x.digits;
     const uint64_t digits = roundedQuotient(rem, y.digits);
     if (digits >> 60 != 0)
