@@ -104,9 +104,9 @@ struct DivisorMultiples {
         // Written out: compilers turn the selections into branches when
         // their values wait in memory (and a branch on a digit is
         // mispredicted about half the time), and the order matters, since
-        // all the comparisons become ready at once: the leaves' first, then
-        // the levels above, then the correction, so that the comparisons
-        // off the longest path do not hold up the ones on it.
+        // all the comparisons become ready at once: those on the longest
+        // path first (the leaves below 8, then the levels above them), so
+        // that the others do not hold them up, then the correction.
         uint64_t low, high, middle, top, kept;
         const uint64_t lessSixes = 0u - boundaries * 6;
         asm("xorl %k[low], %k[low]\n\t"
@@ -122,12 +122,13 @@ struct DivisorMultiples {
             "cmovaeq %[g7], %[middle]\n\t"
             "cmpq %[t5], %[r]\n\t"
             "cmovaeq %[g5], %[kept]\n\t"
-            "cmpq %[t9], %[r]\n\t"
-            "cmovaeq %[g9], %[top]\n\t"
             "cmpq %[t2], %[r]\n\t"
             "cmovaeq %[high], %[low]\n\t"
             "cmpq %[t6], %[r]\n\t"
             "cmovaeq %[middle], %[kept]\n\t"
+            // The pair of 8 and 9 is wanted only at the top.
+            "cmpq %[t9], %[r]\n\t"
+            "cmovaeq %[g9], %[top]\n\t"
             "cmpq %[t4], %[r]\n\t"
             "cmovaeq %[kept], %[low]\n\t"
             "cmpq %[t8], %[r]\n\t"
