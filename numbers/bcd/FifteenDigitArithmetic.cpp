@@ -150,8 +150,8 @@ struct DivisorMultiples {
             "leaq (%[r],%[kept],2), %[r]"
             : [r] "+r"(r), [low] "=&r"(low), [high] "=&r"(high), [middle] "=&r"(middle), [kept] "=&r"(kept),
               [top] "=&r"(top), [diff] "=&r"(difference)
-            : [bounds] "r"(boundaries), [lessSixes] "r"(lessSixes), [t1] "rm"(t[1]), [t2] "rm"(t[2]), [t3] "rm"(t[3]),
-              [t4] "rm"(t[4]), [t5] "rm"(t[5]), [t6] "rm"(t[6]), [t7] "rm"(t[7]), [t8] "rm"(t[8]), [t9] "rm"(t[9]),
+            : [bounds] "r"(boundaries), [lessSixes] "r"(lessSixes), [t1] "m"(t[1]), [t2] "m"(t[2]), [t3] "m"(t[3]),
+              [t4] "m"(t[4]), [t5] "m"(t[5]), [t6] "m"(t[6]), [t7] "m"(t[7]), [t8] "m"(t[8]), [t9] "m"(t[9]),
               [g1] "rm"(tagged[1]), [g2] "rm"(tagged[2]), [g3] "rm"(tagged[3]), [g4] "rm"(tagged[4]), [g5] "rm"(tagged[5]),
               [g6] "rm"(tagged[6]), [g7] "rm"(tagged[7]), [g8] "rm"(tagged[8]), [g9] "rm"(tagged[9])
             : "cc");
