@@ -185,8 +185,8 @@ uint64_t roundedQuotient(uint64_t r, uint64_t d) {
     const uint64_t next = bcdAdd16(digits, 1) << 4;
     const unsigned last = m.step(r) + (r >= m.t[5]);
     digits = digits << 4 | last;
-    // A last digit of 9 rounded up carries: select, not branch (it is as
-    // likely as any other case).
+    // A last digit of 9 rounded up carries (one quotient in twenty, which
+    // no processor foresees): selected, not branched on.
     const uint64_t carries = 0u - static_cast<uint64_t>(last == 10);
     return (digits & ~carries) | (next & carries);
 }
