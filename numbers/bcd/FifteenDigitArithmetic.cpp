@@ -43,6 +43,17 @@ void productStep(uint64_t& high, uint64_t& low, uint64_t biasedMultiple) {
 }
 
 
+// a + b on packed digits, for sums below 10^16, two operations shorter than
+// bcdAdd16: every digit takes back its 6 and the digits that carried get it
+// again, in one address computation.
+inline uint64_t shallowAdd(uint64_t a, uint64_t b) {
+    constexpr uint64_t sixes = 0x6666666666666666u;
+    const uint64_t biased = a + sixes;
+    const uint64_t sum = biased + b;
+    const uint64_t carried = ((sum ^ biased ^ b) & 0x1111111111111110u) >> 4;
+    return (sum - sixes) + carried * 6;
+}
+
 // The multiples 0 d .. 9 d of a divisor of 15 packed digits under a zero
 // top nibble (so 9 d < 10^16 fits a word), and beside each the multiple
 // tagged with its count: k d - k x 2^60. Subtracting the tagged multiple
@@ -71,8 +82,8 @@ struct DivisorMultiples {
                                 bcdSub16(five, two),
                                 bcdSub16(five, d),
                                 five,
-                                bcdAdd16(five, d),
-                                bcdAdd16(five, two),
+                                shallowAdd(five, d),
+                                shallowAdd(five, two),
                                 bcdSub16(ten, two),
                                 bcdSub16(ten, d)};
         // Each entry is stored on its own: stores gathered into 16-byte
