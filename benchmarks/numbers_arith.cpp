@@ -20,8 +20,10 @@
 // 8-byte stores held the first step until they had reached the cache) and
 // found fewer additions deep, the step written out with the comparisons on
 // its longest path first, the rounding's carry prepared during the last
-// step and the exponent word found in decimal: 4.65 before, 3.15-3.2 after
-// (a busy machine; about 11 cycles a step remain, against 7 in binary).
+// step and the exponent word found in decimal: 4.65 before, 3.1-3.2 after
+// (a busy machine). About 11 cycles a step remain, against 7 in binary:
+// the eighteen comparisons and selections of a digit keep the four integer
+// units busy for five of them, and the decimal correction takes five more.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
