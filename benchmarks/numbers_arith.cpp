@@ -16,6 +16,14 @@
 // the same. The sum and difference in one step: 3.05 and 3.0 before, 2.3
 // and 2.2 after. The quotient's remainders kept in packed digits instead of
 // binary (each step takes back the borrows' sixes): 2.95 before, 4.6 after.
+// Then the divisor's multiples stored one by one (a 16-byte read of two
+// 8-byte stores held the first step until they had reached the cache) and
+// found fewer additions deep, the step written out with the comparisons on
+// its longest path first, the rounding's carry prepared during the last
+// step and the exponent word found in decimal: 4.65 before, 3.1-3.2 after
+// (a busy machine). About 11 cycles a step remain, against 7 in binary:
+// the eighteen comparisons and selections of a digit keep the four integer
+// units busy for five of them, and the decimal correction takes five more.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -43,26 +43,15 @@ void productStep(uint64_t& high, uint64_t& low, uint64_t biasedMultiple) {
 }
 
 
-// r >= bound ? a : b. The comparisons of a quotient digit go either way at
-// random; a branch on them would be mispredicted about half the time, and
-// compilers turn these selections into branches when their values wait in
-// memory, so on x86-64 the selection is written out. The bound, and the
-// value picked where it is a table entry, are read from the table itself.
-inline uint64_t pickIfAtLeast(uint64_t r, const uint64_t& bound, uint64_t a, uint64_t b) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    asm("cmpq %[bound], %[r]\n\tcmovaeq %[a], %[b]" : [b] "+r"(b) : [r] "r"(r), [bound] "m"(bound), [a] "r"(a) : "cc");
-    return b;
-#else
-    return r >= bound ? a : b;
-#endif
-}
-inline uint64_t pickEntryIfAtLeast(uint64_t r, const uint64_t& bound, const uint64_t& entry, uint64_t b) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    asm("cmpq %[bound], %[r]\n\tcmovaeq %[entry], %[b]" : [b] "+r"(b) : [r] "r"(r), [bound] "m"(bound), [entry] "m"(entry) : "cc");
-    return b;
-#else
-    return r >= bound ? entry : b;
-#endif
+// a + b on packed digits, for sums below 10^16, two operations shorter than
+// bcdAdd16: every digit takes back its 6 and the digits that carried get it
+// again, in one address computation.
+inline uint64_t shallowAdd(uint64_t a, uint64_t b) {
+    constexpr uint64_t sixes = 0x6666666666666666u;
+    const uint64_t biased = a + sixes;
+    const uint64_t sum = biased + b;
+    const uint64_t carried = ((sum ^ biased ^ b) & 0x1111111111111110u) >> 4;
+    return (sum - sixes) + carried * 6;
 }
 
 // The multiples 0 d .. 9 d of a divisor of 15 packed digits under a zero
@@ -75,19 +64,40 @@ struct DivisorMultiples {
     uint64_t t[10], tagged[10];
 
     explicit DivisorMultiples(uint64_t d) {
-        // Few additions deep, so the table is soon ready.
-        t[0] = 0;
-        t[1] = d;
-        t[2] = bcdAdd16(d, d);
-        t[3] = bcdAdd16(t[2], d);
-        t[4] = bcdAdd16(t[2], t[2]);
-        t[5] = bcdAdd16(t[4], d);
-        t[6] = bcdAdd16(t[3], t[3]);
-        t[7] = bcdAdd16(t[4], t[3]);
-        t[8] = bcdAdd16(t[4], t[4]);
-        t[9] = bcdAdd16(t[8], d);
-        for (int k = 0; k < 10; ++k)
-            tagged[k] = t[k] - (uint64_t{static_cast<unsigned>(k)} << 60);
+        // At most two decimal additions deep, so the table is soon ready:
+        // 10 d is a shift, and 5 d is 10 d halved digit by digit (shifted
+        // three bits, where an odd digit leaves 8 in the nibble below it,
+        // which should be 5).
+        constexpr uint64_t units = 0x1111111111111111u;
+        const uint64_t ten = d << 4;
+        const uint64_t odd = d & units;
+        const uint64_t five = (d << 3) - (odd + (odd << 1));
+        // 2 d: each digit doubled, and 6 more where it reaches ten (a digit
+        // of 5 or more, found by adding 3 to each), so that it carries.
+        const uint64_t big = (d + 0x3333333333333333u) & 0x8888888888888888u;
+        const uint64_t two = (d << 1) + (big >> 1) + (big >> 2);
+        const uint64_t m[10] = {0,
+                                d,
+                                two,
+                                bcdSub16(five, two),
+                                bcdSub16(five, d),
+                                five,
+                                shallowAdd(five, d),
+                                shallowAdd(five, two),
+                                bcdSub16(ten, two),
+                                bcdSub16(ten, d)};
+        // Each entry is stored on its own: stores gathered into 16-byte
+        // ones, or 16-byte reads of 8-byte stores, keep the first step
+        // waiting until they have reached the cache.
+        for (int k = 0; k < 10; ++k) {
+            uint64_t v = m[k];
+            uint64_t tag = v - (uint64_t{static_cast<unsigned>(k)} << 60);
+#if defined(__GNUC__)
+            asm("" : "+r"(v), "+r"(tag));
+#endif
+            t[k] = v;
+            tagged[k] = tag;
+        }
     }
 
     // One step of restoring division on packed digits, for r < 10 d: the
@@ -99,34 +109,97 @@ struct DivisorMultiples {
     // each digit that borrowed (none borrows from the next in doing so), and
     // the shift to ten times it drops the tag.
     unsigned step(uint64_t& r) const {
-        const uint64_t low =
-            pickIfAtLeast(r, t[2], pickEntryIfAtLeast(r, t[3], tagged[3], tagged[2]), pickEntryIfAtLeast(r, t[1], tagged[1], 0));
-        const uint64_t middle = pickIfAtLeast(r, t[6], pickEntryIfAtLeast(r, t[7], tagged[7], tagged[6]),
-                                              pickEntryIfAtLeast(r, t[5], tagged[5], tagged[4]));
-        const uint64_t high = pickEntryIfAtLeast(r, t[9], tagged[9], tagged[8]);
-        const uint64_t taken = pickIfAtLeast(r, t[8], high, pickIfAtLeast(r, t[4], middle, low));
-        // Where no borrow crossed into a digit's next: set bits of kept; the
-        // complement comes off in the same operations as the shift.
         constexpr uint64_t boundaries = 0x1111111111111110u;
+        uint64_t difference;
+#if defined(__x86_64__) && defined(__GNUC__)
+        // Written out: compilers turn the selections into branches when
+        // their values wait in memory (and a branch on a digit is
+        // mispredicted about half the time), and the order matters, since
+        // all the comparisons become ready at once: those on the longest
+        // path first (the leaves below 8, then the levels above them), so
+        // that the others do not hold them up, then the correction.
+        uint64_t low, high, middle, top, kept;
+        const uint64_t lessSixes = 0u - boundaries * 6;
+        asm("xorl %k[low], %k[low]\n\t"
+            "movq %[g2], %[high]\n\t"
+            "movq %[g6], %[middle]\n\t"
+            "movq %[g4], %[kept]\n\t"
+            "movq %[g8], %[top]\n\t"
+            "cmpq %[t1], %[r]\n\t"
+            "cmovaeq %[g1], %[low]\n\t"
+            "cmpq %[t3], %[r]\n\t"
+            "cmovaeq %[g3], %[high]\n\t"
+            "cmpq %[t7], %[r]\n\t"
+            "cmovaeq %[g7], %[middle]\n\t"
+            "cmpq %[t5], %[r]\n\t"
+            "cmovaeq %[g5], %[kept]\n\t"
+            "cmpq %[t2], %[r]\n\t"
+            "cmovaeq %[high], %[low]\n\t"
+            "cmpq %[t6], %[r]\n\t"
+            "cmovaeq %[middle], %[kept]\n\t"
+            // The pair of 8 and 9 is wanted only at the top.
+            "cmpq %[t9], %[r]\n\t"
+            "cmovaeq %[g9], %[top]\n\t"
+            "cmpq %[t4], %[r]\n\t"
+            "cmovaeq %[kept], %[low]\n\t"
+            "cmpq %[t8], %[r]\n\t"
+            "cmovaeq %[top], %[low]\n\t"
+            // low: the tagged multiple. Where no borrow crossed into a
+            // digit's next: set bits of kept; the complement comes off in
+            // the same operations as the shift.
+            "movq %[r], %[kept]\n\t"
+            "notq %[kept]\n\t"
+            "movq %[r], %[diff]\n\t"
+            "subq %[low], %[diff]\n\t"
+            "xorq %[low], %[kept]\n\t"
+            "xorq %[diff], %[kept]\n\t"
+            "andq %[bounds], %[kept]\n\t"
+            "movq %[diff], %[r]\n\t"
+            "shlq $4, %[r]\n\t"
+            "addq %[lessSixes], %[r]\n\t"
+            "leaq (%[kept],%[kept],2), %[kept]\n\t"
+            "leaq (%[r],%[kept],2), %[r]"
+            : [r] "+r"(r), [low] "=&r"(low), [high] "=&r"(high), [middle] "=&r"(middle), [kept] "=&r"(kept),
+              [top] "=&r"(top), [diff] "=&r"(difference)
+            : [bounds] "r"(boundaries), [lessSixes] "r"(lessSixes), [t1] "m"(t[1]), [t2] "m"(t[2]), [t3] "m"(t[3]),
+              [t4] "m"(t[4]), [t5] "m"(t[5]), [t6] "m"(t[6]), [t7] "m"(t[7]), [t8] "m"(t[8]), [t9] "m"(t[9]),
+              [g1] "rm"(tagged[1]), [g2] "rm"(tagged[2]), [g3] "rm"(tagged[3]), [g4] "rm"(tagged[4]), [g5] "rm"(tagged[5]),
+              [g6] "rm"(tagged[6]), [g7] "rm"(tagged[7]), [g8] "rm"(tagged[8]), [g9] "rm"(tagged[9])
+            : "cc");
+#else
+        const uint64_t low = r >= t[2] ? (r >= t[3] ? tagged[3] : tagged[2]) : (r >= t[1] ? tagged[1] : 0);
+        const uint64_t middle = r >= t[6] ? (r >= t[7] ? tagged[7] : tagged[6]) : (r >= t[5] ? tagged[5] : tagged[4]);
+        const uint64_t high = r >= t[9] ? tagged[9] : tagged[8];
+        const uint64_t taken = r >= t[8] ? high : r >= t[4] ? middle : low;
         const uint64_t same = ~(r ^ taken);
-        const uint64_t difference = r - taken;
+        difference = r - taken;
         const uint64_t kept = (same ^ difference) & boundaries;
         r = ((difference << 4) - boundaries * 6) + kept * 6;
+#endif
         return static_cast<unsigned>(difference >> 60);
     }
 };
 
 // d1 to d15 of the quotient r / d for d <= r < 10 d (packed digits, d
-// under a zero top nibble), packed under a zero carry nibble, and whether
-// d16 is 5 or more: the division stops at the digit the rounding to 15
-// digits reads.
-uint64_t roundingQuotient(uint64_t r, uint64_t d, bool* roundUp) {
+// under a zero top nibble), rounded half away from zero at d16, under the
+// carry nibble (which a rounding up of d1 would reach): the division stops
+// at the digit the rounding reads. The first fourteen digits plus one are
+// found while the last step runs, so the rounding adds no step of its own.
+uint64_t roundedQuotient(uint64_t r, uint64_t d) {
     const DivisorMultiples m(d);
     uint64_t digits = 0;
-    for (int i = 0; i < 15; ++i)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 14
+#endif
+    for (int i = 0; i < 14; ++i)
         digits = digits << 4 | m.step(r);
-    *roundUp = r >= m.t[5];
-    return digits;
+    const uint64_t next = bcdAdd16(digits, 1) << 4;
+    const unsigned last = m.step(r) + (r >= m.t[5]);
+    digits = digits << 4 | last;
+    // A last digit of 9 rounded up carries (one quotient in twenty, which
+    // no processor foresees): selected, not branched on.
+    const uint64_t carries = 0u - static_cast<uint64_t>(last == 10);
+    return (digits & ~carries) | (next & carries);
 }
 
 // An ordinary number (see mulRounded15): its digit word, kind nibble
@@ -315,14 +388,18 @@ bool divRounded15(obcd* a, const obcd* b) {
     if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
         return false;
     const bool below = x.digits < y.digits;
-    const int e = x.exponent - y.exponent - below;
-    if (e < -999 || e > 999)
+    // The exponent word found in decimal too, with no conversion: e + 1000
+    // = (ex + 1000) - (ey + 1000) + 1000 - below, held above 10^4 so that
+    // it never goes below zero; e lies within range when that is between
+    // 10^4 + 1 and 10^4 + 1999.
+    const uint64_t biased =
+        bcdSub16(bcdSub16(wordMagnitude(obcd_expword(a)) + 0x11000u, wordMagnitude(obcd_expword(b))), below);
+    if (biased - 0x10001u > 0x1998u)
         return false;
-    const uint16_t word = exponentWord(e, x.negative != y.negative);
+    const uint16_t word = static_cast<uint16_t>(biased - 0x10000u + (x.negative != y.negative ? 0x5000u : 0u));
     const uint64_t rem = below ? x.digits << 4 : x.digits;
-    bool roundUp;
-    uint64_t digits = roundingQuotient(rem, y.digits, &roundUp);
-    if (!roundDigits(&digits, roundUp))
+    const uint64_t digits = roundedQuotient(rem, y.digits);
+    if (digits >> 60 != 0)
         return false;
     storeOrdinary(a, digits, word);
     return true;
