@@ -8,6 +8,7 @@
 
 #include "apps/graph/GraphBitmapWindowArt.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphLayerPixels.h"
 #include "apps/graph/GraphWindowHooks.h"
 #include "apps/graph/GraphWindowState.h"
 #include "runtime/SystemState.h"
@@ -32,25 +33,24 @@ KitBitmap* newLayer(int width, int height) {
     b->width = static_cast<unsigned short>(width);
     b->height = static_cast<unsigned short>(height);
     b->colorWord = 255;
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 2;
-    auto* data = new unsigned char[bytes];
-    std::memset(data, 0xFF, bytes);
-    b->data = data;
+    b->data = GraphLayerPixelsNew(static_cast<size_t>(width) * static_cast<size_t>(height) * 2);
     return b;
 }
 
 void deleteLayer(KitBitmap*& b) {
     if (!b)
         return;
+    // A background picture is heap memory, a layer may be mapped: the
+    // pixel memory's own release tells them apart.
     if (b->data && !(b->flags & KitBitmap::NotOwned))
-        delete[] static_cast<unsigned char*>(b->data);
+        GraphLayerPixelsDelete(static_cast<unsigned char*>(b->data));
     delete b;
     b = nullptr;
 }
 
 void clear(KitBitmap* b) {
     if (b && b->data)
-        std::memset(b->data, 0xFF, static_cast<size_t>(b->width) * b->height * 2);
+        GraphLayerPixelsWhiten(static_cast<unsigned char*>(b->data), static_cast<size_t>(b->width) * b->height * 2);
 }
 
 constexpr unsigned short kButtonIds[4] = {606, 607, 608, 609};

@@ -686,7 +686,10 @@ alg_expr_node* alg_check_answers(alg_expr_node* E, const alg_expr_node* x, alg_e
     k.x = x;
     k.C = C;
     k.real = !get_complex_result_ok();
-    ac_split(&k);
+    // E is split (its numerator factored, which for a high power of a
+    // trigonometric function is most of the work) only once an answer needs
+    // it: with none to check, or all rejected as complex, it never is.
+    bool split = false;
     alg_expr_node* accepted = alg_create_tagged(TAG_LIST, 0);
     bool mark = false;
     while (S->count) {
@@ -715,6 +718,10 @@ alg_expr_node* alg_check_answers(alg_expr_node* E, const alg_expr_node* x, alg_e
         if (!strict || (ac_has_constn(s) && solve_conditions_active())) {
             alg_append(accepted, s);
             continue;
+        }
+        if (!split) {
+            ac_split(&k);
+            split = true;
         }
         const ac_Verdict verdict = ac_decide(&k, &s);
         if (verdict == ac_Verdict::Stop) {

@@ -141,4 +141,33 @@ TEST_F(AnswerCheck, ThroughTheSolveCommand) {
     });
 }
 
+// Guards against the check changing answers when it leaves the equation
+// unsplit (nothing to decide: no answer, or only complex ones in real mode)
+// or splits it only at the first answer it decides, after rejected ones.
+TEST_F(AnswerCheck, SplitOnlyForAnswersToDecide) {
+    const char* none = "(#83)";
+    struct Row {
+        const char* line;
+        const char* real;
+    } rows[] = {
+        {"solve(cos(x)^40=2,x)", none},
+        {"solve(sin(x)^6=2,x)", none},
+        {"solve(cosh(x)=1/2,x)", none},
+        {"solve(tan(x)^4=-1,x)", none},
+        {"solve(x^4+x^2+1=0,x)", none},
+        {"solve((x^3-1)/(x-1)=0,x)", none},
+        {"solve(x^4=1,x)", "(list (#70 x -1) (#70 x 1))"},
+        {"solve(cos(x)^40=1/2,x)",
+         "(list (#70 x (+ (* (#98 1) pi) (* -1 pi) (#25 (^ 2 -1/40)))) (#70 x (+ (* (#98 1) pi) (* -1 (#25 (^ 2 -1/40))))))"},
+        {"solve(sin(x)^2=1/4,x)", "(list (#70 x (+ (* (#98 1) pi) (* -1/6 pi))) (#70 x (+ (* (#98 1) pi) (* 1/6 pi))))"},
+        {"solve(sin(x)/cos(x)=1,x)", "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Entry(r.line, RealMode), r.real) << r.line;
+    // The same equations in complex mode, where the answers are decided.
+    EXPECT_EQ(Entry("solve(cosh(x)=1/2,x)", CplxMode), "(list (#70 x (* -1 (#31 1/2))) (#70 x (#31 1/2)))");
+    EXPECT_EQ(Entry("solve(x^4=1,x)", CplxMode), "(list (#70 x -1) (#70 x 1) (#70 x (c 0 -1)) (#70 x (c 0 1)))");
+    EXPECT_EQ(Entry("solve((x^3-1)/(x-1)=0,x)", CplxMode),
+              "(list (#70 x (* -1/2 (+ 1 (* (c 0 1) (^ 3 1/2))))) (#70 x (+ -1/2 (* (c 0 1/2) (^ 3 1/2)))))");
+}
+
 } // namespace
