@@ -186,7 +186,7 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
     // The holder says itself which form it has (QtIsPCexePointer).
     CalcBusyDispON();
     if (const int brk = SentenceBreakCheck()) return brk;
-    const int capacity = SentenceGetExeType() == 2 ? SENTENCE_PROGRAM_RESULT_SIZE : SENTENCE_RESULT_SIZE;
+    const int capacity = programState().ActiveExeType == 2 ? SENTENCE_PROGRAM_RESULT_SIZE : SENTENCE_RESULT_SIZE;
     int status = 0;
     unsigned short code = 0;
     for (;;) {
