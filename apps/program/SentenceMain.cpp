@@ -233,7 +233,10 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
             break;
         }
         if (!stored) {
-            const int e = SentenceEval(text, n, &value, result, &type, 2, capacity);
+            // A program's statement has just been tested for a break.
+            const int e = context == SENTENCE_CONTEXT_PROGRAM
+                              ? SentenceEvalStatement(text, n, &value, result, &type, capacity)
+                              : SentenceEval(text, n, &value, result, &type, 2, capacity);
             if (e == SENTENCE_DONE) SentenceIncNPC(holder, n);
             if (e) return e;
             if (type == 1 || type == 2)
