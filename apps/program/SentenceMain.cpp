@@ -214,8 +214,13 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
             break;
         }
         int n = 0;
-        const SentenceMemo* memo = context == SENTENCE_CONTEXT_PROGRAM ? SentenceMemoFind(text) : nullptr;
-        const int delimiter = memo ? memo->delimiter : SentenceCountToDelimCode(text, 1, &n);
+        // An empty statement (a line end or separator at once) needs no
+        // form: its delimiter is the byte itself.
+        const int at = SentenceDelimCodeCheck(text, 1);
+        const bool empty = at != SENTENCE_DELIM_NONE && at != SENTENCE_DELIM_STORE;
+        const SentenceMemo* memo =
+            context == SENTENCE_CONTEXT_PROGRAM && !empty ? SentenceMemoFind(text) : nullptr;
+        const int delimiter = empty ? at : memo ? memo->delimiter : SentenceCountToDelimCode(text, 1, &n);
         if (memo) n = memo->expression;
         code = 0;
         cbcd value{};
