@@ -120,10 +120,16 @@ void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 // The loop of the goal: "For 1⇒i To 100000: a+1⇒a: Next" as one line, in
 // exact mode. Counter: microseconds per iteration (goal ≤ 0.35 µs) and
 // within_goal. In the g++ release build: 0.86 µs (about 6,200 instructions
-// a turn) before the loop's head was kept, 0.60 µs (about 4,800) since; what
-// is left is mostly the whole-number evaluation of a+1 with its checked
-// frame, and three checked look-ups of a plain name (counter, a read, a
-// written) at about 290 instructions each.
+// a turn) before the loop's head was kept, 0.60 µs (about 4,800) since;
+// about 3,480 instructions a turn (about 0.42 µs on a busy machine) once a
+// kept variable place is checked against main memory's change count (about
+// 90 instructions a look-up instead of 290), the runner's state and
+// position are reached inline, a+1 is worked out without the kernel's frame
+// and second break test, an empty statement skips its form and a kept
+// loop compares whole numbers as integers. What is left is spread over the
+// five statements a turn runs (To, its exit jump, an empty one, a+1⇒a and
+// Next), each through the runner's checks (about 300 instructions a
+// statement), and the whole-number evaluation of a+1 (about 750).
 void BM_ProgramLoopOneLine(benchmark::State& state) {
     BenchCalculator calculator;
     SetGSETUP_FLAG(GSETUP_DECIMAL, 0);

@@ -2,10 +2,7 @@
 
 #include "runtime/HandOver.h"
 
-ProgramState& programState() {
-    static ProgramState state;
-    return state;
-}
+constinit ProgramState g_programState;
 
 unsigned short SentenceBreakCheck() {
     const ProgramState& s = programState();

@@ -39,7 +39,10 @@ struct ProgramState {
     bool limitBufferBusy = false;
 };
 
-ProgramState& programState();
+// (Read several times a statement: the state is a constant-initialised
+// object reached without a guard.)
+extern ProgramState g_programState;
+inline ProgramState& programState() { return g_programState; }
 
 // The break test of the statement loop (the hook, else the host's).
 unsigned short SentenceBreakCheck();

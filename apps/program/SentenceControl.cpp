@@ -331,7 +331,14 @@ int toKept(void* holder, SentenceCtr* control, SentenceLoopMemo& memo, int* erro
         known = wholeOf(counter, &whole);
     }
     bool go = false;
-    if ((*error = toDecide(memo.limit, counter, memo.ascending, control, &go)) || !go) return 1;
+    if (known && memo.limitKnown) {
+        // Two whole numbers compare as their reals do.
+        go = whole == memo.limitWhole || (memo.limitWhole > whole) == memo.ascending;
+        control->condition = go ? 1 : 0;
+        if (!go) return 1;
+    } else if ((*error = toDecide(memo.limit, counter, memo.ascending, control, &go)) || !go) {
+        return 1;
+    }
     if (const int e = BMCSReplaceFound(entry, data, 1, sizeof counter, &counter)) {
         *error = SentenceMCSErrConv(e);
         return 1;
@@ -410,6 +417,7 @@ int Com_To(void* holder, SentenceCtr* control) {
             kept->limit = limit;
             kept->step = step;
             kept->stepWhole = stepWhole;
+            kept->limitKnown = wholeOf(limit, &kept->limitWhole);
             kept->ascending = ascending;
         }
     }

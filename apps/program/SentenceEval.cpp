@@ -11,6 +11,7 @@
 #include "cas/kernel/GraphEval.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/QuickIntegerEval.h"
 #include "numbers/obcd.h"
 #include "system/SetupFlags.h"
 
@@ -21,6 +22,20 @@ bool sentence_is_zero(const obcd& x) {
     return std::memcmp(&x, &zero, sizeof(obcd)) == 0;
 }
 
+// What an evaluation's outcome (0: a number, 1: a tree in result) gives.
+int sentence_outcome(int outcome, cbcd number, cbcd* value, const unsigned char* result, int* type) {
+    if (outcome == 0) {
+        if (const uint16_t e = Cal_werror_OBC(&number.re)) return e;
+        if (const uint16_t e = Cal_werror_OBC(&number.im)) return e;
+        if (value) *value = number;
+        if (type) *type = sentence_is_zero(number.im) ? 1 : 2;
+        return 0;
+    }
+    const int kind = LookFlatTreeData(result);
+    if (type) *type = (kind == 1 || kind == 2 || kind == 6) ? 18 : kind;
+    return 0;
+}
+
 } // namespace
 
 int SentenceEval(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode,
@@ -28,22 +43,18 @@ int SentenceEval(const char* text, int length, cbcd* value, unsigned char* resul
     const int approximate = mode == 2 ? (GetGSETUP_FLAG(GSETUP_DECIMAL) == 1) : (mode == 1);
     cbcd number{};
     int error = 0;
-    switch (EvaluateProcess(text, length, &number, result, &error, approximate, capacity)) {
-    case 0: {
-        if (const uint16_t e = Cal_werror_OBC(&number.re)) return e;
-        if (const uint16_t e = Cal_werror_OBC(&number.im)) return e;
-        if (value) *value = number;
-        if (type) *type = sentence_is_zero(number.im) ? 1 : 2;
-        return 0;
-    }
-    case 1: {
-        const int kind = LookFlatTreeData(result);
-        if (type) *type = (kind == 1 || kind == 2 || kind == 6) ? 18 : kind;
-        return 0;
-    }
-    default:
-        return error ? error : 2;
-    }
+    const int outcome = EvaluateProcess(text, length, &number, result, &error, approximate, capacity);
+    if (outcome == 0 || outcome == 1) return sentence_outcome(outcome, number, value, result, type);
+    return error ? error : 2;
+}
+
+int SentenceEvalStatement(const char* text, int length, cbcd* value, unsigned char* result, int* type,
+                          int capacity) {
+    const int approximate = GetGSETUP_FLAG(GSETUP_DECIMAL) == 1;
+    cbcd number{};
+    const int outcome = quick_integer_statement(text, length, approximate, &number, result, capacity);
+    if (outcome == 0 || outcome == 1) return sentence_outcome(outcome, number, value, result, type);
+    return SentenceEval(text, length, value, result, type, 2, capacity);
 }
 
 int SentenceEvaluate(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode) {

@@ -17,6 +17,12 @@ constexpr int SENTENCE_PROGRAM_RESULT_SIZE = 35840;
 int SentenceEval(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode,
                  int capacity);
 int SentenceEvaluate(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode);
+// SentenceEval in mode 2 for a program's statement, a break tested just
+// before: a line of whole-number arithmetic is worked out without the
+// kernel's error frame and its second break test (a loop's statements come
+// by at every turn). The same outcome, value, tree and type.
+int SentenceEvalStatement(const char* text, int length, cbcd* value, unsigned char* result, int* type,
+                          int capacity);
 // Type 1 or 2: value written into result as a flat tree; type 18: the flat
 // tree in result evaluated into value; other types 32.
 int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type);

@@ -186,7 +186,7 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
     // The holder says itself which form it has (QtIsPCexePointer).
     CalcBusyDispON();
     if (const int brk = SentenceBreakCheck()) return brk;
-    const int capacity = SentenceGetExeType() == 2 ? SENTENCE_PROGRAM_RESULT_SIZE : SENTENCE_RESULT_SIZE;
+    const int capacity = programState().ActiveExeType == 2 ? SENTENCE_PROGRAM_RESULT_SIZE : SENTENCE_RESULT_SIZE;
     int status = 0;
     unsigned short code = 0;
     for (;;) {
@@ -214,8 +214,13 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
             break;
         }
         int n = 0;
-        const SentenceMemo* memo = context == SENTENCE_CONTEXT_PROGRAM ? SentenceMemoFind(text) : nullptr;
-        const int delimiter = memo ? memo->delimiter : SentenceCountToDelimCode(text, 1, &n);
+        // An empty statement (a line end or separator at once) needs no
+        // form: its delimiter is the byte itself.
+        const int at = SentenceDelimCodeCheck(text, 1);
+        const bool empty = at != SENTENCE_DELIM_NONE && at != SENTENCE_DELIM_STORE;
+        const SentenceMemo* memo =
+            context == SENTENCE_CONTEXT_PROGRAM && !empty ? SentenceMemoFind(text) : nullptr;
+        const int delimiter = empty ? at : memo ? memo->delimiter : SentenceCountToDelimCode(text, 1, &n);
         if (memo) n = memo->expression;
         code = 0;
         cbcd value{};
@@ -233,7 +238,10 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
             break;
         }
         if (!stored) {
-            const int e = SentenceEval(text, n, &value, result, &type, 2, capacity);
+            // A program's statement has just been tested for a break.
+            const int e = context == SENTENCE_CONTEXT_PROGRAM
+                              ? SentenceEvalStatement(text, n, &value, result, &type, capacity)
+                              : SentenceEval(text, n, &value, result, &type, 2, capacity);
             if (e == SENTENCE_DONE) SentenceIncNPC(holder, n);
             if (e) return e;
             if (type == 1 || type == 2)

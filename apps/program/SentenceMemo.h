@@ -52,6 +52,8 @@ struct SentenceLoopMemo {
     obcd limit{};
     obcd step{};
     int32_t stepWhole = 0;
+    int32_t limitWhole = 0;
+    bool limitKnown = false; // the limit is the whole number limitWhole
     bool ascending = true;
     bool written = false; // last and lastWhole hold a value written
     obcd last{};

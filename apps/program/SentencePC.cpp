@@ -24,24 +24,11 @@ uint32_t deviceAddress(const char* p) {
 
 } // namespace
 
-const char* SentencePCText(void* holder) { return reinterpret_cast<const char*>(QtMCSAddAddressEx(holder)); }
-
 void SentenceSetPC(void* holder, const char* position) {
     if (QtIsPCexePointer(holder))
         setPcWord(holder, deviceAddress(position));
     else
         std::memcpy(holder, &position, sizeof position);
-}
-
-void SentenceIncNPC(void* holder, int n) {
-    if (QtIsPCexePointer(holder)) {
-        setPcWord(holder, pcWord(holder) + static_cast<uint32_t>(n));
-        return;
-    }
-    const char* p;
-    std::memcpy(&p, holder, sizeof p);
-    p += n;
-    std::memcpy(holder, &p, sizeof p);
 }
 
 void SentenceIncPC(void* holder) {

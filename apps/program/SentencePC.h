@@ -7,13 +7,30 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+
+#include "core/storage/MCSStore.h"
 
 // The byte at the holder's position (null for an empty main-memory word).
-const char* SentencePCText(void* holder);
+// (Inline, as the advance below: a statement reads its position several
+// times.)
+inline const char* SentencePCText(void* holder) { return reinterpret_cast<const char*>(QtMCSAddAddressEx(holder)); }
 // Moves the holder to a host position.
 void SentenceSetPC(void* holder, const char* position);
 // Advances by n bytes, or by one character (2 bytes at a lead byte).
-void SentenceIncNPC(void* holder, int n);
+inline void SentenceIncNPC(void* holder, int n) {
+    if (QtIsPCexePointer(holder)) {
+        uint32_t v;
+        std::memcpy(&v, holder, 4);
+        v += static_cast<uint32_t>(n);
+        std::memcpy(holder, &v, 4);
+        return;
+    }
+    const char* p;
+    std::memcpy(&p, holder, sizeof p);
+    p += n;
+    std::memcpy(holder, &p, sizeof p);
+}
 void SentenceIncPC(void* holder);
 // Steps back one character, judging by the byte two places back.
 void SentenceDecPC(void* holder);

@@ -309,6 +309,8 @@ int SentenceProgCheck(void* holder, unsigned char* result, char* calleeFolder, c
     const char* first = text;
     while (*first == ' ') ++first;
     if (static_cast<unsigned char>(*first) >= 0xE8 && static_cast<unsigned char>(*first) <= 0xEB) return 0;
+    // Nor does an empty one (a name would come before its delimiter).
+    if (SentenceDelimCodeCheck(first, 1) != SENTENCE_DELIM_NONE) return 0;
     if (const SentenceMemo* memo = SentenceMemoFind(first); memo && memo->noCall) return 0;
     SentenceTarget target{};
     const char* open = nullptr;

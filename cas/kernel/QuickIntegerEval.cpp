@@ -15,6 +15,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/ParseTree.h"
 #include "cas/kernel/Protection.h"
+#include "numbers/Primitives.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Vocabulary.h"
@@ -443,6 +444,35 @@ int quick_integer_evaluate(const char* text, int length, int approximate, cbcd* 
         return 3;
     }
     return declined ? -1 : outcome;
+}
+
+int quick_integer_statement(const char* text, int length, int approximate, cbcd* number, unsigned char* flat,
+                            int capacity) {
+    // The largest whole number's tree takes 20 bytes: below that the
+    // writing could raise its error, which only the frame catches.
+    constexpr int kLargestTree = 20;
+    if (!text || !qi_plain_state(approximate)) return -1;
+    if (!approximate && (!flat || capacity < kLargestTree)) return -1;
+    CasErrorState& frames = g_cas.errors;
+    if (frames.jumpIndex >= CAS_MAX_ERROR_FRAMES) return -1; // the frame would be refused
+    const CasQuickLine* line = qi_line(text, length);
+    if (!line) return -1;
+    unset_numeric_poly_check();
+    // What opening an outermost frame records is recorded all the same.
+    if (frames.jumpIndex == 0) frames.originalFloatMode = alg_get_obcd_mode();
+    int64_t v = 0;
+    if (!qi_run(*line, &v)) return -1;
+    std::memmove(g_cas.text.outputBuffer, text, static_cast<size_t>(length));
+    g_cas.text.outputBuffer[length] = 0;
+    qi_leave_switches(length);
+    if (approximate) {
+        cbcd value{};
+        value.re = qi_real(v);
+        if (number) *number = value;
+        return 0;
+    }
+    qi_flat_integer(v, flat, capacity);
+    return 1;
 }
 
 void quick_integer_enable(int on) { qi_st().off = on ? 0 : 1; }

@@ -20,6 +20,13 @@
 // all of it again.
 int quick_integer_evaluate(const char* text, int length, int approximate, cbcd* number, unsigned char* flat,
                            int capacity, int* error);
+// The same as quick_integer_evaluate for a line it takes, without the
+// error frame and the kernel's own break test: for a caller that tested
+// for a break just before (a program's statement). A line whose work can
+// raise no error is all it takes (capacity for any whole number's tree, a
+// frame free); -1 for any other, and the caller evaluates as before.
+int quick_integer_statement(const char* text, int length, int approximate, cbcd* number, unsigned char* flat,
+                            int capacity);
 // Turns the path off (0) or on (1, the start); tests compare both ways.
 void quick_integer_enable(int on);
 // Forgets every line read.

@@ -21,6 +21,14 @@ struct Place {
     unsigned char folderName[8] = {};
     unsigned char localName[8] = {};
     uint32_t index = 0;
+    // As found when last checked in full: while main memory's change count
+    // still reads `changes` nothing has moved, and a use compares only
+    // these (and the header's words above).
+    uint32_t changes = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t offset = 0;
+    uint32_t size = 0;
 };
 
 // Two names sharing a slot take turns; 64 slots give every one-letter name
@@ -40,6 +48,27 @@ bool sameName(const unsigned char* a, const unsigned char* b) { return std::memc
 // The folder numbered n bearing the name, or false.
 bool folderNamed(int n, const unsigned char name[8], mcs::Folder& f) {
     return mcs::folderAt(n, f) == 0 && sameName(f.rec->name, name);
+}
+
+// Remembers where the place's variable is, with the change count it was
+// checked under.
+void settle(Place& p, MCSDirEntry* entry, unsigned char* data) {
+    p.changes = mcsState().changes;
+    p.entry = entry;
+    p.data = data;
+    p.offset = entry->offset;
+    p.size = entry->size;
+}
+
+// The quick check: nothing moved or renamed since the place was checked in
+// full, the header still names the same current folder and local level,
+// and the entry still bears the name, offset and size it had.
+bool unmoved(const Place& p, const unsigned char* blk) {
+    uint32_t current;
+    std::memcpy(&current, blk + MCS_HDR_CURRENT_FOLDER, 4);
+    return p.entry && p.changes == mcsState().changes && p.block == blk && current == p.current &&
+           p.level == blk[MCS_HDR_LOCAL_LEVEL] && p.localOnly == blk[MCS_HDR_LOCAL_ONLY] &&
+           sameName(p.entry->name, p.name) && p.entry->offset == p.offset && p.entry->size == p.size;
 }
 
 // The kept place checked against main memory as it is now.
@@ -134,8 +163,14 @@ int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsign
     if (n8[7] && text[8])
         return -1; // longer than a name: resolved the long way
     Place& p = slotOf(n8);
-    if (!(sameName(p.name, n8) && stillThere(p, blk, entry, data)) && !resolve(p, n8, blk, entry, data))
+    if (sameName(p.name, n8) && unmoved(p, blk)) {
+        *entry = p.entry;
+        *data = p.data;
+    } else if ((sameName(p.name, n8) && stillThere(p, blk, entry, data)) || resolve(p, n8, blk, entry, data)) {
+        settle(p, *entry, *data);
+    } else {
         return -1;
+    }
     if (folder) {
         std::memcpy(folder, p.folderName, 8);
         folder[8] = 0;
@@ -153,6 +188,11 @@ struct NamedPlace {
     unsigned char folderName[8] = {};
     unsigned char name[8] = {};
     uint32_t index = 0;
+    uint32_t changes = 0; // as a plain name's place keeps them
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t offset = 0;
+    uint32_t size = 0;
 };
 
 // A running program's own text is the name asked for at every jump; a few
@@ -169,12 +209,26 @@ int ClibFindFolderVar(const void* folder, const void* name, MCSDirEntry** entry,
     uint64_t word;
     std::memcpy(&word, n8, 8);
     NamedPlace& p = named[(word * 0x9E3779B97F4A7C15ull) >> 61];
+    const bool same = p.block == blk && sameName(p.name, n8) && sameName(p.folderName, f8);
+    if (same && p.entry && p.changes == mcsState().changes && sameName(p.entry->name, n8) &&
+        p.entry->offset == p.offset && p.entry->size == p.size) {
+        *entry = p.entry;
+        *data = p.data;
+        return 0;
+    }
+    auto keep = [&p](MCSDirEntry* e, unsigned char* d) {
+        p.changes = mcsState().changes;
+        p.entry = e;
+        p.data = d;
+        p.offset = e->offset;
+        p.size = e->size;
+    };
     mcs::Folder f;
-    if (p.block == blk && sameName(p.name, n8) && sameName(p.folderName, f8) && folderNamed(p.folder, f8, f) &&
-        p.index < f.count && sameName(f.entry(p.index)->name, n8)) {
+    if (same && folderNamed(p.folder, f8, f) && p.index < f.count && sameName(f.entry(p.index)->name, n8)) {
         if (unsigned char* d = f.data(p.index)) {
             *entry = f.entry(p.index);
             *data = d;
+            keep(*entry, d);
             return 0;
         }
     }
@@ -187,6 +241,7 @@ int ClibFindFolderVar(const void* folder, const void* name, MCSDirEntry** entry,
     std::memcpy(p.name, n8, 8);
     p.index = v.index;
     p.block = blk;
+    keep(v.entry, v.data);
     *entry = v.entry;
     *data = v.data;
     return 0;

@@ -2,12 +2,14 @@
 // last. A running program reads and writes the same few names at every turn
 // of a loop, and resolving a name (system names, the active local folder,
 // the current folder) and searching its folder costs more than the value's
-// own work. A place kept in the table is never trusted: every use checks it
-// against main memory as it is now (the block, the local level and the
-// local-only switch, the current folder, the folder record's name, the
-// entry's name, the data's bounds, and that the local folder still holds no
-// variable of that name), so nothing needs to report a change; a place
-// that fails a check is resolved again.
+// own work. While main memory's change count (MCSState::changes) has not
+// moved since a place was checked, a use compares the header's words (the
+// block, the current folder, the local level and the local-only switch)
+// and the entry's name, offset and size. After any change the place is
+// checked in full against main memory as it is now (the folder record's
+// name, the entry's name, the data's bounds, and that the local folder
+// still holds no variable of that name); a place that fails a check is
+// resolved again.
 #pragma once
 
 #include <cstdint>

@@ -79,6 +79,7 @@ int ClibUnPackSystemFolder(const void* folder, const void* name) {
             return mcs::kErrInconsistent;
         std::memmove(system.area, packed.data, s);
         system.rec->count = static_cast<uint16_t>(count);
+        MCSNoteChange();
     }
     return systemHooks().GSETUP_MCS2GLB_FLAG();
 }

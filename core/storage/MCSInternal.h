@@ -248,6 +248,7 @@ inline int findChangeableVar(const void* folderName, const void* name, Var& v) {
 
 // Adds delta to the area addresses of folders 1 to n - 1 and to the free top.
 inline void shiftAreasAbove(int n, uint32_t delta) {
+    MCSNoteChange();
     for (int k = 1; k < n; ++k)
         record(k)->area += delta;
     setHdrWord(MCS_HDR_FREE_TOP, hdrWord(MCS_HDR_FREE_TOP) + delta);

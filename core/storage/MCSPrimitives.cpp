@@ -24,6 +24,7 @@ void BMCSFillData(int byte, unsigned char* first, unsigned char* last) {
 void MCSBlockMove(unsigned char* source, unsigned char* destination, uint32_t length) {
     if (length == 0)
         return;
+    MCSNoteChange();
     unsigned char* from = source;
     unsigned char* to = destination;
     if (source <= destination) {

@@ -12,7 +12,10 @@ using namespace mcs;
 
 constinit MCSState g_mcsState;
 
-void MCSForgetFolderIndex() { mcsState().indexBlock = nullptr; }
+void MCSForgetFolderIndex() {
+    mcsState().indexBlock = nullptr;
+    MCSNoteChange();
+}
 
 namespace {
 

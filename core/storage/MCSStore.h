@@ -111,15 +111,22 @@ struct MCSState {
     uint32_t topAddress = MCS_TOP_ADDRESS;
     unsigned char* indexBlock = nullptr;
     unsigned char folderIndex[MCS_FOLDER_INDEX_SLOTS] = {};
+    // Counts the changes that move or rename anything (a variable made,
+    // deleted, resized or renamed, bytes moved, a folder's record or a
+    // whole block written): a place found while it held still stands.
+    uint32_t changes = 0;
 };
 // The process's one state of main memory (MCSStore.cpp), read through an
 // inline accessor: a running program asks for its position at every step.
 // It has constant members only, so it is set before any code runs.
 extern MCSState g_mcsState;
 inline MCSState& mcsState() { return g_mcsState; }
-// Empties the folder index; main memory's own changes call it, and so must
-// code that writes folder records or a whole block in place.
+// Empties the folder index and counts a change; main memory's own changes
+// call it, and so must code that writes folder records or a whole block in
+// place.
 void MCSForgetFolderIndex();
+// Counts a change that moves or renames variables (see MCSState::changes).
+inline void MCSNoteChange() { ++g_mcsState.changes; }
 
 // Builds a fresh active block; returns 0 (240, 64 or 70 when "main" cannot
 // be found where it was just written). A block that was active before is

@@ -198,6 +198,7 @@ int renameInPlace(Var& v, const unsigned char newName[8]) {
     std::memcpy(saved.name, newName, 8);
     saved.attr = 0;
     *f.entry(j) = saved;
+    MCSNoteChange();
     setRedrawAll(true);
     return 0;
 }

@@ -227,6 +227,7 @@ int UncompressSystemFolder(const unsigned char* folder, const unsigned char* nam
     if (result == 0) {
         std::memcpy(area.data, image.data(), b);
         area.record->count = static_cast<uint16_t>(count);
+        MCSNoteChange();
         result = systemHooks().GSETUP_MCS2GLB_FLAG();
     }
     if (kept)

@@ -96,13 +96,15 @@ TEST_F(LoopReuse, AnEditedProgramRunsAsEdited) {
 
 } // namespace
 
-// A counter's next value may be found as a whole-number sum: the bytes it
-// leaves must be those the decimal sum gives, across digit counts and zero.
+// A counter's next value may be found as a whole-number sum and compared
+// with the limit as a whole number: the bytes it leaves must be those the
+// decimal sum gives, across digit counts, zero, both directions and loops
+// that never turn.
 TEST_F(LoopReuse, CountersHoldTheBytesOfDecimalSums) {
     const struct {
         int start, limit, step;
     } cases[] = {{1, 10, 1}, {1, 100, 1}, {95, 1001, 1}, {1, 1000, 9}, {-12, 0, 1}, {-12, -1, 1}, {-205, 30, 1},
-                 {9999990, 10000004, 1}};
+                 {9999990, 10000004, 1}, {10, 1, -1}, {5, -7, -3}, {3, -3, -2}, {5, 1, 1}, {1, 5, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.limit));
         const std::string head = "For " + std::to_string(c.start) + ">i To " + std::to_string(c.limit) +
@@ -116,7 +118,7 @@ TEST_F(LoopReuse, CountersHoldTheBytesOfDecimalSums) {
         for (;;) {
             obcd next = counter, s = step, l = limit;
             ASSERT_EQ(Cal_add_OBC(&next, &s), 0);
-            if (Cal_relat(&l, &next) == RLT) break;
+            if (Cal_relat(&l, &next) == (c.step > 0 ? RLT : RGT)) break;
             counter = next;
         }
         const std::vector<unsigned char> held = Data("main", "i");

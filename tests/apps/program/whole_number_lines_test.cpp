@@ -78,6 +78,10 @@ protected:
     struct Outcome {
         RunOutcome run;
         std::vector<std::vector<unsigned char>> values;
+        // What the last evaluation left in the kernel: its text and the
+        // parser's place in it.
+        std::string text;
+        int charPos = 0;
     };
 
     // The program's run in a fresh main memory, the short path on or off.
@@ -89,6 +93,8 @@ protected:
         EXPECT_EQ(Save("lines", c.body), 0) << c.what;
         Outcome out;
         out.run = Run("lines");
+        out.text = g_cas.text.outputBuffer ? g_cas.text.outputBuffer : "";
+        out.charPos = g_cas.errors.charPos;
         for (const char* name : c.names) out.values.push_back(Data("main", name));
         return out;
     }
@@ -101,6 +107,8 @@ protected:
             EXPECT_EQ(quick.run.code, cas.run.code) << c.what;
             EXPECT_EQ(quick.run.line, cas.run.line) << c.what;
             EXPECT_EQ(quick.run.value, cas.run.value) << c.what;
+            EXPECT_EQ(quick.text, cas.text) << c.what;
+            EXPECT_EQ(quick.charPos, cas.charPos) << c.what;
             for (size_t i = 0; i < c.names.size(); ++i)
                 EXPECT_EQ(quick.values[i], cas.values[i]) << c.what << ": " << c.names[i];
         }

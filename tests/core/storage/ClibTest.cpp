@@ -10,6 +10,7 @@
 #include "core/storage/ClibPlainVar.h"
 #include "core/storage/ClibSystemFolder.h"
 #include "core/storage/ClibVariables.h"
+#include "core/storage/MCSData.h"
 #include "numbers/obcd.h"
 #include "system/SetupFlags.h"
 
@@ -551,6 +552,14 @@ TEST_F(McsTest, KeptPlacesFollowEveryChange) {
         {"another current folder", [] { ASSERT_EQ(BMCSSetCurrentFolder("lib", nullptr, nullptr), 0); }, ""},
         {"made in that folder", [] { ASSERT_EQ(create("lib", "x", 12, 5, MCS_TYPE_REAL), 0); }, "lib"},
         {"the first folder current again", [] { ASSERT_EQ(BMCSSetCurrentFolder("main", nullptr, nullptr), 0); }, "main"},
+        {"a local folder again", [&] { ASSERT_EQ(ClibCreateLocalFolder(local, &previous, &number), 0); }, "main"},
+        {"a local of another name", [] { ASSERT_EQ(create("@LOCAL1", "y", 12, 6, MCS_TYPE_REAL), 0); }, "main"},
+        // Nothing is made or deleted and nothing before it moves: only the
+        // rename itself tells.
+        {"that local renamed to its name", [] { ASSERT_EQ(BMCSRenameVariable("@LOCAL1", "y", "x"), 0); }, "@LOCAL1"},
+        {"renamed back", [] { ASSERT_EQ(BMCSRenameVariable("@LOCAL1", "x", "y"), 0); }, "main"},
+        {"another variable grown before it", [] { ASSERT_EQ(BMCSInsertArea("main", "a", 0, 8, 0), 0); }, "main"},
+        {"the local folder dropped again", [] { ASSERT_EQ(ClibDeleteLocalFolder(0), 0); }, "main"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
