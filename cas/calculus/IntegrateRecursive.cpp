@@ -335,6 +335,10 @@ alg_expr_node* alg_integrate_recursive(alg_expr_node* f, const alg_expr_node* x,
                 } else {
                     alg_expr_node* nq = nullptr;
                     alg_expr_node* nr = alg_integrate_nonrecursive(wq, x, &nq);
+                    // The expansion may leave a quotient of even powers
+                    // (cos(x)/cos(3x) becomes 1/(4cos(x)^2-3)), which only
+                    // the tangent half-angle form takes.
+                    if (int_is_zero(nr)) nr = try_half_angle(&nq, s, x, nr, 1);
                     alg_expr_node* total = int_plus(alg_copy(wr), alg_copy(nr));
                     if (int_is_zero(total)) {
                         alg_delete(s);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cas/algebra/CalcText.h"
+#include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/IntegrateMain.h"
 #include "cas/kernel/Approximation.h"
@@ -104,6 +105,32 @@ protected:
                                    std::initializer_list<int> tenths = {3, 7, 12}) {
         ExpectIntegral(f, expected, RealMode, tenths);
         ExpectIntegral(f, expected, CplxMode, tenths);
+    }
+
+    // ∫(f, x) in a mode holds no integral, and its derivative equals f at
+    // the sample points x = p/10.
+    static void ExpectDerivativeIsIntegrand(const std::string& f, Mode mode, std::initializer_list<int> tenths) {
+        const std::string what = f + (mode == CplxMode ? " (complex)" : " (real)");
+        alg_expr_node* F = Tree(INT "(" + f + ",x)", mode);
+        alg_expr_node* G = Tree(f, mode);
+        ASSERT_NE(F, nullptr) << what;
+        ASSERT_NE(G, nullptr) << what;
+        EXPECT_FALSE(alg_type_is_present(F, TAG_INTEGRAL)) << what << " gave " << Text(F);
+        alg_expr_node* D = nullptr;
+        alg_run_guarded([&] {
+            alg_expr_node* x = Sym("x");
+            D = alg_derivative(alg_copy(F), x);
+            alg_delete(x);
+        });
+        ASSERT_NE(D, nullptr) << what;
+        for (int p : tenths) {
+            const Value d = At(D, p, 10, mode), g = At(G, p, 10, mode);
+            EXPECT_LT(std::abs(d - g), 1e-8 * (1 + std::abs(g))) << what << " at x = " << p / 10.0 << " gave "
+                                                                << Text(F) << "; derivative " << d << ", integrand " << g;
+        }
+        alg_run_guarded([&] { alg_delete(D); });
+        Drop(F);
+        Drop(G);
     }
 
     // The integral comes back as itself, final.
@@ -338,6 +365,24 @@ TEST_F(IntegrateTest, RunawaySearchesEndUnevaluated) {
     const std::string definite = EntryIn("approx(" INT "(1/(x^2*" ROOT "(1+x+x^2)),x,1,2))", RealMode, Radian);
     EXPECT_EQ(definite.substr(0, 10), "2.44019684") << definite;
     EXPECT_EQ(g_cas.heap.workLimit, 0u);
+}
+
+// Guards integrands that once stayed unevaluated although a textbook
+// rewrite reaches them: a multiple angle whose expansion leaves a quotient
+// of even powers (u = tan(x)), in both modes, at points on either side of
+// the poles and where the logarithms' arguments change sign.
+TEST_F(IntegrateTest, RewritesThatReachElementaryAnswers) {
+    struct Case {
+        const char* f;
+        std::initializer_list<int> tenths;
+    };
+    const Case cases[] = {
+        {"cos(x)/cos(3*x)", {1, 3, 7, 12, -9}},
+    };
+    for (const Case& c : cases) {
+        ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
+        ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
+    }
 }
 
 // Guards the table's special forms and the power heuristics: tangent
