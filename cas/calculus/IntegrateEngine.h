@@ -58,6 +58,10 @@ int alg_integrate_f_times_df(alg_expr_node** f, const alg_expr_node* g, const al
 int ex_has_trig_or_root(const alg_expr_node* t, const alg_expr_node* x);
 int ex_has_logs_powers(const alg_expr_node* t, const alg_expr_node* x);
 
+// (a·cos(v) + b·sin(v))/√(sin(2v)), v linear in x (IntegrateDoubleSineRoot):
+// the antiderivative, or null; f borrowed.
+alg_expr_node* alg_integrate_double_sine_root(const alg_expr_node* f, const alg_expr_node* x);
+
 // Non-recursive integration (IntegrateNonrecursive).
 alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest);
 void ex_expand_tangents(alg_expr_node** tree, const alg_expr_node* t);

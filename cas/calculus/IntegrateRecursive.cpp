@@ -288,6 +288,11 @@ alg_expr_node* alg_integrate_recursive(alg_expr_node* f, const alg_expr_node* x,
         *rest = alg_zero();
         return r;
     }
+    if (alg_expr_node* r = alg_integrate_double_sine_root(f, x)) {
+        alg_delete(f);
+        *rest = alg_zero();
+        return r;
+    }
     if (alg_type_is_present(f, TAG_LN) && alg_type_is_present(f, TAG_LOG)) {
         f = alg_expand(f);
         alg_expr_node* m = alg_simplify_logs(alg_copy(f));
