@@ -101,6 +101,10 @@ int ex_has_other_log_or_arc(const alg_expr_node* t, const alg_expr_node* x, int 
 // Substitutions (IntegrateSubstitution, SemiliteralSubstitution, HalfAngle).
 alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_node* x, char level,
                                                alg_expr_node** rest);
+// The same search widened (higher even powers of sine and cosine
+// rewritten), for integrands nothing else took.
+alg_expr_node* alg_integrate_try_substitutions_extended(alg_expr_node* f, const alg_expr_node* x, char level,
+                                                        alg_expr_node** rest);
 int alg_semiliteral_substitution_core(const alg_expr_node* x, const alg_expr_node* u, const alg_expr_node* t,
                                       alg_expr_node** tree, int evenOdd);
 alg_expr_node* ex_smart_power_discovery(const alg_expr_node* u, const alg_expr_node* p, const alg_expr_node* x);

@@ -134,6 +134,25 @@ alg_expr_node* ss_cube_case(alg_expr_node* g, const alg_expr_node* u) {
 alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x,
                                                const alg_expr_node* t, alg_expr_node** substitution);
 
+// For t = sin(v) or cos(v): the square of the other function becomes
+// 1 − t^2; in the wider search its higher even powers too, powers of 1 − t^2
+// (sin(x)^5/f(cos(x)) leaves sin(x)^4 once divided by the derivative).
+int ss_other_even_powers(alg_expr_node** g, const alg_expr_node* u, const alg_expr_node* t) {
+    alg_expr_node* other = alg_create_unary(u->tag == TAG_SIN ? TAG_COS : TAG_SIN, alg_copy(u->first));
+    const int highest = g_cas.calculus.substitution_extended ? 8 : 2;
+    int changed = 0;
+    for (int n = 2; n <= highest; n += 2) {
+        alg_expr_node* p = int_pow(alg_copy(other), int_number(n));
+        alg_expr_node* with = int_minus(alg_one(), int_pow(alg_copy(t), alg_two()));
+        if (n > 2) with = int_pow(with, int_number(n / 2));
+        changed |= alg_simple_subst(g, p, with);
+        alg_delete(p);
+        alg_delete(with);
+    }
+    alg_delete(other);
+    return changed;
+}
+
 // The pick for u = b^(±1/2) of an even two-term polynomial: x^(m/2) first.
 alg_expr_node* ss_even_root_first(const alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x,
                                   const alg_expr_node* t, alg_expr_node** substitution) {
@@ -198,12 +217,7 @@ alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_
         alg_delete(list);
     } else if ((u->tag == TAG_SIN || u->tag == TAG_COS) && u->count == 1) {
         changed = alg_semiliteral_substitution_core(x, u, t, &g, evenOdd);
-        alg_expr_node* other = alg_create_unary(u->tag == TAG_SIN ? TAG_COS : TAG_SIN, alg_copy(u->first));
-        alg_expr_node* sq = int_pow(other, alg_two());
-        alg_expr_node* with = int_minus(alg_one(), int_pow(alg_copy(t), alg_two()));
-        changed |= alg_simple_subst(&g, sq, with);
-        alg_delete(sq);
-        alg_delete(with);
+        changed |= ss_other_even_powers(&g, u, t);
         if (changed) g = alg_evaluate(g);
         changed = 0;
         if (!int_has_x(g, x)) trusted = 1;
@@ -431,4 +445,12 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         *rest = q1;
         return F;
     }
+}
+
+alg_expr_node* alg_integrate_try_substitutions_extended(alg_expr_node* f, const alg_expr_node* x, char level,
+                                                        alg_expr_node** rest) {
+    const uint8_t was = g_cas.calculus.substitution_extended;
+    g_cas.calculus.substitution_extended = 1;
+    ScopedRestore restore([was] { g_cas.calculus.substitution_extended = was; });
+    return alg_integrate_try_substitutions(f, x, level, rest);
 }

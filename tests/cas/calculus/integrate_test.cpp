@@ -370,8 +370,10 @@ TEST_F(IntegrateTest, RunawaySearchesEndUnevaluated) {
 // Guards integrands that once stayed unevaluated although a textbook
 // rewrite reaches them: a multiple angle whose expansion leaves a quotient
 // of even powers (u = tan(x)); cosine and sine over the root of a double
-// angle (arcsine and logarithm parts). In both modes, at points on either
-// side of the poles and where the logarithms' arguments change sign.
+// angle (arcsine and logarithm parts); an odd power of the sine over a
+// function of the cosine (u = cos(x), the even power left in u). In both
+// modes, at points on either side of the poles and where the logarithms'
+// arguments change sign.
 TEST_F(IntegrateTest, RewritesThatReachElementaryAnswers) {
     struct Case {
         const char* f;
@@ -381,6 +383,7 @@ TEST_F(IntegrateTest, RewritesThatReachElementaryAnswers) {
         {"cos(x)/cos(3*x)", {1, 3, 7, 12, -9}},
         {"cos(x)/" ROOT "(sin(2*x))", {3, 7, 12, -25}},
         {"(3*cos(2*x+1)-sin(2*x+1))/" ROOT "(sin(4*x+2))", {-4, -1, 2}},
+        {"sin(x)^5/" ROOT "(1-5*cos(x))", {15, 20, 30, -20}},
     };
     for (const Case& c : cases) {
         ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
