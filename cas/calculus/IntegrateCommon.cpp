@@ -6,6 +6,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
@@ -86,4 +87,31 @@ alg_expr_node* reduce_sum_product_list(alg_expr_node* node) {
         return only;
     }
     return node;
+}
+
+namespace {
+
+// Whether e is built of sums, products and powers with constant exponents
+// alone; sets *root when such a power of an expression in x has a
+// fractional exponent, *pole when it has a negative integer one.
+bool int_is_algebraic(const alg_expr_node* e, const alg_expr_node* x, bool* root, bool* pole) {
+    if (!e || alg_is_leaf(e) || !int_has_x(e, x)) return true;
+    if (e->tag == TAG_POWER && e->count == 2) {
+        const alg_expr_node* n = alg_operand(e, 2);
+        if (int_has_x(n, x)) return false;
+        if (n->tag == TAG_RATIONAL) *root = true;
+        else if (n->tag == TAG_INTEGER && alg_numeric_sign(n) < 0) *pole = true;
+        return int_is_algebraic(e->first, x, root, pole);
+    }
+    if (e->tag != TAG_PLUS && e->tag != TAG_TIMES) return false;
+    for (int i = 1; i <= e->count; ++i)
+        if (!int_is_algebraic(alg_operand(e, i), x, root, pole)) return false;
+    return true;
+}
+
+} // namespace
+
+int int_root_with_poles(const alg_expr_node* e, const alg_expr_node* x) {
+    bool root = false, pole = false;
+    return int_is_algebraic(e, x, &root, &pole) && root && pole;
 }

@@ -23,6 +23,10 @@ alg_expr_node* int_ln_abs(alg_expr_node* u);
 int int_has_x(const alg_expr_node* e, const alg_expr_node* x);
 // 1 when e is the integer 0.
 int int_is_zero(const alg_expr_node* e);
+// 1 when e is algebraic in x (sums, products, constant powers) and holds
+// both a root (a fractional power) and a pole (a negative integer power)
+// of expressions in x, such as x/((2x^2-1)*sqrt(1-x^2)).
+int int_root_with_poles(const alg_expr_node* e, const alg_expr_node* x);
 // u = a*x + b with a, b free of x: 1 and a copy of the slope a.
 int int_linear_slope(const alg_expr_node* u, const alg_expr_node* x, alg_expr_node** slope);
 // A pair of a coefficient list: its exponent and coefficient (borrowed).
@@ -57,6 +61,10 @@ int alg_integrate_product_heuristic(alg_expr_node** f, const alg_expr_node* x, c
 int alg_integrate_f_times_df(alg_expr_node** f, const alg_expr_node* g, const alg_expr_node* h, const alg_expr_node* x);
 int ex_has_trig_or_root(const alg_expr_node* t, const alg_expr_node* x);
 int ex_has_logs_powers(const alg_expr_node* t, const alg_expr_node* x);
+
+// (a·cos(v) + b·sin(v))/√(sin(2v)), v linear in x (IntegrateDoubleSineRoot):
+// the antiderivative, or null; f borrowed.
+alg_expr_node* alg_integrate_double_sine_root(const alg_expr_node* f, const alg_expr_node* x);
 
 // Non-recursive integration (IntegrateNonrecursive).
 alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest);
@@ -97,6 +105,13 @@ int ex_has_other_log_or_arc(const alg_expr_node* t, const alg_expr_node* x, int 
 // Substitutions (IntegrateSubstitution, SemiliteralSubstitution, HalfAngle).
 alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_node* x, char level,
                                                alg_expr_node** rest);
+// The same search widened (x^2 as a candidate where a root's radicand is
+// even in x, higher even powers of sine and cosine rewritten), for
+// integrands nothing else took.
+alg_expr_node* alg_integrate_try_substitutions_extended(alg_expr_node* f, const alg_expr_node* x, char level,
+                                                        alg_expr_node** rest);
+// Whether x is one of the variables the substitution search brings in.
+bool alg_is_substitution_variable(const alg_expr_node* x);
 int alg_semiliteral_substitution_core(const alg_expr_node* x, const alg_expr_node* u, const alg_expr_node* t,
                                       alg_expr_node** tree, int evenOdd);
 alg_expr_node* ex_smart_power_discovery(const alg_expr_node* u, const alg_expr_node* p, const alg_expr_node* x);

@@ -6,12 +6,14 @@
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/calculus/AntiderivativeCheck.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/TreeQueries.h"
 
@@ -62,6 +64,29 @@ void ex_expand_tangents(alg_expr_node** tree, const alg_expr_node* t) {
     alg_simple_subst_and_eval(tree, t, with);
     alg_delete(with);
 }
+
+namespace {
+
+// What the root integrator leaves of an algebraic quotient, a root times a
+// rational function with poles, such as x/((2x^2-1)·√(1-x^2)), often falls
+// to the wider substitution search (u = x^2).
+// The integral of *rem when the search takes all of it (*rem becomes 0),
+// otherwise 0 with *rem as it was.
+alg_expr_node* nr_root_rest_by_substitution(alg_expr_node** rem, const alg_expr_node* x) {
+    alg_expr_node* q = nullptr;
+    alg_expr_node* r = alg_integrate_try_substitutions_extended(alg_copy(*rem), x, '1', &q);
+    if (int_is_zero(r) || !int_is_zero(q)) {
+        alg_delete(r);
+        alg_delete(q);
+        return alg_zero();
+    }
+    alg_delete(q);
+    alg_delete(*rem);
+    *rem = alg_zero();
+    return r;
+}
+
+} // namespace
 
 alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest) {
     *rest = f;
@@ -142,6 +167,14 @@ alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node*
         R = nr_add(R, alg_integrate4(rem, x, &F, &G));
         rem = int_plus(F, G);
     }
+    // A root times a rational function with poles: in real mode integration
+    // by parts nests integrals of logarithms in abs for seconds there
+    // (x/(x-sqrt(1-x^2)) ran into the work budget), so the substitution
+    // comes first; in complex mode it answers them at once and keeps that
+    // turn. Its answer for such a quotient is checked, since it once gave
+    // one for x*sqrt(4-x^2)/(x^2+1) whose derivative differs.
+    const bool rootRest = rem->tag == TAG_TIMES && count == 1 && int_root_with_poles(rem, x);
+    if (rootRest && !get_complex_result_ok()) R = nr_add(R, nr_root_rest_by_substitution(&rem, x));
     if (rem->tag == TAG_TIMES && count == 1) {
         alg_expr_node *num = nullptr, *den = nullptr;
         alg_extract_num_denom(alg_copy(rem), &num, &den);
@@ -151,6 +184,10 @@ alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node*
         if (!trig) {
             int refused = 0;
             alg_expr_node* p = alg_partial_integrate(rem, x, &refused);
+            if (p && rootRest && !alg_antiderivative_fits(p, rem, x)) {
+                alg_delete(p);
+                p = nullptr;
+            }
             if (p) {
                 R = nr_add(R, p);
                 alg_delete(rem);
@@ -158,6 +195,7 @@ alg_expr_node* alg_integrate_nonrecursive(alg_expr_node* f, const alg_expr_node*
             }
         }
     }
+    if (rootRest && !int_is_zero(rem)) R = nr_add(R, nr_root_rest_by_substitution(&rem, x));
     *rest = rem;
     --count;
     return R;

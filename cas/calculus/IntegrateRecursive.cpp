@@ -158,6 +158,28 @@ alg_expr_node* rec_exponential_form(alg_expr_node** q, const alg_expr_node* s, c
     return int_plus(e, r);
 }
 
+// The last resort of the outermost attempt: the wider substitution search
+// on what is left, taken only when it integrates all of it. Nested attempts
+// (integration by parts, the pipeline) skip it, so that it neither
+// multiplies their work nor takes integrals they already answer.
+alg_expr_node* rec_wider_substitution(alg_expr_node** q, const alg_expr_node* x, char level, alg_expr_node* e) {
+    const CasCalculusState& state = g_cas.calculus;
+    if (int_is_zero(*q) || level != '0' || state.substitution_extended || state.partial_integrate_depth ||
+        state.nonrecursive_recursive_count || alg_type_is_present(*q, TAG_DIFF))
+        return e;
+    alg_expr_node* rest = nullptr;
+    alg_expr_node* r = alg_integrate_try_substitutions_extended(alg_copy(*q), x, level, &rest);
+    if (int_is_zero(r) || !int_is_zero(rest) || rec_is_error(r)) {
+        alg_delete(r);
+        alg_delete(rest);
+        return e;
+    }
+    alg_delete(rest);
+    alg_delete(*q);
+    *q = alg_zero();
+    return int_plus(e, r);
+}
+
 } // namespace
 
 int ex_has_trig_or_root(const alg_expr_node* t, const alg_expr_node* x) {
@@ -288,6 +310,11 @@ alg_expr_node* alg_integrate_recursive(alg_expr_node* f, const alg_expr_node* x,
         *rest = alg_zero();
         return r;
     }
+    if (alg_expr_node* r = alg_integrate_double_sine_root(f, x)) {
+        alg_delete(f);
+        *rest = alg_zero();
+        return r;
+    }
     if (alg_type_is_present(f, TAG_LN) && alg_type_is_present(f, TAG_LOG)) {
         f = alg_expand(f);
         alg_expr_node* m = alg_simplify_logs(alg_copy(f));
@@ -335,6 +362,10 @@ alg_expr_node* alg_integrate_recursive(alg_expr_node* f, const alg_expr_node* x,
                 } else {
                     alg_expr_node* nq = nullptr;
                     alg_expr_node* nr = alg_integrate_nonrecursive(wq, x, &nq);
+                    // The expansion may leave a quotient of even powers
+                    // (cos(x)/cos(3x) becomes 1/(4cos(x)^2-3)), which only
+                    // the tangent half-angle form takes.
+                    if (int_is_zero(nr)) nr = try_half_angle(&nq, s, x, nr, 1);
                     alg_expr_node* total = int_plus(alg_copy(wr), alg_copy(nr));
                     if (int_is_zero(total)) {
                         alg_delete(s);
@@ -374,6 +405,7 @@ alg_expr_node* alg_integrate_recursive(alg_expr_node* f, const alg_expr_node* x,
     }
     e = rec_exponential_form(&q, s, x, e);
     e = try_half_angle(&q, s, x, e, 0);
+    e = rec_wider_substitution(&q, x, level, e);
     alg_delete(s);
     *rest = q;
     return int_plus(r1, e);

@@ -112,6 +112,42 @@ alg_expr_node* alg_add_power_gcd(alg_expr_node* list) {
     return sorted;
 }
 
+// Whether b is a polynomial in x holding only even powers of x, x^2 among
+// them.
+bool ss_even_polynomial(const alg_expr_node* b, const alg_expr_node* x) {
+    if (alg_degree(b, x) < 2) return false;
+    alg_expr_node* list = alg_coefficient_list(alg_copy(b), x);
+    bool even = list && list->tag == TAG_LIST && list->count > 0 && !int_has_x(list, x);
+    for (int i = 1; even && i <= list->count; ++i) {
+        const alg_expr_node* e = int_pair_exponent(alg_operand(list, i));
+        even = e->tag == TAG_INTEGER && (alg_integer_of(e)->digit[0] & 1) == 0;
+    }
+    alg_delete(list);
+    return even;
+}
+
+// x^2 as the last candidate when a root's radicand is even in x: an odd
+// integrand over such roots, x·g(x^2), becomes g(t)/2 with roots of a
+// lower degree (x·√(1−x^2)/(2x^2−1) has no other substitution). Offered in
+// the wider search, and within a substitution (t = tan(x) makes
+// t/((1+t^2)(1+5t^2)^(5/2)) of tan(x)/(1+5tan(x)^2)^(5/2)) when the
+// integrand h has poles beside its roots: the pipeline's integration by
+// parts, which takes a polynomial times a root, only nests logarithms there.
+alg_expr_node* ss_add_square(alg_expr_node* list, const alg_expr_node* h, const alg_expr_node* x) {
+    if (!g_cas.calculus.substitution_extended && !(alg_is_substitution_variable(x) && int_root_with_poles(h, x)))
+        return list;
+    bool even = false;
+    for (int i = 1; i <= list->count && !even; ++i) {
+        const alg_expr_node* u = alg_operand(list, i);
+        even = ss_is_power(u) && alg_operand(u, 2)->tag == TAG_RATIONAL && ss_even_polynomial(u->first, x);
+    }
+    if (!even) return list;
+    alg_expr_node* square = int_pow(alg_copy(x), alg_two());
+    if (alg_is_member(square, list)) alg_delete(square);
+    else alg_append(list, square);
+    return list;
+}
+
 // u·t exchanges inside g for a sine/cosine cube: the complementary function
 // through the root of 1 − s^2.
 alg_expr_node* ss_cube_case(alg_expr_node* g, const alg_expr_node* u) {
@@ -133,6 +169,25 @@ alg_expr_node* ss_cube_case(alg_expr_node* g, const alg_expr_node* u) {
 
 alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x,
                                                const alg_expr_node* t, alg_expr_node** substitution);
+
+// For t = sin(v) or cos(v): the square of the other function becomes
+// 1 − t^2; in the wider search its higher even powers too, powers of 1 − t^2
+// (sin(x)^5/f(cos(x)) leaves sin(x)^4 once divided by the derivative).
+int ss_other_even_powers(alg_expr_node** g, const alg_expr_node* u, const alg_expr_node* t) {
+    alg_expr_node* other = alg_create_unary(u->tag == TAG_SIN ? TAG_COS : TAG_SIN, alg_copy(u->first));
+    const int highest = g_cas.calculus.substitution_extended ? 8 : 2;
+    int changed = 0;
+    for (int n = 2; n <= highest; n += 2) {
+        alg_expr_node* p = int_pow(alg_copy(other), int_number(n));
+        alg_expr_node* with = int_minus(alg_one(), int_pow(alg_copy(t), alg_two()));
+        if (n > 2) with = int_pow(with, int_number(n / 2));
+        changed |= alg_simple_subst(g, p, with);
+        alg_delete(p);
+        alg_delete(with);
+    }
+    alg_delete(other);
+    return changed;
+}
 
 // The pick for u = b^(±1/2) of an even two-term polynomial: x^(m/2) first.
 alg_expr_node* ss_even_root_first(const alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* x,
@@ -198,12 +253,7 @@ alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_
         alg_delete(list);
     } else if ((u->tag == TAG_SIN || u->tag == TAG_COS) && u->count == 1) {
         changed = alg_semiliteral_substitution_core(x, u, t, &g, evenOdd);
-        alg_expr_node* other = alg_create_unary(u->tag == TAG_SIN ? TAG_COS : TAG_SIN, alg_copy(u->first));
-        alg_expr_node* sq = int_pow(other, alg_two());
-        alg_expr_node* with = int_minus(alg_one(), int_pow(alg_copy(t), alg_two()));
-        changed |= alg_simple_subst(&g, sq, with);
-        alg_delete(sq);
-        alg_delete(with);
+        changed |= ss_other_even_powers(&g, u, t);
         if (changed) g = alg_evaluate(g);
         changed = 0;
         if (!int_has_x(g, x)) trusted = 1;
@@ -340,7 +390,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
     alg_delete(alg_split_constant_top(alg_copy(f), x, &C, &h, ss_contains));
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     alg_substvar_list(h, x, &list);
-    list = alg_add_power_gcd(list);
+    list = ss_add_square(alg_add_power_gcd(list), h, x);
     alg_expr_node* trigList = ss_has_sin_and_cos(list) ? alg_copy(list) : nullptr;
     alg_expr_node* pair = alg_integrate_substitution_scan(list, h, x, t, 1);
     alg_delete(list);
@@ -352,7 +402,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         h = alg_copy(f);
         list = alg_create_tagged(TAG_LIST, 0);
         alg_substvar_list(h, x, &list);
-        list = alg_add_power_gcd(list);
+        list = ss_add_square(alg_add_power_gcd(list), h, x);
         pair = alg_integrate_substitution_scan(list, h, x, t, 1);
         alg_delete(list);
     }
@@ -431,4 +481,16 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         *rest = q1;
         return F;
     }
+}
+
+alg_expr_node* alg_integrate_try_substitutions_extended(alg_expr_node* f, const alg_expr_node* x, char level,
+                                                        alg_expr_node** rest) {
+    const uint8_t was = g_cas.calculus.substitution_extended;
+    g_cas.calculus.substitution_extended = 1;
+    ScopedRestore restore([was] { g_cas.calculus.substitution_extended = was; });
+    return alg_integrate_try_substitutions(f, x, level, rest);
+}
+
+bool alg_is_substitution_variable(const alg_expr_node* x) {
+    return x && x->tag == TAG_SYMBOL && std::strncmp(alg_symbol_name(x), kSubstitutionName, 7) == 0;
 }

@@ -231,6 +231,9 @@ struct CasCalculusState {
     int nonrecursive_recursive_count;
     int expanded_tangent;
     uint8_t substitution_trusted;
+    // Set for the wider substitution search tried when all else failed:
+    // x^2 as a candidate, higher even powers of sine and cosine rewritten.
+    uint8_t substitution_extended;
     // Substitution searches tried for the one integral command: past a
     // budget the search ends and the integral stays unevaluated.
     long substitutionSearches;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cas/algebra/CalcText.h"
+#include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/IntegrateMain.h"
 #include "cas/kernel/Approximation.h"
@@ -55,14 +56,16 @@ protected:
     }
     static void Drop(alg_expr_node* t) { extern_delete(t, std::free); }
 
-    // e (borrowed) at x = p/q, approximated.
-    static Value At(const alg_expr_node* e, int p, int q, Mode mode) {
+    // e (borrowed) at x = p/q, approximated; with decimal, x is given as a
+    // decimal number, so that no exact simplification comes between.
+    static Value At(const alg_expr_node* e, int p, int q, Mode mode, bool decimal = false) {
         Value v{std::nan(""), 0.0};
         alg_run_guarded([&] {
             set_complex_result_ok(1);
             alg_expr_node* c = alg_copy(e);
             alg_expr_node* x = Sym("x");
             alg_expr_node* with = alg_rational_from_shorts(static_cast<int16_t>(p), static_cast<int16_t>(q));
+            if (decimal) with = alg_numeric_to_real(with);
             alg_simple_subst_and_eval(&c, x, with);
             alg_delete(x);
             alg_delete(with);
@@ -104,6 +107,38 @@ protected:
                                    std::initializer_list<int> tenths = {3, 7, 12}) {
         ExpectIntegral(f, expected, RealMode, tenths);
         ExpectIntegral(f, expected, CplxMode, tenths);
+    }
+
+    // ∫(f, x) in a mode holds no integral, and its derivative equals f at
+    // the sample points x = p/10 (decimal: the exact value of a sum of
+    // roots at a rational point can come out wrong).
+    static void ExpectDerivativeIsIntegrand(const std::string& f, Mode mode, std::initializer_list<int> tenths) {
+        const std::string what = f + (mode == CplxMode ? " (complex)" : " (real)");
+        alg_expr_node* F = Tree(INT "(" + f + ",x)", mode);
+        alg_expr_node* G = Tree(f, mode);
+        ASSERT_NE(F, nullptr) << what;
+        ASSERT_NE(G, nullptr) << what;
+        EXPECT_FALSE(alg_type_is_present(F, TAG_INTEGRAL)) << what << " gave " << Text(F);
+        // Differentiated in the mode's own arithmetic (in real mode the
+        // answer's logarithms hold abs).
+        alg_expr_node* D = nullptr;
+        const int complexOk = get_complex_result_ok();
+        alg_run_guarded([&] {
+            set_complex_result_ok(mode == CplxMode ? 1 : 0);
+            alg_expr_node* x = Sym("x");
+            D = alg_derivative(alg_copy(F), x);
+            alg_delete(x);
+        });
+        set_complex_result_ok(complexOk);
+        ASSERT_NE(D, nullptr) << what;
+        for (int p : tenths) {
+            const Value d = At(D, p, 10, mode, true), g = At(G, p, 10, mode, true);
+            EXPECT_LT(std::abs(d - g), 1e-8 * (1 + std::abs(g))) << what << " at x = " << p / 10.0 << " gave "
+                                                                << Text(F) << "; derivative " << d << ", integrand " << g;
+        }
+        alg_run_guarded([&] { alg_delete(D); });
+        Drop(F);
+        Drop(G);
     }
 
     // The integral comes back as itself, final.
@@ -331,13 +366,47 @@ TEST_F(IntegrateTest, RootOfAPerfectSquare) {
 TEST_F(IntegrateTest, RunawaySearchesEndUnevaluated) {
     ExpectUnevaluated("1/(cos(a+b*x)*cos(2a+2b*x))");
     EXPECT_EQ(g_cas.heap.workLimit, 0u);
-    // This one went on until its integers overflowed (Overflow).
-    ExpectUnevaluated("tan(x)/(1+5*tan(x)^2)^(5/2)");
     EXPECT_EQ(Entry("2^10"), "1024");
     // This one runs into the count, not the full heap.
     const std::string definite = EntryIn("approx(" INT "(1/(x^2*" ROOT "(1+x+x^2)),x,1,2))", RealMode, Radian);
     EXPECT_EQ(definite.substr(0, 10), "2.44019684") << definite;
     EXPECT_EQ(g_cas.heap.workLimit, 0u);
+}
+
+// Guards integrands that once stayed unevaluated although a textbook
+// rewrite reaches them: a multiple angle whose expansion leaves a quotient
+// of even powers (u = tan(x)); cosine and sine over the root of a double
+// angle (arcsine and logarithm parts); an odd power of the sine over a
+// function of the cosine (u = cos(x), the even power left in u); roots
+// of radicands even in x beside poles, which u = x^2 takes (x over x minus
+// a root, whose conjugate leaves such a term; the tangent over a power of
+// 1+5tan(x)^2 through u = tan(x)). In both modes, at points on either side
+// of the poles and where the logarithms' arguments change sign.
+TEST_F(IntegrateTest, RewritesThatReachElementaryAnswers) {
+    struct Case {
+        const char* f;
+        std::initializer_list<int> tenths;
+    };
+    const Case cases[] = {
+        {"cos(x)/cos(3*x)", {1, 3, 7, 12, -9}},
+        {"cos(x)/" ROOT "(sin(2*x))", {3, 7, 12, -25}},
+        {"(3*cos(2*x+1)-sin(2*x+1))/" ROOT "(sin(4*x+2))", {-4, -1, 2}},
+        {"sin(x)^5/" ROOT "(1-5*cos(x))", {15, 20, 30, -20}},
+        {"x/(x-" ROOT "(1-x^2))", {3, 5, 9, -6}},
+        // Integration by parts once answered this one wrongly.
+        {"x*" ROOT "(4-x^2)/(x^2+1)", {3, 9, 15, -12}},
+        // Its search once went on until its integers overflowed.
+        {"tan(x)/(1+5*tan(x)^2)^(5/2)", {3, 7, 12, 20}},
+    };
+    for (const Case& c : cases) {
+        ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
+        ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
+    }
+    // The root quotient ran through nested integrations by parts until the
+    // work budget ended it, over a second; its answer takes a small part.
+    alg_expr_node* F = Tree(INT "(x/(x-" ROOT "(1-x^2)),x)", RealMode);
+    EXPECT_LT(g_cas.heap.workCount, 1000000u);
+    Drop(F);
 }
 
 // Guards the table's special forms and the power heuristics: tangent
