@@ -229,8 +229,8 @@ int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags) 
     return ApStatCom_FreqEval(holder, name, flags);
 }
 
-int ApStatCom_FreqEval(void* holder, StatListName* name, int* flags) {
-    *name = StatListName{};
+int ApStatCom_FreqEval(void* holder, StatListName* listRef, int* flags) {
+    *listRef = StatListName{};
     std::string result(SENTENCE_RESULT_SIZE, '\0');
     auto* buffer = reinterpret_cast<unsigned char*>(result.data());
     cbcd v{};
@@ -256,8 +256,8 @@ int ApStatCom_FreqEval(void* holder, StatListName* name, int* flags) {
                 return SentenceMCSErrConv(e);
         if (int e = FlatTreeToList(kWorkFolder, kFrequencyList, buffer, 1))
             return e;
-        std::strcpy(name->folder, kWorkFolder);
-        std::strcpy(name->name, kFrequencyList);
+        std::strcpy(listRef->folder, kWorkFolder);
+        std::strcpy(listRef->name, kFrequencyList);
         return 0;
     }
     default: return 32;
@@ -306,13 +306,13 @@ int ApStatCom_ArgInEval(void* holder, obcd* value, int* type, int* flags, int mo
     return ReadNumber(holder, value, flags, allowInfinity, local ? 38 : 43);
 }
 
-int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int* flags, int* freqIsList,
+int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freqRef, int* flags, int* freqIsList,
                               bool listForm) {
     *freqIsList = 0;
     if (listForm) {
-        if (int e = statCom_ListReadSet(STAT_LIST_FREQUENCY, holder, freq, flags))
+        if (int e = statCom_ListReadSet(STAT_LIST_FREQUENCY, holder, freqRef, flags))
             return e;
-        *freqIsList = freq->folder[0] && freq->name[0] ? 1 : 0;
+        *freqIsList = freqRef->folder[0] && freqRef->name[0] ? 1 : 0;
         return 0;
     }
     std::string result(SENTENCE_RESULT_SIZE, '\0');
@@ -330,7 +330,7 @@ int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int
     return 0;
 }
 
-int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinity, int* read) {
+int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinityList, int* read) {
     *read = 0;
     for (int i = 0;; ++i) {
         if (i == count) {
@@ -338,7 +338,7 @@ int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* inf
             return 45;
         }
         bool allow = false;
-        for (const int* p = infinity; p && *p >= 0; ++p)
+        for (const int* p = infinityList; p && *p >= 0; ++p)
             allow = allow || *p == i + 1;
         int flags = 0;
         if (int e = ReadNumber(holder, &values[i], &flags, allow, 43))

@@ -47,8 +47,8 @@ int ApStatCom_ValTypeCheck(const char* folder, const char* name, obcd* value, in
 int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags);
 // Its frequency reading of an argument that names no list: an absent one
 // is frequency 1, a real must be 1 exactly (16 otherwise), a list value
-// goes into "@APLWORK"\"stmp", which then is the name.
-int ApStatCom_FreqEval(void* holder, StatListName* name, int* flags);
+// goes into "@APLWORK"\"stmp", which then is *listRef.
+int ApStatCom_FreqEval(void* holder, StatListName* listRef, int* flags);
 
 // One argument: a number (mode 0), a number or a list variable (1), a list
 // variable (2). *type is 1 for a number, 10 for a list (its name in list).
@@ -57,12 +57,12 @@ int ApStatCom_ArgInEval(void* holder, obcd* value, int* type, int* flags, int mo
                         bool allowInfinity);
 // The argument after the data: in the list form (listForm) an optional
 // frequency list (*freqIsList 0 for frequency 1), in the number form a real.
-int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int* flags, int* freqIsList,
+int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freqRef, int* flags, int* freqIsList,
                               bool listForm);
 // Up to count numbers; infinity is accepted at the positions listed in
-// infinity (ended by -1). 45 when more than count follow; *read gets the
+// infinityList (ended by -1). 45 when more than count follow; *read gets the
 // number read.
-int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinity, int* read);
+int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinityList, int* read);
 
 // Deletes the four work lists of "@APLWORK".
 void ApStatCom_ClearAplwork();

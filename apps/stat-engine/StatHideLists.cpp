@@ -63,7 +63,7 @@ bool LocalFolderCheck(const char* folder) {
     return true;
 }
 
-int MakeHideListStatCalc(const StatListName& list, const StatListName& work, bool* copied,
+int MakeHideListStatCalc(const StatListName& list, const StatListName& workList, bool* copied,
                          unsigned short (*breakPoll)()) {
     *copied = false;
     unsigned char type = 0;
@@ -81,5 +81,5 @@ int MakeHideListStatCalc(const StatListName& list, const StatListName& work, boo
     uint32_t count = 0;
     if (ClibGetListInfo(list.folder, list.name, nullptr, nullptr, nullptr, &count) != 0)
         return 65;
-    return MakeHideListStatCalcLine(list, work, copied, count, breakPoll);
+    return MakeHideListStatCalcLine(list, workList, copied, count, breakPoll);
 }

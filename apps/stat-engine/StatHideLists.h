@@ -11,11 +11,11 @@ struct StatListName {
 };
 
 // When list holds elements other than plain reals, evaluates it into
-// work as reals and sets *copied. 65 when the list is missing, 43 when the
+// workList as reals and sets *copied. 65 when the list is missing, 43 when the
 // variable is no list, 32 when an element is no real number (a string, a
 // complex value), 4 when main memory runs out, 1 on a break (breakPoll,
 // when given, is asked now and then while elements are evaluated).
-int MakeHideListStatCalc(const StatListName& list, const StatListName& work, bool* copied,
+int MakeHideListStatCalc(const StatListName& list, const StatListName& workList, bool* copied,
                          unsigned short (*breakPoll)() = nullptr);
 // Whether a folder name begins with "@local" in any letter case.
 bool LocalFolderCheck(const char* folder);

@@ -38,12 +38,12 @@ public:
     int GetVQDDataSize(uint32_t* size, uint32_t* compressedSize);
 
     // Restores folderPath\fileName under a progress window of the given
-    // title and text; parent is the window the clearing popup of mode 201
+    // title and busyText; parent is the window the clearing popup of mode 201
     // appears over (none: the clearing runs without it). 0, or the error
     // number: 32 for a damaged or refused file, 114 too many entries, 120
     // too little memory to read it, 4 no room, 91 too many folders, 1 on
     // break, 94 on a low battery.
-    int RestoreVQD(const char* folderPath, const char* fileName, const char* title, const char* text,
+    int RestoreVQD(const char* folderPath, const char* fileName, const char* title, const char* busyText,
                    KitThing* parent);
     // One pass: 0 checks the file and counts its items into *total; 1
     // checks it again and restores it.

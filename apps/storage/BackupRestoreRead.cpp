@@ -476,10 +476,10 @@ int BackupRestore::RestoreVQDSub(const char* folderPath, const char* fileName, i
     return 0;
 }
 
-int BackupRestore::RestoreVQD(const char* folderPath, const char* fileName, const char* title, const char* text,
+int BackupRestore::RestoreVQD(const char* folderPath, const char* fileName, const char* title, const char* busyText,
                               KitThing* parent) {
     UniversalProgressWindow window;
-    window.CreateProgressWindow(title, text, parent);
+    window.CreateProgressWindow(title, busyText, parent);
     int total = 0;
     int r = RestoreVQDSub(folderPath, fileName, 0, &total, &window, parent);
     if (r == 0)

@@ -297,10 +297,10 @@ int CSVModule::ConvertToInternalCode(unsigned char c, char* out) {
 }
 
 std::string CSVModule::ConvertToInternalCodeData(const char* text, int length, int* position, int* row, int* column,
-                                                 int* exponent, int* atEnd) const {
+                                                 int* exponentSeen, int* atEnd) const {
     std::string cell;
     *atEnd = 1;
-    *exponent = 0;
+    *exponentSeen = 0;
     const int start = *position;
     bool quoted = false;
     for (int i = start; i < length; ++i) {
@@ -346,7 +346,7 @@ std::string CSVModule::ConvertToInternalCodeData(const char* text, int length, i
         } else if (c == 'E' && i > start && csvDigit(text[i - 1]) && i + 1 < length &&
                    (text[i + 1] == '+' || text[i + 1] == '-')) {
             cell += kCsvExponent;
-            *exponent = 1;
+            *exponentSeen = 1;
         } else {
             cell.push_back(static_cast<char>(c));
         }

@@ -47,7 +47,7 @@ public:
     // One cell of text from *position, in calculator codes: a byte of
     // 0x80 or more becomes its calculator character (a blank where there
     // is none), the decimal mark a point, an "E" between a digit and a
-    // sign the exponent character (*exponent 1); tabs are dropped. A
+    // sign the exponent character (*exponentSeen 1); tabs are dropped. A
     // separator ends the cell (*column counts, *atEnd 0), so does a line
     // end (CR, LF or CR LF: *row counts, *column back to 1, *atEnd 0);
     // otherwise the text's end or a NUL does (*atEnd 1). *position is left
@@ -57,7 +57,7 @@ public:
     // stay as they are, so cells this program writes quoted read back.
     // Nothing before *position or from length on is read.
     std::string ConvertToInternalCodeData(const char* text, int length, int* position, int* row, int* column,
-                                          int* exponent, int* atEnd) const;
+                                          int* exponentSeen, int* atEnd) const;
     // One host byte as calculator codes into out: 1 or 2 bytes written.
     static int ConvertToInternalCode(unsigned char character, char* out);
     // One cell's calculator text as CSV bytes: the separator, CR and LF

@@ -178,21 +178,22 @@ int general_unary_simplify2(alg_expr_node** p) {
     return chk_take_numeric_flag(p);
 }
 
-int basic_unary_simplify(alg_expr_node** p) {
-    if (core_unary_simplify(p)) return 1;
-    alg_expr_node* a = chk_argument(*p);
+int basic_unary_simplify(alg_expr_node** node_ref) {
+    if (core_unary_simplify(node_ref)) return 1;
+    alg_expr_node* a = chk_argument(*node_ref);
     if (!a) return 0;
-    if (a->tag == TAG_EQUAL) return chk_replace(p, alg_unary_apply_to_list(*p));
-    if (alg_is_eqn_type(a)) return chk_refuse(p, 43);
+    if (a->tag == TAG_EQUAL) return chk_replace(node_ref, alg_unary_apply_to_list(*node_ref));
+    if (alg_is_eqn_type(a)) return chk_refuse(node_ref, 43);
     return 0;
 }
 
-int basic_unary_simplify_neq(alg_expr_node** p) {
-    if (core_unary_simplify(p)) return 1;
-    alg_expr_node* a = chk_argument(*p);
+int basic_unary_simplify_neq(alg_expr_node** node_ref) {
+    if (core_unary_simplify(node_ref)) return 1;
+    alg_expr_node* a = chk_argument(*node_ref);
     if (!a) return 0;
-    if (a->tag == TAG_EQUAL || a->tag == TAG_NOT_EQUAL) return chk_replace(p, alg_unary_apply_to_list(*p));
-    if (alg_is_eqn_type(a)) return chk_refuse(p, 43);
+    if (a->tag == TAG_EQUAL || a->tag == TAG_NOT_EQUAL)
+        return chk_replace(node_ref, alg_unary_apply_to_list(*node_ref));
+    if (alg_is_eqn_type(a)) return chk_refuse(node_ref, 43);
     return 0;
 }
 

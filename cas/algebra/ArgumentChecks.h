@@ -24,8 +24,8 @@ int general_unary_simplify(alg_expr_node** p);
 int general_unary_simplify2(alg_expr_node** p);
 // An equation operand is taken side by side; other relations are refused
 // with error 43 (the _neq form also takes a not-equal relation side by side).
-int basic_unary_simplify(alg_expr_node** p);
-int basic_unary_simplify_neq(alg_expr_node** p);
+int basic_unary_simplify(alg_expr_node** node_ref);
+int basic_unary_simplify_neq(alg_expr_node** node_ref);
 // f(g(x)) with g the inverse tag of f gives x.
 int basic_unary_simplify_winv(alg_expr_node** p, int inverseTag);
 int basic_unary_simplify_winv_neq(alg_expr_node** p, int inverseTag);

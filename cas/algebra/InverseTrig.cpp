@@ -283,8 +283,8 @@ bool it_is_rational_root_term(const alg_expr_node* t) {
 
 } // namespace
 
-alg_expr_node* alg_correction_arcsin(alg_expr_node* x, int* reflected) {
-    *reflected = 0;
+alg_expr_node* alg_correction_arcsin(alg_expr_node* x, int* flag_ref) {
+    *flag_ref = 0;
     bool negative = false;
     alg_expr_node* y = it_reduce(x, alg_two_pi(), &negative);
     if (!y) return x;
@@ -293,7 +293,7 @@ alg_expr_node* alg_correction_arcsin(alg_expr_node* x, int* reflected) {
         r = y;
     } else if (alg_compare_with(y, it_pi_multiple(3, 2)) != 1) {
         r = alg_expression_minus_expression(alg_pi(), y);
-        *reflected = 1;
+        *flag_ref = 1;
     } else {
         r = alg_expression_minus_expression(y, alg_two_pi());
     }
@@ -301,17 +301,17 @@ alg_expr_node* alg_correction_arcsin(alg_expr_node* x, int* reflected) {
     return negative ? alg_negated(r) : r;
 }
 
-alg_expr_node* alg_correction_arccos(alg_expr_node* x, int* reflected) {
-    *reflected = 0;
+alg_expr_node* alg_correction_arccos(alg_expr_node* x, int* flag_ref) {
+    *flag_ref = 0;
     bool negative = false;
     alg_expr_node* y = it_reduce(x, alg_two_pi(), &negative);
     if (!y) return x;
     alg_delete(x);
     if (alg_compare_with(y, alg_pi()) == 1) {
-        *reflected = negative ? 0 : 1;
+        *flag_ref = negative ? 0 : 1;
         return alg_expression_minus_expression(alg_two_pi(), y);
     }
-    *reflected = negative ? 1 : 0;
+    *flag_ref = negative ? 1 : 0;
     return y;
 }
 
@@ -324,8 +324,8 @@ alg_expr_node* alg_correction_arctan(alg_expr_node* x) {
     return negative ? alg_negated(y) : y;
 }
 
-alg_expr_node* alg_trig_product_sim_check(alg_expr_node* p, int* rewrote) {
-    *rewrote = 0;
+alg_expr_node* alg_trig_product_sim_check(alg_expr_node* p, int* flag_ref) {
+    *flag_ref = 0;
     if (!p || p->tag != TAG_TIMES || p->count != 2) return p;
     const alg_expr_node* f = p->first;
     const alg_expr_node* g = p->rest->operand;
@@ -351,7 +351,7 @@ alg_expr_node* alg_trig_product_sim_check(alg_expr_node* p, int* rewrote) {
     }
     if (!r) return p;
     alg_delete(p);
-    *rewrote = 1;
+    *flag_ref = 1;
     return r;
 }
 

@@ -13,18 +13,18 @@ alg_expr_node* alg_apply_arccos(alg_expr_node* n);
 alg_expr_node* alg_apply_arctan(alg_expr_node* n);
 
 // An equal angle to the real angle x (consumed) in [-pi/2, pi/2] under
-// x -> pi - x and whole turns; *reflected is 1 when it reflected x (the sign
+// x -> pi - x and whole turns; *flag_ref is 1 when it reflected x (the sign
 // of an imaginary part then changes).
-alg_expr_node* alg_correction_arcsin(alg_expr_node* x, int* reflected);
+alg_expr_node* alg_correction_arcsin(alg_expr_node* x, int* flag_ref);
 // The same into [0, pi] under x -> -x and whole turns.
-alg_expr_node* alg_correction_arccos(alg_expr_node* x, int* reflected);
+alg_expr_node* alg_correction_arccos(alg_expr_node* x, int* flag_ref);
 // An equal angle in (-pi/2, pi/2] modulo pi.
 alg_expr_node* alg_correction_arctan(alg_expr_node* x);
 
 // Quotients and products of sin, cos, tan (and of sinh, cosh, tanh) of one
 // argument in a two-factor product (consumed) combined into one function;
-// *rewrote set when it did.
-alg_expr_node* alg_trig_product_sim_check(alg_expr_node* p, int* rewrote);
+// *flag_ref set when it did.
+alg_expr_node* alg_trig_product_sim_check(alg_expr_node* p, int* flag_ref);
 // The node in the slot (arcsin or arccos) replaced by the exact arcsine of
 // its argument: 1; 0 when there is none.
 int alg_arcsin_exact_value(alg_expr_node** slot);

@@ -215,9 +215,9 @@ alg_expr_node* alg_ln_factor_term_as_expression(const alg_expr_node* pair, uint8
     return alg_compute_numeric_flag(t);
 }
 
-alg_expr_node* alg_ln_factor(alg_expr_node* integer, uint8_t f) {
-    alg_expr_node* factors = alg_integer_quickfactor(ip_copy(alg_integer_of(integer)));
-    alg_delete(integer);
+alg_expr_node* alg_ln_factor(alg_expr_node* integer_node, uint8_t f) {
+    alg_expr_node* factors = alg_integer_quickfactor(ip_copy(alg_integer_of(integer_node)));
+    alg_delete(integer_node);
     if (!factors || factors->count == 0) {
         alg_delete(factors);
         return alg_zero();

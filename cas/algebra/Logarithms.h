@@ -19,7 +19,7 @@ alg_expr_node* alg_apply_log(alg_expr_node* n);
 alg_expr_node* alg_ln_or_log_expand(alg_expr_node* n, uint8_t f);
 // The sum of k*f(p) over the prime powers p^k of a positive integer node
 // (consumed); for log a pair 2^k, 5^k gives k. 0 for 1.
-alg_expr_node* alg_ln_factor(alg_expr_node* integer, uint8_t f);
+alg_expr_node* alg_ln_factor(alg_expr_node* integer_node, uint8_t f);
 // One {base, exponent} pair as k*f(base) (f(base) unevaluated), f(base) for
 // k = 1, and k alone for log of 10. The pair is borrowed.
 alg_expr_node* alg_ln_factor_term_as_expression(const alg_expr_node* pair, uint8_t f);

@@ -105,7 +105,7 @@ alg_expr_node* e_power_x_util(alg_expr_node* node, int negate) {
     return e_to(negate ? alg_distribute(alg_minus_one(), u) : u);
 }
 
-alg_expr_node* alg_node_trig_to_exp(alg_expr_node* node, int withTan, int withHyp) {
+alg_expr_node* alg_node_trig_to_exp(alg_expr_node* node, int with_tan, int with_hyp) {
     if (!node || node->count != 1) return node;
     const uint8_t tag = node->tag;
     switch (tag) {
@@ -121,7 +121,7 @@ alg_expr_node* alg_node_trig_to_exp(alg_expr_node* node, int withTan, int withHy
         return mk3(TAG_TIMES, alg_half(), alg_minus_i(), mk2(TAG_PLUS, plus, neg(minus)));
     }
     case TAG_TAN: {
-        if (!withTan) return node;
+        if (!with_tan) return node;
         if (alg_test_map(node->first, is_null_infinity_node)) return alg_make_error_expression(node, 251);
         alg_expr_node* u = take_operand(node);
         alg_expr_node* twoIU = alg_distribute(alg_i(), alg_distribute(alg_two(), u));
@@ -131,14 +131,14 @@ alg_expr_node* alg_node_trig_to_exp(alg_expr_node* node, int withTan, int withHy
     }
     case TAG_SINH:
     case TAG_COSH: {
-        if (!withHyp) return node;
+        if (!with_hyp) return node;
         alg_expr_node* plus = e_power_x_util(alg_copy(node), 0);
         alg_expr_node* minus = e_power_x_util(node, 1);
         if (tag == TAG_COSH) return mk2(TAG_TIMES, alg_half(), mk2(TAG_PLUS, plus, minus));
         return mk2(TAG_TIMES, alg_half(), mk2(TAG_PLUS, plus, neg(minus)));
     }
     case TAG_TANH: {
-        if (!withTan || !withHyp) return node;
+        if (!with_tan || !with_hyp) return node;
         alg_expr_node* twoU = alg_distribute(alg_two(), take_operand(node));
         alg_expr_node* top = mk2(TAG_PLUS, e_to(alg_copy(twoU)), alg_minus_one());
         return mk2(TAG_TIMES, top, recip(mk2(TAG_PLUS, e_to(twoU), alg_one())));
@@ -326,13 +326,13 @@ void alg_split_re_im(alg_expr_node* x, alg_expr_node** re, alg_expr_node** im) {
     *im = alg_zero();
 }
 
-alg_expr_node* alg_node_exp_to_trig(alg_expr_node* node, int withHyp) {
+alg_expr_node* alg_node_exp_to_trig(alg_expr_node* node, int with_hyp) {
     if (!is_e_power(node)) return node;
     alg_expr_node *a = nullptr, *b = nullptr;
     alg_split_re_im(alg_copy(rw_second(node)), &a, &b);
     if (alg_is_numeric_zero(b)) {
         alg_delete(b);
-        if (!withHyp) {
+        if (!with_hyp) {
             alg_delete(a);
             return node;
         }
@@ -354,7 +354,7 @@ alg_expr_node* alg_node_exp_to_trig(alg_expr_node* node, int withHyp) {
         unit = alg_i();
     }
     alg_expr_node* t = mk2(TAG_PLUS, mk1(TAG_COS, alg_copy(b)), mk2(TAG_TIMES, unit, mk1(TAG_SIN, b)));
-    alg_expr_node* second = withHyp ? mk2(TAG_PLUS, mk1(TAG_COSH, alg_copy(a)), mk1(TAG_SINH, a)) : e_to(a);
+    alg_expr_node* second = with_hyp ? mk2(TAG_PLUS, mk1(TAG_COSH, alg_copy(a)), mk1(TAG_SINH, a)) : e_to(a);
     return mk2(TAG_TIMES, t, second);
 }
 

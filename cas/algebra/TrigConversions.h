@@ -10,8 +10,8 @@
 struct alg_expr_node;
 
 // One node: its exponential form when it is a converted function, else the
-// node. tan and tanh only with withTan, the hyperbolic ones only with withHyp.
-alg_expr_node* alg_node_trig_to_exp(alg_expr_node* node, int withTan, int withHyp);
+// node. tan and tanh only with with_tan, the hyperbolic ones only with with_hyp.
+alg_expr_node* alg_node_trig_to_exp(alg_expr_node* node, int with_tan, int with_hyp);
 // e^(i·u) (e^(-i·u) when negate) for the operand u of a one-operand node;
 // error 251 when u holds an unsigned infinity.
 alg_expr_node* e_power_i_x_util(alg_expr_node* node, int negate);
@@ -29,7 +29,7 @@ alg_expr_node* alg_safe_trig_to_exp_util(alg_expr_node* x);
 alg_expr_node* alg_safe_trig_to_exp(alg_expr_node* x);
 // Real and imaginary parts of x, symbols taken as real.
 void alg_split_re_im(alg_expr_node* x, alg_expr_node** re, alg_expr_node** im);
-alg_expr_node* alg_node_exp_to_trig(alg_expr_node* node, int withHyp);
+alg_expr_node* alg_node_exp_to_trig(alg_expr_node* node, int with_hyp);
 alg_expr_node* alg_exp_to_trig_raw(alg_expr_node* x);
 alg_expr_node* alg_safe_exp_to_trig(alg_expr_node* x);
 alg_expr_node* alg_exp_to_trig(alg_expr_node* x);

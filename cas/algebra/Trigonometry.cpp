@@ -145,8 +145,8 @@ int trig_prologue(alg_expr_node** slot, uint8_t inverseTag) {
 
 } // namespace
 
-int alg_factor_angle(alg_expr_node** angle) {
-    alg_expr_node* a = *angle;
+int alg_factor_angle(alg_expr_node** angle_ref) {
+    alg_expr_node* a = *angle_ref;
     if (!a) return 0;
     if (a->tag == TAG_PI || alg_is_numeric_zero(a)) return 1;
     const alg_expr_node* c = trig_pi_coefficient(a);
@@ -155,7 +155,7 @@ int alg_factor_angle(alg_expr_node** angle) {
         if (ip_status(alg_integer_of(c))) return 0;
         const bool odd = alg_integer_of(c)->digit[0] & 1;
         alg_delete(a);
-        *angle = odd ? alg_pi() : alg_zero();
+        *angle_ref = odd ? alg_pi() : alg_zero();
         return 1;
     }
     ip_integer* d = ip_copy(alg_integer_of(c->rest->operand));

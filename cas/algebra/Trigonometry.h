@@ -14,7 +14,7 @@ alg_expr_node* alg_apply_tan(alg_expr_node* n);
 // Reduces a multiple of pi in place (pi itself, or the product of an
 // integer or rational and pi) to an equal angle in (-pi, pi]. 1 when the
 // angle is such a multiple or numeric zero, else 0 (the angle unchanged).
-int alg_factor_angle(alg_expr_node** angle);
+int alg_factor_angle(alg_expr_node** angle_ref);
 // The exact sine of a node whose argument alg_factor_angle reduced, when
 // the denominator is 1, 2, 3, 4, 5, 6, 8, 10 or 12 (node freed); else the
 // node.

@@ -86,8 +86,8 @@ void alg_split_constant_helper(alg_expr_node* piece, const alg_expr_node* x, alg
     }
 }
 
-alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, alg_expr_node** c, alg_expr_node** d,
-                                      alg_split_test_fn test) {
+alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, alg_expr_node** const_out,
+                                      alg_expr_node** rest_out, alg_split_test_fn test) {
     if (alg_nodecount(e) <= 99) e = alg_comden(e);
     if (alg_type_is_present(e, TAG_COMPLEX)) {
         const int decimal = get_decimal_calc_ok();
@@ -98,7 +98,7 @@ alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, 
     alg_expr_node* num = nullptr;
     alg_expr_node* den = nullptr;
     alg_extract_numerator_denominator(e, &num, &den);
-    alg_split_constant_helper(num, x, c, d, test);
+    alg_split_constant_helper(num, x, const_out, rest_out, test);
     if (alg_is_numeric_one(den)) {
         alg_delete(den);
         return nullptr;
@@ -106,9 +106,9 @@ alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, 
     alg_expr_node* c2 = nullptr;
     alg_expr_node* d2 = nullptr;
     alg_split_constant_helper(den, x, &c2, &d2, test);
-    *c = alg_expression_divided_by_expression(*c, c2);
+    *const_out = alg_expression_divided_by_expression(*const_out, c2);
     alg_expr_node* denominator = alg_is_numeric_one(d2) ? nullptr : alg_copy(d2);
-    *d = alg_expression_divided_by_expression(*d, d2);
+    *rest_out = alg_expression_divided_by_expression(*rest_out, d2);
     return denominator;
 }
 

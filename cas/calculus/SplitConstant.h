@@ -7,11 +7,11 @@ struct alg_expr_node;
 // Whether a piece depends on x.
 using alg_split_test_fn = int (*)(const alg_expr_node* piece, const alg_expr_node* x);
 
-// e (consumed) as c*d with c free of x: c and d are new trees. Returns the
-// dependent factor's denominator (new) when e had one other than 1, else
-// null.
-alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, alg_expr_node** c, alg_expr_node** d,
-                                      alg_split_test_fn test);
+// e (consumed) as const_out*rest_out with const_out free of x, both new
+// trees. Returns the dependent factor's denominator (new) when e had one
+// other than 1, else null.
+alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, alg_expr_node** const_out,
+                                      alg_expr_node** rest_out, alg_split_test_fn test);
 // A product (consumed) factor by factor.
 void alg_split_constant_times(alg_expr_node* product, const alg_expr_node* x, alg_expr_node** c, alg_expr_node** d,
                               alg_split_test_fn test);

@@ -47,7 +47,7 @@ int alg_compare_algebraic2(const alg_expr_node* a, const alg_expr_node* b);
 // Degree weight of a term: a new number tree, or null for "none".
 alg_expr_node* alg_calc_weight(const alg_expr_node* t);
 // 1, 0, -1 by total weight of two factor lists (3 when not comparable).
-int alg_times_weight(const alg_expr_node* la, const alg_expr_node* lb);
+int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b);
 int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b);
 // New list (tag 7) of copies of the factors of p, greatest first.
 alg_expr_node* alg_times_sort(const alg_expr_node* p);

@@ -512,9 +512,9 @@ alg_expr_node* ord_list_weight(const alg_expr_node* list) {
 }
 } // namespace
 
-int alg_times_weight(const alg_expr_node* la, const alg_expr_node* lb) {
-    alg_expr_node* wa = ord_list_weight(la);
-    alg_expr_node* wb = wa ? ord_list_weight(lb) : nullptr;
+int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
+    alg_expr_node* wa = ord_list_weight(list_a);
+    alg_expr_node* wb = wa ? ord_list_weight(list_b) : nullptr;
     int r = 0;
     if (wa && wb) {
         switch (alg_numeric_compare(wa, wb)) {

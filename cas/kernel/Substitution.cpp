@@ -122,9 +122,9 @@ int alg_poly_simple_subst(alg_expr_node** slot, const alg_expr_node* old, const 
     return subst_simple(slot, old, with, true);
 }
 
-int alg_simple_subst_and_eval(alg_expr_node** slot, const alg_expr_node* old, const alg_expr_node* with) {
-    const int changed = alg_simple_subst(slot, old, with);
-    if (changed) *slot = alg_reevaluate(*slot);
+int alg_simple_subst_and_eval(alg_expr_node** e_ref, const alg_expr_node* old, const alg_expr_node* with) {
+    const int changed = alg_simple_subst(e_ref, old, with);
+    if (changed) *e_ref = alg_reevaluate(*e_ref);
     return changed;
 }
 

@@ -373,9 +373,9 @@ alg_expr_node* alg_remove_first(alg_expr_node* n) {
     return n;
 }
 
-void alg_split_first_second(alg_expr_node* n, alg_expr_node** a, alg_expr_node** b) {
-    *a = n->first;
-    *b = n->rest ? n->rest->operand : nullptr;
+void alg_split_first_second(alg_expr_node* n, alg_expr_node** first_out, alg_expr_node** second_out) {
+    *first_out = n->first;
+    *second_out = n->rest ? n->rest->operand : nullptr;
     if (n->rest) do_free(n->rest);
     do_free(n);
 }

@@ -58,13 +58,13 @@ int alg_bool_map_top(const alg_expr_node* n, alg_pred_fn p);
 // Operand surgery.
 alg_expr_node* alg_extract_first(alg_expr_node* n);
 alg_expr_node* alg_remove_first(alg_expr_node* n);
-void alg_split_first_second(alg_expr_node* n, alg_expr_node** a, alg_expr_node** b);
+void alg_split_first_second(alg_expr_node* n, alg_expr_node** first_out, alg_expr_node** second_out);
 alg_expr_node* alg_list_remove_element(alg_expr_node* list, alg_link_node* cell);
 
 // Substitution: the tree is given by its slot; 1 when anything was replaced.
 int alg_simple_subst(alg_expr_node** slot, const alg_expr_node* old, const alg_expr_node* with);
 int alg_poly_simple_subst(alg_expr_node** slot, const alg_expr_node* old, const alg_expr_node* with);
-int alg_simple_subst_and_eval(alg_expr_node** slot, const alg_expr_node* old, const alg_expr_node* with);
+int alg_simple_subst_and_eval(alg_expr_node** e_ref, const alg_expr_node* old, const alg_expr_node* with);
 int alg_safe_subst_and_eval(alg_expr_node** slot, const alg_expr_node* old, const alg_expr_node* with);
 int alg_poly_simple_subst_eval(alg_expr_node** slot, const alg_expr_node* old, const alg_expr_node* with);
 // Respects bound variables, conditions and piecewise branches; mode 0 plain,

@@ -474,10 +474,10 @@ int ClibGetwListData(const char* folder, const char* name, uint32_t index, int32
     return 0;
 }
 
-int Cal_Equa_Poly(int n, const char* folder, const char* coefficients, const char* roots,
-                  const char* multiplicities) {
+int Cal_Equa_Poly(int n, const char* folder, const char* coefName, const char* rootName,
+                  const char* multName) {
     systemHooks().CalcBusyDispON();
-    const int e = n < 1 ? 8 : pe_find_roots(n, folder, coefficients, roots, multiplicities);
-    if (e) pe_delete_lists(folder, coefficients, roots, multiplicities);
+    const int e = n < 1 ? 8 : pe_find_roots(n, folder, coefName, rootName, multName);
+    if (e) pe_delete_lists(folder, coefName, rootName, multName);
     return e;
 }

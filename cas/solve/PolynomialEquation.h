@@ -9,15 +9,15 @@
 #include "numbers/obcd.h"
 
 // Roots of the degree-n polynomial whose n + 1 coefficients (highest power
-// first) are the list coefficients of folder; writes the distinct roots into
-// the n-element complex list roots and their multiplicities into the
-// n-element 4-byte list multiplicities (a multiplicity 0 ends the roots).
+// first) are the list coefName of folder; writes the distinct roots into
+// the n-element complex list rootName and their multiplicities into the
+// n-element 4-byte list multName (a multiplicity 0 ends the roots).
 // Returns 0, 8 (leading coefficient zero or a coefficient no number), 3
 // (no convergence), 27 (a root no number), 4 (a list failure) or an error
 // of the arithmetic. On a failure the three lists are deleted. A break
 // raises the CAS break and leaves the lists to the caller.
-int Cal_Equa_Poly(int n, const char* folder, const char* coefficients, const char* roots,
-                  const char* multiplicities);
+int Cal_Equa_Poly(int n, const char* folder, const char* coefName, const char* rootName,
+                  const char* multName);
 
 // One root of the monic working polynomial a[0..m] (a[k] the coefficient
 // of x^k) starting from x; iterations receives the last iteration number.

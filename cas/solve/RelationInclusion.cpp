@@ -181,8 +181,9 @@ alg_expr_node* ri_inclusion(const alg_expr_node* a, const alg_expr_node* b, int*
     return r;
 }
 
-bool check_constn_subst_core(const alg_expr_node* p, const alg_expr_node* q, const alg_expr_node* k, int fp, int fq, int sp, int sq) {
-    for (auto [x, y] : {std::pair<int, int>{fp, fq}, std::pair<int, int>{sp, sq}}) {
+bool check_constn_subst_core(const alg_expr_node* p, const alg_expr_node* q, const alg_expr_node* k, int first_p,
+                             int first_q, int second_p, int second_q) {
+    for (auto [x, y] : {std::pair<int, int>{first_p, first_q}, std::pair<int, int>{second_p, second_q}}) {
         alg_expr_node* a = alg_copy(p);
         alg_expr_node* b = alg_copy(q);
         alg_expr_node* vx = alg_from_short(static_cast<int16_t>(x));

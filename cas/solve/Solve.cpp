@@ -320,10 +320,10 @@ alg_expr_node* alg_cl_poly_as_equation(alg_expr_node* cl, alg_expr_node* x) {
     return alg_create_binary_nonnumber(TAG_EQUAL, p, alg_zero());
 }
 
-void alg_extract_numerator_denominator_solve(alg_expr_node* expr, alg_expr_node** num, alg_expr_node** den) {
+void alg_extract_numerator_denominator_solve(alg_expr_node* expr, alg_expr_node** num_out, alg_expr_node** den_out) {
     if (!expr) {
-        *num = nullptr;
-        *den = alg_from_short(1);
+        *num_out = nullptr;
+        *den_out = alg_from_short(1);
         return;
     }
     if (expr->tag == TAG_TIMES) {
@@ -337,8 +337,8 @@ void alg_extract_numerator_denominator_solve(alg_expr_node* expr, alg_expr_node*
             d = alg_expression_times_expression(d, fd);
         }
         alg_delete(expr);
-        *num = n;
-        *den = d;
+        *num_out = n;
+        *den_out = d;
         return;
     }
     if (expr->tag == TAG_POWER && alg_smart_sign_is_minus(alg_operand(expr, 2))) {
@@ -346,29 +346,29 @@ void alg_extract_numerator_denominator_solve(alg_expr_node* expr, alg_expr_node*
         alg_split_first_second(expr, &base, &exponent);
         exponent = alg_is_number_tag(exponent) ? alg_numeric_neg(exponent)
                                                    : alg_expression_times_expression(alg_minus_one(), exponent);
-        *num = alg_from_short(1);
+        *num_out = alg_from_short(1);
         if (alg_is_numeric_zero(exponent)) {
             alg_delete(base);
             alg_delete(exponent);
-            *den = alg_from_short(1);
+            *den_out = alg_from_short(1);
         } else if (alg_is_numeric_one(exponent)) {
             alg_delete(exponent);
-            *den = base;
+            *den_out = base;
         } else {
-            *den = alg_make_power(base, exponent);
+            *den_out = alg_make_power(base, exponent);
         }
         return;
     }
     if (expr->tag == TAG_RATIONAL || expr->tag == TAG_COMPLEX) {
-        alg_extract_numerator_denominator(expr, num, den);
+        alg_extract_numerator_denominator(expr, num_out, den_out);
         return;
     }
-    *num = expr;
-    *den = alg_from_short(1);
+    *num_out = expr;
+    *den_out = alg_from_short(1);
 }
 
 void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
-                    alg_expr_node** kernelEquations, alg_expr_node** reductions, alg_expr_node** conditions,
+                    alg_expr_node** kernel_eqs, alg_expr_node** reductions, alg_expr_node** conditions,
                     int pass) {
     if (alg_type_is_present(eq, TAG_LN) && alg_type_is_present(eq, TAG_LOG))
         eq = alg_uninertify_FIXED_noeval(alg_remove_inert_no_reeval(alg_simplify_logs(eq)));
@@ -503,7 +503,7 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
                 lists = alg_factor_x_cl(f, ks->first);
             }
             if (lists->tag == TAG_LIST)
-                sv_place_factor_lists(lists, ks->first, x, den, usedFormula, realMode, solutions, kernelEquations);
+                sv_place_factor_lists(lists, ks->first, x, den, usedFormula, realMode, solutions, kernel_eqs);
             else
                 alg_delete(lists);
         }

@@ -18,12 +18,12 @@ alg_expr_node* alg_solve(alg_expr_node* eq, const alg_expr_node* x);
 // One pending equation (consumed) of pass `pass` of the loop; appends to
 // the working lists.
 void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
-                    alg_expr_node** kernelEquations, alg_expr_node** reductions, alg_expr_node** conditions,
+                    alg_expr_node** kernel_eqs, alg_expr_node** reductions, alg_expr_node** conditions,
                     int pass);
 
 // Numerator and denominator of an expression already over a common
 // denominator, without expanding; expr consumed; null gives null and 1.
-void alg_extract_numerator_denominator_solve(alg_expr_node* expr, alg_expr_node** num, alg_expr_node** den);
+void alg_extract_numerator_denominator_solve(alg_expr_node* expr, alg_expr_node** num_out, alg_expr_node** den_out);
 
 // The equation of an expression-coefficient list in x (both consumed):
 // x = -c0/c1 for degree 1, else p = 0.

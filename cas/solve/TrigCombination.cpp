@@ -119,9 +119,9 @@ alg_expr_node* tc_retry(alg_expr_node* e, alg_expr_node* t) {
 
 } // namespace
 
-int alg_check_simpl_trig(const alg_expr_node* e, const alg_expr_node* f, int* count) {
-    *count = tc_product_kernel_count(f);
-    return *count < tc_product_kernel_count(e);
+int alg_check_simpl_trig(const alg_expr_node* e, const alg_expr_node* f, int* count_out) {
+    *count_out = tc_product_kernel_count(f);
+    return *count_out < tc_product_kernel_count(e);
 }
 
 alg_expr_node* alg_try_to_simple_square_sin_cos(alg_expr_node* e, const alg_expr_node* c, const alg_expr_node* V) {

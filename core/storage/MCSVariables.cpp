@@ -343,24 +343,24 @@ int BMCSDeleteVariable(const void* folder, const void* name) {
     return 0;
 }
 
-int BMCSCopyVariable(const void* folder, const void* name, const void* toFolder, const void* toName) {
+int BMCSCopyVariable(const void* fromFolder, const void* fromName, const void* toFolder, const void* toName) {
     unsigned char a[8], b[8], c[8], d[8];
-    const bool ok = name8(folder, a) && name8(name, b) && name8(toFolder, c) && name8(toName, d);
+    const bool ok = name8(fromFolder, a) && name8(fromName, b) && name8(toFolder, c) && name8(toName, d);
     if (!ok)
         return kErrEmptyName;
     Var s;
-    if (int e = findVar(folder, name, s))
+    if (int e = findVar(fromFolder, fromName, s))
         return e;
     if (inUseOrUsed(s.entry->attr))
         return kErrInUse;
     // A copy onto itself leaves the variable as it is.
-    if (sameVariable(folder, name, toFolder, toName))
+    if (sameVariable(fromFolder, fromName, toFolder, toName))
         return 0;
     const uint32_t size = s.entry->size;
     if (int e = BMCSCreateVariable(toFolder, toName, s.entry->type, size, s.data))
         return e;
     Var s2, t2;
-    if (findVar(folder, name, s2) || findVar(toFolder, toName, t2) || t2.entry->size != size)
+    if (findVar(fromFolder, fromName, s2) || findVar(toFolder, toName, t2) || t2.entry->size != size)
         return kErrInconsistent;
     std::memmove(t2.data, s2.data, size);
     return 0;

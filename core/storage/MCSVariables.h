@@ -27,7 +27,7 @@ int BMCSCreateVariable(const void* folder, const void* name, int type, uint32_t 
 // the same refusals, the redraw flag and the new type; 16 for another size.
 int BMCSReplaceFound(MCSDirEntry* entry, unsigned char* data, int type, uint32_t size, const void* value);
 int BMCSDeleteVariable(const void* folder, const void* name);
-int BMCSCopyVariable(const void* folder, const void* name, const void* toFolder, const void* toName);
+int BMCSCopyVariable(const void* fromFolder, const void* fromName, const void* toFolder, const void* toName);
 int BMCSMoveVariable(const void* folder, const void* name, const void* toFolder, const void* toName);
 int BMCSRenameVariable(const void* folder, const void* name, const void* newName);
 

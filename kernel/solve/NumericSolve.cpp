@@ -173,8 +173,8 @@ int Cal_Solve(int caller, const unsigned char* left, const unsigned char* right,
                                  leftValue, rightValue, &tolerance);
 }
 
-int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned char* right,
-                          const unsigned char* variable, const obcd* lower, const obcd* upper, int angle,
+int Cal_Solve_w_Condition(int caller, const unsigned char* exprFlat, const unsigned char* rhsFlat,
+                          const unsigned char* varFlat, const obcd* lower, const obcd* upper, int angle,
                           int complexSetting, const obcd* start, obcd* root, obcd* leftValue, obcd* rightValue,
                           const obcd* tolerance) {
     KernelBusyOn();
@@ -206,7 +206,7 @@ int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned 
     const obcd tol = *tolerance;
     const int stepLimit = caller == 0 ? 100 : 40;
 
-    SolveWork w{left, right, variable};
+    SolveWork w{exprFlat, rhsFlat, varFlat};
     w.x0 = undefinedValue();
     obcd xp = zero(), D = zero(), D0 = zero(), S = zero();
     int j = 0, g = 0, n = 0, r = 0;

@@ -15,8 +15,8 @@
 // values 0), 16 (bounds not in order), 8 (a logical bound), or the error of
 // a bound or of the evaluation (1 break, 4 memory, ...). leftValue and
 // rightValue receive the two sides at the root.
-int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned char* right,
-                          const unsigned char* variable, const obcd* lower, const obcd* upper, int angle,
+int Cal_Solve_w_Condition(int caller, const unsigned char* exprFlat, const unsigned char* rhsFlat,
+                          const unsigned char* varFlat, const obcd* lower, const obcd* upper, int angle,
                           int complexSetting, const obcd* start, obcd* root, obcd* leftValue, obcd* rightValue,
                           const obcd* tolerance);
 // The same with the tolerance 1E-13.

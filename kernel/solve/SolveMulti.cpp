@@ -886,8 +886,8 @@ struct MultiScan {
 
 } // namespace
 
-int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* right,
-                               const unsigned char* variable, const obcd* lower, const obcd* upper, int angle,
+int Cal_Solve_w_ConditionMulti(const unsigned char* exprFlat, const unsigned char* rhsFlat,
+                               const unsigned char* varFlat, const obcd* lower, const obcd* upper, int angle,
                                int complexSetting, obcd* start, obcd* roots, int32_t* count,
                                const obcd* tolerance, int kind) {
     *count = 0;
@@ -896,7 +896,7 @@ int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* r
     const int userAngle = KernelSetupFlag(GSETUP_ANGLE);
     SetupFlagScope setup(angle, complexSetting);
     if (lt(*upper, *lower)) return 16;
-    MultiScan scan{left, right, variable, *lower, *upper, angle, complexSetting, *start, roots, count, *tolerance,
+    MultiScan scan{exprFlat, rhsFlat, varFlat, *lower, *upper, angle, complexSetting, *start, roots, count, *tolerance,
                    kind, userAngle};
     for (;;) {
         if (!isNum(*start)) *start = zero();
@@ -905,7 +905,7 @@ int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* r
         scan.start = *start;
         if (eq(*lower, *upper)) {
             obcd f;
-            const int e = Obcd_expression_substitute(left, variable, start, &f);
+            const int e = Obcd_expression_substitute(exprFlat, varFlat, start, &f);
             if (e == 1 || e == 4) return e;
             if (e || !isNum(f)) return 0;
             if (isZero(f)) scan.offer(*start);

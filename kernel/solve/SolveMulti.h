@@ -17,7 +17,7 @@
 // 16 (bounds not in order), 18 (the evaluation budget ran out before any
 // root), 27 (no root, or zero on a whole stretch), or 1 and 4 (break,
 // memory).
-int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* right,
-                               const unsigned char* variable, const obcd* lower, const obcd* upper, int angle,
+int Cal_Solve_w_ConditionMulti(const unsigned char* exprFlat, const unsigned char* rhsFlat,
+                               const unsigned char* varFlat, const obcd* lower, const obcd* upper, int angle,
                                int complexSetting, obcd* start, obcd* roots, int32_t* count, const obcd* tolerance,
                                int kind);

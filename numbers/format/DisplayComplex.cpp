@@ -135,8 +135,8 @@ int QD_digit0_CMP(const cbcd* z, char* text, int w, int format, int n, int size)
         return dispfmt::emit(text, size, std::string(), 0);
     return complexEmit(text, size, rectangularText(*z, {PartForm::Width, n, w < 1 ? 1 : w, format}));
 }
-int QD_digit_CMP(const cbcd* z, char* text, int w, int format, int n, int size) {
-    return QD_digit0_CMP(z, text, w, format, n, size);
+int QD_digit_CMP(const cbcd* z, char* text, int w, int format, int fixSciDigits, int size) {
+    return QD_digit0_CMP(z, text, w, format, fixSciDigits, size);
 }
 
 int QD_Norm0_ARG(const cbcd* z, char* text, int variant, int unit, int size) {

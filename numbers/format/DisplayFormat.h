@@ -54,9 +54,10 @@ int QD_Sci_OBC(const obcd* x, char* text, int n, int size = QD_TEXT_SIZE);
 int QD_Sci_Main(const obcd* x, char* text, int n, DisplayDigits* d, int16_t plus, int size = QD_TEXT_SIZE);
 int QD_15digit_OBC(const obcd* x, char* text, int size = QD_TEXT_SIZE);
 int QD_15digit_Main(const obcd* x, char* text, DisplayDigits* d, int16_t plus, int size = QD_TEXT_SIZE);
-// Fitted to w characters; format code 0-3, n decimals (Fix) or digits (Sci).
+// Fitted to w characters; format code 0-3, n (fixSciDigits) decimals (Fix)
+// or digits (Sci).
 // Other format codes give 0 and an empty text.
-int QD_digit_OBC(const obcd* x, char* text, int w, int format, int n, int size = QD_TEXT_SIZE);
+int QD_digit_OBC(const obcd* x, char* text, int w, int format, int fixSciDigits, int size = QD_TEXT_SIZE);
 int QD_digit_Main(const obcd* x, char* text, int w, int format, int n, int16_t plus, int size = QD_TEXT_SIZE);
 
 // Current set-up format: set-up flag 0 chooses, flag 1 gives the digits.
@@ -71,7 +72,7 @@ int QD_Sci_CMP(const cbcd* z, char* text, int n, int size = QD_CTEXT_SIZE);
 int QD_Sci0_CMP(const cbcd* z, char* text, int n, int size = QD_CTEXT_SIZE);
 int QD_15digit_CMP(const cbcd* z, char* text, int size = QD_CTEXT_SIZE);
 int QD_15digit0_CMP(const cbcd* z, char* text, int size = QD_CTEXT_SIZE);
-int QD_digit_CMP(const cbcd* z, char* text, int w, int format, int n, int size = QD_CTEXT_SIZE);
+int QD_digit_CMP(const cbcd* z, char* text, int w, int format, int fixSciDigits, int size = QD_CTEXT_SIZE);
 int QD_digit0_CMP(const cbcd* z, char* text, int w, int format, int n, int size = QD_CTEXT_SIZE);
 
 // Polar form; angle unit 0 degrees, 1 radians, 2 grads.

@@ -166,6 +166,6 @@ int QD_digit_Main(const obcd* x, char* text, int w, int format, int n, int16_t p
     return dispfmt::emit(text, size, s, ok ? 1 : 0);
 }
 
-int QD_digit_OBC(const obcd* x, char* text, int w, int format, int n, int size) {
-    return QD_digit_Main(x, text, w, format, n, 0, size);
+int QD_digit_OBC(const obcd* x, char* text, int w, int format, int fixSciDigits, int size) {
+    return QD_digit_Main(x, text, w, format, fixSciDigits, 0, size);
 }
