@@ -60,10 +60,16 @@ TEST_F(LoopReuse, KeptFormsFollowMainMemory) {
         {"a counter retyped in the body", P("For 1>i To 5\nIf i=3\nThen\n\"x\">i\nIfEnd\nNext"), 32, nullptr, 1, "5"},
         {"a local counter made in the body", P("For 1>i To 5\nIf i=2\nThen\nLocal i\n10>i\nIfEnd\nNext\nReturn i"), 0,
          "10", 0, "5"},
+        // A loop's jump back keeps where its program lies: a called
+        // program's own loop jumps within the other program between two
+        // of the caller's turns.
+        {"a called program that loops", P("0>n\nFor 1>i To 4\nspin()\nn+w>n\nNext\nn>w"), SENTENCE_DONE, nullptr, 0,
+         "22"},
         {"an inner loop entered again", P("Local i,s\n0>s\nFor 1>k To 3\nFor k>i To 4\ns+i>s\nNext\nNext\nReturn s"), 0,
          "26", 0, "5"},
     };
     ASSERT_EQ(Save("bump", P("i+4>i")), 0);
+    ASSERT_EQ(Save("spin", P("For 1>j To i\nNext\nj+3>w")), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(Save("setw", "5" + kArrow + "w"), 0);
