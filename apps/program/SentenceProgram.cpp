@@ -452,7 +452,26 @@ struct Run {
                 continue;
             }
             status = 0;
-            if (control.level == 1 && !pendingCall) {
+            // (No position is set before the first call.)
+            const bool stepping = control.level == 1 && !pendingCall;
+            const auto first = stepping ? static_cast<unsigned char>(*SentencePCText(holder)) : 0xFF;
+            if (stepping && (first == 0x00 || first == 0x01)) {
+                // An empty statement (its delimiter at once, as after a
+                // loop's exit jump): the busy mark and the break test every
+                // statement has, and the step past its delimiter.
+                getpen_flag = 1;
+                CalcBusyDispON();
+                if (const int brk = SentenceBreakCheck()) {
+                    MessageFlush();
+                    status = brk;
+                    continue;
+                }
+                SentenceIncNPC(holder, SentenceCountToNewCode(SentencePCText(holder)));
+                MessageFlush();
+                continue;
+            }
+            // A statement that starts with a command's code names no program.
+            if (stepping && !(first >= 0xE8 && first <= 0xEB)) {
                 int isCall = 0;
                 if (const int e = SentenceProgCheck(holder, result, callFolder, callName, SENTENCE_CONTEXT_PROGRAM,
                                                     &isCall)) {

@@ -100,6 +100,31 @@ TEST_F(LoopReuse, AnEditedProgramRunsAsEdited) {
     EXPECT_EQ(Value("b"), "2");
 }
 
+// An empty statement (a blank line, the one after a loop's exit jump) is tested for a break as any statement is: a
+// break there stops the run on its line, before the statements after it.
+TEST_F(LoopReuse, EmptyStatementsTestForABreak) {
+    ASSERT_EQ(Save("loop", P("1>a\n\n2>a\n3>a\nFor 1>i To 2:a+1>a:Next")), 0);
+    const struct {
+        int breakAt; // the poll that answers a break (0: none)
+        int code, line;
+        const char* a;
+    } cases[] = {{0, SENTENCE_DONE, 0, "5"}, {2, 1, 2, "1"}, {3, 1, 3, "1"},
+                 {8, 1, 5, "3"},             {9, 1, 5, "3"}, {13, 1, 5, "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.breakAt);
+        ScriptedBreak::polls() = 0;
+        ScriptedBreak::countdown() = c.breakAt ? c.breakAt : -1;
+        const RunOutcome r = Run("loop");
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.line, c.line);
+        if (!c.breakAt) {
+            EXPECT_EQ(ScriptedBreak::polls(), 19); // one a statement
+        }
+        EXPECT_EQ(Value("a"), c.a);
+        EXPECT_EQ(LocalLevel(), 0);
+    }
+}
+
 } // namespace
 
 // A counter's next value may be found as a whole-number sum and compared
