@@ -494,7 +494,14 @@ struct Run {
             }
             getpen_flag = 1;
             int endFlag = 0;
-            int r = SentenceLineExeMain(holder, result, &control, SENTENCE_CONTEXT_PROGRAM, &endFlag, 1);
+            // A control code (a loop's To, exit jump and Next) is run without
+            // the statement runner's measuring.
+            const bool controlCode = stepping && first == 0xE8 && [&] {
+                const auto second = static_cast<unsigned char>(SentencePCText(holder)[1]);
+                return second >= 0x01 && second <= 0x0A;
+            }();
+            int r = controlCode ? SentenceControlExe(holder, &control)
+                                : SentenceLineExeMain(holder, result, &control, SENTENCE_CONTEXT_PROGRAM, &endFlag, 1);
             MessageFlush();
             if (r == SENTENCE_DONE) r = 0;
             if (r == SENTENCE_PAUSED) {

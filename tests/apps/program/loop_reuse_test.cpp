@@ -125,6 +125,48 @@ TEST_F(LoopReuse, EmptyStatementsTestForABreak) {
     }
 }
 
+// Control statements (tests, jumps, loop heads, Switch and Case) are each
+// tested for a break once, as any statement is; a break at any of them
+// stops the run there, with the values of the statements before it.
+TEST_F(LoopReuse, ControlStatementsTestForABreakOnce) {
+    const struct {
+        const char* what;
+        std::string body;
+        const char* s; // s after a run without a break
+        int polls;     // of that run
+    } cases[] = {
+        {"If, Then, Else", P("0>s\nFor 1>i To 4\nIf i<3\nThen\ns+1>s\nElse\ns+10>s\nIfEnd\nNext"), "22", 46},
+        {"While", P("0>s\nWhile s<5\ns+2>s\nWhileEnd"), "6", 20},
+        {"Do, LpWhile", P("0>s\nDo\ns+3>s\nLpWhile s<7"), "9", 15},
+        {"Switch, Case",
+         P("0>s\nFor 1>i To 3\nSwitch i\nCase 1\ns+1>s\nBreak\nCase 2\ns+5>s\nBreak\nDefault\ns+100>s\n"
+           "SwitchEnd\nNext"),
+         "106", 48},
+        {"a step down", P("0>s\nFor 9>i To 1 Step -4\ns+i>s\nNext"), "15", 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Save("loop", c.body), 0);
+        ScriptedBreak::polls() = 0;
+        ScriptedBreak::countdown() = -1;
+        ASSERT_EQ(Run("loop").code, SENTENCE_DONE);
+        const int polls = ScriptedBreak::polls();
+        EXPECT_EQ(polls, c.polls);
+        EXPECT_EQ(Value("s"), c.s);
+        // A break at every statement in turn: the run stops with the break's
+        // status, and the next break-free run sees every statement again.
+        for (int k = 1; k <= polls; ++k) {
+            ScriptedBreak::polls() = 0;
+            ScriptedBreak::countdown() = k;
+            const RunOutcome r = Run("loop");
+            EXPECT_EQ(r.code, 1) << k;
+            EXPECT_EQ(ScriptedBreak::polls(), k) << k;
+            EXPECT_GE(r.line, 1) << k;
+            EXPECT_EQ(LocalLevel(), 0);
+        }
+    }
+}
+
 } // namespace
 
 // A counter's next value may be found as a whole-number sum and compared
