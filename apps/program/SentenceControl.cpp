@@ -193,7 +193,9 @@ struct JumpPlace {
     uint32_t offset = 0;
     uint32_t size = 0;
 };
-thread_local JumpPlace jumpPlace;
+// (The library is loaded with the program, so its thread's copy is reached
+// without asking the loader at every jump.)
+[[gnu::tls_model("initial-exec")]] thread_local JumpPlace jumpPlace;
 
 } // namespace
 
