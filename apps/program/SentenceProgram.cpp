@@ -30,6 +30,7 @@
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 
