@@ -126,13 +126,14 @@ void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 // 90 instructions a look-up instead of 290), the runner's state and
 // position are reached inline, a+1 is worked out without the kernel's frame
 // and second break test, an empty statement skips its form and a kept
-// loop compares whole numbers as integers; about 2,780 instructions a turn
+// loop compares whole numbers as integers; about 2,740 instructions a turn
 // (0.31 µs when the machine was quiet, 0.62 µs against 0.83 µs before on a
 // busy one) since the jump back keeps its program's place while main
 // memory is unchanged (about 20 instructions instead of 240), an empty
 // statement and a control code (To, its exit jump, Next) run without the
 // call check and the statement runner's measuring, and a+1 reads its
-// set-up flags once and writes the kernel's switches in place. What is
+// set-up flags once and writes the kernel's switches in place (and a kept
+// statement's bytes are compared a word at a time). What is
 // left is spread thin: the runner's own work for each of the five
 // statements (about 60 instructions, and 30 for the busy mark, the break
 // test and the message flush), the three places looked up by name (about

@@ -187,7 +187,8 @@ int SentenceControlExe(void* holder, SentenceCtr* control) {
     // run (every turn of a loop runs three of them).
     CalcBusyDispON();
     if (const int brk = SentenceBreakCheck()) return brk;
-    const unsigned short code = InterMediate_CharToShort(SentencePCText(holder));
+    const auto* at = reinterpret_cast<const unsigned char*>(SentencePCText(holder));
+    const auto code = static_cast<unsigned short>(at[0] << 8 | at[1]);
     if (cIsSideway()) return 148;
     SentenceIncNPC(holder, 2);
     int r = 0;

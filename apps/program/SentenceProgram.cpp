@@ -467,7 +467,7 @@ struct Run {
                     status = brk;
                     continue;
                 }
-                SentenceIncNPC(holder, SentenceCountToNewCode(SentencePCText(holder)));
+                SentenceIncNPC(holder, first == 0x00 ? 1 : 2); // a line end's byte, a separator's two
                 MessageFlush();
                 continue;
             }
