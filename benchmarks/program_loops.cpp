@@ -126,10 +126,19 @@ void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 // 90 instructions a look-up instead of 290), the runner's state and
 // position are reached inline, a+1 is worked out without the kernel's frame
 // and second break test, an empty statement skips its form and a kept
-// loop compares whole numbers as integers. What is left is spread over the
-// five statements a turn runs (To, its exit jump, an empty one, a+1⇒a and
-// Next), each through the runner's checks (about 300 instructions a
-// statement), and the whole-number evaluation of a+1 (about 750).
+// loop compares whole numbers as integers; about 2,740 instructions a turn
+// (0.31 µs when the machine was quiet, 0.62 µs against 0.83 µs before on a
+// busy one) since the jump back keeps its program's place while main
+// memory is unchanged (about 20 instructions instead of 240), an empty
+// statement and a control code (To, its exit jump, Next) run without the
+// call check and the statement runner's measuring, and a+1 reads its
+// set-up flags once and writes the kernel's switches in place (and a kept
+// statement's bytes are compared a word at a time). What is
+// left is spread thin: the runner's own work for each of the five
+// statements (about 60 instructions, and 30 for the busy mark, the break
+// test and the message flush), the three places looked up by name (about
+// 90 each) and the whole-number evaluation of a+1 with its store (about
+// 1,400).
 void BM_ProgramLoopOneLine(benchmark::State& state) {
     BenchCalculator calculator;
     SetGSETUP_FLAG(GSETUP_DECIMAL, 0);

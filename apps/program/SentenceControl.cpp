@@ -177,24 +177,67 @@ int Com_If(void* holder, SentenceCtr* control) {
     return 0;
 }
 
-int Com_Goto(void* holder) {
-    char folder[9], name[9];
-    SentenceGetActiveFolVar(folder, name);
-    // Every turn of a loop jumps: the program's place is kept.
+namespace {
+
+// The running program as the last jump found it. While main memory has not
+// changed since (its change count and block) and the same program is
+// active, the entry still stands where it was, so a loop's jump back needs
+// no look-up by name.
+struct JumpPlace {
+    const unsigned char* block = nullptr;
+    uint32_t changes = 0;
+    char folder[9] = {};
+    char name[9] = {};
     MCSDirEntry* entry = nullptr;
     unsigned char* data = nullptr;
+    uint32_t offset = 0;
     uint32_t size = 0;
-    if (ClibFindFolderVar(folder, name, &entry, &data) == 0) {
-        size = entry->size;
-    } else if (const int e = BMCSSearchVariable(folder, name, nullptr, nullptr, &data, &size)) {
-        return SentenceMCSErrConv(e);
+};
+// (The library is loaded with the program, so its thread's copy is reached
+// without asking the loader at every jump.)
+[[gnu::tls_model("initial-exec")]] thread_local JumpPlace jumpPlace;
+
+} // namespace
+
+int Com_Goto(void* holder) {
+    const ProgramState& st = programState();
+    const MCSState& mcs = mcsState();
+    JumpPlace& kept = jumpPlace;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (kept.entry && kept.block == mcs.block && kept.changes == mcs.changes && kept.entry->offset == kept.offset &&
+        kept.entry->size == kept.size && std::memcmp(kept.folder, st.activeFolder, sizeof kept.folder) == 0 &&
+        std::memcmp(kept.name, st.activeName, sizeof kept.name) == 0) {
+        data = kept.data;
+        size = kept.size;
+    } else {
+        char folder[9], name[9];
+        SentenceGetActiveFolVar(folder, name);
+        // Every turn of a loop jumps: the program's place is kept.
+        MCSDirEntry* entry = nullptr;
+        kept.entry = nullptr;
+        if (ClibFindFolderVar(folder, name, &entry, &data) == 0) {
+            size = entry->size;
+            kept = JumpPlace{mcs.block, mcs.changes, {}, {}, entry, data, entry->offset, entry->size};
+            std::memcpy(kept.folder, folder, sizeof folder);
+            std::memcpy(kept.name, name, sizeof name);
+        } else if (const int e = BMCSSearchVariable(folder, name, nullptr, nullptr, &data, &size)) {
+            return SentenceMCSErrConv(e);
+        }
     }
     const uint32_t address = SentenceCharToDword(SentencePCText(holder));
     uint32_t textLength = 0;
     std::memcpy(&textLength, data, 4);
     const uint64_t target = uint64_t{textLength} + address;
     if (target >= size) return 104; // a jump outside the program never runs
-    SentenceSetPC(holder, reinterpret_cast<const char*>(data + target));
+    const auto* to = data + target;
+    if (QtIsPCexePointer(holder) && to >= mcs.block && to <= mcs.block + MCS_TOTAL_SIZE) {
+        // The running program's word: its device address, as SentenceSetPC writes it.
+        const uint32_t word = mcs.topAddress + static_cast<uint32_t>(to - mcs.block);
+        std::memcpy(holder, &word, sizeof word);
+    } else {
+        SentenceSetPC(holder, reinterpret_cast<const char*>(to));
+    }
     return 0;
 }
 

@@ -181,6 +181,33 @@ int SentenceComExe(void* holder, SentenceCtr* control, unsigned short code, unsi
     return fn ? fn(holder) : 2;
 }
 
+int SentenceControlExe(void* holder, SentenceCtr* control) {
+    // What SentenceLineExeMain does for a control code of a program: the
+    // busy mark, the break test, the turned-screen refusal and the code
+    // run (every turn of a loop runs three of them).
+    CalcBusyDispON();
+    if (const int brk = SentenceBreakCheck()) return brk;
+    const auto* at = reinterpret_cast<const unsigned char*>(SentencePCText(holder));
+    const auto code = static_cast<unsigned short>(at[0] << 8 | at[1]);
+    if (cIsSideway()) return 148;
+    SentenceIncNPC(holder, 2);
+    int r = 0;
+    switch (code) {
+    case 0xE801: r = Com_If(holder, control); break;
+    case 0xE802: r = Com_GotoTrue(holder, control); break;
+    case 0xE803: r = Com_GotoFalse(holder, control); break;
+    case 0xE804: r = Com_Goto(holder); break;
+    case 0xE805: r = Com_To(holder, control); break;
+    case 0xE806: r = Com_Step(holder); break;
+    case 0xE807: r = Com_Switch(holder, control); break;
+    case 0xE808: r = Com_Case(holder, control); break;
+    case 0xE809: r = Com_For(holder, control); break;
+    case 0xE80A: r = Com_SwitchEnd(holder); break;
+    default: return 2; // no control code
+    }
+    return r ? r : SENTENCE_DONE;
+}
+
 int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag,
                         int /*deviceAddress*/) {
     // The holder says itself which form it has (QtIsPCexePointer).

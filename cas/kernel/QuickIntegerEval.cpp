@@ -20,6 +20,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Vocabulary.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
+#include "system/SetupFlags.h"
 
 namespace {
 
@@ -373,43 +374,60 @@ void qi_flat_integer(int64_t v, unsigned char* flat, int capacity) {
     std::memcpy(flat + 7, digits, static_cast<size_t>(n));
 }
 
+// The set-up flags a line's evaluation reads, from the global copy (flags
+// below 40 live only there): a loop's line is worked out at every turn, and
+// the getters would read the same bytes one call at a time.
+struct QiSetup {
+    int complex, decimal, assistant;
+};
+static_assert(GSETUP_COMPLEX < 40 && GSETUP_DECIMAL < 40 && GSETUP_ASSISTANT < 40);
+
+QiSetup qi_setup() {
+    const unsigned char* flags = GetGSETUP_FLAG_BUFFER();
+    return {flags[GSETUP_COMPLEX], flags[GSETUP_DECIMAL], flags[GSETUP_ASSISTANT]};
+}
+
 // The switches an evaluation of the line through the parser and evaluator
-// leaves set.
-void qi_leave_switches(int length) {
+// leaves set (written in place, as their setters write them).
+void qi_leave_switches(int length, const QiSetup& setup) {
     CasErrorState& e = g_cas.errors;
     e.parcount = 0;
     e.errorPos = 0;
     e.parseErrorno = 0;
     e.charPos = length;
-    set_lite_parse_flag(0);
-    if (alg_get_result_mode() == 2) {
-        set_complex_result_ok(1);
+    CasModeState& m = g_cas.modes;
+    m.liteParse = 0;
+    if (setup.complex == 2) {
+        m.complexResultOk = 1;
     } else {
-        set_complex_result_ok(0);
-        alg_set_variablereal(1);
+        m.complexResultOk = 0;
+        m.variable_is_real = 1;
     }
-    set_nconst_number(1);
-    set_const_number(1);
-    set_const_expandN(0);
-    set_to_frac_flag(0);
-    set_decimal_calc_ok(alg_get_calc_mode() == 1 ? 1 : 0);
+    g_cas.system.alg_n_unknown = 1;
+    g_cas.system.const_number = 1;
+    g_cas.query.constExpand = 0;
+    m.toFracFlag = 0;
+    m.decimalCalcOk = setup.decimal == 1 ? 1 : 0;
 }
 
 // Set-ups and switches under which the CAS reads or evaluates a line in
 // another way.
-bool qi_plain_state(int approximate) {
+bool qi_plain_state(int approximate, const QiSetup& setup) {
     if (qi_st().off) return false;
-    if (!approximate && alg_get_calc_mode() != 0) return false;
-    return alg_get_evaluate_mode() != 1 && !get_force_to_decimal() && !get_output_as_is_flag() &&
-           !alg_get_graph_calc_ok() && !g_cas.flat.byteSwapping && !g_cas.eval.evalCallback &&
-           !g_cas.eval.evalnodeCallback && g_cas.text.outputBuffer;
+    if (!approximate && setup.decimal != 0) return false;
+    const CasModeState& m = g_cas.modes;
+    const int evaluateMode = m.evaluate_mode ? setup.assistant : 0;
+    return evaluateMode != 1 && !m.forceToDecimal && !m.outputAsIsFlag && !m.graph_calc_ok &&
+           !g_cas.flat.byteSwapping && !g_cas.eval.evalCallback && !g_cas.eval.evalnodeCallback &&
+           g_cas.text.outputBuffer;
 }
 
 } // namespace
 
 int quick_integer_evaluate(const char* text, int length, int approximate, cbcd* number, unsigned char* flat,
                            int capacity, int* error) {
-    if (!text || !qi_plain_state(approximate)) return -1;
+    const QiSetup setup = qi_setup();
+    if (!text || !qi_plain_state(approximate, setup)) return -1;
     if (!approximate && (!flat || capacity <= 0)) return -1;
     const CasQuickLine* line = qi_line(text, length);
     if (!line) return -1;
@@ -426,7 +444,7 @@ int quick_integer_evaluate(const char* text, int length, int approximate, cbcd* 
         // The text lands in the kernel's buffer as the parser reads it.
         std::memmove(g_cas.text.outputBuffer, text, static_cast<size_t>(length));
         g_cas.text.outputBuffer[length] = 0;
-        qi_leave_switches(length);
+        qi_leave_switches(length, setup);
         if (approximate) {
             cbcd value{};
             value.re = qi_real(v);
@@ -451,20 +469,21 @@ int quick_integer_statement(const char* text, int length, int approximate, cbcd*
     // The largest whole number's tree takes 20 bytes: below that the
     // writing could raise its error, which only the frame catches.
     constexpr int kLargestTree = 20;
-    if (!text || !qi_plain_state(approximate)) return -1;
+    const QiSetup setup = qi_setup();
+    if (!text || !qi_plain_state(approximate, setup)) return -1;
     if (!approximate && (!flat || capacity < kLargestTree)) return -1;
     CasErrorState& frames = g_cas.errors;
     if (frames.jumpIndex >= CAS_MAX_ERROR_FRAMES) return -1; // the frame would be refused
     const CasQuickLine* line = qi_line(text, length);
     if (!line) return -1;
-    unset_numeric_poly_check();
+    g_cas.system.numericCheckOff = 1; // as unset_numeric_poly_check()
     // What opening an outermost frame records is recorded all the same.
     if (frames.jumpIndex == 0) frames.originalFloatMode = alg_get_obcd_mode();
     int64_t v = 0;
     if (!qi_run(*line, &v)) return -1;
     std::memmove(g_cas.text.outputBuffer, text, static_cast<size_t>(length));
     g_cas.text.outputBuffer[length] = 0;
-    qi_leave_switches(length);
+    qi_leave_switches(length, setup);
     if (approximate) {
         cbcd value{};
         value.re = qi_real(v);

@@ -60,10 +60,16 @@ TEST_F(LoopReuse, KeptFormsFollowMainMemory) {
         {"a counter retyped in the body", P("For 1>i To 5\nIf i=3\nThen\n\"x\">i\nIfEnd\nNext"), 32, nullptr, 1, "5"},
         {"a local counter made in the body", P("For 1>i To 5\nIf i=2\nThen\nLocal i\n10>i\nIfEnd\nNext\nReturn i"), 0,
          "10", 0, "5"},
+        // A loop's jump back keeps where its program lies: a called
+        // program's own loop jumps within the other program between two
+        // of the caller's turns.
+        {"a called program that loops", P("0>n\nFor 1>i To 4\nspin()\nn+w>n\nNext\nn>w"), SENTENCE_DONE, nullptr, 0,
+         "22"},
         {"an inner loop entered again", P("Local i,s\n0>s\nFor 1>k To 3\nFor k>i To 4\ns+i>s\nNext\nNext\nReturn s"), 0,
          "26", 0, "5"},
     };
     ASSERT_EQ(Save("bump", P("i+4>i")), 0);
+    ASSERT_EQ(Save("spin", P("For 1>j To i\nNext\nj+3>w")), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(Save("setw", "5" + kArrow + "w"), 0);
@@ -92,6 +98,73 @@ TEST_F(LoopReuse, AnEditedProgramRunsAsEdited) {
     ASSERT_EQ(Save("loop", P("0>a\nFor 1>i To 3\na+2>b\nNext\nReturn a")), 0);
     EXPECT_EQ(Run("loop").value, "0");
     EXPECT_EQ(Value("b"), "2");
+}
+
+// An empty statement (a blank line, the one after a loop's exit jump) is tested for a break as any statement is: a
+// break there stops the run on its line, before the statements after it.
+TEST_F(LoopReuse, EmptyStatementsTestForABreak) {
+    ASSERT_EQ(Save("loop", P("1>a\n\n2>a\n3>a\nFor 1>i To 2:a+1>a:Next")), 0);
+    const struct {
+        int breakAt; // the poll that answers a break (0: none)
+        int code, line;
+        const char* a;
+    } cases[] = {{0, SENTENCE_DONE, 0, "5"}, {2, 1, 2, "1"}, {3, 1, 3, "1"},
+                 {8, 1, 5, "3"},             {9, 1, 5, "3"}, {13, 1, 5, "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.breakAt);
+        ScriptedBreak::polls() = 0;
+        ScriptedBreak::countdown() = c.breakAt ? c.breakAt : -1;
+        const RunOutcome r = Run("loop");
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.line, c.line);
+        if (!c.breakAt) {
+            EXPECT_EQ(ScriptedBreak::polls(), 19); // one a statement
+        }
+        EXPECT_EQ(Value("a"), c.a);
+        EXPECT_EQ(LocalLevel(), 0);
+    }
+}
+
+// Control statements (tests, jumps, loop heads, Switch and Case) are each
+// tested for a break once, as any statement is; a break at any of them
+// stops the run there, with the values of the statements before it.
+TEST_F(LoopReuse, ControlStatementsTestForABreakOnce) {
+    const struct {
+        const char* what;
+        std::string body;
+        const char* s; // s after a run without a break
+        int polls;     // of that run
+    } cases[] = {
+        {"If, Then, Else", P("0>s\nFor 1>i To 4\nIf i<3\nThen\ns+1>s\nElse\ns+10>s\nIfEnd\nNext"), "22", 46},
+        {"While", P("0>s\nWhile s<5\ns+2>s\nWhileEnd"), "6", 20},
+        {"Do, LpWhile", P("0>s\nDo\ns+3>s\nLpWhile s<7"), "9", 15},
+        {"Switch, Case",
+         P("0>s\nFor 1>i To 3\nSwitch i\nCase 1\ns+1>s\nBreak\nCase 2\ns+5>s\nBreak\nDefault\ns+100>s\n"
+           "SwitchEnd\nNext"),
+         "106", 48},
+        {"a step down", P("0>s\nFor 9>i To 1 Step -4\ns+i>s\nNext"), "15", 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Save("loop", c.body), 0);
+        ScriptedBreak::polls() = 0;
+        ScriptedBreak::countdown() = -1;
+        ASSERT_EQ(Run("loop").code, SENTENCE_DONE);
+        const int polls = ScriptedBreak::polls();
+        EXPECT_EQ(polls, c.polls);
+        EXPECT_EQ(Value("s"), c.s);
+        // A break at every statement in turn: the run stops with the break's
+        // status, and the next break-free run sees every statement again.
+        for (int k = 1; k <= polls; ++k) {
+            ScriptedBreak::polls() = 0;
+            ScriptedBreak::countdown() = k;
+            const RunOutcome r = Run("loop");
+            EXPECT_EQ(r.code, 1) << k;
+            EXPECT_EQ(ScriptedBreak::polls(), k) << k;
+            EXPECT_GE(r.line, 1) << k;
+            EXPECT_EQ(LocalLevel(), 0);
+        }
+    }
 }
 
 } // namespace

@@ -82,6 +82,8 @@ protected:
         // parser's place in it.
         std::string text;
         int charPos = 0;
+        // And the calculation's switches it left set.
+        std::vector<int> switches;
     };
 
     // The program's run in a fresh main memory, the short path on or off.
@@ -95,6 +97,10 @@ protected:
         out.run = Run("lines");
         out.text = g_cas.text.outputBuffer ? g_cas.text.outputBuffer : "";
         out.charPos = g_cas.errors.charPos;
+        const CasModeState& m = g_cas.modes;
+        out.switches = {m.liteParse,        m.complexResultOk,         m.variable_is_real,
+                        m.toFracFlag,       m.decimalCalcOk,           g_cas.system.alg_n_unknown,
+                        g_cas.system.const_number, g_cas.query.constExpand, g_cas.system.numericCheckOff};
         for (const char* name : c.names) out.values.push_back(Data("main", name));
         return out;
     }
@@ -109,6 +115,7 @@ protected:
             EXPECT_EQ(quick.run.value, cas.run.value) << c.what;
             EXPECT_EQ(quick.text, cas.text) << c.what;
             EXPECT_EQ(quick.charPos, cas.charPos) << c.what;
+            EXPECT_EQ(quick.switches, cas.switches) << c.what;
             for (size_t i = 0; i < c.names.size(); ++i)
                 EXPECT_EQ(quick.values[i], cas.values[i]) << c.what << ": " << c.names[i];
         }
@@ -118,6 +125,17 @@ protected:
 TEST_F(WholeNumberLines, ExactModeStoresWhatTheCasStores) { Compare(0); }
 
 TEST_F(WholeNumberLines, DecimalModeStoresWhatTheCasStores) { Compare(1); }
+
+// With complex results allowed the switches left differ.
+TEST_F(WholeNumberLines, ComplexModeStoresWhatTheCasStores) {
+    struct Restore {
+        int before = GetGSETUP_FLAG(GSETUP_COMPLEX);
+        ~Restore() { SetGSETUP_FLAG(GSETUP_COMPLEX, before); }
+    } restore;
+    SetGSETUP_FLAG(GSETUP_COMPLEX, 2);
+    Compare(0);
+    Compare(1);
+}
 
 // The short path gives the values themselves, not only the same as the CAS.
 TEST_F(WholeNumberLines, LoopsCountRight) {
