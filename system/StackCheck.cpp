@@ -11,14 +11,9 @@ namespace {
 // recurses without polling) and the unwinding of the error.
 constexpr uintptr_t kMaxReserve = 512 * 1024;
 
-struct StackBounds {
-    bool known = false;
-    uintptr_t limit = 0;    // below this address the check reports
-    uintptr_t reserve = 0;
-};
-
 StackBounds stack_query_bounds() {
     StackBounds b;
+    b.queried = true;
     uintptr_t low = 0;
     uintptr_t size = 0;
 #if defined(__APPLE__)
@@ -43,40 +38,15 @@ StackBounds stack_query_bounds() {
     return b;
 }
 
-// The CAS polls the stack at every step of its recursions. The bounds are
-// plain per-thread data, queried on a thread's first poll (a local with
-// dynamic initialisation would cost a guard and a call to the loader on
-// every poll); the library is loaded with the program, so they live in the
-// initial thread-local block.
-#if defined(__GNUC__) && defined(__ELF__)
-#define QD_BOUNDS_TLS __attribute__((tls_model("initial-exec")))
-#else
-#define QD_BOUNDS_TLS
-#endif
-QD_BOUNDS_TLS thread_local StackBounds threadBounds;
-QD_BOUNDS_TLS thread_local bool threadBoundsQueried = false;
-
-const StackBounds& stack_bounds() {
-    if (!threadBoundsQueried) {
-        threadBounds = stack_query_bounds();
-        threadBoundsQueried = true;
-    }
-    return threadBounds;
-}
-
 } // namespace
 
-int StkSizeCheck() {
-    const StackBounds& b = stack_bounds();
-    if (!b.known) return 0;
-    // The frame address is the real stack even where locals live elsewhere
-    // (sanitizer fake stacks).
-    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    return here < b.limit ? 1 : 0;
-}
+QD_BOUNDS_TLS constinit thread_local StackBounds qdThreadStackBounds;
+
+void StkSizeQuery() { qdThreadStackBounds = stack_query_bounds(); }
 
 unsigned long StkSizeReserve() {
-    const StackBounds& b = stack_bounds();
+    if (!qdThreadStackBounds.queried) StkSizeQuery();
+    const StackBounds& b = qdThreadStackBounds;
     return b.known ? static_cast<unsigned long>(b.reserve) : 0;
 }
 

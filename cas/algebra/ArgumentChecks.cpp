@@ -68,7 +68,7 @@ int chk_take_numeric_flag(alg_expr_node** p) {
 int alg_has_true_or_false(const alg_expr_node* t) {
     if (!t) return 0;
     if (t->tag == TAG_TRUE || t->tag == TAG_FALSE) return 1;
-    if (alg_contains_error_number(t, 296) || alg_contains_error_number(t, 297)) return 1;
+    if (t->tag == TAG_ERROR && (alg_contains_error_number(t, 296) || alg_contains_error_number(t, 297))) return 1;
     if (alg_is_leaf(t)) return 0;
     return alg_any_operand(t, [](const alg_expr_node* op) { return alg_has_true_or_false(op) != 0; }) ? 1 : 0;
 }

@@ -122,6 +122,4 @@ int CASBreakCheck2() {
     return 0;
 }
 
-void alg_check_stack() {
-    if (StkSizeCheck()) do_error(7);
-}
+void alg_stack_error() { do_error(7); }

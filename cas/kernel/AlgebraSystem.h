@@ -4,6 +4,8 @@
 // evaluates the marked parts of an expression and leaves the rest alone.
 #pragma once
 
+#include "system/StackCheck.h"
+
 struct alg_expr_node;
 
 void init_algebra_system();
@@ -30,8 +32,11 @@ void CASBreakCheck0();
 int CASBreakCheck();
 int CASBreakCheck2();
 // Only the stack part: raises 7 when the calling thread's stack runs low.
-// Recursive walkers over trees poll it.
-void alg_check_stack();
+// Recursive walkers over trees poll it at every node, so it is inline.
+[[noreturn]] void alg_stack_error();
+inline void alg_check_stack() {
+    if (StkSizeCheck()) alg_stack_error();
+}
 
 // Apply.
 alg_expr_node* alg_apply_main(alg_expr_node* node);

@@ -427,6 +427,46 @@ int sgn_negative_base_power(const alg_expr_node* x) {
     }
 }
 
+// True when alg_is_explicitly_complex(e) is surely 0 by structure alone:
+// no complex number, no error, no function that can leave the reals, and
+// every power over a symbol that may not be negative or over a real number
+// that is not negative. Every other node gives that test's answer from its
+// operands alone, so the walk decides without the imaginary part the test
+// computes for a sum or product, its dearest step.
+bool sgn_surely_not_complex(const alg_expr_node* e) {
+    if (!e) return true;
+    if (e->tag == TAG_ERROR) return false;
+    if (e->tag <= TAG_STRING || e->count == 0) return true;
+    switch (e->tag) {
+    case TAG_COMPLEX:
+    case TAG_COMPLEX_POWER:
+    case TAG_SQRT:
+    case TAG_ARCSIN:
+    case TAG_ARCCOS:
+    case TAG_ARCTANH:
+    case TAG_ARCCOSH:
+    case TAG_LN:
+    case TAG_LOG:
+        return false;
+    case TAG_POWER: {
+        if (e->count != 2) return false;
+        const alg_expr_node* base = e->first;
+        if (base->tag == TAG_SYMBOL) {
+            if (alg_symbol_assumptions(base) & ALG_ASSUME_NEGATIVE) return false;
+        } else if (sgn_is_real_number(base)) {
+            if (alg_numeric_sign(base) < 0) return false;
+        } else if (base->tag != TAG_PI && base->tag != TAG_E) {
+            return false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    alg_check_stack();
+    return !alg_any_operand(e, [](const alg_expr_node* op) { return !sgn_surely_not_complex(op); });
+}
+
 } // namespace
 
 int alg_is_explicitly_complex(const alg_expr_node* e) {
@@ -441,6 +481,8 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
         if (r >= 0) return r;
     }
     if (e->tag == TAG_SQRT && sgn_is_numeric(e->first) && sgn_approx_sign(e->first) == -1) return 1;
+    // A sum or product is complex only through an operand.
+    if ((e->tag == TAG_TIMES || e->tag == TAG_PLUS) && sgn_surely_not_complex(e)) return 0;
     if ((e->tag == TAG_TIMES || e->tag == TAG_PLUS) && alg_nodecount(e) <= 119 &&
         !alg_type_is_present(e, TAG_INTEGRAL) &&
         !(alg_type_is_present(e, TAG_CONST) && alg_type_is_present(e, TAG_POWER))) {
@@ -463,6 +505,9 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
 
 int alg_is_explicitly_complex_output(const alg_expr_node* e) {
     if (!e) return 0;
+    // The printer asks this of every subtree: in radians the copy would be
+    // the tree itself, so a tree settled by structure needs none.
+    if (alg_get_angle_mode() == 1 && sgn_surely_not_complex(e)) return 0;
     alg_expr_node* copy = alg_copy(e);
     if (alg_get_angle_mode() != 1) copy = preprocess_degree(copy);
     const int r = alg_is_explicitly_complex(copy);

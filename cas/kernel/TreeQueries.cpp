@@ -321,11 +321,14 @@ int alg_test_map(const alg_expr_node* e, alg_pred_fn p) {
 namespace {
 
 // reach: a logical operator here counts (no closed node above it).
+// Every sum and product asks this of its whole tree, so the node tests are
+// plain tag comparisons and the error codes are read only on error nodes.
 bool tq_logic_or_truth(const alg_expr_node* e, bool reach) {
     if (!e) return false;
-    if (reach && alg_is_logical_operator(e)) return true;
-    if (e->tag == TAG_TRUE || e->tag == TAG_FALSE) return true;
-    if (alg_contains_error_number(e, 296) || alg_contains_error_number(e, 297)) return true;
+    const uint8_t tag = e->tag;
+    if (reach && tag >= TAG_AND && tag <= TAG_XOR) return true;
+    if (tag == TAG_TRUE || tag == TAG_FALSE) return true;
+    if (tag == TAG_ERROR && (alg_contains_error_number(e, 296) || alg_contains_error_number(e, 297))) return true;
     if (alg_is_leaf(e)) return false;
     alg_check_stack();
     const bool below = reach && !tq_is_closed(e->tag);

@@ -21,27 +21,6 @@ void MemPoolAlloc(MemPool* pool, size_t regionSize, MemPoolRegionAlloc alloc) {
     pool->bump = region;
 }
 
-void* MemPoolAllocObject(MemPool* pool) {
-    if (pool->bump) {
-        char* object = pool->bump;
-        char* next = object + pool->objectSize;
-        pool->bump = next > pool->last ? nullptr : next;
-        return object;
-    }
-    void* object = pool->freeList;
-    if (object) {
-        void* next;
-        std::memcpy(&next, object, sizeof next);
-        pool->freeList = next;
-    }
-    return object;
-}
-
-void MemPoolFreeObject(MemPool* pool, void* object) {
-    std::memcpy(object, &pool->freeList, sizeof pool->freeList);
-    pool->freeList = object;
-}
-
 int MemPoolContains(const MemPool* pool, const void* p) {
     const char* c = static_cast<const char*>(p);
     return pool->start && c >= pool->start && c < pool->end;

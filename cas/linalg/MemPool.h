@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 struct MemPool {
     char* start;      // region, null while the pool has none
@@ -23,7 +24,25 @@ void MemPoolInit(MemPool* pool, size_t objectSize);
 // one; a null answer leaves the pool without a region.
 void MemPoolAlloc(MemPool* pool, size_t regionSize, MemPoolRegionAlloc alloc);
 // A fresh object from the region, else a freed one; null when both are gone.
-void* MemPoolAllocObject(MemPool* pool);
-void MemPoolFreeObject(MemPool* pool, void* object);
+// Inline, as the next two: every CAS node and link cell passes here.
+inline void* MemPoolAllocObject(MemPool* pool) {
+    if (pool->bump) {
+        char* object = pool->bump;
+        char* next = object + pool->objectSize;
+        pool->bump = next > pool->last ? nullptr : next;
+        return object;
+    }
+    void* object = pool->freeList;
+    if (object) {
+        void* next;
+        std::memcpy(&next, object, sizeof next);
+        pool->freeList = next;
+    }
+    return object;
+}
+inline void MemPoolFreeObject(MemPool* pool, void* object) {
+    std::memcpy(object, &pool->freeList, sizeof pool->freeList);
+    pool->freeList = object;
+}
 // 1 when p lies inside the pool's region.
 int MemPoolContains(const MemPool* pool, const void* p);

@@ -312,6 +312,27 @@ TEST_F(QueryTest, ExplicitlyComplex) {
     EXPECT_EQ(On(alg_is_explicitly_complex, N(TAG_SQRT, {Int("-3")})), 1);
 }
 
+// A sum or product of real-looking operands is settled without its
+// imaginary part; one operand deep inside that leaves the reals must still
+// make the whole complex.
+TEST_F(QueryTest, ExplicitlyComplexSumsAndProducts) {
+    set_complex_result_ok(0);
+    struct Case {
+        const char* what;
+        alg_expr_node* tree;
+        int expected;
+    } cases[] = {
+        {"x^2+sin(y)+pi", N(TAG_PLUS, {Pow(Sym("x"), Int("2")), N(TAG_SIN, {Sym("y")}), alg_pi()}), 0},
+        {"3*e^x*x^(1/2)", N(TAG_TIMES, {Int("3"), Pow(alg_e(), Sym("x")), Pow(Sym("x"), Rat("1", "2"))}), 0},
+        {"x+(-8)^(1/2)", N(TAG_PLUS, {Sym("x"), Pow(Int("-8"), Rat("1", "2"))}), 1},
+        {"y*(x+(-2)^(1/2))", N(TAG_TIMES, {Sym("y"), N(TAG_PLUS, {Sym("x"), Pow(Int("-2"), Rat("1", "2"))})}), 1},
+        {"x+sin(y+(1+2i))", N(TAG_PLUS, {Sym("x"), N(TAG_SIN, {N(TAG_PLUS, {Sym("y"), Cx(Int("1"), Int("2"))})})}), 1},
+        {"x+(-8)^(1/3)", N(TAG_PLUS, {Sym("x"), Pow(Int("-8"), Rat("1", "3"))}), 0},
+        {"x*n^(1/2), n negative", N(TAG_TIMES, {Sym("x"), Pow(SymAssumed("n", ALG_ASSUME_NEGATIVE), Rat("1", "2"))}), 1},
+    };
+    for (Case& c : cases) EXPECT_EQ(On(alg_is_explicitly_complex, c.tree), c.expected) << c.what;
+}
+
 TEST_F(QueryTest, ConstantExpansionSetting) {
     set_const_expandN(3);
     EXPECT_EQ(get_const_expand(), 3);
