@@ -8,7 +8,11 @@
 // startup.cpp). Measured in the release build: opened_mb 5.2 when every
 // layer was filled with white at once, 2.6 once a layer takes memory only
 // where something is drawn (the rest is mostly the code a first draw
-// brings in).
+// brings in). The whole release program after drawing sin(x) in
+// Graph&Table (median of three runs on a virtual X display): 66.6 MB; 63.7
+// with the frame buffer's rows stored narrow; 63.1 with the point pool
+// kept as zero pages that clearing gives back and the heap trimmed after
+// the launcher closes.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

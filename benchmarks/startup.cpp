@@ -12,6 +12,13 @@
 // MB) a moment after its first frame, when the program has settled (goal
 // at most 60 MB). On a shared machine a start's time varies by half and
 // more from one launch to the next: the rounds are many for that.
+//
+// The release program on a virtual X display, first-start questions
+// answered, median of three starts (resident MB, idle = the launcher a few
+// seconds after the last answer): 63.2 before the frame buffer's rows were
+// stored narrow, 60.0 after (each shown row took a page of its own, and
+// the first 2 MB a huge page); 59.8 once the launcher's pressed looks are
+// drawn at first press. Unanswered, 10 s after the start: 61.4, then 59.0.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -35,14 +35,47 @@ public:
 
 } // namespace
 
-CalculatorScreen::CalculatorScreen(KitRect& r) : QObject(nullptr), L16Screen(r), whiteBottom(yRes) { Clear(); }
+CalculatorScreen::CalculatorScreen(KitRect& r) : QObject(nullptr), L16Screen(r), whiteBottom(yRes) {
+    SetStoredColumns(ShownColumns());
+    Clear();
+}
 
 CalculatorScreen::~CalculatorScreen() = default;
 
 void CalculatorScreen::FillRows(int first, int end) {
-    if (xRes > 0 && first < end)
-        std::memset(Pixels() + static_cast<size_t>(first) * xRes, 0xFF,
-                    static_cast<size_t>(end - first) * static_cast<size_t>(xRes) * 2);
+    const size_t columns = static_cast<size_t>(StoredColumns());
+    if (columns > 0 && first < end)
+        std::memset(Pixels() + static_cast<size_t>(first) * columns, 0xFF,
+                    static_cast<size_t>(end - first) * columns * 2);
+}
+
+int CalculatorScreen::ShownColumns() const {
+    // A turned display keeps logical y in the columns.
+    const bool turned = IsHorizontalDispRotation();
+    int columns = std::max(KIT_VIRTUAL_XSIZE.load(), turned ? KIT_VIRTUAL_YSIZE.load() : 0);
+    KitRect keypad;
+    if (const auto keyboard = calculatorHooks().keyboardRectangle; keyboard && keyboard(&keypad))
+        columns = std::max(columns, (turned ? keypad.bottom : keypad.right) + 1);
+    return std::clamp(columns, 1, static_cast<int>(xRes));
+}
+
+void CalculatorScreen::WidenRows(int columns) {
+    const int now = StoredColumns();
+    columns = std::min(columns, static_cast<int>(xRes));
+    if (columns <= now || yRes <= 0)
+        return;
+    // From the last row up: a row's new place lies at or after its old one
+    // and after every old place of the rows above it.
+    uint16_t* pixels = Pixels();
+    const bool allPrepared = whiteTop >= whiteBottom;
+    for (int row = yRes - 1; row >= 0; --row) {
+        if (!allPrepared && row >= whiteTop && row < whiteBottom)
+            continue;
+        uint16_t* to = pixels + static_cast<size_t>(row) * columns;
+        std::memmove(to, pixels + static_cast<size_t>(row) * now, static_cast<size_t>(now) * 2);
+        std::fill(to + now, to + columns, static_cast<uint16_t>(0xFFFF));
+    }
+    SetStoredColumns(columns);
 }
 
 void CalculatorScreen::Clear() {
@@ -58,6 +91,7 @@ void CalculatorScreen::Clear() {
 }
 
 void CalculatorScreen::PrepareShownRows() {
+    WidenRows(ShownColumns());
     if (whiteTop >= whiteBottom)
         return;
     const bool turned = IsHorizontalDispRotation();
@@ -197,6 +231,7 @@ bool CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) {
     if (target.isNull() || !area.Overlap(invalid))
         return false;
     area &= invalid;
+    WidenRows(ShownColumns());
     const bool turned = IsHorizontalDispRotation();
     if (turned)
         area = KitRect(area.top, static_cast<short>(kTurnedHeight - 1 - area.right), area.bottom,
@@ -204,7 +239,8 @@ bool CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) {
     const int w = area.Width();
     const int h = area.Height();
     const int sourceTop = turned ? area.top + yRes - kTurnedHeight : area.top;
-    const QImage frame(reinterpret_cast<const uchar*>(Pixels()), xRes, yRes, xRes * 2, QImage::Format_RGB16);
+    const int columns = StoredColumns();
+    const QImage frame(reinterpret_cast<const uchar*>(Pixels()), columns, yRes, columns * 2, QImage::Format_RGB16);
     // A piece inside the frame buffer is drawn from where it lies, not
     // copied out first (a copy fills what lies outside with black).
     const QRect source(area.left, sourceTop, w, h);

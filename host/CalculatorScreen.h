@@ -8,6 +8,11 @@
 // shown are made white; the rest is left untouched, costing no memory,
 // until a larger window or a turn lets them be shown: the drawing after
 // that makes them white first. Lines and fills leave them out.
+//
+// Likewise a row stores only the columns that can be shown (the widest of
+// the window, the turned display and the keypad), so that the shown rows
+// lie close together instead of a page apart; the rows are spread out
+// when a wider window or a turn needs more, the new columns white.
 #pragma once
 
 #include <QImage>
@@ -43,7 +48,8 @@ public:
     // the others as they become showable).
     void Clear();
     // Makes white the rows that the window, the keypad or the turned
-    // display can show now and were not made white yet.
+    // display can show now and were not made white yet, after widening the
+    // rows to the columns they can show.
     void PrepareShownRows();
     void BeginDraw_Get() override;
     // Lines and fills leave out the rows that cannot be shown, so that the
@@ -70,6 +76,12 @@ private:
     QImage spareKeypad;
     static void TakeSpare(QImage& target, QImage& spare);
     void FillRows(int first, int end);
+    // The frame-buffer columns that the window, the turned display or the
+    // keypad can show now.
+    int ShownColumns() const;
+    // Stores `columns` pixels a row when that is more than now, keeping the
+    // prepared rows' pixels and making the new columns white.
+    void WidenRows(int columns);
     // Calls draw(a, b) on the parts of the logical range [first, last] (y,
     // or x on a turned display) whose buffer rows can be shown.
     template <typename Draw>

@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "apps/launcher/RegistInitializeNewDefaults.h"
 #include "apps/program/SentenceActiveFolder.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -189,6 +193,12 @@ void CoreThread::RunCalculator() {
         callHook(hooks.destroySystem);
     stopCasHeap();
     SentenceSetActiveFolVar("", "");
+    // The application's windows, pictures and engine are gone: the freed
+    // memory the allocator keeps goes back to the system before the next
+    // application takes what it needs.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void CoreThread::CheckSideway() {

@@ -9,6 +9,7 @@
 #include "apps/graph/GraphBitmapWindowArt.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphLayerPixels.h"
+#include "apps/graph/GraphPoints.h"
 #include "apps/graph/GraphWindowHooks.h"
 #include "apps/graph/GraphWindowState.h"
 #include "runtime/SystemState.h"
@@ -127,7 +128,7 @@ void GraphBitmapWindow::CreateAllBitmaps() {
     for (int i = GraphLayerGraph + 1; i < GraphLayerCount; ++i)
         layers[i] = newLayer(layerWidth, layerHeight);
     background = nullptr;
-    pointPool = new int32_t[kGraphPointPoolWords];
+    pointPool = graphpool::NewBlock(kGraphPointPoolWords);
 }
 
 void GraphBitmapWindow::DestroyAllBitmaps() {
@@ -137,7 +138,7 @@ void GraphBitmapWindow::DestroyAllBitmaps() {
     deleteLayer(leftColumn);
     deleteLayer(rightColumn);
     deleteLayer(topRow);
-    delete[] pointPool;
+    graphpool::DeleteBlock(pointPool, kGraphPointPoolWords);
     pointPool = nullptr;
 }
 
@@ -149,8 +150,7 @@ void GraphBitmapWindow::ClearBitmap() {
     clear(leftColumn);
     clear(rightColumn);
     clear(topRow);
-    if (pointPool)
-        std::memset(pointPool, 0, sizeof(int32_t) * kGraphPointPoolWords);
+    graphpool::ZeroBlock(pointPool, kGraphPointPoolWords);
     auto* owner = dynamic_cast<GraphWindowState*>(parent);
     if (owner && !owner->zoomInProgress) {
         if (owner->drawEngine) {

@@ -1,5 +1,13 @@
 #include "apps/graph/GraphPoints.h"
 
+#include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#define QD_MAPPED_POINT_POOL 1
+#endif
+
 namespace graphpool {
 
 namespace {
@@ -64,6 +72,36 @@ int AddTerminate(_GRAPHPOINT*& next, const _GRAPHPOINT* end, GRAPHPOINT_INFO& he
     if (header.count == 0) header.first = r;
     ++header.count;
     return 0;
+}
+
+int32_t* NewBlock(size_t words) {
+    if (words == 0) return nullptr;
+#ifdef QD_MAPPED_POINT_POOL
+    void* block = mmap(nullptr, words * sizeof(int32_t), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return block == MAP_FAILED ? nullptr : static_cast<int32_t*>(block);
+#else
+    return new (std::nothrow) int32_t[words]();
+#endif
+}
+
+void ZeroBlock(int32_t* block, size_t words) {
+    if (!block) return;
+#ifdef QD_MAPPED_POINT_POOL
+    // A private anonymous mapping reads as zero again once its pages are
+    // dropped.
+    if (madvise(block, words * sizeof(int32_t), MADV_DONTNEED) == 0) return;
+#endif
+    std::memset(block, 0, words * sizeof(int32_t));
+}
+
+void DeleteBlock(int32_t* block, size_t words) {
+    if (!block) return;
+#ifdef QD_MAPPED_POINT_POOL
+    munmap(block, words * sizeof(int32_t));
+#else
+    (void)words;
+    delete[] block;
+#endif
 }
 
 } // namespace graphpool

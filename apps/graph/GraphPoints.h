@@ -61,6 +61,13 @@ int SetPoint(GRAPHPOINT_INFO& header, int x, int y, int outFlags, unsigned* inde
 // Appends a break record (0, 0, break, 0).
 int AddTerminate(_GRAPHPOINT*& next, const _GRAPHPOINT* end, GRAPHPOINT_INFO& header);
 
+// The pool's memory: words zero words that take memory only where records
+// are written (a drawing uses a few pages of its 300 KB); null when the
+// system has none to give. Zeroing gives the written pages back.
+int32_t* NewBlock(size_t words);
+void ZeroBlock(int32_t* block, size_t words);
+void DeleteBlock(int32_t* block, size_t words);
+
 } // namespace graphpool
 
 // Sample positions from a to b by step (step's sign points from a to b),

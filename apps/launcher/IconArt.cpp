@@ -65,6 +65,10 @@ void drawIcon(Picture& p, int app, bool pressed) {
 struct Art {
     std::vector<std::unique_ptr<Picture>> pictures;
     std::array<std::array<QDMultiButtonDescription, 2>, 20> pairs{};
+    // The pressed looks, drawn at their first press: most icons are never
+    // pressed in a run, and each look holds 20 to 40 KB.
+    std::array<std::unique_ptr<Picture>, 20> pressed;
+    std::array<KitBitmap, 20> pressedBitmaps{};
     std::vector<IconTableEntry> all, vexo;
     std::array<KitBitmap*, 2> status{};
     std::array<KitBitmap*, 3> status3{};
@@ -75,11 +79,10 @@ struct Art {
                                                "CONICS",   "DIFFEQ",  "NUMSOLVE", "SEQUENCE", "FINANCE",
                                                "PROGRAM",  "COMM",    "SYSTEM",  "QUARKEL",  "VEXO2"};
         for (int app = 1; app < 20; ++app) {
-            for (int look = 0; look < 2; ++look) {
-                pictures.push_back(std::make_unique<Picture>(app == 1 ? 318 : 159, kIconHeight));
-                drawIcon(*pictures.back(), app, look == 1);
-                pairs[app][look] = {&pictures.back()->bitmap, static_cast<unsigned short>(app), nullptr};
-            }
+            pictures.push_back(std::make_unique<Picture>(iconWidth(app), kIconHeight));
+            drawIcon(*pictures.back(), app, false);
+            pairs[app][0] = {&pictures.back()->bitmap, static_cast<unsigned short>(app), nullptr};
+            pairs[app][1] = {&pressedBitmaps[app], static_cast<unsigned short>(app), nullptr};
             all.push_back({pairs[app].data(), names[app]});
             if (app != 18)
                 vexo.push_back({pairs[app].data(), names[app]});
@@ -90,6 +93,20 @@ struct Art {
             status[i] = indicator(2, i);
         for (int i = 0; i < 3; ++i)
             status3[i] = indicator(3, i);
+    }
+
+    static int iconWidth(int app) { return app == 1 ? 318 : 159; }
+
+    KitBitmap* look(const QDMultiButtonDescription* pair, int i) {
+        const int app = pair[i].id;
+        if (i != 1 || app < 1 || app >= 20 || pair[i].bitmap != &pressedBitmaps[app])
+            return pair[i].bitmap;
+        if (!pressed[app]) {
+            pressed[app] = std::make_unique<Picture>(iconWidth(app), kIconHeight);
+            drawIcon(*pressed[app], app, true);
+            pressedBitmaps[app] = pressed[app]->bitmap;
+        }
+        return &pressedBitmaps[app];
     }
 
     // Square dots on a light strip, the current page's dark.
@@ -116,6 +133,8 @@ Art& art() {
 
 const IconTableEntry* IconTables() { return art().all.data(); }
 const IconTableEntry* IconTablesVexo() { return art().vexo.data(); }
+
+KitBitmap* IconLook(const QDMultiButtonDescription* pair, int look) { return art().look(pair, look); }
 
 KitBitmap* PageIndicatorImage(int pages, int page) {
     if (pages == 3)

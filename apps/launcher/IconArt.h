@@ -23,6 +23,11 @@ struct IconTableEntry {
 const IconTableEntry* IconTables();
 const IconTableEntry* IconTablesVexo();
 
+// Look `look` (0 normal, 1 pressed) of an icon-table pair, drawn first
+// when it is the pressed look's first use; the pair's own pressed bitmap
+// holds no pixels before that.
+KitBitmap* IconLook(const QDMultiButtonDescription* pair, int look);
+
 // The warning sign of the link screens' warnings (16 x 15).
 KitBitmap* WarningSignImage();
 

@@ -78,7 +78,7 @@ void QDNamedBitmapButton::SetIndex(int i) {
     if (launcherState().swaipping || i == index)
         return;
     index = i;
-    bitmap = pair[i].bitmap;
+    bitmap = IconLook(pair, i);
     id = pair[i].id;
     textColour = i == 1 ? 0x0000 : 0x5ACB;
     nameShadow = i == 1 ? 0 : 1;

@@ -113,7 +113,7 @@ TEST_F(ScreenHandOver, AFinishedDrawingReachesTheLcdImage) {
 
 TEST_F(ScreenHandOver, ADrawingWithoutNewInvalidAreaCopiesTheLastOneAgain) {
     Paint(KitRect(10, 10, 19, 19), 0x07E0);
-    screen->Pixels()[15 * 2144 + 15] = 0x0000;
+    screen->rows[15][15] = 0x0000;
     screen->BeginDraw(static_cast<KitThing*>(nullptr));
     screen->EndDraw();
     EXPECT_EQ(frames, 2);
@@ -132,7 +132,7 @@ TEST_F(ScreenHandOver, TheTurnedDisplayShowsUpright) {
     EXPECT_EQ(lcd.pixel(100, 527 - 402), kWhite);
     EXPECT_EQ(lcd.pixel(101, 527 - 400), kWhite);
     // The turned picture sits in the last 528 rows of the frame buffer.
-    EXPECT_EQ(screen->Pixels()[(2143 - 400) * 2144 + 100], 0xF800);
+    EXPECT_EQ(screen->rows[2143 - 400][100], 0xF800);
 }
 
 TEST_F(ScreenHandOver, TheResizableWindowsKeypadComesFromTheBottomRows) {
@@ -146,6 +146,43 @@ TEST_F(ScreenHandOver, TheResizableWindowsKeypadComesFromTheBottomRows) {
     EXPECT_EQ(Keypad().pixel(12, 2001 - 1932), asShown(0x001F));
     EXPECT_EQ(Keypad().pixel(13, 2001 - 1932), kWhite);
     EXPECT_EQ(Lcd().size(), QSize(400, 2143)); // scaled to the window's size
+}
+
+// A row stores only the columns the window can show, so that the shown
+// rows lie close together; a window grown wider must still show every
+// pixel drawn before, on the LCD and the keypad, with white where the new
+// columns have not been drawn on yet.
+TEST_F(ScreenHandOver, AWiderWindowKeepsWhatWasDrawnAndShowsWhiteBesideIt) {
+    calculatorHooks().keyboardRectangle = [](KitRect* area) {
+        *area = KitRect(0, 1932, 315, 2142);
+        return true;
+    };
+    EXPECT_EQ(screen->rows[1] - screen->rows[0], 320);
+    Paint(KitRect(300, 10, 319, 12), 0xF800);
+    Paint(KitRect(300, 2000, 315, 2001), 0x001F);
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {{"wider", 600, 800}, {"widest", 1920, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitSetVirtualSize(c.width, c.height);
+        // A resize hands over the whole window again.
+        screen->Invalidate(KitRect(0, 0, 2143, 2143));
+        Paint(KitRect(static_cast<short>(c.width - 2), 11, static_cast<short>(c.width - 1), 11), 0x07E0);
+        const QImage lcd = Lcd(), keypad = Keypad();
+        ASSERT_EQ(lcd.size(), QSize(c.width, c.height));
+        EXPECT_EQ(lcd.pixel(300, 10), asShown(0xF800));
+        EXPECT_EQ(lcd.pixel(319, 12), asShown(0xF800));
+        EXPECT_EQ(lcd.pixel(320, 11), kWhite);
+        EXPECT_EQ(lcd.pixel(c.width - 3, 11), kWhite);
+        EXPECT_EQ(lcd.pixel(c.width - 1, 11), asShown(0x07E0));
+        EXPECT_EQ(keypad.pixel(300, 2000 - 1932), asShown(0x001F));
+        EXPECT_EQ(keypad.pixel(315, 2001 - 1932), asShown(0x001F));
+        EXPECT_EQ(keypad.pixel(299, 2000 - 1932), kWhite);
+        EXPECT_EQ(screen->GetPixelView(static_cast<short>(c.width - 1), 11), 0x07E0);
+    }
 }
 
 // A frame's image is drawn into again once the user interface has let it
@@ -348,10 +385,10 @@ TEST_F(ScreenHandOver, ACaptureIsZoomedAndFramed) {
 }
 
 TEST_F(ScreenHandOver, ClearMakesTheFrameBufferWhite) {
-    screen->Pixels()[12345] = 0x1234;
+    screen->rows[5][200] = 0x1234;
     screen->Clear();
-    EXPECT_EQ(screen->Pixels()[12345], 0xFFFF);
-    EXPECT_EQ(screen->Pixels()[2144 * 2144 - 1], 0xFFFF);
+    EXPECT_EQ(screen->rows[5][200], 0xFFFF);
+    EXPECT_EQ(screen->rows[2143][screen->StoredColumns() - 1], 0xFFFF);
 }
 
 // What the calculator copies with its "copy out" request reaches the

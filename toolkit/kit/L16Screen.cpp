@@ -25,32 +25,10 @@ namespace {
 #endif
 
 #ifdef QD_MAPPED_PIXELS
-// The first rows, which the upright screen shows from its top, go into one
-// huge page where the system gives one on request: the first drawing then
-// takes one page fault there instead of about five hundred, each of which
-// costs far more than the drawing itself. The window shows that many rows
-// and more (they are touched anyway), so this costs no memory.
-constexpr size_t kHugePage = size_t(2) << 20;
-
+// No huge page: a screen whose rows are stored narrow keeps all it shows in
+// well under 2 MB, which a huge page would make resident whole.
 void* mapPixels(size_t bytes) {
-    if (bytes < kHugePage)
-        return mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    // Mapped with room to start on a huge-page boundary; the rest goes back.
-    const size_t page = 4096;
-    const size_t length = (bytes + page - 1) / page * page;
-    void* room = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (room == MAP_FAILED)
-        return room;
-    auto* first = static_cast<char*>(room);
-    auto* start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(first) + kHugePage - 1) & ~(kHugePage - 1));
-    if (start > first)
-        munmap(first, static_cast<size_t>(start - first));
-    if (first + length + kHugePage > start + length)
-        munmap(start + length, static_cast<size_t>(first + length + kHugePage - (start + length)));
-#ifdef MADV_HUGEPAGE
-    madvise(start, kHugePage, MADV_HUGEPAGE);
-#endif
-    return start;
+    return mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
 }
 #endif
 
@@ -161,6 +139,7 @@ L16Screen::L16Screen(KitRect& r) : KitScreen(r) {
     pixelCount = w * h;
     pixels = allocatePixels(pixelCount, pixelsMapped);
     frameRows = new uint16_t*[h ? h : 1];
+    storedColumns = xRes > 0 ? xRes : 0;
     for (size_t i = 0; i < h; ++i) frameRows[i] = pixels + i * w;
     rows = frameRows;
     drawNesting = 0;
@@ -173,6 +152,14 @@ L16Screen::~L16Screen() {
     delete[] auxiliaryBuffer;
 }
 
+void L16Screen::SetStoredColumns(int columns) {
+    columns = std::clamp(columns, 0, (int)(xRes > 0 ? xRes : 0));
+    if (columns == storedColumns) return;
+    storedColumns = columns;
+    // The table itself stays: a drawing into a bitmap keeps it to return to.
+    for (int i = 0; i < yRes; ++i) frameRows[i] = pixels + (size_t)i * (size_t)columns;
+}
+
 bool L16Screen::Turned() const { return !drawingToBitmap && IsHorizontalDispRotation(); }
 
 uint16_t* L16Screen::Pixel(int x, int y, bool turned) {
@@ -181,10 +168,10 @@ uint16_t* L16Screen::Pixel(int x, int y, bool turned) {
         return rows[y] + x;
     }
     if (turned) {
-        if (x < 0 || y < 0 || x >= yRes || y >= xRes) return nullptr;
+        if (x < 0 || y < 0 || x >= yRes || y >= storedColumns) return nullptr;
         return rows[yRes - 1 - x] + y;
     }
-    if (x < 0 || y < 0 || x >= xRes || y >= yRes) return nullptr;
+    if (x < 0 || y < 0 || x >= storedColumns || y >= yRes) return nullptr;
     return rows[y] + x;
 }
 
@@ -209,7 +196,7 @@ void L16Screen::HorizontalLine(short x1, short x2, short y, unsigned short colou
     if (!turned) {
         // Upright, a line is a run of each row: clipped once, not pixel by
         // pixel (window backgrounds are drawn this way, row after row).
-        const int columns = drawingToBitmap ? bitmapWidth : xRes;
+        const int columns = drawingToBitmap ? bitmapWidth : storedColumns;
         const int lastRow = drawingToBitmap ? bitmapRows : yRes;
         const int from = std::max<int>(x1, 0), to = std::min<int>(x2, columns - 1);
         if (from > to) return;
@@ -363,7 +350,7 @@ void L16Screen::BitmapView(KitPoint p, const KitBitmap* b, const KitRect& clip, 
         // Unturned targets store a row contiguously: the visible part of
         // each row is copied with row pointers, the graph window composes
         // several full layers this way at every scroll.
-        const int limitX = drawingToBitmap ? bitmapWidth : xRes;
+        const int limitX = drawingToBitmap ? bitmapWidth : storedColumns;
         const int limitY = drawingToBitmap ? bitmapRows : yRes;
         const int x0 = left < 0 ? 0 : left, x1 = right >= limitX ? limitX - 1 : right;
         const int y0 = top < 0 ? 0 : top, y1 = bottom >= limitY ? limitY - 1 : bottom;
@@ -470,7 +457,7 @@ void L16Screen::EndDraw(KitBitmap*) {
 
 void L16Screen::RotateScreen() {
     KitSwapVirtualSize();
-    if (gKit.screen) std::memset(pixels, 0, (size_t)xRes * (size_t)yRes * 2);
+    if (gKit.screen) std::memset(pixels, 0, (size_t)storedColumns * (size_t)(yRes > 0 ? yRes : 0) * 2);
     KitMessageQueue* q = gKit.messageQueue;
     if (!q) return;
     KitPresentationManager* pm = gKit.presentation;
@@ -537,7 +524,7 @@ void L16Screen::DrawTextView(KitPoint p, const char* text, KitColor& colour, Kit
             uint16_t* line = nullptr;
             int lineEnd = 0;
             if (!turned) {
-                lineEnd = drawingToBitmap ? bitmapWidth : xRes;
+                lineEnd = drawingToBitmap ? bitmapWidth : storedColumns;
                 if (y < 0 || y >= (drawingToBitmap ? bitmapRows : yRes)) continue;
                 line = rows[y];
             }

@@ -52,14 +52,23 @@ public:
     unsigned char* GetVideoAddress();
     int out_IsClipboardWindow() { return IsClipboardWindow(); }
     short GetBytesPerRow() const { return bytesPerRow; }
-    // The pixel block: yRes rows of xRes pixels.
+    // The pixel block: yRes rows of StoredColumns() pixels each, one after
+    // the other.
     uint16_t* Pixels() { return pixels; }
+    // The columns a frame-buffer row stores (xRes unless narrowed): the
+    // rest of the logical width is left out when drawn on and reads as 0.
+    int StoredColumns() const { return storedColumns; }
 
     unsigned char* auxiliaryBuffer = nullptr;
     short halfWidth = 0;
     short halfHeight = 0;
     unsigned short palette[256] = {};
     short bytesPerRow = 0;
+
+protected:
+    // Lays the rows out `columns` pixels apart (at most xRes), over what
+    // the block holds; the caller moves the pixels it keeps first.
+    void SetStoredColumns(int columns);
 
 private:
     // The stored pixel of logical (x, y) in the current target, or null
@@ -69,6 +78,7 @@ private:
 
     uint16_t* pixels = nullptr;
     size_t pixelCount = 0;
+    int storedColumns = 0;
     bool pixelsMapped = false;
     uint16_t** frameRows = nullptr;
 };

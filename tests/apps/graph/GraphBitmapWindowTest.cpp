@@ -50,3 +50,24 @@ TEST(GraphBitmapWindow, PutPixelReachesTheFrameBufferInsideTheWindowOnly) {
     b.PutPixel(r.right - r.left + 1, 0, 0x1234);
     EXPECT_EQ(screen.kit.At(r.right + 1, r.top), 0xFFFF);
 }
+
+// Clearing the window empties the point pool (trace and G-Solve walk only
+// what the next drawing puts there), from its first word to its last, and
+// the emptied pool takes records again.
+TEST(GraphBitmapWindow, ClearingEmptiesThePointPoolWhichTakesRecordsAgain) {
+    Screen screen(false);
+    ViewWindowMemory memory;
+    Window w(screen, false);
+    GraphBitmapWindow& b = w.bitmap();
+    ASSERT_NE(b.pointPool, nullptr);
+    const int words[] = {0, kGraphPointPoolWords / 2, kGraphPointPoolWords - 1};
+    for (int round = 0; round < 2; ++round) {
+        for (int i : words)
+            b.pointPool[i] = 0x1234 + i;
+        for (int i : words)
+            EXPECT_EQ(b.pointPool[i], 0x1234 + i) << i;
+        b.ClearBitmap();
+        for (int i : words)
+            EXPECT_EQ(b.pointPool[i], 0) << round << " " << i;
+    }
+}

@@ -204,6 +204,38 @@ TEST_F(Launcher, ATapStartsTheApplicationASlideDoesNot) {
     EXPECT_EQ(GetCurrentApplication(), 5);
 }
 
+// Guards the pressed look, drawn only at an icon's first press: pen down
+// shows the darker tile one pixel lower, a slide away the normal one again,
+// and a second press the same darker tile.
+TEST_F(Launcher, APressedIconShowsItsDarkerTileUntilThePenSlidesAway) {
+    kittest::Toolkit kit;
+    IconScreen* screen = Start(kit);
+    struct Case {
+        int icon;
+        uint16_t tile, pressed;
+    };
+    const Case cases[] = {{0, 0x1A7F, 0x11D7}, {4, 0xD8E7, 0xA0A5}};  // Main (the wide icon), Graph&Table
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon);
+        QDNamedBitmapButton* icon = screen->Grid()->Icon(c.icon);
+        const int left = icon->fullRect.left + 1, top = icon->fullRect.top + 1;
+        const KitPoint p(static_cast<short>(left + 30), static_cast<short>(top + 30));
+        EXPECT_EQ(kit.At(left + 8, top + 5), c.tile);
+        for (int press = 0; press < 2; ++press) {
+            icon->Message(Pen(MsgPointerDown, p.x, p.y));
+            ASSERT_EQ(icon->Index(), 1);
+            EXPECT_EQ(kit.At(left + 8, top + 10), c.pressed);
+            EXPECT_NE(kit.At(left + 8, top + 5), c.tile) << "the tile moved down a pixel";
+            EXPECT_EQ(kit.At(left + 8, top + 6), c.pressed);
+            icon->Message(Pen(MsgPointerMove, p.x, p.y + 12));
+            EXPECT_EQ(kit.At(left + 8, top + 10), c.tile);
+            EXPECT_EQ(kit.At(left + 8, top + 5), c.tile);
+            icon->Message(Pen(MsgPointerUp, p.x, p.y + 12));
+        }
+    }
+    EXPECT_FALSE(RestartAsked());
+}
+
 // Guards the table choice: with only the algebra tutor present, Vexo 2
 // takes the place after System; with both add-ins the physics one comes
 // first; the add-ins' icons go to page 1.
