@@ -588,3 +588,30 @@ TEST_F(IntegrateTest, ChangesOfVariable) {
             << c.f << " at " << at << " from " << Real(F);
     }
 }
+
+// Integrands the search once gave up on after its whole work budget (about
+// a second), unevaluated; each now has an elementary answer, checked by
+// differentiating it on both sides of its poles, found with little work.
+TEST_F(IntegrateTest, AnswersOnceLeftUnevaluated) {
+    struct Case {
+        const char* f;
+        std::initializer_list<int> tenths;
+    };
+    const Case cases[] = {
+        // Powers of a linear factor over the root of a quadratic: a pole
+        // where the radicand is not 0, of orders 2 and 3, one where it is,
+        // and a radicand with a negative leading coefficient.
+        {"1/(x^2*" ROOT "(1+x+x^2))", {3, 17, -4, -25}},
+        {"1/(x^3*" ROOT "(x^2+x+1))", {3, 17, -4, -25}},
+        {"(x+3)/((x-1)^2*" ROOT "(x^2+x-2))", {15, 30, -25, -40}},
+        {"(3*x+2)/(x^3*" ROOT "(4-x^2))", {3, 15, -7, -19}},
+        {"1/((2*x+1)^2*" ROOT "(x^2+3))", {3, 17, -4, -25}},
+    };
+    for (const Case& c : cases) {
+        ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
+        ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
+        alg_expr_node* F = Tree(INT "(" + std::string(c.f) + ",x)", RealMode);
+        EXPECT_LT(g_cas.heap.workCount, 1000000u) << c.f;
+        Drop(F);
+    }
+}
