@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <numeric>
 
+#include "cas/algebra/Collect.h"
 #include "cas/calculus/AntiderivativeCheck.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -16,6 +18,7 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Degree.h"
 
 namespace {
 
@@ -230,6 +233,72 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
 
 namespace {
 
+bool cv_half_power(const alg_expr_node* e) {
+    if (!cv_is_power(e)) return false;
+    const alg_expr_node* k = alg_operand(e, 2);
+    return k->tag == TAG_RATIONAL && alg_sameas_byte(alg_operand(k, 2), 2);
+}
+
+// Every L^(k/2), k odd, with L linear in x joins the list, all of one base;
+// false when two bases differ. *nested is set when such a power lies inside
+// the radicand of another root.
+bool cv_collect_linear_roots(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* roots, bool inRoot,
+                             bool* nested) {
+    if (!int_has_x(e, x) || alg_is_leaf(e)) return true;
+    if (cv_half_power(e) && alg_poly_degree(e->first, x) == 1 && alg_is_polynomial(e->first, x)) {
+        if (roots->count && alg_compare(roots->first->first, e->first) != 0) return false;
+        cv_add_once(roots, e);
+        if (inRoot) *nested = true;
+        return true;
+    }
+    const bool root = cv_half_power(e);
+    for (int i = 1; i <= e->count; ++i)
+        if (!cv_collect_linear_roots(alg_operand(e, i), x, roots, inRoot || (root && i == 1), nested)) return false;
+    return true;
+}
+
+} // namespace
+
+alg_expr_node* alg_linear_root_substitution(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                                            alg_expr_node** u) {
+    *u = nullptr;
+    alg_expr_node* roots = alg_create_tagged(TAG_LIST, 0);
+    ScopedRestore release([&] { alg_delete(roots); });
+    bool nested = false;
+    if (!cv_collect_linear_roots(f, x, roots, false, &nested) || !nested) return nullptr;
+    const alg_expr_node* L = roots->first->first;
+    alg_expr_node* list = alg_coefficient_list(alg_copy(L), x);
+    alg_expr_node* d = int_list_coefficient(list, 1);
+    alg_expr_node* c = int_list_coefficient(list, 0);
+    alg_delete(list);
+    // The substitution search takes a radicand of numbers itself (its
+    // answers stay as they are); one with symbols it cannot invert.
+    if (!alg_type_is_present(c, TAG_SYMBOL) && !alg_type_is_present(d, TAG_SYMBOL)) {
+        alg_delete(c);
+        alg_delete(d);
+        return nullptr;
+    }
+    // L^(k/2) = t^k, x = (t^2 - c)/d and dx = 2t/d dt.
+    alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= roots->count; ++i)
+        alg_append(with, int_pow(alg_copy(t), int_times(alg_copy(alg_operand(alg_operand(roots, i), 2)), alg_two())));
+    alg_expr_node* g = alg_copy(f);
+    cv_replace_all(&g, roots, with);
+    alg_delete(with);
+    alg_expr_node* xt = int_div(int_minus(int_pow(alg_copy(t), alg_two()), c), alg_copy(d));
+    alg_simple_subst(&g, x, xt);
+    alg_delete(xt);
+    g = int_div(int_times(int_times(alg_two(), alg_copy(t)), alg_evaluate(g)), d);
+    if (!g || g->tag == TAG_ERROR || int_has_x(g, x)) {
+        alg_delete(g);
+        return nullptr;
+    }
+    *u = int_pow(alg_copy(L), alg_half());
+    return g;
+}
+
+namespace {
+
 // G (consumed) when it is an answer for f: no integral left, no error, and
 // its derivative agrees with f.
 alg_expr_node* cv_checked(alg_expr_node* G, const alg_expr_node* f, const alg_expr_node* x) {
@@ -240,6 +309,27 @@ alg_expr_node* cv_checked(alg_expr_node* G, const alg_expr_node* f, const alg_ex
 }
 
 } // namespace
+
+alg_expr_node* alg_integrate_by_linear_root(const alg_expr_node* f, const alg_expr_node* x,
+                                           alg_antiderivative_fn antiderivative) {
+    alg_expr_node* t = alg_tentative_var(f);
+    if (!t || t->tag == TAG_ERROR) {
+        alg_delete(t);
+        return nullptr;
+    }
+    ScopedRestore release([t] { alg_del_tentative_var(t); });
+    alg_expr_node* u = nullptr;
+    alg_expr_node* g = alg_linear_root_substitution(f, x, t, &u);
+    if (!g) return nullptr;
+    alg_expr_node* G = antiderivative(g, t);
+    alg_delete(g);
+    if (G) {
+        alg_simple_subst(&G, t, u);
+        G = alg_evaluate(G);
+    }
+    alg_delete(u);
+    return cv_checked(G, f, x);
+}
 
 alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const alg_expr_node* x,
                                                    alg_antiderivative_fn antiderivative) {

@@ -35,3 +35,16 @@ using alg_antiderivative_fn = alg_expr_node* (*)(const alg_expr_node* f, const a
 // to x; it must pass the check against f. Null when no rewrite gives one.
 alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const alg_expr_node* x,
                                                    alg_antiderivative_fn antiderivative);
+
+// f dx written as g dt with t = sqrt(L), L = c + d*x, when a root of L
+// lies inside the radicand of another root, no other linear radicand
+// occurs and c or d holds a symbol: every L^(k/2) becomes t^k and x
+// becomes (t^2 - c)/d. g (new) is returned and sqrt(L) stored in *u; null
+// (and *u null) otherwise.
+alg_expr_node* alg_linear_root_substitution(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                                            alg_expr_node** u);
+
+// The antiderivative of f through that change of variable, checked against
+// f; null when it does not apply or finds nothing.
+alg_expr_node* alg_integrate_by_linear_root(const alg_expr_node* f, const alg_expr_node* x,
+                                            alg_antiderivative_fn antiderivative);

@@ -242,7 +242,10 @@ alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_no
 // way says nothing about the integral, which is left as it is.
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                          const alg_expr_node* node) {
-    alg_expr_node* G = im_antiderivative(integrand, x, A, node);
+    // A root of a linear radicand inside another root: the search below
+    // spends its whole budget on it; the change to that root is direct.
+    alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);
+    if (!G) G = im_antiderivative(integrand, x, A, node);
     if (!G && (!A || int_is_zero(*A))) G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
     if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
     alg_expr_node* H = alg_integrate_root_of_square(integrand, x);

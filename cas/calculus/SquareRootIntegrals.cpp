@@ -10,6 +10,7 @@
 #include "cas/algebra/Simplify.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
@@ -446,6 +447,104 @@ alg_expr_node* try_korax_log_request(const alg_expr_node* T, const alg_expr_node
 }
 
 alg_expr_node* alg_integrate_one_root_term(alg_expr_node* T, const alg_expr_node* x, const alg_expr_node* R, int d,
+                                           alg_expr_node** G);
+
+// De = c·L^n with c free of x, L linear in x and n ≥ 2: 1, with c, L and n.
+bool sr_linear_power(const alg_expr_node* De, const alg_expr_node* x, alg_expr_node** c, alg_expr_node** L, int* n) {
+    alg_expr_node* p = alg_copy(De);
+    alg_expr_node* k = p->tag == TAG_TIMES ? reduce_sum_product_list(extract_constant_terms(&p, x)) : alg_one();
+    p = reduce_sum_product_list(p);
+    const alg_expr_node* e = p->tag == TAG_POWER && p->count == 2 ? alg_operand(p, 2) : nullptr;
+    if (!e || e->tag != TAG_INTEGER || alg_numeric_sign(e) <= 0 || alg_integer_of(e)->length != 1 ||
+        alg_integer_of(e)->digit[0] < 2 || alg_integer_of(e)->digit[0] > 32 || alg_poly_degree(p->first, x) != 1 ||
+        !alg_is_polynomial(p->first, x)) {
+        alg_delete(p);
+        alg_delete(k);
+        return false;
+    }
+    *n = alg_integer_of(e)->digit[0];
+    *L = alg_copy(p->first);
+    *c = k;
+    alg_delete(p);
+    return true;
+}
+
+// ∫ Nu/(De·√R) for De = c·(x − p)^n, n ≥ 2, R quadratic: with u = x − p and
+// R = A·u² + B·u + C, d(√R/u^(k−1))/du gives
+//   I_k = (−√R/u^(k−1) + (2−k)·A·I_(k−2) + (3/2−k)·B·I_(k−1)) / ((k−1)·C),
+// or, where p is a root of R (C = 0),
+//   I_k = (√R/u^k + (k−1)·A·I_(k−1)) / ((1/2−k)·B),
+// down to I_1, which the linear case gives. Being algebraic in √R the
+// answer holds on both sides of the pole. Null where it does not apply.
+alg_expr_node* sr_root_over_pole_power(const alg_expr_node* Nu, const alg_expr_node* De, const alg_expr_node* x,
+                                       const alg_expr_node* R) {
+    alg_expr_node *c = nullptr, *L = nullptr;
+    int n = 0;
+    if (!sr_linear_power(De, x, &c, &L, &n)) return nullptr;
+    alg_expr_node* ll = alg_coefficient_list(alg_copy(L), x);
+    alg_expr_node* D1 = int_list_coefficient(ll, 1);
+    alg_expr_node* D0 = int_list_coefficient(ll, 0);
+    alg_delete(ll);
+    alg_delete(L);
+    alg_expr_node* p = int_div(int_times(alg_minus_one(), D0), alg_copy(D1));
+    alg_expr_node* u = int_minus(alg_copy(x), alg_copy(p));
+    alg_expr_node* rl = alg_coefficient_list(alg_copy(R), x);
+    alg_expr_node* A = int_list_coefficient(rl, 2);
+    alg_delete(rl);
+    alg_expr_node* C = alg_copy(R);
+    alg_simple_subst(&C, x, p);
+    C = sr_clean(alg_comden(alg_expand(alg_evaluate(C))));
+    alg_expr_node* B = alg_derivative(alg_copy(R), x);
+    alg_simple_subst(&B, x, p);
+    B = sr_clean(alg_comden(alg_expand(alg_evaluate(B))));
+    alg_delete(p);
+    const bool rootPole = alg_is_numeric_zero(C);
+    alg_expr_node* S = sr_root(R);
+    alg_expr_node* prev = nullptr; // I_(k−2)
+    alg_expr_node* cur = nullptr;  // I_(k−1)
+    bool ok = !(rootPole && alg_is_numeric_zero(B));
+    if (ok && !rootPole) {
+        alg_expr_node* g = nullptr;
+        cur = alg_integrate_one_root_term(int_pow(alg_copy(u), alg_minus_one()), x, R, 2, &g);
+        ok = int_is_zero(g) && !int_is_zero(cur);
+        alg_delete(g);
+    }
+    for (int k = rootPole ? 1 : 2; ok && k <= n; ++k) {
+        alg_expr_node* next = nullptr;
+        if (rootPole) {
+            alg_expr_node* top = int_div(alg_copy(S), int_pow(alg_copy(u), int_number(k)));
+            if (cur) top = int_plus(top, int_times(int_times(int_number(k - 1), alg_copy(A)), alg_copy(cur)));
+            next = int_div(top, int_times(int_minus(alg_half(), int_number(k)), alg_copy(B)));
+        } else {
+            alg_expr_node* top = int_times(alg_minus_one(), int_div(alg_copy(S), int_pow(alg_copy(u), int_number(k - 1))));
+            if (prev) top = int_plus(top, int_times(int_times(int_number(2 - k), alg_copy(A)), alg_copy(prev)));
+            top = int_plus(top, int_times(int_times(int_minus(int_div(int_number(3), alg_two()), int_number(k)), alg_copy(B)),
+                                          alg_copy(cur)));
+            next = int_div(top, int_times(int_number(k - 1), alg_copy(C)));
+        }
+        alg_delete(prev);
+        prev = cur;
+        cur = next;
+        ok = cur->tag != TAG_ERROR;
+    }
+    alg_delete(prev);
+    alg_delete(S);
+    alg_delete(A);
+    alg_delete(B);
+    alg_delete(C);
+    alg_delete(u);
+    alg_expr_node* r = nullptr;
+    if (ok && cur) {
+        r = int_times(int_div(alg_copy(Nu), int_times(c, int_pow(D1, int_number(n)))), cur);
+    } else {
+        alg_delete(cur);
+        alg_delete(c);
+        alg_delete(D1);
+    }
+    return r;
+}
+
+alg_expr_node* alg_integrate_one_root_term(alg_expr_node* T, const alg_expr_node* x, const alg_expr_node* R, int d,
                                            alg_expr_node** G) {
     *G = alg_zero();
     if (alg_is_numeric_zero(T) || !alg_is_rational_function(T, x)) {
@@ -473,6 +572,7 @@ alg_expr_node* alg_integrate_one_root_term(alg_expr_node* T, const alg_expr_node
     alg_extract_numerator_denominator(alg_copy(T), &Nu, &De);
     const int m = alg_poly_degree(De, x);
     alg_expr_node* r = nullptr;
+    if (m >= 2 && d == 2 && !int_has_x(Nu, x)) r = sr_root_over_pole_power(Nu, De, x, R);
     if (m == 1) {
         alg_expr_node* dl = alg_coefficient_list(alg_copy(De), x);
         alg_expr_node* D1 = int_list_coefficient(dl, 1);

@@ -588,3 +588,78 @@ TEST_F(IntegrateTest, ChangesOfVariable) {
             << c.f << " at " << at << " from " << Real(F);
     }
 }
+
+// Integrands the search once gave up on after its whole work budget (about
+// a second), unevaluated; each now has an elementary answer, checked by
+// differentiating it on both sides of its poles, found with little work.
+TEST_F(IntegrateTest, AnswersOnceLeftUnevaluated) {
+    struct Case {
+        const char* f;
+        std::initializer_list<int> tenths;
+    };
+    const Case cases[] = {
+        // Powers of a linear factor over the root of a quadratic: a pole
+        // where the radicand is not 0, of orders 2 and 3, one where it is,
+        // and a radicand with a negative leading coefficient.
+        {"1/(x^2*" ROOT "(1+x+x^2))", {3, 17, -4, -25}},
+        {"1/(x^3*" ROOT "(x^2+x+1))", {3, 17, -4, -25}},
+        {"(x+3)/((x-1)^2*" ROOT "(x^2+x-2))", {15, 30, -25, -40}},
+        {"(3*x+2)/(x^3*" ROOT "(4-x^2))", {3, 15, -7, -19}},
+        {"1/((2*x+1)^2*" ROOT "(x^2+3))", {3, 17, -4, -25}},
+    };
+    for (const Case& c : cases) {
+        ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
+        ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
+        alg_expr_node* F = Tree(INT "(" + std::string(c.f) + ",x)", RealMode);
+        EXPECT_LT(g_cas.heap.workCount, 1000000u) << c.f;
+        Drop(F);
+    }
+}
+
+// A root of a linear radicand with symbols inside another root: the change
+// to that root gives a polynomial times a root of a linear radicand. The
+// answer is checked by its derivative with the symbols given values.
+TEST_F(IntegrateTest, NestedRootsOfSymbolicRadicands) {
+    const char* integrands[] = {
+        "x*" ROOT "(a+b*" ROOT "(c+d*x))",
+        ROOT "(a+b*" ROOT "(c+d*x))",
+        "x*" ROOT "(1+" ROOT "(c+x))",
+        "x^2/" ROOT "(1+" ROOT "(1+d*x))",
+    };
+    const std::pair<const char*, int> values[] = {{"a", 2}, {"b", 3}, {"c", 5}, {"d", 7}};
+    auto given = [&](alg_expr_node* e) {
+        for (const auto& [name, v] : values) {
+            alg_expr_node* s = Sym(name);
+            alg_expr_node* n = alg_rational_from_shorts(static_cast<int16_t>(v), 1);
+            alg_simple_subst_and_eval(&e, s, n);
+            alg_delete(s);
+            alg_delete(n);
+        }
+        return e;
+    };
+    for (const char* f : integrands) {
+        alg_expr_node* F = Tree(INT "(" + std::string(f) + ",x)", RealMode);
+        ASSERT_NE(F, nullptr) << f;
+        EXPECT_LT(g_cas.heap.workCount, 1000000u) << f;
+        EXPECT_FALSE(alg_type_is_present(F, TAG_INTEGRAL)) << f << " gave " << Text(F);
+        alg_expr_node* G = Tree(f, RealMode);
+        alg_expr_node *D = nullptr, *Gv = nullptr;
+        alg_run_guarded([&] {
+            alg_expr_node* x = Sym("x");
+            D = given(alg_derivative(alg_copy(F), x));
+            Gv = given(alg_copy(G));
+            alg_delete(x);
+        });
+        ASSERT_NE(D, nullptr) << f;
+        for (int p : {3, 9, 21}) {
+            const Value d = At(D, p, 10, RealMode, true), g = At(Gv, p, 10, RealMode, true);
+            EXPECT_LT(std::abs(d - g), 1e-8 * (1 + std::abs(g))) << f << " at x = " << p / 10.0 << " gave " << Text(F);
+        }
+        alg_run_guarded([&] {
+            alg_delete(D);
+            alg_delete(Gv);
+        });
+        Drop(F);
+        Drop(G);
+    }
+}
