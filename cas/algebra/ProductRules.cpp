@@ -26,6 +26,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/IntegerFactor.h"
 #include "cas/linalg/ListOps.h"
@@ -563,6 +564,12 @@ alg_expr_node* prod_conjugates(alg_expr_node* n) {
 alg_expr_node* alg_times_top(alg_expr_node* n) {
     CASBreakCheck0();
     if (!n || n->tag != TAG_TIMES) return n;
+    // A product worked out inside a step of an outer product (a merged root
+    // of numbers is one) starts its own flag afresh; it must not clear a
+    // rerun the outer product has already asked for, or the outer product
+    // keeps a nested product with an unmerged coefficient.
+    const bool outerRerun = g_rerun;
+    ScopedRestore keepOuter([outerRerun] { g_rerun = g_rerun || outerRerun; });
     if (n->count == 1) return alg_extract_first(n);
     alg_flatten_for_TIMES(n);
     if (alg_expr_node* r = prod_conjugates(n)) return r;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "CalcText.h"
 #include "cas/algebra/ProductRules.h"
 #include "cas/kernel/Constants.h"
@@ -107,4 +110,44 @@ TEST_F(ProductRulesTest, SignBesideAPowerOfMinusOne) {
         {"-(-1)^x", "(* -1 (^ -1 x))", "(* -1 (^ -1 x))"},
         {"(-1)^x*(-1)^x", "(^ -1 (* 2 x))", "(^ -1 (* 2 x))"},
     });
+}
+
+// Guards roots of numbers merged into a coefficient (sqrt(2)*sqrt(6) is
+// 2*sqrt(3)) beside another number: the product once kept the merge as a
+// nested product, whose inner 2 a sum then took for part of the root, so
+// sqrt(2)*sqrt(2/3)+sqrt(3) came out as 8/3*sqrt(3). Each answer is also
+// checked against the decimal evaluation of the line and its true value.
+TEST_F(ProductRulesTest, MergedRootsBesideACoefficient) {
+    const double r3 = std::sqrt(3.0), r5 = std::sqrt(5.0), r6 = std::sqrt(6.0), r91 = std::sqrt(91.0);
+    struct Case {
+        const char* input;
+        const char* exact;
+        double value;
+    };
+    const Case cases[] = {
+        {"2^(1/2)*(2/91)^(1/2)+91^(1/2)", "(* 93/91 (^ 91 1/2))", 93 * r91 / 91},
+        {"91^(1/2)+2^(1/2)*(2/91)^(1/2)", "(* 93/91 (^ 91 1/2))", 93 * r91 / 91},
+        {"3^(1/2)*(3/5)^(1/2)+5^(1/2)", "(* 8/5 (^ 5 1/2))", 8 * r5 / 5},
+        {"2^(1/2)*(2/3)^(1/2)+3^(1/2)", "(* 5/3 (^ 3 1/2))", 5 * r3 / 3},
+        {"2^(1/2)*(2/3)^(1/2)-3^(1/2)", "(* -1/3 (^ 3 1/2))", -r3 / 3},
+        {"3^(1/2)-2^(1/2)*(2/3)^(1/2)", "(* 1/3 (^ 3 1/2))", r3 / 3},
+        {"2^(1/2)*3^(1/2)*(5/6)^(1/2)+5^(1/2)", "(* 2 (^ 5 1/2))", 2 * r5},
+        {"6^(1/2)*(2/3)^(1/2)*3^(1/2)+6^(1/2)", "(+ (* 2 (^ 3 1/2)) (^ 6 1/2))", 2 * r3 + r6},
+        {"5*2^(1/2)*6^(1/2)", "(* 10 (^ 3 1/2))", 10 * r3},
+        {"(2^(1/2)*(2/3)^(1/2)+3^(1/2))*3^(1/2)", "5", 5},
+        {"(x*2^(1/2)*(2/3)^(1/2)+x*3^(1/2))|x=3/10", "(* 1/2 (^ 3 1/2))", r3 / 2},
+        {"72^(1/2)*24^(1/2)+6^(1/2)-27^(1/2)", "(+ (* 21 (^ 3 1/2)) (^ 6 1/2))", 24 * r3 + r6 - 3 * r3},
+        {"5^(3/2)+72^(3/2)*10^(1/2)", "(* 869 (^ 5 1/2))", 869 * r5},
+        {"3^(1/3)-2^(1/3)*12^(1/3)/5", "(* 3/5 (^ 3 1/3))", 3 * std::cbrt(3.0) / 5},
+        // Neighbours that were right: the product alone, the sum typed out.
+        {"2^(1/2)*(2/91)^(1/2)", "(* 2/91 (^ 91 1/2))", 2 * r91 / 91},
+        {"2*91^(1/2)/91+91^(1/2)", "(* 93/91 (^ 91 1/2))", 93 * r91 / 91},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Entry(c.input, RealMode), c.exact) << c.input << " (real)";
+        EXPECT_EQ(Entry(c.input, CplxMode), c.exact) << c.input << " (complex)";
+        const std::string decimal = EntryIn(c.input, RealMode, Radian, true);
+        EXPECT_NEAR(std::stod(decimal), c.value, 1e-12 * std::fabs(c.value)) << c.input << " gave " << decimal;
+    }
+    EXPECT_EQ(Entry("x*2^(1/2)*(2/3)^(1/2)+x*3^(1/2)"), "(* 5/3 (^ 3 1/2) x)");
 }
