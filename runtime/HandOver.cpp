@@ -163,7 +163,8 @@ unsigned short BreakCheck() {
         QD_CalcDisplay();
     if (SysGlobalGet(kSysBusyPhase) == 0 || SysGlobalGet(kSysBreakDisable) == 1)
         return 0;
-    if (IsQuandrelRunning()) {
+    // The flag read in place: this runs on every poll of a long computation.
+    if (s.gQuandrelRunning.load()) {
         const ShellHooks& hooks = shellHooks();
         if (!hooks.breakRequested()) {
             if (!hooks.pauseRequested())

@@ -12,6 +12,7 @@
 #include "cas/calculus/AntiderivativeCheck.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/SplitConstant.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
@@ -360,6 +361,25 @@ bool ss_has_sin_and_cos(const alg_expr_node* list) {
     return s && c;
 }
 
+// Whether e holds a root (a power whose exponent is not an integer) or an
+// absolute value: the rewrites that can silently lose a sign or a branch.
+bool ss_has_root_or_abs(const alg_expr_node* e) {
+    if (!e || alg_is_leaf(e)) return false;
+    if (e->tag == TAG_ABS) return true;
+    if (e->tag == TAG_POWER && e->count == 2 && alg_operand(e, 2)->tag != TAG_INTEGER) return true;
+    for (int i = 1; i <= e->count; ++i)
+        if (ss_has_root_or_abs(alg_operand(e, i))) return true;
+    return false;
+}
+
+// A substitution whose integrand in t is a polynomial with no x left, from
+// an integrand and a u free of roots and absolute values, only renames:
+// the rewrites that need the numeric check cannot have taken part.
+bool ss_plain_substitution(const alg_expr_node* f, const alg_expr_node* u, const alg_expr_node* g,
+                           const alg_expr_node* x, const alg_expr_node* t) {
+    return !alg_is_present(x, g) && alg_is_polynomial(g, t) && !ss_has_root_or_abs(u) && !ss_has_root_or_abs(f);
+}
+
 } // namespace
 
 alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_node* x, char level,
@@ -430,6 +450,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         alg_expr_node* g = alg_list_pop(pair);
         alg_delete(pair);
         alg_expr_node* q1 = nullptr;
+        const bool plain = ss_plain_substitution(f, u, g, x, t);
         alg_expr_node* r = alg_integrate_recursive(g, t, next, &q1);
         if (int_is_zero(r) && trigList) {
             alg_delete(r);
@@ -470,7 +491,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
         alg_delete(h);
         alg_expr_node* F = int_times(C, r);
         alg_expr_node* part = int_minus(alg_copy(f), alg_copy(q1));
-        const bool fits = alg_antiderivative_fits(F, part, x);
+        const bool fits = (plain && int_is_zero(q1)) || alg_antiderivative_fits(F, part, x);
         alg_delete(part);
         if (!fits) {
             alg_delete(F);

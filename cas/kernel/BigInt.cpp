@@ -321,13 +321,12 @@ ip_integer* ip_add_integers(ip_integer* a, ip_integer* b) {
     return ip_with_sign(r, cmp == 1 ? an : bn);
 }
 
-ip_integer* ip_unsigned_multiply(ip_integer* a, ip_integer* b) {
+namespace {
+// The magnitude of a times b as a fresh integer, the operands untouched;
+// null when the product could not have fewer than 256 digits.
+ip_integer* ip_magnitude_product(const ip_integer* a, const ip_integer* b) {
     const int la = a->length, lb = b->length;
-    if (la + lb >= 256) {
-        ip_set_overflow(a);
-        if (b != a) ip_delete(b);
-        return a;
-    }
+    if (la + lb >= 256) return nullptr;
     ip_integer* r = ip_alloc_digits(la + lb);
     std::memset(r->digit, 0, static_cast<size_t>(la + lb));
     for (int i = 0; i < lb; ++i) {
@@ -339,9 +338,20 @@ ip_integer* ip_unsigned_multiply(ip_integer* a, ip_integer* b) {
         }
         r->digit[i + la] = static_cast<uint8_t>(carry);
     }
-    ip_free_pair(a, b);
     ip_reduce_length_for_initial_zeros(r);
     if (r->length > IP_MAX_DIGITS) ip_set_overflow(r);
+    return r;
+}
+} // namespace
+
+ip_integer* ip_unsigned_multiply(ip_integer* a, ip_integer* b) {
+    ip_integer* r = ip_magnitude_product(a, b);
+    if (!r) {
+        ip_set_overflow(a);
+        if (b != a) ip_delete(b);
+        return a;
+    }
+    ip_free_pair(a, b);
     return r;
 }
 
@@ -350,6 +360,13 @@ ip_integer* ip_multiply(ip_integer* a, ip_integer* b) {
     const bool negative = ip_is_negative(a) != ip_is_negative(b);
     ip_integer* r = ip_unsigned_multiply(a, b);
     if (!ip_status(r)) ip_with_sign(r, negative);
+    return r;
+}
+
+ip_integer* ip_multiply_borrowed(const ip_integer* a, const ip_integer* b) {
+    if (ip_status(a) || ip_status(b)) return nullptr;
+    ip_integer* r = ip_magnitude_product(a, b);
+    if (r && !ip_status(r)) ip_with_sign(r, ip_is_negative(a) != ip_is_negative(b));
     return r;
 }
 

@@ -73,6 +73,10 @@ ip_integer* ip_add(ip_integer* a, ip_integer* b);
 ip_integer* ip_subtract(ip_integer* a, ip_integer* b);
 ip_integer* ip_add_integers(ip_integer* a, ip_integer* b);
 ip_integer* ip_multiply(ip_integer* a, ip_integer* b);
+// a times b as a fresh integer, both borrowed, saving the copies the
+// consuming form needs; null when either carries a status or the product
+// has too many digits to form (ip_multiply then gives the marked answer).
+ip_integer* ip_multiply_borrowed(const ip_integer* a, const ip_integer* b);
 ip_integer* ip_unsigned_multiply(ip_integer* a, ip_integer* b);
 // The remainder keeps the dividend's sign, so a = q b + r.
 ip_integer* ip_quotient_remainder(ip_integer* a, ip_integer* b, ip_integer** r);

@@ -283,7 +283,8 @@ alg_expr_node* alg_numeric_add(alg_expr_node* a, alg_expr_node* b) {
 alg_expr_node* alg_numeric_multiply_integer(alg_expr_node* a, alg_expr_node* b) {
     ip_integer* x = alg_integer_of(a);
     ip_integer* y = alg_integer_of(b);
-    ip_integer* p = ip_multiply(ip_copy(x), ip_copy(y));
+    ip_integer* p = ip_multiply_borrowed(x, y);
+    if (!p) p = ip_multiply(ip_copy(x), ip_copy(y));
     if (!ip_status(p)) {
         alg_delete(a);
         alg_delete(b);

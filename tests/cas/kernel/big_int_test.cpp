@@ -93,6 +93,42 @@ TEST_F(BigIntTest, OverflowStatusTravels) {
     EXPECT_EQ(DecFree(fits), top);
 }
 
+// The borrowed product leaves its operands as they were and answers as the
+// consuming one does, signs and a zero product included; where that one
+// marks an overflow it declines, so the caller falls back on it.
+TEST_F(BigIntTest, BorrowedProductMatchesTheConsumingOne) {
+    struct Case { const char *a, *b, *product; };
+    const Case cases[] = {
+        {"-7", "6", "-42"},
+        {"-7", "-6", "42"},
+        {"-12345678901234567890", "0", "0"},
+        {"0", "-3", "0"},
+        {"65536", "-65536", "-4294967296"},
+    };
+    for (const Case& c : cases) {
+        ip_integer* a = Big(c.a);
+        ip_integer* b = Big(c.b);
+        EXPECT_EQ(DecFree(ip_multiply_borrowed(a, b)), c.product) << c.a << " * " << c.b;
+        EXPECT_EQ(DecFree(a), c.a);
+        EXPECT_EQ(DecFree(b), c.b);
+    }
+    ip_integer* a = ip_new(128);
+    for (int i = 0; i < 128; ++i) a->digit[i] = 1;
+    EXPECT_EQ(ip_multiply_borrowed(a, a), nullptr);
+    ip_integer* big = Big(largestText().c_str());
+    ip_integer* two = Big("2");
+    ip_integer* p = ip_multiply_borrowed(big, two);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ip_status(p), IP_STATUS_OVERFLOW);
+    ip_delete(p);
+    ip_integer* marked = ip_multiply(ip_copy(big), ip_copy(two));
+    EXPECT_EQ(ip_multiply_borrowed(marked, two), nullptr);
+    ip_delete(marked);
+    ip_delete(big);
+    ip_delete(two);
+    ip_delete(a);
+}
+
 TEST_F(BigIntTest, QuotientAndRemainderKeepTheDividendSign) {
     struct Case { const char *a, *b, *q, *r; };
     const Case cases[] = {
