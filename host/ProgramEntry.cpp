@@ -44,8 +44,13 @@ void QdSetShellContext(QQmlContext* context, Quandrel* application, QObject* dat
 }
 
 void QdChooseSceneGraph() {
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE")) return;
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // Nothing then draws with OpenGL, but the X platform would still load
+    // the system's GL driver when it starts (with a software rasteriser,
+    // about 50 MB resident): it is told not to, unless a GL integration is
+    // asked for.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 int QuandrelMain(int argc, char** argv) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSharedMemory>
 #include <QUuid>
 
@@ -144,6 +146,34 @@ TEST(UiLanguage, FirstKnownLanguageWins) {
         {{"EN-us", "es-419"}, "es"},  // codes are compared exactly
     };
     for (const Case& c : cases) EXPECT_EQ(QdChooseUiLanguage(c.list), c.expected) << qPrintable(c.list.join(','));
+}
+
+// With the software scene graph the X platform is kept from loading the GL
+// driver; a renderer or a GL integration the user chose is left alone.
+TEST(ProgramEntry, SoftwareSceneGraphKeepsTheXPlatformFromOpenGL) {
+    const QByteArray backend = qgetenv("QT_QUICK_BACKEND");
+    const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
+    const bool hadIntegration = qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    qunsetenv("QT_QUICK_BACKEND");
+
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+    QdChooseSceneGraph();
+    EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), "none");
+
+    qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+    QdChooseSceneGraph();
+    EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), "xcb_egl");
+
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+    qputenv("QT_QUICK_BACKEND", "custom");
+    QdChooseSceneGraph();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+
+    if (backend.isEmpty()) qunsetenv("QT_QUICK_BACKEND");
+    else qputenv("QT_QUICK_BACKEND", backend);
+    if (hadIntegration) qputenv("QT_XCB_GL_INTEGRATION", integration);
+    else qunsetenv("QT_XCB_GL_INTEGRATION");
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 }
 
 }  // namespace single_instance_test
