@@ -308,6 +308,24 @@ alg_expr_node* cv_checked(alg_expr_node* G, const alg_expr_node* f, const alg_ex
     return nullptr;
 }
 
+// The substitution change(f, x, t) made, integrated in t, u put back for t
+// and checked against f; null when it does not apply or does not fit.
+template <typename Change>
+alg_expr_node* cv_through(Change change, const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                          alg_antiderivative_fn antiderivative) {
+    alg_expr_node* u = nullptr;
+    alg_expr_node* g = change(f, x, t, &u);
+    if (!g) return nullptr;
+    alg_expr_node* G = antiderivative(g, t);
+    alg_delete(g);
+    if (G) {
+        alg_simple_subst(&G, t, u);
+        G = alg_evaluate(G);
+    }
+    alg_delete(u);
+    return cv_checked(G, f, x);
+}
+
 } // namespace
 
 alg_expr_node* alg_integrate_by_linear_root(const alg_expr_node* f, const alg_expr_node* x,
@@ -318,17 +336,7 @@ alg_expr_node* alg_integrate_by_linear_root(const alg_expr_node* f, const alg_ex
         return nullptr;
     }
     ScopedRestore release([t] { alg_del_tentative_var(t); });
-    alg_expr_node* u = nullptr;
-    alg_expr_node* g = alg_linear_root_substitution(f, x, t, &u);
-    if (!g) return nullptr;
-    alg_expr_node* G = antiderivative(g, t);
-    alg_delete(g);
-    if (G) {
-        alg_simple_subst(&G, t, u);
-        G = alg_evaluate(G);
-    }
-    alg_delete(u);
-    return cv_checked(G, f, x);
+    return cv_through(alg_linear_root_substitution, f, x, t, antiderivative);
 }
 
 alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const alg_expr_node* x,
@@ -344,18 +352,7 @@ alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const
         return nullptr;
     }
     ScopedRestore release([t] { alg_del_tentative_var(t); });
-    for (auto change : {alg_monomial_substitution, alg_exponential_substitution}) {
-        alg_expr_node* u = nullptr;
-        alg_expr_node* g = change(f, x, t, &u);
-        if (!g) continue;
-        alg_expr_node* G = antiderivative(g, t);
-        alg_delete(g);
-        if (G) {
-            alg_simple_subst(&G, t, u);
-            G = alg_evaluate(G);
-        }
-        alg_delete(u);
-        if ((G = cv_checked(G, f, x))) return G;
-    }
+    for (auto change : {alg_monomial_substitution, alg_exponential_substitution})
+        if (alg_expr_node* G = cv_through(change, f, x, t, antiderivative)) return G;
     return nullptr;
 }

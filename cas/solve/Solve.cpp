@@ -208,7 +208,7 @@ void sv_place_factor_lists(alg_expr_node* lists, const alg_expr_node* k, const a
 // a*u^n + c = 0 with u of degree 1 in x is solved as a*x^n + c = 0, the base
 // put back after factoring: *eq is rewritten and the base (new) returned;
 // null when the equation has another shape or no letter is free for the
-// stand-in.
+// substitute variable.
 alg_expr_node* sv_linear_base(alg_expr_node** eq, const alg_expr_node* x) {
     alg_expr_node* e = *eq;
     if (!e || e->tag != TAG_PLUS || e->count != 2 || !alg_is_polynomial(e, x)) return nullptr;
