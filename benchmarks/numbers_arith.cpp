@@ -24,6 +24,14 @@
 // (a busy machine). About 11 cycles a step remain, against 7 in binary:
 // the eighteen comparisons and selections of a digit keep the four integer
 // units busy for five of them, and the decimal correction takes five more.
+// One division does not overlap the next (each is some 850 instructions
+// long), so what comes before its digit loop counts in full: the exponent
+// word read with the guard bytes before it (a two-byte read of the
+// caller's four-byte copy waited for the copy to reach the cache), both
+// numbers checked at once, the exponent as one decimal sum, and the library
+// bound to its own functions (with lld where the system's linker cannot):
+// quiet machine, quotient 3.13 before, 3.00 after; sum 2.3 to 2.17,
+// difference 2.2 to 2.08, product 2.2 to 2.16.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

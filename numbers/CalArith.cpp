@@ -120,12 +120,11 @@ uint16_t Cal_sub_OBC(obcd* a, obcd* b) {
 uint16_t Cal_addrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, false, addcalrnd); }
 uint16_t Cal_subrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, true, subcalrnd); }
 
-uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
-    using namespace calarith;
-    // Two ordinary numbers in the default back end, the usual case, in one
-    // step with the same bytes as the frame below.
-    if (GetObcdApi() == &SH3ASM && bcd::mulRounded15(a, b))
-        return 0;
+namespace calarith {
+
+// The frame's way, apart from the one-step way so that the usual case
+// keeps no registers and no stack frame for it.
+[[gnu::noinline]] uint16_t mulFrame(obcd* a, obcd* b) {
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
@@ -135,10 +134,7 @@ uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
     return finite2(a, b, mulcal);
 }
 
-uint16_t Cal_div_OBC(obcd* a, obcd* b) {
-    using namespace calarith;
-    if (GetObcdApi() == &SH3ASM && bcd::divRounded15(a, b))
-        return 0;
+[[gnu::noinline]] uint16_t divFrame(obcd* a, obcd* b) {
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
@@ -146,6 +142,22 @@ uint16_t Cal_div_OBC(obcd* a, obcd* b) {
     if (divSpecial(a, ca, b, cb))
         return 0;
     return finite2(a, b, divcal);
+}
+
+} // namespace calarith
+
+uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
+    // Two ordinary numbers in the default back end, the usual case, in one
+    // step with the same bytes as the frame.
+    if (GetObcdApi() == &SH3ASM && bcd::mulRounded15(a, b))
+        return 0;
+    return calarith::mulFrame(a, b);
+}
+
+uint16_t Cal_div_OBC(obcd* a, obcd* b) {
+    if (GetObcdApi() == &SH3ASM && bcd::divRounded15(a, b))
+        return 0;
+    return calarith::divFrame(a, b);
 }
 
 uint16_t Cal_minus_OBC(obcd* x) {

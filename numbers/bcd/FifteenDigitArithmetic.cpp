@@ -1,5 +1,6 @@
 #include "numbers/bcd/FifteenDigitArithmetic.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -210,11 +211,27 @@ struct Ordinary {
     bool negative;
 };
 
+// The exponent word, read with the two guard bytes before it: a copy of a
+// number writes those four bytes at once, and a narrower read of part of a
+// write still on its way waits until the write has reached the cache.
+inline uint16_t tailWord(const obcd* x) {
+    uint32_t tail;
+    std::memcpy(&tail, x->b + 8, 4);
+#if defined(__GNUC__)
+    // Kept whole: the compiler would read the two bytes alone.
+    asm("" : "+r"(tail));
+#endif
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<uint16_t>(tail >> 16);
+    else
+        return static_cast<uint16_t>(tail);
+}
+
 inline bool readOrdinary(const obcd* x, Ordinary* out) {
     uint64_t bytes;
     std::memcpy(&bytes, x->b, 8);
     const uint64_t digits = __builtin_bswap64(bytes);
-    const uint16_t word = obcd_expword(x);
+    const uint16_t word = tailWord(x);
     const unsigned magnitude = bcd::wordMagnitude(word);
     // Kind nibble zero and d1 set; digits and word decimal; the word's top
     // digit 0 or 1 and the word not zero. Tested together: one branch.
@@ -382,23 +399,42 @@ bool addRounded15(obcd* a, const obcd* b, bool subtract) {
 // the rounding reads no further. Two 15-digit mantissas never give a
 // quotient that rounds up to the next power of ten (it would have to lie
 // within 5 x 10^-16 of it), so the exponent is known before the digits and
-// its word is formed while they are found.
+// its word is formed while they are found. Both numbers are checked at
+// once, with one branch: what comes before the digit loop delays its start.
 bool divRounded15(obcd* a, const obcd* b) {
-    Ordinary x, y;
-    if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
+    uint64_t bytesA, bytesB;
+    std::memcpy(&bytesA, a->b, 8);
+    std::memcpy(&bytesB, b->b, 8);
+    const uint64_t x = __builtin_bswap64(bytesA), y = __builtin_bswap64(bytesB);
+    const uint16_t wordA = tailWord(a), wordB = tailWord(b);
+    const uint64_t ma = wordMagnitude(wordA), mb = wordMagnitude(wordB);
+    // Kind nibble zero and d1 set, the words' magnitudes within range, and
+    // no nibble above 9: such a nibble is one that carries when 6 is added
+    // to every digit (d1 into the kind nibble).
+    constexpr uint64_t lead = uint64_t{1} << 56, kinds = uint64_t{0xF} << 56;
+    constexpr uint64_t sixes = 0x0666666666666666u;
+    const uint64_t words = ma << 32 | mb;
+    const uint64_t carries = ((x + sixes) ^ x) | ((y + sixes) ^ y) | ((words + sixes) ^ words);
+    if (!((x - lead) < kinds && (y - lead) < kinds && ma - 1 < 0x1999 && mb - 1 < 0x1999 &&
+          (carries & 0x1111111111111110u) == 0))
         return false;
-    const bool below = x.digits < y.digits;
-    // The exponent word found in decimal too, with no conversion: e + 1000
-    // = (ex + 1000) - (ey + 1000) + 1000 - below, held above 10^4 so that
-    // it never goes below zero; e lies within range when that is between
-    // 10^4 + 1 and 10^4 + 1999.
-    const uint64_t biased =
-        bcdSub16(bcdSub16(wordMagnitude(obcd_expword(a)) + 0x11000u, wordMagnitude(obcd_expword(b))), below);
+    const bool below = x < y;
+    // The exponent word in decimal too, with no conversion: e + 1000 =
+    // (ex + 1000) - (ey + 1000) + 1000 - below, held above 10^4 so that it
+    // never goes below zero, as one decimal sum: the subtraction of the
+    // second magnitude and of below is the addition of its nines'
+    // complement and of 1 - below, which leaves 10^5 more. e lies within
+    // range when the result is between 10^4 + 1 and 10^4 + 1999.
+    const uint64_t biasedA = ma + 0x11000u + 0x666666u;
+    const uint64_t nines = 0x99999u - mb;
+    const uint64_t sum = biasedA + nines + !below;
+    const uint64_t noCarry = ~(sum ^ biasedA ^ nines) & 0x111110u;
+    const uint64_t biased = sum - (noCarry >> 3) * 3 - 0x600000u - 0x100000u;
     if (biased - 0x10001u > 0x1998u)
         return false;
-    const uint16_t word = static_cast<uint16_t>(biased - 0x10000u + (x.negative != y.negative ? 0x5000u : 0u));
-    const uint64_t rem = below ? x.digits << 4 : x.digits;
-    const uint64_t digits = roundedQuotient(rem, y.digits);
+    const uint16_t word = static_cast<uint16_t>(biased - 0x10000u + (wordNegative(wordA) != wordNegative(wordB) ? 0x5000u : 0u));
+    const uint64_t rem = below ? x << 4 : x;
+    const uint64_t digits = roundedQuotient(rem, y);
     if (digits >> 60 != 0)
         return false;
     storeOrdinary(a, digits, word);

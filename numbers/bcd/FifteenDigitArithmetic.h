@@ -23,17 +23,18 @@ inline bool fifteenDigits(Acc m) {
 
 // a + b and a - b on 16 packed BCD digits, for sums below 10^16 (no carry
 // out of the top nibble, which therefore always takes back its 6) and
-// differences not below zero.
+// differences not below zero. A digit's 6 is three times the boundary bit
+// above it shifted down three places.
 inline uint64_t bcdAdd16(uint64_t a, uint64_t b) {
     const uint64_t t1 = a + 0x6666666666666666u;
     const uint64_t t2 = t1 + b;
     const uint64_t noCarry = ~(t2 ^ t1 ^ b) & 0x1111111111111110u;
-    return t2 - ((noCarry >> 2) | (noCarry >> 3)) - 0x6000000000000000u;
+    return t2 - (noCarry >> 3) * 3 - 0x6000000000000000u;
 }
 inline uint64_t bcdSub16(uint64_t a, uint64_t b) {
     const uint64_t t = a - b;
     const uint64_t borrows = (a ^ b ^ t) & 0x1111111111111110u;
-    return t - ((borrows >> 2) | (borrows >> 3));
+    return t - (borrows >> 3) * 3;
 }
 
 // floor(m1 x m2 / 10^22) of two 15-digit accumulators: what the product's

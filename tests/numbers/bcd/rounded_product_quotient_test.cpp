@@ -124,8 +124,17 @@ TEST(RoundedProductQuotient, UnusualOperandsAreLeftToTheGeneralWay) {
     damagedDigit.b[1] = 0xA0;
     obcd uncodedWord = X("1.5");
     obcd_setexpword(&uncodedWord, 0x10A0);
+    // The first and the last digit and the word's last digit: the edges of
+    // the checks that test all digits at once.
+    obcd damagedFirst = X("1.5");
+    damagedFirst.b[0] = 0x0B;
+    obcd damagedLast = X("1.5");
+    damagedLast.b[7] = 0x0F;
+    obcd uncodedLast = X("1.5");
+    obcd_setexpword(&uncodedLast, 0x100F);
     for (const OneStep* s : {&kMul, &kDiv})
-        for (const obcd& odd : {X("0"), leadingZero, damagedDigit, uncodedWord}) {
+        for (const obcd& odd :
+             {X("0"), leadingZero, damagedDigit, uncodedWord, damagedFirst, damagedLast, uncodedLast}) {
             for (const bool first : {true, false}) {
                 obcd a = first ? odd : two;
                 const obcd before = a;
