@@ -31,7 +31,9 @@
 // numbers checked at once, the exponent as one decimal sum, and the library
 // bound to its own functions (with lld where the system's linker cannot):
 // quiet machine, quotient 3.13 before, 3.00 after; sum 2.3 to 2.17,
-// difference 2.2 to 2.08, product 2.2 to 2.16.
+// difference 2.2 to 2.08, product 2.2 to 2.16. The first step taking the
+// multiples found last from registers instead of from their stores: the
+// quotient 2.91-2.94.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

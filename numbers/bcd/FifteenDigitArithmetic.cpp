@@ -55,6 +55,70 @@ inline uint64_t shallowAdd(uint64_t a, uint64_t b) {
     return (sum - sixes) + carried * 6;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The first step's form wants fourteen registers at once, more than a
+// build that keeps the frame pointer (the sanitizer's) leaves free.
+#if defined(__SANITIZE_ADDRESS__)
+#define QD_FRAME_POINTER_KEPT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QD_FRAME_POINTER_KEPT 1
+#endif
+#endif
+#if defined(QD_FRAME_POINTER_KEPT)
+constexpr bool kFirstStepInRegisters = false;
+#else
+constexpr bool kFirstStepInRegisters = true;
+#endif
+
+// A step of the quotient's digit loop (DivisorMultiples::step), written
+// out: compilers turn the selections into branches when their values wait
+// in memory (and a branch on a digit is mispredicted about half the time),
+// and the order matters, since all the comparisons become ready at once:
+// those on the longest path first (the leaves below 8, then the levels
+// above them), so that the others do not hold them up, then the correction.
+// The pair of 8 and 9 is wanted only at the top. After the selections, low
+// holds the tagged multiple; where no borrow crossed into a digit's next,
+// kept has its bit set, and the complement comes off in the same
+// operations as the shift.
+#define QD_DIGIT_STEP            \
+    "xorl %k[low], %k[low]\n\t"  \
+    "movq %[g2], %[high]\n\t"    \
+    "movq %[g6], %[middle]\n\t"  \
+    "movq %[g4], %[kept]\n\t"    \
+    "movq %[g8], %[top]\n\t"     \
+    "cmpq %[t1], %[r]\n\t"       \
+    "cmovaeq %[g1], %[low]\n\t"  \
+    "cmpq %[t3], %[r]\n\t"       \
+    "cmovaeq %[g3], %[high]\n\t" \
+    "cmpq %[t7], %[r]\n\t"       \
+    "cmovaeq %[g7], %[middle]\n\t" \
+    "cmpq %[t5], %[r]\n\t"       \
+    "cmovaeq %[g5], %[kept]\n\t" \
+    "cmpq %[t2], %[r]\n\t"       \
+    "cmovaeq %[high], %[low]\n\t" \
+    "cmpq %[t6], %[r]\n\t"       \
+    "cmovaeq %[middle], %[kept]\n\t" \
+    "cmpq %[t9], %[r]\n\t"       \
+    "cmovaeq %[g9], %[top]\n\t"  \
+    "cmpq %[t4], %[r]\n\t"       \
+    "cmovaeq %[kept], %[low]\n\t" \
+    "cmpq %[t8], %[r]\n\t"       \
+    "cmovaeq %[top], %[low]\n\t" \
+    "movq %[r], %[kept]\n\t"     \
+    "notq %[kept]\n\t"           \
+    "movq %[r], %[diff]\n\t"     \
+    "subq %[low], %[diff]\n\t"   \
+    "xorq %[low], %[kept]\n\t"   \
+    "xorq %[diff], %[kept]\n\t"  \
+    "andq %[bounds], %[kept]\n\t" \
+    "movq %[diff], %[r]\n\t"     \
+    "shlq $4, %[r]\n\t"          \
+    "addq %[lessSixes], %[r]\n\t" \
+    "leaq (%[kept],%[kept],2), %[kept]\n\t" \
+    "leaq (%[r],%[kept],2), %[r]"
+#endif
+
 // The multiples 0 d .. 9 d of a divisor of 15 packed digits under a zero
 // top nibble (so 9 d < 10^16 fits a word), and beside each the multiple
 // tagged with its count: k d - k x 2^60. Subtracting the tagged multiple
@@ -108,65 +172,37 @@ struct DivisorMultiples {
     // comparison that runs alongside the others, picks it without a branch
     // on digits a processor cannot foresee. The difference takes back 6 in
     // each digit that borrowed (none borrows from the next in doing so), and
-    // the shift to ten times it drops the tag.
+    // the shift to ten times it drops the tag. The first step of a quotient
+    // takes the multiples found last (3 d and 7 d, at the tree's first
+    // level) from registers rather than reading them back from where they
+    // were just stored, which would hold it up until the stores are done.
+    template <bool First = false>
     unsigned step(uint64_t& r) const {
         constexpr uint64_t boundaries = 0x1111111111111110u;
         uint64_t difference;
 #if defined(__x86_64__) && defined(__GNUC__)
-        // Written out: compilers turn the selections into branches when
-        // their values wait in memory (and a branch on a digit is
-        // mispredicted about half the time), and the order matters, since
-        // all the comparisons become ready at once: those on the longest
-        // path first (the leaves below 8, then the levels above them), so
-        // that the others do not hold them up, then the correction.
         uint64_t low, high, middle, top, kept;
         const uint64_t lessSixes = 0u - boundaries * 6;
-        asm("xorl %k[low], %k[low]\n\t"
-            "movq %[g2], %[high]\n\t"
-            "movq %[g6], %[middle]\n\t"
-            "movq %[g4], %[kept]\n\t"
-            "movq %[g8], %[top]\n\t"
-            "cmpq %[t1], %[r]\n\t"
-            "cmovaeq %[g1], %[low]\n\t"
-            "cmpq %[t3], %[r]\n\t"
-            "cmovaeq %[g3], %[high]\n\t"
-            "cmpq %[t7], %[r]\n\t"
-            "cmovaeq %[g7], %[middle]\n\t"
-            "cmpq %[t5], %[r]\n\t"
-            "cmovaeq %[g5], %[kept]\n\t"
-            "cmpq %[t2], %[r]\n\t"
-            "cmovaeq %[high], %[low]\n\t"
-            "cmpq %[t6], %[r]\n\t"
-            "cmovaeq %[middle], %[kept]\n\t"
-            // The pair of 8 and 9 is wanted only at the top.
-            "cmpq %[t9], %[r]\n\t"
-            "cmovaeq %[g9], %[top]\n\t"
-            "cmpq %[t4], %[r]\n\t"
-            "cmovaeq %[kept], %[low]\n\t"
-            "cmpq %[t8], %[r]\n\t"
-            "cmovaeq %[top], %[low]\n\t"
-            // low: the tagged multiple. Where no borrow crossed into a
-            // digit's next: set bits of kept; the complement comes off in
-            // the same operations as the shift.
-            "movq %[r], %[kept]\n\t"
-            "notq %[kept]\n\t"
-            "movq %[r], %[diff]\n\t"
-            "subq %[low], %[diff]\n\t"
-            "xorq %[low], %[kept]\n\t"
-            "xorq %[diff], %[kept]\n\t"
-            "andq %[bounds], %[kept]\n\t"
-            "movq %[diff], %[r]\n\t"
-            "shlq $4, %[r]\n\t"
-            "addq %[lessSixes], %[r]\n\t"
-            "leaq (%[kept],%[kept],2), %[kept]\n\t"
-            "leaq (%[r],%[kept],2), %[r]"
-            : [r] "+r"(r), [low] "=&r"(low), [high] "=&r"(high), [middle] "=&r"(middle), [kept] "=&r"(kept),
-              [top] "=&r"(top), [diff] "=&r"(difference)
-            : [bounds] "r"(boundaries), [lessSixes] "r"(lessSixes), [t1] "m"(t[1]), [t2] "m"(t[2]), [t3] "m"(t[3]),
-              [t4] "m"(t[4]), [t5] "m"(t[5]), [t6] "m"(t[6]), [t7] "m"(t[7]), [t8] "m"(t[8]), [t9] "m"(t[9]),
-              [g1] "rm"(tagged[1]), [g2] "rm"(tagged[2]), [g3] "rm"(tagged[3]), [g4] "rm"(tagged[4]), [g5] "rm"(tagged[5]),
-              [g6] "rm"(tagged[6]), [g7] "rm"(tagged[7]), [g8] "rm"(tagged[8]), [g9] "rm"(tagged[9])
-            : "cc");
+        if constexpr (First && kFirstStepInRegisters)
+            asm(QD_DIGIT_STEP
+                : [r] "+r"(r), [low] "=&r"(low), [high] "=&r"(high), [middle] "=&r"(middle), [kept] "=&r"(kept),
+                  [top] "=&r"(top), [diff] "=&r"(difference)
+                : [bounds] "r"(boundaries), [lessSixes] "r"(lessSixes), [t1] "m"(t[1]), [t2] "m"(t[2]),
+                  [t3] "r"(t[3]), [t4] "m"(t[4]), [t5] "m"(t[5]), [t6] "m"(t[6]), [t7] "r"(t[7]), [t8] "m"(t[8]),
+                  [t9] "m"(t[9]), [g1] "m"(tagged[1]), [g2] "r"(tagged[2]), [g3] "r"(tagged[3]), [g4] "m"(tagged[4]),
+                  [g5] "m"(tagged[5]), [g6] "r"(tagged[6]), [g7] "r"(tagged[7]), [g8] "m"(tagged[8]),
+                  [g9] "m"(tagged[9])
+                : "cc");
+        else
+            asm(QD_DIGIT_STEP
+                : [r] "+r"(r), [low] "=&r"(low), [high] "=&r"(high), [middle] "=&r"(middle), [kept] "=&r"(kept),
+                  [top] "=&r"(top), [diff] "=&r"(difference)
+                : [bounds] "r"(boundaries), [lessSixes] "r"(lessSixes), [t1] "m"(t[1]), [t2] "m"(t[2]),
+                  [t3] "m"(t[3]), [t4] "m"(t[4]), [t5] "m"(t[5]), [t6] "m"(t[6]), [t7] "m"(t[7]), [t8] "m"(t[8]),
+                  [t9] "m"(t[9]), [g1] "rm"(tagged[1]), [g2] "rm"(tagged[2]), [g3] "rm"(tagged[3]),
+                  [g4] "rm"(tagged[4]), [g5] "rm"(tagged[5]), [g6] "rm"(tagged[6]), [g7] "rm"(tagged[7]),
+                  [g8] "rm"(tagged[8]), [g9] "rm"(tagged[9])
+                : "cc");
 #else
         const uint64_t low = r >= t[2] ? (r >= t[3] ? tagged[3] : tagged[2]) : (r >= t[1] ? tagged[1] : 0);
         const uint64_t middle = r >= t[6] ? (r >= t[7] ? tagged[7] : tagged[6]) : (r >= t[5] ? tagged[5] : tagged[4]);
@@ -188,11 +224,11 @@ struct DivisorMultiples {
 // found while the last step runs, so the rounding adds no step of its own.
 uint64_t roundedQuotient(uint64_t r, uint64_t d) {
     const DivisorMultiples m(d);
-    uint64_t digits = 0;
+    uint64_t digits = m.step<true>(r);
 #if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC unroll 14
+#pragma GCC unroll 13
 #endif
-    for (int i = 0; i < 14; ++i)
+    for (int i = 1; i < 14; ++i)
         digits = digits << 4 | m.step(r);
     const uint64_t next = bcdAdd16(digits, 1) << 4;
     const unsigned last = m.step(r) + (r >= m.t[5]);
