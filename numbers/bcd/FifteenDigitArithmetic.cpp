@@ -81,41 +81,41 @@ constexpr bool kFirstStepInRegisters = true;
 // holds the tagged multiple; where no borrow crossed into a digit's next,
 // kept has its bit set, and the complement comes off in the same
 // operations as the shift.
-#define QD_DIGIT_STEP            \
-    "xorl %k[low], %k[low]\n\t"  \
-    "movq %[g2], %[high]\n\t"    \
-    "movq %[g6], %[middle]\n\t"  \
-    "movq %[g4], %[kept]\n\t"    \
-    "movq %[g8], %[top]\n\t"     \
-    "cmpq %[t1], %[r]\n\t"       \
-    "cmovaeq %[g1], %[low]\n\t"  \
-    "cmpq %[t3], %[r]\n\t"       \
-    "cmovaeq %[g3], %[high]\n\t" \
-    "cmpq %[t7], %[r]\n\t"       \
-    "cmovaeq %[g7], %[middle]\n\t" \
-    "cmpq %[t5], %[r]\n\t"       \
-    "cmovaeq %[g5], %[kept]\n\t" \
-    "cmpq %[t2], %[r]\n\t"       \
-    "cmovaeq %[high], %[low]\n\t" \
-    "cmpq %[t6], %[r]\n\t"       \
-    "cmovaeq %[middle], %[kept]\n\t" \
-    "cmpq %[t9], %[r]\n\t"       \
-    "cmovaeq %[g9], %[top]\n\t"  \
-    "cmpq %[t4], %[r]\n\t"       \
-    "cmovaeq %[kept], %[low]\n\t" \
-    "cmpq %[t8], %[r]\n\t"       \
-    "cmovaeq %[top], %[low]\n\t" \
-    "movq %[r], %[kept]\n\t"     \
-    "notq %[kept]\n\t"           \
-    "movq %[r], %[diff]\n\t"     \
-    "subq %[low], %[diff]\n\t"   \
-    "xorq %[low], %[kept]\n\t"   \
-    "xorq %[diff], %[kept]\n\t"  \
-    "andq %[bounds], %[kept]\n\t" \
-    "movq %[diff], %[r]\n\t"     \
-    "shlq $4, %[r]\n\t"          \
-    "addq %[lessSixes], %[r]\n\t" \
-    "leaq (%[kept],%[kept],2), %[kept]\n\t" \
+#define QD_DIGIT_STEP                           \
+    "xorl %k[low], %k[low]\n\t"                 \
+    "movq %[g2], %[high]\n\t"                   \
+    "movq %[g6], %[middle]\n\t"                 \
+    "movq %[g4], %[kept]\n\t"                   \
+    "movq %[g8], %[top]\n\t"                    \
+    "cmpq %[t1], %[r]\n\t"                      \
+    "cmovaeq %[g1], %[low]\n\t"                 \
+    "cmpq %[t3], %[r]\n\t"                      \
+    "cmovaeq %[g3], %[high]\n\t"                \
+    "cmpq %[t7], %[r]\n\t"                      \
+    "cmovaeq %[g7], %[middle]\n\t"              \
+    "cmpq %[t5], %[r]\n\t"                      \
+    "cmovaeq %[g5], %[kept]\n\t"                \
+    "cmpq %[t2], %[r]\n\t"                      \
+    "cmovaeq %[high], %[low]\n\t"               \
+    "cmpq %[t6], %[r]\n\t"                      \
+    "cmovaeq %[middle], %[kept]\n\t"            \
+    "cmpq %[t9], %[r]\n\t"                      \
+    "cmovaeq %[g9], %[top]\n\t"                 \
+    "cmpq %[t4], %[r]\n\t"                      \
+    "cmovaeq %[kept], %[low]\n\t"               \
+    "cmpq %[t8], %[r]\n\t"                      \
+    "cmovaeq %[top], %[low]\n\t"                \
+    "movq %[r], %[kept]\n\t"                    \
+    "notq %[kept]\n\t"                          \
+    "movq %[r], %[diff]\n\t"                    \
+    "subq %[low], %[diff]\n\t"                  \
+    "xorq %[low], %[kept]\n\t"                  \
+    "xorq %[diff], %[kept]\n\t"                 \
+    "andq %[bounds], %[kept]\n\t"               \
+    "movq %[diff], %[r]\n\t"                    \
+    "shlq $4, %[r]\n\t"                         \
+    "addq %[lessSixes], %[r]\n\t"               \
+    "leaq (%[kept],%[kept],2), %[kept]\n\t"     \
     "leaq (%[r],%[kept],2), %[r]"
 #endif
 
