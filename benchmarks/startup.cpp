@@ -19,6 +19,9 @@
 // stored narrow, 60.0 after (each shown row took a page of its own, and
 // the first 2 MB a huge page); 59.8 once the launcher's pressed looks are
 // drawn at first press. Unanswered, 10 s after the start: 61.4, then 59.0.
+// Measured again later, 10 s after the start: 59.2 answered (59.1
+// unanswered), 58.2 (58.2) once an idle screen gives back the images kept
+// for the next frame; this benchmark's program_rss_mb 54.7, then 53.8.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

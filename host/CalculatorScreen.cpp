@@ -200,10 +200,11 @@ void CalculatorScreen::DrawMainFrameImage() {
     if (shown.isNull())
         return;
     QImage copy = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    TakeSpare(copy, spareLcd);
+    QImage spare = invoker().TakeSpareLcdImage();
+    TakeSpare(copy, spare);
     if (DrawFrameImage(copy, area, true)) {
         invoker().SetLcdImage(copy);
-        spareLcd = std::move(shown);
+        invoker().KeepSpareLcdImage(std::move(shown));
     }
 }
 
@@ -220,10 +221,11 @@ void CalculatorScreen::DrawKeyboardFrameImage() {
     if (shown.isNull())
         return;
     QImage copy = shown;
-    TakeSpare(copy, spareKeypad);
+    QImage spare = invoker().TakeSpareKeypadImage();
+    TakeSpare(copy, spare);
     if (DrawFrameImage(copy, area, false)) {
         invoker().SetKeypadImage(copy);
-        spareKeypad = std::move(shown);
+        invoker().KeepSpareKeypadImage(std::move(shown));
     }
 }
 

@@ -70,10 +70,6 @@ private:
     // Rows [0, whiteTop) and [whiteBottom, yRes) are prepared.
     int whiteTop = 0;
     int whiteBottom = 0;
-    // The LCD and keypad images shown before the ones shown now, drawn into
-    // again once the user interface lets them go.
-    QImage spareLcd;
-    QImage spareKeypad;
     static void TakeSpare(QImage& target, QImage& spare);
     void FillRows(int first, int end);
     // The frame-buffer columns that the window, the turned display or the

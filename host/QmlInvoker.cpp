@@ -4,6 +4,8 @@
 #include <QMutexLocker>
 #include <QVariant>
 
+#include <utility>
+
 QmlInvoker::QmlInvoker(QObject* parent) : QObject(parent) {}
 
 QmlInvoker::~QmlInvoker() = default;
@@ -54,6 +56,36 @@ bool QmlInvoker::DrawOnUntakenLcdImage(QSize size, const std::function<void(QIma
 
 bool QmlInvoker::DrawOnUntakenKeypadImage(QSize size, const std::function<void(QImage&)>& draw) {
     return drawOnUntaken(keypadImage, size, draw);
+}
+
+QImage QmlInvoker::TakeSpareLcdImage() {
+    QMutexLocker lock(&mutex);
+    return std::exchange(spareLcdImage, QImage());
+}
+
+void QmlInvoker::KeepSpareLcdImage(QImage image) {
+    QMutexLocker lock(&mutex);
+    spareLcdImage = std::move(image);
+}
+
+QImage QmlInvoker::TakeSpareKeypadImage() {
+    QMutexLocker lock(&mutex);
+    return std::exchange(spareKeypadImage, QImage());
+}
+
+void QmlInvoker::KeepSpareKeypadImage(QImage image) {
+    QMutexLocker lock(&mutex);
+    spareKeypadImage = std::move(image);
+}
+
+bool QmlInvoker::ReleaseSpareImages() {
+    QImage lcd, keypad;
+    {
+        QMutexLocker lock(&mutex);
+        lcd = std::exchange(spareLcdImage, QImage());
+        keypad = std::exchange(spareKeypadImage, QImage());
+    }
+    return !lcd.isNull() || !keypad.isNull();
 }
 
 int QmlInvoker::FrameCounter() {

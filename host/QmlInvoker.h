@@ -29,6 +29,16 @@ public:
     bool DrawOnUntakenLcdImage(QSize size, const std::function<void(QImage&)>& draw);
     bool DrawOnUntakenKeypadImage(QSize size, const std::function<void(QImage&)>& draw);
     int FrameCounter();
+    // The LCD (keypad) image shown before the one shown now, which the
+    // next drawing goes into instead of fresh memory: taken out (empty when
+    // none is kept) and handed back once the new frame is given.
+    QImage TakeSpareLcdImage();
+    void KeepSpareLcdImage(QImage image);
+    QImage TakeSpareKeypadImage();
+    void KeepSpareKeypadImage(QImage image);
+    // Lets the kept images go, for an idle screen needs none; true when
+    // one was kept.
+    bool ReleaseSpareImages();
 
     // GUI thread: counts the refresh and calls the root's "updateScreen".
     void UpdateScreen();
@@ -43,5 +53,7 @@ private:
     QPointer<QObject> root;
     QImage lcdImage;
     QImage keypadImage;
+    QImage spareLcdImage;
+    QImage spareKeypadImage;
     int frameCounter = 0;
 };

@@ -50,6 +50,19 @@ void ReleaseStartUpMemory() {
     QTimer::singleShot(0, [] { malloc_trim(0); });
 #endif
 }
+
+// Between frames the screen keeps the images shown before the ones shown
+// now to draw the next frame into (no fresh memory for each frame of a
+// burst); a screen idle for this long gives them back to the system.
+constexpr int kIdleScreenMs = 1000;
+
+void ReleaseIdleScreenMemory() {
+    if (!Singleton<QmlInvoker>::Instance()->ReleaseSpareImages())
+        return;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 QuandrelWindow* window() { return Singleton<QuandrelWindow>::Instance(); }
 QuandrelView* view() { return Singleton<QuandrelView>::Instance(); }
 QuandrelHelp* help() { return Singleton<QuandrelHelp>::Instance(); }
@@ -122,6 +135,10 @@ Quandrel::Quandrel(QObject* parent) : QObject(parent), QQuickImageProvider(QQmlI
     help()->Initialize();
     connect(file(), &QuandrelFile::fileLoaded, this, &Quandrel::fileLoaded);
     connect(file(), &QuandrelFile::historyUpdated, this, &Quandrel::historyUpdated);
+    idleScreen = new QTimer(this);
+    idleScreen->setSingleShot(true);
+    idleScreen->setInterval(kIdleScreenMs);
+    connect(idleScreen, &QTimer::timeout, this, [] { ReleaseIdleScreenMemory(); });
 }
 
 Quandrel::~Quandrel() {
@@ -411,7 +428,10 @@ void Quandrel::onLaunched() {
     createMacMenu();
 }
 
-void Quandrel::UpdateScreen() { Singleton<QmlInvoker>::Instance()->UpdateScreen(); }
+void Quandrel::UpdateScreen() {
+    Singleton<QmlInvoker>::Instance()->UpdateScreen();
+    idleScreen->start();
+}
 
 void Quandrel::FinishCalculator() { emit finished(); }
 

@@ -20,6 +20,7 @@
 #include <QVariantMap>
 
 class QAction;
+class QTimer;
 class QWindow;
 struct QuandrelMenus;
 
@@ -212,6 +213,9 @@ private:
     bool isCalculatorStarted = false;
     bool autoNotificationUpdate = false;
     QuandrelMenus* menus = nullptr;
+    // Restarted by every frame: a screen left unchanged this long lets the
+    // images kept for the next frame go.
+    QTimer* idleScreen = nullptr;
 };
 
 // Nearest screen test and dialog placement, kept apart for testing.

@@ -226,6 +226,47 @@ TEST_F(ScreenHandOver, EachFrameKeepsEarlierDrawingsAndHeldFramesStayAsTheyWere)
             << "held square " << j;
 }
 
+// An idle screen lets go the images it keeps to draw the next frame into.
+// What was kept is given up once; the frames after it, on the LCD and on
+// the keypad, still show every earlier drawing, and a frame the user
+// interface holds stays as it was.
+TEST_F(ScreenHandOver, FramesAfterTheKeptImagesWereLetGoShowEveryDrawing) {
+    calculatorHooks().keyboardRectangle = [](KitRect* area) {
+        *area = KitRect(0, 1932, 315, 2142);
+        return true;
+    };
+    QmlInvoker* qml = Singleton<QmlInvoker>::Instance();
+    qml->ReleaseSpareImages();
+    const KitRect squares[] = {{0, 0, 3, 3},     {0, 2000, 3, 2003},   {10, 10, 13, 13},
+                               {10, 2010, 13, 2013}, {20, 20, 23, 23}, {20, 2020, 23, 2023}};
+    const uint16_t colours[] = {0xF800, 0x07E0, 0x001F};
+    auto shown = [](const QImage& lcd, const QImage& keypad, const KitRect& r) {
+        return r.top >= 1932 ? keypad.pixel(r.left + 1, r.top + 1 - 1932) : lcd.pixel(r.left + 1, r.top + 1);
+    };
+    QImage heldLcd, heldKeypad, lcd, keypad;
+    constexpr int kHeldFrame = 3;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        Paint(squares[i], colours[i % 3]);
+        // The user interface takes each frame, letting the one before go.
+        lcd = Lcd();
+        keypad = Keypad();
+        for (int j = 0; j <= i; ++j)
+            EXPECT_EQ(shown(lcd, keypad, squares[j]), asShown(colours[j % 3])) << "square " << j;
+        if (i == kHeldFrame) {
+            heldLcd = lcd;
+            heldKeypad = keypad;
+        }
+        if (i >= 1) {
+            EXPECT_TRUE(qml->ReleaseSpareImages());
+            EXPECT_FALSE(qml->ReleaseSpareImages());
+        }
+    }
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(shown(heldLcd, heldKeypad, squares[j]), j <= kHeldFrame ? asShown(colours[j % 3]) : kWhite)
+            << "held square " << j;
+}
+
 // A frame the user interface has not taken yet is drawn on where it lies:
 // a burst of drawings takes no new image (fresh memory) for each. Once
 // taken, a frame stays as it was and the next drawing goes elsewhere.
