@@ -319,7 +319,7 @@ ProgramTargetMemo* plainTargetSlot(const char* text, int length, int usage) {
 // is (a loop's store at every turn): 1 when done (*error its outcome), 0
 // when the store takes the long way.
 int storeInPlace(const cbcd* value, const unsigned char* flat, const char* name, int type, int* error) {
-    unsigned char padded[32] = {};
+    unsigned char padded[32];
     const void* bytes = value;
     uint32_t size = 0;
     switch (type) {
@@ -334,9 +334,16 @@ int storeInPlace(const cbcd* value, const unsigned char* flat, const char* name,
         // A lone number names no variable, so no store into itself.
         const uint16_t n = alg_get_size_flat(flat);
         if (n < 5 || n > sizeof padded || (flat[2] != TAG_INTEGER && flat[2] != TAG_REAL)) return 0;
-        std::memcpy(padded, flat, n);
-        bytes = padded;
         size = (n + 3u) & ~3u;
+        // A tree whose size is whole words is stored as it is (a whole
+        // number's tree always is); else with zero bytes up to a word.
+        if (size == n) {
+            bytes = flat;
+        } else {
+            std::memset(padded, 0, sizeof padded);
+            std::memcpy(padded, flat, n);
+            bytes = padded;
+        }
         break;
     }
     default:

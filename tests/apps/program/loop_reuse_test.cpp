@@ -199,3 +199,28 @@ TEST_F(LoopReuse, CountersHoldTheBytesOfDecimalSums) {
         EXPECT_EQ(std::memcmp(held.data(), &counter, sizeof counter), 0);
     }
 }
+
+// A value stored over a variable of the same size is written where it lies;
+// its bytes must be those a store into a new variable writes, for whole
+// numbers of several digit-byte counts (trees of 12 and 16 bytes),
+// negative ones, reals and a value whose size differs from the old one.
+TEST_F(LoopReuse, StoresInPlaceHoldTheBytesOfAFreshStore) {
+    const struct {
+        const char* start; // a's value before the loop
+        const char* body;  // stored into a at each of three turns
+    } cases[] = {{"0", "a+1"},        {"250", "a+1"},      {"254", "a+1"},         {"65000", "a+1"},
+                 {"16777200", "a+1"}, {"4294967300", "a+1"}, {"99999999999990", "a+1"}, {"-3", "a-1"},
+                 {"-70000", "a*2"},   {"2.5", "a*2"},       {"0.25", "a+0.5"},      {"7", "a*100000"},
+                 {"1", "-a"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " then " + c.body);
+        // b is made afresh at each turn from the a that a's store reads.
+        ASSERT_EQ(Save("loop", P(std::string(c.start) + ">a\nFor 1>i To 3\n0>b\nDelVar b\n" + c.body + ">b\n" +
+                                 c.body + ">a\nNext")),
+                  0);
+        ASSERT_EQ(Run("loop").code, SENTENCE_DONE);
+        const std::vector<unsigned char> kept = Data("main", "a");
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept, Data("main", "b"));
+    }
+}
