@@ -151,6 +151,21 @@ bool resolve(Place& p, const unsigned char name[8], unsigned char* blk, MCSDirEn
     return true;
 }
 
+// A place not kept or moved since: checked in full or resolved again (kept
+// out of line, so that a kept place's use stays short).
+[[gnu::noinline]] int findAfresh(Place& p, const unsigned char n8[8], unsigned char* blk, char* folder,
+                                 MCSDirEntry** entry, unsigned char** data) {
+    if ((sameName(p.name, n8) && stillThere(p, blk, entry, data)) || resolve(p, n8, blk, entry, data))
+        settle(p, *entry, *data);
+    else
+        return -1;
+    if (folder) {
+        std::memcpy(folder, p.folderName, 8);
+        folder[8] = 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsigned char** data) {
@@ -163,14 +178,10 @@ int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsign
     if (n8[7] && text[8])
         return -1; // longer than a name: resolved the long way
     Place& p = slotOf(n8);
-    if (sameName(p.name, n8) && unmoved(p, blk)) {
-        *entry = p.entry;
-        *data = p.data;
-    } else if ((sameName(p.name, n8) && stillThere(p, blk, entry, data)) || resolve(p, n8, blk, entry, data)) {
-        settle(p, *entry, *data);
-    } else {
-        return -1;
-    }
+    if (!sameName(p.name, n8) || !unmoved(p, blk))
+        return findAfresh(p, n8, blk, folder, entry, data);
+    *entry = p.entry;
+    *data = p.data;
     if (folder) {
         std::memcpy(folder, p.folderName, 8);
         folder[8] = 0;
