@@ -50,7 +50,10 @@ int SentenceEval(const char* text, int length, cbcd* value, unsigned char* resul
 
 int SentenceEvalStatement(const char* text, int length, cbcd* value, unsigned char* result, int* type,
                           int capacity) {
-    const int approximate = GetGSETUP_FLAG(GSETUP_DECIMAL) == 1;
+    // The decimal flag lives only in the global copy (as every flag below
+    // 40): read there, as a loop's statement is evaluated at every turn.
+    static_assert(GSETUP_DECIMAL < 40);
+    const int approximate = GetGSETUP_FLAG_BUFFER()[GSETUP_DECIMAL] == 1;
     cbcd number{};
     const int outcome = quick_integer_statement(text, length, approximate, &number, result, capacity);
     if (outcome == 0 || outcome == 1) return sentence_outcome(outcome, number, value, result, type);

@@ -91,19 +91,6 @@ void SentenceInicialCtr(SentenceCtr* control) {
     control->forFirst = 1;
 }
 
-int SentenceDelimCodeCheck(const char* text, int mode) {
-    const auto c = static_cast<unsigned char>(text[0]);
-    if (c == 0x00) return SENTENCE_DELIM_LINE_END;
-    if (c == 0x01) return SENTENCE_DELIM_SEPARATOR;
-    if (c == 0xFF) return SENTENCE_DELIM_PROGRAM_END;
-    if (c == 0x02 && (mode == 1 || mode == 2)) return SENTENCE_DELIM_STORE;
-    if (mode == 2 && c == 0xE8) {
-        const auto d = static_cast<unsigned char>(text[1]);
-        if (d >= 0x01 && d <= 0x0A) return SENTENCE_DELIM_CONTROL;
-    }
-    return SENTENCE_DELIM_NONE;
-}
-
 int SentenceCountToDelimCode(const char* text, int mode, int* count) {
     int n = 0;
     int kind;

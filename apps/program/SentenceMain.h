@@ -43,7 +43,19 @@ static_assert(sizeof(SentenceCtr) == 16);
 void SentenceInicialCtr(SentenceCtr* control);
 
 // Kind of the delimiter at text in mode 0, 1 or 2 (see the constants).
-int SentenceDelimCodeCheck(const char* text, int mode);
+// (Inline: every statement of a running program asks it once or twice.)
+inline int SentenceDelimCodeCheck(const char* text, int mode) {
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c == 0x00) return SENTENCE_DELIM_LINE_END;
+    if (c == 0x01) return SENTENCE_DELIM_SEPARATOR;
+    if (c == 0xFF) return SENTENCE_DELIM_PROGRAM_END;
+    if (c == 0x02 && (mode == 1 || mode == 2)) return SENTENCE_DELIM_STORE;
+    if (mode == 2 && c == 0xE8) {
+        const auto d = static_cast<unsigned char>(text[1]);
+        if (d >= 0x01 && d <= 0x0A) return SENTENCE_DELIM_CONTROL;
+    }
+    return SENTENCE_DELIM_NONE;
+}
 // Bytes before the first delimiter of the mode in *count; returns its kind.
 int SentenceCountToDelimCode(const char* text, int mode, int* count);
 // Size of the delimiter at text: 1, 2 or 3; 0 for anything else.
