@@ -345,6 +345,28 @@ obcd realOfWhole(int32_t v) {
     return x;
 }
 
+// The real one above a positive whole number x holds, written into its
+// digits as realOfWhole would write it (a counter stepped by 1 changes its
+// last digit, seldom more). False, with x spoilt, when the digits carry
+// past the first (99 to 100) or x is no such real.
+bool nextWhole(obcd& x) {
+    const uint16_t word = obcd_expword(&x);
+    if ((word & 0xFF00) != 0x1000) return false;
+    const int exponent = ((word >> 4) & 0x0F) * 10 + (word & 0x0F);
+    if (exponent > 9) return false;
+    for (int nib = exponent + 1; nib >= 1; --nib) {
+        unsigned char& byte = x.b[nib / 2];
+        const bool low = nib & 1;
+        const int d = low ? (byte & 0x0F) : (byte >> 4);
+        if (d < 9) {
+            byte = static_cast<unsigned char>(low ? (byte & 0xF0) | (d + 1) : (byte & 0x0F) | ((d + 1) << 4));
+            return true;
+        }
+        byte = static_cast<unsigned char>(low ? byte & 0xF0 : byte & 0x0F);
+    }
+    return false;
+}
+
 // A turn of a loop whose head was read before (memo): 1 when done (*error
 // its outcome), 0 when the counter is no longer a plain real and the turn
 // takes the long way (nothing has been changed then).
@@ -365,7 +387,7 @@ int toKept(void* holder, SentenceCtr* control, SentenceLoopMemo& memo, int* erro
                !__builtin_add_overflow(memo.lastWhole, memo.stepWhole, &whole)) {
         // The value this loop wrote last, untouched since: a whole-number
         // sum gives the bytes the decimal sum would.
-        counter = realOfWhole(whole);
+        if (memo.stepWhole != 1 || memo.lastWhole <= 0 || !nextWhole(counter)) counter = realOfWhole(whole);
         known = true;
     } else if (const uint16_t e = Cal_add_OBC(&counter, &memo.step)) {
         *error = e;

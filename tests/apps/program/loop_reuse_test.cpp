@@ -177,7 +177,8 @@ TEST_F(LoopReuse, CountersHoldTheBytesOfDecimalSums) {
     const struct {
         int start, limit, step;
     } cases[] = {{1, 10, 1}, {1, 100, 1}, {95, 1001, 1}, {1, 1000, 9}, {-12, 0, 1}, {-12, -1, 1}, {-205, 30, 1},
-                 {9999990, 10000004, 1}, {10, 1, -1}, {5, -7, -3}, {3, -3, -2}, {5, 1, 1}, {1, 5, -1}};
+                 {9999990, 10000004, 1}, {10, 1, -1}, {5, -7, -3}, {3, -3, -2}, {5, 1, 1}, {1, 5, -1},
+                 {0, 12, 1}, {999999990, 1000000005, 1}, {2147483630, 2147483647, 1}, {2147483640, 2147483647, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.limit));
         const std::string head = "For " + std::to_string(c.start) + ">i To " + std::to_string(c.limit) +
