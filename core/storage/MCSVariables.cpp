@@ -312,7 +312,14 @@ int BMCSReplaceFound(MCSDirEntry* entry, unsigned char* data, int type, uint32_t
     if (int e = replaceRefused(entry))
         return e;
     setRedrawAll(true);
-    std::memmove(data, value, size);
+    // A real and a small tree (a loop's counter and store) move with their
+    // size known.
+    if (size == 12)
+        std::memmove(data, value, 12);
+    else if (size == 16)
+        std::memmove(data, value, 16);
+    else
+        std::memmove(data, value, size);
     entry->type = static_cast<unsigned char>(type);
     return 0;
 }
