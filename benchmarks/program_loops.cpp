@@ -133,12 +133,18 @@ void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 // statement and a control code (To, its exit jump, Next) run without the
 // call check and the statement runner's measuring, and a+1 reads its
 // set-up flags once and writes the kernel's switches in place (and a kept
-// statement's bytes are compared a word at a time). What is
-// left is spread thin: the runner's own work for each of the five
-// statements (about 60 instructions, and 30 for the busy mark, the break
-// test and the message flush), the three places looked up by name (about
-// 90 each) and the whole-number evaluation of a+1 with its store (about
-// 1,400).
+// statement's bytes are compared a word at a time); about 2,490
+// instructions a turn (0.48 µs against 0.51 µs before, the medians of
+// alternating runs on a busy machine) since a kept counter stepped by 1
+// changes only its last digits (about 150 instructions for To instead of
+// 210), a kept variable place is used without the full check's set-up
+// (about 77 a look-up), a whole-number tree is stored without a padded
+// copy, and the decimal flag and the kept line's text are read without a
+// call. What is left is spread thin: the runner's own work for each of
+// the five statements (about 60 instructions, and 30 for the busy mark,
+// the break test and the message flush), the three places looked up by
+// name (about 77 each) and the whole-number evaluation of a+1 with its
+// store (about 1,300).
 void BM_ProgramLoopOneLine(benchmark::State& state) {
     BenchCalculator calculator;
     SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
