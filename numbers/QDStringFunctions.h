@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 char* QD_StringCopy(char* dst, const char* src);
 char* QD_StringCopy(char* dst, const char* src, int dstSize);
@@ -84,3 +85,20 @@ char* QD_LongToStringHex(int32_t value, char* text);
 char* QD_ShortToStringHex(int value, char* text);
 char* QD_CharToStringHex(int value, char* text);
 char* QD_XToStringHex(uint32_t value, char* text, int n);
+
+// The first length bytes of a and b are equal: compared a word at a time,
+// for the short texts a running program looks up again at every turn.
+inline bool QD_SameBytes(const char* a, const char* b, int length) {
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < length; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}

@@ -4,6 +4,7 @@
 
 #include "apps/program/SentenceMain.h"
 #include "mathedit/intermediate/InterMediateChars.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 
@@ -31,27 +32,11 @@ bool plainText(const char* text, int span) {
     return i == span && n >= 1 && n <= 8;
 }
 
-// The kept bytes still at text: compared a word at a time, as a loop's
-// statements are looked up at every turn and are seldom longer than a few
-// words.
-bool sameBytes(const char* kept, const char* text, int length) {
-    int i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t a, b;
-        std::memcpy(&a, kept + i, 8);
-        std::memcpy(&b, text + i, 8);
-        if (a != b) return false;
-    }
-    for (; i < length; ++i)
-        if (kept[i] != text[i]) return false;
-    return true;
-}
-
 } // namespace
 
 const SentenceMemo* SentenceMemoFind(const char* text) {
     const SentenceMemo& m = slotOf(text);
-    if (m.at != text || !text || !sameBytes(m.text, text, m.length)) return nullptr;
+    if (m.at != text || !text || !QD_SameBytes(m.text, text, m.length)) return nullptr;
     return &m;
 }
 
@@ -98,7 +83,7 @@ SentenceLoopMemo& loopSlotOf(const char* text) {
 
 SentenceLoopMemo* SentenceLoopMemoFind(const char* text) {
     SentenceLoopMemo& m = loopSlotOf(text);
-    if (!text || m.at != text || !sameBytes(m.text, text, m.length)) return nullptr;
+    if (!text || m.at != text || !QD_SameBytes(m.text, text, m.length)) return nullptr;
     return &m;
 }
 

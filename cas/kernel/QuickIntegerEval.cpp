@@ -20,6 +20,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Vocabulary.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
+#include "numbers/QDStringFunctions.h"
 #include "system/SetupFlags.h"
 
 namespace {
@@ -170,26 +171,11 @@ uint32_t qi_hash(const char* text, int length) {
     return h;
 }
 
-// The kept text still equal to text: compared a word at a time (a loop's
-// line is looked up at every turn and is seldom longer than a few words).
-bool qi_same_text(const char* kept, const char* text, int length) {
-    int i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t a, b;
-        std::memcpy(&a, kept + i, 8);
-        std::memcpy(&b, text + i, 8);
-        if (a != b) return false;
-    }
-    for (; i < length; ++i)
-        if (kept[i] != text[i]) return false;
-    return true;
-}
-
 // The line's slot, read now when it is new; null when it declines.
 const CasQuickLine* qi_line(const char* text, int length) {
     if (length <= 0 || length > CAS_QUICK_TEXT) return nullptr;
     CasQuickLine& line = qi_st().lines[qi_hash(text, length) % CAS_QUICK_LINES];
-    if (line.state == 0 || line.length != length || !qi_same_text(line.text, text, length)) {
+    if (line.state == 0 || line.length != length || !QD_SameBytes(line.text, text, length)) {
         line.length = static_cast<uint8_t>(length);
         std::memcpy(line.text, text, static_cast<size_t>(length));
         line.state = qi_compile(text, length, line) ? 1 : 2;
