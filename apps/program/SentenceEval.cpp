@@ -56,7 +56,12 @@ int SentenceEvalStatement(const char* text, int length, cbcd* value, unsigned ch
     const int approximate = GetGSETUP_FLAG_BUFFER()[GSETUP_DECIMAL] == 1;
     cbcd number{};
     const int outcome = quick_integer_statement(text, length, approximate, &number, result, capacity);
-    if (outcome == 0 || outcome == 1) return sentence_outcome(outcome, number, value, result, type);
+    if (outcome == 1) {
+        // A whole number's tree: its kind needs no reading.
+        if (type) *type = 18;
+        return 0;
+    }
+    if (outcome == 0) return sentence_outcome(outcome, number, value, result, type);
     return SentenceEval(text, length, value, result, type, 2, capacity);
 }
 

@@ -313,13 +313,18 @@ int BMCSReplaceFound(MCSDirEntry* entry, unsigned char* data, int type, uint32_t
         return e;
     setRedrawAll(true);
     // A real and a small tree (a loop's counter and store) move with their
-    // size known.
-    if (size == 12)
-        std::memmove(data, value, 12);
-    else if (size == 16)
-        std::memmove(data, value, 16);
-    else
+    // size known, through registers (the value may lie over the data).
+    if (size == 12 || size == 16) {
+        unsigned char bytes[16];
+        std::memcpy(bytes, value, 12);
+        if (size == 16)
+            std::memcpy(bytes + 12, static_cast<const unsigned char*>(value) + 12, 4);
+        std::memcpy(data, bytes, 12);
+        if (size == 16)
+            std::memcpy(data + 12, bytes + 12, 4);
+    } else {
         std::memmove(data, value, size);
+    }
     entry->type = static_cast<unsigned char>(type);
     return 0;
 }
