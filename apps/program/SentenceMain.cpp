@@ -18,6 +18,8 @@
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/SystemState.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessageQueue.h"
 
 namespace {
 
@@ -168,31 +170,37 @@ int SentenceComExe(void* holder, SentenceCtr* control, unsigned short code, unsi
     return fn ? fn(holder) : 2;
 }
 
-int SentenceControlExe(void* holder, SentenceCtr* control) {
-    // What SentenceLineExeMain does for a control code of a program: the
-    // busy mark, the break test, the turned-screen refusal and the code
-    // run (every turn of a loop runs three of them).
-    CalcBusyDispON();
-    if (const int brk = SentenceBreakCheck()) return brk;
-    const auto* at = reinterpret_cast<const unsigned char*>(SentencePCText(holder));
-    const auto code = static_cast<unsigned short>(at[0] << 8 | at[1]);
-    if (cIsSideway()) return 148;
-    SentenceIncNPC(holder, 2);
-    int r = 0;
-    switch (code) {
-    case 0xE801: r = Com_If(holder, control); break;
-    case 0xE802: r = Com_GotoTrue(holder, control); break;
-    case 0xE803: r = Com_GotoFalse(holder, control); break;
-    case 0xE804: r = Com_Goto(holder); break;
-    case 0xE805: r = Com_To(holder, control); break;
-    case 0xE806: r = Com_Step(holder); break;
-    case 0xE807: r = Com_Switch(holder, control); break;
-    case 0xE808: r = Com_Case(holder, control); break;
-    case 0xE809: r = Com_For(holder, control); break;
-    case 0xE80A: r = Com_SwitchEnd(holder); break;
-    default: return 2; // no control code
+int SentenceControlRun(void* holder, SentenceCtr* control) {
+    for (;;) {
+        const auto* at = reinterpret_cast<const unsigned char*>(SentencePCText(holder));
+        const unsigned char lead = at[0];
+        const bool empty = lead == 0x00 || lead == 0x01;
+        if (!empty && !(lead == 0xE8 && at[1] >= 0x01 && at[1] <= 0x0A)) return 0;
+        getpen_flag = 1;
+        CalcBusyDispON();
+        int r = SentenceBreakCheck();
+        if (r == 0 && empty) {
+            SentenceIncNPC(holder, lead == 0x00 ? 1 : 2); // a line end's byte, a separator's two
+        } else if (r == 0 && cIsSideway()) {
+            r = 148;
+        } else if (r == 0) {
+            SentenceIncNPC(holder, 2);
+            switch (at[1]) {
+            case 0x01: r = Com_If(holder, control); break;
+            case 0x02: r = Com_GotoTrue(holder, control); break;
+            case 0x03: r = Com_GotoFalse(holder, control); break;
+            case 0x04: r = Com_Goto(holder); break;
+            case 0x05: r = Com_To(holder, control); break;
+            case 0x06: r = Com_Step(holder); break;
+            case 0x07: r = Com_Switch(holder, control); break;
+            case 0x08: r = Com_Case(holder, control); break;
+            case 0x09: r = Com_For(holder, control); break;
+            default: r = Com_SwitchEnd(holder); break;
+            }
+        }
+        MessageFlush();
+        if (r) return r;
     }
-    return r ? r : SENTENCE_DONE;
 }
 
 int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag,

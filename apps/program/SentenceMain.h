@@ -76,11 +76,15 @@ int SentenceMain(void* holder, unsigned char* result);
 int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag,
                         int deviceAddress);
 int SentenceLineExe(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag);
-// The statement of a running program (context 2) whose first bytes are a
-// control code (0xE801 to 0xE80A), run as SentenceLineExeMain runs it:
-// SENTENCE_DONE, a break or the error. It leaves the level's end to the
-// next statement, as SentenceLineExeMain does after a control code.
-int SentenceControlExe(void* holder, SentenceCtr* control);
+// The statements of a running program (context 2) from the holder on that
+// are empty (a line end or separator at once) or a control code (0xE801 to
+// 0xE80A), one after another as a loop's turn runs them: each with its busy
+// mark, break test and message flush, a control code run as
+// SentenceLineExeMain runs it. 0 at the first statement of another kind,
+// else a break or the error (the holder on the statement that gave it). It
+// leaves the level's end to the next statement, as SentenceLineExeMain does
+// after a control code.
+int SentenceControlRun(void* holder, SentenceCtr* control);
 // One control code or command whose 2-byte code stands at the holder.
 int SentenceComExe(void* holder, SentenceCtr* control, unsigned short code, unsigned char* result, int context);
 // The number the context check of SentenceComExe gives for a code.

@@ -455,55 +455,39 @@ struct Run {
             status = 0;
             // (No position is set before the first call.)
             const bool stepping = control.level == 1 && !pendingCall;
-            const auto first = stepping ? static_cast<unsigned char>(*SentencePCText(holder)) : 0xFF;
-            if (stepping && (first == 0x00 || first == 0x01)) {
-                // An empty statement (its delimiter at once, as after a
-                // loop's exit jump): the busy mark and the break test every
-                // statement has, and the step past its delimiter.
-                getpen_flag = 1;
-                CalcBusyDispON();
-                if (const int brk = SentenceBreakCheck()) {
-                    MessageFlush();
-                    status = brk;
-                    continue;
-                }
-                SentenceIncNPC(holder, first == 0x00 ? 1 : 2); // a line end's byte, a separator's two
-                MessageFlush();
-                continue;
-            }
-            // A statement that starts with a command's code names no program.
-            if (stepping && !(first >= 0xE8 && first <= 0xEB)) {
-                int isCall = 0;
-                if (const int e = SentenceProgCheck(holder, result, callFolder, callName, SENTENCE_CONTEXT_PROGRAM,
-                                                    &isCall)) {
-                    status = e;
-                    continue;
-                }
-                pendingCall = isCall != 0;
-            }
-            if (pendingCall) {
-                ++activations;
-                pendingCall = false;
-                if (const int e = SentenceProgPreExe(holder, callFolder, callName, result, &control, 1)) {
-                    status = e;
-                    continue;
-                }
-                char f[9], n[9];
-                SentenceGetActiveFolVar(f, n);
-                if (const int e = BMCSVariableUsedOn(f, n)) status = SentenceMCSErrConv(e);
-                continue;
-            }
-            getpen_flag = 1;
             int endFlag = 0;
-            // A control code (a loop's To, exit jump and Next) is run without
-            // the statement runner's measuring.
-            const bool controlCode = stepping && first == 0xE8 && [&] {
-                const auto second = static_cast<unsigned char>(SentencePCText(holder)[1]);
-                return second >= 0x01 && second <= 0x0A;
-            }();
-            int r = controlCode ? SentenceControlExe(holder, &control)
-                                : SentenceLineExeMain(holder, result, &control, SENTENCE_CONTEXT_PROGRAM, &endFlag, 1);
-            MessageFlush();
+            // Empty statements and control codes (a loop's To, exit jump and
+            // Next) run one after another without the statement runner's
+            // measuring; it takes the first statement of another kind.
+            int r = stepping ? SentenceControlRun(holder, &control) : 0;
+            if (r == 0) {
+                const auto first = stepping ? static_cast<unsigned char>(*SentencePCText(holder)) : 0xFF;
+                // A statement that starts with a command's code names no program.
+                if (stepping && !(first >= 0xE8 && first <= 0xEB)) {
+                    int isCall = 0;
+                    if (const int e = SentenceProgCheck(holder, result, callFolder, callName,
+                                                        SENTENCE_CONTEXT_PROGRAM, &isCall)) {
+                        status = e;
+                        continue;
+                    }
+                    pendingCall = isCall != 0;
+                }
+                if (pendingCall) {
+                    ++activations;
+                    pendingCall = false;
+                    if (const int e = SentenceProgPreExe(holder, callFolder, callName, result, &control, 1)) {
+                        status = e;
+                        continue;
+                    }
+                    char f[9], n[9];
+                    SentenceGetActiveFolVar(f, n);
+                    if (const int e = BMCSVariableUsedOn(f, n)) status = SentenceMCSErrConv(e);
+                    continue;
+                }
+                getpen_flag = 1;
+                r = SentenceLineExeMain(holder, result, &control, SENTENCE_CONTEXT_PROGRAM, &endFlag, 1);
+                MessageFlush();
+            }
             if (r == SENTENCE_DONE) r = 0;
             if (r == SENTENCE_PAUSED) {
                 status = r;
