@@ -352,7 +352,8 @@ int storeInPlace(const cbcd* value, const unsigned char* flat, const char* name,
     MCSDirEntry* entry = nullptr;
     unsigned char* data = nullptr;
     if (ClibFindPlainVar(name, nullptr, &entry, &data) != 0 || entry->size != size) return 0;
-    *error = SentenceMCSErrConv(BMCSReplaceFound(entry, data, type, size, bytes));
+    const int e = BMCSReplaceFound(entry, data, type, size, bytes);
+    *error = e ? SentenceMCSErrConv(e) : 0;
     return 1;
 }
 
@@ -522,8 +523,9 @@ int SentenceLeted(const char* text, SentenceTarget* target, const char** end, in
 }
 
 int SentenceLet(const cbcd* value, const unsigned char* flat, const SentenceTarget* target, int type) {
-    if (type > 18) return 32;
-    const bool flatType = type == 5 || type == 10 || type == 12 || type == 18;
+    if (type < 0 || type > 18) return 32;
+    // Types 5, 10, 12 and 18 come as a tree.
+    const bool flatType = (0x41420u >> type) & 1;
     if (!flatType && type != 1 && type != 2) return 32;
     if (flatType && !flat) return 4;
     if (target->kind == SENTENCE_TARGET_GRAPH_FUNCTION) return 47;

@@ -355,24 +355,29 @@ obcd qi_real(int64_t v) {
 // and their release are not needed for it. The size past the capacity is
 // refused as the serializing refuses it.
 void qi_flat_integer(int64_t v, unsigned char* flat, int capacity) {
-    uint64_t m = static_cast<uint64_t>(v < 0 ? -v : v);
-    unsigned char digits[8];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<unsigned char>(m & 0xFF);
-        m >>= 8;
-    } while (m);
+    const uint64_t m = static_cast<uint64_t>(v < 0 ? -v : v);
+    // The digit bytes are the magnitude's own, lowest first; below 2^56 the
+    // eight bytes read from it end in the zeros that follow them.
+    static_assert(qi_limit < (int64_t{1} << 56));
+    const int n = m ? (64 - __builtin_clzll(m) + 7) / 8 : 1;
     constexpr int head = 2 + 3 + 2, tail = 4;
     const auto size = static_cast<uint16_t>((head + n + tail + 3) & ~3);
     if (size > capacity) do_error(4);
-    std::memset(flat, 0, size);
-    std::memcpy(flat, &size, 2);
-    flat[2] = TAG_INTEGER;
+    unsigned char out[24] = {};
+    std::memcpy(out, &size, 2);
+    out[2] = TAG_INTEGER;
     const auto count = static_cast<uint16_t>(n);
-    std::memcpy(flat + 3, &count, 2);
-    flat[5] = v < 0 ? IP_SIGN : 0;
-    flat[6] = static_cast<unsigned char>(n);
-    std::memcpy(flat + 7, digits, static_cast<size_t>(n));
+    std::memcpy(out + 3, &count, 2);
+    out[5] = v < 0 ? IP_SIGN : 0;
+    out[6] = static_cast<unsigned char>(n);
+    std::memcpy(out + 7, &m, 8);
+    // 12, 16 or 20 bytes, each moved with its size known.
+    if (size == 12)
+        std::memcpy(flat, out, 12);
+    else if (size == 16)
+        std::memcpy(flat, out, 16);
+    else
+        std::memcpy(flat, out, 20);
 }
 
 // The set-up flags a line's evaluation reads, from the global copy (flags

@@ -147,9 +147,11 @@ inline unsigned char* QtMCSAddAddress(uint32_t address) {
     return st.block && offset <= MCS_TOTAL_SIZE ? st.block + offset : nullptr;
 }
 void* QtMCSAddAddressCk(uint32_t address, void* hostPointer, int flag);
+// (Compared as numbers: without a block no slot lies at the header's
+// offset from address 0, so the block needs no test of its own.)
 inline int QtIsPCexePointer(const void* slot) {
-    const unsigned char* blk = mcsState().block;
-    return blk && slot == blk + MCS_HDR_PC_SLOT ? 1 : 0;
+    return reinterpret_cast<uintptr_t>(slot) - reinterpret_cast<uintptr_t>(mcsState().block) == MCS_HDR_PC_SLOT ? 1
+                                                                                                             : 0;
 }
 // The program counter held in a slot: a device address when the slot is the
 // header's program-counter slot (null when it does not lie in the block),
@@ -157,10 +159,13 @@ inline int QtIsPCexePointer(const void* slot) {
 inline unsigned char* QtMCSAddAddressEx(void* slot) {
     if (!slot)
         return nullptr;
-    if (QtIsPCexePointer(slot)) {
+    const MCSState& st = mcsState();
+    if (reinterpret_cast<uintptr_t>(slot) - reinterpret_cast<uintptr_t>(st.block) == MCS_HDR_PC_SLOT) {
+        // The slot lies in the block, so the block is there.
         uint32_t address;
         std::memcpy(&address, slot, sizeof address);
-        return QtMCSAddAddress(address);
+        const uint32_t offset = address - st.topAddress;
+        return offset <= MCS_TOTAL_SIZE ? st.block + offset : nullptr;
     }
     unsigned char* p;
     std::memcpy(&p, slot, sizeof p);
