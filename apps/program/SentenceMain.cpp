@@ -252,7 +252,7 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
             if (context == SENTENCE_CONTEXT_LINE) return 2;
             if (delimiter != SENTENCE_DELIM_STORE) break;
             stored = true; // the last value into the target
-        } else if (SentenceResComCheck(text) == 7 && context == SENTENCE_CONTEXT_FUNCTION) {
+        } else if (context == SENTENCE_CONTEXT_FUNCTION && SentenceResComCheck(text) == 7) {
             return 42;
         } else if (first == kComment) {
             skipComment(holder);

@@ -309,10 +309,12 @@ int SentenceProgCheck(void* holder, unsigned char* result, char* calleeFolder, c
     // commands and control codes of a loop come by at every turn).
     const char* first = text;
     while (*first == ' ') ++first;
+    // A kept statement is neither of the two below: its form says it all.
+    const SentenceMemo* memo = SentenceMemoFind(first);
+    if (memo && memo->noCall) return 0;
     if (static_cast<unsigned char>(*first) >= 0xE8 && static_cast<unsigned char>(*first) <= 0xEB) return 0;
     // Nor does an empty one (a name would come before its delimiter).
     if (SentenceDelimCodeCheck(first, 1) != SENTENCE_DELIM_NONE) return 0;
-    if (const SentenceMemo* memo = SentenceMemoFind(first); memo && memo->noCall) return 0;
     SentenceTarget target{};
     const char* open = nullptr;
     int parenthesis = 0;
