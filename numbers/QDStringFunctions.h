@@ -89,16 +89,22 @@ char* QD_XToStringHex(uint32_t value, char* text, int n);
 // The first length bytes of a and b are equal: compared a word at a time,
 // for the short texts a running program looks up again at every turn.
 inline bool QD_SameBytes(const char* a, const char* b, int length) {
-    int i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y)
-            return false;
+    // Words that overlap at the end take the place of a byte loop.
+    const auto same = [a, b](int at, auto word) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (length >= 8) {
+        for (int i = 0; i + 8 < length; i += 8)
+            if (!same(i, uint64_t{}))
+                return false;
+        return same(length - 8, uint64_t{});
     }
-    for (; i < length; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+    if (length >= 4)
+        return same(0, uint32_t{}) && same(length - 4, uint32_t{});
+    if (length >= 2)
+        return same(0, uint16_t{}) && same(length - 2, uint16_t{});
+    return length <= 0 || a[0] == b[0];
 }

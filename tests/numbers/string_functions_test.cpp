@@ -197,3 +197,20 @@ TEST(StringFunctions, IntegerToText) {
     EXPECT_STREQ(QD_XToStringHex(0xABCDEF, t, 10), "0000ABCDEF");
     EXPECT_EQ(QD_IntToString(1, nullptr), nullptr);
 }
+
+// Equal bytes found for every length up to three words, a difference found
+// at every position of it (the first, a word's edge, the last), and nothing
+// past the length read into the answer.
+TEST(StringFunctions, SameBytesAtEveryLengthAndPosition) {
+    const std::string text = "For 1\xEE\x0Fi To 100000:a+1\xEE\x0F";
+    for (int length = 0; length <= 24; ++length) {
+        std::string a = text.substr(0, static_cast<size_t>(length)) + "X";
+        std::string b = text.substr(0, static_cast<size_t>(length)) + "Y";
+        EXPECT_TRUE(QD_SameBytes(a.data(), b.data(), length)) << length;
+        for (int at = 0; at < length; ++at) {
+            std::string c = a;
+            c[static_cast<size_t>(at)] = static_cast<char>(c[static_cast<size_t>(at)] ^ 0x20);
+            EXPECT_FALSE(QD_SameBytes(a.data(), c.data(), length)) << length << " at " << at;
+        }
+    }
+}
