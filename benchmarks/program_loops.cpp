@@ -26,6 +26,8 @@
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRelations.h"
 #include "system/SetupFlags.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitThing.h"
 
 namespace {
 
@@ -147,6 +149,10 @@ void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 // store (about 1,300).
 void BM_ProgramLoopOneLine(benchmark::State& state) {
     BenchCalculator calculator;
+    // The program's message queue, flushed between statements as in the
+    // running program.
+    KitMessageQueue queue;
+    KitThing::SetMessageQueuePtr(&queue);
     SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
     programState().breakCheck = &noBreak;
     const std::string program = "0" + kArrow + "a\rFor 1" + kArrow + "i To 100000:a+1" + kArrow + "a:Next";
@@ -156,6 +162,7 @@ void BM_ProgramLoopOneLine(benchmark::State& state) {
         best = t < 0 || best < 0 ? -1 : std::min(best, t);
     }
     programState().breakCheck = nullptr;
+    KitThing::SetMessageQueuePtr(nullptr);
     state.counters["per_iteration_us"] = best * 1e6 / kLong;
     state.counters["within_goal"] = best > 0 && best / kLong <= 0.35e-6 ? 1 : 0;
 }

@@ -114,6 +114,7 @@ void KitMessageQueue::AppendLocked(const KitMessage& m) {
     if (tail) tail->next = r;
     else head = r;
     tail = r;
+    anyQueued.store(true, std::memory_order_relaxed);
 }
 
 void KitMessageQueue::Push(KitMessage* m) {
@@ -126,7 +127,10 @@ int KitMessageQueue::PopLocked(KitMessage* m) {
     KitMessage* r = head;
     if (!r) return 0;
     head = r->next;
-    if (!head) tail = nullptr;
+    if (!head) {
+        tail = nullptr;
+        anyQueued.store(false, std::memory_order_relaxed);
+    }
     *m = *r;
     m->next = nullptr;
     ReleaseRecord(r);
@@ -227,6 +231,7 @@ int KitMessageQueue::Purge(KitMessageVisitor& visitor) {
         }
         r = next;
     }
+    anyQueued.store(head != nullptr, std::memory_order_relaxed);
     return removed;
 }
 
@@ -253,6 +258,9 @@ int KitMessageQueue::Purge(unsigned short type) {
 }
 
 int KitMessageQueue::Flush() {
+    // Nothing queued: no lock taken. A message queued meanwhile waits for
+    // the next flush, as one queued a moment later would.
+    if (!anyQueued.load(std::memory_order_relaxed)) return 0;
     std::vector<KitMessage> setAside;
     int result = 0;
     KitMessage m;
@@ -267,6 +275,7 @@ int KitMessageQueue::Flush() {
         else result = m.target ? m.target->Message(m) : 0;
         if (result == MsgExit) return MsgExit;
     }
+    if (setAside.empty()) return result;
     std::lock_guard<std::mutex> g(lock);
     for (const KitMessage& d : setAside) AppendLocked(d);
     return result;

@@ -5,6 +5,7 @@
 // while the idle function waits.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "toolkit/kit/KitMessage.h"
@@ -99,6 +100,9 @@ private:
     KitMessageBlock* blocks = nullptr;
     KitMessage* head = nullptr;
     KitMessage* tail = nullptr;
+    // Whether head is set, readable without the lock: a running program
+    // flushes between statements, nearly always with nothing queued.
+    std::atomic<bool> anyQueued{false};
     KitMessage* freeHead = nullptr;
     KitMessage* freeTail = nullptr;
     KitTimer* timers = nullptr;

@@ -219,6 +219,35 @@ TEST(KitMessageQueue, FlushDispatchesAndKeepsDeferredMessages) {
     EXPECT_EQ(left[0].type, 83);
 }
 
+// A flush with nothing queued takes no lock: whatever fills or empties the
+// queue (push, fold, purge, pop, another thread's post) must leave the next
+// flush seeing exactly what is queued.
+TEST(KitMessageQueue, FlushSeesWhatEveryChangeLeaves) {
+    Toolkit kit;
+    KitMessageQueue& q = *kit.queue;
+    Ender w(KitRect(0, 0, 5, 5));
+    KitMessage a = Msg(81, &w), b = Msg(82, &w), c = Msg(83, &w), d = Msg(84, &w);
+    EXPECT_EQ(q.Flush(), 0);
+    q.Push(&a);
+    EXPECT_EQ(q.Flush(), 0);
+    EXPECT_EQ(w.types, (std::vector<unsigned short>{81}));
+    EXPECT_EQ(q.Flush(), 0); // nothing twice
+    q.Push(&b);
+    EXPECT_TRUE(q.Purge((unsigned short)82));
+    EXPECT_EQ(q.Flush(), 0);
+    q.FoldEnd(&c);
+    q.Fold(&c);
+    EXPECT_EQ(q.Flush(), 0);
+    q.Push(&a);
+    KitMessage popped;
+    q.Pop(&popped); // emptied by the loop's own pop
+    EXPECT_EQ(q.Flush(), 0);
+    std::thread([&] { q.Push(&d); }).join();
+    EXPECT_EQ(q.Flush(), 0);
+    EXPECT_EQ(w.types, (std::vector<unsigned short>{81, 83, 84}));
+    EXPECT_EQ(q.QueuedCount(), 0);
+}
+
 TEST(KitMessageQueue, PostsFromAnotherThreadKeepTheirOrder) {
     Toolkit kit;
     KitMessageQueue& q = *kit.queue;
