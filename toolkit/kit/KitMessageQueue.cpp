@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SystemHooks.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
@@ -257,10 +258,7 @@ int KitMessageQueue::Purge(unsigned short type) {
     return Purge(v);
 }
 
-int KitMessageQueue::Flush() {
-    // Nothing queued: no lock taken. A message queued meanwhile waits for
-    // the next flush, as one queued a moment later would.
-    if (!anyQueued.load(std::memory_order_relaxed)) return 0;
+int KitMessageQueue::FlushQueued() {
     std::vector<KitMessage> setAside;
     int result = 0;
     KitMessage m;
@@ -385,5 +383,7 @@ int KitMessageQueue::TimerCount() {
 }
 
 void MessageFlush() {
-    if (KitMessageQueue* q = KitThing::MessageQueue()) q->Flush();
+    // (The queue read in place: a running program flushes after every
+    // statement.)
+    if (KitMessageQueue* q = gKit.messageQueue) q->Flush();
 }

@@ -72,7 +72,10 @@ public:
     int Purge(KitMessageVisitor& visitor);
     int Purge(KitThing* thing);
     int Purge(unsigned short type);
-    int Flush();
+    // Dispatches what is queued; with nothing queued no lock is taken (a
+    // message queued meanwhile waits for the next flush, as one queued a
+    // moment later would).
+    int Flush() { return anyQueued.load(std::memory_order_relaxed) ? FlushQueued() : 0; }
 
     void SetTimer(KitThing* thing, unsigned short id, int count, int reload);
     void KillTimer(KitThing* thing, unsigned short id);
@@ -95,6 +98,7 @@ private:
     void ExpandLocked(short n);
     void InitBlockLocked(KitMessageBlock* block);
     void ShrinkLocked();
+    int FlushQueued();
 
     std::mutex lock;
     KitMessageBlock* blocks = nullptr;
