@@ -136,7 +136,7 @@ void QuandrelView::initialize_key_map() {
 // The flag is set even while its period runs: a program's Wait clears the
 // resume flag when it begins, and a press within that period must still
 // end the wait. The period itself is not prolonged.
-void QuandrelView::ArmCheck(QTimer* timer, bool& flag) {
+void QuandrelView::ArmCheck(QTimer* timer, std::atomic<bool>& flag) {
     {
         QMutexLocker lock(&mutex);
         flag = true;
@@ -168,20 +168,11 @@ void QuandrelView::UpdateResumeProgramAppCheckTimer() {
     resumeTimer->stop();
 }
 
-bool QuandrelView::IsBreakRequested() {
-    QMutexLocker lock(&mutex);
-    return breakRequested;
-}
+bool QuandrelView::IsBreakRequested() { return breakRequested.load(std::memory_order_acquire); }
 
-bool QuandrelView::IsPauseRequested() {
-    QMutexLocker lock(&mutex);
-    return pauseRequested;
-}
+bool QuandrelView::IsPauseRequested() { return pauseRequested.load(std::memory_order_acquire); }
 
-bool QuandrelView::IsResumeRequested() {
-    QMutexLocker lock(&mutex);
-    return resumeRequested;
-}
+bool QuandrelView::IsResumeRequested() { return resumeRequested.load(std::memory_order_acquire); }
 
 void QuandrelView::SetResumeRequested(bool on) {
     QMutexLocker lock(&mutex);

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <string>
@@ -138,7 +139,7 @@ public slots:
 
 private:
     void initialize_key_map();
-    void ArmCheck(QTimer* timer, bool& flag);
+    void ArmCheck(QTimer* timer, std::atomic<bool>& flag);
     KitPoint RotatePoint(QPoint point) const;
     bool Idle() const;
     bool GetPen() const;
@@ -155,11 +156,13 @@ private:
     QMap<int, int> keyMap;
     bool pinching = false;
     QTimer* breakTimer = nullptr;
-    bool breakRequested = false;
+    // Written under the mutex, read without it: a running program asks for
+    // a break and a pause before every statement.
+    std::atomic<bool> breakRequested{false};
     QTimer* pauseTimer = nullptr;
-    bool pauseRequested = false;
+    std::atomic<bool> pauseRequested{false};
     QTimer* resumeTimer = nullptr;
-    bool resumeRequested = false;
+    std::atomic<bool> resumeRequested{false};
     bool draggingText = false;
     bool dropTargetActive = false;
     bool penPressed = false;  // a press was posted, marked or is waiting, no release yet
