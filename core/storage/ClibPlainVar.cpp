@@ -193,11 +193,13 @@ int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsign
     const auto* text = static_cast<const unsigned char*>(name);
     if (!st.block || !text || !text[0])
         return -1;
-    unsigned char n8[8];
-    mcs::name8(name, n8);
-    if (n8[7] && text[8])
+    // The name's bytes up to its end or the eighth, as name8 gathers them
+    // (never read past the end: a caller may pass a literal).
+    uint64_t word = text[0];
+    for (int i = 1; i < 8 && text[i]; ++i)
+        word |= static_cast<uint64_t>(text[i]) << (8 * i);
+    if ((word >> 56) && text[8])
         return -1; // longer than a name: resolved the long way
-    const uint64_t word = wordOf(n8);
     Place& p = slotOf(word);
     if (p.name != word || !unmoved(p, st))
         return findAfresh(p, word, folder, entry, data);
