@@ -223,18 +223,10 @@ int ClibGetFolderName_fast_find_var(char* folder, char* name, unsigned char* typ
     return ClibFindUserVar(folder, name, type, data, size);
 }
 
-int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigned char** data, uint32_t* size) {
-    // A loop's names are looked up at every turn: their places are kept.
-    MCSDirEntry* entry = nullptr;
-    unsigned char* found = nullptr;
-    char where[9];
-    if (ClibFindPlainVar(name, where, &entry, &found) == 0) {
-        std::memcpy(folder, where, 9);
-        if (type) *type = entry->type;
-        if (data) *data = found;
-        if (size) *size = entry->size;
-        return std::memcmp(where, "@LOCAL", 6) == 0 ? -1 : 0;
-    }
+// A name no kept place serves: the active local folder, the current folder,
+// then the library (out of line, so that a kept place's use stays short).
+[[gnu::noinline]] int ClibFindUserVarUnkept(char* folder, const char* name, unsigned char* type,
+                                            unsigned char** data, uint32_t* size) {
     unsigned char* local = nullptr;
     int level = 0;
     if (ClibGetActiveLocalFolder(&local, &level) == 0 && local) {
@@ -257,6 +249,19 @@ int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigne
     const int e = env_search(library.b, name, type, data, size);
     if (e == 0) std::memcpy(folder, library.b, 9);
     return e;
+}
+
+int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigned char** data, uint32_t* size) {
+    // A loop's names are looked up at every turn: their places are kept
+    // (the folder's name is written only when found).
+    MCSDirEntry* entry;
+    unsigned char* found;
+    if (ClibFindPlainVar(name, folder, &entry, &found) != 0)
+        return ClibFindUserVarUnkept(folder, name, type, data, size);
+    if (type) *type = entry->type;
+    if (data) *data = found;
+    if (size) *size = entry->size;
+    return std::memcmp(folder, "@LOCAL", 6) == 0 ? -1 : 0;
 }
 
 alg_expr_node* change_element_type(const unsigned char* element, int type, uint32_t size, int in_matrix,

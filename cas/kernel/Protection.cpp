@@ -16,7 +16,8 @@ namespace {
 
 CasVariableState& prot_st() { return g_cas.variables; }
 
-int prot_find(const char* name) {
+// (Out of line: an empty table is answered before its set-up.)
+[[gnu::noinline]] int prot_find(const char* name) {
     for (int i = 0; i < CAS_PROTECT_ENTRIES; ++i) {
         const CasProtectEntry& e = prot_st().protect[i];
         if (e.name[0] == 0) return -1;  // filled from the front without gaps
@@ -98,7 +99,12 @@ int alg_protection_key(const alg_expr_node* node, char* buf) {
     return 1;
 }
 
-int alg_is_variable_unprotected(const char* name) { return prot_find(name) < 0 ? 1 : 0; }
+int alg_is_variable_unprotected(const char* name) {
+    // Most calculations protect nothing: an empty table answers without
+    // setting up the search.
+    if (prot_st().protect[0].name[0] == 0) return 1;
+    return prot_find(name) < 0 ? 1 : 0;
+}
 int alg_check_string_protection(const char* name) { return prot_find(name) >= 0 ? 1 : 0; }
 
 int alg_is_unprotected(const alg_expr_node* node) {
@@ -207,14 +213,6 @@ alg_expr_node* alg_tentative_var(const alg_expr_node* expression) {
 void alg_del_tentative_var(alg_expr_node* symbol) {
     alg_unprotect(symbol);
     alg_delete(symbol);
-}
-
-int alg_letter_cache_index(const char* name) {
-    if (!name || !name[0] || name[1]) return -1;
-    const char c = name[0];
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return 26 + (c - 'a');
-    return -1;
 }
 
 CasProtectionSnapshot alg_save_protection() {

@@ -40,7 +40,14 @@ alg_expr_node* alg_tentative_var(const alg_expr_node* expression);
 void alg_del_tentative_var(alg_expr_node* symbol);
 
 // The letter cache: index of a one-letter name (A..Z 0-25, a..z 26-51) or -1.
-int alg_letter_cache_index(const char* name);
+// (Inline: a running program's whole-number lines ask it for every name.)
+inline int alg_letter_cache_index(const char* name) {
+    if (!name || !name[0] || name[1]) return -1;
+    const char c = name[0];
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return 26 + (c - 'a');
+    return -1;
+}
 
 // The whole table and cache, saved (and cleared) and restored around a
 // program call.

@@ -1,5 +1,6 @@
 #include "core/storage/ClibPlainVar.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "core/storage/ClibInternal.h"
@@ -10,26 +11,32 @@ using namespace clib;
 
 namespace {
 
-struct Place {
+// A name's 8 zero-padded bytes read as one word (memory order), so that a
+// name is kept, hashed and compared in one register.
+uint64_t wordOf(const unsigned char name[8]) {
+    uint64_t word;
+    std::memcpy(&word, name, 8);
+    return word;
+}
+
+// The fields a kept place's use reads come first, and the whole fits one
+// cache line: the slot's address is the hash shifted.
+struct alignas(64) Place {
     const unsigned char* block = nullptr;
-    uint32_t current = 0; // the header's current-folder word
-    unsigned char name[8] = {};
+    uint64_t name = 0;     // the name's 8 bytes as one word
+    uint32_t changes = 0;  // main memory's change count when checked in full
+    uint32_t current = 0;  // the header's current-folder word
     unsigned char level = 0;
     unsigned char localOnly = 0;
     unsigned char folder = 0;      // number of the folder that holds it
     unsigned char localFolder = 0; // the local folder searched first (0: none)
-    unsigned char folderName[8] = {};
-    unsigned char localName[8] = {};
     uint32_t index = 0;
-    // As found when last checked in full: while main memory's change count
-    // still reads `changes` nothing has moved, and a use compares only
-    // these (and the header's words above).
-    uint32_t changes = 0;
     MCSDirEntry* entry = nullptr;
     unsigned char* data = nullptr;
-    uint32_t offset = 0;
-    uint32_t size = 0;
+    uint64_t bounds = 0; // the entry's offset and size words, as one
+    unsigned char folderName[8] = {};
 };
+static_assert(sizeof(Place) == 64);
 
 // Two names sharing a slot take turns; 64 slots give every one-letter name
 // its own.
@@ -37,13 +44,17 @@ struct Place {
 // thread's table is reached without asking the loader at every use.)
 [[gnu::tls_model("initial-exec")]] thread_local Place places[64];
 
-Place& slotOf(const unsigned char name[8]) {
-    uint64_t word;
-    std::memcpy(&word, name, 8);
-    return places[(word * 0x9E3779B97F4A7C15ull) >> 58];
-}
+Place& slotOf(uint64_t name) { return places[(name * 0x9E3779B97F4A7C15ull) >> 58]; }
 
 bool sameName(const unsigned char* a, const unsigned char* b) { return std::memcmp(a, b, 8) == 0; }
+
+// The entry's offset and size (adjacent words) read as one.
+uint64_t boundsOf(const MCSDirEntry* entry) {
+    uint64_t bounds;
+    std::memcpy(&bounds, reinterpret_cast<const unsigned char*>(entry) + offsetof(MCSDirEntry, offset), 8);
+    return bounds;
+}
+static_assert(offsetof(MCSDirEntry, size) == offsetof(MCSDirEntry, offset) + 4);
 
 // The folder numbered n bearing the name, or false.
 bool folderNamed(int n, const unsigned char name[8], mcs::Folder& f) {
@@ -56,19 +67,20 @@ void settle(Place& p, MCSDirEntry* entry, unsigned char* data) {
     p.changes = mcsState().changes;
     p.entry = entry;
     p.data = data;
-    p.offset = entry->offset;
-    p.size = entry->size;
+    p.bounds = boundsOf(entry);
 }
 
 // The quick check: nothing moved or renamed since the place was checked in
 // full, the header still names the same current folder and local level,
-// and the entry still bears the name, offset and size it had.
-bool unmoved(const Place& p, const unsigned char* blk) {
+// and the entry still bears the name, offset and size it had. (A place
+// bears a block only once resolved and settled, so its entry is set.)
+bool unmoved(const Place& p, const MCSState& st) {
+    const unsigned char* blk = st.block;
     uint32_t current;
     std::memcpy(&current, blk + MCS_HDR_CURRENT_FOLDER, 4);
-    return p.entry && p.changes == mcsState().changes && p.block == blk && current == p.current &&
+    return p.block == blk && p.changes == st.changes && current == p.current &&
            p.level == blk[MCS_HDR_LOCAL_LEVEL] && p.localOnly == blk[MCS_HDR_LOCAL_ONLY] &&
-           sameName(p.entry->name, p.name) && p.entry->offset == p.offset && p.entry->size == p.size;
+           wordOf(p.entry->name) == p.name && boundsOf(p.entry) == p.bounds;
 }
 
 // The kept place checked against main memory as it is now.
@@ -80,7 +92,7 @@ bool stillThere(const Place& p, const unsigned char* blk, MCSDirEntry** entry, u
     if (current != p.current)
         return false;
     mcs::Folder f;
-    if (!folderNamed(p.folder, p.folderName, f) || p.index >= f.count || !sameName(f.entry(p.index)->name, p.name))
+    if (!folderNamed(p.folder, p.folderName, f) || p.index >= f.count || wordOf(f.entry(p.index)->name) != p.name)
         return false;
     unsigned char* d = f.data(p.index);
     if (!d)
@@ -88,9 +100,15 @@ bool stillThere(const Place& p, const unsigned char* blk, MCSDirEntry** entry, u
     if (p.localFolder && p.localFolder != p.folder) {
         // Found past the local folder: a local of the name made since
         // would now come first.
-        mcs::Folder local;
+        char local[9];
+        unsigned char localName8[8];
+        localName(p.level, local);
+        mcs::name8(local, localName8);
+        unsigned char name8[8];
+        std::memcpy(name8, &p.name, 8);
+        mcs::Folder lf;
         uint32_t pos = 0;
-        if (!folderNamed(p.localFolder, p.localName, local) || mcs::searchDir(local, p.name, pos) == 0)
+        if (!folderNamed(p.localFolder, localName8, lf) || mcs::searchDir(lf, name8, pos) == 0)
             return false;
     }
     *entry = f.entry(p.index);
@@ -111,12 +129,12 @@ bool resolve(Place& p, const unsigned char name[8], unsigned char* blk, MCSDirEn
         return false;
     mcs::Var v;
     unsigned char localFolder = 0;
-    unsigned char localName8[8] = {};
     bool found = false;
     if (level > 0) {
         // Writing names the local folder "@LOCAL" + level, reading takes
         // the record's name: kept only where the two agree.
         char local[9];
+        unsigned char localName8[8];
         localName(level, local);
         mcs::name8(local, localName8);
         const int number = MCS_FOLDER_LOCAL_BASE + level;
@@ -137,13 +155,12 @@ bool resolve(Place& p, const unsigned char name[8], unsigned char* blk, MCSDirEn
             return false;
     }
     std::memcpy(&p.current, blk + MCS_HDR_CURRENT_FOLDER, 4);
-    std::memcpy(p.name, name, 8);
+    p.name = wordOf(name);
     p.level = static_cast<unsigned char>(level);
     p.localOnly = blk[MCS_HDR_LOCAL_ONLY];
     p.folder = static_cast<unsigned char>(v.folder.number);
     std::memcpy(p.folderName, v.folder.rec->name, 8);
     p.localFolder = localFolder;
-    std::memcpy(p.localName, localName8, 8);
     p.index = v.index;
     p.block = blk;
     *entry = v.entry;
@@ -152,10 +169,13 @@ bool resolve(Place& p, const unsigned char name[8], unsigned char* blk, MCSDirEn
 }
 
 // A place not kept or moved since: checked in full or resolved again (kept
-// out of line, so that a kept place's use stays short).
-[[gnu::noinline]] int findAfresh(Place& p, const unsigned char n8[8], unsigned char* blk, char* folder,
-                                 MCSDirEntry** entry, unsigned char** data) {
-    if ((sameName(p.name, n8) && stillThere(p, blk, entry, data)) || resolve(p, n8, blk, entry, data))
+// out of line, with the name passed in a register, so that a kept place's
+// use needs no frame of its own).
+[[gnu::noinline]] int findAfresh(Place& p, uint64_t name, char* folder, MCSDirEntry** entry, unsigned char** data) {
+    unsigned char* blk = mcs::block();
+    unsigned char n8[8];
+    std::memcpy(n8, &name, 8);
+    if ((p.name == name && stillThere(p, blk, entry, data)) || resolve(p, n8, blk, entry, data))
         settle(p, *entry, *data);
     else
         return -1;
@@ -169,17 +189,20 @@ bool resolve(Place& p, const unsigned char name[8], unsigned char* blk, MCSDirEn
 } // namespace
 
 int ClibFindPlainVar(const void* name, char* folder, MCSDirEntry** entry, unsigned char** data) {
-    unsigned char* blk = mcs::block();
+    const MCSState& st = mcsState();
     const auto* text = static_cast<const unsigned char*>(name);
-    if (!blk || !text || !text[0])
+    if (!st.block || !text || !text[0])
         return -1;
-    unsigned char n8[8];
-    mcs::name8(name, n8);
-    if (n8[7] && text[8])
+    // The name's bytes up to its end or the eighth, as name8 gathers them
+    // (never read past the end: a caller may pass a literal).
+    uint64_t word = text[0];
+    for (int i = 1; i < 8 && text[i]; ++i)
+        word |= static_cast<uint64_t>(text[i]) << (8 * i);
+    if ((word >> 56) && text[8])
         return -1; // longer than a name: resolved the long way
-    Place& p = slotOf(n8);
-    if (!sameName(p.name, n8) || !unmoved(p, blk))
-        return findAfresh(p, n8, blk, folder, entry, data);
+    Place& p = slotOf(word);
+    if (p.name != word || !unmoved(p, st))
+        return findAfresh(p, word, folder, entry, data);
     *entry = p.entry;
     *data = p.data;
     if (folder) {

@@ -558,6 +558,10 @@ TEST_F(McsTest, KeptPlacesFollowEveryChange) {
         // rename itself tells.
         {"that local renamed to its name", [] { ASSERT_EQ(BMCSRenameVariable("@LOCAL1", "y", "x"), 0); }, "@LOCAL1"},
         {"renamed back", [] { ASSERT_EQ(BMCSRenameVariable("@LOCAL1", "x", "y"), 0); }, "main"},
+        // Only the header's switch changes: a write would now stop at the
+        // local folder, so the place past it is refused.
+        {"local-only switched on", [] { ClibSetLocalOn(); }, ""},
+        {"local-only switched off", [] { ClibSetLocalOff(); }, "main"},
         {"another variable grown before it", [] { ASSERT_EQ(BMCSInsertArea("main", "a", 0, 8, 0), 0); }, "main"},
         {"the local folder dropped again", [] { ASSERT_EQ(ClibDeleteLocalFolder(0), 0); }, "main"},
     };
@@ -593,4 +597,40 @@ TEST_F(McsTest, KeptPlacesFollowEveryChange) {
         const bool inMain = BMCSSearchVariable("main", "x", nullptr, nullptr, nullptr, nullptr) == 0;
         EXPECT_EQ(ClibFindFolderVar("main", "x", &entry, &data), inMain ? 0 : -1);
     }
+}
+
+// Each name keeps its own place, whatever its length and whichever names
+// share its slot: more names than slots, asked in turn, each find their own
+// entry; a name past eight characters or an empty one is declined.
+TEST_F(McsTest, KeptPlacesBelongToTheirOwnNames) {
+    ClibForgetPlainVars();
+    std::vector<std::string> names = {"abcdefgh", "abcdefg", "abc", "ab", "a"};
+    for (char c = 'a'; c <= 'z'; ++c)
+        for (char d : {'q', 'w', 'k'})
+            names.push_back(std::string{c, 'z', d});
+    for (size_t k = 0; k < names.size(); ++k)
+        ASSERT_EQ(create("main", names[k].c_str(), 12, static_cast<unsigned char>(k), MCS_TYPE_REAL), 0) << names[k];
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + " in round " + std::to_string(round));
+            char folder[9] = {};
+            MCSDirEntry* entry = nullptr;
+            unsigned char* data = nullptr;
+            // Read from a buffer as long as the name, so that a read past
+            // its end shows under the sanitizer.
+            const std::vector<char> text(name.c_str(), name.c_str() + name.size() + 1);
+            ASSERT_EQ(ClibFindPlainVar(text.data(), folder, &entry, &data), 0);
+            EXPECT_STREQ(folder, "main");
+            MCSDirEntry* expected = nullptr;
+            unsigned char* expectedData = nullptr;
+            ASSERT_EQ(BMCSSearchVariable("main", name.c_str(), nullptr, &expected, &expectedData, nullptr), 0);
+            EXPECT_EQ(entry, expected);
+            EXPECT_EQ(data, expectedData);
+        }
+    }
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    EXPECT_EQ(ClibFindPlainVar("abcdefghi", nullptr, &entry, &data), -1);
+    EXPECT_EQ(ClibFindPlainVar("", nullptr, &entry, &data), -1);
+    EXPECT_EQ(ClibFindPlainVar(nullptr, nullptr, &entry, &data), -1);
 }
