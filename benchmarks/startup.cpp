@@ -25,6 +25,9 @@
 // Again, 10 s after the start, answered: 60.2, then 58.4 once the context
 // menu is made by its first popup; program_rss_mb 53.8, then 52.4 (ratio
 // 1.52 and 1.55, round_ratio 1.56 and 1.48, medians of five runs each).
+// With the menu bar built only where the platform shows it: 59.6 before
+// both, 58.5 after (medians of six); program_rss_mb 51.3, ratio 1.47,
+// round_ratio 1.45 (one run).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
