@@ -22,6 +22,12 @@
 // Measured again later, 10 s after the start: 59.2 answered (59.1
 // unanswered), 58.2 (58.2) once an idle screen gives back the images kept
 // for the next frame; this benchmark's program_rss_mb 54.7, then 53.8.
+// Again, 10 s after the start, answered: 60.2, then 58.4 once the context
+// menu is made by its first popup; program_rss_mb 53.8, then 52.4 (ratio
+// 1.52 and 1.55, round_ratio 1.56 and 1.48, medians of five runs each).
+// With the menu bar built only where the platform shows it: 59.6 before
+// both, 58.5 after (medians of six); program_rss_mb 51.3, ratio 1.47,
+// round_ratio 1.45 (one run).
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -424,8 +424,16 @@ void Quandrel::onLaunched() {
     help()->StartUpdateCheck();
     ReleaseStartUpMemory();
     // Shown only where the platform has an application-wide bar; made
-    // after the first frame, which does not need it.
-    createMacMenu();
+    // after the first frame, which does not need it, and only where the
+    // platform takes a menu bar as its own: elsewhere (a plain X11 desktop)
+    // nothing shows it, and its menus held about half a megabyte.
+    if (PlatformHasNativeMenuBar())
+        createMacMenu();
+}
+
+bool Quandrel::PlatformHasNativeMenuBar() {
+    const QMenuBar probe;
+    return probe.isNativeMenuBar();
 }
 
 void Quandrel::UpdateScreen() {

@@ -39,9 +39,11 @@ public:
     // during the set-up.
     bool Initialize();
 
-    // The native menu bar: built on every platform, shown by those that
-    // have an application-wide bar.
+    // The native menu bar, shown by platforms that have an application-wide
+    // bar; the start builds it only where PlatformHasNativeMenuBar.
     void createMacMenu();
+    // Whether the platform takes a menu bar into a native one of its own.
+    static bool PlatformHasNativeMenuBar();
     void fixedMenu();
     void resizableMenu();
     void landscapeMenu();

@@ -7,10 +7,11 @@ import "ToolBar"
 // What every window page and the LCD window share: title, geometry
 // reports, keys, drops, the context menu, the about box, closing rules and
 // the screen refresh; the toolbar and status bar of the resizable and
-// landscape pages. The context menu and the tool windows are made after
-// the first frame that shows the calculator's screen, which does not need
-// them (or when first asked for, or a while after the page shows should no
-// screen come).
+// landscape pages. The tool windows are made after the first frame that
+// shows the calculator's screen, which does not need them (or a while after
+// the page shows should no screen come). The context menu is made when
+// first popped up: made at start it held about 1.5 MB that most sessions
+// never use.
 //
 // A plain window, not the controls' application window: the first frame
 // does not wait for the controls library and its style, which only the
@@ -49,7 +50,7 @@ Window {
     readonly property int barsHeight: hasBars ? toolBar.height + statusBar.height : 0
     readonly property alias toolBar: toolBar
     readonly property alias statusBar: statusBar
-    // Null until made (makeLateParts or the first popup).
+    // Null until the first popup makes it.
     property QtObject contextMenu: null
     property bool latePartsMade: false
     readonly property var aboutDialog: aboutLoader.item
@@ -227,7 +228,6 @@ Window {
         if (latePartsMade)
             return
         latePartsMade = true
-        makeContextMenu()
         makeToolWindows()
     }
 

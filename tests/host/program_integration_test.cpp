@@ -97,8 +97,11 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
     ASSERT_TRUE(WaitWithEvents(
         [&] { return screen->property("source").toUrl() == QUrl(QString("image://qObjApp/%1").arg(frames())); }));
     EXPECT_EQ(shell.Application()->requestImage(QString::number(frames()), nullptr, QSize()), lcd());
-    // The application-wide menu bar is made once the first frame is shown.
-    EXPECT_TRUE(WaitWithEvents([&] { return shell.Application()->MacMenus() != nullptr; }));
+    // The application-wide menu bar is made once the first frame is shown,
+    // and only where the platform has a native bar: offscreen has none.
+    ASSERT_TRUE(WaitWithEvents([&] { return w->property("latePartsMade").toBool(); }));
+    EXPECT_FALSE(Quandrel::PlatformHasNativeMenuBar());
+    EXPECT_EQ(shell.Application()->MacMenus(), nullptr);
 
     // A tap on the second application's icon (the documents) starts it in
     // its frame.

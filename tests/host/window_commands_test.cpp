@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJSValue>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -206,9 +208,13 @@ protected:
         QCoreApplication::processEvents();
     }
     QObject* floatingEntry(const char* name) { return floating() ? floating()->findChild<QObject*>(name) : nullptr; }
+    // The page's context menu, made as its first popup makes it (the menu
+    // is not opened here).
     static QObject* contextMenu(QQuickWindow* w) {
         EXPECT_TRUE(hosttest::WaitForLateParts(w));
-        return w ? w->property("contextMenu").value<QObject*>() : nullptr;
+        if (!w) return nullptr;
+        if (!w->property("contextMenu").value<QObject*>()) QMetaObject::invokeMethod(w, "makeContextMenu");
+        return w->property("contextMenu").value<QObject*>();
     }
     QObject* contextEntry(QQuickWindow* w, const char* name) {
         QObject* menu = contextMenu(w);
@@ -496,6 +502,61 @@ TEST_F(WindowCommands, ContextMenusListTheCommandsOfTheirPage) {
         if (c.mode == 0 && !c.lcd) zoom << message(114);
         zoom << message(115) << message(116) << message(117);
         EXPECT_EQ(texts(contextEntry(w, "ctxZoom"), true), zoom);
+        shell.ShutDown();
+    }
+}
+
+// Guards against a context menu that is not there when first asked for: a
+// page has none until its first popup, and then the menu its right click,
+// Menu key or held touch opens is whole, and its commands act (the fixed
+// page's LCD window entry, which the page hears of through the menu it
+// made late).
+TEST_F(WindowCommands, ContextMenuIsMadeByItsFirstPopupAndWorks) {
+    struct Case {
+        int mode;
+        const char* how;
+    };
+    const Case cases[] = {{0, "right click"}, {1, "Menu key"}, {2, "right click"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.how);
+        ASSERT_TRUE(start(c.mode));
+        QQuickWindow* w = madePage();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->property("contextMenu").value<QObject*>(), nullptr);
+        settle();
+        if (std::string(c.how) == "Menu key") {
+            QQuickItem* keys = findItem(w, "keyHandler");
+            ASSERT_NE(keys, nullptr);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+            QCoreApplication::sendEvent(keys, &press);
+        } else {
+            const QPointF at(w->width() / 2, w->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &press);
+            QCoreApplication::sendEvent(w, &release);
+        }
+        QObject* menu = nullptr;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            menu = w->property("contextMenu").value<QObject*>();
+            return menu && menu->property("opened").toBool();
+        }));
+        EXPECT_EQ(menu->objectName(), "contextMenu");
+        EXPECT_EQ(menu->property("mode").toString(), w->property("currentMode").toString());
+        EXPECT_NE(menu->findChild<QObject*>("ctxFile"), nullptr);
+        QMetaObject::invokeMethod(menu, "close");
+        QCoreApplication::processEvents();
+        if (c.mode == 0) {
+            ASSERT_EQ(lcdWindow(), nullptr);
+            trigger(menu->findChild<QObject*>("ctxLcdWindow"));
+            ASSERT_TRUE(WaitWithEvents([&] { return lcdWindow() && lcdWindow()->isVisible(); }));
+        }
+        // A second popup opens the same menu.
+        QMetaObject::invokeMethod(w, "popupMenu");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->property("contextMenu").value<QObject*>(), menu);
+        EXPECT_TRUE(WaitWithEvents([&] { return menu->property("opened").toBool(); }));
+        QMetaObject::invokeMethod(menu, "close");
         shell.ShutDown();
     }
 }
