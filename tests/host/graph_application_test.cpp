@@ -265,8 +265,11 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Plus, "+"));
     ASSERT_TRUE(WaitWithEvents([] { return ReadEditor().label2 == "y2="; }, 3000)) << ReadEditor().label2;
+    // Settled while the desktop serves its events: a piece of the typed
+    // input may still wait for the desktop thread to hand it over, which a
+    // wait without events would never see.
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
     const int before = frames();
-    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
     shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
     const std::string syntax = GetLang(GetLanNoFromErrorNo(2));
     ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && OpenMessages().find(syntax) != std::string::npos; }))
