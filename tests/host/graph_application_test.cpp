@@ -29,6 +29,7 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/Q2dFormat.h"
+#include "core/QDString.h"
 #include "core/storage/MCSVariables.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"

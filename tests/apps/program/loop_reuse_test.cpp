@@ -3,7 +3,11 @@
 // would stand for while the loop runs (a variable deleted, retyped, made
 // local, changed by a called program; the program edited between runs) and
 // check that every turn still sees main memory as it is.
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "ProgramFixture.h"
 #include "numbers/CalArith.h"
