@@ -146,7 +146,7 @@ void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 // the five statements (about 60 instructions, and 30 for the busy mark,
 // the break test and the message flush), the three places looked up by
 // name (about 77 each) and the whole-number evaluation of a+1 with its
-// store (about 1,300). About 1,950 instructions a turn, now with the
+// store (about 1,300). About 2,000 instructions a turn, now with the
 // program's message queue flushed between statements as in the running
 // program (0.23-0.25 µs on a core of its own, 0.42-0.45 µs while the host
 // shares the core; the flush took two locks a statement before), since
@@ -156,7 +156,7 @@ void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 // instructions (one word for the name, one read for offset and size), the
 // program's position is read without a separate block test, a whole
 // number's tree is written from one word and kind need not be read, the
-// call check's form is reused by the runner, and short texts are compared
+// call check asks the kept form first, and short texts are compared
 // with overlapping words instead of a byte loop.
 void BM_ProgramLoopOneLine(benchmark::State& state) {
     BenchCalculator calculator;

@@ -36,6 +36,22 @@ constexpr unsigned short kCodeClearAZ = 0xE91D;
 
 bool isControl(unsigned short code) { return code >= 0xE801 && code <= 0xE80A; }
 
+// A control code's command, the holder past the code.
+int runControl(void* holder, SentenceCtr* control, unsigned short code) {
+    switch (code) {
+    case 0xE801: return Com_If(holder, control);
+    case 0xE802: return Com_GotoTrue(holder, control);
+    case 0xE803: return Com_GotoFalse(holder, control);
+    case 0xE804: return Com_Goto(holder);
+    case 0xE805: return Com_To(holder, control);
+    case 0xE806: return Com_Step(holder);
+    case 0xE807: return Com_Switch(holder, control);
+    case 0xE808: return Com_Case(holder, control);
+    case 0xE809: return Com_For(holder, control);
+    default: return Com_SwitchEnd(holder);
+    }
+}
+
 void smSkipBlanks(void* holder) {
     while (*SentencePCText(holder) == ' ') SentenceIncNPC(holder, 1);
 }
@@ -149,17 +165,8 @@ int SentenceResComCheck(const char* text) {
 int SentenceComExe(void* holder, SentenceCtr* control, unsigned short code, unsigned char* result, int context) {
     SentenceIncNPC(holder, 2);
     if (const int refused = SentenceCommandCheck(code, context)) return refused;
+    if (isControl(code)) return runControl(holder, control, code);
     switch (code) {
-    case 0xE801: return Com_If(holder, control);
-    case 0xE802: return Com_GotoTrue(holder, control);
-    case 0xE803: return Com_GotoFalse(holder, control);
-    case 0xE804: return Com_Goto(holder);
-    case 0xE805: return Com_To(holder, control);
-    case 0xE806: return Com_Step(holder);
-    case 0xE807: return Com_Switch(holder, control);
-    case 0xE808: return Com_Case(holder, control);
-    case 0xE809: return Com_For(holder, control);
-    case 0xE80A: return Com_SwitchEnd(holder);
     case kCodeReturn: return Com_Return(holder, result, context);
     case kCodeStop: return Com_Stop(holder);
     case kCodePause: return Com_Pause(holder, control);
@@ -185,18 +192,7 @@ int SentenceControlRun(void* holder, SentenceCtr* control) {
             r = 148;
         } else if (r == 0) {
             SentenceIncNPC(holder, 2);
-            switch (at[1]) {
-            case 0x01: r = Com_If(holder, control); break;
-            case 0x02: r = Com_GotoTrue(holder, control); break;
-            case 0x03: r = Com_GotoFalse(holder, control); break;
-            case 0x04: r = Com_Goto(holder); break;
-            case 0x05: r = Com_To(holder, control); break;
-            case 0x06: r = Com_Step(holder); break;
-            case 0x07: r = Com_Switch(holder, control); break;
-            case 0x08: r = Com_Case(holder, control); break;
-            case 0x09: r = Com_For(holder, control); break;
-            default: r = Com_SwitchEnd(holder); break;
-            }
+            r = runControl(holder, control, static_cast<unsigned short>(0xE800 | at[1]));
         }
         MessageFlush();
         if (r) return r;

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "apps/program/SentenceMain.h"
-#include "core/storage/MCSStore.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "numbers/QDStringFunctions.h"
 
@@ -35,23 +34,9 @@ bool plainText(const char* text, int span) {
 
 } // namespace
 
-// The form found last, for the one look-up that follows at once: a
-// program's statement is looked up by the program-call check and then by
-// the runner, with only the break test between them.
-struct LastFound {
-    const char* text = nullptr;
-    const SentenceMemo* memo = nullptr;
-    uint32_t changes = 0;
-} lastFound;
-
 const SentenceMemo* SentenceMemoFind(const char* text) {
-    if (text && text == lastFound.text && lastFound.changes == mcsState().changes) {
-        lastFound.text = nullptr;
-        return lastFound.memo;
-    }
     const SentenceMemo& m = slotOf(text);
     if (m.at != text || !text || !QD_SameBytes(m.text, text, m.length)) return nullptr;
-    lastFound = {text, &m, mcsState().changes};
     return &m;
 }
 
@@ -70,7 +55,6 @@ void SentenceMemoKeep(const char* text, int expression, int delimiter, const Sen
     }
     if (length > SENTENCE_MEMO_TEXT) return;
     SentenceMemo& m = slotOf(text);
-    lastFound = {};
     m.at = text;
     m.length = static_cast<uint8_t>(length);
     std::memcpy(m.text, text, static_cast<size_t>(length));
@@ -84,7 +68,6 @@ void SentenceMemoKeep(const char* text, int expression, int delimiter, const Sen
 }
 
 void SentenceMemoForget() {
-    lastFound = {};
     for (SentenceMemo& m : memos) m = SentenceMemo{};
     for (SentenceLoopMemo& m : loops) m = SentenceLoopMemo{};
 }

@@ -223,10 +223,12 @@ int ClibGetFolderName_fast_find_var(char* folder, char* name, unsigned char* typ
     return ClibFindUserVar(folder, name, type, data, size);
 }
 
+namespace {
+
 // A name no kept place serves: the active local folder, the current folder,
 // then the library (out of line, so that a kept place's use stays short).
-[[gnu::noinline]] int ClibFindUserVarUnkept(char* folder, const char* name, unsigned char* type,
-                                            unsigned char** data, uint32_t* size) {
+[[gnu::noinline]] int findUserVarUnkept(char* folder, const char* name, unsigned char* type, unsigned char** data,
+                                        uint32_t* size) {
     unsigned char* local = nullptr;
     int level = 0;
     if (ClibGetActiveLocalFolder(&local, &level) == 0 && local) {
@@ -251,13 +253,15 @@ int ClibGetFolderName_fast_find_var(char* folder, char* name, unsigned char* typ
     return e;
 }
 
+} // namespace
+
 int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigned char** data, uint32_t* size) {
     // A loop's names are looked up at every turn: their places are kept
     // (the folder's name is written only when found).
     MCSDirEntry* entry;
     unsigned char* found;
     if (ClibFindPlainVar(name, folder, &entry, &found) != 0)
-        return ClibFindUserVarUnkept(folder, name, type, data, size);
+        return findUserVarUnkept(folder, name, type, data, size);
     if (type) *type = entry->type;
     if (data) *data = found;
     if (size) *size = entry->size;

@@ -29,10 +29,6 @@ int ClibGetFolderName_fast_find_var(char* folder, char* name, unsigned char* typ
 // The same search for a name already known to be no system variable's (an
 // empty folder): the active local folder, the current folder, "library".
 int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigned char** data, uint32_t* size);
-// Its search past the kept places, for a caller that asked ClibFindPlainVar
-// itself and was declined.
-int ClibFindUserVarUnkept(char* folder, const char* name, unsigned char* type, unsigned char** data,
-                          uint32_t* size);
 // Stores a flat tree as a type-18 variable: 0, 47 (locked or in use), 4 (no
 // room, or a flat tree that holds no tree).
 int SetVarData(const void* flat, const char* name, uint32_t size);

@@ -19,8 +19,6 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Vocabulary.h"
-#include "core/storage/ClibPlainVar.h"
-#include "core/storage/MCSStore.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "numbers/QDStringFunctions.h"
 #include "system/SetupFlags.h"
@@ -253,21 +251,12 @@ bool qi_recall(const char* stepName, int64_t* out) {
     if (!alg_is_variable_unprotected(name)) return false;
     const int letter = alg_letter_cache_index(name);
     if (letter >= 0 && g_cas.variables.undefinedLetter[letter]) return false;
+    char folder[9] = {};
     unsigned char type = 0;
     unsigned char* data = nullptr;
     uint32_t size = 0;
     // No system variable's name reaches here (the reading declined those).
-    // A loop's names have kept places: asked here as ClibFindUserVar would
-    // ask, without copying the folder's name.
-    MCSDirEntry* entry;
-    if (ClibFindPlainVar(name, nullptr, &entry, &data) == 0) {
-        type = entry->type;
-        size = entry->size;
-    } else {
-        char folder[9] = {};
-        if (ClibFindUserVarUnkept(folder, name, &type, &data, &size) > 0) return false;
-    }
-    if (!data) return false;
+    if (ClibFindUserVar(folder, name, &type, &data, &size) > 0 || !data) return false;
     if (type == 1) {
         if (size < sizeof(obcd)) return false;
         obcd x;

@@ -159,9 +159,9 @@ inline int QtIsPCexePointer(const void* slot) {
 inline unsigned char* QtMCSAddAddressEx(void* slot) {
     if (!slot)
         return nullptr;
-    const MCSState& st = mcsState();
-    if (reinterpret_cast<uintptr_t>(slot) - reinterpret_cast<uintptr_t>(st.block) == MCS_HDR_PC_SLOT) {
+    if (QtIsPCexePointer(slot)) {
         // The slot lies in the block, so the block is there.
+        const MCSState& st = mcsState();
         uint32_t address;
         std::memcpy(&address, slot, sizeof address);
         const uint32_t offset = address - st.topAddress;
