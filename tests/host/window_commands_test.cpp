@@ -544,12 +544,21 @@ TEST_F(WindowCommands, ContextMenuIsMadeByItsFirstPopupAndWorks) {
         EXPECT_EQ(menu->objectName(), "contextMenu");
         EXPECT_EQ(menu->property("mode").toString(), w->property("currentMode").toString());
         EXPECT_NE(menu->findChild<QObject*>("ctxFile"), nullptr);
-        QMetaObject::invokeMethod(menu, "close");
-        QCoreApplication::processEvents();
         if (c.mode == 0) {
+            // The LCD window entry, clicked where the open menu shows it.
             ASSERT_EQ(lcdWindow(), nullptr);
-            trigger(menu->findChild<QObject*>("ctxLcdWindow"));
+            auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLcdWindow"));
+            ASSERT_NE(entry, nullptr);
+            ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+            const QPointF at = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+            QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(entry->window(), &press);
+            QCoreApplication::sendEvent(entry->window(), &release);
             ASSERT_TRUE(WaitWithEvents([&] { return lcdWindow() && lcdWindow()->isVisible(); }));
+        } else {
+            QMetaObject::invokeMethod(menu, "close");
+            QCoreApplication::processEvents();
         }
         // A second popup opens the same menu.
         QMetaObject::invokeMethod(w, "popupMenu");
