@@ -58,33 +58,25 @@ bool QmlInvoker::DrawOnUntakenKeypadImage(QSize size, const std::function<void(Q
     return drawOnUntaken(keypadImage, size, draw);
 }
 
-QImage QmlInvoker::TakeSpareLcdImage() {
+QImage QmlInvoker::takeSpare(QImage& slot) {
     QMutexLocker lock(&mutex);
-    return std::exchange(spareLcdImage, QImage());
+    return std::exchange(slot, QImage());
 }
 
-void QmlInvoker::KeepSpareLcdImage(QImage image) {
+void QmlInvoker::keepSpare(QImage& slot, QImage image) {
     QMutexLocker lock(&mutex);
-    spareLcdImage = std::move(image);
+    slot = std::move(image);
 }
 
-QImage QmlInvoker::TakeSpareKeypadImage() {
-    QMutexLocker lock(&mutex);
-    return std::exchange(spareKeypadImage, QImage());
-}
-
-void QmlInvoker::KeepSpareKeypadImage(QImage image) {
-    QMutexLocker lock(&mutex);
-    spareKeypadImage = std::move(image);
-}
+QImage QmlInvoker::TakeSpareLcdImage() { return takeSpare(spareLcdImage); }
+void QmlInvoker::KeepSpareLcdImage(QImage image) { keepSpare(spareLcdImage, std::move(image)); }
+QImage QmlInvoker::TakeSpareKeypadImage() { return takeSpare(spareKeypadImage); }
+void QmlInvoker::KeepSpareKeypadImage(QImage image) { keepSpare(spareKeypadImage, std::move(image)); }
 
 bool QmlInvoker::ReleaseSpareImages() {
-    QImage lcd, keypad;
-    {
-        QMutexLocker lock(&mutex);
-        lcd = std::exchange(spareLcdImage, QImage());
-        keypad = std::exchange(spareKeypadImage, QImage());
-    }
+    // (Freed outside the lock.)
+    const QImage lcd = takeSpare(spareLcdImage);
+    const QImage keypad = takeSpare(spareKeypadImage);
     return !lcd.isNull() || !keypad.isNull();
 }
 

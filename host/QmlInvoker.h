@@ -48,6 +48,9 @@ public:
 
 private:
     bool drawOnUntaken(QImage& image, QSize size, const std::function<void(QImage&)>& draw);
+    // A spare image's slot, emptied or filled under the lock.
+    QImage takeSpare(QImage& slot);
+    void keepSpare(QImage& slot, QImage image);
 
     QMutex mutex;
     QPointer<QObject> root;
