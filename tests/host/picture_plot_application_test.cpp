@@ -1340,6 +1340,15 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &open); }));
         ASSERT_NO_FATAL_FAILURE(tap(open));
     }
+    // Started, and the movie opened on an empty sheet, its first frame shown.
+    void startOnTheMovie() {
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_NO_FATAL_FAILURE(openMovie());
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const Movie m = ReadMovie();
+            return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(0, lcd());
+        })) << "the first frame is not shown";
+    }
     // The graph brought in front by a tap on its picture's corner.
     void graphInFront() {
         Movie m = ReadMovie();
@@ -1393,13 +1402,8 @@ TEST_P(PicturePlotMovie, OpenAsksBeforeTypedRowsGo) {
 // them all in turn, in either window: the resizable window used to read
 // the first frame again at every step.
 TEST_P(PicturePlotMovie, PlayShowsEveryFrame) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(openMovie());
-    Movie m;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        m = ReadMovie();
-        return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(0, lcd());
-    })) << "the first frame is not shown";
+    ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+    Movie m = ReadMovie();
 
     ASSERT_NO_FATAL_FAILURE(graphInFront());
     ASSERT_NO_FATAL_FAILURE(Pick("File"));
@@ -1436,13 +1440,8 @@ TEST_P(PicturePlotMovie, PlayShowsEveryFrame) {
 // on the graph writes the next row and brings the next frame; Edit > Edit
 // Plot(Animation) starts again at the first frame, and Next goes on.
 TEST_P(PicturePlotMovie, PlottingShowsTheNextFrame) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(openMovie());
-    Movie m;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        m = ReadMovie();
-        return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(0, lcd());
-    })) << "the first frame is not shown";
+    ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+    Movie m = ReadMovie();
     ASSERT_NO_FATAL_FAILURE(graphInFront());
     KitPoint plot;
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
