@@ -291,6 +291,14 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
     case TAG_HEAVISIDE: return alg_limit_heaviside_hack(f, x, a, d, depth, pass);
     case TAG_DELTA: return alg_limit_delta_hack(f, x, a, d, depth, pass);
     case TAG_GAMMA: return alg_limit_gamma_hack(f, x, a, d, depth, pass);
+    case TAG_FACTORIAL:
+        if (f->count == 1 && !alg_limit_is_infinity(a)) {
+            if (alg_expr_node* r = alg_limit_factorial_pole(f, x, a, d, depth, pass)) {
+                ld_free4(f, x, a, d);
+                return r;
+            }
+        }
+        break;
     default:
         break;
     }

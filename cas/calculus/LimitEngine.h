@@ -37,6 +37,13 @@ int alg_limit_has_null_infinity(const alg_expr_node* e);
 int alg_is_oscillation_marker(const alg_expr_node* e);
 int alg_has_cos_or_sin_infinity(const alg_expr_node* e);
 
+// The sign of u(x) - u(a) just beside the point a on the side c (1 above,
+// -1 below), all borrowed: the first derivative that does not vanish at a
+// decides, as u^(k)(a) c^k (at an infinity only the first is read). 0 when
+// none of the first few tells (one that has no value there, or all
+// vanish) (LimitDomain).
+int alg_limit_side_sign(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a, int c);
+
 // Driver (LimitMain).
 alg_expr_node* alg_limit_dispatch_topmost(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
                                           int depth);
@@ -106,5 +113,13 @@ alg_expr_node* alg_limit_delta_hack(alg_expr_node* f, alg_expr_node* x, alg_expr
                                     int pass);
 alg_expr_node* alg_limit_gamma_hack(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                                     int pass);
+// u! beside a pole of gamma(u + 1) (f, x, a and d borrowed): a signed
+// infinity by the side, the failure marker when the side cannot be told,
+// or null away from the poles.
+alg_expr_node* alg_limit_factorial_pole(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                        const alg_expr_node* d, int depth, int pass);
+// e (consumed) with every u! written gamma(u + 1), which has values
+// between the whole numbers.
+alg_expr_node* alg_factorials_as_gamma(alg_expr_node* e);
 alg_expr_node* alg_limit_piecewise_hack(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
                                         int depth, int pass);

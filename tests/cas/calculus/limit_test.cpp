@@ -398,3 +398,55 @@ TEST_F(LimitTest, LeadingTermsOfLargePowers) {
         {"lim((2x+1)^50/(x^50-3),x," CT_INF ")", "1125899906842624", "1125899906842624"},
     });
 }
+
+// Guards two-sided limits where the argument of a root, an inverse sine or
+// cosine or a logarithm reaches the bound of its domain: when it stays
+// inside on both sides (1 - cos(x) at 0, decided by the first derivative
+// that does not vanish) the two one-sided limits are compared; when it
+// leaves the domain on either side the limit stays Undefined in real mode.
+TEST_F(LimitTest, TwoSidedLimitsAtTheBoundOfADomain) {
+    ExpectRows({
+        {"lim(abs(sin(x))/" ROOT "(1-cos(x)),x,0)", "(^ 2 1/2)", "(^ 2 1/2)"},
+        {"lim(" ROOT "(1-cos(x)),x,0)", "0", "0"},
+        {"lim(" ROOT "(x^2+x^3),x,0)", "0", "0"},
+        {"lim(sin" INV "(cos(x)),x,0)", "(* 1/2 pi)", "(* 1/2 pi)"},
+        {"lim(cos" INV "(1-x^2),x,0)", "0", "0"},
+        {"lim(ln(1-cos(x)),x,0)", "(inf -1)", "(inf -1)"},
+        // The sides differ, or one side lies outside.
+        {"lim(" ROOT "(1-cos(x))/x,x,0)", "(#85)", "(#85)"},
+        {"lim(" ROOT "(x^3),x,0)", "(#85)", "0"},
+        {"lim(" ROOT "(-x^2),x,0,1)", "(#85)", "0"},
+        {"lim(sin" INV "(1+x^2),x,0)", "(#85)", "(* 1/2 pi)"},
+    });
+}
+
+// Guards x! beside the poles of gamma(x+1) at the negative whole numbers,
+// which the evaluation refused with Domain: the sign follows the side and
+// the parity of the pole.
+TEST_F(LimitTest, FactorialBesideItsPoles) {
+    ExpectRows({
+        {"lim(x!,x,-2,1)", "(inf -1)", "(inf -1)"},
+        {"lim(x!,x,-2,-1)", "(inf 1)", "(inf 1)"},
+        {"lim(x!,x,-1,1)", "(inf 1)", "(inf 1)"},
+        {"lim(x!,x,-1)", "(#85)", "(#85)"},
+        {"lim((2x)!,x,-1/2,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/x!,x,-2,1)", "0", "0"},
+    });
+}
+
+// Guards the sign of a vanishing base under a negative exponent where its
+// derivative cannot be formed (x! has none): the base's value just beside
+// the point tells the side, read through gamma; 1 - x! is about 0.577x.
+// An even power is positive from either side.
+TEST_F(LimitTest, SignOfAVanishingFactorialBase) {
+    ExpectRows({
+        {"lim(1/(1-x!),x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/(1-x!),x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(1-x!),x,0)", "(#85)", "(#85)"},
+        {"lim(1/(gamma(x)-1),x,1,1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(x!-1)^3,x,0,1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(1-x!^2),x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/ln(x!),x,0,1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(1-x!)^2,x,0)", "(inf 1)", "(inf 1)"},
+    });
+}
