@@ -76,7 +76,7 @@ alg_expr_node* lw_decimal_value(const alg_expr_node* u, const alg_expr_node* x, 
     const int saved = get_decimal_calc_ok();
     set_decimal_calc_ok(1);
     ScopedRestore restore([saved] { set_decimal_calc_ok(saved); });
-    alg_expr_node* v = apply_safe_subst(alg_factorials_as_gamma(alg_copy(u)), x, p);
+    alg_expr_node* v = apply_safe_subst(alg_factorials_as_gamma(alg_copy(u), nullptr), x, p);
     alg_delete(p);
     return alg_approximate(v);
 }
@@ -94,7 +94,10 @@ alg_expr_node* alg_limit_POWER_hack2(const alg_expr_node* p, const alg_expr_node
     auto signed_result = [&](alg_expr_node* r) {
         alg_expr_node* e = alg_limit_of_copy(v, x, a, d, depth, pass);
         const bool negative = alg_limit_sign_of(r) == -1;
-        const bool undefined = negative && !get_complex_result_ok() && lw_even_denominator(e);
+        // A negative base has no real power under an exponent that varies
+        // or that has an even denominator.
+        const bool undefined =
+            negative && !get_complex_result_ok() && (lw_even_denominator(e) || alg_contains_var(v, x));
         // An even power is positive whatever the sign of u: also an even
         // numerator over an odd denominator in real mode.
         const bool even = e && (e->tag == TAG_INTEGER || (e->tag == TAG_RATIONAL && !get_complex_result_ok())) &&

@@ -443,7 +443,7 @@ alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr
                                     int pass) {
     CASBreakCheck0();
     if (!f || alg_is_leaf(f) || alg_type_is_present3(f, TAG_INT, TAG_INTG, TAG_FRAC) ||
-        depth >= alg_limit_depth_limit()) {
+        !alg_limit_depth_left(depth)) {
         alg_delete(f);
         lr_free3(x, a, d);
         return alg_failure_marker();

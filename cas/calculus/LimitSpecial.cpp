@@ -246,11 +246,11 @@ alg_expr_node* alg_limit_factorial_pole(const alg_expr_node* f, const alg_expr_n
     return r;
 }
 
-alg_expr_node* alg_factorials_as_gamma(alg_expr_node* e) {
+alg_expr_node* alg_factorials_as_gamma(alg_expr_node* e, const alg_expr_node* x) {
     if (!e || alg_is_leaf(e) || !alg_type_is_present(e, TAG_FACTORIAL)) return e;
-    e->first = alg_factorials_as_gamma(e->first);
-    for (alg_link_node* c = e->rest; c; c = c->next) c->operand = alg_factorials_as_gamma(c->operand);
-    if (e->tag == TAG_FACTORIAL && e->count == 1) {
+    e->first = alg_factorials_as_gamma(e->first, x);
+    for (alg_link_node* c = e->rest; c; c = c->next) c->operand = alg_factorials_as_gamma(c->operand, x);
+    if (e->tag == TAG_FACTORIAL && e->count == 1 && (!x || alg_contains_var(e, x))) {
         alg_expr_node* u = alg_list_pop(e);
         alg_delete(e);
         return alg_create_unary(TAG_GAMMA, alg_expression_plus_expression(u, alg_one()));
