@@ -600,43 +600,31 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     } else {
         T = alg_limit_dispatch_topmost(F, X, A, D, 0);
     }
-    if (leadF && alg_limit_failed(T)) {
-        if (alg_expr_node* r = alg_limit_by_leading_terms(leadF, x)) {
-            alg_delete(T);
-            T = r;
+    // Each fallback runs while no limit is found; its input is freed
+    // either way, a result other than a failure is taken.
+    auto fallback = [&T](alg_expr_node* input, auto&& rule) {
+        if (input && alg_limit_failed(T)) {
+            alg_expr_node* r = rule(input);
+            if (alg_limit_failed(r)) {
+                alg_delete(r);
+            } else {
+                alg_delete(T);
+                T = r;
+            }
         }
-    }
-    alg_delete(leadF);
-    if (alg_limit_failed(T) && ratioTerm) {
-        if (alg_expr_node* r = lim_ratio_test(ratioTerm, x)) {
-            alg_delete(T);
-            T = r;
-        }
-    }
-    alg_delete(ratioTerm);
+        alg_delete(input);
+    };
+    fallback(leadF, [x](alg_expr_node* g) { return alg_limit_by_leading_terms(g, x); });
+    fallback(ratioTerm, [x](alg_expr_node* g) { return lim_ratio_test(g, x); });
     // Stirling's formula can leave the rules products they cannot finish
     // within their depth, where the factorial itself composes plainly:
     // 1/(2 + 1/n!) tends to 1/2 as 1/n! tends to 0. So the factorials are
     // kept as functions, written as gamma (whose limit at infinity the
     // gamma rule knows), which the rules leave alone.
-    if (alg_limit_failed(T) && factorials) {
-        alg_expr_node* r = alg_limit_dispatch_topmost(factorials, alg_copy(x), alg_infinity(), alg_minus_one(), 0);
-        factorials = nullptr;
-        if (alg_limit_failed(r)) {
-            alg_delete(r);
-        } else {
-            alg_delete(T);
-            T = r;
-        }
-    }
-    alg_delete(factorials);
-    if (alg_limit_failed(T) && dominantF) {
-        if (alg_expr_node* r = alg_limit_by_dominant_terms(dominantF, x)) {
-            alg_delete(T);
-            T = r;
-        }
-    }
-    alg_delete(dominantF);
+    fallback(factorials, [x](alg_expr_node* g) {
+        return alg_limit_dispatch_topmost(alg_copy(g), alg_copy(x), alg_infinity(), alg_minus_one(), 0);
+    });
+    fallback(dominantF, [x](alg_expr_node* g) { return alg_limit_by_dominant_terms(g, x); });
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

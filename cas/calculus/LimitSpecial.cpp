@@ -22,6 +22,7 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 
 namespace {
 
