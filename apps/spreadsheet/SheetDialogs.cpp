@@ -48,6 +48,8 @@ constexpr unsigned short kOkSignal = SignalType(kOk);
 constexpr unsigned short kBrowseSignal = SignalType(SheetImportDialog::kBrowse);
 constexpr unsigned short kFieldStyle = 0x8108;
 constexpr short kFieldLength = 1365;
+// A list entry: focusable, its own copy of the text, left aligned.
+constexpr unsigned short kEntryStyle = 0xA041;
 constexpr int kNotAllowed = 43, kSyntax = 2, kDomain = 16;
 constexpr unsigned kLargestRow = 999;
 
@@ -360,11 +362,12 @@ SheetSortColDialog::SheetSortColDialog(QDCellRange range, bool ascending) : Shee
     for (int c = first; c <= last; ++c) {
         char letters[4] = {};
         int_to_alpha(c, letters);
-        // The entry outlives this loop's text: it keeps its own copy.
+        // The entry outlives this loop's text: it keeps its own copy. Like
+        // every list entry it takes the focus, or a tap or a key could not
+        // choose it.
         const std::string entry = std::string(GetLangText(1608)) + " " + letters;
         keyColumn->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1),
-                                                      entry.c_str(), static_cast<unsigned short>(c),
-                                                      KitPrompt::StyleCopyText),
+                                                      entry.c_str(), static_cast<unsigned short>(c), kEntryStyle),
                             0);
     }
     if (last >= first) keyColumn->KitList::SetSelected(static_cast<short>(0));

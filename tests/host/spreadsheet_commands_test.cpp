@@ -235,6 +235,102 @@ TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
     }
 }
 
+// The key column is chosen in the open list, by a tap on its entry or by
+// Down and Return: the list closes on Col B and the rows are ordered by the
+// B values, A going along.
+TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* v : {"30", "10", "40", "20"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+    KitFont* font = KitTextThing::GetDefaultFont(3);
+    auto keyList = [] {
+        auto* d = FindThing<SheetSortColDialog>();
+        return d && d->keyColumn->IsVisible() ? d->keyColumn->fullRect : KitRect();
+    };
+    auto isOpen = [] {
+        bool open = false;
+        Parked([&] {
+            auto* d = FindThing<SheetSortColDialog>();
+            open = d && d->keyColumn->isOpen;
+        });
+        return open;
+    };
+    // The entry showing text in the open list.
+    auto entry = [](const char* text) {
+        return Where([&] {
+            auto* d = FindThing<SheetSortColDialog>();
+            KitRect r;
+            for (KitThing* t = d && d->keyColumn->isOpen ? d->keyColumn->first : nullptr; t; t = t->next) {
+                auto* item = dynamic_cast<KitComboBoxItemPrompt*>(t);
+                if (item && item->IsVisible() && item->GetText() && std::string(item->GetText()) == text)
+                    r = t->fullRect;
+            }
+            return r;
+        });
+    };
+    const struct {
+        bool byKeys;
+        const char* a[4];
+        const char* b[4];
+    } ways[] = {{false, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}},
+                // The second sort starts from the first one's order.
+                {true, {"3", "1", "4", "2"}, {"40", "30", "20", "10"}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.byKeys ? "Down and Return" : "a tap");
+        ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
+        const KitRect list = WaitFor(keyList);
+        ASSERT_TRUE(Found(list)) << "the sort dialog";
+        ASSERT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), list, "Col A", font); }));
+        if (way.byKeys) {
+            // The second sort goes down.
+            const KitRect descending = WaitFor([] {
+                auto* d = FindThing<SheetSortColDialog>();
+                return d ? d->descendingButton->fullRect : KitRect();
+            });
+            ASSERT_NO_FATAL_FAILURE(tap(Centre(descending)));
+        }
+        const KitRect button = Where([] {
+            auto* d = FindThing<SheetSortColDialog>();
+            return d && d->keyColumn->openButton ? d->keyColumn->openButton->fullRect : KitRect();
+        });
+        ASSERT_NO_FATAL_FAILURE(tap(Centre(button)));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && isOpen(); }));
+        const KitRect colB = entry("Col B");
+        ASSERT_TRUE(Found(colB));
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), colB, "Col B", font); }));
+        if (way.byKeys) {
+            // Down moves to Col B; Return confirms the dialog with it.
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        } else {
+            // (The open list takes a press in two steps: the release waits
+            // for the entry to be pressed.)
+            ASSERT_NO_FATAL_FAILURE(slowTap(Centre(colB), [] {
+                bool pressed = false;
+                Parked([&] {
+                    auto* d = FindThing<SheetSortColDialog>();
+                    pressed = d && d->keyColumn->pressedItemId != 0;
+                });
+                return pressed;
+            }));
+            EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !isOpen(); }))
+                << "the list closes on the choice";
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), WaitFor(keyList), "Col B", font); }))
+                << "the closed list shows the chosen column";
+            ASSERT_NO_FATAL_FAILURE(TapId(1002));
+        }
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), way.a[r])) << "A" << r + 1;
+            EXPECT_TRUE(CellShows(QDCellReference(r + 1, 2), way.b[r])) << "B" << r + 1;
+        }
+    }
+}
+
 // A new angle unit chosen in the basic format dialog (the set-up menu, the
 // first of the menu bar) is taken up by the cells at once.
 TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
