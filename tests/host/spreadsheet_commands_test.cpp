@@ -26,6 +26,7 @@
 #include "apps/spreadsheet/SheetInputFields.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/statwizard/SWDispStatWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "system/SetupFlags.h"
@@ -39,6 +40,7 @@
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 
@@ -329,6 +331,125 @@ TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
             EXPECT_TRUE(CellShows(QDCellReference(r + 1, 2), way.b[r])) << "B" << r + 1;
         }
     }
+}
+
+// A value of the statistics results beside the sheet: the text of the
+// line named name, where it stands and its font; empty without one.
+struct ResultValue {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+ResultValue ShownResult(const char* name) {
+    ResultValue v;
+    Parked([&] {
+        auto* w = FindThing<SWDispStatWindow>();
+        KitThing* list = w && w->IsVisible() ? w->ResultList() : nullptr;
+        KitThing* label = nullptr;
+        for (KitThing* t = list ? list->first : nullptr; t && !label; t = t->next) {
+            auto* s = dynamic_cast<QDKitString*>(t);
+            if (s && s->GetText() && std::string(s->GetText()) == name) label = t;
+        }
+        // The value is the last text on the label's line.
+        for (KitThing* t = label ? list->first : nullptr; t; t = t->next) {
+            auto* s = dynamic_cast<QDKitString*>(t);
+            const std::string text = s && s->GetText() ? s->GetText() : "";
+            if (!s || t->fullRect.top != label->fullRect.top || t->fullRect.left <= label->fullRect.right ||
+                text.find_first_not_of(' ') == std::string::npos || text == "=")
+                continue;
+            v.text = text;
+            v.rect = t->fullRect;
+            v.font = s->GetFont();
+        }
+    });
+    return v;
+}
+
+// A linear regression of a scatter chart with DispStat shows its results
+// (y = a·x + b of column B over column A); back at the sheet with Link
+// ticked they follow each edited cell of the chart's data, without an
+// error, and agree with the sheet's own regression of the same cells,
+// whose link follows the next edit as well.
+TEST_F(SpreadsheetCommands, AChartsLinkedRegressionFollowsEditedCells) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* v : {"40", "10", "30", "20"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Scatter"));
+    ASSERT_TRUE(Found(WaitFor(ChartArea))) << "the chart beside the sheet";
+    ASSERT_NO_FATAL_FAILURE(Pick("Calc"));
+    ASSERT_NO_FATAL_FAILURE(Pick("DispStat"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Calc"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+
+    // The results as the LCD shows them, once a shows want.
+    auto shows = [&](const char* name, const std::string& want) {
+        ResultValue v;
+        const bool read = WaitWithEvents([&] {
+            v = ShownResult(name);
+            return host_test::OffscreenProgram::settled() && v.text == want;
+        });
+        return read && LcdShowsText(lcd(), v.rect, want.c_str(), v.font);
+    };
+    auto linked = [] {
+        bool on = false;
+        Parked([&] {
+            auto* w = FindThing<SWDispStatWindow>();
+            on = w && w->IsVisible() && w->LinkBox() && w->LinkBox()->IsSelected();
+        });
+        return on;
+    };
+    EXPECT_TRUE(shows("a", "-4"));
+    EXPECT_TRUE(shows("b", "35"));
+    EXPECT_TRUE(shows("r", "-0.4"));
+    ASSERT_TRUE(linked());
+
+    // Back to the sheet by the results' toolbar button.
+    const KitRect results = Where([] {
+        auto* w = FindThing<SWDispStatWindow>();
+        return w && w->IsVisible() ? w->fullRect : KitRect();
+    });
+    ASSERT_TRUE(Found(results));
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(Centre(results).x, static_cast<short>(results.top + 20))));
+    ASSERT_NO_FATAL_FAILURE(TapId(SWDispStatWindow::kSheetButtonId));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Sheet(); }));
+
+    // B1 = 10, then B4 = 60: the fit of 10, 10, 30, 20 and of 10, 10, 30, 60.
+    const struct {
+        int row;
+        const char* value;
+        const char* a;
+        const char* b;
+    } edits[] = {{1, "10", "5", "5"}, {4, "60", "17", "-15"}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(std::string("B") + std::to_string(e.row) + " = " + e.value);
+        ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(e.row, 2)));
+        ASSERT_NO_FATAL_FAILURE(Enter(e.value)) << "no error stops the entry";
+        EXPECT_TRUE(shows("a", e.a));
+        EXPECT_TRUE(shows("b", e.b));
+        EXPECT_TRUE(linked()) << "the results still follow the sheet";
+    }
+    const std::string r = ShownResult("r").text;
+    EXPECT_EQ(r.substr(0, 6), "0.9288");
+
+    // The sheet's own regression of A1:B4 gives the same numbers.
+    ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+    ASSERT_NO_FATAL_FAILURE(Pick("Calc"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    EXPECT_TRUE(shows("a", "17"));
+    EXPECT_TRUE(shows("b", "-15"));
+    EXPECT_TRUE(shows("r", r));
+    // Its link follows the next edit too, the arrow keys still moving the
+    // cursor after each refresh.
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(2, 2)));
+    ASSERT_NO_FATAL_FAILURE(Enter("30"));
+    EXPECT_TRUE(shows("a", "15"));
+    EXPECT_TRUE(shows("b", "-5"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
 }
 
 // A new angle unit chosen in the basic format dialog (the set-up menu, the
