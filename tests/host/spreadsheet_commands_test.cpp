@@ -19,6 +19,7 @@
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -28,6 +29,9 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/statwizard/SWDispStatWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
+#include "core/storage/FileValidater.h"
+#include "core/streams/QDMCSFiles.h"
+#include "core/streams/QDMEMFileHeader.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -761,6 +765,94 @@ TEST_F(SpreadsheetCommands, OpenCSVClosesTheChartAndUndoBringsTheOldCellsBack) {
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
     const char* old[] = {"1", "2", "3", "4"};
     for (int r = 0; r < 4; ++r) EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), old[r])) << "A" << r + 1;
+}
+
+// The sheet's Open and Save dialogs list the stored sheets of main memory
+// and not the other records kept under the same data type: a probability
+// history there would not open ("Invalid Data Type"), and a save over it
+// would replace it.
+TEST_F(SpreadsheetCommands, TheFileDialogsListOnlyStoredSheets) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // A stored sheet and a probability history, as their applications
+    // head them.
+    ASSERT_TRUE(Parked([] {
+        const struct {
+            const char* name;
+            const char* application;
+            const char* kind;
+        } records[] = {{"sheet1", "Spreadsheet", "Sheet"}, {"dice", "Probability", "Prob"}};
+        for (const auto& r : records) {
+            QDWriteMCSFile file(r.name, "main", SpreadSheetModuleWindow::kStoredSheetType);
+            for (int pass = 0; pass < 2; ++pass) {
+                QDMEMFileHeader(r.application, r.kind, 1, 0).Write(file);
+                file.WriteByte(3);
+                file.WriteByte(0);
+                if (pass == 0) file.Realize();
+            }
+        }
+    }));
+    for (const char* command : {"Open", "Save"}) {
+        SCOPED_TRACE(command);
+        ASSERT_NO_FATAL_FAILURE(Pick("File"));
+        ASSERT_NO_FATAL_FAILURE(Pick(command));
+        KitRect sheet;
+        KitFont* font = nullptr;
+        bool dice = true;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* d = FindThing<StorageManager>();
+                QDLineItem* l = d && d->IsVisible() && d->tree ? d->tree->FindString("sheet1", true, false) : nullptr;
+                sheet = l && l->IsVisible() ? l->fullRect : KitRect();
+                font = l ? l->GetFont() : nullptr;
+                dice = d && d->tree && d->tree->FindString("dice", true, false);
+            });
+            return host_test::OffscreenProgram::settled() && Found(sheet);
+        })) << "the stored sheet listed";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), sheet, "sheet1", font); }));
+        EXPECT_FALSE(dice) << "the probability history listed";
+        if (std::string(command) == "Save") {
+            // The history's name typed: the save is refused, nothing lost.
+            const KitRect field = Where([] {
+                auto* d = FindThing<StorageManager>();
+                return d && d->nameLine && d->nameLine->IsVisible() ? d->nameLine->fullRect : KitRect();
+            });
+            ASSERT_TRUE(Found(field));
+            ASSERT_NO_FATAL_FAILURE(tap(Centre(field)));
+            const struct {
+                int key;
+                const char* text;
+            } letters[] = {{Qt::Key_D, "d"}, {Qt::Key_I, "i"}, {Qt::Key_C, "c"}, {Qt::Key_E, "e"}};
+            for (const auto& l : letters) ASSERT_NO_FATAL_FAILURE(type(l.key, l.text));
+            ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdSave));
+            // The message box's text that says why.
+            KitFont* boxFont = nullptr;
+            const KitRect reason = WaitFor([&] {
+                KitRect r;
+                Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                    auto* text = dynamic_cast<KitTextThing*>(t);
+                    if (!t->IsVisible() || !text || !text->GetText() ||
+                        std::string(text->GetText()).find("different data type") == std::string::npos)
+                        return false;
+                    r = t->fullRect;
+                    boxFont = text->GetFont();
+                    return true;
+                });
+                return r;
+            });
+            ASSERT_TRUE(Found(reason)) << "no message that the name is another kind's";
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), reason, "name already exists", boxFont); }));
+            ASSERT_NO_FATAL_FAILURE(TapId(1002));
+            bool kept = false;
+            Parked([&] { kept = FileValidater::CheckMemType("main", "dice", "Probability", "Prob"); });
+            EXPECT_TRUE(kept) << "the history is still there";
+        }
+        ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdCancel));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool open = true;
+            Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+            return host_test::OffscreenProgram::settled() && !open;
+        }));
+    }
 }
 
 // New with the cursor on A1 already: the cursor does not move, yet the
