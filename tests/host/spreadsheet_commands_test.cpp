@@ -10,13 +10,16 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/geometry/GeometryViewWindowDialog.h"
+#include "apps/shared/dialogs/QDAutoFitDialog.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/QDPositioningWindow.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
@@ -35,6 +38,7 @@
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitString.h"
@@ -454,6 +458,84 @@ TEST_F(SpreadsheetCommands, AChartsLinkedRegressionFollowsEditedCells) {
     EXPECT_TRUE(shows("a", "15"));
     EXPECT_TRUE(shows("b", "-5"));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+}
+
+// The labelled rows of the dialog in front: each label and the box beside
+// it, as the dialog's layout placed them.
+struct DialogRow {
+    std::string label;
+    KitRect labelRect, box;
+    KitFont* font = nullptr;
+};
+std::vector<DialogRow> DialogRows() {
+    std::vector<DialogRow> rows;
+    Parked([&] {
+        QDAutoFitDialog* d = nullptr;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            d = t->IsVisible() ? dynamic_cast<QDAutoFitDialog*>(t) : nullptr;
+            return d != nullptr;
+        });
+        if (!d || !d->window) return;
+        std::vector<KitThing*> labels, boxes;
+        for (KitThing* t = d->window->first; t; t = t->next) {
+            if (dynamic_cast<KitString*>(t) || t->type == KitList::TypeComboBox) boxes.push_back(t);
+            else if (auto* p = dynamic_cast<KitPrompt*>(t); p && p->GetText()) labels.push_back(t);
+        }
+        // A label and its box share the row's top line.
+        for (KitThing* b : boxes)
+            for (KitThing* l : labels)
+                if (l->fullRect.top == b->fullRect.top)
+                    rows.push_back({static_cast<KitPrompt*>(l)->GetText(), l->fullRect,
+                                    QDPositioningWindow::GetDialogItemRect(b), static_cast<KitPrompt*>(l)->GetFont()});
+    });
+    return rows;
+}
+
+// The boxes of the sheet's Search and Sort dialogs and of the chart's View
+// Window end in one line, boxes of one width starting in one line too,
+// each beside its label, which the LCD shows whole.
+TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto check = [&](const char* dialog, size_t rows) {
+        SCOPED_TRACE(dialog);
+        std::vector<DialogRow> shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            shown = DialogRows();
+            return host_test::OffscreenProgram::settled() && shown.size() == rows;
+        })) << shown.size() << " labelled rows";
+        const QImage screen = lcd();
+        for (const DialogRow& r : shown) {
+            EXPECT_EQ(r.box.right, shown[0].box.right) << r.label;
+            for (const DialogRow& other : shown)
+                if (other.box.Width() == r.box.Width()) EXPECT_EQ(r.box.left, other.box.left) << r.label << ", " << other.label;
+            EXPECT_LT(r.labelRect.right, r.box.left) << r.label << " under its box";
+            EXPECT_TRUE(LcdShowsText(screen, r.labelRect, r.label.c_str(), r.font)) << r.label;
+        }
+        ASSERT_NO_FATAL_FAILURE(TapId(1003));
+    };
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Search"));
+    ASSERT_NO_FATAL_FAILURE(check("Search", 4));
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
+    ASSERT_NO_FATAL_FAILURE(check("Sort", 2));
+
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    // The chart's set-up menu, the first of the bar, and its View Window.
+    const KitRect menu = WaitFor([] {
+        KitRect r;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
+            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
+            return bar != nullptr;
+        });
+        return r;
+    });
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
+    ASSERT_NO_FATAL_FAILURE(TapId(1905));
+    ASSERT_NO_FATAL_FAILURE(check("chart View Window", 4));
 }
 
 // A new angle unit chosen in the basic format dialog (the set-up menu, the
