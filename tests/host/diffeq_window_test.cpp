@@ -417,12 +417,28 @@ std::string TracedPoint() {
     return text;
 }
 
+// The first column of the status bar's text on the LCD; -1 without text.
+int StatusInkLeft(const QImage& shown) {
+    KitRect bar;
+    Parked([&] {
+        if (auto* b = FindThing<KitStatusBar>(); b && b->IsVisible()) bar = b->fullRect;
+    });
+    for (int x = bar.left; x <= bar.right && bar.right > bar.left; ++x)
+        if (DarkPixels(shown, KitRect(static_cast<short>(x), bar.top, static_cast<short>(x), bar.bottom)) > 0)
+            return x;
+    return -1;
+}
+
 // With the editor on top and the graph below, a curve drawn from a tap and
 // traced with the arrow keys: the status bar shows the traced point's x and
-// y, the curve's values (a point of y' = x - y through the tapped start).
+// y, the curve's values (a point of y' = x - y through the tapped start),
+// starting where the editor's status bar starts its angle unit.
 TEST_F(DiffEqWindow, TraceShowsTheCurvesValuesUnderTheEditor) {
     ASSERT_NO_FATAL_FAILURE(Open(Fixed));
     ASSERT_NO_FATAL_FAILURE(Enter("x-y"));
+    int editorInk = -1;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (editorInk = StatusInkLeft(lcd())) > 0; }))
+        << "the editor's status bar shows nothing";
     const KitRect graph = GraphRect();
     // A tap on the graph makes it the active window, with its toolbar.
     ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(graph.left + 10), static_cast<short>(graph.bottom - 10))));
@@ -448,6 +464,8 @@ TEST_F(DiffEqWindow, TraceShowsTheCurvesValuesUnderTheEditor) {
     }, 5000)) << "the status bar shows \"" << f.text << "\" for the traced " << want;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), f.rect, want.c_str(), f.font); }, 5000))
         << want << " is not drawn in the status bar";
+    // (A letter's own blank column may lie before its ink.)
+    EXPECT_NEAR(StatusInkLeft(lcd()), editorInk, 1) << "the trace's text does not start where the angle unit does";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewWindowDialogLayout, ::testing::Values(Fixed, Resizable),
