@@ -274,14 +274,14 @@ TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
 }
 
 // The popup's container set as a user switches to it: the fourth choice
-// named, the dice prompts gone from the LCD and the container's prompts,
-// and check boxes drawn in their place.
+// named, the dice prompts (whole beside their fields) gone from the LCD
+// and the container's prompts, and check boxes drawn in their place.
 TEST_F(ProbabilityApplication, TheContainerChoiceShowsItsOwnControls) {
     ASSERT_NO_FATAL_FAILURE(openPopup());
     EXPECT_TRUE(WaitWithEvents([&] { return popupShows("Container"); }));
-    // (The faces field covers the end of its prompt.)
     const Label faces = labelOf("Number of faces");
-    EXPECT_TRUE(WaitWithEvents([&] { return shows(faces, "Number of"); }));
+    EXPECT_TRUE(WaitWithEvents([&] { return shows(faces, "Number of faces"); })) << "the field covers its prompt";
+    EXPECT_TRUE(popupShows("Number of trials"));
     ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kContainerId));
     for (const char* text : {"Replace", "Yes", "No", "A", "F"})
         EXPECT_TRUE(WaitWithEvents([&] { return popupShows(text); })) << text;
