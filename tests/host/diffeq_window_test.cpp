@@ -197,7 +197,7 @@ ViewDialog ReadViewDialog() {
                 if (auto* edit = dynamic_cast<KitString*>(c))
                     d.boxes.push_back({c->fullRect, true, edit->GetText() ? edit->GetText() : "", edit->GetFont()});
                 else if (c->type == KitList::TypeComboBox)
-                    d.boxes.push_back({QDPositioningWindow::GetDialogItemRect(c)});
+                    d.boxes.push_back({QDPositioningWindow::GetDialogItemRect(c), false, "", nullptr});
             }
         const unsigned short ids[3] = {1002, 1003, VFieldWindowDialog::IdDefault};
         for (int i = 0; i < 3; ++i)
@@ -257,17 +257,20 @@ TEST_P(ViewWindowDialogLayout, EveryRowAndButtonIsWholeAndOkTakesTheSteps) {
         for (const Box& b : d.boxes) {
             EXPECT_EQ(b.rect.right, d.boxes[0].rect.right) << Rect(b.rect);
             if (!b.edit) continue;
-            for (const Box& other : d.boxes)
-                if (other.edit && other.rect.Width() == b.rect.Width())
+            for (const Box& other : d.boxes) {
+                if (other.edit && other.rect.Width() == b.rect.Width()) {
                     EXPECT_EQ(b.rect.left, other.rect.left) << Rect(b.rect) << " beside " << Rect(other.rect);
+                }
+            }
         }
-        for (const Box& b : d.boxes)
-            if (b.edit && !b.text.empty())
-                EXPECT_TRUE(WaitWithEvents([&] {
-                    const QImage shown = lcd();
-                    return LcdShowsText(shown, b.rect, b.text.c_str(), b.font) ||
-                           LcdShowsText(shown, b.rect, b.text.c_str(), b.font, true);
-                })) << b.text << " in " << Rect(b.rect);
+        for (const Box& b : d.boxes) {
+            if (!b.edit || b.text.empty()) continue;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                const QImage shown = lcd();
+                return LcdShowsText(shown, b.rect, b.text.c_str(), b.font) ||
+                       LcdShowsText(shown, b.rect, b.text.c_str(), b.font, true);
+            })) << b.text << " in " << Rect(b.rect);
+        }
         for (const KitRect& c : d.controls)
             EXPECT_TRUE(d.page.Contains(c)) << "row " << Rect(c) << " cut by the page " << Rect(d.page);
         const QImage shown = lcd();

@@ -193,15 +193,9 @@ protected:
     // Taps the visible menu title or item showing text.
     void pick(const char* text) {
         KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() &&
-                   VisibleCentre(
-                       [&](KitThing* t) {
-                           auto* item = dynamic_cast<KitMenuButton*>(t);
-                           return item && item->GetText() && std::string(item->GetText()) == text;
-                       },
-                       &p);
-        })) << text;
+        ASSERT_TRUE(WaitWithEvents(
+            [&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
         const int before = frames();
         ASSERT_NO_FATAL_FAILURE(tap(p));
         WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);

@@ -185,6 +185,16 @@ protected:
                    LcdShowsText(lcd(), CellRect(cell), text, KitTextThing::GetDefaultFont(27)) == shown;
         });
     }
+    // The set-up menu, the first of the menu bar, where it stands.
+    static KitRect SetUpMenu() {
+        KitRect r;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
+            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
+            return bar != nullptr;
+        });
+        return r;
+    }
     // The chart window beside the sheet, where it stands (empty without).
     static KitRect ChartArea() {
         auto* w = FindThing<CalcGraphModuleWindow>();
@@ -506,8 +516,11 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
         const QImage screen = lcd();
         for (const DialogRow& r : shown) {
             EXPECT_EQ(r.box.right, shown[0].box.right) << r.label;
-            for (const DialogRow& other : shown)
-                if (other.box.Width() == r.box.Width()) EXPECT_EQ(r.box.left, other.box.left) << r.label << ", " << other.label;
+            for (const DialogRow& other : shown) {
+                if (other.box.Width() == r.box.Width()) {
+                    EXPECT_EQ(r.box.left, other.box.left) << r.label << ", " << other.label;
+                }
+            }
             EXPECT_LT(r.labelRect.right, r.box.left) << r.label << " under its box";
             EXPECT_TRUE(LcdShowsText(screen, r.labelRect, r.label.c_str(), r.font)) << r.label;
         }
@@ -524,15 +537,7 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
 
     ASSERT_NO_FATAL_FAILURE(MakeChart());
     // The chart's set-up menu, the first of the bar, and its View Window.
-    const KitRect menu = WaitFor([] {
-        KitRect r;
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
-            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
-            return bar != nullptr;
-        });
-        return r;
-    });
+    const KitRect menu = WaitFor(SetUpMenu);
     ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
     ASSERT_NO_FATAL_FAILURE(TapId(1905));
     ASSERT_NO_FATAL_FAILURE(check("chart View Window", 4));
@@ -545,15 +550,7 @@ TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
     ASSERT_NO_FATAL_FAILURE(Enter("=sin(90)"));
     ASSERT_TRUE(CellShows(QDCellReference(1, 1), "0.89", true)) << "sin of 90 radians";
 
-    const KitRect menu = WaitFor([] {
-        KitRect r;
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
-            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
-            return bar != nullptr;
-        });
-        return r;
-    });
+    const KitRect menu = WaitFor(SetUpMenu);
     ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
     ASSERT_NO_FATAL_FAILURE(TapId(1911));
     const KitRect angle = WaitFor([] {
@@ -766,15 +763,7 @@ TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
     ASSERT_GT(DarkPixels(before, area), 50) << "the chart's axes and bars";
 
     // The set-up menu, the first of the bar.
-    const KitRect menu = WaitFor([] {
-        KitRect r;
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
-            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
-            return bar != nullptr;
-        });
-        return r;
-    });
+    const KitRect menu = WaitFor(SetUpMenu);
     ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
     ASSERT_NO_FATAL_FAILURE(TapId(1905));
     ASSERT_TRUE(Found(WaitFor([] {
