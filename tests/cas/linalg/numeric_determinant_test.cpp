@@ -176,7 +176,8 @@ std::string HilbertSixDecimals(int n) {
         for (int j = 0; j < n; ++j) {
             char entry[16];
             std::snprintf(entry, sizeof entry, "%.6f", 1.0 / (i + j + 1));
-            text += (j ? "," : "") + std::string(entry);
+            if (j) text += ",";
+            text += entry;
         }
         text += "]";
     }
