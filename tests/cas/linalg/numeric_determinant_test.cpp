@@ -196,6 +196,7 @@ TEST_F(DeterminantEntryTest, DecimalEntriesEveryDigit) {
         std::string input;
         const char* value;
     };
+    const std::string tenTo = "\xEE\x03", tenToMinus = "\xEE\x03\xEC\xEB";
     const std::vector<Case> cases = {
         // Near singular: taken through fractions close to the entries, the
         // digits were those of the fractions.
@@ -205,6 +206,12 @@ TEST_F(DeterminantEntryTest, DecimalEntriesEveryDigit) {
         {"det([[2,1.5][3,4]])", "3.5"},
         {"det([[1.5,2.5,3.5][3,5,7][0.1,0.2,0.4]])", "0.0"},
         {"det([[1.5,2.5][0,0.]])", "0.0"},
+        // 9.999999999999999999999998631 rounds up to the next power of ten.
+        {"det([[1.00000000000037,0][0,9.9999999999963]])", "1E1"},
+        // Beyond the decimal range the exact way answers as before.
+        {"det([[1" + tenToMinus + "500,1][0,1" + tenToMinus + "400]])", "1E-900"},
+        {"det([[1" + tenToMinus + "500,1][0,1" + tenToMinus + "600]])", "0.0"},
+        {"det([[2" + tenTo + "500,1][0,3" + tenTo + "600]])", "error 15"},
         {HilbertSixDecimals(6), "-1.07003729081411E-17"},
         {HilbertSixDecimals(8), "-1.27986413419767E-29"},
         {LowerTimesUpper(40, 9, true, [](int i) { return 11L + i % 9; }), "3.03369330087789E6"},
