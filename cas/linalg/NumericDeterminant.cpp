@@ -202,8 +202,13 @@ alg_expr_node* num_modular_elimination(const MatrixGrid& g, int n) {
             row = scratch.keep(ip_multiply(ip_copy(row), q));
             if (ip_bad(row)) return nullptr;
         }
+        const bool whole = ip_compare_byte(row, 1) == 0;
         for (int j = 0; j < n; ++j) {
             const alg_expr_node* x = g[i][j];
+            if (whole) {
+                entries[static_cast<size_t>(i) * n + j] = wide_from_integer(alg_integer_of(x));
+                continue;
+            }
             ip_integer* scaled;
             if (x->tag == TAG_RATIONAL) {
                 ip_integer* rest = nullptr;
@@ -216,6 +221,7 @@ alg_expr_node* num_modular_elimination(const MatrixGrid& g, int n) {
             if (ip_bad(scaled)) return nullptr;
             entries[static_cast<size_t>(i) * n + j] = wide_from_integer(scaled);
         }
+        if (whole) continue;
         denominator = scratch.keep(ip_multiply(ip_copy(denominator), ip_copy(row)));
         if (ip_bad(denominator)) return nullptr;
     }
