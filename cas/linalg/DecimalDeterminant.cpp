@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cas/kernel/BcdReals.h"
+#include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "cas/linalg/ModularDeterminant.h"
@@ -67,8 +68,9 @@ uint16_t dec_bcd_word(int v) {  // 0 <= v <= 1999
     return static_cast<uint16_t>((v / 1000) << 12 | (v / 100 % 10) << 8 | (v / 10 % 10) << 4 | v % 10);
 }
 
-// |det| x 10^-scale rounded half away from zero to 15 digits; null beyond
-// the decimal range.
+// det x 10^-scale rounded half away from zero to 15 digits; beyond the
+// decimal range an overflow, or zero below it, as a product of decimals
+// gives them.
 alg_expr_node* dec_rounded(const WideInteger& det, int scale) {
     if (det.limbs.empty()) return exCreateReal(real_zero);
     std::string digits = wide_decimal_digits(det);
@@ -86,7 +88,8 @@ alg_expr_node* dec_rounded(const WideInteger& det, int scale) {
             ++digits[static_cast<size_t>(k)];
         }
     }
-    if (exponent > 999 || exponent < -999) return nullptr;
+    if (exponent > 999) return alg_create_error_node(15);
+    if (exponent < -999) return exCreateReal(real_zero);
     obcd r{};
     for (int k = 1; k <= kDigits; ++k) {
         const auto d = static_cast<unsigned char>(digits[static_cast<size_t>(k - 1)] - '0');

@@ -9,9 +9,9 @@
 
 struct alg_expr_node;
 
-// The determinant of the n x n matrix m (borrowed) as a decimal, or null
-// when its entries are not all decimals and integers with at least one
-// decimal, when n < 2, or when the exact value would be too long to take
-// this way or lies beyond the decimal range: the caller then takes the
-// exact way.
+// The determinant of the n x n matrix m (borrowed) as a decimal (or the
+// overflow error past 1E999), or null when its entries are not all decimals
+// and integers with at least one decimal, when n < 2, or when the exact
+// value would be too long to take this way: the caller then takes the exact
+// way.
 alg_expr_node* alg_decimal_determinant(const alg_expr_node* m, int n);

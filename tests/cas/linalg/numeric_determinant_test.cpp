@@ -208,7 +208,8 @@ TEST_F(DeterminantEntryTest, DecimalEntriesEveryDigit) {
         {"det([[1.5,2.5][0,0.]])", "0.0"},
         // 9.999999999999999999999998631 rounds up to the next power of ten.
         {"det([[1.00000000000037,0][0,9.9999999999963]])", "1E1"},
-        // Beyond the decimal range the exact way answers as before.
+        // Beyond the decimal range: zero below it, an overflow above it,
+        // as products of decimals give them.
         {"det([[1" + tenToMinus + "500,1][0,1" + tenToMinus + "400]])", "1E-900"},
         {"det([[1" + tenToMinus + "500,1][0,1" + tenToMinus + "600]])", "0.0"},
         {"det([[2" + tenTo + "500,1][0,3" + tenTo + "600]])", "error 15"},
