@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "core/host/SafeFile.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/FlashImageSnapshot.h"
 #include "host/QuandrelFile.h"
@@ -116,6 +117,9 @@ void QuandrelFile::CheckOpenFile() {
     }
     if (!conversion && !info.isWritable())
         information(strings.getMessage(152).arg(path));
+    // Saves of it that the program did not live to finish left their new
+    // files beside it; none runs while it loads.
+    safefile::RemoveUnfinishedSaves(safefile::LocalName(path));
     if (image->OpenImage(utf8(path).constData())) {
         if (conversion) {
             // The new document sits beside the older file, which stays.
