@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "OffscreenProgram.h"
+#include "SheetProbe.h"
 #include "WidgetProbe.h"
 #include "apps/spreadsheet/SheetDialogs.h"
-#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
-#include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -28,6 +27,8 @@ namespace handler_exception_test {
 
 using hosttest::WaitWithEvents;
 using namespace widgetprobe;
+using sheetprobe::CellRect;
+using sheetprobe::Cursor;
 
 constexpr unsigned short kThrowMessage = 0x7F31;
 
@@ -74,24 +75,6 @@ Box ReadBox() {
 
 class HandlerException : public host_test::OffscreenProgram {
 protected:
-    static SpreadSheetModuleWindow* Sheet() {
-        auto* w = FindThing<SpreadSheetModuleWindow>();
-        return w && w->IsVisible() && w->Grid() ? w : nullptr;
-    }
-    static QDCellReference Cursor() {
-        QDCellReference c;
-        Parked([&] {
-            if (SpreadSheetModuleWindow* w = Sheet()) c = w->Grid()->GetCursor();
-        });
-        return c;
-    }
-    static KitRect CellRect(QDCellReference cell) {
-        KitRect r;
-        Parked([&] {
-            if (SpreadSheetModuleWindow* w = Sheet()) r = w->Grid()->OnScreenRectFromCell(cell);
-        });
-        return r;
-    }
     static bool DialogOpen() {
         bool open = false;
         Parked([&] {

@@ -12,13 +12,13 @@
 
 #include "GraphRangeDialogsSupport.h"
 #include "OffscreenProgram.h"
+#include "SheetProbe.h"
 #include "WidgetProbe.h"
 #include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphData.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
-#include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDDropDownButton.h"
@@ -27,6 +27,9 @@ namespace spreadsheet_marking_direction_test {
 
 using hosttest::WaitWithEvents;
 using namespace widgetprobe;
+using sheetprobe::CellRect;
+using sheetprobe::Cursor;
+using sheetprobe::Sheet;
 
 // The chart kinds in the order of the toolbar's palette, by their codes.
 constexpr int kPaletteKinds[] = {1, 2, 3, 5, 7, 8, 6, 9, 10, 11, 4, 14, 13};
@@ -37,24 +40,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && Cursor().row == 1; }));
-    }
-    static SpreadSheetModuleWindow* Sheet() {
-        auto* w = FindThing<SpreadSheetModuleWindow>();
-        return w && w->IsVisible() && w->Grid() ? w : nullptr;
-    }
-    static QDCellReference Cursor() {
-        QDCellReference c;
-        Parked([&] {
-            if (SpreadSheetModuleWindow* w = Sheet()) c = w->Grid()->GetCursor();
-        });
-        return c;
-    }
-    static KitRect CellRect(QDCellReference cell) {
-        KitRect r;
-        Parked([&] {
-            if (SpreadSheetModuleWindow* w = Sheet()) r = w->Grid()->OnScreenRectFromCell(cell);
-        });
-        return r;
     }
     static std::string Status() {
         std::string s;
