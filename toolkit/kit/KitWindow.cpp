@@ -1,6 +1,7 @@
 #include "toolkit/kit/KitWindow.h"
 
 #include "core/SystemHooks.h"
+#include "toolkit/kit/KitDispatchGuard.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitModalRun.h"
@@ -656,7 +657,7 @@ unsigned short KitWindow::ExecuteFlush(bool flush, bool destroyAfter) {
     while (!result && !run.WindowGone()) {
         KitMessage m;
         q->Pop(&m);
-        result = ExecuteDispatch(m);
+        result = KitDispatchGuarded([&] { return ExecuteDispatch(m); });
     }
     // Closed from a run nested in this one: it answers as a close does.
     if (!result) result = 1000;
