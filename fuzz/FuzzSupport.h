@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cas/kernel/CasHeap.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
 #include "core/streams/QDFileSystem.h"
@@ -50,6 +51,21 @@ inline void startCasHeap() {
         return true;
     }();
     (void)started;
+}
+
+// A fresh main memory in the active block: built once, then copied back
+// over the block for each input (a new block per input costs more than
+// most readers). False when it cannot be built.
+inline bool freshMainMemory() {
+    static std::vector<unsigned char> fresh;
+    if (fresh.empty() || !mcsState().block) {
+        if (BMCSInitial() != 0) return false;
+        fresh.assign(mcsState().block, mcsState().block + MCS_TOTAL_SIZE);
+        return true;
+    }
+    std::memcpy(mcsState().block, fresh.data(), MCS_TOTAL_SIZE);
+    MCSForgetFolderIndex();
+    return true;
 }
 
 // Puts the storage drive into "Flash_Folder" of the host folder documents
