@@ -53,18 +53,29 @@ inline void startCasHeap() {
     (void)started;
 }
 
-// A fresh main memory in the active block: built once, then copied back
-// over the block for each input (a new block per input costs more than
-// most readers). False when it cannot be built.
+// Main memory as it stands, kept to be put back over the active block for
+// each input (a new block per input costs more than most readers).
+inline std::vector<unsigned char>& keptMainMemory() {
+    static std::vector<unsigned char> kept;
+    return kept;
+}
+inline void keepMainMemory() {
+    keptMainMemory().assign(mcsState().block, mcsState().block + MCS_TOTAL_SIZE);
+}
+inline void restoreMainMemory() {
+    std::memcpy(mcsState().block, keptMainMemory().data(), MCS_TOTAL_SIZE);
+    MCSForgetFolderIndex();
+}
+
+// A fresh main memory in the active block: built once and kept, then put
+// back. False when it cannot be built.
 inline bool freshMainMemory() {
-    static std::vector<unsigned char> fresh;
-    if (fresh.empty() || !mcsState().block) {
+    if (keptMainMemory().empty() || !mcsState().block) {
         if (BMCSInitial() != 0) return false;
-        fresh.assign(mcsState().block, mcsState().block + MCS_TOTAL_SIZE);
+        keepMainMemory();
         return true;
     }
-    std::memcpy(mcsState().block, fresh.data(), MCS_TOTAL_SIZE);
-    MCSForgetFolderIndex();
+    restoreMainMemory();
     return true;
 }
 

@@ -119,13 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         InitialViewWin3D(initial);
         for (int row = 0; row < 14; ++row)
             CreateSystemReal(ViewWindow3DRealName(row), &ViewWindow3DField(initial, row));
+        fuzz::keepMainMemory();
         return true;
     }();
     (void)started;
     // That main memory afresh for each input.
-    static std::vector<unsigned char> fresh(mcsState().block, mcsState().block + MCS_TOTAL_SIZE);
-    std::memcpy(mcsState().block, fresh.data(), MCS_TOTAL_SIZE);
-    MCSForgetFolderIndex();
+    fuzz::restoreMainMemory();
     do_free_all();
 
     static const char* const kForms[] = {"z", "Xst", "Yst", "Zst"};
