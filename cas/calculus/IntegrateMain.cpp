@@ -691,13 +691,13 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
-        // What the symbolic methods leave is computed numerically, each piece
-        // to 1E-10 of its size: the ten digits shown (1E-5 left the last
-        // ones wrong).
+        // What the symbolic methods leave is computed numerically, the error
+        // kept to 1E-12 of the value: what it leaves of the ten digits shown
+        // is shown (1E-5 left the last ones wrong).
         alg_expr_node* numeric = alg_copy(r);
         obcd tolerance;
         Cal_setn_OBC(1, &tolerance);
-        Cal_shift_OBC(&tolerance, -10);
+        Cal_shift_OBC(&tolerance, -12);
         int status = 0;
         alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
         numeric = alg_numeric_integrate(numeric);
