@@ -15,6 +15,7 @@ using namespace castest;
 using DefiniteIntegralTest = EntryTest;
 
 #define INT "\xEE\x53"
+#define ROOT "\xEE\x50"
 
 // Guards evaluation at the bounds: order of the bounds, one-sided limits
 // where the antiderivative is undefined, poles of fixed sign, odd
@@ -90,6 +91,21 @@ TEST_F(DefiniteIntegralTest, DeltaInAProduct) {
     ExpectRows({
         {INT "(x^2*delta(x-2),x,0,5)", "4", "4"},
         {INT "(x^2*delta(x-2),x,2,5)", "4", "4"},
+    });
+}
+
+// Guards the antiderivative at the bounds before numbers, which gave
+// decimals or "Insufficient Memory": a root of a square times a rest is
+// |Q|·√R, whose absolute value the interval resolves (√(x + 1/x - 2) has
+// no antiderivative the search finds); the logarithms of an antiderivative
+// merged where each is infinite at a bound (that of 1/(1 + tan(x)) at
+// pi/2); an integrand whose denominator the pole search could not factor.
+TEST_F(DefiniteIntegralTest, AntiderivativeBeforeNumbers) {
+    ExpectRows({
+        {INT "(" ROOT "(x+1/x-2),x,0,1)", "4/3", "1.333333333"},
+        {INT "(" ROOT "(x+1/x-2),x,1,4)", "8/3", "2.666666667"},
+        {INT "(1/(1+tan(x)),x,0," CT_PI "/2)", "(* 1/4 pi)", "(* 1/4 pi)"},
+        {INT "(1/(" CT_E "^(2t)*" ROOT "(1-1/" CT_E "^(2t))),t,0," CT_INF ")", "1", "1"},
     });
 }
 
@@ -285,3 +301,6 @@ TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
     for (Mode mode : {RealMode, CplxMode})
         EXPECT_EQ(Entry(INT "(abs(sin(x))+sin(x)/x,x,1,200)", mode).substr(0, 11), "1.276497892");
 }
+
+// A unity build compiles the next test sources after this one.
+#undef ROOT
