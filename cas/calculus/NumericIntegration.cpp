@@ -15,6 +15,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"

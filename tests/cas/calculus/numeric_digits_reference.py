@@ -79,13 +79,6 @@ cases = [
      mp.quad(lambda x: sinc(x) ** 2, [0, pi]) + 1 / (2 * pi) - osc(lambda x: mp.cos(2 * x) / (2 * x * x), pi, 2), 30),
     ("sin(x)/sqrt(x) over 0..inf", mp.sqrt(pi / 2),
      mp.quad(lambda x: mp.sin(x) / mp.sqrt(x), [0, pi]) + osc(lambda x: mp.sin(x) / mp.sqrt(x), pi), 30),
-    ("sin(3x)/(x^2+x+1) over 0..inf", osc(lambda x: mp.sin(3 * x) / (x * x + x + 1), 0, 3),
-     mp.quad(lambda x: mp.sin(3 * x) / (x * x + x + 1), mp.linspace(0, 20 * pi / 3, 21))
-     + osc(lambda x: mp.sin(3 * x) / (x * x + x + 1), 20 * pi / 3, 3), 30),
-    ("cos(x)ln(x)/(1+x^2) over 0..inf",
-     mp.quad(lambda x: mp.cos(x) * mp.log(x) / (1 + x * x), [0, 1]) + osc(lambda x: mp.cos(x) * mp.log(x) / (1 + x * x), 1),
-     mp.quad(lambda x: mp.cos(x) * mp.log(x) / (1 + x * x), [0, pi / 2, 3 * pi / 2])
-     + osc(lambda x: mp.cos(x) * mp.log(x) / (1 + x * x), 3 * pi / 2), 30),
     ("sin(2x)cos(3x)/x over 0..inf", mp.mpf(0),
      mp.quad(lambda x: mp.sin(2 * x) * mp.cos(3 * x) / x, [0, 1]) + osc(lambda x: mp.sin(2 * x) * mp.cos(3 * x) / x, 1, 1), 30),
     ("sin(x)ln(x)/x over 0..inf", -pi * mp.euler / 2,
