@@ -27,6 +27,14 @@
 // under 1 s and 100 ms in the release build. Through x = c + 1/u they took
 // 1057 ms and 40 ms there for 1.57079636 (pi/2 = 1.570796327) and
 // 0.6901942236 (0.6901942235); now 313 ms and 46 ms for the right digits.
+//
+// The graph's integrals are the five-operand form with the tolerance
+// 1/100000, now taken until the error proves the ten digits shown, which
+// the error estimate of a piece grants only one halving later than the
+// tolerance did: a smooth sum of an exponential, a wave and a line over
+// -1..2 (62 points before, 122 now) and sin(x)/x over 1..30. Goal: under 10
+// ms each in the release build; measured there 1.2 and 0.9 ms before, 2.6
+// and 1.6 ms now.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -74,6 +82,11 @@ void BM_DefiniteGaussianSineWholeLine(benchmark::State& state) {
     runLine(state, "\xEE\x53(x*\xEE\x02^(-x^2)*sin(x),x,-\xEE\x05,\xEE\x05)");
 }
 
+void BM_GraphIntegralSmooth(benchmark::State& state) {
+    runLine(state, "\xEE\x53(\xEE\x02^(-x^2)*sin(3x)+x,x,-1,2,1/100000)");
+}
+void BM_GraphIntegralWaves(benchmark::State& state) { runLine(state, "\xEE\x53(sin(x)/x,x,1,30,1/100000)"); }
+
 BENCHMARK(BM_DefiniteGaussianWholeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSincToTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteAbsSineOverManyPeriods)->Unit(benchmark::kMillisecond);
@@ -82,5 +95,7 @@ BENCHMARK(BM_DefiniteSingularBothEnds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteXToTheX)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSineProductToInfinity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteGaussianSineWholeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphIntegralSmooth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphIntegralWaves)->Unit(benchmark::kMillisecond);
 
 } // namespace
