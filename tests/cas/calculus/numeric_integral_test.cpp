@@ -1,12 +1,14 @@
 // Definite integrals that only the numeric integration settles, typed in
 // decimal mode as the Main application runs them. References:
 // numeric_integral_reference.py (series, closed forms and Romberg's rule,
-// each checked by tanh-sinh or exp-sinh quadrature, at 50 digits).
+// each checked by tanh-sinh or exp-sinh quadrature, at 50 digits) and
+// numeric_digits_reference.py (oscillating and slow tails, mpmath).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "cas/kernel/CasHeap.h"
 #include "cas/linalg/LinalgEntry.h"
