@@ -323,6 +323,32 @@ bool im_is_signed_real(const alg_expr_node* b, int sign) {
     return sign > 0 ? s > 0 : s < 0;
 }
 
+// Whether t holds an absolute value of an expression in x.
+bool im_holds_abs_of(const alg_expr_node* t, const alg_expr_node* x) {
+    if (!t || alg_is_leaf(t)) return false;
+    if (t->tag == TAG_ABS && int_has_x(t, x)) return true;
+    for (int i = 1; i <= t->count; ++i)
+        if (im_holds_abs_of(alg_operand(t, i), x)) return true;
+    return false;
+}
+
+// The roots of squares of the integrand (consumed) as absolute values,
+// when every one of them has a fixed sign on the interval: √(x + 1/x - 2)
+// over 0..1 is (1 - x)/√x, whose antiderivative the root hid.
+alg_expr_node* im_roots_of_squares(alg_expr_node* integrand, const alg_expr_node* x, const alg_expr_node* lower,
+                                   const alg_expr_node* upper) {
+    if (get_complex_result_ok() || !alg_check_power_half(integrand) || im_holds_abs_of(integrand, x))
+        return integrand;
+    alg_expr_node* g = alg_roots_of_squares_to_abs(alg_copy(integrand), x);
+    if (alg_compare(g, integrand) != 0) g = alg_remove_abs(g, x, lower, upper);
+    if (alg_compare(g, integrand) == 0 || im_holds_abs_of(g, x)) {
+        alg_delete(g);
+        return integrand;
+    }
+    alg_delete(integrand);
+    return g;
+}
+
 int im_half_power(const alg_expr_node* t) {
     if (!t || t->tag != TAG_POWER || t->count != 2) return 0;
     const alg_expr_node* k = alg_operand(t, 2);
@@ -610,6 +636,7 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 }
             }
             node->first = alg_remove_abs(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
+            node->first = im_roots_of_squares(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
             const alg_expr_node* a = alg_operand(node, 3);
             const alg_expr_node* b = alg_operand(node, 4);
             if (im_is_signed_real(a, 1) && im_is_signed_real(b, 1))
@@ -691,13 +718,13 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
-        // What the symbolic methods leave is computed numerically, each piece
-        // to 1E-10 of its size: the ten digits shown (1E-5 left the last
-        // ones wrong).
+        // What the symbolic methods leave is computed numerically, the error
+        // kept to 1E-12 of the value: what it leaves of the ten digits shown
+        // is shown (1E-5 left the last ones wrong).
         alg_expr_node* numeric = alg_copy(r);
         obcd tolerance;
         Cal_setn_OBC(1, &tolerance);
-        Cal_shift_OBC(&tolerance, -10);
+        Cal_shift_OBC(&tolerance, -12);
         int status = 0;
         alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
         numeric = alg_numeric_integrate(numeric);

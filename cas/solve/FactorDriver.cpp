@@ -142,11 +142,11 @@ alg_expr_node* fd_factor_sum_candidate(alg_expr_node* sum) {
     } else if (!fd_is_one(part) || alg_compare(content, before) != 0) {
         result = alg_expression_times_expression(part, alg_factor(content));
     } else {
-        // The content is the whole sum: factoring it again would not end.
+        // The content is the whole sum: factoring it again would not end, and
+        // the sum stays as it is (1 - e^(-t) under a power of e^t came here).
         alg_delete(part);
         alg_delete(content);
-        alg_delete(before);
-        do_error(4);
+        return alg_remove_inert(before);
     }
     alg_delete(before);
     return alg_remove_inert(result);

@@ -278,6 +278,11 @@ TEST_F(Factor, PowersOfOneBaseAndLogarithms) {
         {"factor(x^n+x^m)", "x^n+x^m"},
         {"factor(ln(6)-ln(3)+x)", "ln(2)+x"},
         {"factor(ln(x)+ln(y))", "ln(x)+ln(y)"},
+        // A power of e times a sum with its reciprocal power: the sum's
+        // content was the whole sum, and factoring it again ended in
+        // "Insufficient Memory".
+        {"factor(\xEE\x02^t*(1-\xEE\x02^(-t)))", "\xEE\x02^t*(1-\xEE\x02^(-t))"},
+        {"factor(\xEE\x02^(2t)*(1-1/\xEE\x02^(2t)))", "\xEE\x02^(2t)*(1-\xEE\x02^(-2t))"},
     });
     // The merged argument is held, so that the logarithm is not split again.
     EXPECT_EQ(Entry("factor(ln(2)+ln(3))"), "(#19 (#90 6))");
