@@ -29,6 +29,7 @@
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
+#include "cas/calculus/ReverseProductRules.h"
 #include "cas/calculus/PeriodicIntegral.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
@@ -196,10 +197,18 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
         return F;
     }
     alg_delete(R);
+    // Two product forms integration by parts reaches only after its other
+    // splits, which can spend the whole work budget first.
+    alg_expr_node* G = alg_integrate_chain_over_factors(integrand, x);
+    if (!G) G = alg_integrate_exponential_companion(integrand, x);
+    if (G) {
+        alg_delete(F);
+        return G;
+    }
     if (integrand->tag == TAG_TIMES && !(g_cas.calculus.partial_integrate_tried && int_is_zero(F)) &&
         !alg_cannot_solve_integrate_symbolic(integrand, x)) {
         int refused = 0;
-        if (alg_expr_node* G = alg_partial_integrate(integrand, x, &refused)) {
+        if ((G = alg_partial_integrate(integrand, x, &refused))) {
             alg_delete(F);
             return G;
         }
@@ -212,7 +221,6 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
         rest = reduce_sum_product_list(rest);
     }
     alg_expr_node *T1 = nullptr, *T2 = nullptr;
-    alg_expr_node* G = nullptr;
     if (alg_has_negative_power(rest, x, &T1, &T2)) {
         int refused = 0;
         alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
