@@ -8,6 +8,7 @@
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
