@@ -145,6 +145,20 @@ protected:
         ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
     }
 
+    // An investment of 100 returning 60 twice, stored as the user's list
+    // main\flows.
+    static void storeFlows() {
+        ASSERT_TRUE(Parked([] {
+            char folder[9] = "main", name[9] = "flows";
+            BMCSDeleteVariable(folder, name);
+            ASSERT_EQ(ClibCreateList(folder, name, 12, 3, MCS_TYPE_REAL), 0);
+            const int flows[] = {-100, 60, 60};
+            for (uint32_t k = 0; k < 3; ++k) {
+                const obcd v = int2OBCD(flows[k]);
+                ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
+            }
+        }));
+    }
     // Taps the visible widget match accepts and waits for the calculator.
     template <class Match> void tapWhere(Match&& match, const std::string& what) {
         KitPoint at;
@@ -251,17 +265,7 @@ TEST_F(FinancialTaps, BackAndForwardWalkThePagesOpened) {
 TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
     using namespace finfield;
     ASSERT_NO_FATAL_FAILURE(openFinancial());
-    // An investment of 100 returning 60 twice, stored as the user's list.
-    ASSERT_TRUE(Parked([] {
-        char folder[9] = "main", name[9] = "flows";
-        BMCSDeleteVariable(folder, name);
-        ASSERT_EQ(ClibCreateList(folder, name, 12, 3, MCS_TYPE_REAL), 0);
-        const int flows[] = {-100, 60, 60};
-        for (uint32_t k = 0; k < 3; ++k) {
-            const obcd v = int2OBCD(flows[k]);
-            ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
-        }
-    }));
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
     ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
     ASSERT_NO_FATAL_FAILURE(enter(IPercent, "10"));
 
@@ -302,16 +306,7 @@ TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
 TEST_F(FinancialTaps, ATapRightAfterOkReachesTheButtonUnderTheDialog) {
     using namespace finfield;
     ASSERT_NO_FATAL_FAILURE(openFinancial());
-    ASSERT_TRUE(Parked([] {
-        char folder[9] = "main", name[9] = "flows";
-        BMCSDeleteVariable(folder, name);
-        ASSERT_EQ(ClibCreateList(folder, name, 12, 3, MCS_TYPE_REAL), 0);
-        const int flows[] = {-100, 60, 60};
-        for (uint32_t k = 0; k < 3; ++k) {
-            const obcd v = int2OBCD(flows[k]);
-            ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
-        }
-    }));
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
     ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
     const struct {
         bool queued;  // put in the calculator's queue together, else tapped at the desktop
