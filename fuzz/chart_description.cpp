@@ -16,6 +16,7 @@
 #include "apps/charts/CalcGraphDataViews.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetChartHooks.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -90,8 +91,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // record without bins (before version 3) gets them when written.
         const std::vector<uint8_t>& bytes = out->Bytes();
         const size_t compared = (data[0] & 7) >= 3 ? bytes.size() : bytes.size() - 24;
-        if (bytes.size() < 24 || compared > size - 1 || std::memcmp(bytes.data(), data + 1, compared) != 0)
-            std::abort();
+        if (bytes.size() < 24 || compared > size - 1) std::abort();
+        // The record's two ranges (its first 16 bytes, words high byte first) come back with their
+        // corners in order, as the sheet reads them; the rest comes back as
+        // it was.
+        std::vector<uint8_t> expected(data + 1, data + 1 + compared);
+        if (expected.size() >= 16)
+            for (int at : {0, 8}) {
+                auto word = [&](int i) {
+                    return static_cast<short>(expected[at + 2 * i] << 8 | expected[at + 2 * i + 1]);
+                };
+                QDCellRange range;
+                range.row0 = word(0);
+                range.col0 = word(1);
+                range.row1 = word(2);
+                range.col1 = word(3);
+                range.RelativeNormalizeNoHeaderExpand();
+                int i = 0;
+                for (int w : {range.row0, range.col0, range.row1, range.col1}) {
+                    expected[at + 2 * i] = static_cast<uint8_t>(static_cast<unsigned>(w) >> 8);
+                    expected[at + 2 * i + 1] = static_cast<uint8_t>(w);
+                    ++i;
+                }
+            }
+        if (std::memcmp(bytes.data(), expected.data(), compared) != 0) std::abort();
     }
 
     // The chart over the sheet: a copy of its location holds the sheet.
