@@ -148,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (mode & 4) source->SelectAll1();
             Drop(d, source.get(), std::string(), link);
             // Links to the drawing dragged from end with it.
+            d->DeleteHotLinks();
             source->DeleteHotLinks();
         }
         d->DeleteHotLinks();
