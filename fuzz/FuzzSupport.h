@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cas/kernel/CasHeap.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
 #include "core/streams/QDFileSystem.h"
@@ -50,6 +51,32 @@ inline void startCasHeap() {
         return true;
     }();
     (void)started;
+}
+
+// Main memory as it stands, kept to be put back over the active block for
+// each input (a new block per input costs more than most readers).
+inline std::vector<unsigned char>& keptMainMemory() {
+    static std::vector<unsigned char> kept;
+    return kept;
+}
+inline void keepMainMemory() {
+    keptMainMemory().assign(mcsState().block, mcsState().block + MCS_TOTAL_SIZE);
+}
+inline void restoreMainMemory() {
+    std::memcpy(mcsState().block, keptMainMemory().data(), MCS_TOTAL_SIZE);
+    MCSForgetFolderIndex();
+}
+
+// A fresh main memory in the active block: built once and kept, then put
+// back. False when it cannot be built.
+inline bool freshMainMemory() {
+    if (keptMainMemory().empty() || !mcsState().block) {
+        if (BMCSInitial() != 0) return false;
+        keepMainMemory();
+        return true;
+    }
+    restoreMainMemory();
+    return true;
 }
 
 // Puts the storage drive into "Flash_Folder" of the host folder documents

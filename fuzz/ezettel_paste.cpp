@@ -7,18 +7,19 @@
 // text row pasted from text. The result is then written as rich text (for
 // the clipboard or as a printout), copied whole to the rows' clipboard item,
 // rendered as text, math and multi-line math, pasted once more as rows, and
-// the last step undone and redone.
+// the last step undone and redone. The worksheet is a window of the running
+// application that is never shown, so nothing is drawn or focused; a
+// selection across rows dragged with the pen is left to the tests.
 //
 // Byte 0: bits 0-1 the way in (text pasted by the worksheet, text on the
 // clipboard and Edit > Paste, a stored math object pasted, a worksheet of
 // rows on the clipboard and Edit > Paste); bit 2 selects in the focused row
 // from the cursor to its end; bits 3-7 the cursor's text index. Byte 1: the
-// row that has the focus (bit 7: rich text as a printout; bit 6: a
-// selection across rows from the focused row to the row of the cursor's
-// index, dragged with the pen, which Edit > Paste replaces and the other ways
-// in cut first). The rest: the text, the stored object, or the
-// rows (chunks split at 0xFF, each a text row, a math row of its text or a
-// text row holding the stored object its bytes read as, by its first byte).
+// row that has the focus (bit 7: rich text as a printout). The rest: the
+// text, the stored object, or the rows (chunks split at 0xFF, each a text
+// row, a math row of its text or a text row holding the stored object its
+// bytes read as, by its first byte).
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@
 #include "apps/ezettel/EZettelClipboard.h"
 #include "apps/ezettel/EZettelDocument.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
-#include "apps/ezettel/EZettelSelect.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/QDClipboard.h"
 #include "core/storage/MCSStore.h"
@@ -70,12 +70,9 @@ private:
 EZettelModuleWindow* gWindow = nullptr;
 EZettelApp* gFrame = nullptr;
 
-// A screen point in the row, at a fraction (of 255) of its width.
-KitPoint pointIn(KitThing* row, uint8_t along) {
-    const KitRect& r = row->fullRect;
-    return KitPoint(static_cast<short>(r.left + (r.right - r.left) * along / 255),
-                    static_cast<short>((r.top + r.bottom) / 2));
-}
+// The application's clipboard, not copied out to the desktop's (a picture
+// of every row made for nothing here).
+void setClipboard(QDClipboard* c) { KitThing::Presentation()->SetClipboard(c, false); }
 
 // Runs the queue; the memory popup would wait for a tap, so its request
 // is dropped (a refusal has been decided by then).
@@ -84,13 +81,6 @@ void settle() {
     q->Purge(kMemoryMessage);
     q->Flush();
     q->Purge(kMemoryMessage);
-}
-
-void pen(unsigned short type, KitPoint at) {
-    KitMessage m(type);
-    m.point = at;
-    KitThing::MessageQueue()->Push(&m);
-    settle();
 }
 
 CLinearMathObject storedObject(const uint8_t* data, size_t size) {
@@ -187,13 +177,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SetErrorWindowPresenter([](const char*, const char*, bool) { return 1002; });
         SetConfirmationWindowPresenter([](const char*, const char*) { return 1002; });
         if (!CLinearMathObject::NullObject()) CLinearMathObject::CreateNullObject();
+        // The application gives the clipboard and the undo steps; the
+        // worksheet pasted into is a window of its own, never shown.
         KitPresentationManager* pm = KitThing::Presentation();
         KitAppInitialize_EZET(pm);
         for (KitThing* t = pm->first; t; t = t->next)
             if (auto* f = dynamic_cast<EZettelApp*>(t)) gFrame = f;
         if (!gFrame) std::abort();
-        gWindow = dynamic_cast<EZettelModuleWindow*>(gFrame->BaseWindow());
-        if (!gWindow) std::abort();
+        gWindow = new EZettelModuleWindow(KitRect(0, 0, 319, 400), nullptr, gFrame, nullptr);
+        if (gWindow->IsVisible()) std::abort();
+        settle();
         return true;
     }();
     (void)started;
@@ -209,31 +202,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KitThing* focus = before[data[1] % before.size()];
     if (MathWindowQD* w = EZettelModuleWindow::GetMathWindow(focus)) {
         gWindow->SetFocus(focus, false);
-        settle();
         w->SetCursorLocationToTextIndex(static_cast<short>(index), true);
         if (select && w->content.IsValidObject())
             w->SetSelection(CursorLocation(w->content, w->content->m_length));
     }
 
     const KitMessage paste(EZettelModuleWindow::MsgPasteCommand, gWindow, gFrame);
-    EZettelSelect* selection = gWindow->Selection();
-    if (data[1] & 0x40) {
-        // The pen goes down in the focused row and leaves it.
-        const KitPoint from = pointIn(focus, data[0]), to = pointIn(before[index % before.size()], data[1]);
-        pen(MsgPointerDown, from);
-        pen(MsgPointerMove, KitPoint(static_cast<short>(from.x + 1), from.y));
-        pen(MsgPointerMove, to);
-        pen(MsgPointerMove, to);
-        pen(MsgPointerUp, to);
-        checkRows();
-        // What is not pasted through Edit > Paste goes in after a Cut.
-        if (gWindow->IsMultiSelect() && (way == 0 || way == 2)) {
-            gWindow->Message(KitMessage(EZettelModuleWindow::MsgCutCommand, gWindow, gFrame));
-            settle();
-            checkRows();
-            if (gWindow->IsMultiSelect()) std::abort();
-        }
-    }
     switch (way) {
     case 0: {
         QDString text = textOf(rest, n);
@@ -241,11 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case 1:
-        gFrame->SetClipboard(new QDTextClipboard(textOf(rest, n)));
-        if (gWindow->IsMultiSelect())
-            selection->Message(paste);
-        else
-            gWindow->PasteMessage(paste);
+        setClipboard(new QDTextClipboard(textOf(rest, n)));
+        gWindow->PasteMessage(paste);
         break;
     case 2: {
         CLinearMathObject object = storedObject(rest, n);
@@ -253,17 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     default:
-        gFrame->SetClipboard(new EZettelClipboard(rowsOf(rest, n)));
-        if (gWindow->IsMultiSelect())
-            selection->Message(paste);
-        else
-            gWindow->PasteMessage(paste);
+        setClipboard(new EZettelClipboard(rowsOf(rest, n)));
+        gWindow->PasteMessage(paste);
         break;
     }
     settle();
     checkRows();
-    if (gWindow->IsMultiSelect()) std::abort();
-    selection->OnUnSelect();
     if (way == 0)
         for (KitThing* r = gWindow->GetFirst(); r; r = gWindow->GetNext(r))
             if (std::find(before.begin(), before.end(), r) == before.end() && hasLineBreak(r)) std::abort();
@@ -285,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CLinearMathObject lines;
     clip->AsFormat(&lines, QDClipboard::FormatMultiLineMathInput);
     if (lines.IsValidObject()) lines->ConvertToText();
-    gFrame->SetClipboard(clip);
+    setClipboard(clip);
     const int count = gWindow->RowCount();
     gWindow->PasteMessage(paste);
     settle();
@@ -297,7 +263,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gFrame->Message(KitMessage(EZettelApp::MsgUndo, gFrame, gFrame));
     settle();
     checkRows();
-    gFrame->SetClipboard(nullptr);
+    setClipboard(nullptr);
     gFrame->SetUndoThing(nullptr);
     return 0;
 }

@@ -3,22 +3,24 @@
 // snapshot) or its notes. The input is read as the stream object a strip
 // record holds, through the worksheet factory, into a fresh main memory.
 // A document that reads is written back, and what was written must read
-// again and write the same bytes. Then a strip of the kind byte 0 picks
-// takes it and is opened beside a worksheet window and closed again: main
-// memory must stay sound and the strip's data must still write.
+// again and, once tidied, write the same bytes. Data kept for main memory
+// is moved there as opening its strip does and taken back as closing it
+// does, main memory checking sound after each; then a strip of the kind
+// byte 0 picks takes the document into a worksheet, which must still
+// write. No window is built: a strip opened beside a worksheet runs its
+// whole application, which a fuzzer cannot afford per input (the tests
+// open each kind of strip that way).
 //
 // Input: [byte 0: the strip (Main, graph, notes, verify, sheet, picture
 // plot, list editor, unknown) in bits 0-2; bit 3 reads in stages]
 // [the object: int index 1, int type code, its record].
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelDocument.h"
-#include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/MCSDataDocument.h"
 #include "apps/ezettel/eZettelFactory.h"
 #include "core/storage/MCSCheck.h"
@@ -26,7 +28,6 @@
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "toolkit/widgets/ErrorWindow.h"
-#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::startToolkit();
     fuzz::startCasHeap();
     SetErrorWindowPresenter([](const char*, const char*, bool) { return 1002; });
-    if (BMCSInitial() != 0) std::abort();
+    if (!fuzz::freshMainMemory()) std::abort();
     const unsigned short code = kStrips[data[0] & 7];
     const bool staged = data[0] & 8;
 
@@ -76,31 +77,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (document && !dynamic_cast<MCSHelpTextDocument*>(document)) {
         const std::vector<uint8_t> first = Written(document);
         QDDocument* again = ReadDocument(first.data(), first.size(), false);
-        if (!again || Written(again) != first) std::abort();
+        if (!again) std::abort();
+        const std::vector<uint8_t> second = Written(again);
         delete again;
+        // A wrapped sheet is tidied as it is written (its column count cut
+        // to the columns it holds, an empty sheet given one column): what
+        // is written from a tidy one must come back the same.
+        if (second != first) {
+            QDDocument* third = ReadDocument(second.data(), second.size(), false);
+            if (!third || Written(third) != second) std::abort();
+            delete third;
+        }
     }
 
-    KitPresentationManager* pm = KitThing::Presentation();
-    auto* frame = new QDMainFrame(KitRect(0, 0, 319, 527), 0);
-    auto* window = new EZettelModuleWindow(QDMainFrame::FullAppRectangle(), nullptr, frame, nullptr);
-    frame->SetTopWindow(window, true);
-    pm->Add(frame, 0);
-    KitThing::Screen()->EndDraw();
+    if (auto* held = dynamic_cast<MCSDataDocument*>(document)) {
+        int folder = 0;
+        if (held->LoadToMCS() == 0) {
+            if (BMCSMemoryCheck(&folder) != 0) std::abort();
+            held->SaveFromMCS();
+        }
+        if (BMCSMemoryCheck(&folder) != 0) std::abort();
+    }
     {
+        EZettelDocument worksheet;
+        worksheet.ownsRows = 1;
         EZettelContainer* strip = EZettelContainer::Factory(code);
         if (document) strip->SetDocument(document);
-        window->InsertAfter(window->GetLast(), strip, true, false);
-        window->OpenContainer(strip);
-        window->FullCloseContainer();
-        int folder = 0;
-        if (BMCSMemoryCheck(&folder) != 0) std::abort();
-        (void)Written(window->Document());
+        worksheet.Append(strip);
+        (void)Written(&worksheet);
     }
-    pm->Remove(frame, 0);
-    delete frame;
-    KitMessage m;
-    while (KitThing::MessageQueue()->PopNoIdle(&m)) {
-    }
-    BMCSFreeBlock();
     return 0;
 }

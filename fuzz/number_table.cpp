@@ -1,8 +1,12 @@
 // The number table over outside data: a stored table matrix of any size
 // and element types (as an opened document or a link may leave it), the
-// range reals and the names of "StupList", then a build, drawing, scrolling
-// and an expression dropped on it. Every path must end with a result code,
-// never a crash or a hang; a budget of break tests bounds the evaluations.
+// range reals and the names of "StupList", read as the table reads them:
+// the stored size, every cell's kind, value and display text, the cells
+// laid out, then a build from the range or the list read again, and an
+// expression dropped on it. The table is never shown: no pixels are drawn
+// (the tests walk its keys and draws). Every path must end with a result
+// code, never a crash or a hang; a budget of break tests bounds the
+// evaluations.
 //
 // Byte 0: bit 0 derivative columns, bits 1-2 the cell width setting, bit 3
 // a list named by "StupList" instead of the range, bits 4-7 the break-test
@@ -57,9 +61,25 @@ void storeFunction(const char* name, const char* text) {
     InterMediate_ConvertMacro2("system", name, text, InterMediate_GraphArg(name), bytes, &position);
 }
 
-void key(TableWindow* t, unsigned short code) {
-    KitMessage m(31, t, nullptr, code);
-    t->Message(m);
+// The table with its cell formatting at hand.
+class Table : public TableWindow {
+public:
+    using TableWindow::TableWindow;
+    using TableWindow::FormatCell;
+};
+
+// Every stored cell's kind, value and display text, as the cells show them.
+void readCells(Table* t) {
+    int rows = 0, columns = 0;
+    t->GetMatSize(rows, columns);
+    for (int r = 1; r <= rows && r <= 64; ++r)
+        for (int c = 1; c <= columns; ++c) {
+            (void)t->GetMatType(r, c);
+            obcd v{};
+            t->GetMatBCD(r, c, v);
+            char text[64];
+            t->FormatCell(v, text, sizeof text);
+        }
 }
 
 } // namespace
@@ -67,7 +87,7 @@ void key(TableWindow* t, unsigned short code) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 63 || size > 4000)
         return 0;
-    static TableWindow* table = [] {
+    static Table* table = [] {
         fuzz::startCasHeap();
         fuzz::startToolkit();
         do_free_all();
@@ -85,9 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const obcd zero{};
         for (const char* name : {"\xE4\x2C", "\xE4\x2D", "\xE4\x2E"})
             CreateSystemReal(name, &zero);
-        auto* t = new TableWindow(KitRect(0, 28, 319, 460), nullptr, nullptr, nullptr, TableWindow::KindNumber);
-        KitThing::Presentation()->Add(t, 0);
-        return t;
+        return new Table(KitRect(0, 28, 319, 460), nullptr, nullptr, nullptr, TableWindow::KindNumber);
     }();
     const unsigned setup = data[0];
     breakTestsLeft = (static_cast<long>(setup >> 4) + 1) * 1000;
@@ -122,16 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ClibSetMatData("system", "\xE4\x2F", 12, e / columns, e % columns, type, data + at + 1);
         }
     table->SetFunction();
+    readCells(table);
     table->CreateTable();
     table->DispTable();
-    for (unsigned short k : {607, 607, 609, 609, 609, 608, 606, 607, 607, 607, 607, 607, 607})
-        key(table, k);
 
-    // A build from the range or the list, scrolled.
-    KitMessage build(SignalType(3102), table, nullptr, 3102);
-    table->Message(build);
-    for (unsigned short k : {607, 609, 609, 608, 606})
-        key(table, k);
+    // A build from the range or the list, read again.
+    if (table->SetTable() == 0) {
+        readCells(table);
+        table->CreateTable();
+        table->DispTable();
+    }
 
     // The dropped text.
     if (at < size) {

@@ -1,50 +1,53 @@
 // The picture plot's graph functions, variable sliders and an imported
-// sheet as main memory may hold them. Byte 0 picks, for each of py1..py5,
-// whether it is stored as a user function as it stands or converted from
-// its bytes as text (bits 0-4), whether the text ones are checked (bit 5),
-// whether the sheet comes as a matrix or a list (bit 6) and whether the
-// slider runs its animation (bit 7); the rest is cut into seven pieces: the
-// five functions, the slider records ("SLD_GRA1".."SLD_GRA3", 64 bytes
-// each, then "SLD_INFO") and the variable imported into the sheet. The
-// sheet imports it at A1 and the graph follows; the Graph Editor reads the
-// functions into its lines and the checked ones are drawn as curves; the
-// variable slider opens over the graph on the records, steps and closes;
-// G-Solve searches the first function for its roots and extrema over a
-// small view window. Nothing may read past a variable, the import keeps to
-// x and y of the rows in use, and every answer of a search is 0, 21 or an
-// evaluation error.
+// sheet as main memory may hold them, read as the application reads them
+// but without drawing. Byte 0 picks, for each of py1..py5, whether it is
+// stored as a user function as it stands or converted from its bytes as
+// text (bits 0-4), whether the text ones are checked (bit 5), whether the
+// sheet comes as a matrix or a list (bit 6) and whether the sliders take
+// their variables from the functions (bit 7); the rest is cut into seven
+// pieces: the five functions, the slider records ("SLD_GRA1".."SLD_GRA3",
+// 64 bytes each, then "SLD_INFO") and the variable imported into the
+// sheet. The running application's sheet imports the variable at A1 (its
+// graph is not redrawn); the Graph Editor's reading of the functions makes
+// each one's curve, and the checked ones are evaluated where a small view
+// window would draw them; the variable slider's records are read with the
+// variables the functions offer; G-Solve searches the first function for
+// its roots and extrema over a small view window, in a graph window that
+// is never shown. Nothing may read past a variable, the import keeps to x
+// and y of the rows in use, and every answer of a search is 0, 21 or an
+// evaluation error. (The tests draw the curves and run the slider.)
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzPicturePlot.h"
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/graph-app/QDFloatSliderWindowMain.h"
-#include "apps/graph-app/SliderRecords.h"
-#include "apps/launcher/AppStartFunctions.h"
-#include "apps/pictureplot/PicturePlotModuleWindow.h"
-#include "apps/spreadsheet/MCSImportExport.h"
-#include "apps/spreadsheet/QDSpreadSheetDocument.h"
-#include "apps/spreadsheet/SheetDataCell.h"
-#include "apps/spreadsheet/SpreadSheetWindow.h"
-#include "toolkit/kit/KitMessageQueue.h"
-#include "toolkit/widgets/QDMainFrame.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/graph-app/SliderRecords.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/pictureplot/PPGraphDialog.h"
+#include "apps/graphics/Graph.h"
+#include "apps/launcher/AppStartFunctions.h"
 #include "apps/pictureplot/PPGraphFunctions.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/shared/CalculatorTextConversions.h"
+#include "apps/spreadsheet/MCSImportExport.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/HandOver.h"
 #include "runtime/ShellHooks.h"
 #include "runtime/SystemState.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 
@@ -64,15 +67,8 @@ void Store(const char* folder, const char* name, unsigned char type, std::vector
     BMCSCreateVariable(folder, name, type, static_cast<uint32_t>(bytes.size()), bytes.data());
 }
 
-// What the last input left: its functions, records, variable, curves and
-// points, and the sheet's undo step.
-void ForgetLastInput(PicturePlotModuleWindow* sheet, PicturePlotGraphModuleWindow* graph) {
-    graph->SliderClose(false);
-    delete graph->graphObjects;
-    graph->graphObjects = nullptr;
-    graph->OnClear();
-    graph->ClearPlotData(0);
-    if (QDMainFrame* frame = QDWindow::GetMainFrame()) frame->SetUndoThing(nullptr);
+// What the last input left: its functions, records and variable.
+void ForgetLastInput() {
     for (int n = 1; n <= 5; ++n) {
         unsigned char name[16] = {};
         SetFunctionString(name, ppgraph::kGraphCode, n);
@@ -86,7 +82,29 @@ void ForgetLastInput(PicturePlotModuleWindow* sheet, PicturePlotGraphModuleWindo
     BMCSDeleteVariable("system", kSliderScratchRecord);
     BMCSDeleteVariable("system", kSliderInfoRecord);
     BMCSDeleteVariable("main", "fzsheet");
-    (void)sheet;
+}
+
+// The records of the variable slider, and those it would make for the
+// variables the function offers.
+void ReadSliders(const unsigned char* code, bool variables) {
+    for (int k = 1; k <= 3; ++k) {
+        char name[9] = {};
+        SliderGraphRecordName(k, name);
+        SLIDER_DATA record;
+        MCSGetVarData(name, &record);
+    }
+    SLIDER_INFO info;
+    MCSGetSliderInfo(kSliderInfoRecord, &info);
+    if (!variables || !code) return;
+    QDString list;
+    if (GetVariablesFromExpression(code, list, ppgraph::kGraphCode) != 0) return;
+    QDString other;
+    for (int i = 0; i < 3 && GetOneVariable(list, other, true); ++i) {
+        SLIDER_DATA record;
+        GetVarSliderData(&record, other.Text(), "main");
+        obcd value{};
+        ReadSliderVariable("main", other.Text(), &value);
+    }
 }
 
 } // namespace
@@ -101,18 +119,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         shellHooks().breakRequested = [] { return --breakTestsLeft < 0; };
         fuzz::startToolkit();
         SetErrorWindowPresenter([](const char*, const char*, bool) { return 1002; });
-        // The variable slider reads the graph functions only beside a
-        // picture-plot graph in the main frame: the application runs.
+        // The import keeps to the picture plot's rows only while its sheet
+        // is the active window: the application runs.
         KitAppInitialize_PICTPLOT(KitThing::Presentation());
         KitThing::MessageQueue()->Flush();
         return true;
     }();
     (void)started;
+    static auto* solver = new PicturePlotGraphModuleWindow(KitRect(0, 0, 319, 527), nullptr, nullptr, nullptr, true);
     PicturePlotModuleWindow* sheet = fuzz::picturePlotSheet();
-    PicturePlotGraphModuleWindow* graph = sheet ? sheet->graphWindow : nullptr;
-    if (!graph) std::abort();
-    ForgetLastInput(sheet, graph);
-    fuzz::drainQueue();
+    if (!sheet || QDWindow::GetMainFrame()->ActiveWindow() != sheet) std::abort();
+    ForgetLastInput();
     breakTestsLeft = 4000;
 
     const uint8_t how = data[0];
@@ -157,92 +174,58 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Store("main", "fzsheet", (how & 0x40) ? MCS_TYPE_MATRIX : MCS_TYPE_LIST, Piece(6));
 
-    // The sheet imports the variable (with the keys, as from its menu) and
-    // the graph follows.
-    if (QDMainFrame* frame = QDWindow::GetMainFrame(); frame && frame->ActiveWindow() != sheet)
-        frame->ShowWindow(sheet, true);
-    fuzz::drainQueue();
-    if (QDWindow::GetMainFrame()->ActiveWindow() != sheet) std::abort();
+    // The sheet imports the variable as from its menu.
     if (QDSpreadSheetDocument* d = sheet->Document()) {
         MCSImport import(QDString("fzsheet"), 1, 1, d);
         import.ImportFromMCS();
-        sheet->OnDataChanged();
         for (int r = sheet->rowLimit + 1; r <= sheet->rowLimit + 3; ++r)
             if (d->GetDataCell(r, 1) || d->GetDataCell(r, 2)) std::abort();
         for (int r = 1; r <= 3; ++r)
             if (d->GetDataCell(r, 4)) std::abort();
     }
-    fuzz::drainQueue();
-    graph = sheet->graphWindow;
-    if (!graph) std::abort();
 
-    // The editor over the functions; its checked lines drawn as curves.
-    auto* dialog = new PPGraphDialog(17);
-    dialog->UpdateGObject();
-    QDString first;
-    for (gobject* o : dialog->functions)
-        if (auto* f = dynamic_cast<gfunction*>(o); f && first.IsEmpty()) first = f->AsString();
-    auto* drawn = new PPGraphObjects;
-    for (int i = 0; i < 5; ++i) {
-        drawn->functions[i] = dialog->functions[i];
-        dialog->functions[i] = nullptr;
-    }
-    delete dialog;
-    graph->graphObjects = drawn;
+    // The editor's lines over the functions, each one's curve, the checked
+    // ones evaluated; the sliders over each function's variables.
+    std::string stored;
     for (int n = 1; n <= 5; ++n) {
-        unsigned char* text = nullptr;
+        unsigned char* code = nullptr;
         unsigned char* second = nullptr;
         _GRAPHTYPE type{};
-        PPGetMCSGraph(n, text, second, type);
-        if (type.checked) graph->MakeRegression(13, drawn->functions[n - 1], n);
+        if (!PPGetMCSGraph(n, code, second, type) || !code) continue;
+        const std::string own = reinterpret_cast<const char*>(code);
+        if (stored.empty()) stored = own;
+        QDString text = ConvertToAscii(reinterpret_cast<const unsigned char*>(own.c_str()));
+        std::unique_ptr<gfunction> curve(PPCreateGFunction(17, &text));
+        if (curve && type.checked)
+            if (Graph* g = curve->graph())
+                for (int x = -2; x <= 2; ++x) (void)g->Y(SCReal(x));
+        ReadSliders(reinterpret_cast<const unsigned char*>(own.c_str()), how & 0x80);
     }
-    graph->FullRedraw();
-    fuzz::drainQueue();
-
-    // The variable slider over the records: a few steps, or its own
-    // animation, then closed.
-    if (graph->OpenVariableSlider() == 0) {
-        if (how & 0x80) {
-            graph->StartSliderModifyAnimation();
-            for (int i = 0; i < 64 && graph->animating; ++i) graph->OnSliderAnimationTimer();
-            graph->StopSliderModifyAnimation();
-        } else {
-            for (int i = 0; i < 4; ++i) graph->ModifySlider(true);
-        }
-        graph->SliderClose(false);
-    }
-    fuzz::drainQueue();
 
     // G-Solve of the first function with text.
-    unsigned char* code = nullptr;
-    unsigned char* second = nullptr;
-    _GRAPHTYPE type{};
-    std::string stored;
-    for (int n = 1; n <= 5 && stored.empty(); ++n)
-        if (PPGetMCSGraph(n, code, second, type) && code) stored = reinterpret_cast<const char*>(code);
     if (!stored.empty()) {
         using namespace graphbcd;
-        auto* window = new PicturePlotGraphModuleWindow(KitRect(0, 0, 319, 527), nullptr, nullptr, nullptr, true);
-        window->viewWindow.xmin = Num(-2);
-        window->viewWindow.xmax = Num(2);
-        window->viewWindow.xdot = Text("0.25");
-        window->viewWindow.ymin = Num(-2);
-        window->viewWindow.ymax = Num(2);
-        window->viewWindow.ydot = Text("0.25");
-        window->solveFunctions[0] = new GraphFunction(GK_X | GK_OWNS_TEXT, stored.c_str(), 4, 0, 0xBDE0);
-        window->solveCount = 1;
-        window->solvePoint = new _COORD_();
-        obcd target = Num(0), start = window->viewWindow.xmin, result = ErrorValue(3);
+        solver->FreeSolveFunctions();
+        delete solver->solvePoint;
+        solver->viewWindow.xmin = Num(-2);
+        solver->viewWindow.xmax = Num(2);
+        solver->viewWindow.xdot = Text("0.25");
+        solver->viewWindow.ymin = Num(-2);
+        solver->viewWindow.ymax = Num(2);
+        solver->viewWindow.ydot = Text("0.25");
+        solver->solveFunctions[0] = new GraphFunction(GK_X | GK_OWNS_TEXT, stored.c_str(), 4, 0, 0xBDE0);
+        solver->solveCount = 1;
+        solver->solvePoint = new _COORD_();
+        obcd target = Num(0), start = solver->viewWindow.xmin, result = ErrorValue(3);
         for (int i = 0; i < 3; ++i) {
-            const int e = window->GraphSolveX(609, target, start, result, 3060);
+            const int e = solver->GraphSolveX(609, target, start, result, 3060);
             CheckAnswer(e);
             if (e != 0) break;
         }
         for (int kind : {3061, 3062}) {
-            obcd from = window->viewWindow.xmin, found = ErrorValue(3);
-            CheckAnswer(window->GraphSolveM(kind, 609, from, found));
+            obcd from = solver->viewWindow.xmin, found = ErrorValue(3);
+            CheckAnswer(solver->GraphSolveM(kind, 609, from, found));
         }
-        delete window;
     }
     fuzz::drainQueue();
     do_free_all();

@@ -1,12 +1,14 @@
-// A movie under the picture plot's graph from outside input, and text
-// pasted onto the graph as curves. Bytes 0-1 (low byte first) give the
-// length of the movie that follows, the rest is the text: the movie is
-// written as a ".q2k" file that the sheet opens and the graph then
-// steps through frame by frame (manual play, then back to editing); its
-// second part is pasted as text (a leading "=" dropped) and the paste is
-// undone and redone. Play must end in the editing mode, the rows in use
-// within 1..50, and the frame shown inside the movie; a paste adds at most
-// one curve, and undoing it twice gives back the same curves.
+// A movie for the picture plot from outside input, and text pasted onto its
+// graph as a curve, read as the picture plot reads them but without its
+// windows. Bytes 0-1 (low byte first) give the length of the movie that
+// follows, the rest is the text: the movie is written as a ".q2k" file on
+// the storage drive, counted and read whole as the sheet opens it, and then
+// read frame by frame as play shows each one (over the whole screen, with
+// its view window); the text (a leading "=" dropped) is read as the pasted
+// function and made the curve the graph would draw, which is evaluated at a
+// few points. Every frame read answers 0 or a file error, and a movie never
+// has more frames than the sheet has rows. (The tests play movies and paste
+// curves in the running application, with its undo.)
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,13 +16,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzPicturePlot.h"
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/launcher/AppStartFunctions.h"
-#include "cas/kernel/CasEnvironment.h"
-#include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/charts/CGRegressionFunction.h"
+#include "apps/charts/CalcGraphPointerTarget.h"
+#include "apps/graph-app/GraphPictures.h"
+#include "apps/graphics/Graph.h"
+#include "apps/pictureplot/PicturePlotFileBlocks.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/shared/Q2dFileIO.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "core/KitBitmap.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
@@ -29,9 +35,8 @@
 #include "runtime/HandOver.h"
 #include "runtime/ShellHooks.h"
 #include "runtime/SystemState.h"
-#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ErrorWindow.h"
-#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 
@@ -40,6 +45,42 @@ long breakTestsLeft = 0;
 const std::string& documents() {
     static const std::string folder = fuzz::tempPath() + "-ppm";
     return folder;
+}
+
+bool fileAnswer(int e) { return e == 0 || e == 32 || e == 95 || e == 146; }
+
+// The movie as the sheet opens it, then its frames as play reads them.
+void readMovie(const StorageChar* path) {
+    Q2dFileIO io;
+    int size = 0, length = 0;
+    const int count = io.GetPictureNum(path, size, length);
+    if (size < 1 || length < 0) return;
+    const int frames = std::min(count, PicturePlotModuleWindow::kMaxPictures);
+    Q2dPlotBlocks blocks;
+    if (io.RecallPictureFileData(path, blocks, frames > 0 ? 0 : -1) != 0) return;
+    (void)PictureKindOf(blocks);
+    (void)PictureFadeOf(blocks);
+    (void)EmbeddedDocumentLength(blocks);
+    const KitRect screen(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+    for (int frame = frames > 0 ? 0 : -1; frame < frames; ++frame) {
+        auto* bitmap = new KitBitmap;
+        viewwindowdata view;
+        const int e = io.RecallPictureFile(path, 1, screen, PictureFadeOf(blocks), bitmap, &view, frame);
+        KitThing::Screen()->DestroyBitmap(bitmap);
+        if (!fileAnswer(e)) std::abort();
+        if (e != 0) break;
+    }
+}
+
+// The pasted text as the graph takes it, evaluated where a small view
+// window would draw it.
+void readPaste(const std::string& text) {
+    QDTextClipboard pasted(text.c_str());
+    const QDString function = PastedFunctionText(&pasted);
+    if (function.ByteLength() == 0) return;
+    CGScaledFunction curve(function, PCalcGraphData());
+    if (Graph* g = curve.graph())
+        for (int x = -2; x <= 2; ++x) (void)g->Y(SCReal(x));
 }
 
 } // namespace
@@ -59,17 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         StorageAPI api;
         api.CreateFlashFolder();
         api.SetFlashFolderPath();
-        KitAppInitialize_PICTPLOT(KitThing::Presentation());
-        KitThing::MessageQueue()->Flush();
-        // Automatic play waits on the clock; here it never waits.
-        static long long now = 0;
-        PicturePlotGraphModuleWindow::PlayClock() = [] { return now += 1000; };
         return true;
     }();
     (void)started;
-    PicturePlotModuleWindow* sheet = fuzz::picturePlotSheet();
-    PicturePlotGraphModuleWindow* graph = sheet ? sheet->graphWindow : nullptr;
-    if (!graph) std::abort();
     breakTestsLeft = 4000;
 
     const size_t length = std::min<size_t>(data[0] | data[1] << 8, size - 2);
@@ -77,39 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string movie(reinterpret_cast<const char*>(data + 2), length);
     const std::string text(reinterpret_cast<const char*>(data + split), size - split);
 
-    const std::string path = documents() + "/Flash_Folder/fz.q2k";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    const std::string file = documents() + "/Flash_Folder/fz.q2k";
+    if (FILE* f = std::fopen(file.c_str(), "wb")) {
         std::fwrite(movie.data(), 1, movie.size(), f);
         std::fclose(f);
     }
-    if (sheet->OpenPictureFile(QDString(""), QDString("fz.q2k")) == 0 && sheet->isMovie) {
-        sheet->mode = 1;
-        graph->manualPlay = 1;
-        for (graph->frameIndex = 0; sheet->mode == 1 && graph->frameIndex < sheet->pictureCount; ++graph->frameIndex) {
-            const int at = graph->frameIndex;
-            graph->OnPlayQ2K();
-            if (sheet->mode == 1 && graph->frameIndex != at) std::abort();
-        }
-        if (sheet->mode == 1) graph->OnEsc(false);
-    }
-    std::remove(path.c_str());
-    if (sheet->mode != 0 || sheet->rowLimit < 1 || sheet->rowLimit > 50) std::abort();
-    if (sheet->isMovie && (graph->shownFrame < 0 || graph->shownFrame >= sheet->pictureCount)) std::abort();
+    StorageChar path[kPicturePathUnits] = {};
+    if (PictureDevicePath(QDString(""), QDString("fz.q2k"), path)) readMovie(path);
+    std::remove(file.c_str());
 
-    if (text.find('\0') == std::string::npos && text.size() <= 200) {
-        const int before = graph->objects.count_live();
-        QDTextClipboard pasted(text.c_str());
-        graph->PasteClipboard(&pasted);
-        const int after = graph->objects.count_live();
-        if (after < before || after > before + 1) std::abort();
-        if (after > before) {
-            graph->Undo();
-            graph->Undo();
-            if (graph->objects.count_live() != after) std::abort();
-        }
-        graph->OnClear();
-    }
-    fuzz::drainQueue();
+    if (text.find('\0') == std::string::npos && text.size() <= 200) readPaste(text);
     do_free_all();
     return 0;
 }

@@ -3,7 +3,9 @@
 // then restored on a fresh state by merging and by replacing, main memory
 // stays consistent, and nothing outside the flash image and main memory
 // changes (the drive's folder and the folder around it are compared entry
-// by entry).
+// by entry). A fresh state is made again only after a restore changed it:
+// the checking pass leaves it as it was, which is checked on every input. A
+// file the merging check finds damaged is not checked the replacing way.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -40,8 +42,8 @@ std::string hostListing() {
     return s;
 }
 
-// The flash image's tree and main memory, byte for byte.
-std::string calculatorState() {
+// The flash image's tree, byte for byte.
+std::string flashState() {
     std::string s;
     for (const FlashFolder* folder : GetActiveFlashImage()->Folders()) {
         s += std::string(folder->Name()) + "{";
@@ -52,9 +54,27 @@ std::string calculatorState() {
         }
         s += "}";
     }
-    const unsigned char* block = mcsState().block;
-    return block ? s + std::string(reinterpret_cast<const char*>(block), MCS_TOTAL_SIZE) : s;
+    return s;
 }
+
+// The state a check starts from: the flash image's tree and a copy of main
+// memory, taken once and compared in place after each check.
+struct Snapshot {
+    std::string flash;
+    std::string memory;
+
+    void Take() {
+        flash = flashState();
+        const unsigned char* block = mcsState().block;
+        memory = block ? std::string(reinterpret_cast<const char*>(block), MCS_TOTAL_SIZE) : std::string();
+    }
+    bool Same() const {
+        const unsigned char* block = mcsState().block;
+        if (!block) return memory.empty() && flashState() == flash;
+        return memory.size() == MCS_TOTAL_SIZE && std::memcmp(block, memory.data(), MCS_TOTAL_SIZE) == 0 &&
+               flashState() == flash;
+    }
+};
 
 void freshState() {
     FlashFileSystem& image = *GetActiveFlashImage();
@@ -81,16 +101,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const std::string host = hostListing();
+    // The state every check starts from.
+    static Snapshot fresh;
+    static const bool made = (freshState(), fresh.Take(), true);
+    (void)made;
     for (int kind : {BackupRestore::Merge, BackupRestore::Replace}) {
-        freshState();
-        const std::string before = calculatorState();
         int total = 0;
         const int checked = BackupRestore(kind).RestoreVQDSub("\\\\fls0", "in.vqd", 0, &total, nullptr, nullptr);
-        if (!knownAnswer(checked) || calculatorState() != before) std::abort();
+        if (!knownAnswer(checked) || !fresh.Same()) std::abort();
+        // Both ways read the file alike and differ only in what they count
+        // before it ends: a damaged file is damaged for both.
+        if (checked == 32) break;
         if (checked != 0) continue;
         freshState();
         const int restored = BackupRestore(kind).RestoreVQDSub("\\\\fls0", "in.vqd", 1, &total, nullptr, nullptr);
         if (!knownAnswer(restored) || BMCSMemoryCheck(nullptr) != 0) std::abort();
+        freshState();
+        fresh.Take();
     }
     if (hostListing() != host) std::abort();
     return 0;
