@@ -199,6 +199,9 @@ endfunction()
 # fuzz/<name>.cpp: one libFuzzer target each (fuzz_<name>), registered with
 # ctest as a short bounded run over its seed corpus fuzz/corpus/<name>/.
 # New inputs go to a work folder in the build tree, never into the seeds.
+# A short run spends its time mutating rather than weighing rare features
+# (the entropic schedule's bookkeeping took most of a run of the larger
+# targets), so it runs with the plain schedule.
 function(qd_add_fuzzers root)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
   foreach(src IN LISTS srcs)
@@ -211,7 +214,7 @@ function(qd_add_fuzzers root)
     set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
     file(MAKE_DIRECTORY ${work} ${CMAKE_BINARY_DIR}/fuzz-artifacts)
     add_test(NAME fuzz/${name}
-             COMMAND fuzz_${name} -max_total_time=${QD_FUZZ_SECONDS} -seed=1 -timeout=30
+             COMMAND fuzz_${name} -max_total_time=${QD_FUZZ_SECONDS} -seed=1 -timeout=30 -entropic=0
                      -rss_limit_mb=4096 -print_final_stats=1
                      -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-artifacts/${name}-
                      ${work} ${CMAKE_SOURCE_DIR}/${root}/corpus/${name})
