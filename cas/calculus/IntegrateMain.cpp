@@ -30,6 +30,7 @@
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
 #include "cas/calculus/PeriodicIntegral.h"
+#include "cas/calculus/ReverseProductRules.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasHeap.h"
@@ -237,7 +238,18 @@ alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_no
     return im_antiderivative(f, x, nullptr, nullptr);
 }
 
-// im_antiderivative, then a change of variable, and, for an indefinite
+// What is tried once the search has found nothing or run out of its
+// budget: the changes of variable it misses, then two product forms that
+// integration by parts reaches only after its other splits of the product
+// (which can spend the whole budget first).
+alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_expr_node* x) {
+    alg_expr_node* G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
+    if (!G) G = alg_integrate_chain_over_factors(integrand, x);
+    if (!G) G = alg_integrate_exponential_companion(integrand, x);
+    return G;
+}
+
+// im_antiderivative, then im_after_the_search, and, for an indefinite
 // integral (no A) neither found, the root of a square as an absolute value; an Undefined met on the
 // way says nothing about the integral, which is left as it is.
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
@@ -246,7 +258,7 @@ alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x,
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);
     if (!G) G = im_antiderivative(integrand, x, A, node);
-    if (!G && (!A || int_is_zero(*A))) G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
+    if (!G && (!A || int_is_zero(*A))) G = im_after_the_search(integrand, x);
     if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
     alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
     if (H || G) {
@@ -305,16 +317,13 @@ alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhauste
 
 // im_search within the work budget: null (the integral stays, or goes to
 // numeric integration) when the budget runs out. A search that ran out
-// before its change of variable was tried tries it within a budget of its
-// own.
+// before what follows it was tried tries that within a budget of its own.
 alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                                           const alg_expr_node* node) {
     bool exhausted = false;
     alg_expr_node* G = im_within_budget([&] { return im_search(integrand, x, A, node); }, true, &exhausted);
     if (!exhausted || (A && !int_is_zero(*A))) return G;
-    return im_within_budget(
-        [&] { return alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative); }, false,
-        &exhausted);
+    return im_within_budget([&] { return im_after_the_search(integrand, x); }, false, &exhausted);
 }
 
 bool im_is_signed_real(const alg_expr_node* b, int sign) {
