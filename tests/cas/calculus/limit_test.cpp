@@ -113,6 +113,31 @@ TEST_F(LimitTest, RealDomain) {
     });
 }
 
+// Guards real mode against a part that is not real, which the evaluation
+// writes out where the sign of an argument is known (ln(-x^2) is
+// ln(x^2) + i*pi): the function is outside the real domain for every real x,
+// so its limit is Undefined there, as for ln(x) at -1, while complex mode
+// keeps its answers. Near misses: arguments that are positive on the side
+// taken, and a limit at infinity of a real function.
+TEST_F(LimitTest, PartsThatAreNotRealInRealMode) {
+    ExpectRows({
+        {"lim(ln(-x^2),x,0)", "(#85)", "(inf -1)"},
+        {"lim(ln(-x^2),x,0,1)", "(#85)", "(inf -1)"},
+        {"lim(ln(-x^2),x,1)", "(#85)", "(* (c 0 1) pi)"},
+        {"lim(log(-x^2),x,0)", "(#85)", "(inf -1)"},
+        {"lim(ln(-sin(x)^2),x,0)", "(#85)", "(inf -1)"},
+        {"lim(ln(-1/x^2),x," CT_INF ")", "(#85)", "(inf -1)"},
+        {"lim(x*ln(-x^2),x,0)", "(#85)", "0"},
+        {"lim(x*" ROOT "(-x^2),x,0)", "(#85)", "0"},
+        {"lim(sin" INV "(1+x^2),x,0)", "(#85)", "(* 1/2 pi)"},
+        {"lim(ln(x),x,-1)", "(#85)", "(* (c 0 1) pi)"},
+        {"lim(ln(-x),x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(ln(x^2-x^4),x,0)", "(inf -1)", "(inf -1)"},
+        {"lim(x*ln(x^2),x,0)", "0", "0"},
+        {"lim(ln(-x),x,-" CT_INF ")", "(inf 1)", "(inf 1)"},
+    });
+}
+
 // Guards the series limits: poles by the parity of their order and the
 // side, two variables, and analytic expressions by substitution.
 TEST_F(LimitTest, SeriesLimits) {
