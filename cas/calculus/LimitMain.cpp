@@ -456,6 +456,15 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         alg_delete(node);
         return alg_null_infinity();
     }
+    // In real mode a function that came with a part that is not real
+    // (ln(-x^2) as ln(x^2) + i*pi) lies outside its real domain for every
+    // real x, as the domain check finds of ln(x) at -1: the lim command
+    // answers Undefined, not the limit of its real part once a constant is
+    // taken out. Limits taken for other commands keep their own handling.
+    if (!g_cas.calculus.limit_internal && !get_complex_result_ok() && alg_is_explicitly_complex(node->first)) {
+        alg_delete(node);
+        return alg_create_error_node(251);
+    }
     const alg_expr_node* x = alg_operand(node, 2);
     alg_expr_node* F = alg_copy(node->first);
     alg_expr_node* X = alg_copy(x);

@@ -157,11 +157,17 @@ alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, 
     if (!alg_is_numeric_zero(t)) {
         alg_expr_node* g = alg_copy(f);
         alg_delete(*lr_slot(g, 1));
+        // The evaluation takes t with g (ln of an infinity frees both):
+        // what is needed of t is read first.
+        const bool infinite = t->tag == TAG_INFINITY;
+        const bool plusInfinite = alg_is_infinity(t);
         *lr_slot(g, 1) = t;
         value = alg_evaluate(g);
-        if (t->tag == TAG_INFINITY || alg_limit_is_infinity(value->first)) {
+        const alg_expr_node* argument =
+            value && (value->tag == TAG_LN || value->tag == TAG_LOG) && value->count >= 1 ? value->first : nullptr;
+        if (infinite || alg_limit_is_infinity(argument)) {
             // ln of +infinity is +infinity; of other infinities no real limit.
-            const bool plus = alg_is_infinity(value->first);
+            const bool plus = plusInfinite || alg_is_infinity(argument);
             alg_delete(value);
             value = plus ? alg_infinity() : alg_failure_marker();
         }

@@ -33,6 +33,11 @@ bool kft_degrees() { return alg_get_angle_mode() != 1; }
 // as values.
 alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate, bool ok_special) {
     if (length <= 0) do_error(4);
+    // How the previous statement of a line wanted its result shown (kept
+    // as factor left it, or as a fraction) is no switch for this one: its
+    // result carries it in its own flags.
+    set_output_as_is_flag(0);
+    set_to_frac_flag(0);
     char* buffer = kft_text_to_buffer(text, length);
     const bool assistant = alg_get_evaluate_mode() == 1;
     int position = 0;

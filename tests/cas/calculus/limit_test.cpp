@@ -5,6 +5,7 @@
 #include "cas/calculus/LimitMain.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/CasState.h"
+#include "cas/kernel/ExternInterface.h"
 #include "cas/support/EntryFixture.h"
 
 using namespace castest;
@@ -109,6 +110,31 @@ TEST_F(LimitTest, RealDomain) {
          "(* (c 0 -1) (#19 (+ (c 0 2) (* (c 0 1) (^ 3 1/2)))))"},
         {"lim(cosh" INV "(x),x," CT_INF ")", "(inf 1)", "(inf 1)"},
         {"lim(sin" INV "(x),x," CT_INF ")", "(#85)", "(inf (c 0 -1))"},
+    });
+}
+
+// Guards real mode against a part that is not real, which the evaluation
+// writes out where the sign of an argument is known (ln(-x^2) is
+// ln(x^2) + i*pi): the function is outside the real domain for every real x,
+// so its limit is Undefined there, as for ln(x) at -1, while complex mode
+// keeps its answers. Near misses: arguments that are positive on the side
+// taken, and a limit at infinity of a real function.
+TEST_F(LimitTest, PartsThatAreNotRealInRealMode) {
+    ExpectRows({
+        {"lim(ln(-x^2),x,0)", "(#85)", "(inf -1)"},
+        {"lim(ln(-x^2),x,0,1)", "(#85)", "(inf -1)"},
+        {"lim(ln(-x^2),x,1)", "(#85)", "(* (c 0 1) pi)"},
+        {"lim(log(-x^2),x,0)", "(#85)", "(inf -1)"},
+        {"lim(ln(-sin(x)^2),x,0)", "(#85)", "(inf -1)"},
+        {"lim(ln(-1/x^2),x," CT_INF ")", "(#85)", "(inf -1)"},
+        {"lim(x*ln(-x^2),x,0)", "(#85)", "0"},
+        {"lim(x*" ROOT "(-x^2),x,0)", "(#85)", "0"},
+        {"lim(sin" INV "(1+x^2),x,0)", "(#85)", "(* 1/2 pi)"},
+        {"lim(ln(x),x,-1)", "(#85)", "(* (c 0 1) pi)"},
+        {"lim(ln(-x),x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(ln(x^2-x^4),x,0)", "(inf -1)", "(inf -1)"},
+        {"lim(x*ln(x^2),x,0)", "0", "0"},
+        {"lim(ln(-x),x,-" CT_INF ")", "(inf 1)", "(inf 1)"},
     });
 }
 
@@ -557,4 +583,62 @@ TEST_F(LimitTest, FactorialsInsideCompositions) {
         {"lim(tan" INV "(n!),n," CT_INF ")", "(* 1/2 pi)", "(* 1/2 pi)"},
         {"lim(n*sin(n!),n," CT_INF ")", "(#85)", "(#85)"},
     });
+}
+
+namespace {
+
+// The line run as the Main application runs it (one statement) and its
+// result printed as the line shows it, or "error N".
+std::string Shown(const std::string& text) {
+    alg_expr_node* tree = nullptr;
+    int position = 0;
+    const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+    if (code) return "error " + std::to_string(code);
+    int printed = 0;
+    char* result = extern_as_string(tree, std::malloc, 0, &printed);
+    extern_delete(tree, std::free);
+    std::string out = printed || !result ? "error " + std::to_string(printed ? printed : 4) : result;
+    std::free(result);
+    return out;
+}
+
+} // namespace
+
+// Guards answers against what earlier work of the same line left behind:
+// the kept form of factor and collect was once a switch the next statement
+// read (its limit stayed unevaluated, its expand printed in rising powers),
+// and the ln rule read a node its evaluation had already freed, which
+// showed only once earlier statements had changed how the heap was laid
+// out. Each step runs before the answers in one line, and on its own just
+// before them without the heap being reset in between.
+TEST_F(LimitTest, AnswersIndependentOfEarlierStatements) {
+    const std::string steps[] = {
+        "\xEE\x53(ln(1+x^2)/x^2,x,0," CT_INF ")",
+        "\xEE\x53(1/(1+tan(x)),x,0," CT_PI "/2)",
+        "\xEE\x53(sin(x^x),x,0,1)",
+        "\xEE\x53(" CT_E "^(x^3)/(1+x),x)",
+        "expand((x+1)^30)",
+        "factor(x^4-1)",
+        "collect(x+2x)",
+        "simplify(sin(x)^2+cos(x)^2)",
+        "lim(x^sin(1/x),x,0)",
+    };
+    const struct {
+        const char* text;
+        const char* shown;
+    } answers[] = {
+        {"lim(2tan" INV "(x)-ln(x^2+1)/x,x," CT_INF ",-1)", CT_PI},
+        {"lim(ln(x)/x,x," CT_INF ")", "0"},
+        {"\xEE\x53(ln(1+x^2)/x^2,x,0," CT_INF ")", CT_PI},
+        {"expand((x+1)^3)", "x^3+3\xEE\x92x^2+3\xEE\x92x+1"},
+        {"(x^2-1)/(x-1)", "(x^2-1)/(x-1)"},
+    };
+    for (const auto& answer : answers) {
+        EXPECT_EQ(Shown(answer.text), answer.shown) << answer.text;
+        for (const std::string& step : steps) {
+            EXPECT_EQ(Shown(step + ":" + answer.text), answer.shown) << step << ":" << answer.text;
+            EntryIn(step, RealMode, Radian);
+            EXPECT_EQ(Shown(answer.text), answer.shown) << step << ", then " << answer.text;
+        }
+    }
 }
