@@ -17,6 +17,7 @@
 #include "apps/program/SentenceProgram.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTrees.h"
+#include "cas/kernel/QuickIntegerEval.h"
 #include "core/storage/ClibPlainVar.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSPrimitives.h"
@@ -171,7 +172,9 @@ int Com_If(void* holder, SentenceCtr* control) {
     judge.append(")");
     SentenceIncNPC(holder, n);
     int truth = 2;
-    if (const int e = JudgeData(judge.c_str(), &truth)) return e;
+    // A comparison of whole numbers, as most loops test, needs no parse.
+    if (quick_integer_judge(judge.data(), static_cast<int>(judge.size()), &truth) < 0)
+        if (const int e = JudgeData(judge.c_str(), &truth)) return e;
     if (truth != 0 && truth != 1) return 69;
     control->condition = static_cast<unsigned char>(truth);
     return 0;
