@@ -36,34 +36,6 @@ bool realOnly(const cbcd& v) {
     return std::memcmp(&v.im, &zero, sizeof zero) == 0;
 }
 
-// The program state's limit buffer while it is free, else one of its own.
-class LimitBuffer {
-public:
-    LimitBuffer() {
-        ProgramState& st = programState();
-        if (st.limitBufferBusy) {
-            own.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
-            data = own.get();
-            return;
-        }
-        if (!st.limitBuffer) st.limitBuffer.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
-        st.limitBufferBusy = true;
-        shared = true;
-        data = st.limitBuffer.get();
-    }
-    ~LimitBuffer() {
-        if (shared) programState().limitBufferBusy = false;
-    }
-    LimitBuffer(const LimitBuffer&) = delete;
-    LimitBuffer& operator=(const LimitBuffer&) = delete;
-    unsigned char* get() const { return data; }
-
-private:
-    std::unique_ptr<unsigned char[]> own;
-    unsigned char* data = nullptr;
-    bool shared = false;
-};
-
 // A limit or step written as a plain whole number of up to nine digits
 // (blanks around it, no sign, no leading zero) is its own value: the
 // evaluation would give the same real.
@@ -108,7 +80,7 @@ int realUpTo(void* holder, obcd* out, bool* evaluated = nullptr) {
     if (evaluated) *evaluated = true;
     // Only the tree an evaluation writes is read back, so the buffer is not
     // cleared beyond its head (this runs at every turn of a For loop).
-    LimitBuffer buffer;
+    SentenceResultBuffer buffer;
     unsigned char* const result = buffer.get();
     std::memset(result, 0, 16);
     cbcd value{};
