@@ -11,6 +11,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/linalg/ModularIntegers.h"
+#include "cas/linalg/PrimeSplitting.h"
 
 namespace {
 
@@ -90,14 +91,6 @@ long double qs_value(const ip_integer* n) {
     long double v = 0;
     for (int i = n->length - 1; i >= 0; --i) v = v * 256 + n->digit[i];
     return v;
-}
-
-ip_integer* qs_from_word(u128 m) {
-    int n = 1;
-    for (u128 t = m >> 8; t; t >>= 8) ++n;
-    ip_integer* x = ip_new(n);
-    for (int i = 0; i < n; ++i) x->digit[i] = static_cast<uint8_t>(m >> (8 * i));
-    return x;
 }
 
 u64 qs_mulmod(u64 a, u64 b, u64 p) { return a * b % p; }
@@ -281,7 +274,7 @@ private:
                 if (p <= prime_.back()) continue;
                 const u32 np = qs_mod_small(n_, p);
                 if (np == 0) {
-                    divisor_.reset(qs_from_word(p));
+                    divisor_.reset(prime_from_word(p));
                     return false;
                 }
                 const u64 knp = qs_mulmod(k_ % p, np, p);
@@ -584,7 +577,7 @@ private:
     ip_integer* mulmod(ip_integer* a, ip_integer* b) const { return ip_mod_multiply(a, b, ip_copy(n_)); }
 
     ip_integer* signedValue(i128 v) const {
-        ip_integer* x = qs_from_word(v < 0 ? static_cast<u128>(-v) : static_cast<u128>(v));
+        ip_integer* x = prime_from_word(v < 0 ? static_cast<u128>(-v) : static_cast<u128>(v));
         if (v < 0) x = ip_neg(x);
         return ip_mod(x, ip_copy(n_));
     }
@@ -599,7 +592,7 @@ private:
             if (!((members[r / 64] >> (r % 64)) & 1)) continue;
             const Relation& rel = relations_[r];
             for (int i = 0; i < rel.uCount; ++i) x.reset(mulmod(x.release(), signedValue(rel.u[i])));
-            if (rel.large != 1) y.reset(mulmod(y.release(), qs_from_word(rel.large)));
+            if (rel.large != 1) y.reset(mulmod(y.release(), prime_from_word(rel.large)));
             for (u32 j : rel.factors) ++exponent[j];
         }
         // Gathered in a word before each product modulo n.
@@ -608,13 +601,13 @@ private:
             if (exponent[j] & 1) return nullptr;  // not a dependency after all
             for (u32 e = 0; e < exponent[j] / 2; ++e) {
                 if (gathered > UINT64_MAX / prime_[j]) {
-                    y.reset(mulmod(y.release(), qs_from_word(gathered)));
+                    y.reset(mulmod(y.release(), prime_from_word(gathered)));
                     gathered = 1;
                 }
                 gathered *= prime_[j];
             }
         }
-        y.reset(mulmod(y.release(), qs_from_word(gathered)));
+        y.reset(mulmod(y.release(), prime_from_word(gathered)));
         SieveValue difference(ip_mod(ip_subtract(x.release(), y.release()), ip_copy(n_)));
         if (ip_is_zero(difference.get())) return nullptr;
         SieveValue d(ip_gcd(difference.release(), ip_copy(n_)));
