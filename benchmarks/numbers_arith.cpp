@@ -33,7 +33,11 @@
 // quiet machine, quotient 3.13 before, 3.00 after; sum 2.3 to 2.17,
 // difference 2.2 to 2.08, product 2.2 to 2.16. The first step taking the
 // multiples found last from registers instead of from their stores: the
-// quotient 2.91-2.94.
+// quotient 2.91-2.94. An -O2 build was slower (3.5 against 3.2 at -O3, a
+// busy machine): it made the divisor's table a call and a loop over an
+// array on the stack, so the first step read its multiples back from
+// memory; written out and always inlined, about 63 ns a quotient at both
+// levels (3.1 busy, where it was 70 ns at -O2).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

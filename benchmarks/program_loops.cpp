@@ -178,8 +178,46 @@ void BM_ProgramLoopOneLine(benchmark::State& state) {
     state.counters["within_goal"] = best > 0 && best / kLong <= 0.35e-6 ? 1 : 0;
 }
 
+// The body a+1⇒a, a⇒l[2] and an If whose condition is false, in exact
+// mode: microseconds a turn against the anchor (ratio; timed beside it),
+// and the If and the element store alone (if_us, element_us: what each
+// adds to an empty loop). The other CAS took 0.57 µs a turn for this body;
+// the goal is 3 times that (within_goal). It took 3.9 µs while every If
+// parsed and evaluated its condition (2.7 µs), about 1.3 µs since a
+// comparison of whole numbers is decided without the CAS (0.1 µs).
+void BM_ProgramLoopIfAndElement(benchmark::State& state) {
+    BenchCalculator calculator;
+    KitMessageQueue queue;
+    KitThing::SetMessageQueuePtr(&queue);
+    SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
+    programState().breakCheck = &noBreak;
+    const std::string list = "{0,0,0}" + kArrow + "l\r";
+    const std::string body = "a+1" + kArrow + "a\ra" + kArrow + "l[2]\rIf a<0\rThen\r0" + kArrow + "b\rIfEnd\r";
+    double anchor = 1e300, three = 1e300, empty = 1e300, ifOnly = 1e300, element = 1e300;
+    auto quickest = [](double& best, double t) {
+        if (t < 0 || best < 0) best = -1;
+        else best = std::min(best, t);
+    };
+    for (auto _ : state) {
+        quickest(anchor, anchorLoop(kShort) / kShort);
+        quickest(three, runProgram(list + forLoop(kShort, body)) / kShort);
+        quickest(empty, runProgram(list + forLoop(kShort, "")) / kShort);
+        quickest(ifOnly, runProgram(list + forLoop(kShort, "If a<0\rThen\r0" + kArrow + "b\rIfEnd\r")) / kShort);
+        quickest(element, runProgram(list + forLoop(kShort, "a" + kArrow + "l[2]\r")) / kShort);
+    }
+    programState().breakCheck = nullptr;
+    KitThing::SetMessageQueuePtr(nullptr);
+    state.counters["anchor_us"] = anchor * 1e6;
+    state.counters["three_us"] = three * 1e6;
+    state.counters["if_us"] = (ifOnly - empty) * 1e6;
+    state.counters["element_us"] = (element - empty) * 1e6;
+    state.counters["three_ratio"] = anchor > 0 ? three / anchor : 0;
+    state.counters["within_goal"] = three > 0 && three <= 3 * 0.57e-6 ? 1 : 0;
+}
+
 BENCHMARK(BM_ProgramLoopsExact)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ProgramLoopsDecimal)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ProgramLoopOneLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgramLoopIfAndElement)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

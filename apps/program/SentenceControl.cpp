@@ -17,6 +17,7 @@
 #include "apps/program/SentenceProgram.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTrees.h"
+#include "cas/kernel/QuickIntegerEval.h"
 #include "core/storage/ClibPlainVar.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSPrimitives.h"
@@ -34,34 +35,6 @@ bool realOnly(const cbcd& v) {
     const obcd zero{};
     return std::memcmp(&v.im, &zero, sizeof zero) == 0;
 }
-
-// The program state's limit buffer while it is free, else one of its own.
-class LimitBuffer {
-public:
-    LimitBuffer() {
-        ProgramState& st = programState();
-        if (st.limitBufferBusy) {
-            own.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
-            data = own.get();
-            return;
-        }
-        if (!st.limitBuffer) st.limitBuffer.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
-        st.limitBufferBusy = true;
-        shared = true;
-        data = st.limitBuffer.get();
-    }
-    ~LimitBuffer() {
-        if (shared) programState().limitBufferBusy = false;
-    }
-    LimitBuffer(const LimitBuffer&) = delete;
-    LimitBuffer& operator=(const LimitBuffer&) = delete;
-    unsigned char* get() const { return data; }
-
-private:
-    std::unique_ptr<unsigned char[]> own;
-    unsigned char* data = nullptr;
-    bool shared = false;
-};
 
 // A limit or step written as a plain whole number of up to nine digits
 // (blanks around it, no sign, no leading zero) is its own value: the
@@ -107,7 +80,7 @@ int realUpTo(void* holder, obcd* out, bool* evaluated = nullptr) {
     if (evaluated) *evaluated = true;
     // Only the tree an evaluation writes is read back, so the buffer is not
     // cleared beyond its head (this runs at every turn of a For loop).
-    LimitBuffer buffer;
+    SentenceResultBuffer buffer;
     unsigned char* const result = buffer.get();
     std::memset(result, 0, 16);
     cbcd value{};
@@ -171,7 +144,9 @@ int Com_If(void* holder, SentenceCtr* control) {
     judge.append(")");
     SentenceIncNPC(holder, n);
     int truth = 2;
-    if (const int e = JudgeData(judge.c_str(), &truth)) return e;
+    // A comparison of whole numbers, as most loops test, needs no parse.
+    if (quick_integer_judge(judge.data(), static_cast<int>(judge.size()), &truth) < 0)
+        if (const int e = JudgeData(judge.c_str(), &truth)) return e;
     if (truth != 0 && truth != 1) return 69;
     control->condition = static_cast<unsigned char>(truth);
     return 0;

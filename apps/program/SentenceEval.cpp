@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
+#include "apps/program/ProgramState.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -93,14 +93,34 @@ int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type) {
     return code ? code : status;
 }
 
+SentenceResultBuffer::SentenceResultBuffer() {
+    ProgramState& st = programState();
+    if (st.limitBufferBusy) {
+        own_.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
+        data_ = own_.get();
+        return;
+    }
+    if (!st.limitBuffer) st.limitBuffer.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
+    st.limitBufferBusy = true;
+    shared_ = true;
+    data_ = st.limitBuffer.get();
+}
+
+SentenceResultBuffer::~SentenceResultBuffer() {
+    if (shared_) programState().limitBufferBusy = false;
+}
+
 int SentenceEvalHeap(const char* text, int length, cbcd* value, unsigned char** copy, int* type, int mode) {
     *copy = nullptr;
-    std::vector<unsigned char> result(SENTENCE_RESULT_SIZE, 0);
+    // A list element's index is evaluated here at every store.
+    SentenceResultBuffer buffer;
+    unsigned char* const result = buffer.get();
+    std::memset(result, 0, 16);
     int t = 18;
-    if (const int e = SentenceEval(text, length, value, result.data(), &t, mode, SENTENCE_RESULT_SIZE)) return e;
+    if (const int e = SentenceEval(text, length, value, result, &t, mode, SENTENCE_RESULT_SIZE)) return e;
     if (type) *type = t;
     if (t == 1 || t == 2) return 0;
-    *copy = SentenceMalloc(result.data(), t);
+    *copy = SentenceMalloc(result, t);
     return *copy ? 0 : 4;
 }
 

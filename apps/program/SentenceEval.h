@@ -3,6 +3,8 @@
 // between the two.
 #pragma once
 
+#include <memory>
+
 #include "numbers/obcd.h"
 
 // Capacities of the result buffer: an entry line, and a program run.
@@ -26,6 +28,24 @@ int SentenceEvalStatement(const char* text, int length, cbcd* value, unsigned ch
 // Type 1 or 2: value written into result as a flat tree; type 18: the flat
 // tree in result evaluated into value; other types 32.
 int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type);
+// A result buffer of SENTENCE_RESULT_SIZE bytes for one evaluation: the
+// program state's while it is free (a limit or an index evaluated at every
+// turn of a loop needs no new block), else one of its own. Only the tree an
+// evaluation writes is read back, so it is not cleared.
+class SentenceResultBuffer {
+public:
+    SentenceResultBuffer();
+    ~SentenceResultBuffer();
+    SentenceResultBuffer(const SentenceResultBuffer&) = delete;
+    SentenceResultBuffer& operator=(const SentenceResultBuffer&) = delete;
+    unsigned char* get() const { return data_; }
+
+private:
+    std::unique_ptr<unsigned char[]> own_;
+    unsigned char* data_ = nullptr;
+    bool shared_ = false;
+};
+
 // SentenceEval into a buffer of its own: for a non-BCD type the flat
 // result is copied into a new block given out in *copy (release with
 // SentenceFree); 4 when it cannot be allocated.

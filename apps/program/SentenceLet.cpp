@@ -26,6 +26,7 @@
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRounding.h"
 #include "numbers/CalRelations.h"
+#include "numbers/obcd.h"
 
 namespace {
 
@@ -203,6 +204,28 @@ int elementBytes(const cbcd* value, const unsigned char* flat, int type, bool ma
     default:
         return 32;
     }
+}
+
+// A positive whole number below 10^9 (a number's kind, a positive coded
+// exponent word of 0 to 8, no digit past the point), else 0.
+uint32_t smallWhole(const obcd& x) {
+    const uint16_t w = obcd_expword(&x);
+    if ((x.b[0] >> 4) != 0 || w < 0x1000 || w > 0x1008) return 0;
+    const int exponent = w & 0x0F;
+    uint32_t n = 0;
+    // Digit k (0 first) is nibble k + 1: the low half of byte 0, then the
+    // high and low halves of each byte after it.
+    for (int k = 0; k < 15; ++k) {
+        const int nibble = k + 1;
+        const unsigned char byte = x.b[nibble / 2];
+        const unsigned d = (nibble & 1) ? (byte & 0x0F) : (byte >> 4);
+        if (d > 9) return 0;
+        if (k <= exponent)
+            n = n * 10 + d;
+        else if (d)
+            return 0;
+    }
+    return n;
 }
 
 int storeListElement(const char* folder, const char* name, const SentenceTarget* t, const cbcd* value,
@@ -409,6 +432,12 @@ int SentenceDelAbleSysVarCheck(const char* name) {
 }
 
 int SentenceObcToDw(obcd* value, uint32_t* index) {
+    // A whole number from 1 to 999999999 (an index, at every element store
+    // of a loop) read from its digits; any other value takes the checks.
+    if (const uint32_t n = smallWhole(*value)) {
+        *index = n;
+        return 0;
+    }
     if (const uint16_t e = Cal_werror_OBC(value)) return e;
     obcd fraction = *value;
     if (Cal_frac_OBC(&fraction) || Cal_relateq0(&fraction) != REQ) return 16;

@@ -500,6 +500,57 @@ int quick_integer_statement(const char* text, int length, int approximate, cbcd*
     return 1;
 }
 
+int quick_integer_judge(const char* text, int length, int* truth) {
+    if (!text || length < 6 || length > CAS_CHAR_BUFFER_SIZE - 1 || std::memcmp(text, "\xE0\xA6(", 3) != 0 ||
+        text[length - 1] != ')')
+        return -1;
+    const QiSetup setup = qi_setup();
+    // Comparisons of whole numbers come out the same in decimal mode.
+    if (!qi_plain_state(1, setup)) return -1;
+    CasErrorState& frames = g_cas.errors;
+    if (frames.jumpIndex >= CAS_MAX_ERROR_FRAMES) return -1;
+    // The one relation, outside brackets; a second one, a bracketed one or
+    // any code of two bytes (the other relations, and, or, functions)
+    // leaves the condition to the CAS.
+    const char* condition = text + 3;
+    const int n = length - 4;
+    int depth = 0, at = -1;
+    for (int i = 0; i < n; ++i) {
+        const char c = condition[i];
+        if (static_cast<unsigned char>(c) >= 0x80) return -1;
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (--depth < 0) return -1;
+        } else if (c == '<' || c == '>' || c == '=') {
+            if (depth || at >= 0) return -1;
+            at = i;
+        }
+    }
+    if (at <= 0 || depth) return -1;
+    // Each side's line is run before the other is looked up: both may share
+    // a slot.
+    int64_t left = 0, right = 0;
+    const CasQuickLine* line = qi_line(condition, at);
+    if (!line || !qi_run(*line, &left)) return -1;
+    line = qi_line(condition + at + 1, n - at - 1);
+    if (!line || !qi_run(*line, &right)) return -1;
+    // What the judge's frame, parse and set-up leave.
+    g_cas.system.numericCheckOff = 1;
+    if (frames.jumpIndex == 0) frames.originalFloatMode = alg_get_obcd_mode();
+    std::memmove(g_cas.text.outputBuffer, text, static_cast<size_t>(length));
+    g_cas.text.outputBuffer[length] = 0;
+    frames.parcount = 0;
+    frames.errorPos = 0;
+    frames.parseErrorno = 0;
+    frames.charPos = length;
+    g_cas.modes.liteParse = 0;
+    init_algebra_system();
+    const char relation = condition[at];
+    *truth = relation == '<' ? left < right : relation == '>' ? left > right : left == right;
+    return 0;
+}
+
 void quick_integer_enable(int on) { qi_st().off = on ? 0 : 1; }
 
 void quick_integer_forget() {

@@ -27,6 +27,13 @@ int quick_integer_evaluate(const char* text, int length, int approximate, cbcd* 
 // frame free); -1 for any other, and the caller evaluates as before.
 int quick_integer_statement(const char* text, int length, int approximate, cbcd* number, unsigned char* flat,
                             int capacity);
+// A program's condition as JudgeData reads it (the judge code, "(", the
+// condition, ")"): one relation <, > or = between two lines this path
+// takes, decided with machine integers. 0 with *truth 0 or 1, leaving what
+// the CAS's judge leaves; -1 for any other condition, and the caller asks
+// the CAS. As quick_integer_statement, for a caller that tested for a break
+// just before.
+int quick_integer_judge(const char* text, int length, int* truth);
 // Turns the path off (0) or on (1, the start); tests compare both ways.
 void quick_integer_enable(int on);
 // Forgets every line read.

@@ -10,6 +10,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/EllipticFactor.h"
 #include "cas/linalg/PrimeSplitting.h"
+#include "cas/linalg/QuadraticSieve.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ struct LargePrime {
 // The primes of the rest x (free of factors below the trial limit; x
 // consumed), each counted `times` times, into found: a probable prime
 // stays whole, a perfect power is taken apart as a power, a composite is
-// split by a short rho run and elliptic curves, in machine words once a
-// part fits them.
+// split by the quadratic sieve where its size suits (else by a short rho
+// run and elliptic curves), in machine words once a part fits them.
 void factor_split_rest(ip_integer* x, int times, std::map<prime_word, int>& found, std::vector<LargePrime>& large) {
     if (prime_fits_word(x)) {
         const prime_word w = prime_to_word(x);
@@ -124,7 +125,8 @@ void factor_split_rest(ip_integer* x, int times, std::map<prime_word, int>& foun
             return;
         }
     }
-    ip_integer* d = ecm_find_divisor(x);
+    ip_integer* d = qs_fits(x) ? qs_find_divisor(x) : nullptr;
+    if (!d) d = ecm_find_divisor(x);
     ip_integer* r = nullptr;
     ip_integer* q = ip_quotient_remainder(x, ip_copy(d), &r);
     ip_delete(r);

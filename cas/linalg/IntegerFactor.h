@@ -17,7 +17,7 @@ alg_expr_node* alg_integer_litefactor(ip_integer* x);
 alg_expr_node* alg_integer_quickfactor(ip_integer* x);
 // Complete: a rest in machine words tested for primality first, trial
 // division by the primes below 2^16, then what is left tested for
-// primality and split by Pollard's rho method and elliptic curves; the
-// break key is polled on the way. A rest past 127 bytes, whose products
+// primality and split by Pollard's rho method, the quadratic sieve and
+// elliptic curves; the break key is polled on the way. A rest past 127 bytes, whose products
 // no longer fit the exact integers, is tried by trial division only.
 alg_expr_node* alg_factor_integer_complete(ip_integer* x);

@@ -7,6 +7,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/linalg/EllipticFactor.h"
+#include "cas/linalg/QuadraticSieve.h"
 
 const prime_word kPrimeExactBound =
     static_cast<prime_word>(3317044064679ull) * 1000000000000ull + 887385961981ull;
@@ -319,11 +320,15 @@ void prime_word_split(u128 n, std::map<u128, int>& found) {
         }
     }
     // Rho finds a factor below about 10^9 in its steps; a larger one is
-    // left to the elliptic curves, whose cost grows far more slowly.
-    u128 d = prime_word_rho(n, u64{1} << 17);
+    // left to the elliptic curves, whose cost grows far more slowly. From
+    // about 20 digits the quadratic sieve, whose cost depends only on the
+    // size of n, takes over after a shorter rho run (factors to about 10^7).
+    BigValue big(prime_from_word(n));
+    const bool sieve = qs_fits(big.get());
+    u128 d = prime_word_rho(n, u64{1} << (sieve ? 14 : 17));
     if (!d) {
-        BigValue big(prime_from_word(n));
-        BigValue divisor(ecm_find_divisor(big.get()));
+        BigValue divisor(sieve ? qs_find_divisor(big.get()) : nullptr);
+        if (!divisor.get()) divisor.reset(ecm_find_divisor(big.get()));
         d = prime_to_word(divisor.get());
     }
     prime_word_split(d, found);

@@ -1,7 +1,8 @@
 // Primality tests and the splitting of composites that trial division
 // cannot reach: a number left after the small divisors is tested first and
 // split only when it is composite, by a short run of Pollard's rho method
-// (Brent's cycle search) and then by elliptic curves (EllipticFactor.h).
+// (Brent's cycle search) and then by the quadratic sieve (QuadraticSieve.h)
+// or, for numbers outside its range, by elliptic curves (EllipticFactor.h).
 // Below 2^127 the arithmetic runs in Montgomery form on machine words.
 #pragma once
 

@@ -128,6 +128,23 @@ constexpr bool kFirstStepInRegisters = true;
 struct DivisorMultiples {
     uint64_t t[10], tagged[10];
 
+#if defined(__GNUC__)
+    __attribute__((always_inline))
+#endif
+    void put(unsigned k, uint64_t v) {
+        uint64_t tag = v - (uint64_t{k} << 60);
+#if defined(__GNUC__)
+        asm("" : "+r"(v), "+r"(tag));
+#endif
+        t[k] = v;
+        tagged[k] = tag;
+    }
+
+    // Inlined into the quotient, whose first step takes some multiples
+    // from the registers they were made in (an -O2 build made it a call).
+#if defined(__GNUC__)
+    __attribute__((always_inline))
+#endif
     explicit DivisorMultiples(uint64_t d) {
         // At most two decimal additions deep, so the table is soon ready:
         // 10 d is a shift, and 5 d is 10 d halved digit by digit (shifted
@@ -141,28 +158,21 @@ struct DivisorMultiples {
         // of 5 or more, found by adding 3 to each), so that it carries.
         const uint64_t big = (d + 0x3333333333333333u) & 0x8888888888888888u;
         const uint64_t two = (d << 1) + (big >> 1) + (big >> 2);
-        const uint64_t m[10] = {0,
-                                d,
-                                two,
-                                bcdSub16(five, two),
-                                bcdSub16(five, d),
-                                five,
-                                shallowAdd(five, d),
-                                shallowAdd(five, two),
-                                bcdSub16(ten, two),
-                                bcdSub16(ten, d)};
         // Each entry is stored on its own: stores gathered into 16-byte
         // ones, or 16-byte reads of 8-byte stores, keep the first step
-        // waiting until they have reached the cache.
-        for (int k = 0; k < 10; ++k) {
-            uint64_t v = m[k];
-            uint64_t tag = v - (uint64_t{static_cast<unsigned>(k)} << 60);
-#if defined(__GNUC__)
-            asm("" : "+r"(v), "+r"(tag));
-#endif
-            t[k] = v;
-            tagged[k] = tag;
-        }
+        // waiting until they have reached the cache. Written out rather
+        // than looped over an array: an -O2 build kept the loop, and the
+        // array on the stack, so every entry went through memory.
+        put(0, 0);
+        put(1, d);
+        put(2, two);
+        put(3, bcdSub16(five, two));
+        put(4, bcdSub16(five, d));
+        put(5, five);
+        put(6, shallowAdd(five, d));
+        put(7, shallowAdd(five, two));
+        put(8, bcdSub16(ten, two));
+        put(9, bcdSub16(ten, d));
     }
 
     // One step of restoring division on packed digits, for r < 10 d: the

@@ -122,6 +122,18 @@ TEST_F(Interpreter, EveryTargetKindIsStoredOrRefused) {
         {"9" + kArrow + "list1[10000]", 9},
         {"9" + kArrow + "list1[1.5]", 16},
         {"9" + kArrow + "list1[i]", 32},
+        // Indices of every digit count and form; l2 holds 1 to 12.
+        {"{1,2,3,4,5,6,7,8,9,10,11,12}" + kArrow + "l2", 0},
+        {"0" + kArrow + "l2[11]", 0},
+        {"0" + kArrow + "l2[3.0]", 0},
+        {"0" + kArrow + "l2[8/4]", 0},
+        {"0" + kArrow + "l2[-1]", 16},
+        {"0" + kArrow + "l2[13]", 0}, // appends
+        {"0" + kArrow + "l2[999999999]", 9},
+        {"0" + kArrow + "l2[10^9]", 9},
+        {"0" + kArrow + "l2[2^31]", 16},
+        {"0" + kArrow + "l2[10^20]", 16},
+        {"0" + kArrow + "l2[1/10^20]", 16},
         {"\"s\"" + kArrow + "list1", 32},
         {"[[1,2,3][4,5,6]]" + kArrow + "m", 0},
         {"7" + kArrow + "m[2,3]", 0},
@@ -140,6 +152,7 @@ TEST_F(Interpreter, EveryTargetKindIsStoredOrRefused) {
     EXPECT_EQ(Value("xmin"), "2");
     EXPECT_EQ(Entry("list1"), "{1,2,3,4}");
     EXPECT_EQ(Entry("m"), "[[1,2,3],[4,5,7]]");
+    EXPECT_EQ(Entry("l2"), "{1,0,0,4,5,6,7,8,9,10,0,12,0}");
     EXPECT_EQ(Value("tgt"), "8");
     // An element store leaves the whole list as the line's value.
     EXPECT_EQ(Entry("5" + kArrow + "list1[1]"), "{5,2,3,4}");

@@ -24,6 +24,8 @@ std::string L(const std::string& text) {
     for (char c : text) {
         if (c == '>')
             out += kArrow;
+        else if (c == '#') // greater than
+            out += '>';
         else if (c == '\n')
             out += '\r';
         else
@@ -61,6 +63,26 @@ const std::vector<LinesCase>& cases() {
          L("255>a\na+1>b\n65535>c\nc+1>d\n0-256>e\na-a>z\n-a-1>n\n2^48>p\np-1>q\n-p*2>r"),
          {"a", "b", "c", "d", "e", "z", "n", "p", "q", "r"}},
         {"blanks inside a line", L("2>a\n a + 1 >b\n( a )*3>c"), {"b", "c"}},
+        // An If that ends the program leaves its judge's text and switches.
+        {"If on whole numbers, false", L("5>a\n0>r\nIf a<2\nThen\n1>r\nIfEnd"), {"r"}},
+        {"If on whole numbers, true", L("5>a\n0>r\nIf a*2#a+4\nThen\n1>r\nIfEnd\nIf a=5\nThen\nr+1>r\nIfEnd\nIf 0=a\nThen\n9>r\nIfEnd"),
+         {"r"}},
+        {"If at equal sides", L("5>a\n0>r\nIf a<5\nThen\n1>r\nIfEnd\nIf a#5\nThen\nr+2>r\nIfEnd\nIf a<6\nThen\nr+4>r\nIfEnd"),
+         {"r"}},
+        {"If with an Else", L("3>a\nIf a#3\nThen\n1>r\nElse\n2>r\nIfEnd\nIf a = 3\nThen\nr+1>r\nElse\n0>r\nIfEnd"), {"r"}},
+        {"If on a fraction, a decimal or no value",
+         L("1/2>f\n2.5>d\n0>r\nIf f<1\nThen\nr+1>r\nIfEnd\nIf d#2\nThen\nr+2>r\nIfEnd\nIf q<1\nThen\nr+4>r\nIfEnd"), {"r"}},
+        {"If on a list or a string", L("{1,2}>l\n\"ab\">s\n0>r\nIf l<3\nThen\n1>r\nIfEnd\nIf s=1\nThen\n2>r\nIfEnd"), {"r"}},
+        {"If past fifteen digits and on brackets",
+         L("10^15>a\n0>r\nIf a#999999999999999\nThen\n1>r\nIfEnd\nIf (r=1)\nThen\nr+1>r\nIfEnd\nIf 2<r<5\nThen\nr+4>r\nIfEnd"),
+         {"r"}},
+        {"If with a relation the CAS leaves", L("0>r\nIf x<1\nThen\n1>r\nIfEnd"), {"r"}},
+        {"If on negatives, past 64 bits and on a complex",
+         L("3>a\n0>r\nIf -a<a-9\nThen\n1>r\nIfEnd\nIf 0-a=-3\nThen\nr+2>r\nIfEnd\n2^70>b\nIf b#1\nThen\nr+4>r\nIfEnd\n"
+           "2+i>z\nIf z=2\nThen\nr+8>r\nIfEnd"),
+         {"r"}},
+        {"If in a loop, turning true", L("0>r\nFor 1>i To 6\nIf i#3\nThen\nr+i>r\nIfEnd\nIf i=r\nThen\n0>r\nIfEnd\nNext"),
+         {"r", "i"}},
         {"a line too long to keep",
          L("1>a\na+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a>b"), {"b"}},
     };

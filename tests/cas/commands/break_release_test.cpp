@@ -66,6 +66,7 @@ TEST_F(BreakReleaseTest, EveryCommandReleasesOnceWhenABreakEndsIt) {
         "conicsForm(x^2+y^2=1,0)",
         "factor(1000000016000000063)",
         "factor(534439589207*154335349873)",
+        "factor(599552248746396686871199794715218523)",
         "solve(x^4-3x^2+2=0,x)",
         "solve({x+y=3,x-y=1},{x,y})",
         "solve(sin(x)=1/2,x)",

@@ -4,6 +4,7 @@
 #include "cas/linalg/EllipticFactor.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/IntegerFactor.h"
+#include "cas/linalg/QuadraticSieve.h"
 #include "cas/linalg/SmallPrimes.h"
 #include "cas/support/StartedCasFixture.h"
 
@@ -103,4 +104,53 @@ TEST_F(IntegerFactorTest, CurvesSplitAtEveryWidth) {
         ip_delete(r);
         ip_delete(whole);
     }
+}
+
+// Guards the sieve over its whole range of sizes (the word path below 2^127
+// and the exact integers' path above it): a wrong root, polynomial or
+// square root gives no divisor or one that does not divide. A factor that
+// falls inside the factor base is handed back as found.
+TEST_F(IntegerFactorTest, SieveSplitsAcrossItsRange) {
+    for (const char* n : {"279341437732430146937",                              // 21 digits, the smallest it takes
+                          "40062568119569127965905169",                         // 26
+                          "156518438646063863831124601919",                     // 30
+                          "599552248746396686871199794715218523",               // 36
+                          "8098991931060880636324824350257829731729",           // 40
+                          "618854015496546237176035759989375958535050493",      // 45
+                          "4491563875312906837160353473464545054284695146109",  // 49, near the top
+                          "2358956869300691562685645567438419013",              // three primes
+                          "597084260629288827450796393"}) {                     // 1009 times a prime
+        ip_integer* whole = Big(n);
+        ASSERT_TRUE(qs_fits(whole)) << n;
+        ip_integer* d = qs_find_divisor(whole);
+        ASSERT_NE(d, nullptr) << n;
+        EXPECT_EQ(ip_compare_byte(d, 1), 1) << n;
+        EXPECT_EQ(ip_compare(d, whole), 2) << n;
+        ip_integer* r = nullptr;
+        ip_delete(ip_quotient_remainder(ip_copy(whole), d, &r));
+        EXPECT_TRUE(ip_is_zero(r)) << n;
+        ip_delete(r);
+        ip_delete(whole);
+    }
+}
+
+// The complete factorisation through the sieve lists the same primes, in
+// the same order and with the same counts, as any other way would: two
+// and three primes, a square times a prime, on both sides of 2^127.
+TEST_F(IntegerFactorTest, CompleteThroughTheSieve) {
+    struct Case {
+        const char* n;
+        const char* factors;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"123642919856343656535316195783423733", "(list (list 168149772622318121 1) (list 735314225693652973 1))"},
+             {"7993371786688166640948541164891729199403",
+              "(list (list 84646275075622883731 1) (list 94432646676382363913 1))"},
+             {"2358956869300691562685645567438419013",
+              "(list (list 3575340071 1) (list 9163779812549 1) (list 71999254337047 1))"},
+             {"7131468466582211400710359076099096737177", "(list (list 9793061426311 2) (list 74360449954537 1))"},
+             {"618854015496546237176035759989375958535050493",
+              "(list (list 6887416612726732688761 1) (list 89852850538039622440613 1))"},
+         })
+        EXPECT_EQ(TextFree(alg_factor_integer_complete(Big(c.n))), c.factors) << c.n;
 }
