@@ -147,6 +147,14 @@ int GraphWindow::SetBottomPrompts(const obcd& v1, const obcd& v2, const char* la
     return SetPromptRow(*this, false, v1, v2, label1, label2);
 }
 
+void GraphWindow::ClearValuePrompts() {
+    for (KitThing** prompt : {&topLeftPrompt, &topRightPrompt, &bottomLeftPrompt, &bottomRightPrompt}) {
+        if (*prompt && bitmapWindow)
+            bitmapWindow->Destroy(*prompt);
+        *prompt = nullptr;
+    }
+}
+
 unsigned GraphWindow::GetAreaColor(int x0, int x1, int y0, int y1) {
     const GraphDraw& g = *drawEngine;
     if (x0 < g.clientLeft || x1 > g.clientRight || x1 < g.clientLeft || x0 > g.clientRight)
