@@ -387,7 +387,10 @@ alg_expr_node* alg_arctan_exact_value(alg_expr_node* n) {
             return same;
         };
         auto surd = alg_surd;
-        if (alg_is_numeric_zero(v)) exact = alg_zero();
+        // The forms below are numbers: an argument with a name in it is
+        // none of them, and building them costs more than the rest.
+        if (alg_type_is_present2(v, TAG_SYMBOL, TAG_STRING)) exact = nullptr;
+        else if (alg_is_numeric_zero(v)) exact = alg_zero();
         else if (alg_is_infinity(v)) exact = it_pi_multiple(1, 2);
         else if (alg_is_minus_infinity(v)) exact = it_pi_multiple(-1, 2);
         else if (alg_is_numeric_one(v) && v->tag == TAG_INTEGER) exact = it_pi_multiple(1, 4);

@@ -6,8 +6,29 @@
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/Tags.h"
 #include "cas/linalg/MatrixAccess.h"
 #include "cas/linalg/MatrixGrid.h"
+
+namespace {
+
+bool mo_integer(const alg_expr_node* x) { return x && x->tag == TAG_INTEGER; }
+
+// Integers are multiplied and added as numbers, which is what the product
+// and sum rules come to for them after sorting and merging; anything else
+// goes through those rules.
+alg_expr_node* mo_times(alg_expr_node* x, alg_expr_node* y) {
+    if (mo_integer(x) && mo_integer(y)) return alg_numeric_multiply(x, y);
+    return alg_evaluate_node(alg_create_binary(TAG_TIMES, x, y));
+}
+
+alg_expr_node* mo_plus(alg_expr_node* x, alg_expr_node* y) {
+    if (mo_integer(x) && mo_integer(y)) return alg_numeric_add(x, y);
+    return alg_evaluate_node(alg_create_binary(TAG_PLUS, x, y));
+}
+
+} // namespace
 
 alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b) {
     const int rows = alg_mat_rows(a);
@@ -18,8 +39,8 @@ alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b)
         for (int j = 1; j <= cols; ++j) {
             alg_expr_node* sum = nullptr;
             for (int k = 1; k <= inner; ++k) {
-                alg_expr_node* p = alg_evaluate_node(alg_create_binary(TAG_TIMES, alg_get_mat(a, i, k), alg_get_mat(b, k, j)));
-                sum = sum ? alg_evaluate_node(alg_create_binary(TAG_PLUS, sum, p)) : p;
+                alg_expr_node* p = mo_times(alg_get_mat(a, i, k), alg_get_mat(b, k, j));
+                sum = sum ? mo_plus(sum, p) : p;
             }
             g[i - 1][j - 1] = sum ? sum : alg_zero();
         }
