@@ -255,9 +255,10 @@ TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
     }
 }
 
-// The key column is chosen in the open list, by a tap on its entry or by
-// Down and Return: the list closes on Col B and the rows are ordered by the
-// B values, A going along.
+// The key column is chosen in the open list, by a tap on its entry (a slow
+// one, and a quick one whose release comes with its press, as a fast click
+// from the desktop does) or by Down and Return: the list closes on Col B
+// and the rows are ordered by the B values, A going along.
 TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
     ASSERT_NO_FATAL_FAILURE(Open());
     for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
@@ -290,23 +291,28 @@ TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
             return r;
         });
     };
+    enum class By { SlowTap, Keys, QuickTap };
     const struct {
-        bool byKeys;
+        By by;
         const char* a[4];
         const char* b[4];
-    } ways[] = {{false, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}},
-                // The second sort starts from the first one's order.
-                {true, {"3", "1", "4", "2"}, {"40", "30", "20", "10"}}};
+    } ways[] = {{By::SlowTap, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}},
+                // Each sort starts from the one before's order; Down and
+                // Return sort downwards, so that the quick tap's upward
+                // sort by Col B changes the rows again.
+                {By::Keys, {"3", "1", "4", "2"}, {"40", "30", "20", "10"}},
+                {By::QuickTap, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}}};
     for (const auto& way : ways) {
-        SCOPED_TRACE(way.byKeys ? "Down and Return" : "a tap");
+        const bool byKeys = way.by == By::Keys;
+        SCOPED_TRACE(byKeys ? "Down and Return" : way.by == By::SlowTap ? "a slow tap" : "a quick tap");
         ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
         ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
         ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
         const KitRect list = WaitFor(keyList);
         ASSERT_TRUE(Found(list)) << "the sort dialog";
         ASSERT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), list, "Col A", font); }));
-        if (way.byKeys) {
-            // The second sort goes down.
+        if (byKeys) {
+            // This sort goes down.
             const KitRect descending = WaitFor([] {
                 auto* d = FindThing<SheetSortColDialog>();
                 return d ? d->descendingButton->fullRect : KitRect();
@@ -322,22 +328,25 @@ TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
         const KitRect colB = entry("Col B");
         ASSERT_TRUE(Found(colB));
         EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), colB, "Col B", font); }));
-        if (way.byKeys) {
+        if (byKeys) {
             // Down moves to Col B; Return confirms the dialog with it.
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
             ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         } else {
-            // (The open list takes a press in two steps: the release waits
-            // for the entry to be pressed.)
-            ASSERT_NO_FATAL_FAILURE(slowTap(Centre(colB), [] {
-                bool pressed = false;
-                Parked([&] {
-                    auto* d = FindThing<SheetSortColDialog>();
-                    pressed = d && d->keyColumn->pressedItemId != 0;
-                });
-                return pressed;
-            }));
+            if (way.by == By::QuickTap) {
+                ASSERT_NO_FATAL_FAILURE(quickTap(Centre(colB)));
+            } else {
+                // The release once the entry is pressed.
+                ASSERT_NO_FATAL_FAILURE(slowTap(Centre(colB), [] {
+                    bool pressed = false;
+                    Parked([&] {
+                        auto* d = FindThing<SheetSortColDialog>();
+                        pressed = d && d->keyColumn->pressedItemId != 0;
+                    });
+                    return pressed;
+                }));
+            }
             EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !isOpen(); }))
                 << "the list closes on the choice";
             EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), WaitFor(keyList), "Col B", font); }))
