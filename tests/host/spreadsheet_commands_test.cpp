@@ -36,12 +36,14 @@
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuBar.h"
@@ -922,6 +924,53 @@ TEST_F(SpreadsheetCommands, TheFileDialogsListOnlyStoredSheets) {
             ASSERT_TRUE(Found(reason)) << "no message that the name is another kind's";
             EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), reason, "name already exists", boxFont); }));
             ASSERT_NO_FATAL_FAILURE(TapId(1002));
+            // In each language the whole message stands inside its box on
+            // the LCD, line by line as the box shows it.
+            int language = 0;
+            Parked([&] { language = Qd_GetLangNo(); });
+            for (int n = 0; n <= 4; ++n) {
+                SCOPED_TRACE("language " + std::to_string(n));
+                ASSERT_TRUE(Parked([&] { Qd_SetLangNo(n); }));
+                ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdSave));
+                KitRect box;
+                std::vector<std::string> lines;
+                KitFont* font = nullptr;
+                std::string whole;
+                ASSERT_TRUE(WaitWithEvents([&] {
+                    Parked([&] {
+                        auto* w = FindThing<KitMessageWindow>();
+                        box = w && w->IsVisible() ? w->fullRect : KitRect();
+                        lines.clear();
+                        whole = GetLangText(1501);
+                        if (!Found(box)) return;
+                        if (KitTextBox* t = w->text2Box) {
+                            font = t->font;
+                            for (short i = 0; i < t->lineCount; ++i) {
+                                short length = 0;
+                                const char* start = t->GetLineStart(i, &length);
+                                if (start) lines.emplace_back(start, static_cast<size_t>(length));
+                            }
+                        } else {
+                            font = w->font;
+                            lines.push_back(w->GetText() ? w->GetText() : "");
+                        }
+                    });
+                    return host_test::OffscreenProgram::settled() && Found(box);
+                })) << "no box for the name of another kind";
+                std::string joined;
+                for (const std::string& l : lines) joined += l;
+                std::string compact = whole;
+                std::erase(compact, ' ');
+                std::erase(joined, ' ');
+                EXPECT_EQ(joined, compact) << "the box holds another text";
+                for (std::string line : lines) {
+                    while (!line.empty() && line.back() == ' ') line.pop_back();
+                    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), box, line.c_str(), font); }))
+                        << "not whole inside the box: \"" << line << "\"";
+                }
+                ASSERT_NO_FATAL_FAILURE(TapId(1002));
+            }
+            ASSERT_TRUE(Parked([&] { Qd_SetLangNo(language); }));
             bool kept = false;
             Parked([&] { kept = FileValidater::CheckMemType("main", "dice", "Probability", "Prob"); });
             EXPECT_TRUE(kept) << "the history is still there";
