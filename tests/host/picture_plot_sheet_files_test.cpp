@@ -6,16 +6,12 @@
 
 #include <QImage>
 
-#include <string>
-
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
+#include "StoredRecords.h"
 #include "WidgetProbe.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
-#include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
-#include "core/streams/QDMCSFiles.h"
-#include "core/streams/QDMEMFileHeader.h"
 #include "host/QuandrelTypedSettings.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -61,41 +57,21 @@ TEST_F(PicturePlotSheetFiles, TheSheetDialogsListOnlyStoredSheets) {
         return host_test::OffscreenProgram::settled() && active;
     })) << "the sheet is not in front";
     ASSERT_TRUE(Parked([] {
-        const struct {
-            const char* name;
-            const char* application;
-            const char* kind;
-        } records[] = {{"sheet1", "Spreadsheet", "Sheet"}, {"dice", "Probability", "Prob"}, {"chk", "Verify", "Verify"}};
-        for (const auto& r : records) {
-            QDWriteMCSFile file(r.name, "main", PicturePlotModuleWindow::kDocumentType);
-            for (int pass = 0; pass < 2; ++pass) {
-                QDMEMFileHeader(r.application, r.kind, 1, 0).Write(file);
-                file.WriteByte(0);
-                if (pass == 0) file.Realize();
-            }
-        }
+        storedrecords::Put(PicturePlotModuleWindow::kDocumentType, {{"sheet1", "Spreadsheet", "Sheet"},
+                                                                    {"dice", "Probability", "Prob"},
+                                                                    {"chk", "Verify", "Verify"}});
     }));
     for (const char* command : {"Open Spreadsheet", "Save Spreadsheet"}) {
         SCOPED_TRACE(command);
         ASSERT_NO_FATAL_FAILURE(Pick("File"));
         ASSERT_NO_FATAL_FAILURE(Pick(command));
-        KitRect sheet;
-        KitFont* font = nullptr;
-        std::string others;
+        storedrecords::Listing listed;
         ASSERT_TRUE(WaitWithEvents([&] {
-            Parked([&] {
-                auto* d = FindThing<StorageManager>();
-                QDLineItem* l = d && d->IsVisible() && d->tree ? d->tree->FindString("sheet1", true, false) : nullptr;
-                sheet = l && l->IsVisible() ? l->fullRect : KitRect();
-                font = l ? l->GetFont() : nullptr;
-                others.clear();
-                for (const char* name : {"dice", "chk"})
-                    if (d && d->tree && d->tree->FindString(name, true, false)) others += std::string(name) + " ";
-            });
-            return host_test::OffscreenProgram::settled() && sheet.right > sheet.left;
+            listed = storedrecords::Read("sheet1", {"dice", "chk"});
+            return host_test::OffscreenProgram::settled() && listed.line.right > listed.line.left;
         })) << "the stored sheet is not listed";
-        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), sheet, "sheet1", font); }));
-        EXPECT_EQ(others, "") << "records of other kinds listed";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), listed.line, "sheet1", listed.font); }));
+        EXPECT_EQ(listed.others, "") << "records of other kinds listed";
         KitPoint cancel;
         ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
         ASSERT_NO_FATAL_FAILURE(tap(cancel));

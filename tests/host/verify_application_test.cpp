@@ -16,11 +16,11 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "StoredRecords.h"
 #include "WidgetProbe.h"
 #include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/ezettel/VerifyArt.h"
 #include "apps/main/RUNCASModuleWindow.h"
-#include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageStatusBar.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
@@ -28,8 +28,6 @@
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
-#include "core/streams/QDMCSFiles.h"
-#include "core/streams/QDMEMFileHeader.h"
 #include "runtime/DeviceServices.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -427,41 +425,21 @@ TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
 TEST_F(VerifyApplication, TheFileDialogsListOnlyVerifyRecords) {
     ASSERT_NO_FATAL_FAILURE(OpenVerify());
     ASSERT_TRUE(Parked([] {
-        const struct {
-            const char* name;
-            const char* application;
-            const char* kind;
-        } records[] = {{"chk1", "Verify", "Verify"}, {"sheet1", "Spreadsheet", "Sheet"}, {"dice", "Probability", "Prob"}};
-        for (const auto& r : records) {
-            QDWriteMCSFile file(r.name, "main", VERIFYModuleWindow::kRecordType);
-            for (int pass = 0; pass < 2; ++pass) {
-                QDMEMFileHeader(r.application, r.kind, 1, 0).Write(file);
-                file.WriteByte(0);
-                if (pass == 0) file.Realize();
-            }
-        }
+        storedrecords::Put(VERIFYModuleWindow::kRecordType, {{"chk1", "Verify", "Verify"},
+                                                             {"sheet1", "Spreadsheet", "Sheet"},
+                                                             {"dice", "Probability", "Prob"}});
     }));
     for (const char* command : {"Open", "Save"}) {
         SCOPED_TRACE(command);
         ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
         ASSERT_NO_FATAL_FAILURE(pickMenu(command));
-        KitRect record;
-        KitFont* font = nullptr;
-        std::string others;
+        storedrecords::Listing listed;
         ASSERT_TRUE(WaitWithEvents([&] {
-            Parked([&] {
-                auto* d = FindThing<StorageManager>();
-                QDLineItem* l = d && d->IsVisible() && d->tree ? d->tree->FindString("chk1", true, false) : nullptr;
-                record = l && l->IsVisible() ? l->fullRect : KitRect();
-                font = l ? l->GetFont() : nullptr;
-                others.clear();
-                for (const char* name : {"sheet1", "dice"})
-                    if (d && d->tree && d->tree->FindString(name, true, false)) others += std::string(name) + " ";
-            });
-            return host_test::OffscreenProgram::settled() && record.right > record.left;
+            listed = storedrecords::Read("chk1", {"sheet1", "dice"});
+            return host_test::OffscreenProgram::settled() && listed.line.right > listed.line.left;
         })) << "the verify record is not listed";
-        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), record, "chk1", font); }));
-        EXPECT_EQ(others, "") << "records of other kinds listed";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), listed.line, "chk1", listed.font); }));
+        EXPECT_EQ(listed.others, "") << "records of other kinds listed";
         KitPoint cancel;
         ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
         tap(cancel);
