@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 
 #include "core/storage/FlashFileSystem.h"
 #include "host/CalculatorPort.h"
@@ -345,6 +346,8 @@ void QuandrelFile::Reload() {
     if (!import.isEmpty())
         OpenXqdFile(import);
     --handOverDepth;
+    if (!waitingFiles.isEmpty())
+        QTimer::singleShot(kWaitingFileMs, this, [this] { OpenWaitingFiles(); });
 }
 
 // ---- start-up and exit ----------------------------------------------------------------------

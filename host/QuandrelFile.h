@@ -16,6 +16,7 @@
 // while it is held in its idle wait (RunWithCalculatorHeld).
 #pragma once
 
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -32,6 +33,8 @@ class QuandrelFile : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxRecentFiles = 4;
+    // How often a file that came during a load looks whether it may open.
+    static constexpr int kWaitingFileMs = 50;
 
     explicit QuandrelFile(QObject* parent = nullptr);
     ~QuandrelFile() override;
@@ -149,8 +152,13 @@ public:
     // ---- dropped and handed-over files -------------------------------------------------
     bool IsDraggableFile(const QUrl& url) const;
     void OnDropFiles(const QList<QUrl>& urls);
+    // A file that comes while a load shows its message box waits for the
+    // load's end (OpenWaitingFiles).
     void OnDropFile(const QUrl& url);
     void OnDropFile_notSave(const QUrl& url);
+    // The files that came during a load, one after the other, each once
+    // the calculator has settled after the load before it.
+    void OpenWaitingFiles();
     void SwitchTo(const QString& path, bool chooseIconMenu);
     // A file the platform asked to open before Initialize.
     void SetPendingFile(const QUrl& url);
@@ -227,4 +235,6 @@ private:
     QString failedSavePath;
     // Desktop thread only: inside Reload, while the calculator waits.
     int handOverDepth = 0;
+    // Desktop thread only: files handed over during a load.
+    QList<QUrl> waitingFiles;
 };

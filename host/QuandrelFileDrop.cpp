@@ -2,6 +2,7 @@
 // a second start: whole-state files become the active document, exported
 // data is imported.
 #include <QMutexLocker>
+#include <QTimer>
 
 #include "core/storage/FlashFileSystem.h"
 #include "host/CalculatorPort.h"
@@ -75,10 +76,39 @@ void QuandrelFile::SwitchTo(const QString& path, bool chooseIconMenu) {
 }
 
 void QuandrelFile::OnDropFile(const QUrl& url) {
-    if (CalculatorRefuses() || url.isEmpty() || !IsDraggableFile(url))
+    if (url.isEmpty() || !IsDraggableFile(url))
+        return;
+    // A load is under way, its message box waiting for the user (a second
+    // start hands files over from the box's event loop): the file waits
+    // for the load to end. Opened now, it would save the half-loaded state
+    // over the document, and the load's end would drop it.
+    if (handOverDepth > 0) {
+        waitingFiles.append(url);
+        return;
+    }
+    if (CalculatorRefuses())
         return;
     SaveLoadedDocument();
     OnDropFile_notSave(url);
+}
+
+void QuandrelFile::OpenWaitingFiles() {
+    if (waitingFiles.isEmpty() || handOverDepth > 0)
+        return;  // a load's end looks again
+    if (!IsQuandrelRunning()) {
+        waitingFiles.clear();
+        return;
+    }
+    // The calculator first settles into the run the load began.
+    if (IsReloadPending() || TheCalculatorUtilizer().IsRestartPending() || IsInKitIdleFunction() != 1 ||
+        TheCalculatorPort().IsCalcBusy()) {
+        QTimer::singleShot(kWaitingFileMs, this, [this] { OpenWaitingFiles(); });
+        return;
+    }
+    // The landscape window refuses it, as it refuses a file dropped on it.
+    OnDropFile(waitingFiles.takeFirst());
+    if (!waitingFiles.isEmpty())
+        QTimer::singleShot(kWaitingFileMs, this, [this] { OpenWaitingFiles(); });
 }
 
 void QuandrelFile::OnDropFile_notSave(const QUrl& url) {

@@ -481,6 +481,12 @@ void StorageManager::SetFileValidator(FileValidater* v) {
     if (v == validator) return;
     delete validator;
     validator = v;
+    // A dialog already built has listed its folder without this filter:
+    // listed again, it offers only what the caller reads.
+    if (started && (nameLine || nameInput)) {
+        SetDirectory(storageFolder);
+        SetFilePrompt();
+    }
 }
 
 void StorageManager::SetFileSystem(QDFileSystem* fs) {

@@ -91,6 +91,7 @@ public:
     virtual QDString GetUserFileName();
     virtual QDString GetUserPathName();
 
+    // The dialog owns the filter; a dialog already listed lists again.
     void SetFileValidator(FileValidater* v);
     void SetFileSystem(QDFileSystem* fs);
     static int GetStorageTypeFromAction(ActionStates action);

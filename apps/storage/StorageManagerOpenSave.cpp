@@ -198,7 +198,9 @@ int StorageManager::CheckFile(int messageType) {
     else
         ask = true;
     if (!ask && !line) {
-        ErrorWindow(GetLangText(340), GetLangText(1501), false);
+        // The error box wraps its text: on one line this one is wider than
+        // the box in every language.
+        ErrorWindow(GetLangText(340), GetLangText(1501), true);
         return 0;
     }
     if (line && line->IsLocked()) {

@@ -133,9 +133,8 @@ protected:
         return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
     }
 
-    // A press, and the release once the calculator has handled it: an open
-    // list takes a press in two steps, which a release right behind it
-    // would overtake.
+    // A press, and the release once the calculator has handled it (a slow
+    // tap: what the widget shows while pressed can be looked at).
     void slowTap(KitPoint p, const std::function<bool()>& pressed) {
         ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         const QPointF at = scenePoint(p);
@@ -143,6 +142,20 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
         ASSERT_TRUE(hosttest::WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && pressed(); }));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+    }
+
+    // A quick tap: the press and the release reach the calculator
+    // together, as a fast click does when the calculator takes the press
+    // only after the release has come (here it is held meanwhile).
+    void quickTap(KitPoint p) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        const QPointF at = scenePoint(p);
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
     }

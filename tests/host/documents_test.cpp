@@ -21,6 +21,7 @@
 #include "host/CalculatorController.h"
 #include "host/CalculatorPort.h"
 #include "host/CalculatorThreadPort.h"
+#include "host/Quandrel.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelSettings.h"
@@ -546,6 +547,39 @@ TEST_F(Documents, AFileHandedOverBeforeStartIsOpenedFirst) {
     EXPECT_EQ(file()->ActiveDocumentPath(), doc);
     EXPECT_TRUE(HasMark("handed"));
     EXPECT_TRUE(file()->PendingFile().isEmpty());
+}
+
+// A second start hands a file over while the load of another shows its
+// message box (a damaged file): the file waits for the answer and then
+// opens, and the document open before keeps its state (nothing is saved
+// over it in the middle of the load).
+TEST_F(Documents, AFileHandedOverWhileALoadShowsItsBoxOpensOnceTheBoxIsAnswered) {
+    Start();
+    const QString first = file()->ActiveDocumentPath();
+    Mark("first");
+    const QString damaged = home + "/damaged.vqd";
+    WriteBytes(damaged, "not a document");
+    const QString wanted = home + "/wanted.vqd";
+    WriteDocument(wanted, "wanted");
+    Quandrel program;
+    bool handedOver = false;
+    driver->Then([&](QWidget* box) {
+        program.onOtherInstance({wanted});
+        handedOver = true;
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    Switch([&] { program.onOtherInstance({damaged}); });
+    ASSERT_TRUE(handedOver);
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return file()->ActiveDocumentPath() == wanted && file()->LoadedDocumentPath() == wanted &&
+               IsInKitIdleFunction() == 1;
+    })) << qPrintable(file()->ActiveDocumentPath());
+    EXPECT_TRUE(HasMark("wanted"));
+    EXPECT_FALSE(HasMark("first"));
+    ASSERT_EQ(driver->seen.size(), 1u) << qPrintable(Boxes());
+    EXPECT_EQ(driver->seen[0].text, "Unable to open file \n\"" + damaged + "\" \nbecause it seems to be damaged.");
+    EXPECT_TRUE(FileHasMark(first, "first")) << "the document open before lost its state";
+    EXPECT_EQ(ReadBytes(damaged), "not a document");
 }
 
 // A damaged file handed over at the start brings back the last document in

@@ -96,6 +96,10 @@ KitPrompt* AngleField(KitPresentationManager* pm, std::string* text = nullptr) {
 
 using SetupDialogs = host_test::OffscreenProgram;
 
+// The angle unit chosen in the basic format dialog's open list reaches
+// Main's status bar on the LCD: Degree by a slow tap, then, the dialog
+// opened again, Grad by a quick tap whose release comes with its press, as
+// a fast click from the desktop does.
 TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     tap(KitPoint(30, 80));  // Main's icon on the launcher
@@ -111,85 +115,101 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
     }));
     ASSERT_EQ(shown, "Rad");
 
-    // The set-up menu: the first menu of the LCD's menu bar.
-    // Main's menu bar may be shown a turn after its angle field.
-    KitRect menu;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        menu = Parked([](KitPresentationManager* pm) {
-            KitThing* bar = FindVisible(pm, [](KitThing* t) { return t->type == KitMenuBar::TypeBar; });
-            KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
-            return first ? first->fullRect : KitRect();
-        });
-        return Found(menu);
-    }));
-    tap(Centre(menu));
-    KitRect item;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        item = Parked([](KitPresentationManager* pm) {
-            KitThing* t = FindVisible(pm, [](KitThing* c) { return c->id == 1911 && c->type != 0; });
-            return t ? t->fullRect : KitRect();
-        });
-        return host_test::OffscreenProgram::settled() && Found(item);
-    }));
-    tap(Centre(item));
-
-    // The dialog opens; its angle list opens and Degree is picked.
-    KitRect angle;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        angle = Parked([](KitPresentationManager* pm) {
-            SETupBFMain* d = OpenDialog(pm);
-            return d && d->AngleBox()->IsVisible() ? d->AngleBox()->fullRect : KitRect();
-        });
-        return host_test::OffscreenProgram::settled() && Found(angle);
-    }));
-    // The arrow at the right end opens the list.
-    tap(KitPoint(static_cast<short>(angle.right - 13), static_cast<short>(angle.top + 12)));
-    KitRect degree;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        degree = Parked([](KitPresentationManager* pm) {
-            SETupBFMain* d = OpenDialog(pm);
-            if (!d || !d->AngleBox()->isOpen)
-                return KitRect();
-            KitThing* e = FindVisible(d->AngleBox(), [](KitThing* t) {
-                auto* p = dynamic_cast<KitComboBoxItemPrompt*>(t);
-                return p && p->GetText() && std::string(p->GetText()) == "Degree";
+    const struct {
+        bool quick;
+        const char* entry;
+        short index;
+        const char* status;
+        int flag;
+    } rounds[] = {{false, "Degree", 1, "Deg", 0}, {true, "Grad", 2, "Gra", 2}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.entry);
+        // The set-up menu: the first menu of the LCD's menu bar.
+        // Main's menu bar may be shown a turn after its angle field.
+        KitRect menu;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            menu = Parked([](KitPresentationManager* pm) {
+                KitThing* bar = FindVisible(pm, [](KitThing* t) { return t->type == KitMenuBar::TypeBar; });
+                KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
+                return first ? first->fullRect : KitRect();
             });
-            return e ? e->fullRect : KitRect();
-        });
-        return host_test::OffscreenProgram::settled() && Found(degree);
-    }));
-    ASSERT_NO_FATAL_FAILURE(slowTap(Centre(degree), [] {
-        return Found(Parked([](KitPresentationManager* pm) {
-            SETupBFMain* d = OpenDialog(pm);
-            return d && d->AngleBox()->pressedItemId ? d->AngleBox()->fullRect : KitRect();
+            return host_test::OffscreenProgram::settled() && Found(menu);
         }));
-    }));
-    KitRect set;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        set = Parked([](KitPresentationManager* pm) {
-            SETupBFMain* d = OpenDialog(pm);
-            if (!d || d->AngleBox()->isOpen || SelectedIndex(d->AngleBox()) != 1)
-                return KitRect();
-            return d->SetButton() ? d->SetButton()->fullRect : KitRect();
-        });
-        return host_test::OffscreenProgram::settled() && Found(set);
-    }));
-    tap(Centre(set));
+        tap(Centre(menu));
+        KitRect item;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            item = Parked([](KitPresentationManager* pm) {
+                KitThing* t = FindVisible(pm, [](KitThing* c) { return c->id == 1911 && c->type != 0; });
+                return t ? t->fullRect : KitRect();
+            });
+            return host_test::OffscreenProgram::settled() && Found(item);
+        }));
+        tap(Centre(item));
 
-    // Main's status bar reads "Deg" on the LCD once the change is drawn.
-    KitRect field;
-    KitFont* font = nullptr;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        std::string text;
-        field = Parked([&](KitPresentationManager* pm) {
-            KitPrompt* f = OpenDialog(pm) ? nullptr : AngleField(pm, &text);
-            font = f ? f->font : nullptr;
-            return f ? f->fullRect : KitRect();
-        });
-        return host_test::OffscreenProgram::settled() && text == "Deg" && LcdShowsText(lcd(), field, "Deg", font);
-    })) << "angle flag " << GetGSETUP_FLAG(2);
-    EXPECT_FALSE(LcdShowsText(lcd(), field, "Rad", font));  // the reading tells the units apart
-    EXPECT_EQ(GetGSETUP_FLAG(2), 0);
+        // The dialog opens; its angle list opens and the entry is picked.
+        KitRect angle;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            angle = Parked([](KitPresentationManager* pm) {
+                SETupBFMain* d = OpenDialog(pm);
+                return d && d->AngleBox()->IsVisible() ? d->AngleBox()->fullRect : KitRect();
+            });
+            return host_test::OffscreenProgram::settled() && Found(angle);
+        }));
+        // The arrow at the right end opens the list.
+        tap(KitPoint(static_cast<short>(angle.right - 13), static_cast<short>(angle.top + 12)));
+        KitRect entry;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            entry = Parked([&](KitPresentationManager* pm) {
+                SETupBFMain* d = OpenDialog(pm);
+                if (!d || !d->AngleBox()->isOpen)
+                    return KitRect();
+                KitThing* e = FindVisible(d->AngleBox(), [&](KitThing* t) {
+                    auto* p = dynamic_cast<KitComboBoxItemPrompt*>(t);
+                    return p && p->GetText() && std::string(p->GetText()) == round.entry;
+                });
+                return e ? e->fullRect : KitRect();
+            });
+            return host_test::OffscreenProgram::settled() && Found(entry);
+        }));
+        if (round.quick) {
+            ASSERT_NO_FATAL_FAILURE(quickTap(Centre(entry)));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(slowTap(Centre(entry), [] {
+                return Found(Parked([](KitPresentationManager* pm) {
+                    SETupBFMain* d = OpenDialog(pm);
+                    return d && d->AngleBox()->pressedItemId ? d->AngleBox()->fullRect : KitRect();
+                }));
+            }));
+        }
+        KitRect set;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            set = Parked([&](KitPresentationManager* pm) {
+                SETupBFMain* d = OpenDialog(pm);
+                if (!d || d->AngleBox()->isOpen || SelectedIndex(d->AngleBox()) != round.index)
+                    return KitRect();
+                return d->SetButton() ? d->SetButton()->fullRect : KitRect();
+            });
+            return host_test::OffscreenProgram::settled() && Found(set);
+        })) << "the list did not close on the entry";
+        tap(Centre(set));
+
+        // Main's status bar reads the unit on the LCD once the change is
+        // drawn.
+        KitRect field;
+        KitFont* font = nullptr;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            std::string text;
+            field = Parked([&](KitPresentationManager* pm) {
+                KitPrompt* f = OpenDialog(pm) ? nullptr : AngleField(pm, &text);
+                font = f ? f->font : nullptr;
+                return f ? f->fullRect : KitRect();
+            });
+            return host_test::OffscreenProgram::settled() && text == round.status &&
+                   LcdShowsText(lcd(), field, round.status, font);
+        })) << "angle flag " << GetGSETUP_FLAG(2);
+        EXPECT_FALSE(LcdShowsText(lcd(), field, "Rad", font));  // the reading tells the units apart
+        EXPECT_EQ(GetGSETUP_FLAG(2), round.flag);
+    }
 }
 
 // The graph format dialog, opened from Main's set-up menu: on its Special

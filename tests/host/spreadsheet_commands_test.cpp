@@ -36,12 +36,14 @@
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuBar.h"
@@ -255,9 +257,10 @@ TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
     }
 }
 
-// The key column is chosen in the open list, by a tap on its entry or by
-// Down and Return: the list closes on Col B and the rows are ordered by the
-// B values, A going along.
+// The key column is chosen in the open list, by a tap on its entry (a slow
+// one, and a quick one whose release comes with its press, as a fast click
+// from the desktop does) or by Down and Return: the list closes on Col B
+// and the rows are ordered by the B values, A going along.
 TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
     ASSERT_NO_FATAL_FAILURE(Open());
     for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
@@ -290,23 +293,28 @@ TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
             return r;
         });
     };
+    enum class By { SlowTap, Keys, QuickTap };
     const struct {
-        bool byKeys;
+        By by;
         const char* a[4];
         const char* b[4];
-    } ways[] = {{false, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}},
-                // The second sort starts from the first one's order.
-                {true, {"3", "1", "4", "2"}, {"40", "30", "20", "10"}}};
+    } ways[] = {{By::SlowTap, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}},
+                // Each sort starts from the one before's order; Down and
+                // Return sort downwards, so that the quick tap's upward
+                // sort by Col B changes the rows again.
+                {By::Keys, {"3", "1", "4", "2"}, {"40", "30", "20", "10"}},
+                {By::QuickTap, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}}};
     for (const auto& way : ways) {
-        SCOPED_TRACE(way.byKeys ? "Down and Return" : "a tap");
+        const bool byKeys = way.by == By::Keys;
+        SCOPED_TRACE(byKeys ? "Down and Return" : way.by == By::SlowTap ? "a slow tap" : "a quick tap");
         ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
         ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
         ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
         const KitRect list = WaitFor(keyList);
         ASSERT_TRUE(Found(list)) << "the sort dialog";
         ASSERT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), list, "Col A", font); }));
-        if (way.byKeys) {
-            // The second sort goes down.
+        if (byKeys) {
+            // This sort goes down.
             const KitRect descending = WaitFor([] {
                 auto* d = FindThing<SheetSortColDialog>();
                 return d ? d->descendingButton->fullRect : KitRect();
@@ -322,22 +330,25 @@ TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
         const KitRect colB = entry("Col B");
         ASSERT_TRUE(Found(colB));
         EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), colB, "Col B", font); }));
-        if (way.byKeys) {
+        if (byKeys) {
             // Down moves to Col B; Return confirms the dialog with it.
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
             ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         } else {
-            // (The open list takes a press in two steps: the release waits
-            // for the entry to be pressed.)
-            ASSERT_NO_FATAL_FAILURE(slowTap(Centre(colB), [] {
-                bool pressed = false;
-                Parked([&] {
-                    auto* d = FindThing<SheetSortColDialog>();
-                    pressed = d && d->keyColumn->pressedItemId != 0;
-                });
-                return pressed;
-            }));
+            if (way.by == By::QuickTap) {
+                ASSERT_NO_FATAL_FAILURE(quickTap(Centre(colB)));
+            } else {
+                // The release once the entry is pressed.
+                ASSERT_NO_FATAL_FAILURE(slowTap(Centre(colB), [] {
+                    bool pressed = false;
+                    Parked([&] {
+                        auto* d = FindThing<SheetSortColDialog>();
+                        pressed = d && d->keyColumn->pressedItemId != 0;
+                    });
+                    return pressed;
+                }));
+            }
             EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !isOpen(); }))
                 << "the list closes on the choice";
             EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), WaitFor(keyList), "Col B", font); }))
@@ -913,6 +924,53 @@ TEST_F(SpreadsheetCommands, TheFileDialogsListOnlyStoredSheets) {
             ASSERT_TRUE(Found(reason)) << "no message that the name is another kind's";
             EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), reason, "name already exists", boxFont); }));
             ASSERT_NO_FATAL_FAILURE(TapId(1002));
+            // In each language the whole message stands inside its box on
+            // the LCD, line by line as the box shows it.
+            int language = 0;
+            Parked([&] { language = Qd_GetLangNo(); });
+            for (int n = 0; n <= 4; ++n) {
+                SCOPED_TRACE("language " + std::to_string(n));
+                ASSERT_TRUE(Parked([&] { Qd_SetLangNo(n); }));
+                ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdSave));
+                KitRect box;
+                std::vector<std::string> lines;
+                KitFont* font = nullptr;
+                std::string whole;
+                ASSERT_TRUE(WaitWithEvents([&] {
+                    Parked([&] {
+                        auto* w = FindThing<KitMessageWindow>();
+                        box = w && w->IsVisible() ? w->fullRect : KitRect();
+                        lines.clear();
+                        whole = GetLangText(1501);
+                        if (!Found(box)) return;
+                        if (KitTextBox* t = w->text2Box) {
+                            font = t->font;
+                            for (short i = 0; i < t->lineCount; ++i) {
+                                short length = 0;
+                                const char* start = t->GetLineStart(i, &length);
+                                if (start) lines.emplace_back(start, static_cast<size_t>(length));
+                            }
+                        } else {
+                            font = w->font;
+                            lines.push_back(w->GetText() ? w->GetText() : "");
+                        }
+                    });
+                    return host_test::OffscreenProgram::settled() && Found(box);
+                })) << "no box for the name of another kind";
+                std::string joined;
+                for (const std::string& l : lines) joined += l;
+                std::string compact = whole;
+                std::erase(compact, ' ');
+                std::erase(joined, ' ');
+                EXPECT_EQ(joined, compact) << "the box holds another text";
+                for (std::string line : lines) {
+                    while (!line.empty() && line.back() == ' ') line.pop_back();
+                    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), box, line.c_str(), font); }))
+                        << "not whole inside the box: \"" << line << "\"";
+                }
+                ASSERT_NO_FATAL_FAILURE(TapId(1002));
+            }
+            ASSERT_TRUE(Parked([&] { Qd_SetLangNo(language); }));
             bool kept = false;
             Parked([&] { kept = FileValidater::CheckMemType("main", "dice", "Probability", "Prob"); });
             EXPECT_TRUE(kept) << "the history is still there";

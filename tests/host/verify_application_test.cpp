@@ -16,6 +16,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "StoredRecords.h"
 #include "WidgetProbe.h"
 #include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/ezettel/VerifyArt.h"
@@ -414,6 +415,35 @@ TEST_F(VerifyApplication, TheKeypadIsDrawnAgainWhenTheSaveDialogCloses) {
             return settled() && LcdShowsText(lcd(), f.rect, f.text.c_str(), f.font) &&
                    !LcdShowsText(lcd(), f.rect, "Dir:main", f.font);
         })) << "the window's status line is not shown again";
+    }
+}
+
+// Main memory holds a verify record beside a stored sheet and a
+// probability history of the same data type: File > Open and File > Save
+// list the verify record alone (the others would not open, and a save
+// would replace them).
+TEST_F(VerifyApplication, TheFileDialogsListOnlyVerifyRecords) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    ASSERT_TRUE(Parked([] {
+        storedrecords::Put(VERIFYModuleWindow::kRecordType, {{"chk1", "Verify", "Verify"},
+                                                             {"sheet1", "Spreadsheet", "Sheet"},
+                                                             {"dice", "Probability", "Prob"}});
+    }));
+    for (const char* command : {"Open", "Save"}) {
+        SCOPED_TRACE(command);
+        ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu(command));
+        storedrecords::Listing listed;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            listed = storedrecords::Read("chk1", {"sheet1", "dice"});
+            return host_test::OffscreenProgram::settled() && listed.line.right > listed.line.left;
+        })) << "the verify record is not listed";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), listed.line, "chk1", listed.font); }));
+        EXPECT_EQ(listed.others, "") << "records of other kinds listed";
+        KitPoint cancel;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
+        tap(cancel);
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !DialogOpen(); }));
     }
 }
 

@@ -362,11 +362,17 @@ unsigned short KitComboBox::Message(const KitMessage& m) {
         }
         pressing = 1;
         // A press inside the open list goes again to the line or bar under
-        // the pen, now that the box no longer holds the pointer.
-        if (captured && MessageQueue()) {
-            KitMessage again = m;
-            again.target = nullptr;
-            MessageQueue()->Push(&again);
+        // the pen, now that the box no longer holds the pointer; at once,
+        // not behind the queue, where the release of a quick tap, queued
+        // with its press, would come first and the entry would be lost.
+        if (captured) {
+            if (KitPresentationManager* pm = Presentation()) {
+                KitMessage again = m;
+                again.target = nullptr;
+                // The same press: no release is made up for a pen down.
+                pm->penDown = 0;
+                pm->DispatchMessage(pm, &again);
+            }
         }
         return 0;
     }

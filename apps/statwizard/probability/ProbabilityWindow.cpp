@@ -544,9 +544,8 @@ int ProbabilityWindow::RecallHistory(const QDString& folder, const QDString& nam
 void ProbabilityWindow::ExecuteFileDialog(int action) {
     QDString name, folder;
     auto* dialog = new StorageManager(&name, &folder, action, kHistoryType, GetLangText(kPwTitleMessage));
+    // Histories only.
     dialog->SetFileValidator(new MemTypeValidator("Probability", "Prob"));
-    // Listed again now that the dialog has its validator: histories only.
-    dialog->SetDirectory("");
     const unsigned short answer = dialog->Execute();
     if (answer == StorageManager::IdSave) {
         StoreHistory(folder, name);

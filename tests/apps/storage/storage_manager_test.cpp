@@ -87,8 +87,8 @@ TEST_F(MainMemory, ListsFoldersAndVariables) {
         bool ValidFolder(const char* f) override { return std::string(f) != "alpha"; }
     };
     StorageManager filtered(&name, &folder, 0, 0);
+    // Set on a dialog already listed, the filter takes effect at once.
     filtered.SetFileValidator(new NoAlpha);
-    filtered.SetDirectory("");
     EXPECT_EQ(Names(filtered.tree), (std::vector<std::string>{"main", "Zed"}));
 }
 
