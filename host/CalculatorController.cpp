@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 #include "host/CalculatorScreen.h"
@@ -32,6 +33,13 @@ constexpr int kFinishRounds = 10;
 constexpr int kFinishRoundMs = 1000;
 
 bool calculationRunning() { return SysGlobalGet(kSysBusyPhase) != 0; }
+
+// A WakeClocks call is queued and has not run yet (for a timer started).
+std::atomic<bool> clocksWakeQueued{false};
+std::atomic<bool> timerStartQueued{false};
+
+// The longest sleep of the toolkit clock, in ticks.
+constexpr int kLongestClockSleep = 1000;
 } // namespace
 
 CalculatorController& TheCalculatorController() { return *Singleton<CalculatorController>::Instance(); }
@@ -103,6 +111,8 @@ void CalculatorController::Start() {
 
 void CalculatorController::StartTimer() {
     StopTimer();
+    clocksOn = true;
+    clockTicks = 1;
     if (calculatorTimer)
         calculatorTimer->start(kClockMs);
     if (displayTimer)
@@ -110,10 +120,40 @@ void CalculatorController::StartTimer() {
 }
 
 void CalculatorController::StopTimer() {
+    clocksOn = false;
     if (calculatorTimer && calculatorTimer->isActive())
         calculatorTimer->stop();
     if (displayTimer && displayTimer->isActive())
         displayTimer->stop();
+}
+
+void CalculatorController::WakeClocks(bool timerStarted) {
+    clocksWakeQueued.store(false);
+    timerStartQueued.store(false);
+    if (!clocksOn)
+        return;
+    // A new timer counts from its start: the ticks slept so far are not
+    // counted for it, nor, at a loss of less than the sleep, for the others.
+    if (calculatorTimer && (timerStarted || !calculatorTimer->isActive())) {
+        clockTicks = 1;
+        calculatorTimer->start(kClockMs);
+    }
+    if (displayTimer && !displayTimer->isActive())
+        displayTimer->start(kBusyDisplayMs);
+}
+
+bool CalculatorController::ClockRunning() const { return calculatorTimer && calculatorTimer->isActive(); }
+
+bool CalculatorController::BusyDisplayRunning() const { return displayTimer && displayTimer->isActive(); }
+
+void WakeDesktopClocks(bool timerStarted) {
+    if (!Singleton<CalculatorController>::Exists())
+        return;
+    std::atomic<bool>& queued = timerStarted ? timerStartQueued : clocksWakeQueued;
+    if (queued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(Singleton<CalculatorController>::Instance(), "WakeClocks", Qt::QueuedConnection,
+                              Q_ARG(bool, timerStarted));
 }
 
 void CalculatorController::Stop() {
@@ -161,10 +201,17 @@ void CalculatorController::ShowWarningNotSupportedMessage() {
 }
 
 void CalculatorController::UpdateQuandrelTimer() {
+    bool wake = false;
+    int next = 0;
     {
         CalculatorParkScope park;
-        if (!park.Parked())
+        // A working calculator is asked again a tick later, for the ticks
+        // this timeout stands for.
+        if (!park.Parked()) {
+            if (calculatorTimer)
+                calculatorTimer->start(kClockMs);
             return;
+        }
         if (Singleton<QuandrelFile>::Exists()) {
             QuandrelFile* file = Singleton<QuandrelFile>::Instance();
             if (file->KeyboardVisibleRequest()) {
@@ -172,19 +219,36 @@ void CalculatorController::UpdateQuandrelTimer() {
                 file->SetKeyboardVisibleRequest(false);
             }
         }
-        if (auto battery = calculatorHooks().batteryCheckDisp)
-            battery();
+        const int ticks = std::max(clockTicks, 1);
         KitMessageQueue* queue = KitThing::MessageQueue();
-        if (!queue)
-            return;
-        queue->TimerTick();
+        for (int i = 0; i < ticks; ++i) {
+            if (auto battery = calculatorHooks().batteryCheckDisp)
+                battery();
+            if (queue)
+                wake = queue->TimerTick() || wake;
+        }
+        // The calculator is woken only for what it has to do: each needless
+        // wake-up redrew the status symbols and handed a frame to the
+        // window.
+        wake = wake || QD_SymbolDispPosted();
+        next = queue ? std::min(queue->TicksToNextTimer(), kLongestClockSleep) : 0;
     }
-    UnlockQuandrelProcess();
+    if (wake)
+        UnlockQuandrelProcess();
+    if (!calculatorTimer)
+        return;
+    clockTicks = std::max(next, 1);
+    if (next == 0)
+        calculatorTimer->stop();
+    else
+        calculatorTimer->start(next * kClockMs);
 }
 
 void CalculatorController::UpdateCalculatorTimer() {
     if (calculationRunning())
         handOver().unsafe_global_CalcDispFlag = 1;
+    else if (displayTimer)
+        displayTimer->stop();
 }
 
 bool CalculatorController::IsFinished() {

@@ -91,6 +91,28 @@ TEST_F(ControllerTicks, TheClockLeavesAWorkingCalculatorAlone) {
     EXPECT_FALSE(file->KeyboardVisibleRequest()) << "the keyboard request is taken";
 }
 
+// An idle calculator is woken only when a timer ran out (or a symbol
+// refresh waits): a needless wake-up made it redraw its status symbols and
+// hand a frame to the window at every tick.
+TEST_F(ControllerTicks, TheClockWakesTheCalculatorOnlyForATimerThatRanOut) {
+    KitMessageQueue queue;
+    KitThing::SetMessageQueuePtr(&queue);
+    KitThing target(KitRect(0, 0, 1, 1), 1, 0);
+    queue.SetTimer(&target, 7, 2, 0);
+    Park();
+    controller.UpdateQuandrelTimer();
+    {
+        CalculatorParkScope park;
+        EXPECT_TRUE(park.Parked());
+        EXPECT_FALSE(handOver().wakePending) << "a tick with nothing to do woke the calculator";
+    }
+    controller.UpdateQuandrelTimer();
+    calculator.join();
+    EXPECT_TRUE(left);
+    KitMessage m;
+    EXPECT_NE(queue.PopNoIdle(&m), 0);
+}
+
 TEST_F(ControllerTicks, StopIsRefusedWhileACalculationRuns) {
     int finished = 0;
     QObject::connect(&controller, &CalculatorController::calculatorFinished, [&] { ++finished; });

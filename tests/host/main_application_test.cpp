@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -116,6 +118,45 @@ TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
     // The result is drawn: its fraction bar is a run of ink on the LCD
     // within the result line.
     ASSERT_TRUE(WaitWithEvents([&] { return LongestInkRun(lcd(), v.rects[1]) >= 5; }));
+}
+
+// The desktop clocks that are running now, by interval (ms).
+std::vector<int> RunningClocks() {
+    std::vector<int> intervals;
+    for (QTimer* t : TheCalculatorController().findChildren<QTimer*>())
+        if (t->isActive()) intervals.push_back(t->interval());
+    return intervals;
+}
+
+// Nothing wakes an idle program: on the launcher no clock runs and no
+// toolkit timer is armed; in Main only the caret's blink runs, and the
+// toolkit clock sleeps until the blink is due instead of ticking every
+// 55 ms, while the caret still blinks.
+TEST_F(MainApplication, IdleProgramRunsNoClockButTheCaretsBlink) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && RunningClocks().empty(); },
+                               5000))
+        << RunningClocks().size() << " clocks still run on the idle launcher";
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        EXPECT_EQ(KitThing::MessageQueue()->TicksToNextTimer(), 0);
+    }
+
+    tap(KitPoint(30, 80));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMainWindow().found;
+    }));
+    ASSERT_TRUE(WaitWithEvents(
+        [] {
+            const std::vector<int> clocks = RunningClocks();
+            return clocks.size() == 1 && clocks[0] > CalculatorController::kClockMs;
+        },
+        5000))
+        << "the clocks running in Main: " << RunningClocks().size();
+    // The caret blinks: frames keep coming with no input.
+    const int before = frames();
+    EXPECT_TRUE(WaitWithEvents([&] { return frames() >= before + 2; }, 5000));
 }
 
 } // namespace main_application_test

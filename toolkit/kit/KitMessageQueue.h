@@ -77,9 +77,15 @@ public:
     // moment later would).
     int Flush() { return anyQueued.load(std::memory_order_relaxed) ? FlushQueued() : 0; }
 
+    // A timer started with a count above 0 tells the host, which ticks
+    // only while a timer runs (ToolkitHostHooks::timerStarted).
     void SetTimer(KitThing* thing, unsigned short id, int count, int reload);
     void KillTimer(KitThing* thing, unsigned short id);
-    void TimerTick();
+    // True when a timer ran out (its message posted, or queued already).
+    bool TimerTick();
+    // Ticks until the first timer fires: the smallest count above 0, or 0
+    // when no timer is still to fire.
+    int TicksToNextTimer();
 
     int IsStopped();
     void SetStopped(int on);

@@ -5,6 +5,7 @@
 
 #include "KitTestSupport.h"
 #include "toolkit/kit/KitTypeAndSourceVisitor.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace kitmessagequeue_tests {
 
@@ -186,6 +187,35 @@ TEST(KitMessageQueue, TimersFireByTicks) {
     EXPECT_EQ(q.TimerCount(), 2);
     q.KillTimer(&v, 4);
     EXPECT_EQ(q.TimerCount(), 1);
+}
+
+// What the desktop's clock is told: a timer started (only one that will
+// fire), how many ticks it may sleep until the first is due, and whether
+// a tick let one run out.
+TEST(KitMessageQueue, TheClockLearnsWhenTheNextTimerIsDue) {
+    Toolkit kit;
+    KitMessageQueue& q = *kit.queue;
+    static int started = 0;
+    started = 0;
+    const auto saved = toolkitHostHooks().timerStarted;
+    toolkitHostHooks().timerStarted = [] { ++started; };
+    Recorder w(KitRect(0, 0, 5, 5));
+    EXPECT_EQ(q.TicksToNextTimer(), 0);
+    q.SetTimer(&w, 3, 0, 5);  // never fires
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(q.TicksToNextTimer(), 0);
+    q.SetTimer(&w, 1, 9, 9);
+    q.SetTimer(&w, 2, 4, 0);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(q.TicksToNextTimer(), 4);
+    for (int tick = 1; tick <= 3; ++tick) EXPECT_FALSE(q.TimerTick()) << tick;
+    EXPECT_EQ(q.TicksToNextTimer(), 1);
+    EXPECT_TRUE(q.TimerTick());
+    EXPECT_EQ(q.TicksToNextTimer(), 5) << "the one-shot timer is gone; the other has 5 ticks left";
+    kit.Drain();
+    q.KillTimer(&w, 1);
+    EXPECT_EQ(q.TicksToNextTimer(), 0);
+    toolkitHostHooks().timerStarted = saved;
 }
 
 // A widget that answers a chosen type with 20.
