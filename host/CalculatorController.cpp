@@ -142,10 +142,6 @@ void CalculatorController::WakeClocks(bool timerStarted) {
         displayTimer->start(kBusyDisplayMs);
 }
 
-bool CalculatorController::ClockRunning() const { return calculatorTimer && calculatorTimer->isActive(); }
-
-bool CalculatorController::BusyDisplayRunning() const { return displayTimer && displayTimer->isActive(); }
-
 void WakeDesktopClocks(bool timerStarted) {
     if (!Singleton<CalculatorController>::Exists())
         return;

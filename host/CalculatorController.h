@@ -42,9 +42,6 @@ public:
     bool IsFinished();
     void SetFinished();
     bool HasThread() const { return thread != nullptr; }
-    // Whether each clock runs now.
-    bool ClockRunning() const;
-    bool BusyDisplayRunning() const;
 
 signals:
     void screenUpdated();
