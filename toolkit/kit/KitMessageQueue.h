@@ -76,6 +76,8 @@ public:
     // message queued meanwhile waits for the next flush, as one queued a
     // moment later would).
     int Flush() { return anyQueued.load(std::memory_order_relaxed) ? FlushQueued() : 0; }
+    // Whether a message is queued, read without the lock.
+    bool AnyQueued() const { return anyQueued.load(std::memory_order_relaxed); }
 
     // A timer started with a count above 0 tells the host, which ticks
     // only while a timer runs (ToolkitHostHooks::timerStarted).
