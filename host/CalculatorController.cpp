@@ -97,7 +97,11 @@ void CalculatorController::Start() {
     connect(core, &CoreThread::calculatorStarted, this, &CalculatorController::calculatorStarted,
             Qt::QueuedConnection);
     QMetaObject::invokeMethod(core, "Start", Qt::AutoConnection);
+    StartTimer();
+}
 
+void CalculatorController::StartTimer() {
+    StopTimer();
     if (!calculatorTimer) {
         calculatorTimer = new QTimer(this);
         connect(calculatorTimer, &QTimer::timeout, this, &CalculatorController::UpdateQuandrelTimer);
@@ -106,11 +110,6 @@ void CalculatorController::Start() {
         displayTimer = new QTimer(this);
         connect(displayTimer, &QTimer::timeout, this, &CalculatorController::UpdateCalculatorTimer);
     }
-    StartTimer();
-}
-
-void CalculatorController::StartTimer() {
-    StopTimer();
     clocksOn = true;
     clockTicks = 1;
     if (calculatorTimer)
@@ -132,15 +131,25 @@ void CalculatorController::WakeClocks(bool timerStarted) {
     timerStartQueued.store(false);
     if (!clocksOn)
         return;
-    // A new timer counts from its start: the ticks slept so far are not
-    // counted for it, nor, at a loss of less than the sleep, for the others.
-    if (calculatorTimer && (timerStarted || !calculatorTimer->isActive())) {
+    if (calculatorTimer && !calculatorTimer->isActive()) {
         clockTicks = 1;
         calculatorTimer->start(kClockMs);
+    } else if (calculatorTimer && timerStarted) {
+        // The new timer may be due before the clock wakes: it wakes at the
+        // next tick instead, which counts the ticks slept until then for
+        // the timers that ran before (the new one counts from that tick).
+        const int left = ClockMsLeft();
+        const int laterTicks = (left - 1) / kClockMs;
+        if (laterTicks > 0) {
+            clockTicks -= laterTicks;
+            calculatorTimer->start(left - laterTicks * kClockMs);
+        }
     }
     if (displayTimer && !displayTimer->isActive())
         displayTimer->start(kBusyDisplayMs);
 }
+
+int CalculatorController::ClockMsLeft() const { return calculatorTimer ? calculatorTimer->remainingTime() : 0; }
 
 void WakeDesktopClocks(bool timerStarted) {
     if (!Singleton<CalculatorController>::Exists())
@@ -216,18 +225,17 @@ void CalculatorController::UpdateQuandrelTimer() {
             }
         }
         const int ticks = std::max(clockTicks, 1);
-        KitMessageQueue* queue = KitThing::MessageQueue();
-        for (int i = 0; i < ticks; ++i) {
-            if (auto battery = calculatorHooks().batteryCheckDisp)
+        if (auto battery = calculatorHooks().batteryCheckDisp)
+            for (int i = 0; i < ticks; ++i)
                 battery();
-            if (queue)
-                wake = queue->TimerTick() || wake;
+        if (KitMessageQueue* queue = KitThing::MessageQueue()) {
+            wake = queue->TimerTicks(ticks);
+            next = std::min(queue->TicksToNextTimer(), kLongestClockSleep);
         }
         // The calculator is woken only for what it has to do: each needless
         // wake-up redrew the status symbols and handed a frame to the
         // window.
         wake = wake || QD_SymbolDispPosted();
-        next = queue ? std::min(queue->TicksToNextTimer(), kLongestClockSleep) : 0;
     }
     if (wake)
         UnlockQuandrelProcess();

@@ -9,7 +9,8 @@
 // one tick each (a blinking caret wakes the program twice a second, not
 // eighteen times). The busy display stops once it finds nothing
 // calculated. A toolkit timer started, or a calculation begun, starts them
-// again (WakeClocks).
+// again (WakeClocks); a timer started while the clock sleeps wakes it at
+// the next tick, so that no timer loses the ticks slept.
 #pragma once
 
 #include <QMutex>
@@ -60,9 +61,12 @@ public slots:
     void Stop();
     // Starts the clocks again where they rested, unless StopTimer holds
     // them; each stops at its next tick when it is not needed. With
-    // timerStarted the toolkit clock also ticks again 55 ms from now, so
-    // the new timer is counted from its start.
+    // timerStarted a sleeping toolkit clock wakes at its next tick.
     void WakeClocks(bool timerStarted = false);
+
+protected:
+    // Milliseconds until the toolkit clock's timeout.
+    virtual int ClockMsLeft() const;
 
 private:
     bool WaitForThread(int milliseconds);

@@ -294,6 +294,7 @@ void KitMessageQueue::SetTimer(KitThing* thing, unsigned short id, int count, in
         }
         t->count = count;
         t->reload = reload;
+        t->started = true;
     }
     // Told outside the lock: the host may look at the timers at once.
     if (count > 0)
@@ -323,18 +324,21 @@ int KitMessageQueue::TicksToNextTimer() {
     return ticks;
 }
 
-bool KitMessageQueue::TimerTick() {
+bool KitMessageQueue::TimerTicks(int ticks) {
+    if (ticks <= 0) return false;
     std::lock_guard<std::mutex> g(lock);
     bool fired = false;
     KitTimer** link = &timers;
     while (*link) {
         KitTimer* t = *link;
+        const int passed = t->started ? 1 : ticks;
+        t->started = false;
         if (t->count <= 0) {  // started at 0 or less: never fires
             link = &t->next;
             continue;
         }
-        --t->count;
-        if (t->count != 0) {
+        if (passed < t->count) {
+            t->count -= passed;
             link = &t->next;
             continue;
         }
@@ -347,7 +351,8 @@ bool KitMessageQueue::TimerTick() {
             AppendLocked(m);
         }
         if (t->reload > 0) {
-            t->count = t->reload;
+            // Reloaded when it ran out, then counting on.
+            t->count = t->reload - (passed - t->count) % t->reload;
             link = &t->next;
         } else {
             *link = t->next;

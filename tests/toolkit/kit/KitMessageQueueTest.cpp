@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -216,6 +217,42 @@ TEST(KitMessageQueue, TheClockLearnsWhenTheNextTimerIsDue) {
     q.KillTimer(&w, 1);
     EXPECT_EQ(q.TicksToNextTimer(), 0);
     toolkitHostHooks().timerStarted = saved;
+}
+
+// Ticks counted together after the clock slept run the timers as far as
+// the same ticks one by one; a timer started during the sleep counts only
+// the tick after its start.
+TEST(KitMessageQueue, TicksCountedTogetherRunTimersAsFarAsSingleTicks) {
+    Toolkit kit;
+    Recorder w(KitRect(0, 0, 5, 5));
+    struct Case {
+        int count, reload, ticks;
+    };
+    for (const Case c : {Case{5, 0, 4}, Case{5, 0, 5}, Case{5, 0, 9}, Case{3, 2, 3}, Case{3, 2, 4}, Case{3, 2, 8},
+                         Case{2, 3, 9}, Case{4, 1, 7}, Case{0, 4, 9}}) {
+        KitMessageQueue single, together;
+        single.SetTimer(&w, 1, c.count, c.reload);
+        together.SetTimer(&w, 1, c.count, c.reload);
+        bool fired = false, firedTogether = together.TimerTick();  // the tick after the start
+        for (int i = 0; i < c.ticks; ++i) fired = single.TimerTick() || fired;
+        firedTogether = together.TimerTicks(c.ticks - 1) || firedTogether;
+        const std::string which = std::to_string(c.count) + "/" + std::to_string(c.reload) + " after " +
+                                  std::to_string(c.ticks);
+        EXPECT_EQ(firedTogether, fired) << which;
+        EXPECT_EQ(together.QueuedCount(), single.QueuedCount()) << which;
+        EXPECT_EQ(together.TimerCount(), single.TimerCount()) << which;
+        EXPECT_EQ(together.TicksToNextTimer(), single.TicksToNextTimer()) << which;
+    }
+
+    KitMessageQueue q;
+    Recorder before(KitRect(0, 0, 5, 5)), during(KitRect(0, 0, 5, 5));
+    q.SetTimer(&before, 1, 6, 0);
+    q.TimerTick();
+    q.SetTimer(&during, 2, 2, 0);
+    EXPECT_FALSE(q.TimerTicks(4)) << "the later timer has one tick of the four";
+    EXPECT_EQ(q.TicksToNextTimer(), 1);
+    EXPECT_TRUE(q.TimerTick());
+    EXPECT_EQ(q.QueuedCount(), 2);
 }
 
 // A widget that answers a chosen type with 20.
