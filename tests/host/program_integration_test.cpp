@@ -98,10 +98,16 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
             if (first.pixel(x, y) == 0xFF000000u) ++inked;
     EXPECT_GT(inked, 20) << "the MENU prompt is drawn";
     EXPECT_NE(first.pixel(30, 80), shownColour(0xFFFF)) << "the Main icon's tile";
-    // The page asks for the frame by its counter, through the provider.
-    ASSERT_TRUE(WaitWithEvents(
-        [&] { return screen->property("source").toUrl() == QUrl(QString("image://qObjApp/%1").arg(frames())); }));
-    EXPECT_EQ(shell.Application()->requestImage(QString::number(frames()), nullptr, QSize()), lcd());
+    // The page asks for the frame by its counter, through the provider (a
+    // refresh that left the LCD as it was is not asked for again).
+    const auto shownCounter = [&] {
+        const QString url = screen->property("source").toUrl().toString();
+        bool number = false;
+        const int counter = url.mid(QStringLiteral("image://qObjApp/").size()).toInt(&number);
+        return url.startsWith(QStringLiteral("image://qObjApp/")) && number ? counter : 0;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return shownCounter() > 0 && shownCounter() <= frames(); }));
+    EXPECT_EQ(shell.Application()->requestImage(QString::number(shownCounter()), nullptr, QSize()), lcd());
     // The application-wide menu bar is made once the first frame is shown,
     // and only where the platform has a native bar: offscreen has none.
     ASSERT_TRUE(WaitWithEvents([&] { return w->property("latePartsMade").toBool(); }));
