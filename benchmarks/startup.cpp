@@ -231,7 +231,9 @@ double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(
 // ticked whether or not anything waited for them (about 18 wake-ups a
 // second, each handing a frame to the window), 0.3 once they rest; in
 // Main with its caret blinking, 17-20 before and 8 after (the blink wakes
-// it twice a second, each time a frame).
+// it twice a second, each time a frame); 6 once a blink copies only the
+// rectangle it changed and the window reloads the LCD's image alone, not
+// the keypad's (the rest is the window's own repaint of the new image).
 constexpr int kIdleMs = 10000;
 constexpr int kIdleRounds = 3;
 constexpr double kIdleGoalMsPerSecond = 1;
