@@ -4,6 +4,12 @@
 // the layers and the composition onto the frame buffer) timed against
 // GraphDrawMain of the same items into the layers. Counters: both times,
 // their ratio, and within_goal (the ratio at most 1.5).
+//
+// Release build, this benchmark's ratio: 10.3-14.7 while clearing a layer
+// gave its drawn pages back (each redraw faulted them in again and copied
+// the white file into them, with a processor-wide flush for each page);
+// 1.0-1.3 once clearing writes only the pages drawn into and keeps them.
+// The memory a graph costs stayed as it was (graph_memory.cpp).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

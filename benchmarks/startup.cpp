@@ -66,6 +66,8 @@ struct Launch {
     double seconds = 0;
     double cpuMs = 0;
     double residentMb = 0;
+    // Processor time per second while it sat idle (idleMs), ms.
+    double idleCpuMsPerSecond = 0;
 };
 
 // The processor time a running process has used, all its threads, ms (0
@@ -95,8 +97,10 @@ double residentMb(qint64 pid) {
 }
 
 // Starts program in a fresh home and times it to its first-frame line;
-// with settleMs, reads its resident set that long after the frame.
-Launch launchOnce(const QString& program, int settleMs) {
+// with settleMs, reads its resident set that long after the frame; with
+// idleMs, then measures the processor time it takes over that long with
+// nothing to do.
+Launch launchOnce(const QString& program, int settleMs, int idleMs = 0) {
     Launch launch;
     {
         QTemporaryDir home;
@@ -126,6 +130,11 @@ Launch launchOnce(const QString& program, int settleMs) {
         if (launch.shown && settleMs > 0) {
             process.waitForFinished(settleMs);
             launch.residentMb = residentMb(process.processId());
+        }
+        if (launch.shown && idleMs > 0) {
+            const double before = cpuMs(process.processId());
+            process.waitForFinished(idleMs);
+            launch.idleCpuMsPerSecond = (cpuMs(process.processId()) - before) * 1000.0 / idleMs;
         }
         // Asked to stop as a session would, the program removes its
         // single-instance segment; a killed one would leave it behind for a
@@ -214,6 +223,46 @@ void BM_MinimalQuickWindowToFirstFrame(benchmark::State& state) {
 
 double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
+// Work while idle: the processor time each takes per second over 10 s with
+// nothing happening, a few seconds after its first frame (the program on
+// its start-up questions in the launcher), the two started in turn. Goal:
+// under 1 ms a second. The release program on a virtual X display,
+// answered, over 30 s: 14.7 ms a second on the launcher while its clocks
+// ticked whether or not anything waited for them (about 18 wake-ups a
+// second, each handing a frame to the window), 0.3 once they rest; in
+// Main with its caret blinking, 17-20 before and 8 after (the blink wakes
+// it twice a second, each time a frame); 6 once a blink copies only the
+// rectangle it changed and the window reloads the LCD's image alone, not
+// the keypad's (the rest is the window's own repaint of the new image).
+constexpr int kIdleMs = 10000;
+constexpr int kIdleRounds = 3;
+constexpr double kIdleGoalMsPerSecond = 1;
+
+void BM_IdleAgainstMinimalWindow(benchmark::State& state) {
+    const QString program = programPath("quandrel");
+    const QString yardstick = programPath("minimal_quick_window");
+    if (!QFile::exists(program) || !QFile::exists(yardstick)) {
+        state.SkipWithError("the programs are not built beside the benchmark");
+        return;
+    }
+    std::vector<double> ours, minimal;
+    for (auto _ : state) {
+        for (int round = 0; round < kIdleRounds; ++round) {
+            const Launch a = launchOnce(yardstick, 3000, kIdleMs);
+            const Launch b = launchOnce(program, 3000, kIdleMs);
+            if (!a.shown || !b.shown) {
+                state.SkipWithError("a program showed no screen frame");
+                return;
+            }
+            minimal.push_back(a.idleCpuMsPerSecond);
+            ours.push_back(b.idleCpuMsPerSecond);
+        }
+    }
+    state.counters["minimal_idle_ms_per_s"] = median(minimal);
+    state.counters["program_idle_ms_per_s"] = median(ours);
+    state.counters["within_goal"] = median(ours) < kIdleGoalMsPerSecond ? 1 : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_MinimalQuickWindowToFirstFrame)
@@ -231,3 +280,5 @@ BENCHMARK(BM_LaunchToFirstScreenFrame)
     ->ComputeStatistics("min", minimum);
 
 BENCHMARK(BM_LaunchAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_IdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);

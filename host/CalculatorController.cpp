@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 #include "host/CalculatorScreen.h"
@@ -32,6 +33,13 @@ constexpr int kFinishRounds = 10;
 constexpr int kFinishRoundMs = 1000;
 
 bool calculationRunning() { return SysGlobalGet(kSysBusyPhase) != 0; }
+
+// A WakeClocks call is queued and has not run yet (for a timer started).
+std::atomic<bool> clocksWakeQueued{false};
+std::atomic<bool> timerStartQueued{false};
+
+// The longest sleep of the toolkit clock, in ticks.
+constexpr int kLongestClockSleep = 1000;
 } // namespace
 
 CalculatorController& TheCalculatorController() { return *Singleton<CalculatorController>::Instance(); }
@@ -89,7 +97,11 @@ void CalculatorController::Start() {
     connect(core, &CoreThread::calculatorStarted, this, &CalculatorController::calculatorStarted,
             Qt::QueuedConnection);
     QMetaObject::invokeMethod(core, "Start", Qt::AutoConnection);
+    StartTimer();
+}
 
+void CalculatorController::StartTimer() {
+    StopTimer();
     if (!calculatorTimer) {
         calculatorTimer = new QTimer(this);
         connect(calculatorTimer, &QTimer::timeout, this, &CalculatorController::UpdateQuandrelTimer);
@@ -98,11 +110,8 @@ void CalculatorController::Start() {
         displayTimer = new QTimer(this);
         connect(displayTimer, &QTimer::timeout, this, &CalculatorController::UpdateCalculatorTimer);
     }
-    StartTimer();
-}
-
-void CalculatorController::StartTimer() {
-    StopTimer();
+    clocksOn = true;
+    clockTicks = 1;
     if (calculatorTimer)
         calculatorTimer->start(kClockMs);
     if (displayTimer)
@@ -110,10 +119,46 @@ void CalculatorController::StartTimer() {
 }
 
 void CalculatorController::StopTimer() {
+    clocksOn = false;
     if (calculatorTimer && calculatorTimer->isActive())
         calculatorTimer->stop();
     if (displayTimer && displayTimer->isActive())
         displayTimer->stop();
+}
+
+void CalculatorController::WakeClocks(bool timerStarted) {
+    clocksWakeQueued.store(false);
+    timerStartQueued.store(false);
+    if (!clocksOn)
+        return;
+    if (calculatorTimer && !calculatorTimer->isActive()) {
+        clockTicks = 1;
+        calculatorTimer->start(kClockMs);
+    } else if (calculatorTimer && timerStarted) {
+        // The new timer may be due before the clock wakes: it wakes at the
+        // next tick instead, which counts the ticks slept until then for
+        // the timers that ran before (the new one counts from that tick).
+        const int left = ClockMsLeft();
+        const int laterTicks = (left - 1) / kClockMs;
+        if (laterTicks > 0) {
+            clockTicks -= laterTicks;
+            calculatorTimer->start(left - laterTicks * kClockMs);
+        }
+    }
+    if (displayTimer && !displayTimer->isActive())
+        displayTimer->start(kBusyDisplayMs);
+}
+
+int CalculatorController::ClockMsLeft() const { return calculatorTimer ? calculatorTimer->remainingTime() : 0; }
+
+void WakeDesktopClocks(bool timerStarted) {
+    if (!Singleton<CalculatorController>::Exists())
+        return;
+    std::atomic<bool>& queued = timerStarted ? timerStartQueued : clocksWakeQueued;
+    if (queued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(Singleton<CalculatorController>::Instance(), "WakeClocks", Qt::QueuedConnection,
+                              Q_ARG(bool, timerStarted));
 }
 
 void CalculatorController::Stop() {
@@ -161,10 +206,17 @@ void CalculatorController::ShowWarningNotSupportedMessage() {
 }
 
 void CalculatorController::UpdateQuandrelTimer() {
+    bool wake = false;
+    int next = 0;
     {
         CalculatorParkScope park;
-        if (!park.Parked())
+        // A working calculator is asked again a tick later, for the ticks
+        // this timeout stands for.
+        if (!park.Parked()) {
+            if (calculatorTimer)
+                calculatorTimer->start(kClockMs);
             return;
+        }
         if (Singleton<QuandrelFile>::Exists()) {
             QuandrelFile* file = Singleton<QuandrelFile>::Instance();
             if (file->KeyboardVisibleRequest()) {
@@ -172,19 +224,35 @@ void CalculatorController::UpdateQuandrelTimer() {
                 file->SetKeyboardVisibleRequest(false);
             }
         }
+        const int ticks = std::max(clockTicks, 1);
         if (auto battery = calculatorHooks().batteryCheckDisp)
-            battery();
-        KitMessageQueue* queue = KitThing::MessageQueue();
-        if (!queue)
-            return;
-        queue->TimerTick();
+            for (int i = 0; i < ticks; ++i)
+                battery();
+        if (KitMessageQueue* queue = KitThing::MessageQueue()) {
+            wake = queue->TimerTicks(ticks);
+            next = std::min(queue->TicksToNextTimer(), kLongestClockSleep);
+        }
+        // The calculator is woken only for what it has to do: each needless
+        // wake-up redrew the status symbols and handed a frame to the
+        // window.
+        wake = wake || QD_SymbolDispPosted();
     }
-    UnlockQuandrelProcess();
+    if (wake)
+        UnlockQuandrelProcess();
+    if (!calculatorTimer)
+        return;
+    clockTicks = std::max(next, 1);
+    if (next == 0)
+        calculatorTimer->stop();
+    else
+        calculatorTimer->start(next * kClockMs);
 }
 
 void CalculatorController::UpdateCalculatorTimer() {
     if (calculationRunning())
         handOver().unsafe_global_CalcDispFlag = 1;
+    else if (displayTimer)
+        displayTimer->stop();
 }
 
 bool CalculatorController::IsFinished() {

@@ -174,17 +174,47 @@ void CalculatorScreen::MemoryToScreen() {
 }
 
 // target shares its pixels with shown, the image the user interface has.
-// When the image drawn before shown is no longer held there either, its
-// pixels are made those of shown and target draws into them: a new copy
-// for each frame (QPainter's own on a shared image) would take fresh
-// memory every time, hundreds of page faults a frame.
-void CalculatorScreen::TakeSpare(QImage& target, QImage& spare) {
-    if (spare.isDetached() && !target.isNull() && !target.isDetached() && target.size() == spare.size() &&
-        target.format() == spare.format() && target.bytesPerLine() == spare.bytesPerLine()) {
-        std::memcpy(spare.bits(), target.constBits(), static_cast<size_t>(target.sizeInBytes()));
-        target = std::move(spare);
+// When the image drawn before shown is no longer held there either, it is
+// brought up to shown (only where the two differ) and target draws into
+// it: a new copy for each frame (QPainter's own on a shared image) would
+// take fresh memory every time, hundreds of page faults a frame, and copy
+// every pixel for a blinking caret.
+void CalculatorScreen::TakeSpare(QImage& target, SpareScreenImage& spare) {
+    QImage& image = spare.image;
+    if (image.isDetached() && !target.isNull() && !target.isDetached() && target.size() == image.size() &&
+        target.format() == image.format() && target.bytesPerLine() == image.bytesPerLine()) {
+        const QRect stale = spare.stale & target.rect();
+        const int depth = target.depth() / 8;
+        for (int y = stale.top(); y <= stale.bottom(); ++y)
+            std::memcpy(image.scanLine(y) + stale.left() * depth, target.constScanLine(y) + stale.left() * depth,
+                        static_cast<size_t>(stale.width() * depth));
+        target = std::move(image);
     }
-    spare = QImage();
+    spare = SpareScreenImage();
+}
+
+void CalculatorScreen::DrawOnNewImage(KitRect area, bool main, QSize size) {
+    QmlInvoker& qml = invoker();
+    QImage shown = main ? qml.LcdImage() : qml.KeypadImage();
+    if (shown.isNull())
+        return;
+    QImage copy = size.isValid() ? shown.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation) : shown;
+    // A scaled copy has no pixel in common with the image kept from before.
+    const bool sharesShown = copy.constBits() == shown.constBits();
+    SpareScreenImage spare = main ? qml.TakeSpareLcdImage() : qml.TakeSpareKeypadImage();
+    if (sharesShown)
+        TakeSpare(copy, spare);
+    const QRect drawn = DrawFrameImage(copy, area, main);
+    if (drawn.isEmpty())
+        return;
+    SpareScreenImage kept{std::move(shown), sharesShown ? drawn : copy.rect()};
+    if (main) {
+        qml.SetLcdImage(copy);
+        qml.KeepSpareLcdImage(std::move(kept));
+    } else {
+        qml.SetKeypadImage(copy);
+        qml.KeepSpareKeypadImage(std::move(kept));
+    }
 }
 
 void CalculatorScreen::DrawMainFrameImage() {
@@ -194,18 +224,8 @@ void CalculatorScreen::DrawMainFrameImage() {
     if (!area.Overlap(invalid))
         return;
     const QSize size = IsHorizontalDispRotation() ? QSize(kLcdWidth, kLcdHeight) : QSize(w, h);
-    if (invoker().DrawOnUntakenLcdImage(size, [&](QImage& image) { DrawFrameImage(image, area, true); }))
-        return;
-    QImage shown = invoker().LcdImage();
-    if (shown.isNull())
-        return;
-    QImage copy = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage spare = invoker().TakeSpareLcdImage();
-    TakeSpare(copy, spare);
-    if (DrawFrameImage(copy, area, true)) {
-        invoker().SetLcdImage(copy);
-        invoker().KeepSpareLcdImage(std::move(shown));
-    }
+    if (!invoker().DrawOnUntakenLcdImage(size, [&](QImage& image) { return DrawFrameImage(image, area, true); }))
+        DrawOnNewImage(area, true, size);
 }
 
 void CalculatorScreen::DrawKeyboardFrameImage() {
@@ -215,23 +235,13 @@ void CalculatorScreen::DrawKeyboardFrameImage() {
         return;
     if (!area.Overlap(invalid))
         return;
-    if (invoker().DrawOnUntakenKeypadImage(QSize(), [&](QImage& image) { DrawFrameImage(image, area, false); }))
-        return;
-    QImage shown = invoker().KeypadImage();
-    if (shown.isNull())
-        return;
-    QImage copy = shown;
-    QImage spare = invoker().TakeSpareKeypadImage();
-    TakeSpare(copy, spare);
-    if (DrawFrameImage(copy, area, false)) {
-        invoker().SetKeypadImage(copy);
-        invoker().KeepSpareKeypadImage(std::move(shown));
-    }
+    if (!invoker().DrawOnUntakenKeypadImage(QSize(), [&](QImage& image) { return DrawFrameImage(image, area, false); }))
+        DrawOnNewImage(area, false, QSize());
 }
 
-bool CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) {
+QRect CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) {
     if (target.isNull() || !area.Overlap(invalid))
-        return false;
+        return QRect();
     area &= invalid;
     WidenRows(ShownColumns());
     const bool turned = IsHorizontalDispRotation();
@@ -251,9 +261,10 @@ bool CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) {
             ? QImage(frame.constBits() + static_cast<size_t>(sourceTop) * frame.bytesPerLine() + area.left * 2, w, h,
                      frame.bytesPerLine(), QImage::Format_RGB16)
             : frame.copy(source);
+    const QPoint at(area.left, main ? area.top : area.top - keypadOffset);
     QPainter painter(&target);
-    painter.drawImage(QPoint(area.left, main ? area.top : area.top - keypadOffset), piece);
-    return true;
+    painter.drawImage(at, piece);
+    return QRect(at, piece.size()) & target.rect();
 }
 
 void CalculatorScreen::CopyAreaToClipboard(KitRect& area, double zoom, QImage& result) {

@@ -17,9 +17,13 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "toolkit/kit/L16Screen.h"
+
+struct SpareScreenImage;
 
 class CalculatorScreen : public QObject, public L16Screen {
     Q_OBJECT
@@ -40,8 +44,8 @@ public:
     void DrawMainFrameImage();
     void DrawKeyboardFrameImage();
     // Copies the part of area that has changed since the last refresh into
-    // target; false when nothing was copied.
-    bool DrawFrameImage(QImage& target, KitRect area, bool main);
+    // target; answers the rectangle of target drawn (empty for none).
+    QRect DrawFrameImage(QImage& target, KitRect area, bool main);
     // The framed picture of area, zoomed, also put on the clipboard.
     void CopyAreaToClipboard(KitRect& area, double zoom, QImage& result);
     // Fills the frame buffer with white (the rows that can be shown now;
@@ -70,7 +74,11 @@ private:
     // Rows [0, whiteTop) and [whiteBottom, yRes) are prepared.
     int whiteTop = 0;
     int whiteBottom = 0;
-    static void TakeSpare(QImage& target, QImage& spare);
+    static void TakeSpare(QImage& target, SpareScreenImage& spare);
+    // Draws area into a new LCD (keypad) image made from the one shown
+    // (scaled to size when valid), which then is shown; the one shown
+    // before is kept as the spare.
+    void DrawOnNewImage(KitRect area, bool main, QSize size);
     void FillRows(int first, int end);
     // The frame-buffer columns that the window, the turned display or the
     // keypad can show now.

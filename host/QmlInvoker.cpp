@@ -23,6 +23,9 @@ QObject* QmlInvoker::Root() {
 void QmlInvoker::SetLcdImage(const QImage& image) {
     QMutexLocker lock(&mutex);
     lcdImage = image;
+    // The image kept from before may differ from this one anywhere.
+    spareLcdImage.stale = spareLcdImage.image.rect();
+    changedImages |= kLcdChanged;
 }
 
 QImage QmlInvoker::LcdImage() {
@@ -33,6 +36,8 @@ QImage QmlInvoker::LcdImage() {
 void QmlInvoker::SetKeypadImage(const QImage& image) {
     QMutexLocker lock(&mutex);
     keypadImage = image;
+    spareKeypadImage.stale = spareKeypadImage.image.rect();
+    changedImages |= kKeypadChanged;
 }
 
 QImage QmlInvoker::KeypadImage() {
@@ -40,44 +45,50 @@ QImage QmlInvoker::KeypadImage() {
     return keypadImage;
 }
 
-bool QmlInvoker::drawOnUntaken(QImage& image, QSize size, const std::function<void(QImage&)>& draw) {
+bool QmlInvoker::drawOnUntaken(QImage& image, SpareScreenImage& spare, int part, QSize size,
+                               const ScreenDraw& draw) {
     QMutexLocker lock(&mutex);
     // Held here alone, the image can be given to no one else while the
     // lock is held: the drawing detaches nothing and no reader sees half of it.
     if (image.isNull() || (size.isValid() && image.size() != size) || !image.isDetached())
         return false;
-    draw(image);
+    const QRect drawn = draw(image);
+    if (!drawn.isEmpty()) {
+        // The image kept from before now differs from this one there too.
+        spare.stale |= drawn;
+        changedImages |= part;
+    }
     return true;
 }
 
-bool QmlInvoker::DrawOnUntakenLcdImage(QSize size, const std::function<void(QImage&)>& draw) {
-    return drawOnUntaken(lcdImage, size, draw);
+bool QmlInvoker::DrawOnUntakenLcdImage(QSize size, const ScreenDraw& draw) {
+    return drawOnUntaken(lcdImage, spareLcdImage, kLcdChanged, size, draw);
 }
 
-bool QmlInvoker::DrawOnUntakenKeypadImage(QSize size, const std::function<void(QImage&)>& draw) {
-    return drawOnUntaken(keypadImage, size, draw);
+bool QmlInvoker::DrawOnUntakenKeypadImage(QSize size, const ScreenDraw& draw) {
+    return drawOnUntaken(keypadImage, spareKeypadImage, kKeypadChanged, size, draw);
 }
 
-QImage QmlInvoker::takeSpare(QImage& slot) {
+SpareScreenImage QmlInvoker::takeSpare(SpareScreenImage& slot) {
     QMutexLocker lock(&mutex);
-    return std::exchange(slot, QImage());
+    return std::exchange(slot, SpareScreenImage());
 }
 
-void QmlInvoker::keepSpare(QImage& slot, QImage image) {
+void QmlInvoker::keepSpare(SpareScreenImage& slot, SpareScreenImage spare) {
     QMutexLocker lock(&mutex);
-    slot = std::move(image);
+    slot = std::move(spare);
 }
 
-QImage QmlInvoker::TakeSpareLcdImage() { return takeSpare(spareLcdImage); }
-void QmlInvoker::KeepSpareLcdImage(QImage image) { keepSpare(spareLcdImage, std::move(image)); }
-QImage QmlInvoker::TakeSpareKeypadImage() { return takeSpare(spareKeypadImage); }
-void QmlInvoker::KeepSpareKeypadImage(QImage image) { keepSpare(spareKeypadImage, std::move(image)); }
+SpareScreenImage QmlInvoker::TakeSpareLcdImage() { return takeSpare(spareLcdImage); }
+void QmlInvoker::KeepSpareLcdImage(SpareScreenImage spare) { keepSpare(spareLcdImage, std::move(spare)); }
+SpareScreenImage QmlInvoker::TakeSpareKeypadImage() { return takeSpare(spareKeypadImage); }
+void QmlInvoker::KeepSpareKeypadImage(SpareScreenImage spare) { keepSpare(spareKeypadImage, std::move(spare)); }
 
 bool QmlInvoker::ReleaseSpareImages() {
     // (Freed outside the lock.)
-    const QImage lcd = takeSpare(spareLcdImage);
-    const QImage keypad = takeSpare(spareKeypadImage);
-    return !lcd.isNull() || !keypad.isNull();
+    const SpareScreenImage lcd = takeSpare(spareLcdImage);
+    const SpareScreenImage keypad = takeSpare(spareKeypadImage);
+    return !lcd.image.isNull() || !keypad.image.isNull();
 }
 
 int QmlInvoker::FrameCounter() {
@@ -88,14 +99,16 @@ int QmlInvoker::FrameCounter() {
 void QmlInvoker::UpdateScreen() {
     QObject* target;
     int counter;
+    int changed;
     {
         QMutexLocker lock(&mutex);
         counter = ++frameCounter;
+        changed = std::exchange(changedImages, 0);
         target = root.data();
     }
     if (target)
-        QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection,
-                                  Q_ARG(QVariant, QVariant(counter)));
+        QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection, Q_ARG(QVariant, QVariant(counter)),
+                                  Q_ARG(QVariant, QVariant(changed)));
 }
 
 void QmlInvoker::ChangeKeyboardVisible() {

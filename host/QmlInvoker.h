@@ -1,18 +1,32 @@
 // Holds what the calculator side hands to the user interface: the LCD and
 // keypad images, the user interface's root object and the refresh counter.
 // Every field is read and written under the one mutex; readers get copies.
+// A refresh tells the user interface which of the two images changed, so
+// that it reloads only those (a blinking caret changes the LCD alone).
 #pragma once
 
 #include <QImage>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
+
+// An image shown before, kept to draw the next frame into, and the part of
+// it that differs from the image shown now (to be copied over first).
+struct SpareScreenImage {
+    QImage image;
+    QRect stale;
+};
 
 class QmlInvoker : public QObject {
     Q_OBJECT
 public:
+    // The images a refresh reports changed (bits).
+    static constexpr int kLcdChanged = 1;
+    static constexpr int kKeypadChanged = 2;
+
     explicit QmlInvoker(QObject* parent = nullptr);
     ~QmlInvoker() override;
 
@@ -23,40 +37,44 @@ public:
     void SetKeypadImage(const QImage& image);
     QImage KeypadImage();
     // Runs draw on the LCD (keypad) image where it lies when it has the
-    // given size (any size when it is invalid) and no one but this object holds it: a frame the user
-    // interface has not taken yet takes the next drawing too, instead of a
-    // copy in fresh memory. False, without drawing, otherwise.
-    bool DrawOnUntakenLcdImage(QSize size, const std::function<void(QImage&)>& draw);
-    bool DrawOnUntakenKeypadImage(QSize size, const std::function<void(QImage&)>& draw);
+    // given size (any size when it is invalid) and no one but this object
+    // holds it: a frame the user interface has not taken yet takes the next
+    // drawing too, instead of a copy in fresh memory. draw answers the
+    // rectangle it changed. False, without drawing, otherwise.
+    using ScreenDraw = std::function<QRect(QImage&)>;
+    bool DrawOnUntakenLcdImage(QSize size, const ScreenDraw& draw);
+    bool DrawOnUntakenKeypadImage(QSize size, const ScreenDraw& draw);
     int FrameCounter();
     // The LCD (keypad) image shown before the one shown now, which the
     // next drawing goes into instead of fresh memory: taken out (empty when
     // none is kept) and handed back once the new frame is given.
-    QImage TakeSpareLcdImage();
-    void KeepSpareLcdImage(QImage image);
-    QImage TakeSpareKeypadImage();
-    void KeepSpareKeypadImage(QImage image);
+    SpareScreenImage TakeSpareLcdImage();
+    void KeepSpareLcdImage(SpareScreenImage spare);
+    SpareScreenImage TakeSpareKeypadImage();
+    void KeepSpareKeypadImage(SpareScreenImage spare);
     // Lets the kept images go, for an idle screen needs none; true when
     // one was kept.
     bool ReleaseSpareImages();
 
-    // GUI thread: counts the refresh and calls the root's "updateScreen".
+    // GUI thread: counts the refresh and calls the root's "updateScreen"
+    // with the count and the images changed since the last refresh.
     void UpdateScreen();
     // Asks the root to toggle the soft keyboard window; from another thread
     // the call is queued to the GUI thread.
     void ChangeKeyboardVisible();
 
 private:
-    bool drawOnUntaken(QImage& image, QSize size, const std::function<void(QImage&)>& draw);
+    bool drawOnUntaken(QImage& image, SpareScreenImage& spare, int part, QSize size, const ScreenDraw& draw);
     // A spare image's slot, emptied or filled under the lock.
-    QImage takeSpare(QImage& slot);
-    void keepSpare(QImage& slot, QImage image);
+    SpareScreenImage takeSpare(SpareScreenImage& slot);
+    void keepSpare(SpareScreenImage& slot, SpareScreenImage spare);
 
     QMutex mutex;
     QPointer<QObject> root;
     QImage lcdImage;
     QImage keypadImage;
-    QImage spareLcdImage;
-    QImage spareKeypadImage;
+    SpareScreenImage spareLcdImage;
+    SpareScreenImage spareKeypadImage;
     int frameCounter = 0;
+    int changedImages = 0;
 };

@@ -1,6 +1,7 @@
 // The shell's entries in the hooks of the layers below it: the calculator
 // runtime asks for the window's break, pause and resume requests, the
-// document's paths and the power-off; the toolkit for the desktop clipboard.
+// document's paths, the power-off and the busy display's clock; the toolkit
+// for the desktop clipboard and its timers' clock.
 // Each entry looks for its object when called, so it answers as "none"
 // before the window and the document exist and after they are gone.
 #include <QMetaObject>
@@ -67,6 +68,8 @@ QuandrelFile* existingFile() {
         else
             QMetaObject::invokeMethod(controller, "Stop", Qt::QueuedConnection);
     };
+    hooks.calculationStarted = [] { WakeDesktopClocks(false); };
+    toolkitHostHooks().timerStarted = [] { WakeDesktopClocks(true); };
 
     toolkitHostHooks().copyToDesktopClipboard = [](QDClipboard* clip, bool asMathML) {
         return CopyToWinClipboard(clip, asMathML ? MathMLCopyCombined : MathMLCopyUnicode);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/InstanceMessages.h"
+#include "host/InstanceWake.h"
 #include "host/QuandrelFile.h"
 #include "runtime/Singleton.h"
 
@@ -39,9 +40,19 @@ SingleApplication::SingleApplication(int& argc, char** argv, const QString& name
         static_cast<char*>(sharedMemory.data())[0] = 0;
         sharedMemory.unlock();
         running = false;
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &SingleApplication::checkForMessage);
-        timer->start(200);
+        // Told by a later instance where the system allows; looking every
+        // 200 ms otherwise. A message left before the pipe was there is
+        // read once the loop runs.
+        auto* wake = new InstanceWake(this);
+        if (wake->Listen(key)) {
+            connect(wake, &InstanceWake::nudged, this, &SingleApplication::checkForMessage);
+            QTimer::singleShot(0, this, &SingleApplication::checkForMessage);
+        } else {
+            delete wake;
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, &SingleApplication::checkForMessage);
+            timer->start(200);
+        }
     } else if (sharedMemory.attach(QSharedMemory::ReadWrite)) {
         running = true;
     }
@@ -62,6 +73,8 @@ bool SingleApplication::sendMessage(const QString& text) {
     const size_t size = static_cast<size_t>(std::min<int>(sharedMemory.size(), kSegmentSize));
     const bool written = QdAppendInstanceRecord(static_cast<char*>(sharedMemory.data()), size, text);
     sharedMemory.unlock();
+    if (written)
+        InstanceWake::Nudge(sharedMemory.key());
     return written;
 }
 

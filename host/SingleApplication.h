@@ -1,7 +1,7 @@
 // The desktop application with its one-instance-per-user guard. The first
-// instance owns a shared segment and polls it for the files that later
-// instances hand over; a later instance writes its file (or an empty text)
-// there and exits. Files named on the command line count as the desktop's
+// instance owns a shared segment and reads it for the files that later
+// instances hand over when they nudge it (InstanceWake); a later instance
+// writes its file (or an empty text) there, nudges the first and exits. Files named on the command line count as the desktop's
 // file-open requests.
 #pragma once
 

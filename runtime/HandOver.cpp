@@ -16,7 +16,9 @@
 #include "runtime/ShellHooks.h"
 #include "runtime/SystemState.h"
 #include "runtime/ToolkitHostServices.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThing.h"
 
 HandOverState& handOver() {
     static HandOverState state;
@@ -90,8 +92,17 @@ bool QD_EnterPark() {
 }
 
 void QD_LeavePark() {
-    if (tlsParkDepth > 0 && --tlsParkDepth == 0)
-        handOver().gIdleMutex.unlock();
+    if (tlsParkDepth > 0 && --tlsParkDepth == 0) {
+        HandOverState& s = handOver();
+        // What the holder queued for the parked calculator is taken as soon
+        // as it is let go: no clock tick comes along to wake it any more.
+        if (s.isInKitIdleFunction.load() == 1)
+            if (KitMessageQueue* q = KitThing::MessageQueue(); q && q->AnyQueued()) {
+                s.wakePending = true;
+                s.gIdleCondition.wakeAll();
+            }
+        s.gIdleMutex.unlock();
+    }
 }
 
 // ---- main memory and flash image -------------------------------------------

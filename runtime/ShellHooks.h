@@ -1,9 +1,9 @@
 // What the calculator runtime asks of the desktop shell above it: the
 // window's break, pause and resume requests, a queued drain of typed input,
-// the document's paths, the auto-save's save mark and the power-off of the
-// calculator thread. The shell fills the entries when the program loads
-// (host/RuntimeHooksInstall.cpp); each looks for its window or document when
-// called. An empty entry, or one called without a window or a document,
+// the document's paths, the auto-save's save mark, the power-off of the
+// calculator thread and the start of a calculation. The shell fills the
+// entries when the program loads (host/RuntimeHooksInstall.cpp); each looks
+// for its window or document when called. An empty entry, or one called without a window or a document,
 // answers that nothing was asked for and does nothing.
 #pragma once
 
@@ -20,5 +20,8 @@ struct ShellHooks {
     QString (*homeFolder)() = [] { return QString(); };
     void (*setSaveOnAutoSave)(bool on) = [](bool) {};
     void (*powerOff)() = [] {};
+    // A calculation began (calculator thread): the desktop's busy display
+    // runs again.
+    void (*calculationStarted)() = [] {};
 };
 ShellHooks& shellHooks();

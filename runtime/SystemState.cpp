@@ -13,6 +13,7 @@
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/EndingScreen.h"
 #include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
 #include "runtime/ToolkitHostServices.h"
 #include "system/OsHooks.h"
 #include "toolkit/kit/KitScreen.h"
@@ -90,6 +91,8 @@ int CalcBusyDispON() {
         return 0;
     SysGlobalSet(kSysBusyPhase, 1);
     SysGlobalSet(kSysBreakSeen, 0);
+    // The desktop's busy-display clock rests while nothing is calculated.
+    shellHooks().calculationStarted();
     QD_SymbolDisp(1);
     countBreakCheck();
     const UtcTime t = utcNow();
@@ -176,6 +179,8 @@ void QD_RunPostedSymbolDisp() {
     if (const int code = sys().postedSymbolDisp.exchange(0, std::memory_order_acquire))
         QD_SymbolDisp(code);
 }
+
+bool QD_SymbolDispPosted() { return sys().postedSymbolDisp.load(std::memory_order_acquire) != 0; }
 
 void BatteryDispRenew() {
     SysGlobalSet(kSysBatteryTick, 0);

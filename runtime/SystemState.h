@@ -58,6 +58,8 @@ int CommandPauseSymbolGet();
 void QD_BatteryCheckDisp();
 // Calculator thread: draws the refresh that the desktop's tick asked for.
 void QD_RunPostedSymbolDisp();
+// Whether a refresh was asked for and not drawn yet.
+bool QD_SymbolDispPosted();
 void BatteryDispRenew();
 int BatteryCheckNG();
 void Qd_InitBatteryInfo();

@@ -12,6 +12,7 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphLayerPixels.h"
 #include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ViewWindow.h"
 #include "core/storage/McsFolderNames.h"
@@ -81,7 +82,8 @@ void IADiffCalcGraphTool::EnableModifyBitmap(bool on) {
 void IADiffCalcGraphTool::FillLayer(KitBitmap* bitmap) {
     if (!bitmap || !bitmap->data || bitmap->bitsPerPixel != 16)
         return;
-    std::memset(bitmap->data, 0xFF, static_cast<std::size_t>(bitmap->width) * bitmap->height * 2);
+    GraphLayerPixelsWhiten(static_cast<unsigned char*>(bitmap->data),
+                           static_cast<std::size_t>(bitmap->width) * bitmap->height * 2);
     if (bitmapWindow)
         for (int i = 0; i < GraphLayerCount; ++i)
             if (bitmapWindow->layers[i] == bitmap)

@@ -153,6 +153,7 @@ void VerifyHotlinkWindow::SetMathWindow(MathWindowQD* w) {
 }
 
 void VerifyHotlinkWindow::Draw() {
+    PaintVerifyArt();
     AbstractMathWindowQD::Draw();
     if (KitScreen* screen = Screen())
         screen->Bitmap(this,
@@ -204,6 +205,7 @@ VerifyOKPopup::VerifyOKPopup(const KitRect& w, int domain)
     const short left = static_cast<short>(w.left + (w.right - w.left) / 2 - 36);
     const short top = static_cast<short>(w.top + (w.bottom - w.top) / 4);
     Resize(KitRect(left, top, static_cast<short>(left + 63), static_cast<short>(top + 63)));
+    PaintVerifyArt();
 }
 
 void VerifyOKPopup::Draw() {
@@ -215,6 +217,7 @@ void VerifyOKPopup::Draw() {
 
 VERIFYModuleWindow::VERIFYModuleWindow(KitRect rect, QDMainFrame* frame, QDString folder, QDString name)
     : QDModuleWindow(rect, nullptr, nullptr, frame), folderName(folder), variableName(name) {
+    PaintVerifyArt();
     type = kModuleType;
     SetScrollMode(ScrollVertical);
     if (folderName.IsEmpty() || RecallHistory(folderName, variableName) != 0) {
@@ -637,6 +640,7 @@ KitThing* VERIFYModuleWindow::FindDocumentObject(KitThing* focused, bool* firstR
 }
 
 void VERIFYModuleWindow::NotEquivalent(MathWindowQD* w, KitThing* row) {
+    PaintVerifyArt();
     LayOutAndRedraw();
     KitMessageWindow box(GetLangText(340), nullptr, GetLangText(1412), kVwNotEquivalentStyle, 0, &gbsadBitmap, 0,
                          MessageWindowPlain);

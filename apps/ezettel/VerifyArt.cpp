@@ -1,4 +1,6 @@
-// Painted once when the program loads, from discs and strokes.
+// Painted from discs and strokes the first time the verify window needs
+// them: painted as the program loaded, the faces cost every process (the
+// command-line tools too) a fifth of its start.
 #include "apps/ezettel/VerifyArt.h"
 
 #include <initializer_list>
@@ -78,24 +80,43 @@ kit_art::Canvas<W, H> Item(int which) {
     return c;
 }
 
-const auto kEquals = Equals<15, 22>();
-const auto kNiko = Face<64>(kVerifyFaceColour, true);
-const auto kNiko2 = Face<64>(kVerifyFaceColour2, true);
-const auto kSad = Face<74>(kVerifySadColour, false);
-const auto kComplex = Item<29, 24>(0);
-const auto kReal = Item<29, 24>(1);
-const auto kReal0 = Item<29, 24>(2);
-const auto kAll = Item<29, 24>(3);
-const auto kCurrent = Item<29, 24>(4);
+// The pixels, blank (kit_art::kClear) until PaintVerifyArt; constant
+// initialised, so loading the program paints nothing.
+constinit kit_art::Canvas<15, 22> equals;
+constinit kit_art::Canvas<64, 64> niko;
+constinit kit_art::Canvas<64, 64> niko2;
+constinit kit_art::Canvas<74, 74> sad;
+constinit kit_art::Canvas<29, 24> complex;
+constinit kit_art::Canvas<29, 24> real;
+constinit kit_art::Canvas<29, 24> real0;
+constinit kit_art::Canvas<29, 24> all;
+constinit kit_art::Canvas<29, 24> current;
 
 } // namespace
 
-KitBitmap gbequalBitmap = KitConstBitmap16(kEquals.px, 15, 22);
-KitBitmap gbnikoBitmap = KitConstBitmap16(kNiko.px, 64, 64);
-KitBitmap gbniko2Bitmap = KitConstBitmap16(kNiko2.px, 64, 64);
-KitBitmap gbsadBitmap = KitConstBitmap16(kSad.px, 74, 74);
-KitBitmap gbcomplexBitmap = KitConstBitmap16(kComplex.px, 29, 24);
-KitBitmap gbrealBitmap = KitConstBitmap16(kReal.px, 29, 24);
-KitBitmap gbreal0Bitmap = KitConstBitmap16(kReal0.px, 29, 24);
-KitBitmap gbAllBmpBitmap = KitConstBitmap16(kAll.px, 29, 24);
-KitBitmap gbCurrentBmpBitmap = KitConstBitmap16(kCurrent.px, 29, 24);
+KitBitmap gbequalBitmap = KitConstBitmap16(equals.px, 15, 22);
+KitBitmap gbnikoBitmap = KitConstBitmap16(niko.px, 64, 64);
+KitBitmap gbniko2Bitmap = KitConstBitmap16(niko2.px, 64, 64);
+KitBitmap gbsadBitmap = KitConstBitmap16(sad.px, 74, 74);
+KitBitmap gbcomplexBitmap = KitConstBitmap16(complex.px, 29, 24);
+KitBitmap gbrealBitmap = KitConstBitmap16(real.px, 29, 24);
+KitBitmap gbreal0Bitmap = KitConstBitmap16(real0.px, 29, 24);
+KitBitmap gbAllBmpBitmap = KitConstBitmap16(all.px, 29, 24);
+KitBitmap gbCurrentBmpBitmap = KitConstBitmap16(current.px, 29, 24);
+
+void PaintVerifyArt() {
+    // Once, on whichever thread comes first; the others wait for it.
+    static const bool painted = [] {
+        equals = Equals<15, 22>();
+        niko = Face<64>(kVerifyFaceColour, true);
+        niko2 = Face<64>(kVerifyFaceColour2, true);
+        sad = Face<74>(kVerifySadColour, false);
+        complex = Item<29, 24>(0);
+        real = Item<29, 24>(1);
+        real0 = Item<29, 24>(2);
+        all = Item<29, 24>(3);
+        current = Item<29, 24>(4);
+        return true;
+    }();
+    (void)painted;
+}

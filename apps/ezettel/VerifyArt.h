@@ -8,8 +8,11 @@
 #include "apps/shared/FileToolbarArt.h"
 #include "toolkit/kit/KitScreen.h"
 
+// Their pixels are painted by PaintVerifyArt, which whoever shows them
+// calls first.
 extern KitBitmap gbequalBitmap, gbnikoBitmap, gbniko2Bitmap, gbsadBitmap;
 extern KitBitmap gbcomplexBitmap, gbrealBitmap, gbreal0Bitmap, gbAllBmpBitmap, gbCurrentBmpBitmap;
+void PaintVerifyArt();
 
 // The faces' fill colours, which a drawn face shows in its middle.
 constexpr unsigned short kVerifyFaceColour = 0xFFE0, kVerifyFaceColour2 = 0x07E0, kVerifySadColour = 0x841F;

@@ -1,6 +1,5 @@
 // The end of an interaction on the graph window: whatever the running mode
 // put over the graph goes, and the window rests again.
-#include <cstring>
 
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
@@ -8,6 +7,7 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
+#include "apps/graph/GraphLayerPixels.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -19,7 +19,7 @@ bool IsIntegralCommand(int code) { return code >= 3213 && code <= 3218; }
 
 void Whiten(KitBitmap* b) {
     if (b && b->data)
-        std::memset(b->data, 0xFF, static_cast<size_t>(b->width) * b->height * 2);
+        GraphLayerPixelsWhiten(static_cast<unsigned char*>(b->data), static_cast<size_t>(b->width) * b->height * 2);
 }
 
 } // namespace

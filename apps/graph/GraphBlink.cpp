@@ -5,6 +5,7 @@
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphLayerPixels.h"
 #include "apps/graph/GraphWindowState.h"
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -139,7 +140,7 @@ void GraphBlink::ChangeBmp() {
     if (phase && highlight && highlight->data)
         std::memcpy(blink->data, highlight->data, bytes);
     else
-        std::memset(blink->data, 0xFF, bytes);
+        GraphLayerPixelsWhiten(static_cast<unsigned char*>(blink->data), bytes);
     bitmap->blinkShown = 1;
     phase ^= 1;
     if (KitScreen* screen = Screen()) {

@@ -3,7 +3,6 @@
 // joins its samples, breaks at discontinuities and jumps, and records what
 // it draws in the point pool.
 #include <cstdlib>
-#include <cstring>
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
@@ -12,6 +11,7 @@
 #include "apps/graph/GraphCurveTrees.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphLayerPixels.h"
 #include "apps/graph/GraphPoints.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalDigitRounding.h"
@@ -87,7 +87,8 @@ static int tangentTarget(GraphDraw& g) {
     const int target = (c == 3230 || c == 3231) ? 6 : 3;
     if (GraphBitmapWindow* bitmap = g.BitmapWindow()) {
         KitBitmap* layer = bitmap->TargetLayer(target);
-        if (layer && layer->data) std::memset(layer->data, 0xFF, 2u * layer->width * layer->height);
+        if (layer && layer->data)
+            GraphLayerPixelsWhiten(static_cast<unsigned char*>(layer->data), 2u * layer->width * layer->height);
     }
     return target;
 }

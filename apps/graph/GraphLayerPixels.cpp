@@ -4,6 +4,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "apps/graph/GraphWrittenPages.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -108,17 +110,11 @@ void GraphLayerPixelsWhiten(unsigned char* pixels, size_t bytes) {
         WhiteFile& file = whiteFile();
         std::lock_guard<std::mutex> hold(file.lock);
         const auto it = file.mapped.find(pixels);
-        // Dropping the private pages of a file mapping reads the file
-        // again: white, and the memory drawn into is returned. A layer
-        // whitened whole gives back its last page too (past its end that
-        // page holds nothing); otherwise whole pages go back and the rest is
-        // whitened by hand.
+        // Only the pages drawn into are written: the rest still read the
+        // white file and take no memory.
         if (it != file.mapped.end() && bytes <= it->second.bytes) {
-            const size_t whole = bytes == it->second.bytes ? it->second.length : bytes / pageSize() * pageSize();
-            if (madvise(pixels, whole, MADV_DONTNEED) == 0) {
-                if (whole < bytes) std::memset(pixels + whole, 0xFF, bytes - whole);
-                return;
-            }
+            GraphFillWrittenPages(pixels, bytes, 0xFF);
+            return;
         }
     }
 #endif

@@ -3,9 +3,10 @@
 // pattern, shade, blink and label layers wait for commands most graphs never
 // use), yet filled with white each would hold a quarter megabyte of memory.
 // So a layer's bytes are a private copy of one shared white file: a page
-// takes memory of its own only once something is drawn into it, and
-// whitening a whole layer gives its drawn pages back. Where the system
-// offers no such file the bytes are plain heap memory filled with white.
+// takes memory of its own only once something is drawn into it. Whitening
+// writes only the pages drawn into, which keep their memory for the next
+// drawing. Where the system offers no such file the bytes are plain heap
+// memory filled with white.
 #pragma once
 
 #include <cstddef>

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "apps/graph/GraphWrittenPages.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #define QD_MAPPED_POINT_POOL 1
@@ -87,11 +89,12 @@ int32_t* NewBlock(size_t words) {
 void ZeroBlock(int32_t* block, size_t words) {
     if (!block) return;
 #ifdef QD_MAPPED_POINT_POOL
-    // A private anonymous mapping reads as zero again once its pages are
-    // dropped.
-    if (madvise(block, words * sizeof(int32_t), MADV_DONTNEED) == 0) return;
-#endif
+    // Only the pages records were written into are zeroed; the rest take no
+    // memory.
+    GraphFillWrittenPages(reinterpret_cast<unsigned char*>(block), words * sizeof(int32_t), 0);
+#else
     std::memset(block, 0, words * sizeof(int32_t));
+#endif
 }
 
 void DeleteBlock(int32_t* block, size_t words) {

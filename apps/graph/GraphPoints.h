@@ -63,7 +63,8 @@ int AddTerminate(_GRAPHPOINT*& next, const _GRAPHPOINT* end, GRAPHPOINT_INFO& he
 
 // The pool's memory: words zero words that take memory only where records
 // are written (a drawing uses a few pages of its 300 KB); null when the
-// system has none to give. Zeroing gives the written pages back.
+// system has none to give. Zeroing writes only the pages written, which
+// keep their memory for the next drawing.
 int32_t* NewBlock(size_t words);
 void ZeroBlock(int32_t* block, size_t words);
 void DeleteBlock(int32_t* block, size_t words);

@@ -8,9 +8,10 @@ Rectangle {
     property real imageRatio: 1.0
     readonly property size coreSize: screen.sourceSize
 
-    function updateScreen(counter) {
+    function updateScreen(counter, changed) {
         visible = true
-        screen.source = "image://qObjApp/" + counter
+        if (changed & 1)
+            screen.source = "image://qObjApp/" + counter
     }
 
     CoreImage {

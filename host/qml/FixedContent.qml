@@ -15,8 +15,9 @@ Item {
         return Qt.size(452 * ratio, 1024 * ratio)
     }
 
-    function updateScreen(counter) {
-        screen.source = "image://qObjApp/" + counter
+    function updateScreen(counter, changed) {
+        if (changed & 1)
+            screen.source = "image://qObjApp/" + counter
     }
 
     HardKeySkin {

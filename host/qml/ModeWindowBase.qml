@@ -94,14 +94,19 @@ Window {
             keyboard.visible = !keyboard.visible
     }
 
-    function updateScreen(counter) {
+    // changed: the images that changed since the last refresh (1 the LCD,
+    // 2 the keypad; both when not told). An image is reloaded, and its
+    // window repainted, only when it changed: a blinking caret changes the
+    // LCD alone.
+    function updateScreen(counter, changed) {
+        var images = changed === undefined ? 3 : changed
         updatedScreen()
         if (mainView)
-            mainView.updateScreen(counter)
-        if (keyboard && keyboard.updateScreen)
+            mainView.updateScreen(counter, images)
+        if (keyboard && keyboard.updateScreen && (images & 2))
             keyboard.updateScreen(counter)
         if (lcdWindow && lcdWindow.updateScreen)
-            lcdWindow.updateScreen(counter)
+            lcdWindow.updateScreen(counter, images)
         launchWatch.screenArrived = true
     }
 

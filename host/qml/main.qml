@@ -7,9 +7,9 @@ import "data/const.js" as Const
 Item {
     id: root
 
-    function updateScreen(counter) {
+    function updateScreen(counter, changed) {
         if (loader.item)
-            loader.item.updateScreen(counter)
+            loader.item.updateScreen(counter, changed)
     }
 
     function changeKeyboardVisible() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -89,6 +91,83 @@ TEST_F(ControllerTicks, TheClockLeavesAWorkingCalculatorAlone) {
     EXPECT_EQ(m.target, &target);
     EXPECT_EQ(batteryChecks, 1);
     EXPECT_FALSE(file->KeyboardVisibleRequest()) << "the keyboard request is taken";
+}
+
+// An idle calculator is woken only when a timer ran out (or a symbol
+// refresh waits): a needless wake-up made it redraw its status symbols and
+// hand a frame to the window at every tick.
+TEST_F(ControllerTicks, TheClockWakesTheCalculatorOnlyForATimerThatRanOut) {
+    KitMessageQueue queue;
+    KitThing::SetMessageQueuePtr(&queue);
+    KitThing target(KitRect(0, 0, 1, 1), 1, 0);
+    queue.SetTimer(&target, 7, 2, 0);
+    Park();
+    controller.UpdateQuandrelTimer();
+    {
+        CalculatorParkScope park;
+        EXPECT_TRUE(park.Parked());
+        EXPECT_FALSE(handOver().wakePending) << "a tick with nothing to do woke the calculator";
+    }
+    controller.UpdateQuandrelTimer();
+    calculator.join();
+    EXPECT_TRUE(left);
+    KitMessage m;
+    EXPECT_NE(queue.PopNoIdle(&m), 0);
+}
+
+// A controller whose clock's time left the test sets.
+struct SteppedController : CalculatorController {
+    int msLeft = 0;
+    int ClockMsLeft() const override { return msLeft; }
+};
+
+// A timer started while the clock sleeps: the clock wakes at its next tick
+// and counts the ticks slept for the timer that ran before, which runs out
+// on its own tick; the new one counts from its start. The clock's
+// timeouts are stepped by hand, their times added up from the intervals it
+// asks for.
+TEST_F(ControllerTicks, ATimerStartedWhileTheClockSleepsTakesNoTickFromAnother) {
+    constexpr int tick = CalculatorController::kClockMs;
+    KitMessageQueue queue;
+    KitThing::SetMessageQueuePtr(&queue);
+    KitThing first(KitRect(0, 0, 1, 1), 1, 0), second(KitRect(0, 0, 1, 1), 1, 0);
+    SteppedController stepped;
+    stepped.StartTimer();
+    // The toolkit clock, made before the busy display's.
+    QTimer* clock = stepped.findChildren<QTimer*>().value(0);
+    ASSERT_TRUE(clock && clock->isActive());
+    queue.SetTimer(&first, 1, 5, 0);
+    ASSERT_NO_FATAL_FAILURE(Park());
+    int now = clock->interval();
+    stepped.UpdateQuandrelTimer();
+    ASSERT_EQ(clock->interval(), 4 * tick) << "the clock sleeps until the timer is due";
+
+    now += 137;
+    queue.SetTimer(&second, 2, 3, 0);
+    stepped.msLeft = clock->interval() - 137;
+    stepped.WakeClocks(true);
+    EXPECT_EQ(clock->interval(), 3 * tick - 137) << "the clock wakes at its next tick";
+
+    int firstAt = 0, secondAt = 0;
+    for (int timeout = 0; timeout < 10 && !(firstAt && secondAt); ++timeout) {
+        now += clock->interval();
+        stepped.UpdateQuandrelTimer();
+        KitMessage m;
+        bool any = false;
+        while (queue.PopNoIdle(&m)) {
+            any = true;
+            (m.target == &first ? firstAt : secondAt) = now;
+        }
+        if (any) {
+            calculator.join();
+            ASSERT_TRUE(left);
+            ASSERT_NO_FATAL_FAILURE(Park());
+        }
+    }
+    EXPECT_EQ(firstAt, 5 * tick) << "the first timer runs out on its fifth tick";
+    EXPECT_EQ(secondAt, 6 * tick) << "started at 192 ms, the second counts the ticks at 220, 275 and 330 ms";
+    UnlockQuandrelProcess();
+    calculator.join();
 }
 
 TEST_F(ControllerTicks, StopIsRefusedWhileACalculationRuns) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +17,7 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "host/CalculatorController.h"
 #include "host/CalculatorPort.h"
+#include "host/CalculatorScreen.h"
 #include "host/QmlInvoker.h"
 #include "host/Quandrel.h"
 #include "host/QuandrelSettings.h"
@@ -21,6 +28,7 @@
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
 #include "WidgetProbe.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -119,6 +127,126 @@ TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
     // The result is drawn: its fraction bar is a run of ink on the LCD
     // within the result line.
     ASSERT_TRUE(WaitWithEvents([&] { return LongestInkRun(lcd(), v.rects[1]) >= 5; }));
+}
+
+// The desktop clocks that are running now, by interval (ms).
+std::vector<int> RunningClocks() {
+    std::vector<int> intervals;
+    for (QTimer* t : TheCalculatorController().findChildren<QTimer*>())
+        if (t->isActive()) intervals.push_back(t->interval());
+    return intervals;
+}
+
+// Nothing wakes an idle program: on the launcher no clock runs and no
+// toolkit timer is armed; in Main only the caret's blink runs, and the
+// toolkit clock sleeps until the blink is due instead of ticking every
+// 55 ms, while the caret still blinks.
+TEST_F(MainApplication, IdleProgramRunsNoClockButTheCaretsBlink) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && RunningClocks().empty(); },
+                               5000))
+        << RunningClocks().size() << " clocks still run on the idle launcher";
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        EXPECT_EQ(KitThing::MessageQueue()->TicksToNextTimer(), 0);
+    }
+
+    tap(KitPoint(30, 80));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMainWindow().found;
+    }));
+    ASSERT_TRUE(WaitWithEvents(
+        [] {
+            const std::vector<int> clocks = RunningClocks();
+            return clocks.size() == 1 && clocks[0] > CalculatorController::kClockMs;
+        },
+        5000))
+        << "the clocks running in Main: " << RunningClocks().size();
+    // The caret blinks: frames keep coming with no input.
+    const int before = frames();
+    EXPECT_TRUE(WaitWithEvents([&] { return frames() >= before + 2; }, 5000));
+}
+
+// Whether window, once it has drawn what is pending, shows image at the
+// item's place to the pixel, at the image's own scale.
+bool ShowsExactly(QQuickWindow* window, QQuickItem* item, const std::function<QImage()>& image) {
+    bool drawn = false;
+    const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+    window->update();
+    const bool swapped = WaitWithEvents([&] { return drawn; }, 5000);
+    QObject::disconnect(watch);
+    if (!swapped)
+        return false;
+    const QImage grabbed =
+        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = image();
+    const QPoint at = item->mapToScene(QPointF(0, 0)).toPoint();
+    if (!grabbed.rect().contains(QRect(at, shown.size())))
+        return false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (grabbed.pixel(at.x() + x, at.y() + y) != shown.pixel(x, y))
+                return false;
+    return true;
+}
+
+// A blinking caret changes the LCD alone: the window takes each new LCD
+// frame and leaves the soft keyboard's picture as it was (reloading it
+// repainted the keyboard window at every blink); a tap on a keypad tab,
+// which changes the keypad, still reaches its window. Each window shows
+// its image to the pixel.
+TEST_F(MainApplication, ABlinkReloadsTheLcdAloneAndTheKeypadStillShowsItsChanges) {
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
+        mode = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    tap(KitPoint(30, 80));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMainWindow().found;
+    }));
+    ASSERT_TRUE(hosttest::WaitForLateParts(window));
+    auto* keys = qobject_cast<QQuickWindow*>(window->property("keyboard").value<QObject*>());
+    ASSERT_NE(keys, nullptr);
+    if (!keys->isVisible()) {
+        QMetaObject::invokeMethod(window, "changeKeyboardVisible");
+        ASSERT_TRUE(WaitWithEvents([&] { return keys->isVisible(); }));
+    }
+    QQuickItem* picture = host_test::findItem(keys->contentItem(), "keypadImage");
+    ASSERT_NE(picture, nullptr);
+    // A first blink, after whatever the keypad's showing drew.
+    int before = frames();
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 5000));
+
+    const QUrl keypadSource = picture->property("source").toUrl();
+    const QUrl lcdSource = screen->property("source").toUrl();
+    before = frames();
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() >= before + 2; }, 5000)) << "the caret does not blink";
+    EXPECT_NE(screen->property("source").toUrl(), lcdSource);
+    EXPECT_EQ(picture->property("source").toUrl(), keypadSource) << "a blink reloaded the keypad";
+    const auto keypad = [] { return QD_RequestScreenImage("Keypad"); };
+    EXPECT_TRUE(ShowsExactly(keys, picture, keypad));
+    // A blink may come between the drawing and the reading.
+    ASSERT_EQ(screen->width(), lcd().width()) << "the screen is not shown at its own scale";
+    bool lcdShown = false;
+    for (int attempt = 0; attempt < 3 && !lcdShown; ++attempt)
+        lcdShown = ShowsExactly(window, screen, [] { return lcd(); });
+    EXPECT_TRUE(lcdShown);
+
+    // The keypad's second tab shows other keys.
+    const QImage firstTab = keypad();
+    const QPointF secondTab = picture->mapToScene(QPointF(20, 45));
+    QMouseEvent press(QEvent::MouseButtonPress, secondTab, secondTab, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(keys, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, secondTab, secondTab, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(keys, &release);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && keypad() != firstTab &&
+               picture->property("source").toUrl() != keypadSource;
+    }));
+    EXPECT_TRUE(ShowsExactly(keys, picture, keypad));
 }
 
 // The box in front: its text and where it is drawn; empty without one.

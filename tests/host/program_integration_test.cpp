@@ -98,10 +98,20 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
             if (first.pixel(x, y) == 0xFF000000u) ++inked;
     EXPECT_GT(inked, 20) << "the MENU prompt is drawn";
     EXPECT_NE(first.pixel(30, 80), shownColour(0xFFFF)) << "the Main icon's tile";
-    // The page asks for the frame by its counter, through the provider.
-    ASSERT_TRUE(WaitWithEvents(
-        [&] { return screen->property("source").toUrl() == QUrl(QString("image://qObjApp/%1").arg(frames())); }));
-    EXPECT_EQ(shell.Application()->requestImage(QString::number(frames()), nullptr, QSize()), lcd());
+    // The page takes the frame from the provider: by the counter of the
+    // last refresh that changed the LCD, or by the provider's own name when
+    // none has since the page was made (a refresh that left the LCD as it
+    // was is not asked for again).
+    const QUrl source = screen->property("source").toUrl();
+    ASSERT_TRUE(source.scheme() == QLatin1String("image") &&
+                source.host().compare(QLatin1String("qObjApp"), Qt::CaseInsensitive) == 0)
+        << source.toString().toStdString();
+    const QString id = source.path().mid(1);
+    bool counted = false;
+    const int counter = id.toInt(&counted);
+    EXPECT_TRUE(id == QLatin1String("coreImage") || (counted && counter > 0 && counter <= frames()))
+        << id.toStdString() << " after " << frames() << " refreshes";
+    EXPECT_EQ(shell.Application()->requestImage(id, nullptr, QSize()), lcd());
     // The application-wide menu bar is made once the first frame is shown,
     // and only where the platform has a native bar: offscreen has none.
     ASSERT_TRUE(WaitWithEvents([&] { return w->property("latePartsMade").toBool(); }));

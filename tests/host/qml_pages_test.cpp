@@ -205,14 +205,20 @@ TEST_F(QmlPages, ADragOffTheScreenMovesUnclampedButReleasesOnTheEdge) {
     EXPECT_EQ(port.sent[2].point, KitPoint(0, 20));
 }
 
-TEST_F(QmlPages, ScreenUpdatesRequestANewImage) {
+// A refresh reloads the LCD image when it changed, and only then.
+TEST_F(QmlPages, ScreenUpdatesRequestANewImageOfAChangedLcd) {
     store("Settings2", "App", "LastActiveWindow", 2);
     load();
     QQuickItem* screen = item("coreImage");
     ASSERT_NE(screen, nullptr);
-    Singleton<QmlInvoker>::Instance()->UpdateScreen();
-    Singleton<QmlInvoker>::Instance()->UpdateScreen();
+    QmlInvoker* qml = Singleton<QmlInvoker>::Instance();
+    qml->UpdateScreen();
+    qml->SetLcdImage(qml->LcdImage());
+    qml->UpdateScreen();
     EXPECT_EQ(screen->property("source").toUrl(), QUrl("image://qObjApp/2"));
+    qml->SetKeypadImage(qml->KeypadImage());
+    qml->UpdateScreen();
+    EXPECT_EQ(screen->property("source").toUrl(), QUrl("image://qObjApp/2")) << "only the keypad changed";
 }
 
 TEST_F(QmlPages, RefusedModeChangeKeepsThePage) {

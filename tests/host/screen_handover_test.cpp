@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -224,6 +226,32 @@ TEST_F(ScreenHandOver, EachFrameKeepsEarlierDrawingsAndHeldFramesStayAsTheyWere)
     for (int j = 0; j < kFrames; ++j)
         EXPECT_EQ(shown(heldLcd, heldKeypad, j), j <= kHeldFrame ? asShown(colours[j % 3]) : kWhite)
             << "held square " << j;
+}
+
+// A frame drawn into an image shown before copies over only what changed
+// since: each frame must still show every pixel drawn, whether the window
+// took the frames before it or they were drawn on again untaken.
+TEST_F(ScreenHandOver, EveryPixelShowsWhetherTheWindowTookEachFrameOrNot) {
+    QImage expected(320, 528, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(kWhite);
+    const uint16_t colours[] = {0xF800, 0x07E0, 0x001F};
+    const bool taken[] = {true, false, true, true, false, false, true, true, false, true, true};
+    QImage held;
+    for (int i = 0; i < static_cast<int>(std::size(taken)); ++i) {
+        SCOPED_TRACE(i);
+        const KitRect r(static_cast<short>(9 * i), static_cast<short>(5 * i), static_cast<short>(9 * i + 12),
+                        static_cast<short>(5 * i + 7));
+        Paint(r, colours[i % 3]);
+        expected.fill(kWhite);
+        for (int j = 0; j <= i; ++j) {
+            QPainter p(&expected);
+            p.fillRect(QRect(9 * j, 5 * j, 13, 8), QColor::fromRgba(asShown(colours[j % 3])));
+        }
+        // The window takes this frame, letting the one before go.
+        if (taken[i])
+            held = Lcd();
+        ASSERT_TRUE(Lcd() == expected);
+    }
 }
 
 // An idle screen lets go the images it keeps to draw the next frame into.

@@ -3,16 +3,21 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSharedMemory>
+#include <QCoreApplication>
+#include <QFile>
 #include <QUuid>
 
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "HostTestSupport.h"
 #include "ShellTestSupport.h"
 #include "host/InstanceMessages.h"
+#include "host/InstanceWake.h"
 #include "host/ProgramEntry.h"
 #include "host/SingleApplication.h"
 
@@ -133,6 +138,39 @@ TEST(SingleInstanceSegment, KeyIsPerUser) {
     const QString key = SingleApplication::SegmentKey("Quandrel");
     EXPECT_TRUE(key.startsWith("Quandrel-"));
     EXPECT_EQ(key.mid(9).toULong(), static_cast<unsigned long>(getuid()));
+}
+
+// A later instance nudges the first through the pipe beside the segment,
+// so the first reads the segment when told instead of every 200 ms; with
+// nobody listening (or a pipe left by a crashed owner) the nudge fails
+// without waiting.
+TEST(SingleInstanceWake, ANudgeReachesTheListenerOnly) {
+    host_test::shellApplication();
+    const QString key = uniqueKey();
+    EXPECT_FALSE(InstanceWake::Nudge(key));
+    {
+        InstanceWake stale;
+        ASSERT_TRUE(stale.Listen(key));
+    }
+    EXPECT_FALSE(InstanceWake::Nudge(key)) << "the pipe went with its owner";
+    ASSERT_EQ(mkfifo(QFile::encodeName(InstanceWake::PathFor(key)).constData(), 0600), 0);
+    EXPECT_FALSE(InstanceWake::Nudge(key)) << "a crashed owner's pipe has no reader";
+
+    InstanceWake first;
+    ASSERT_TRUE(first.Listen(key));
+    int nudges = 0;
+    QObject::connect(&first, &InstanceWake::nudged, [&] { ++nudges; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nudges, 0);
+    ASSERT_TRUE(InstanceWake::Nudge(key));
+    ASSERT_TRUE(InstanceWake::Nudge(key));
+    ASSERT_TRUE(hosttest::WaitWithEvents([&] { return nudges > 0; }, 5000));
+    // Both nudges are taken at once or one by one; afterwards the pipe is
+    // quiet again.
+    const int taken = nudges;
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_LE(nudges, 2);
+    EXPECT_GE(nudges, taken);
 }
 
 TEST(UiLanguage, FirstKnownLanguageWins) {

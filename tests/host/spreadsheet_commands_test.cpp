@@ -768,10 +768,11 @@ TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
     };
     const KitRect area = WaitFor(picture);
     ASSERT_TRUE(Found(area));
-    const int drawn = frames();
-    ASSERT_TRUE(WaitWithEvents([&] { return frames() > drawn && host_test::OffscreenProgram::settled(); }));
+    // An idle program hands over no further frame: the chart is waited for
+    // on the screen itself.
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && DarkPixels(lcd(), area) > 50; }))
+        << "the chart's axes and bars";
     const QImage before = lcd();
-    ASSERT_GT(DarkPixels(before, area), 50) << "the chart's axes and bars";
 
     // The set-up menu, the first of the bar.
     const KitRect menu = WaitFor(SetUpMenu);

@@ -287,22 +287,25 @@ int KitMessageQueue::FlushQueued() {
 }
 
 void KitMessageQueue::SetTimer(KitThing* thing, unsigned short id, int count, int reload) {
-    std::lock_guard<std::mutex> g(lock);
-    for (KitTimer* t = timers; t; t = t->next) {
-        if (t->thing == thing && t->id == id) {
-            t->count = count;
-            t->reload = reload;
-            return;
+    {
+        std::lock_guard<std::mutex> g(lock);
+        KitTimer* t = timers;
+        while (t && !(t->thing == thing && t->id == id)) t = t->next;
+        if (!t) {
+            t = new (std::nothrow) KitTimer;
+            if (!t) return;
+            t->thing = thing;
+            t->id = id;
+            t->next = timers;
+            timers = t;
         }
+        t->count = count;
+        t->reload = reload;
+        t->started = true;
     }
-    auto* t = new (std::nothrow) KitTimer;
-    if (!t) return;
-    t->thing = thing;
-    t->id = id;
-    t->count = count;
-    t->reload = reload;
-    t->next = timers;
-    timers = t;
+    // Told outside the lock: the host may look at the timers at once.
+    if (count > 0)
+        if (auto started = toolkitHostHooks().timerStarted) started();
 }
 
 void KitMessageQueue::KillTimer(KitThing* thing, unsigned short id) {
@@ -320,20 +323,33 @@ void KitMessageQueue::KillTimer(KitThing* thing, unsigned short id) {
     }
 }
 
-void KitMessageQueue::TimerTick() {
+int KitMessageQueue::TicksToNextTimer() {
     std::lock_guard<std::mutex> g(lock);
+    int ticks = 0;
+    for (KitTimer* t = timers; t; t = t->next)
+        if (t->count > 0 && (ticks == 0 || t->count < ticks)) ticks = t->count;
+    return ticks;
+}
+
+bool KitMessageQueue::TimerTicks(int ticks) {
+    if (ticks <= 0) return false;
+    std::lock_guard<std::mutex> g(lock);
+    bool fired = false;
     KitTimer** link = &timers;
     while (*link) {
         KitTimer* t = *link;
+        const int passed = t->started ? 1 : ticks;
+        t->started = false;
         if (t->count <= 0) {  // started at 0 or less: never fires
             link = &t->next;
             continue;
         }
-        --t->count;
-        if (t->count != 0) {
+        if (passed < t->count) {
+            t->count -= passed;
             link = &t->next;
             continue;
         }
+        fired = true;
         bool queued = false;
         for (KitMessage* r = head; r && !queued; r = r->next)
             queued = r->type == MsgTimer && r->data == t->id && r->target == t->thing;
@@ -342,13 +358,15 @@ void KitMessageQueue::TimerTick() {
             AppendLocked(m);
         }
         if (t->reload > 0) {
-            t->count = t->reload;
+            // Reloaded when it ran out, then counting on.
+            t->count = t->reload - (passed - t->count) % t->reload;
             link = &t->next;
         } else {
             *link = t->next;
             delete t;
         }
     }
+    return fired;
 }
 
 int KitMessageQueue::IsStopped() {

@@ -22,6 +22,8 @@ struct KitTimer {
     int count = 0;
     int reload = 0;
     unsigned short id = 0;
+    // Set (or set again) since the ticks were last counted.
+    bool started = true;
 };
 
 // Apply answers non-zero to remove the message. It runs under the queue's
@@ -79,10 +81,22 @@ public:
     // message queued meanwhile waits for the next flush, as one queued a
     // moment later would).
     int Flush() { return anyQueued.load(std::memory_order_relaxed) ? FlushQueued() : 0; }
+    // Whether a message is queued, read without the lock.
+    bool AnyQueued() const { return anyQueued.load(std::memory_order_relaxed); }
 
+    // A timer started with a count above 0 tells the host, which ticks
+    // only while a timer runs (ToolkitHostHooks::timerStarted).
     void SetTimer(KitThing* thing, unsigned short id, int count, int reload);
     void KillTimer(KitThing* thing, unsigned short id);
-    void TimerTick();
+    // Counts ticks that have passed since the last count: a timer started
+    // meanwhile counts only the last of them, the tick after its start.
+    // True when a timer ran out (its message posted, or queued already);
+    // one running out more than once is posted once.
+    bool TimerTicks(int ticks);
+    bool TimerTick() { return TimerTicks(1); }
+    // Ticks until the first timer fires: the smallest count above 0, or 0
+    // when no timer is still to fire.
+    int TicksToNextTimer();
 
     int IsStopped();
     void SetStopped(int on);

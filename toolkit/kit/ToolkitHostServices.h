@@ -15,6 +15,8 @@ struct ToolkitHostHooks {
     void (*cancelRestart)() = nullptr;
     // Copies a toolkit clipboard item to the desktop clipboard.
     bool (*copyToDesktopClipboard)(QDClipboard* clip, bool asMathML) = nullptr;
+    // A toolkit timer was started (any thread): the desktop ticks again.
+    void (*timerStarted)() = nullptr;
 };
 ToolkitHostHooks& toolkitHostHooks();
 

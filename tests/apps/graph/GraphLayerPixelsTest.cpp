@@ -4,12 +4,18 @@
 // the rest, and every layer made afterwards must still start white.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "GraphTestSupport.h"
 #include "apps/graph/GraphLayerPixels.h"
+#include "apps/graph/GraphPoints.h"
 
 namespace {
 
@@ -17,6 +23,82 @@ bool AllBytes(const unsigned char* p, size_t from, size_t to, unsigned char valu
     for (size_t i = from; i < to; ++i)
         if (p[i] != value) return false;
     return true;
+}
+
+// Which of the pages from p on are the process's own (written since they
+// were mapped), from its page map; empty when the map cannot be read.
+std::vector<bool> OwnPages(const void* p, size_t pages) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<uint64_t> entries(pages);
+    const int map = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (map < 0) return {};
+    const off_t at = static_cast<off_t>(reinterpret_cast<uintptr_t>(p) / page * sizeof(uint64_t));
+    const ssize_t got = pread(map, entries.data(), pages * sizeof(uint64_t), at);
+    close(map);
+    if (got != static_cast<ssize_t>(pages * sizeof(uint64_t))) return {};
+    std::vector<bool> own(pages);
+    for (size_t i = 0; i < pages; ++i) {
+        const bool present = entries[i] >> 63 & 1, swapped = entries[i] >> 62 & 1, file = entries[i] >> 61 & 1;
+        own[i] = swapped || (present && !file);
+    }
+    return own;
+}
+
+// Clearing a layer or the point pool between two drawings: the pages drawn
+// into stay the layer's own (giving them back made the next drawing fault
+// each one in again), while the pages never drawn into, read or not, take
+// no memory of their own. (The pool's unwritten pages are not read here: a
+// read maps the shared zero page, which the page map cannot tell from a
+// page of the pool's own.)
+TEST(GraphLayerPixels, ClearingWritesOnlyThePagesDrawnInto) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t layerBytes = 311 * 401 * 2;
+    const size_t poolBytes = kGraphPointPoolWords * sizeof(int32_t);
+    unsigned char* layer = GraphLayerPixelsNew(layerBytes);
+    int32_t* pool = graphpool::NewBlock(kGraphPointPoolWords);
+    ASSERT_TRUE(pool);
+    if (OwnPages(layer, 1).empty()) GTEST_SKIP() << "no page map to read";
+    struct Case {
+        const char* name;
+        unsigned char* memory;
+        size_t bytes;
+        unsigned char blank;
+        bool readOthers;
+        void (*clear)(unsigned char*, size_t);
+    };
+    const Case cases[] = {
+        {"layer", layer, layerBytes, 0xFF, true, [](unsigned char* p, size_t n) { GraphLayerPixelsWhiten(p, n); }},
+        {"point pool", reinterpret_cast<unsigned char*>(pool), poolBytes, 0, false,
+         [](unsigned char* p, size_t) { graphpool::ZeroBlock(reinterpret_cast<int32_t*>(p), kGraphPointPoolWords); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t pages = (c.bytes + page - 1) / page;
+        ASSERT_GE(pages, 40u);
+        const size_t drawn[] = {1, 5, pages - 1};
+        for (int pass = 0; pass < 2; ++pass) {
+            c.memory[page + 7] = 0x12;
+            c.memory[5 * page] = 0x34;
+            c.memory[c.bytes - 1] = 0x56;
+            if (c.readOthers) {
+                unsigned sum = 0;
+                for (size_t i = 10; i < 20; ++i) sum += c.memory[i * page + 100];
+                EXPECT_EQ(sum, 10u * c.blank);
+            }
+            c.clear(c.memory, c.bytes);
+            const std::vector<bool> own = OwnPages(c.memory, pages);
+            ASSERT_EQ(own.size(), pages);
+            for (size_t i = 0; i < pages; ++i)
+                EXPECT_EQ(own[i], i == drawn[0] || i == drawn[1] || i == drawn[2]) << "page " << i << ", pass " << pass;
+            for (size_t i : drawn)
+                EXPECT_TRUE(AllBytes(c.memory, i * page, std::min(c.bytes, (i + 1) * page), c.blank)) << i;
+            if (c.readOthers) {
+                EXPECT_TRUE(AllBytes(c.memory, 0, c.bytes, c.blank));
+            }
+        }
+    }
+    GraphLayerPixelsDelete(layer);
+    graphpool::DeleteBlock(pool, kGraphPointPoolWords);
 }
 
 // Sizes below and above the mapped size, one not a whole number of pages.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "KitTestSupport.h"
 #include "toolkit/kit/KitTypeAndSourceVisitor.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace kitmessagequeue_tests {
 
@@ -186,6 +188,71 @@ TEST(KitMessageQueue, TimersFireByTicks) {
     EXPECT_EQ(q.TimerCount(), 2);
     q.KillTimer(&v, 4);
     EXPECT_EQ(q.TimerCount(), 1);
+}
+
+// What the desktop's clock is told: a timer started (only one that will
+// fire), how many ticks it may sleep until the first is due, and whether
+// a tick let one run out.
+TEST(KitMessageQueue, TheClockLearnsWhenTheNextTimerIsDue) {
+    Toolkit kit;
+    KitMessageQueue& q = *kit.queue;
+    static int started = 0;
+    started = 0;
+    const auto saved = toolkitHostHooks().timerStarted;
+    toolkitHostHooks().timerStarted = [] { ++started; };
+    Recorder w(KitRect(0, 0, 5, 5));
+    EXPECT_EQ(q.TicksToNextTimer(), 0);
+    q.SetTimer(&w, 3, 0, 5);  // never fires
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(q.TicksToNextTimer(), 0);
+    q.SetTimer(&w, 1, 9, 9);
+    q.SetTimer(&w, 2, 4, 0);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(q.TicksToNextTimer(), 4);
+    for (int tick = 1; tick <= 3; ++tick) EXPECT_FALSE(q.TimerTick()) << tick;
+    EXPECT_EQ(q.TicksToNextTimer(), 1);
+    EXPECT_TRUE(q.TimerTick());
+    EXPECT_EQ(q.TicksToNextTimer(), 5) << "the one-shot timer is gone; the other has 5 ticks left";
+    kit.Drain();
+    q.KillTimer(&w, 1);
+    EXPECT_EQ(q.TicksToNextTimer(), 0);
+    toolkitHostHooks().timerStarted = saved;
+}
+
+// Ticks counted together after the clock slept run the timers as far as
+// the same ticks one by one; a timer started during the sleep counts only
+// the tick after its start.
+TEST(KitMessageQueue, TicksCountedTogetherRunTimersAsFarAsSingleTicks) {
+    Toolkit kit;
+    Recorder w(KitRect(0, 0, 5, 5));
+    struct Case {
+        int count, reload, ticks;
+    };
+    for (const Case c : {Case{5, 0, 4}, Case{5, 0, 5}, Case{5, 0, 9}, Case{3, 2, 3}, Case{3, 2, 4}, Case{3, 2, 8},
+                         Case{2, 3, 9}, Case{4, 1, 7}, Case{0, 4, 9}}) {
+        KitMessageQueue single, together;
+        single.SetTimer(&w, 1, c.count, c.reload);
+        together.SetTimer(&w, 1, c.count, c.reload);
+        bool fired = false, firedTogether = together.TimerTick();  // the tick after the start
+        for (int i = 0; i < c.ticks; ++i) fired = single.TimerTick() || fired;
+        firedTogether = together.TimerTicks(c.ticks - 1) || firedTogether;
+        const std::string which = std::to_string(c.count) + "/" + std::to_string(c.reload) + " after " +
+                                  std::to_string(c.ticks);
+        EXPECT_EQ(firedTogether, fired) << which;
+        EXPECT_EQ(together.QueuedCount(), single.QueuedCount()) << which;
+        EXPECT_EQ(together.TimerCount(), single.TimerCount()) << which;
+        EXPECT_EQ(together.TicksToNextTimer(), single.TicksToNextTimer()) << which;
+    }
+
+    KitMessageQueue q;
+    Recorder before(KitRect(0, 0, 5, 5)), during(KitRect(0, 0, 5, 5));
+    q.SetTimer(&before, 1, 6, 0);
+    q.TimerTick();
+    q.SetTimer(&during, 2, 2, 0);
+    EXPECT_FALSE(q.TimerTicks(4)) << "the later timer has one tick of the four";
+    EXPECT_EQ(q.TicksToNextTimer(), 1);
+    EXPECT_TRUE(q.TimerTick());
+    EXPECT_EQ(q.QueuedCount(), 2);
 }
 
 // A widget that answers a chosen type with 20.
