@@ -15,11 +15,13 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry/GeomTableDocument.h"
+#include "apps/geometry/EditAnimationWindow.h"
 #include "apps/geometry/GeomTableWindow.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
@@ -571,5 +573,79 @@ TEST_F(GeometryLabels, ALongLabelIsCutAtTheViewsRightEdge) {
         for (int x = row.left; x <= row.right; ++x)
             ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << "drawn over at " << x << "," << y;
 }
+
+// The fixed and the resizable window (0, 1); geometry does not turn.
+class GeometryWindowModes : public GeometryWindows, public ::testing::WithParamInterface<int> {
+protected:
+    void Open() {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = GetParam();
+        }
+        GeometryWindows::Open();
+    }
+};
+
+// The animation editor's steps field as the window shows it, and the
+// animation's step count.
+struct StepsField {
+    Shown field;
+    int steps = 0;
+};
+
+StepsField ReadSteps() {
+    StepsField s;
+    Parked([&] {
+        auto* editor = KitThing::Presentation() ? FindThing<EditAnimationWindow>() : nullptr;
+        if (!editor || !editor->IsVisible() || !editor->GetAnimation()) return;
+        s.steps = editor->GetAnimation()->get_steps();
+        KitThing* t = editor->Find(EditAnimationWindow::kStepsId, 1);
+        auto* text = dynamic_cast<KitTextThing*>(t);
+        if (!t || !text || !t->IsVisible()) return;
+        s.field.found = true;
+        s.field.rect = t->clientRect;
+        s.field.font = text->GetFont();
+        s.field.text = text->GetText() ? text->GetText() : "";
+    });
+    return s;
+}
+
+// Guards against Return in the steps field taken as a line break: the
+// field went blank and the count was lost, where a tap elsewhere kept it.
+// Return stores the field, again for a second count, and a count the
+// animation refuses gives way to the stored one.
+TEST_P(GeometryWindowModes, ReturnInTheAnimationStepsFieldStoresTheCount) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Edit Animations"}));
+    StepsField s;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = ReadSteps();
+        return settled() && s.field.found && s.field.text == "20";
+    }));
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"5", "5"}, Case{"37", "37"}, Case{"1", "37"}}) {
+        SCOPED_TRACE(c.typed);
+        tap(Centre(s.field.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        // Whatever the tap left selected or before the cursor goes.
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Delete, ""));
+        }
+        for (const char* d = c.typed; *d; ++d) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0 + (*d - '0'), std::string(1, *d).c_str()));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            s = ReadSteps();
+            return settled() && s.steps == std::stoi(c.shown) && s.field.text == c.shown;
+        }, 5000)) << "the field holds \"" << s.field.text << "\", the animation " << s.steps << " steps";
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadSteps().field); }, 5000))
+            << c.shown << " is not shown in the field";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
 
 } // namespace geometry_windows_test
