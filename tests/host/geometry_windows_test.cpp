@@ -371,6 +371,12 @@ TEST_F(GeometryWindows, TheNumberDialogsShowTheirPromptOverTheField) {
     ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     tap(d.from);
     ASSERT_NO_FATAL_FAILURE(expectShown("Angle", "90"));
+    // A dilation asks for its scale factor the same way.
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Construct", "Dilation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    tap(d.to);
+    ASSERT_NO_FATAL_FAILURE(expectShown("Scale", "0.5"));
 }
 
 // The measurement box and the lock button as the window shows them.
