@@ -53,12 +53,13 @@ struct Pick {
 
 // One user action.
 struct Action {
-    enum Kind { Menu, Key, Text, Button, Thing, Module, Words } kind;
+    enum Kind { Menu, Key, Text, Button, Thing, Module, Words, Stroke } kind;
     int bar = 0;                // Menu: the frame's menu bar entry
     std::vector<Pick> path;     // Menu: the entries down to the command
     int key = 0;                // Key; Button: the toolbar button's id; Thing: the id of what is tapped;
                                 // Module: the module type picked from the toolbar's module menu
     const char* text = nullptr; // Key: its text; Text: typed one by one; Words: the text shown by what is tapped
+    KitPoint from = {}, to = {}; // Stroke: where the pen goes down and up, in per cent of the active window's client area
 };
 
 Action MenuPath(int bar, std::vector<Pick> path) { return {Action::Menu, bar, std::move(path)}; }
@@ -68,6 +69,10 @@ Action TapButton(unsigned short id) { return {Action::Button, 0, {}, id}; }
 Action TapThing(unsigned short id) { return {Action::Thing, 0, {}, id}; }
 Action PickModule(unsigned short module) { return {Action::Module, 0, {}, module}; }
 Action TapText(const char* text) { return {Action::Words, 0, {}, 0, text}; }
+// The pen pressed at from, drawn to to and let go there; a tap when they
+// are the same point.
+Action Stroke(KitPoint from, KitPoint to) { return {Action::Stroke, 0, {}, 0, nullptr, from, to}; }
+Action TapAt(KitPoint at) { return Stroke(at, at); }
 
 // Set-up menu entries.
 constexpr unsigned short kViewWindow = 1905, kBasicFormat = 1911, kGraphFormat = 1910, kGeometryFormat = 1953,
@@ -233,6 +238,26 @@ protected:
         return found;
     }
 
+    // The pen down at from, moved there in steps and up at to, each step
+    // once the calculator has taken the one before.
+    void stroke(KitPoint from, KitPoint to) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+            const QPointF at = scenePoint(p);
+            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        if (from.x != to.x || from.y != to.y)
+            for (int i = 1; i <= 4; ++i)
+                send(QEvent::MouseMove,
+                     KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / 4),
+                              static_cast<short>(from.y + (to.y - from.y) * i / 4)),
+                     Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
     // Performs the action; the reason when it could not.
     std::string act(const Action& a) {
         switch (a.kind) {
@@ -275,6 +300,25 @@ protected:
             if (!WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(a.text, &at); }))
                 return std::string("nothing shows ") + a.text;
             tap(at);
+            WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
+            return "";
+        }
+        case Action::Stroke: {
+            KitRect area;
+            if (!WaitWithEvents([&] {
+                    Parked([&] {
+                        QDMainFrame* frame = QDWindow::GetMainFrame();
+                        QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+                        area = active ? active->clientRect : KitRect();
+                    });
+                    return host_test::OffscreenProgram::settled() && area.right > area.left;
+                }, 5000))
+                return "no active window to draw on";
+            auto place = [&](KitPoint p) {
+                return KitPoint(static_cast<short>(area.left + (area.right - area.left) * p.x / 100),
+                                static_cast<short>(area.top + (area.bottom - area.top) * p.y / 100));
+            };
+            stroke(place(a.from), place(a.to));
             WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
             return "";
         }
@@ -602,6 +646,15 @@ std::vector<Case> DocumentFamily() {
     const char* const sideways = "Main's sideways module menu holds no Verify to pick";
     // Picture Plot's graph window comes up by the sheet's toolbar button.
     const Action graph = TapButton(2655);
+    // Geometry's drawing: a segment drawn with the pen and picked at its
+    // middle with the Select tool.
+    const Pick basic{0, "Basic Object"}, construct{0, "Construct"}, slider{0, "Slider"}, animate{0, "Animate"};
+    const std::vector<Action> pick = {MenuPath(3, {{2114}}), TapAt({40, 60})};
+    // (The view takes the focus with the first tap.)
+    const std::vector<Action> segment =
+        Steps({{MenuPath(4, {basic, {2049}}), TapAt({20, 50}), Stroke({20, 50}, {60, 70})}, pick});
+    // The slider window's menu is the icon over its first colour square.
+    const char* const sliderMenu = "\xFF\xFF";
     return {
         // Geometry (menu bar: set-up, File, Edit, View, Draw).
         SetupCase("Geometry: View Window", 7, kViewWindow),
@@ -611,6 +664,19 @@ std::vector<Case> DocumentFamily() {
         {"Geometry: Save", 7, {MenuPath(1, {{1041}})}},
         {"Geometry: Number Format", 7, {MenuPath(2, {properties, {2100}})}},
         {"Geometry: Regular n-gon", 7, {MenuPath(4, {specialPolygon, {2119}})}},
+        // A segment drawn and picked with the Select tool: the
+        // transformations ask for their numbers once a centre is tapped.
+        {"Geometry: Rotation", 7, Steps({segment, {MenuPath(4, {construct, {2128}}), TapAt({80, 25})}})},
+        {"Geometry: Dilation", 7, {MenuPath(4, {construct, {2125}}), TapAt({80, 35})}},
+        {"Geometry: Transform", 7, {MenuPath(4, {construct, {2126}})}},
+        {"Geometry: Translation", 7, {MenuPath(4, {construct, {2129}})}},
+        {"Geometry: Text", 7, {MenuPath(4, {{2040}})}},
+        {"Geometry: Style", 7, {MenuPath(2, {{2138}})}},
+        // The segment's length slider, then Settings from its menu.
+        {"Geometry: slider Settings", 7,
+         Steps({pick, {MenuPath(4, {slider, {2302}}), TapText(sliderMenu), TapText("Settings")}})},
+        // Last of Geometry's: the editor stays beside the drawing.
+        Case{"Geometry: Edit Animations", 7, {MenuPath(2, {animate, {2041}})}}.Page(),
         // eZettel (menu bar: set-up, File, Edit, Insert, Action).
         SetupCase("eZettel: Basic Format", 2, kBasicFormat),
         {"eZettel: Open", 2, {MenuPath(1, {{1040}})}},
