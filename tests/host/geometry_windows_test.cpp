@@ -32,6 +32,7 @@
 #include "apps/graphics/GeomWindow.h"
 #include "apps/shared/SheetNumberFormat.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/storage/StorageManager.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/keyboard/QDKey.h"
@@ -649,6 +650,61 @@ TEST_P(GeometryWindowModes, ReturnInTheAnimationStepsFieldStoresTheCount) {
         }, 5000)) << "the field holds \"" << s.field.text << "\", the animation " << s.steps << " steps";
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadSteps().field); }, 5000))
             << c.shown << " is not shown in the field";
+    }
+}
+
+// A part of the LCD as an image of its own.
+QImage Area(const QImage& lcd, const KitRect& r) { return lcd.copy(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1); }
+
+// A dialog in front of the drawing (the file dialog, the text dialog).
+bool DialogInFront() {
+    bool open = false;
+    Parked([&] {
+        KitPresentationManager* pm = KitThing::Presentation();
+        for (KitThing* t = pm ? pm->first : nullptr; t && !open; t = t->next)
+            open = t->IsVisible() && t->type == KitThing::TypeDialog;
+    });
+    return open;
+}
+
+// Guards against a dialog left painted over the drawing until the drawing
+// was tapped: the dialogs that bring the keypad along had the drawing
+// drawn behind them as the keypad went, and that picture was used again.
+// Whether they end with their own button or with Cancel, the drawing shows
+// again as it was, with no tap.
+TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    const KitRect view = Read().view;
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    const QImage before = Area(lcd(), view);
+    ASSERT_GT(DarkPixels(lcd(), view), 0) << "no drawing to begin with";
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> menu;
+        const char* typed;
+        unsigned short button;
+    };
+    const Case cases[] = {
+        {"Save, then Cancel", {"File", "Save"}, "", StorageManager::IdCancel},
+        {"Save, with a name", {"File", "Save"}, "geo", StorageManager::IdSave},
+        {"Text, then Cancel", {"Draw", "Text"}, "", 1003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Menu(c.menu));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && DialogInFront(); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), view) != before; }))
+            << "the dialog is not drawn over the drawing";
+        for (const char* ch = c.typed; *ch; ++ch)
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (*ch - 'a'), std::string(1, *ch).c_str()));
+        KitPoint button;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(c.button, &button); }));
+        tap(button);
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && !DialogInFront(); }));
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), view) == before; }, 5000))
+            << "the drawing is not shown again";
     }
 }
 
