@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
@@ -29,9 +30,6 @@
 #include "runtime/AppTable.h"
 #include "runtime/DeviceServices.h"
 #include "toolkit/kit/KitPrompt.h"
-#include "toolkit/kit/KitTextBox.h"
-#include "toolkit/kit/KitTextButton.h"
-#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -121,39 +119,6 @@ VerifyView ReadVerify() {
 
 std::string Text(const KitTextThing* t) { return t && t->GetText() ? t->GetText() : ""; }
 
-// The message box in front, as its widgets hold it.
-struct Box {
-    bool open = false;
-    std::string text;
-    KitRect rect, textRect;
-    KitFont* font = nullptr;
-    KitPoint button;
-    int buttons = 0;
-};
-
-Box ReadBox() {
-    Box b;
-    Parked([&] {
-        auto* box = FindThing<KitMessageWindow>();
-        if (!box || !box->IsVisible()) return;
-        b.open = true;
-        b.rect = box->fullRect;
-        if (KitTextBox* t = box->text2Box) {
-            b.text = Text(t);
-            b.textRect = t->fullRect;
-            b.font = t->font;
-        }
-        Walk(box->first, [&](KitThing* t) {
-            if (dynamic_cast<KitTextButton*>(t) && t->IsVisible()) {
-                b.button = Centre(t);
-                ++b.buttons;
-            }
-            return false;
-        });
-    });
-    return b;
-}
-
 class VerifyApplication : public host_test::OffscreenProgram {
 protected:
     void SetUp() override {
@@ -207,21 +172,27 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
     }
-    // The box in front shows text on the LCD; its button closes it and the
-    // window shows again where it was.
+    // The box in front shows its text, and its one button beside it, on the
+    // LCD: neither stands over the other or over the icon. The button
+    // closes it and the window shows again where it was.
     void ExpectBoxShownAndClosed(const std::string& text) {
-        Box b;
+        messageboxprobe::Box b;
         ASSERT_TRUE(WaitWithEvents([&] {
-            b = ReadBox();
+            b = messageboxprobe::Read();
             return b.open;
         })) << "no box";
         EXPECT_EQ(b.text, text);
-        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }))
-            << text << " is not on the LCD";
-        ASSERT_EQ(b.buttons, 1);
-        tap(b.button);
-        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }));
-        EXPECT_TRUE(WaitWithEvents([&] { return !LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }))
+        for (const std::string& fault : messageboxprobe::Faults(b)) ADD_FAILURE() << fault;
+        ASSERT_EQ(b.buttons.size(), 1u);
+        const messageboxprobe::Button button = b.buttons[0];
+        EXPECT_TRUE(WaitWithEvents([&] {
+            const QImage shot = lcd();
+            return messageboxprobe::ShowsText(shot, b) &&
+                   LcdShowsText(shot, button.rect, button.caption.c_str(), button.font);
+        })) << text << " and its button \"" << button.caption << "\" are not both on the LCD";
+        tap(Centre(button.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !messageboxprobe::Read().open; }));
+        EXPECT_TRUE(WaitWithEvents([&] { return !messageboxprobe::ShowsText(lcd(), b); }))
             << text << " stays on the LCD after the box closed";
     }
 
@@ -294,7 +265,7 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
         v = ReadVerify();
         return host_test::OffscreenProgram::settled() && v.texts.size() == 3 && v.focusedRow == 2;
     }));
-    EXPECT_FALSE(ReadBox().open);
+    EXPECT_FALSE(messageboxprobe::Read().open);
 
     ASSERT_NO_FATAL_FAILURE(TypeRow(2, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
     ASSERT_NO_FATAL_FAILURE(PressExe());
