@@ -13,6 +13,7 @@
 
 #include "DialogProbe.h"
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/geometry-objects/Animation.h"
@@ -42,7 +43,10 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMultiButton.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 
 namespace geometry_windows_test {
 
@@ -705,6 +709,96 @@ TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
         ASSERT_TRUE(WaitWithEvents([] { return settled() && !DialogInFront(); }));
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), view) == before; }, 5000))
             << "the drawing is not shown again";
+    }
+}
+
+// The item of the measure select button: with open false the centre of its
+// arrow, with open true that of the item's cell in the palette it opens.
+bool MeasureItemCentre(unsigned short item, bool open, KitPoint* at) {
+    bool found = false;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        QDDropDownButton* button = w ? w->measureSelectButton : nullptr;
+        const int index = button && button->IsVisible() ? button->GetIndex(static_cast<short>(item)) : -1;
+        if (index < 0) return;
+        KitRect cell;
+        if (!open) {
+            *at = Centre(button->arrowButton);
+            found = true;
+        } else if (button->grid && button->grid->GetButtonRect(static_cast<short>(index), cell)) {
+            *at = Centre(cell);
+            found = true;
+        }
+    });
+    return found;
+}
+
+// Guards against a value the measurement box cannot take reverted in
+// silence: a line's equation typed with a slope the drawing cannot hold,
+// or an equation of no line, is refused with an error box as the formula
+// kinds' refused entries are, and the line keeps its equation and its lock.
+TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine));
+    const Drawing empty = Read();
+    const KitPoint a = At(empty, 30, 60), b = At(empty, 60, 75);
+    tap(a);
+    ASSERT_NO_FATAL_FAILURE(Drag(a, b));
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    tap(KitPoint(static_cast<short>((a.x + b.x) / 2), static_cast<short>((a.y + b.y) / 2)));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
+    // The box shows the equation (picked from the measure select button
+    // unless the line shows it already).
+    unsigned short shown = 0;
+    Parked([&] { shown = FindThing<GeometryModuleWindow>()->CurrentSelection()->LastDisplayType(); });
+    for (bool open : {false, true}) {
+        if (shown == kSelectEquation) break;
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && MeasureItemCentre(kSelectEquation, open, &at); }));
+        tap(at);
+    }
+    Box box;
+    auto enter = [&](const std::string& text) {
+        box = ReadBox();
+        tap(Centre(box.text.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        for (char c : text) {
+            const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+        }
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    };
+    // A line it can take locks its equation.
+    ASSERT_NO_FATAL_FAILURE(enter("y=2x+1"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return settled() && box.locked && box.text.text.find("x+1") != std::string::npos;
+    })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+    const std::string equation = box.text.text;
+    for (const char* refused : {"y=99999999999999999999x+1", "y=x^2"}) {
+        SCOPED_TRACE(refused);
+        ASSERT_NO_FATAL_FAILURE(enter(refused));
+        messageboxprobe::Box error;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            error = messageboxprobe::Read();
+            return error.open;
+        }, 5000)) << "no error box; the box holds \"" << ReadBox().text.text << "\"";
+        if (!error.open) continue;
+        EXPECT_EQ(error.text, "Invalid Measurement");
+        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
+        ASSERT_EQ(error.buttons.size(), 1u);
+        tap(Centre(error.buttons[0].rect));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            box = ReadBox();
+            return settled() && !messageboxprobe::Read().open && box.text.text == equation && box.locked;
+        })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+        // The box has the focus back, its text selected.
+        EXPECT_TRUE(WaitWithEvents([&] {
+            const Shown shown = ReadBox().text;
+            return settled() && LcdShowsText(lcd(), shown.rect, shown.text.c_str(), shown.font, true);
+        }));
     }
 }
 
