@@ -526,10 +526,7 @@ std::vector<Case> StatisticsFamily() {
         // The converter behind the access code typed on the Cal row.
         {"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}},
         // The probability popup from Main's module menu.
-        // The sideways module menu offers only the graph, its editor and the
-        // conics windows: no probability popup to pick there.
-        Case{"Probability: popup", 1, {PickModule(231)}}.Known(
-            {Landscape}, "Main's sideways module menu holds no probability popup to pick"),
+        {"Probability: popup", 1, {PickModule(231)}},
         // Spreadsheet (menu bar: set-up, File, Edit, Graph, Calc).
         SetupCase("Spreadsheet: Basic Format", 4, kBasicFormat),
         {"Spreadsheet: Open", 4, {MenuPath(1, {{1040}})}},
@@ -641,9 +638,6 @@ std::vector<Case> DocumentFamily() {
     const Pick properties{0, "Properties"}, specialPolygon{0, "Special Polygon"}, strip2{0, "Strip(2)"};
     // Verify is a window of Main's, picked from its toolbar's module menu.
     const Action verify = PickModule(230);
-    // Not a fault: the sideways module menu offers only the graph, its
-    // editor and the conics windows, so Verify cannot be picked there.
-    const char* const sideways = "Main's sideways module menu holds no Verify to pick";
     // Picture Plot's graph window comes up by the sheet's toolbar button.
     const Action graph = TapButton(2655);
     // Geometry's drawing: a segment drawn with the pen and picked at its
@@ -687,11 +681,11 @@ std::vector<Case> DocumentFamily() {
         // Last of eZettel's: the strip stays open and its window takes the menu bar.
         {"eZettel: Probability strip", 2, {MenuPath(3, {strip2, {1946}})}},
         // Verify (menu bar: set-up, File, Edit, Action).
-        Case{"Verify: New", 1, {verify, MenuPath(1, {{1039}})}}.Known({Landscape}, sideways),
-        Case{"Verify: Open", 1, {verify, MenuPath(1, {{1040}})}}.Known({Landscape}, sideways),
-        Case{"Verify: Save", 1, {verify, MenuPath(1, {{1041}})}}.Known({Landscape}, sideways),
-        Case{"Verify: Save button", 1, {verify, TapButton(1038)}}.Known({Landscape}, sideways),
-        Case{"Verify: Clear All", 1, {verify, MenuPath(2, {{1914}})}}.Known({Landscape}, sideways),
+        {"Verify: New", 1, {verify, MenuPath(1, {{1039}})}},
+        {"Verify: Open", 1, {verify, MenuPath(1, {{1040}})}},
+        {"Verify: Save", 1, {verify, MenuPath(1, {{1041}})}},
+        {"Verify: Save button", 1, {verify, TapButton(1038)}},
+        {"Verify: Clear All", 1, {verify, MenuPath(2, {{1914}})}},
         // Picture Plot's sheet (menu bar: set-up, File, Edit, Graph).
         SetupCase("Picture Plot: Basic Format", 8, kBasicFormat),
         {"Picture Plot: Open", 8, {MenuPath(1, {{3000}})}},

@@ -23,6 +23,7 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageStatusBar.h"
+#include "host/QuandrelTypedSettings.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
@@ -136,7 +137,7 @@ protected:
     // gets the focus by a tap.
     void OpenVerify() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        tap(KitPoint(30, 80));
+        ASSERT_TRUE(OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] {
             bool main = false;
             return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 &&
@@ -277,6 +278,33 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
     EXPECT_EQ(v.texts.size(), 3u);
     EXPECT_EQ(v.texts.at(2), "2x");
 }
+
+// In the fixed, resizable and landscape windows (0, 1, 2), Verify is picked
+// from Main's module menu (the sideways one on the landscape page), and a
+// row that differs shows the sorry box whole: its text beside the face,
+// clear of its button.
+class VerifyWindowModes : public VerifyApplication, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        VerifyApplication::SetUp();
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = GetParam();
+    }
+};
+
+TEST_P(VerifyWindowModes, ADifferentRowShowsTheSorryBoxWhole) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    ASSERT_NO_FATAL_FAILURE(
+        TypeRow(0, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}, {Qt::Key_Plus, "+"}, {Qt::Key_2, "2"}}, "2x+2"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
+    ASSERT_NO_FATAL_FAILURE(TypeRow(1, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
+    ASSERT_NO_FATAL_FAILURE(PressExe());
+    ASSERT_NO_FATAL_FAILURE(ExpectBoxShownAndClosed("Sorry, not equivalent"));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizableLandscape, VerifyWindowModes, ::testing::Values(0, 1, 2));
 
 // A first row the CAS refuses (an equation) shows the CAS's error on the
 // LCD; the check stops there.
