@@ -273,6 +273,7 @@ bool Quandrel::onLandscapeView() {
 }
 
 bool Quandrel::onLandscapeRefused() { return !Busy() && window()->LandscapeRefused(); }
+
 void Quandrel::onLCDWindow() { window()->OnLCDWindowView(true); }
 void Quandrel::onAlwaysOnTop(bool isChecked) {
     window()->OnAlwaysOnTop(isChecked);
