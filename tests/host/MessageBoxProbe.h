@@ -79,6 +79,14 @@ inline bool ShowsText(const QImage& lcd, const Box& b) {
     return true;
 }
 
+// Whether the LCD shows the text and every button's caption.
+inline bool ShownWhole(const QImage& lcd, const Box& b) {
+    if (!ShowsText(lcd, b)) return false;
+    for (const Button& button : b.buttons)
+        if (!widgetprobe::LcdShowsText(lcd, button.rect, button.caption.c_str(), button.font)) return false;
+    return true;
+}
+
 // What spoils the box for its reader; empty when every part stands clear.
 inline std::vector<std::string> Faults(const Box& b) {
     std::vector<std::string> faults;

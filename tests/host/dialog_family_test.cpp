@@ -238,26 +238,6 @@ protected:
         return found;
     }
 
-    // The pen down at from, moved there in steps and up at to, each step
-    // once the calculator has taken the one before.
-    void stroke(KitPoint from, KitPoint to) {
-        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
-            const QPointF at = scenePoint(p);
-            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &e);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        if (from.x != to.x || from.y != to.y)
-            for (int i = 1; i <= 4; ++i)
-                send(QEvent::MouseMove,
-                     KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / 4),
-                              static_cast<short>(from.y + (to.y - from.y) * i / 4)),
-                     Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
-
     // Performs the action; the reason when it could not.
     std::string act(const Action& a) {
         switch (a.kind) {
@@ -318,7 +298,7 @@ protected:
                 return KitPoint(static_cast<short>(area.left + (area.right - area.left) * p.x / 100),
                                 static_cast<short>(area.top + (area.bottom - area.top) * p.y / 100));
             };
-            stroke(place(a.from), place(a.to));
+            drag(place(a.from), place(a.to));
             WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
             return "";
         }

@@ -234,13 +234,9 @@ TEST_F(EZettelVerifyStrip, ADifferentRowShowsTheSorryBox) {
     // The text stands clear of the face and of the button.
     for (const std::string& fault : messageboxprobe::Faults(b)) ADD_FAILURE() << fault;
     ASSERT_EQ(b.buttons.size(), 1u);
-    const messageboxprobe::Button button = b.buttons[0];
-    EXPECT_TRUE(WaitWithEvents([&] {
-        const QImage shot = lcd();
-        return messageboxprobe::ShowsText(shot, b) &&
-               LcdShowsText(shot, button.rect, button.caption.c_str(), button.font);
-    })) << b.text << " and its button \"" << button.caption << "\" are not both on the LCD";
-    tap(Centre(button.rect));
+    EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShownWhole(lcd(), b); }))
+        << b.text << " and its button \"" << b.buttons[0].caption << "\" are not both on the LCD";
+    tap(Centre(b.buttons[0].rect));
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();

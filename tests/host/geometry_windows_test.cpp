@@ -43,10 +43,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
-#include "toolkit/widgets/QDButtonGrid.h"
-#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMultiButton.h"
-#include "toolkit/widgets/QDRolloverButton.h"
 
 namespace geometry_windows_test {
 
@@ -158,22 +155,7 @@ protected:
         }
         ASSERT_TRUE(chosen);
     }
-    void Drag(KitPoint from, KitPoint to) {
-        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
-            const QPointF at = scenePoint(p);
-            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &e);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 4; ++i)
-            send(QEvent::MouseMove,
-                 KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / 4),
-                          static_cast<short>(from.y + (to.y - from.y) * i / 4)),
-                 Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
+    void Drag(KitPoint from, KitPoint to) { drag(from, to); }
     static KitPoint At(const Drawing& d, int xPercent, int yPercent) {
         return KitPoint(static_cast<short>(d.view.left + (d.view.right - d.view.left) * xPercent / 100),
                         static_cast<short>(d.view.top + (d.view.bottom - d.view.top) * yPercent / 100));
@@ -718,17 +700,7 @@ bool MeasureItemCentre(unsigned short item, bool open, KitPoint* at) {
     bool found = false;
     Parked([&] {
         auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
-        QDDropDownButton* button = w ? w->measureSelectButton : nullptr;
-        const int index = button && button->IsVisible() ? button->GetIndex(static_cast<short>(item)) : -1;
-        if (index < 0) return;
-        KitRect cell;
-        if (!open) {
-            *at = Centre(button->arrowButton);
-            found = true;
-        } else if (button->grid && button->grid->GetButtonRect(static_cast<short>(index), cell)) {
-            *at = Centre(cell);
-            found = true;
-        }
+        found = w && DropDownCentre(w->measureSelectButton, static_cast<short>(item), open, at);
     });
     return found;
 }

@@ -185,13 +185,9 @@ protected:
         EXPECT_EQ(b.text, text);
         for (const std::string& fault : messageboxprobe::Faults(b)) ADD_FAILURE() << fault;
         ASSERT_EQ(b.buttons.size(), 1u);
-        const messageboxprobe::Button button = b.buttons[0];
-        EXPECT_TRUE(WaitWithEvents([&] {
-            const QImage shot = lcd();
-            return messageboxprobe::ShowsText(shot, b) &&
-                   LcdShowsText(shot, button.rect, button.caption.c_str(), button.font);
-        })) << text << " and its button \"" << button.caption << "\" are not both on the LCD";
-        tap(Centre(button.rect));
+        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShownWhole(lcd(), b); }))
+            << text << " and its button \"" << b.buttons[0].caption << "\" are not both on the LCD";
+        tap(Centre(b.buttons[0].rect));
         ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !messageboxprobe::Read().open; }));
         EXPECT_TRUE(WaitWithEvents([&] { return !messageboxprobe::ShowsText(lcd(), b); }))
             << text << " stays on the LCD after the box closed";
