@@ -160,10 +160,11 @@ protected:
         return KitPoint(static_cast<short>(d.view.left + (d.view.right - d.view.left) * xPercent / 100),
                         static_cast<short>(d.view.top + (d.view.bottom - d.view.top) * yPercent / 100));
     }
-    // A segment drawn with the pen and picked with the Select tool; its
-    // middle on the screen.
-    KitPoint SelectedSegment() {
-        Tool({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment);
+    // A figure through two points drawn with the tool of that menu path
+    // (a tap, then the pen dragged from there) and picked with the Select
+    // tool; the middle between its points on the screen.
+    KitPoint SelectedFigure(std::initializer_list<const char*> tool, int mode) {
+        Tool(tool, mode);
         const Drawing before = Read();
         const KitPoint a = At(before, 25, 60), b = At(before, 60, 80);
         tap(a);
@@ -171,13 +172,17 @@ protected:
         Drawing d;
         EXPECT_TRUE(WaitWithEvents([&] {
             d = Read();
-            return host_test::OffscreenProgram::settled() && d.segments == 1;
+            return host_test::OffscreenProgram::settled() && d.points.size() == 2;
         }));
         Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect);
-        const KitPoint middle(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+        const KitPoint from = d.points.size() == 2 ? d.points[0] : a, to = d.points.size() == 2 ? d.points[1] : b;
+        const KitPoint middle(static_cast<short>((from.x + to.x) / 2), static_cast<short>((from.y + to.y) / 2));
         tap(middle);
         EXPECT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
         return middle;
+    }
+    KitPoint SelectedSegment() {
+        return SelectedFigure({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment);
     }
 };
 
@@ -711,14 +716,8 @@ bool MeasureItemCentre(unsigned short item, bool open, KitPoint* at) {
 // kinds' refused entries are, and the line keeps its equation and its lock.
 TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine));
-    const Drawing empty = Read();
-    const KitPoint a = At(empty, 30, 60), b = At(empty, 60, 75);
-    tap(a);
-    ASSERT_NO_FATAL_FAILURE(Drag(a, b));
-    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
-    tap(KitPoint(static_cast<short>((a.x + b.x) / 2), static_cast<short>((a.y + b.y) / 2)));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
+    SelectedFigure({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine);
+    ASSERT_FALSE(HasFailure());
     // The box shows the equation (picked from the measure select button
     // unless the line shows it already).
     unsigned short shown = 0;
