@@ -19,6 +19,22 @@
 // 5.9 s for 3.977461739, wrong from the 7th digit) and 16 ms. The whole
 // line of e^(-x^2), each half now through x = c + 1/u: 71 ms there
 // (25 ms through arctan).
+//
+// Ranges to infinity that oscillate, taken half period after half period
+// with the sums extrapolated, every digit shown proven: the product
+// sin(x)/x·sin(x/3)/(x/3)·sin(x/5)/(x/5) over 0..infinity (four single
+// frequencies beyond 13.5) and x·e^(-x^2)·sin(x) over the whole line. Goal:
+// under 1 s and 100 ms in the release build. Through x = c + 1/u they took
+// 1057 ms and 40 ms there for 1.57079636 (pi/2 = 1.570796327) and
+// 0.6901942236 (0.6901942235); now 313 ms and 46 ms for the right digits.
+//
+// The graph's integrals are the five-operand form with the tolerance
+// 1/100000, now taken until the error proves the ten digits shown, which
+// the error estimate of a piece grants only one halving later than the
+// tolerance did: a smooth sum of an exponential, a wave and a line over
+// -1..2 (62 points before, 122 now) and sin(x)/x over 1..30. Goal: under 10
+// ms each in the release build; measured there 1.2 and 0.9 ms before, 2.6
+// and 1.6 ms now.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,11 +75,27 @@ void BM_DefiniteSingularBothEnds(benchmark::State& state) {
 }
 void BM_DefiniteXToTheX(benchmark::State& state) { runLine(state, "\xEE\x53(x^x,x,0,1)"); }
 
+void BM_DefiniteSineProductToInfinity(benchmark::State& state) {
+    runLine(state, "\xEE\x53(sin(x)/x*sin(x/3)/(x/3)*sin(x/5)/(x/5),x,0,\xEE\x05)");
+}
+void BM_DefiniteGaussianSineWholeLine(benchmark::State& state) {
+    runLine(state, "\xEE\x53(x*\xEE\x02^(-x^2)*sin(x),x,-\xEE\x05,\xEE\x05)");
+}
+
+void BM_GraphIntegralSmooth(benchmark::State& state) {
+    runLine(state, "\xEE\x53(\xEE\x02^(-x^2)*sin(3x)+x,x,-1,2,1/100000)");
+}
+void BM_GraphIntegralWaves(benchmark::State& state) { runLine(state, "\xEE\x53(sin(x)/x,x,1,30,1/100000)"); }
+
 BENCHMARK(BM_DefiniteGaussianWholeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSincToTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteAbsSineOverManyPeriods)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteReciprocalOverManyPeriods)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSingularBothEnds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteXToTheX)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteSineProductToInfinity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteGaussianSineWholeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphIntegralSmooth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphIntegralWaves)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,11 +4,26 @@
 // (best_ms) together with the same matrix entered alone, and ratio_to_entry
 // is the determinant's time over the entry's: what the determinant costs
 // beyond reading and printing its matrix.
+//
+// Orders 10, 20 and 40 of each kind (one-decimal entries and 15-digit
+// entries in the decimal mode, one-digit integers in the exact mode) run in
+// one benchmark per kind: ms_N is the quickest line of order N, growth_a_b
+// the exponent k of the time's growth n^k from order a to order b, and
+// double_ms_40 the reference measured in the same run, Gaussian elimination
+// with partial pivoting in doubles on the same 40 x 40 entries
+// (ratio_to_double_40 the line's time over it). Goal: the decimal 40 x 40
+// well under 50 ms (within_goal).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "benchmarks/support/BenchCalculator.h"
 #include "benchmarks/support/BenchEntryLine.h"
@@ -87,6 +102,110 @@ void BM_IntegerDeterminant6(benchmark::State& state) { runDeterminant(state, kIn
 void BM_IntegerDeterminant7(benchmark::State& state) { runDeterminant(state, kInteger7, false); }
 void BM_IntegerDeterminant8(benchmark::State& state) { runDeterminant(state, kInteger8, false); }
 
+enum class Kind { OneDecimal, FullDigits, Integer };
+
+// A square matrix of the kind with entries from a fixed sequence, as entry
+// text and as doubles.
+struct LargeMatrix {
+    std::string text;
+    std::vector<double> values;
+};
+
+LargeMatrix largeMatrix(int n, Kind kind) {
+    uint32_t seed = 2024u + static_cast<uint32_t>(n);
+    const auto next = [&seed](uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    };
+    LargeMatrix m;
+    m.text = "[";
+    for (int i = 0; i < n; ++i) {
+        m.text += "[";
+        for (int j = 0; j < n; ++j) {
+            char entry[32];
+            if (kind == Kind::OneDecimal) {
+                const unsigned tenths = 10 + next(90);
+                std::snprintf(entry, sizeof entry, "%u.%u", tenths / 10, tenths % 10);
+            } else if (kind == Kind::FullDigits) {
+                // 15 digits, the first not zero, and a sign.
+                const uint64_t high = next(1u << 24), low = next(1u << 24);
+                const uint64_t digits = 100000000000000ull + ((high << 24) | low) % 900000000000000ull;
+                std::snprintf(entry, sizeof entry, "%s%u.%014llu", next(2) ? "-" : "",
+                              static_cast<unsigned>(digits / 100000000000000ull),
+                              static_cast<unsigned long long>(digits % 100000000000000ull));
+            } else {
+                std::snprintf(entry, sizeof entry, "%d", static_cast<int>(next(19)) - 9);
+            }
+            if (j) m.text += ",";
+            m.text += entry;
+            m.values.push_back(std::strtod(entry, nullptr));
+        }
+        m.text += "]";
+    }
+    m.text += "]";
+    return m;
+}
+
+double doubleDeterminant(std::vector<double> a, int n) {
+    double det = 1;
+    for (int i = 0; i < n; ++i) {
+        int p = i;
+        for (int k = i + 1; k < n; ++k)
+            if (std::fabs(a[k * n + i]) > std::fabs(a[p * n + i])) p = k;
+        if (a[p * n + i] == 0) return 0;
+        if (p != i) {
+            for (int l = 0; l < n; ++l) std::swap(a[i * n + l], a[p * n + l]);
+            det = -det;
+        }
+        det *= a[i * n + i];
+        for (int k = i + 1; k < n; ++k) {
+            const double f = a[k * n + i] / a[i * n + i];
+            for (int l = i + 1; l < n; ++l) a[k * n + l] -= f * a[i * n + l];
+        }
+    }
+    return det;
+}
+
+void runLargeDeterminants(benchmark::State& state, Kind kind) {
+    BenchCalculator calculator;
+    SetGSETUP_FLAG(GSETUP_DECIMAL, kind == Kind::Integer ? 0 : 1);
+    const int orders[3] = {10, 20, 40};
+    std::vector<LargeMatrix> matrices;
+    std::vector<std::string> lines;
+    for (int n : orders) {
+        matrices.push_back(largeMatrix(n, kind));
+        lines.push_back("det(" + matrices.back().text + ")");
+    }
+    double best[3] = {1e300, 1e300, 1e300};
+    double bestDouble = 1e300;
+    bool refused = false;
+    volatile double sink = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) best[k] = quickest(lines[k], best[k], &refused);
+        // The reference is far quicker than a clock tick matters: 100 runs.
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int r = 0; r < 100; ++r) sink = sink + doubleDeterminant(matrices[2].values, 40);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        bestDouble = std::min(bestDouble, ms / 100);
+    }
+    if (refused) {
+        state.SkipWithError("the line was refused");
+        return;
+    }
+    state.counters["ms_10"] = best[0];
+    state.counters["ms_20"] = best[1];
+    state.counters["ms_40"] = best[2];
+    state.counters["growth_10_20"] = std::log2(best[1] / best[0]);
+    state.counters["growth_20_40"] = std::log2(best[2] / best[1]);
+    state.counters["double_ms_40"] = bestDouble;
+    state.counters["ratio_to_double_40"] = best[2] / bestDouble;
+    if (kind == Kind::OneDecimal) state.counters["within_goal"] = best[2] < 50 ? 1 : 0;
+}
+
+void BM_DecimalDeterminantLarge(benchmark::State& state) { runLargeDeterminants(state, Kind::OneDecimal); }
+void BM_FullDigitDeterminantLarge(benchmark::State& state) { runLargeDeterminants(state, Kind::FullDigits); }
+void BM_IntegerDeterminantLarge(benchmark::State& state) { runLargeDeterminants(state, Kind::Integer); }
+
 BENCHMARK(BM_DecimalDeterminant3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecimalDeterminant4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecimalDeterminant5)->Unit(benchmark::kMicrosecond);
@@ -99,5 +218,9 @@ BENCHMARK(BM_IntegerDeterminant5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegerDeterminant6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegerDeterminant7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegerDeterminant8)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_DecimalDeterminantLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FullDigitDeterminantLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IntegerDeterminantLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

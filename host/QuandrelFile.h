@@ -213,6 +213,10 @@ private:
     bool autoSaveAllowed = true;
     bool reloadPending = true;
     bool freshImagePending = false;
+    // The next load is the fall-back to the last document for a file named
+    // at the start: a document the user did not ask for, which brings no
+    // message of its own when it cannot be opened.
+    bool quietFallBackPending = false;
     bool initialized = false;
     QUrl startUrl;
     QString pendingImportPath;

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "core/host/SafeFile.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/FlashImageSnapshot.h"
 #include "host/QuandrelFile.h"
@@ -34,23 +35,34 @@ void QuandrelFile::CheckOpenFile() {
     FlashFileSystem* image = GetActiveFlashImage();
     const StringResource strings;
 
-    bool fresh;
+    bool fresh, quiet;
     {
         QMutexLocker lock(&mutex);
         fresh = freshImagePending;
         freshImagePending = false;
+        quiet = quietFallBackPending;
+        quietFallBackPending = false;
     }
     const QString path = ActiveDocumentPath();
     const QString previous = LoadedDocumentPath();
     // Back to the document that was open (at the start, to the last one,
     // which a file named on the command line stood in for); when that is
     // the one that failed, a new default document takes the state, so
-    // nothing is ever saved over the file that could not be read.
+    // nothing is ever saved over the file that could not be read. The last
+    // document is one the user did not ask for: should it not open either,
+    // the user hears only of the file asked for, and a new default document
+    // takes the state (it used to tell of the last document too, which may
+    // be one a previous start had found damaged already).
     auto reopenPrevious = [&] {
-        const QString back = previous.isEmpty() ? TakeStartDocument() : previous;
+        const bool startDocument = previous.isEmpty();
+        const QString back = startDocument ? TakeStartDocument() : previous;
         if (!back.isEmpty() && back == path) {
             InitializeNewDocumen(QString());
             return;
+        }
+        if (startDocument) {
+            QMutexLocker lock(&mutex);
+            quietFallBackPending = true;
         }
         set_active_document_path(back);
         CheckOpenFile();
@@ -110,12 +122,16 @@ void QuandrelFile::CheckOpenFile() {
         information(strings.getMessage(236).arg(strings.getMessage(8015)));
     const QFileInfo info(path);
     if (!info.isReadable()) {
-        information(strings.getMessage(151).arg(path));
+        if (!quiet)
+            information(strings.getMessage(151).arg(path));
         InitializeNewDocumen(QString());
         return;
     }
     if (!conversion && !info.isWritable())
         information(strings.getMessage(152).arg(path));
+    // Saves of it that the program did not live to finish left their new
+    // files beside it; none runs while it loads.
+    safefile::RemoveUnfinishedSaves(safefile::LocalName(path));
     if (image->OpenImage(utf8(path).constData())) {
         if (conversion) {
             // The new document sits beside the older file, which stays.
@@ -126,6 +142,10 @@ void QuandrelFile::CheckOpenFile() {
         SaveRegistryRecentFile(path);
         set_active_document_path(path);
         emit fileLoaded();
+        return;
+    }
+    if (quiet) {
+        InitializeNewDocumen(QString());
         return;
     }
     critical(strings.getMessage(153).arg(path));

@@ -186,6 +186,8 @@ bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool s
     auto* sheet = frame ? dynamic_cast<SpreadSheetModuleWindow*>(frame->GetModuleOfType(kSheetModule)) : nullptr;
     if (sheet) {
         sheet->statCalcType = statType;
+        // A linked result now follows this chart's data.
+        sheet->statFromChart = true;
         sheet->ShowStatResults(kResultWindow);
     } else {
         StatCalculation shown;

@@ -1,5 +1,6 @@
 #include "apps/charts/CalcGraphColumn.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "apps/charts/CalcGraphLine.h"
@@ -317,7 +318,7 @@ CalcGraph* StackedBarCalcGraph::CreateStacked100Graph() {
 
 LineAndColumnCalcGraph::LineAndColumnCalcGraph(const PCalcGraphData& d, gob_list* curves, const int* columns)
     : ColumnCalcGraph(d, curves) {
-    const int n = columnData ? columnData->NCols() : 0;
+    const int n = columnData ? std::max(columnData->NCols(), 0) : 0;
     isColumn.assign(static_cast<size_t>(n), 0);
     columnIndex.assign(static_cast<size_t>(n), 0);
     for (int i = 0; i < n && columns; ++i) isColumn[static_cast<size_t>(i)] = columns[i] ? 1 : 0;
@@ -326,7 +327,7 @@ LineAndColumnCalcGraph::LineAndColumnCalcGraph(const PCalcGraphData& d, gob_list
 
 LineAndColumnCalcGraph::LineAndColumnCalcGraph(const PCalcGraphData& d, gob_list* curves, int type)
     : ColumnCalcGraph(d, curves) {
-    const int n = columnData ? columnData->NCols() : 0;
+    const int n = columnData ? std::max(columnData->NCols(), 0) : 0;
     isColumn.assign(static_cast<size_t>(n), type == TypeColumn ? 1 : 0);
     columnIndex.assign(static_cast<size_t>(n), 0);
     RecomputeColumns();

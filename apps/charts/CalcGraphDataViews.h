@@ -23,7 +23,7 @@ public:
     QDString XCaption() override;
     QDString YCaption() override;
     int NRows() override;
-    int NCols() override { return last - first + 1; }
+    int NCols() override { return last >= first ? last - first + 1 : 0; }
     bool CanSetElement(int row, int col) override;
     bool HaveData(int row, int col) override;
     bool HaveOutsizedData(int row, int col) override;

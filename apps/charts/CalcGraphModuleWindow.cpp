@@ -305,6 +305,10 @@ void CalcGraphModuleWindow::SetGraph(Graph* g) {
 // ---- building ----------------------------------------------------------------------------
 
 CalcGraph* CalcGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series, int kind) {
+    return CreateCalcGraph(series, kind, &curveList);
+}
+
+CalcGraph* CalcGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series, int kind, gob_list* curves) {
     if (!series) return nullptr;
     switch (kind) {
     case CalcGraph::TypeStacked100Line:
@@ -319,28 +323,28 @@ CalcGraph* CalcGraphModuleWindow::CreateCalcGraph(const PCalcGraphData& series, 
     series->PrepareData();
     switch (kind) {
     case CalcGraph::TypeStackedLine:
-        return new LineCalcGraph(PCalcGraphData(new StackedCalcGraphData(series)), &curveList);
+        return new LineCalcGraph(PCalcGraphData(new StackedCalcGraphData(series)), curves);
     case CalcGraph::TypeStacked100Line:
-        return new LineCalcGraph(PCalcGraphData(new Stacked100CalcGraphData(series)), &curveList);
+        return new LineCalcGraph(PCalcGraphData(new Stacked100CalcGraphData(series)), curves);
     case CalcGraph::TypeScatter:
-        if (series->NCols() < 2) return new SingleColumnScatterCalcGraph(series, &curveList);
-        return new ScatterCalcGraph(series, &curveList);
-    case CalcGraph::TypeColumn: return new LineAndColumnCalcGraph(series, &curveList, CalcGraph::TypeColumn);
-    case CalcGraph::TypeBar: return new BarCalcGraph(series, &curveList);
+        if (series->NCols() < 2) return new SingleColumnScatterCalcGraph(series, curves);
+        return new ScatterCalcGraph(series, curves);
+    case CalcGraph::TypeColumn: return new LineAndColumnCalcGraph(series, curves, CalcGraph::TypeColumn);
+    case CalcGraph::TypeBar: return new BarCalcGraph(series, curves);
     case CalcGraph::TypeStackedColumn:
-        return new StackedColumnCalcGraph(PCalcGraphData(new StackedColumnCalcGraphData(series)), &curveList);
+        return new StackedColumnCalcGraph(PCalcGraphData(new StackedColumnCalcGraphData(series)), curves);
     case CalcGraph::TypeStacked100Column:
-        return new StackedColumnCalcGraph(PCalcGraphData(new Stacked100ColumnCalcGraphData(series)), &curveList);
+        return new StackedColumnCalcGraph(PCalcGraphData(new Stacked100ColumnCalcGraphData(series)), curves);
     case CalcGraph::TypeStackedBar:
-        return new StackedBarCalcGraph(PCalcGraphData(new StackedColumnCalcGraphData(series)), &curveList);
+        return new StackedBarCalcGraph(PCalcGraphData(new StackedColumnCalcGraphData(series)), curves);
     case CalcGraph::TypeStacked100Bar:
-        return new StackedBarCalcGraph(PCalcGraphData(new Stacked100ColumnCalcGraphData(series)), &curveList);
-    case CalcGraph::TypePie: return new PieCalcGraph(PCalcGraphData(new PieCalcGraphData(series)), &curveList);
+        return new StackedBarCalcGraph(PCalcGraphData(new Stacked100ColumnCalcGraphData(series)), curves);
+    case CalcGraph::TypePie: return new PieCalcGraph(PCalcGraphData(new PieCalcGraphData(series)), curves);
     case CalcGraph::TypeBoxWhisker:
-        return new BoxWhiskerCalcGraph(PCalcGraphData(new BoxWhiskerCalcGraphData(series)), &curveList);
+        return new BoxWhiskerCalcGraph(PCalcGraphData(new BoxWhiskerCalcGraphData(series)), curves);
     case CalcGraph::TypeHistogram:
-        return new HistogramCalcGraph(PCalcGraphData(new HistogramCalcGraphData(series)), &curveList);
-    default: return new LineAndColumnCalcGraph(series, &curveList, CalcGraph::TypeLine);
+        return new HistogramCalcGraph(PCalcGraphData(new HistogramCalcGraphData(series)), curves);
+    default: return new LineAndColumnCalcGraph(series, curves, CalcGraph::TypeLine);
     }
 }
 

@@ -67,6 +67,8 @@ public:
                    bool restoreColors);
     // Null for a kind this window cannot draw.
     CalcGraph* CreateCalcGraph(const PCalcGraphData& series, int kind);
+    // The same chart with its curves in curves, for a chart no window shows.
+    static CalcGraph* CreateCalcGraph(const PCalcGraphData& series, int kind, gob_list* curves);
     void CreateRegressions(SpreadsheetGraphDescription& description);
     void CreateSubgraph(SpreadsheetGraphDescription& description);
     void UpdateDocumentFromWindow();

@@ -1,10 +1,16 @@
 // Fills the sheet's chart hooks when the program loads: the active chart's
 // description is read, written and counted here.
+#include <memory>
+
+#include "apps/charts/CGRegressionCalculator.h"
+#include "apps/charts/CalcGraph.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/charts/SpreadsheetGraphDescription.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetChartHooks.h"
+#include "apps/geometry-engine/GobList.h"
+#include "cas/kernel/QDExpression.h"
 #include "core/streams/QDReadFile.h"
 
 namespace {
@@ -33,6 +39,41 @@ SpreadsheetGraphDescription* OwnActiveChart(QDSpreadSheetDocument* doc) {
     doc->SetActiveGraph(own);
     PSpreadsheetGraphDescription::Release(own);
     return own;
+}
+
+// The last regression of the sheet's active chart fitted again over the
+// cells as they are now, without a window: the chart is built from its
+// description as its window builds it, and the fit stores its statistics
+// the way the window's does. 53 ("Stat Calculation") when there is no such
+// regression any more or the fit fails.
+int ChartRegressionStatistics(QDSpreadSheetDocument* doc) {
+    constexpr int kFailed = 53;
+    SpreadsheetGraphDescription* d = doc ? doc->GetActiveGraph() : nullptr;
+    if (!d) return kFailed;
+    RegressionDescription last;
+    int i = d->nRegressions - 1;
+    for (; i >= 0; --i) {
+        d->GetRegression(i, last);
+        if (last.type >= RegressionLinear && last.type <= RegressionLogistic) break;
+    }
+    if (i < 0) return kFailed;
+    SpreadsheetGraphLocation location(d->location);
+    location.selection.SetDocument(doc);
+    PCalcGraphData series(new PrescaledSpreadGraphData(location));
+    gob_list curves;
+    std::unique_ptr<CalcGraph> chart(CalcGraphModuleWindow::CreateCalcGraph(series, d->graphType, &curves));
+    if (!chart) return kFailed;
+    if (d->graphType == CalcGraph::TypeHistogram && !(d->flags & SpreadsheetGraphDescription::FlagAutoBins)) {
+        chart->SetBinParameters(d->binStart, d->binWidth);
+        chart->data->OnChangedElement();
+    }
+    chart->SelectSeries(last.series);
+    PCalcGraphData xy;
+    if (!chart->GetRegressionData(xy)) return kFailed;
+    std::unique_ptr<CGRegressionCalculator> fit(NewRegressionCalculator(last.type, xy));
+    if (!fit || !fit->HasEnoughData()) return kFailed;
+    QDExpression curve, formula;
+    return fit->RegressionCurve(curve, formula, false) ? 0 : kFailed;
 }
 
 [[maybe_unused]] const bool chartsHooksInstalled = [] {
@@ -72,6 +113,7 @@ SpreadsheetGraphDescription* OwnActiveChart(QDSpreadSheetDocument* doc) {
         if (chart && (chart->location.colorLink != 0) != on)
             OwnActiveChart(doc)->location.colorLink = static_cast<unsigned char>(on ? 1 : 0);
     };
+    h.regressionStatistics = ChartRegressionStatistics;
     return true;
 }();
 

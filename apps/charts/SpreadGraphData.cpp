@@ -106,8 +106,9 @@ void SpreadGraphData::SetElement(int row, int col, SCReal value) {
     SetCell(row, col, written);
 }
 
-int SpreadGraphData::NRows() { return seriesInRows ? dataRange.Width() : dataRange.Height(); }
-int SpreadGraphData::NCols() { return seriesInRows ? dataRange.Height() : dataRange.Width(); }
+// Never below 0, whatever corners a range was given.
+int SpreadGraphData::NRows() { return std::max(seriesInRows ? dataRange.Width() : dataRange.Height(), 0); }
+int SpreadGraphData::NCols() { return std::max(seriesInRows ? dataRange.Height() : dataRange.Width(), 0); }
 
 QDString SpreadGraphData::DefaultRowCaption(int row) {
     const int r = std::abs(row);

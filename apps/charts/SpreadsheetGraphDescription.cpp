@@ -35,6 +35,9 @@ bool ReadCorners(QDReadFile& file, QDCellRange& r) {
     r.col0 = words[1];
     r.row1 = words[2];
     r.col1 = words[3];
+    // Corners stored the other way round (a chart of a block marked up or
+    // to the left) name the same block.
+    r.RelativeNormalizeNoHeaderExpand();
     return std::abs(r.row0) <= QDSpreadSheetDocument::kMaxRows && std::abs(r.row1) <= QDSpreadSheetDocument::kMaxRows &&
            std::abs(r.col0) <= QDSpreadSheetDocument::kMaxCols && std::abs(r.col1) <= QDSpreadSheetDocument::kMaxCols;
 }

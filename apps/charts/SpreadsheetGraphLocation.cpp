@@ -4,7 +4,11 @@
 
 SpreadsheetGraphLocation::SpreadsheetGraphLocation(QDSpreadSheetDocument* doc, const QDCellRange& first,
                                                    const QDCellRange& second, const QDCellRange& data, short rows)
-    : selection(doc, data), dataRange(data), firstBlock(first), secondBlock(second), seriesInRows(rows) {}
+    : selection(doc, data), dataRange(data), firstBlock(first), secondBlock(second), seriesInRows(rows) {
+    // A block marked up or to the left arrives with its corners swapped;
+    // the series count from the top-left corner.
+    for (QDCellRange* r : {&dataRange, &firstBlock, &secondBlock}) r->RelativeNormalizeNoHeaderExpand();
+}
 
 SpreadsheetGraphLocation::SpreadsheetGraphLocation(const SpreadsheetGraphLocation& other) { CopyContents(other); }
 

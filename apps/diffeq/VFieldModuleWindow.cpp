@@ -17,10 +17,12 @@
 #include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindowServices.h"
@@ -278,6 +280,14 @@ void VFieldModuleWindow::UpdateModeIndicators() {
 }
 
 KitMenuDescriptionML* VFieldModuleWindow::GetMenuDescriptionML() { return gModuleMenu; }
+
+void VFieldModuleWindow::AddStatusBarFields(KitStatusBar* bar) {
+    if (!bar) return;
+    // Its text starts 5 pixels in, where the equation editor's status bar
+    // writes its angle unit, not at the screen's edge.
+    if (KitPrompt* field = bar->AddTextField(200, 1, ""))
+        field->clientRect.left = static_cast<short>(field->clientRect.left + 4);
+}
 
 void VFieldModuleWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);

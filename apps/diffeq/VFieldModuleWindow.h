@@ -29,6 +29,8 @@ public:
     unsigned short Message(const KitMessage& m) override;
     void Draw() override { QDModuleWindow::Draw(); }
     void AddUI() override;
+    // The graph's status field, which shows the trace's coordinates.
+    void AddStatusBarFields(KitStatusBar* bar) override;
     void OnDataChanged() override;
     void SetDocument(QDDocument* document) override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;

@@ -20,6 +20,10 @@
 namespace {
 
 constexpr short kEditWidth = 150;
+// A row's control keeps its width and the label takes what is left: the
+// boxes of a page end in one line instead of following their labels'
+// widths.
+constexpr int kBoxInLine = 2;
 constexpr unsigned short kPageChanged = 152;
 
 void ShowError(int message) { ErrorWindow(GetLangText(340), GetLangText(message), true); }
@@ -196,10 +200,10 @@ void VFieldWindowDialog::CopyFromSettings() {
     xMax = new QDOBCDEdit(kEditWidth, settings.xMax.Value(), IdXMax);
     yMin = new QDOBCDEdit(kEditWidth, settings.yMin.Value(), IdYMin);
     yMax = new QDOBCDEdit(kEditWidth, settings.yMax.Value(), IdYMax);
-    window->AddDialogRow(1721, xMin, 0);
-    window->AddDialogRow(1722, xMax, 0);
-    window->AddDialogRow(1723, yMin, 0);
-    window->AddDialogRow(1724, yMax, 0);
+    window->AddDialogRow(1721, xMin, kBoxInLine);
+    window->AddDialogRow(1722, xMax, kBoxInLine);
+    window->AddDialogRow(1723, yMin, kBoxInLine);
+    window->AddDialogRow(1724, yMax, kBoxInLine);
     field = new QDAutoComboBox(kEditWidth, 110, IdField, 8);
     static const unsigned short kFieldTexts[] = {698, 1708, 2133, 0};
     field->LoadPrompts(kFieldTexts);
@@ -207,10 +211,10 @@ void VFieldWindowDialog::CopyFromSettings() {
     field->SetSelected(static_cast<short>(!settings.fieldOn ? FieldNone - 1
                                           : (settings.arrowStyle == 1 || settings.arrowStyle == 2) ? FieldArrows - 1
                                                                                                     : FieldLine - 1));
-    window->AddDialogRow(2132, field, 0);
+    window->AddDialogRow(2132, field, kBoxInLine);
     steps = new QDIntEdit(kEditWidth, settings.steps, IdSteps);
     steps->SetValidRange(1, VFieldGraph::kMaxSteps);
-    window->AddDialogRow(1713, steps, 0);
+    window->AddDialogRow(1713, steps, kBoxInLine);
 
     window = pages[1];
     direction = new QDAutoComboBox(kEditWidth, 110, IdDirection, 8);
@@ -218,10 +222,10 @@ void VFieldWindowDialog::CopyFromSettings() {
     direction->LoadPrompts(kDirections);
     direction->AutoFitHeight(false);
     direction->SetSelected(static_cast<short>(settings.direction >= 0 && settings.direction <= 2 ? settings.direction : 0));
-    window->AddDialogRow(1714, direction, 0);
+    window->AddDialogRow(1714, direction, kBoxInLine);
     if (graph) {
         independent = graph->IndependList(settings.independent);
-        window->AddDialogRow(1718, independent, 0);
+        window->AddDialogRow(1718, independent, kBoxInLine);
     }
     if (settings.UseTMinMax()) {
         QDString name;
@@ -229,22 +233,22 @@ void VFieldWindowDialog::CopyFromSettings() {
             graph->CurrentList()->GetVarLabel(settings.independent, name);
         const std::string label = std::string(name.Text() ? name.Text() : "t") + "0";
         t0 = new QDOBCDEdit(kEditWidth, settings.t0, IdT0);
-        window->AddDialogRow(label.c_str(), t0, 0);
+        window->AddDialogRow(label.c_str(), t0, kBoxInLine);
         const bool x = settings.independent == 1;
         if (settings.direction != 1) {
             tMin = new QDOBCDEdit(kEditWidth, settings.tMin, IdTMin);
-            window->AddDialogRow(x ? 1721 : 1725, tMin, 0);
+            window->AddDialogRow(x ? 1721 : 1725, tMin, kBoxInLine);
         }
         if (settings.direction != 2) {
             tMax = new QDOBCDEdit(kEditWidth, settings.tMax, IdTMax);
-            window->AddDialogRow(x ? 1722 : 1726, tMax, 0);
+            window->AddDialogRow(x ? 1722 : 1726, tMax, kBoxInLine);
         }
     }
     if (graph) {
         xAxis = graph->AxisList(settings.GetXAxis(), settings.independent, IdXAxis);
-        window->AddDialogRow(1719, xAxis, 0);
+        window->AddDialogRow(1719, xAxis, kBoxInLine);
         yAxis = graph->AxisList(settings.GetYAxis(), settings.independent, IdYAxis);
-        window->AddDialogRow(1720, yAxis, 0);
+        window->AddDialogRow(1720, yAxis, kBoxInLine);
     }
     for (int i = 0; i < 2; ++i) {
         pages[i]->PositionItems();

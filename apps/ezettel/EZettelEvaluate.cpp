@@ -4,6 +4,7 @@
 // each row the previous result as "ans" and stops at the first failure.
 #include "apps/ezettel/EZettelModuleWindow.h"
 
+#include "apps/ezettel/EZettelUndo.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/shared/TextToMath.h"
 #include "cas/kernel/CasEnvironment.h"
@@ -44,10 +45,38 @@ KitThing* EZettelModuleWindow::newOutputRow() {
     return row;
 }
 
+EZettelModuleWindow::EvaluatedInput* EZettelModuleWindow::evaluatedInputOf(KitThing* row) {
+    for (EvaluatedInput& kept : evaluatedInputs)
+        if (row && kept.row.Get() == row) return &kept;
+    return nullptr;
+}
+
+void EZettelModuleWindow::KeepEvaluatedInput(KitThing* row) {
+    MathWindowQD* w = GetMathWindow(row);
+    if (!w || !IsInputMathWindow(row)) return;
+    EvaluatedInput* kept = evaluatedInputOf(row);
+    if (!kept) {
+        // Rows gone from the worksheet leave their places to new ones.
+        std::erase_if(evaluatedInputs, [](const EvaluatedInput& e) { return !e.row.Get(); });
+        kept = &evaluatedInputs.emplace_back();
+        kept->row = row;
+    }
+    w->SaveState(kept->state);
+    kept->text = w->GetRawText(false);
+}
+
+void EZettelModuleWindow::recordEvaluatedInput(KitThing* row, const QDString& text) {
+    if (!undoGroup || !IsOutputMathWindow(GetNext(row))) return;
+    const EvaluatedInput* kept = evaluatedInputOf(row);
+    if (kept && kept->text != text) AddUndo(new EZettelUndoInput(this, row, kept->state));
+}
+
 int EZettelModuleWindow::EvaluateMathWindow(EZettelMathWindowQD* row) {
     MathWindowQD* w = GetMathWindow(row);
     if (!w || IsOutputMathWindow(row)) return 0;
     const QDString text = w->GetRawText(false);
+    // The result shown goes back with the input it was worked out from.
+    recordEvaluatedInput(row, text);
     KitThing* next = GetNext(row);
     int answer = 0;
     if (text.IsEmpty()) {
@@ -82,6 +111,7 @@ int EZettelModuleWindow::EvaluateMathWindow(EZettelMathWindowQD* row) {
             answer = set ? 1 : 0;
         }
     }
+    if (answer) KeepEvaluatedInput(row);
     // A walk through the worksheet draws once, at its end.
     if (!walking) {
         if (KitScreen* scr = Screen()) scr->Invalidate(fullRect);

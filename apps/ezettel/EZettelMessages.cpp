@@ -133,9 +133,14 @@ unsigned short EZettelModuleWindow::Message(const KitMessage& m) {
         SetDirtyDocument();
         ChangeObjectIndicator(m.source);
         return 0;
+    case MathMsgFocusGained:
+        // A row read or pasted with its result: that input goes with it.
+        if (KitThing* row = FindDocumentObject(m.source); row && !evaluatedInputOf(row) && IsOutputMathWindow(GetNext(row)))
+            KeepEvaluatedInput(row);
+        ChangeObjectIndicator(m.source);
+        break;
     case MathMsgCursorMoved:
     case MathMsgSelectionMoved:
-    case MathMsgFocusGained:
         ChangeObjectIndicator(m.source);
         break;
     case MathMsgPenLeftSelecting:

@@ -15,11 +15,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "apps/ezettel/EZettelDocument.h"
 #include "apps/ezettel/eZetSetupFlags.h"
 #include "apps/storage/UniversalProgressWindow.h"
 #include "core/QDString.h"
+#include "mathedit/windows/MathStateQD.h"
+#include "toolkit/kit/KitThingRef.h"
 #include "toolkit/kit/QDGeometry.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
@@ -258,6 +261,10 @@ public:
     // Keeps a math row's evaluation mode for the open undo step before the
     // step changes it; nothing outside a step.
     void RecordEvalMode(KitThing* row);
+    // Takes the math input row's present input as the one its result was
+    // worked out from: an evaluation after the input changed keeps that one
+    // for its Undo, which brings input and result back together.
+    void KeepEvaluatedInput(KitThing* row);
 
     // ---- menus, toolbar and indicators (EZettelMenus.cpp) ---------------------------
     // A strip-menu signal inserts that strip, opened, as one undo step;
@@ -420,6 +427,17 @@ private:
     // Set while a walk through the worksheet evaluates a row.
     bool walking = false;
     bool walkNeedsLayout = false;
+    // Each math input row with a result: the input the result came from.
+    struct EvaluatedInput {
+        KitThingRef row;
+        MathStateQD state;
+        QDString text;
+    };
+    std::vector<EvaluatedInput> evaluatedInputs;
+    EvaluatedInput* evaluatedInputOf(KitThing* row);
+    // Before the row is evaluated inside a step: the input its shown result
+    // came from, when that differs from the input now.
+    void recordEvaluatedInput(KitThing* row, const QDString& text);
     KitThing* textRowOf(const CLinearMathObject& object, const KitRect& rect);
     KitThing* mathRowOf(const CLinearMathObject& object, const KitRect& rect);
     // A one pixel high row's rectangle directly below the row.

@@ -431,6 +431,7 @@ void EZettelModuleWindow::DeleteAllMathWindow(bool destroy) {
     RowDrawPass bracket(this);
     processQueued();
     RemoveProgressWindow();
+    evaluatedInputs.clear();
     EZettelDocument* doc = Document();
     if (doc) {
         doc->Clear();

@@ -175,6 +175,9 @@ EZettelUndoMathState::EZettelUndoMathState(MathWindowQD* w) : mathWindow(w) {
     if (w) w->SaveState(snapshot);
 }
 
+EZettelUndoMathState::EZettelUndoMathState(MathWindowQD* w, const MathStateQD& before)
+    : mathWindow(w), snapshot(before) {}
+
 void EZettelUndoMathState::Undo() {
     auto* w = static_cast<MathWindowQD*>(mathWindow.Get());
     if (!w || !(snapshot.flags & MathStateQD::HoldsState)) return;
@@ -183,6 +186,16 @@ void EZettelUndoMathState::Undo() {
     w->RestoreState(snapshot, true);
     snapshot = now;
     if (KitScreen* scr = KitThing::Screen()) scr->Invalidate(w->clientRect);
+}
+
+// ---- a math row's evaluated input -------------------------------------------------------
+
+EZettelUndoInput::EZettelUndoInput(EZettelModuleWindow* w, KitThing* r, const MathStateQD& input)
+    : EZettelUndoMathState(EZettelModuleWindow::GetMathWindow(r), input), window(w), row(r) {}
+
+void EZettelUndoInput::Undo() {
+    EZettelUndoMathState::Undo();
+    if (auto* w = static_cast<EZettelModuleWindow*>(window.Get())) w->KeepEvaluatedInput(row.Get());
 }
 
 // ---- a math row's evaluation mode -------------------------------------------------------

@@ -112,6 +112,8 @@ public:
 class EZettelUndoMathState : public QDUndoThing {
 public:
     explicit EZettelUndoMathState(MathWindowQD* mathWindow);
+    // The window's state as it was at some earlier time.
+    EZettelUndoMathState(MathWindowQD* mathWindow, const MathStateQD& before);
     void Undo() override;
     bool HasOwner() override { return false; }
     void Release() override { snapshot = MathStateQD(); }
@@ -119,6 +121,20 @@ public:
 private:
     KitThingRef mathWindow;
     MathStateQD snapshot;
+};
+
+// A math row's input as its result was worked out, kept by an evaluation
+// of the changed input: Undo brings it back beside the result it gave, and
+// the worksheet takes whichever input the row then shows as the one its
+// result comes from.
+class EZettelUndoInput : public EZettelUndoMathState {
+public:
+    EZettelUndoInput(EZettelModuleWindow* window, KitThing* row, const MathStateQD& input);
+    void Undo() override;
+
+private:
+    KitThingRef window;
+    KitThingRef row;
 };
 
 // A math row's evaluation mode before a step changed it (EXE resets it, the

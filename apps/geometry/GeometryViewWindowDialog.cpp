@@ -36,7 +36,9 @@ GeometryViewWindowDialog::GeometryViewWindowDialog(int heading, SCReal* first, S
     for (int i = 0; i < count; ++i) {
         const SCReal shown = values[i] ? *values[i] : Int(0);
         fields[i] = new QDOBCDEdit(kFieldWidth, shown.AsRoundedString(4).Text(), static_cast<unsigned short>(i + 1));
-        window->AddDialogRow(labels[i], fields[i], 0);
+        // The field keeps its width and the label takes what is left: the
+        // fields stand in one line whatever their labels' widths.
+        window->AddDialogRow(labels[i], fields[i], 2);
         // A view whose y range follows from its x range is kept to sizes the
         // drawing can scale to.
         if (!fourth) fields[i]->SetValidRange(-1000000, 1000000);

@@ -146,6 +146,9 @@ public:
     void AddPrompt2(const char* text);
     int SetTopPrompts(const obcd& value1, const obcd& value2, const char* label1, const char* label2);
     int SetBottomPrompts(const obcd& value1, const obcd& value2, const char* label1, const char* label2);
+    // Removes the labelled value pairs (and the command's name, which
+    // shares the top right place), as a new drawing starts.
+    void ClearValuePrompts();
     // A label box w by h placed next to the point where it covers least:
     // its offset from the point.
     int GetBestPosition(obcd* x, obcd* y, int* dx, int* dy, unsigned short w, unsigned short h, bool sizeGiven);

@@ -147,6 +147,14 @@ int GraphWindow::SetBottomPrompts(const obcd& v1, const obcd& v2, const char* la
     return SetPromptRow(*this, false, v1, v2, label1, label2);
 }
 
+void GraphWindow::ClearValuePrompts() {
+    for (KitThing** prompt : {&topLeftPrompt, &topRightPrompt, &bottomLeftPrompt, &bottomRightPrompt}) {
+        if (*prompt && bitmapWindow)
+            bitmapWindow->Destroy(*prompt);
+        *prompt = nullptr;
+    }
+}
+
 unsigned GraphWindow::GetAreaColor(int x0, int x1, int y0, int y1) {
     const GraphDraw& g = *drawEngine;
     if (x0 < g.clientLeft || x1 > g.clientRight || x1 < g.clientLeft || x0 > g.clientRight)
@@ -299,8 +307,14 @@ void GraphWindow::DrawIntersection() {
                 if (cell != '0')
                     PutLayerPixel(mark, px + j - 4, py + k - 4, cell == '1' ? kFoundMarkColour : kFoundRingColour);
             }
-        if (p.hasImage && p.image)
-            PutLayerImage(bitmapWindow->layers[GraphLayerLabel], px + 6, py - 6 - p.image->height, *p.image);
+        if (p.hasImage && p.image) {
+            // The image goes beside the point where it stands whole and the
+            // drawing is emptiest, not always above it: at the top edge it
+            // would be cut.
+            int dx = 0, dy = 0;
+            GetBestPosition(&p.x, &p.y, &dx, &dy, p.image->width, p.image->height, true);
+            PutLayerImage(bitmapWindow->layers[GraphLayerLabel], px + dx, py + dy - (fullHeight ? 0 : 1), *p.image);
+        }
         else if (!p.redrawOnly)
             DispIntersectionVariable(&p.x, &p.y, 0x0000, true);
     }

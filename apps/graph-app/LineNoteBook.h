@@ -23,12 +23,14 @@ template <class LineT> class LineNoteBook : public KitResizableNotebook {
 public:
     enum : unsigned short { NotebookId = 2550 };
 
-    // The page client keeps the notebook's client area.
+    // The page client keeps the notebook's page, below the tab row: given
+    // the whole client area, the lines would lie over the tabs, a row above
+    // where they were drawn.
     void Resize(KitRect r) override {
         KitResizableNotebook::Resize(r);
         CalculateTabPositions();
-        if (pageClient && pageClient->parent == this)
-            pageClient->Resize(clientRect);
+        if (pageClient && pageClient->parent == this && pageClient->fullRect != pageRect)
+            pageClient->Resize(pageRect);
     }
     // The tab under the point, or -1 on or below the tab row's bottom or
     // beyond the last tab.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "apps/main/BaseModeEval.h"
@@ -17,6 +18,7 @@
 #include "core/storage/MCSVariables.h"
 #include "mathedit/StringMathObject.h"
 #include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ClearAll.h"
@@ -29,6 +31,22 @@ constexpr int kDeleteFirstAbove = 60;
 
 
 CLinearMathObject emptyText() { return CLinearMathObject(new StringMathObject(QDString(""))); }
+
+// "The calculation result cannot be displayed.", the first line of the
+// message the box shows for a result too large to lay out.
+constexpr int kMsgResultNotShown = 2776;
+
+// What a line shows in place of a result too large to lay out (a built-up
+// row wider than the window's coordinates reach): what the box said, not
+// "Insufficient Memory". The calculation did its work, a store in it
+// included, within the limits of the lists and of main memory; only its
+// picture does not fit.
+CLinearMathObject resultNotShown() {
+    const char* message = GetLangText(kMsgResultNotShown);
+    std::string first = message ? message : "";
+    first = first.substr(0, first.find('\r'));
+    return CLinearMathObject(new StringMathObject(QDString(first.c_str())));
+}
 
 
 void copyName(char* to, const char* from) {
@@ -185,7 +203,7 @@ EZettelMathWindowQD* RUNCASModuleWindow::AddMathWindow(CLinearMathObject object,
             CasErrWin(152);
             mainapp::BeginDraw(this);
         }
-        inner->SetMathObject(ErrorTextObject(4), true);
+        inner->SetMathObject(resultNotShown(), true);
     }
     line->ResizeToFitMath();
     Add(line, 0);
@@ -204,7 +222,7 @@ void RUNCASModuleWindow::ChangeMathWindow(KitThing* thing, CLinearMathObject obj
         mainapp::EndDraw();
         CasErrWin(152);
         mainapp::BeginDraw(this);
-        inner->SetMathObject(ErrorTextObject(4), true);
+        inner->SetMathObject(resultNotShown(), true);
     }
     line->evalMode = static_cast<uint8_t>(mode);
     line->ResizeToFitMath();

@@ -526,6 +526,9 @@ int PicturePlotModuleWindow::OnFileOpen() {
     QDString folder, name;
     PictureDialogStart(picturePath, folder, name);
     if (RunPictureDialog(name, folder, 21, 0) != kDialogOpen) return 1;
+    // The picture replaces the sheet: typed rows, curves and functions go
+    // only once the user agrees.
+    if (!OverwriteIsOK(5)) return 1;
     return OpenPictureFile(folder, name);
 }
 

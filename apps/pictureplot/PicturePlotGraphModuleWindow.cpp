@@ -381,7 +381,7 @@ void PicturePlotGraphModuleWindow::Resize(KitRect r) {
         const KitRect window(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 10),
                              static_cast<short>(KIT_VIRTUAL_YSIZE - 128));
         if (io.RecallPictureFile(application->picturePath, 1, window, application->fadeLevel, bitmap, &ignored,
-                                 application->isMovie ? std::max(shownFrame, 0) : -1) != 0) {
+                                 FrameOnScreen()) != 0) {
             delete bitmap;
             application->ForgetPicturePath();
             return;

@@ -161,6 +161,9 @@ public:
     int ReadFrame(int frame);
     // The same, with the view-window block the file holds.
     int ReadFrame(int frame, viewwindowdata& read);
+    // The frame the picture shows (-1 for a single picture), read again
+    // when the window changes size.
+    int FrameOnScreen() const;
     // The description over rows first..last of x and y (chart kind 4).
     void PointDescriptionAtRows(int first, int last);
     // The clock of automatic play (milliseconds); tests set their own.

@@ -305,7 +305,8 @@ bool PicturePlotGraphModuleWindow::HighlightPlotEntity(QDPoint p, bool) {
             CalcBusyDispOFF();
             return true;
         }
-        ReadFrame(shownFrame + 1);
+        // The next frame waits for the next point; a resize reads it again.
+        ReadFrame(++shownFrame);
         viewOption1 = viewOption2 = 0;
         geomWindow->SetDirtyFlag();
         Resize(fullRect);

@@ -3,6 +3,8 @@
 // by frame, and plotting on the movie, one point per frame. While a movie
 // plays the graph holds only the current frame's row; leaving play loads
 // the rows in use again.
+#include <algorithm>
+
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/graphics/SCWorldWindow.h"
@@ -85,6 +87,14 @@ int PicturePlotGraphModuleWindow::ReadFrame(int frame, viewwindowdata& read) {
     viewOption1 = read.xlog;
     viewOption2 = read.ylog;
     return error;
+}
+
+// While a movie plays or is plotted on, the frame reached; otherwise the
+// one last shown over the sheet's rows.
+int PicturePlotGraphModuleWindow::FrameOnScreen() const {
+    if (!application || !application->isMovie) return -1;
+    if (application->mode == 1 || application->mode == 3) return frameIndex;
+    return std::max(shownFrame, 0);
 }
 
 int PicturePlotGraphModuleWindow::OpenPictureFile(int fade, bool adoptView) {

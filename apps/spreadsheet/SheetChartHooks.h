@@ -43,6 +43,10 @@ struct SheetChartHooks {
     // keeps the chart as it was.
     void (*setSeriesInRows)(QDSpreadSheetDocument* doc, bool rows) = nullptr;
     void (*setColorLink)(QDSpreadSheetDocument* doc, bool on) = nullptr;
+    // The statistics of the last regression of doc's active chart worked
+    // out afresh from the cells and stored as the system's results, as the
+    // chart's own regression stores them: 0, or the error to show.
+    int (*regressionStatistics)(QDSpreadSheetDocument* doc) = nullptr;
 };
 
 SheetChartHooks& sheetChartHooks();

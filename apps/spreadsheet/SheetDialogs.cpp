@@ -48,6 +48,11 @@ constexpr unsigned short kOkSignal = SignalType(kOk);
 constexpr unsigned short kBrowseSignal = SignalType(SheetImportDialog::kBrowse);
 constexpr unsigned short kFieldStyle = 0x8108;
 constexpr short kFieldLength = 1365;
+// A list entry: focusable, its own copy of the text, left aligned.
+constexpr unsigned short kEntryStyle = 0xA041;
+// A dialog row whose control keeps its width: the label takes what is left,
+// so the controls of the rows end in one line.
+constexpr int kBoxInLine = 2;
 constexpr int kNotAllowed = 43, kSyntax = 2, kDomain = 16;
 constexpr unsigned kLargestRow = 999;
 
@@ -312,10 +317,12 @@ SheetFindCellDialog::SheetFindCellDialog(QDCellRange range, const QDString& text
     lookIn = ListOf(kIn, 120, 1601);
     matchCase = new KitCheckBox(0, 0, GetLangText(1602), 1602, 0x8000);
     matchEntireCell = new KitCheckBox(0, 0, GetLangText(1603), 1603, 0x8000);
-    window->AddDialogRow(146, textField, 0);
-    window->AddDialogRow(1437, rangeField, 0);
-    window->AddDialogRow(1600, searchBy, 0);
-    window->AddDialogRow(1601, lookIn, 0);
+    // The boxes keep their widths and line up at the right: the labels'
+    // share of the width would stagger them.
+    window->AddDialogRow(146, textField, kBoxInLine);
+    window->AddDialogRow(1437, rangeField, kBoxInLine);
+    window->AddDialogRow(1600, searchBy, kBoxInLine);
+    window->AddDialogRow(1601, lookIn, kBoxInLine);
     // The boxes carry their own texts: a row without a label, not an
     // empty one.
     window->AddDialogRow(0, matchCase, 0);
@@ -360,19 +367,20 @@ SheetSortColDialog::SheetSortColDialog(QDCellRange range, bool ascending) : Shee
     for (int c = first; c <= last; ++c) {
         char letters[4] = {};
         int_to_alpha(c, letters);
-        // The entry outlives this loop's text: it keeps its own copy.
+        // The entry outlives this loop's text: it keeps its own copy. Like
+        // every list entry it takes the focus, or a tap or a key could not
+        // choose it.
         const std::string entry = std::string(GetLangText(1608)) + " " + letters;
         keyColumn->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1),
-                                                      entry.c_str(), static_cast<unsigned short>(c),
-                                                      KitPrompt::StyleCopyText),
+                                                      entry.c_str(), static_cast<unsigned short>(c), kEntryStyle),
                             0);
     }
     if (last >= first) keyColumn->KitList::SetSelected(static_cast<short>(0));
     keyColumn->AutoFitHeight(true);
     ascendingButton = new KitRadioButton(0, 0, GetLangText(1610), 1610, 0x8000);
     descendingButton = new KitRadioButton(0, 0, GetLangText(1611), 1611, 0x8000);
-    window->AddDialogRow(1437, rangeField, 0);
-    window->AddDialogRow(1609, keyColumn, 0);
+    window->AddDialogRow(1437, rangeField, kBoxInLine);
+    window->AddDialogRow(1609, keyColumn, kBoxInLine);
     window->AddDialogRow(0, ascendingButton, 0);
     window->AddDialogRow(0, descendingButton, 0);
     (ascending ? ascendingButton : descendingButton)->SetSelected(1);

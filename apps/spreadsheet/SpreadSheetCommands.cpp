@@ -341,6 +341,7 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         // The drop-down's chart also names the range of the statistics.
         CalcBusyDispON();
         statRange = grid->GetSelection();
+        statFromChart = false;
         Graph(static_cast<int>(m.data));
         return true;
     case 2640:

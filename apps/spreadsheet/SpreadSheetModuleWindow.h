@@ -197,6 +197,13 @@ public:
     // (9 for a wrong column count or unequal counts, 8 for a value that is
     // no real number or a gap, 1 for a break).
     int CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container);
+    // The chart's last regression worked out again over the cells and its
+    // results shown beside the sheet (the sheet keeps the focus): 0, or
+    // the error.
+    int ChartStatistics();
+    // The last results shown beside the sheet, the focus left where it was
+    // in the sheet.
+    void ShowFollowingResults();
     void RunStatistics(int type);
     // The last statistics results (of the sheet or any other calculation)
     // handed to the result window of windowId; 33 ("Invalid Variable
@@ -204,7 +211,8 @@ public:
     int ShowStatResults(int windowId, bool activate = true);
     // After a change of cells: a result window beside the active window
     // that follows the sheet (statLinkType 1) shows the last statistics
-    // again, worked out afresh from statRange. A chart in front refreshes
+    // again, worked out afresh from statRange (or, statFromChart, by the
+    // chart's last regression). A chart in front refreshes
     // its own regressions, unless force. A calculation that now fails is
     // shown, and the result stops following the sheet.
     void CheckForStatUpdate(bool force = false);
@@ -215,6 +223,9 @@ public:
     QDString RangeToMatrix(const QDString& rangeText);
     QDCellRange statRange;
     int statCalcType = 0;
+    // The last statistics are those of a regression of the sheet's chart:
+    // a linked result follows the chart's data, not statRange.
+    bool statFromChart = false;
     // The statistics link: 1 while statistics results shown beside the
     // sheet follow changes of its cells, 0 while they do not. The
     // statistics result window's Link box switches it.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetChartHooks.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
@@ -19,6 +20,7 @@
 #include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
@@ -131,13 +133,32 @@ int SheetRangeStatistics(QDSpreadSheetDocument* d, QDCellRange range, SheetStatC
     return result;
 }
 
+void SpreadSheetModuleWindow::ShowFollowingResults() {
+    KitPresentationManager* pm = Presentation();
+    KitThing* focused = pm && IsChild(pm->inputThing) ? pm->inputThing : nullptr;
+    ShowStatResults(3210, false);
+    // The new result window leaves the focus on this window itself, where
+    // the arrow keys move nothing: it goes back to the grid or the entry
+    // line that had it.
+    if (focused && pm->inputThing != focused) MoveFocusTree(focused);
+}
+
+int SpreadSheetModuleWindow::ChartStatistics() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !sheetChartHooks().regressionStatistics) return kInvalidDimension;
+    if (grid) grid->EvaluateSheet();
+    if (const int result = sheetChartHooks().regressionStatistics(d)) return result;
+    ShowFollowingResults();
+    return 0;
+}
+
 int SpreadSheetModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !container) return kInvalidDimension;
     if (grid) grid->EvaluateSheet();
     if (const int result = SheetRangeStatistics(d, range, container)) return result;
     // The sheet keeps the focus: typing goes on while the results follow.
-    ShowStatResults(3210, false);
+    ShowFollowingResults();
     return 0;
 }
 
@@ -163,7 +184,7 @@ void SpreadSheetModuleWindow::CheckForStatUpdate(bool force) {
     if (active->ModuleType() == kChartWindowModule && !force) return;
     SheetStatCalcContainer container;
     container.type = statCalcType;
-    if (const int result = CreateSystemListFromRange(statRange, &container)) {
+    if (const int result = statFromChart ? ChartStatistics() : CreateSystemListFromRange(statRange, &container)) {
         ErrWin(result, 0);
         mainFrame->HideKeypad();
         statLinkType = 0;
@@ -222,6 +243,7 @@ QDString SpreadSheetModuleWindow::RangeToMatrix(const QDString& rangeText) {
 void SpreadSheetModuleWindow::RunStatistics(int type) {
     if (!grid || RefuseTwoBlocks()) return;
     statCalcType = type;
+    statFromChart = false;
     statRange = grid->GetSelection();
     SheetStatCalcContainer container;
     container.type = type;

@@ -178,6 +178,10 @@ void SpreadSheetModuleWindow::File(int actionState) {
     // The dialog runs modally, owns the validator and goes when it ends.
     auto* dialog = new StorageManager(&name, &folder, actionState, kStoredSheetType, GetLangText(1416));
     dialog->SetFileValidator(new SpreadSheetNameValidator);
+    // The dialog listed main memory as it was made, before it had the
+    // validator: listed again, it shows stored sheets only, and a save
+    // under the name of another kind of record is refused.
+    dialog->SetDirectory("");
     const unsigned short result = dialog->Execute();
     if (result == kDialogCancel) return;
     if (mainFrame && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);

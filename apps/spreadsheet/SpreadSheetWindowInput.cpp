@@ -269,6 +269,10 @@ void SpreadSheetWindow::EndSelection(const KitPoint& p) {
         selection.separateKind = k;
         selection.separateFlag = 0;
     }
+    // The pen may have moved up or to the left of where it was pressed:
+    // from here on the marked block reads from its top-left corner, so that
+    // every command counts its rows and columns the same either way.
+    selection.RelativeNormalizeNoHeaderExpand();
     if (dragCursorShown) UpdateDragCursor(false, false);
     cursor = GetCursor();
     cursorActive = true;

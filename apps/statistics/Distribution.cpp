@@ -59,7 +59,7 @@ constexpr const char* kFCondition = "|6>x\xEE\x13" "0";
 constexpr const char* chiEquationFormat = "(x^(((%s)/2)-1))*\xEE\x02^(-.5*x)";
 constexpr const char* chiCondition = "|x\xEE\x13" "0";
 constexpr unsigned short kCurveColour = 0x633F;
-constexpr unsigned short kRedrawCommand = 48344;
+constexpr unsigned short kRedrawCommand = 48344, kRedrawCode = 3013;
 constexpr unsigned short kTraceCommand = 48264;
 constexpr int kLowerMessage = 747, kUpperMessage = 748, kFMessage = 1070;
 constexpr int kZLow = 2077, kZUp = 2078, kTLow = 2079, kTUp = 2080;
@@ -234,7 +234,13 @@ void ShadeEquation(const QDString& eq, obcd lower, obcd upper) {
 void ForceGraphRedraw() {
     GraphWindow* window = GetGraphWindow();
     if (!window) return;
-    window->Message(KitMessage(kRedrawCommand, window));
+    // The log bits go as when the window resets its graph. Sent without a
+    // target, the command drops the items an earlier graph left (its
+    // curve, its shading) instead of drawing them again under this one;
+    // its values over and under the plot go with them.
+    window->drawEngine->style = static_cast<uint16_t>(window->drawEngine->style & ~(kStyleXLog | kStyleYLog));
+    window->ClearValuePrompts();
+    window->Message(KitMessage(kRedrawCommand, nullptr, nullptr, kRedrawCode));
     if (KitMessageQueue* queue = KitThing::MessageQueue()) queue->Flush();
 }
 

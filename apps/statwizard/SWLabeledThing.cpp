@@ -79,8 +79,12 @@ void SWLabeledThing::Show(KitThing* parent) {
     // A row without label text (the start page's operation combo) shows
     // its control alone rather than an empty prompt.
     labelAdded = label && label->GetText() && *label->GetText();
-    if (labelAdded) parent->Add(label, 0);
-    if (control) parent->Add(control, 0);
+    // A row coming back onto a page on the screen is drawn there at once
+    // (a page being built is drawn whole later).
+    KitDrawBracket pass(parent, parent->IsVisible());
+    const int draw = parent->IsVisible() ? 1 : 0;
+    if (labelAdded) parent->Add(label, draw);
+    if (control) parent->Add(control, draw);
     shown = true;
 }
 

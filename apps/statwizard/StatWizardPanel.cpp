@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/stat-engine/StatSheetHooks.h"
@@ -47,6 +48,10 @@ constexpr unsigned short kStatusField = 1;
 // Frame commands: close the active window, hide the second window.
 constexpr unsigned short kFrameClose = 61656;
 constexpr unsigned short kFrameHideSecond = 3842;
+// The graph window and its Cls command (without a target it deletes the
+// drawing).
+constexpr unsigned char kGraphModuleType = 204;
+constexpr unsigned short kGraphClsCommand = 3013;
 
 constexpr unsigned short kCloseClicked = SignalType(StatWizardPanel::kCloseId);
 constexpr unsigned short kNextClicked = SignalType(StatWizardPanel::kNextId);
@@ -321,6 +326,20 @@ void StatWizardPanel::LaunchResultsPanel() {
     }
     RemoveNextButton();
     ChangePanels(resultPanel, 4);
+    FollowShownGraph();
+}
+
+void StatWizardPanel::FollowShownGraph() {
+    auto* graph = mainFrame ? dynamic_cast<GraphWindow*>(mainFrame->GetModuleOfType(kGraphModuleType)) : nullptr;
+    if (!graph) return;
+    // A graph beside the wizard showed the results before: it is drawn
+    // for the new ones, or cleared when they have no graph.
+    if (!IsGraphable(operation) || !DrawWizardGraph(argPanel, resultPanel)) {
+        graph->ClearValuePrompts();
+        graph->Message(KitMessage(SignalType(kGraphClsCommand), nullptr, nullptr, kGraphClsCommand));
+    }
+    // The wizard keeps the keys: the user is still stepping through it.
+    if (KitPresentationManager* pm = Presentation()) pm->MoveFocusTree(this);
 }
 
 void StatWizardPanel::LaunchOutputPanel() {

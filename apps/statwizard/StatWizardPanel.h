@@ -92,6 +92,8 @@ private:
     void Back();
     void Next();
     void OpenSpreadsheet();
+    // A graph window shown beside follows the result page just made.
+    void FollowShownGraph();
     void SetAlpha(bool open);
     // Adds or removes a widget unless it already is, or is not, a child.
     void Show(KitThing* thing);

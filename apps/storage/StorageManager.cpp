@@ -316,14 +316,15 @@ void StorageManager::Build(bool storage, const char* title) {
 
 void StorageManager::AddNameRow(const KitRect& row, const KitRect& inner, const char* text, bool editable) {
     const short limit = (short)(nameLimit > 0x7FFF ? 0x7FFF : nameLimit);
-    nameRow = new TabArrowMathWindowQD(row, TabArrowMathWindowQD::JustifyLeft, IdNameInput, KitThing::BorderNone,
-                                       !editable, MathWindowSingleLine, limit, limit, editable ? 1 : 0, 0, 0);
+    // A name to type is framed as an edit box, so that the user sees where
+    // the name goes, also while it is empty; a read-only row stays blank.
+    nameRow = new TabArrowMathWindowQD(row, TabArrowMathWindowQD::JustifyLeft, IdNameInput,
+                                       editable ? KitThing::BorderThin : KitThing::BorderNone, !editable,
+                                       MathWindowSingleLine, limit, limit, editable ? 1 : 0, 0, 0);
     nameRow->id = IdNameRow;
     KitRect r = inner;
     nameInput = new TextMathWindowQD(r, true, IdNameInput, !editable, MathWindowSingleLine, limit, limit, 0, 0, 0);
-    // An empty name to type shows its box, so that the user sees where the
-    // name goes; a read-only row stays blank.
-    nameInput->SetDisplayBox(editable);
+    nameInput->SetDisplayBox(false);
     nameRow->SetMathWindow(nameInput);
     if (text && *text) nameInput->SetMathObject(QDString(text), false);
     Add(nameRow, 0);

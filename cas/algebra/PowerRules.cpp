@@ -358,7 +358,12 @@ alg_expr_node* alg_power_to_expression(alg_expr_node* basePower, alg_expr_node* 
         return unevaluated();
     const bool sOdd = !pow_even_denominator(n);
     const bool verifyException = alg_is_verify_flag() == 2 && check_the_term_is_greater_zero(a);
+    // In real mode a^m with m odd (or odd over odd) has the sign of a, so
+    // (a^m)^n with an even denominator in n is real just where a >= 0, as
+    // a^(m*n) is: sqrt(u^5) is u^(5/2).
+    const bool sameSign = !complexMode && !sOdd;
     if (m->tag == TAG_INTEGER) {
+        if (sameSign && pow_is_odd_integer(m) && !verifyException) return combine();
         if (!verifyException && ((complexMode && sOdd) || (pow_is_odd_integer(m) && !sOdd))) return unevaluated();
         if (!sOdd) a = pow_abs(a);
         return combine();
@@ -366,6 +371,7 @@ alg_expr_node* alg_power_to_expression(alg_expr_node* basePower, alg_expr_node* 
     if (m->tag == TAG_RATIONAL) {
         const bool vOdd = !pow_even_denominator(m);
         const bool uOdd = pow_is_odd_integer(pow_numerator(m));
+        if (sameSign && vOdd && uOdd && !verifyException) return combine();
         if (!verifyException && ((complexMode && (vOdd || sOdd)) || !vOdd || (uOdd && !sOdd))) return unevaluated();
         if (!sOdd) a = pow_abs(a);
         return combine();

@@ -78,13 +78,14 @@ bool ac_at(alg_expr_node* e, const alg_expr_node* symbols, const alg_expr_node* 
     return ac_value(e, out);
 }
 
-} // namespace
-
-bool alg_antiderivative_fits(const alg_expr_node* F, const alg_expr_node* f, const alg_expr_node* x) {
+// The number of sample points at which F' and f both have values and
+// agree; -1 when they differ at one, -2 when F' holds an unevaluated
+// derivative (no point can be compared then).
+int ac_agreeing_points(const alg_expr_node* F, const alg_expr_node* f, const alg_expr_node* x) {
     alg_expr_node* dF = alg_derivative(alg_copy(F), x);
     if (alg_type_is_present(dF, TAG_DIFF)) {
         alg_delete(dF);
-        return true;
+        return -2;
     }
     // Every symbol but x, from both trees.
     alg_expr_node* both = alg_create_tagged(TAG_LIST, 0);
@@ -98,13 +99,23 @@ bool alg_antiderivative_fits(const alg_expr_node* F, const alg_expr_node* f, con
         if (s->tag == TAG_SYMBOL && !alg_are_same(s, x)) alg_append(others, alg_copy(s));
     }
     alg_delete(symbols);
-    bool fits = true;
-    for (int p = 0; p < 3 && fits; ++p) {
+    int agreeing = 0;
+    for (int p = 0; p < 3 && agreeing >= 0; ++p) {
         Value d, g;
         if (!ac_at(alg_copy(dF), others, x, p, &d) || !ac_at(alg_copy(f), others, x, p, &g)) continue;
-        fits = std::abs(d - g) <= 1e-6 * std::max(1.0, std::abs(g));
+        agreeing = std::abs(d - g) <= 1e-6 * std::max(1.0, std::abs(g)) ? agreeing + 1 : -1;
     }
     alg_delete(others);
     alg_delete(dF);
-    return fits;
+    return agreeing;
+}
+
+} // namespace
+
+bool alg_antiderivative_fits(const alg_expr_node* F, const alg_expr_node* f, const alg_expr_node* x) {
+    return ac_agreeing_points(F, f, x) != -1;
+}
+
+bool alg_antiderivative_confirmed(const alg_expr_node* F, const alg_expr_node* f, const alg_expr_node* x) {
+    return ac_agreeing_points(F, f, x) >= 2;
 }

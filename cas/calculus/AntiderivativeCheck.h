@@ -12,3 +12,8 @@ struct alg_expr_node;
 // values, both F' and f are numbers and they differ. Points where either
 // has no value in the current mode are skipped.
 bool alg_antiderivative_fits(const alg_expr_node* F, const alg_expr_node* f, const alg_expr_node* x);
+
+// Whether F (borrowed) is shown to be an antiderivative of f (borrowed) in
+// x: F' and f agree at two sample points at least and differ at none. For
+// answers that a guess rather than an exact rewrite produced.
+bool alg_antiderivative_confirmed(const alg_expr_node* F, const alg_expr_node* f, const alg_expr_node* x);

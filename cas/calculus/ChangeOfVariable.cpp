@@ -25,6 +25,8 @@ namespace {
 // Exponents beyond this are left alone: the rewritten integrand would only
 // hold larger powers.
 constexpr int kCvLargestExponent = 1000;
+// Roots of x of a higher common index are left alone.
+constexpr int kCvLargestRootIndex = 12;
 
 bool cv_is_power(const alg_expr_node* e) { return e->tag == TAG_POWER && e->count == 2; }
 
@@ -85,6 +87,24 @@ bool cv_collect_monomials(const alg_expr_node* e, const alg_expr_node* x, alg_ex
     }
     for (int i = 1; i <= e->count; ++i)
         if (!cv_collect_monomials(alg_operand(e, i), x, powers, n)) return false;
+    return true;
+}
+
+// Every power x^(p/q) of e with a fractional exponent joins the list and q
+// the common multiple d; false when a denominator is too large or d grows
+// past kCvLargestRootIndex.
+bool cv_collect_fractional_powers(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* powers, int* d) {
+    if (!int_has_x(e, x) || alg_is_leaf(e)) return true;
+    if (cv_is_power(e) && alg_compare(e->first, x) == 0 && alg_operand(e, 2)->tag == TAG_RATIONAL) {
+        int q = 0;
+        if (!cv_small_integer(alg_operand(alg_operand(e, 2), 2), &q) || q < 2) return false;
+        *d = std::lcm(*d, q);
+        if (*d > kCvLargestRootIndex) return false;
+        cv_add_once(powers, e);
+        return true;
+    }
+    for (int i = 1; i <= e->count; ++i)
+        if (!cv_collect_fractional_powers(alg_operand(e, i), x, powers, d)) return false;
     return true;
 }
 
@@ -200,8 +220,12 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
     });
     if (!cv_collect_exponentials(f, x, powers, true) || powers->count == 0) return nullptr;
     const alg_expr_node* base = powers->first->first;
-    // ln(B) must be real and not 0 for t to be a change of variable.
-    if (base->tag != TAG_E && !alg_is_positive_real_nonzero(base)) return nullptr;
+    // ln(B) must not be 0 for t to be a change of variable, and a number
+    // must be positive for it to be real. A base with symbols is taken as
+    // the table takes it in B^(c*x)/(c*ln(B)): every step holds for a
+    // complex ln(B) as well, exponents c/k being whole.
+    if (base->tag != TAG_E && !alg_is_positive_real_nonzero(base) && !alg_type_is_present(base, TAG_SYMBOL))
+        return nullptr;
     if (alg_is_numeric_one(base)) return nullptr;
     for (int i = 1; i <= powers->count; ++i) {
         alg_expr_node *c = nullptr, *d = nullptr;
@@ -228,6 +252,34 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
         return nullptr;
     }
     *u = int_pow(alg_copy(base), int_times(k, alg_copy(x)));
+    return g;
+}
+
+alg_expr_node* alg_fractional_power_substitution(const alg_expr_node* f, const alg_expr_node* x,
+                                                 const alg_expr_node* t, alg_expr_node** u) {
+    *u = nullptr;
+    alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
+    ScopedRestore release([&] { alg_delete(powers); });
+    int d = 1;
+    if (!cv_collect_fractional_powers(f, x, powers, &d) || powers->count == 0) return nullptr;
+    // x^(p/q) = t^(p*d/q), a whole power, and x = t^d; dx = d*t^(d-1) dt.
+    alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= powers->count; ++i) {
+        alg_expr_node* k = int_times(alg_copy(alg_operand(alg_operand(powers, i), 2)), int_number(d));
+        alg_append(with, int_pow(alg_copy(t), k));
+    }
+    alg_expr_node* g = alg_copy(f);
+    for (int i = 1; i <= powers->count; ++i) alg_simple_subst(&g, alg_operand(powers, i), alg_operand(with, i));
+    alg_delete(with);
+    alg_expr_node* xt = int_pow(alg_copy(t), int_number(d));
+    alg_simple_subst(&g, x, xt);
+    alg_delete(xt);
+    g = int_times(alg_evaluate(g), int_times(int_number(d), int_pow(alg_copy(t), int_number(d - 1))));
+    if (!g || g->tag == TAG_ERROR || int_has_x(g, x)) {
+        alg_delete(g);
+        return nullptr;
+    }
+    *u = int_pow(alg_copy(x), int_div(alg_one(), int_number(d)));
     return g;
 }
 
@@ -352,7 +404,7 @@ alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const
         return nullptr;
     }
     ScopedRestore release([t] { alg_del_tentative_var(t); });
-    for (auto change : {alg_monomial_substitution, alg_exponential_substitution})
+    for (auto change : {alg_monomial_substitution, alg_exponential_substitution, alg_fractional_power_substitution})
         if (alg_expr_node* G = cv_through(change, f, x, t, antiderivative)) return G;
     return nullptr;
 }

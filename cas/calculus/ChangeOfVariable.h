@@ -1,8 +1,8 @@
 // Changes of variable the general substitution search misses, tried by the
 // integral command once the search has found nothing: integrands that are
 // functions of a power x^n only (times x^(n-1)), or of exponentials
-// B^(c*x+d) of one base only, and constant bases raised to multiples of
-// ln(x). Each rewrite is exact; the antiderivative found through it is
+// B^(c*x+d) of one base only, or of roots of x, and constant bases raised
+// to multiples of ln(x). Each rewrite is exact; the antiderivative found through it is
 // still checked against the integrand before it is taken.
 #pragma once
 
@@ -25,6 +25,14 @@ alg_expr_node* alg_monomial_substitution(const alg_expr_node* f, const alg_expr_
 // otherwise.
 alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
                                             alg_expr_node** u);
+
+// f dx written as g dt with t = x^(1/d), d the common denominator of the
+// fractional exponents of the powers of x in f: every x^(p/q) becomes the
+// whole power t^(p*d/q) and x becomes t^d. g (new) is returned and
+// x^(1/d) stored in *u; null (and *u null) when f holds no such power or
+// x occurs otherwise than as a power.
+alg_expr_node* alg_fractional_power_substitution(const alg_expr_node* f, const alg_expr_node* x,
+                                                 const alg_expr_node* t, alg_expr_node** u);
 
 // Finds the antiderivative of a rewritten integrand (both borrowed); null
 // when it finds none.

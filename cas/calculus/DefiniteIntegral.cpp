@@ -76,8 +76,9 @@ bool di_limit_failed(const alg_expr_node* v) {
     return !v || v->tag == TAG_LIM || alg_is_failure_marker(v) || v->tag == TAG_ERROR;
 }
 
-// The one-sided limit of G at the point (-1 from below, 1 from above).
-alg_expr_node* di_limit(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at, int direction) {
+// The limit engine's one-sided limit of G at the point (-1 from below, 1
+// from above).
+alg_expr_node* di_limit_of(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at, int direction) {
     alg_expr_node* lim = alg_create_tagged(TAG_LIM, 0);
     alg_append(lim, alg_copy(G));
     alg_append(lim, alg_copy(x));
@@ -89,6 +90,96 @@ alg_expr_node* di_limit(const alg_expr_node* G, const alg_expr_node* x, const al
         if (heaviside) g_cas.system.integrated_heaviside = 0;
     });
     return alg_limit_main(lim);
+}
+
+// The coefficient c of a term c·ln(u) with c a rational number, and u in
+// *argument; null for any other term.
+alg_expr_node* di_log_coefficient(const alg_expr_node* t, const alg_expr_node** argument) {
+    if (t->tag == TAG_LN && t->count == 1) {
+        *argument = t->first;
+        return alg_one();
+    }
+    if (t->tag != TAG_TIMES || t->count != 2) return nullptr;
+    const alg_expr_node* c = t->first;
+    const alg_expr_node* l = alg_operand(t, 2);
+    if ((c->tag != TAG_INTEGER && c->tag != TAG_RATIONAL) || l->tag != TAG_LN || l->count != 1) return nullptr;
+    *argument = l->first;
+    return alg_copy(c);
+}
+
+constexpr int kDiMergeGuard = 99;
+
+// The logarithms c·ln(u) of G (c rational) as one, (1/k)·ln(Π u^(k·c))
+// with k the least common multiple of the denominators, its argument
+// simplified: ln((tan(x) + 1)^2/(tan(x)^2 + 1))/4 is ln(sin(2x) + 1)/4,
+// which has a value at π/2 where the tangents have none. Real values only
+// (each u is positive where G is real). Null when G has no such term or
+// nothing changed.
+alg_expr_node* di_merged_logs(const alg_expr_node* G0) {
+    if (get_complex_result_ok() || !G0 || alg_nodecount(G0) > kDiMergeGuard || !alg_type_is_present(G0, TAG_LN))
+        return nullptr;
+    alg_expr_node* expanded = alg_expand(alg_copy(G0));
+    ScopedRestore release([expanded] { alg_delete(expanded); });
+    const alg_expr_node* G = expanded;
+    const bool sum = G->tag == TAG_PLUS;
+    const int terms = sum ? G->count : 1;
+    alg_expr_node* k = alg_one();
+    int logs = 0;
+    for (int i = 1; i <= terms; ++i) {
+        const alg_expr_node* u = nullptr;
+        alg_expr_node* c = di_log_coefficient(sum ? alg_operand(G, i) : G, &u);
+        if (!c) continue;
+        ++logs;
+        // k grows to the least common multiple of the denominators.
+        alg_expr_node* kc = alg_expression_times_expression(alg_copy(k), c);
+        if (kc->tag == TAG_RATIONAL) k = alg_expression_times_expression(k, alg_copy(alg_operand(kc, 2)));
+        alg_delete(kc);
+    }
+    if (!logs) {
+        alg_delete(k);
+        return nullptr;
+    }
+    alg_expr_node* rest = alg_zero();
+    alg_expr_node* product = alg_one();
+    for (int i = 1; i <= terms; ++i) {
+        const alg_expr_node* t = sum ? alg_operand(G, i) : G;
+        const alg_expr_node* u = nullptr;
+        alg_expr_node* c = di_log_coefficient(t, &u);
+        if (!c) {
+            rest = alg_expression_plus_expression(rest, alg_copy(t));
+            continue;
+        }
+        alg_expr_node* e = alg_expression_times_expression(c, alg_copy(k));
+        product = alg_expression_times_expression(product, alg_expression_to_power(alg_copy(u), e));
+    }
+    alg_expr_node* log = alg_create_unary(TAG_LN, alg_simplify(product));
+    alg_expr_node* merged =
+        alg_evaluate(alg_expression_plus_expression(rest, alg_expression_divided_by_expression(log, k)));
+    if (alg_compare(merged, G0) == 0) {
+        alg_delete(merged);
+        return nullptr;
+    }
+    return merged;
+}
+
+// The one-sided limit of G at the point (-1 from below, 1 from above).
+// Where the limit engine finds none, the logarithms of G merged into one
+// are tried, taken only with a value (ln|tan(x) + 1| - ln(tan(x)^2 + 1)/2
+// at π/2, each term infinite there): the antiderivative is worth more than
+// numbers.
+alg_expr_node* di_limit(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at, int direction) {
+    alg_expr_node* v = di_limit_of(G, x, at, direction);
+    if (!di_limit_failed(v)) return v;
+    if (alg_expr_node* merged = di_merged_logs(G)) {
+        alg_expr_node* w = di_limit_of(merged, x, at, direction);
+        alg_delete(merged);
+        if (!di_limit_failed(w) && !alg_type_is_present2(w, TAG_UNDEFINED, TAG_ERROR)) {
+            alg_delete(v);
+            return w;
+        }
+        alg_delete(w);
+    }
+    return v;
 }
 
 // G at the bound: substituted, in BCD after an overflow, approximated when

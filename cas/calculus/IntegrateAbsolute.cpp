@@ -8,6 +8,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -36,22 +37,44 @@ bool ia_is_half_power(const alg_expr_node* t, const alg_expr_node* x) {
     return k->tag == TAG_RATIONAL && alg_sameas_byte(alg_operand(k, 2), 2);
 }
 
+// A factor Q^2 of the product f (borrowed) holding x: Q, or null.
+alg_expr_node* ia_squared_factor(const alg_expr_node* f, const alg_expr_node* x) {
+    if (f->tag != TAG_POWER || f->count != 2 || !alg_sameas_byte(alg_operand(f, 2), 2) || !int_has_x(f->first, x))
+        return nullptr;
+    return alg_copy(f->first);
+}
+
 // Q when the radicand r (borrowed) is Q^2 times a positive number c; the
-// number goes to *c.
-alg_expr_node* ia_square_root_of(const alg_expr_node* r, alg_expr_node** c) {
+// number goes to *c. With `rest` any other factors go to *c as well:
+// (x - 1)^2/x is (x - 1)^2 times 1/x.
+alg_expr_node* ia_square_root_of(const alg_expr_node* r, alg_expr_node** c, const alg_expr_node* x,
+                                 bool rest = false) {
     if (alg_nodecount(r) > kFactorGuard) return nullptr;
-    alg_expr_node* f = alg_factor(alg_copy(r));
+    alg_expr_node* f = alg_factor(rest ? alg_comden(alg_copy(r)) : alg_copy(r));
     alg_expr_node* q = nullptr;
     *c = alg_one();
-    const alg_expr_node* square = f;
-    if (f->tag == TAG_TIMES && f->count == 2 && (f->first->tag == TAG_INTEGER || f->first->tag == TAG_RATIONAL) &&
-        alg_numeric_sign(f->first) > 0) {
-        alg_delete(*c);
-        *c = alg_copy(f->first);
-        square = alg_operand(f, 2);
+    if (rest && f->tag == TAG_TIMES) {
+        alg_expr_node* squares = alg_one();
+        for (int i = 1; i <= f->count; ++i) {
+            const alg_expr_node* factor = alg_operand(f, i);
+            if (alg_expr_node* root = ia_squared_factor(factor, x)) {
+                squares = int_times(squares, root);
+                q = squares;
+            } else {
+                *c = int_times(*c, alg_copy(factor));
+            }
+        }
+        if (!q) alg_delete(squares);
+    } else {
+        const alg_expr_node* square = f;
+        if (f->tag == TAG_TIMES && f->count == 2 &&
+            (f->first->tag == TAG_INTEGER || f->first->tag == TAG_RATIONAL) && alg_numeric_sign(f->first) > 0) {
+            alg_delete(*c);
+            *c = alg_copy(f->first);
+            square = alg_operand(f, 2);
+        }
+        q = ia_squared_factor(square, x);
     }
-    if (square->tag == TAG_POWER && square->count == 2 && alg_sameas_byte(alg_operand(square, 2), 2))
-        q = alg_copy(square->first);
     alg_delete(f);
     if (!q) {
         alg_delete(*c);
@@ -61,17 +84,17 @@ alg_expr_node* ia_square_root_of(const alg_expr_node* r, alg_expr_node** c) {
 }
 
 // t (consumed) with every (c·Q^2)^(k/2) as c^(k/2)·|Q|^k; *changed set
-// when one was found.
-alg_expr_node* ia_roots_to_abs(alg_expr_node* t, const alg_expr_node* x, bool* changed) {
+// when one was found. With `rest` c may be any expression.
+alg_expr_node* ia_roots_to_abs(alg_expr_node* t, const alg_expr_node* x, bool* changed, bool rest = false) {
     if (!t || alg_is_leaf(t)) return t;
     for (int i = 0; i < t->count; ++i) {
         alg_expr_node* op = alg_expression_element(t, i);
-        alg_expr_node* n = ia_roots_to_abs(op, x, changed);
+        alg_expr_node* n = ia_roots_to_abs(op, x, changed, rest);
         if (n != op) alg_set_expression_element(t, i, n);
     }
     if (!ia_is_half_power(t, x)) return t;
     alg_expr_node* c = nullptr;
-    alg_expr_node* q = ia_square_root_of(t->first, &c);
+    alg_expr_node* q = ia_square_root_of(t->first, &c, x, rest);
     if (!q) return t;
     alg_expr_node* k = alg_copy(alg_operand(t, 2));
     alg_expr_node* twice = int_times(alg_two(), alg_copy(k));
@@ -111,6 +134,18 @@ alg_expr_node* ia_integrate(alg_expr_node* g, const alg_expr_node* x) {
 }
 
 } // namespace
+
+alg_expr_node* alg_roots_of_squares_to_abs(alg_expr_node* integrand, const alg_expr_node* x) {
+    if (get_complex_result_ok() || !alg_type_is_present(integrand, TAG_POWER)) return integrand;
+    bool changed = false;
+    alg_expr_node* g = ia_roots_to_abs(alg_copy(integrand), x, &changed, true);
+    if (!changed) {
+        alg_delete(g);
+        return integrand;
+    }
+    alg_delete(integrand);
+    return alg_evaluate(g);
+}
 
 alg_expr_node* alg_integrate_root_of_square(const alg_expr_node* f, const alg_expr_node* x) {
     if (get_complex_result_ok() || !alg_type_is_present2(f, TAG_POWER, TAG_ABS)) return nullptr;

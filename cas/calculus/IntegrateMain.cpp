@@ -30,6 +30,7 @@
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
 #include "cas/calculus/PeriodicIntegral.h"
+#include "cas/calculus/ReverseProductRules.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasHeap.h"
@@ -237,7 +238,18 @@ alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_no
     return im_antiderivative(f, x, nullptr, nullptr);
 }
 
-// im_antiderivative, then a change of variable, and, for an indefinite
+// What is tried once the search has found nothing or run out of its
+// budget: the changes of variable it misses, then two product forms that
+// integration by parts reaches only after its other splits of the product
+// (which can spend the whole budget first).
+alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_expr_node* x) {
+    alg_expr_node* G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
+    if (!G) G = alg_integrate_chain_over_factors(integrand, x);
+    if (!G) G = alg_integrate_exponential_companion(integrand, x);
+    return G;
+}
+
+// im_antiderivative, then im_after_the_search, and, for an indefinite
 // integral (no A) neither found, the root of a square as an absolute value; an Undefined met on the
 // way says nothing about the integral, which is left as it is.
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
@@ -246,7 +258,7 @@ alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x,
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);
     if (!G) G = im_antiderivative(integrand, x, A, node);
-    if (!G && (!A || int_is_zero(*A))) G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
+    if (!G && (!A || int_is_zero(*A))) G = im_after_the_search(integrand, x);
     if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
     alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
     if (H || G) {
@@ -305,22 +317,45 @@ alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhauste
 
 // im_search within the work budget: null (the integral stays, or goes to
 // numeric integration) when the budget runs out. A search that ran out
-// before its change of variable was tried tries it within a budget of its
-// own.
+// before what follows it was tried tries that within a budget of its own.
 alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                                           const alg_expr_node* node) {
     bool exhausted = false;
     alg_expr_node* G = im_within_budget([&] { return im_search(integrand, x, A, node); }, true, &exhausted);
     if (!exhausted || (A && !int_is_zero(*A))) return G;
-    return im_within_budget(
-        [&] { return alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative); }, false,
-        &exhausted);
+    return im_within_budget([&] { return im_after_the_search(integrand, x); }, false, &exhausted);
 }
 
 bool im_is_signed_real(const alg_expr_node* b, int sign) {
     if (!b || (b->tag != TAG_INTEGER && b->tag != TAG_REAL && b->tag != TAG_RATIONAL)) return false;
     const int s = alg_numeric_sign(b);
     return sign > 0 ? s > 0 : s < 0;
+}
+
+// Whether t holds an absolute value of an expression in x.
+bool im_holds_abs_of(const alg_expr_node* t, const alg_expr_node* x) {
+    if (!t || alg_is_leaf(t)) return false;
+    if (t->tag == TAG_ABS && int_has_x(t, x)) return true;
+    for (int i = 1; i <= t->count; ++i)
+        if (im_holds_abs_of(alg_operand(t, i), x)) return true;
+    return false;
+}
+
+// The roots of squares of the integrand (consumed) as absolute values,
+// when every one of them has a fixed sign on the interval: √(x + 1/x - 2)
+// over 0..1 is (1 - x)/√x, whose antiderivative the root hid.
+alg_expr_node* im_roots_of_squares(alg_expr_node* integrand, const alg_expr_node* x, const alg_expr_node* lower,
+                                   const alg_expr_node* upper) {
+    if (get_complex_result_ok() || !alg_check_power_half(integrand) || im_holds_abs_of(integrand, x))
+        return integrand;
+    alg_expr_node* g = alg_roots_of_squares_to_abs(alg_copy(integrand), x);
+    if (alg_compare(g, integrand) != 0) g = alg_remove_abs(g, x, lower, upper);
+    if (alg_compare(g, integrand) == 0 || im_holds_abs_of(g, x)) {
+        alg_delete(g);
+        return integrand;
+    }
+    alg_delete(integrand);
+    return g;
 }
 
 int im_half_power(const alg_expr_node* t) {
@@ -610,6 +645,7 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 }
             }
             node->first = alg_remove_abs(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
+            node->first = im_roots_of_squares(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
             const alg_expr_node* a = alg_operand(node, 3);
             const alg_expr_node* b = alg_operand(node, 4);
             if (im_is_signed_real(a, 1) && im_is_signed_real(b, 1))
@@ -691,13 +727,13 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
-        // What the symbolic methods leave is computed numerically, each piece
-        // to 1E-10 of its size: the ten digits shown (1E-5 left the last
-        // ones wrong).
+        // What the symbolic methods leave is computed numerically, the error
+        // kept to 1E-12 of the value: what it leaves of the ten digits shown
+        // is shown (1E-5 left the last ones wrong).
         alg_expr_node* numeric = alg_copy(r);
         obcd tolerance;
         Cal_setn_OBC(1, &tolerance);
-        Cal_shift_OBC(&tolerance, -10);
+        Cal_shift_OBC(&tolerance, -12);
         int status = 0;
         alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
         numeric = alg_numeric_integrate(numeric);

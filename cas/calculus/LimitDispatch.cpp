@@ -291,6 +291,14 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
     case TAG_HEAVISIDE: return alg_limit_heaviside_hack(f, x, a, d, depth, pass);
     case TAG_DELTA: return alg_limit_delta_hack(f, x, a, d, depth, pass);
     case TAG_GAMMA: return alg_limit_gamma_hack(f, x, a, d, depth, pass);
+    case TAG_FACTORIAL:
+        if (f->count == 1 && !alg_limit_is_infinity(a)) {
+            if (alg_expr_node* r = alg_limit_factorial_pole(f, x, a, d, depth, pass)) {
+                ld_free4(f, x, a, d);
+                return r;
+            }
+        }
+        break;
     default:
         break;
     }
@@ -317,7 +325,7 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
     }
     if (!alg_contains_var(a, x) && (!alg_is_obviously_analytic(f, x) || alg_limit_has_infinity(a))) {
         alg_expr_node* r = alg_limit_serious(alg_copy(f), alg_copy(x), alg_copy(a), alg_copy(d));
-        if (alg_is_failure_marker(r) && depth < alg_limit_depth_limit()) {
+        if (alg_is_failure_marker(r) && alg_limit_depth_left(depth)) {
             alg_delete(r);
             const bool fromAbove = alg_is_numeric_zero(a) && alg_limit_sign_of(d) == 1;
             if (!fromAbove && !alg_is_infinity(a)) return alg_limit_nonserious(f, x, a, d, depth + 1, pass);

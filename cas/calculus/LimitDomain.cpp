@@ -24,22 +24,59 @@ int domain_even_root(const alg_expr_node* k) {
     return bi->length >= 1 && (bi->digit[0] & 1) == 0;
 }
 
+// Orders of derivatives tried for the side of a bound, and the size past
+// which they are not taken.
+constexpr int kDomainMaxOrder = 6;
+constexpr int kDomainMaxNodes = 300;
+
 } // namespace
+
+int alg_limit_side_sign(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a, int c) {
+    alg_expr_node* du = alg_copy(u);
+    int sign = 0;
+    // At an infinity only the first derivative is read.
+    const int orders = alg_limit_has_infinity(a) ? 1 : kDomainMaxOrder;
+    for (int k = 1; k <= orders && sign == 0; ++k) {
+        du = alg_derivativeABS(du, x);
+        if (alg_nodecount(du) > kDomainMaxNodes) break;
+        alg_expr_node* r = apply_safe_subst(alg_copy(du), x, a);
+        int b = 0;
+        bool zero = false;
+        if (domain_is_real_number(r)) {
+            b = alg_numeric_sign(r);
+            zero = b == 0;
+        } else if (alg_is_positive_real_heaviside(r)) {
+            b = 1;
+        } else if (alg_is_negative_real(r)) {
+            b = -1;
+        }
+        alg_delete(r);
+        if (!zero && b == 0) break;
+        sign = (k % 2 == 1 && c < 0) ? -b : b;
+    }
+    alg_delete(du);
+    return sign;
+}
 
 int alg_wrong_side_of_domain_boundary(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a, int d,
                                       int side) {
-    alg_expr_node* r = apply_safe_subst(alg_derivativeABS(alg_copy(u), x), x, a);
-    int b = 0;
-    if (domain_is_real_number(r))
-        b = alg_numeric_sign(r);
-    else if (alg_is_positive_real_heaviside(r))
-        b = 1;
-    else if (alg_is_negative_real(r))
-        b = -1;
-    alg_delete(r);
     const int c = d > 0 ? 1 : (d < 0 ? -1 : 0);
-    return side * b * c > 0;
+    if (c == 0) return 0;
+    return side * alg_limit_side_sign(u, x, a, c) > 0;
 }
+
+namespace {
+
+// u equals the bound of the side (-1 lower, 1 upper) at a. From one side it
+// is outside when u leaves the domain there; from both sides it is inside
+// only when u is known to stay in the domain on either side (1 - cos(x)
+// at 0 does), since a two-sided limit needs both.
+int domain_bound_outside(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a, int d, int side) {
+    if (d != 0) return alg_wrong_side_of_domain_boundary(u, x, a, d, side);
+    return side * alg_limit_side_sign(u, x, a, 1) >= 0 || side * alg_limit_side_sign(u, x, a, -1) >= 0;
+}
+
+} // namespace
 
 int alg_outside_specific_domain(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a, int d,
                                 alg_expr_node* lo, alg_expr_node* hi) {
@@ -56,14 +93,14 @@ int alg_outside_specific_domain(const alg_expr_node* u, const alg_expr_node* x, 
             if (cmp == 2)
                 outside = 1;
             else if (cmp == 0)
-                outside = d == 0 ? 1 : alg_wrong_side_of_domain_boundary(u, x, a, d, -1);
+                outside = domain_bound_outside(u, x, a, d, -1);
         }
         if (hi && !outside) {
             const int cmp = alg_numeric_compare(v, hi);
             if (cmp == 1)
                 outside = 1;
             else if (cmp == 0)
-                outside = d == 0 ? 1 : alg_wrong_side_of_domain_boundary(u, x, a, d, 1);
+                outside = domain_bound_outside(u, x, a, d, 1);
         }
     }
     alg_delete(v);

@@ -21,6 +21,10 @@ int alg_contains_var(const alg_expr_node* e, const alg_expr_node* x);
 // The strategies stop below this depth: 7 for internal limits, 12 for the
 // command.
 int alg_limit_depth_limit();
+// 1 while depth is below the limit; a refusal is counted in the number of
+// attempts stopped by the depth limit (alg_limit_depth_stops).
+int alg_limit_depth_left(int depth);
+unsigned alg_limit_depth_stops();
 // +infinity times the sign of c (consumed): a signed infinity for a real
 // number, the product with signum(c) otherwise.
 alg_expr_node* alg_limit_signed_infinity(alg_expr_node* c);
@@ -36,6 +40,13 @@ int alg_limit_has_null_infinity(const alg_expr_node* e);
 // Oscillation markers: sin or cos around an infinity.
 int alg_is_oscillation_marker(const alg_expr_node* e);
 int alg_has_cos_or_sin_infinity(const alg_expr_node* e);
+
+// The sign of u(x) - u(a) just beside the point a on the side c (1 above,
+// -1 below), all borrowed: the first derivative that does not vanish at a
+// decides, as u^(k)(a) c^k (at an infinity only the first is read). 0 when
+// none of the first few tells (one that has no value there, or all
+// vanish) (LimitDomain).
+int alg_limit_side_sign(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a, int c);
 
 // Driver (LimitMain).
 alg_expr_node* alg_limit_dispatch_topmost(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
@@ -73,6 +84,15 @@ int has_limited_range(const alg_expr_node* e, const alg_expr_node* x, const alg_
 int is_limited_range_function(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* a,
                               const alg_expr_node* d);
 
+// The limit of a sum c·f(A) - c·f(B) of two terms (borrowed) by the mean
+// value of f: D·lim c·(A - B) where A and B tend to one finite point at which
+// f' tends to D; where they tend to an infinity and f' is bounded, 0 when
+// c·(A - B) vanishes and the limit of c·(A - B)·f'(B) when it stays finite,
+// A - B vanishes and f'' is bounded too. Null when the form or the limits
+// do not fit (LimitMeanValue).
+alg_expr_node* alg_limit_mean_value(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* a,
+                                    const alg_expr_node* d, int depth, int pass);
+
 // Products and l'Hospital's rule (LimitProducts).
 alg_expr_node* alg_limit_TIMES(alg_expr_node* p, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                                int pass);
@@ -106,5 +126,13 @@ alg_expr_node* alg_limit_delta_hack(alg_expr_node* f, alg_expr_node* x, alg_expr
                                     int pass);
 alg_expr_node* alg_limit_gamma_hack(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                                     int pass);
+// u! beside a pole of gamma(u + 1) (f, x, a and d borrowed): a signed
+// infinity by the side, the failure marker when the side cannot be told,
+// or null away from the poles.
+alg_expr_node* alg_limit_factorial_pole(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                        const alg_expr_node* d, int depth, int pass);
+// e (consumed) with every u! that holds x (every one for a null x) written
+// gamma(u + 1), which has values between the whole numbers.
+alg_expr_node* alg_factorials_as_gamma(alg_expr_node* e, const alg_expr_node* x);
 alg_expr_node* alg_limit_piecewise_hack(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
                                         int depth, int pass);

@@ -12,6 +12,7 @@
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/calculus/Derivative.h"
+#include "cas/calculus/LimitDominantTerms.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitLeadingTerms.h"
 #include "cas/calculus/LimitRewrites.h"
@@ -203,6 +204,14 @@ int alg_limit_unusable(const alg_expr_node* n) {
 int alg_contains_var(const alg_expr_node* e, const alg_expr_node* x) { return alg_is_present(x, e); }
 
 int alg_limit_depth_limit() { return g_cas.calculus.limit_internal ? 7 : 12; }
+
+int alg_limit_depth_left(int depth) {
+    if (depth < alg_limit_depth_limit()) return 1;
+    ++g_cas.calculus.limit_depth_stops;
+    return 0;
+}
+
+unsigned alg_limit_depth_stops() { return g_cas.calculus.limit_depth_stops; }
 
 int alg_limit_is_infinity(const alg_expr_node* e) { return e && e->tag == TAG_INFINITY; }
 
@@ -483,6 +492,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     }
     bool outerAbs = false;
     alg_expr_node* ratioTerm = nullptr;
+    alg_expr_node* factorials = nullptr;
     if (F->tag == TAG_ABS && F->count == 1 &&
         (alg_is_infinity(A) || (node->count == 4 && !alg_is_numeric_zero(alg_operand(node, 4))))) {
         alg_expr_node* u = alg_list_pop(F);
@@ -503,6 +513,8 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         }
         F = alg_minus_one_power_by_x(F, X);
         if (!flipped) ratioTerm = alg_copy(F);
+        if (alg_type_is_present(F, TAG_FACTORIAL))
+            factorials = alg_evaluate(alg_factorials_as_gamma(alg_is_frac_and_power_x(alg_copy(F), X), X));
         F = alg_factorial_convert_power_hack(F, X);
     }
     F = alg_is_frac_and_power_x(F, X);
@@ -524,6 +536,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     }
     auto give_up = [&](int code, bool final) {
         alg_delete(ratioTerm);
+        alg_delete(factorials);
         alg_delete(F);
         alg_delete(X);
         alg_delete(A);
@@ -576,6 +589,9 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     if (leadingTerms && (alg_limit_has_large_power(F, X, 30) || alg_type_is_present(F, TAG_E)))
         T = alg_limit_by_leading_terms(F, X);
     alg_expr_node* leadF = leadingTerms && !T ? alg_copy(F) : nullptr;
+    // The last resort at infinity: sums split at their dominant terms (on
+    // the factorials kept as functions, where there are any).
+    alg_expr_node* dominantF = alg_is_infinity(A) && !T ? alg_copy(factorials ? factorials : F) : nullptr;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -584,20 +600,31 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     } else {
         T = alg_limit_dispatch_topmost(F, X, A, D, 0);
     }
-    if (leadF && alg_limit_failed(T)) {
-        if (alg_expr_node* r = alg_limit_by_leading_terms(leadF, x)) {
-            alg_delete(T);
-            T = r;
+    // Each fallback runs while no limit is found; its input is freed
+    // either way, a result other than a failure is taken.
+    auto fallback = [&T](alg_expr_node* input, auto&& rule) {
+        if (input && alg_limit_failed(T)) {
+            alg_expr_node* r = rule(input);
+            if (alg_limit_failed(r)) {
+                alg_delete(r);
+            } else {
+                alg_delete(T);
+                T = r;
+            }
         }
-    }
-    alg_delete(leadF);
-    if (alg_limit_failed(T) && ratioTerm) {
-        if (alg_expr_node* r = lim_ratio_test(ratioTerm, x)) {
-            alg_delete(T);
-            T = r;
-        }
-    }
-    alg_delete(ratioTerm);
+        alg_delete(input);
+    };
+    fallback(leadF, [x](alg_expr_node* g) { return alg_limit_by_leading_terms(g, x); });
+    fallback(ratioTerm, [x](alg_expr_node* g) { return lim_ratio_test(g, x); });
+    // Stirling's formula can leave the rules products they cannot finish
+    // within their depth, where the factorial itself composes plainly:
+    // 1/(2 + 1/n!) tends to 1/2 as 1/n! tends to 0. So the factorials are
+    // kept as functions, written as gamma (whose limit at infinity the
+    // gamma rule knows), which the rules leave alone.
+    fallback(factorials, [x](alg_expr_node* g) {
+        return alg_limit_dispatch_topmost(alg_copy(g), alg_copy(x), alg_infinity(), alg_minus_one(), 0);
+    });
+    fallback(dominantF, [x](alg_expr_node* g) { return alg_limit_by_dominant_terms(g, x); });
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

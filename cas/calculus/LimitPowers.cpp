@@ -57,50 +57,92 @@ alg_expr_node* alg_limit_POWER_hack(const alg_expr_node* p, const alg_expr_node*
     return r;
 }
 
-// A base tending to 0 under a negative exponent.
+// The real point a moved by 10^-6 (relative, or absolute at 0) to the side
+// of d: a decimal, or exact when not decimal (a decimal point turned exact
+// loses its scale).
+alg_expr_node* lw_beside(const alg_expr_node* a, const alg_expr_node* d, bool decimal) {
+    alg_expr_node* ap = decimal ? alg_approximate(alg_copy(a)) : alg_copy(a);
+    alg_expr_node* eps = alg_expression_to_power(alg_ten(), alg_from_long(-6));
+    if (!alg_is_numeric_zero(ap))
+        eps = alg_expression_times_expression(alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(ap))), eps);
+    if (alg_limit_sign_of(d) != 1) eps = alg_expression_times_expression(alg_minus_one(), eps);
+    alg_expr_node* p = alg_expression_plus_expression(ap, eps);
+    return decimal ? alg_approximate(p) : p;
+}
+
+// u at x = p (consumed) as a decimal, u's factorials read as gamma, which
+// has values between the whole numbers.
+alg_expr_node* lw_decimal_value(const alg_expr_node* u, const alg_expr_node* x, alg_expr_node* p) {
+    const int saved = get_decimal_calc_ok();
+    set_decimal_calc_ok(1);
+    ScopedRestore restore([saved] { set_decimal_calc_ok(saved); });
+    alg_expr_node* v = apply_safe_subst(alg_factorials_as_gamma(alg_copy(u), nullptr), x, p);
+    alg_delete(p);
+    return alg_approximate(v);
+}
+
+// A base tending to 0 under a negative exponent: an infinity whose sign is
+// that of u^E for the sign of u beside the point. The sign comes from the
+// first derivative of u that does not vanish there, or, where none tells
+// or none can be formed (x! has none), from u just beside a real point. Only where neither tells is the
+// logarithmic form taken, which reads the size and not the sign.
 alg_expr_node* alg_limit_POWER_hack2(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
                                      const alg_expr_node* d, int depth, int pass) {
     const alg_expr_node* u = p->first;
     const alg_expr_node* v = alg_operand(p, 2);
+    // r holds the sign of u beside the point.
     auto signed_result = [&](alg_expr_node* r) {
         alg_expr_node* e = alg_limit_of_copy(v, x, a, d, depth, pass);
-        const bool undefined = alg_limit_sign_of(r) == -1 && !get_complex_result_ok() && lw_even_denominator(e);
+        const bool negative = alg_limit_sign_of(r) == -1;
+        // A negative base has no real power under an exponent that varies
+        // or that has an even denominator.
+        const bool undefined =
+            negative && !get_complex_result_ok() && (lw_even_denominator(e) || alg_contains_var(v, x));
+        // An even power is positive whatever the sign of u: also an even
+        // numerator over an odd denominator in real mode.
+        const bool even = e && (e->tag == TAG_INTEGER || (e->tag == TAG_RATIONAL && !get_complex_result_ok())) &&
+                          lw_even_numerator(e);
         alg_delete(e);
         if (undefined) return alg_make_error_expression(r, 251);
+        if (negative && even) {
+            alg_delete(r);
+            return alg_infinity();
+        }
         return alg_limit_signed_infinity(r);
     };
     alg_expr_node* du = alg_derivativeABS(alg_copy(u), x);
+    bool besideThePoint = true;
     if (!alg_type_is_present(du, TAG_DIFF)) {
         alg_expr_node* s = alg_limit_dispatch(du, alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
         if (!alg_limit_unusable(s) && !alg_is_numeric_zero(s) && !alg_type_is_present(s, TAG_SYMBOL)) {
             alg_expr_node* r = alg_expression_times_expression(s, alg_copy(d));
             return signed_result(r);
         }
-        const bool zero = !alg_limit_unusable(s) && alg_is_numeric_zero(s);
+        besideThePoint = !alg_limit_unusable(s) && alg_is_numeric_zero(s);
         alg_delete(s);
-        alg_expr_node* approx = alg_approximate(alg_copy(a));
-        const bool realPoint = lw_is_real_number(approx);
-        alg_delete(approx);
-        if (zero && realPoint) {
-            // The base's sign just beside the point.
-            alg_expr_node* ap = alg_approximate(alg_copy(a));
-            alg_expr_node* eps;
-            if (alg_is_numeric_zero(ap)) {
-                eps = alg_expression_to_power(alg_ten(), alg_num(-6));
-            } else {
-                int sg = 0;
-                eps = alg_expression_times_expression(alg_numeric_abs_signum(alg_copy(ap), &sg),
-                                                      alg_expression_to_power(alg_ten(), alg_num(-6)));
-            }
-            if (alg_limit_sign_of(d) != 1) eps = alg_expression_times_expression(alg_minus_one(), eps);
-            alg_expr_node* near = alg_approximate(alg_expression_plus_expression(ap, eps));
-            alg_expr_node* t = alg_limit_dispatch(alg_copy(u), alg_copy(x), near, alg_copy(d), depth, pass);
-            if (!alg_limit_unusable(t) && !alg_type_is_present(t, TAG_SYMBOL) && !alg_is_numeric_zero(t))
-                return signed_result(alg_exact(t));
-            alg_delete(t);
-        }
     } else {
         alg_delete(du);
+    }
+    if (besideThePoint && !alg_limit_has_infinity(a)) {
+        const int sign = alg_limit_side_sign(u, x, a, alg_limit_sign_of(d));
+        if (sign != 0) return signed_result(alg_from_long(sign));
+    }
+    alg_expr_node* approx = alg_approximate(alg_copy(a));
+    const bool realPoint = lw_is_real_number(approx);
+    alg_delete(approx);
+    if (besideThePoint && realPoint) {
+        // The base's sign just beside the point: its value there, with
+        // factorials read as gamma, which has values between the whole
+        // numbers; failing that its limit there.
+        alg_expr_node* t = lw_decimal_value(u, x, lw_beside(a, d, false));
+        if (!lw_is_real_number(t)) {
+            alg_delete(t);
+            t = alg_limit_dispatch(alg_copy(u), alg_copy(x), lw_beside(a, d, true), alg_copy(d), depth, pass);
+            if (!alg_limit_unusable(t)) t = alg_approximate(t);
+        }
+        const int sign = !alg_limit_unusable(t) && lw_is_real_number(t) ? alg_numeric_sign(t) : 0;
+        alg_delete(t);
+        if (sign != 0) return signed_result(alg_from_long(sign));
     }
     const int saved = get_complex_result_ok();
     set_complex_result_ok(1);

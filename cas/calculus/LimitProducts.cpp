@@ -33,6 +33,9 @@ enum : int {
     kFinite = 16,
     kHeavisideZero = 32,
     kSignedOscillation = 64,
+    // A bounded factor whose limit failed while some attempt met the depth
+    // limit: it may have a limit after all.
+    kBoundedFailedByDepth = 128,
 };
 
 constexpr int kLhospitalMaxNodes = 200;
@@ -232,7 +235,9 @@ alg_expr_node* alg_ex_take_individual_limits(alg_expr_node* p, const alg_expr_no
             slot = &cell->operand;
             cell = cell->next;
         }
+        const unsigned stops = alg_limit_depth_stops();
         alg_expr_node* l = alg_limit_of_copy(*slot, x, a, d, depth, pass);
+        if (alg_limit_unusable(l) && alg_limit_depth_stops() != stops) *status |= kBoundedFailedByDepth;
         if (alg_set_limit_status(l, *slot, x, a, d, status)) {
             alg_delete(*slot);
             *slot = alg_one();
@@ -358,7 +363,7 @@ int lp_log_terms(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_
 // quotients for l'Hospital's rule only grow. Null when it does not apply.
 alg_expr_node* lp_log_route(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
                             const alg_expr_node* d, int depth, int pass) {
-    if (!alg_is_infinity(a) || depth + 1 >= alg_limit_depth_limit()) return nullptr;
+    if (!alg_is_infinity(a) || !alg_limit_depth_left(depth + 1)) return nullptr;
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
     bool exponential = false;
     if (!lp_log_terms(p, x, a, d, depth, pass, sum, &exponential) || !exponential) {
@@ -382,6 +387,14 @@ alg_expr_node* lp_log_route(const alg_expr_node* p, const alg_expr_node* x, cons
         return nullptr;
     }
     return alg_expression_to_power(alg_e(), l);
+}
+
+// Every limit in the list v is bounded (a number, an oscillation, or a
+// power of one that is not negative).
+bool lp_all_bounded(const alg_expr_node* v, const alg_expr_node* x, const alg_expr_node* a, const alg_expr_node* d) {
+    for (int i = 1; i <= v->count; ++i)
+        if (!has_limited_range(alg_operand(v, i), x, a, d)) return false;
+    return true;
 }
 
 int lp_power_without_minus(const alg_expr_node* e) {
@@ -445,7 +458,7 @@ alg_expr_node* alg_l_Hospitale_temps(alg_expr_node* p, const alg_expr_node* x, c
     for (;;) {
         CASBreakCheck0();
         ++depth;
-        if (depth >= alg_limit_depth_limit()) break;
+        if (!alg_limit_depth_left(depth)) break;
         n = check_abs_and_diff(n, x);
         den = check_abs_and_diff(den, x);
         if (alg_type_is_present(n, TAG_DIFF) || alg_type_is_present(den, TAG_DIFF) || alg_is_numeric_zero(n) ||
@@ -514,14 +527,28 @@ alg_expr_node* alg_ex_long_times_limit(alg_expr_node* p, const alg_expr_node* x,
             t = alg_expression_times_expression(t, r);
         else
             alg_delete(r);
-        if ((s & kBoundedFailed) && !alg_is_numeric_zero(t)) return alg_make_error_expression(t, 251);
+        if ((s & kBoundedFailed) && !alg_is_numeric_zero(t)) {
+            if (s & kBoundedFailedByDepth) {
+                alg_delete(t);
+                return alg_failure_marker();
+            }
+            return alg_make_error_expression(t, 251);
+        }
         return t;
     }
     alg_delete(p);
     if (s & kBoundedFailed) {
         alg_delete(v);
         if (s & kZero) return alg_zero();
+        // A bounded factor without a limit times a nonzero value has none;
+        // one that only ran out of depth is not known to have none.
+        if (s & kBoundedFailedByDepth) return alg_failure_marker();
         return alg_make_error_expression(alg_one(), 251);
+    }
+    if ((s & kZero) && (s & kSignedOscillation) && !(s & kInfinite) && lp_all_bounded(v, x, a, d)) {
+        // A zero factor beside bounded ones: sqrt(1 - cos(x))/x tends to 0.
+        alg_delete(v);
+        return alg_zero();
     }
     if (!(s & kZero) || (s & kSignedOscillation)) {
         if ((s & kSignedOscillation) && (s & kInfinite)) return alg_replace_signed_and_eval(v);

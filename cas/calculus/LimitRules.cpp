@@ -77,13 +77,13 @@ alg_expr_node* lr_nearby(const alg_expr_node* a, const alg_expr_node* d, bool ti
     }
     alg_expr_node* eps;
     if (tiny) {
-        eps = alg_expression_to_power(alg_ten(), alg_num(-10));
+        eps = alg_expression_to_power(alg_ten(), alg_from_long(-10));
     } else if (alg_is_numeric_zero(approx)) {
-        eps = alg_expression_to_power(alg_ten(), alg_num(-6));
+        eps = alg_expression_to_power(alg_ten(), alg_from_long(-6));
     } else {
         int s = 0;
         alg_expr_node* mag = alg_numeric_abs_signum(alg_copy(approx), &s);
-        eps = alg_expression_times_expression(mag, alg_expression_to_power(alg_ten(), alg_num(-6)));
+        eps = alg_expression_times_expression(mag, alg_expression_to_power(alg_ten(), alg_from_long(-6)));
     }
     if (alg_limit_sign_of(d) != 1) eps = alg_expression_times_expression(alg_minus_one(), eps);
     alg_expr_node* p = alg_expression_plus_expression(approx, eps);
@@ -188,8 +188,16 @@ alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, 
             alg_delete(sv);
             return r;
         };
+        // Where u' vanishes, the first derivative that does not tells the
+        // side from which u reaches 0: 1 - cos(x) stays above it.
+        const int side = !alg_limit_unusable(s) && alg_is_numeric_zero(s) && !alg_limit_has_infinity(a)
+                             ? alg_limit_side_sign(u, x, a, ds)
+                             : 0;
         if (!alg_limit_unusable(s) && !alg_is_numeric_zero(s)) {
             value = side_test(s);
+        } else if (side != 0) {
+            alg_delete(s);
+            value = side > 0 ? alg_minus_infinity() : with_zero();
         } else {
             alg_delete(s);
             alg_expr_node* approx = alg_approximate(alg_copy(a));
@@ -435,7 +443,7 @@ alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr
                                     int pass) {
     CASBreakCheck0();
     if (!f || alg_is_leaf(f) || alg_type_is_present3(f, TAG_INT, TAG_INTG, TAG_FRAC) ||
-        depth >= alg_limit_depth_limit()) {
+        !alg_limit_depth_left(depth)) {
         alg_delete(f);
         lr_free3(x, a, d);
         return alg_failure_marker();

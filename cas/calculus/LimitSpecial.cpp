@@ -22,6 +22,7 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 
 namespace {
 
@@ -166,6 +167,47 @@ alg_expr_node* alg_limit_delta_hack(alg_expr_node* f, alg_expr_node* x, alg_expr
     return R;
 }
 
+namespace {
+
+// gamma(u) beside a pole, where u tends to t (borrowed), 0 or a negative
+// whole number: a signed infinity by the parity of t and the side from
+// which u reaches it, the failure marker when the side cannot be told, or
+// null when t is no pole.
+alg_expr_node* ls_gamma_pole(const alg_expr_node* u, const alg_expr_node* t, const alg_expr_node* x,
+                             const alg_expr_node* a, const alg_expr_node* d, int depth, int pass) {
+    const int side = ls_side_sign(d);
+    const bool zero = alg_is_numeric_zero(t);
+    const bool pole = (side != 0 && zero) ||
+                      (alg_is_integer_value(t) && alg_is_negative_real(t) && !alg_type_is_present(u, TAG_SIGNUM));
+    if (!pole) return nullptr;
+    alg_expr_node* exact = alg_exact(alg_copy(t));
+    const bool even = zero || (exact->tag == TAG_INTEGER && !(alg_integer_of(exact)->digit[0] & 1));
+    alg_delete(exact);
+    int sigma = 0;
+    alg_expr_node* du = alg_derivative(alg_copy(u), x);
+    alg_expr_node* s = alg_limit_of_copy(du, x, a, d, depth + 1, pass);
+    alg_delete(du);
+    if (!alg_limit_failed(s) && !alg_is_numeric_zero(s) && alg_expression_compare_to_zero(s) < 3) {
+        const bool sNeg = alg_expression_compare_to_zero(s) == 2;
+        const bool dNeg = side < 0;
+        sigma = sNeg != dNeg ? -1 : 1;
+    } else if (!alg_limit_failed(s)) {
+        alg_expr_node* v = ls_beside(u, x, a, side < 0 ? -1 : 1, false);
+        if (v) {
+            alg_expr_node* diff = alg_expression_minus_expression(v, alg_copy(t));
+            const int c = alg_expression_compare_to_zero(diff);
+            alg_delete(diff);
+            if (c == 1) sigma = 1;
+            else if (c == 2) sigma = -1;
+        }
+    }
+    alg_delete(s);
+    if (sigma == 0) return alg_failure_marker();
+    return (even == (sigma == 1)) ? alg_infinity() : alg_minus_infinity();
+}
+
+} // namespace
+
 alg_expr_node* alg_limit_gamma_hack(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                                     int pass) {
     const alg_expr_node* u = f->first;
@@ -175,37 +217,10 @@ alg_expr_node* alg_limit_gamma_hack(alg_expr_node* f, alg_expr_node* x, alg_expr
         ls_free(f, x, a, d);
         return alg_failure_marker();
     }
-    const int side = ls_side_sign(d);
-    const bool zero = alg_is_numeric_zero(t);
-    const bool pole = (side != 0 && zero) ||
-                      (alg_is_integer_value(t) && alg_is_negative_real(t) && !alg_type_is_present(u, TAG_SIGNUM));
-    if (pole) {
-        alg_expr_node* exact = alg_exact(alg_copy(t));
-        const bool even = zero || (exact->tag == TAG_INTEGER && !(alg_integer_of(exact)->digit[0] & 1));
-        alg_delete(exact);
-        int sigma = 0;
-        alg_expr_node* du = alg_derivative(alg_copy(u), x);
-        alg_expr_node* s = alg_limit_of_copy(du, x, a, d, depth + 1, pass);
-        alg_delete(du);
-        if (!alg_limit_failed(s) && !alg_is_numeric_zero(s) && alg_expression_compare_to_zero(s) < 3) {
-            const bool sNeg = alg_expression_compare_to_zero(s) == 2;
-            const bool dNeg = side < 0;
-            sigma = sNeg != dNeg ? -1 : 1;
-        } else if (!alg_limit_failed(s)) {
-            alg_expr_node* v = ls_beside(u, x, a, side < 0 ? -1 : 1, false);
-            if (v) {
-                alg_expr_node* diff = alg_expression_minus_expression(v, alg_copy(t));
-                const int c = alg_expression_compare_to_zero(diff);
-                alg_delete(diff);
-                if (c == 1) sigma = 1;
-                else if (c == 2) sigma = -1;
-            }
-        }
-        alg_delete(s);
+    if (alg_expr_node* r = ls_gamma_pole(u, t, x, a, d, depth, pass)) {
         alg_delete(t);
         ls_free(f, x, a, d);
-        if (sigma == 0) return alg_failure_marker();
-        return (even == (sigma == 1)) ? alg_infinity() : alg_minus_infinity();
+        return r;
     }
     alg_expr_node* R;
     if (ls_unusable(t)) {
@@ -216,6 +231,32 @@ alg_expr_node* alg_limit_gamma_hack(alg_expr_node* f, alg_expr_node* x, alg_expr
     }
     ls_free(f, x, a, d);
     return R;
+}
+
+alg_expr_node* alg_limit_factorial_pole(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                        const alg_expr_node* d, int depth, int pass) {
+    // u! is gamma(u + 1): its poles are where u tends to a negative whole
+    // number.
+    alg_expr_node* g = alg_expression_plus_expression(alg_copy(f->first), alg_one());
+    alg_expr_node* t = alg_limit_of_copy(g, x, a, d, depth + 1, pass);
+    alg_expr_node* r = nullptr;
+    if (!alg_limit_failed(t) && t->tag != TAG_ERROR && (alg_is_numeric_zero(t) || alg_is_negative_real(t)))
+        r = ls_gamma_pole(g, t, x, a, d, depth, pass);
+    alg_delete(t);
+    alg_delete(g);
+    return r;
+}
+
+alg_expr_node* alg_factorials_as_gamma(alg_expr_node* e, const alg_expr_node* x) {
+    if (!e || alg_is_leaf(e) || !alg_type_is_present(e, TAG_FACTORIAL)) return e;
+    e->first = alg_factorials_as_gamma(e->first, x);
+    for (alg_link_node* c = e->rest; c; c = c->next) c->operand = alg_factorials_as_gamma(c->operand, x);
+    if (e->tag == TAG_FACTORIAL && e->count == 1 && (!x || alg_contains_var(e, x))) {
+        alg_expr_node* u = alg_list_pop(e);
+        alg_delete(e);
+        return alg_create_unary(TAG_GAMMA, alg_expression_plus_expression(u, alg_one()));
+    }
+    return e;
 }
 
 alg_expr_node* alg_limit_piecewise_hack(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,

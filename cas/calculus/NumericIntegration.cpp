@@ -1,11 +1,13 @@
 #include "cas/calculus/NumericIntegration.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/TrigCollect.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/LimitEngine.h"
@@ -13,6 +15,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
@@ -53,13 +56,55 @@ bool ni_is_infinity(const alg_expr_node* t, uint16_t cls) {
 
 namespace {
 
-// The kernel on one interval: its answer, the value in *out.
+// A value of the kernel with a bound on what it may miss and the size of
+// what it summed.
+struct NiValue {
+    cbcd value{};
+    obcd error{};
+    obcd magnitude{};
+};
+
+obcd ni_number(int n) {
+    obcd v;
+    Cal_setn_OBC(n, &v);
+    return v;
+}
+
+// One unit at the decimal place p (10^p).
+obcd ni_unit(int p) {
+    obcd u = ni_number(1);
+    Cal_shift_OBC(&u, static_cast<int16_t>(p));
+    return u;
+}
+
+obcd ni_abs(obcd v) {
+    Cal_abs_OBC(&v);
+    return v;
+}
+
+obcd ni_modulus(cbcd z) {
+    Cal_abs_CMP(&z);
+    return z.re;
+}
+
+bool ni_less(obcd a, obcd b) { return Cal_relat(&a, &b) == RLT; }
+
+void ni_add(NiValue* sum, NiValue part) {
+    Cal_add_CMP(&sum->value, &part.value);
+    Cal_add_OBC(&sum->error, &part.error);
+    Cal_add_OBC(&sum->magnitude, &part.magnitude);
+}
+
+// The kernel on one interval: its answer, the value in *out. A half
+// period (or null) takes a range to infinity one half period after
+// another.
 int ni_kernel(const alg_expr_node* integrand, const alg_expr_node* x, const obcd& lower, const obcd& upper,
-              const obcd& tolerance, cbcd* out) {
+              const obcd& tolerance, const obcd* halfPeriod, NiValue* out) {
     FlatBlock flatIntegrand(alg_copy(integrand));
     FlatBlock flatVariable(alg_copy(x));
-    return numericKernelHooks().Integral(flatIntegrand.p, flatVariable.p, &lower, &upper, &tolerance, 1,
-                                         get_complex_result_ok() ? 2 : 1, out);
+    return numericKernelHooks().IntegralEstimate(flatIntegrand.p, flatVariable.p, &lower, &upper, &tolerance,
+                                                 halfPeriod, 1, get_complex_result_ok() ? 2 : 1, &out->value,
+                                                 &out->error, &out->magnitude);
 }
 
 // The bases of the powers in x (consumed) multiplied out, inner ones first,
@@ -95,16 +140,14 @@ bool ni_no_value_at_a_bound(const alg_expr_node* node) {
 // ∫ g(p + x) over 0..m - p and ∫ g(q - x) over 0..q - m, the substituted
 // integrands simplified first, so that 1 - (1 - x) is x exactly.
 int ni_from_the_ends(const alg_expr_node* node, const obcd& lower, const obcd& upper, const obcd& tolerance,
-                     cbcd* out) {
+                     NiValue* out) {
     const alg_expr_node* g = node->first;
     const alg_expr_node* x = alg_operand(node, 2);
-    obcd middle = lower, two;
+    obcd middle = lower, two = ni_number(2);
     Cal_add_OBC(&middle, const_cast<obcd*>(&upper));
-    Cal_setn_OBC(2, &two);
     Cal_div_OBC(&middle, &two);
-    obcd zero;
-    Cal_setn_OBC(0, &zero);
-    cbcd sum{};
+    const obcd zero = ni_number(0);
+    NiValue sum;
     for (int side = 0; side < 2; ++side) {
         const alg_expr_node* bound = alg_operand(node, side ? 4 : 3);
         alg_expr_node* shifted = alg_copy(g);
@@ -114,50 +157,337 @@ int ni_from_the_ends(const alg_expr_node* node, const obcd& lower, const obcd& u
         alg_delete(with);
         obcd length = side ? upper : middle;
         Cal_sub_OBC(&length, const_cast<obcd*>(side ? &middle : &lower));
-        cbcd part{};
-        int e = ni_kernel(shifted, x, zero, length, tolerance, &part);
+        NiValue part;
+        int e = ni_kernel(shifted, x, zero, length, tolerance, nullptr, &part);
         if (e == 27 || e == 29) {
             // A power of p + x left whole (√(1 - (1 - x)²)) still cancels
             // near 0; multiplied out, it does not.
             alg_expr_node* expanded = ni_expand_bases(alg_copy(shifted));
-            e = ni_kernel(expanded, x, zero, length, tolerance, &part);
+            part = NiValue{};
+            e = ni_kernel(expanded, x, zero, length, tolerance, nullptr, &part);
             alg_delete(expanded);
         }
         alg_delete(shifted);
         if (e) {
-            *out = part;
+            out->value = part.value;
             return e;
         }
-        if (side)
-            Cal_add_CMP(&sum, &part);
-        else
-            sum = part;
+        ni_add(&sum, part);
     }
-    Cal_cintx_OBC(&sum.re, 11);
-    Cal_cintx_OBC(&sum.im, 11);
     *out = sum;
     return 0;
 }
 
-} // namespace
+// |dω/dx| of the argument u of a sine or cosine: a positive real free of
+// x, or null.
+alg_expr_node* ni_angular_frequency(const alg_expr_node* u, const alg_expr_node* x) {
+    alg_expr_node* d = alg_derivative(alg_copy(u), x);
+    if (!d || alg_contains_var(d, x)) {
+        alg_delete(d);
+        return nullptr;
+    }
+    alg_expr_node* a = alg_approximate(alg_copy(d));
+    const bool real = a && (a->tag == TAG_REAL || a->tag == TAG_INTEGER) && !alg_is_numeric_zero(a);
+    alg_delete(a);
+    if (!real) {
+        alg_delete(d);
+        return nullptr;
+    }
+    return alg_evaluate(alg_create_unary(TAG_ABS, d));
+}
 
-alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
+// Whether t holds a sine, cosine or tangent of x.
+bool ni_holds_wave(const alg_expr_node* t, const alg_expr_node* x) {
+    if (!t || alg_is_leaf(t)) return false;
+    if ((t->tag == TAG_SIN || t->tag == TAG_COS || t->tag == TAG_TAN) && alg_contains_var(t, x)) return true;
+    for (int i = 1; i <= t->count; ++i)
+        if (ni_holds_wave(alg_operand(t, i), x)) return true;
+    return false;
+}
+
+// A term r(x)·sin(ω·x + φ) or r(x)·cos(ω·x + φ), with r free of waves:
+// 1 and ω in *omega. 0 for a term without a wave; -1 for one whose waves
+// enter otherwise (two of them, a power or quotient of one, a tangent),
+// whose half periods do not sum to an alternating series.
+int ni_term_frequency(const alg_expr_node* term, const alg_expr_node* x, alg_expr_node** omega) {
+    if (!ni_holds_wave(term, x)) return 0;
+    const bool product = term->tag == TAG_TIMES;
+    const alg_expr_node* wave = nullptr;
+    for (int i = 1; i <= (product ? term->count : 1); ++i) {
+        const alg_expr_node* f = product ? alg_operand(term, i) : term;
+        if (!ni_holds_wave(f, x)) continue;
+        if (wave || (f->tag != TAG_SIN && f->tag != TAG_COS) || f->count != 1) return -1;
+        wave = f;
+    }
+    *omega = ni_angular_frequency(wave->first, x);
+    return *omega ? 1 : -1;
+}
+
+// The integrand as sums of terms of one angular frequency each (0 for the
+// terms without a sine or cosine of x), products and powers of sines and
+// cosines turned into sums first: sin(x)·sin(x/3)/x² is cos(2x/3)/(2x²) -
+// cos(4x/3)/(2x²). Empty when g does not oscillate, or a term holds its
+// waves otherwise (sin(x)/(x + sin(x)) drifts beside its waves, which the
+// extrapolation would take for settled).
+struct NiGroup {
+    alg_expr_node* terms = nullptr;
+    alg_expr_node* omega = nullptr;
+};
+
+struct NiGroups {
+    std::vector<NiGroup> list;
+    NiGroups() = default;
+    NiGroups(const NiGroups&) = delete;
+    NiGroups& operator=(const NiGroups&) = delete;
+    ~NiGroups() {
+        for (NiGroup& g : list) {
+            alg_delete(g.terms);
+            alg_delete(g.omega);
+        }
+    }
+    // Adds the term (consumed) to the group of its frequency (consumed).
+    void add(alg_expr_node* term, alg_expr_node* omega) {
+        for (NiGroup& g : list) {
+            if ((!g.omega && !omega) || (g.omega && omega && alg_compare(g.omega, omega) == 0)) {
+                alg_delete(omega);
+                alg_expr_node* s = alg_create_tagged(TAG_PLUS, 0);
+                alg_append(s, g.terms);
+                alg_append(s, term);
+                g.terms = s;
+                return;
+            }
+        }
+        list.push_back(NiGroup{term, omega});
+    }
+};
+
+void ni_frequency_groups(const alg_expr_node* g, const alg_expr_node* x, NiGroups* groups) {
+    if (!ni_holds_wave(g, x) || alg_type_is_present(g, TAG_TAN)) return;
+    alg_expr_node* sum = alg_expand(trig_combine(alg_copy(g)));
+    const bool several = sum && sum->tag == TAG_PLUS;
+    for (int i = 1; i <= (several ? sum->count : 1); ++i) {
+        const alg_expr_node* term = several ? alg_operand(sum, i) : sum;
+        alg_expr_node* w = nullptr;
+        if (!term || ni_term_frequency(term, x, &w) < 0) {
+            alg_delete(sum);
+            for (NiGroup& group : groups->list) {
+                alg_delete(group.terms);
+                alg_delete(group.omega);
+            }
+            groups->list.clear();
+            return;
+        }
+        groups->add(alg_copy(term), w);
+    }
+    alg_delete(sum);
+    for (NiGroup& group : groups->list) group.terms = alg_evaluate(group.terms);
+}
+
+obcd ni_bcd(const alg_expr_node* t) {
+    obcd v = ni_number(0);
+    alg_expr_node* a = alg_approximate(alg_copy(t));
+    expression_convert_OBCD(a, &v);
+    alg_delete(a);
+    return v;
+}
+
+// π/ω.
+obcd ni_half_period(const alg_expr_node* omega) {
+    obcd pi, w = ni_bcd(omega);
+    Cal_setpi_OBC(&pi);
+    Cal_div_OBC(&pi, &w);
+    return pi;
+}
+
+// An integrand g that oscillates towards the one infinite bound: half
+// period after half period by the kernel. Terms of several frequencies
+// each take their own half periods beyond one period of the slowest from
+// the finite bound; before it g is integrated whole. -1 when g does not
+// oscillate so.
+int ni_oscillating(const alg_expr_node* node, const obcd& lower, const obcd& upper, const obcd& tolerance,
+                   NiValue* out) {
+    const alg_expr_node* g = node->first;
+    const alg_expr_node* x = alg_operand(node, 2);
+    NiGroups groups;
+    ni_frequency_groups(g, x, &groups);
+    if (groups.list.empty()) return -1;
+    if (groups.list.size() == 1) {
+        // One frequency throughout: g as it stands.
+        if (!groups.list[0].omega) return -1;
+        const obcd step = ni_half_period(groups.list[0].omega);
+        return ni_kernel(g, x, lower, upper, tolerance, &step, out);
+    }
+    // Where the terms take over: one period of the slowest beyond the
+    // finite bound, clear of the poles the terms may have there.
+    obcd longest = ni_number(0);
+    for (const NiGroup& group : groups.list)
+        if (group.omega) {
+            const obcd step = ni_half_period(group.omega);
+            if (ni_less(longest, step)) longest = step;
+        }
+    const bool upperInfinite = Cal_jdata_OBC(const_cast<obcd*>(&upper)) != CNUM;
+    obcd split = upperInfinite ? lower : upper;
+    Cal_add_OBC(&longest, &longest);
+    if (upperInfinite)
+        Cal_add_OBC(&split, &longest);
+    else
+        Cal_sub_OBC(&split, &longest);
+    NiValue sum;
+    int e = upperInfinite ? ni_kernel(g, x, lower, split, tolerance, nullptr, &sum)
+                          : ni_kernel(g, x, split, upper, tolerance, nullptr, &sum);
+    for (size_t i = 0; !e && i < groups.list.size(); ++i) {
+        const NiGroup& group = groups.list[i];
+        obcd step{};
+        if (group.omega) step = ni_half_period(group.omega);
+        const obcd* halfPeriod = group.omega ? &step : nullptr;
+        NiValue part;
+        e = upperInfinite ? ni_kernel(group.terms, x, split, upper, tolerance, halfPeriod, &part)
+                          : ni_kernel(group.terms, x, lower, split, tolerance, halfPeriod, &part);
+        if (!e) ni_add(&sum, part);
+        else out->value = part.value;
+    }
+    if (!e) *out = sum;
+    return e;
+}
+
+// Whether the error leaves the ten digits shown.
+bool ni_settled(const NiValue& v) {
+    obcd bound = ni_modulus(v.value);
+    if (ni_less(bound, v.magnitude)) bound = v.magnitude;
+    obcd unit;
+    Cal_setn_OBC(5, &unit);
+    Cal_shift_OBC(&unit, -12);
+    Cal_mul_OBC(&bound, &unit);
+    return !ni_less(bound, v.error);
+}
+
+// One interval of node (bounds and tolerance as BCD values): 0 with the
+// value, or the kernel's error number.
+int ni_interval(const alg_expr_node* node, const obcd& lower, const obcd& upper, const obcd& tolerance,
+                NiValue* out) {
+    const bool finite = Cal_jdata_OBC(const_cast<obcd*>(&lower)) == CNUM &&
+                        Cal_jdata_OBC(const_cast<obcd*>(&upper)) == CNUM;
+    NiValue waves;
+    const int w = finite ? -1 : ni_oscillating(node, lower, upper, tolerance, &waves);
+    if (w == 0 && ni_settled(waves)) {
+        *out = waves;
+        return 0;
+    }
+    // A break or full memory ends it; any other failure leaves the whole.
+    if (w == 1 || w == 4) return w;
+    int e = ni_kernel(node->first, alg_operand(node, 2), lower, upper, tolerance, nullptr, out);
+    if (e == 29) {
+        // The pieces ran out before they settled (1/(x^2 + sin(x)^2) to
+        // infinity): to a looser tolerance they may, and show fewer digits.
+        obcd looser = ni_unit(4);
+        Cal_mul_OBC(&looser, const_cast<obcd*>(&tolerance));
+        *out = NiValue{};
+        e = ni_kernel(node->first, alg_operand(node, 2), lower, upper, looser, nullptr, out);
+    }
+    if ((e == 27 || e == 29) && finite && ni_no_value_at_a_bound(node)) {
+        NiValue again;
+        if (ni_from_the_ends(node, lower, upper, tolerance, &again) == 0) {
+            e = 0;
+            *out = again;
+        }
+    }
+    // The oscillating way's answer where it has the smaller error.
+    if (w == 0 && (e || !ni_less(waves.error, out->error))) {
+        *out = waves;
+        return 0;
+    }
+    return e;
+}
+
+// x rounded at the decimal place p, half away from zero.
+obcd ni_round_at(obcd x, int p) {
+    if (Cal_relateq0(&x) == REQ) return x;
+    const int digits = Cal_sexpnt_OBC(&x) - p + 1;
+    if (digits >= 15) return x;
+    if (digits >= 1) {
+        Cal_cintx_OBC(&x, digits + 1);
+        return x;
+    }
+    obcd half = ni_unit(p);
+    obcd two = ni_number(2);
+    Cal_div_OBC(&half, &two);
+    if (digits < 0 || ni_less(ni_abs(x), half)) return ni_number(0);
+    obcd r = ni_unit(p);
+    if (Cal_relat0(&x) == RLT) Cal_minus_OBC(&r);
+    return r;
+}
+
+bool ni_same(obcd a, obcd b) { return Cal_relateq(&a, &b) == REQ; }
+
+// The value rounded to the digits that its error proves, at most the ten
+// shown: the coarsest place where the value's lowest and highest
+// possibilities round alike is kept. A value that rounds to 0 is 0 only
+// when the error is below ten digits of what was summed. False when no
+// digit is proven.
+bool ni_round_proven(NiValue* v) {
+    cbcd& z = v->value;
+    if (Cal_relateq0(&v->error) == REQ) {
+        Cal_cintx_OBC(&z.re, 11);
+        Cal_cintx_OBC(&z.im, 11);
+        return true;
+    }
+    obcd top = ni_modulus(z);
+    Cal_add_OBC(&top, &v->error);
+    const int highest = Cal_sexpnt_OBC(&top);
+    for (int p = highest - 9; p <= highest + 1; ++p) {
+        bool alike = true;
+        for (obcd* part : {&z.re, &z.im}) {
+            obcd low = *part, high = *part;
+            Cal_sub_OBC(&low, &v->error);
+            Cal_add_OBC(&high, &v->error);
+            if (!ni_same(ni_round_at(low, p), ni_round_at(high, p))) alike = false;
+        }
+        if (!alike) continue;
+        z.re = ni_round_at(z.re, p);
+        z.im = ni_round_at(z.im, p);
+        if (Cal_relateq0(&z.re) != REQ || Cal_relateq0(&z.im) != REQ) return true;
+        obcd cancelled = v->magnitude;
+        obcd ten = ni_unit(-10);
+        Cal_mul_OBC(&cancelled, &ten);
+        return !ni_less(cancelled, v->error);
+    }
+    return false;
+}
+
+// The node's interval: 0 with the value; else the kernel's error number,
+// or -1 when the bounds or the tolerance are no numbers.
+int ni_core_value(const alg_expr_node* node, NiValue* out) {
     obcd lower, upper, tolerance;
     if (node->count != 5 || !ni_value(alg_operand(node, 3), &lower, true) ||
         !ni_value(alg_operand(node, 4), &upper, true) || !ni_value(alg_operand(node, 5), &tolerance, false))
-        return node;
-    cbcd out{};
-    int e = ni_kernel(node->first, alg_operand(node, 2), lower, upper, tolerance, &out);
-    if ((e == 27 || e == 29) && Cal_jdata_OBC(&lower) == CNUM && Cal_jdata_OBC(&upper) == CNUM &&
-        ni_no_value_at_a_bound(node)) {
-        cbcd again{};
-        if (ni_from_the_ends(node, lower, upper, tolerance, &again) == 0) {
-            e = 0;
-            out = again;
-        }
-    }
+        return -1;
+    // A looser tolerance would leave fewer of the ten digits proven than
+    // the shown value has: the error is kept to 1E-12 of the value at most.
+    obcd finest = ni_unit(-12);
+    if (Cal_jdata_OBC(&tolerance) == CNUM && Cal_relat0(&tolerance) == RGT && ni_less(finest, tolerance))
+        tolerance = finest;
+    const int e = ni_interval(node, lower, upper, tolerance, out);
+    if (!e && Cal_jdata_OBC(&out->value.re) == CERR) return Cal_werror_OBC(&out->value.re);
+    return e;
+}
+
+// The value as a node: a real, or a complex number when its imaginary part
+// is not 0 (an infinity or undefined as it comes).
+alg_expr_node* ni_expression(const cbcd& value) {
+    int status = 0;
+    alg_expr_node* re = convert_OBCD_to_expression(value.re, &status);
+    obcd im = value.im;
+    if (re->tag != TAG_REAL || Cal_relateq0(&im) == REQ) return re;
+    alg_delete(re);
+    return exCreateRealComplex(value.re, value.im);
+}
+
+// What the node becomes for the kernel's answer e: null to go on with the
+// value, else the node itself (not computed) or an error node.
+alg_expr_node* ni_failure(alg_expr_node* node, int e) {
     switch (e) {
-    case 0: break;
+    case 0: return nullptr;
+    case -1:
     case 3:
     case 18:
     case 27:
@@ -166,13 +496,16 @@ alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
     case 14: return alg_delete_and_error(node, 251);
     default: return alg_delete_and_error(node, e);
     }
-    if (Cal_jdata_OBC(&out.re) == CERR) return alg_delete_and_error(node, Cal_werror_OBC(&out.re));
+}
+
+} // namespace
+
+alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
+    NiValue v;
+    if (alg_expr_node* failed = ni_failure(node, ni_core_value(node, &v))) return failed;
+    if (!ni_round_proven(&v)) return node;
     alg_delete(node);
-    int status = 0;
-    alg_expr_node* re = convert_OBCD_to_expression(out.re, &status);
-    if (re->tag != TAG_REAL || Cal_relateq0(&out.im) == REQ) return re;
-    alg_delete(re);
-    return exCreateRealComplex(out.re, out.im);
+    return ni_expression(v.value);
 }
 
 namespace {
@@ -252,7 +585,27 @@ alg_expr_node* ni_piece(const alg_expr_node* withG, const alg_expr_node* p, cons
     alg_expr_node* piece = alg_copy(withG);
     alg_rset_list(piece, alg_copy(p), 2);
     alg_rset_list(piece, alg_copy(q), 3);
-    return alg_numeric_integrate_core(piece);
+    return piece;
+}
+
+// C (borrowed) times the summed value, rounded to the digits its error
+// proves: a number C scales the value and its error before the rounding.
+// Null when no digit is proven.
+alg_expr_node* ni_result(const alg_expr_node* C, NiValue total) {
+    alg_expr_node* c = alg_approximate(alg_copy(C));
+    obcd factor;
+    const bool number = c && (c->tag == TAG_REAL || c->tag == TAG_INTEGER) && expression_convert_OBCD(c, &factor) == 0;
+    alg_delete(c);
+    if (number) {
+        cbcd scale{factor, ni_number(0)};
+        Cal_mul_CMP(&total.value, &scale);
+        const obcd size = ni_abs(factor);
+        Cal_mul_OBC(&total.error, const_cast<obcd*>(&size));
+        Cal_mul_OBC(&total.magnitude, const_cast<obcd*>(&size));
+    }
+    if (!ni_round_proven(&total)) return nullptr;
+    alg_expr_node* value = ni_expression(total.value);
+    return number ? value : ni_times(alg_copy(C), value);
 }
 
 } // namespace
@@ -316,48 +669,33 @@ alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
         int status = 0;
         points = alg_create_unary(TAG_LIST, convert_OBCD_to_expression(split, &status));
     }
-    if (!points) {
-        alg_expr_node* r = alg_numeric_integrate_core(withG);
-        withG = nullptr;
-        if (r->tag == TAG_INTEGRAL) {
-            alg_delete(r);
-            return node;
-        }
-        alg_delete(node);
-        if (r->tag == TAG_ERROR) return r;
-        alg_expr_node* c = C;
-        C = nullptr;
-        return ni_times(c, r);
-    }
     // The points come in increasing order; bounds written downwards take
     // them the other way.
     const bool downwards = alg_expression_compare(alg_operand(node, 3), alg_operand(node, 4)) == 1;
-    const int n = points->count;
-    alg_expr_node* sum = alg_zero();
+    const int n = points ? points->count : 0;
+    ScopedRestore releasePoints([&points] { alg_delete(points); });
+    NiValue total;
     const alg_expr_node* p = alg_operand(node, 3);
     for (int i = 1; i <= n + 1; ++i) {
         CASBreakCheck0();
         const alg_expr_node* q = i <= n ? alg_operand(points, downwards ? n + 1 - i : i) : alg_operand(node, 4);
-        alg_expr_node* part = ni_piece(withG, p, q);
-        if (part->tag == TAG_INTEGRAL || part->tag == TAG_ERROR) {
-            alg_delete(sum);
-            alg_delete(points);
-            if (part->tag == TAG_INTEGRAL) {
-                alg_delete(part);
+        alg_expr_node* piece = ni_piece(withG, p, q);
+        NiValue part;
+        const int e = ni_core_value(piece, &part);
+        if (alg_expr_node* failed = ni_failure(piece, e)) {
+            if (failed == piece) {
+                alg_delete(piece);
                 return node;
             }
             alg_delete(node);
-            return part;
+            return failed;
         }
-        alg_expr_node* s2 = alg_create_tagged(TAG_PLUS, 0);
-        alg_append(s2, sum);
-        alg_append(s2, part);
-        sum = alg_evaluate(s2);
+        alg_delete(piece);
+        ni_add(&total, part);
         p = q;
     }
-    alg_delete(points);
+    alg_expr_node* result = ni_result(C, total);
+    if (!result) return node;
     alg_delete(node);
-    alg_expr_node* c = C;
-    C = nullptr;
-    return ni_times(c, sum);
+    return result;
 }

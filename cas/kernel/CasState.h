@@ -220,6 +220,9 @@ struct CasEntryState {
 // whether l'Hospital's rule keeps its history.
 struct CasCalculusState {
     uint8_t limit_internal;
+    // Limit attempts refused for the depth limit, counted up (never reset):
+    // a limit that failed while it rose may exist after all.
+    unsigned limit_depth_stops;
     // The integrator: Heaviside steps integrated as ramps, the nesting of
     // integration by parts and whether it was entered, the nesting of the
     // non-recursive pipeline, tangents expanded for a nested attempt, and a

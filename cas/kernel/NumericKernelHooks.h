@@ -29,6 +29,14 @@ struct NumericKernelHooks {
         [](const unsigned char*, const unsigned char*, const obcd*, const obcd*, const obcd*, int, int, cbcd*) {
             return 27;
         };
+    // The same unrounded, with a bound on its error and the size of what it
+    // summed; halfPeriod (or null) that of an integrand oscillating towards
+    // the one infinite bound.
+    int (*IntegralEstimate)(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                            const obcd* upper, const obcd* tolerance, const obcd* halfPeriod, int angle,
+                            int resultMode, cbcd* out, obcd* error, obcd* magnitude) =
+        [](const unsigned char*, const unsigned char*, const obcd*, const obcd*, const obcd*, const obcd*, int, int,
+           cbcd*, obcd*, obcd*) { return 27; };
     // Minimum (mode 0) or maximum (mode 1) between lower and upper to
     // precision decimal places: its abscissa and value.
     int (*Fminmax)(int mode, const unsigned char* expression, const unsigned char* variable, const obcd* lower,

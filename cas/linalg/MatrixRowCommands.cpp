@@ -16,6 +16,7 @@
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/ApproxType.h"
 #include "cas/linalg/CommandOperands.h"
+#include "cas/linalg/DecimalDeterminant.h"
 #include "cas/linalg/Determinant.h"
 #include "cas/linalg/EchelonForms.h"
 #include "cas/linalg/MatrixAccess.h"
@@ -265,6 +266,14 @@ alg_expr_node* alg_det_main(alg_expr_node* node) {
     if (code) return alg_create_error_node(code);
     if (!mat_arg_is_matrix(m)) return alg_delete_and_error(m, 43);
     if (alg_mat_rows(m) != alg_mat_cols(m)) return alg_delete_and_error(m, 9);
+    // Decimal entries in a decimal calculation: their exact determinant
+    // rounded once, instead of that of the fractions they would be made.
+    if (get_decimal_calc_ok() && !row_assistant()) {
+        if (alg_expr_node* d = alg_decimal_determinant(m, alg_mat_rows(m))) {
+            alg_delete(m);
+            return d;
+        }
+    }
     m = alg_exact(m);
     if (m->tag == TAG_ERROR) return m;
     alg_expr_node* d = alg_minor_mat(m);

@@ -1,5 +1,7 @@
 #include "cas/linalg/NumericDeterminant.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
@@ -16,6 +19,7 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/linalg/MatrixGrid.h"
 #include "cas/linalg/MatrixScans.h"
+#include "cas/linalg/ModularDeterminant.h"
 
 namespace {
 
@@ -162,6 +166,74 @@ alg_expr_node* num_exact_elimination(MatrixGrid& g, int n) {
     return sign < 0 ? alg_numeric_neg(r) : r;
 }
 
+// Every exact integer made along the way, freed however the work is left.
+struct IpScratch {
+    std::vector<ip_integer*> held;
+    ~IpScratch() {
+        for (ip_integer* x : held) ip_delete(x);
+    }
+    ip_integer* keep(ip_integer* x) {
+        held.push_back(x);
+        return x;
+    }
+};
+
+bool ip_bad(const ip_integer* x) { return ip_status(x) != 0; }
+
+// Exact entries on machine words: each row is multiplied by the least common
+// multiple of its denominators, so that the matrix holds integers, the
+// integer determinant is taken modulo word-sized primes, and the product of
+// the row factors divides it back. Null when a value would pass the exact
+// integers' size: the elimination on number nodes then takes it as before.
+alg_expr_node* num_modular_elimination(const MatrixGrid& g, int n) {
+    IpScratch scratch;
+    std::vector<WideInteger> entries(static_cast<size_t>(n) * n);
+    ip_integer* denominator = scratch.keep(ip_integer_from_byte(1));
+    for (int i = 0; i < n; ++i) {
+        ip_integer* row = scratch.keep(ip_integer_from_byte(1));
+        for (const alg_expr_node* x : g[i]) {
+            if (x->tag != TAG_RATIONAL) continue;
+            const ip_integer* d = alg_integer_of(x->rest->operand);
+            ip_integer* common = scratch.keep(ip_gcd(ip_copy(row), ip_copy(d)));
+            if (ip_bad(common)) return nullptr;
+            ip_integer* rest = nullptr;
+            ip_integer* q = ip_quotient_remainder(ip_copy(d), ip_copy(common), &rest);
+            scratch.keep(rest);
+            row = scratch.keep(ip_multiply(ip_copy(row), q));
+            if (ip_bad(row)) return nullptr;
+        }
+        const bool whole = ip_compare_byte(row, 1) == 0;
+        for (int j = 0; j < n; ++j) {
+            const alg_expr_node* x = g[i][j];
+            if (whole) {
+                entries[static_cast<size_t>(i) * n + j] = wide_from_integer(alg_integer_of(x));
+                continue;
+            }
+            ip_integer* scaled;
+            if (x->tag == TAG_RATIONAL) {
+                ip_integer* rest = nullptr;
+                ip_integer* q = ip_quotient_remainder(ip_copy(row), ip_copy(alg_integer_of(x->rest->operand)), &rest);
+                scratch.keep(rest);
+                scaled = scratch.keep(ip_multiply(ip_copy(alg_integer_of(x->first)), q));
+            } else {
+                scaled = scratch.keep(ip_multiply(ip_copy(alg_integer_of(x)), ip_copy(row)));
+            }
+            if (ip_bad(scaled)) return nullptr;
+            entries[static_cast<size_t>(i) * n + j] = wide_from_integer(scaled);
+        }
+        if (whole) continue;
+        denominator = scratch.keep(ip_multiply(ip_copy(denominator), ip_copy(row)));
+        if (ip_bad(denominator)) return nullptr;
+    }
+    WideInteger det;
+    if (!wide_determinant(entries, n, 8 * IP_MAX_DIGITS - 1, &det)) return nullptr;
+    ip_integer* numerator = wide_to_integer(det);
+    if (!numerator) return nullptr;
+    ip_integer *n2, *d2;
+    ip_rat_make_canonical(numerator, ip_copy(denominator), &n2, &d2);
+    return alg_make_rational(n2, d2);
+}
+
 }  // namespace
 
 alg_expr_node* alg_numeric_determinant(const alg_expr_node* m, int n) {
@@ -179,7 +251,8 @@ alg_expr_node* alg_numeric_determinant(const alg_expr_node* m, int n) {
     if (!exact && !decimal) return nullptr;
     alg_expr_node* d;
     if (exact) {
-        d = num_exact_elimination(grid.g, n);
+        d = num_modular_elimination(grid.g, n);
+        if (!d) d = num_exact_elimination(grid.g, n);
     } else if (n >= 6) {
         d = num_elimination(grid.g, n);
     } else {

@@ -1,10 +1,12 @@
 // Determinants of matrices whose entries are all numbers, worked on the
 // number nodes themselves instead of through the simplifier of sums and
 // products (which sorts, flattens and checks every intermediate sum).
-// Exact matrices (integers and fractions) are eliminated exactly; decimal
-// matrices take the very steps of the general determinant (closed forms,
-// cofactors, fraction-free elimination) with the same operands in the same
-// order, so every digit of the result is the same.
+// Exact matrices (integers and fractions) are eliminated exactly: on machine
+// words modulo primes (ModularDeterminant) while the value fits an exact
+// integer, otherwise on the number nodes. Decimal matrices take the very
+// steps of the general determinant (closed forms, cofactors, fraction-free
+// elimination) with the same operands in the same order, so every digit of
+// the result is the same.
 #pragma once
 
 struct alg_expr_node;

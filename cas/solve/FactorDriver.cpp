@@ -1,5 +1,8 @@
 #include "cas/solve/FactorDriver.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
@@ -142,11 +145,11 @@ alg_expr_node* fd_factor_sum_candidate(alg_expr_node* sum) {
     } else if (!fd_is_one(part) || alg_compare(content, before) != 0) {
         result = alg_expression_times_expression(part, alg_factor(content));
     } else {
-        // The content is the whole sum: factoring it again would not end.
+        // The content is the whole sum: factoring it again would not end, and
+        // the sum stays as it is (1 - e^(-t) under a power of e^t came here).
         alg_delete(part);
         alg_delete(content);
-        alg_delete(before);
-        do_error(4);
+        return alg_remove_inert(before);
     }
     alg_delete(before);
     return alg_remove_inert(result);
@@ -211,6 +214,77 @@ alg_expr_node* fd_homogenize_sum(alg_expr_node* sum, const alg_expr_node* x, con
     return out;
 }
 
+// The base and whole exponent of one factor of a term: b^k with k a
+// positive integer, or the factor itself to the first power.
+const alg_expr_node* fd_base_of(const alg_expr_node* f, int32_t* k) {
+    constexpr uint32_t kLargestExponent = 0x40000000;
+    if (f->tag == TAG_POWER && f->count == 2) {
+        const alg_expr_node* e = f->rest->operand;
+        if (e->tag == TAG_INTEGER && !ip_is_negative(alg_integer_of(e)) &&
+            ip_unsigned_compare_long(alg_integer_of(e), kLargestExponent) != 1) {
+            *k = ip_integer_to_long(alg_integer_of(e));
+            return f->first;
+        }
+    }
+    *k = 1;
+    return f;
+}
+
+// The highest power of base that divides term as written (0 when none).
+int32_t fd_power_in_term(const alg_expr_node* term, const alg_expr_node* base) {
+    const int n = term->tag == TAG_TIMES ? term->count : 1;
+    for (int i = 1; i <= n; ++i) {
+        int32_t k = 0;
+        const alg_expr_node* b = fd_base_of(term->tag == TAG_TIMES ? alg_operand(term, i) : term, &k);
+        if (k > 0 && alg_compare(b, base) == 0) return k;
+    }
+    return 0;
+}
+
+// The powers of sums that every term of a sum holds as a factor, as their
+// product (1 when there is none; sum borrowed). Expanding such a power
+// before it is taken out can fill the heap, (x^2+2x+1)^3000*(y^2+2y+1)
+// written out, where taking it out leaves a small sum.
+alg_expr_node* fd_common_power_of_sums(const alg_expr_node* sum) {
+    alg_expr_node* common = alg_one();
+    const alg_expr_node* first = sum->first;
+    const int n = first->tag == TAG_TIMES ? first->count : 1;
+    for (int i = 1; i <= n; ++i) {
+        int32_t least = 0;
+        const alg_expr_node* base = fd_base_of(first->tag == TAG_TIMES ? alg_operand(first, i) : first, &least);
+        if (base->tag != TAG_PLUS || least <= 0) continue;
+        for (int j = 2; j <= sum->count && least > 0; ++j) least = std::min(least, fd_power_in_term(alg_operand(sum, j), base));
+        if (least > 0) common = alg_expression_times_expression(
+                common, least == 1 ? alg_copy(base) : alg_expression_to_power(alg_copy(base), alg_from_long(least)));
+    }
+    return common;
+}
+
+// A sum whose terms share powers of sums: those are factored on their own
+// and the sum of the quotients beside them.
+alg_expr_node* fd_factor_sum_common_powers_first(alg_expr_node* sum) {
+    alg_expr_node* common = fd_common_power_of_sums(sum);
+    if (fd_is_one(common)) {
+        alg_delete(common);
+        return fd_factor_sum(sum);
+    }
+    alg_expr_node* rest = alg_zero();
+    for (int i = 1; i <= sum->count; ++i)
+        rest = alg_expression_plus_expression(rest, alg_expression_divided_by_expression(alg_copy(alg_operand(sum, i)), alg_copy(common)));
+    alg_delete(sum);
+    rest = alg_factor(rest);
+    if (fd_is_error(rest)) {
+        alg_delete(common);
+        return rest;
+    }
+    common = alg_factor(common);
+    if (fd_is_error(common)) {
+        alg_delete(rest);
+        return common;
+    }
+    return alg_expression_times_expression(rest, common);
+}
+
 // A decimal quotient in one variable factored from the roots of its
 // numerator and denominator; null when either cannot be (expr borrowed).
 alg_expr_node* fd_decimal_factor(const alg_expr_node* expr) {
@@ -252,7 +326,7 @@ alg_expr_node* alg_factor(alg_expr_node* expr) {
         expr->first = alg_factor(expr->first);
         return expr;
     case TAG_PLUS:
-        return fd_factor_sum(expr);
+        return fd_factor_sum_common_powers_first(expr);
     default:
         return expr;
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +22,11 @@ namespace {
 
 // As many links as the system itself follows in one name.
 constexpr int kMaxLinks = 40;
+// A save's new file is the target's name with this and six letters or
+// digits: a name no one gives a file by chance, so that what a save left
+// unfinished can be told from the user's own files and removed.
+constexpr char kUnfinishedMark[] = ".saving-";
+constexpr size_t kUniqueLetters = 6;
 
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -83,6 +89,19 @@ void syncFolder(const std::string& file) {
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+bool letterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Whether entry is a name a save of the file name makes.
+bool unfinishedSaveOf(const std::string& entry, const std::string& name) {
+    const std::string prefix = name + kUnfinishedMark;
+    if (entry.size() != prefix.size() + kUniqueLetters || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < entry.size(); ++i)
+        if (!letterOrDigit(entry[i]))
+            return false;
+    return true;
 }
 
 const char* refusalText(Target kind) {
@@ -173,7 +192,7 @@ SafeWrite::SafeWrite(const std::string& path, const std::string& folder) : targe
     struct stat old;
     if (replacing && ::stat(target.path.c_str(), &old) == 0)
         mode = old.st_mode & 07777;
-    temp = target.path + ".XXXXXX";
+    temp = target.path + kUnfinishedMark + std::string(kUniqueLetters, 'X');
     fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         temp.clear();
@@ -250,6 +269,36 @@ void SafeWrite::Abandon() {
     if (!temp.empty())
         ::unlink(temp.c_str());
     temp.clear();
+}
+
+int RemoveUnfinishedSaves(const std::string& path, const std::string& folder) {
+    const SaveTarget target = ResolveSaveTarget(path, folder);
+    if (target.path.empty())
+        return 0;
+    const std::string name = lastOf(target.path);
+    const int fd = ::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    DIR* list = ::fdopendir(fd);
+    if (!list) {
+        ::close(fd);
+        return 0;
+    }
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(list))
+        if (unfinishedSaveOf(entry->d_name, name))
+            found.push_back(entry->d_name);
+    // Looked at and removed through the folder that was searched, without
+    // following a link: a link or anything else of that name stays.
+    int removed = 0;
+    for (const std::string& entry : found) {
+        struct stat info;
+        if (::fstatat(::dirfd(list), entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid() && ::unlinkat(::dirfd(list), entry.c_str(), 0) == 0)
+            ++removed;
+    }
+    ::closedir(list);
+    return removed;
 }
 
 bool WriteFile(const std::string& path, const void* data, size_t size, const std::string& folder, Target* refused) {

@@ -87,6 +87,12 @@ private:
     bool failed = false;
 };
 
+// The new files that saves of path began and never finished (the program
+// ended in the middle of one): only names a save makes, only regular files
+// of this user, beside the file the save would replace. Answers how many
+// were removed. Call it only while nothing saves that file.
+int RemoveUnfinishedSaves(const std::string& path, const std::string& folder = std::string());
+
 // A whole file at once; false when refused or when it could not be written
 // (refused, when given, then tells why).
 bool WriteFile(const std::string& path, const void* data, size_t size, const std::string& folder = std::string(),

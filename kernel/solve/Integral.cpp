@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "kernel/solve/SequenceLimit.h"
 #include "kernel/solve/SolveNumbers.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
@@ -131,6 +132,35 @@ void roundToTerms(obcd* v, const obcd& p, const obcd& m) {
         Cal_cintx_OBC(v, static_cast<int16_t>(digits));
 }
 
+// What K misses of the piece's integral, from the difference E of the two
+// sums: |K - G| bounds the error of G, and K, exact for four times the
+// degree, is as far closer as the integrand is smooth: spread·(200·E/
+// spread)^1.5, never more than the spread (the integrand's mean deviation
+// over the piece times its length). Every piece keeps at least the noise of
+// the arithmetic on integrand values as large as size, which no finer piece
+// would remove.
+struct PieceError {
+    obcd error = zero();
+    obcd noise = zero();
+};
+
+PieceError piecewiseError(const obcd& E, const obcd& spread, const obcd& size) {
+    PieceError r;
+    if (!isZero(E) && isNum(spread) && !isZero(spread)) {
+        obcd ratio = divide(mul(scaled(2, 2), E), spread);
+        if (ge(ratio, num(1))) {
+            r.error = spread;
+        } else {
+            obcd root = ratio;
+            Cal_sqrt_OBC(&root);
+            r.error = mul(spread, mul(ratio, root));
+        }
+    }
+    r.noise = mul(mul(size, lastDigitUnit()), num(5));
+    if (!isNum(r.error) || lt(r.error, r.noise)) r.error = r.noise;
+    return r;
+}
+
 // How the working variable t of the rule reaches x: x = t; x = tan t for
 // an infinite bound; or, for an integrand that is infinite or undefined at
 // a finite bound, x = (a + b)/2 + (b - a)/2·tanh(π/2·sinh t) on t in
@@ -196,8 +226,10 @@ int substituteEndMap(const unsigned char* integrand, const unsigned char* variab
 // of each end where f has no number the mapped integrand must be
 // negligible beside the sum. Else what lies beyond is missing: 1/x over
 // 0..1 diverges, and x^-0.999 has half its value closer to 0 than 1E-275.
+// Beyond the reach the mapped integrand falls faster than exponentially:
+// its size there bounds what is left out, which joins the error.
 bool endsNegligible(const unsigned char* integrand, const unsigned char* variable, const Mapping& m,
-                    const bool regular[2], const cbcd& sum, const obcd& tol) {
+                    const bool regular[2], const cbcd& sum, const obcd& tol, obcd* error) {
     obcd limit = mul(modulus(sum), tol);
     if (!isNum(limit) || isZero(limit)) limit = scaled(1, -10);
     for (int k = 0; k < 2; ++k) {
@@ -206,6 +238,7 @@ bool endsNegligible(const unsigned char* integrand, const unsigned char* variabl
         if (substituteEndMap(integrand, variable, &value, m) || isUndefined(value)) return false;
         const obcd size = modulus(value);
         if (!isNum(size) || gt(size, limit)) return false;
+        if (error) *error = add(*error, size);
     }
     return true;
 }
@@ -226,7 +259,7 @@ int substituteMapped(const unsigned char* integrand, const unsigned char* variab
 // the half-length) and the error estimate E. Returns an error number; an
 // undefined integrand or estimate leaves value undefined with 0.
 int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const cbcd& a, const cbcd& b, cbcd* h,
-            cbcd* K, cbcd* G, cbcd* value, obcd* E, const Mapping& mapping) {
+            cbcd* K, cbcd* G, cbcd* value, obcd* E, const Mapping& mapping, PieceError* R) {
     const KronrodRule& rule = kronrodRule();
     Chain c;
     const cbcd two = real(num(2));
@@ -252,9 +285,11 @@ int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const
     if (int e = f(centre, &fc)) return e < 0 ? 0 : e;
     *G = c.mul(fc, real(rule.gauss[3]));
     *K = c.mul(fc, real(rule.kronrod[7]));
+    cbcd values[7][2]{};
     for (int j : {1, 3, 5, 0, 2, 4, 6}) {
         const cbcd x = c.mul(real(rule.node[j]), *h);
-        cbcd f1, f2;
+        cbcd& f1 = values[j][0];
+        cbcd& f2 = values[j][1];
         if (int e = f(c.sub(centre, x), &f1)) return e < 0 ? 0 : e;
         if (int e = f(c.add(centre, x), &f2)) return e < 0 ? 0 : e;
         const cbcd s = c.add(f1, f2);
@@ -262,6 +297,8 @@ int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const
         if (j % 2) *G = c.add(*G, c.mul(s, real(rule.gauss[j / 2])));
         if (c.error) break;
     }
+    // The mean of the integrand over the piece, before K takes the length.
+    const cbcd mean = c.div(*K, real(num(2)));
     *K = c.mul(*K, *h);
     *G = c.mul(*G, *h);
     cbcd d = c.sub(*K, *G);
@@ -272,7 +309,22 @@ int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const
     dropLastDigitNoise(&d.re, K->re, G->re);
     dropLastDigitNoise(&d.im, K->im, G->im);
     *E = modulus(d);
-    if (!isNum(*E)) setUndefined(value);
+    if (!isNum(*E)) {
+        setUndefined(value);
+        return 0;
+    }
+    if (R) {
+        // The integrand's size and spread about its mean over the piece.
+        obcd size = mul(rule.kronrod[7], modulus(fc));
+        obcd spread = mul(rule.kronrod[7], modulus(c.sub(fc, mean)));
+        for (int j = 0; j < 7; ++j)
+            for (const cbcd& v : values[j]) {
+                size = add(size, mul(rule.kronrod[j], modulus(v)));
+                spread = add(spread, mul(rule.kronrod[j], modulus(c.sub(v, mean))));
+            }
+        const obcd length = modulus(*h);
+        *R = piecewiseError(*E, mul(spread, length), mul(size, length));
+    }
     return 0;
 }
 
@@ -364,14 +416,35 @@ int Cal_apbdiv2(const cbcd* a, const cbcd* b, cbcd* out) {
 
 namespace {
 
+// What an unrounded integration may miss, and the size of what it summed:
+// a value that cancels to 0 is 0 only to the digits of that size.
+struct Accuracy {
+    obcd error = zero();
+    obcd magnitude = zero();
+};
+
 int walk(const unsigned char* integrand, const unsigned char* variable, const Mapping& mapping,
-         const bool regular[2], cbcd A, cbcd B, const obcd& tol, cbcd* out, cbcd* sign, bool rounded);
+         const bool regular[2], cbcd A, cbcd B, const obcd& tol, cbcd* out, cbcd* sign, bool rounded,
+         Accuracy* accuracy);
 int reciprocalTail(const unsigned char* integrand, const unsigned char* variable, const obcd& origin,
-                   int direction, const obcd& tol, cbcd* out);
+                   int direction, const obcd& tol, cbcd* out, Accuracy* accuracy);
+int oscillatingTail(const unsigned char* integrand, const unsigned char* variable, const obcd& from, int direction,
+                    const obcd& halfPeriod, const obcd* tolerance, int angle, int resultMode, cbcd* out,
+                    Accuracy* accuracy);
+
+void addAccuracy(Accuracy* total, const Accuracy& part) {
+    if (!total) return;
+    total->error = add(total->error, part.error);
+    total->magnitude = add(total->magnitude, part.magnitude);
+}
 
 // The integration proper; the result rounded to 10 digits when `rounded`.
+// With `accuracy` the sums stay unrounded, and what they may miss and the
+// size of the pieces are added to it; a half period (null for none) takes a
+// range to infinity one half period after another.
 int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower, const obcd* upper,
-                 const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign, bool rounded) {
+                 const obcd* tolerance, const obcd* halfPeriod, int angle, int resultMode, cbcd* out, cbcd* sign,
+                 bool rounded, Accuracy* accuracy) {
     KernelBusyOn();
     *sign = real(num(1));
     SetupFlagScope setup(angle, resultMode);
@@ -403,6 +476,15 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
     const uint16_t cl = cls(*lower), cu = cls(*upper);
     Mapping mapping;
     const bool infiniteLower = cl == CINFP || cl == CINFM, infiniteUpper = cu == CINFP || cu == CINFM;
+    if (halfPeriod && infiniteLower != infiniteUpper) {
+        // An oscillating integrand: half period after half period from the
+        // finite bound, the partial sums extrapolated.
+        const obcd& finite = infiniteLower ? *upper : *lower;
+        const int direction = cls(infiniteLower ? *lower : *upper) == CINFP ? 1 : -1;
+        *sign = real(num((direction == 1) == infiniteLower ? -1 : 1));
+        return oscillatingTail(integrand, variable, finite, direction, *halfPeriod, tolerance, angle, resultMode, out,
+                               accuracy);
+    }
     if (infiniteLower != infiniteUpper && !regular[infiniteLower ? 1 : 0]) {
         // A finite bound where the integrand is no number and an infinite
         // one: the unit next to the finite bound with its ends crowded, the
@@ -416,8 +498,9 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
         const obcd* nearTo = infiniteLower ? upper : &middle;
         const obcd* farFrom = infiniteLower ? lower : &middle;
         const obcd* farTo = infiniteLower ? &middle : upper;
-        if (int e = gaussKronrod(integrand, variable, nearFrom, nearTo, tolerance, angle, resultMode, &near,
-                                 &nearSign, false)) {
+        Accuracy nearAccuracy, farAccuracy;
+        if (int e = gaussKronrod(integrand, variable, nearFrom, nearTo, tolerance, nullptr, angle, resultMode, &near,
+                                 &nearSign, false, accuracy ? &nearAccuracy : nullptr)) {
             *out = near;
             return e;
         }
@@ -426,15 +509,17 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
             return 0;
         }
         const int direction = cls(infinite) == CINFP ? 1 : -1;
-        const int e = reciprocalTail(integrand, variable, finite, direction, tol, &far);
+        const int e =
+            reciprocalTail(integrand, variable, finite, direction, tol, &far, accuracy ? &farAccuracy : nullptr);
         if (e && e != 29) {
             *out = far;
             return e;
         }
         farSign = real(num((direction == 1) == infiniteLower ? -1 : 1));
         if (e || isUndefined(far)) {
-            if (int e = gaussKronrod(integrand, variable, farFrom, farTo, tolerance, angle, resultMode, &far,
-                                     &farSign, false)) {
+            farAccuracy = Accuracy{};
+            if (int e = gaussKronrod(integrand, variable, farFrom, farTo, tolerance, nullptr, angle, resultMode, &far,
+                                     &farSign, false, accuracy ? &farAccuracy : nullptr)) {
                 *out = far;
                 return e;
             }
@@ -447,8 +532,13 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
         Cal_mul_CMP(&far, &farSign);
         const cbcd nearPart = near;
         Cal_add_CMP(&near, &far);
-        roundToTerms(&near.re, nearPart.re, far.re);
-        roundToTerms(&near.im, nearPart.im, far.im);
+        if (accuracy) {
+            addAccuracy(accuracy, nearAccuracy);
+            addAccuracy(accuracy, farAccuracy);
+        } else {
+            roundToTerms(&near.re, nearPart.re, far.re);
+            roundToTerms(&near.im, nearPart.im, far.im);
+        }
         if (rounded) {
             Cal_cintx_OBC(&near.re, 11);
             Cal_cintx_OBC(&near.im, 11);
@@ -486,13 +576,16 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
         const obcd& finite = infiniteLower ? *upper : *lower;
         const int direction = cls(infiniteLower ? *lower : *upper) == CINFP ? 1 : -1;
         cbcd tail{};
-        const int e = reciprocalTail(integrand, variable, sub(finite, num(direction)), direction, tol, &tail);
+        Accuracy tailAccuracy;
+        const int e = reciprocalTail(integrand, variable, sub(finite, num(direction)), direction, tol, &tail,
+                                     accuracy ? &tailAccuracy : nullptr);
         if (e && e != 29) {
             *out = tail;
             return e;
         }
         if (!e && !isUndefined(tail)) {
             *sign = real(num((direction == 1) == infiniteLower ? -1 : 1));
+            addAccuracy(accuracy, tailAccuracy);
             if (rounded) {
                 Cal_cintx_OBC(&tail.re, 11);
                 Cal_cintx_OBC(&tail.im, 11);
@@ -501,7 +594,7 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
             return 0;
         }
     }
-    return walk(integrand, variable, mapping, regular, A, B, tol, out, sign, rounded);
+    return walk(integrand, variable, mapping, regular, A, B, tol, out, sign, rounded, accuracy);
 }
 
 // The integral from origin + 1 to infinity (direction 1) or from -infinity
@@ -509,27 +602,96 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
 // with the ends of u in [0, 1] crowded; undefined where that does not
 // settle.
 int reciprocalTail(const unsigned char* integrand, const unsigned char* variable, const obcd& origin,
-                   int direction, const obcd& tol, cbcd* out) {
+                   int direction, const obcd& tol, cbcd* out, Accuracy* accuracy) {
     const Mapping m{2, zero(), num(1), num(1), direction, origin};
     const bool regular[2] = {false, true};
     cbcd sign = real(num(1));
     const int e = walk(integrand, variable, m, regular, real(num(-kEndMapReach)), real(num(kEndMapReach)), tol, out,
-                       &sign, false);
+                       &sign, false, accuracy);
     if (e || isUndefined(*out)) return e;
     return Cal_mul_CMP(out, &sign);
+}
+
+constexpr int kMostHalfPeriods = 60;
+
+// The integral from `from` to infinity in the direction (1 up, -1 down)
+// of an integrand that oscillates with the half period, upwards: the
+// partial sums over one half period after another, which alternate about
+// the value, are extrapolated (sin(x)/x^3 from 5 to 1E-14 in 12 half
+// periods, where halving pieces of the whole range never settles); an
+// integrand that dies out ends the sums once they stop changing. Sums that
+// neither alternate nor settle leave an error that admits no digit.
+int oscillatingTail(const unsigned char* integrand, const unsigned char* variable, const obcd& from, int direction,
+                    const obcd& halfPeriod, const obcd* tolerance, int angle, int resultMode, cbcd* out,
+                    Accuracy* accuracy) {
+    const obcd step = absv(halfPeriod);
+    const obcd target = *tolerance;
+    SequenceLimit re, im;
+    cbcd sum = real(zero());
+    Accuracy parts;
+    obcd a = from;
+    int settled = 0;
+    bool extrapolated = false;
+    for (int k = 1; k <= kMostHalfPeriods; ++k) {
+        if (KernelBreakCheck()) return Cal_seterr_OBC(1, &out->re);
+        const obcd b = add(from, mul(num(direction), mul(fromInt(k), step)));
+        const obcd& lower = direction > 0 ? a : b;
+        const obcd& upper = direction > 0 ? b : a;
+        cbcd part{}, sign{};
+        Accuracy partAccuracy;
+        if (int e = gaussKronrod(integrand, variable, &lower, &upper, tolerance, nullptr, angle, resultMode, &part,
+                                 &sign, false, &partAccuracy)) {
+            *out = part;
+            return e;
+        }
+        if (isUndefined(part)) {
+            *out = part;
+            return 0;
+        }
+        Cal_mul_CMP(&part, &sign);
+        Cal_add_CMP(&sum, &part);
+        addAccuracy(&parts, partAccuracy);
+        re.add(sum.re);
+        im.add(sum.im);
+        a = b;
+        // An integrand that has died out: twice nothing visible added.
+        if (le(modulus(part), mul(mul(modulus(sum), lastDigitUnit()), scaled(1, -1)))) {
+            extrapolated = false;
+            if (++settled == 2) break;
+            continue;
+        }
+        settled = 0;
+        extrapolated = true;
+        if (k >= 6 && le(re.error(), mul(absv(re.limit()), target)) &&
+            le(im.error(), mul(absv(im.limit()), target)))
+            break;
+    }
+    if (extrapolated) {
+        out->re = re.limit();
+        out->im = im.limit();
+        parts.error = add(parts.error, add(re.error(), im.error()));
+    } else {
+        *out = sum;
+        parts.error = add(parts.error, mul(modulus(sum), lastDigitUnit()));
+    }
+    addAccuracy(accuracy, parts);
+    return 0;
 }
 
 // The adaptive walk over the working variable from A to B; the sum in
 // *out, times *sign.
 int walk(const unsigned char* integrand, const unsigned char* variable, const Mapping& mapping,
-         const bool regular[2], cbcd A, cbcd B, const obcd& tol, cbcd* out, cbcd* sign, bool rounded) {
+         const bool regular[2], cbcd A, cbcd B, const obcd& tol, cbcd* out, cbcd* sign, bool rounded,
+         Accuracy* accuracy) {
     cbcd D = B;
     Cal_sub_CMP(&D, &A);
 
     cbcd h, K, G, value{};
     obcd E;
-    auto rule = [&](const cbcd& from, const cbcd& to, cbcd* hh, cbcd* KK, obcd* EE) {
-        const int e = Cal_gsk(integrand, variable, from, to, hh, KK, &G, &value, EE, mapping);
+    PieceError R;
+    PieceError* RR = accuracy ? &R : nullptr;
+    auto rule = [&](const cbcd& from, const cbcd& to, cbcd* hh, cbcd* KK, obcd* EE, PieceError* RRR) {
+        const int e = Cal_gsk(integrand, variable, from, to, hh, KK, &G, &value, EE, mapping, RRR);
         if (e) {
             *out = value;
             return e;
@@ -540,11 +702,14 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         }
         return 0;
     };
-    auto finish = [&](const cbcd& sum) {
-        if (mapping.kind == 2 && !endsNegligible(integrand, variable, mapping, regular, sum, tol)) {
+    obcd walkError = zero();
+    auto finish = [&](const cbcd& sum, const obcd& magnitude) {
+        if (mapping.kind == 2 && !endsNegligible(integrand, variable, mapping, regular, sum, tol,
+                                                 accuracy ? &walkError : nullptr)) {
             setUndefined(out);
             return 0;
         }
+        addAccuracy(accuracy, Accuracy{walkError, magnitude});
         *out = sum;
         if (!rounded) return isErr(out->im) ? static_cast<int>(errOf(out->im)) : 0;
         Cal_cintx_OBC(&out->re, 11);
@@ -556,12 +721,19 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         return 0;
     };
 
-    if (int e = rule(A, B, &h, &K, &E)) return e < 0 ? 0 : e;
-    if (isZero(E)) return finish(K);
+    if (int e = rule(A, B, &h, &K, &E, RR)) return e < 0 ? 0 : e;
+    // With an accuracy a piece settles when what it may miss is within the
+    // tolerance t or no more than the arithmetic's noise.
+    auto settles = [&](const obcd& t) { return le(R.error, gt(t, R.noise) ? t : add(R.noise, R.noise)); };
+    if (isZero(E) || (accuracy && settles(mul(modulus(K), tol)))) {
+        walkError = R.error;
+        return finish(K, modulus(K));
+    }
     // With the ends crowded the walk may start in a stretch where the
     // integrand is 1E-200 and nothing is accepted yet to compare with: the
     // first rule's sum stands in for the size of the whole.
-    const obcd whole = mapping.kind == 2 ? modulus(K) : zero();
+    const obcd whole = mapping.kind == 2 || accuracy ? modulus(K) : zero();
+    const obcd width = modulus(D);
 
     // Both halves; the walk starts at the end whose half is better.
     int l = 1;
@@ -570,13 +742,15 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
     Cal_add_CMP(&mid, &h);
     cbcd h1, K1, h2, K2;
     obcd E1, E2;
-    if (int e = rule(A, mid, &h1, &K1, &E1)) return e < 0 ? 0 : e;
-    if (int e = rule(B, mid, &h2, &K2, &E2)) return e < 0 ? 0 : e;
+    PieceError R1, R2;
+    if (int e = rule(A, mid, &h1, &K1, &E1, accuracy ? &R1 : nullptr)) return e < 0 ? 0 : e;
+    if (int e = rule(B, mid, &h2, &K2, &E2, accuracy ? &R2 : nullptr)) return e < 0 ? 0 : e;
     cbcd a = A, b = mid;
     if (le(E1, E2)) {
         h = h1;
         K = K1;
         E = E1;
+        R = R1;
     } else {
         Cal_minus_OBC(&D.re);
         Cal_minus_OBC(&D.im);
@@ -586,11 +760,14 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         h = h2;
         K = K2;
         E = E2;
+        R = R2;
     }
 
     struct Saved {
         cbcd K, a, b, h, plus, minus;
         obcd E;
+        PieceError R;
+        obcd error;
         int l;
         int64_t p, q;
     } saved{};
@@ -599,6 +776,7 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
     bool fallback = false;
     bool first = true;
     int examined = 1;
+    int accepted = 0;
     const obcd tiny = scaled(1, -10);
 
     for (;;) {
@@ -608,7 +786,7 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         }
         bool accept = false;
         if (!first) {
-            const int e = Cal_gsk(integrand, variable, a, b, &h, &K, &G, &value, &E, mapping);
+            const int e = Cal_gsk(integrand, variable, a, b, &h, &K, &G, &value, &E, mapping, RR);
             if (e) {
                 *out = value;
                 return e;
@@ -625,6 +803,8 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
                 plus = saved.plus;
                 minus = saved.minus;
                 E = saved.E;
+                R = saved.R;
+                walkError = saved.error;
                 l = saved.l;
                 p = saved.p;
                 q = saved.q;
@@ -637,16 +817,23 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         if (!accept) {
             const obcd size = modulus(K);
             obcd t = mul(size, tol);
-            if (!isZero(t) && expo(t) <= -11) {
-                obcd accepted = add(plus.re, plus.im);
-                accepted = sub(sub(accepted, minus.re), minus.im);
-                const obcd V = mul(tiny, gt(whole, accepted) ? whole : accepted);
+            obcd sizeSoFar = add(plus.re, plus.im);
+            sizeSoFar = sub(sub(sizeSoFar, minus.re), minus.im);
+            if (accuracy) {
+                // A piece settles to the tolerance of its own size, or of its
+                // share of the whole: the errors add up to the tolerance of
+                // what was summed.
+                const obcd scale = gt(whole, sizeSoFar) ? whole : sizeSoFar;
+                const obcd share = mul(scale, divide(mul(num(2), modulus(h)), width));
+                if (gt(share, size)) t = mul(share, tol);
+            } else if (!isZero(t) && expo(t) <= -11) {
+                const obcd V = mul(tiny, gt(whole, sizeSoFar) ? whole : sizeSoFar);
                 if (gt(size, tiny) || lt(size, V)) t = tiny;
             }
-            if (le(E, t)) {
+            if (accuracy ? settles(t) : le(E, t)) {
                 accept = true;
             } else {
-                saved = Saved{K, a, b, h, plus, minus, E, l, p, q};
+                saved = Saved{K, a, b, h, plus, minus, E, R, walkError, l, p, q};
                 ++l;
                 q *= 2;
                 if (l == 41) {
@@ -665,6 +852,8 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
                     q /= 2;
                     fallback = true;
                     accept = true;
+                    // Accepted without settling: its whole estimate counts.
+                    if (gt(E, R.error)) R.error = E;
                 } else {
                     p *= 2;
                     b = positionEnd(A, D, p, q);
@@ -675,6 +864,8 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         }
         addSigned(K.re, &plus.re, &minus.re);
         addSigned(K.im, &plus.im, &minus.im);
+        walkError = add(walkError, R.error);
+        ++accepted;
         while (p % 2 == 1 && p != 1) {
             --l;
             q /= 2;
@@ -697,37 +888,85 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
             return 0;
         }
     }
-    roundToTerms(&sum.re, plus.re, minus.re);
-    roundToTerms(&sum.im, plus.im, minus.im);
-    return finish(sum);
+    const obcd terms = add(modulus(plus), modulus(minus));
+    if (accuracy) {
+        // The pieces accepted whole in place of their undefined halves, and
+        // the rounding of every sum to 15 digits.
+        obcd count = fromInt(accepted);
+        Cal_sqrt_OBC(&count);
+        walkError = add(walkError, add(forced, mul(mul(count, terms), lastDigitUnit())));
+    } else {
+        roundToTerms(&sum.re, plus.re, minus.re);
+        roundToTerms(&sum.im, plus.im, minus.im);
+    }
+    return finish(sum, terms);
 }
 
 } // namespace
 
 int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
                       const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign) {
-    return gaussKronrod(integrand, variable, lower, upper, tolerance, angle, resultMode, out, sign, true);
+    return gaussKronrod(integrand, variable, lower, upper, tolerance, nullptr, angle, resultMode, out, sign, true,
+                        nullptr);
 }
 
-int Cal_Integral(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
-                 const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out) {
+namespace {
+
+// The checks of Cal_Integral, 0 to go on; otherwise *rc is the answer.
+bool integralArgumentsFail(const obcd* lower, const obcd* upper, const obcd* tolerance, cbcd* out, int* rc) {
     out->im = zero();
     const uint16_t ct = cls(*tolerance);
     if (ct == CUNDEF || ct == CERR) {
         out->re = *tolerance;
-        return errOf(*tolerance);
+        *rc = errOf(*tolerance);
+        return true;
     }
-    if (ct != CNUM || !positive(*tolerance)) return Cal_seterr_OBC(8, &out->re);
+    if (ct != CNUM || !positive(*tolerance)) {
+        *rc = Cal_seterr_OBC(8, &out->re);
+        return true;
+    }
     for (const obcd* bound : {lower, upper}) {
         const uint16_t c = cls(*bound);
-        if (c == CTRUE || c == CFALSE) return Cal_seterr_OBC(8, &out->re);
+        if (c == CTRUE || c == CFALSE) {
+            *rc = Cal_seterr_OBC(8, &out->re);
+            return true;
+        }
         if (c == CUNDEF) {
             out->re = *bound;
-            return 0;
+            *rc = 0;
+            return true;
         }
     }
+    return false;
+}
+
+} // namespace
+
+int Cal_Integral(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                 const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out) {
+    int rc = 0;
+    if (integralArgumentsFail(lower, upper, tolerance, out, &rc)) return rc;
     cbcd sign;
     Cal_Gauss_Kronrod(integrand, variable, lower, upper, tolerance, angle, resultMode, out, &sign);
     if (isUndefined(*out)) return Cal_seterr_OBC(27, &out->re);
+    return Cal_mul_CMP(out, &sign);
+}
+
+int Cal_IntegralEstimate(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                         const obcd* upper, const obcd* tolerance, const obcd* halfPeriod, int angle, int resultMode,
+                         cbcd* out, obcd* error, obcd* magnitude) {
+    *error = zero();
+    *magnitude = zero();
+    int rc = 0;
+    if (integralArgumentsFail(lower, upper, tolerance, out, &rc)) return rc;
+    if (halfPeriod && (!isNum(*halfPeriod) || isZero(*halfPeriod))) return Cal_seterr_OBC(8, &out->re);
+    cbcd sign;
+    Accuracy accuracy;
+    const int e = gaussKronrod(integrand, variable, lower, upper, tolerance, halfPeriod, angle, resultMode, out, &sign,
+                               false, &accuracy);
+    if (isUndefined(*out)) return Cal_seterr_OBC(27, &out->re);
+    if (e) return e;
+    *error = accuracy.error;
+    *magnitude = accuracy.magnitude;
     return Cal_mul_CMP(out, &sign);
 }

@@ -18,6 +18,17 @@
 int Cal_Integral(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
                  const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out);
 
+// The integral as Cal_Integral takes it, unrounded, with a bound on what it
+// may miss in error and the size of what it summed in magnitude (a sum
+// that cancels to 0 is 0 only to the digits of that size). halfPeriod, when
+// not null, is that of an integrand oscillating towards the one infinite
+// bound: the range is taken one half period after another and the partial
+// sums extrapolated. Returns as Cal_Integral; 8 also for a half period that
+// is no nonzero number.
+int Cal_IntegralEstimate(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                         const obcd* upper, const obcd* tolerance, const obcd* halfPeriod, int angle, int resultMode,
+                         cbcd* out, obcd* error, obcd* magnitude);
+
 // The integration proper: out receives the integral before the orientation
 // sign, which goes into sign.
 int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,

@@ -27,6 +27,7 @@ int binomialLn(const obcd* n, const obcd* k, obcd* out) {
     h.SolveOne = &Cal_Solve_w_Condition;
     h.SolveMulti = &Cal_Solve_w_ConditionMulti;
     h.Integral = &Cal_Integral;
+    h.IntegralEstimate = &Cal_IntegralEstimate;
     h.Fminmax = &Cal_Fminmax;
     h.RandomMain = &Cal_RandomMain;
     h.InverseNormal = &inverseNormalLeft;

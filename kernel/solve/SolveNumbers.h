@@ -104,6 +104,9 @@ inline obcd relativeChange(const obcd& r, const obcd& x) {
     const obcd d = sub(r, x);
     return isZero(x) ? d : divide(d, x);
 }
+// One unit in the last digit of the number mode's arithmetic, relative: 15
+// digits, or 13 where the primitives run in doubles through text (mode 0).
+inline obcd lastDigitUnit() { return scaled(1, alg_get_obcd_mode() == 0 ? -12 : -14); }
 // The solvers' finite stand-in for an infinite bound: 9E+999 in the
 // built-in decimal mode, 9E+299 in the others.
 inline obcd boundLimit() { return scaled(9, alg_get_obcd_mode() == 1 ? 999 : 299); }

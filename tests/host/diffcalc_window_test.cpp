@@ -4,6 +4,7 @@
 // colours.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/diffcalc/IADiffCalcArt.h"
 #include "apps/diffcalc/IADiffCalcEquationModule.h"
 #include "apps/diffcalc/IADiffCalcGraphDialog.h"
 #include "apps/diffcalc/IADiffCalcGraphModule.h"
@@ -262,6 +264,29 @@ INSTANTIATE_TEST_SUITE_P(Functions, DerivativeTrace, ::testing::Values("x^2", "1
 // scale numbers must come back over the same window as the curve.
 class TangentValueDialog : public DiffCalcWindow {
 protected:
+    // A one-bit picture drawn whole somewhere inside area: each set pixel
+    // dark, most of the others not.
+    static bool ImageShown(const QImage& lcd, const KitRect& area, const KitBitmap& image) {
+        const auto* bits = static_cast<const unsigned char*>(image.data);
+        const int stride = (image.width + 7) / 8;
+        auto dark = [&](int x, int y) { return QColor(lcd.pixel(x, y)).lightness() < 100; };
+        for (int top = area.top; top + image.height - 1 <= area.bottom; ++top)
+            for (int left = area.left; left + image.width - 1 <= area.right; ++left) {
+                bool match = true;
+                int clear = 0, light = 0;
+                for (int y = 0; y < image.height && match; ++y)
+                    for (int x = 0; x < image.width && match; ++x) {
+                        const bool set = bits[y * stride + x / 8] & (0x80 >> (x % 8));
+                        if (set) match = dark(left + x, top + y);
+                        else {
+                            ++clear;
+                            light += !dark(left + x, top + y);
+                        }
+                    }
+                if (match && 2 * light > clear) return true;
+            }
+        return false;
+    }
     // The LCD point of (x, y) on the graph, as its engine maps it.
     static bool WorldPoint(double x, double y, KitPoint* at) {
         bool ok = false;
@@ -329,6 +354,10 @@ TEST_F(TangentValueDialog, EnteringDKeepsTheAxesWithTheCurve) {
     for (int y = shown.top; y <= shown.bottom; ++y)
         for (int x = shown.left; x < origin.x - 1; ++x) changed += Rgb16(after, x, y) != Rgb16(before, x, y);
     EXPECT_EQ(changed, 0) << "the curve or the y numbers left of the y axis changed";
+    // The points' labels D and E (E lies near the top edge) stand whole
+    // on the graph.
+    for (const KitBitmap* label : {&gbLabelDBitmap, &gbLabelEBitmap})
+        EXPECT_TRUE(ImageShown(after, shown, *label)) << (label == &gbLabelDBitmap ? "D" : "E") << " is cut or gone";
 }
 
 } // namespace diffcalc_window_test

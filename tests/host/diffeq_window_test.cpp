@@ -26,8 +26,10 @@
 #include "runtime/Singleton.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "apps/diffeq/VFieldGraphWindow.h"
@@ -153,13 +155,23 @@ std::vector<Labelled> LineLabels(int line) {
     return labels;
 }
 
+// An edit or list box of a dialog page: where it stands, and an edit's
+// text and font.
+struct Box {
+    KitRect rect;
+    bool edit = false;
+    std::string text;
+    KitFont* font = nullptr;
+};
+
 // What the View Window dialog shows: the rectangles of its notebook page,
-// of each control on the page shown, and of its three buttons.
+// of each control and box on the page shown, and of its three buttons.
 struct ViewDialog {
     bool open = false;
     int currentPage = -1;
     KitRect dialog, page;
     std::vector<KitRect> controls;
+    std::vector<Box> boxes;
     KitRect buttons[3];  // OK, Cancel, Default
     KitRect solutionsTab, steps;
 };
@@ -179,8 +191,14 @@ ViewDialog ReadViewDialog() {
                                  static_cast<short>(left + book->tabWidth - 8),
                                  static_cast<short>(book->fullRect.top + book->tabHeight - 6));
         if (KitThing* shown = book->GetPageClient(book->currentPage))
-            for (KitThing* c = shown->first; c; c = c->next)
-                if (c->IsVisible()) d.controls.push_back(QDPositioningWindow::GetDialogItemRect(c));
+            for (KitThing* c = shown->first; c; c = c->next) {
+                if (!c->IsVisible()) continue;
+                d.controls.push_back(QDPositioningWindow::GetDialogItemRect(c));
+                if (auto* edit = dynamic_cast<KitString*>(c))
+                    d.boxes.push_back({c->fullRect, true, edit->GetText() ? edit->GetText() : "", edit->GetFont()});
+                else if (c->type == KitList::TypeComboBox)
+                    d.boxes.push_back({QDPositioningWindow::GetDialogItemRect(c), false, "", nullptr});
+            }
         const unsigned short ids[3] = {1002, 1003, VFieldWindowDialog::IdDefault};
         for (int i = 0; i < 3; ++i)
             Walk(dialog->first, [&](KitThing* t) {
@@ -208,10 +226,10 @@ std::string Rect(const KitRect& r) {
 }
 
 // The dialog's rows must lie whole inside their notebook page on both
-// pages, and its OK, Cancel and Default whole inside the dialog and drawn:
-// a row cut by the page's edge or buttons under another window cannot be
-// used. A new step count typed into Steps and taken with OK reaches the
-// graph.
+// pages, their boxes in line, and its OK, Cancel and Default whole inside
+// the dialog and drawn: a row cut by the page's edge or buttons under
+// another window cannot be used. A new step count typed into Steps and
+// taken with OK reaches the graph.
 class ViewWindowDialogLayout : public DiffEqWindow, public ::testing::WithParamInterface<Mode> {};
 
 TEST_P(ViewWindowDialogLayout, EveryRowAndButtonIsWholeAndOkTakesTheSteps) {
@@ -233,6 +251,26 @@ TEST_P(ViewWindowDialogLayout, EveryRowAndButtonIsWholeAndOkTakesTheSteps) {
             })) << "the Solutions tab does not open its page";
         }
         ASSERT_FALSE(d.controls.empty());
+        // The boxes end in one line, and edits of one width start in one
+        // line too, each showing its value where it stands.
+        ASSERT_GE(d.boxes.size(), 2u);
+        for (const Box& b : d.boxes) {
+            EXPECT_EQ(b.rect.right, d.boxes[0].rect.right) << Rect(b.rect);
+            if (!b.edit) continue;
+            for (const Box& other : d.boxes) {
+                if (other.edit && other.rect.Width() == b.rect.Width()) {
+                    EXPECT_EQ(b.rect.left, other.rect.left) << Rect(b.rect) << " beside " << Rect(other.rect);
+                }
+            }
+        }
+        for (const Box& b : d.boxes) {
+            if (!b.edit || b.text.empty()) continue;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                const QImage shown = lcd();
+                return LcdShowsText(shown, b.rect, b.text.c_str(), b.font) ||
+                       LcdShowsText(shown, b.rect, b.text.c_str(), b.font, true);
+            })) << b.text << " in " << Rect(b.rect);
+        }
         for (const KitRect& c : d.controls)
             EXPECT_TRUE(d.page.Contains(c)) << "row " << Rect(c) << " cut by the page " << Rect(d.page);
         const QImage shown = lcd();
@@ -382,12 +420,28 @@ std::string TracedPoint() {
     return text;
 }
 
+// The first column of the status bar's text on the LCD; -1 without text.
+int StatusInkLeft(const QImage& shown) {
+    KitRect bar;
+    Parked([&] {
+        if (auto* b = FindThing<KitStatusBar>(); b && b->IsVisible()) bar = b->fullRect;
+    });
+    for (int x = bar.left; x <= bar.right && bar.right > bar.left; ++x)
+        if (DarkPixels(shown, KitRect(static_cast<short>(x), bar.top, static_cast<short>(x), bar.bottom)) > 0)
+            return x;
+    return -1;
+}
+
 // With the editor on top and the graph below, a curve drawn from a tap and
 // traced with the arrow keys: the status bar shows the traced point's x and
-// y, the curve's values (a point of y' = x - y through the tapped start).
+// y, the curve's values (a point of y' = x - y through the tapped start),
+// starting where the editor's status bar starts its angle unit.
 TEST_F(DiffEqWindow, TraceShowsTheCurvesValuesUnderTheEditor) {
     ASSERT_NO_FATAL_FAILURE(Open(Fixed));
     ASSERT_NO_FATAL_FAILURE(Enter("x-y"));
+    int editorInk = -1;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (editorInk = StatusInkLeft(lcd())) > 0; }))
+        << "the editor's status bar shows nothing";
     const KitRect graph = GraphRect();
     // A tap on the graph makes it the active window, with its toolbar.
     ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(graph.left + 10), static_cast<short>(graph.bottom - 10))));
@@ -413,6 +467,8 @@ TEST_F(DiffEqWindow, TraceShowsTheCurvesValuesUnderTheEditor) {
     }, 5000)) << "the status bar shows \"" << f.text << "\" for the traced " << want;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), f.rect, want.c_str(), f.font); }, 5000))
         << want << " is not drawn in the status bar";
+    // (A letter's own blank column may lie before its ink.)
+    EXPECT_NEAR(StatusInkLeft(lcd()), editorInk, 1) << "the trace's text does not start where the angle unit does";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewWindowDialogLayout, ::testing::Values(Fixed, Resizable),

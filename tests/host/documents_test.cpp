@@ -548,6 +548,43 @@ TEST_F(Documents, AFileHandedOverBeforeStartIsOpenedFirst) {
     EXPECT_TRUE(file()->PendingFile().isEmpty());
 }
 
+// A damaged file handed over at the start brings back the last document in
+// its place. When the last one cannot be opened either (damaged, or gone),
+// the user hears only of the file asked for, not of a document not asked
+// for, and a new default document takes the state; neither file changes.
+TEST_F(Documents, ADamagedFileHandedOverAtTheStartIsTheOnlyOneToldOf) {
+    const struct {
+        const char* name;
+        bool lastOnDisk;
+    } cases[] = {{"the last document damaged", true}, {"the last document gone", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString last = home + "/last.vqd";
+        const QString handed = home + "/handed.vqd";
+        if (c.lastOnDisk) WriteBytes(last, "not a document");
+        WriteBytes(handed, "not a document either");
+        {
+            QuandrelSettingsString stored("Settings2", "App", "LastDocumentPath", false);
+            stored = last;
+        }
+        file()->SetPendingFile(QUrl::fromLocalFile(handed));
+        driver->Answer(QMessageBox::Ok);
+        Start();
+        ASSERT_EQ(driver->seen.size(), 1u) << qPrintable(Boxes());
+        EXPECT_EQ(driver->seen[0].text, "Unable to open file \n\"" + handed + "\" \nbecause it seems to be damaged.");
+        EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+        EXPECT_TRUE(QFileInfo(home + "/default.vqd").isFile());
+        EXPECT_EQ(ReadBytes(handed), "not a document either");
+        EXPECT_EQ(QFileInfo::exists(last), c.lastOnDisk);
+        if (c.lastOnDisk) {
+            EXPECT_EQ(ReadBytes(last), "not a document");
+        }
+        // The next case starts afresh, in a home of its own.
+        TearDown();
+        SetUp();
+    }
+}
+
 // Change Home Folder stores the chosen folder and moves nothing.
 TEST_F(Documents, ChangeHomeFolderStoresTheChoice) {
     Start();

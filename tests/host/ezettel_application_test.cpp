@@ -362,6 +362,54 @@ TEST_P(EZettelStart, TheFirstRowTakesTheKeysWithoutATap) {
     waitForRows({"hello"});
 }
 
+// An evaluation and its Undo keep a row's input and result together: 5*5+1
+// evaluated (26), the row typed over with 5*5+2 and evaluated (27); Edit >
+// Undo/Redo brings back 5*5+1 with 26, and again 5*5+2 with 27, each as
+// the LCD shows it.
+TEST_P(EZettelStart, UndoOfAnEvaluationBringsBackTheInputWithItsResult) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calculation Row"));
+    waitForRows({"", ""});
+    const auto typeRow = [&](const char* text) {
+        for (const char* c = text; *c; ++c) {
+            const int key = *c == '*' ? Qt::Key_Asterisk : *c == '+' ? Qt::Key_Plus : Qt::Key_0 + (*c - '0');
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, *c).c_str()));
+        }
+    };
+    // The rows hold the input and result, and the LCD shows them in them.
+    const auto shows = [&](const char* input, const char* result) {
+        View v = waitForRows({"", input, result, ""});
+        ASSERT_EQ(v.rects.size(), 4u);
+        const std::string sum = std::string(input).substr(3);  // "+1": the product may be drawn with a dot
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && RowShows(lcd(), v.rects[1], sum.c_str()) &&
+                   RowShows(lcd(), v.rects[2], result);
+        })) << input << " and " << result << " are not on the LCD";
+    };
+    ASSERT_NO_FATAL_FAILURE(typeRow("5*5+1"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(shows("5*5+1", "26"));
+    // Up to the result, up to the row, whose content is then typed over.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FocusedRow() == 1; }))
+        << "row " << FocusedRow() << " has the focus";
+    ASSERT_NO_FATAL_FAILURE(typeRow("5*5+2"));
+    waitForRows({"", "5*5+2", "26", ""});
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(shows("5*5+2", "27"));
+
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));
+    ASSERT_NO_FATAL_FAILURE(shows("5*5+1", "26"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));
+    ASSERT_NO_FATAL_FAILURE(shows("5*5+2", "27"));
+}
+
 std::string WindowName(const ::testing::TestParamInfo<WindowMode>& info) {
     static const char* const names[] = {"Fixed", "Resizable"};
     return names[info.param];

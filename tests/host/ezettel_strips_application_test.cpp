@@ -7,6 +7,8 @@
 // strip drop-down's picture; a Picture Plot strip's sheet shows its times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,15 +17,25 @@
 #include "WidgetProbe.h"
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/LineControl.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/RUNCASToolbarArt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "core/KitBitmap.h"
 #include "core/storage/cFile.h"
+#include "host/QuandrelTypedSettings.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -255,5 +267,152 @@ TEST_F(EZettelStrips, AStripsButtonShowsTheDropDownsPicture) {
     EXPECT_TRUE(WaitWithEvents(
         [&] { return host_test::OffscreenProgram::settled() && LcdShowsPicture(lcd(), v.strips[0].button, gbRunCasModGraph); }));
 }
+
+// The graph editor beside the worksheet as it lays out its lines, with
+// the functions y1..y4 as stored (letters and digits only: the stored form
+// writes its products with a sign).
+struct Editor {
+    bool shown = false;
+    short tabsBottom = 0;  // the sheet tabs' row ends above this
+    KitRect page;          // the lines' area
+    std::vector<KitRect> lines;
+    std::vector<unsigned short> colours;
+    std::vector<std::string> labels;
+    short entryX = 0;  // the middle of an empty line's expression
+    int focused = -1;
+    std::string stored[4];
+};
+
+Editor ReadEditor() {
+    Editor e;
+    WaitWithEvents([&] {
+        e = Editor();
+        return Parked([&] {
+            auto* editor = FindThing<GraphEditorWindow>();
+            GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+            if (!book || !book->PageClient() || !editor->IsVisible()) return;
+            e.shown = true;
+            e.tabsBottom = book->pageRect.top;
+            e.page = book->PageClient()->fullRect;
+            KitThing* input = KitThing::Presentation()->inputThing;
+            for (int i = 0; i < book->LineCount(); ++i) {
+                LineControl* line = book->Line(i);
+                e.lines.push_back(line->fullRect);
+                e.colours.push_back(line->Colour());
+                e.labels.push_back(line->Label() ? line->Label() : "");
+                for (KitThing* t = input; t; t = t->parent)
+                    if (t == line) e.focused = i;
+            }
+            e.entryX = Centre(book->Line(3)->FirstWindow()->fullRect).x;
+            for (int n = 1; n <= 4; ++n) {
+                const unsigned char* first = nullptr;
+                const unsigned char* second = nullptr;
+                _GRAPHTYPE flags{};
+                if (!GetMCSGraph(n, &first, &second, &flags) || !first) continue;
+                for (char c : std::string(ConvertToAscii(first).Text()))
+                    if (std::isalnum(static_cast<unsigned char>(c))) e.stored[n - 1] += c;
+            }
+        });
+    });
+    return e;
+}
+
+// Where the LCD shows line k: its label drawn in the line's colour, the
+// topmost such band of rows in the lines' area; the point is at the line's
+// expression.
+bool ShownLine(const QImage& lcd, const Editor& e, size_t k, KitPoint* at) {
+    if (k >= e.lines.size()) return false;
+    int top = -1, bottom = -1;
+    for (int y = std::max<int>(e.page.top, 0); y <= e.page.bottom && y < lcd.height(); ++y) {
+        bool ink = false;
+        for (int x = e.lines[k].left + 16; x <= e.lines[k].left + 50 && !ink; ++x)
+            ink = x >= 0 && x < lcd.width() && Rgb16(lcd, x, y) == e.colours[k];
+        if (ink && top < 0) top = y;
+        if (ink) bottom = y;
+        if (!ink && top >= 0) break;
+    }
+    if (top < 0) return false;
+    *at = KitPoint(e.entryX, static_cast<short>((top + bottom) / 2));
+    return true;
+}
+
+// The worksheet's Graph Editor strip in the fixed and the larger resizable
+// window (eZettel does not turn): a tap on a line where the LCD shows it
+// puts the keys there, 2x typed labels the line "y3=" and EXE stores it in
+// y3, beside the worksheet and again, for y1, once the keypad has moved
+// the editor up. The lines stay below the sheet tabs. (The lines' area
+// took the tabs' row whenever the editor changed size, so the lines lay a
+// row above where they were drawn and a tap reached the line below.)
+class EZettelGraphEditorStrip : public EZettelStrips, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EZettelGraphEditorStrip, ATapOnALineTypesIntoThatLine) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        stored = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (GetParam() == 1) {
+        window->resize(window->width() + 120, window->height() + 100);
+        ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }));
+    }
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().rows.size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Graph Editor"));
+    Editor e;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        e = ReadEditor();
+        return host_test::OffscreenProgram::settled() && e.shown && e.lines.size() == 20;
+    })) << "no graph editor beside the worksheet";
+
+    const struct {
+        const char* when;
+        bool keypad;
+        size_t line;
+        const char* label;
+    } steps[] = {{"beside the worksheet", false, 2, "y3="}, {"above the keypad", true, 0, "y1="}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.when);
+        if (step.keypad) {
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
+            shell.Application()->onKeyDown(Qt::Key_K, Qt::ControlModifier, "");
+            bool shown = false;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return host_test::OffscreenProgram::settled() && Parked([&] { shown = QDKeyboardInstance::IsKeypadOn(); }) &&
+                       shown;
+            })) << "no keypad";
+        }
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            e = ReadEditor();
+            return host_test::OffscreenProgram::settled() && e.shown && ShownLine(lcd(), e, step.line, &at);
+        })) << "line " << step.line + 1 << " is not on the LCD";
+        EXPECT_GE(e.page.top, e.tabsBottom) << "the lines lie over the sheet tabs";
+        EXPECT_GE(e.lines.front().top, e.page.top) << "y1 lies above the lines' area";
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            e = ReadEditor();
+            return host_test::OffscreenProgram::settled() && e.focused == static_cast<int>(step.line);
+        }, 5000)) << "a tap on line " << step.line + 1 << " where the LCD shows it put the keys in line " << e.focused + 1;
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            e = ReadEditor();
+            return host_test::OffscreenProgram::settled() && e.labels[step.line] == step.label;
+        }, 5000)) << "the typed line reads " << e.labels[step.line];
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            e = ReadEditor();
+            return host_test::OffscreenProgram::settled() && e.stored[step.line] == "2x";
+        }, 5000)) << "y" << step.line + 1 << " holds \"" << e.stored[step.line] << "\"";
+    }
+    e = ReadEditor();
+    EXPECT_EQ(e.stored[1], "") << "y2 took a function";
+    EXPECT_EQ(e.stored[3], "") << "y4 took a function";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EZettelGraphEditorStrip, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "Fixed" : "Resizable"; });
 
 } // namespace ezettel_strips_application_test

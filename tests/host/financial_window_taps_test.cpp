@@ -4,7 +4,9 @@
 // desktop's keyboard, and every check on what the window then shows.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <cstring>
 #include <string>
@@ -17,6 +19,7 @@
 #include "WidgetProbe.h"
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCalculationPages.h"
+#include "apps/financial/FinancialCashFlowTabPage.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/financial/FinancialPage.h"
 #include "apps/financial/ListSelectionDialog.h"
@@ -25,6 +28,7 @@
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "host/CalculatorPort.h"
 #include "numbers/Cal.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -141,6 +145,20 @@ protected:
         ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
     }
 
+    // An investment of 100 returning 60 twice, stored as the user's list
+    // main\flows.
+    static void storeFlows() {
+        ASSERT_TRUE(Parked([] {
+            char folder[9] = "main", name[9] = "flows";
+            BMCSDeleteVariable(folder, name);
+            ASSERT_EQ(ClibCreateList(folder, name, 12, 3, MCS_TYPE_REAL), 0);
+            const int flows[] = {-100, 60, 60};
+            for (uint32_t k = 0; k < 3; ++k) {
+                const obcd v = int2OBCD(flows[k]);
+                ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
+            }
+        }));
+    }
     // Taps the visible widget match accepts and waits for the calculator.
     template <class Match> void tapWhere(Match&& match, const std::string& what) {
         KitPoint at;
@@ -247,17 +265,7 @@ TEST_F(FinancialTaps, BackAndForwardWalkThePagesOpened) {
 TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
     using namespace finfield;
     ASSERT_NO_FATAL_FAILURE(openFinancial());
-    // An investment of 100 returning 60 twice, stored as the user's list.
-    ASSERT_TRUE(Parked([] {
-        char folder[9] = "main", name[9] = "flows";
-        BMCSDeleteVariable(folder, name);
-        ASSERT_EQ(ClibCreateList(folder, name, 12, 3, MCS_TYPE_REAL), 0);
-        const int flows[] = {-100, 60, 60};
-        for (uint32_t k = 0; k < 3; ++k) {
-            const obcd v = int2OBCD(flows[k]);
-            ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
-        }
-    }));
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
     ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
     ASSERT_NO_FATAL_FAILURE(enter(IPercent, "10"));
 
@@ -287,6 +295,65 @@ TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
         Shown shown;
         EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(a.field)).text == a.answer; })) << shown.text;
         EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Field(a.field)); }));
+    }
+}
+
+// A tap right after OK, arriving with it, is for the button under it once
+// the list dialog has gone: NPV is solved, not taken by the closing dialog
+// (NPV lies under it) or lost. The two taps come in one batch from the
+// desktop (which hands each over once the one before is taken) and queued
+// together for the calculator, as input arrives while it works.
+TEST_F(FinancialTaps, ATapRightAfterOkReachesTheButtonUnderTheDialog) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
+    const struct {
+        bool queued;  // put in the calculator's queue together, else tapped at the desktop
+        const char* rate;
+        const char* npv;
+    } kCases[] = {{false, "10", "4.132231405"}, {true, "20", "-8.333333333"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.queued ? "queued together" : "tapped at the desktop");
+        ASSERT_NO_FATAL_FAILURE(enter(IPercent, c.rate));
+        // The list button, "<empty>" at first, then the count.
+        ASSERT_NO_FATAL_FAILURE(tapId(FinancialCashFlowTabPage::kListButton));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+        KitPoint ok, npv;
+        ASSERT_TRUE(Parked([&] {
+            KitWindow* d = FrontDialog();
+            FinancialPage* page = Window() ? Window()->GetActivePage() : nullptr;
+            KitThing* okButton = d ? d->Find(ListSelectionDialog::kOk, 1) : nullptr;
+            KitThing* solve = page ? page->Find(static_cast<unsigned short>(FinancialPage::kSolveBase + NPV), 1) : nullptr;
+            ASSERT_TRUE(okButton && solve);
+            ok = Centre(okButton);
+            npv = Centre(solve);
+            ASSERT_TRUE(d->fullRect.Contains(npv)) << "NPV is expected under the dialog";
+        }));
+        if (c.queued) {
+            ASSERT_TRUE(Parked([&] {
+                for (const KitPoint p : {ok, npv})
+                    for (const unsigned short type : {MsgPointerDown, MsgPointerUp}) {
+                        KitMessage m(type);
+                        m.point = p;
+                        TheCalculatorPort().SendMessage(m);
+                    }
+            }));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+            for (const KitPoint p : {ok, npv}) {
+                const QPointF at = scenePoint(p);
+                QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(window, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(window, &release);
+            }
+        }
+        Shown shown;
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(NPV)).text == c.npv && onLcd(shown); }))
+            << "NPV reads \"" << shown.text << "\"";
+        EXPECT_FALSE(Read().dialog);
     }
 }
 

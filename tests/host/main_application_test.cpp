@@ -20,7 +20,10 @@
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
+#include "WidgetProbe.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -116,6 +119,78 @@ TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
     // The result is drawn: its fraction bar is a run of ink on the LCD
     // within the result line.
     ASSERT_TRUE(WaitWithEvents([&] { return LongestInkRun(lcd(), v.rects[1]) >= 5; }));
+}
+
+// The box in front: its text and where it is drawn; empty without one.
+struct Box {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+
+Box ReadBox() {
+    Box b;
+    widgetprobe::Parked([&] {
+        auto* box = widgetprobe::FindThing<KitMessageWindow>();
+        if (!box || !box->IsVisible() || !box->text2Box || !box->text2Box->GetText()) return;
+        b.text = box->text2Box->GetText();
+        b.rect = box->text2Box->fullRect;
+        b.font = box->text2Box->font;
+    });
+    return b;
+}
+
+// A list whose built-up row is too wide for the window to lay out (999
+// fractions) is stored by the line all the same, as the calculation stores
+// it anywhere: the box says that the result cannot be shown, and so does
+// the result line, not "Insufficient Memory"; the list is there in full.
+// A shorter one is shown as ever.
+TEST_F(MainApplication, AListTooWideToShowIsStoredAndSaidSo) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadMainWindow().found; }));
+    auto enter = [&](const std::string& text) {
+        for (char c : text) {
+            const std::string one(1, c);
+            if (c == '>') ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
+            else ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    };
+    auto lastResult = [](size_t lines) {
+        MainView v;
+        WaitWithEvents([&] {
+            v = ReadMainWindow();
+            return host_test::OffscreenProgram::settled() && ReadBox().text.empty() && v.texts.size() == lines;
+        });
+        return v.texts.size() == lines ? v.texts[lines - 2] : "(no result) " + Describe(v);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(enter("seq(x+0.1,x,1,999)>w1"));
+    Box box;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(box = ReadBox()).text.empty(); }))
+        << Describe(ReadMainWindow());
+    const std::string notShown = "The calculation result cannot be displayed.";
+    EXPECT_EQ(box.text.substr(0, notShown.size()), notShown);
+    // The box breaks the sentence after "be".
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return widgetprobe::LcdShowsText(lcd(), box.rect, "The calculation result cannot be", box.font); }));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && widgetprobe::CentreOf(1002, &ok); }));
+    tap(ok);
+    EXPECT_EQ(lastResult(3), notShown);
+    const MainView v = ReadMainWindow();
+    ASSERT_EQ(v.rects.size(), 3u);
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return widgetprobe::LcdShowsText(lcd(), v.rects[1], notShown.c_str(), KitTextThing::GetDefaultFont(25)); }))
+        << "the result line shows it";
+
+    ASSERT_NO_FATAL_FAILURE(enter("dim(w1)"));
+    EXPECT_EQ(lastResult(5), "999");
+    ASSERT_NO_FATAL_FAILURE(enter("w1[999]"));
+    EXPECT_EQ(lastResult(7), "((9991)/(10))");
+    ASSERT_NO_FATAL_FAILURE(enter("seq(x+0.1,x,1,300)>w2"));
+    EXPECT_EQ(lastResult(9).substr(0, 27), "{((11)/(10)),((21)/(10)),((");
 }
 
 } // namespace main_application_test

@@ -883,13 +883,13 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
 }
 
 
-// A two-frame movie: the first frame red, the second blue, each picture
-// 160 x 100 pixels; times start at 0 in steps of 0.5.
-std::vector<unsigned char> TwoFrameMovie() {
+// A movie whose frames are each one colour, 160 x 100 pixels; times start
+// at 0 in steps of 0.5.
+std::vector<unsigned char> MovieOf(std::initializer_list<unsigned short> colours) {
     constexpr int width = 160, height = 100;
     Q2dPlotBlocks b = BlankPictureBlocks(0);
     b.data.clear();
-    for (unsigned short colour : {0xF800, 0x001F}) {
+    for (unsigned short colour : colours) {
         std::vector<unsigned char> pixels;
         for (int i = 0; i < width * height; ++i) {
             pixels.push_back(static_cast<unsigned char>(colour >> 8));
@@ -906,7 +906,7 @@ std::vector<unsigned char> TwoFrameMovie() {
     b.pictureHeader[12] = 0;
     b.pictureHeader[13] = height;
     b.pictureHeader[25] = 1;  // zlib records, one a frame
-    b.pictureHeader[27] = 2;  // frames
+    b.pictureHeader[27] = static_cast<unsigned char>(colours.size());  // frames
     b.times[0] = SCReal(QDString("0")).Value();
     b.times[1] = SCReal(QDString("0.5")).Value();
     b.timeCount = 2;
@@ -914,6 +914,9 @@ std::vector<unsigned char> TwoFrameMovie() {
     if (!BuildPicturePlotFile(b, viewwindowdata(), file)) return {};
     return file;
 }
+
+// Two frames: red, then blue.
+std::vector<unsigned char> TwoFrameMovie() { return MovieOf({0xF800, 0x001F}); }
 
 // What the movie test reads: the application's mode, the frame and rows,
 // and where the picture lies on the LCD.
@@ -1271,5 +1274,218 @@ TEST_P(PicturePlotClearAll, TypedDataIsAskedForBeforeItGoes) {
 std::string WindowName(const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "Fixed" : "Resizable"; }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PicturePlotClearAll, ::testing::Values(0, 1), WindowName);
+
+// The frames of the movie the tests below open: red, green, blue, yellow.
+constexpr unsigned short kFrameColours[] = {0xF800, 0x07E0, 0x001F, 0xFFE0};
+
+// Whether the LCD shows the frame: much of its colour, next to nothing of
+// the other frames' (the picture is 160 x 100 pixels, and stretched larger
+// in the resizable window).
+bool ShowsFrame(int frame, const QImage& image) {
+    int pixels[4] = {};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned short p = Rgb16(image, x, y);
+            for (int i = 0; i < 4; ++i) pixels[i] += p == kFrameColours[i];
+        }
+    for (int i = 0; i < 4; ++i)
+        if (i == frame ? pixels[i] < 4000 : pixels[i] > 400) return false;
+    return true;
+}
+
+// Picture Plot opened from the launcher in the fixed or the larger
+// resizable window, with a four-frame movie on the storage drive.
+class PicturePlotMovie : public PicturePlotClearAll {
+protected:
+    void start() {
+        const int mode = GetParam();
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", mode, false);
+            stored = mode;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (mode == 1) {
+            window->resize(window->width() + 120, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }));
+        }
+        drive = QDir::homePath() + "/QuandrelHome/Flash_Folder";
+        ASSERT_TRUE(QDir().mkpath(drive));
+        std::vector<unsigned char> file;
+        // Written once the calculator runs: its numbers are parsed by it.
+        ASSERT_TRUE(Parked([&] { file = MovieOf({kFrameColours[0], kFrameColours[1], kFrameColours[2], kFrameColours[3]}); }));
+        ASSERT_FALSE(file.empty());
+        QFile f(drive + "/four.q2k");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size()));
+        f.close();
+        ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const View v = Read();
+            return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive;
+        }));
+    }
+    void TearDown() override {
+        if (!drive.isEmpty()) QFile::remove(drive + "/four.q2k");
+        PicturePlotClearAll::TearDown();
+    }
+    // File > Open from the sheet's menu, the movie picked in the file
+    // dialog and its Open tapped.
+    void openMovie() {
+        ASSERT_NO_FATAL_FAILURE(Pick("File"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Open"));
+        KitPoint listed, open;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre("four.q2k", &listed); }))
+            << "the movie is not listed";
+        ASSERT_NO_FATAL_FAILURE(tap(listed));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &open); }));
+        ASSERT_NO_FATAL_FAILURE(tap(open));
+    }
+    // Started, and the movie opened on an empty sheet, its first frame shown.
+    void startOnTheMovie() {
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_NO_FATAL_FAILURE(openMovie());
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const Movie m = ReadMovie();
+            return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(0, lcd());
+        })) << "the first frame is not shown";
+    }
+    // The graph brought in front by a tap on its picture's corner.
+    void graphInFront() {
+        Movie m = ReadMovie();
+        if (!m.graphActive) { ASSERT_NO_FATAL_FAILURE(tap(KitPoint(m.area.right - 8, m.area.bottom - 8))); }
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (m = ReadMovie()).graphActive; }))
+            << "the graph did not come in front";
+    }
+    QString drive;
+};
+
+// x1 = 1 and y1 = 5 typed, then File > Open of a movie: the sheet asks
+// before its rows go. Cancel keeps the rows and opens nothing; OK opens
+// the movie on an empty sheet.
+TEST_P(PicturePlotMovie, OpenAsksBeforeTypedRowsGo) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    ASSERT_NO_FATAL_FAILURE(Enter("1"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    ASSERT_NO_FATAL_FAILURE(Enter("5"));
+    ASSERT_EQ(Read().xy, "1;;5;;");
+
+    const auto asked = [&] {
+        Box box;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            box = ReadBox();
+            return host_test::OffscreenProgram::settled() && box.open && box.font &&
+                   LcdShowsText(lcd(), box.textRect, box.text.c_str(), box.font);
+        })) << "Open does not ask before the typed rows go";
+        return box.open && box.title == "Clear All" && box.text == "Are you sure?";
+    };
+    ASSERT_NO_FATAL_FAILURE(openMovie());
+    ASSERT_TRUE(asked());
+    ASSERT_NO_FATAL_FAILURE(answer(1003));
+    Movie m = ReadMovie();
+    EXPECT_EQ(m.xy, "1;5;;") << "Cancel lost the rows";
+    EXPECT_EQ(m.isMovie, 0) << "Cancel opened the movie";
+    EXPECT_FALSE(ShowsFrame(0, lcd()));
+
+    ASSERT_NO_FATAL_FAILURE(openMovie());
+    ASSERT_TRUE(asked());
+    ASSERT_NO_FATAL_FAILURE(answer(1002));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        m = ReadMovie();
+        return host_test::OffscreenProgram::settled() && m.isMovie == 1 && ShowsFrame(0, lcd());
+    })) << "OK did not open the movie";
+    EXPECT_EQ(m.xy, ";;;");
+    EXPECT_EQ(m.pictureCount, 4);
+}
+
+// File > Play > Manual steps through every frame with Next, and Auto plays
+// them all in turn, in either window: the resizable window used to read
+// the first frame again at every step.
+TEST_P(PicturePlotMovie, PlayShowsEveryFrame) {
+    ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+    Movie m = ReadMovie();
+
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Play"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Manual"));
+    KitPoint next, stop;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && ReadMovie().mode == 1 && CentreOf(3022, &next) &&
+               CentreOf(3021, &stop);
+    })) << "manual play has no Next or Stop";
+    for (int frame = 1; frame < 4; ++frame) {
+        ASSERT_NO_FATAL_FAILURE(tap(next));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            m = ReadMovie();
+            return host_test::OffscreenProgram::settled() && m.frame == frame && ShowsFrame(frame, lcd());
+        }, 5000)) << "Next: frame " << frame << " is not shown (frame " << m.frame << ")";
+    }
+    ASSERT_NO_FATAL_FAILURE(tap(stop));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadMovie().mode == 0; }));
+
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(Pick("File"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Play"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Auto"));
+    // Play holds the calculator between frames: only the LCD is read
+    // meanwhile. Each frame follows the one before, then the first again.
+    for (const int frame : {1, 2, 3, 0})
+        ASSERT_TRUE(WaitWithEvents([&] { return ShowsFrame(frame, lcd()); }, 5000)) << "Auto: frame " << frame << " is not shown";
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadMovie().mode == 0; }))
+        << "play did not end";
+}
+
+// Plotting on the movie, in either window: with the plot button each tap
+// on the graph writes the next row and brings the next frame; Edit > Edit
+// Plot(Animation) starts again at the first frame, and Next goes on.
+TEST_P(PicturePlotMovie, PlottingShowsTheNextFrame) {
+    ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+    Movie m = ReadMovie();
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    KitPoint plot;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
+        << "no plot button";
+    ASSERT_NO_FATAL_FAILURE(tap(plot));
+    // Taps away from the axes through the graph's middle.
+    const KitPoint first(static_cast<short>((m.area.left + m.area.right) / 2 + 30),
+                         static_cast<short>((m.area.top + m.area.bottom) / 2 + 30));
+    const KitPoint second(static_cast<short>(first.x + 20), static_cast<short>(first.y - 60));
+    // Rows 1 and 2 holding both x and y, read off "x1;y1;x2;y2".
+    const auto rowsPlotted = [](const std::string& xy) {
+        std::vector<std::string> cells(1);
+        for (char c : xy) {
+            if (c == ';') cells.emplace_back();
+            else cells.back().push_back(c);
+        }
+        int rows = 0;
+        while (rows < 2 && cells.size() >= 4 && !cells[2 * rows].empty() && !cells[2 * rows + 1].empty()) ++rows;
+        return rows;
+    };
+    int row = 1;
+    for (const KitPoint& at : {first, second}) {
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            m = ReadMovie();
+            return host_test::OffscreenProgram::settled() && rowsPlotted(m.xy) == row && ShowsFrame(row, lcd());
+        }, 5000)) << "after the tap on row " << row << ": rows " << m.xy << ", frame " << row << " not shown";
+        ++row;
+    }
+
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit Plot(Animation)"));
+    ASSERT_TRUE(WaitWithEvents([&] { return (m = ReadMovie()).mode == 3 && ShowsFrame(0, lcd()); }))
+        << "not plotting on the first frame: mode " << m.mode;
+    KitPoint next;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3022, &next); }));
+    ASSERT_NO_FATAL_FAILURE(tap(next));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        m = ReadMovie();
+        return host_test::OffscreenProgram::settled() && m.frame == 1 && ShowsFrame(1, lcd());
+    }, 5000)) << "Next: frame " << m.frame << " is not shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PicturePlotMovie, ::testing::Values(0, 1), WindowName);
 
 } // namespace picture_plot_application_test

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -18,11 +19,17 @@
 #include "apps/statwizard/probability/ProbabilityArt.h"
 #include "apps/statwizard/probability/ProbabilityInputPopup.h"
 #include "apps/statwizard/probability/ProbabilityWindow.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
+#include "core/streams/QDMCSFiles.h"
+#include "core/streams/QDMEMFileHeader.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "mathedit/MathFonts.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
@@ -183,6 +190,22 @@ protected:
         });
         return found;
     }
+    // Taps the visible menu title or item showing text.
+    void pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents(
+            [&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>(text, &p); }))
+            << text;
+        const int before = frames();
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+        WaitWithEvents([&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 3000);
+    }
+    // Taps the visible widget of the id.
+    void tapId(unsigned short id) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(id, &p); })) << id;
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+    }
     // Status field 1 of the probability window as the LCD shows it.
     bool statusShows(const char* text) {
         KitRect area;
@@ -245,14 +268,14 @@ TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
 }
 
 // The popup's container set as a user switches to it: the fourth choice
-// named, the dice prompts gone from the LCD and the container's prompts,
-// and check boxes drawn in their place.
+// named, the dice prompts (whole beside their fields) gone from the LCD
+// and the container's prompts, and check boxes drawn in their place.
 TEST_F(ProbabilityApplication, TheContainerChoiceShowsItsOwnControls) {
     ASSERT_NO_FATAL_FAILURE(openPopup());
     EXPECT_TRUE(WaitWithEvents([&] { return popupShows("Container"); }));
-    // (The faces field covers the end of its prompt.)
     const Label faces = labelOf("Number of faces");
-    EXPECT_TRUE(WaitWithEvents([&] { return shows(faces, "Number of"); }));
+    EXPECT_TRUE(WaitWithEvents([&] { return shows(faces, "Number of faces"); })) << "the field covers its prompt";
+    EXPECT_TRUE(popupShows("Number of trials"));
     ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kContainerId));
     for (const char* text : {"Replace", "Yes", "No", "A", "F"})
         EXPECT_TRUE(WaitWithEvents([&] { return popupShows(text); })) << text;
@@ -327,6 +350,83 @@ TEST_F(ProbabilityApplication, ACancelledRunLeavesTheStatusLineEmpty) {
     EXPECT_EQ(runs(), 1);
     EXPECT_TRUE(WaitWithEvents([&] { return !statusShows("1 Die"); }));
     EXPECT_FALSE(statusShows("2 Dice +"));
+}
+
+// File > Save and File > Open list the stored histories and no stored
+// sheet (kept under the same data type); a history saved with a container
+// run last and opened again names that run's experiment in the status
+// line, as the run itself did, not the first run's.
+TEST_F(ProbabilityApplication, OpenListsHistoriesAndTheStatusNamesTheNewestRun) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
+    tap(at);
+    ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kContainerId));
+    ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 2; }));
+    const char* newest = "Container with replacement:";
+    ASSERT_TRUE(WaitWithEvents([&] { return statusShows(newest); }));
+    // A stored sheet beside the histories.
+    ASSERT_TRUE(Parked([] {
+        QDWriteMCSFile file("sheet1", "main", ProbabilityWindow::kHistoryType);
+        for (int pass = 0; pass < 2; ++pass) {
+            QDMEMFileHeader("Spreadsheet", "Sheet", 1, 0).Write(file);
+            file.WriteByte(0);
+            if (pass == 0) file.Realize();
+        }
+    }));
+    // The lines of the file dialog: whether name is listed, and where.
+    auto line = [](const char* name) {
+        KitRect r;
+        Parked([&] {
+            auto* d = FindThing<StorageManager>();
+            QDLineItem* l = d && d->IsVisible() && d->tree ? d->tree->FindString(name, true, false) : nullptr;
+            if (l) r = l->IsVisible() ? l->fullRect : KitRect(0, 0, 1, 1);
+        });
+        return r;
+    };
+    auto listed = [&](const char* name) { return line(name).right > 0; };
+
+    ASSERT_NO_FATAL_FAILURE(pick("File"));
+    ASSERT_NO_FATAL_FAILURE(pick("Save"));
+    KitRect field;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<StorageManager>();
+            field = d && d->IsVisible() && d->nameLine ? d->nameLine->fullRect : KitRect();
+        });
+        return host_test::OffscreenProgram::settled() && field.right > field.left;
+    }));
+    EXPECT_FALSE(listed("sheet1")) << "the save dialog lists a stored sheet";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(field)));
+    for (const auto& l : {std::pair{Qt::Key_R, "r"}, std::pair{Qt::Key_U, "u"}, std::pair{Qt::Key_N, "n"}})
+        ASSERT_NO_FATAL_FAILURE(type(l.first, l.second));
+    ASSERT_NO_FATAL_FAILURE(tapId(StorageManager::IdSave));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = true;
+        Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && !open;
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(pick("File"));
+    ASSERT_NO_FATAL_FAILURE(pick("Open"));
+    KitRect run;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        run = line("run");
+        return host_test::OffscreenProgram::settled() && run.right > 1;
+    })) << "the saved history listed";
+    EXPECT_FALSE(listed("sheet1")) << "the open dialog lists a stored sheet";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(run)));
+    ASSERT_NO_FATAL_FAILURE(tapId(StorageManager::IdOpen));
+    // "Clear All?": the two runs go for the history's.
+    ASSERT_NO_FATAL_FAILURE(tapId(1002));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = true;
+        Parked([&] { open = FindThing<StorageManager>() != nullptr || FindThing<KitMessageWindow>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && !open && runs() == 2;
+    }));
+    EXPECT_TRUE(WaitWithEvents([&] { return statusShows(newest); }));
+    EXPECT_FALSE(statusShows("1 Die"));
 }
 
 } // namespace probability_application_test

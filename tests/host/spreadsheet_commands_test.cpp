@@ -10,15 +10,19 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/charts/CalcGraphGeomWindow.h"
 #include "apps/charts/CalcGraphModuleWindow.h"
 #include "apps/geometry/GeometryViewWindowDialog.h"
+#include "apps/shared/dialogs/QDAutoFitDialog.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/QDPositioningWindow.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -26,10 +30,15 @@
 #include "apps/spreadsheet/SheetInputFields.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/statwizard/SWDispStatWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
+#include "core/storage/FileValidater.h"
+#include "core/streams/QDMCSFiles.h"
+#include "core/streams/QDMEMFileHeader.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitString.h"
@@ -39,6 +48,7 @@
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 
@@ -175,6 +185,16 @@ protected:
                    LcdShowsText(lcd(), CellRect(cell), text, KitTextThing::GetDefaultFont(27)) == shown;
         });
     }
+    // The set-up menu, the first of the menu bar, where it stands.
+    static KitRect SetUpMenu() {
+        KitRect r;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
+            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
+            return bar != nullptr;
+        });
+        return r;
+    }
     // The chart window beside the sheet, where it stands (empty without).
     static KitRect ChartArea() {
         auto* w = FindThing<CalcGraphModuleWindow>();
@@ -235,6 +255,294 @@ TEST_F(SpreadsheetCommands, SortByAKeyColumnDescending) {
     }
 }
 
+// The key column is chosen in the open list, by a tap on its entry or by
+// Down and Return: the list closes on Col B and the rows are ordered by the
+// B values, A going along.
+TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* v : {"30", "10", "40", "20"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+    KitFont* font = KitTextThing::GetDefaultFont(3);
+    auto keyList = [] {
+        auto* d = FindThing<SheetSortColDialog>();
+        return d && d->keyColumn->IsVisible() ? d->keyColumn->fullRect : KitRect();
+    };
+    auto isOpen = [] {
+        bool open = false;
+        Parked([&] {
+            auto* d = FindThing<SheetSortColDialog>();
+            open = d && d->keyColumn->isOpen;
+        });
+        return open;
+    };
+    // The entry showing text in the open list.
+    auto entry = [](const char* text) {
+        return Where([&] {
+            auto* d = FindThing<SheetSortColDialog>();
+            KitRect r;
+            for (KitThing* t = d && d->keyColumn->isOpen ? d->keyColumn->first : nullptr; t; t = t->next) {
+                auto* item = dynamic_cast<KitComboBoxItemPrompt*>(t);
+                if (item && item->IsVisible() && item->GetText() && std::string(item->GetText()) == text)
+                    r = t->fullRect;
+            }
+            return r;
+        });
+    };
+    const struct {
+        bool byKeys;
+        const char* a[4];
+        const char* b[4];
+    } ways[] = {{false, {"2", "4", "1", "3"}, {"10", "20", "30", "40"}},
+                // The second sort starts from the first one's order.
+                {true, {"3", "1", "4", "2"}, {"40", "30", "20", "10"}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.byKeys ? "Down and Return" : "a tap");
+        ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
+        const KitRect list = WaitFor(keyList);
+        ASSERT_TRUE(Found(list)) << "the sort dialog";
+        ASSERT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), list, "Col A", font); }));
+        if (way.byKeys) {
+            // The second sort goes down.
+            const KitRect descending = WaitFor([] {
+                auto* d = FindThing<SheetSortColDialog>();
+                return d ? d->descendingButton->fullRect : KitRect();
+            });
+            ASSERT_NO_FATAL_FAILURE(tap(Centre(descending)));
+        }
+        const KitRect button = Where([] {
+            auto* d = FindThing<SheetSortColDialog>();
+            return d && d->keyColumn->openButton ? d->keyColumn->openButton->fullRect : KitRect();
+        });
+        ASSERT_NO_FATAL_FAILURE(tap(Centre(button)));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && isOpen(); }));
+        const KitRect colB = entry("Col B");
+        ASSERT_TRUE(Found(colB));
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), colB, "Col B", font); }));
+        if (way.byKeys) {
+            // Down moves to Col B; Return confirms the dialog with it.
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        } else {
+            // (The open list takes a press in two steps: the release waits
+            // for the entry to be pressed.)
+            ASSERT_NO_FATAL_FAILURE(slowTap(Centre(colB), [] {
+                bool pressed = false;
+                Parked([&] {
+                    auto* d = FindThing<SheetSortColDialog>();
+                    pressed = d && d->keyColumn->pressedItemId != 0;
+                });
+                return pressed;
+            }));
+            EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !isOpen(); }))
+                << "the list closes on the choice";
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), WaitFor(keyList), "Col B", font); }))
+                << "the closed list shows the chosen column";
+            ASSERT_NO_FATAL_FAILURE(TapId(1002));
+        }
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), way.a[r])) << "A" << r + 1;
+            EXPECT_TRUE(CellShows(QDCellReference(r + 1, 2), way.b[r])) << "B" << r + 1;
+        }
+    }
+}
+
+// A value of the statistics results beside the sheet: the text of the
+// line named name, where it stands and its font; empty without one.
+struct ResultValue {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+ResultValue ShownResult(const char* name) {
+    ResultValue v;
+    Parked([&] {
+        auto* w = FindThing<SWDispStatWindow>();
+        KitThing* list = w && w->IsVisible() ? w->ResultList() : nullptr;
+        KitThing* label = nullptr;
+        for (KitThing* t = list ? list->first : nullptr; t && !label; t = t->next) {
+            auto* s = dynamic_cast<QDKitString*>(t);
+            if (s && s->GetText() && std::string(s->GetText()) == name) label = t;
+        }
+        // The value is the last text on the label's line.
+        for (KitThing* t = label ? list->first : nullptr; t; t = t->next) {
+            auto* s = dynamic_cast<QDKitString*>(t);
+            const std::string text = s && s->GetText() ? s->GetText() : "";
+            if (!s || t->fullRect.top != label->fullRect.top || t->fullRect.left <= label->fullRect.right ||
+                text.find_first_not_of(' ') == std::string::npos || text == "=")
+                continue;
+            v.text = text;
+            v.rect = t->fullRect;
+            v.font = s->GetFont();
+        }
+    });
+    return v;
+}
+
+// A linear regression of a scatter chart with DispStat shows its results
+// (y = a·x + b of column B over column A); back at the sheet with Link
+// ticked they follow each edited cell of the chart's data, without an
+// error, and agree with the sheet's own regression of the same cells,
+// whose link follows the next edit as well.
+TEST_F(SpreadsheetCommands, AChartsLinkedRegressionFollowsEditedCells) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* v : {"40", "10", "30", "20"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Scatter"));
+    ASSERT_TRUE(Found(WaitFor(ChartArea))) << "the chart beside the sheet";
+    ASSERT_NO_FATAL_FAILURE(Pick("Calc"));
+    ASSERT_NO_FATAL_FAILURE(Pick("DispStat"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Calc"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+
+    // The results as the LCD shows them, once a shows want.
+    auto shows = [&](const char* name, const std::string& want) {
+        ResultValue v;
+        const bool read = WaitWithEvents([&] {
+            v = ShownResult(name);
+            return host_test::OffscreenProgram::settled() && v.text == want;
+        });
+        return read && LcdShowsText(lcd(), v.rect, want.c_str(), v.font);
+    };
+    auto linked = [] {
+        bool on = false;
+        Parked([&] {
+            auto* w = FindThing<SWDispStatWindow>();
+            on = w && w->IsVisible() && w->LinkBox() && w->LinkBox()->IsSelected();
+        });
+        return on;
+    };
+    EXPECT_TRUE(shows("a", "-4"));
+    EXPECT_TRUE(shows("b", "35"));
+    EXPECT_TRUE(shows("r", "-0.4"));
+    ASSERT_TRUE(linked());
+
+    // Back to the sheet by the results' toolbar button.
+    const KitRect results = Where([] {
+        auto* w = FindThing<SWDispStatWindow>();
+        return w && w->IsVisible() ? w->fullRect : KitRect();
+    });
+    ASSERT_TRUE(Found(results));
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(Centre(results).x, static_cast<short>(results.top + 20))));
+    ASSERT_NO_FATAL_FAILURE(TapId(SWDispStatWindow::kSheetButtonId));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Sheet(); }));
+
+    // B1 = 10, then B4 = 60: the fit of 10, 10, 30, 20 and of 10, 10, 30, 60.
+    const struct {
+        int row;
+        const char* value;
+        const char* a;
+        const char* b;
+    } edits[] = {{1, "10", "5", "5"}, {4, "60", "17", "-15"}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(std::string("B") + std::to_string(e.row) + " = " + e.value);
+        ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(e.row, 2)));
+        ASSERT_NO_FATAL_FAILURE(Enter(e.value)) << "no error stops the entry";
+        EXPECT_TRUE(shows("a", e.a));
+        EXPECT_TRUE(shows("b", e.b));
+        EXPECT_TRUE(linked()) << "the results still follow the sheet";
+    }
+    const std::string r = ShownResult("r").text;
+    EXPECT_EQ(r.substr(0, 6), "0.9288");
+
+    // The sheet's own regression of A1:B4 gives the same numbers.
+    ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+    ASSERT_NO_FATAL_FAILURE(Pick("Calc"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    EXPECT_TRUE(shows("a", "17"));
+    EXPECT_TRUE(shows("b", "-15"));
+    EXPECT_TRUE(shows("r", r));
+    // Its link follows the next edit too, the arrow keys still moving the
+    // cursor after each refresh.
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(2, 2)));
+    ASSERT_NO_FATAL_FAILURE(Enter("30"));
+    EXPECT_TRUE(shows("a", "15"));
+    EXPECT_TRUE(shows("b", "-5"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+}
+
+// The labelled rows of the dialog in front: each label and the box beside
+// it, as the dialog's layout placed them.
+struct DialogRow {
+    std::string label;
+    KitRect labelRect, box;
+    KitFont* font = nullptr;
+};
+std::vector<DialogRow> DialogRows() {
+    std::vector<DialogRow> rows;
+    Parked([&] {
+        QDAutoFitDialog* d = nullptr;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            d = t->IsVisible() ? dynamic_cast<QDAutoFitDialog*>(t) : nullptr;
+            return d != nullptr;
+        });
+        if (!d || !d->window) return;
+        std::vector<KitThing*> labels, boxes;
+        for (KitThing* t = d->window->first; t; t = t->next) {
+            if (dynamic_cast<KitString*>(t) || t->type == KitList::TypeComboBox) boxes.push_back(t);
+            else if (auto* p = dynamic_cast<KitPrompt*>(t); p && p->GetText()) labels.push_back(t);
+        }
+        // A label and its box share the row's top line.
+        for (KitThing* b : boxes)
+            for (KitThing* l : labels)
+                if (l->fullRect.top == b->fullRect.top)
+                    rows.push_back({static_cast<KitPrompt*>(l)->GetText(), l->fullRect,
+                                    QDPositioningWindow::GetDialogItemRect(b), static_cast<KitPrompt*>(l)->GetFont()});
+    });
+    return rows;
+}
+
+// The boxes of the sheet's Search and Sort dialogs and of the chart's View
+// Window end in one line, boxes of one width starting in one line too,
+// each beside its label, which the LCD shows whole.
+TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto check = [&](const char* dialog, size_t rows) {
+        SCOPED_TRACE(dialog);
+        std::vector<DialogRow> shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            shown = DialogRows();
+            return host_test::OffscreenProgram::settled() && shown.size() == rows;
+        })) << shown.size() << " labelled rows";
+        const QImage screen = lcd();
+        for (const DialogRow& r : shown) {
+            EXPECT_EQ(r.box.right, shown[0].box.right) << r.label;
+            for (const DialogRow& other : shown) {
+                if (other.box.Width() == r.box.Width()) {
+                    EXPECT_EQ(r.box.left, other.box.left) << r.label << ", " << other.label;
+                }
+            }
+            EXPECT_LT(r.labelRect.right, r.box.left) << r.label << " under its box";
+            EXPECT_TRUE(LcdShowsText(screen, r.labelRect, r.label.c_str(), r.font)) << r.label;
+        }
+        ASSERT_NO_FATAL_FAILURE(TapId(1003));
+    };
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Search"));
+    ASSERT_NO_FATAL_FAILURE(check("Search", 4));
+    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
+    ASSERT_NO_FATAL_FAILURE(check("Sort", 2));
+
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    // The chart's set-up menu, the first of the bar, and its View Window.
+    const KitRect menu = WaitFor(SetUpMenu);
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
+    ASSERT_NO_FATAL_FAILURE(TapId(1905));
+    ASSERT_NO_FATAL_FAILURE(check("chart View Window", 4));
+}
+
 // A new angle unit chosen in the basic format dialog (the set-up menu, the
 // first of the menu bar) is taken up by the cells at once.
 TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
@@ -242,15 +550,7 @@ TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
     ASSERT_NO_FATAL_FAILURE(Enter("=sin(90)"));
     ASSERT_TRUE(CellShows(QDCellReference(1, 1), "0.89", true)) << "sin of 90 radians";
 
-    const KitRect menu = WaitFor([] {
-        KitRect r;
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
-            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
-            return bar != nullptr;
-        });
-        return r;
-    });
+    const KitRect menu = WaitFor(SetUpMenu);
     ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
     ASSERT_NO_FATAL_FAILURE(TapId(1911));
     const KitRect angle = WaitFor([] {
@@ -463,15 +763,7 @@ TEST_F(SpreadsheetCommands, ACancelledChartViewWindowLeavesTheChartAsItWas) {
     ASSERT_GT(DarkPixels(before, area), 50) << "the chart's axes and bars";
 
     // The set-up menu, the first of the bar.
-    const KitRect menu = WaitFor([] {
-        KitRect r;
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* bar = t->type == KitMenuBar::TypeBar && t->IsVisible() ? static_cast<KitMenuBar*>(t) : nullptr;
-            if (KitMenuButton* first = bar ? bar->FirstEntry() : nullptr) r = first->fullRect;
-            return bar != nullptr;
-        });
-        return r;
-    });
+    const KitRect menu = WaitFor(SetUpMenu);
     ASSERT_NO_FATAL_FAILURE(tap(Centre(menu)));
     ASSERT_NO_FATAL_FAILURE(TapId(1905));
     ASSERT_TRUE(Found(WaitFor([] {
@@ -544,6 +836,94 @@ TEST_F(SpreadsheetCommands, OpenCSVClosesTheChartAndUndoBringsTheOldCellsBack) {
     ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
     const char* old[] = {"1", "2", "3", "4"};
     for (int r = 0; r < 4; ++r) EXPECT_TRUE(CellShows(QDCellReference(r + 1, 1), old[r])) << "A" << r + 1;
+}
+
+// The sheet's Open and Save dialogs list the stored sheets of main memory
+// and not the other records kept under the same data type: a probability
+// history there would not open ("Invalid Data Type"), and a save over it
+// would replace it.
+TEST_F(SpreadsheetCommands, TheFileDialogsListOnlyStoredSheets) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // A stored sheet and a probability history, as their applications
+    // head them.
+    ASSERT_TRUE(Parked([] {
+        const struct {
+            const char* name;
+            const char* application;
+            const char* kind;
+        } records[] = {{"sheet1", "Spreadsheet", "Sheet"}, {"dice", "Probability", "Prob"}};
+        for (const auto& r : records) {
+            QDWriteMCSFile file(r.name, "main", SpreadSheetModuleWindow::kStoredSheetType);
+            for (int pass = 0; pass < 2; ++pass) {
+                QDMEMFileHeader(r.application, r.kind, 1, 0).Write(file);
+                file.WriteByte(3);
+                file.WriteByte(0);
+                if (pass == 0) file.Realize();
+            }
+        }
+    }));
+    for (const char* command : {"Open", "Save"}) {
+        SCOPED_TRACE(command);
+        ASSERT_NO_FATAL_FAILURE(Pick("File"));
+        ASSERT_NO_FATAL_FAILURE(Pick(command));
+        KitRect sheet;
+        KitFont* font = nullptr;
+        bool dice = true;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* d = FindThing<StorageManager>();
+                QDLineItem* l = d && d->IsVisible() && d->tree ? d->tree->FindString("sheet1", true, false) : nullptr;
+                sheet = l && l->IsVisible() ? l->fullRect : KitRect();
+                font = l ? l->GetFont() : nullptr;
+                dice = d && d->tree && d->tree->FindString("dice", true, false);
+            });
+            return host_test::OffscreenProgram::settled() && Found(sheet);
+        })) << "the stored sheet listed";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), sheet, "sheet1", font); }));
+        EXPECT_FALSE(dice) << "the probability history listed";
+        if (std::string(command) == "Save") {
+            // The history's name typed: the save is refused, nothing lost.
+            const KitRect field = Where([] {
+                auto* d = FindThing<StorageManager>();
+                return d && d->nameLine && d->nameLine->IsVisible() ? d->nameLine->fullRect : KitRect();
+            });
+            ASSERT_TRUE(Found(field));
+            ASSERT_NO_FATAL_FAILURE(tap(Centre(field)));
+            const struct {
+                int key;
+                const char* text;
+            } letters[] = {{Qt::Key_D, "d"}, {Qt::Key_I, "i"}, {Qt::Key_C, "c"}, {Qt::Key_E, "e"}};
+            for (const auto& l : letters) ASSERT_NO_FATAL_FAILURE(type(l.key, l.text));
+            ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdSave));
+            // The message box's text that says why.
+            KitFont* boxFont = nullptr;
+            const KitRect reason = WaitFor([&] {
+                KitRect r;
+                Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                    auto* text = dynamic_cast<KitTextThing*>(t);
+                    if (!t->IsVisible() || !text || !text->GetText() ||
+                        std::string(text->GetText()).find("different data type") == std::string::npos)
+                        return false;
+                    r = t->fullRect;
+                    boxFont = text->GetFont();
+                    return true;
+                });
+                return r;
+            });
+            ASSERT_TRUE(Found(reason)) << "no message that the name is another kind's";
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), reason, "name already exists", boxFont); }));
+            ASSERT_NO_FATAL_FAILURE(TapId(1002));
+            bool kept = false;
+            Parked([&] { kept = FileValidater::CheckMemType("main", "dice", "Probability", "Prob"); });
+            EXPECT_TRUE(kept) << "the history is still there";
+        }
+        ASSERT_NO_FATAL_FAILURE(TapId(StorageManager::IdCancel));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool open = true;
+            Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+            return host_test::OffscreenProgram::settled() && !open;
+        }));
+    }
 }
 
 // New with the cursor on A1 already: the cursor does not move, yet the

@@ -14,6 +14,7 @@
 #include "RunningProgram.h"
 #include "core/storage/FlashFileSystem.h"
 #include "support/DeviceNode.h"
+#include "support/InterruptedSave.h"
 
 namespace start_files_test {
 
@@ -141,6 +142,33 @@ TEST(StartFiles, AStartEndedWhileItWritesItsDocumentLeavesItWhole) {
     EXPECT_TRUE(image.OpenImage(QFile::encodeName(doc).constData()));
     GetActiveFlashImage()->ActivateMCS();
     EXPECT_EQ(documents.entryList(QDir::Files | QDir::Hidden).join(" ").toStdString(), "default.vqd");
+}
+
+// Saves of the document that a killed program left unfinished litter its
+// folder with their new files, one per save: the next start that opens the
+// document removes them, and leaves the user's own files of like names.
+TEST(StartFiles, TheStartRemovesWhatInterruptedSavesOfItsDocumentLeft) {
+    RunningProgram program;
+    const QString last = program.documents() + "/default.vqd";
+    program.SetUp(last);
+    ASSERT_TRUE(WriteDocument(last));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(testsupport::InterruptedSave(QFile::encodeName(last).toStdString()));
+    const QDir documents(program.documents());
+    const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System;
+    ASSERT_EQ(documents.entryList(all).size(), 4) << documents.entryList(all).join(" ").toStdString();
+    for (const char* own : {"default.vqd.backup", "default.vqd.old"}) {
+        QFile file(program.documents() + "/" + own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's");
+    }
+
+    program.Start();
+    ASSERT_TRUE(program.WaitFor("first screen frame shown")) << program.log.constData();
+    program.Signal(SIGTERM);
+    EXPECT_TRUE(program.EndsCleanly()) << program.log.constData();
+    EXPECT_EQ(documents.entryList(all, QDir::Name).join(" ").toStdString(),
+              "default.vqd default.vqd.backup default.vqd.old");
+    EXPECT_TRUE(HasMark(last));
 }
 
 } // namespace start_files_test

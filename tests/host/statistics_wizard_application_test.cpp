@@ -6,12 +6,20 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/stat-engine/ListData.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/statwizard/SWArgPanel.h"
 #include "apps/statwizard/SWLabeledThing.h"
@@ -19,8 +27,10 @@
 #include "apps/statwizard/SWStartPanel.h"
 #include "apps/statwizard/StatWizardPanel.h"
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuButton.h"
 
 namespace statistics_wizard_application_test {
@@ -75,7 +85,7 @@ protected:
     // A number typed into argument slot i.
     void fill(int slot, const std::string& digits) {
         tapAt([&](KitPoint* p) { return fieldCentre(slot, p); }, "field");
-        for (char c : digits) ASSERT_NO_FATAL_FAILURE(type(c == '.' ? Qt::Key_Period : Qt::Key_0 + (c - '0'),
+        for (char c : digits) ASSERT_NO_FATAL_FAILURE(type(c == '.' ? Qt::Key_Period : c == '-' ? Qt::Key_Minus : Qt::Key_0 + (c - '0'),
                                                           std::string(1, c).c_str()));
         ASSERT_TRUE(WaitWithEvents([&] {
             return Ask([&] {
@@ -91,6 +101,81 @@ protected:
         ASSERT_TRUE(WaitWithEvents([] {
             return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
         }));
+    }
+    // list1 = {1, 2, 3, 4}, typed into the list editor's grid.
+    void enterList1() {
+        ASSERT_TRUE(WaitWithEvents([] {
+            return Ask([] {
+                DispListData::EmptyList(1);
+                ListCalData::MakeMCS();
+                return true;
+            });
+        }));
+        for (char c : std::string("1234")) {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0 + (c - '0'), std::string(1, c).c_str()));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        }
+    }
+    void tapWizard(unsigned short id, const char* what) {
+        tapAt([id](KitPoint* p) { return wizardCentre(id, p); }, what);
+    }
+    // Opens the combo box that box() finds (looked up while parked) by its
+    // button and taps item n of its list.
+    template <class Box> void chooseIn(Box&& box, int n) {
+        tapAt([&](KitPoint* p) {
+            return Ask([&] {
+                KitComboBox* b = box();
+                if (!b || b->isOpen || !b->openButton || !b->openButton->IsVisible()) return false;
+                *p = Centre(b->openButton);
+                return true;
+            });
+        }, "list button");
+        KitPoint item;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && Ask([&] {
+                       KitComboBox* b = box();
+                       if (!b || !b->isOpen) return false;
+                       int i = 0;
+                       for (KitThing* t = b->first; t; t = t->next)
+                           if (!(t->status & KitThing::StatusNonClient) && i++ == n) {
+                               item = Centre(t);
+                               return true;
+                           }
+                       return false;
+                   });
+        })) << "item " << n << " of the open list";
+        ASSERT_NO_FATAL_FAILURE(slowTap(item, [&] {
+            return Ask([&] {
+                KitComboBox* b = box();
+                return b && b->pressedItemId != 0;
+            });
+        }));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && Ask([&] {
+                       KitComboBox* b = box();
+                       return b && !b->isOpen && b->GetSelectedIndex() == n;
+                   });
+        })) << "item " << n << " chosen";
+    }
+    static KitComboBox* startCombo(bool type) {
+        auto* wizard = FindThing<StatWizardPanel>();
+        if (!wizard || wizard->Step() != 1) return nullptr;
+        return (type ? wizard->StartPanel()->TypeCombo() : wizard->StartPanel()->OperationCombo())->combo;
+    }
+    static KitComboBox* argumentCombo(int slot) {
+        auto* wizard = FindThing<StatWizardPanel>();
+        SWLabeledThing* row = wizard && wizard->Step() == 2 ? wizard->ArgPanel()->Slot(slot) : nullptr;
+        return row ? dynamic_cast<KitComboBox*>(row->control) : nullptr;
+    }
+    // The wizard's result page shown after Next >>.
+    void nextToResults() {
+        tapWizard(StatWizardPanel::kNextId, "Next >>");
+        ASSERT_TRUE(WaitWithEvents([] {
+            return host_test::OffscreenProgram::settled() && Ask([] {
+                       auto* wizard = FindThing<StatWizardPanel>();
+                       return wizard && wizard->Step() == 4;
+                   });
+        })) << "no result page";
     }
     // The wizard's argument page reached by Next >>.
     void nextToArguments() {
@@ -247,6 +332,200 @@ TEST_F(StatisticsWizardApplication, TheInverseNormalTakesAnyAreaBetweenNoneAndAl
             return host_test::OffscreenProgram::settled() && Ask([] { return FindThing<StatWizardPanel>() == nullptr; });
         }));
     }
+}
+
+// The start page's List / Variable row comes back drawn whenever the
+// operation offers it again: after another kind (Distribution, then
+// Test again) and after an operation without it (One-Prop Z-Test, then
+// One-Sample Z-Test). Both buttons' texts are read on the LCD.
+TEST_F(StatisticsWizardApplication, TheListVariableRowIsDrawnWhenItComesBack) {
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
+    // Whether both buttons stand on the LCD with their texts.
+    auto rowShown = [&] {
+        return WaitWithEvents([&] {
+            struct Button {
+                KitRect r;
+                KitFont* font;
+                const char* text;
+            } buttons[2] = {};
+            const bool found = host_test::OffscreenProgram::settled() && Ask([&] {
+                auto* wizard = FindThing<StatWizardPanel>();
+                int i = 0;
+                for (unsigned short id : {SWStartPanel::kListId, SWStartPanel::kVariableId}) {
+                    auto* b = wizard ? dynamic_cast<KitRadioButton*>(wizard->Find(id, 1)) : nullptr;
+                    if (!b || !b->IsVisible()) return false;
+                    buttons[i++] = {b->fullRect, b->GetFont(), b->GetText()};
+                }
+                return true;
+            });
+            if (!found) return false;
+            const QImage screen = lcd();
+            for (const Button& b : buttons)
+                if (!LcdShowsText(screen, b.r, b.text, b.font)) return false;
+            return true;
+        }, 5000);
+    };
+    ASSERT_TRUE(rowShown()) << "on opening";
+    const struct {
+        bool type;  // the Type list, else the operation list
+        int item;
+        bool offered;
+        const char* what;
+    } kSteps[] = {
+        {true, 2, false, "Type: Distribution"},
+        {true, 0, true, "Type: Test again"},
+        {false, 2, false, "One-Prop Z-Test"},
+        {false, 0, true, "One-Sample Z-Test again"},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_NO_FATAL_FAILURE(chooseIn([&] { return startCombo(step.type); }, step.item));
+        if (step.offered) EXPECT_TRUE(rowShown());
+        else
+            EXPECT_TRUE(WaitWithEvents([] {
+                return Ask([] { return FindThing<StatWizardPanel>()->Find(SWStartPanel::kVariableId, 1) == nullptr; });
+            }));
+    }
+}
+
+// The graph beside the wizard, read off the LCD: whether the area under the
+// standard normal curve is shaded at x (the shading's hatch is in the
+// curve's colour; the strip stays below the curve and above the x axis).
+class WizardGraphOnScreen : public StatisticsWizardApplication {
+protected:
+    static constexpr unsigned short kCurveColour = 0x633F;
+    struct Strip {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+    static bool stripAt(double x, Strip* out) {
+        return Ask([&] {
+            auto* graph = FindThing<GraphWindow>();
+            if (!graph || !graph->IsVisible() || !graph->bitmapWindow) return false;
+            GraphDraw& g = *graph->drawEngine;
+            const double density = std::exp(-x * x / 2) / std::sqrt(2 * M_PI);
+            int column = 0, low = 0, high = 0;
+            if (g.Xotoi(column, graphbcd::Text(std::to_string(x).c_str())) != 0 ||
+                g.Yotoi(low, graphbcd::Text(std::to_string(density * 0.15).c_str())) != 0 ||
+                g.Yotoi(high, graphbcd::Text(std::to_string(density * 0.75).c_str())) != 0)
+                return false;
+            const int left = graph->bitmapWindow->fullRect.left;
+            const int top = graph->bitmapWindow->OriginRow() + (graph->fullHeight ? 0 : GraphDraw::BandOffset());
+            *out = {left + column - 2, left + column + 2, top + high, top + low};
+            return out->bottom - out->top >= 4;
+        });
+    }
+    static int curvePixels(const QImage& screen, const Strip& s) {
+        int n = 0;
+        for (int y = s.top; y <= s.bottom; ++y)
+            for (int x = s.left; x <= s.right; ++x) n += Rgb16(screen, x, y) == kCurveColour;
+        return n;
+    }
+    // Each x of the table shaded or bare on the LCD, once the calculator
+    // rests.
+    ::testing::AssertionResult shows(const std::vector<std::pair<double, bool>>& want) {
+        std::string got;
+        const bool ok = WaitWithEvents([&] {
+            if (!host_test::OffscreenProgram::settled()) return false;
+            got.clear();
+            const QImage screen = lcd();
+            bool all = true;
+            for (const auto& [x, shaded] : want) {
+                Strip s;
+                if (!stripAt(x, &s)) return false;
+                const int n = curvePixels(screen, s);
+                const int area = (s.right - s.left + 1) * (s.bottom - s.top + 1);
+                const bool seen = n * 4 >= area;
+                got += " x=" + std::to_string(x) + (seen ? " shaded" : " bare");
+                all = all && seen == shaded;
+            }
+            return all;
+        }, 5000);
+        if (ok) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the graph shows" << got;
+    }
+    // The value of the graph's prompt in the bottom right corner (p).
+    ::testing::AssertionResult bottomRightReads(const char* value) {
+        const bool ok = WaitWithEvents([&] {
+            KitRect r;
+            const bool found = host_test::OffscreenProgram::settled() && Ask([&] {
+                auto* graph = FindThing<GraphWindow>();
+                KitThing* prompt = graph ? graph->bottomRightPrompt : nullptr;
+                if (!prompt || !prompt->IsVisible()) return false;
+                r = prompt->fullRect;
+                return true;
+            });
+            return found && LcdShowsText(lcd(), r, value, KitTextThing::GetDefaultFont(24));
+        }, 5000);
+        if (ok) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the graph's bottom right does not read " << value;
+    }
+    void graphButton() {
+        tapAt([](KitPoint* p) { return CentreOf(StatWizardPanel::kGraphCommand, p); }, "graph button");
+    }
+};
+
+// With list1 = {1, 2, 3, 4}, μ0 2 and σ 1 the one-sample Z test gives z = 1.
+// Each graph shows its own shading only: the "<" test after the "≠" one
+// has no right tail, the normal CD from -1 to 1 no tails at all, also
+// zoomed in. A graph beside the wizard follows the result page that Next
+// >> makes without waiting for the graph button.
+TEST_F(WizardGraphOnScreen, EachGraphShowsOnlyItsOwnShading) {
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    ASSERT_NO_FATAL_FAILURE(enterList1());
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
+    ASSERT_NO_FATAL_FAILURE(nextToArguments());
+    ASSERT_NO_FATAL_FAILURE(fill(1, "2"));
+    ASSERT_NO_FATAL_FAILURE(fill(2, "1"));
+    ASSERT_NO_FATAL_FAILURE(nextToResults());
+    ASSERT_NO_FATAL_FAILURE(graphButton());
+    EXPECT_TRUE(shows({{-1.5, true}, {0, false}, {1.5, true}})) << "not equal";
+    EXPECT_TRUE(bottomRightReads("0.3173105"));
+
+    // Back, "<" chosen, Next >>: the graph shown follows at once, and the
+    // graph button draws the same again.
+    tapWizard(StatWizardPanel::kBackId, "<< Back");
+    ASSERT_NO_FATAL_FAILURE(chooseIn([] { return argumentCombo(0); }, 1));
+    ASSERT_NO_FATAL_FAILURE(nextToResults());
+    EXPECT_TRUE(shows({{-1.5, true}, {0, true}, {1.5, false}})) << "less than, after Next";
+    EXPECT_TRUE(bottomRightReads("0.8413447"));
+    ASSERT_NO_FATAL_FAILURE(graphButton());
+    EXPECT_TRUE(shows({{-1.5, true}, {0, true}, {1.5, false}})) << "less than";
+
+    // The normal CD from -1 to 1, then Zoom In.
+    tapWizard(StatWizardPanel::kBackId, "<< Back");
+    tapWizard(StatWizardPanel::kBackId, "<< Back");
+    ASSERT_NO_FATAL_FAILURE(chooseIn([] { return startCombo(true); }, 2));
+    ASSERT_NO_FATAL_FAILURE(chooseIn([] { return startCombo(false); }, 1));
+    ASSERT_NO_FATAL_FAILURE(nextToArguments());
+    ASSERT_NO_FATAL_FAILURE(fill(0, "-1"));
+    ASSERT_NO_FATAL_FAILURE(fill(1, "1"));
+    ASSERT_NO_FATAL_FAILURE(nextToResults());
+    ASSERT_NO_FATAL_FAILURE(graphButton());
+    EXPECT_TRUE(shows({{-1.5, false}, {0, true}, {1.5, false}})) << "normal CD";
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Zoom"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Zoom In"));
+    EXPECT_TRUE(shows({{-1.5, false}, {0, true}, {1.5, false}})) << "normal CD zoomed in";
+
+    // Back to the Z test: its graph follows Next >> with its tails, and
+    // the CD's p over the plot has gone.
+    tapWizard(StatWizardPanel::kBackId, "<< Back");
+    tapWizard(StatWizardPanel::kBackId, "<< Back");
+    ASSERT_NO_FATAL_FAILURE(chooseIn([] { return startCombo(true); }, 0));
+    ASSERT_NO_FATAL_FAILURE(nextToArguments());
+    ASSERT_NO_FATAL_FAILURE(fill(1, "2"));
+    ASSERT_NO_FATAL_FAILURE(fill(2, "1"));
+    ASSERT_NO_FATAL_FAILURE(nextToResults());
+    EXPECT_TRUE(shows({{-1.5, true}, {0, false}, {1.5, true}})) << "not equal again";
+    KitRect plot;
+    ASSERT_TRUE(Ask([&] {
+        auto* graph = FindThing<GraphWindow>();
+        if (graph) plot = graph->fullRect;
+        return graph != nullptr;
+    }));
+    EXPECT_FALSE(LcdShowsText(lcd(), plot, "0.6826895", KitTextThing::GetDefaultFont(24)));
 }
 
 } // namespace statistics_wizard_application_test

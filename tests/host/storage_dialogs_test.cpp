@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <string>
 
@@ -12,13 +13,16 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/IconScreen.h"
 #include "apps/system/dialogs/StartupPopups.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "runtime/HandOver.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "mathedit/MathFonts.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "toolkit/widgets/KitMenuBar.h"
@@ -87,6 +91,13 @@ bool PathLineShowsOnly(const QImage& shown, const View& v, const char* text) {
     rest.right = static_cast<short>(rest.right - 2);
     rest.bottom = static_cast<short>(rest.bottom - 2);
     return rest.left >= rest.right || DarkPixels(shown, rest) == 0;
+}
+
+// The word stands on the LCD inside the row, in the text font or the math
+// font.
+bool RowShows(const QImage& lcd, const KitRect& row, const char* word) {
+    return LcdShowsText(lcd, row, word, MathFontOfRole(RegularTextFontRole)) ||
+           LcdShowsText(lcd, row, word, MathFontOfRole(MathFontRole));
 }
 
 // The texts of the message box in front, one after the other, with the
@@ -286,36 +297,94 @@ TEST_F(StorageDialogs, RestoreChoicesShowTheirWholeText) {
     tap(at);
 }
 
-// Where a name is to be typed the field shows its box, also while it is
-// empty: the user must see where the name goes.
-TEST_F(StorageDialogs, EmptyNameFieldShowsWhereToType) {
+// Where a name is to be typed the field is framed as an edit box across
+// the row, also while it is empty: the user must see where the name goes.
+// A tap on the empty part of the box, after the focus went to the file
+// list, puts the caret in the field: what is typed then is the name. The
+// forms of eZettel's File ▸ Save and of Graph&Table's ♦ ▸ Save Picture.
+TEST_F(StorageDialogs, TheNameFieldIsABoxThatATapTypesInto) {
+    const struct {
+        const char* form;
+        int app;
+        bool graph;  // the picture of the graph window, else the worksheet
+    } kForms[] = {{"eZettel: File > Save", 2, false}, {"Graph&Table: Save Picture", 5, true}};
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(command(2, 1, 1041));
-    KitRect row;
-    std::string name = "?";
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            auto* d = FindThing<FlashFileDialog>();
-            if (!d || !d->nameRow || !d->nameInput) return;
-            row = d->nameRow->fullRect;
-            name = d->GetArrowWinString().Text() ? d->GetArrowWinString().Text() : "";
-        });
-        return settled() && !row.IsEmpty();
-    }));
-    ASSERT_EQ(name, "") << "a fresh worksheet proposes no name";
-    // The box's top or bottom edge: a row of dark pixels, which the
-    // cursor's upright bar never makes.
-    auto boxEdge = [&](const QImage& shown) {
-        for (int y = row.top; y <= row.bottom + 1; ++y)
-            if (DarkPixels(shown, KitRect(row.left, static_cast<short>(y), row.right, static_cast<short>(y))) >= 4)
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(WaitWithEvents([&] { return boxEdge(lcd()); }, 5000)) << "the name field shows no box";
-    KitPoint cancel;
-    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1003, &cancel); }));
-    tap(cancel);
-    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog; }));
+    for (const auto& f : kForms) {
+        SCOPED_TRACE(f.form);
+        if (f.graph) {
+            shell.Application()->onApplication(f.app);
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == f.app; }));
+            // y1 = x^2, drawn.
+            for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+                                            {Qt::Key_Return, "\r"}})
+                ASSERT_NO_FATAL_FAILURE(type(key, text));
+            KitPoint draw;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
+            tap(draw);
+            ASSERT_TRUE(WaitWithEvents([&] {
+                bool drawn = false;
+                Parked([&] {
+                    auto* g = FindThing<GraphWindow>();
+                    drawn = g && g->IsVisible();
+                });
+                return settled() && drawn;
+            })) << "no graph window";
+            // ♦ ▸ Save Picture.
+            for (const char* entry : {"\xEE\x83", GetLangText(2586)}) {
+                KitPoint at;
+                ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
+                tap(at);
+            }
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(command(f.app, 1, 1041));
+        }
+        KitRect row;
+        std::string name = "?";
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* d = FindThing<FlashFileDialog>();
+                if (!d || !d->nameRow || !d->nameInput) return;
+                row = d->nameRow->fullRect;
+                name = d->GetArrowWinString().Text() ? d->GetArrowWinString().Text() : "";
+            });
+            return settled() && !row.IsEmpty();
+        }));
+        ASSERT_EQ(name, "") << "a fresh start proposes no name";
+        // The frame: each edge of the row a line of the frame's grey, which
+        // neither an empty slot's mark nor the caret draws.
+        auto framed = [&](const QImage& shown) {
+            auto edge = [&](int x0, int y0, int x1, int y1) {
+                int n = 0, all = 0;
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x, ++all) n += Rgb16(shown, x, y) == 0x8410;
+                return n * 10 >= all * 9;
+            };
+            return edge(row.left, row.top, row.right, row.top) && edge(row.left, row.bottom, row.right, row.bottom) &&
+                   edge(row.left, row.top, row.left, row.bottom) && edge(row.right, row.top, row.right, row.bottom);
+        };
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && framed(lcd()); }, 5000)) << "the name field has no box";
+
+        // The focus to the file list, then a tap right in the box's empty
+        // part, and a name typed.
+        KitPoint list;
+        ASSERT_TRUE(Parked([&] { list = Centre(FindThing<FlashFileDialog>()->tree); }));
+        tap(list);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        tap(KitPoint(static_cast<short>(row.right - 20), static_cast<short>((row.top + row.bottom) / 2)));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        for (const char c : std::string("pq"))
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            Parked([&] { name = FindThing<FlashFileDialog>()->GetArrowWinString().Text(); });
+            return settled() && name == "pq" && RowShows(lcd(), row, "pq");
+        }, 5000)) << "the name reads \"" << name << "\"";
+
+        KitPoint cancel;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1003, &cancel); }));
+        tap(cancel);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog; }));
+    }
 }
 
 // A long name in a subfolder is listed: the drive's limit is the

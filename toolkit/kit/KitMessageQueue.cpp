@@ -236,6 +236,13 @@ int KitMessageQueue::Purge(KitMessageVisitor& visitor) {
     return removed;
 }
 
+int KitMessageQueue::Contains(KitMessageVisitor& visitor) {
+    std::lock_guard<std::mutex> g(lock);
+    for (KitMessage* r = head; r; r = r->next)
+        if (visitor.Apply(r)) return 1;
+    return 0;
+}
+
 namespace {
 class KitThingMessageVisitor : public KitMessageVisitor {
 public:

@@ -70,6 +70,9 @@ public:
     void Fold(KitMessage* m);
     void FoldEnd(KitMessage* m);
     int Purge(KitMessageVisitor& visitor);
+    // Whether the visitor answers non-zero for a queued message; nothing
+    // is removed.
+    int Contains(KitMessageVisitor& visitor);
     int Purge(KitThing* thing);
     int Purge(unsigned short type);
     // Dispatches what is queued; with nothing queued no lock is taken (a

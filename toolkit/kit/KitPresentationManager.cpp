@@ -7,6 +7,7 @@
 #include "core/QDString.h"
 #include "core/SystemHooks.h"
 #include "core/storage/SystemServices.h"
+#include "toolkit/kit/KitDispatchGuard.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitHooks.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -111,7 +112,7 @@ unsigned short KitPresentationManager::Execute() {
         }
         KitMessage m;
         q->Pop(&m);
-        if (DispatchMessage(this, &m) != MsgExit) continue;
+        if (KitDispatchGuarded([&] { return DispatchMessage(this, &m); }) != MsgExit) continue;
         if (gKit.reloading && KitAppInitialize()) {
             KitMessage again(MsgStart, inputThing);
             q->Push(&again);

@@ -1,6 +1,9 @@
 #include "toolkit/kit/KitWindow.h"
 
+#include <vector>
+
 #include "core/SystemHooks.h"
+#include "toolkit/kit/KitDispatchGuard.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitModalRun.h"
@@ -39,6 +42,23 @@ int countRequested(short style, short extra) {
     return n;
 }
 
+
+bool isPenMessage(unsigned short type) {
+    return type == MsgPointerMove || type == MsgPointerDown || type == MsgPointerUp || type == MsgAltPointerDown ||
+           type == MsgAltPointerUp;
+}
+
+// Finds a queued close or closing signal addressed to the window.
+class EndingQueuedVisitor : public KitMessageVisitor {
+public:
+    explicit EndingQueuedVisitor(KitThing* w) : window(w) {}
+    int Apply(KitMessage* m) override {
+        return m->target == window && (m->type == MsgClose || KitIsEndingSignal(m->type));
+    }
+
+private:
+    KitThing* window;
+};
 
 void sendScroll(KitWindow* w, unsigned short type, short from, short to) {
     KitMessage m(type, w, w, (unsigned short)from);
@@ -653,10 +673,21 @@ unsigned short KitWindow::ExecuteFlush(bool flush, bool destroyAfter) {
     }
     if (!IsVisible()) pm->AddIgnoreCaptures(this, 1);
     unsigned short result = 0;
+    // The pen once the window's close is queued (a tap right after OK,
+    // handed over with it) is meant for what lies there when the window has
+    // gone: it waits for the end of the run instead of being taken by the
+    // window or dropped as a tap beside a modal one. A widget holding the
+    // pointer still gets its release.
+    std::vector<KitMessage> afterRun;
+    EndingQueuedVisitor ending(this);
     while (!result && !run.WindowGone()) {
         KitMessage m;
         q->Pop(&m);
-        result = ExecuteDispatch(m);
+        if (isPenMessage(m.type) && !m.target && !pm->GetPointerOwner() && q->Contains(ending)) {
+            afterRun.push_back(m);
+            continue;
+        }
+        result = KitDispatchGuarded([&] { return ExecuteDispatch(m); });
     }
     // Closed from a run nested in this one: it answers as a close does.
     if (!result) result = 1000;
@@ -681,6 +712,10 @@ unsigned short KitWindow::ExecuteFlush(bool flush, bool destroyAfter) {
     if (destroyed && destroyAfter) {
         KitMessage d(MsgDestroy, pm, this);
         q->Push(&d);
+    }
+    for (KitMessage& m : afterRun) {
+        m.next = nullptr;
+        q->Push(&m);
     }
     return result;
 }

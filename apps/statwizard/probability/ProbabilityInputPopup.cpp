@@ -60,8 +60,19 @@ ProbabilityInputPopup::ProbabilityInputPopup(char k, QDString trials, QDString f
     // The dice set.
     diceTrials = PopField(x0 + 176, y0 + 157, x0 + 227, y0 + 180, trials.Text(), kDiceTrialsId, 4);
     faces = PopField(x0 + 176, y0 + 183, x0 + 227, y0 + 206, facesText.Text(), kFacesId, 4);
-    diceSet = {PopPrompt(x0 + 55, y0 + 162, GetLangText(1554), kPopPromptStyle), diceTrials,
-               PopPrompt(x0 + 55, y0 + 188, GetLangText(1555), kPopPromptStyle), faces};
+    KitPrompt* trialsPrompt = PopPrompt(x0 + 55, y0 + 162, GetLangText(1554), kPopPromptStyle);
+    KitPrompt* facesPrompt = PopPrompt(x0 + 55, y0 + 188, GetLangText(1555), kPopPromptStyle);
+    // Both prompts move left, together, as far as the longer one needs to
+    // end before the fields: "Number of faces" is wider than the room, and
+    // its field would cover its last letter.
+    const int room = x0 + 176 - 4 - std::max(trialsPrompt->fullRect.right, facesPrompt->fullRect.right);
+    if (room < 0)
+        for (KitPrompt* prompt : {trialsPrompt, facesPrompt}) {
+            KitRect moved = prompt->fullRect;
+            moved.Shift(static_cast<short>(room), 0);
+            prompt->Resize(moved);
+        }
+    diceSet = {trialsPrompt, diceTrials, facesPrompt, faces};
     // The container set.
     const char* const letters[6] = {"A", "B", "C", "D", "E", "F"};
     for (int i = 0; i < 6; ++i) {

@@ -506,22 +506,27 @@ int ProbabilityWindow::Recall(QDReadFile& file) {
         read.push_back(line);
     }
     DeleteAllMath();
-    QDString firstTitle;
-    bool shown = true;
+    // The status line names the newest run, as after a run: the title is
+    // the first text line of each run (a container run's second text line,
+    // its trials, follows its contents).
+    QDString newestTitle;
+    bool shown = true, afterContents = false;
     for (const PwStoredLine& line : read) {
         if (line.type == kTextLine) {
             const QDString text = line.object.Object()->ConvertToText();
             AddTextWindow(text);
-            if (firstTitle.IsEmpty()) firstTitle = text;
+            if (!afterContents) newestTitle = text;
+            afterContents = false;
             continue;
         }
         AddMathWindow(line.object, shown ? 1 : 0, static_cast<char>(line.mode));
+        afterContents = line.mode == kPwContainerMode;
         if (line.mode == 0) {
             if (shown) ++runs;
             shown = !shown;
         }
     }
-    std::string t = firstTitle.Text() ? firstTitle.Text() : "";
+    std::string t = newestTitle.Text() ? newestTitle.Text() : "";
     t = t.substr(0, t.find('\r'));
     SetTitle(QDString(t.c_str()));
     return 0;
@@ -540,6 +545,8 @@ void ProbabilityWindow::ExecuteFileDialog(int action) {
     QDString name, folder;
     auto* dialog = new StorageManager(&name, &folder, action, kHistoryType, GetLangText(kPwTitleMessage));
     dialog->SetFileValidator(new MemTypeValidator("Probability", "Prob"));
+    // Listed again now that the dialog has its validator: histories only.
+    dialog->SetDirectory("");
     const unsigned short answer = dialog->Execute();
     if (answer == StorageManager::IdSave) {
         StoreHistory(folder, name);

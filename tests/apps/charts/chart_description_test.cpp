@@ -119,6 +119,23 @@ TEST_F(ChartDescription, RecordsThatCannotBeWholeAreFileErrors) {
     EXPECT_EQ(r.type, 13);
 }
 
+// A record whose corners were stored the other way round (a chart of a
+// block marked up and to the left) names the same block: its three series
+// and a regression on the last are read, not refused.
+TEST_F(ChartDescription, CornersStoredTheOtherWayRoundNameTheSameBlock) {
+    SpreadsheetGraphDescription stored(Location(nullptr, Range(1, 1, 7, 3)));
+    stored.location.dataRange = Range(7, 3, 1, 1);
+    stored.location.selection.range = Range(7, 3, 1, 1);
+    stored.SetNRegressions(1);
+    stored.SetRegression(0, RegressionDescription{2, 2, 0});
+    SpreadsheetGraphDescription back(Location(nullptr, QDCellRange()));
+    ASSERT_EQ(Load(Saved(stored), back), 0);
+    EXPECT_EQ(back.NCols(), 3);
+    EXPECT_EQ(back.location.dataRange, Range(1, 1, 7, 3));
+    EXPECT_EQ(back.location.selection.range.AbsRow0(), 1);
+    EXPECT_EQ(back.location.selection.range.AbsCol0(), 1);
+}
+
 TEST_F(ChartDescription, TheHandleCountsAndCopiesWhenShared) {
     auto* shared = new SpreadsheetGraphDescription(Location(nullptr, Range(1, 1, 2, 2)));
     shared->graphType = 4;

@@ -67,6 +67,30 @@ TEST_F(SheetChartData, SeriesReadTheCellsInEitherOrientation) {
     EXPECT_EQ(Edit("B1"), "7.5");
 }
 
+// A block marked with the pen from any corner: the range arrives with its
+// corners as the pen went, and the series are those of the block all the same.
+TEST_F(SheetChartData, ABlockMarkedFromAnyCornerGivesTheSameSeries) {
+    for (const char* cell : {"A1", "B1", "C1", "A2", "B2", "C2"}) Put(cell, std::to_string(cell[0] - 'A' + 10 * (cell[1] - '0')).c_str());
+    doc->Evaluate();
+    const struct {
+        const char *from, *to;
+    } marks[] = {{"A1", "C2"}, {"C2", "A1"}, {"A2", "C1"}, {"C1", "A2"}};
+    for (short rows : {0, 1})
+        for (const auto& m : marks) {
+            SCOPED_TRACE(std::string(m.from) + " to " + m.to + (rows ? " in rows" : " in columns"));
+            const SpreadsheetGraphLocation l(doc, QDCellRange(), Range(m.from, m.to), Range(m.from, m.to), rows);
+            for (PCalcGraphData series : {PCalcGraphData(new SpreadGraphData(l)),
+                                          PCalcGraphData(new CachedSpreadGraphData(l))}) {
+                series->PrepareData();
+                ASSERT_EQ(series->NRows(), rows ? 3 : 2);
+                ASSERT_EQ(series->NCols(), rows ? 2 : 3);
+                // Element (row 1, column 2) is C2 down the columns, B2 along the rows.
+                EXPECT_EQ(Text(series->Element(1, rows ? 1 : 2)), rows ? "21" : "22");
+                EXPECT_EQ(std::string(series->ColCaption(0).Text()), rows ? "1" : "A");
+            }
+        }
+}
+
 TEST_F(SheetChartData, ValuesAreScaledByPowersOfTenForDrawing) {
     const struct {
         std::vector<const char*> values;

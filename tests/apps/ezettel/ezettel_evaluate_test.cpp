@@ -68,7 +68,8 @@ TEST_F(Evaluate, ExeShowsTheResultAndOpensANewInputRow) {
 
 // Guards Undo of an evaluation that replaced a result: a row typed and
 // evaluated, edited and evaluated again; Edit > Undo brings back the
-// result the row showed before, and Undo once more (the redo) the new one.
+// result the row showed before together with the input it came from, and
+// Undo once more (the redo) the new input and result.
 TEST_F(Evaluate, UndoOfAnEvaluationBringsBackTheResultItReplaced) {
     ChooseMenu(kInsertMenu, kMathRow);
     Keys("5*5+1");
@@ -84,10 +85,36 @@ TEST_F(Evaluate, UndoOfAnEvaluationBringsBackTheResultItReplaced) {
     ASSERT_EQ(Texts(), std::vector<std::string>({"", "5*5+2", "27", ""}));
 
     ChooseMenu(kEditMenu, kUndo);
-    EXPECT_EQ(Texts(), std::vector<std::string>({"", "5*5+2", "26", ""}));
+    EXPECT_EQ(Texts(), std::vector<std::string>({"", "5*5+1", "26", ""}));
     ChooseMenu(kEditMenu, kUndo);
     EXPECT_EQ(Texts(), std::vector<std::string>({"", "5*5+2", "27", ""}));
     EXPECT_TRUE(ezwin::Errors().empty()) << ezwin::Errors().front();
+}
+
+// The input Undo brings back with a result is the one the result came
+// from: of a row read with its result and never evaluated here, and of a
+// row changed and left without EXE before it was evaluated.
+TEST_F(Evaluate, UndoBringsBackTheInputTheResultCameFrom) {
+    Sheet({{'R', "20+6"}, {'=', "26"}});
+    window->SetFocus(Rows()[0], false);
+    Type(Rows()[0], "20+7");
+    Exe(Rows()[0]);
+    ASSERT_EQ(Texts(), std::vector<std::string>({"20+7", "27", ""}));
+    ChooseMenu(kEditMenu, kUndo);
+    EXPECT_EQ(Texts(), std::vector<std::string>({"20+6", "26"})) << "a row read with its result";
+
+    Sheet({{'R', "20+6"}});
+    Exe(Rows()[0]);
+    ASSERT_EQ(Texts(), std::vector<std::string>({"20+6", "26", ""}));
+    Type(Rows()[0], "20+8");
+    window->SetFocus(Rows()[2], false);
+    Exe(Rows()[0]);
+    ASSERT_EQ(Texts(), std::vector<std::string>({"20+8", "28", ""}));
+    ChooseMenu(kEditMenu, kUndo);
+    EXPECT_EQ(Texts(), std::vector<std::string>({"20+6", "26", ""})) << "a row left changed before EXE";
+    ChooseMenu(kEditMenu, kUndo);
+    EXPECT_EQ(Texts(), std::vector<std::string>({"20+8", "28", ""}));
+    EXPECT_TRUE(ezwin::Errors().empty());
 }
 
 // Guards Undo of the decimal button: the row's result and the mode it was

@@ -114,11 +114,16 @@ protected:
         SetKitIdleHandler(kittest::failOnIdle);
         return failed;
     }
-    int OpenThroughDialog(const char* name) {
+    // Opens the picture; asks: the question before the sheet's work goes
+    // comes first and is answered OK (a question not expected fails).
+    int OpenThroughDialog(const char* name, bool asks = false) {
         AnswerFileDialog(name, StorageManager::IdOpen);
+        if (asks) AnswerBox(1002);
         SetKitIdleHandler(RunStep);
         const int r = window->OnFileOpen();
         SetKitIdleHandler(kittest::failOnIdle);
+        EXPECT_TRUE(Steps().empty()) << "no question before the sheet's work went";
+        Steps().clear();
         return r;
     }
     Bytes DriveFile(const std::string& name) {
@@ -402,7 +407,7 @@ TEST_F(PicturePlotFiles, ExtraDataCarriesADocumentOnlyInItsOwnForm) {
         bad[head + static_cast<size_t>(c.at)] = static_cast<unsigned char>(bad[head + static_cast<size_t>(c.at)] + c.value);
         WriteDriveFile("bad.q2d", bad);
         Put(1, 2, "99");
-        EXPECT_EQ(OpenThroughDialog("bad.q2d"), 0);
+        EXPECT_EQ(OpenThroughDialog("bad.q2d", true), 0);
         EXPECT_EQ(Shown(1, 2), "") << "the sheet is emptied, nothing read into it";
         EXPECT_EQ(window->compressedLength, 0);
     }
@@ -413,7 +418,7 @@ TEST_F(PicturePlotFiles, ExtraDataCarriesADocumentOnlyInItsOwnForm) {
     Bytes file;
     ASSERT_TRUE(BuildPicturePlotFile(empty, viewwindowdata(), file));
     WriteDriveFile("empty.q2d", file);
-    EXPECT_EQ(OpenThroughDialog("empty.q2d"), 0);
+    EXPECT_EQ(OpenThroughDialog("empty.q2d", true), 0);
     EXPECT_EQ(window->compressedLength, 0);
     EXPECT_EQ(Shown(1, 2), "");
 }
@@ -428,11 +433,12 @@ TEST_F(PicturePlotFiles, MoviesSetTheRowsAndTimes) {
         int rows;
         int movie;
         const char* times;
+        bool asks;  // a picture is open already
     };
     const Case cases[] = {
-        {3, "0.5", 3, 1, "4,4.5,5"},
-        {30, "0", 30, 1, "4,5,6"},
-        {45, "0.5", 50, 0, "0,1,2"},
+        {3, "0.5", 3, 1, "4,4.5,5", false},
+        {30, "0", 30, 1, "4,5,6", true},
+        {45, "0.5", 50, 0, "0,1,2", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -445,7 +451,7 @@ TEST_F(PicturePlotFiles, MoviesSetTheRowsAndTimes) {
         ASSERT_TRUE(BuildPicturePlotFile(b, viewwindowdata(), file));
         const std::string name = c.movie ? "walk.q2k" : "walk.q2d";
         WriteDriveFile(name, file);
-        EXPECT_EQ(OpenThroughDialog(name.c_str()), 0);
+        EXPECT_EQ(OpenThroughDialog(name.c_str(), c.asks), 0);
         EXPECT_EQ(window->rowLimit, c.rows);
         EXPECT_EQ(window->isMovie, c.movie);
         EXPECT_EQ(TColumn(1, 3), c.times);
@@ -457,7 +463,7 @@ TEST_F(PicturePlotFiles, MoviesSetTheRowsAndTimes) {
     Bytes file;
     ASSERT_TRUE(BuildPicturePlotFile(b, viewwindowdata(), file));
     WriteDriveFile("two.q2k", file);
-    EXPECT_EQ(OpenThroughDialog("two.q2k"), 0);
+    EXPECT_EQ(OpenThroughDialog("two.q2k", true), 0);
     EXPECT_FALSE(Exists("system", "PICT_FIL"));
 
     // Saving the movie keeps its pictures and stores the times.
@@ -504,7 +510,9 @@ TEST_F(PicturePlotFiles, OpenCommandBringsTheXYGraphBackOverThePicture) {
     kit->queue->Flush();
     ASSERT_NE(window->txtyWindow, nullptr);
 
+    // The typed rows are asked for before the picture replaces them.
     AnswerFileDialog("walk.q2d", StorageManager::IdOpen);
+    AnswerBox(1002);
     SetKitIdleHandler(RunStep);
     KitMessage open(SignalType(3000), window, window);
     kit->queue->Push(&open);
@@ -522,6 +530,7 @@ TEST_F(PicturePlotFiles, OpenCommandBringsTheXYGraphBackOverThePicture) {
 
     WriteDriveFile("junk.q2d", Bytes{'n', 'o', 't'});
     AnswerFileDialog("junk.q2d", StorageManager::IdOpen);
+    AnswerBox(1002);
     SetKitIdleHandler(RunStep);
     kit->queue->Push(&open);
     kit->queue->Flush();

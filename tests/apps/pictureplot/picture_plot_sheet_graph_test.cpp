@@ -50,7 +50,9 @@ protected:
     }
     // A one-colour picture (frames 0) or movie opened under the graph by
     // File > Open, then the points typed.
-    void OpenPicture(int frames = 0) {
+    // File > Open of a picture (a movie of that many frames); asks: the
+    // sheet's question before its work goes comes first and is answered OK.
+    void OpenPicture(int frames = 0, bool asks = false) {
         Q2dPlotBlocks b = BlankPictureBlocks(0);
         b.pictureHeader[27] = static_cast<unsigned char>(frames);
         for (size_t i = 0; i < b.data.size(); ++i) b.data[i] = static_cast<unsigned char>(kPictureColour);
@@ -71,7 +73,9 @@ protected:
                              StorageManager::IdOpen);
             KitThing::MessageQueue()->Push(&press);
         });
+        if (asks) AnswerBox(1002);
         Command(3000);
+        ASSERT_TRUE(Steps().empty()) << "no question before the curve went";
         ASSERT_TRUE(window->pictureOpened);
         ASSERT_NE(window->graphWindow, nullptr);
         ASSERT_TRUE(PictureShown()) << "under the graph once opened";
@@ -240,7 +244,7 @@ TEST_F(PicturePlotSheetGraph, SheetTakingTheFocusClosesTheCursorAndLeavesPlay) {
     EXPECT_EQ(g->cursorState, 0);
     EXPECT_EQ(g->cursor, nullptr);
 
-    OpenPicture(3);
+    OpenPicture(3, true);
     g = window->graphWindow;
     frame->ShowWindow(g, true);
     kit->queue->Flush();

@@ -254,14 +254,19 @@ TEST_F(Dialogs, TheNameFieldShowsOnlyTheLatestName) {
     auto* dialog = new FlashFileDialog(&file, &path, 10, 0, 0, nullptr);
     kit->pm->Add(dialog, 1);
     ASSERT_NE(dialog->nameRow, nullptr);
-    dialog->SetNameText("WWWWWWWWWWWW");
+    // The field as it is drawn empty (its frame and shading included).
     dialog->nameRow->Draw();
     const KitRect r = dialog->nameRow->fullRect;
-    const uint16_t background = kit->At(r.right - 4, (r.top + r.bottom) / 2);
+    std::vector<uint16_t> empty;
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right - 4; ++x) empty.push_back(kit->At(x, y));
+    dialog->SetNameText("WWWWWWWWWWWW");
+    dialog->nameRow->Draw();
     auto inked = [&](int fromX) {
         int n = 0;
         for (int y = r.top + 1; y < r.bottom; ++y)
-            for (int x = fromX; x < r.right - 4; ++x) n += kit->At(x, y) != background;
+            for (int x = fromX; x < r.right - 4; ++x)
+                n += kit->At(x, y) != empty[static_cast<size_t>((y - r.top - 1) * (r.right - 4 - r.left) + (x - r.left))];
         return n;
     };
     ASSERT_GT(inked(r.left + 20), 0) << "the long name is drawn";

@@ -63,6 +63,31 @@ TEST_F(PowerRulesTest, PowersOfPowersAndProducts) {
     });
 }
 
+// Guards odd powers under even roots in real mode: u^m with m odd has the
+// sign of u, so sqrt(u^5) is real just where u^(5/2) is, and is read as it
+// (it stayed a root of a power, which the integrator took badly). Values
+// at u < 0 stay non-real; complex mode, where principal values differ,
+// keeps the root of the power.
+TEST_F(PowerRulesTest, OddPowersUnderEvenRoots) {
+    ExpectRows({
+        {"\xEE\x50(x^5)", "(^ x 5/2)", "(^ (^ x 5) 1/2)"},
+        {"(x^3)^(3/2)", "(^ x 9/2)", "(^ (^ x 3) 3/2)"},
+        {"(x^(-3))^(1/2)", "(^ x -3/2)", "(^ (^ x -3) 1/2)"},
+        {"(x^5)^(1/4)", "(^ x 5/4)", "(^ (^ x 5) 1/4)"},
+        {"(x^(5/3))^(1/2)", "(^ x 5/6)", "(^ (^ x 5/3) 1/2)"},
+        // Even powers keep their absolute value, odd roots never had one.
+        {"(x^4)^(1/2)", "(^ x 2)", "(^ (^ x 4) 1/2)"},
+        {"(x^2)^(3/2)", "(* (^ x 2) (#16 x))", "(^ (^ x 2) 3/2)"},
+        {"(x^5)^(1/3)", "(^ x 5/3)", "(^ (^ x 5) 1/3)"},
+        // By value, on both sides of 0.
+        {"\xEE\x50(x^5)|x=4", "32", "32"},
+        {"\xEE\x50(x^5)|x=-1", "error 17", "(c 0 1)"},
+    });
+    EXPECT_EQ(Entry("(x^(5/3))^(1/2)|x=-8"), "error 17");
+    EXPECT_EQ(Entry("solve(\xEE\x50(x^3)=8,x)"), "(list (#70 x 4))");
+    EXPECT_EQ(Entry("solve(\xEE\x50(x^3)=-8,x)"), Entry("solve(x^(3/2)=-8,x)"));
+}
+
 // Guards powers of e and 10 against logarithms and imaginary exponents.
 TEST_F(PowerRulesTest, ExponentialsAgainstLogarithms) {
     ExpectRows({

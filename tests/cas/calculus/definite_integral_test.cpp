@@ -15,6 +15,7 @@ using namespace castest;
 using DefiniteIntegralTest = EntryTest;
 
 #define INT "\xEE\x53"
+#define ROOT "\xEE\x50"
 
 // Guards evaluation at the bounds: order of the bounds, one-sided limits
 // where the antiderivative is undefined, poles of fixed sign, odd
@@ -93,6 +94,21 @@ TEST_F(DefiniteIntegralTest, DeltaInAProduct) {
     });
 }
 
+// Guards the antiderivative at the bounds before numbers, which gave
+// decimals or "Insufficient Memory": a root of a square times a rest is
+// |Q|·√R, whose absolute value the interval resolves (√(x + 1/x - 2) has
+// no antiderivative the search finds); the logarithms of an antiderivative
+// merged where each is infinite at a bound (that of 1/(1 + tan(x)) at
+// pi/2); an integrand whose denominator the pole search could not factor.
+TEST_F(DefiniteIntegralTest, AntiderivativeBeforeNumbers) {
+    ExpectRows({
+        {INT "(" ROOT "(x+1/x-2),x,0,1)", "4/3", "1.333333333"},
+        {INT "(" ROOT "(x+1/x-2),x,1,4)", "8/3", "2.666666667"},
+        {INT "(1/(1+tan(x)),x,0," CT_PI "/2)", "(* 1/4 pi)", "(* 1/4 pi)"},
+        {INT "(1/(" CT_E "^(2t)*" ROOT "(1-1/" CT_E "^(2t))),t,0," CT_INF ")", "1", "1"},
+    });
+}
+
 // Guards the numeric fallback: values without a closed form, the whole
 // real line, the pieces between discontinuities, logarithmic divergence
 // with its sign, and what must stay unevaluated.
@@ -100,7 +116,7 @@ TEST_F(DefiniteIntegralTest, NumericFallback) {
     ExpectRows({
         {INT "(sin(x)/x,x,0,1)", "9.460830704E-1", "9.460830704E-1"},
         {INT "(sin(x)/x,x,10,0)", "-1.658347594", "-1.658347594"},
-        {INT "(" CT_E "^(-x^4),x,-" CT_INF "," CT_INF ")", "1.8128049542", "1.8128049542"},
+        {INT "(" CT_E "^(-x^4),x,-" CT_INF "," CT_INF ")", "1.812804954", "1.812804954"},
         {INT "(1/ln(x),x,1,2)", "(inf 1)", "(inf 1)"},
         {INT "(1/ln(x),x,0.5,1)", "(inf -1)", "(inf -1)"},
         {INT "(1/ln(2-x),x,0,1)", "(inf 1)", "(inf 1)"},
@@ -179,13 +195,13 @@ TEST_F(DefiniteIntegralTest, SymbolicScaleAtInfiniteBounds) {
 TEST_F(DefiniteIntegralTest, LongPeriodicRanges) {
     ExpectRows({
         {INT "(abs(sin(x)),x,0,3200)", "(+ 2037 (* -1 (#22 3200)))", "2.03728392233039E3"},
-        {INT "(abs(sin(x)),x,3200,0)", "(+ -2037 (#22 3200))", "-2.0372839221264E3"},
-        {INT "(abs(sin(x)),x,0,4000)", "(+ 2547 (#22 4000))", "2.5462700530404E3"},
+        {INT "(abs(sin(x)),x,3200,0)", "(+ -2037 (#22 3200))", "-2.03728392233E3"},
+        {INT "(abs(sin(x)),x,0,4000)", "(+ 2547 (#22 4000))", "2.54627005304E3"},
         {INT "(1/(2+sin(x)),x,0,7000)",
          "(+ (* 6683/9 (^ 3 1/2) pi) (* 2/3 (^ 3 1/2) (#26 (* 1/3 (^ 3 1/2) (+ 1 (* 2 (#23 3500)))))))",
          "(+ (* 6683/9 (^ 3 1/2) pi) (* 2/3 (^ 3 1/2) (#26 (* 1/3 (^ 3 1/2) (+ 1 (* 2 (#23 3500)))))))"},
         // Complex mode: numeric, 60 + (7 + cos(200) + 6*sin(100/3))/2 = 66.56518256739.
-        {INT "(abs(sin(2x))+cos(x/3),x,0,100)", "(+ 60 (* 1/2 (+ 7 (#22 200) (* 6 (#21 100/3)))))", "6.65651825674E1"},
+        {INT "(abs(sin(2x))+cos(x/3),x,0,100)", "(+ 60 (* 1/2 (+ 7 (#22 200) (* 6 (#21 100/3)))))", "6.6565182567E1"},
         {INT "(tan(x),x,0,2500)", "(#85)", "(#85)"},
     });
     EXPECT_EQ(EntryIn(INT "(abs(sin(x)),x,0,3200)", RealMode, Degree),
@@ -197,7 +213,7 @@ TEST_F(DefiniteIntegralTest, LongPeriodicRanges) {
 TEST_F(DefiniteIntegralTest, PoleBudget) {
     ExpectRows({
         {INT "(x*abs(sin(x)),x,0,3200)", "(#35 (* x (#16 (#21 x))) x 0 3200)", "(#35 (* x (#16 (#21 x))) x 0 3200)"},
-        {INT "(x*abs(sin(x)),x,0,20*" CT_PI ")", "(* 400 pi)", "1.256637061525E3"},
+        {INT "(x*abs(sin(x)),x,0,20*" CT_PI ")", "(* 400 pi)", "1.256637061E3"},
         {INT "(tan(x),x,0," CT_INF ")", "(#35 (#23 x) x 0 (inf 1))", "(#35 (#23 x) x 0 (inf 1))"},
     });
     // x = pi/2 + n*pi between 0 and 10 (three members) and 0 and 20 (six)
@@ -277,11 +293,14 @@ TEST_F(DefiniteIntegralTest, GaussianOverLines) {
 TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
     ExpectRows({
         {INT "(abs(sin(x))+x,x,0,2000)", "(+ 2001273 (* -1 (#22 2000)))", "2.00127336745955E6"},
-        {INT "(2*abs(sin(x))-3*x+1,x,2000,0)", "(+ 5995454 (* 2 (#22 2000)))", "5.99545326508097E6"},
+        {INT "(2*abs(sin(x))-3*x+1,x,2000,0)", "(+ 5995454 (* 2 (#22 2000)))", "5.9954532650809E6"},
         // A sum that already had its value keeps its form.
-        {INT "(abs(cos(x))+x^2,x,-50,50)", "(* 1/3 (+ 250192 (* 6 (#21 50))))", "8.33968085836304E4"},
+        {INT "(abs(cos(x))+x^2,x,-50,50)", "(* 1/3 (+ 250192 (* 6 (#21 50))))", "8.33968085836263E4"},
     });
     // The rest without an antiderivative is integrated numerically: 127.64978922799.
     for (Mode mode : {RealMode, CplxMode})
         EXPECT_EQ(Entry(INT "(abs(sin(x))+sin(x)/x,x,1,200)", mode).substr(0, 11), "1.276497892");
 }
+
+// A unity build compiles the next test sources after this one.
+#undef ROOT

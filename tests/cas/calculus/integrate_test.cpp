@@ -109,9 +109,27 @@ protected:
         ExpectIntegral(f, expected, CplxMode, tenths);
     }
 
+    // e (consumed) with the parameters a, b, c, d and v given the values
+    // 2, 3, 5, 7 and 2/3.
+    static alg_expr_node* WithParameters(alg_expr_node* e) {
+        struct Value {
+            const char* name;
+            int16_t p, q;
+        };
+        for (const Value& v : {Value{"a", 2, 1}, Value{"b", 3, 1}, Value{"c", 5, 1}, Value{"d", 7, 1}, Value{"v", 2, 3}}) {
+            alg_expr_node* s = Sym(v.name);
+            alg_expr_node* n = alg_rational_from_shorts(v.p, v.q);
+            alg_simple_subst_and_eval(&e, s, n);
+            alg_delete(s);
+            alg_delete(n);
+        }
+        return e;
+    }
+
     // ∫(f, x) in a mode holds no integral, and its derivative equals f at
     // the sample points x = p/10 (decimal: the exact value of a sum of
-    // roots at a rational point can come out wrong).
+    // roots at a rational point can come out wrong), the parameters given
+    // their values after the derivative is taken.
     static void ExpectDerivativeIsIntegrand(const std::string& f, Mode mode, std::initializer_list<int> tenths) {
         const std::string what = f + (mode == CplxMode ? " (complex)" : " (real)");
         alg_expr_node* F = Tree(INT "(" + f + ",x)", mode);
@@ -121,22 +139,27 @@ protected:
         EXPECT_FALSE(alg_type_is_present(F, TAG_INTEGRAL)) << what << " gave " << Text(F);
         // Differentiated in the mode's own arithmetic (in real mode the
         // answer's logarithms hold abs).
-        alg_expr_node* D = nullptr;
+        alg_expr_node *D = nullptr, *Gv = nullptr;
         const int complexOk = get_complex_result_ok();
         alg_run_guarded([&] {
             set_complex_result_ok(mode == CplxMode ? 1 : 0);
             alg_expr_node* x = Sym("x");
-            D = alg_derivative(alg_copy(F), x);
+            D = WithParameters(alg_derivative(alg_copy(F), x));
             alg_delete(x);
+            Gv = WithParameters(alg_copy(G));
         });
         set_complex_result_ok(complexOk);
         ASSERT_NE(D, nullptr) << what;
+        ASSERT_NE(Gv, nullptr) << what;
         for (int p : tenths) {
-            const Value d = At(D, p, 10, mode, true), g = At(G, p, 10, mode, true);
+            const Value d = At(D, p, 10, mode, true), g = At(Gv, p, 10, mode, true);
             EXPECT_LT(std::abs(d - g), 1e-8 * (1 + std::abs(g))) << what << " at x = " << p / 10.0 << " gave "
                                                                 << Text(F) << "; derivative " << d << ", integrand " << g;
         }
-        alg_run_guarded([&] { alg_delete(D); });
+        alg_run_guarded([&] {
+            alg_delete(D);
+            alg_delete(Gv);
+        });
         Drop(F);
         Drop(G);
     }
@@ -661,5 +684,172 @@ TEST_F(IntegrateTest, NestedRootsOfSymbolicRadicands) {
         });
         Drop(F);
         Drop(G);
+    }
+}
+
+// Guards two product forms that integration by parts reached only after
+// its other splits of the product, which spent the whole work budget first
+// (both came back unevaluated): the chain rule spread over three factors,
+// u'*u^p with u' = 1/(cos(x)*sin(x)) for u = ln(tan(x)), and an
+// exponential E with E' = k*E times g' + k*g, whose antiderivative is E*g.
+// Others of the two families beside them.
+TEST_F(IntegrateTest, ProductsByPartsReachedLast) {
+    struct Case {
+        const char* f;
+        const char* antiderivative;
+        std::initializer_list<int> tenths;
+    };
+    const Case cases[] = {
+        {"ln(tan(x))/(cos(x)*sin(x))", "ln(tan(x))^2/2", {3, 7, 12}},
+        {"(1-cos(x))*" CT_E "^x/(1+sin(x))", "-cos(x)*" CT_E "^x/(1+sin(x))", {3, 7, 12, -9}},
+        {ROOT "(ln(tan(x)))/(cos(x)*sin(x))", "2*ln(tan(x))^(3/2)/3", {9, 10, 12, 15}},
+        {"(1+cos(x))*" CT_E "^(-x)/(1+sin(x))", "-cos(x)*" CT_E "^(-x)/(1+sin(x))", {3, 7, 12, -9}},
+    };
+    for (const Case& c : cases) ExpectIntegralBoth(c.f, c.antiderivative, c.tenths);
+}
+
+// Guards a power of a power of an exponential base, (a^x)^v, which is
+// a^(x*v) only for a > 0 or a whole v: its antiderivative (a^x)^v/(v*ln(a))
+// holds in both modes, as t = a^x shows. And odd powers under even roots,
+// read in real mode as the power they are, sqrt((1+x)^5) as (1+x)^(5/2);
+// the roots of x they give are taken by t = x^(1/d), so that an integral
+// answered through the root of the power is answered still.
+TEST_F(IntegrateTest, PowersOfPowers) {
+    for (Mode mode : {RealMode, CplxMode}) {
+        ExpectDerivativeIsIntegrand("(a^x)^v", mode, {3, 7, 12, -9});
+        ExpectDerivativeIsIntegrand("(2^x)^v", mode, {3, 7, 12, -9});
+        ExpectDerivativeIsIntegrand("1/(2+x^(3/2))", mode, {3, 7, 12});
+        ExpectDerivativeIsIntegrand("1/(x^(1/3)+x^(1/2))", mode, {3, 7, 12});
+    }
+    for (const char* f : {ROOT "((1+x)^5)", ROOT "(x^5)/(1+x)", "1/(1+" ROOT "(x^3))", ROOT "(x^3)*ln(x)"})
+        ExpectDerivativeIsIntegrand(f, RealMode, {3, 7, 12});
+}
+
+// Every integral the tests have held with an answer, checked by its
+// derivative at sample points in both modes: a change that loses one, or
+// answers it wrongly, shows here. The parameters a, b, c, d take 2, 3, 5,
+// 7. Some answer in one mode only: complex mode leaves abs, signum and the
+// root of a square by design, and the real forms of two roots with
+// parameters hang on their signs (RealFormsForParametersUnderRoots gives
+// them values of either sign).
+TEST_F(IntegrateTest, AnswersEveryEarlierVersionGave) {
+    enum Modes { Both, RealOnly, ComplexOnly };
+    struct Case {
+        const char* f;
+        std::initializer_list<int> tenths;
+        Modes modes;
+    };
+    const Case cases[] = {
+        {"sin(3*x+1)", {3, 7, 12}, Both},
+        {"1/(x^2+1)", {3, 7, 12}, Both},
+        {"x^2*" CT_E "^x", {3, 7, 12}, Both},
+        {"1/" ROOT "(4-x^2)", {3, 7, 12}, Both},
+        {"x^3+1/x", {3, 7, 12}, Both},
+        {"3*x^2-2*x+5", {3, 7, 12}, Both},
+        {"3*sin(x)", {3, 7, 12}, Both},
+        {"cos(x)+" CT_E "^(2*x)", {3, 7, 12}, Both},
+        {"2^(3*x)", {3, 7, 12}, Both},
+        {"ln(x)", {3, 7, 12}, Both},
+        {"tan(x)", {3, 7, 12}, Both},
+        {"sinh(2*x)", {3, 7, 12}, Both},
+        {"tan" "\xED\xFC" "(x)", {3, 7, 12}, Both},
+        {"sin" "\xED\xFC" "(x/2)", {3, 7, 12}, Both},
+        {"(3*x+1)^(1/2)", {3, 7, 12}, Both},
+        {"1/(3*x+1)", {3, 7, 12}, Both},
+        {"cos(2*x)^(-2)", {3, 7, 12}, Both},
+        {"x*(x^2+1)^5", {3, 7, 12}, Both},
+        {"3*2x*(x^2+1)^5", {3, 7, 12}, Both},
+        {"sin(x)*cos(x)", {3, 7, 12}, Both},
+        {"sin(x)", {3, 7, 12}, Both},
+        {"-5/7*sin(2*x-3)", {3, 7, 12}, Both},
+        {"sin(x/2)", {3, 7, 12}, Both},
+        {"cos(2*(x+1))", {3, 7, 12}, Both},
+        {"cos(x)/2+sin(x)/3", {3, 7, 12}, Both},
+        {"cos(x)^2", {3, 7, 12}, Both},
+        {"sin(x)*cos(3*x)", {3, 7, 12}, Both},
+        {"1/x", {3, 7, 12, -9}, Both},
+        {"ln(x)^2", {3, 7, 12}, Both},
+        {"x*ln(x)^2", {3, 7, 12}, Both},
+        {"ln(x)/x", {3, 7, 12}, Both},
+        {"log(x)/x", {3, 7, 12}, Both},
+        {"x*sin(x)", {3, 7, 12}, Both},
+        {"x^2*cos(x)", {3, 7, 12}, Both},
+        {"x*cosh(x)", {3, 7, 12}, Both},
+        {"x*" CT_E "^(2*x)", {3, 7, 12}, Both},
+        {"x*sin" "\xED\xFC" "(x)", {3, 5, 7}, Both},
+        {"x*ln(x)", {3, 7, 12}, Both},
+        {CT_E "^x*sin(x)", {3, 7, 12}, Both},
+        {"1/(x^2+1)^2", {3, 7, 12}, Both},
+        {"(2*x+3)/(x^2+x+1)", {3, 7, 12}, Both},
+        {"(x^3+1)/(x+1)^3", {3, 7, 12}, Both},
+        {"1/(x^2-4)", {25, 30, 40, 12}, Both},
+        {"1/(x^2-2)", {3, 7, 12}, Both},
+        {"x/(x^2+1)", {3, 7, 12}, Both},
+        {"1/(x*(x+1))", {3, 7, 12}, Both},
+        {"2*x*cos(x^2)", {3, 7, 12}, Both},
+        {"cos(x)/(1+sin(x)^2)", {3, 7, 12}, Both},
+        {CT_E "^x/(1+" CT_E "^(2*x))", {3, 7, 12}, Both},
+        {"1/(2+cos(x))", {3, 7, 12}, Both},
+        {"sin(x)^3", {3, 7, 12}, Both},
+        {"tan(x)^2/((2+tan(x)^3)^2*cos(x)^2)", {2, 7, 12}, Both},
+        {"1/" ROOT "(x^2+1)", {3, 7, 12}, Both},
+        {"x/" ROOT "(x^2+1)", {3, 7, 12}, Both},
+        {"(x^2+1)/" ROOT "(x+1)", {3, 7, 12}, Both},
+        {"1/((x+2)*" ROOT "(x+1))", {3, 7, 12}, Both},
+        {"(x^2+1)^(-3/2)", {3, 7, 12}, Both},
+        {"x/" ROOT "(1-x^4)", {3, 5, 7}, Both},
+        {"1/(1+" ROOT "(x))", {3, 7, 12}, Both},
+        {ROOT "(1-x^2)", {3, 5, 7}, Both},
+        {"1/sin(2*x+1)", {1, 3, 5}, Both},
+        {ROOT "((x+1)/(x+2))", {3, 7, 12}, Both},
+        {ROOT "((1-x)/(x+2))", {1, 3, 5}, Both},
+        {ROOT "(tan(x)^2+1)", {1, 3, 5}, Both},
+        {"1/(-4+" CT_E "^x)^(1/2)", {15, 20, 25}, Both},
+        {"(2*x^3)^(-1/3)", {3, 7, 12}, Both},
+        {"1/cos(x)^2+tan(x)^2", {1, 3, 5}, Both},
+        {"x^2*" CT_E "^(x^3)", {3, 7, 12}, Both},
+        {"x/(x^3-1)", {15, 20, 25}, Both},
+        {"1/(1+sin(x)+cos(x))", {1, 3, 5}, Both},
+        {"1/(x^3+1)", {3, 7, 12}, Both},
+        {"x^2*sin(x)", {3, 7, 12}, Both},
+        {"1/(36*x^6-243*x^4+261*x^3+27*x^2-81*x)", {2, 5, 8}, Both},
+        {"cos(x)/cos(3*x)", {1, 3, 7, 12, -9}, Both},
+        {"cos(x)/" ROOT "(sin(2*x))", {3, 7, 12, -25}, Both},
+        {"(3*cos(2*x+1)-sin(2*x+1))/" ROOT "(sin(4*x+2))", {-4, -1, 2}, Both},
+        {"sin(x)^5/" ROOT "(1-5*cos(x))", {15, 20, 30, -20}, Both},
+        {"x/(x-" ROOT "(1-x^2))", {3, 5, 9, -6}, Both},
+        {"x*" ROOT "(4-x^2)/(x^2+1)", {3, 9, 15, -12}, Both},
+        {"tan(x)/(1+5*tan(x)^2)^(5/2)", {3, 7, 12, 20}, Both},
+        {ROOT "(" CT_E "^(2*x)-9)", {12, 15, 20}, Both},
+        {ROOT "(" CT_E "^(2*x)+9)", {-5, 3, 12}, Both},
+        {ROOT "(1+" CT_E "^x)", {-5, 3, 12}, Both},
+        {"x/" ROOT "(1+x^2+x^4)", {-7, 3, 12}, Both},
+        {"x^7/(1+x^12)", {-7, 3, 12}, Both},
+        {"x^3/(x^8+1)", {-7, 3, 12}, Both},
+        {"x^5/" ROOT "(x^6+x^3+1)", {3, 7, 12}, Both},
+        {"2^ln(x)", {3, 7, 12}, Both},
+        {"2^(3*ln(x))", {3, 7, 12}, Both},
+        {"1/(x^2*" ROOT "(1+x+x^2))", {3, 17, -4, -25}, Both},
+        {"1/(x^3*" ROOT "(x^2+x+1))", {3, 17, -4, -25}, Both},
+        {"(x+3)/((x-1)^2*" ROOT "(x^2+x-2))", {15, 30, -25, -40}, Both},
+        {"(3*x+2)/(x^3*" ROOT "(4-x^2))", {3, 15, -7, -19}, Both},
+        {"1/((2*x+1)^2*" ROOT "(x^2+3))", {3, 17, -4, -25}, Both},
+        {"x*" ROOT "(a+b*" ROOT "(c+d*x))", {3, 9, 21}, Both},
+        {ROOT "(a+b*" ROOT "(c+d*x))", {3, 9, 21}, Both},
+        {"x*" ROOT "(1+" ROOT "(c+x))", {3, 9, 21}, Both},
+        {"x^2/" ROOT "(1+" ROOT "(1+d*x))", {3, 9, 21}, Both},
+        {"1/(x*" ROOT "(x^2-a^2))", {25, 30, 45, -25}, Both},
+        {"x^2/" ROOT "(1-(a+b*x)^2)", {-9, -7, -5}, Both},
+        {"1/" ROOT "((a+b*x)*(c-d*x))", {-3, 3, 6}, ComplexOnly},
+        {"2^x/" ROOT "(a-b*2^(2x))", {-5, -9, -15}, ComplexOnly},
+        {"heaviside(x-2)", {3, 7, 25}, Both},
+        {"heaviside(-x)", {3, 7, -12}, Both},
+        {"1/abs(2*x-1)", {3, 7, 12}, RealOnly},
+        {"signum(x)", {3, 7, -12}, RealOnly},
+        {"(1+2*tan(x))/" ROOT "(4+tan(x)^2+4*tan(x))", {3, -13}, RealOnly},
+    };
+    for (const Case& c : cases) {
+        if (c.modes != ComplexOnly) ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
+        if (c.modes != RealOnly) ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
     }
 }

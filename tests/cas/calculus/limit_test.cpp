@@ -398,3 +398,163 @@ TEST_F(LimitTest, LeadingTermsOfLargePowers) {
         {"lim((2x+1)^50/(x^50-3),x," CT_INF ")", "1125899906842624", "1125899906842624"},
     });
 }
+
+// Guards two-sided limits where the argument of a root, an inverse sine or
+// cosine or a logarithm reaches the bound of its domain: when it stays
+// inside on both sides (1 - cos(x) at 0, decided by the first derivative
+// that does not vanish) the two one-sided limits are compared; when it
+// leaves the domain on either side the limit stays Undefined in real mode.
+TEST_F(LimitTest, TwoSidedLimitsAtTheBoundOfADomain) {
+    ExpectRows({
+        {"lim(abs(sin(x))/" ROOT "(1-cos(x)),x,0)", "(^ 2 1/2)", "(^ 2 1/2)"},
+        {"lim(" ROOT "(1-cos(x)),x,0)", "0", "0"},
+        {"lim(" ROOT "(x^2+x^3),x,0)", "0", "0"},
+        {"lim(sin" INV "(cos(x)),x,0)", "(* 1/2 pi)", "(* 1/2 pi)"},
+        {"lim(cos" INV "(1-x^2),x,0)", "0", "0"},
+        {"lim(ln(1-cos(x)),x,0)", "(inf -1)", "(inf -1)"},
+        // The sides differ, or one side lies outside.
+        {"lim(" ROOT "(1-cos(x))/x,x,0)", "(#85)", "(#85)"},
+        {"lim(" ROOT "(x^3),x,0)", "(#85)", "0"},
+        {"lim(" ROOT "(-x^2),x,0,1)", "(#85)", "0"},
+        {"lim(sin" INV "(1+x^2),x,0)", "(#85)", "(* 1/2 pi)"},
+    });
+}
+
+// Guards x! beside the poles of gamma(x+1) at the negative whole numbers,
+// which the evaluation refused with Domain: the sign follows the side and
+// the parity of the pole.
+TEST_F(LimitTest, FactorialBesideItsPoles) {
+    ExpectRows({
+        {"lim(x!,x,-2,1)", "(inf -1)", "(inf -1)"},
+        {"lim(x!,x,-2,-1)", "(inf 1)", "(inf 1)"},
+        {"lim(x!,x,-1,1)", "(inf 1)", "(inf 1)"},
+        {"lim(x!,x,-1)", "(#85)", "(#85)"},
+        {"lim((2x)!,x,-1/2,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/x!,x,-2,1)", "0", "0"},
+    });
+}
+
+// Guards the sign of a vanishing base under a negative exponent where its
+// derivative cannot be formed (x! has none): the base's value just beside
+// the point tells the side, read through gamma; 1 - x! is about 0.577x.
+// An even power is positive from either side.
+TEST_F(LimitTest, SignOfAVanishingFactorialBase) {
+    ExpectRows({
+        {"lim(1/(1-x!),x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/(1-x!),x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(1-x!),x,0)", "(#85)", "(#85)"},
+        {"lim(1/(gamma(x)-1),x,1,1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(x!-1)^3,x,0,1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(1-x!^2),x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/ln(x!),x,0,1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/(1-x!)^2,x,0)", "(inf 1)", "(inf 1)"},
+    });
+}
+
+// Guards sums whose oscillating terms cancel: sin(x)cos(1/x) - sin(x) is
+// sin(x)(cos(1/x) - 1), which tends to 0 though each term oscillates. The
+// terms are grouped by their oscillating factors; where the groups still
+// oscillate the sum stays Undefined.
+TEST_F(LimitTest, OscillationsCancellingBetweenTerms) {
+    ExpectRows({
+        {"lim(cos(1/x)*sin(x)-sin(x),x," CT_INF ")", "0", "0"},
+        {"lim(x*(cos(1/x)*sin(x)-sin(x)),x," CT_INF ")", "0", "0"},
+        {"lim(sin(x)^2*cos(1/x)-sin(x)^2,x," CT_INF ")", "0", "0"},
+        {"lim(x*sin(x)-x*sin(x)*cos(1/x),x," CT_INF ")", "0", "0"},
+        {"lim(x^2*(cos(1/x)*sin(x)-sin(x)),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(sin(x)*cos(1/x)-sin(x)+cos(x),x," CT_INF ")", "(#85)", "(#85)"},
+    });
+}
+
+// Guards differences f(A) - f(B) of one function by its mean value: with A
+// and B tending to a finite point where f' tends to D, c(f(A) - f(B))
+// behaves as D c(A - B); at infinity a bounded f' makes it vanish with
+// c(A - B), and a finite c(A - B) leaves an oscillation.
+TEST_F(LimitTest, DifferencesByTheMeanValue) {
+    ExpectRows({
+        {"lim(" CT_E "^x*(sin(1/x+" CT_E "^(-x))-sin(1/x+" CT_E "^(-x^2))),x," CT_INF ")", "1", "1"},
+        {"lim(" CT_E "^x*(cos(1/x+" CT_E "^(-x))-cos(1/x+" CT_E "^(-x^2))),x," CT_INF ")", "0", "0"},
+        {"lim(sin(x+1/x)-sin(x),x," CT_INF ")", "0", "0"},
+        {"lim(sin(x^2+1/x)-sin(x^2),x," CT_INF ")", "0", "0"},
+        {"lim(sin(x)*cos(1/x)+cos(x)*sin(1/x)-sin(x),x," CT_INF ")", "0", "0"},
+        // c(A - B) does not vanish: the difference keeps oscillating.
+        {"lim(sin(x+1)-sin(x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(x*(sin(x+1/x)-sin(x)),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(x^2*(sin(x+1/x^2)-sin(x)),x," CT_INF ")", "(#85)", "(#85)"},
+    });
+}
+
+// Guards an infinity beside an oscillation that is not bounded (it need
+// not win: x - x cos(x) keeps coming back to 0), and a vanishing factor
+// beside a bounded oscillation of fixed sign, which vanishes.
+TEST_F(LimitTest, InfinitiesAndVanishingFactorsBesideOscillations) {
+    ExpectRows({
+        {"lim(x-x*cos(x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim((1-cos(x))*x,x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(x+x*sin(x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(2x+x*sin(x),x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(x^2-x*sin(x),x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(" ROOT "(1-cos(x))/x,x," CT_INF ")", "0", "0"},
+    });
+}
+
+// Guards bounded factors without a limit: |u| is bounded where u is, so
+// |sin(x)|/x vanishes; times a growing factor it has no limit.
+TEST_F(LimitTest, BoundedTimesVanishing) {
+    ExpectRows({
+        {"lim(abs(sin(x))/x,x," CT_INF ")", "0", "0"},
+        {"lim(abs(cos(x))/x^2,x,-" CT_INF ")", "0", "0"},
+        {"lim(abs(sin(x))*" CT_E "^(-x),x," CT_INF ")", "0", "0"},
+        {"lim(x*abs(sin(x)),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(abs(sin(x))/tan" INV "(x),x," CT_INF ")", "(#85)", "(#85)"},
+    });
+    // A bounded factor whose limit only ran out of depth is not taken to
+    // have none: this product tends to +infinity, never Undefined.
+    const char* deep = "lim(" CT_E "^x*sin(" CT_E "^(-x)+1/x^2)*cos(1/x+" CT_E "^(-x)),x," CT_INF ")";
+    EXPECT_NE(Entry(deep), "(#85)");
+    EXPECT_NE(Entry(deep, CplxMode), "(#85)");
+}
+
+// Guards powers and quotients of sums at infinity by a dominant term t of
+// the sum S (S/t tending to a positive number): S^v = t^v (S/t)^v. Sums
+// whose terms cancel have none and stay as they were.
+TEST_F(LimitTest, SumsByTheirDominantTerm) {
+    ExpectRows({
+        {"lim((10^n+9^n)^(1/n),n," CT_INF ")", "10", "10"},
+        {"lim((2^n+3^n+4^n)^(1/n),n," CT_INF ")", "4", "4"},
+        {"lim((3^n-2^n)^(1/n),n," CT_INF ")", "3", "3"},
+        {"lim((1/2^n+1/3^n)^(1/n),n," CT_INF ")", "1/2", "1/2"},
+        {"lim(((n+1)^2-n^2-2n)^(1/n),n," CT_INF ")", "1", "1"},
+    });
+    // e/(1 + e) and its neighbours, by value.
+    const std::pair<const char*, const char*> quotients[] = {
+        {"lim(n^n/(n^n+(n-1)^n),n," CT_INF ")", CT_E "/(1+" CT_E ")"},
+        {"lim((n+1)^n/(n^n+(n+1)^n),n," CT_INF ")", CT_E "/(1+" CT_E ")"},
+        {"lim(n^n/(n^n-(n-1)^n),n," CT_INF ")", CT_E "/(" CT_E "-1)"},
+        {"lim((n^n-(n-1)^n)/(n^n+(n-1)^n),n," CT_INF ")", "(" CT_E "-1)/(" CT_E "+1)"},
+    };
+    for (const auto& [limit, value] : quotients)
+        for (Mode mode : {RealMode, CplxMode})
+            EXPECT_EQ(Entry(std::string("approx(") + limit + ")", mode).substr(0, 12),
+                      Entry(std::string("approx(") + value + ")", mode).substr(0, 12))
+                << limit << " " << mode;
+    // A sum whose terms cancel has no dominant term; a negative one has no
+    // real root: both stay unevaluated.
+    for (const char* undone : {"lim((2^n-2^n*(1+1/n))^(1/n),n," CT_INF ")", "lim((9^n-10^n)^(1/n),n," CT_INF ")"})
+        EXPECT_EQ(Entry(undone).rfind("(#36", 0), 0u) << undone;
+}
+
+// Guards compositions with factorials at infinity, where Stirling's formula
+// left the rules a product they could not finish: the factorial kept as a
+// function tends to +infinity and what surrounds it composes plainly.
+TEST_F(LimitTest, FactorialsInsideCompositions) {
+    ExpectRows({
+        {"lim(1/(2+1/n!),n," CT_INF ")", "1/2", "1/2"},
+        {"lim(1/(2+1/(n+1)!),n," CT_INF ")", "1/2", "1/2"},
+        {"lim(1/(2+1/n!+1/n),n," CT_INF ")", "1/2", "1/2"},
+        {"lim(sin(1/n!),n," CT_INF ")", "0", "0"},
+        {"lim(n!/(n!+1),n," CT_INF ")", "1", "1"},
+        {"lim(tan" INV "(n!),n," CT_INF ")", "(* 1/2 pi)", "(* 1/2 pi)"},
+        {"lim(n*sin(n!),n," CT_INF ")", "(#85)", "(#85)"},
+    });
+}

@@ -1,11 +1,16 @@
 // Definite integrals that only the numeric integration settles, typed in
 // decimal mode as the Main application runs them. References:
 // numeric_integral_reference.py (series, closed forms and Romberg's rule,
-// each checked by tanh-sinh or exp-sinh quadrature, at 50 digits).
+// each checked by tanh-sinh or exp-sinh quadrature, at 50 digits) and
+// numeric_digits_reference.py (oscillating and slow tails, mpmath).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "cas/kernel/CasHeap.h"
 #include "cas/linalg/LinalgEntry.h"
 
 using NumericIntegralTest = LinalgEntryTest;
@@ -16,6 +21,31 @@ using NumericIntegralTest = LinalgEntryTest;
 #define ROOT "\xEE\x50"
 
 namespace {
+
+// Whether every digit of a number as printed ("1.570796327", "-2.5E-5",
+// the exponent in the calculator's marks, or a tree's "9.46E-1") is the
+// reference's (given to 20 digits) rounded to as many digits; 0 only for
+// 0. What is no number has no digit right.
+::testing::AssertionResult DigitsRight(std::string number, const char* reference) {
+    for (const auto& [mark, text] : {std::pair<const char*, const char*>{"\xEE\x03", "E"}, {"\xEC\xEB", "-"},
+                                     {"\xEC\xEA", "+"}})
+        for (size_t at; (at = number.find(mark)) != std::string::npos;) number.replace(at, 2, text);
+    const size_t e = number.find('E');
+    const std::string mantissa = number.substr(0, e);
+    const size_t point = mantissa.find('.');
+    if (mantissa.empty() || mantissa.find_first_not_of("-.0123456789") != std::string::npos)
+        return ::testing::AssertionFailure() << number << " is no number";
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(number.c_str() + e + 1);
+    const long double shown = std::strtold(number.c_str(), nullptr);
+    const long double expected = std::strtold(reference, nullptr);
+    if (shown == 0)
+        return expected == 0 ? ::testing::AssertionSuccess()
+                             : ::testing::AssertionFailure() << "0 shown for " << reference;
+    const long double unit = std::pow(10.0L, exponent - decimals);
+    if (std::fabs(shown - expected) <= unit / 2 * (1 + 1e-9L)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << number << " is not " << reference << " to its digits";
+}
 
 // Guards every shown digit: the fallback stopped at 1E-5 (x^x showed
 // 0.783430505, the square root of 1 + x^4 to 1000 333333334), and
@@ -56,6 +86,67 @@ TEST_F(NumericIntegralTest, EndsThatDoNotSettleStayUnevaluated) {
                               INT "(1/(x^1.5+sin(x)^2),x,1," INF ")"}) {
         const std::string shown = Shown(input, RealMode, Radian, true);
         EXPECT_EQ(shown.rfind(INT "(", 0), 0u) << input << " gave " << shown;
+    }
+}
+
+// Guards every shown digit over ranges to infinity that oscillate, and the
+// digits kept behind them: the tails through x = c + 1/u settled on digits
+// the pieces never resolved (products of sin(x/k)/(x/k) showed 1.57079636
+// and 1.570797138 for pi/2, x·e^(-x^2)·sin(x) over the whole line
+// 0.6901942236) or stayed unevaluated (sin(x)^2/x^2, sin(x)/√x). They are
+// taken half period after half period, a product of sines first turned
+// into single frequencies, a square into its mean and a wave. References:
+// numeric_digits_reference.py.
+TEST_F(NumericIntegralTest, OscillatingTailsToEveryShownDigit) {
+    struct Row {
+        const char* input;
+        const char* shown;
+        const char* reference;
+    };
+    const Row rows[] = {
+        {INT "(sin(x)/x*sin(x/3)/(x/3)*sin(x/5)/(x/5),x,0," INF ")", "1.570796327", "1.5707963267948966192"},
+        {INT "(x*" E_ "^(-x^2)*sin(x),x,-" INF "," INF ")", "0.6901942235", "0.69019422352157148739"},
+        {INT "(sin(x)/x*sin(x/3)/(x/3)*sin(x/5)/(x/5)*sin(x/7)/(x/7)*sin(x/9)/(x/9)*sin(x/11)/(x/11),x,0," INF ")",
+         "1.570796327", "1.5707963267948966192"},
+        {INT "(sin(x)^2/x^2,x,0," INF ")", "1.570796327", "1.5707963267948966192"},
+        {INT "(sin(x)/" ROOT "(x),x,0," INF ")", "1.253314137", "1.2533141373155002512"},
+        {INT "(sin(x)*ln(x)/x,x,0," INF ")", "-0.9066882462", "-0.90668824619580174981"},
+        // Two frequencies that cancel: 0 to the digits of what was summed.
+        {INT "(sin(2x)*cos(3x)/x,x,0," INF ")", "0", "0"},
+    };
+    // Each a calculation of its own, on a fresh heap as the calculator runs
+    // them: a symbolic search that runs out of its budget leaves the heap
+    // full until the calculation ends.
+    for (const Row& r : rows) {
+        do_free_all();
+        EXPECT_EQ(Shown(r.input, RealMode, Radian, true), r.shown) << r.input;
+    }
+    // The first two in exact mode, and the values kept, which later
+    // arithmetic shows beyond ten digits.
+    for (const Row& r : {rows[0], rows[1]}) {
+        do_free_all();
+        EXPECT_EQ(Shown(r.input), r.shown) << r.input;
+        do_free_all();
+        EXPECT_TRUE(DigitsRight(EntryIn(r.input, RealMode, Radian, true), r.reference)) << r.input;
+    }
+}
+
+// Guards the digits that a tail only partly settles: what no tolerance the
+// pieces reach would leave unevaluated shows the digits its error proves,
+// shown and kept (1/(x^2 + sin(x)^2) showed 0.8181210191 for 0.8181210198);
+// a slow tail shows all of them.
+TEST_F(NumericIntegralTest, PartlySettledTailsShowRightDigits) {
+    const std::pair<const char*, const char*> rows[] = {
+        {INT "(1/(x^2+sin(x)^2),x,1," INF ")", "0.81812101975416"},
+        {INT "(1/(1+x^1.1),x,0," INF ")", "10.137249856617506065"},
+    };
+    for (const auto& [input, reference] : rows) {
+        do_free_all();
+        const std::string shown = Shown(input, RealMode, Radian, true);
+        EXPECT_TRUE(DigitsRight(shown, reference)) << input;
+        EXPECT_GE(shown.size(), 6u) << input << " gave " << shown;
+        do_free_all();
+        EXPECT_TRUE(DigitsRight(EntryIn(input, RealMode, Radian, true), reference)) << input;
     }
 }
 

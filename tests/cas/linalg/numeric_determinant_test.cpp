@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "cas/linalg/MatrixGrid.h"
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
+#include "cas/support/EntryFixture.h"
 
 using namespace castest;
 
@@ -118,4 +122,121 @@ TEST_F(NumericDeterminantTest, SameDigitsAsTheGeneralSteps) {
         EXPECT_EQ(d->tag, c.tag) << c.value;
         alg_delete(d);
     }
+}
+
+namespace {
+
+// The product L U as an entry-line matrix: L unit lower triangular with
+// entries from -span to span, U upper triangular with `diagonal(i)` on its
+// diagonal and entries from -9.9 to 9.9 (tenths) or -9 to 9 above it, so
+// that its determinant is the product of the diagonal whatever L mixes in.
+// Units are tenths when `tenths` is set, otherwise ones.
+std::string LowerTimesUpper(int n, int span, bool tenths, long (*diagonal)(int)) {
+    uint32_t seed = 12345;
+    const auto next = [&seed](int lo, int hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    std::vector<std::vector<long>> l(n, std::vector<long>(n, 0)), u(n, std::vector<long>(n, 0));
+    for (int i = 0; i < n; ++i) {
+        l[i][i] = 1;
+        for (int j = 0; j < i; ++j) l[i][j] = next(-span, span);
+        u[i][i] = diagonal(i);
+        for (int j = i + 1; j < n; ++j) u[i][j] = tenths ? next(-99, 99) : next(-9, 9);
+    }
+    std::string text = "det([";
+    for (int i = 0; i < n; ++i) {
+        text += "[";
+        for (int j = 0; j < n; ++j) {
+            long a = 0;
+            for (int k = 0; k <= std::min(i, j); ++k) a += l[i][k] * u[k][j];
+            if (j) text += ",";
+            if (tenths) {
+                const long m = a < 0 ? -a : a;
+                text += (a < 0 ? "-" : "") + std::to_string(m / 10) + "." + std::to_string(m % 10);
+            } else {
+                text += std::to_string(a);
+            }
+        }
+        text += "]";
+    }
+    return text + "])";
+}
+
+// The product of 100003, 100005, ... 100081.
+const char* const kLongDeterminant =
+    "1016937243696142115097595684070949424026924544074522054086461055263460756158837478484632968330321351"
+    "38187297375672496207245401290231977532903407612927553504115720873451991794969341605370823609775390625";
+
+// The n x n matrix of 1/(i + j - 1) typed with six decimals.
+std::string HilbertSixDecimals(int n) {
+    std::string text = "det([";
+    for (int i = 0; i < n; ++i) {
+        text += "[";
+        for (int j = 0; j < n; ++j) {
+            char entry[16];
+            std::snprintf(entry, sizeof entry, "%.6f", 1.0 / (i + j + 1));
+            if (j) text += ",";
+            text += entry;
+        }
+        text += "]";
+    }
+    return text + "])";
+}
+
+}  // namespace
+
+class DeterminantEntryTest : public EntryTest {};
+
+// Decimal entries in a decimal calculation: the determinant of the decimals
+// as typed, every one of its 15 digits right, however near singular the
+// matrix; fractions typed as fractions keep their exact value.
+TEST_F(DeterminantEntryTest, DecimalEntriesEveryDigit) {
+    struct Case {
+        std::string input;
+        const char* value;
+    };
+    const std::string tenTo = "\xEE\x03", tenToMinus = "\xEE\x03\xEC\xEB";
+    const std::vector<Case> cases = {
+        // Near singular: taken through fractions close to the entries, the
+        // digits were those of the fractions.
+        {"det([[1.23456789012345,1.23456789012344][1,1]])", "1E-14"},
+        {"det([[0.333333333333333,1][1,3]])", "-1E-15"},
+        {"det([[1/3,1][1,3]])", "0.0"},
+        {"det([[2,1.5][3,4]])", "3.5"},
+        {"det([[1.5,2.5,3.5][3,5,7][0.1,0.2,0.4]])", "0.0"},
+        {"det([[1.5,2.5][0,0.]])", "0.0"},
+        // 9.999999999999999999999998631 rounds up to the next power of ten.
+        {"det([[1.00000000000037,0][0,9.9999999999963]])", "1E1"},
+        // Beyond the decimal range: zero below it, an overflow above it,
+        // as products of decimals give them.
+        {"det([[1" + tenToMinus + "500,1][0,1" + tenToMinus + "400]])", "1E-900"},
+        {"det([[1" + tenToMinus + "500,1][0,1" + tenToMinus + "600]])", "0.0"},
+        {"det([[2" + tenTo + "500,1][0,3" + tenTo + "600]])", "error 15"},
+        {HilbertSixDecimals(6), "-1.07003729081411E-17"},
+        {HilbertSixDecimals(8), "-1.27986413419767E-29"},
+        {LowerTimesUpper(40, 9, true, [](int i) { return 11L + i % 9; }), "3.03369330087789E6"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EntryIn(c.input, RealMode, Radian, true), c.value) << c.input.substr(0, 60);
+}
+
+// Exact matrices keep their exact determinant, at any size: the sign of the
+// row exchanges, results of hundreds of digits, fractions, and entries too
+// long for the word-sized way.
+TEST_F(DeterminantEntryTest, ExactEntries) {
+    struct Case {
+        std::string input;
+        const char* value;
+    };
+    const std::vector<Case> cases = {
+        {LowerTimesUpper(39, 3, false, [](int i) { return i % 4 == 3 ? -1L : 1L + i % 4; }), "-60466176"},
+        {LowerTimesUpper(40, 9, false, [](int i) { return 100003L + 2 * i; }), kLongDeterminant},
+        {"det([[1,1/2,1/3,1/4,1/5,1/6,1/7,1/8][1/2,1/3,1/4,1/5,1/6,1/7,1/8,1/9][1/3,1/4,1/5,1/6,1/7,1/8,1/9,1/10]"
+         "[1/4,1/5,1/6,1/7,1/8,1/9,1/10,1/11][1/5,1/6,1/7,1/8,1/9,1/10,1/11,1/12][1/6,1/7,1/8,1/9,1/10,1/11,1/12,1/13]"
+         "[1/7,1/8,1/9,1/10,1/11,1/12,1/13,1/14][1/8,1/9,1/10,1/11,1/12,1/13,1/14,1/15]])",
+         "1/365356847125734485878112256000000"},
+        {"det([[10^300,10^300+1,0][10^300-1,10^300,0][0,0,1]])", "1"},
+        {"det([[2,4,6][1,2,3][7,8,9]])", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EntryIn(c.input, RealMode, Radian, false), c.value) << c.input.substr(0, 60);
 }

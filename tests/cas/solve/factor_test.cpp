@@ -263,6 +263,22 @@ TEST_F(Factor, QuotientsAndPowers) {
     EXPECT_EQ(Entry("factor(abs(x^2-1))"), "(#16 (* (+ -1 x) (+ 1 x)))");
 }
 
+// Guards the powers of sums every term shares: they are taken out before
+// anything is expanded (the first sum, written out, filled the heap and
+// ended in Insufficient Memory), with the least exponent among the terms,
+// and the rest is factored on its own. A power only some terms hold goes
+// the usual way.
+TEST_F(Factor, CommonPowersOfSumsFirst) {
+    ExpectSame({
+        {"factor((1+x^2+2x)^3000+y^2*(1+x^2+2x)^3000+2y*(1+x^2+2x)^3000)", "(1+y)^2*(1+x)^6000"},
+        {"factor(a*(x+1)^5000-b*(x+1)^5000)", "(a-b)*(x+1)^5000"},
+        {"factor((x+1)^3000*(x+2)+(x+1)^2999*(x+3))", "(x+1)^2999*(x^2+4x+5)"},
+        {"factor((x^2-1)^50*y+(x^2-1)^50)", "(x-1)^50*(x+1)^50*(y+1)"},
+        {"factor((x+1)*(y+1)^2*a+(x+1)^2*(y+1)*b)", "(x+1)*(y+1)*(a*y+a+b*x+b)"},
+        {"factor((x+1)^2*y+(x+1)^2+y+1)", "(y+1)*(x^2+2x+2)"},
+    });
+}
+
 // Guards against powers of one base left apart when their exponents differ
 // by an integer, and against logarithms of a factored result left unmerged.
 TEST_F(Factor, PowersOfOneBaseAndLogarithms) {
@@ -278,6 +294,11 @@ TEST_F(Factor, PowersOfOneBaseAndLogarithms) {
         {"factor(x^n+x^m)", "x^n+x^m"},
         {"factor(ln(6)-ln(3)+x)", "ln(2)+x"},
         {"factor(ln(x)+ln(y))", "ln(x)+ln(y)"},
+        // A power of e times a sum with its reciprocal power: the sum's
+        // content was the whole sum, and factoring it again ended in
+        // "Insufficient Memory".
+        {"factor(\xEE\x02^t*(1-\xEE\x02^(-t)))", "\xEE\x02^t*(1-\xEE\x02^(-t))"},
+        {"factor(\xEE\x02^(2t)*(1-1/\xEE\x02^(2t)))", "\xEE\x02^(2t)*(1-\xEE\x02^(-2t))"},
     });
     // The merged argument is held, so that the logarithm is not split again.
     EXPECT_EQ(Entry("factor(ln(2)+ln(3))"), "(#19 (#90 6))");

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "core/host/SafeFile.h"
 #include "support/DeviceNode.h"
 #include "support/FifoWatchdog.h"
+#include "support/InterruptedSave.h"
 
 namespace safe_file_test {
 
@@ -26,6 +28,13 @@ std::string ReadAll(const fs::path& path) {
 void WriteAll(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The names in the folder.
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
 }
 
 // A folder of its own ("home") beside another ("elsewhere") that a save
@@ -199,6 +208,47 @@ TEST_F(SafeFile, TheOldFileStaysUntilTheNewOneIsComplete) {
     EXPECT_EQ(ReadAll(x), "new");
     EXPECT_EQ(fs::status(x).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(RegularFiles(), 1);
+}
+
+// What saves of a file left unfinished is removed, and nothing else: not
+// the file, not another file's, not the user's own files whose names look
+// alike, not a link or a folder of such a name, nor a file of another user.
+TEST_F(SafeFile, OnlyWhatSavesLeftUnfinishedIsRemoved) {
+    const fs::path doc = home / "doc.vqd";
+    WriteAll(doc, "the document");
+    ASSERT_TRUE(testsupport::InterruptedSave((home / "other.vqd").string()));
+    std::set<std::string> kept = Names(home);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(testsupport::InterruptedSave(doc.string()));
+    ASSERT_EQ(Names(home).size(), kept.size() + 3);
+    for (const char* own : {"doc.vqd.backup", "doc.vqd.Ab12Cd", "doc.vqd.saving-old", "doc.vqd.saving-ab!cde",
+                            "doc.vqd.saving-Ab12Cd7", "xdoc.vqd.saving-Ab12Cd"}) {
+        WriteAll(home / own, "the user's");
+        kept.insert(own);
+    }
+    WriteAll(elsewhere / "target", "kept");
+    fs::create_symlink(elsewhere / "target", home / "doc.vqd.saving-Link01");
+    fs::create_directory(home / "doc.vqd.saving-Fold01");
+    kept.insert({"doc.vqd.saving-Link01", "doc.vqd.saving-Fold01"});
+    if (geteuid() == 0) {
+        WriteAll(home / "doc.vqd.saving-Other1", "another user's");
+        ASSERT_EQ(chown((home / "doc.vqd.saving-Other1").c_str(), 65534, 65534), 0);
+        kept.insert("doc.vqd.saving-Other1");
+    }
+
+    EXPECT_EQ(safefile::RemoveUnfinishedSaves(doc.string()), 3);
+    EXPECT_EQ(Names(home), kept);
+    EXPECT_EQ(ReadAll(doc), "the document");
+    EXPECT_EQ(ReadAll(elsewhere / "target"), "kept");
+    EXPECT_EQ(safefile::RemoveUnfinishedSaves(doc.string()), 0);
+
+    // A file reached through a link is saved beside the link's end, and its
+    // unfinished saves are found there.
+    WriteAll(home / "sub/real.vqd", "linked");
+    fs::create_symlink("sub/real.vqd", home / "link.vqd");
+    ASSERT_TRUE(testsupport::InterruptedSave((home / "link.vqd").string()));
+    ASSERT_EQ(Names(home / "sub").size(), 2u);
+    EXPECT_EQ(safefile::RemoveUnfinishedSaves((home / "link.vqd").string()), 1);
+    EXPECT_EQ(Names(home / "sub"), std::set<std::string>{"real.vqd"});
 }
 
 } // namespace safe_file_test

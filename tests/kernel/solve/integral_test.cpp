@@ -226,6 +226,100 @@ TEST_P(IntegralTest, SettingsAreRestored) {
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_COMPLEX), 0);
 }
 
+struct Estimated {
+    cbcd value{};
+    double error = 0, magnitude = 0;
+    int rc = 0;
+};
+
+Estimated Estimate(StandIn& f, double lower, double upper, double halfPeriod = 0, double tolerance = 1e-12) {
+    Estimated r;
+    const obcd lo = toBcd(lower), hi = toBcd(upper), tol = toBcd(tolerance), step = toBcd(halfPeriod);
+    obcd error, magnitude;
+    r.rc = Cal_IntegralEstimate(f.expr(), nullptr, &lo, &hi, &tol, halfPeriod ? &step : nullptr, 1, 1, &r.value,
+                                &error, &magnitude);
+    r.error = toDouble(error);
+    r.magnitude = toDouble(magnitude);
+    return r;
+}
+
+// The arithmetic's last digit, relative: 15 digits, 13 in number mode 0.
+double lastDigit(int mode) { return mode == 0 ? 1e-12 : 1e-14; }
+
+// Guards the error bound that decides the digits shown: it must hold the
+// actual error (a bound below it lets a wrong digit show) and stay near the
+// arithmetic's noise where the rule settles (a loose one hides right
+// digits; 13-digit arithmetic must still settle, not end in error 29). The
+// sum of sin(x) over many periods cancels to 0.138 out of 64: its bound is
+// the noise of what was summed.
+TEST_P(IntegralTest, EstimateBoundsItsError) {
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double lower, upper, expected, size;
+    } cases[] = {
+        {"e^-x^2 0..1", [](double x) { return std::exp(-x * x); }, 0, 1, 0.7468241328124270254, 0.75},
+        {"sqrt(x) 0..1", [](double x) { return std::sqrt(x); }, 0, 1, 2.0 / 3, 0.67},
+        {"x^-0.9 0..1", [](double x) { return std::pow(x, -0.9); }, 0, 1, 10, 10},
+        {"1/(1+x^2) -inf..inf", [](double x) { return 1 / (1 + x * x); }, -INFINITY, INFINITY, kPi, kPi},
+        {"sin(x) 0..100", [](double x) { return std::sin(x); }, 0, 100, 1 - std::cos(100.0), 64},
+    };
+    for (const Case& c : cases) {
+        StandIn f{c.f};
+        const Estimated r = Estimate(f, c.lower, c.upper);
+        ASSERT_EQ(r.rc, 0) << c.name;
+        const double actual = std::fabs(toDouble(r.value.re) - c.expected);
+        // The stand-in's doubles carry 16 digits: their rounding counts too.
+        EXPECT_LE(actual, r.error + 1e-15 * c.size) << c.name;
+        EXPECT_LE(r.error, 200 * lastDigit(GetParam()) * c.size) << c.name;
+        // What was summed: at least the value, at most the integral of |f|.
+        EXPECT_GE(r.magnitude, std::fabs(c.expected) * (1 - 1e-12)) << c.name;
+        EXPECT_LE(r.magnitude, 1.05 * c.size) << c.name;
+    }
+}
+
+// Guards ranges to infinity that oscillate: through x = c + 1/u the pieces
+// never resolve the waves (sin(x)/x from 1 on took 105000 points and gave
+// up with error 29). Half period after half period with the sums
+// extrapolated they settle in a few thousand points, or, for an integrand
+// that dies out, once the sums stop changing. Where extrapolation cannot
+// settle (a wave on a slow positive tail) the error says so.
+TEST_P(IntegralTest, OscillatingTailByHalfPeriods) {
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double lower, upper, expected;
+        bool settles;
+    } cases[] = {
+        {"sin(x)/x 1..inf", [](double x) { return std::sin(x) / x; }, 1, INFINITY, 0.6247132564277136043, true},
+        {"sin(x)/x inf..1", [](double x) { return std::sin(x) / x; }, INFINITY, 1, -0.6247132564277136043, true},
+        {"sin(x)/x^3 5..inf", [](double x) { return std::sin(x) / (x * x * x); }, 5, INFINITY,
+         -0.001244807872051383910, true},
+        {"cos(x)/(1+x^2) -inf..0", [](double x) { return std::cos(x) / (1 + x * x); }, -INFINITY, 0,
+         0.5778636748954608590, true},
+        {"e^-x sin(x) 0..inf", [](double x) { return std::exp(-x) * std::sin(x); }, 0, INFINITY, 0.5, true},
+        {"(2+sin(x))/x^1.5 1..inf", [](double x) { return (2 + std::sin(x)) / std::pow(x, 1.5); }, 1, INFINITY,
+         4.571473292645705190, false},
+    };
+    for (const Case& c : cases) {
+        StandIn f{c.f};
+        const Estimated r = Estimate(f, c.lower, c.upper, kPi);
+        ASSERT_EQ(r.rc, 0) << c.name;
+        const double actual = std::fabs(toDouble(r.value.re) - c.expected);
+        EXPECT_LE(actual, r.error + 1e-15) << c.name;
+        if (c.settles) {
+            EXPECT_LE(r.error, 1e-10 * std::fabs(c.expected)) << c.name;
+            EXPECT_LT(f.calls, 6000) << c.name;
+        }
+    }
+    // A half period that is no number is refused.
+    StandIn f{[](double x) { return std::sin(x) / x; }};
+    const obcd lo = toBcd(1), hi = toBcd(INFINITY), tol = toBcd(1e-12), step = toBcd(0);
+    cbcd out;
+    obcd error, magnitude;
+    EXPECT_EQ(Cal_IntegralEstimate(f.expr(), nullptr, &lo, &hi, &tol, &step, 1, 1, &out, &error, &magnitude), 8);
+}
+
 KERNEL_TEST_MODES(IntegralTest);
 
 } // namespace

@@ -438,7 +438,7 @@ TEST_F(ProbabilityTest, AStoredHistoryComesBackAndABadOneChangesNothing) {
     auto* again = new ProbabilityWindow(w->fullRect, frame, QDString("main"), QDString("hist"));
     EXPECT_EQ(again->Runs(), 2);
     EXPECT_EQ(Kinds(again), (std::vector<unsigned char>{91, 82, 82, 91, 82, 82}));
-    EXPECT_STREQ(again->Title().Text(), GetLangText(1550));
+    EXPECT_STREQ(again->Title().Text(), GetLangText(1551)) << "the newest run's experiment";
     for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(Text(again->HistoryLines()[i]), texts[i]) << i;
     EXPECT_EQ(again->HistoryLines()[2]->parent, nullptr);
     delete again;

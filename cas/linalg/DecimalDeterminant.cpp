@@ -1,0 +1,141 @@
+#include "cas/linalg/DecimalDeterminant.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cas/kernel/BcdReals.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Tags.h"
+#include "cas/linalg/ModularDeterminant.h"
+#include "numbers/obcd.h"
+
+namespace {
+
+// Past this Hadamard bound (entries of very different sizes in one row) the
+// primes and the long entries cost more than the exact way.
+constexpr int kDecimalDeterminantBits = 16384;
+
+constexpr int kDigits = 15;
+
+// An entry as an integer times 10^exponent.
+struct DecimalEntry {
+    WideInteger mantissa;
+    int exponent = 0;
+};
+
+unsigned dec_digit(const obcd& x, int k) {  // k = 1 .. 15
+    const unsigned char byte = x.b[k / 2];
+    return (k & 1) ? (byte & 0x0F) : (byte >> 4);
+}
+
+// The exponent word's value: BCD digits of exponent + 1000, 0x5000 more for
+// a negative number.
+int dec_exponent(uint16_t word) {
+    if (word >= EXPW_NEG) word = static_cast<uint16_t>(word - EXPW_NEG);
+    return ((word >> 12) & 0xF) * 1000 + ((word >> 8) & 0xF) * 100 + ((word >> 4) & 0xF) * 10 + (word & 0xF) - 1000;
+}
+
+bool dec_entry(const alg_expr_node* x, DecimalEntry* e) {
+    if (x->tag == TAG_INTEGER) {
+        e->mantissa = wide_from_integer(alg_integer_of(x));
+        e->exponent = 0;
+        return true;
+    }
+    if (x->tag != TAG_REAL) return false;
+    obcd v = alg_real_of(x);
+    if (Cal_jdata_OBC(&v) != CNUM) return false;
+    // Trailing zeros dropped, so that 2.5 needs one power of ten, not 14.
+    int last = kDigits;
+    while (last > 0 && dec_digit(v, last) == 0) --last;
+    e->mantissa = WideInteger();
+    if (last == 0) return true;
+    uint64_t m = 0;
+    for (int k = 1; k <= last; ++k) m = m * 10 + dec_digit(v, k);
+    e->mantissa.limbs = {static_cast<uint32_t>(m), static_cast<uint32_t>(m >> 32)};
+    if (!e->mantissa.limbs.back()) e->mantissa.limbs.pop_back();
+    const uint16_t word = obcd_expword(&v);
+    e->mantissa.negative = word >= EXPW_NEG;
+    e->exponent = dec_exponent(word) - (last - 1);
+    return true;
+}
+
+uint16_t dec_bcd_word(int v) {  // 0 <= v <= 1999
+    return static_cast<uint16_t>((v / 1000) << 12 | (v / 100 % 10) << 8 | (v / 10 % 10) << 4 | v % 10);
+}
+
+// det x 10^-scale rounded half away from zero to 15 digits; beyond the
+// decimal range an overflow, or zero below it, as a product of decimals
+// gives them.
+alg_expr_node* dec_rounded(const WideInteger& det, int scale) {
+    if (det.limbs.empty()) return exCreateReal(real_zero);
+    std::string digits = wide_decimal_digits(det);
+    int exponent = static_cast<int>(digits.size()) - 1 - scale;
+    const bool up = digits.size() > kDigits && digits[kDigits] >= '5';
+    digits.resize(kDigits, '0');
+    if (up) {
+        int k = kDigits - 1;
+        while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
+        if (k < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.resize(kDigits);
+            ++exponent;
+        } else {
+            ++digits[static_cast<size_t>(k)];
+        }
+    }
+    if (exponent > 999) return alg_create_error_node(15);
+    if (exponent < -999) return exCreateReal(real_zero);
+    obcd r{};
+    for (int k = 1; k <= kDigits; ++k) {
+        const auto d = static_cast<unsigned char>(digits[static_cast<size_t>(k - 1)] - '0');
+        r.b[k / 2] = static_cast<unsigned char>(r.b[k / 2] | ((k & 1) ? d : d << 4));
+    }
+    obcd_setexpword(&r, static_cast<uint16_t>(dec_bcd_word(exponent + 1000) + (det.negative ? EXPW_NEG : 0)));
+    return exCreateReal(r);
+}
+
+}  // namespace
+
+alg_expr_node* alg_decimal_determinant(const alg_expr_node* m, int n) {
+    if (n < 2 || m->tag != TAG_MATRIX || m->count != n) return nullptr;
+    std::vector<DecimalEntry> entries;
+    entries.reserve(static_cast<size_t>(n) * n);
+    bool shape = true, decimal = false;
+    alg_any_operand(m, [&](const alg_expr_node* row) {
+        if (!row || row->tag != TAG_MATRIX || row->count != n) return !(shape = false);
+        return alg_any_operand(row, [&](const alg_expr_node* x) {
+            DecimalEntry e;
+            if (!x || !dec_entry(x, &e)) return !(shape = false);
+            decimal = decimal || x->tag == TAG_REAL;
+            entries.push_back(e);
+            return false;
+        });
+    });
+    if (!shape || !decimal || entries.size() != static_cast<size_t>(n) * n) return nullptr;
+    // Each row times the power of ten that makes its entries integers.
+    std::vector<WideInteger> rows(entries.size());
+    int scale = 0;
+    for (int i = 0; i < n; ++i) {
+        int least = INT_MAX;
+        for (int j = 0; j < n; ++j) {
+            const DecimalEntry& e = entries[static_cast<size_t>(i) * n + j];
+            if (!e.mantissa.limbs.empty()) least = std::min(least, e.exponent);
+        }
+        if (least == INT_MAX) return exCreateReal(real_zero);  // a zero row
+        scale -= least;
+        for (int j = 0; j < n; ++j) {
+            DecimalEntry& e = entries[static_cast<size_t>(i) * n + j];
+            WideInteger& b = rows[static_cast<size_t>(i) * n + j];
+            b = e.mantissa;
+            if (!b.limbs.empty()) wide_shift_decimal(b, e.exponent - least);
+        }
+    }
+    WideInteger det;
+    if (!wide_determinant(rows, n, kDecimalDeterminantBits, &det)) return nullptr;
+    return dec_rounded(det, scale);
+}

@@ -1,0 +1,312 @@
+#include "cas/linalg/ModularDeterminant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide128;
+
+// Reduction modulo one prime p < 2^31 by a precomputed reciprocal, for
+// values below 2^63 (a product of two residues plus a residue): the quotient
+// estimate is at most one short, so one subtraction finishes it.
+struct PrimeField {
+    uint64_t p;
+    uint64_t reciprocal;  // floor(2^64 / p)
+
+    explicit PrimeField(uint32_t prime) : p(prime), reciprocal(UINT64_MAX / prime) {}
+
+    uint64_t reduce(uint64_t x) const {
+        const uint64_t q = static_cast<uint64_t>((static_cast<Wide128>(x) * reciprocal) >> 64);
+        uint64_t r = x - q * p;
+        if (r >= p) r -= p;
+        return r;
+    }
+    uint64_t mul(uint64_t a, uint64_t b) const { return reduce(a * b); }
+    uint64_t power(uint64_t a, uint64_t e) const {
+        uint64_t r = 1;
+        for (; e; e >>= 1) {
+            if (e & 1) r = mul(r, a);
+            a = mul(a, a);
+        }
+        return r;
+    }
+    uint64_t invert(uint64_t a) const { return power(a, p - 2); }
+    // A wide integer's residue, its limbs taken from the top.
+    uint64_t residue(const WideInteger& x) const {
+        uint64_t r = 0;
+        for (size_t i = x.limbs.size(); i-- > 0;) r = (((r << 32) | x.limbs[i]) % p);
+        return x.negative && r ? p - r : r;
+    }
+};
+
+uint32_t mod_power(uint64_t a, uint64_t e, uint64_t m) {
+    uint64_t r = 1;
+    a %= m;
+    for (; e; e >>= 1) {
+        if (e & 1) r = r * a % m;
+        a = a * a % m;
+    }
+    return static_cast<uint32_t>(r);
+}
+
+// Miller-Rabin with the bases 2, 7 and 61, which decide every number below
+// 4759123141.
+bool word_is_prime(uint32_t n) {
+    if (n < 2) return false;
+    for (uint32_t q : {2u, 3u, 5u, 7u, 11u, 13u, 17u, 19u, 23u, 29u, 31u, 37u, 41u, 43u, 47u, 53u, 59u, 61u}) {
+        if (n % q == 0) return n == q;
+    }
+    uint32_t d = n - 1;
+    int s = 0;
+    while (!(d & 1)) {
+        d >>= 1;
+        ++s;
+    }
+    for (uint32_t a : {2u, 7u, 61u}) {
+        uint64_t x = mod_power(a, d, n);
+        if (x == 1 || x == n - 1) continue;
+        bool composite = true;
+        for (int i = 1; i < s && composite; ++i) {
+            x = x * x % n;
+            if (x == n - 1) composite = false;
+        }
+        if (composite) return false;
+    }
+    return true;
+}
+
+// The primes below 2^31 from the top, enough that their product passes
+// 2^bits.
+std::vector<uint32_t> primes_for_bits(double bits) {
+    std::vector<uint32_t> primes;
+    double have = 0;
+    for (uint32_t c = 0x7FFFFFFFu; have <= bits; c -= 2) {
+        if (!word_is_prime(c)) continue;
+        primes.push_back(c);
+        have += std::log2(static_cast<double>(c));
+    }
+    return primes;
+}
+
+// log2 of an upper bound of |x|, from its two top limbs; -1 for zero.
+double wide_log2_above(const WideInteger& x) {
+    const size_t k = x.limbs.size();
+    if (k == 0) return -1;
+    uint64_t top = x.limbs[k - 1];
+    int below = 32 * static_cast<int>(k - 1);
+    if (k >= 2) {
+        top = (top << 32) | x.limbs[k - 2];
+        below -= 32;
+    }
+    // The limbs below the top two add less than one to it.
+    return std::log2(static_cast<double>(top) + 1.0) + below;
+}
+
+// The determinant modulo one prime: elimination with any non-zero pivot.
+uint64_t determinant_mod(std::vector<uint64_t>& a, int n, const PrimeField& f) {
+    uint64_t det = 1;
+    bool negate = false;
+    const auto at = [&a, n](int r, int c) -> uint64_t& { return a[static_cast<size_t>(r) * n + c]; };
+    for (int i = 0; i < n; ++i) {
+        int d = i;
+        while (d < n && at(d, i) == 0) ++d;
+        if (d == n) return 0;
+        if (d != i) {
+            for (int l = i; l < n; ++l) std::swap(at(i, l), at(d, l));
+            negate = !negate;
+        }
+        det = f.mul(det, at(i, i));
+        const uint64_t inverse = f.invert(at(i, i));
+        for (int k = i + 1; k < n; ++k) {
+            if (at(k, i) == 0) continue;
+            const uint64_t minus = f.p - f.mul(at(k, i), inverse);
+            uint64_t* row = &at(k, 0);
+            const uint64_t* pivotRow = &at(i, 0);
+            for (int l = i + 1; l < n; ++l) row[l] = f.reduce(row[l] + minus * pivotRow[l]);
+        }
+    }
+    return negate && det ? f.p - det : det;
+}
+
+// x mod p for a magnitude x.
+uint64_t limbs_mod(const std::vector<uint32_t>& x, uint64_t p) {
+    uint64_t r = 0;
+    for (size_t i = x.size(); i-- > 0;) r = ((r << 32) | x[i]) % p;
+    return r;
+}
+
+// x := x * m + a.
+void limbs_mul_add(std::vector<uint32_t>& x, uint64_t m, uint64_t a) {
+    uint64_t carry = a;
+    for (uint32_t& limb : x) {
+        const uint64_t t = static_cast<uint64_t>(limb) * m + carry;
+        limb = static_cast<uint32_t>(t);
+        carry = t >> 32;
+    }
+    while (carry) {
+        x.push_back(static_cast<uint32_t>(carry));
+        carry >>= 32;
+    }
+}
+
+// x := x + y * m.
+void limbs_add_scaled(std::vector<uint32_t>& x, const std::vector<uint32_t>& y, uint64_t m) {
+    if (x.size() < y.size()) x.resize(y.size(), 0);
+    uint64_t carry = 0;
+    size_t i = 0;
+    for (; i < y.size(); ++i) {
+        const Wide128 t = static_cast<Wide128>(y[i]) * m + x[i] + carry;
+        x[i] = static_cast<uint32_t>(t);
+        carry = static_cast<uint64_t>(t >> 32);
+    }
+    for (; carry; ++i) {
+        if (i == x.size()) x.push_back(0);
+        const uint64_t t = static_cast<uint64_t>(x[i]) + carry;
+        x[i] = static_cast<uint32_t>(t);
+        carry = t >> 32;
+    }
+}
+
+void limbs_trim(std::vector<uint32_t>& x) {
+    while (!x.empty() && x.back() == 0) x.pop_back();
+}
+
+// -1, 0 or 1 as a < b, a = b, a > b (trimmed magnitudes).
+int limbs_compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+// a := b - a, for a <= b.
+void limbs_subtract_from(std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    a.resize(b.size(), 0);
+    int64_t borrow = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const int64_t t = static_cast<int64_t>(b[i]) - a[i] - borrow;
+        borrow = t < 0;
+        a[i] = static_cast<uint32_t>(t + (borrow << 32));
+    }
+    limbs_trim(a);
+}
+
+}  // namespace
+
+void wide_mul_add(WideInteger& x, uint32_t m, uint32_t a) {
+    limbs_mul_add(x.limbs, m, a);
+    limbs_trim(x.limbs);
+}
+
+void wide_shift_decimal(WideInteger& x, int k) {
+    for (; k >= 9; k -= 9) limbs_mul_add(x.limbs, 1000000000u, 0);
+    uint32_t rest = 1;
+    for (; k > 0; --k) rest *= 10;
+    if (rest > 1) limbs_mul_add(x.limbs, rest, 0);
+    limbs_trim(x.limbs);
+}
+
+std::string wide_decimal_digits(const WideInteger& x) {
+    std::vector<uint32_t> q = x.limbs;
+    std::vector<uint32_t> groups;  // base 10^9, least significant first
+    while (!q.empty()) {
+        uint64_t r = 0;
+        for (size_t i = q.size(); i-- > 0;) {
+            const uint64_t cur = (r << 32) | q[i];
+            q[i] = static_cast<uint32_t>(cur / 1000000000u);
+            r = cur % 1000000000u;
+        }
+        groups.push_back(static_cast<uint32_t>(r));
+        limbs_trim(q);
+    }
+    if (groups.empty()) return "0";
+    std::string text = std::to_string(groups.back());
+    for (size_t i = groups.size() - 1; i-- > 0;) {
+        const std::string g = std::to_string(groups[i]);
+        text.append(9 - g.size(), '0');
+        text += g;
+    }
+    return text;
+}
+
+WideInteger wide_from_integer(const ip_integer* x) {
+    WideInteger w;
+    w.limbs.assign((x->length + 3) / 4, 0);
+    for (int i = 0; i < x->length; ++i)
+        w.limbs[static_cast<size_t>(i / 4)] |= static_cast<uint32_t>(x->digit[i]) << (8 * (i % 4));
+    limbs_trim(w.limbs);
+    w.negative = ip_is_negative(x) && !w.limbs.empty();
+    return w;
+}
+
+ip_integer* wide_to_integer(const WideInteger& w) {
+    std::vector<uint8_t> bytes;
+    for (uint32_t limb : w.limbs)
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(limb >> (8 * k)));
+    while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
+    if (bytes.empty()) bytes.push_back(0);
+    if (bytes.size() > IP_MAX_DIGITS) return nullptr;
+    ip_integer* x = ip_new(static_cast<int>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i) x->digit[i] = bytes[i];
+    if (w.negative && !ip_is_zero(x)) x->flags |= IP_SIGN;
+    return x;
+}
+
+double wide_hadamard_bits(const std::vector<WideInteger>& entries, int n) {
+    double bits = 0;
+    for (int i = 0; i < n; ++i) {
+        double top = -1;
+        std::vector<double> logs(static_cast<size_t>(n));
+        for (int j = 0; j < n; ++j) {
+            logs[static_cast<size_t>(j)] = wide_log2_above(entries[static_cast<size_t>(i) * n + j]);
+            top = std::max(top, logs[static_cast<size_t>(j)]);
+        }
+        if (top < 0) return -1;
+        double sum = 0;
+        for (double l : logs)
+            if (l >= 0) sum += std::exp2(2 * (l - top));
+        // The row's length, a little above for the rounding of doubles.
+        bits += top + 0.5 * std::log2(sum) + 1e-6;
+    }
+    return bits;
+}
+
+bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBits, WideInteger* det) {
+    det->limbs.clear();
+    det->negative = false;
+    const double bound = wide_hadamard_bits(entries, n);
+    if (bound < 0) return true;  // a zero row
+    if (bound > maxBits) return false;
+    // The residues fix the value in (-M/2, M/2]: M passes twice the bound.
+    const std::vector<uint32_t> primes = primes_for_bits(bound + 2);
+    std::vector<uint32_t> value;            // in [0, M)
+    std::vector<uint32_t> modulus = {1};    // M, the product of the primes so far
+    std::vector<uint64_t> work(static_cast<size_t>(n) * n);
+    for (uint32_t prime : primes) {
+        CASBreakCheck0();
+        const PrimeField f(prime);
+        for (size_t k = 0; k < work.size(); ++k) work[k] = f.residue(entries[k]);
+        const uint64_t r = determinant_mod(work, n, f);
+        // Garner's step: value + t M meets r modulo this prime.
+        const uint64_t have = limbs_mod(value, prime);
+        const uint64_t t = f.mul((r + prime - have) % prime, f.invert(limbs_mod(modulus, prime)));
+        limbs_add_scaled(value, modulus, t);
+        limbs_mul_add(modulus, prime, 0);
+        limbs_trim(value);
+    }
+    std::vector<uint32_t> twice = value;
+    limbs_mul_add(twice, 2, 0);
+    limbs_trim(twice);
+    if (limbs_compare(twice, modulus) > 0) {
+        limbs_subtract_from(value, modulus);
+        det->negative = true;
+    }
+    det->limbs = std::move(value);
+    return true;
+}
