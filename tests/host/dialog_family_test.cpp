@@ -31,6 +31,7 @@
 #include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -505,8 +506,10 @@ std::vector<Case> StatisticsFamily() {
         {"Statistics: CSV Format", 3, {MenuPath(1, {{0, "CSV"}, {1414}})}},
         // The converter behind the access code typed on the Cal row.
         {"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}},
-        // The probability popup from Main's module menu.
-        {"Probability: popup", 1, {PickModule(231)}},
+        // The probability popup from Main's module menu; the probability
+        // window behind it is closed by the menu bar's close box, so that a
+        // later case of Main's finds Main's toolbar in front.
+        Case{"Probability: popup", 1, {PickModule(231)}}.Then({TapThing(kMenuCloseId)}),
         // Spreadsheet (menu bar: set-up, File, Edit, Graph, Calc).
         SetupCase("Spreadsheet: Basic Format", 4, kBasicFormat),
         {"Spreadsheet: Open", 4, {MenuPath(1, {{1040}})}},
