@@ -271,6 +271,9 @@ bool Quandrel::onLandscapeView() {
     landscapeMenu();
     return true;
 }
+
+bool Quandrel::onLandscapeRefused() { return !Busy() && window()->LandscapeRefused(); }
+
 void Quandrel::onLCDWindow() { window()->OnLCDWindowView(true); }
 void Quandrel::onAlwaysOnTop(bool isChecked) {
     window()->OnAlwaysOnTop(isChecked);

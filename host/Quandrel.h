@@ -118,6 +118,9 @@ public slots:
     bool onFixedSizeView();
     bool onResizableView();
     bool onLandscapeView();
+    // Asked before the page is taken down for the landscape one: true when
+    // the application shown refused it (with a warning).
+    bool onLandscapeRefused();
     void onLCDWindow();
     void onAlwaysOnTop(bool isChecked);
     void onViewZoom(double zoom);

@@ -205,15 +205,28 @@ bool QuandrelWindow::OnResizableView() {
 
 bool QuandrelWindow::OnLandscapeView() {
     if (Mode() == 2) return false;
-    CalculatorPort& port = TheCalculatorPort();
     {
         ShellParkScope park;
         if (!park.Parked()) return false;
-        if (!port.HasMainFrame() || port.CheckModuleTypeForSideway()) return ChangeToLandscape();
+        if (IsRotateEnableModule()) return ChangeToLandscape();
     }
-    // The warning's event loop runs with the calculator free again.
-    QuandrelMessageBox::warning(StringResource().getMessage(180), port.ApplicationDisplayName(), 290);
+    WarnLandscapeRefused();
     return false;
+}
+
+bool QuandrelWindow::LandscapeRefused() {
+    if (Mode() == 2) return false;
+    {
+        ShellParkScope park;
+        if (!park.Parked() || IsRotateEnableModule()) return false;
+    }
+    WarnLandscapeRefused();
+    return true;
+}
+
+void QuandrelWindow::WarnLandscapeRefused() {
+    // The warning's event loop runs with the calculator free again.
+    QuandrelMessageBox::warning(StringResource().getMessage(180), TheCalculatorPort().ApplicationDisplayName(), 290);
 }
 
 bool QuandrelWindow::ChangeToLandscape() {

@@ -32,6 +32,11 @@ public:
     bool OnFixedSizeView();
     bool OnResizableView();
     bool OnLandscapeView();
+    // True, once its warning is answered, when the application shown cannot
+    // turn sideways: the landscape page is refused while the present page
+    // stays shown behind the warning. False when it can turn, in the
+    // landscape mode already, or while the calculator works.
+    bool LandscapeRefused();
 
     // Sets the virtual size and resizes and redraws the presentation; false,
     // changing nothing, while the calculator works.
@@ -118,6 +123,8 @@ public slots:
 
 private:
     bool ChangeToLandscape();
+    // UI string 180 in a warning box titled with the application's name.
+    void WarnLandscapeRefused();
     void ToggleKeypad();
     void SetMode(int m);
     void SetVirtualSize(int w, int h);

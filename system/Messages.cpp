@@ -821,6 +821,7 @@ constexpr MessageText kEnglishTexts[] = {
     {1376, "Move to Front"},
     {1379, "Toggle Axes"},
     {1380, "Animate"},
+    {1381, "Scale"},
     {1382, "Select Vector"},
     {1383, "Tap Rotation Center"},
     {1384, "Tap Dilation Center"},

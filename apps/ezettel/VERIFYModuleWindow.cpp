@@ -642,7 +642,9 @@ KitThing* VERIFYModuleWindow::FindDocumentObject(KitThing* focused, bool* firstR
 void VERIFYModuleWindow::NotEquivalent(MathWindowQD* w, KitThing* row) {
     PaintVerifyArt();
     LayOutAndRedraw();
-    KitMessageWindow box(GetLangText(340), nullptr, GetLangText(1412), kVwNotEquivalentStyle, 0, &gbsadBitmap, 0,
+    // The text goes beside the face: the box's lower text area lies over
+    // its button when there is no text above it.
+    KitMessageWindow box(GetLangText(340), GetLangText(1412), nullptr, kVwNotEquivalentStyle, 0, &gbsadBitmap, 0,
                          MessageWindowPlain);
     box.Execute();
     w->SetCursorLocationToTextIndex(0, true);

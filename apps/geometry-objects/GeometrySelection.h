@@ -76,6 +76,9 @@ public:
     // typed value (a default value without text), or null.
     virtual edge* CorrespondingConstraint(QDString* text);
     virtual bool OnLockConstraint(constraint_engine* engine, QDString* text);
+    // Whether a refused lock has told the user why itself (the formula
+    // kinds show their own error); the window tells of the others.
+    virtual bool ReportsRefusedLock() { return false; }
     virtual void OnUnlockConstraint(constraint_engine* engine);
     virtual bool IsLocked(constraint_engine* engine);
     virtual int type() { return 0; }

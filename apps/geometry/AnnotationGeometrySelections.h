@@ -26,6 +26,7 @@ public:
     // A typed expression the label refuses shows its error and changes
     // nothing.
     bool OnLockConstraint(constraint_engine* engine, QDString* text) override;
+    bool ReportsRefusedLock() override { return m_display_type == kSelectExpression; }
 };
 
 class Annotation2DGeometrySelection : public RemembersDisplayType<SingleEntityGeometrySelection, kSelectAnnotation> {

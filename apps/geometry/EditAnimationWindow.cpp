@@ -12,6 +12,7 @@
 #include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitEditBox.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -24,7 +25,11 @@ constexpr unsigned char kKeptChildType = 7;
 constexpr int kFieldFont = 18, kPromptFont = 29;
 constexpr short kFieldWidth = 80, kMaxField = 40;
 
+constexpr unsigned char kReturnSignal = 13;
+
 bool IsCommand(unsigned short type) { return type > 127 && (type & 0x0F) == 8; }
+bool IsReturn(unsigned short type) { return type > 127 && (type - 128) % 16 == kReturnSignal; }
+unsigned short SignalId(unsigned short type) { return static_cast<unsigned short>((type - 128) / 16); }
 unsigned short CommandId(unsigned short type) { return static_cast<unsigned short>((type - 136) / 16); }
 
 // A prompt; the next line starts one pixel below it.
@@ -36,9 +41,25 @@ short AddPrompt(KitThing* parent, short x, short y, const char* text, int font =
     return static_cast<short>(p->fullRect.bottom + 1);
 }
 
+// An edit field whose Return stores the window's fields, as a tap
+// elsewhere does, instead of breaking the line (which scrolled the entry out
+// of the field and spoiled it). The window hears of it by a queued signal:
+// it may rebuild its fields, this one too, once the key is done with it.
+class Field : public KitEditBox {
+public:
+    using KitEditBox::KitEditBox;
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == MsgKeyDown && m.data == 13 && IsEditable()) {
+            SendSignal(kReturnSignal);
+            return 0;
+        }
+        return KitEditBox::Message(m);
+    }
+};
+
 void AddField(KitThing* parent, short x, short y, unsigned short id, const QDString& text) {
-    auto* field = new KitEditBox(KitRect(x, y, static_cast<short>(x + kFieldWidth), static_cast<short>(y + 20)), id,
-                                 0x1101, const_cast<char*>(""), kMaxField);
+    auto* field = new Field(KitRect(x, y, static_cast<short>(x + kFieldWidth), static_cast<short>(y + 20)), id,
+                            0x1101, const_cast<char*>(""), kMaxField);
     field->SetFont(KitTextThing::GetDefaultFont(kFieldFont));
     field->DataSet(text.Text());
     parent->Add(field, 0);
@@ -240,6 +261,14 @@ void EditAnimationWindow::OnButton(unsigned short id) {
     else if (kind == kRemoveAnimation) RemoveAnimation(line);
 }
 
+void EditAnimationWindow::StoreOnReturn(unsigned short id) {
+    UpdateDocumentFromWindow();
+    // The field may have been built anew: the one of that id keeps the focus.
+    KitThing* field = Find(id, 1);
+    KitPresentationManager* pm = Presentation();
+    if (field && field->IsVisible() && pm && pm->inputThing != field) pm->MoveFocusTree(field);
+}
+
 void EditAnimationWindow::OnLoseFocus() {
     UpdateDocumentFromWindow();
     QDModuleWindow::OnLoseFocus();
@@ -261,6 +290,13 @@ unsigned short EditAnimationWindow::Message(const KitMessage& m) {
         const unsigned short id = edit_animation::CommandId(m.type);
         if (id >= firstAnimationId && id <= lastId) {
             OnButton(id);
+            return 0;
+        }
+    }
+    if (edit_animation::IsReturn(m.type)) {
+        const unsigned short id = edit_animation::SignalId(m.type);
+        if (id >= kStepsId && id <= lastId) {
+            StoreOnReturn(id);
             return 0;
         }
     }

@@ -31,6 +31,8 @@ public:
     void RefreshDisplay();
     void UpdateDocumentFromWindow();
     void OnButton(unsigned short id);
+    // Return in the field of that id: the fields are stored.
+    void StoreOnReturn(unsigned short id);
     // The line (animated point or shown trace) of an id and what the id
     // does there (kind: the enumeration above).
     int AnimationFromButtonID(unsigned short id, int& kind) const;

@@ -609,6 +609,9 @@ public:
     // The drawing's animation runs (its timer ticks).
     bool animationRunning = false;
     bool editDisplayBusy = false;
+    // The last DoLock did not take its text: the selection refused it, or
+    // it was taken back.
+    bool lockRefused = false;
     // The selection mode one-shot commands go back to.
     unsigned short returnMode = CmdSelect;
     // The last graph type the function tool made.

@@ -64,6 +64,7 @@ void GeometryModuleWindow::DoLock() { DoLock(QDString(measurementBox ? measureme
 void GeometryModuleWindow::DoLock(const QDString& text, bool saveUndo) {
     GeometryDocument* d = Document();
     GeometrySelection* s = CurrentSelection();
+    lockRefused = false;
     if (!d || !s) {
         UpdateEditDisplay(false);
         UpdateSliderCurrentData();
@@ -79,6 +80,7 @@ void GeometryModuleWindow::DoLock(const QDString& text, bool saveUndo) {
         if (!circles || !circles->IsLength()) s->AfterLock(this);
         // A lock that makes a figure stop existing is taken back whole.
         if (d->NonexistentObjectCount() > missingBefore) {
+            lockRefused = true;
             d->Undo();
             d->SaveStateForUndo();
             d->FindCurrentSelection();
@@ -104,6 +106,8 @@ void GeometryModuleWindow::DoLock(const QDString& text, bool saveUndo) {
             FullRedraw();
         }
         d->OnChangedData(this);
+    } else {
+        lockRefused = true;
     }
     UpdateEditDisplay(false);
     ActivateUndo();

@@ -42,6 +42,8 @@ using geometry_window::SliderKindOf;
 namespace geometry_measurements {
 
 constexpr unsigned short kNameDisplay = 2073, kExpressionShown = 2068;
+// "ERROR!" and "Invalid Measurement".
+constexpr int kErrorTitle = 340, kInvalidMeasurement = 1668;
 
 void RedrawThing(KitThing* t) {
     if (!t) return;
@@ -226,7 +228,9 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
     GeometrySelection* s = CurrentSelection();
     const QDString text(measurementBox ? measurementBox->GetText() : "");
     if (view && view->worldWindow) view->worldWindow->overflow = 0;
-    if (d && s && s->IsLocked(&d->engine)) {
+    const bool locked = d && s && s->IsLocked(&d->engine);
+    const bool reportsItself = s && s->ReportsRefusedLock();
+    if (locked) {
         d->SaveStateForUndo();
         s->OnUnlockConstraint(&d->engine);
         if (lockButton) lockButton->SetSelected(true);
@@ -234,18 +238,29 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
     } else {
         DoLock(text, true);
     }
+    const bool refused = s && lockRefused;
     SetCongruenceEditColor();
     UpdateEditDisplay(false);
     // A value that puts the drawing out of the screen's coordinates is
-    // taken back.
-    if (d && view && view->worldWindow && view->worldWindow->overflow) {
-        view->worldWindow->overflow = 0;
+    // taken back, and so is the unlocking of a locked value whose new value
+    // was refused: the drawing stays as it was, lock and all.
+    const bool overflow = d && view && view->worldWindow && view->worldWindow->overflow;
+    if (overflow || (d && locked && refused)) {
+        if (view && view->worldWindow) view->worldWindow->overflow = 0;
         ScreenDrawing drawing(this);
         d->Undo();
         d->SaveStateForUndo();
         d->FindCurrentSelection();
+        // The selection found again shows the kind shown before.
+        UpdateMeasureButton();
         UpdateEditDisplay(false);
         FullRedraw();
+    }
+    // A value the drawing cannot take is told of, as the formula kinds tell
+    // of theirs.
+    if ((overflow || refused) && !reportsItself) {
+        keepStateOnFocus = true;
+        ErrorWindow(GetLang(geometry_measurements::kErrorTitle), GetLang(geometry_measurements::kInvalidMeasurement), true);
     }
 }
 

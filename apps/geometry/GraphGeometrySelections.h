@@ -23,6 +23,7 @@ public:
     // one that does not parse or that no graph can show is refused with an
     // error.
     bool OnLockConstraint(constraint_engine* engine, QDString* text) override;
+    bool ReportsRefusedLock() override { return true; }
 
     static bool IsAcceptableFunction(const QDExpression& e);
     // The text after a leading "y=" or "r=" (blanks allowed around them);
@@ -49,8 +50,10 @@ public:
     // x(t) above y(t).
     void AsMathInput(CLinearMathObject& result) override;
     bool OwnDisplay(GeometryModuleWindow* window, QDString& text) override;
-    // A typed pair "[x(t),y(t)]" becomes the curve over its parameter range.
+    // A typed pair "[x(t),y(t)]" becomes the curve over its parameter range;
+    // one that does not read is refused with an error.
     bool OnLockConstraint(constraint_engine* engine, QDString* text) override;
+    bool ReportsRefusedLock() override { return true; }
 };
 
 class PointPlotGeometrySelection : public RemembersDisplayType<SingleEntityGeometrySelection, kSelectEquation> {

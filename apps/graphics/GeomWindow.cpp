@@ -110,8 +110,24 @@ bool GeomWindow::CaptureScreen() {
         return false;
     worldWindow->CaptureScreen(&capture);
     captureRect = clientRect;
+    captureCover = FrontCover();
     dirty = 0;
     return true;
+}
+
+KitRect GeomWindow::FrontCover() const {
+    KitRect cover(0, 0, -1, -1);
+    for (const KitThing* t = this; t->parent; t = t->parent)
+        for (const KitThing* s = t->parent->first; s && s != t; s = s->next) {
+            if (!s->IsVisible() || !(s->status & StatusViewport) || !s->fullRect.Overlap(clientRect))
+                continue;
+            const KitRect part = s->fullRect & clientRect;
+            if (cover.IsEmpty())
+                cover = part;
+            else
+                cover |= part;
+        }
+    return cover;
 }
 
 bool GeomWindow::RestoreScreen() {
@@ -144,7 +160,12 @@ void GeomWindow::Draw() {
     screen->BeginDraw(this);
     DrawFrame(1);
     if (graph && worldWindow) {
-        if (dirty || !RestoreScreen()) {
+        // A picture captured while a window in front covered the view (a
+        // dialog, as the keypad beside it came or went) holds that window
+        // where it is gone now: the view is drawn afresh instead.
+        const KitRect cover = FrontCover();
+        const bool uncovered = !captureCover.IsEmpty() && (cover.IsEmpty() || !cover.Contains(captureCover));
+        if (dirty || uncovered || !RestoreScreen()) {
             worldWindow->redrawRequested = 0;
             graph->DrawGraph(*worldWindow);
             if (worldWindow->redrawRequested == 1) {

@@ -60,6 +60,9 @@ public:
     void FullRedraw();
     bool CaptureScreen();
     bool RestoreScreen();
+    // The part of the view that windows in front of it cover (the bounding
+    // rectangle of their overlaps), or an empty rectangle.
+    KitRect FrontCover() const;
     void UpdateStyle();
     void OnGraphStyle();
     void Zoom(QDRect rect);
@@ -86,6 +89,9 @@ public:
     unsigned char dirty = 1;
     KitCapture capture;
     KitRect captureRect;
+    // What windows in front covered when the picture was captured: their
+    // pixels are in it there.
+    KitRect captureCover = KitRect(0, 0, -1, -1);
 
 private:
     // A key for the geometry window's slider window when it is shown;

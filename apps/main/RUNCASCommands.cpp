@@ -232,7 +232,7 @@ void RUNCASModuleWindow::ChangeObject(KitThing* thing) {
     }
     if (auto* bar = dynamic_cast<RUNCASButtonStatusBar*>(statusBar)) bar->baseNLock = RunCasBaseRadix();
     if (uprightLauncher) uprightLauncher->SetIndex(moduleButtonIndex);
-    if (shownLauncher && sidewaysLauncher && moduleButtonIndex >= 4) sidewaysLauncher->SetIndex(moduleButtonIndex - 4);
+    if (shownLauncher) SelectSidewaysModule();
 }
 
 void RUNCASModuleWindow::UpdateSetup() {
@@ -306,6 +306,12 @@ void RUNCASModuleWindow::Resize(KitRect r) {
     mainapp::EndDraw();
 }
 
+void RUNCASModuleWindow::SelectSidewaysModule() {
+    // The shorter list holds the module at another place: it is found by
+    // its type.
+    if (uprightLauncher && sidewaysLauncher) sidewaysLauncher->ButtonId(uprightLauncher->ButtonId(), false);
+}
+
 void RUNCASModuleWindow::ShowLauncher(bool sideways) {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     QDDropDownButton* shown = shownLauncher ? sidewaysLauncher : uprightLauncher;
@@ -322,7 +328,7 @@ void RUNCASModuleWindow::ShowLauncher(bool sideways) {
     wanted->Resize(r);
     toolbar->Add(wanted, 0);
     shownLauncher = sideways ? -1 : 0;
-    if (sideways && moduleButtonIndex >= 4) sidewaysLauncher->SetIndex(moduleButtonIndex - 4);
+    if (sideways) SelectSidewaysModule();
     if (toolbar->IsVisible())
         if (KitScreen* scr = Screen()) {
             scr->Invalidate(toolbar->fullRect);

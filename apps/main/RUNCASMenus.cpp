@@ -227,11 +227,15 @@ void RUNCASModuleWindow::AddUI() {
         {&gbRunCasModVerify, 230, "ModVerify"},
         {nullptr, 2301, nullptr},
     };
+    // The windows that turn with the display; Verify and the probability
+    // popup lay themselves out sideways too.
     static const QDMultiButtonDescription sideways[] = {
         {&gbRunCasModGraph, 204, "ModGraph"},
         {&gbRunCasModYEditor, 208, "ModYEditor"},
         {&gbRunCasModConicsGraph, 222, "ModConcsGraph"},
         {&gbRunCasModConics, 211, "ModConics"},
+        {&gbRunCasModProbability, 231, "ModProbabilty"},
+        {&gbRunCasModVerify, 230, "ModVerify"},
         {nullptr, 2301, nullptr},
     };
     KitRect r = GetToolbarButtonRect();

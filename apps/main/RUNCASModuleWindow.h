@@ -110,6 +110,9 @@ public:
     // Puts the launcher of that display into the toolbar in place of the
     // other one.
     void ShowLauncher(bool sideways);
+    // The sideways launcher shows the module the upright one shows, when it
+    // holds it.
+    void SelectSidewaysModule();
 
     const std::vector<EZettelMathWindowQD*>& Lines() const { return lines; }
     int LineCount() const { return lineCount; }

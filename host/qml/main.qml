@@ -44,6 +44,10 @@ Item {
         ignoreUnknownSignals: true
         function onChangeMode(fromMode, toMode) {
             var page = loader.item
+            // An application that cannot turn refuses the landscape page
+            // with a warning, its own page staying shown behind it.
+            if (toMode === Const.WindowModeLandscape && qObjApp.onLandscapeRefused())
+                return
             page.close()
             var ok = false
             if (toMode === Const.WindowModeFixed)

@@ -160,6 +160,27 @@ protected:
         QCoreApplication::sendEvent(window, &release);
     }
 
+    // The pen down at from, moved there in steps and up at to, each step
+    // once the calculator has taken the one before; a tap when they are the
+    // same point.
+    void drag(KitPoint from, KitPoint to, int steps = 4) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+            const QPointF at = scenePoint(p);
+            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        if (from != to)
+            for (int i = 1; i <= steps; ++i)
+                send(QEvent::MouseMove,
+                     KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / steps),
+                              static_cast<short>(from.y + (to.y - from.y) * i / steps)),
+                     Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
     // One desktop key, once the calculator is parked; waits for its frame.
     void type(int key, const char* text) {
         const int before = frames();

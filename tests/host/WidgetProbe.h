@@ -28,6 +28,9 @@
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/kit/L16Screen.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 
 namespace widgetprobe {
 
@@ -165,6 +168,23 @@ template <class Tap>
         return ::testing::AssertionFailure() << name << " did not open: application " << appTableState().OpenedApp
                                              << " is open, the launcher on page " << launcherState().icon_page;
     return ::testing::AssertionSuccess();
+}
+
+// The centre of a drop-down button's arrow (open false), or of the cell of
+// the item with that id in the palette it opens (open true); false when
+// the button holds no such item or the palette is not open (call while
+// parked).
+inline bool DropDownCentre(QDDropDownButton* button, short id, bool open, KitPoint* centre) {
+    const int index = button && button->IsVisible() ? button->GetIndex(id) : -1;
+    if (index < 0) return false;
+    KitRect cell;
+    if (!open) {
+        *centre = Centre(button->arrowButton);
+        return true;
+    }
+    if (!button->grid || !button->grid->GetButtonRect(static_cast<short>(index), cell)) return false;
+    *centre = Centre(cell);
+    return true;
 }
 
 // A visible widget by id.

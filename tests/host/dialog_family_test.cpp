@@ -31,6 +31,7 @@
 #include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -53,12 +54,13 @@ struct Pick {
 
 // One user action.
 struct Action {
-    enum Kind { Menu, Key, Text, Button, Thing, Module, Words } kind;
+    enum Kind { Menu, Key, Text, Button, Thing, Module, Words, Stroke } kind;
     int bar = 0;                // Menu: the frame's menu bar entry
     std::vector<Pick> path;     // Menu: the entries down to the command
     int key = 0;                // Key; Button: the toolbar button's id; Thing: the id of what is tapped;
                                 // Module: the module type picked from the toolbar's module menu
     const char* text = nullptr; // Key: its text; Text: typed one by one; Words: the text shown by what is tapped
+    KitPoint from = {}, to = {}; // Stroke: where the pen goes down and up, in per cent of the active window's client area
 };
 
 Action MenuPath(int bar, std::vector<Pick> path) { return {Action::Menu, bar, std::move(path)}; }
@@ -68,6 +70,10 @@ Action TapButton(unsigned short id) { return {Action::Button, 0, {}, id}; }
 Action TapThing(unsigned short id) { return {Action::Thing, 0, {}, id}; }
 Action PickModule(unsigned short module) { return {Action::Module, 0, {}, module}; }
 Action TapText(const char* text) { return {Action::Words, 0, {}, 0, text}; }
+// The pen pressed at from, drawn to to and let go there; a tap when they
+// are the same point.
+Action Stroke(KitPoint from, KitPoint to) { return {Action::Stroke, 0, {}, 0, nullptr, from, to}; }
+Action TapAt(KitPoint at) { return Stroke(at, at); }
 
 // Set-up menu entries.
 constexpr unsigned short kViewWindow = 1905, kBasicFormat = 1911, kGraphFormat = 1910, kGeometryFormat = 1953,
@@ -278,6 +284,25 @@ protected:
             WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
             return "";
         }
+        case Action::Stroke: {
+            KitRect area;
+            if (!WaitWithEvents([&] {
+                    Parked([&] {
+                        QDMainFrame* frame = QDWindow::GetMainFrame();
+                        QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+                        area = active ? active->clientRect : KitRect();
+                    });
+                    return host_test::OffscreenProgram::settled() && area.right > area.left;
+                }, 5000))
+                return "no active window to draw on";
+            auto place = [&](KitPoint p) {
+                return KitPoint(static_cast<short>(area.left + (area.right - area.left) * p.x / 100),
+                                static_cast<short>(area.top + (area.bottom - area.top) * p.y / 100));
+            };
+            drag(place(a.from), place(a.to));
+            WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
+            return "";
+        }
         case Action::Module: {
             // A module already in front is used as it is: its own toolbar
             // has no module menu.
@@ -481,11 +506,10 @@ std::vector<Case> StatisticsFamily() {
         {"Statistics: CSV Format", 3, {MenuPath(1, {{0, "CSV"}, {1414}})}},
         // The converter behind the access code typed on the Cal row.
         {"Statistics: converter", 3, {TapThing(241), TypeText("TOVRE2"), Press(Qt::Key_Return, "\r")}},
-        // The probability popup from Main's module menu.
-        // The sideways module menu offers only the graph, its editor and the
-        // conics windows: no probability popup to pick there.
-        Case{"Probability: popup", 1, {PickModule(231)}}.Known(
-            {Landscape}, "Main's sideways module menu holds no probability popup to pick"),
+        // The probability popup from Main's module menu; the probability
+        // window behind it is closed by the menu bar's close box, so that a
+        // later case of Main's finds Main's toolbar in front.
+        Case{"Probability: popup", 1, {PickModule(231)}}.Then({TapThing(kMenuCloseId)}),
         // Spreadsheet (menu bar: set-up, File, Edit, Graph, Calc).
         SetupCase("Spreadsheet: Basic Format", 4, kBasicFormat),
         {"Spreadsheet: Open", 4, {MenuPath(1, {{1040}})}},
@@ -597,11 +621,17 @@ std::vector<Case> DocumentFamily() {
     const Pick properties{0, "Properties"}, specialPolygon{0, "Special Polygon"}, strip2{0, "Strip(2)"};
     // Verify is a window of Main's, picked from its toolbar's module menu.
     const Action verify = PickModule(230);
-    // Not a fault: the sideways module menu offers only the graph, its
-    // editor and the conics windows, so Verify cannot be picked there.
-    const char* const sideways = "Main's sideways module menu holds no Verify to pick";
     // Picture Plot's graph window comes up by the sheet's toolbar button.
     const Action graph = TapButton(2655);
+    // Geometry's drawing: a segment drawn with the pen and picked at its
+    // middle with the Select tool.
+    const Pick basic{0, "Basic Object"}, construct{0, "Construct"}, slider{0, "Slider"}, animate{0, "Animate"};
+    const std::vector<Action> pick = {MenuPath(3, {{2114}}), TapAt({40, 60})};
+    // (The view takes the focus with the first tap.)
+    const std::vector<Action> segment =
+        Steps({{MenuPath(4, {basic, {2049}}), TapAt({20, 50}), Stroke({20, 50}, {60, 70})}, pick});
+    // The slider window's menu is the icon over its first colour square.
+    const char* const sliderMenu = "\xFF\xFF";
     return {
         // Geometry (menu bar: set-up, File, Edit, View, Draw).
         SetupCase("Geometry: View Window", 7, kViewWindow),
@@ -611,6 +641,19 @@ std::vector<Case> DocumentFamily() {
         {"Geometry: Save", 7, {MenuPath(1, {{1041}})}},
         {"Geometry: Number Format", 7, {MenuPath(2, {properties, {2100}})}},
         {"Geometry: Regular n-gon", 7, {MenuPath(4, {specialPolygon, {2119}})}},
+        // A segment drawn and picked with the Select tool: the
+        // transformations ask for their numbers once a centre is tapped.
+        {"Geometry: Rotation", 7, Steps({segment, {MenuPath(4, {construct, {2128}}), TapAt({80, 25})}})},
+        {"Geometry: Dilation", 7, {MenuPath(4, {construct, {2125}}), TapAt({80, 35})}},
+        {"Geometry: Transform", 7, {MenuPath(4, {construct, {2126}})}},
+        {"Geometry: Translation", 7, {MenuPath(4, {construct, {2129}})}},
+        {"Geometry: Text", 7, {MenuPath(4, {{2040}})}},
+        {"Geometry: Style", 7, {MenuPath(2, {{2138}})}},
+        // The segment's length slider, then Settings from its menu.
+        {"Geometry: slider Settings", 7,
+         Steps({pick, {MenuPath(4, {slider, {2302}}), TapText(sliderMenu), TapText("Settings")}})},
+        // Last of Geometry's: the editor stays beside the drawing.
+        Case{"Geometry: Edit Animations", 7, {MenuPath(2, {animate, {2041}})}}.Page(),
         // eZettel (menu bar: set-up, File, Edit, Insert, Action).
         SetupCase("eZettel: Basic Format", 2, kBasicFormat),
         {"eZettel: Open", 2, {MenuPath(1, {{1040}})}},
@@ -621,11 +664,11 @@ std::vector<Case> DocumentFamily() {
         // Last of eZettel's: the strip stays open and its window takes the menu bar.
         {"eZettel: Probability strip", 2, {MenuPath(3, {strip2, {1946}})}},
         // Verify (menu bar: set-up, File, Edit, Action).
-        Case{"Verify: New", 1, {verify, MenuPath(1, {{1039}})}}.Known({Landscape}, sideways),
-        Case{"Verify: Open", 1, {verify, MenuPath(1, {{1040}})}}.Known({Landscape}, sideways),
-        Case{"Verify: Save", 1, {verify, MenuPath(1, {{1041}})}}.Known({Landscape}, sideways),
-        Case{"Verify: Save button", 1, {verify, TapButton(1038)}}.Known({Landscape}, sideways),
-        Case{"Verify: Clear All", 1, {verify, MenuPath(2, {{1914}})}}.Known({Landscape}, sideways),
+        {"Verify: New", 1, {verify, MenuPath(1, {{1039}})}},
+        {"Verify: Open", 1, {verify, MenuPath(1, {{1040}})}},
+        {"Verify: Save", 1, {verify, MenuPath(1, {{1041}})}},
+        {"Verify: Save button", 1, {verify, TapButton(1038)}},
+        {"Verify: Clear All", 1, {verify, MenuPath(2, {{1914}})}},
         // Picture Plot's sheet (menu bar: set-up, File, Edit, Graph).
         SetupCase("Picture Plot: Basic Format", 8, kBasicFormat),
         {"Picture Plot: Open", 8, {MenuPath(1, {{3000}})}},

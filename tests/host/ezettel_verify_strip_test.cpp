@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/ezettel/EZettelContainer.h"
@@ -24,10 +25,7 @@
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/DeviceServices.h"
-#include "toolkit/kit/KitTextBox.h"
-#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMenuButton.h"
-#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace ezettel_verify_strip_test {
 
@@ -100,37 +98,6 @@ std::string Describe(const View& v) {
     std::string out = v.verify ? "verify rows:" : v.worksheet ? "worksheet, no verify window" : "no worksheet";
     for (const std::string& t : v.texts) out += " [" + t + "]";
     return out + " focus " + std::to_string(v.focusedRow);
-}
-
-struct Box {
-    bool open = false;
-    std::string text;
-    KitRect textRect;
-    KitFont* font = nullptr;
-    KitPoint button;
-    int buttons = 0;
-};
-
-Box ReadBox() {
-    Box b;
-    Parked([&] {
-        auto* box = FindThing<KitMessageWindow>();
-        if (!box || !box->IsVisible()) return;
-        b.open = true;
-        if (KitTextBox* t = box->text2Box) {
-            b.text = t->GetText() ? t->GetText() : "";
-            b.textRect = t->fullRect;
-            b.font = t->font;
-        }
-        Walk(box->first, [&](KitThing* t) {
-            if (dynamic_cast<KitTextButton*>(t) && t->IsVisible()) {
-                b.button = Centre(t);
-                ++b.buttons;
-            }
-            return false;
-        });
-    });
-    return b;
 }
 
 class EZettelVerifyStrip : public host_test::OffscreenProgram {
@@ -248,7 +215,7 @@ TEST_F(EZettelVerifyStrip, AnEquivalentRowShowsTheFaceOverTheStripsWindow) {
         v = Read();
         return settled() && v.texts.size() == 3 && v.focusedRow == 2;
     })) << Describe(v);
-    EXPECT_FALSE(ReadBox().open);
+    EXPECT_FALSE(messageboxprobe::Read().open);
 }
 
 // A row that differs shows the sorry box on the LCD; its button closes it
@@ -258,20 +225,22 @@ TEST_F(EZettelVerifyStrip, ADifferentRowShowsTheSorryBox) {
     ASSERT_NO_FATAL_FAILURE(TypeReference());
     ASSERT_NO_FATAL_FAILURE(TypeRow(1, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
     ASSERT_NO_FATAL_FAILURE(PressExe());
-    Box b;
+    messageboxprobe::Box b;
     ASSERT_TRUE(WaitWithEvents([&] {
-        b = ReadBox();
+        b = messageboxprobe::Read();
         return b.open;
     })) << "no box";
     EXPECT_EQ(b.text, "Sorry, not equivalent");
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, b.text.c_str(), b.font); }))
-        << b.text << " is not on the LCD";
-    ASSERT_EQ(b.buttons, 1);
-    tap(b.button);
+    // The text stands clear of the face and of the button.
+    for (const std::string& fault : messageboxprobe::Faults(b)) ADD_FAILURE() << fault;
+    ASSERT_EQ(b.buttons.size(), 1u);
+    EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShownWhole(lcd(), b); }))
+        << b.text << " and its button \"" << b.buttons[0].caption << "\" are not both on the LCD";
+    tap(Centre(b.buttons[0].rect));
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();
-        return settled() && !ReadBox().open && v.focusedRow == 1;
+        return settled() && !messageboxprobe::Read().open && v.focusedRow == 1;
     })) << Describe(v);
     ASSERT_EQ(v.texts.size(), 2u);
     EXPECT_EQ(v.texts[1], "2x");

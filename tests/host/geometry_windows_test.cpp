@@ -13,13 +13,16 @@
 
 #include "DialogProbe.h"
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry/GeomTableDocument.h"
+#include "apps/geometry/EditAnimationWindow.h"
 #include "apps/geometry/GeomTableWindow.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
@@ -30,6 +33,7 @@
 #include "apps/graphics/GeomWindow.h"
 #include "apps/shared/SheetNumberFormat.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/storage/StorageManager.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/keyboard/QDKey.h"
@@ -151,30 +155,16 @@ protected:
         }
         ASSERT_TRUE(chosen);
     }
-    void Drag(KitPoint from, KitPoint to) {
-        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
-            const QPointF at = scenePoint(p);
-            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &e);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 4; ++i)
-            send(QEvent::MouseMove,
-                 KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / 4),
-                          static_cast<short>(from.y + (to.y - from.y) * i / 4)),
-                 Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
+    void Drag(KitPoint from, KitPoint to) { drag(from, to); }
     static KitPoint At(const Drawing& d, int xPercent, int yPercent) {
         return KitPoint(static_cast<short>(d.view.left + (d.view.right - d.view.left) * xPercent / 100),
                         static_cast<short>(d.view.top + (d.view.bottom - d.view.top) * yPercent / 100));
     }
-    // A segment drawn with the pen and picked with the Select tool; its
-    // middle on the screen.
-    KitPoint SelectedSegment() {
-        Tool({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment);
+    // A figure through two points drawn with the tool of that menu path
+    // (a tap, then the pen dragged from there) and picked with the Select
+    // tool; the middle between its points on the screen.
+    KitPoint SelectedFigure(std::initializer_list<const char*> tool, int mode) {
+        Tool(tool, mode);
         const Drawing before = Read();
         const KitPoint a = At(before, 25, 60), b = At(before, 60, 80);
         tap(a);
@@ -182,13 +172,17 @@ protected:
         Drawing d;
         EXPECT_TRUE(WaitWithEvents([&] {
             d = Read();
-            return host_test::OffscreenProgram::settled() && d.segments == 1;
+            return host_test::OffscreenProgram::settled() && d.points.size() == 2;
         }));
         Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect);
-        const KitPoint middle(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+        const KitPoint from = d.points.size() == 2 ? d.points[0] : a, to = d.points.size() == 2 ? d.points[1] : b;
+        const KitPoint middle(static_cast<short>((from.x + to.x) / 2), static_cast<short>((from.y + to.y) / 2));
         tap(middle);
         EXPECT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
         return middle;
+    }
+    KitPoint SelectedSegment() {
+        return SelectedFigure({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment);
     }
 };
 
@@ -369,6 +363,12 @@ TEST_F(GeometryWindows, TheNumberDialogsShowTheirPromptOverTheField) {
     ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     tap(d.from);
     ASSERT_NO_FATAL_FAILURE(expectShown("Angle", "90"));
+    // A dilation asks for its scale factor the same way.
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().selection; }));
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Construct", "Dilation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    tap(d.to);
+    ASSERT_NO_FATAL_FAILURE(expectShown("Scale", "0.5"));
 }
 
 // The measurement box and the lock button as the window shows them.
@@ -571,5 +571,208 @@ TEST_F(GeometryLabels, ALongLabelIsCutAtTheViewsRightEdge) {
         for (int x = row.left; x <= row.right; ++x)
             ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << "drawn over at " << x << "," << y;
 }
+
+// The fixed and the resizable window (0, 1); geometry does not turn.
+class GeometryWindowModes : public GeometryWindows, public ::testing::WithParamInterface<int> {
+protected:
+    void Open() {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = GetParam();
+        }
+        GeometryWindows::Open();
+    }
+};
+
+// The animation editor's steps field as the window shows it, and the
+// animation's step count.
+struct StepsField {
+    Shown field;
+    int steps = 0;
+};
+
+StepsField ReadSteps() {
+    StepsField s;
+    Parked([&] {
+        auto* editor = KitThing::Presentation() ? FindThing<EditAnimationWindow>() : nullptr;
+        if (!editor || !editor->IsVisible() || !editor->GetAnimation()) return;
+        s.steps = editor->GetAnimation()->get_steps();
+        KitThing* t = editor->Find(EditAnimationWindow::kStepsId, 1);
+        auto* text = dynamic_cast<KitTextThing*>(t);
+        if (!t || !text || !t->IsVisible()) return;
+        s.field.found = true;
+        s.field.rect = t->clientRect;
+        s.field.font = text->GetFont();
+        s.field.text = text->GetText() ? text->GetText() : "";
+    });
+    return s;
+}
+
+// Guards against Return in the steps field taken as a line break: the
+// field went blank and the count was lost, where a tap elsewhere kept it.
+// Return stores the field, again for a second count, and a count the
+// animation refuses gives way to the stored one.
+TEST_P(GeometryWindowModes, ReturnInTheAnimationStepsFieldStoresTheCount) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Edit Animations"}));
+    StepsField s;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = ReadSteps();
+        return settled() && s.field.found && s.field.text == "20";
+    }));
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"5", "5"}, Case{"37", "37"}, Case{"1", "37"}}) {
+        SCOPED_TRACE(c.typed);
+        tap(Centre(s.field.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        // Whatever the tap left selected or before the cursor goes.
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Delete, ""));
+        }
+        for (const char* d = c.typed; *d; ++d) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0 + (*d - '0'), std::string(1, *d).c_str()));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            s = ReadSteps();
+            return settled() && s.steps == std::stoi(c.shown) && s.field.text == c.shown;
+        }, 5000)) << "the field holds \"" << s.field.text << "\", the animation " << s.steps << " steps";
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadSteps().field); }, 5000))
+            << c.shown << " is not shown in the field";
+    }
+}
+
+// A part of the LCD as an image of its own.
+QImage Area(const QImage& lcd, const KitRect& r) { return lcd.copy(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1); }
+
+// A dialog in front of the drawing (the file dialog, the text dialog).
+bool DialogInFront() {
+    bool open = false;
+    Parked([&] {
+        KitPresentationManager* pm = KitThing::Presentation();
+        for (KitThing* t = pm ? pm->first : nullptr; t && !open; t = t->next)
+            open = t->IsVisible() && t->type == KitThing::TypeDialog;
+    });
+    return open;
+}
+
+// Guards against a dialog left painted over the drawing until the drawing
+// was tapped: the dialogs that bring the keypad along had the drawing
+// drawn behind them as the keypad went, and that picture was used again.
+// Whether they end with their own button or with Cancel, the drawing shows
+// again as it was, with no tap.
+TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    const KitRect view = Read().view;
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    const QImage before = Area(lcd(), view);
+    ASSERT_GT(DarkPixels(lcd(), view), 0) << "no drawing to begin with";
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> menu;
+        const char* typed;
+        unsigned short button;
+    };
+    const Case cases[] = {
+        {"Save, then Cancel", {"File", "Save"}, "", StorageManager::IdCancel},
+        {"Save, with a name", {"File", "Save"}, "geo", StorageManager::IdSave},
+        {"Text, then Cancel", {"Draw", "Text"}, "", 1003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Menu(c.menu));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && DialogInFront(); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), view) != before; }))
+            << "the dialog is not drawn over the drawing";
+        for (const char* ch = c.typed; *ch; ++ch)
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (*ch - 'a'), std::string(1, *ch).c_str()));
+        KitPoint button;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(c.button, &button); }));
+        tap(button);
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && !DialogInFront(); }));
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), view) == before; }, 5000))
+            << "the drawing is not shown again";
+    }
+}
+
+// The item of the measure select button: with open false the centre of its
+// arrow, with open true that of the item's cell in the palette it opens.
+bool MeasureItemCentre(unsigned short item, bool open, KitPoint* at) {
+    bool found = false;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        found = w && DropDownCentre(w->measureSelectButton, static_cast<short>(item), open, at);
+    });
+    return found;
+}
+
+// Guards against a value the measurement box cannot take reverted in
+// silence: a line's equation typed with a slope the drawing cannot hold,
+// or an equation of no line, is refused with an error box as the formula
+// kinds' refused entries are, and the line keeps its equation and its lock.
+TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedFigure({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine);
+    ASSERT_FALSE(HasFailure());
+    // The box shows the equation (picked from the measure select button
+    // unless the line shows it already).
+    unsigned short shown = 0;
+    Parked([&] { shown = FindThing<GeometryModuleWindow>()->CurrentSelection()->LastDisplayType(); });
+    for (bool open : {false, true}) {
+        if (shown == kSelectEquation) break;
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && MeasureItemCentre(kSelectEquation, open, &at); }));
+        tap(at);
+    }
+    Box box;
+    auto enter = [&](const std::string& text) {
+        box = ReadBox();
+        tap(Centre(box.text.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        for (char c : text) {
+            const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+        }
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    };
+    // A line it can take locks its equation.
+    ASSERT_NO_FATAL_FAILURE(enter("y=2x+1"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return settled() && box.locked && box.text.text.find("x+1") != std::string::npos;
+    })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+    const std::string equation = box.text.text;
+    for (const char* refused : {"y=99999999999999999999x+1", "y=x^2"}) {
+        SCOPED_TRACE(refused);
+        ASSERT_NO_FATAL_FAILURE(enter(refused));
+        messageboxprobe::Box error;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            error = messageboxprobe::Read();
+            return error.open;
+        }, 5000)) << "no error box; the box holds \"" << ReadBox().text.text << "\"";
+        if (!error.open) continue;
+        EXPECT_EQ(error.text, "Invalid Measurement");
+        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
+        ASSERT_EQ(error.buttons.size(), 1u);
+        tap(Centre(error.buttons[0].rect));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            box = ReadBox();
+            return settled() && !messageboxprobe::Read().open && box.text.text == equation && box.locked;
+        })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+        // The box has the focus back, its text selected.
+        EXPECT_TRUE(WaitWithEvents([&] {
+            const Shown shown = ReadBox().text;
+            return settled() && LcdShowsText(lcd(), shown.rect, shown.text.c_str(), shown.font, true);
+        }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
 
 } // namespace geometry_windows_test

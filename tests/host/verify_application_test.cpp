@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "StoredRecords.h"
@@ -23,6 +24,7 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageStatusBar.h"
+#include "host/QuandrelTypedSettings.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
@@ -30,9 +32,6 @@
 #include "runtime/AppTable.h"
 #include "runtime/DeviceServices.h"
 #include "toolkit/kit/KitPrompt.h"
-#include "toolkit/kit/KitTextBox.h"
-#include "toolkit/kit/KitTextButton.h"
-#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -122,39 +121,6 @@ VerifyView ReadVerify() {
 
 std::string Text(const KitTextThing* t) { return t && t->GetText() ? t->GetText() : ""; }
 
-// The message box in front, as its widgets hold it.
-struct Box {
-    bool open = false;
-    std::string text;
-    KitRect rect, textRect;
-    KitFont* font = nullptr;
-    KitPoint button;
-    int buttons = 0;
-};
-
-Box ReadBox() {
-    Box b;
-    Parked([&] {
-        auto* box = FindThing<KitMessageWindow>();
-        if (!box || !box->IsVisible()) return;
-        b.open = true;
-        b.rect = box->fullRect;
-        if (KitTextBox* t = box->text2Box) {
-            b.text = Text(t);
-            b.textRect = t->fullRect;
-            b.font = t->font;
-        }
-        Walk(box->first, [&](KitThing* t) {
-            if (dynamic_cast<KitTextButton*>(t) && t->IsVisible()) {
-                b.button = Centre(t);
-                ++b.buttons;
-            }
-            return false;
-        });
-    });
-    return b;
-}
-
 class VerifyApplication : public host_test::OffscreenProgram {
 protected:
     void SetUp() override {
@@ -172,7 +138,7 @@ protected:
     // gets the focus by a tap.
     void OpenVerify() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        tap(KitPoint(30, 80));
+        ASSERT_TRUE(OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] {
             bool main = false;
             return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 &&
@@ -208,21 +174,23 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
     }
-    // The box in front shows text on the LCD; its button closes it and the
-    // window shows again where it was.
+    // The box in front shows its text, and its one button beside it, on the
+    // LCD: neither stands over the other or over the icon. The button
+    // closes it and the window shows again where it was.
     void ExpectBoxShownAndClosed(const std::string& text) {
-        Box b;
+        messageboxprobe::Box b;
         ASSERT_TRUE(WaitWithEvents([&] {
-            b = ReadBox();
+            b = messageboxprobe::Read();
             return b.open;
         })) << "no box";
         EXPECT_EQ(b.text, text);
-        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }))
-            << text << " is not on the LCD";
-        ASSERT_EQ(b.buttons, 1);
-        tap(b.button);
-        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadBox().open; }));
-        EXPECT_TRUE(WaitWithEvents([&] { return !LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }))
+        for (const std::string& fault : messageboxprobe::Faults(b)) ADD_FAILURE() << fault;
+        ASSERT_EQ(b.buttons.size(), 1u);
+        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShownWhole(lcd(), b); }))
+            << text << " and its button \"" << b.buttons[0].caption << "\" are not both on the LCD";
+        tap(Centre(b.buttons[0].rect));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !messageboxprobe::Read().open; }));
+        EXPECT_TRUE(WaitWithEvents([&] { return !messageboxprobe::ShowsText(lcd(), b); }))
             << text << " stays on the LCD after the box closed";
     }
 
@@ -295,7 +263,7 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
         v = ReadVerify();
         return host_test::OffscreenProgram::settled() && v.texts.size() == 3 && v.focusedRow == 2;
     }));
-    EXPECT_FALSE(ReadBox().open);
+    EXPECT_FALSE(messageboxprobe::Read().open);
 
     ASSERT_NO_FATAL_FAILURE(TypeRow(2, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
     ASSERT_NO_FATAL_FAILURE(PressExe());
@@ -307,6 +275,33 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
     EXPECT_EQ(v.texts.size(), 3u);
     EXPECT_EQ(v.texts.at(2), "2x");
 }
+
+// In the fixed, resizable and landscape windows (0, 1, 2), Verify is picked
+// from Main's module menu (the sideways one on the landscape page), and a
+// row that differs shows the sorry box whole: its text beside the face,
+// clear of its button.
+class VerifyWindowModes : public VerifyApplication, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        VerifyApplication::SetUp();
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = GetParam();
+    }
+};
+
+TEST_P(VerifyWindowModes, ADifferentRowShowsTheSorryBoxWhole) {
+    ASSERT_NO_FATAL_FAILURE(OpenVerify());
+    ASSERT_NO_FATAL_FAILURE(
+        TypeRow(0, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}, {Qt::Key_Plus, "+"}, {Qt::Key_2, "2"}}, "2x+2"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
+    ASSERT_NO_FATAL_FAILURE(TypeRow(1, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
+    ASSERT_NO_FATAL_FAILURE(PressExe());
+    ASSERT_NO_FATAL_FAILURE(ExpectBoxShownAndClosed("Sorry, not equivalent"));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizableLandscape, VerifyWindowModes, ::testing::Values(0, 1, 2));
 
 // A first row the CAS refuses (an equation) shows the CAS's error on the
 // LCD; the check stops there.

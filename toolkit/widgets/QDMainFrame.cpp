@@ -664,7 +664,7 @@ bool QDMainFrame::CheckModuleTypeForSideway() const {
     }
     auto allowed = [](QDModuleWindow* w) {
         switch (w->type) {
-        case 203: case 205: case 208: case 211: case 218: case 222: case 247: case 248: case 249: case 250:
+        case 203: case 205: case 208: case 211: case 218: case 222: case 230: case 247: case 248: case 249: case 250:
             return true;
         case 204: {
             const int opener = systemHooks().GraphWindowOpenerCode(w);

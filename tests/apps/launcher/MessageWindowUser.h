@@ -35,8 +35,14 @@ struct MessageWindowUser {
             kittest::failOnIdle();
         ++answered;
         Seen s;
-        if (auto* w = dynamic_cast<KitMessageWindow*>(box); w && w->text2Box && w->text2Box->GetText())
-            s.text = w->text2Box->GetText();
+        // The lower text, or the one beside the icon when there is no other.
+        if (auto* w = dynamic_cast<KitMessageWindow*>(box)) {
+            for (KitTextBox* t : {w->text2Box, w->text1Box})
+                if (t && t->GetText()) {
+                    s.text = t->GetText();
+                    break;
+                }
+        }
         s.openBrackets = KitThing::Screen() ? KitThing::Screen()->drawNesting : -1;
         seen.push_back(s);
         kittest::QueueTap(b);

@@ -587,7 +587,8 @@ TEST_F(MainTest, LauncherPositionsFollowTheLaunchersOrder) {
 }
 
 // The toolbar shows the launcher of the display: the shorter sideways one
-// while sideways, the upright one again on the way back.
+// while sideways, showing the module last chosen, and the upright one again
+// on the way back.
 TEST_F(MainTest, TheLauncherFollowsTheDisplay) {
     struct Upright {
         ~Upright() { QD_SetDisplayOrientation(0, 0); }
@@ -599,12 +600,15 @@ TEST_F(MainTest, TheLauncherFollowsTheDisplay) {
     ASSERT_EQ(window->uprightLauncher->parent, toolbar);
     EXPECT_EQ(window->shownLauncher, 0);
     const KitRect place = window->uprightLauncher->fullRect;
+    window->moduleButtonIndex = RUNCASModuleWindow::check_button_position(230);
+    window->uprightLauncher->SetIndex(window->moduleButtonIndex);
     QD_SetDisplayOrientation(1, 0);
     window->Resize(window->fullRect);
     EXPECT_EQ(window->shownLauncher, -1);
     EXPECT_EQ(window->sidewaysLauncher->parent, toolbar);
     EXPECT_EQ(window->uprightLauncher->parent, nullptr);
     EXPECT_EQ(window->sidewaysLauncher->fullRect.left, place.left);
+    EXPECT_EQ(window->sidewaysLauncher->ButtonId(), 230);
     QD_SetDisplayOrientation(0, 0);
     window->Message(KitMessage(68, window));
     EXPECT_EQ(window->shownLauncher, 0);

@@ -326,6 +326,8 @@ TEST_F(MainFrameTest, SidewaysDependsOnTheWindows) {
     EXPECT_TRUE(frame()->CheckModuleTypeForSideway());
     TestWindow* second = kit.Accompany(205);
     EXPECT_TRUE(frame()->CheckModuleTypeForSideway());
+    second->type = 230;  // Verify turns with Main
+    EXPECT_TRUE(frame()->CheckModuleTypeForSideway());
     second->type = 206;
     EXPECT_FALSE(frame()->CheckModuleTypeForSideway());
     second->type = 204;  // a graph window opened by nothing that allows it
