@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -93,9 +94,17 @@ void syncFolder(const std::string& file) {
 
 bool letterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
+// What a save of the file name puts before its six letters: the name cut
+// where the whole would pass the longest name a folder takes, so that a
+// file whose name nearly fills it can still be saved.
+std::string unfinishedPrefix(const std::string& name) {
+    const size_t room = NAME_MAX - (sizeof kUnfinishedMark - 1) - kUniqueLetters;
+    return name.substr(0, std::min(name.size(), room)) + kUnfinishedMark;
+}
+
 // Whether entry is a name a save of the file name makes.
 bool unfinishedSaveOf(const std::string& entry, const std::string& name) {
-    const std::string prefix = name + kUnfinishedMark;
+    const std::string prefix = unfinishedPrefix(name);
     if (entry.size() != prefix.size() + kUniqueLetters || entry.compare(0, prefix.size(), prefix) != 0)
         return false;
     for (size_t i = prefix.size(); i < entry.size(); ++i)
@@ -192,7 +201,7 @@ SafeWrite::SafeWrite(const std::string& path, const std::string& folder) : targe
     struct stat old;
     if (replacing && ::stat(target.path.c_str(), &old) == 0)
         mode = old.st_mode & 07777;
-    temp = target.path + kUnfinishedMark + std::string(kUniqueLetters, 'X');
+    temp = folderOf(target.path) + "/" + unfinishedPrefix(lastOf(target.path)) + std::string(kUniqueLetters, 'X');
     fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         temp.clear();

@@ -251,4 +251,28 @@ TEST_F(SafeFile, OnlyWhatSavesLeftUnfinishedIsRemoved) {
     EXPECT_EQ(Names(home / "sub"), std::set<std::string>{"real.vqd"});
 }
 
+// A name that nearly fills what a folder takes (a 244-letter document and
+// its extension) is saved too: the save's own new file cuts the name to
+// fit, and what such a save left unfinished is still found and removed.
+TEST_F(SafeFile, ANameThatNearlyFillsTheFolderLimitIsSaved) {
+    for (const size_t length : {size_t{241}, size_t{248}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const fs::path doc = home / (std::string(length - 4, 'n') + ".vqd");
+        {
+            safefile::SafeWrite save(doc.string());
+            ASSERT_TRUE(save.IsOpen());
+            ASSERT_TRUE(save.Write("saved", 5));
+            ASSERT_TRUE(save.Commit());
+        }
+        EXPECT_EQ(ReadAll(doc), "saved");
+        EXPECT_EQ(Names(home), (std::set<std::string>{"sub", doc.filename().string()}));
+
+        ASSERT_TRUE(testsupport::InterruptedSave(doc.string()));
+        ASSERT_EQ(Names(home).size(), 3u);
+        EXPECT_EQ(safefile::RemoveUnfinishedSaves(doc.string()), 1);
+        EXPECT_EQ(Names(home), (std::set<std::string>{"sub", doc.filename().string()}));
+        fs::remove(doc);
+    }
+}
+
 } // namespace safe_file_test
