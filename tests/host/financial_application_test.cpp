@@ -62,6 +62,37 @@ bool FieldCentre(int field, KitPoint* centre) {
     return VisibleCentre([&](KitThing* t) { return t->id == FinancialPage::kEditBase + field; }, centre);
 }
 
+// A field's text on the active page, where it shows and its font.
+struct Field {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+};
+
+Field ReadField(int field) {
+    Field f;
+    Parked([&] {
+        auto* w = FindThing<FinancialModuleWindow>();
+        FinancialPage* page = w && w->IsVisible() ? w->GetActivePage() : nullptr;
+        if (auto* e = page ? dynamic_cast<QDOBCDEdit*>(page->FieldEdit(field)) : nullptr) {
+            f.text = e->GetText() ? e->GetText() : "";
+            f.rect = e->clientRect;
+            f.font = e->GetFont();
+        }
+    });
+    return f;
+}
+
+// A dialog or message window in front of the application.
+bool AnyDialog() {
+    bool found = false;
+    Parked([&] {
+        for (KitThing* t = KitThing::Presentation() ? KitThing::Presentation()->first : nullptr; t; t = t->next)
+            found = found || (t->IsVisible() && (t->type == KitThing::TypeDialog || t->type == KitThing::TypeMessageWindow));
+    });
+    return found;
+}
+
 // In the fixed and the resizable window mode (0, 1); the financial
 // application does not run on the sideways display.
 class FinancialApplication : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {
@@ -78,7 +109,7 @@ protected:
         tap(at);
         ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
         for (const char* k = text; *k; ++k) {
-            const int key = *k == '-' ? Qt::Key_Minus : Qt::Key_0 + (*k - '0');
+            const int key = *k == '-' ? Qt::Key_Minus : *k == '*' ? Qt::Key_Asterisk : Qt::Key_0 + (*k - '0');
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, *k).c_str()));
         }
     }
@@ -129,6 +160,46 @@ TEST_P(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
         return host_test::OffscreenProgram::settled() && v.page == 1 && v.fv == "1628.894627";
     })) << v.page << " " << v.fv;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }));
+}
+
+// Text that does not read as a number, typed over an entered value and
+// left in its field when the program is closed: the close is not held up
+// by an error, and after the next start the field shows the value entered
+// before.
+TEST_P(FinancialApplication, TextThatDoesNotReadIsDroppedAtQuit) {
+    SetMode();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && TextCentre<KitTextButton>("Compound Interest", &button);
+    }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().page == 1; })) << Read().page;
+
+    ASSERT_NO_FATAL_FAILURE(Enter(kN, "12"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    // The tap selects the entered value; the key replaces it.
+    ASSERT_NO_FATAL_FAILURE(Enter(kN, "*"));
+    Field n;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        n = ReadField(kN);
+        return host_test::OffscreenProgram::settled() && n.text == "*";
+    })) << n.text;
+    EXPECT_FALSE(AnyDialog());
+
+    ASSERT_TRUE(shell.ShutDown()) << "the calculator did not end";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([&] {
+        n = ReadField(kN);
+        return host_test::OffscreenProgram::settled() && Read().page == 1 && n.text == "12";
+    })) << n.text;
+    // Drawn plain, or selected when the field has the focus again.
+    EXPECT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        return LcdShowsText(shown, n.rect, "12", n.font) || LcdShowsText(shown, n.rect, "12", n.font, true);
+    }));
+    EXPECT_FALSE(AnyDialog());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowModes, FinancialApplication, ::testing::Values(0, 1));

@@ -3,7 +3,8 @@
 // result display's box, the shading of a distribution graph drawn the first
 // time, the start page of the wizard after a kind or operation without the
 // List / Variable choice, drop-down items chosen with one tap, and the
-// statistics graph window redrawn after a calculation failed on it.
+// statistics graph window left as it was, without the histogram interval
+// asked again, after a calculation failed on it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,6 +18,8 @@
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/SetInterval.h"
+#include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
@@ -38,6 +41,7 @@
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuButton.h"
 
@@ -422,6 +426,108 @@ TEST_F(StatisticsScreenUpdates, EveryShownLineOfTheWizardsListsIsChosenByOneTap)
         ASSERT_NO_FATAL_FAILURE(everyLine(slotBox(slot), ("argument " + std::to_string(slot)).c_str()));
     }
     EXPECT_GE(choosers, 3) << "the condition, list and frequency boxes";
+}
+
+// The dialogs standing in front, by kind: the histogram's interval
+// question, the calculation dialog and message windows (errors).
+struct FrontDialogs {
+    int interval = 0, calculation = 0, messages = 0;
+    bool any() const { return interval + calculation + messages != 0; }
+};
+
+FrontDialogs ReadFrontDialogs() {
+    FrontDialogs d;
+    for (KitThing* t = KitThing::Presentation() ? KitThing::Presentation()->first : nullptr; t; t = t->next) {
+        if (!t->IsVisible()) continue;
+        if (dynamic_cast<SetInterval*>(t)) ++d.interval;
+        else if (dynamic_cast<SetCalculation*>(t)) ++d.calculation;
+        else if (t->type == KitThing::TypeMessageWindow) ++d.messages;
+    }
+    return d;
+}
+
+// A histogram of list1 drawn in the statistics graph window: a calculation
+// from its Calc menu that does not run (cancelled, or refused for lists of
+// different lengths) leaves the graph as it is; redrawing it would put the
+// interval question, already answered, a second time.
+TEST_F(StatisticsScreenUpdates, HistogramIntervalIsNotAskedAgainAfterACalculationThatDidNotRun) {
+    ASSERT_NO_FATAL_FAILURE(openStatistics({"1", "2", "2", "3"}, {"4", "5", "6"}));
+    ASSERT_TRUE(Ask([] {
+        StatMCSSystemData e;
+        if (StatMCSSystemData::ReMakeMCS(10) != 0 || e.ReadMCS(1) != 0) return false;
+        e.draw = 1;
+        e.type = 4;
+        return e.SaveMCS(1) == 0;
+    }));
+    // StatDraw on the list editor's toolbar asks for the interval; OK
+    // takes the proposed one and the histogram is drawn.
+    tapAt([](KitPoint* p) {
+        return VisibleCentre(
+            [](KitThing* t) { return t->id == ListEditorWindowMW::kStatDraw && dynamic_cast<KitBitmapButton*>(t); }, p);
+    }, "StatDraw");
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Ask([] { return ReadFrontDialogs().interval == 1; }); }))
+        << "the interval question";
+    tapAt([](KitPoint* p) { return TextCentre<KitTextButton>("OK", p); }, "OK");
+    ASSERT_TRUE(WaitWithEvents([] {
+        return settled() && Ask([] {
+                   auto* w = FindThing<StatGraphWindow>();
+                   return w && w->IsVisible() && w->drawEngine && w->drawEngine->count > 0 && !ReadFrontDialogs().any();
+               });
+    })) << "the histogram drawn" << Ask([] {
+        auto* w = FindThing<StatGraphWindow>();
+        FrontDialogs d = ReadFrontDialogs();
+        return std::to_string(w != nullptr) + " " + std::to_string(w && w->IsVisible()) + " " +
+               std::to_string(w && w->drawEngine ? w->drawEngine->count : -1) + " " + std::to_string(d.interval) +
+               std::to_string(d.calculation) + std::to_string(d.messages);
+    });
+
+    struct Way {
+        const char* what;
+        const char* item;
+        int key;       // pressed once the calculation dialog shows
+        bool refused;  // an error message comes
+    };
+    const Way ways[] = {
+        {"Cancel", "One-Variable", Qt::Key_Escape, false},
+        {"lists of different lengths", "Linear Reg", Qt::Key_Return, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        const QImage before = lcd();
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+        if (std::string(way.item) == "Linear Reg") {
+            ASSERT_NO_FATAL_FAILURE(pickMenu("Regression"));
+        }
+        ASSERT_NO_FATAL_FAILURE(pickMenu(way.item));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && Ask([] { return ReadFrontDialogs().calculation == 1; }); }));
+        ASSERT_NO_FATAL_FAILURE(type(way.key, way.key == Qt::Key_Return ? "\r" : "\x1b"));
+        // An error is answered with EXE; whatever comes after must not be
+        // the interval question.
+        int asked = 0, messages = 0;
+        for (int step = 0; step < 3; ++step) {
+            FrontDialogs d;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && Ask([&] { d = ReadFrontDialogs(); return true; }); }));
+            asked += d.interval;
+            messages += d.messages;
+            if (d.interval) break;
+            if (!d.messages && !d.calculation) break;
+            ASSERT_NO_FATAL_FAILURE(type(d.messages ? Qt::Key_Return : Qt::Key_Escape, d.messages ? "\r" : "\x1b"));
+        }
+        EXPECT_EQ(messages != 0, way.refused);
+        EXPECT_EQ(asked, 0) << "the interval asked again";
+        if (asked) {
+            tapAt([](KitPoint* p) { return TextCentre<KitTextButton>("Cancel", p); }, "Cancel");
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && Ask([] { return !ReadFrontDialogs().any(); }); }));
+        // The histogram stays on the screen as it was.
+        const KitRect graph = Ask([] {
+            auto* w = FindThing<StatGraphWindow>();
+            return w && w->bitmapWindow ? w->bitmapWindow->fullRect : KitRect();
+        });
+        ASSERT_FALSE(graph.IsEmpty());
+        EXPECT_TRUE(WaitWithEvents([&] { return dialogprobe::Changed(before, lcd(), graph) == 0; }))
+            << dialogprobe::Changed(before, lcd(), graph) << " pixels of the graph changed";
+    }
 }
 
 } // namespace statistics_screen_updates_test
