@@ -678,7 +678,13 @@ void ViewWindowDialog_::SaveFile() {
 
 void ViewWindowDialog_::OpenFile() {
     unsigned char folder[9] = {}, name[9] = {};
-    if (RunStoreDialog(GetLangText(2588), folder, name, 10, 1, true) != kVwOk)
+    // Only the lists that hold a stored view window are offered.
+    const auto isViewWindow = [](const char* f, const char* n) {
+        _ViewWindow unused{};
+        int xlog = 0, ylog = 0, undefined = 0;
+        return RecallViewWindow(f, n, unused, xlog, ylog, undefined) == 0;
+    };
+    if (RunStoreDialog(GetLangText(2588), folder, name, 10, 1, true, isViewWindow) != kVwOk)
         return;
     _ViewWindow recalled{};
     int xlog = 0, ylog = 0, undefined = 0;

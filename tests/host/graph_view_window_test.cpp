@@ -19,6 +19,7 @@
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ViewWindowDialog.h"
+#include "apps/graph-app/ViewWindowDialogVariables.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
@@ -26,6 +27,10 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/dialogs/LineEdit.h"
+#include "apps/shared/dialogs/StoreDialog.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
 #include "runtime/AppTable.h"
 #include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
@@ -33,6 +38,9 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace graph_view_window_test {
@@ -249,6 +257,119 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     }));
     const GraphView kept = WaitForGraph(2, 8);
     EXPECT_EQ(kept.line.size(), moved.line.size());
+}
+
+// What the open dialog of File > Open File shows: the names its name box
+// offers and the one shown in the closed box.
+struct OpenOffer {
+    bool shown = false;
+    std::vector<std::string> names;
+    std::string chosen;
+};
+
+OpenOffer ReadOffer() {
+    OpenOffer o;
+    Parked([&] {
+        auto* dialog = FindThing<StoreDialog>();
+        if (!dialog || !dialog->IsVisible() || !dialog->NameBox()) return;
+        KitComboBox* box = dialog->NameBox();
+        o.shown = true;
+        for (KitThing* t = box->first; t; t = t->next)
+            if (auto* item = dynamic_cast<KitComboBoxItemPrompt*>(t))
+                if (item->GetText()) o.names.push_back(item->GetText());
+        if (box->prompt && box->prompt->GetText()) o.chosen = box->prompt->GetText();
+    });
+    return o;
+}
+
+// The Financial application's cash flows are a list of the same main-memory
+// type as a stored view window, but no view window: File > Open File offers
+// only what it can open, picks a stored window first, and opening it fills
+// the dialog. The same again after Cancel, the second time the menu is used.
+TEST_F(GraphViewWindow, OpenFileOffersOnlyStoredViewWindows) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && Read().editor; }));
+    Key(Qt::Key_X, "x");
+    Exe();
+    ASSERT_NO_FATAL_FAILURE(Tap(3097, false));
+    WaitForGraph(-7.7, 7.7);
+
+    ASSERT_TRUE(Parked([] {
+        char folder[9] = {};
+        ASSERT_EQ(BMCSGetCurrentFolder(folder, nullptr, nullptr), 0);
+        char cf[9] = "cf", vw[9] = "vw";
+        BMCSDeleteVariable(folder, cf);
+        BMCSDeleteVariable(folder, vw);
+        ASSERT_EQ(ClibCreateList(folder, cf, 12, 3, MCS_TYPE_REAL), 0);
+        const char* flows[] = {"-100", "60", "60"};
+        for (uint32_t k = 0; k < 3; ++k) {
+            const obcd v = graphbcd::Text(flows[k]);
+            ASSERT_EQ(ClibSetListData(folder, cf, 12, k, MCS_TYPE_REAL, &v), 0);
+        }
+        _ViewWindow w{};
+        LoadVWin(w);
+        w.xmin = graphbcd::Text("-3");
+        w.xmax = graphbcd::Text("5");
+        ASSERT_EQ(StoreViewWindow(folder, vw, w, 0, 0, 0), 0);
+    }));
+
+    auto openFileMenu = [&] {
+        KitPoint file(0, 0);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && Parked([&] {
+                       auto* dialog = FindThing<ViewWindowDialog_>();
+                       KitThing* bar = nullptr;
+                       if (dialog)
+                           Walk(dialog->first, [&](KitThing* t) { return (bar = dynamic_cast<KitMenuBar*>(t)); });
+                       // The bar entry whose menu holds Open File.
+                       for (KitThing* e = bar ? bar->first : nullptr; e; e = e->next)
+                           if (auto* b = dynamic_cast<KitMenuButton*>(e); b && b->Find(1782, 0)) file = Centre(e);
+                   }) && file.x > 0;
+        }));
+        tap(file);
+        KitPoint entry;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && VisibleCentre([](KitThing* t) {
+                       auto* b = dynamic_cast<KitMenuButton*>(t);
+                       return b && b->InMenu() && b->id == 1782;
+                   }, &entry);
+        })) << "no Open File in the File menu";
+        tap(entry);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(OpenDialog());
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "first, then Cancel" : "again, then OK");
+        ASSERT_NO_FATAL_FAILURE(openFileMenu());
+        OpenOffer offer;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            offer = ReadOffer();
+            return host_test::OffscreenProgram::settled() && offer.shown;
+        }));
+        EXPECT_EQ(offer.names, std::vector<std::string>{"vw"});
+        EXPECT_EQ(offer.chosen, "vw");
+        KitPoint button;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return VisibleCentre([&](KitThing* t) {
+                return t->id == (cancel ? 1003 : 1002) && t->parent && dynamic_cast<StoreDialog*>(t->parent);
+            }, &button);
+        }));
+        tap(button);
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadOffer().shown; }));
+    }
+
+    // Opened without an error; OK draws the graph over the stored window.
+    Shown s = Read();
+    ASSERT_TRUE(s.errorText.empty()) << s.errorText;
+    ASSERT_NO_FATAL_FAILURE(Tap(1002, true));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = Read();
+        return host_test::OffscreenProgram::settled() && s.parked && !s.dialog;
+    })) << s.errorText;
+    WaitForGraph(-3, 5);
 }
 
 } // namespace graph_view_window_test

@@ -59,11 +59,13 @@ int Exist(const unsigned char* folder, const unsigned char* name) {
 }
 
 int RunStoreDialog(const char* title, unsigned char* folder, unsigned char* name, unsigned char type, int recall,
-                   bool viewWindow) {
+                   bool viewWindow, StoreDialog::NameFilter accept) {
     if (storeDialogHooks().run)
         return storeDialogHooks().run(type, recall, folder, name);
     StoreDialog* dialog = recall ? new StoreDialog(title, folder, name, type, recall, viewWindow)
                                  : new StoreDialog(title, folder, name, type, viewWindow);
+    if (recall && accept)
+        dialog->SetNameFilter(accept);
     const unsigned short answer = dialog->ExecuteFlush(true, false);
     delete dialog;
     return answer == kSdOk ? kSdOk : kSdCancel;
@@ -177,13 +179,29 @@ int StoreDialog::MakeValCombDisp(const unsigned char* folder) {
         return 0;
     auto* names = new unsigned char[kSdMaxNames * 9];
     const int n = ClibGetTypeValNames(folder, variableType, names, kSdMaxNames);
-    for (int i = 0; i < n; ++i)
-        nameBox->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1),
-                                                    reinterpret_cast<const char*>(names + 9 * i),
-                                                    static_cast<unsigned short>(i + 1), 0xA041),
+    unsigned short shown = 0;
+    for (int i = 0; i < n; ++i) {
+        const char* entry = reinterpret_cast<const char*>(names + 9 * i);
+        // A variable of the right type that the caller cannot read is not
+        // offered: choosing it could only end in an error.
+        if (nameFilter && !nameFilter(reinterpret_cast<const char*>(folder), entry))
+            continue;
+        nameBox->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1), entry,
+                                                    ++shown, 0xA041),
                           0);
+    }
     delete[] names;
     return record->count;
+}
+
+void StoreDialog::SetNameFilter(NameFilter accept) {
+    nameFilter = accept;
+    if (!recallMode || !nameBox)
+        return;
+    unsigned char folder[9] = {};
+    SelectedFolderName(folder);
+    MakeValCombDisp(folder);
+    nameBox->SetSelected(static_cast<short>(0));
 }
 
 void StoreDialog::SelectedFolderName(unsigned char* out) {

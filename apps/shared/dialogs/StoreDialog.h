@@ -14,6 +14,8 @@ class StoreDialog : public QDDialog {
 public:
     static constexpr unsigned short kFolderBoxId = 2083;
     static constexpr unsigned short kNameId = 2084;
+    // Whether a variable of the dialog's type is one the caller can read.
+    using NameFilter = bool (*)(const char* folder, const char* name);
 
     // Store mode. folder holds at least 9 bytes, name 9.
     StoreDialog(const char* title, unsigned char* folder, unsigned char* name, unsigned char type, bool viewWindow);
@@ -29,6 +31,9 @@ public:
     // Fills the name box with the folder's variables of the dialog's type;
     // the number of variables in the folder (0 for none or no folder).
     int MakeValCombDisp(const unsigned char* folder);
+    // Recall mode: lists from now on only the names accept takes (all for
+    // null), the current folder's list filled again.
+    void SetNameFilter(NameFilter accept);
 
     KitComboBox* FolderBox() const { return folderBox; }
     KitComboBox* NameBox() const { return nameBox; }
@@ -47,6 +52,7 @@ private:
     unsigned char* nameBuffer = nullptr;
     int recallMode = 0;
     unsigned char variableType = 0;
+    NameFilter nameFilter = nullptr;
     KitPrompt* typeLabel = nullptr;
     KitPrompt* folderLabel = nullptr;
     KitPrompt* nameLabel = nullptr;
@@ -62,9 +68,10 @@ int MCSProtectCheck(const unsigned char* folder, const unsigned char* name);
 int Exist(const unsigned char* folder, const unsigned char* name);
 
 // Runs a store dialog modally (store mode for recall 0); 1002 with folder
-// and name filled, else the id that ended it.
+// and name filled, else the id that ended it. In recall mode accept, when
+// given, limits the names offered to those the caller can read.
 int RunStoreDialog(const char* title, unsigned char* folder, unsigned char* name, unsigned char type, int recall,
-                   bool viewWindow);
+                   bool viewWindow, StoreDialog::NameFilter accept = nullptr);
 
 // Answers that stand in for the user in the modal runs (tests).
 struct StoreDialogHooks {
