@@ -386,6 +386,7 @@ TEST_P(FixedSizeSwitch, FromTheContextMenuKeepsTheManagersButtonsInView) {
         const Lines l = ReadLines();
         return host_test::OffscreenProgram::settled() && !l.folders && !l.variables;
     }, 5000)) << "the manager stays open after the tap";
+    EXPECT_TRUE(shell.Application()->isKeypadShowing()) << "the keypad went with the manager";
 }
 
 INSTANTIATE_TEST_SUITE_P(VariableManagerApplication, FixedSizeSwitch,
