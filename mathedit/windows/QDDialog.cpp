@@ -284,6 +284,20 @@ unsigned short QDDialog::KeypadCommandDispatch(KitMessage& m) {
     QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
     if (!keypad) return EndingDispatch(m);
     KitPresentationManager* pm = Presentation();
+    if (keypadState == KeypadBehind && !on && OriginalKeypadWasOn()) {
+        // On when the dialog opened and gone without it: a change of window
+        // mode hides the keypad and turns it on again, drawn by the new
+        // owner. It goes behind the dialog as it did when the dialog opened,
+        // or it covers the dialog's buttons.
+        const unsigned short r = EndingDispatch(m);
+        QDKeyboardManager* shown = QDKeyboardInstance::Keypad();
+        if (r || !shown || !QDKeyboardInstance::IsKeypadOn() || !pm) return r;
+        shown->RemoveStatus(StatusInFront);
+        pm->Add(this, 1);
+        invalidate(fullRect);
+        pm->Draw();
+        return 0;
+    }
     if (keypadState == KeypadBehind && on) keypadState = KeypadShow;
     if ((keypad->status & StatusInFront) || keypadState != KeypadBehind || (pm && pm->GetPointerOwner()))
         return EndingDispatch(m);

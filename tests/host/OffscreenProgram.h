@@ -189,6 +189,39 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
     }
 
+    // The page's context menu by a right click, then its entry (by object
+    // name) clicked where the open menu shows it; waits for the new page
+    // of the mode, which window and screen then hold.
+    void switchModeByContextMenu(const char* entryName, const char* mode) {
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        const QPointF at(window->width() / 2, window->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+        QObject* menu = nullptr;
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] {
+            menu = window->property("contextMenu").value<QObject*>();
+            return menu && menu->property("opened").toBool();
+        })) << "the context menu does not open";
+        auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>(entryName));
+        ASSERT_NE(entry, nullptr) << entryName;
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+        const QPointF on = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+        QMouseEvent down(QEvent::MouseButtonPress, on, on, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, on, on, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(entry->window(), &down);
+        QCoreApplication::sendEvent(entry->window(), &up);
+        ASSERT_TRUE(hosttest::WaitWithEvents(
+            [&] { return page() && page()->property("currentMode") == mode && page()->isVisible(); }))
+            << "no " << mode << " page";
+        window = page();
+        screen = findItem(window->contentItem(), "coreImage");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+    }
+
     QuandrelShell shell;
     QQuickWindow* window = nullptr;
     QQuickItem* screen = nullptr;

@@ -32,6 +32,10 @@ struct Sheet {
     std::vector<unsigned short> colours;
     int focused = -1;            // the line holding the focus
     KitPoint lastEntry;          // the centre of the last line's entry
+    KitRect editor;              // the editor's own client area
+    KitRect tabs;                // the row of sheet tabs along the notebook's top
+    std::string firstTab;        // the first tab's text
+    KitFont* tabFont = nullptr;
 };
 
 Sheet ReadSheet() {
@@ -42,6 +46,11 @@ Sheet ReadSheet() {
         if (!book || !book->PageClient()) return;
         s.found = true;
         s.client = book->PageClient()->clientRect;
+        s.editor = editor->clientRect;
+        s.tabs = KitRect(book->fullRect.left, book->fullRect.top, book->fullRect.right,
+                         static_cast<short>(book->fullRect.top + book->tabHeight - 1));
+        s.firstTab = book->tabTexts && book->tabTexts[0] ? book->tabTexts[0] : "";
+        s.tabFont = book->tabFont;
         KitThing* input = KitThing::Presentation()->inputThing;
         for (int i = 0; i < book->LineCount(); ++i) {
             LineControl* line = book->Line(i);
@@ -132,5 +141,67 @@ TEST_F(GraphEditorScroll, TwentyLinesOfDifferentHeightsScrollInOrder) {
         if (HasFailure()) return;
     }
 }
+
+// The landscape window's editor: a function typed into each of y1-y3 with
+// EXE after each. The focus moves down the sheet, which scrolls inside its
+// page only: the sheet tabs stay in the editor and on the LCD, and y1 stays
+// whole while the sheet has room for the line with the focus below it.
+class LandscapeEditor : public GraphEditorScroll, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LandscapeEditor, KeepsTheTabsAndTheFirstLine) {
+    const int startMode = GetParam();
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", startMode, false);
+        mode = startMode;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_NO_FATAL_FAILURE(WaitForActive(208));
+    if (startMode != 2) {
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxLandscapeMode", "Landscape"));
+        ASSERT_NO_FATAL_FAILURE(WaitForActive(208));
+    }
+    struct Typed {
+        int key;
+        const char* text;
+    };
+    // Lines of three heights: a fraction is the tallest.
+    const std::vector<std::vector<Typed>> entries = {
+        {{Qt::Key_X, "x"}},
+        {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}},
+        {{Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_X, "x"}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const std::string step = "EXE in y" + std::to_string(i + 1);
+        for (const Typed& k : entries[i]) ASSERT_NO_FATAL_FAILURE(Key(k.key, k.text));
+        ASSERT_NO_FATAL_FAILURE(Exe());
+        Sheet s;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            s = ReadSheet();
+            return IsInKitIdleFunction() == 1 && s.found && s.focused == i + 1;
+        })) << step << ": the focus is on line " << s.focused + 1;
+        ASSERT_EQ(s.lines.size(), 20u);
+        EXPECT_GE(s.tabs.top, s.editor.top) << step << ": the tabs scrolled out of the editor";
+        EXPECT_FALSE(s.firstTab.empty()) << step;
+        const KitRect f = s.lines[s.focused];
+        EXPECT_TRUE(f.top >= s.client.top && f.bottom <= s.client.bottom)
+            << step << ": the focused line at " << f.top << ".." << f.bottom << " outside " << s.client.top << ".."
+            << s.client.bottom;
+        const KitRect y1 = s.lines[0];
+        const bool roomForAll = s.lines[s.focused].bottom - y1.top <= s.client.bottom - s.client.top;
+        if (roomForAll) {
+            EXPECT_TRUE(y1.top >= s.client.top && y1.bottom <= s.client.bottom)
+                << step << ": y1 at " << y1.top << ".." << y1.bottom << ", the sheet " << s.client.top << ".."
+                << s.client.bottom;
+        }
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), s.tabs, s.firstTab.c_str(), s.tabFont); }, 5000))
+            << step << ": \"" << s.firstTab << "\" not on the LCD in " << s.tabs.top << ".." << s.tabs.bottom;
+        if (HasFailure()) return;
+    }
+}
+
+// Started in the landscape window, or switched there from the fixed and
+// the resizable one with the application open.
+INSTANTIATE_TEST_SUITE_P(GraphEditorScroll, LandscapeEditor, ::testing::Values(2, 0, 1));
 
 } // namespace graph_editor_scroll_test

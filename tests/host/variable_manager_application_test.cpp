@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QQuickItem>
+
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
@@ -24,6 +26,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitButton.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
@@ -167,6 +170,35 @@ protected:
         const KitRect& r = l.rects[at];
         tap(KitPoint(static_cast<short>(r.left + 60), static_cast<short>((r.top + r.bottom) / 2)));
     }
+    // The frame's first menu by the pen, then its Variable Manager entry:
+    // the folder screen.
+    void OpenManager() {
+        KitRect first;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                    if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                        if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
+                            first = bar->first->fullRect;
+            });
+            return host_test::OffscreenProgram::settled() && first.right > first.left;
+        }));
+        auto entryShown = [](KitPoint* at) {
+            return VisibleCentre(
+                [](KitThing* t) {
+                    auto* b = dynamic_cast<KitMenuButton*>(t);
+                    return b && b->InMenu() && t->id == 1904;
+                },
+                at);
+        };
+        KitPoint entry;
+        for (int attempt = 0; attempt < 3 && !entryShown(&entry); ++attempt) {
+            tap(Centre(first));
+            WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && entryShown(&entry); }, 3000);
+        }
+        tap(entry);
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadLines().folders; }));
+    }
 };
 
 TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
@@ -253,33 +285,7 @@ TEST_F(VariableManagerApplication, LibraryFolderTitleShowsWhole) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     shell.Application()->onApplication(1);
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1; }));
-    KitRect first;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-                if (auto* frame = dynamic_cast<QDMainFrame*>(t))
-                    if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
-                        first = bar->first->fullRect;
-        });
-        return host_test::OffscreenProgram::settled() && first.right > first.left;
-    }));
-    KitPoint entry;
-    for (int attempt = 0; attempt < 3 && !VisibleCentre([](KitThing* t) {
-                                               auto* b = dynamic_cast<KitMenuButton*>(t);
-                                               return b && b->InMenu() && t->id == 1904;
-                                           }, &entry); ++attempt) {
-        tap(Centre(first));
-        WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() && VisibleCentre(
-                                                                 [](KitThing* t) {
-                                                                     auto* b = dynamic_cast<KitMenuButton*>(t);
-                                                                     return b && b->InMenu() && t->id == 1904;
-                                                                 },
-                                                                 &entry);
-        }, 3000);
-    }
-    tap(entry);
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadLines().folders; }));
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
     ASSERT_NO_FATAL_FAILURE(TapLine("main"));
     ASSERT_NO_FATAL_FAILURE(TapLine("main"));
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadLines().variables; }));
@@ -314,5 +320,76 @@ TEST_F(VariableManagerApplication, LibraryFolderTitleShowsWhole) {
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), title, "library", font); }, 5000))
         << "the title (" << title.left << "-" << title.right << ") cuts \"library\"";
 }
+
+// Whether a tap at the centre of the visible button with the id reaches
+// the button: no window in front of it there (the keypad drawn over the
+// manager once covered its buttons).
+bool ButtonOnTop(unsigned short id) {
+    bool onTop = false;
+    Parked([&] {
+        KitPresentationManager* pm = KitThing::Presentation();
+        if (!pm) return;
+        KitThing* button = nullptr;
+        Walk(pm->first, [&](KitThing* t) {
+            if (t->id != id || !dynamic_cast<KitButton*>(t) || !t->IsVisible()) return false;
+            button = t;
+            return true;
+        });
+        if (!button) return;
+        const KitPoint c = Centre(button->fullRect);
+        if (c.y < 0 || c.y >= KIT_VIRTUAL_YSIZE || c.x < 0 || c.x >= KIT_VIRTUAL_XSIZE) return;
+        for (KitThing* t = pm->FindLowestThingContaining(pm, c); t; t = t->parent)
+            if (t == button) onTop = true;
+    });
+    return onTop;
+}
+
+// The resizable window, Main and the folder screen of the manager open
+// with "main" chosen; then right click > Fixed-size Mode: the manager's
+// INPUT and Close stay uncovered on the fixed page, and each does its work
+// when tapped there (INPUT hands "main" to Main and closes, Close closes).
+class FixedSizeSwitch : public VariableManagerApplication, public ::testing::WithParamInterface<unsigned short> {};
+
+TEST_P(FixedSizeSwitch, FromTheContextMenuKeepsTheManagersButtonsInView) {
+    const unsigned short button = GetParam();
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
+        mode = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+    shell.Application()->onApplication(1);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1; }));
+    // The keypad window shown by the toolbar's keyboard button: on the
+    // fixed page the keypad is drawn on the LCD.
+    if (!shell.Application()->isKeypadShowing()) {
+        QQuickItem* keyboard = host_test::findItem(window->contentItem(), "toolKeyboard");
+        ASSERT_NE(keyboard, nullptr);
+        ASSERT_NO_FATAL_FAILURE(click(window, keyboard->mapToScene(QPointF(keyboard->width() / 2, keyboard->height() / 2))));
+        ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->isKeypadShowing(); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadLines().folders; }))
+        << "the manager closed with the mode change";
+    EXPECT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && ButtonOnTop(VariableManagerMain::IdInput) &&
+               ButtonOnTop(VariableManagerMain::IdClose);
+    }, 5000)) << "INPUT " << ButtonOnTop(VariableManagerMain::IdInput) << ", Close "
+              << ButtonOnTop(VariableManagerMain::IdClose) << ":" << Describe();
+
+    ASSERT_NO_FATAL_FAILURE(TapButton(button));
+    EXPECT_TRUE(WaitWithEvents([] {
+        const Lines l = ReadLines();
+        return host_test::OffscreenProgram::settled() && !l.folders && !l.variables;
+    }, 5000)) << "the manager stays open after the tap";
+    EXPECT_TRUE(shell.Application()->isKeypadShowing()) << "the keypad went with the manager";
+}
+
+INSTANTIATE_TEST_SUITE_P(VariableManagerApplication, FixedSizeSwitch,
+                         ::testing::Values(VariableManagerMain::IdInput, VariableManagerMain::IdClose));
 
 } // namespace variable_manager_application_test
