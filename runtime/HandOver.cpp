@@ -98,6 +98,9 @@ void QD_LeavePark() {
         // as it is let go: no clock tick comes along to wake it any more.
         if (s.isInKitIdleFunction.load() == 1)
             if (KitMessageQueue* q = KitThing::MessageQueue(); q && q->AnyQueued()) {
+                // No longer idle from here: whoever waits for the calculator
+                // to be idle again waits until it has taken these messages.
+                s.isInKitIdleFunction = 0;
                 s.wakePending = true;
                 s.gIdleCondition.wakeAll();
             }

@@ -358,7 +358,13 @@ TEST_P(FixedSizeSwitch, FromTheContextMenuKeepsTheManagersButtonsInView) {
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-    shell.Application()->onApplication(1);
+    // The shell takes no application while the program is still busy
+    // starting, as the launcher's icons do not: asked again until Main opens.
+    for (int tries = 0; tries < 3 && appTableState().OpenedApp != 1; ++tries) {
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+        shell.Application()->onApplication(1);
+        WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1; }, 5000);
+    }
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1; }));
     // The keypad window shown by the toolbar's keyboard button: on the
     // fixed page the keypad is drawn on the LCD.
