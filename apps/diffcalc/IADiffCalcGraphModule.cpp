@@ -219,12 +219,17 @@ void IADiffCalcGraphModule::AutoZoomViewWindow(const KitMessage& m) {
     const int r = SetAutoZoomViewWindow(this, function.Text() ? function.Text() : "");
     if (r == 2 && m.source == m.target)
         return;
-    _ViewWindow w{};
-    drawEngine->GetVWin(w, 1);
-    zoomInProgress = 1;
-    drawEngine->SetScreen();
-    zoomInProgress = 0;
-    drawEngine->GetVWin(w, 0);
+    // The axes layer spans the whole graph bitmap: the engine's own window
+    // takes the full-height form while they are drawn and the half-screen
+    // form after. Fitting a copy left the axes drawn with the half-screen y
+    // range on full-height rows, a band off the curves.
+    _ViewWindow& view = drawEngine->viewWindow;
+    if (drawEngine->GetVWin(view, 1) == 0) {
+        zoomInProgress = 1;
+        drawEngine->SetScreen();
+        zoomInProgress = 0;
+    }
+    drawEngine->GetVWin(view, 0);
     if (KitScreen* screen = Screen())
         screen->Invalidate(fullRect);
 }

@@ -170,13 +170,11 @@ int IADiffCalcGraphModule::TangentTraceSetting() {
 
 int IADiffCalcGraphModule::TangentDrawSecantLine(bool redrawAll) {
     const bool layer = tool->CheckRegisteredFormula(1);
-    if (!GtAllDefined(pointD, pointE)) {
+    // No secant through an undefined or a doubled point; the graphs are
+    // still drawn again, as the axes beneath them may just have been.
+    if (!GtAllDefined(pointD, pointE) || (Equal(pointD.x, pointE.x) && Equal(pointD.y, pointE.y))) {
         if (layer)
             tool->HiddenGraph(1, true);
-    } else if (Equal(pointD.x, pointE.x) && Equal(pointD.y, pointE.y)) {
-        if (!layer)
-            return 0;
-        tool->HiddenGraph(1, true);
     } else {
         const std::string text = IADiffCalcMisc::SecantCalc(pointD.x, pointD.y, pointE.x, pointE.y);
         if (layer) {

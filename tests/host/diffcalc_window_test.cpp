@@ -7,13 +7,16 @@
 #include <QColor>
 #include <QImage>
 
+#include <ostream>
 #include <string>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/diffcalc/IADiffCalc2DEditBox.h"
 #include "apps/diffcalc/IADiffCalcArt.h"
+#include "apps/diffcalc/IADiffCalcEditBox.h"
 #include "apps/diffcalc/IADiffCalcEquationModule.h"
 #include "apps/diffcalc/IADiffCalcGraphDialog.h"
 #include "apps/diffcalc/IADiffCalcGraphModule.h"
@@ -21,10 +24,13 @@
 #include "apps/diffcalc/IADiffCalcMcs.h"
 #include "apps/diffcalc/IADiffCalcNoteBook.h"
 #include "apps/diffcalc/IADiffCalcTableMenus.h"
+#include "apps/diffcalc/IADiffCalcTangentModule.h"
+#include "apps/diffcalc/IADiffCalcTangentWindow.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/shared/dialogs/InputDialog.h"
 #include "core/storage/ClibList.h"
+#include "host/QuandrelTypedSettings.h"
 #include "numbers/DoubleBackend.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -75,8 +81,16 @@ std::string Stored(const char* key) {
 class DiffCalcWindow : public host_test::OffscreenProgram {
 protected:
     // Opens DiffCalc from its icon and stores f typed on the Function tab.
-    void OpenWith(const char* f) {
+    void OpenWith(const char* f, bool resizable = false) {
+        {
+            QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", resizable, false);
+            m = resizable;
+        }
         ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (resizable) {
+            window->resize(window->width() + 120, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && Settled(); }));
+        }
         ASSERT_TRUE(OpenFromLauncher("DERIVATIVE", 9, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TabRect(0).right > 0; }))
             << "the application opens on Function";
@@ -359,5 +373,101 @@ TEST_F(TangentValueDialog, EnteringDKeepsTheAxesWithTheCurve) {
     for (const KitBitmap* label : {&gbLabelDBitmap, &gbLabelEBitmap})
         EXPECT_TRUE(ImageShown(after, shown, *label)) << (label == &gbLabelDBitmap ? "D" : "E") << " is cut or gone";
 }
+
+// D typed in its field on the Tangent tab (tap, type, EXE) moves only the
+// point: the view window, its axes and numbers and the curve stay as they
+// were, also for a function the view window's automatic fit chose for
+// (ln(x), a pole), and in both window modes.
+struct DFieldCase {
+    const char* f;
+    bool resizable;
+};
+
+void PrintTo(const DFieldCase& c, std::ostream* os) { *os << c.f << (c.resizable ? " resizable" : " fixed"); }
+
+class TangentDField : public TangentValueDialog, public ::testing::WithParamInterface<DFieldCase> {
+protected:
+    static KitRect DField() {
+        KitRect r(0, 0, -1, -1);
+        Parked([&] {
+            auto* tangent = FindThing<IADiffCalcTangentModule>();
+            if (tangent && tangent->IsVisible() && tangent->Page())
+                r = tangent->Page()->FieldBox(IADiffCalcTangentWindow::DX)->GetEditor()->clientRect;
+        });
+        return r;
+    }
+    static std::string DText() {
+        std::string s;
+        Parked([&] {
+            if (auto* tangent = FindThing<IADiffCalcTangentModule>(); tangent && tangent->Page())
+                s = tangent->Page()->FieldText(IADiffCalcTangentWindow::DX);
+        });
+        return s;
+    }
+};
+
+TEST_P(TangentDField, TypedDKeepsTheAxesNumbersAndCurve) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith(GetParam().f, GetParam().resizable));
+    ASSERT_NO_FATAL_FAILURE(Tab(1));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled(); }));
+    const KitRect shown = Shown();
+    KitPoint origin;
+    ASSERT_TRUE(WorldPoint(0, 0, &origin));
+    ASSERT_GT(origin.x, shown.left + 30) << "no room for the y numbers";
+    ASSERT_GT(origin.y, shown.top);
+    ASSERT_LT(origin.y, shown.bottom);
+    const QImage before = lcd();
+
+    // The field tapped, 2 typed (the 1 there is replaced), EXE.
+    const KitRect d = DField();
+    ASSERT_GT(d.right, d.left) << "no D field";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(d)));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && DText() == "2"; })) << "D reads " << DText();
+    const QImage after = lcd();
+
+    // The x axis still lies across the row of y = 0.
+    const int width = shown.right - shown.left + 1;
+    int axis = 0;
+    for (int x = shown.left; x <= shown.right; ++x) axis += Rgb16(after, x, origin.y) == 0;
+    EXPECT_GT(axis, width * 9 / 10) << "the x axis left the row of y = 0";
+    // The y numbers (black, left of the y axis) are the ones shown before,
+    // where no line lay over them before or after (the secant through D
+    // and E is gone now).
+    auto line = [](unsigned short c) {
+        return c == IADiffCalcGraphTool::kFunctionColour || c == IADiffCalcGraphTool::kSecantColour ||
+               c == 0x0660; // the tangent's green
+    };
+    int moved = 0, numbers = 0;
+    for (int y = shown.top; y <= shown.bottom; ++y)
+        for (int x = origin.x - 30; x < origin.x - 1; ++x) {
+            const unsigned short was = Rgb16(before, x, y), is = Rgb16(after, x, y);
+            numbers += was == 0;
+            moved += !line(was) && !line(is) && (was == 0) != (is == 0);
+        }
+    EXPECT_GT(numbers, 20) << "no y numbers before";
+    EXPECT_EQ(moved, 0) << "the y numbers changed";
+    // f stays drawn where it was (D's marker and the lines through the
+    // points may cover a little of it).
+    int curve = 0, kept = 0;
+    for (int y = shown.top; y <= shown.bottom; ++y)
+        for (int x = shown.left; x <= shown.right; ++x)
+            if (Rgb16(before, x, y) == IADiffCalcGraphTool::kFunctionColour) {
+                ++curve;
+                kept += Rgb16(after, x, y) == IADiffCalcGraphTool::kFunctionColour;
+            }
+    EXPECT_GT(curve, 100) << "no curve before";
+    EXPECT_GT(kept, curve * 8 / 10) << "the curve moved or is gone: " << kept << " of " << curve << " pixels kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, TangentDField,
+                         ::testing::Values(DFieldCase{"x^2", false}, DFieldCase{"ln(x)", false},
+                                           DFieldCase{"1/(x-1)", false}, DFieldCase{"x^2", true},
+                                           DFieldCase{"ln(x)", true}, DFieldCase{"1/(x-1)", true}),
+                         [](const ::testing::TestParamInfo<DFieldCase>& i) {
+                             const std::string f = i.param.f[0] == 'x' ? "Square" : i.param.f[0] == 'l' ? "Log" : "Pole";
+                             return f + (i.param.resizable ? "Resizable" : "Fixed");
+                         });
 
 } // namespace diffcalc_window_test
