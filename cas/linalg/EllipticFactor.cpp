@@ -8,6 +8,7 @@
 
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/linalg/HeldInteger.h"
 #include "cas/linalg/ModularIntegers.h"
 
 namespace {
@@ -124,25 +125,6 @@ private:
     V one_, square_;
 };
 
-// Exact integers of the CAS held for one scope, so that a break leaves
-// nothing behind.
-class OwnedInteger {
-public:
-    explicit OwnedInteger(ip_integer* v) : v_(v) {}
-    ~OwnedInteger() { ip_delete(v_); }
-    OwnedInteger(const OwnedInteger&) = delete;
-    OwnedInteger& operator=(const OwnedInteger&) = delete;
-    const ip_integer* get() const { return v_; }
-    ip_integer* release() {
-        ip_integer* v = v_;
-        v_ = nullptr;
-        return v;
-    }
-
-private:
-    ip_integer* v_;
-};
-
 template <int K>
 std::array<u64, K> words_of(const ip_integer* x) {
     std::array<u64, K> w{};
@@ -164,7 +146,7 @@ ip_integer* integer_of(const std::array<u64, K>& w) {
 // it is n itself.
 template <int K>
 ip_integer* proper_gcd(const std::array<u64, K>& v, const ip_integer* n, bool* whole = nullptr) {
-    OwnedInteger g(ip_gcd(integer_of<K>(v), ip_copy(n)));
+    HeldInteger g(ip_gcd(integer_of<K>(v), ip_copy(n)));
     if (whole) *whole = ip_compare(g.get(), n) == 0;
     if (ip_compare_byte(g.get(), 1) == 0 || ip_compare(g.get(), n) == 0) return nullptr;
     return g.release();
@@ -257,7 +239,7 @@ Found invert_all(const WordMontgomery<K>& m, const ip_integer* n, const std::vec
     for (size_t i = 1; i < values.size(); ++i) prefix[i] = m.mul(prefix[i - 1], values[i]);
     // The inverse of a R is 1 / (a R) in plain numbers: times R^3 in
     // Montgomery products it becomes R / a.
-    OwnedInteger inverse(ip_mod_invert(integer_of<K>(prefix.back()), ip_copy(n)));
+    HeldInteger inverse(ip_mod_invert(integer_of<K>(prefix.back()), ip_copy(n)));
     if (ip_is_zero(inverse.get())) {
         for (const V& v : values)
             if ((found.divisor = proper_gcd<K>(v, n))) return found;

@@ -7,6 +7,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/linalg/EllipticFactor.h"
+#include "cas/linalg/HeldInteger.h"
 #include "cas/linalg/QuadraticSieve.h"
 
 const prime_word kPrimeExactBound =
@@ -205,30 +206,6 @@ u128 pw_exact_root(u128 n, int k) {
     return v == n ? r : 0;
 }
 
-// Exact integers of the CAS held for one scope, so that a break leaves
-// nothing behind.
-class BigValue {
-public:
-    explicit BigValue(ip_integer* v = nullptr) : v_(v) {}
-    ~BigValue() { ip_delete(v_); }
-    BigValue(const BigValue&) = delete;
-    BigValue& operator=(const BigValue&) = delete;
-    const ip_integer* get() const { return v_; }
-    ip_integer* copy() const { return ip_copy(v_); }
-    ip_integer* release() {
-        ip_integer* v = v_;
-        v_ = nullptr;
-        return v;
-    }
-    void reset(ip_integer* v) {
-        ip_delete(v_);
-        v_ = v;
-    }
-
-private:
-    ip_integer* v_;
-};
-
 ip_integer* pb_mulmod(const ip_integer* a, const ip_integer* b, const ip_integer* n) {
     ip_integer* r = nullptr;
     ip_delete(ip_quotient_remainder(ip_multiply(ip_copy(a), ip_copy(b)), ip_copy(n), &r));
@@ -236,7 +213,7 @@ ip_integer* pb_mulmod(const ip_integer* a, const ip_integer* b, const ip_integer
 }
 
 ip_integer* pb_powmod(const ip_integer* a, const ip_integer* e, const ip_integer* n) {
-    BigValue r(ip_integer_from_byte(1)), x(ip_copy(a));
+    HeldInteger r(ip_integer_from_byte(1)), x(ip_copy(a));
     for (int i = 8 * e->length - 1; i >= 0; --i) {
         r.reset(pb_mulmod(r.get(), r.get(), n));
         if (ip_get_bit(e, i)) r.reset(pb_mulmod(r.get(), x.get(), n));
@@ -323,11 +300,11 @@ void prime_word_split(u128 n, std::map<u128, int>& found) {
     // left to the elliptic curves, whose cost grows far more slowly. From
     // about 20 digits the quadratic sieve, whose cost depends only on the
     // size of n, takes over after a shorter rho run (factors to about 10^7).
-    BigValue big(prime_from_word(n));
+    HeldInteger big(prime_from_word(n));
     const bool sieve = qs_fits(big.get());
     u128 d = prime_word_rho(n, u64{1} << (sieve ? 14 : 17));
     if (!d) {
-        BigValue divisor(sieve ? qs_find_divisor(big.get()) : nullptr);
+        HeldInteger divisor(sieve ? qs_find_divisor(big.get()) : nullptr);
         if (!divisor.get()) divisor.reset(ecm_find_divisor(big.get()));
         d = prime_to_word(divisor.get());
     }
@@ -336,7 +313,7 @@ void prime_word_split(u128 n, std::map<u128, int>& found) {
 }
 
 bool prime_big_is_probable_prime(const ip_integer* n) {
-    BigValue minusOne(ip_integer_minus_byte(ip_copy(n), 1)), d(minusOne.copy());
+    HeldInteger minusOne(ip_integer_minus_byte(ip_copy(n), 1)), d(minusOne.copy());
     int s = 0;
     while (!(d.get()->digit[0] & 1)) {
         d.reset(ip_half(d.release()));
@@ -344,8 +321,8 @@ bool prime_big_is_probable_prime(const ip_integer* n) {
     }
     for (unsigned a : kBases) {
         CASBreakCheck0();
-        BigValue base(ip_integer_from_byte(static_cast<uint8_t>(a)));
-        BigValue x(pb_powmod(base.get(), d.get(), n));
+        HeldInteger base(ip_integer_from_byte(static_cast<uint8_t>(a)));
+        HeldInteger x(pb_powmod(base.get(), d.get(), n));
         if (ip_compare_byte(x.get(), 1) == 0 || pb_same(x.get(), minusOne.get())) continue;
         bool witness = true;
         for (int i = 1; i < s && witness; ++i) {
@@ -362,21 +339,21 @@ ip_integer* prime_big_exact_root(const ip_integer* n, int k) {
     // Newton's step from above, x -> ((k - 1) x + n / x^(k-1)) / k, falls
     // to the integer root and stops there.
     const int bits = 8 * n->length;
-    BigValue x(ip_integer_from_byte(1));
+    HeldInteger x(ip_integer_from_byte(1));
     for (int i = 0; i < bits / k + 1; ++i) x.reset(ip_double(x.release()));
     for (;;) {
         CASBreakCheck0();
         ip_integer* r = nullptr;
-        BigValue power(ip_power(x.copy(), ip_integer_from_byte(static_cast<uint8_t>(k - 1))));
-        BigValue quotient(ip_quotient_remainder(ip_copy(n), power.copy(), &r));
+        HeldInteger power(ip_power(x.copy(), ip_integer_from_byte(static_cast<uint8_t>(k - 1))));
+        HeldInteger quotient(ip_quotient_remainder(ip_copy(n), power.copy(), &r));
         ip_delete(r);
         uint8_t rest = 0;
-        BigValue y(ip_unsigned_qr_byte(ip_add(ip_integer_times_byte(x.copy(), static_cast<uint8_t>(k - 1)), quotient.release()),
+        HeldInteger y(ip_unsigned_qr_byte(ip_add(ip_integer_times_byte(x.copy(), static_cast<uint8_t>(k - 1)), quotient.release()),
                                        static_cast<uint8_t>(k), &rest));
         if (ip_compare(y.get(), x.get()) != 2) break;
         x.reset(y.release());
     }
-    BigValue power(ip_power(x.copy(), ip_integer_from_byte(static_cast<uint8_t>(k))));
+    HeldInteger power(ip_power(x.copy(), ip_integer_from_byte(static_cast<uint8_t>(k))));
     return pb_same(power.get(), n) ? x.release() : nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/linalg/HeldInteger.h"
 #include "cas/linalg/ModularIntegers.h"
 #include "cas/linalg/PrimeSplitting.h"
 
@@ -44,29 +45,6 @@ constexpr u64 kLargeMultiple = 40;
 constexpr u32 kSmallestSieved = 30;
 // Relations beyond the factor base's size, for enough dependencies.
 constexpr int kSurplus = 48;
-
-// Exact integers of the CAS held for one scope.
-class SieveValue {
-public:
-    explicit SieveValue(ip_integer* v = nullptr) : v_(v) {}
-    ~SieveValue() { ip_delete(v_); }
-    SieveValue(const SieveValue&) = delete;
-    SieveValue& operator=(const SieveValue&) = delete;
-    const ip_integer* get() const { return v_; }
-    ip_integer* copy() const { return ip_copy(v_); }
-    ip_integer* release() {
-        ip_integer* v = v_;
-        v_ = nullptr;
-        return v;
-    }
-    void reset(ip_integer* v) {
-        ip_delete(v_);
-        v_ = v;
-    }
-
-private:
-    ip_integer* v_;
-};
 
 int qs_bits(const ip_integer* n) {
     int bits = 8 * n->length;
@@ -587,7 +565,7 @@ private:
     ip_integer* trySquare(const u64* members) {
         const size_t rows = relations_.size();
         std::vector<u32> exponent(prime_.size());
-        SieveValue x(ip_integer_from_byte(1)), y(ip_integer_from_byte(1));
+        HeldInteger x(ip_integer_from_byte(1)), y(ip_integer_from_byte(1));
         for (size_t r = 0; r < rows; ++r) {
             if (!((members[r / 64] >> (r % 64)) & 1)) continue;
             const Relation& rel = relations_[r];
@@ -608,9 +586,9 @@ private:
             }
         }
         y.reset(mulmod(y.release(), prime_from_word(gathered)));
-        SieveValue difference(ip_mod(ip_subtract(x.release(), y.release()), ip_copy(n_)));
+        HeldInteger difference(ip_mod(ip_subtract(x.release(), y.release()), ip_copy(n_)));
         if (ip_is_zero(difference.get())) return nullptr;
-        SieveValue d(ip_gcd(difference.release(), ip_copy(n_)));
+        HeldInteger d(ip_gcd(difference.release(), ip_copy(n_)));
         if (ip_compare_byte(d.get(), 1) != 1 || ip_compare(d.get(), n_) == 0) return nullptr;
         // A divisor it must be: checked by division all the same.
         ip_integer* rest = nullptr;
@@ -626,7 +604,7 @@ private:
     }
 
     const ip_integer* n_;
-    SieveValue divisor_;
+    HeldInteger divisor_;
     u32 k_ = 1;
     int halfWidth_ = 0;
     std::vector<u32> prime_, root_, ainv_, root1_, root2_, bStep_;
