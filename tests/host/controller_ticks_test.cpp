@@ -38,6 +38,12 @@ struct ControllerTicks : ::testing::Test {
         QuandrelProcessSingleMessage();
     }
     void TearDown() override {
+        // A stand-in left waiting by a failed assertion is let go: a
+        // std::thread destroyed while joinable ends the whole test program.
+        if (calculator.joinable()) {
+            UnlockQuandrelProcess();
+            calculator.join();
+        }
         calculatorHooks() = saved;
         std::memset(QDSYSGLOBAL, 0, 8);
         handOver().unsafe_global_CalcDispFlag = 0;
