@@ -236,9 +236,13 @@ void CalculatorController::UpdateQuandrelTimer() {
         // wake-up redrew the status symbols and handed a frame to the
         // window.
         wake = wake || QD_SymbolDispPosted();
+        // Woken while still held, so that the wake-up and the one the
+        // park's end gives for the messages it queued are one: given after
+        // the park, a calculator that had already taken the first found the
+        // second pending and its next idle wait ended at once.
+        if (wake)
+            UnlockQuandrelProcess();
     }
-    if (wake)
-        UnlockQuandrelProcess();
     if (!calculatorTimer)
         return;
     clockTicks = std::max(next, 1);

@@ -102,6 +102,10 @@ done
 trap - EXIT
 if [ ${#failed[@]} -gt 0 ]; then
   phase "failed: ${failed[*]}"
+  # Last, where a page that shows only the output's head and tail still
+  # shows it: each failed test and the lines that say why.
+  scripts/failed-tests.py "sanitizer tests=build-test/tests.log" \
+    "release tests=build-release/tests.log" || true
   exit 1
 fi
 phase "passed"

@@ -38,6 +38,12 @@ struct ControllerTicks : ::testing::Test {
         QuandrelProcessSingleMessage();
     }
     void TearDown() override {
+        // A stand-in left waiting by a failed assertion is let go: a
+        // std::thread destroyed while joinable ends the whole test program.
+        if (calculator.joinable()) {
+            UnlockQuandrelProcess();
+            calculator.join();
+        }
         calculatorHooks() = saved;
         std::memset(QDSYSGLOBAL, 0, 8);
         handOver().unsafe_global_CalcDispFlag = 0;
@@ -46,12 +52,19 @@ struct ControllerTicks : ::testing::Test {
 
     // A calculator parked in its idle wait until the next wake-up.
     void Park() {
+        // A wake-up left over from the last one would let it through at once.
+        ASSERT_FALSE(wakePending()) << "the calculator was woken twice: its next idle wait ends at once";
         left = false;
         calculator = std::thread([this] {
             QuandrelKitIdleWait();
             left = true;
         });
         ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    }
+
+    static bool wakePending() {
+        CalculatorParkScope held;
+        return handOver().wakePending;
     }
 
     static inline std::atomic<int> batteryChecks{0};
@@ -87,6 +100,7 @@ TEST_F(ControllerTicks, TheClockLeavesAWorkingCalculatorAlone) {
     controller.UpdateQuandrelTimer();
     calculator.join();
     EXPECT_TRUE(left) << "the tick wakes the calculator";
+    EXPECT_FALSE(wakePending()) << "the tick woke the calculator twice";
     EXPECT_NE(queue.PopNoIdle(&m), 0) << "the timer ran out in one tick";
     EXPECT_EQ(m.target, &target);
     EXPECT_EQ(batteryChecks, 1);
@@ -111,6 +125,7 @@ TEST_F(ControllerTicks, TheClockWakesTheCalculatorOnlyForATimerThatRanOut) {
     controller.UpdateQuandrelTimer();
     calculator.join();
     EXPECT_TRUE(left);
+    EXPECT_FALSE(wakePending()) << "the tick woke the calculator twice";
     KitMessage m;
     EXPECT_NE(queue.PopNoIdle(&m), 0);
 }
