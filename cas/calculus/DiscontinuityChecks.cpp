@@ -16,6 +16,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -540,6 +541,31 @@ bool dc_interval(const alg_expr_node* node, const alg_expr_node** m, const alg_e
     return false;
 }
 
+// A polynomial with exact coefficients (sums, products and whole
+// non-negative powers of integers, fractions and names) is continuous
+// everywhere: no denominator, tangent or jump for the search to find.
+bool dc_exact_polynomial(const alg_expr_node* e) {
+    switch (e->tag) {
+    case TAG_INTEGER:
+    case TAG_RATIONAL:
+    case TAG_SYMBOL:
+        return true;
+    case TAG_PLUS:
+    case TAG_TIMES:
+        alg_check_stack();
+        return !alg_any_operand(e, [](const alg_expr_node* op) { return !dc_exact_polynomial(op); });
+    case TAG_POWER: {
+        if (e->count != 2) return false;
+        const alg_expr_node* exponent = alg_operand(e, 2);
+        if (exponent->tag != TAG_INTEGER || ip_is_negative(alg_integer_of(exponent))) return false;
+        alg_check_stack();
+        return dc_exact_polynomial(e->first);
+    }
+    default:
+        return false;
+    }
+}
+
 // Points of the list (consumed) equal to the bounds at its ends are
 // dropped; null when none is left.
 alg_expr_node* dc_drop_bounds(alg_expr_node* points, const alg_expr_node* m, const alg_expr_node* M) {
@@ -602,6 +628,7 @@ alg_expr_node* alg_check_discontinuous(const alg_expr_node* node, const alg_expr
         alg_delete(lo);
         alg_delete(hi);
     });
+    if (dc_exact_polynomial(node->first) && (!G || dc_exact_polynomial(G))) return nullptr;
     const alg_expr_node* x = alg_operand(node, 2);
     alg_expr_node* f = alg_copy(node->first);
     if (has_liftable_square_roots(f, x)) {

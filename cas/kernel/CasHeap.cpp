@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 
 #include "cas/kernel/CasState.h"
@@ -325,9 +326,10 @@ void heap_checked_free_all() {
 // The live-block bit of p; false for a pointer outside the bound block.
 bool heap_live_bit(const void* p, size_t* word, uint64_t* bit) {
     const CasHeapState& h = heap_st();
-    const char* c = static_cast<const char*>(p);
-    if (!h.blockStart || c < h.blockStart || c >= h.blockEnd || (c - h.blockStart) % 8) return false;
-    const size_t granule = static_cast<size_t>(c - h.blockStart) / 8;
+    // One unsigned comparison for both ends of the block.
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(h.blockStart);
+    if (!h.blockStart || offset >= static_cast<uintptr_t>(h.blockEnd - h.blockStart) || offset % 8) return false;
+    const size_t granule = offset / 8;
     *word = granule / 64;
     *bit = uint64_t{1} << (granule % 64);
     return *word < static_cast<size_t>(CAS_HEAP_LIVE_WORDS);
@@ -336,7 +338,28 @@ bool heap_live_bit(const void* p, size_t* word, uint64_t* bit) {
 void heap_mark_live(const void* p) {
     size_t w;
     uint64_t b;
-    if (heap_live_bit(p, &w, &b)) heap_st().live[w] |= b;
+    if (!heap_live_bit(p, &w, &b)) return;
+    CasHeapState& h = heap_st();
+    h.live[w] |= b;
+    h.liveTouched[w / 64] |= uint64_t{1} << (w % 64);
+}
+
+// Clears every live bit: only the words touched since the last clearing
+// (a line's work touches a few of the map's 2,048 words, and the heap is
+// reset after every line).
+void heap_clear_live() {
+    CasHeapState& h = heap_st();
+    for (size_t t = 0; t < std::size(h.liveTouched); ++t) {
+        for (uint64_t touched = h.liveTouched[t]; touched; touched &= touched - 1)
+            h.live[t * 64 + static_cast<size_t>(__builtin_ctzll(touched))] = 0;
+        h.liveTouched[t] = 0;
+    }
+}
+
+void heap_clear_live_all() {
+    CasHeapState& h = heap_st();
+    std::memset(h.live, 0, sizeof h.live);
+    std::memset(h.liveTouched, 0, sizeof h.liveTouched);
 }
 
 // Clears the live bit of p; false (and counted) when p is no live block.
@@ -365,7 +388,7 @@ void heap_set_checked(bool on) {
 
 void malloc_ini() {
     CasHeapState& h = g_cas.heap;
-    std::memset(h.live, 0, sizeof h.live);
+    heap_clear_live_all();
     h.blockStart = nullptr;
     h.blockEnd = nullptr;
     heap_reset_general();
@@ -380,7 +403,7 @@ void malloc_init() {
     h.blockStart = reinterpret_cast<char*>((raw + 7) & ~uintptr_t{7});
     h.blockEnd = static_cast<char*>(CAS_HEAP) + CAS_HEAP_SIZE;
     h.blockEnd -= (h.blockEnd - h.blockStart) % 8;
-    std::memset(h.live, 0, sizeof h.live);
+    heap_clear_live_all();
     heap_reset_general();
     heap_init_pools();
 }
@@ -517,7 +540,7 @@ void* do_realloc(void* p, size_t size) {
 
 void do_free_all_fast() {
     heap_checked_free_all();
-    std::memset(g_cas.heap.live, 0, sizeof g_cas.heap.live);
+    heap_clear_live();
     heap_reset_general();
     heap_init_pools();
     if (g_cas.heap.blockStart) heap_carve_pools();

@@ -32,6 +32,9 @@ struct CasHeapState {
     // anything else (a block freed twice, a pointer into a block) is counted
     // and refused instead of corrupting the bins.
     uint64_t live[CAS_HEAP_LIVE_WORDS];
+    // Bit w set once live[w] may hold a bit since it was last cleared, so
+    // that a reset clears the words in use instead of the whole map.
+    uint64_t liveTouched[CAS_HEAP_LIVE_WORDS / 64];
     unsigned refusedFrees;
     // A work budget for a command that may run away (the integrator): the
     // blocks handed out since it began and, when not 0, the count past

@@ -277,12 +277,66 @@ double wide_hadamard_bits(const std::vector<WideInteger>& entries, int n) {
     return bits;
 }
 
+namespace {
+
+__extension__ typedef __int128 Signed128;
+
+// Below 2^62 in magnitude: one fraction-free (Bareiss) elimination on
+// machine words gives the determinant without residues. Every value it
+// keeps is a minor of the matrix (rows swapped), so within the Hadamard
+// bound, and a product of two fits 128 bits; each division is exact.
+void small_determinant(const std::vector<WideInteger>& entries, int n, WideInteger* det) {
+    const size_t order = static_cast<size_t>(n);
+    std::vector<int64_t> a(order * order);
+    for (size_t k = 0; k < a.size(); ++k) {
+        const std::vector<uint32_t>& limbs = entries[k].limbs;
+        uint64_t magnitude = limbs.empty() ? 0 : limbs[0];
+        if (limbs.size() > 1) magnitude |= static_cast<uint64_t>(limbs[1]) << 32;
+        a[k] = entries[k].negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    }
+    bool negate = false;
+    int64_t previous = 1;
+    for (size_t k = 0; k + 1 < order; ++k) {
+        if (a[k * order + k] == 0) {
+            size_t r = k + 1;
+            while (r < order && a[r * order + k] == 0) ++r;
+            if (r == order) return;  // a zero column: the determinant is 0
+            std::swap_ranges(a.begin() + static_cast<std::ptrdiff_t>(k * order),
+                             a.begin() + static_cast<std::ptrdiff_t>((k + 1) * order),
+                             a.begin() + static_cast<std::ptrdiff_t>(r * order));
+            negate = !negate;
+        }
+        const int64_t pivot = a[k * order + k];
+        for (size_t i = k + 1; i < order; ++i) {
+            for (size_t j = k + 1; j < order; ++j) {
+                const Signed128 cross = static_cast<Signed128>(a[i * order + j]) * pivot -
+                                        static_cast<Signed128>(a[i * order + k]) * a[k * order + j];
+                a[i * order + j] = static_cast<int64_t>(cross / previous);
+            }
+        }
+        previous = pivot;
+    }
+    int64_t value = a[order * order - 1];
+    if (value == 0) return;
+    if (negate) value = -value;
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    det->limbs.push_back(static_cast<uint32_t>(magnitude));
+    if (magnitude >> 32) det->limbs.push_back(static_cast<uint32_t>(magnitude >> 32));
+    det->negative = value < 0;
+}
+
+}  // namespace
+
 bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBits, WideInteger* det) {
     det->limbs.clear();
     det->negative = false;
     const double bound = wide_hadamard_bits(entries, n);
     if (bound < 0) return true;  // a zero row
     if (bound > maxBits) return false;
+    if (bound <= 62 && n >= 1) {
+        small_determinant(entries, n, det);
+        return true;
+    }
     // The residues fix the value in (-M/2, M/2]: M passes twice the bound.
     const std::vector<uint32_t> primes = primes_for_bits(bound + 2);
     std::vector<uint32_t> value;            // in [0, M)

@@ -1,5 +1,6 @@
 #include "cas/solve/ExpressionCoefficientLists.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -82,6 +83,38 @@ void exl_store(ExlDense& a, int j, alg_expr_node* v) {
     }
     alg_delete(slot);
     slot = v;
+}
+
+// s*x - t*y for integer coefficients (x, y null for 0; s null for 1), the
+// number the general arithmetic gives, without building and simplifying
+// the product and difference trees; null when one is no integer or a
+// value is too long (the general way then gives its answer or error).
+alg_expr_node* exl_integer_cross(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* t,
+                                 const alg_expr_node* y) {
+    for (const alg_expr_node* c : {s, x, t, y})
+        if (c && c->tag != TAG_INTEGER) return nullptr;
+    auto product = [](const alg_expr_node* a, const alg_expr_node* b) -> ip_integer* {
+        if (!a || !b) return ip_integer_from_long(0);
+        ip_integer* p = ip_multiply_borrowed(alg_integer_of(a), alg_integer_of(b));
+        if (p && ip_status(p)) {
+            ip_delete(p);
+            return nullptr;
+        }
+        return p;
+    };
+    ip_integer* sx = s ? product(s, x) : x ? ip_copy(alg_integer_of(x)) : ip_integer_from_long(0);
+    ip_integer* ty = product(t, y);
+    if (!sx || !ty) {
+        if (sx) ip_delete(sx);
+        if (ty) ip_delete(ty);
+        return nullptr;
+    }
+    ip_integer* d = ip_subtract(sx, ty);
+    if (ip_status(d)) {
+        ip_delete(d);
+        return nullptr;
+    }
+    return exCreateInteger(d);
 }
 
 void exl_free(ExlDense& a) {
@@ -266,6 +299,11 @@ alg_expr_node* alg_cl_ex_pseudo_remainder(alg_expr_node* a, alg_expr_node* b, in
         for (int j = n + k - 1; j >= 0; --j) {
             const alg_expr_node* aj = A[static_cast<size_t>(j)];
             if (exl_zero(aj) && exl_zero(t)) continue;
+            const alg_expr_node* bj = j - k >= 0 ? B[static_cast<size_t>(j - k)] : nullptr;
+            if (alg_expr_node* w = exl_integer_cross(lc, aj, t, bj)) {
+                exl_store(A, j, w);
+                continue;
+            }
             alg_expr_node* v = alg_expression_minus_expression(alg_expression_times_expression(alg_copy(lc), exl_at(A, j)),
                                                                 alg_expression_times_expression(alg_copy(t), exl_at(B, j - k)));
             if (alg_nodecount(v) < kExlSizeGuard) v = alg_expand(v);
@@ -351,8 +389,14 @@ alg_expr_node* alg_cl_ex_quotient(alg_expr_node* a, alg_expr_node* b) {
     const alg_expr_node* lc = B[static_cast<size_t>(n)];
     for (int k = m - n; k >= 0; --k) {
         alg_expr_node* qk = alg_quotient(exl_at(A, n + k), alg_copy(lc));
-        for (int j = n + k - 1; j >= n; --j)
+        for (int j = n + k - 1; j >= n; --j) {
+            const alg_expr_node* bj = j - k >= 0 ? B[static_cast<size_t>(j - k)] : nullptr;
+            if (alg_expr_node* w = exl_integer_cross(nullptr, A[static_cast<size_t>(j)], qk, bj)) {
+                exl_store(A, j, w);
+                continue;
+            }
             exl_store(A, j, alg_expand(alg_expression_minus_expression(exl_at(A, j), alg_expression_times_expression(alg_copy(qk), exl_at(B, j - k)))));
+        }
         Q[static_cast<size_t>(k)] = qk;
     }
     exl_free(A);

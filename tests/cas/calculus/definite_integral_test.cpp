@@ -148,6 +148,14 @@ TEST_F(DefiniteIntegralTest, DiscontinuityPoints) {
     EXPECT_EQ(points(integral(N(TAG_TAN, {Sym("x")}), 0, 1)), "none");
     EXPECT_EQ(points(integral(N(TAG_POWER, {Sym("x"), alg_from_long(-1)}), -1, 1)), "(list 0)");
     EXPECT_EQ(points(integral(N(TAG_POWER, {Sym("x"), alg_from_long(-1)}), 0, 1)), "none");
+    // Sums and products of whole powers have no point; a negative power
+    // deep in such a sum keeps its pole.
+    alg_expr_node* cubic = N(TAG_PLUS, {N(TAG_TIMES, {Rat("1", "2"), N(TAG_POWER, {Sym("x"), alg_from_long(3)})}),
+                                        N(TAG_TIMES, {Sym("a"), Sym("x")})});
+    EXPECT_EQ(points(integral(cubic, -1, 1)), "none");
+    alg_expr_node* pole = N(TAG_PLUS, {Sym("x"), N(TAG_TIMES, {Rat("1", "2"), N(TAG_POWER, {N(TAG_PLUS, {Sym("x"), alg_from_long(-1)}),
+                                                                                        alg_from_long(-2)})})});
+    EXPECT_EQ(points(integral(pole, 0, 2)), "(list 1)");
     alg_expr_node* delta = integral(N(TAG_DELTA, {N(TAG_PLUS, {Sym("x"), alg_from_long(-1)})}), 0, 2);
     int unsure = 0;
     alg_expr_node* split = alg_check_discontinuous_numeric_integrate(delta, &unsure);

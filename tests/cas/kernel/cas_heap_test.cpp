@@ -202,3 +202,23 @@ TEST_F(CasHeapTest, SecondFreesAreRefused) {
     }
     EXPECT_EQ(heap_refused_frees(), before + 6);
 }
+
+// A reset forgets every block wherever it lies, from the pools to the far
+// end of the general heap: a free of one handed out before it is refused.
+// The second round frees after a reset that follows a busy line again.
+TEST_F(CasHeapTest, ResetForgetsEveryLiveBlock) {
+    for (int round = 0; round < 2; ++round) {
+        std::vector<void*> blocks;
+        for (size_t size : {8, 24, 200, 2000})
+            for (int i = 0; i < 40; ++i) blocks.push_back(do_malloc(size));
+        blocks.push_back(do_malloc(400000));
+        blocks.push_back(do_malloc(64));  // past the large block
+        const unsigned before = heap_refused_frees();
+        do_free_all();
+        for (void* p : blocks) do_free(p);
+        EXPECT_EQ(heap_refused_frees(), before + blocks.size()) << round;
+        void* again = do_malloc(64);
+        do_free(again);
+        EXPECT_EQ(heap_refused_frees(), before + blocks.size()) << round;
+    }
+}

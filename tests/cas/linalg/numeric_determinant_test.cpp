@@ -221,8 +221,8 @@ TEST_F(DeterminantEntryTest, DecimalEntriesEveryDigit) {
 }
 
 // Exact matrices keep their exact determinant, at any size: the sign of the
-// row exchanges, results of hundreds of digits, fractions, and entries too
-// long for the word-sized way.
+// row exchanges, results of hundreds of digits, fractions, entries too long
+// for the word-sized way, and small ones that fit a machine word.
 TEST_F(DeterminantEntryTest, ExactEntries) {
     struct Case {
         std::string input;
@@ -237,6 +237,14 @@ TEST_F(DeterminantEntryTest, ExactEntries) {
          "1/365356847125734485878112256000000"},
         {"det([[10^300,10^300+1,0][10^300-1,10^300,0][0,0,1]])", "1"},
         {"det([[2,4,6][1,2,3][7,8,9]])", "0"},
+        // Within 62 bits, on machine words: zero pivots first and halfway
+        // (rows exchanged, the sign turned), and values near the words' end.
+        {"det([[0,0,1][0,1,0][1,0,0]])", "-1"},
+        {"det([[0,2,3][0,5,6][7,8,9]])", "-21"},
+        {"det([[1,2,3,4][2,4,6,9][1,1,1,1][3,1,4,1]])", "-5"},
+        {"det([[1073741824,1][1,1073741824]])", "1152921504606846975"},
+        {"det([[524287,524286,1][524285,-524287,2][3,524283,524287]])", "-288228177128980483"},
+        {"det([[2147483649,3][5,2147483647]])", "4611686018427387888"},
     };
     for (const Case& c : cases) EXPECT_EQ(EntryIn(c.input, RealMode, Radian, false), c.value) << c.input.substr(0, 60);
 }

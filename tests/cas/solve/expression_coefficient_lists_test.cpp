@@ -42,6 +42,10 @@ TEST_F(ExpressionLists, PseudoRemainderAndDivision) {
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(P(alg_cl_ex_pseudo_remainder(L("x^3+y*x+1"), L("x"), &failed)), "1");
     EXPECT_EQ(P(alg_cl_ex_pseudo_remainder(L("x^2+1"), L("5"), &failed)), "0");
+    // Integer coefficients past a machine word, and of both signs.
+    EXPECT_EQ(P(alg_cl_ex_pseudo_remainder(L("x^3-10^20*x+7"), L("3*x-10^12"), &failed)),
+              "999100000000000000000000000000000189");
+    EXPECT_EQ(failed, 0);
 
     alg_expr_node* r = nullptr;
     alg_expr_node* m = nullptr;
@@ -75,6 +79,8 @@ TEST_F(ExpressionLists, ExactQuotients) {
         {"x", "y", "x/y"},
         {"x^2*y-y", "x*y+y", "x-1"},
         {"(x+1)*(y+2)", "y+2", "x+1"},
+        {"(x-10^15)*(x^2+10^20*x-3)", "x-10^15", "x^2+10^20*x-3"},
+        {"2*x^2+5*x+2", "4*x+2", "x/2+1"},
     };
     for (const auto& row : rows) EXPECT_EQ(TextFree(alg_quotient(EvalText(row.a), EvalText(row.b))), EvalTextString(row.q)) << row.a << " / " << row.b;
     alg_expr_node* e = alg_cl_ex_quotient(L("x"), L("x^2"));
