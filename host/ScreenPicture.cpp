@@ -63,13 +63,6 @@ bool Software(QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
-void DeleteChildren(QSGNode* node) {
-    while (QSGNode* child = node->firstChild()) {
-        node->removeChildNode(child);
-        delete child;
-    }
-}
-
 }  // namespace
 
 ScreenPicture::ScreenPicture(QQuickItem* parent) : QQuickItem(parent) {
@@ -194,11 +187,15 @@ QSGNode* ScreenPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return node;
     }
 
-    QSGNode* root = old ? old : new QSGNode;
+    QSGNode* root = old;
     const std::vector<QRect> parts = tiles();
-    if (allStale || root->childCount() != static_cast<int>(parts.size())) {
-        // New tiles for a new size or layout.
-        DeleteChildren(root);
+    if (!root || allStale || root->childCount() != static_cast<int>(parts.size())) {
+        // New tiles for a new size or layout, under a new root: tiles
+        // added to a root already shown are drawn without the item's
+        // place in the window (the software renderer gives a render node
+        // added later no transform).
+        delete root;
+        root = new QSGNode;
         const qreal sx = target.width() / picture.width(), sy = target.height() / picture.height();
         const qreal margin = 1;
         for (const QRect& part : parts) {
