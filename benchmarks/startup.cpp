@@ -269,20 +269,19 @@ constexpr int kIdleMs = 10000;
 constexpr int kIdleRounds = 3;
 constexpr double kIdleGoalMsPerSecond = 1;
 
-void BM_IdleAgainstMinimalWindow(benchmark::State& state) {
+// The yardstick and the program started in turn, kIdleRounds times, each
+// where its place says; the medians of their idle processor time.
+void idleAgainstMinimalWindow(benchmark::State& state, const LaunchPlace& yardstickPlace,
+                              const LaunchPlace& programPlace, const std::function<bool()>& reached) {
     const QString program = programPath("quandrel");
     const QString yardstick = programPath("minimal_quick_window");
-    if (!QFile::exists(program) || !QFile::exists(yardstick)) {
-        state.SkipWithError("the programs are not built beside the benchmark");
-        return;
-    }
     std::vector<double> ours, minimal;
     for (auto _ : state) {
         for (int round = 0; round < kIdleRounds; ++round) {
-            const Launch a = launchOnce(yardstick, 3000, kIdleMs);
-            const Launch b = launchOnce(program, 3000, kIdleMs);
-            if (!a.shown || !b.shown) {
-                state.SkipWithError("a program showed no screen frame");
+            const Launch a = launchOnce(yardstick, 3000, kIdleMs, yardstickPlace);
+            const Launch b = launchOnce(program, 3000, kIdleMs, programPlace);
+            if (!a.shown || !b.shown || !reached()) {
+                state.SkipWithError("a program showed no screen frame, or did not reach the screen measured");
                 return;
             }
             minimal.push_back(a.idleCpuMsPerSecond);
@@ -292,6 +291,18 @@ void BM_IdleAgainstMinimalWindow(benchmark::State& state) {
     state.counters["minimal_idle_ms_per_s"] = median(minimal);
     state.counters["program_idle_ms_per_s"] = median(ours);
     state.counters["within_goal"] = median(ours) < kIdleGoalMsPerSecond ? 1 : 0;
+}
+
+bool programsBuilt(benchmark::State& state) {
+    if (QFile::exists(programPath("quandrel")) && QFile::exists(programPath("minimal_quick_window")))
+        return true;
+    state.SkipWithError("the programs are not built beside the benchmark");
+    return false;
+}
+
+void BM_IdleAgainstMinimalWindow(benchmark::State& state) {
+    if (programsBuilt(state))
+        idleAgainstMinimalWindow(state, {}, {}, [] { return true; });
 }
 
 // A virtual X display of its own for the benchmark (Xvfb), stopped when
@@ -346,19 +357,18 @@ bool xdotool(const QString& display, const QStringList& arguments) {
 // on its icon; the processor time per second over 10 s, a few seconds
 // later, against the minimal window on the same display, the two started
 // in turn. Goal: under 1 ms a second. Needs Xvfb and xdotool (skipped
-// without them). Medians of three rounds, the release program: 4.4 ms a
+// without them). The release program, medians of three rounds: 3.56 ms a
 // second while the window repainted the whole screen, scaled, at each
-// blink; 4.0-4.35 once a blink repaints only the parts of the window it
-// changed (the minimal window 0, the launcher under 0.3); the rest is the
-// cost of a frame itself (the wake-ups, the page's script, the window's
-// round trips to the X server), not of its pixels.
+// blink; 3.22 once a blink repaints only the parts of the window it
+// changed (the minimal window 0). Two programs side by side, 30 s each,
+// twice: at zoom 1 5.4 and 4.8 before, 5.5 and 4.4 after; at zoom 2 5.2
+// and 5.5 before, 3.2 and 3.7 after. What is left is the cost of a frame
+// itself (the wake-ups, the page's script, the comparison of the new
+// picture with the last, the window's round trip to the X server before
+// it paints), not of its pixels.
 void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
-    const QString program = programPath("quandrel");
-    const QString yardstick = programPath("minimal_quick_window");
-    if (!QFile::exists(program) || !QFile::exists(yardstick)) {
-        state.SkipWithError("the programs are not built beside the benchmark");
+    if (!programsBuilt(state))
         return;
-    }
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) {
         state.SkipWithError("xdotool is not installed");
         return;
@@ -369,35 +379,20 @@ void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
         return;
     }
     bool inMain = true;
-    LaunchPlace plain{display.name, {}};
-    LaunchPlace toMain{display.name, [&] {
-                           QThread::msleep(1500);
-                           // The window has the focus with no window manager
-                           // only when given it.
-                           xdotool(display.name, {"search", "--name", "\\.vqd$", "windowfocus"});
-                           for (int question = 0; question < 6; ++question) {
-                               xdotool(display.name, {"key", "Return"});
-                               QThread::msleep(1000);
-                           }
-                           // Main's icon, the first of the launcher (under the page's tool bar).
-                           inMain = xdotool(display.name, {"mousemove", "30", "104", "click", "1"}) && inMain;
-                       }};
-    std::vector<double> ours, minimal;
-    for (auto _ : state) {
-        for (int round = 0; round < kIdleRounds; ++round) {
-            const Launch a = launchOnce(yardstick, 3000, kIdleMs, plain);
-            const Launch b = launchOnce(program, 3000, kIdleMs, toMain);
-            if (!a.shown || !b.shown || !inMain) {
-                state.SkipWithError("a program showed no screen frame, or Main was not reached");
-                return;
-            }
-            minimal.push_back(a.idleCpuMsPerSecond);
-            ours.push_back(b.idleCpuMsPerSecond);
-        }
-    }
-    state.counters["minimal_idle_ms_per_s"] = median(minimal);
-    state.counters["program_idle_ms_per_s"] = median(ours);
-    state.counters["within_goal"] = median(ours) < kIdleGoalMsPerSecond ? 1 : 0;
+    const LaunchPlace toMain{display.name, [&] {
+                                 QThread::msleep(1500);
+                                 // With no window manager the window has the
+                                 // focus only when given it.
+                                 xdotool(display.name, {"search", "--name", "\\.vqd$", "windowfocus"});
+                                 for (int question = 0; question < 6; ++question) {
+                                     xdotool(display.name, {"key", "Return"});
+                                     QThread::msleep(1000);
+                                 }
+                                 // Main's icon, the launcher's first, below
+                                 // the page's tool bar.
+                                 inMain = xdotool(display.name, {"mousemove", "30", "104", "click", "1"}) && inMain;
+                             }};
+    idleAgainstMinimalWindow(state, {display.name, {}}, toMain, [&] { return inMain; });
 }
 
 }  // namespace
