@@ -35,11 +35,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <vector>
 
@@ -85,6 +88,19 @@ double cpuMs(qint64 pid) {
     return ticks > 0 ? (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / ticks : 0;
 }
 
+// The same to the nanosecond, from the scheduler's account of each thread
+// (the ticks above count 10 ms each: a tenth of the idle goal over 10 s);
+// a thread that ends meanwhile drops out of the sum.
+double schedulerCpuMs(qint64 pid) {
+    double ns = 0;
+    for (const QString& task : QDir(QString("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QString("/proc/%1/task/%2/schedstat").arg(pid).arg(task));
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
+
 // The resident set of a running process, MB (0 when unknown).
 double residentMb(qint64 pid) {
     QFile status(QString("/proc/%1/status").arg(pid));
@@ -96,11 +112,18 @@ double residentMb(qint64 pid) {
     return 0;
 }
 
+// Where a launch shows its window, and what is done there once the first
+// frame is shown (before the settling): by default offscreen, nothing.
+struct LaunchPlace {
+    QString display;
+    std::function<void()> drive;
+};
+
 // Starts program in a fresh home and times it to its first-frame line;
 // with settleMs, reads its resident set that long after the frame; with
 // idleMs, then measures the processor time it takes over that long with
 // nothing to do.
-Launch launchOnce(const QString& program, int settleMs, int idleMs = 0) {
+Launch launchOnce(const QString& program, int settleMs, int idleMs = 0, const LaunchPlace& place = {}) {
     Launch launch;
     {
         QTemporaryDir home;
@@ -110,7 +133,13 @@ Launch launchOnce(const QString& program, int settleMs, int idleMs = 0) {
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("XDG_DATA_HOME", home.path() + "/data");
         env.insert("TMPDIR", home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (place.display.isEmpty()) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("DISPLAY", place.display);
+            env.insert("XDG_RUNTIME_DIR", home.path());
+        }
         env.insert("QT_LOGGING_RULES", "quandrel.startup=true");
 
         QProcess process;
@@ -127,14 +156,16 @@ Launch launchOnce(const QString& program, int settleMs, int idleMs = 0) {
         launch.seconds = clock.nsecsElapsed() / 1e9;
         if (launch.shown)
             launch.cpuMs = cpuMs(process.processId());
+        if (launch.shown && place.drive)
+            place.drive();
         if (launch.shown && settleMs > 0) {
             process.waitForFinished(settleMs);
             launch.residentMb = residentMb(process.processId());
         }
         if (launch.shown && idleMs > 0) {
-            const double before = cpuMs(process.processId());
+            const double before = schedulerCpuMs(process.processId());
             process.waitForFinished(idleMs);
-            launch.idleCpuMsPerSecond = (cpuMs(process.processId()) - before) * 1000.0 / idleMs;
+            launch.idleCpuMsPerSecond = (schedulerCpuMs(process.processId()) - before) * 1000.0 / idleMs;
         }
         // Asked to stop as a session would, the program removes its
         // single-instance segment; a killed one would leave it behind for a
@@ -238,20 +269,19 @@ constexpr int kIdleMs = 10000;
 constexpr int kIdleRounds = 3;
 constexpr double kIdleGoalMsPerSecond = 1;
 
-void BM_IdleAgainstMinimalWindow(benchmark::State& state) {
+// The yardstick and the program started in turn, kIdleRounds times, each
+// where its place says; the medians of their idle processor time.
+void idleAgainstMinimalWindow(benchmark::State& state, const LaunchPlace& yardstickPlace,
+                              const LaunchPlace& programPlace, const std::function<bool()>& reached) {
     const QString program = programPath("quandrel");
     const QString yardstick = programPath("minimal_quick_window");
-    if (!QFile::exists(program) || !QFile::exists(yardstick)) {
-        state.SkipWithError("the programs are not built beside the benchmark");
-        return;
-    }
     std::vector<double> ours, minimal;
     for (auto _ : state) {
         for (int round = 0; round < kIdleRounds; ++round) {
-            const Launch a = launchOnce(yardstick, 3000, kIdleMs);
-            const Launch b = launchOnce(program, 3000, kIdleMs);
-            if (!a.shown || !b.shown) {
-                state.SkipWithError("a program showed no screen frame");
+            const Launch a = launchOnce(yardstick, 3000, kIdleMs, yardstickPlace);
+            const Launch b = launchOnce(program, 3000, kIdleMs, programPlace);
+            if (!a.shown || !b.shown || !reached()) {
+                state.SkipWithError("a program showed no screen frame, or did not reach the screen measured");
                 return;
             }
             minimal.push_back(a.idleCpuMsPerSecond);
@@ -261,6 +291,108 @@ void BM_IdleAgainstMinimalWindow(benchmark::State& state) {
     state.counters["minimal_idle_ms_per_s"] = median(minimal);
     state.counters["program_idle_ms_per_s"] = median(ours);
     state.counters["within_goal"] = median(ours) < kIdleGoalMsPerSecond ? 1 : 0;
+}
+
+bool programsBuilt(benchmark::State& state) {
+    if (QFile::exists(programPath("quandrel")) && QFile::exists(programPath("minimal_quick_window")))
+        return true;
+    state.SkipWithError("the programs are not built beside the benchmark");
+    return false;
+}
+
+void BM_IdleAgainstMinimalWindow(benchmark::State& state) {
+    if (programsBuilt(state))
+        idleAgainstMinimalWindow(state, {}, {}, [] { return true; });
+}
+
+// A virtual X display of its own for the benchmark (Xvfb), stopped when
+// it goes; no display when Xvfb is not installed or does not start.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty()) return;
+        for (int n = 90; n < 100 && name.isEmpty(); ++n) {
+            if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
+                continue;
+            server.start(xvfb, {QString(":%1").arg(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            if (!server.waitForStarted(5000)) return;
+            for (int wait = 0; wait < 50 && !server.waitForFinished(100); ++wait) {
+                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) {
+                    name = QString(":%1").arg(n);
+                    break;
+                }
+            }
+            if (name.isEmpty() && server.state() == QProcess::Running) {
+                server.terminate();
+                server.waitForFinished(3000);
+            }
+        }
+    }
+    ~VirtualDisplay() {
+        if (server.state() == QProcess::NotRunning) return;
+        server.terminate();
+        if (!server.waitForFinished(5000)) server.kill();
+        server.waitForFinished();
+    }
+    QString name;
+
+private:
+    QProcess server;
+};
+
+// Runs xdotool on display with the arguments; false when it fails.
+bool xdotool(const QString& display, const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    tool.setProcessEnvironment(env);
+    tool.start("xdotool", arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// Work while idle in Main, its caret blinking: the program on a virtual X
+// display of its own (the blink's repaint reaches a real X server), its
+// first-start questions answered with Return, then Main opened by a click
+// on its icon; the processor time per second over 10 s, a few seconds
+// later, against the minimal window on the same display, the two started
+// in turn. Goal: under 1 ms a second. Needs Xvfb and xdotool (skipped
+// without them). The release program, medians of three rounds: 3.56 ms a
+// second while the window repainted the whole screen, scaled, at each
+// blink; 3.22 once a blink repaints only the parts of the window it
+// changed (the minimal window 0). Two programs side by side, 30 s each,
+// twice: at zoom 1 5.4 and 4.8 before, 5.5 and 4.4 after; at zoom 2 5.2
+// and 5.5 before, 3.2 and 3.7 after. What is left is the cost of a frame
+// itself (the wake-ups, the page's script, the comparison of the new
+// picture with the last, the window's round trip to the X server before
+// it paints), not of its pixels.
+void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
+    if (!programsBuilt(state))
+        return;
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) {
+        state.SkipWithError("xdotool is not installed");
+        return;
+    }
+    VirtualDisplay display;
+    if (display.name.isEmpty()) {
+        state.SkipWithError("no virtual X display (Xvfb) could be started");
+        return;
+    }
+    bool inMain = true;
+    const LaunchPlace toMain{display.name, [&] {
+                                 QThread::msleep(1500);
+                                 // With no window manager the window has the
+                                 // focus only when given it.
+                                 xdotool(display.name, {"search", "--name", "\\.vqd$", "windowfocus"});
+                                 for (int question = 0; question < 6; ++question) {
+                                     xdotool(display.name, {"key", "Return"});
+                                     QThread::msleep(1000);
+                                 }
+                                 // Main's icon, the launcher's first, below
+                                 // the page's tool bar.
+                                 inMain = xdotool(display.name, {"mousemove", "30", "104", "click", "1"}) && inMain;
+                             }};
+    idleAgainstMinimalWindow(state, {display.name, {}}, toMain, [&] { return inMain; });
 }
 
 }  // namespace
@@ -282,3 +414,5 @@ BENCHMARK(BM_LaunchToFirstScreenFrame)
 BENCHMARK(BM_LaunchAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_IdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_MainIdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);

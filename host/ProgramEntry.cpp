@@ -20,6 +20,7 @@
 #include "host/QuandrelData.h"
 #include "host/QuandrelShell.h"
 #include "host/QuitOnSignal.h"
+#include "host/ScreenPicture.h"
 #include "host/SingleApplication.h"
 #include "runtime/Singleton.h"
 
@@ -33,6 +34,7 @@ QString QdChooseUiLanguage(const QStringList& uiLanguages) {
 }
 
 void QdSetShellContext(QQmlContext* context, Quandrel* application, QObject* dataObject) {
+    ScreenPicture::RegisterType();
     auto* data = qobject_cast<QuandrelData*>(dataObject);
     context->setContextProperty("qObjApp", application);
     context->setContextProperty("qObjData", dataObject);

@@ -20,6 +20,7 @@
 #include "host/QuandrelHelp.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuitOnSignal.h"
+#include "host/ScreenPicture.h"
 #include "host/StartUpWrites.h"
 #include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
@@ -93,6 +94,7 @@ bool QuandrelShell::Start() {
     // waiting only for what is left. (The pages need no controls library:
     // the parts that do are made after the first frame.)
     engine = new QQmlApplicationEngine;
+    ScreenPicture::RegisterType();
     const int mode = QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true);
     for (const char* url : {"qrc:/main.qml", modePage(mode)}) {
         auto* preload = new QQmlComponent(engine, engine);

@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QTransform>
 
 #include <functional>
 #include <string>
@@ -248,6 +250,93 @@ TEST_F(MainApplication, ABlinkReloadsTheLcdAloneAndTheKeypadStillShowsItsChanges
     }));
     EXPECT_TRUE(ShowsExactly(keys, picture, keypad));
 }
+
+// Whether window, once it has drawn what is pending, shows the LCD image
+// scaled into the screen item, to the pixel, and is unchanged around it:
+// the grabbed window against itself with the LCD image drawn over it the
+// way one whole picture is drawn (nearest pixels, from the item's place).
+bool ShowsLcdScaled(QQuickWindow* window, QQuickItem* item) {
+    bool drawn = false;
+    const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+    window->update();
+    const bool swapped = WaitWithEvents([&] { return drawn; }, 5000);
+    QObject::disconnect(watch);
+    if (!swapped)
+        return false;
+    const QImage grabbed =
+        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Singleton<QmlInvoker>::Instance()->LcdImage();
+    QImage expected = grabbed;
+    {
+        QPainter painter(&expected);
+        painter.setTransform(QTransform::fromTranslate(item->mapToScene(QPointF(0, 0)).x(),
+                                                       item->mapToScene(QPointF(0, 0)).y()));
+        painter.drawImage(QRectF(0, 0, item->width(), item->height()), shown, QRectF(shown.rect()));
+    }
+    return grabbed == expected;
+}
+
+struct ScreenModeZoom {
+    int mode;  // the last window mode: 0 fixed, 1 resizable
+    const char* zoomKey;
+    int zoom;  // percent
+};
+
+// A new frame repaints only the parts of the window where it differs from
+// the last: after typing across those parts' edges, and after each of two
+// blinks that follow, the window shows the frame buffer scaled to the
+// pixel (no seam, no part left stale), in the fixed and resizable pages,
+// at zooms whose part edges fall between window pixels.
+class MainScreenRepaint : public host_test::OffscreenProgram,
+                          public ::testing::WithParamInterface<ScreenModeZoom> {};
+
+TEST_P(MainScreenRepaint, TypingAndBlinksShowTheFrameBufferScaledToThePixel) {
+    const ScreenModeZoom c = GetParam();
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
+        mode = c.mode;
+        QuandrelSettingsInt zoom("WindowSettings2", "Zoom", c.zoomKey, 100, false);
+        zoom = c.zoom;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NEAR(screen->width(), 320 * c.zoom / 100.0, 0.01) << "the page is not at the zoom asked for";
+    tap(KitPoint(30, 80));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMainWindow().found;
+    }));
+    // A line wide enough to cross the edge of the first parts.
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1 + (digit[0] - '1'), digit));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Plus, "+"));
+    }
+    ASSERT_TRUE(WaitWithEvents(
+        [] {
+            return host_test::OffscreenProgram::settled() &&
+                   ReadMainWindow().texts == std::vector<std::string>({"1+2+3+4+5+6+7+8+9+"});
+        },
+        5000));
+    for (int blink = 0; blink < 3; ++blink) {
+        SCOPED_TRACE(blink);
+        if (blink > 0) {
+            const int before = frames();
+            ASSERT_TRUE(WaitWithEvents(
+                [&] { return frames() > before && host_test::OffscreenProgram::settled(); }, 5000))
+                << "the caret does not blink";
+        }
+        // A blink may come between the drawing and the reading.
+        bool shown = false;
+        for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+            shown = ShowsLcdScaled(window, screen);
+        EXPECT_TRUE(shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesAndZooms, MainScreenRepaint,
+                         ::testing::Values(ScreenModeZoom{0, "CalculatorZoom", 75},
+                                           ScreenModeZoom{0, "CalculatorZoom", 150},
+                                           ScreenModeZoom{1, "ResizableLCDZoom", 75},
+                                           ScreenModeZoom{1, "ResizableLCDZoom", 150},
+                                           ScreenModeZoom{1, "ResizableLCDZoom", 200}));
 
 // The box in front: its text and where it is drawn; empty without one.
 struct Box {

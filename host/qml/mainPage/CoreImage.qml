@@ -1,13 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import Quandrel.Screen 1.0
 
-// The calculator's screen image. Mouse actions on the painted picture become
-// pen calls in source-image pixels, and so does text dragged onto it from
-// another program.
-Image {
+// The calculator's screen image (a new frame repaints only the parts of
+// the window where it differs from the last). Mouse actions on the painted
+// picture become pen calls in source-image pixels, and so does text
+// dragged onto it from another program.
+ScreenPicture {
     id: core
-    fillMode: Image.PreserveAspectFit
-    cache: false
     smooth: false
     source: "image://qObjApp/coreImage"
 

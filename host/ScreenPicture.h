@@ -1,0 +1,66 @@
+// The calculator's screen in a page: the picture that the engine's image
+// provider gives for source (an image:// address), scaled to fit the item, centred, with nearest
+// pixels unless smooth (the Image element it stands in for did the same).
+// A new picture repaints only the tiles of the window where it differs
+// from the one shown before: a blinking caret costs a tile or two, where
+// one texture for the whole screen repainted all of it, scaled, twice a
+// second. Each tile draws the whole picture clipped to itself, so the
+// scaling of every pixel is that of one whole-picture draw and no seam
+// shows between tiles at any zoom.
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QRectF>
+#include <QSize>
+#include <QUrl>
+
+#include <vector>
+
+class ScreenPicture : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QSize sourceSize READ sourceSize NOTIFY sourceSizeChanged)
+    Q_PROPERTY(qreal paintedWidth READ paintedWidth NOTIFY paintedGeometryChanged)
+    Q_PROPERTY(qreal paintedHeight READ paintedHeight NOTIFY paintedGeometryChanged)
+public:
+    // A tile's side in picture pixels.
+    static constexpr int kTileSide = 64;
+
+    explicit ScreenPicture(QQuickItem* parent = nullptr);
+    ~ScreenPicture() override;
+
+    // Makes the element known to QML as ScreenPicture (import
+    // Quandrel.Screen 1.0); more calls do nothing.
+    static void RegisterType();
+
+    QUrl source() const { return url; }
+    void setSource(const QUrl& source);
+    QSize sourceSize() const { return picture.size(); }
+    qreal paintedWidth() const { return paintedRect().width(); }
+    qreal paintedHeight() const { return paintedRect().height(); }
+    // Where the picture is drawn, in the item's coordinates.
+    QRectF paintedRect() const;
+
+signals:
+    void sourceChanged();
+    void sourceSizeChanged();
+    void paintedGeometryChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void componentComplete() override;
+
+private:
+    void load();
+    void take(const QImage& next);
+    std::vector<QRect> tiles() const;
+
+    QUrl url;
+    QImage picture;
+    // Per tile of tiles(): drawn since the nodes last took the picture.
+    std::vector<bool> stale;
+    // Every tile stale: a new size, a first picture, a new layout.
+    bool allStale = true;
+};
