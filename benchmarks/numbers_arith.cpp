@@ -38,6 +38,19 @@
 // array on the stack, so the first step read its multiples back from
 // memory; written out and always inlined, about 63 ns a quotient at both
 // levels (3.1 busy, where it was 70 ns at -O2).
+// Where the 60 ns go (load 4-6, 19 ns for decimal64, 3.1 at -O2 and -O3):
+// a digit step is some 10 cycles on its own chain (a comparison and four
+// levels of selection, then the difference and its decimal correction,
+// five each); chained steps in a loop take 10-10.7 cycles, unchained ones
+// about 7, and each step added past the fifteenth 3.25 ns. Quotients one
+// after another take the same time whether each waits for the last or not.
+// Tried, the same bytes over millions of operands, and left out: the last
+// digit with its rounding as a count of the points (k - 1/2) d below the
+// remainder (1.00-1.06 of the time before), and the rounding folded into
+// the dividend, the digits of d / 2 brought down in place of zeros (no
+// carry and no last remainder; 1.00-1.02): each saves the last step's
+// correction and costs as much in work before it. Without any rounding a
+// quotient would take 0.965 of its time, without the last step 0.92.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -134,7 +134,11 @@ Launch launchOnce(const QString& program, int settleMs, int idleMs = 0, const La
         env.insert("XDG_DATA_HOME", home.path() + "/data");
         env.insert("TMPDIR", home.path());
         if (place.display.isEmpty()) {
-            env.insert("QT_QPA_PLATFORM", "offscreen");
+            // Offscreen unless a platform is asked for (QD_BENCH_QPA=xcb
+            // starts both programs on the X display DISPLAY names, where the
+            // window system's own work counts too).
+            const QString platform = env.value("QD_BENCH_QPA");
+            env.insert("QT_QPA_PLATFORM", platform.isEmpty() ? QString("offscreen") : platform);
         } else {
             env.insert("QT_QPA_PLATFORM", "xcb");
             env.insert("DISPLAY", place.display);
