@@ -126,12 +126,19 @@ EZettelDocument* rowsOf(const uint8_t* data, size_t size) {
     return doc;
 }
 
+// The math rows every worksheet starts with, made from their texts once and
+// copied for each input as a paste copies rows: making the worksheet took
+// longer than the paste, and a copy is made quicker than a row parsed from
+// its text.
+KitThing* gInput = nullptr;
+KitThing* gResult = nullptr;
+
 void startWorksheet() {
     gWindow->OnClearAll();
     KitThing* first = gWindow->GetFirst();
     if (MathWindowQD* w = EZettelModuleWindow::GetMathWindow(first)) w->SetMathObject(QDString("alpha beta"), true);
-    KitThing* input = gWindow->NewMathWindow(QDString("1+2"), 0);
-    KitThing* result = gWindow->NewMathWindow(QDString("3"), 1);
+    KitThing* input = EZettelDocument::CloneDocumentObject(gInput, true, 0);
+    KitThing* result = EZettelDocument::CloneDocumentObject(gResult, true, 0);
     gWindow->InsertAfter(first, input, true, false);
     gWindow->InsertAfter(input, result, true, false);
     gWindow->InsertAfter(result, gWindow->NewTextWindow(QDString("")), true, false);
@@ -233,6 +240,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!gFrame) std::abort();
         gWindow = new EZettelModuleWindow(KitRect(0, 0, 319, 400), nullptr, gFrame, nullptr);
         if (gWindow->IsVisible()) std::abort();
+        gInput = gWindow->NewMathWindow(QDString("1+2"), 0);
+        gResult = gWindow->NewMathWindow(QDString("3"), 1);
+        if (!gInput || !gResult) std::abort();
         settle();
         return true;
     }();
