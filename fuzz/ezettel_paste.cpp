@@ -4,10 +4,15 @@
 // made from them are pasted into a worksheet whose cursor (and selection)
 // sits anywhere in one of its rows; the worksheet must keep its row list and
 // its children in step, stay within 1000 rows, and hold no line break in a
-// text row pasted from text. The result is then written as rich text (for
-// the clipboard or as a printout), copied whole to the rows' clipboard item,
+// text row pasted from text. For a quarter of the inputs (picked by a hash
+// of all their bytes) the result is then written as rich text (for the
+// clipboard or as a printout), copied whole to the rows' clipboard item,
 // rendered as text, math and multi-line math, pasted once more as rows, and
-// the last step undone and redone. The worksheet is a window of the running
+// the last step undone and redone: they go over every row, whatever was
+// pasted, and took twice as long as making the worksheet and pasting into
+// it; this way most of the time goes to the paste. (A bit of the input would
+// not do: the inputs kept are mostly those that took the steps, and their
+// mutations keep the bit.) The worksheet is a window of the running
 // application that is never shown, so nothing is drawn or focused; a
 // selection across rows dragged with the pen is left to the tests.
 //
@@ -20,6 +25,7 @@
 // row, a math row of its text or a text row holding the stored object its
 // bytes read as, by its first byte).
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -120,12 +126,19 @@ EZettelDocument* rowsOf(const uint8_t* data, size_t size) {
     return doc;
 }
 
+// The math rows every worksheet starts with, made from their texts once and
+// copied for each input as a paste copies rows: making the worksheet took
+// longer than the paste, and a copy is made quicker than a row parsed from
+// its text.
+KitThing* gInput = nullptr;
+KitThing* gResult = nullptr;
+
 void startWorksheet() {
     gWindow->OnClearAll();
     KitThing* first = gWindow->GetFirst();
     if (MathWindowQD* w = EZettelModuleWindow::GetMathWindow(first)) w->SetMathObject(QDString("alpha beta"), true);
-    KitThing* input = gWindow->NewMathWindow(QDString("1+2"), 0);
-    KitThing* result = gWindow->NewMathWindow(QDString("3"), 1);
+    KitThing* input = EZettelDocument::CloneDocumentObject(gInput, true, 0);
+    KitThing* result = EZettelDocument::CloneDocumentObject(gResult, true, 0);
     gWindow->InsertAfter(first, input, true, false);
     gWindow->InsertAfter(input, result, true, false);
     gWindow->InsertAfter(result, gWindow->NewTextWindow(QDString("")), true, false);
@@ -164,6 +177,47 @@ bool hasLineBreak(KitThing* row) {
     return false;
 }
 
+// Whether the input goes on after the paste: one in four, by an FNV-1a hash
+// of its bytes.
+bool goesOn(const uint8_t* data, size_t size) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+    return (h & 3) == 0;
+}
+
+// The worksheet written as rich text, copied whole and rendered as the
+// clipboard gives it, pasted once more as rows, and that step undone and
+// redone.
+void writeCopyAndPasteAgain(bool printout) {
+    {
+        DiscardingRTF rtf(printout);
+        gWindow->OutputToRTF(rtf);
+    }
+    EZettelDocument* copy = gWindow->Document()->Copy(nullptr, nullptr, false);
+    if (!copy) return;
+    if (copy->RowCount() != gWindow->RowCount()) std::abort();
+    auto* clip = new EZettelClipboard(copy);
+    QDString text;
+    clip->AsString(text);
+    CLinearMathObject math;
+    clip->AsFormat(&math, QDClipboard::FormatMathInput);
+    CLinearMathObject lines;
+    clip->AsFormat(&lines, QDClipboard::FormatMultiLineMathInput);
+    if (lines.IsValidObject()) lines->ConvertToText();
+    setClipboard(clip);
+    const int count = gWindow->RowCount();
+    gWindow->PasteMessage(KitMessage(EZettelModuleWindow::MsgPasteCommand, gWindow, gFrame));
+    settle();
+    checkRows();
+    if (gWindow->RowCount() < count) std::abort();
+    gFrame->Message(KitMessage(EZettelApp::MsgUndo, gFrame, gFrame));
+    settle();
+    checkRows();
+    gFrame->Message(KitMessage(EZettelApp::MsgUndo, gFrame, gFrame));
+    settle();
+    checkRows();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -186,6 +240,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!gFrame) std::abort();
         gWindow = new EZettelModuleWindow(KitRect(0, 0, 319, 400), nullptr, gFrame, nullptr);
         if (gWindow->IsVisible()) std::abort();
+        gInput = gWindow->NewMathWindow(QDString("1+2"), 0);
+        gResult = gWindow->NewMathWindow(QDString("3"), 1);
+        if (!gInput || !gResult) std::abort();
         settle();
         return true;
     }();
@@ -234,35 +291,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (KitThing* r = gWindow->GetFirst(); r; r = gWindow->GetNext(r))
             if (std::find(before.begin(), before.end(), r) == before.end() && hasLineBreak(r)) std::abort();
 
-    {
-        DiscardingRTF rtf((data[1] & 0x80) != 0);
-        gWindow->OutputToRTF(rtf);
-    }
-
-    // The worksheet copied whole and rendered as the clipboard gives it.
-    EZettelDocument* copy = gWindow->Document()->Copy(nullptr, nullptr, false);
-    if (!copy) return 0;
-    if (copy->RowCount() != gWindow->RowCount()) std::abort();
-    auto* clip = new EZettelClipboard(copy);
-    QDString text;
-    clip->AsString(text);
-    CLinearMathObject math;
-    clip->AsFormat(&math, QDClipboard::FormatMathInput);
-    CLinearMathObject lines;
-    clip->AsFormat(&lines, QDClipboard::FormatMultiLineMathInput);
-    if (lines.IsValidObject()) lines->ConvertToText();
-    setClipboard(clip);
-    const int count = gWindow->RowCount();
-    gWindow->PasteMessage(paste);
-    settle();
-    checkRows();
-    if (gWindow->RowCount() < count) std::abort();
-    gFrame->Message(KitMessage(EZettelApp::MsgUndo, gFrame, gFrame));
-    settle();
-    checkRows();
-    gFrame->Message(KitMessage(EZettelApp::MsgUndo, gFrame, gFrame));
-    settle();
-    checkRows();
+    if (goesOn(data, size)) writeCopyAndPasteAgain((data[1] & 0x80) != 0);
     setClipboard(nullptr);
     gFrame->SetUndoThing(nullptr);
     return 0;

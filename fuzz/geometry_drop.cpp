@@ -1,15 +1,15 @@
-// What another window drops on a geometry drawing, as the geometry
-// window's drop takes it (`GeometryModuleWindow::DoDrop`) but without the
-// window: a hot link to the other window's figure becomes a linked object,
-// anything else is pasted into the drawing over its view. The dragged item
-// is geometry objects read from a stored engine record (the other
-// drawing's own list, with a hot link to its one selected object when
-// asked), or text. A stored window stream is also read through the
-// geometry window's factories as File > Open does, so every type they make
-// (the drawing, hot-link ends, strips) meets crafted bytes; a drawing read
-// whole is dropped into itself. After the drop the drawing is solved, the
-// same item dropped again, undone and written. (The window's own drop, its
-// highlighting and redraws, are left to the tests.)
+// What another window drops on a geometry drawing, as the geometry window's
+// drop takes it (`GeometryModuleWindow::DoDrop`, through the drawing's
+// `TakeDroppedLink`) but without the window: a hot link to the other
+// window's figure becomes a linked object, anything else is pasted into the
+// drawing over its view. The dragged item is geometry objects read from a
+// stored engine record (the other drawing's own list, with a hot link to
+// its one selected object when asked), or text. A stored window stream is
+// also read through the geometry window's factories as File > Open does, so
+// every type they make (the drawing, hot-link ends, strips) meets crafted
+// bytes; a drawing read whole is dropped into itself. After the drop the
+// drawing is solved, the same item dropped again, undone and written. (The
+// window's own drop, its highlighting and redraws, are left to the tests.)
 //
 // Byte 0: bit 0 picks the way in (dragged objects or text, or a stored
 // stream); bit 1 attaches a hot link; bit 2 selects every dragged object;
@@ -30,7 +30,6 @@
 #include "cas/kernel/CasHeap.h"
 #include "core/QDClipboard.h"
 #include "core/storage/MCSStore.h"
-#include "core/streams/QDHotLinkServer.h"
 #include "core/streams/QDReadFile.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
@@ -52,27 +51,9 @@ QDClipboard* DraggedItem(GeometryDocument* source, const std::string& text, bool
 // The item dropped on the drawing as the window's drop takes it.
 void DropInto(GeometryDocument* d, QDClipboard* item) {
     d->SaveStateForUndo();
-    if (item->FormatIsAvailable(QDClipboard::FormatHotLink)) {
-        QDHotLinkClient* dragged = nullptr;
-        item->AsHotLink(dragged);
-        if (dragged) {
-            // A figure already linked here is not linked twice.
-            if (QDHotLinkClient* own = d->AlreadyLinkedClient(dragged->linkedObject)) {
-                auto* object = dynamic_cast<gobject*>(own->linkedObject);
-                if (object && !object->is_deleted()) {
-                    delete dragged;
-                    return;
-                }
-            }
-            if (gobject* made = QDHotLinkGeometryClient::CreateLinkedObject(dragged)) {
-                QDHotLinkServer::CreateServer(dragged, new QDHotLinkGeometryClient(d, made));
-                d->OnChangedData(nullptr);
-                d->engine.add(made);
-                return;
-            }
-            delete dragged;
-        }
-    }
+    if (item->FormatIsAvailable(QDClipboard::FormatHotLink) &&
+        d->TakeDroppedLink(item, nullptr) != GeometryDocument::DroppedLink::None)
+        return;
     // The view the window shows the drawing in.
     const s_region world = d->view_window.valid ? d->view_window : s_region(plane::Int(-10), plane::Int(-7), plane::Int(10), plane::Int(7));
     d->Paste(item, s_vector(), world);

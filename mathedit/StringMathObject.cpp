@@ -1,6 +1,7 @@
 #include "mathedit/StringMathObject.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/SystemHooks.h"
 #include "core/streams/QDWriteFile.h"
@@ -451,15 +452,19 @@ CLinearMathObject StringMathObject::ConvertLineBreaksToSpaces(CursorLocation& cu
         index -= leading;
         cursor.m_index = static_cast<short>(index < 0 ? 0 : index);
     }
+    // Built in one buffer: a text appended to character by character took a
+    // new copy of itself per character, and every row made or copied comes
+    // through here.
     QDString kept = Characters(leading, length - trailing);
-    QDString spaced;
+    std::string spaced;
+    spaced.reserve(static_cast<size_t>(kept.ByteLength()));
     for (const char* p = kept.Text(); *p; p += byteWidth(p)) {
         if (codeAt(p) == kLineBreak)
-            spaced += " ";
+            spaced += ' ';
         else
-            spaced.Append(p, byteWidth(p));
+            spaced.append(p, static_cast<size_t>(byteWidth(p)));
     }
-    m_text = spaced;
+    m_text = QDString(spaced.c_str());
     OnResetString();
     return CLinearMathObject(this);
 }

@@ -151,22 +151,21 @@ void EZettelModuleWindow::AddTextMathWindowLines(RTFHandler& handler, EZettelTex
         delete copy;
         return;
     }
-    auto* line = new EZettelTextWindowQD(row->fullRect, 0, 0);
-    MathWindowQD* lw = line->GetMathWindow();
-    if (!lw) {
-        delete copy;
-        delete line;
-        return;
-    }
-    if (handler.PrintableWidth()) {
-        handler.ResizeToPrintableWidth(copy);
-        handler.ResizeToPrintableWidth(line);
-    }
+    if (handler.PrintableWidth()) handler.ResizeToPrintableWidth(copy);
     cw->ReWrap();
-    lw->id = EZettelDocument::TextRowMathId;
     cw->SetCursorLocationToTextIndex(0, true);
 
+    // The row for a display line of its own, made when the text has more
+    // than one: most rows are one line, written from the copy itself.
+    EZettelTextWindowQD* line = nullptr;
+    MathWindowQD* lw = nullptr;
     auto writeLine = [&](const CLinearMathObject& part) {
+        if (!line) {
+            line = new EZettelTextWindowQD(row->fullRect, 0, 0);
+            if (handler.PrintableWidth()) handler.ResizeToPrintableWidth(line);
+            lw = line->GetMathWindow();
+            lw->id = EZettelDocument::TextRowMathId;
+        }
         lw->SetMathObject(CLinearMathObject(part->Clone()), true);
         line->ResizeToFit();
         addTextLine(handler, line);

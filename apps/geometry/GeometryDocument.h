@@ -20,6 +20,7 @@
 #include "mathedit/CLinearMathObject.h"
 
 class QDClipboard;
+class QDModuleWindow;
 class QDObjectFactory;
 class PGeometryObjectSelector;
 class QDRect;
@@ -152,6 +153,12 @@ public:
     // label at (region xmin, region ymax) + position.
     void Paste(QDClipboard* clipboard, const s_vector& position, const s_region& region);
     void Paste(QDClipboard* clipboard, const s_vector& position);
+    // A hot link dropped on the drawing with the item: the dragged figure
+    // becomes a linked object here, unless it is linked here already. None
+    // when the item brings no link or no object is made of it: the drop
+    // pastes the item instead. The window tells the data of the change.
+    enum class DroppedLink { None, AlreadyLinked, Linked };
+    DroppedLink TakeDroppedLink(QDClipboard* item, QDModuleWindow* window);
     // Pasted math input that makes no figure becomes a label unless it is
     // an array.
     static bool ShouldCreateAnnotation(const CLinearMathObject& math);

@@ -20,11 +20,14 @@
 #include "apps/geometry/GeometryClipboard.h"
 #include "apps/geometry/GeometryObjectSelector.h"
 #include "apps/geometry/PolygonGeometrySelection.h"
+#include "apps/geometry/QDHotLinkGeometryClient.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/Transform.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/KernelFlatTrees.h"
+#include "core/QDClipboard.h"
+#include "core/streams/QDHotLinkServer.h"
 #include "mathedit/LinearMathObject.h"
 
 namespace {
@@ -238,6 +241,28 @@ bool GeometryDocument::ShouldCreateAnnotation(const CLinearMathObject& math) {
 
 void GeometryDocument::Paste(QDClipboard* clipboard, const s_vector& position) {
     Paste(clipboard, position, s_region(SCReal(real_zero), SCReal(real_zero), SCReal(real_zero), SCReal(real_zero)));
+}
+
+GeometryDocument::DroppedLink GeometryDocument::TakeDroppedLink(QDClipboard* item, QDModuleWindow* window) {
+    QDHotLinkClient* dragged = nullptr;
+    if (item) item->AsHotLink(dragged);
+    if (!dragged) return DroppedLink::None;
+    // A figure already linked here is not linked twice.
+    if (QDHotLinkClient* own = AlreadyLinkedClient(dragged->linkedObject)) {
+        auto* object = dynamic_cast<gobject*>(own->linkedObject);
+        if (object && !object->is_deleted()) {
+            delete dragged;
+            return DroppedLink::AlreadyLinked;
+        }
+    }
+    if (gobject* made = QDHotLinkGeometryClient::CreateLinkedObject(dragged)) {
+        QDHotLinkServer::CreateServer(dragged, new QDHotLinkGeometryClient(this, made));
+        OnChangedData(window);
+        engine.add(made);
+        return DroppedLink::Linked;
+    }
+    delete dragged;
+    return DroppedLink::None;
 }
 
 void GeometryDocument::Paste(QDClipboard* clipboard, const s_vector& position, const s_region& region) {

@@ -17,7 +17,6 @@
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "core/QDClipboard.h"
-#include "core/streams/QDHotLinkServer.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -110,26 +109,15 @@ bool GeometryModuleWindow::DoDrop(QDPoint pen) {
     if (!item) return false;
     d->SaveStateForUndo();
     if (item->FormatIsAvailable(QDClipboard::FormatHotLink)) {
-        QDHotLinkClient* dragged = nullptr;
-        item->AsHotLink(dragged);
-        if (dragged) {
-            // A figure already linked here is not linked twice.
-            if (QDHotLinkClient* own = d->AlreadyLinkedClient(dragged->linkedObject)) {
-                auto* object = dynamic_cast<gobject*>(own->linkedObject);
-                if (object && !object->is_deleted()) {
-                    delete dragged;
-                    return false;
-                }
-            }
-            if (gobject* made = QDHotLinkGeometryClient::CreateLinkedObject(dragged)) {
-                QDHotLinkServer::CreateServer(dragged, new QDHotLinkGeometryClient(d, made));
-                d->OnChangedData(this);
-                d->engine.add(made);
-                view->SetDirtyFlag();
-                PushActivateUndo();
-                return true;
-            }
-            delete dragged;
+        switch (d->TakeDroppedLink(item, this)) {
+        case GeometryDocument::DroppedLink::AlreadyLinked:
+            return false;
+        case GeometryDocument::DroppedLink::Linked:
+            view->SetDirtyFlag();
+            PushActivateUndo();
+            return true;
+        case GeometryDocument::DroppedLink::None:
+            break;
         }
     } else if (item->FormatIsAvailable(QDClipboard::FormatText) && source && measurementBox &&
                source == static_cast<KitThing*>(measurementBox)) {
