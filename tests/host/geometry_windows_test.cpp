@@ -693,8 +693,9 @@ bool DialogInFront() {
 // Guards against a dialog left painted over the drawing until the drawing
 // was tapped: the dialogs that bring the keypad along had the drawing
 // drawn behind them as the keypad went, and that picture was used again.
-// Whether they end with their own button or with Cancel, the drawing shows
-// again as it was, with no tap.
+// Whether they end with their own button or with Cancel, or a second save
+// under the same name with the question before the file is replaced, the
+// drawing shows again as it was, with no tap.
 TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
     ASSERT_NO_FATAL_FAILURE(Open());
     SelectedSegment();
@@ -708,11 +709,14 @@ TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
         std::initializer_list<const char*> menu;
         const char* typed;
         unsigned short button;
+        unsigned short then;  // the button of a question after the dialog, or 0
     };
     const Case cases[] = {
-        {"Save, then Cancel", {"File", "Save"}, "", StorageManager::IdCancel},
-        {"Save, with a name", {"File", "Save"}, "geo", StorageManager::IdSave},
-        {"Text, then Cancel", {"Draw", "Text"}, "", 1003},
+        {"Save, then Cancel", {"File", "Save"}, "", StorageManager::IdCancel, 0},
+        {"Save, with a name", {"File", "Save"}, "geo", StorageManager::IdSave, 0},
+        {"Save again, replacing the file", {"File", "Save"}, "geo", StorageManager::IdSave, 1002},
+        {"Open, then Cancel", {"File", "Open"}, "", StorageManager::IdCancel, 0},
+        {"Text, then Cancel", {"Draw", "Text"}, "", 1003, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -725,6 +729,11 @@ TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
         KitPoint button;
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(c.button, &button); }));
         tap(button);
+        if (c.then) {
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && messageboxprobe::Read().open && CentreOf(c.then, &button); }))
+                << "no question";
+            tap(button);
+        }
         ASSERT_TRUE(WaitWithEvents([] { return settled() && !DialogInFront(); }));
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), view) == before; }, 5000))
             << "the drawing is not shown again";
