@@ -812,6 +812,12 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
             return settled() && LcdShowsText(lcd(), shown.rect, shown.text.c_str(), shown.font, true);
         }));
     }
+    // After the refusals, a line it can take is taken again.
+    ASSERT_NO_FATAL_FAILURE(enter("y=3x+4"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return settled() && !messageboxprobe::Read().open && box.locked && box.text.text.find("x+4") != std::string::npos;
+    })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
