@@ -1360,8 +1360,9 @@ protected:
 };
 
 // x1 = 1 and y1 = 5 typed, then File > Open of a movie: the sheet asks
-// before its rows go. Cancel keeps the rows and opens nothing; OK opens
-// the movie on an empty sheet.
+// before its rows go, whether Open is picked from the sheet's menu or the
+// graph's. Cancel keeps the rows and opens nothing; OK opens the movie on
+// an empty sheet.
 TEST_P(PicturePlotMovie, OpenAsksBeforeTypedRowsGo) {
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
@@ -1379,13 +1380,21 @@ TEST_P(PicturePlotMovie, OpenAsksBeforeTypedRowsGo) {
         })) << "Open does not ask before the typed rows go";
         return box.open && box.title == "Clear All" && box.text == "Are you sure?";
     };
-    ASSERT_NO_FATAL_FAILURE(openMovie());
-    ASSERT_TRUE(asked());
-    ASSERT_NO_FATAL_FAILURE(answer(1003));
-    Movie m = ReadMovie();
-    EXPECT_EQ(m.xy, "1;5;;") << "Cancel lost the rows";
-    EXPECT_EQ(m.isMovie, 0) << "Cancel opened the movie";
-    EXPECT_FALSE(ShowsFrame(0, lcd()));
+    Movie m;
+    // Cancel, from the sheet's File menu and then from the graph's.
+    for (const bool fromGraph : {false, true}) {
+        SCOPED_TRACE(fromGraph ? "the graph's File > Open" : "the sheet's File > Open");
+        if (fromGraph) {
+            ASSERT_NO_FATAL_FAILURE(graphInFront());
+        }
+        ASSERT_NO_FATAL_FAILURE(openMovie());
+        ASSERT_TRUE(asked());
+        ASSERT_NO_FATAL_FAILURE(answer(1003));
+        m = ReadMovie();
+        EXPECT_EQ(m.xy, "1;5;;") << "Cancel lost the rows";
+        EXPECT_EQ(m.isMovie, 0) << "Cancel opened the movie";
+        EXPECT_FALSE(ShowsFrame(0, lcd()));
+    }
 
     ASSERT_NO_FATAL_FAILURE(openMovie());
     ASSERT_TRUE(asked());
