@@ -365,7 +365,8 @@ TEST_P(EZettelStart, TheFirstRowTakesTheKeysWithoutATap) {
 // An evaluation and its Undo keep a row's input and result together: 5*5+1
 // evaluated (26), the row typed over with 5*5+2 and evaluated (27); Edit >
 // Undo/Redo brings back 5*5+1 with 26, and again 5*5+2 with 27, each as
-// the LCD shows it.
+// the LCD shows it, and so on when taken twice more. A row typed over after
+// an Undo goes back by the next Undo to the input Undo had brought back.
 TEST_P(EZettelStart, UndoOfAnEvaluationBringsBackTheInputWithItsResult) {
     ASSERT_NO_FATAL_FAILURE(startIn(GetParam()));
     ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
@@ -389,25 +390,48 @@ TEST_P(EZettelStart, UndoOfAnEvaluationBringsBackTheInputWithItsResult) {
                    RowShows(lcd(), v.rects[2], result);
         })) << input << " and " << result << " are not on the LCD";
     };
+    // Down to the empty row below the result (the focus is there after EXE,
+    // in the row after Undo), up to the result, up to the row, whose
+    // content is then typed over and evaluated.
+    const auto typeOver = [&](const char* input, const char* result, const char* before) {
+        for (int downs = 0; downs < 2; ++downs) {
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
+            if (FocusedRow() == 3) break;
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FocusedRow() == 3; }))
+            << "row " << FocusedRow() << " has the focus";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FocusedRow() == 1; }))
+            << "row " << FocusedRow() << " has the focus";
+        ASSERT_NO_FATAL_FAILURE(typeRow(input));
+        waitForRows({"", input, before, ""});
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_NO_FATAL_FAILURE(shows(input, result));
+    };
+    const auto undoRedo = [&](const char* input, const char* result) {
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));
+        ASSERT_NO_FATAL_FAILURE(shows(input, result));
+    };
     ASSERT_NO_FATAL_FAILURE(typeRow("5*5+1"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_NO_FATAL_FAILURE(shows("5*5+1", "26"));
-    // Up to the result, up to the row, whose content is then typed over.
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
-    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FocusedRow() == 1; }))
-        << "row " << FocusedRow() << " has the focus";
-    ASSERT_NO_FATAL_FAILURE(typeRow("5*5+2"));
-    waitForRows({"", "5*5+2", "26", ""});
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_NO_FATAL_FAILURE(shows("5*5+2", "27"));
+    ASSERT_NO_FATAL_FAILURE(typeOver("5*5+2", "27", "26"));
 
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));
-    ASSERT_NO_FATAL_FAILURE(shows("5*5+1", "26"));
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Undo/Redo"));
-    ASSERT_NO_FATAL_FAILURE(shows("5*5+2", "27"));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round == 1 ? "undo and redo" : "undo and redo again");
+        ASSERT_NO_FATAL_FAILURE(undoRedo("5*5+1", "26"));
+        ASSERT_NO_FATAL_FAILURE(undoRedo("5*5+2", "27"));
+    }
+    {
+        SCOPED_TRACE("typed over after an undo");
+        ASSERT_NO_FATAL_FAILURE(undoRedo("5*5+1", "26"));
+        ASSERT_NO_FATAL_FAILURE(typeOver("5*5+3", "28", "26"));
+        ASSERT_NO_FATAL_FAILURE(undoRedo("5*5+1", "26"));
+        ASSERT_NO_FATAL_FAILURE(undoRedo("5*5+3", "28"));
+    }
 }
 
 std::string WindowName(const ::testing::TestParamInfo<WindowMode>& info) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace ezettel_strips_application_test {
@@ -280,7 +282,8 @@ struct Editor {
     std::vector<std::string> labels;
     short entryX = 0;  // the middle of an empty line's expression
     int focused = -1;
-    std::string stored[4];
+    KitRect down;  // the lines' scroll bar's lower arrow, when it has one
+    std::string stored[20];
 };
 
 Editor ReadEditor() {
@@ -304,7 +307,9 @@ Editor ReadEditor() {
                     if (t == line) e.focused = i;
             }
             e.entryX = Centre(book->Line(3)->FirstWindow()->fullRect).x;
-            for (int n = 1; n <= 4; ++n) {
+            if (KitVScroll* bar = book->PageClient()->vScroll; bar && bar->secondArrow && bar->IsVisible())
+                e.down = bar->secondArrow->fullRect;
+            for (int n = 1; n <= 20; ++n) {
                 const unsigned char* first = nullptr;
                 const unsigned char* second = nullptr;
                 _GRAPHTYPE flags{};
@@ -318,21 +323,26 @@ Editor ReadEditor() {
 }
 
 // Where the LCD shows line k: its label drawn in the line's colour, the
-// topmost such band of rows in the lines' area; the point is at the line's
-// expression.
+// band of such rows in the lines' area nearest to where the line lies (the
+// colours come round again further down the list); the point is at the
+// line's expression.
 bool ShownLine(const QImage& lcd, const Editor& e, size_t k, KitPoint* at) {
     if (k >= e.lines.size()) return false;
-    int top = -1, bottom = -1;
-    for (int y = std::max<int>(e.page.top, 0); y <= e.page.bottom && y < lcd.height(); ++y) {
+    const int middle = (e.lines[k].top + e.lines[k].bottom) / 2;
+    int best = -1, top = -1;
+    for (int y = std::max<int>(e.page.top, 0); y <= e.page.bottom + 1 && y <= lcd.height(); ++y) {
         bool ink = false;
-        for (int x = e.lines[k].left + 16; x <= e.lines[k].left + 50 && !ink; ++x)
+        for (int x = e.lines[k].left + 16; y < lcd.height() && y <= e.page.bottom && x <= e.lines[k].left + 50 && !ink; ++x)
             ink = x >= 0 && x < lcd.width() && Rgb16(lcd, x, y) == e.colours[k];
         if (ink && top < 0) top = y;
-        if (ink) bottom = y;
-        if (!ink && top >= 0) break;
+        if (!ink && top >= 0) {
+            const int band = (top + y - 1) / 2;
+            if (best < 0 || std::abs(band - middle) < std::abs(best - middle)) best = band;
+            top = -1;
+        }
     }
-    if (top < 0) return false;
-    *at = KitPoint(e.entryX, static_cast<short>((top + bottom) / 2));
+    if (best < 0) return false;
+    *at = KitPoint(e.entryX, static_cast<short>(best));
     return true;
 }
 
@@ -340,7 +350,8 @@ bool ShownLine(const QImage& lcd, const Editor& e, size_t k, KitPoint* at) {
 // window (eZettel does not turn): a tap on a line where the LCD shows it
 // puts the keys there, 2x typed labels the line "y3=" and EXE stores it in
 // y3, beside the worksheet and again, for y1, once the keypad has moved
-// the editor up. The lines stay below the sheet tabs. (The lines' area
+// the editor up, and for y10 once the scroll bar has moved the lines. The
+// lines stay below the sheet tabs. (The lines' area
 // took the tabs' row whenever the editor changed size, so the lines lay a
 // row above where they were drawn and a tap reached the line below.)
 class EZettelGraphEditorStrip : public EZettelStrips, public ::testing::WithParamInterface<int> {};
@@ -369,11 +380,29 @@ TEST_P(EZettelGraphEditorStrip, ATapOnALineTypesIntoThatLine) {
     const struct {
         const char* when;
         bool keypad;
+        bool scroll;
         size_t line;
         const char* label;
-    } steps[] = {{"beside the worksheet", false, 2, "y3="}, {"above the keypad", true, 0, "y1="}};
+    } steps[] = {{"beside the worksheet", false, false, 2, "y3="},
+                 {"above the keypad", true, false, 0, "y1="},
+                 {"after a scroll down the lines", false, true, 9, "y10="}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.when);
+        if (step.scroll) {
+            // The scroll bar's lower arrow, tapped until the line lies
+            // wholly inside the lines' area.
+            e = ReadEditor();
+            ASSERT_TRUE(e.down.right > e.down.left) << "the lines have no scroll bar";
+            const auto inside = [&] {
+                return e.lines[step.line].top >= e.page.top && e.lines[step.line].bottom <= e.page.bottom;
+            };
+            for (int taps = 0; taps < 40 && !inside(); ++taps) {
+                ASSERT_NO_FATAL_FAILURE(tap(Centre(e.down)));
+                ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
+                e = ReadEditor();
+            }
+            EXPECT_LT(e.lines.front().top, e.page.top) << "the lines did not scroll";
+        }
         if (step.keypad) {
             ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
             shell.Application()->onKeyDown(Qt::Key_K, Qt::ControlModifier, "");
@@ -389,7 +418,9 @@ TEST_P(EZettelGraphEditorStrip, ATapOnALineTypesIntoThatLine) {
             return host_test::OffscreenProgram::settled() && e.shown && ShownLine(lcd(), e, step.line, &at);
         })) << "line " << step.line + 1 << " is not on the LCD";
         EXPECT_GE(e.page.top, e.tabsBottom) << "the lines lie over the sheet tabs";
-        EXPECT_GE(e.lines.front().top, e.page.top) << "y1 lies above the lines' area";
+        if (!step.scroll) {
+            EXPECT_GE(e.lines.front().top, e.page.top) << "y1 lies above the lines' area";
+        }
         ASSERT_NO_FATAL_FAILURE(tap(at));
         ASSERT_TRUE(WaitWithEvents([&] {
             e = ReadEditor();

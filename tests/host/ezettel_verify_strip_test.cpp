@@ -22,6 +22,7 @@
 #include "apps/ezettel/EZettelModuleWindow.h"
 #include "apps/ezettel/VERIFYModuleWindow.h"
 #include "apps/ezettel/VerifyArt.h"
+#include "host/QuandrelTypedSettings.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/DeviceServices.h"
@@ -123,7 +124,15 @@ protected:
     // window opens beside the worksheet with two empty rows, and the first
     // row takes the focus by a tap.
     void InsertVerifyStrip() {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", windowMode, false);
+            stored = windowMode;
+        }
         ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (windowMode == 1) {
+            window->resize(window->width() + 120, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && settled(); }));
+        }
         ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().worksheet; }));
         ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
@@ -177,6 +186,8 @@ protected:
     }
 
     VerifyTickSource previousClock = nullptr;
+    // The fixed (0) or the larger resizable (1) window.
+    int windowMode = 0;
 };
 
 // An equivalent row shows the face over the strip's own window (not over
@@ -218,38 +229,49 @@ TEST_F(EZettelVerifyStrip, AnEquivalentRowShowsTheFaceOverTheStripsWindow) {
     EXPECT_FALSE(messageboxprobe::Read().open);
 }
 
-// A row that differs shows the sorry box on the LCD; its button closes it
-// and the focus is back on that row, which keeps its text.
-TEST_F(EZettelVerifyStrip, ADifferentRowShowsTheSorryBox) {
+// A row that differs shows the sorry box on the LCD, in the fixed and the
+// resizable window (eZettel does not turn), and again at a second EXE on
+// that row: its text clear of the face and the button, which closes it and
+// leaves the focus on that row, which keeps its text.
+class EZettelVerifyStripModes : public EZettelVerifyStrip, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EZettelVerifyStripModes, ADifferentRowShowsTheSorryBox) {
+    windowMode = GetParam();
     ASSERT_NO_FATAL_FAILURE(InsertVerifyStrip());
     ASSERT_NO_FATAL_FAILURE(TypeReference());
     ASSERT_NO_FATAL_FAILURE(TypeRow(1, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
-    ASSERT_NO_FATAL_FAILURE(PressExe());
-    messageboxprobe::Box b;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        b = messageboxprobe::Read();
-        return b.open;
-    })) << "no box";
-    EXPECT_EQ(b.text, "Sorry, not equivalent");
-    // The text stands clear of the face and of the button.
-    for (const std::string& fault : messageboxprobe::Faults(b)) ADD_FAILURE() << fault;
-    ASSERT_EQ(b.buttons.size(), 1u);
-    EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShownWhole(lcd(), b); }))
-        << b.text << " and its button \"" << b.buttons[0].caption << "\" are not both on the LCD";
-    tap(Centre(b.buttons[0].rect));
-    View v;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        v = Read();
-        return settled() && !messageboxprobe::Read().open && v.focusedRow == 1;
-    })) << Describe(v);
-    ASSERT_EQ(v.texts.size(), 2u);
-    EXPECT_EQ(v.texts[1], "2x");
-    // Both rows are still shown: the reference as the check wrote it back
-    // (2·x+2), the row as typed.
-    for (const auto& [row, text] : {std::pair<size_t, const char*>{0, "x+2"}, {1, "2x"}})
-        EXPECT_TRUE(WaitWithEvents([&, row = row, text = text] {
-            return settled() && LcdShowsText(lcd(), Read().rows.at(row), text, MathFontOfRole(MathFontRole));
-        })) << text << " is not on the LCD";
+    for (const char* exe : {"first EXE", "second EXE"}) {
+        SCOPED_TRACE(exe);
+        ASSERT_NO_FATAL_FAILURE(PressExe());
+        messageboxprobe::Box b;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            b = messageboxprobe::Read();
+            return b.open;
+        })) << "no box";
+        EXPECT_EQ(b.text, "Sorry, not equivalent");
+        // The text stands clear of the face and of the button.
+        for (const std::string& fault : messageboxprobe::Faults(b)) ADD_FAILURE() << fault;
+        ASSERT_EQ(b.buttons.size(), 1u);
+        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShownWhole(lcd(), b); }))
+            << b.text << " and its button \"" << b.buttons[0].caption << "\" are not both on the LCD";
+        tap(Centre(b.buttons[0].rect));
+        View v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return settled() && !messageboxprobe::Read().open && v.focusedRow == 1;
+        })) << Describe(v);
+        ASSERT_EQ(v.texts.size(), 2u);
+        EXPECT_EQ(v.texts[1], "2x");
+        // Both rows are still shown: the reference as the check wrote it back
+        // (2·x+2), the row as typed.
+        for (const auto& [row, text] : {std::pair<size_t, const char*>{0, "x+2"}, {1, "2x"}})
+            EXPECT_TRUE(WaitWithEvents([&, row = row, text = text] {
+                return settled() && LcdShowsText(lcd(), Read().rows.at(row), text, MathFontOfRole(MathFontRole));
+            })) << text << " is not on the LCD";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, EZettelVerifyStripModes, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "Fixed" : "Resizable"; });
 
 } // namespace ezettel_verify_strip_test

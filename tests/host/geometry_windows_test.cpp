@@ -17,6 +17,7 @@
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/geometry-objects/Animation.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
@@ -144,6 +145,34 @@ protected:
     void Menu(std::initializer_list<const char*> path) {
         for (const char* item : path) ASSERT_TRUE(TryPick(item)) << item;
     }
+    // A circle drawn with the pen and a point on its bottom, animated
+    // along it; the select tool is left chosen.
+    void AnimateAPointOnACircle() {
+        ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Circle"}, GeometryModuleWindow::CmdCircle));
+        const Drawing before = Read();
+        const KitPoint centre = At(before, 45, 55), rim = At(before, 65, 55);
+        tap(centre);
+        ASSERT_NO_FATAL_FAILURE(Drag(centre, rim));
+        Drawing d;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            d = Read();
+            return host_test::OffscreenProgram::settled() && d.circles == 1;
+        }));
+        ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Point"}, GeometryModuleWindow::CmdPoint));
+        const KitPoint bottom(d.centre.x, static_cast<short>(d.centre.y + d.radius));
+        tap(bottom);
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().points.size() == 3; }));
+        const KitPoint point = Read().points[2];
+        const KitPoint left(static_cast<short>(d.centre.x - d.radius), d.centre.y);
+        const KitPoint empty = At(before, 10, 90);
+        ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+        for (KitPoint p : {empty, point, left}) {
+            tap(p);
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        }
+        ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().animated == 1; }));
+    }
     // A menu path that ends in a drawing mode; a page still settling its
     // size may close the menu meanwhile, which is then opened again.
     void Tool(std::initializer_list<const char*> path, int mode) {
@@ -242,31 +271,8 @@ struct Cell {
 // Guards against table values cut to their first character.
 TEST_F(GeometryWindows, TheDataTableShowsWholeValues) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Circle"}, GeometryModuleWindow::CmdCircle));
-    const Drawing before = Read();
-    const KitPoint centre = At(before, 45, 55), rim = At(before, 65, 55);
-    tap(centre);
-    ASSERT_NO_FATAL_FAILURE(Drag(centre, rim));
-    Drawing d;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        d = Read();
-        return host_test::OffscreenProgram::settled() && d.circles == 1;
-    }));
-    // A point on the bottom of the circle, animated along it.
-    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Point"}, GeometryModuleWindow::CmdPoint));
-    const KitPoint bottom(d.centre.x, static_cast<short>(d.centre.y + d.radius));
-    tap(bottom);
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().points.size() == 3; }));
-    const KitPoint point = Read().points[2];
-    const KitPoint left(static_cast<short>(d.centre.x - d.radius), d.centre.y);
-    const KitPoint empty = At(before, 10, 90);
-    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
-    for (KitPoint p : {empty, point, left}) {
-        tap(p);
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-    }
-    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Add Animation"}));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().animated == 1; }));
+    ASSERT_NO_FATAL_FAILURE(AnimateAPointOnACircle());
+    const KitPoint empty = At(Read(), 10, 90);
     ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Go (once)"}));
     ASSERT_TRUE(WaitWithEvents([] { return settled() && !Read().animating; }));
     // The point alone (where the run left it), then the table button.
@@ -584,20 +590,27 @@ protected:
     }
 };
 
-// The animation editor's steps field as the window shows it, and the
-// animation's step count.
-struct StepsField {
+// A field of the animation editor as the window shows it, and what the
+// animation holds for it: the step count, or the first animated point's
+// start or end parameter.
+struct AnimationField {
     Shown field;
-    int steps = 0;
+    std::string stored;
 };
 
-StepsField ReadSteps() {
-    StepsField s;
+AnimationField ReadAnimationField(unsigned short id) {
+    AnimationField s;
     Parked([&] {
         auto* editor = KitThing::Presentation() ? FindThing<EditAnimationWindow>() : nullptr;
         if (!editor || !editor->IsVisible() || !editor->GetAnimation()) return;
-        s.steps = editor->GetAnimation()->get_steps();
-        KitThing* t = editor->Find(EditAnimationWindow::kStepsId, 1);
+        animation* a = editor->GetAnimation();
+        if (id == EditAnimationWindow::kStepsId) {
+            s.stored = std::to_string(a->get_steps());
+        } else if (!a->animated().empty()) {
+            ganimation* g = a->animated().front();
+            s.stored = (id == EditAnimationWindow::kFirstAnimationId ? g->t0_display() : g->t1_display()).Text();
+        }
+        KitThing* t = editor->Find(id, 1);
         auto* text = dynamic_cast<KitTextThing*>(t);
         if (!t || !text || !t->IsVisible()) return;
         s.field.found = true;
@@ -608,38 +621,57 @@ StepsField ReadSteps() {
     return s;
 }
 
-// Guards against Return in the steps field taken as a line break: the
-// field went blank and the count was lost, where a tap elsewhere kept it.
-// Return stores the field, again for a second count, and a count the
-// animation refuses gives way to the stored one.
-TEST_P(GeometryWindowModes, ReturnInTheAnimationStepsFieldStoresTheCount) {
+// Guards against Return in the animation editor's fields taken as a line
+// break: the field went blank and the entry was lost, where a tap
+// elsewhere kept it. With a point animated along a circle, Return stores
+// the steps field, again for a second count, and a count the animation
+// refuses gives way to the stored one; Return stores the point's start and
+// end fields too, and the steps field again once the editor is opened a
+// second time.
+TEST_P(GeometryWindowModes, ReturnInTheAnimationFieldsStoresThem) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Edit Animations"}));
-    StepsField s;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        s = ReadSteps();
-        return settled() && s.field.found && s.field.text == "20";
-    }));
+    ASSERT_NO_FATAL_FAILURE(AnimateAPointOnACircle());
+    const unsigned short steps = EditAnimationWindow::kStepsId, start = EditAnimationWindow::kFirstAnimationId,
+                         end = static_cast<unsigned short>(start + 1);
+    const auto openEditor = [&] {
+        ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Animate", "Edit Animations"}));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && ReadAnimationField(steps).field.found && ReadAnimationField(end).field.found;
+        })) << "no steps field or end field";
+    };
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    EXPECT_EQ(ReadAnimationField(steps).field.text, "20");
     struct Case {
+        bool reopen;  // the editor opened again first
+        unsigned short id;
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{"5", "5"}, Case{"37", "37"}, Case{"1", "37"}}) {
-        SCOPED_TRACE(c.typed);
+    for (const Case& c : {Case{false, steps, "5", "5"}, Case{false, steps, "37", "37"}, Case{false, steps, "1", "37"},
+                          Case{false, end, "3", "3"}, Case{false, start, "1", "1"}, Case{true, steps, "12", "12"}}) {
+        SCOPED_TRACE(std::string(c.id == steps ? "steps " : c.id == start ? "start " : "end ") + c.typed +
+                     (c.reopen ? " in the editor opened again" : ""));
+        if (c.reopen) {
+            // Back to the drawing, then the menu again.
+            tap(At(Read(), 10, 90));
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+            ASSERT_NO_FATAL_FAILURE(openEditor());
+        }
+        AnimationField s = ReadAnimationField(c.id);
         tap(Centre(s.field.rect));
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
         // Whatever the tap left selected or before the cursor goes.
-        for (int i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < s.field.text.size(); ++i) {
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Delete, ""));
         }
         for (const char* d = c.typed; *d; ++d) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0 + (*d - '0'), std::string(1, *d).c_str()));
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         EXPECT_TRUE(WaitWithEvents([&] {
-            s = ReadSteps();
-            return settled() && s.steps == std::stoi(c.shown) && s.field.text == c.shown;
-        }, 5000)) << "the field holds \"" << s.field.text << "\", the animation " << s.steps << " steps";
-        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadSteps().field); }, 5000))
+            s = ReadAnimationField(c.id);
+            return settled() && s.stored == c.shown && s.field.text == c.shown;
+        }, 5000)) << "the field holds \"" << s.field.text << "\", the animation \"" << s.stored << "\"";
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Shows(lcd(), ReadAnimationField(c.id).field); }, 5000))
             << c.shown << " is not shown in the field";
     }
 }
@@ -661,8 +693,9 @@ bool DialogInFront() {
 // Guards against a dialog left painted over the drawing until the drawing
 // was tapped: the dialogs that bring the keypad along had the drawing
 // drawn behind them as the keypad went, and that picture was used again.
-// Whether they end with their own button or with Cancel, the drawing shows
-// again as it was, with no tap.
+// Whether they end with their own button or with Cancel, or a second save
+// under the same name with the question before the file is replaced, the
+// drawing shows again as it was, with no tap.
 TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
     ASSERT_NO_FATAL_FAILURE(Open());
     SelectedSegment();
@@ -676,11 +709,14 @@ TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
         std::initializer_list<const char*> menu;
         const char* typed;
         unsigned short button;
+        unsigned short then;  // the button of a question after the dialog, or 0
     };
     const Case cases[] = {
-        {"Save, then Cancel", {"File", "Save"}, "", StorageManager::IdCancel},
-        {"Save, with a name", {"File", "Save"}, "geo", StorageManager::IdSave},
-        {"Text, then Cancel", {"Draw", "Text"}, "", 1003},
+        {"Save, then Cancel", {"File", "Save"}, "", StorageManager::IdCancel, 0},
+        {"Save, with a name", {"File", "Save"}, "geo", StorageManager::IdSave, 0},
+        {"Save again, replacing the file", {"File", "Save"}, "geo", StorageManager::IdSave, 1002},
+        {"Open, then Cancel", {"File", "Open"}, "", StorageManager::IdCancel, 0},
+        {"Text, then Cancel", {"Draw", "Text"}, "", 1003, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -693,6 +729,11 @@ TEST_P(GeometryWindowModes, TheDrawingShowsAgainWhenADialogOverItCloses) {
         KitPoint button;
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(c.button, &button); }));
         tap(button);
+        if (c.then) {
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && messageboxprobe::Read().open && CentreOf(c.then, &button); }))
+                << "no question";
+            tap(button);
+        }
         ASSERT_TRUE(WaitWithEvents([] { return settled() && !DialogInFront(); }));
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && Area(lcd(), view) == before; }, 5000))
             << "the drawing is not shown again";
@@ -771,6 +812,12 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
             return settled() && LcdShowsText(lcd(), shown.rect, shown.text.c_str(), shown.font, true);
         }));
     }
+    // After the refusals, a line it can take is taken again.
+    ASSERT_NO_FATAL_FAILURE(enter("y=3x+4"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return settled() && !messageboxprobe::Read().open && box.locked && box.text.text.find("x+4") != std::string::npos;
+    })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));

@@ -81,7 +81,7 @@ protected:
 
 // Guards against the page taken down before the refusal was known: the
 // calculator's window vanished until the warning's OK, and came back only
-// then.
+// then; the landscape window asked for a second time is refused alike.
 TEST_P(LandscapeRefusal, TheContextMenusLandscapeModeKeepsTheWindowShownBehindTheWarning) {
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
@@ -89,25 +89,33 @@ TEST_P(LandscapeRefusal, TheContextMenusLandscapeModeKeepsTheWindowShownBehindTh
     QQuickWindow* w = page();
     ASSERT_TRUE(hosttest::WaitForLateParts(w));
     ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-    press(w, QPointF(w->width() / 2, w->height() / 2), Qt::RightButton);
-    QObject* menu = nullptr;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        menu = w->property("contextMenu").value<QObject*>();
-        return menu && menu->property("opened").toBool();
-    }));
-    auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLandscapeMode"));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
     WarningWatch watch([this] { return page(); });
-    press(entry->window(), entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)), Qt::LeftButton);
-    ASSERT_TRUE(WaitWithEvents([&] { return !watch.texts.isEmpty(); }, 5000)) << "no warning";
-    EXPECT_EQ(watch.texts, QStringList{kRefusal});
-    EXPECT_EQ(watch.shownBehind, std::vector<bool>{true}) << "the calculator's window is hidden behind the warning";
-    // Nothing changed: the same page in the same mode, Geometry shown.
-    EXPECT_EQ(page(), w);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
-    EXPECT_TRUE(WaitWithEvents([] { return settled() && GeometryShown(); }));
+    // Asked for twice: the second refusal finds the page as the first left it.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round == 1 ? "first time" : "second time");
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        press(w, QPointF(w->width() / 2, w->height() / 2), Qt::RightButton);
+        QObject* menu = nullptr;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            menu = w->property("contextMenu").value<QObject*>();
+            return menu && menu->property("opened").toBool();
+        }));
+        auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLandscapeMode"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+        press(entry->window(), entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)), Qt::LeftButton);
+        ASSERT_TRUE(WaitWithEvents([&] { return watch.texts.size() >= round; }, 5000)) << "no warning";
+        QStringList refusals;
+        for (int i = 0; i < round; ++i) refusals << kRefusal;
+        EXPECT_EQ(watch.texts, refusals);
+        EXPECT_EQ(watch.shownBehind, std::vector<bool>(static_cast<size_t>(round), true))
+            << "the calculator's window is hidden behind the warning";
+        // Nothing changed: the same page in the same mode, Geometry shown.
+        EXPECT_EQ(page(), w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && GeometryShown(); }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, LandscapeRefusal, ::testing::Values(0, 1));

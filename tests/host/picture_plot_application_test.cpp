@@ -1360,8 +1360,9 @@ protected:
 };
 
 // x1 = 1 and y1 = 5 typed, then File > Open of a movie: the sheet asks
-// before its rows go. Cancel keeps the rows and opens nothing; OK opens
-// the movie on an empty sheet.
+// before its rows go, whether Open is picked from the sheet's menu or the
+// graph's. Cancel keeps the rows and opens nothing; OK opens the movie on
+// an empty sheet.
 TEST_P(PicturePlotMovie, OpenAsksBeforeTypedRowsGo) {
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
@@ -1379,13 +1380,21 @@ TEST_P(PicturePlotMovie, OpenAsksBeforeTypedRowsGo) {
         })) << "Open does not ask before the typed rows go";
         return box.open && box.title == "Clear All" && box.text == "Are you sure?";
     };
-    ASSERT_NO_FATAL_FAILURE(openMovie());
-    ASSERT_TRUE(asked());
-    ASSERT_NO_FATAL_FAILURE(answer(1003));
-    Movie m = ReadMovie();
-    EXPECT_EQ(m.xy, "1;5;;") << "Cancel lost the rows";
-    EXPECT_EQ(m.isMovie, 0) << "Cancel opened the movie";
-    EXPECT_FALSE(ShowsFrame(0, lcd()));
+    Movie m;
+    // Cancel, from the sheet's File menu and then from the graph's.
+    for (const bool fromGraph : {false, true}) {
+        SCOPED_TRACE(fromGraph ? "the graph's File > Open" : "the sheet's File > Open");
+        if (fromGraph) {
+            ASSERT_NO_FATAL_FAILURE(graphInFront());
+        }
+        ASSERT_NO_FATAL_FAILURE(openMovie());
+        ASSERT_TRUE(asked());
+        ASSERT_NO_FATAL_FAILURE(answer(1003));
+        m = ReadMovie();
+        EXPECT_EQ(m.xy, "1;5;;") << "Cancel lost the rows";
+        EXPECT_EQ(m.isMovie, 0) << "Cancel opened the movie";
+        EXPECT_FALSE(ShowsFrame(0, lcd()));
+    }
 
     ASSERT_NO_FATAL_FAILURE(openMovie());
     ASSERT_TRUE(asked());
@@ -1399,41 +1408,53 @@ TEST_P(PicturePlotMovie, OpenAsksBeforeTypedRowsGo) {
 }
 
 // File > Play > Manual steps through every frame with Next, and Auto plays
-// them all in turn, in either window: the resizable window used to read
-// the first frame again at every step.
+// them all in turn, in either window, and again when played a second time:
+// the resizable window used to read the first frame again at every step.
 TEST_P(PicturePlotMovie, PlayShowsEveryFrame) {
     ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
     Movie m = ReadMovie();
 
-    ASSERT_NO_FATAL_FAILURE(graphInFront());
-    ASSERT_NO_FATAL_FAILURE(Pick("File"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Play"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Manual"));
-    KitPoint next, stop;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return host_test::OffscreenProgram::settled() && ReadMovie().mode == 1 && CentreOf(3022, &next) &&
-               CentreOf(3021, &stop);
-    })) << "manual play has no Next or Stop";
-    for (int frame = 1; frame < 4; ++frame) {
-        ASSERT_NO_FATAL_FAILURE(tap(next));
+    const auto manual = [&](int round) {
+        ASSERT_NO_FATAL_FAILURE(graphInFront());
+        ASSERT_NO_FATAL_FAILURE(Pick("File"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Play"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Manual"));
+        KitPoint next, stop;
         ASSERT_TRUE(WaitWithEvents([&] {
-            m = ReadMovie();
-            return host_test::OffscreenProgram::settled() && m.frame == frame && ShowsFrame(frame, lcd());
-        }, 5000)) << "Next: frame " << frame << " is not shown (frame " << m.frame << ")";
-    }
-    ASSERT_NO_FATAL_FAILURE(tap(stop));
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadMovie().mode == 0; }));
-
-    ASSERT_NO_FATAL_FAILURE(graphInFront());
-    ASSERT_NO_FATAL_FAILURE(Pick("File"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Play"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Auto"));
-    // Play holds the calculator between frames: only the LCD is read
-    // meanwhile. Each frame follows the one before, then the first again.
-    for (const int frame : {1, 2, 3, 0})
-        ASSERT_TRUE(WaitWithEvents([&] { return ShowsFrame(frame, lcd()); }, 5000)) << "Auto: frame " << frame << " is not shown";
-    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadMovie().mode == 0; }))
-        << "play did not end";
+            return host_test::OffscreenProgram::settled() && ReadMovie().mode == 1 && CentreOf(3022, &next) &&
+                   CentreOf(3021, &stop);
+        })) << "manual play " << round << " has no Next or Stop";
+        // Each manual play starts from the first frame.
+        ASSERT_TRUE(WaitWithEvents([&] { return ShowsFrame(0, lcd()); }, 5000))
+            << "manual play " << round << " does not start at the first frame";
+        for (int frame = 1; frame < 4; ++frame) {
+            ASSERT_NO_FATAL_FAILURE(tap(next));
+            ASSERT_TRUE(WaitWithEvents([&] {
+                m = ReadMovie();
+                return host_test::OffscreenProgram::settled() && m.frame == frame && ShowsFrame(frame, lcd());
+            }, 5000)) << "manual play " << round << ", Next: frame " << frame << " is not shown (frame " << m.frame << ")";
+        }
+        ASSERT_NO_FATAL_FAILURE(tap(stop));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadMovie().mode == 0; }));
+    };
+    const auto automatic = [&](int round) {
+        ASSERT_NO_FATAL_FAILURE(graphInFront());
+        ASSERT_NO_FATAL_FAILURE(Pick("File"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Play"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Auto"));
+        // Play holds the calculator between frames: only the LCD is read
+        // meanwhile. Each frame follows the one before, then the first again.
+        for (const int frame : {1, 2, 3, 0})
+            ASSERT_TRUE(WaitWithEvents([&] { return ShowsFrame(frame, lcd()); }, 5000))
+                << "auto play " << round << ": frame " << frame << " is not shown";
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadMovie().mode == 0; }))
+            << "auto play " << round << " did not end";
+    };
+    // Manual then Auto, then each a second time, Auto first.
+    ASSERT_NO_FATAL_FAILURE(manual(1));
+    ASSERT_NO_FATAL_FAILURE(automatic(1));
+    ASSERT_NO_FATAL_FAILURE(automatic(2));
+    ASSERT_NO_FATAL_FAILURE(manual(2));
 }
 
 // Plotting on the movie, in either window: with the plot button each tap

@@ -278,8 +278,8 @@ TEST_F(VerifyApplication, EquivalentRowShowsTheFaceAndADifferentRowTheSorryBox) 
 
 // In the fixed, resizable and landscape windows (0, 1, 2), Verify is picked
 // from Main's module menu (the sideways one on the landscape page), and a
-// row that differs shows the sorry box whole: its text beside the face,
-// clear of its button.
+// row that differs shows the sorry box whole, at its EXE and at a second
+// one: its text beside the face, clear of its button.
 class VerifyWindowModes : public VerifyApplication, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -296,9 +296,13 @@ TEST_P(VerifyWindowModes, ADifferentRowShowsTheSorryBoxWhole) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
     ASSERT_NO_FATAL_FAILURE(TypeRow(1, {{Qt::Key_2, "2"}, {Qt::Key_X, "x"}}, "2x"));
-    ASSERT_NO_FATAL_FAILURE(PressExe());
-    ASSERT_NO_FATAL_FAILURE(ExpectBoxShownAndClosed("Sorry, not equivalent"));
-    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
+    // And again at a second EXE on the same row.
+    for (const char* exe : {"first EXE", "second EXE"}) {
+        SCOPED_TRACE(exe);
+        ASSERT_NO_FATAL_FAILURE(PressExe());
+        ASSERT_NO_FATAL_FAILURE(ExpectBoxShownAndClosed("Sorry, not equivalent"));
+        EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadVerify().focusedRow == 1; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizableLandscape, VerifyWindowModes, ::testing::Values(0, 1, 2));
