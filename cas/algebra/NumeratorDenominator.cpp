@@ -32,6 +32,9 @@ constexpr int kComdenGuardVariables = 30;
 bool nd_is(const alg_expr_node* x, uint8_t tag) { return x && x->tag == tag && x->count > 0; }
 bool nd_is_error(const alg_expr_node* x) { return x && x->tag == TAG_ERROR; }
 
+// The exact 1 only: a decimal 1 times a term changes the term.
+bool nd_is_integer_one(const alg_expr_node* e) { return e && e->tag == TAG_INTEGER && alg_is_numeric_one(e); }
+
 bool nd_is_odd_integer(const alg_expr_node* e) {
     return e && e->tag == TAG_INTEGER && (alg_integer_of(e)->digit[0] & 1) != 0;
 }
@@ -321,10 +324,20 @@ void alg_comden_PLUS_num_den(alg_expr_node* sum, alg_expr_node** num, alg_expr_n
         alg_expr_node *n, *d;
         alg_comden_num_den(alg_list_pop(sum), &n, &d);
         alg_expr_node* r = alg_remove_and_return_gcd(den, &d);
-        alg_expr_node* left = alg_expand(alg_expression_times_expression(alg_copy(d), *num));
-        alg_expr_node* right = alg_expand(alg_expression_times_expression(alg_copy(*den), n));
+        // Terms without a denominator (the usual case) skip the products
+        // by 1; the expansions evaluate what they are given anyway.
+        const bool oneD = nd_is_integer_one(d);
+        const bool oneDen = nd_is_integer_one(*den);
+        alg_expr_node* left = alg_expand(oneD ? *num : alg_expression_times_expression(alg_copy(d), *num));
+        alg_expr_node* right = alg_expand(oneDen ? n : alg_expression_times_expression(alg_copy(*den), n));
         *num = alg_expression_plus_expression(left, right);
-        *den = alg_expression_times_expression(*den, d);
+        if (oneD) alg_delete(d);
+        else if (oneDen) {
+            alg_delete(*den);
+            *den = d;
+        } else {
+            *den = alg_expression_times_expression(*den, d);
+        }
         if (alg_is_numeric_one(r)) alg_delete(r);
         else *den = alg_expression_times_expression(r, *den);
         if (nd_is_error(*num) || nd_is_error(*den)) {

@@ -3,6 +3,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/solve/GcdImage.h"
 #include "cas/solve/InertForms.h"
 #include "cas/solve/PolynomialGcd.h"
 #include "cas/solve/RemoveInert.h"
@@ -12,6 +13,9 @@ namespace {
 // The common factor of *a and *b, both reduced; when there is none they are
 // left exactly as they came, not re-evaluated.
 alg_expr_node* cf_reduce(alg_expr_node** a, alg_expr_node** b, bool exact) {
+    // Polynomials with integer coefficients that are proven coprime skip
+    // the inert copies, expansions and the structural gcd.
+    if (alg_coprime_over_integers(*a, *b)) return alg_one();
     alg_expr_node* ra = alg_make_inert_gcd(alg_copy(*a));
     alg_expr_node* rb = alg_make_inert_gcd(alg_copy(*b));
     if (exact) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <vector>
 
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Nodes.h"
@@ -282,7 +284,82 @@ std::optional<bool> gi_coprime_in(const std::vector<const alg_expr_node*>& polys
     return std::nullopt;
 }
 
+// The value of a polynomial with integer coefficients at the point where
+// symbol i of the list takes values[i]; nullopt for other trees and for a
+// value beyond 64 bits.
+std::optional<int64_t> gi_integer_value(const alg_expr_node* n, const std::vector<const alg_expr_node*>& symbols,
+                                        const std::vector<int64_t>& values) {
+    switch (n->tag) {
+    case TAG_INTEGER: {
+        int64_t v = 0;
+        if (!ip_integer_to_i64(alg_integer_of(n), &v)) return std::nullopt;
+        return v;
+    }
+    case TAG_SYMBOL:
+        for (size_t i = 0; i < symbols.size(); ++i)
+            if (alg_are_same(symbols[i], n)) return values[i];
+        return std::nullopt;
+    case TAG_PLUS:
+    case TAG_TIMES: {
+        if (n->count == 0 || !n->first) return std::nullopt;
+        auto r = gi_integer_value(n->first, symbols, values);
+        for (const alg_link_node* c = n->rest; c && r; c = c->next) {
+            const auto v = c->operand ? gi_integer_value(c->operand, symbols, values) : std::nullopt;
+            int64_t out = 0;
+            if (!v || (n->tag == TAG_PLUS ? __builtin_add_overflow(*r, *v, &out) : __builtin_mul_overflow(*r, *v, &out)))
+                return std::nullopt;
+            r = out;
+        }
+        return r;
+    }
+    case TAG_POWER: {
+        if (n->count != 2 || n->rest->operand->tag != TAG_INTEGER) return std::nullopt;
+        int64_t e = 0;
+        if (!ip_integer_to_i64(alg_integer_of(n->rest->operand), &e) || e < 0) return std::nullopt;
+        const auto b = gi_integer_value(n->first, symbols, values);
+        if (!b) return std::nullopt;
+        // 0, 1 and -1 stay small at any power; anything else overflows
+        // within 64 steps.
+        int64_t r = 1;
+        for (int64_t i = 0; i < e; ++i) {
+            if (*b == 1 || *b == 0) return e == 0 ? 1 : *b;
+            if (*b == -1) return (e & 1) ? -1 : 1;
+            if (__builtin_mul_overflow(r, *b, &r)) return std::nullopt;
+        }
+        return r;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether a and b have coprime values, neither 0, at one of a few integer
+// points: then an integer dividing both polynomials is 1 or -1, and neither
+// is the zero polynomial, which every polynomial divides.
+bool gi_coprime_values(const alg_expr_node* a, const alg_expr_node* b) {
+    std::vector<const alg_expr_node*> symbols;
+    gi_collect_symbols(a, symbols);
+    gi_collect_symbols(b, symbols);
+    for (const int64_t start : {1, 2, -1, 3, 0}) {
+        std::vector<int64_t> values(symbols.size());
+        // Past the first point the symbols take different values.
+        for (size_t i = 0; i < values.size(); ++i) values[i] = start == 0 ? 0 : start + static_cast<int64_t>(i);
+        const auto va = gi_integer_value(a, symbols, values);
+        const auto vb = gi_integer_value(b, symbols, values);
+        if (!va || !vb) return false;
+        // The magnitudes as unsigned: -2^63 has none as a signed value.
+        const uint64_t ua = *va < 0 ? 0 - static_cast<uint64_t>(*va) : static_cast<uint64_t>(*va);
+        const uint64_t ub = *vb < 0 ? 0 - static_cast<uint64_t>(*vb) : static_cast<uint64_t>(*vb);
+        if (ua != 0 && ub != 0 && std::gcd(ua, ub) == 1) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool alg_coprime_over_integers(const alg_expr_node* a, const alg_expr_node* b) {
+    return gi_coprime_values(a, b) && alg_coprime_images({a, b});
+}
 
 bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys) {
     if (polys.size() < 2) return false;

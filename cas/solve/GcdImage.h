@@ -21,3 +21,9 @@ bool alg_cl_ex_coprime_image(const alg_expr_node* a, const alg_expr_node* b);
 bool alg_coprime_image(const alg_expr_node* a, const alg_expr_node* b);
 // The same for two or more polynomials: their gcd is an integer.
 bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys);
+// Two polynomials with integer coefficients in symbols, expanded or not
+// (borrowed). True only when their gcd is proven to be 1 or -1: no factor of
+// positive degree in any symbol, and the integer that could remain divides
+// their values at a point where those values are coprime. False says
+// nothing.
+bool alg_coprime_over_integers(const alg_expr_node* a, const alg_expr_node* b);

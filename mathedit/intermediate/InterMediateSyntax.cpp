@@ -75,7 +75,17 @@ int imsEndOfStatement(const ConvertBlock* previous, ConvertBlock* current, Conve
 
 } // namespace
 
-void InterMediate_ClearCheckState(ConvertCheckState* state) { std::memset(state, 0, sizeof *state); }
+// Only the depths, the command mark and level 0 start at zero: a bracket or
+// function level is written as it opens, before anything reads it, and
+// clearing all 8 KB cost more than checking a short statement.
+void InterMediate_ClearCheckState(ConvertCheckState* state) {
+    state->functionDepth = 0;
+    state->bracketDepth = 0;
+    state->commandSeen = 0;
+    state->functionBracketDepth[0] = 0;
+    state->commaCount[0] = 0;
+    std::memset(state->argumentCounts[0], 0, sizeof state->argumentCounts[0]);
+}
 
 bool InterMediate_TermCheck_core(const char* character, int mode) {
     const auto* p = reinterpret_cast<const uchar*>(character);

@@ -20,6 +20,8 @@ struct ConvertCheckState {
     unsigned char commandSeen;
 };
 
+// Readies the state for a statement: the depths, the command mark and level
+// 0; deeper levels are written as they open.
 void InterMediate_ClearCheckState(ConvertCheckState* state);
 
 // True when the character ends a word; mode 0 names, 1 picture names (which

@@ -97,6 +97,47 @@ TEST_F(GcdImage, IntegerGcdsProvenInEverySymbol) {
     }
 }
 
+// Guards against a proof that the gcd is 1 where the polynomials share an
+// integer (the content, or a value every point gives) or a factor, and
+// against values read from trees as written beyond 64 bits.
+TEST_F(GcdImage, GcdOneOverTheIntegers) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool coprime;
+    } rows[] = {
+        {"2*x", "x^2+1", true},
+        {"x", "x+2", true},
+        // Contents 2 and 3, primitive parts coprime.
+        {"6*x+4", "9*x+3", true},
+        {"6*x+4", "9*x+6", false},
+        {"2*x+2", "4", false},
+        {"2*x", "4*x^2+2", false},
+        // Products and powers as written, expanded or not.
+        {"(x+1)^2*(x-3)", "(x+2)*(x-1)", true},
+        {"(x+1)^2*(x-3)", "expand((x+1)*(x+5))", false},
+        {"x*y+1", "x-y", true},
+        {"expand((x*y+1)*(x+z))", "(x*y+1)*(y-z)", false},
+        // Values past 64 bits would lose the common 3.
+        {"3*(x+5)^30", "3*x+3", false},
+        {"x^2+1.5", "x+1", false},
+        {"x^2+sin(x)", "x+1", false},
+        {"x^2+\xEE\x04", "x+1", false},
+        // Every polynomial divides 0.
+        {"0", "x+1", false},
+        {"0", "1", false},
+        {"(x+1)*(x-1)-x^2+1", "x+2", false},
+    };
+    for (const auto& row : rows) {
+        alg_expr_node* a = EvalText(row.a);
+        alg_expr_node* b = EvalText(row.b);
+        EXPECT_EQ(alg_coprime_over_integers(a, b), row.coprime) << row.a << ", " << row.b;
+        EXPECT_EQ(alg_coprime_over_integers(b, a), row.coprime) << row.b << ", " << row.a;
+        alg_delete(a);
+        alg_delete(b);
+    }
+}
+
 // Guards against a content taken from the integer coefficients alone where
 // the coefficients share a polynomial, and against a primitive part left
 // with a common integer.
