@@ -163,21 +163,7 @@ unsigned GraphWindow::GetAreaColor(int x0, int x1, int y0, int y1) {
     const int t0 = y0 - back, t1 = y1 - back;
     if (t0 < g.clientTop || t1 > g.clientBottom || t1 < g.clientTop || t0 > g.clientBottom)
         return 0xFFFFFFFFu;
-    if (!bitmapWindow)
-        return 0;
-    const int layersBelow[3] = {GraphLayerGraph, GraphLayerAxes, GraphLayerFill};
-    unsigned n = 0;
-    for (int r = y0; r < y1; ++r)
-        for (int c = x0; c < x1; ++c)
-            for (int layer : layersBelow) {
-                const KitBitmap* b = bitmapWindow->layers[layer];
-                if (b && b->data &&
-                    GraphDraw::GetPointColor(c, r, static_cast<const unsigned char*>(b->data)) != 0xFFFF) {
-                    ++n;
-                    break;
-                }
-            }
-    return n;
+    return bitmapWindow ? bitmapWindow->InkIn(x0, x1, y0, y1) : 0;
 }
 
 bool GraphWindow::IsInGraphWindow(int x0, int x1, int y0, int y1) {

@@ -192,6 +192,18 @@ unsigned short GraphBitmapWindow::LayerPixel(int layer, int x, int y) const {
     return static_cast<unsigned short>(p[0] | p[1] << 8);
 }
 
+unsigned GraphBitmapWindow::InkIn(int x0, int x1, int y0, int y1) const {
+    unsigned n = 0;
+    for (int r = y0; r < y1; ++r)
+        for (int c = x0; c < x1; ++c)
+            for (int layer : {GraphLayerGraph, GraphLayerAxes, GraphLayerFill})
+                if (LayerPixel(layer, c, r) != 0xFFFF) {
+                    ++n;
+                    break;
+                }
+    return n;
+}
+
 void GraphBitmapWindow::PutPixel(int x, int y, unsigned short colour) {
     const int sx = fullRect.left + x;
     const int sy = fullRect.top + y;

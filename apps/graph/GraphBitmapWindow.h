@@ -88,6 +88,9 @@ public:
     // Pixel (x, y) of a layer, or of the graph layer for target -1; 0xFFFF
     // outside it.
     unsigned short LayerPixel(int layer, int x, int y) const;
+    // The pixels (c, r), x0 <= c < x1 and y0 <= r < y1, that the graph, the
+    // axes or the fill layer draws: how much of the drawing a box covers.
+    unsigned InkIn(int x0, int x1, int y0, int y1) const;
 
     // Shows the graph layer on the screen at the window's origin: its top
     // row, or 108 rows higher (upright) while the owner fills only half of

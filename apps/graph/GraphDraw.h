@@ -204,6 +204,9 @@ public:
     const KitBitmap* pointImage = nullptr;
     uint16_t pointImageMode = 0;
     void GraphDispIntersectionVariable();
+    // The place of a w by h overlay beside the point's cursor (screen
+    // pixels), top its top edge as the point's row puts it.
+    KitRect OverlayPlace(const _COORD_& point, short w, short h, int top);
     // The window's point picture beside the current point instead of its
     // coordinates; nothing without a picture.
     void GraphDispIntersectionImage();
@@ -322,6 +325,9 @@ public:
     // clear of the graph controller's buttons.
     void DrawAxisNumber();
     void DrawAxisLabel(const char* text, KitPoint p);
+    // Where the axes layer shows scale numbers (layer pixels): the
+    // coordinates beside the current point keep off them.
+    std::vector<KitRect> scaleNumberBoxes;
     // p moved so that a text of the size keeps off the controller's buttons.
     KitPoint check_the_position(KitPoint p, int width, int height);
     // A limit as text: its integer part (15 digits below 1000, else one

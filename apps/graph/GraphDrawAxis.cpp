@@ -678,6 +678,7 @@ int GraphDraw::DrawAxis() {
     if (!bitmap)
         return 0;
     bitmap->ClearLayer(GraphLayerAxes);
+    scaleNumberBoxes.clear();
     const uint16_t savedFlags = plotFlags;
     const int savedTarget = plotTarget;
     const uint8_t savedThick = thickLines;
@@ -905,6 +906,8 @@ void GraphDraw::DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& xs, const st
             return;
         screen->DrawText(bitmap, KitPoint(static_cast<short>(b.left), static_cast<short>(b.top)), b.text.c_str(),
                          black, font, static_cast<short>(b.text.size()));
+        scaleNumberBoxes.emplace_back(static_cast<short>(b.left), static_cast<short>(b.top),
+                                      static_cast<short>(b.right), static_cast<short>(b.bottom));
     };
     // x numbers.
     const bool xFits = fits(xBoxes, true);

@@ -115,6 +115,7 @@ void GraphDraw::DrawAxisLabel(const char* text, KitPoint p) {
     screen->BeginDraw(bitmap, layer);
     screen->DrawText(bitmap, p, text, black, font, n);
     screen->EndDraw(layer);
+    scaleNumberBoxes.emplace_back(p.x, p.y, static_cast<short>(p.x + w - 1), static_cast<short>(p.y + h - 1));
 }
 
 void GraphDraw::DrawAxisNumber() {
@@ -123,6 +124,7 @@ void GraphDraw::DrawAxisNumber() {
     if (!bitmap || !screen || GetGSETUP_FLAG(GSETUP_AXES) != 2)
         return;
     bitmap->ClearLayer(GraphLayerAxes);
+    scaleNumberBoxes.clear();
     KitFont* font = KitTextThing::GetDefaultFont(kEdgeFontRole);
     // The limits as the user gave them: a logarithmic axis holds logarithms.
     const _ViewWindow& w = viewWindow;

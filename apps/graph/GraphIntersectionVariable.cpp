@@ -67,6 +67,57 @@ void GraphDraw::MoveOverlay(KitThing* overlay, const KitRect& r) {
         RedrawScreenArea(r);
 }
 
+KitRect GraphDraw::OverlayPlace(const _COORD_& point, short w, short h, int top) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    const short right = static_cast<short>(bitmap->fullRect.left + point.column + kCursorHalf + 1);
+    const KitRect first(right, static_cast<short>(top), static_cast<short>(right + w),
+                        static_cast<short>(top + h));
+    // The graph as the window shows it, in layer pixels.
+    const int originRow = bitmap->OriginRow();
+    const int band = owner->fullHeight ? 0 : BandOffset();
+    int shownTop = clientTop + band, shownBottom = clientBottom + band;
+    if (bitmap->clientRect.bottom > bitmap->clientRect.top) {
+        shownTop = std::max(shownTop, bitmap->clientRect.top - originRow);
+        shownBottom = std::min(shownBottom, bitmap->clientRect.bottom - originRow);
+    }
+    const auto inLayer = [&](const KitRect& r) {
+        return KitRect(static_cast<short>(r.left - bitmap->fullRect.left), static_cast<short>(r.top - originRow),
+                       static_cast<short>(r.right - bitmap->fullRect.left),
+                       static_cast<short>(r.bottom - originRow));
+    };
+    const auto usable = [&](const KitRect& r) {
+        const KitRect l = inLayer(r);
+        if (l.left < clientLeft || l.right > clientRight || l.top < shownTop || l.bottom > shownBottom)
+            return false;
+        return std::none_of(scaleNumberBoxes.begin(), scaleNumberBoxes.end(), [&](const KitRect& n) {
+            return l.left < n.right + 1 && n.left < l.right && l.top < n.bottom + 1 && n.top < l.bottom;
+        });
+    };
+    if (usable(first))
+        return first;
+    // Right of the cursor or left of it, below the point or above it: the
+    // first place that stays on the graph clear of the numbers and covers
+    // the least of the drawing.
+    const short left = static_cast<short>(bitmap->fullRect.left + point.column - kCursorHalf - 1 - w);
+    const short above = static_cast<short>(originRow + point.row + band - h / 2 - h);
+    const KitRect others[3] = {KitRect(right, above, static_cast<short>(right + w), static_cast<short>(above + h)),
+                               KitRect(left, first.top, static_cast<short>(left + w), first.bottom),
+                               KitRect(left, above, static_cast<short>(left + w), static_cast<short>(above + h))};
+    const KitRect* best = &first;
+    unsigned least = 0;
+    for (const KitRect& r : others) {
+        if (!usable(r))
+            continue;
+        const KitRect l = inLayer(r);
+        const unsigned ink = bitmap->InkIn(l.left, l.right, l.top, l.bottom);
+        if (best == &first || ink < least) {
+            best = &r;
+            least = ink;
+        }
+    }
+    return *best;
+}
+
 void GraphDraw::GraphDispIntersectionVariable() {
     GraphBitmapWindow* bitmap = BitmapWindow();
     if (!owner || !bitmap || !coordRecord || owner->windowKind == kSequenceWindowKind ||
@@ -87,10 +138,8 @@ void GraphDraw::GraphDispIntersectionVariable() {
     overlay->point = rec;
     KitRect r(0, 0, w, h);
     if (rec.position == 0) {
-        const short left = static_cast<short>(bitmap->fullRect.left + rec.column + kCursorHalf + 1);
         const int row = bitmap->OriginRow() + rec.row + (owner->fullHeight ? 0 : BandOffset());
-        const short top = static_cast<short>(row + h / 2);
-        r = KitRect(left, top, static_cast<short>(left + w), static_cast<short>(top + h));
+        r = OverlayPlace(rec, w, h, row + h / 2);
     }
     MoveOverlay(overlay, r);
     HideOverlayOnFoundPoint();

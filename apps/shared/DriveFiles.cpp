@@ -1,5 +1,7 @@
 #include "apps/shared/DriveFiles.h"
 
+#include <algorithm>
+
 #include "core/storage/StorageAPI.h"
 
 namespace {
@@ -9,20 +11,27 @@ constexpr int kDfFileKind = 1, kDfFolderKind = 5;
 
 int dfLength(const StorageChar* s) { return StorageString::flib_wcslen(s); }
 
-// path with a suffix, or false when it would not fit.
-bool dfWithSuffix(const StorageChar* path, const char* suffix, StorageChar* out) {
+// path with a suffix, or false when it would not fit. A name that nearly
+// fills what the drive takes is cut before the suffix, so that a file of
+// such a name can still be written beside and replaced.
+bool dfWithSuffix(const StorageAPI& api, const StorageChar* path, const char* suffix, StorageChar* out) {
     const int n = dfLength(path);
     int k = 0;
     while (suffix[k])
         ++k;
-    if (n + k + 1 > kDfUnits)
-        return false;
-    for (int i = 0; i < n; ++i)
-        out[i] = path[i];
-    for (int i = 0; i < k; ++i)
-        out[n + i] = static_cast<unsigned char>(suffix[i]);
-    out[n + k] = 0;
-    return true;
+    int nameStart = n;
+    while (nameStart > 0 && path[nameStart - 1] != '\\')
+        --nameStart;
+    for (int keep = std::min(n, kDfUnits - 1 - k); keep > nameStart; --keep) {
+        for (int i = 0; i < keep; ++i)
+            out[i] = path[i];
+        for (int i = 0; i < k; ++i)
+            out[keep + i] = static_cast<unsigned char>(suffix[i]);
+        out[keep + k] = 0;
+        if (api.StoragePathCheck(out, 0) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Creates the folder chain of path below the drive ("\\fls0\", 7 units),
@@ -125,7 +134,7 @@ int WriteDriveFile(const StorageChar* path, const std::vector<unsigned char>& fi
     // The new picture is written beside the old one and takes its place
     // only when complete; a failure keeps the old file.
     StorageChar fresh[kDfUnits], old[kDfUnits];
-    if (!dfWithSuffix(path, "~new", fresh) || !dfWithSuffix(path, "~old", old))
+    if (!dfWithSuffix(api, path, "~new", fresh) || !dfWithSuffix(api, path, "~old", old))
         return 146;
     api.Dfile_DeleteEntry(fresh);
     api.Dfile_DeleteEntry(old);

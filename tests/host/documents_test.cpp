@@ -697,4 +697,42 @@ TEST_F(Documents, SaveAsReplacesOnlyRegularFilesInTheFolder) {
     QFile::remove(outside);
 }
 
+// Save As of a name that nearly fills what a folder takes, into a
+// subfolder: 244 letters and the suffix are saved (the save's own new file
+// beside it must fit too), and the document opens again. A name that the
+// suffix makes one byte too long for the disk is refused with its box, and
+// nothing stays behind.
+TEST_F(Documents, SaveAsTakesANameThatNearlyFillsTheFolderLimit) {
+    Start();
+    Mark("long");
+    const QString folder = home + "/sub";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString doc = folder + "/" + QString(244, 'n') + ".vqd";
+    driver->Choose(folder + "/" + QString(244, 'n'));
+    EXPECT_TRUE(file()->OnFileSaveAs());
+    EXPECT_EQ(driver->seen.size(), 1u) << qPrintable(Boxes());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QFileInfo(doc).fileName()});
+    EXPECT_EQ(file()->ActiveDocumentPath(), doc);
+    EXPECT_TRUE(FileHasMark(doc, "long"));
+
+    driver->Choose(home + "/default.vqd");
+    Switch([] { file()->OnFileOpen(); });
+    EXPECT_FALSE(HasMark("long"));
+    driver->Choose(doc);
+    Switch([] { file()->OnFileOpen(); });
+    EXPECT_EQ(file()->ActiveDocumentPath(), doc);
+    EXPECT_TRUE(HasMark("long"));
+
+    // Typed without the suffix the dialog takes the name; with it the name
+    // is one byte past what the disk takes.
+    const QString tooLong = folder + "/" + QString(252, 'n') + ".vqd";
+    driver->Choose(folder + "/" + QString(252, 'n'));
+    driver->Answer(QMessageBox::Ok);
+    EXPECT_FALSE(file()->OnFileSaveAs());
+    ASSERT_FALSE(driver->seen.empty());
+    EXPECT_EQ(driver->seen.back().text, "The file cannot be saved.\n\"" + tooLong + "\"");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QFileInfo(doc).fileName()});
+    EXPECT_EQ(file()->ActiveDocumentPath(), doc);
+}
+
 } // namespace documents_test

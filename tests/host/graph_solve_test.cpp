@@ -24,10 +24,14 @@
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphPromptTexts.h"
 #include "apps/graph/OBCDPrompt.h"
+#include "apps/graph/GraphIntersectionVariable.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -195,5 +199,108 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     EXPECT_GT(v.shadedInside, 10) << "between the curve and the axis";
     EXPECT_EQ(v.shadedOutside, 0) << "nothing beyond the bounds";
 }
+
+// The coordinates beside a root found by G-Solve: y = x^2-4 in the
+// standard window, with the scale numbers under the x axis. The label
+// stands whole on the graph and leaves the numbers as they were drawn, for
+// the root left of the y axis and, after the right arrow, the one right of
+// it, in the fixed and in the resizable window.
+struct Label {
+    bool shown = false;
+    std::string text;
+    KitRect rect, plot;
+    int axisRow = 0, rootColumn = 0;
+};
+
+Label ReadLabel() {
+    Label l;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return l;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph || !graph->bitmapWindow || !graph->drawEngine->coordRecord) return l;
+    GraphDraw* e = graph->drawEngine;
+    auto* overlay = dynamic_cast<GraphIntersectionVariable*>(e->intersectionOverlay);
+    if (!overlay || !overlay->IsVisible() || overlay->hidden) return l;
+    l.shown = true;
+    l.text = MakeDispString(&overlay->point.x, &overlay->point.y).Text();
+    l.rect = overlay->fullRect;
+    l.plot = graph->bitmapWindow->clientRect;
+    int row = 0;
+    e->Yotoi(row, graphbcd::Text("0"));
+    l.axisRow = graph->bitmapWindow->OriginRow() + row + (graph->fullHeight ? 0 : GraphDraw::BandOffset());
+    l.rootColumn = graph->bitmapWindow->fullRect.left + e->coordRecord->column;
+    return l;
+}
+
+class GraphSolveLabel : public GraphSolve, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GraphSolveLabel, TheRootsLabelKeepsOffTheScaleNumbers) {
+    {
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (GetParam() == 1) {
+        window->resize(window->width() + 120, window->height() + 100);
+        ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && host_test::OffscreenProgram::settled(); }));
+    }
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && EditorShown(); }));
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+                                    {Qt::Key_Minus, "-"}, {Qt::Key_4, "4"}, {Qt::Key_Return, "\r"}})
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FirstLineChecked(); }));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().drawn; }));
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+    QImage drawn;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        drawn = lcd();
+        return host_test::OffscreenProgram::settled() && drawn.width() == KIT_VIRTUAL_XSIZE;
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+    ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Root"));
+    for (const double root : {-2.0, 2.0}) {
+        SCOPED_TRACE(root);
+        if (root > 0) {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+        }
+        WaitAt(GraphWindow::GSolveMode, root, "root");
+        Label l;
+        QImage shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            l = ReadLabel();
+            shown = lcd();
+            return host_test::OffscreenProgram::settled() && l.shown;
+        })) << "no label beside the root";
+        // Under the x axis, where the numbers stand: every pixel as drawn
+        // before, but in the columns of the cursor on the root.
+        int changed = 0;
+        for (int y = l.axisRow + 2; y <= l.axisRow + 16; ++y)
+            for (int x = l.plot.left; x <= l.plot.right; ++x)
+                if (std::abs(x - l.rootColumn) > 10 && shown.pixel(x, y) != drawn.pixel(x, y)) ++changed;
+        EXPECT_EQ(changed, 0) << "the label at (" << l.rect.left << ", " << l.rect.top << ") covers the numbers";
+        EXPECT_GT(DarkPixels(drawn, KitRect(l.plot.left, static_cast<short>(l.axisRow + 2), l.plot.right,
+                                            static_cast<short>(l.axisRow + 16))),
+                  20)
+            << "no numbers under the axis";
+        EXPECT_TRUE(l.rect.left >= l.plot.left && l.rect.right <= l.plot.right + 1 && l.rect.top >= l.plot.top &&
+                    l.rect.bottom <= l.plot.bottom + 1)
+            << "the label leaves the graph";
+        EXPECT_TRUE(LcdShowsText(shown, l.rect, l.text.c_str(), KitTextThing::GetDefaultFont(32))) << l.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GraphSolveLabel, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0 ? "Fixed" : "Resizable");
+                         });
 
 } // namespace graph_solve_test

@@ -15,6 +15,7 @@
 #include "WidgetProbe.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/IconScreen.h"
+#include "apps/storage/StorageManager.h"
 #include "apps/system/dialogs/StartupPopups.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
@@ -397,6 +398,100 @@ TEST_F(StorageDialogs, LongNamesInASubfolderAreListed) {
     KitPoint at;
     EXPECT_TRUE(WaitWithEvents([&] { return settled() && LineCentre(name.c_str(), &at); }, 5000))
         << "the folder does not list the " << name.size() << "-byte name";
+}
+
+// Graph&Table's Save Picture with a name that fills the name field, 244
+// letters, into a subfolder of the drive: no error, the picture stands on
+// the disk under that name, saved again it replaces itself, and Open
+// Picture offers it. In a folder of a longer name the same name passes the
+// drive's limit: the error box says so and nothing is written.
+TEST_F(StorageDialogs, AFullLengthNameIsSavedIntoASubfolder) {
+    const std::string letters(244, 'n');
+    const std::string name = letters + ".q2d";
+    ASSERT_TRUE(QDir().mkpath(Drive() + "/folder"));
+    ASSERT_TRUE(QDir().mkpath(Drive() + "/subfold8"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 5; }));
+    // y1 = x^2, drawn.
+    for (const auto& [key, text] :
+         {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
+    tap(draw);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool drawn = false;
+        Parked([&] {
+            auto* g = FindThing<GraphWindow>();
+            drawn = g && g->IsVisible() && g->lastCommand == 3097;
+        });
+        return settled() && drawn;
+    })) << "no graph window";
+    // The picture menu's command, and its dialog.
+    const auto picture = [&](int command) {
+        for (const char* entry : {"\xEE\x83", GetLangText(command)}) {
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
+            tap(at);
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; })) << GetLangText(command);
+    };
+    const auto saveInto = [&](const char* folder) {
+        ASSERT_NO_FATAL_FAILURE(picture(2586));
+        ASSERT_NO_FATAL_FAILURE(enter(folder, folder));
+        KitPoint field, save;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && CentreOf(StorageManager::IdNameRow, &field) && CentreOf(StorageManager::IdSave, &save);
+        }));
+        tap(field);
+        for (size_t i = 0; i < letters.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_N, "n"));
+        std::string typed;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] { typed = FindThing<FlashFileDialog>()->GetArrowWinString().Text(); });
+            return settled() && typed == letters;
+        })) << typed.size() << " letters typed";
+        tap(save);
+    };
+
+    // "folder\\" and the name: 255 bytes after the drive's name. Saved
+    // again, it replaces the picture: the new one written beside it must
+    // fit the drive too.
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "saved again" : "saved");
+        ASSERT_NO_FATAL_FAILURE(saveInto("folder"));
+        if (again) {
+            KitPoint yes;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return settled() && TextCentre(GetLangText(144), &yes) && TextCentre("OK", &yes);
+            })) << "no question before the picture is replaced";
+            tap(yes);
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog && !ReadBox("").shown; }))
+            << "the dialog stays, or an error: " << ReadBox("").texts;
+        EXPECT_EQ(QDir(Drive() + "/folder").entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QString::fromStdString(name)});
+    }
+    ASSERT_NO_FATAL_FAILURE(picture(2585));
+    ASSERT_NO_FATAL_FAILURE(enter("folder", "folder"));
+    KitPoint at;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && LineCentre(name.c_str(), &at); }, 5000))
+        << "Open Picture does not offer the saved picture";
+    KitPoint cancel;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
+    tap(cancel);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog; }));
+
+    // "subfold8\\" and the name: 257 bytes after the drive's name.
+    ASSERT_NO_FATAL_FAILURE(saveInto("subfold8"));
+    const char* refusal = GetLangText(2315);
+    Box box;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        box = ReadBox(refusal);
+        return settled() && box.wordFont && LcdShowsText(lcd(), box.wordArea, refusal, box.wordFont);
+    }, 5000)) << "no error box on the LCD: " << box.texts;
+    EXPECT_TRUE(QDir(Drive() + "/subfold8").entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+        << "written: " << QDir(Drive() + "/subfold8").entryList().join(", ").toStdString();
 }
 
 } // namespace storage_dialogs_test

@@ -42,14 +42,20 @@ protected:
         return dynamic_cast<GraphIntersectionVariable*>(engine->intersectionOverlay);
     }
     // Where the coordinates of the point belong: ten columns right of it,
-    // half their height below.
+    // half their height below; where they would leave the graph there, left
+    // of the cursor, whole on the graph.
     void ExpectOverlayBesideThePoint() {
         GraphIntersectionVariable* overlay = Overlay();
         ASSERT_NE(overlay, nullptr);
         const int h = overlay->fullRect.bottom - overlay->fullRect.top;
+        const int w = overlay->fullRect.right - overlay->fullRect.left;
         EXPECT_GT(h, 0);
-        EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column + 10);
-        EXPECT_EQ(overlay->fullRect.top, ScreenRow(Rec().row) + h / 2);
+        if (Rec().column + 10 + w <= engine->clientRight) {
+            EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column + 10);
+            EXPECT_EQ(overlay->fullRect.top, ScreenRow(Rec().row) + h / 2);
+        } else {
+            EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column - 10 - w) << "at the right edge";
+        }
         EXPECT_TRUE(graphbcd::Equal(overlay->point.x, Rec().x));
         EXPECT_TRUE(graphbcd::Equal(overlay->point.y, Rec().y));
         EXPECT_EQ(overlay->displayMode, 256) << "the values, not a picture";
