@@ -155,8 +155,11 @@ TEST_F(DiffEqApplication, MenusOpenDuringTrace) {
 
     ASSERT_NO_FATAL_FAILURE(Pick("Zoom"));
     WaitWithEvents([] { return false; }, 1500);
+    // Read once the calculator has taken the blink in hand (a menu that
+    // closed does not open again by itself, so waiting hides nothing).
     KitPoint item;
-    EXPECT_TRUE(host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Zoom In", &item))
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Zoom In", &item); }))
         << "the Zoom menu closed while tracing";
     ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
     ASSERT_NO_FATAL_FAILURE(Pick("Pan"));

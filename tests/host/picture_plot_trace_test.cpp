@@ -284,8 +284,11 @@ TEST_F(PicturePlotTrace, MenusOpenDuringTrace) {
     // took the focus back from the open menu, closing it).
     ASSERT_NO_FATAL_FAILURE(Pick("View"));
     WaitWithEvents([] { return false; }, 1500);
+    // Read once the calculator has taken the blink in hand (a menu that
+    // closed does not open again by itself, so waiting hides nothing).
     KitPoint item;
-    EXPECT_TRUE(host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Zoom In", &item))
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Zoom In", &item); }))
         << "the View menu closed while tracing";
     ASSERT_NO_FATAL_FAILURE(Pick("Zoom In"));
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().traceOn == 0; }))
