@@ -196,9 +196,33 @@ char* output_strcpy(char* buf, const char* text) {
 int get_output_char_count() { return g_cas.text.output_char_count; }
 void set_output_char_count(int count) { g_cas.text.output_char_count = count; }
 
+namespace {
+// Position of the first pair lead, code that starts a character (not a
+// second byte), or -1: the substitutions below look first, so that the
+// common line with nothing to replace is not copied.
+long casstr_find_pair(const char* text, unsigned char lead, unsigned char code, unsigned char lead2,
+                      unsigned char code2) {
+    const auto* s = reinterpret_cast<ustr>(text);
+    for (long i = 0; s[i]; ++i) {
+        if (!casstr_is_lead(s[i]) || !s[i + 1]) continue;
+        if ((s[i] == lead && s[i + 1] == code) || (s[i] == lead2 && s[i + 1] == code2)) return i;
+        ++i;
+    }
+    return -1;
+}
+} // namespace
+
 int str_subst_for_special_sign_char(char* text) {
     if (!text) return 0;
     const bool plusMinus = alg_is_verify_flag() == 3;
+    const auto* s = reinterpret_cast<ustr>(text);
+    bool any = false;
+    for (size_t i = 0; s[i] && !any; ++i) {
+        if (!casstr_is_lead(s[i]) || !s[i + 1]) continue;
+        any = (s[i] == 0xEC && (s[i + 1] == 0xEA || s[i + 1] == 0xEB)) || (plusMinus && s[i] == 0xEE && s[i + 1] == 0x14);
+        ++i;
+    }
+    if (!any) return 0;
     std::string t(text), out;
     bool changed = false;
     for (size_t i = 0; i < t.size(); ++i) {
@@ -297,6 +321,9 @@ bool casstr_is_mantissa_char(unsigned char c) { return casstr_is_digit(c) || c =
 int str_subst_for_e(char* text) {
     if (!text) return 0;
     str_subst_for_special_sign_char(text);
+    const long first = casstr_find_pair(text, 0xE4, 0x04, 0xEE, 0x03);
+    if (first < 0) return 0;
+    if (const char* end = std::strstr(text, "\x02\xE0\x09"); end && end - text <= first) return 0;
     std::string t(text);
     const std::vector<bool> second = casstr_second_bytes(t);
     size_t limit = t.find(std::string("\x02\xE0\x09"));

@@ -849,7 +849,22 @@ constexpr std::array<InterMediateWord, INTERMEDIATE_WORD_COUNT> InterMediate_lis
 
 int InterMediate_Hash(const char* text, int length) { return text ? imtHash(text, length) : 0; }
 
+namespace {
+// The first byte as the comparison below folds it: ASCII capitals to small
+// letters and both lead bytes of 2-byte letters to one.
+constexpr unsigned imtFirstKey(unsigned char c) {
+    if (c >= 'A' && c <= 'Z')
+        return c + 32u;
+    return c == 0xEC ? 0xEDu : c;
+}
+} // namespace
+
 int InterMediate_CommandCmp(const char* text, const char* word, int length) {
+    // Most words of a hash chain differ in their first byte: that answer
+    // needs no length of the word.
+    if (length > 0 && imtFirstKey(static_cast<unsigned char>(text[0])) !=
+                          imtFirstKey(static_cast<unsigned char>(word[0])))
+        return 1;
     const int n = imtLength(word);
     if (length != n)
         return 1;

@@ -120,6 +120,10 @@ TEST_F(CasStringsTest, ExponentMarksBecomeExactPowers) {
         {"12", "12", 0},
         {"2" + E4 + "1\x02\xE0\x09" + "3" + E4 + "2", "(2*10^(1))\x02\xE0\x09" "3" + E4 + "2", 1},
         {"\xEC\xEB" "2" + E4 + "2", "-(2*10^(2))", 1},
+        // Nothing to convert: the sign characters are still replaced.
+        {"\xEC\xEB" "2", "-2", 0},
+        {"3\x02\xE0\x09" "2" + E4 + "2", "3\x02\xE0\x09" "2" + E4 + "2", 0},  // only past the end marker
+        {"\xE5" + E4 + "2", "\xE5" + E4 + "2", 0},  // E4 is the second byte of a code
     };
     for (const Case& c : cases) {
         int r = -1;

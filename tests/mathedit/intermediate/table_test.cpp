@@ -75,6 +75,11 @@ TEST(InterMediateTable, LookupFoldsCaseAndNeedsTheWholeWord) {
     EXPECT_EQ(InterMediate_CommandCmp("sinh", "sin", 3), 0);
     EXPECT_EQ(InterMediate_CommandCmp("sin", "sin", 3), 0);
     EXPECT_EQ(InterMediate_CommandCmp("SIN", "sin", 3), 0);
+    EXPECT_EQ(InterMediate_CommandCmp("tan", "sin", 3), 1);
+    EXPECT_EQ(InterMediate_CommandCmp("", "", 0), 0);
+    EXPECT_EQ(InterMediate_CommandCmp("\xEC\x78x", "\xED\x78x", 3), 0);
+    // EC and ED are one letter's two cases only before a letter byte.
+    EXPECT_EQ(InterMediate_CommandCmp("\xEC\xEA", "\xED\xEA", 2), 1);
     // Two bytes with a first byte E0..EB are a code as they are.
     EXPECT_EQ(lookup("\xE0\x4C"), 0xE04C);
     EXPECT_EQ(lookup("\xE0\xB4"), 0xE0B4);
