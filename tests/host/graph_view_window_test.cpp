@@ -195,9 +195,9 @@ protected:
         EXPECT_TRUE(ok) << g.xmin << " " << g.xmax << " " << g.line.size() << " missed " << missed;
         return g;
     }
-};
 
-TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
+    // Graph & Table from its icon, y1 = x, drawn in the standard window.
+    void DrawX() {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
@@ -207,6 +207,11 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     Exe();
     ASSERT_NO_FATAL_FAILURE(Tap(3097, false));
     WaitForGraph(-7.7, 7.7);
+    }
+};
+
+TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(DrawX());
 
     // xmin 2 and xmax 8, each committed with EXE, then OK.
     ASSERT_NO_FATAL_FAILURE(OpenDialog());
@@ -287,15 +292,7 @@ OpenOffer ReadOffer() {
 // only what it can open, picks a stored window first, and opening it fills
 // the dialog. The same again after Cancel, the second time the menu is used.
 TEST_F(GraphViewWindow, OpenFileOffersOnlyStoredViewWindows) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    KitPoint icon;
-    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
-    tap(icon);
-    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && Read().editor; }));
-    Key(Qt::Key_X, "x");
-    Exe();
-    ASSERT_NO_FATAL_FAILURE(Tap(3097, false));
-    WaitForGraph(-7.7, 7.7);
+    ASSERT_NO_FATAL_FAILURE(DrawX());
 
     ASSERT_TRUE(Parked([] {
         char folder[9] = {};

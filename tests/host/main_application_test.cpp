@@ -170,9 +170,9 @@ TEST_F(MainApplication, IdleProgramRunsNoClockButTheCaretsBlink) {
     EXPECT_TRUE(WaitWithEvents([&] { return frames() >= before + 2; }, 5000));
 }
 
-// Whether window, once it has drawn what is pending, shows image at the
-// item's place to the pixel, at the image's own scale.
-bool ShowsExactly(QQuickWindow* window, QQuickItem* item, const std::function<QImage()>& image) {
+// The window as it stands once it has drawn what is pending; false when no
+// frame comes.
+bool GrabAfterNextFrame(QQuickWindow* window, QImage* grabbed) {
     bool drawn = false;
     const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
     window->update();
@@ -180,8 +180,16 @@ bool ShowsExactly(QQuickWindow* window, QQuickItem* item, const std::function<QI
     QObject::disconnect(watch);
     if (!swapped)
         return false;
-    const QImage grabbed =
-        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    *grabbed = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+// Whether window, once it has drawn what is pending, shows image at the
+// item's place to the pixel, at the image's own scale.
+bool ShowsExactly(QQuickWindow* window, QQuickItem* item, const std::function<QImage()>& image) {
+    QImage grabbed;
+    if (!GrabAfterNextFrame(window, &grabbed))
+        return false;
     const QImage shown = image();
     const QPoint at = item->mapToScene(QPointF(0, 0)).toPoint();
     if (!grabbed.rect().contains(QRect(at, shown.size())))
@@ -256,15 +264,9 @@ TEST_F(MainApplication, ABlinkReloadsTheLcdAloneAndTheKeypadStillShowsItsChanges
 // the grabbed window against itself with the LCD image drawn over it the
 // way one whole picture is drawn (nearest pixels, from the item's place).
 bool ShowsLcdScaled(QQuickWindow* window, QQuickItem* item) {
-    bool drawn = false;
-    const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    window->update();
-    const bool swapped = WaitWithEvents([&] { return drawn; }, 5000);
-    QObject::disconnect(watch);
-    if (!swapped)
+    QImage grabbed;
+    if (!GrabAfterNextFrame(window, &grabbed))
         return false;
-    const QImage grabbed =
-        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage shown = Singleton<QmlInvoker>::Instance()->LcdImage();
     QImage expected = grabbed;
     {
