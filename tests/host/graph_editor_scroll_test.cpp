@@ -20,6 +20,18 @@
 
 namespace graph_editor_scroll_test {
 
+struct Typed {
+    int key;
+    const char* text;
+};
+
+// Lines of three heights, typed key by key: a fraction is the tallest.
+const std::vector<std::vector<Typed>> entries = {
+    {{Qt::Key_X, "x"}},
+    {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}},
+    {{Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_X, "x"}},
+};
+
 using hosttest::WaitWithEvents;
 using namespace rangedialogs;
 
@@ -86,15 +98,6 @@ TEST_F(GraphEditorScroll, TwentyLinesOfDifferentHeightsScrollInOrder) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
     ASSERT_NO_FATAL_FAILURE(WaitForActive(208));
-    struct Typed {
-        int key;
-        const char* text;
-    };
-    const std::vector<std::vector<Typed>> entries = {
-        {{Qt::Key_X, "x"}},
-        {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}},
-        {{Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_X, "x"}},
-    };
     // After each step: the lines stacked, the line with the focus in view,
     // every line in view drawn where it lies.
     auto check = [&](const Sheet& s, const std::string& when) {
@@ -161,16 +164,6 @@ TEST_P(LandscapeEditor, KeepsTheTabsAndTheFirstLine) {
         ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxLandscapeMode", "Landscape"));
         ASSERT_NO_FATAL_FAILURE(WaitForActive(208));
     }
-    struct Typed {
-        int key;
-        const char* text;
-    };
-    // Lines of three heights: a fraction is the tallest.
-    const std::vector<std::vector<Typed>> entries = {
-        {{Qt::Key_X, "x"}},
-        {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}},
-        {{Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_X, "x"}},
-    };
     for (int i = 0; i < 3; ++i) {
         const std::string step = "EXE in y" + std::to_string(i + 1);
         for (const Typed& k : entries[i]) ASSERT_NO_FATAL_FAILURE(Key(k.key, k.text));
