@@ -5,6 +5,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
@@ -143,6 +144,16 @@ int ord_number_code(const alg_expr_node* x, const alg_expr_node* y) {
     return alg_numeric_compare(x, y);
 }
 
+// ord_number_code for two integers, read in place: what the copies, the
+// signs dropped and the tower's comparison come to for them. An integer
+// out of range compares by its status alone, whatever its sign.
+int ord_integer_code(const alg_expr_node* x, const alg_expr_node* y) {
+    const ip_integer* p = alg_integer_of(x);
+    const ip_integer* q = alg_integer_of(y);
+    if (ord_st().sortNumbers == 2 && !ip_status(p) && !ip_status(q)) return ip_unsigned_compare(p, q);
+    return ip_compare(p, q);
+}
+
 alg_expr_node* ord_evaluated_copy(const alg_expr_node* n) {
     alg_expr_node* c = alg_copy(n);
     if (c && c->tag != TAG_INTEGER && c->tag != TAG_REAL) c = alg_evaluate(c);
@@ -189,12 +200,17 @@ int alg_reverse_compare_numbers(const alg_expr_node* a, const alg_expr_node* b) 
     }
     if (b && b->tag == TAG_COMPLEX) return 1;
     if (!a || !b) return a ? 1 : (b ? -1 : 0);
-    alg_expr_node* x = ord_evaluated_copy(a);
-    alg_expr_node* y = ord_evaluated_copy(b);
     int code = 0;
-    if (x && y && x->tag != TAG_ERROR && y->tag != TAG_ERROR) code = ord_number_code(x, y);
-    alg_delete(x);
-    alg_delete(y);
+    if (a->tag == TAG_INTEGER && b->tag == TAG_INTEGER) {
+        // Read in place: a sort compares numbers at every step.
+        code = ord_integer_code(a, b);
+    } else {
+        alg_expr_node* x = ord_evaluated_copy(a);
+        alg_expr_node* y = ord_evaluated_copy(b);
+        if (x && y && x->tag != TAG_ERROR && y->tag != TAG_ERROR) code = ord_number_code(x, y);
+        alg_delete(x);
+        alg_delete(y);
+    }
     switch (code) {
     case 0: return 0;
     case 2: return 1;
