@@ -378,7 +378,7 @@ bool heap_take_live(const void* p) {
     size_t w;
     uint64_t b;
     CasHeapState& h = heap_st();
-    if (!heap_live_bit(p, &w, &b) || !(h.live[w] & b)) {
+    if (!heap_live_bit(p, &w, &b) || !(h.live[w] & b)) [[unlikely]] {
         ++h.refusedFrees;
         heap_report_refused();
         return false;
@@ -534,15 +534,26 @@ void* do_malloc(size_t size) {
     return heap_malloc_rest(size);
 }
 
-void do_free(void* p) {
+namespace {
+
+// Out of do_free, so that its path for the common free keeps no frame.
+[[gnu::noinline]] void heap_checked_free(void* p) {
     size_t size;
-    if (p && heapCheckedOn) {
-        if (heap_checked_take(p, &size)) std::free(p);
+    if (heap_checked_take(p, &size)) std::free(p);
+}
+
+} // namespace
+
+void do_free(void* p) {
+    if (!p) return;
+    if (heapCheckedOn) {
+        heap_checked_free(p);
         return;
     }
-    if (!p || !heap_take_live(p)) return;
-    MemPool* pool;
-    if (heap_is_pool_cell(p, &pool)) MemPoolFreeObject(pool, p);
+    if (!heap_take_live(p)) return;
+    CasHeapState& h = g_cas.heap;
+    if (heap_in_pool(h.linkPool, p)) MemPoolFreeObject(&h.linkPool, p);
+    else if (heap_in_pool(h.nodePool, p)) MemPoolFreeObject(&h.nodePool, p);
     else do_non_pool_free(p);
 }
 
