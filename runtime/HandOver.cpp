@@ -170,7 +170,9 @@ void QD_ReleasePause() {
 }
 
 unsigned short BreakCheck() {
-    HandOverState& s = handOver();
+    // Held here: the CAS polls many times a line, and handOver() pays its
+    // guard and saved registers at every call.
+    static HandOverState& s = handOver();
     // Read before it is taken: the CAS polls here between steps, and the
     // exchange locks the bus even when nothing is asked.
     if (s.unsafe_global_CalcDispFlag.load(std::memory_order_relaxed) && s.unsafe_global_CalcDispFlag.exchange(0))
