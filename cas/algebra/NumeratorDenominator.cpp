@@ -58,9 +58,15 @@ alg_expr_node* nd_odd_abs_power(alg_expr_node* b, alg_expr_node* e) {
     return alg_expand(alg_expression_times_expression(lower, b));
 }
 
+// A power with this exponent goes to the denominator: the solver's strict
+// mode counts only negative reals, otherwise the exponent's look decides.
+bool nd_exponent_is_negative(const alg_expr_node* e) {
+    return get_solve_denominator() ? alg_is_negative_real(e) != 0 : alg_smart_sign_is_minus(e) != 0;
+}
+
 void nd_split_power(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
     const alg_expr_node* e = t->rest->operand;
-    const bool negative = get_solve_denominator() ? alg_is_negative_real(e) != 0 : alg_smart_sign_is_minus(e) != 0;
+    const bool negative = nd_exponent_is_negative(e);
     alg_expr_node *b, *exponent;
     if (negative) {
         alg_split_first_second(t, &b, &exponent);
@@ -141,8 +147,10 @@ void nd_cancel(alg_expr_node** num, alg_expr_node** den) {
     if (get_try_gcd() && !alg_is_numeric_one(*den)) alg_remove_gcd(num, den);
 }
 
-// Integers and variables under sums, products and whole powers: no term of
-// such a sum has a denominator, and its terms add up exactly in any order.
+// Integers and variables under sums, products and whole powers, and powers
+// of an integer or a variable to such a polynomial that does not count as
+// negative (2^(n+1)): no term of such a sum has a denominator, and its terms
+// add up exactly in any order.
 bool nd_is_whole_polynomial(const alg_expr_node* t) {
     switch (t->tag) {
     case TAG_INTEGER:
@@ -151,9 +159,13 @@ bool nd_is_whole_polynomial(const alg_expr_node* t) {
     case TAG_PLUS:
     case TAG_TIMES:
         return alg_is_leaf(t) ? false : !alg_any_operand(t, [](const alg_expr_node* op) { return !op || !nd_is_whole_polynomial(op); });
-    case TAG_POWER:
-        return t->count == 2 && t->rest->operand->tag == TAG_INTEGER && !alg_numeric_is_minus(t->rest->operand) &&
-               nd_is_whole_polynomial(t->first);
+    case TAG_POWER: {
+        if (t->count != 2) return false;
+        const alg_expr_node* e = t->rest->operand;
+        if (e->tag == TAG_INTEGER) return !alg_numeric_is_minus(e) && nd_is_whole_polynomial(t->first);
+        return (t->first->tag == TAG_INTEGER || t->first->tag == TAG_SYMBOL) && nd_is_whole_polynomial(e) &&
+               !nd_exponent_is_negative(e);
+    }
     default:
         return false;
     }

@@ -41,6 +41,26 @@ TEST_F(NumeratorDenominatorTest, CombineWholeTerms) {
     for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
 }
 
+// Guards combine over sums with powers to polynomial exponents: a power
+// whose exponent does not count as negative stays in a term without a
+// denominator (like terms still meet), one whose exponent counts as negative
+// still brings the sum over it.
+TEST_F(NumeratorDenominatorTest, CombinePowersToPolynomialExponents) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {"combine(2^(n+1)*(n+1)+2^(n+1)*n^2)", "(+ (^ 2 (+ 1 n)) (* (^ 2 (+ 1 n)) n) (* (^ 2 (+ 1 n)) (^ n 2)))"},
+        {"combine(x^n*(x+1)-x^(n+1))", "(^ x n)"},
+        {"combine(x^(n-1)*(x+1)+2)", "(+ 2 (^ x (+ -1 n)) (^ x n))"},
+        {"combine(3^(2n+1)*n+3^(2n+1))", "(+ (^ 3 (+ 1 (* 2 n))) (* (^ 3 (+ 1 (* 2 n))) n))"},
+        {"combine(2^(-n)+1)", "(* (^ 2 (* -1 n)) (+ 1 (^ 2 n)))"},
+        {"combine(x^(1-a)+x)", "(* (+ 1 (^ x a)) (^ x (+ 1 (* -1 a))))"},
+        {"combine(2^(n+1)+1/n)", "(* (+ 1 (* (^ 2 (+ 1 n)) n)) (^ n -1))"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Entry(r.input), r.result) << r.input;
+}
+
 // Guards the mended fault: combine merges the logarithms of its result
 // (combine(ln(2)+ln(3)) stayed a sum); at most one argument of unknown sign
 // enters a merged logarithm.
