@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
 #include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
