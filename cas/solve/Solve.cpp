@@ -57,6 +57,13 @@ bool sv_has_trig_or_hyperbolic(const alg_expr_node* e) {
     return false;
 }
 
+// A symbol, or an exact or decimal number times a symbol.
+bool sv_is_number_times_symbol(const alg_expr_node* e) {
+    if (e->tag == TAG_SYMBOL) return true;
+    return e->tag == TAG_TIMES && e->count == 2 && alg_is_number_tag(e->first) && e->first->tag != TAG_COMPLEX &&
+           alg_operand(e, 2)->tag == TAG_SYMBOL;
+}
+
 alg_expr_node* sv_empty_list() { return alg_create_tagged(TAG_LIST, 0); }
 
 alg_expr_node* sv_identity(const alg_expr_node* x) {
@@ -217,6 +224,10 @@ alg_expr_node* sv_linear_base(alg_expr_node** eq, const alg_expr_node* x) {
     if (first == second) return nullptr;
     if (alg_type_is_present(e, TAG_REAL)) *eq = e = alg_exact(e);
     if (!e || e->tag != TAG_PLUS || e->count != 2) return nullptr;
+    // x itself or a number times x splits into no power: the common linear
+    // equation skips the splitting.
+    const alg_expr_node* term = first ? e->first : alg_operand(e, 2);
+    if (sv_is_number_times_symbol(term)) return nullptr;
     alg_expr_node *c = nullptr, *d = nullptr;
     alg_delete(alg_split_constant_top(alg_copy(first ? e->first : alg_operand(e, 2)), x, &c, &d, alg_contains_var));
     alg_delete(c);
@@ -424,7 +435,7 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
     if (kernelCount == 1) {
         const alg_expr_node* k = kernels->first;
         alg_expr_node* cl = alg_coefficient_list(alg_copy(num), k);
-        bool binomial = false, numeric = false;
+        bool binomial = false, numeric = false, linear = false;
         if (cl->tag == TAG_LIST) {
             if (cl->count == 2) {
                 const alg_expr_node* top = alg_operand(cl, 1)->first;
@@ -432,11 +443,18 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
                 alg_expr_node* two = alg_from_short(2);
                 binomial = alg_is_numeric_zero(low) && alg_is_number_tag(top) && alg_numeric_compare(top, two) == 1;
                 alg_delete(two);
+                linear = alg_is_numeric_zero(low) && alg_is_numeric_one(top);
             }
             numeric = !alg_is_present(k, cl) && !alg_type_is_present(cl, TAG_SYMBOL);
         }
         alg_delete(cl);
-        if (binomial || numeric)
+        // a*x + b with numbers a and b has nothing to factor: its root comes
+        // from the coefficients as the factor's would. Graph and decimal
+        // calculations keep the factoring, whose quotient of the numbers
+        // they may make decimal.
+        const bool plainLinear = linear && numeric && !base && alg_are_same(k, x) && !alg_get_graph_calc_ok() &&
+                                 !get_decimal_calc_ok();
+        if ((binomial || numeric) && !plainLinear)
             num = realMode ? alg_factor_x_as_product_solve(num, k) : alg_factor_x_as_product(num, k);
         if (base) {
             alg_simple_subst(&num, x, base);
