@@ -27,6 +27,7 @@
 #include "cas/solve/Degree.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/FactorLists.h"
+#include "cas/solve/GcdImage.h"
 #include "cas/solve/InertForms.h"
 #include "cas/solve/MultivariateFactor.h"
 #include "cas/solve/PolynomialGcd.h"
@@ -427,6 +428,19 @@ int alg_is_square_free_var(const alg_expr_node* p, const alg_expr_node* x) {
 
 alg_expr_node* alg_square_free_factor_var(alg_expr_node* p, const alg_expr_node* x) {
     if (alg_degree_max(p, x) < 2) return p;
+    // Most polynomials are square-free: their images prove it for a small
+    // part of what the derivative and the gcd cost, and with the gcd 1 the
+    // steps below come to p over 1.
+    if (alg_square_free_primitive_image(p, x)) {
+        alg_expr_node* w = alg_quotient(alg_copy(p), alg_one());
+        if (fd_is_error(w)) {
+            alg_delete(w);
+            return p;
+        }
+        alg_delete(p);
+        if (fd_is_one(w)) return w;
+        return alg_quick_times(alg_one(), alg_expression_to_power(w, alg_from_long(1)));
+    }
     alg_expr_node* d = alg_polynomial_derivative(alg_copy(p), x);
     alg_expr_node* g = alg_gcd(alg_copy(p), alg_copy(d));
     alg_expr_node* w = alg_quotient(alg_copy(p), alg_copy(g));
