@@ -160,10 +160,40 @@ bool im_nothing_to_combine(const alg_expr_node* g) {
     return trig == 1;
 }
 
+// A factor of a trigonometry-free product the clean-up keeps as it is: a
+// leading integer (fractions it would put over one denominator), a symbol,
+// a whole power of a symbol, or e to a symbol.
+bool im_plain_exp_factor(const alg_expr_node* f, bool first) {
+    if (f->tag == TAG_SYMBOL) return true;
+    if (f->tag == TAG_INTEGER) return first;
+    if (f->tag != TAG_POWER || f->count != 2) return false;
+    const alg_expr_node* b = f->first;
+    const alg_expr_node* e = alg_operand(f, 2);
+    if (b->tag == TAG_E) return e->tag == TAG_SYMBOL;
+    return b->tag == TAG_SYMBOL && e->tag == TAG_INTEGER && !ip_is_negative(alg_integer_of(e));
+}
+
+bool im_plain_exp_term(const alg_expr_node* t) {
+    if (t->tag != TAG_TIMES) return im_plain_exp_factor(t, true);
+    for (int i = 1; i <= t->count; ++i)
+        if (!im_plain_exp_factor(alg_operand(t, i), i == 1)) return false;
+    return true;
+}
+
+// A sum of products of integers, powers of symbols and exponentials of
+// symbols: no trigonometric function, denominator or argument for the
+// clean-up to rewrite.
+bool im_plain_exp_sum(const alg_expr_node* g) {
+    if (g->tag != TAG_PLUS) return im_plain_exp_term(g);
+    for (int i = 1; i <= g->count; ++i)
+        if (!im_plain_exp_term(alg_operand(g, i))) return false;
+    return true;
+}
+
 alg_expr_node* im_trig_clean(alg_expr_node* g) {
     // The clean-up rewrites the whole antiderivative through exponentials
     // and back, many times the cost of a table integral.
-    if (alg_get_evaluate_mode() != 1 && im_nothing_to_combine(g)) return g;
+    if (alg_get_evaluate_mode() != 1 && (im_nothing_to_combine(g) || im_plain_exp_sum(g))) return g;
     if (!alg_type_is_present3(g, TAG_SIN, TAG_COS, TAG_TAN) && alg_weighted_nodecount(g) > kTrigCleanGuard) return g;
     alg_expr_node* t = trig_combine(alg_simplify_trig_lite(alg_copy(g)));
     if (t && t->tag != TAG_ERROR && alg_weighted_nodecount(t) < alg_weighted_nodecount(g) + 5) {

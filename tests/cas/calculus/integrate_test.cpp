@@ -218,6 +218,32 @@ TEST_F(IntegrateTest, TrigCleanUpOnlyWhereItCombines) {
     ExpectIntegralBoth("sin(x)*cos(3*x)", "-(cos(4*x)-2*cos(2*x))/8");
 }
 
+// Guards the forms of answers with exponentials of a symbol around the
+// trigonometric clean-up: sums of integer multiples of powers and
+// exponentials of symbols come back term by term as integrated, while
+// fractions are still put over one denominator and trigonometric factors
+// still combined.
+TEST_F(IntegrateTest, ExponentialAnswersKeepTheirForm) {
+    const struct {
+        const char* input;
+        const char* tree;
+    } rows[] = {
+        {INT "(x^2*" CT_E "^x,x)", "(+ (* 2 (^ e x)) (* -2 (^ e x) x) (* (^ e x) (^ x 2)))"},
+        {INT "(-x^3*" CT_E "^x,x)",
+         "(+ (* 6 (^ e x)) (* -6 (^ e x) x) (* 3 (^ e x) (^ x 2)) (* -1 (^ e x) (^ x 3)))"},
+        {INT "(x*" CT_E "^y,y)", "(* (^ e y) x)"},
+        {INT "(x*" CT_E "^x+3,x)", "(+ (* -1 (^ e x)) (* (^ e x) x) (* 3 x))"},
+        {INT "(x*" CT_E "^x/2,x)", "(* 1/2 (+ (* -1 (^ e x)) (* (^ e x) x)))"},
+        {INT "(x*" CT_E "^y,x)", "(* 1/2 (^ e y) (^ x 2))"},
+        {INT "(x*" CT_E "^(2*x),x)", "(* 1/4 (+ (* -1 (^ e (* 2 x))) (* 2 (^ e (* 2 x)) x)))"},
+        {INT "(" CT_E "^x*sin(x),x)", "(* -1/2 (+ (* -1 (^ e x) (#21 x)) (* (^ e x) (#22 x))))"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Entry(row.input, RealMode), row.tree) << row.input << " (real)";
+        EXPECT_EQ(Entry(row.input, CplxMode), row.tree) << row.input << " (complex)";
+    }
+}
+
 // Guards the real-mode rule: logarithms of the table take abs in real mode,
 // so values on the negative side stay real there.
 TEST_F(IntegrateTest, RealModeAbsInLogarithms) {
