@@ -248,8 +248,10 @@ inline uint64_t selectAtLeast(uint64_t a, uint64_t b, uint64_t yes, uint64_t no)
 // carry nibble (which a rounding up of d1 would reach): the division stops
 // at the digit the rounding reads. The first fourteen digits plus one are
 // found while the last step runs, and both roundings of d15 are ready
-// before its remainder is, so the rounding adds one selection.
-uint64_t roundedQuotient(uint64_t r, uint64_t d) {
+// before its remainder is, so the rounding adds one selection. Kept out
+// of line: inlined, the values its caller keeps across it took the steps
+// a register, and each step a move or a load more.
+[[gnu::noinline]] uint64_t roundedQuotient(uint64_t r, uint64_t d) {
     const DivisorMultiples m(d);
     uint64_t digits = m.step<true>(r);
 #if defined(__GNUC__) && !defined(__clang__)
@@ -464,7 +466,7 @@ bool addRounded15(obcd* a, const obcd* b, bool subtract) {
 // within 5 x 10^-16 of it), so the exponent is known before the digits and
 // its word is formed while they are found. Both numbers are checked at
 // once, with one branch: what comes before the digit loop delays its start.
-bool divRounded15(obcd* a, const obcd* b) {
+uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
     uint64_t bytesA, bytesB;
     std::memcpy(&bytesA, a->b, 8);
     std::memcpy(&bytesB, b->b, 8);
@@ -480,7 +482,7 @@ bool divRounded15(obcd* a, const obcd* b) {
     const uint64_t carries = ((x + sixes) ^ x) | ((y + sixes) ^ y) | ((words + sixes) ^ words);
     if (!((x - lead) < kinds && (y - lead) < kinds && ma - 1 < 0x1999 && mb - 1 < 0x1999 &&
           (carries & 0x1111111111111110u) == 0))
-        return false;
+        return general(a, b);
     const bool below = x < y;
     // The exponent word in decimal too, with no conversion: e + 1000 =
     // (ex + 1000) + 1000 - (ey + 1000) - below, one decimal difference with
@@ -492,7 +494,7 @@ bool divRounded15(obcd* a, const obcd* b) {
     const uint64_t borrows = (minuend ^ mb ^ difference) & 0x11110u;
     const uint64_t biased = difference - (borrows >> 3) * 3;
     if (biased - 1 > 0x1998u)
-        return false;
+        return general(a, b);
     // The words are coded: bit 14 is set in those that hold the sign's
     // 0x5000, and in no others.
     const uint64_t sign = (wordA ^ wordB) & 0x4000u;
@@ -500,9 +502,18 @@ bool divRounded15(obcd* a, const obcd* b) {
     const uint64_t rem = below ? x << 4 : x;
     const uint64_t digits = roundedQuotient(rem, y);
     if (digits >> 60 != 0)
-        return false;
+        return general(a, b);
     storeOrdinary(a, digits, word);
-    return true;
+    return 0;
+}
+
+namespace {
+uint16_t refuse(obcd*, obcd*) { return 1; }
+} // namespace
+
+bool divRounded15(obcd* a, const obcd* b) {
+    // The one-step way never writes b.
+    return divRounded15Or(a, const_cast<obcd*>(b), refuse) == 0;
 }
 
 } // namespace bcd
