@@ -464,8 +464,10 @@ bool addRounded15(obcd* a, const obcd* b, bool subtract) {
 // the rounding reads no further. Two 15-digit mantissas never give a
 // quotient that rounds up to the next power of ten (it would have to lie
 // within 5 x 10^-16 of it), so the exponent is known before the digits and
-// its word is formed while they are found. Both numbers are checked at
-// once, with one branch: what comes before the digit loop delays its start.
+// its word is formed while they are found, and nothing after them can
+// fail: only the result's address and word are kept across the loop. Both
+// numbers are checked at once, with one branch: what comes before the
+// digit loop delays its start.
 uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
     uint64_t bytesA, bytesB;
     std::memcpy(&bytesA, a->b, 8);
@@ -500,10 +502,7 @@ uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
     const uint64_t sign = (wordA ^ wordB) & 0x4000u;
     const uint16_t word = static_cast<uint16_t>(biased + sign + (sign >> 2));
     const uint64_t rem = below ? x << 4 : x;
-    const uint64_t digits = roundedQuotient(rem, y);
-    if (digits >> 60 != 0)
-        return general(a, b);
-    storeOrdinary(a, digits, word);
+    storeOrdinary(a, roundedQuotient(rem, y), word);
     return 0;
 }
 
