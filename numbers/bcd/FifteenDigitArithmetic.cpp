@@ -248,10 +248,8 @@ inline uint64_t selectAtLeast(uint64_t a, uint64_t b, uint64_t yes, uint64_t no)
 // carry nibble (which a rounding up of d1 would reach): the division stops
 // at the digit the rounding reads. The first fourteen digits plus one are
 // found while the last step runs, and both roundings of d15 are ready
-// before its remainder is, so the rounding adds one selection. Kept out
-// of line: inlined, the values its caller keeps across it took the steps
-// a register, and each step a move or a load more.
-[[gnu::noinline]] uint64_t roundedQuotient(uint64_t r, uint64_t d) {
+// before its remainder is, so the rounding adds one selection.
+uint64_t roundedQuotient(uint64_t r, uint64_t d) {
     const DivisorMultiples m(d);
     uint64_t digits = m.step<true>(r);
 #if defined(__GNUC__) && !defined(__clang__)
@@ -465,7 +463,9 @@ bool addRounded15(obcd* a, const obcd* b, bool subtract) {
 // quotient that rounds up to the next power of ten (it would have to lie
 // within 5 x 10^-16 of it), so the exponent is known before the digits and
 // its word is formed while they are found, and nothing after them can
-// fail: only the result's address and word are kept across the loop. Both
+// fail: only the result's address and word are kept across the loop (each
+// value more kept across it costs the digit steps a register, and each
+// step a move or a load). Both
 // numbers are checked at once, with one branch: what comes before the
 // digit loop delays its start.
 uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
