@@ -181,6 +181,11 @@ bool Quandrel::Initialize() {
 
 QImage Quandrel::requestImage(const QString& id, QSize*, const QSize&) { return QD_RequestScreenImage(id); }
 
+QImage Quandrel::requestTrackedImage(const QString& id, std::uint64_t since, std::uint64_t* version,
+                                     QRect* changed) {
+    return QD_RequestScreenImage(id, since, version, changed);
+}
+
 void Quandrel::setSettingsMap(const QVariantMap& m) {
     if (m == map) return;
     map = m;
