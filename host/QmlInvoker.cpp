@@ -20,10 +20,33 @@ QObject* QmlInvoker::Root() {
     return root.data();
 }
 
+void QmlInvoker::Changes::Add(const QRect& changed) {
+    ++version;
+    recent[version % kKept] = changed;
+}
+
+QRect QmlInvoker::Changes::Since(std::uint64_t since, const QRect& whole) const {
+    if (since > version || version - since >= kKept)
+        return whole;
+    QRect changed;
+    for (std::uint64_t v = since + 1; v <= version; ++v)
+        changed |= recent[v % kKept];
+    return changed & whole;
+}
+
 void QmlInvoker::SetLcdImage(const QImage& image) {
     QMutexLocker lock(&mutex);
     lcdImage = image;
+    lcdChanges.AddWhole();
     // The image kept from before may differ from this one anywhere.
+    spareLcdImage.stale = spareLcdImage.image.rect();
+    changedImages |= kLcdChanged;
+}
+
+void QmlInvoker::SetLcdImage(const QImage& image, const QRect& changed) {
+    QMutexLocker lock(&mutex);
+    lcdImage = image;
+    lcdChanges.Add(changed);
     spareLcdImage.stale = spareLcdImage.image.rect();
     changedImages |= kLcdChanged;
 }
@@ -36,8 +59,30 @@ QImage QmlInvoker::LcdImage() {
 void QmlInvoker::SetKeypadImage(const QImage& image) {
     QMutexLocker lock(&mutex);
     keypadImage = image;
+    keypadChanges.AddWhole();
     spareKeypadImage.stale = spareKeypadImage.image.rect();
     changedImages |= kKeypadChanged;
+}
+
+void QmlInvoker::SetKeypadImage(const QImage& image, const QRect& changed) {
+    QMutexLocker lock(&mutex);
+    keypadImage = image;
+    keypadChanges.Add(changed);
+    spareKeypadImage.stale = spareKeypadImage.image.rect();
+    changedImages |= kKeypadChanged;
+}
+
+QImage QmlInvoker::TrackedImage(bool keypad, std::uint64_t since, std::uint64_t* version, QRect* changed) {
+    QMutexLocker lock(&mutex);
+    const QImage& image = keypad ? keypadImage : lcdImage;
+    const Changes& changes = keypad ? keypadChanges : lcdChanges;
+    // The lowest bit tells the images apart.
+    const std::uint64_t tag = keypad ? 1 : 0;
+    if (version)
+        *version = changes.Version() * 2 + tag;
+    if (changed)
+        *changed = since % 2 == tag ? changes.Since(since / 2, image.rect()) : image.rect();
+    return image;
 }
 
 QImage QmlInvoker::KeypadImage() {
@@ -45,7 +90,7 @@ QImage QmlInvoker::KeypadImage() {
     return keypadImage;
 }
 
-bool QmlInvoker::drawOnUntaken(QImage& image, SpareScreenImage& spare, int part, QSize size,
+bool QmlInvoker::drawOnUntaken(QImage& image, SpareScreenImage& spare, Changes& changes, int part, QSize size,
                                const ScreenDraw& draw) {
     QMutexLocker lock(&mutex);
     // Held here alone, the image can be given to no one else while the
@@ -56,17 +101,18 @@ bool QmlInvoker::drawOnUntaken(QImage& image, SpareScreenImage& spare, int part,
     if (!drawn.isEmpty()) {
         // The image kept from before now differs from this one there too.
         spare.stale |= drawn;
+        changes.Add(drawn);
         changedImages |= part;
     }
     return true;
 }
 
 bool QmlInvoker::DrawOnUntakenLcdImage(QSize size, const ScreenDraw& draw) {
-    return drawOnUntaken(lcdImage, spareLcdImage, kLcdChanged, size, draw);
+    return drawOnUntaken(lcdImage, spareLcdImage, lcdChanges, kLcdChanged, size, draw);
 }
 
 bool QmlInvoker::DrawOnUntakenKeypadImage(QSize size, const ScreenDraw& draw) {
-    return drawOnUntaken(keypadImage, spareKeypadImage, kKeypadChanged, size, draw);
+    return drawOnUntaken(keypadImage, spareKeypadImage, keypadChanges, kKeypadChanged, size, draw);
 }
 
 SpareScreenImage QmlInvoker::takeSpare(SpareScreenImage& slot) {

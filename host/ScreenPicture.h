@@ -6,7 +6,9 @@
 // one texture for the whole screen repainted all of it, scaled, twice a
 // second. Each tile draws the whole picture clipped to itself, so the
 // scaling of every pixel is that of one whole-picture draw and no seam
-// shows between tiles at any zoom.
+// shows between tiles at any zoom. A provider that gives versions
+// (TrackedImageProvider) tells where the new picture can differ, and only
+// that part is compared.
 #pragma once
 
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <QSize>
 #include <QUrl>
 
+#include <cstdint>
 #include <vector>
 
 class ScreenPicture : public QQuickItem {
@@ -54,11 +57,16 @@ protected:
 
 private:
     void load();
-    void take(const QImage& next);
+    // changed: where next can differ from the picture shown.
+    void take(const QImage& next, const QRect& changed);
     std::vector<QRect> tiles() const;
+    int tileCount() const;
 
     QUrl url;
     QImage picture;
+    // The version of picture from the provider that gave it, when one did.
+    const void* versionSource = nullptr;
+    std::uint64_t version = 0;
     // Per tile of tiles(): drawn since the nodes last took the picture.
     std::vector<bool> stale;
     // Every tile stale: a new size, a first picture, a new layout.
