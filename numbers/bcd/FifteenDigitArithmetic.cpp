@@ -465,9 +465,8 @@ bool addRounded15(obcd* a, const obcd* b, bool subtract) {
 // its word is formed while they are found, and nothing after them can
 // fail: only the result's address and word are kept across the loop (each
 // value more kept across it costs the digit steps a register, and each
-// step a move or a load). Both
-// numbers are checked at once, with one branch: what comes before the
-// digit loop delays its start.
+// step a move or a load). Both numbers are checked at once, with one
+// branch: what comes before the digit loop delays its start.
 uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
     uint64_t bytesA, bytesB;
     std::memcpy(&bytesA, a->b, 8);
