@@ -249,11 +249,24 @@ alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_exp
     return G;
 }
 
+// The antiderivative of the sine or cosine of the variable itself, in
+// radians: -cos(x) or sin(x), as the substitution of the other function
+// finds it, without the search for candidates and the integral in the new
+// variable. Null for any other integrand.
+alg_expr_node* im_sine_or_cosine_of_variable(const alg_expr_node* integrand, const alg_expr_node* x) {
+    if ((integrand->tag != TAG_SIN && integrand->tag != TAG_COS) || integrand->count != 1 ||
+        alg_compare(integrand->first, x) != 0 || alg_get_angle_mode() != 1 || alg_get_evaluate_mode() == 1)
+        return nullptr;
+    if (integrand->tag == TAG_COS) return int_fn(TAG_SIN, alg_copy(x));
+    return int_times(alg_minus_one(), int_fn(TAG_COS, alg_copy(x)));
+}
+
 // im_antiderivative, then im_after_the_search, and, for an indefinite
 // integral (no A) neither found, the root of a square as an absolute value; an Undefined met on the
 // way says nothing about the integral, which is left as it is.
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                          const alg_expr_node* node) {
+    if (alg_expr_node* G = im_sine_or_cosine_of_variable(integrand, x)) return G;
     // A root of a linear radicand inside another root: the search below
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);

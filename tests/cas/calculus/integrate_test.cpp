@@ -218,6 +218,29 @@ TEST_F(IntegrateTest, TrigCleanUpOnlyWhereItCombines) {
     ExpectIntegralBoth("sin(x)*cos(3*x)", "-(cos(4*x)-2*cos(2*x))/8");
 }
 
+// Guards the sine and cosine of the variable itself in every angle unit:
+// degrees and grads scale the antiderivative, whatever the variable's name,
+// and the definite integral takes it at its bounds.
+TEST_F(IntegrateTest, SineAndCosineOfTheVariableInEveryAngleUnit) {
+    const struct {
+        Angle angle;
+        const char* integral;
+        const char* expected;
+    } rows[] = {
+        {Radian, INT "(sin(t),t)", "-cos(t)"},
+        {Radian, INT "(cos(t),t)", "sin(t)"},
+        {Radian, INT "(sin(x),x,0," CT_PI ")", "2"},
+        {Degree, INT "(sin(x),x)", "-180*cos(x)/" CT_PI},
+        {Degree, INT "(cos(x),x)", "180*sin(x)/" CT_PI},
+        {Grad, INT "(sin(x),x)", "-200*cos(x)/" CT_PI},
+        {Grad, INT "(cos(x),x,0,100)", "200/" CT_PI},
+    };
+    for (const auto& r : rows)
+        for (Mode mode : {RealMode, CplxMode})
+            EXPECT_EQ(EntryIn(r.integral, mode, r.angle), EntryIn(r.expected, mode, r.angle))
+                << r.integral << " in angle unit " << r.angle << (mode == CplxMode ? " (complex)" : " (real)");
+}
+
 // Guards the real-mode rule: logarithms of the table take abs in real mode,
 // so values on the negative side stay real there.
 TEST_F(IntegrateTest, RealModeAbsInLogarithms) {
