@@ -277,6 +277,27 @@ TEST_F(IntegrateTest, Unevaluated) {
     }
 }
 
+// Guards partial fractions over a quadratic without real roots in real
+// mode: whatever its leading coefficient, its constant and its middle
+// term, it stays whole, and the answer keeps its form; a quadratic with a
+// double or two real roots is still split.
+TEST_F(IntegrateTest, QuadraticsWithoutRealRootsStayWhole) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {INT "(1/(x^2+1),x)", "tan" "\xED\xFC" "(x)"},
+        {INT "(1/(-x^2-1),x)", "-tan" "\xED\xFC" "(x)"},
+        {INT "(x/(x^2+4),x)", "ln(x^2+4)/2"},
+        {INT "(1/(x^2/2+1/3),x)", "6^(1/2)*" "tan" "\xED\xFC" "(6^(1/2)*x/2)"},
+        {INT "(1/(x^2-2*x+5),x,0,1)", "tan" "\xED\xFC" "(1/2)/2"},
+        {"expand(1/((x^2+1)*(x-1)),x)", "-(x+1)/(2*(x^2+1))+1/(2*(x-1))"},
+        {"expand(1/((x^2+2*x+1)*(x-1)),x)", "-1/(4*(x+1))-1/(2*(x+1)^2)+1/(4*(x-1))"},
+        {"expand(1/((x^2-2)*(x-1)),x)", "(2-2^(1/2))/(4*(x+2^(1/2)))+(2+2^(1/2))/(4*(x-2^(1/2)))-1/(x-1)"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
+}
+
 // Guards the log-case and derivative-case polynomial rules.
 TEST_F(IntegrateTest, RischCases) {
     ExpectIntegralBoth("ln(x)^2", "x*ln(x)^2-2*x*ln(x)+2*x");
