@@ -279,8 +279,9 @@ TEST_F(IntegrateTest, Unevaluated) {
 
 // Guards partial fractions over a quadratic without real roots in real
 // mode: whatever its leading coefficient, its constant and its middle
-// term, it stays whole, and the answer keeps its form; a quadratic with a
-// double or two real roots is still split.
+// term, it stays whole, a common factor of its coefficients taken out, and
+// the answer keeps its form; a quadratic with a double or two real roots
+// is still split.
 TEST_F(IntegrateTest, QuadraticsWithoutRealRootsStayWhole) {
     const struct {
         const char* input;
@@ -292,6 +293,8 @@ TEST_F(IntegrateTest, QuadraticsWithoutRealRootsStayWhole) {
         {INT "(1/(x^2/2+1/3),x)", "6^(1/2)*" "tan" "\xED\xFC" "(6^(1/2)*x/2)"},
         {INT "(1/(x^2-2*x+5),x,0,1)", "tan" "\xED\xFC" "(1/2)/2"},
         {"expand(1/((x^2+1)*(x-1)),x)", "-(x+1)/(2*(x^2+1))+1/(2*(x-1))"},
+        {"expand(1/((2*x^2+2)*(x-1)),x)", "-(x+1)/(4*(x^2+1))+1/(4*(x-1))"},
+        {"expand(x/((3*x^2+3*x+3)*(x+1)),x)", "(x+1)/(3*(x^2+x+1))-1/(3*(x+1))"},
         {"expand(1/((x^2+2*x+1)*(x-1)),x)", "-1/(4*(x+1))-1/(2*(x+1)^2)+1/(4*(x-1))"},
         {"expand(1/((x^2-2)*(x-1)),x)", "(2-2^(1/2))/(4*(x+2^(1/2)))+(2+2^(1/2))/(4*(x-2^(1/2)))-1/(x-1)"},
     };
