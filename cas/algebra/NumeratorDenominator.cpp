@@ -230,9 +230,33 @@ bool nd_is_settled_factor(const alg_expr_node* t) {
     }
 }
 
+bool nd_is_number(const alg_expr_node* t) {
+    return t->tag == TAG_INTEGER || t->tag == TAG_RATIONAL || t->tag == TAG_REAL;
+}
+
+bool nd_is_constant(const alg_expr_node* t) { return t->tag == TAG_E || t->tag == TAG_PI; }
+
+// A power of a number beside a number, or of e or pi beside that constant,
+// is simplified again into one power (2*2^x is 2^(x+1)); such a product
+// arises when like terms of a sum are added, so it is not settled.
+bool nd_merges_into_a_power(const alg_expr_node* product) {
+    bool number = false, constant = false, numberBase = false, constantBase = false;
+    for (int i = 1; i <= product->count; ++i) {
+        const alg_expr_node* f = alg_operand(product, i);
+        number |= nd_is_number(f);
+        constant |= nd_is_constant(f);
+        if (f->tag == TAG_POWER && f->count == 2) {
+            numberBase |= nd_is_number(f->first);
+            constantBase |= nd_is_constant(f->first);
+        }
+    }
+    return (number && numberBase) || (constant && constantBase);
+}
+
 bool nd_is_settled_term(const alg_expr_node* t) {
     if (t->tag != TAG_TIMES) return nd_is_settled_factor(t);
-    return t->count > 0 && !alg_any_operand(t, [](const alg_expr_node* f) { return !f || !nd_is_settled_factor(f); });
+    return t->count > 0 && !alg_any_operand(t, [](const alg_expr_node* f) { return !f || !nd_is_settled_factor(f); }) &&
+           !nd_merges_into_a_power(t);
 }
 
 // A sum or product of settled factors with no sum inside a product: no
