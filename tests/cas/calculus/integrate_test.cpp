@@ -241,6 +241,28 @@ TEST_F(IntegrateTest, SineAndCosineOfTheVariableInEveryAngleUnit) {
                 << r.integral << " in angle unit " << r.angle << (mode == CplxMode ? " (complex)" : " (real)");
 }
 
+// Guards the form of antiderivatives that are sums of sines and cosines
+// times polynomials: over whole numbers they stay as the integration gives
+// them, while a fraction or a symbol under the line brings the sum over one
+// denominator.
+TEST_F(IntegrateTest, TrigSumsKeepTheirFormUnlessTheyHaveFractions) {
+    const struct {
+        const char* integrand;
+        const char* result;
+    } rows[] = {
+        {"x*sin(x)", "sin(x)-x*cos(x)"},
+        {"x^2*cos(x)+y", "x^2*sin(x)+2*x*cos(x)-2*sin(x)+x*y"},
+        {"a*x*cos(x)", "a*x*sin(x)+a*cos(x)"},
+        {"x*sin(a*x)", "-(a*x*cos(a*x)-sin(a*x))/a^2"},
+        {"2*x+sin(a*x)", "(a*x^2-cos(a*x))/a"},
+        {"x*cos(2*x)", "(2*x*sin(2*x)+cos(2*x))/4"},
+    };
+    for (const auto& r : rows)
+        for (Mode mode : {RealMode, CplxMode})
+            EXPECT_EQ(Entry(INT "(" + std::string(r.integrand) + ",x)", mode), Entry(r.result, mode))
+                << r.integrand << (mode == CplxMode ? " (complex)" : " (real)");
+}
+
 // Guards the real-mode rule: logarithms of the table take abs in real mode,
 // so values on the negative side stay real there.
 TEST_F(IntegrateTest, RealModeAbsInLogarithms) {
