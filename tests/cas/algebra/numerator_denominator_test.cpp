@@ -61,6 +61,30 @@ TEST_F(NumeratorDenominatorTest, CombinePowersToPolynomialExponents) {
     for (const auto& r : rows) EXPECT_EQ(Entry(r.input), r.result) << r.input;
 }
 
+// Guards the line between sums combine gives back as they are and those it
+// still works on: functions, constants and powers that put nothing under
+// the line stay, while a sum inside a product or a power is expanded and a
+// negative exponent, an odd power of an absolute value or a fraction
+// brings the sum over a denominator.
+TEST_F(NumeratorDenominatorTest, CombineLeavesOnlySettledSums) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {"combine(x*sin(x)+x^2)", "x^2+x*sin(x)"},
+        {"combine(x^y+sin(x)+x^(1/2))", "x^y+sin(x)+x^(1/2)"},
+        {"combine(x*(x+1)+sin(x))", "x^2+x+sin(x)"},
+        {"combine(sin(x)*(x+1)^2+cos(x))", "x^2*sin(x)+2*x*sin(x)+sin(x)+cos(x)"},
+        {"combine(sin(x)+x^(-1))", "(x*sin(x)+1)/x"},
+        {"combine(sin(x)+x^(-1/2))", "(x^(1/2)*sin(x)+1)/x^(1/2)"},
+        {"combine(x^(-y)+sin(x))", "(x^y*sin(x)+1)/x^y"},
+        {"combine(x+" CT_E "^(-x))", "(" CT_E "^x*x+1)/" CT_E "^x"},
+        {"combine(abs(x)^3+x)", "x^2*abs(x)+x"},
+        {"combine(sin(x)/2+x)", "(sin(x)+2*x)/2"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
+}
+
 // Guards the mended fault: combine merges the logarithms of its result
 // (combine(ln(2)+ln(3)) stayed a sum); at most one argument of unknown sign
 // enters a merged logarithm.

@@ -244,6 +244,51 @@ TEST_F(IntegrateTest, ExponentialAnswersKeepTheirForm) {
     }
 }
 
+// Guards the sine and cosine of the variable itself in every angle unit:
+// degrees and grads scale the antiderivative, whatever the variable's name,
+// and the definite integral takes it at its bounds.
+TEST_F(IntegrateTest, SineAndCosineOfTheVariableInEveryAngleUnit) {
+    const struct {
+        Angle angle;
+        const char* integral;
+        const char* expected;
+    } rows[] = {
+        {Radian, INT "(sin(t),t)", "-cos(t)"},
+        {Radian, INT "(cos(t),t)", "sin(t)"},
+        {Radian, INT "(sin(x),x,0," CT_PI ")", "2"},
+        {Degree, INT "(sin(x),x)", "-180*cos(x)/" CT_PI},
+        {Degree, INT "(cos(x),x)", "180*sin(x)/" CT_PI},
+        {Grad, INT "(sin(x),x)", "-200*cos(x)/" CT_PI},
+        {Grad, INT "(cos(x),x,0,100)", "200/" CT_PI},
+    };
+    for (const auto& r : rows)
+        for (Mode mode : {RealMode, CplxMode})
+            EXPECT_EQ(EntryIn(r.integral, mode, r.angle), EntryIn(r.expected, mode, r.angle))
+                << r.integral << " in angle unit " << r.angle << (mode == CplxMode ? " (complex)" : " (real)");
+}
+
+// Guards the form of antiderivatives that are sums of sines and cosines
+// times polynomials: over whole numbers they stay as the integration gives
+// them, while a fraction or a symbol under the line brings the sum over one
+// denominator.
+TEST_F(IntegrateTest, TrigSumsKeepTheirFormUnlessTheyHaveFractions) {
+    const struct {
+        const char* integrand;
+        const char* result;
+    } rows[] = {
+        {"x*sin(x)", "sin(x)-x*cos(x)"},
+        {"x^2*cos(x)+y", "x^2*sin(x)+2*x*cos(x)-2*sin(x)+x*y"},
+        {"a*x*cos(x)", "a*x*sin(x)+a*cos(x)"},
+        {"x*sin(a*x)", "-(a*x*cos(a*x)-sin(a*x))/a^2"},
+        {"2*x+sin(a*x)", "(a*x^2-cos(a*x))/a"},
+        {"x*cos(2*x)", "(2*x*sin(2*x)+cos(2*x))/4"},
+    };
+    for (const auto& r : rows)
+        for (Mode mode : {RealMode, CplxMode})
+            EXPECT_EQ(Entry(INT "(" + std::string(r.integrand) + ",x)", mode), Entry(r.result, mode))
+                << r.integrand << (mode == CplxMode ? " (complex)" : " (real)");
+}
+
 // Guards the real-mode rule: logarithms of the table take abs in real mode,
 // so values on the negative side stay real there.
 TEST_F(IntegrateTest, RealModeAbsInLogarithms) {

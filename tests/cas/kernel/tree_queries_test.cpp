@@ -329,8 +329,18 @@ TEST_F(QueryTest, ExplicitlyComplexSumsAndProducts) {
         {"x+sin(y+(1+2i))", N(TAG_PLUS, {Sym("x"), N(TAG_SIN, {N(TAG_PLUS, {Sym("y"), Cx(Int("1"), Int("2"))})})}), 1},
         {"x+(-8)^(1/3)", N(TAG_PLUS, {Sym("x"), Pow(Int("-8"), Rat("1", "3"))}), 0},
         {"x*n^(1/2), n negative", N(TAG_TIMES, {Sym("x"), Pow(SymAssumed("n", ALG_ASSUME_NEGATIVE), Rat("1", "2"))}), 1},
+        // Logarithms and powers of sums pass the structure only operand by
+        // operand.
+        {"x^x*ln(x)+x^x", N(TAG_PLUS, {N(TAG_TIMES, {Pow(Sym("x"), Sym("x")), N(TAG_LN, {Sym("x")})}), Pow(Sym("x"), Sym("x"))}), 0},
+        {"2*x*(x^2+1)^(-1)", N(TAG_TIMES, {Int("2"), Sym("x"), Pow(N(TAG_PLUS, {Pow(Sym("x"), Int("2")), Int("1")}), Int("-1"))}), 0},
+        {"x*ln(-2)", N(TAG_TIMES, {Sym("x"), N(TAG_LN, {Int("-2")})}), 1},
+        {"(1+2i)+(1-2i)", N(TAG_PLUS, {Cx(Int("1"), Int("2")), Cx(Int("1"), Int("-2"))}), 1},
     };
     for (Case& c : cases) EXPECT_EQ(On(alg_is_explicitly_complex, c.tree), c.expected) << c.what;
+    // Complex operands whose imaginary parts cancel leave a real sum.
+    set_complex_result_ok(1);
+    EXPECT_EQ(On(alg_is_explicitly_complex, N(TAG_PLUS, {Cx(Int("1"), Int("2")), Cx(Int("1"), Int("-2"))})), 0);
+    EXPECT_EQ(On(alg_is_explicitly_complex, N(TAG_PLUS, {Cx(Int("1"), Int("2")), Cx(Int("1"), Int("-1"))})), 1);
 }
 
 TEST_F(QueryTest, ConstantExpansionSetting) {
