@@ -80,8 +80,8 @@ alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int li
     if (!t) return nullptr;
     // The check reads the tree as error propagation leaves it. Propagation
     // changes a tree only when an operand of its root is an error, so only
-    // then is there a copy to propagate on (a copy per line costs as much
-    // as the check).
+    // then is a copy made to propagate on: for every other line the copy
+    // cost more than the check itself.
     bool forbidden;
     if (t->tag != TAG_ERROR && !alg_is_leaf(t) &&
         alg_any_operand(t, [](const alg_expr_node* op) { return op && op->tag == TAG_ERROR; })) {
