@@ -405,6 +405,8 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
     // From here x stands for the base, until the factoring puts it back.
     alg_expr_node* base = sv_linear_base(&eq, x);
     ScopedRestore dropBase([&base] { alg_delete(base); });
+    alg_expr_node* plainList = nullptr;
+    ScopedRestore dropPlainList([&plainList] { alg_delete(plainList); });
     if (alg_type_is_present(eq, TAG_REAL)) eq = alg_exact(eq);
     eq = alg_comden_recursive(eq);
     if (!eq || eq->tag == TAG_ERROR) {
@@ -447,13 +449,15 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
             }
             numeric = !alg_is_present(k, cl) && !alg_type_is_present(cl, TAG_SYMBOL);
         }
-        alg_delete(cl);
         // a*x + b with numbers a and b has nothing to factor: its root comes
         // from the coefficients as the factor's would. Graph and decimal
         // calculations keep the factoring, whose quotient of the numbers
         // they may make decimal.
         const bool plainLinear = linear && numeric && !base && alg_are_same(k, x) && !alg_get_graph_calc_ok() &&
                                  !get_decimal_calc_ok();
+        // Such a sum is its own only factor below, whose list this is.
+        if (plainLinear && num->tag == TAG_PLUS) plainList = cl;
+        else alg_delete(cl);
         if ((binomial || numeric) && !plainLinear)
             num = realMode ? alg_factor_x_as_product_solve(num, k) : alg_factor_x_as_product(num, k);
         if (base) {
@@ -516,7 +520,14 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
             // quotients decimal.
             alg_expr_node* lists;
             if (alg_degree_max(f, ks->first) == 1 && !alg_type_is_present(f, TAG_INERT)) {
-                lists = alg_create_unary(TAG_LIST, alg_coefficient_list(f, ks->first));
+                if (plainList && f->tag == TAG_PLUS) {
+                    // The plain linear sum's list, worked out above.
+                    alg_delete(f);
+                    lists = alg_create_unary(TAG_LIST, plainList);
+                    plainList = nullptr;
+                } else {
+                    lists = alg_create_unary(TAG_LIST, alg_coefficient_list(f, ks->first));
+                }
             } else {
                 lists = alg_factor_x_cl(f, ks->first);
             }
