@@ -64,6 +64,28 @@ bool sv_is_number_times_symbol(const alg_expr_node* e) {
            alg_operand(e, 2)->tag == TAG_SYMBOL;
 }
 
+// An integer, a symbol, a symbol to a positive integer power, or an
+// integer times one of the last two.
+bool sv_is_integer_monomial(const alg_expr_node* e) {
+    if (e->tag == TAG_INTEGER) return true;
+    auto power = [](const alg_expr_node* p) {
+        return p->tag == TAG_SYMBOL || (p->tag == TAG_POWER && p->count == 2 && p->first->tag == TAG_SYMBOL &&
+                                        p->rest->operand->tag == TAG_INTEGER && alg_numeric_sign(p->rest->operand) > 0);
+    };
+    if (power(e)) return true;
+    return e->tag == TAG_TIMES && e->count == 2 && e->first->tag == TAG_INTEGER && power(e->rest->operand);
+}
+
+// An evaluated sum of such monomials (or one of them): nothing in it has a
+// denominator, and bringing it over a common one gives the same tree.
+bool sv_is_integer_polynomial(const alg_expr_node* e) {
+    if (e->tag != TAG_PLUS) return sv_is_integer_monomial(e);
+    if (!sv_is_integer_monomial(e->first)) return false;
+    for (const alg_link_node* c = e->rest; c; c = c->next)
+        if (!sv_is_integer_monomial(c->operand)) return false;
+    return true;
+}
+
 alg_expr_node* sv_empty_list() { return alg_create_tagged(TAG_LIST, 0); }
 
 alg_expr_node* sv_identity(const alg_expr_node* x) {
@@ -408,7 +430,8 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
     alg_expr_node* plainList = nullptr;
     ScopedRestore dropPlainList([&plainList] { alg_delete(plainList); });
     if (alg_type_is_present(eq, TAG_REAL)) eq = alg_exact(eq);
-    eq = alg_comden_recursive(eq);
+    // The first pass has the equation evaluated just above.
+    if (pass != 0 || !eq || !sv_is_integer_polynomial(eq)) eq = alg_comden_recursive(eq);
     if (!eq || eq->tag == TAG_ERROR) {
         alg_delete(eq);
         return;
