@@ -6,6 +6,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
@@ -63,7 +64,9 @@ bool sg_rational_root(const alg_expr_node* e, const alg_expr_node** q, const alg
 // roots of quadratics, whose products ask for the signs of their factors
 // over and over.
 int sg_separated_root_sum_sign(const alg_expr_node* t) {
-    if (t->count != 2) return 2;
+    // Output kept as it stands approximates no root, and the sum's sign
+    // comes from its terms as they read.
+    if (t->count != 2 || get_output_as_is_flag()) return 2;
     const alg_expr_node* a = t->first;
     const alg_expr_node* r = t->rest->operand;
     if (!sg_small_rational(a)) std::swap(a, r);

@@ -2,7 +2,9 @@
 
 #include "CalcText.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/support/EntryFixture.h"
 
@@ -137,4 +139,28 @@ TEST_F(NumeratorDenominatorTest, NegativeLookingExponents) {
     alg_extract_num_denom(alg_null_infinity(), &num, &den);
     EXPECT_EQ(TextFree(num), "(err 251)");
     EXPECT_EQ(TextFree(den), "(err 251)");
+}
+
+// Guards what the solver leans on when it skips the common denominator of
+// an evaluated polynomial with integer coefficients: the recursive common
+// denominator gives such a tree back node for node, flags included.
+TEST_F(NumeratorDenominatorTest, IntegerPolynomialsKeepTheirTrees) {
+    struct Walk {
+        static bool same(const alg_expr_node* a, const alg_expr_node* b) {
+            if (!alg_are_same(a, b) || a->tag != b->tag || a->flags != b->flags) return false;
+            if (alg_is_leaf(a)) return true;
+            for (int i = 1; i <= a->count; ++i)
+                if (!same(alg_operand(a, i), alg_operand(b, i))) return false;
+            return true;
+        }
+    };
+    for (const char* text : {"2*x-4", "-x+3", "-x-1", "x^2-5*x+6", "x^4-5*x^2+4", "3*x^3-x+7", "x+y",
+                             "x^2+y^3-3", "-x^2", "2*x", "x", "-3",
+                             "123456789123456789*x^2-987654321987654321"}) {
+        alg_expr_node* e = EvalText(text);
+        alg_expr_node* c = alg_comden_recursive(alg_copy(e));
+        EXPECT_TRUE(Walk::same(e, c)) << text;
+        alg_delete(e);
+        alg_delete(c);
+    }
 }
