@@ -10,6 +10,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
