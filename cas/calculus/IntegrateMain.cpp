@@ -33,6 +33,7 @@
 #include "cas/calculus/ReverseProductRules.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"

@@ -311,6 +311,17 @@ alg_expr_node* fd_decimal_factor(const alg_expr_node* expr) {
     return alg_expression_divided_by_expression(num, den);
 }
 
+// The integer coefficient of every term c*x^k of a sum in one symbol
+// marked final (the exponents are left as they are).
+void fd_mark_coefficients_final(alg_expr_node* p) {
+    const int n = p->tag == TAG_PLUS ? p->count : 1;
+    for (int i = 1; i <= n; ++i) {
+        alg_expr_node* t = p->tag == TAG_PLUS ? alg_operand(p, i) : p;
+        if (t->tag == TAG_TIMES && t->count > 0) t = t->first;
+        if (t->tag == TAG_INTEGER) t->flags |= ALG_FINAL;
+    }
+}
+
 } // namespace
 
 int alg_is_primitive_linear(const alg_expr_node* p, const alg_expr_node** x) {
@@ -455,14 +466,10 @@ alg_expr_node* alg_square_free_factor_var(alg_expr_node* p, const alg_expr_node*
     // part of what the derivative and the gcd cost, and with the gcd 1 the
     // steps below come to p over 1.
     if (alg_square_free_primitive_image(p, x)) {
-        alg_expr_node* w = alg_quotient(alg_copy(p), alg_one());
-        if (fd_is_error(w)) {
-            alg_delete(w);
-            return p;
-        }
-        alg_delete(p);
-        if (fd_is_one(w)) return w;
-        return alg_quick_times(alg_one(), alg_expression_to_power(w, alg_from_long(1)));
+        // p over 1 is p rebuilt from its coefficient list: the same terms,
+        // their coefficients marked final by the arithmetic.
+        fd_mark_coefficients_final(p);
+        return alg_quick_times(alg_one(), alg_expression_to_power(p, alg_from_long(1)));
     }
     alg_expr_node* d = alg_polynomial_derivative(alg_copy(p), x);
     alg_expr_node* g = alg_gcd(alg_copy(p), alg_copy(d));
