@@ -56,6 +56,15 @@ int alg_type_is_present3(const alg_expr_node* e, uint8_t t1, uint8_t t2, uint8_t
     return tq_operands_have(e, t1, t2, t3) ? 1 : 0;
 }
 
+void alg_gather_tags(const alg_expr_node* e, alg_tag_set& into) {
+    if (!e) return;
+    into.add(e->tag);
+    if (tq_is_atom(e)) return;
+    alg_check_stack();
+    alg_gather_tags(e->first, into);
+    for (const alg_link_node* c = e->rest; c; c = c->next) alg_gather_tags(c->operand, into);
+}
+
 int alg_poly_type_is_present(const alg_expr_node* e, uint8_t t) {
     if (!e) return 0;
     if (e->tag == t) return 1;
