@@ -356,7 +356,10 @@ bool tq_logic_or_truth(const alg_expr_node* e, bool reach) {
     if (alg_is_leaf(e)) return false;
     alg_check_stack();
     const bool below = reach && !tq_is_closed(e->tag);
-    return alg_any_operand(e, [below](const alg_expr_node* op) { return tq_logic_or_truth(op, below); });
+    // Numbers, symbols and strings are neither: the commonest operands are
+    // passed over without a call.
+    return alg_any_operand(
+        e, [below](const alg_expr_node* op) { return op && op->tag > TAG_STRING && tq_logic_or_truth(op, below); });
 }
 
 } // namespace
