@@ -90,6 +90,10 @@ int sg_separated_root_sum_sign(const alg_expr_node* t) {
 
 } // namespace
 
+int alg_separated_root_sum_sign(const alg_expr_node* t) {
+    return t && t->tag == TAG_PLUS ? sg_separated_root_sum_sign(t) : 2;
+}
+
 int alg_expression_is_minus(const alg_expr_node* t) {
     if (!t) return 0;
     switch (t->tag) {

@@ -228,6 +228,10 @@ int alg_is_leading_term_negative_for_output(const alg_expr_node* t) {
     if (os_is_number(t)) return alg_expression_is_minus(t);
     if (t->tag != TAG_TIMES && t->tag != TAG_PLUS) return 0;
     if (t->count == 0) return 0;
+    // A root of a quadratic has its sign from its two terms, without the
+    // approximation output asks for at every answer.
+    const int sign = alg_separated_root_sum_sign(t);
+    if (sign != 2) return sign < 0;
     alg_expr_node* approx = nullptr;
     if (alg_is_approx_type2(t, &approx)) {
         const int negative = approx && os_is_number(approx) ? alg_expression_is_minus(approx) : 0;

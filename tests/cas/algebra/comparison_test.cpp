@@ -2,6 +2,7 @@
 
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/SignTests.h"
+#include "cas/commands/OutputSort.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Evaluator.h"
@@ -124,11 +125,11 @@ TEST_F(ComparisonTest, CountsAsNegative) {
 }
 
 // Guards the sign of a sum of a rational and a rational multiple of a square
-// root, which is read from the squares of its terms where they differ
-// clearly and from the decimal value otherwise: it must be the decimal
-// value's sign in both cases. Same signs, either order of size, terms one
-// part in 10^5 apart, terms too close for the squares to decide, and parts
-// too long for them.
+// root, as a count of negative and as output's leading sign, which is read
+// from the squares of its terms where they differ clearly and from the
+// decimal value otherwise: it must be the decimal value's sign in both
+// cases. Same signs, either order of size, terms one part in 10^5 apart,
+// terms too close for the squares to decide, and parts too long for them.
 TEST_F(ComparisonTest, RationalPlusSquareRootSign) {
     struct Case {
         const char* text;
@@ -154,6 +155,8 @@ TEST_F(ComparisonTest, RationalPlusSquareRootSign) {
         ASSERT_TRUE(alg_is_number_tag(value)) << c.text;
         EXPECT_EQ(alg_expression_is_minus(sum), c.minus) << c.text;
         EXPECT_EQ(alg_expression_is_minus(sum), alg_numeric_sign(value) < 0 ? 1 : 0) << c.text;
+        // Output reads the leading sign of such a sum the same way.
+        EXPECT_EQ(alg_is_leading_term_negative_for_output(sum), c.minus) << c.text;
         alg_delete(sum);
         alg_delete(value);
     }
