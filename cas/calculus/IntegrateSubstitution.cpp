@@ -175,6 +175,37 @@ bool ss_x_outside_trig(const alg_expr_node* e, const alg_expr_node* x) {
     return false;
 }
 
+bool ss_lone_trig(const alg_expr_node* e) { return (e->tag == TAG_SIN || e->tag == TAG_COS) && e->count == 1; }
+
+// A sine or cosine, alone or to a whole power: the candidates whose
+// rewrites touch x only inside sines and cosines.
+bool ss_trig_candidate(const alg_expr_node* u) {
+    return ss_lone_trig(u) || (ss_is_power(u) && ss_lone_trig(u->first) && alg_operand(u, 2)->tag == TAG_INTEGER);
+}
+
+// A factor that no rewrite for such a candidate can turn into x or into 0:
+// a nonzero number, another symbol, a sine or cosine, or a power of one.
+bool ss_plain_trig_factor(const alg_expr_node* e, const alg_expr_node* x) {
+    if (ss_is_power(e) && alg_is_number(alg_operand(e, 2))) e = e->first;
+    if (alg_is_number(e)) return !alg_is_numeric_zero(e);
+    if (e->tag == TAG_SYMBOL) return alg_compare(e, x) != 0;
+    return ss_lone_trig(e);
+}
+
+// g is a power of x, or a product of one with plain sine/cosine factors:
+// the x stays whatever the candidate rewrites, so the candidate must fail.
+bool ss_keeps_variable_power(const alg_expr_node* g, const alg_expr_node* x) {
+    if (ss_variable_monomial(g, x)) return true;
+    if (g->tag != TAG_TIMES) return false;
+    bool seen = false;
+    for (int i = 1; i <= g->count; ++i) {
+        const alg_expr_node* f = alg_operand(g, i);
+        if (!seen && ss_variable_monomial(f, x)) seen = true;
+        else if (!ss_plain_trig_factor(f, x)) return false;
+    }
+    return seen;
+}
+
 // u·t exchanges inside g for a sine/cosine cube: the complementary function
 // through the root of 1 − s^2. Null when the numerator is a power of x over
 // a denominator with x only inside sines and cosines: no rewrite in t can
@@ -262,6 +293,10 @@ alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_
     }
     const int fSize = alg_nodecount(f);
     alg_expr_node* g = int_div(f, d);
+    if (ss_trig_candidate(u) && ss_keeps_variable_power(g, x)) {
+        alg_delete(g);
+        return ss_marker();
+    }
     const int evenOdd = ss_is_power(u) && alg_compare(u->first, x) == 0 ? alg_check_EVENorODD_for_integrate(g, x) : 0;
     uint8_t& trusted = g_cas.calculus.substitution_trusted;
     int changed = 0;

@@ -366,10 +366,11 @@ TEST_F(IntegrateTest, Substitutions) {
     ExpectIntegralBoth("ln(x)/x", "ln(x)^2/2");
 }
 
-// Guards the refusal of sine/cosine-cube substitutions that would leave a
+// Guards the refusal of sine and cosine substitutions that would leave a
 // power of x behind: these integrands meet it for several candidates and
-// must still reach their antiderivatives by parts, while a cube that does
-// lead somewhere is still taken.
+// must still reach their antiderivatives by parts, while a candidate whose
+// derivative takes the x away (x*cos(x^2)), a factor that sums to a number,
+// and a cube that leads somewhere are still taken.
 TEST_F(IntegrateTest, PowersOfXTimesTrigPowers) {
     const struct {
         const char* integrand;
@@ -384,6 +385,10 @@ TEST_F(IntegrateTest, PowersOfXTimesTrigPowers) {
         {"x*sin(x)/cos(x)^3", "x/(2*cos(x)^2)-tan(x)/2"},
         {"sin(x)^2*cos(x)", "sin(x)^3/3"},
         {"sin(x)^5", "-cos(x)+2*cos(x)^3/3-cos(x)^5/5"},
+        {"x*cos(x)/sin(x)^3", "-x/(2*sin(x)^2)-1/(2*tan(x))"},
+        {"x*cos(x^2)", "sin(x^2)/2"},
+        {"x*sin(x^2)^2*cos(x^2)", "sin(x^2)^3/6"},
+        {"x*(sin(x)^2+cos(x)^2)", "x^2/2"},
     };
     for (const auto& r : rows) ExpectIntegralBoth(r.integrand, r.antiderivative);
 }
