@@ -545,77 +545,109 @@ int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
     return r;
 }
 
-int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
-    OrdOutputSortScope scope(0);
-    auto factorList = [](const alg_expr_node* t) {
-        if (t->tag == TAG_TIMES) return alg_times_sort(t);
-        return alg_create_binary(TAG_LIST, alg_copy(t), alg_one());
-    };
-    alg_expr_node* la = factorList(a);
-    alg_expr_node* lb = factorList(b);
-    int r = alg_times_weight(la, lb);
-    if (r == 0) {
-        // Pop factors from both lists in step.
-        const alg_expr_node* x = la->count ? la->first : nullptr;
-        const alg_expr_node* y = lb->count ? lb->first : nullptr;
-        const alg_link_node* cx = la->rest;
-        const alg_link_node* cy = lb->rest;
-        int ix = 0;
-        int iy = 0;
-        for (;;) {
-            const bool endA = ix >= la->count;
-            const bool endB = iy >= lb->count;
-            if (endA) {
-                r = endB ? 0 : 1;
+namespace {
+
+using OrdFactorList = std::vector<const alg_expr_node*>;
+
+// Sorts the factors the way alg_times_sort does (the same exchanges, so the
+// same order even where the order is not total), on pointers into the tree.
+void ord_sort_factors(OrdFactorList& items) {
+    OrdInsideTimesSortScope scope;
+    int passes = 0;
+    size_t pos = 0;
+    while (pos < items.size() && passes < 19999) {
+        bool exchanged = false;
+        for (size_t j = pos + 1; j < items.size(); ++j) {
+            if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
+                std::swap(items[pos], items[j]);
+                exchanged = true;
                 break;
             }
-            if (endB) {
+        }
+        ++passes;
+        if (!exchanged) ++pos;
+    }
+}
+
+// The factor list of a term for the product order: a product's factors
+// sorted, anything else beside the number one.
+void ord_factor_list(const alg_expr_node* t, const alg_expr_node* one, OrdFactorList& items) {
+    if (t->tag != TAG_TIMES) {
+        items = {t, one};
+        return;
+    }
+    items.reserve(t->count);
+    if (t->count > 0) {
+        items.push_back(t->first);
+        for (const alg_link_node* c = t->rest; c; c = c->next) items.push_back(c->operand);
+    }
+    ord_sort_factors(items);
+}
+
+alg_expr_node* ord_factor_weight(const OrdFactorList& items) {
+    alg_expr_node* total = alg_zero();
+    for (const alg_expr_node* item : items) {
+        alg_expr_node* w = alg_calc_weight(item);
+        if (!w) {
+            alg_delete(total);
+            return nullptr;
+        }
+        total = alg_numeric_add(total, w);
+    }
+    return total;
+}
+
+} // namespace
+
+// The factors are compared where they stand in the two trees: copying them
+// into lists cost more than the comparisons of a two-term sort.
+int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
+    OrdOutputSortScope scope(0);
+    alg_expr_node* one = (a->tag == TAG_TIMES && b->tag == TAG_TIMES) ? nullptr : alg_one();
+    OrdFactorList la, lb;
+    ord_factor_list(a, one, la);
+    ord_factor_list(b, one, lb);
+    int r = 0;
+    alg_expr_node* wa = ord_factor_weight(la);
+    alg_expr_node* wb = wa ? ord_factor_weight(lb) : nullptr;
+    if (wa && wb) {
+        switch (alg_numeric_compare(wa, wb)) {
+        case 1: r = 1; break;
+        case 2: r = -1; break;
+        case 0: r = 0; break;
+        default: r = 3; break;
+        }
+    }
+    alg_delete(wa);
+    alg_delete(wb);
+    if (r == 0) {
+        // Factors from both lists in step; the list that runs out first ranks higher.
+        size_t i = 0;
+        for (;; ++i) {
+            if (i >= la.size()) {
+                r = i >= lb.size() ? 0 : 1;
+                break;
+            }
+            if (i >= lb.size()) {
                 r = -1;
                 break;
             }
-            if ((r = alg_compare_algebraic2_node(x, y)) != 0) break;
-            ++ix;
-            ++iy;
-            if (ix < la->count) {
-                x = cx->operand;
-                cx = cx->next;
-            }
-            if (iy < lb->count) {
-                y = cy->operand;
-                cy = cy->next;
-            }
+            if ((r = alg_compare_algebraic2_node(la[i], lb[i])) != 0) break;
         }
     }
-    alg_delete(la);
-    alg_delete(lb);
+    alg_delete(one);
     return r;
 }
 
 alg_expr_node* alg_times_sort(const alg_expr_node* p) {
-    std::vector<alg_expr_node*> items;
+    OrdFactorList items;
     if (p && p->tag == TAG_TIMES) {
-        for (int i = 1; i <= p->count; ++i) items.push_back(alg_copy(alg_operand(p, i)));
+        for (int i = 1; i <= p->count; ++i) items.push_back(alg_operand(p, i));
     } else if (p) {
-        items.push_back(alg_copy(p));
+        items.push_back(p);
     }
-    {
-        OrdInsideTimesSortScope scope;
-        int passes = 0;
-        size_t pos = 0;
-        while (pos < items.size() && passes < 19999) {
-            bool exchanged = false;
-            for (size_t j = pos + 1; j < items.size(); ++j) {
-                if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
-                    std::swap(items[pos], items[j]);
-                    exchanged = true;
-                    break;
-                }
-            }
-            ++passes;
-            if (!exchanged) ++pos;
-        }
-    }
+    ord_sort_factors(items);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* item : items) alg_append(list, item);
+    for (const alg_expr_node* item : items) alg_append(list, alg_copy(item));
     return list;
 }

@@ -368,6 +368,33 @@ TEST_F(IntegrateTest, Substitutions) {
     ExpectIntegralBoth("ln(x)/x", "ln(x)^2/2");
 }
 
+// Guards the refusal of sine and cosine substitutions that would leave a
+// power of x behind: these integrands meet it for several candidates and
+// must still reach their antiderivatives by parts, while a candidate whose
+// derivative takes the x away (x*cos(x^2)), a factor that sums to a number,
+// and a cube that leads somewhere are still taken.
+TEST_F(IntegrateTest, PowersOfXTimesTrigPowers) {
+    const struct {
+        const char* integrand;
+        const char* antiderivative;
+    } rows[] = {
+        {"x*sin(x)^3", "3*(sin(x)-x*cos(x))/4-(sin(3*x)/9-x*cos(3*x)/3)/4"},
+        {"x^2*cos(x)^3", "3*(x^2*sin(x)+2*x*cos(x)-2*sin(x))/4+(x^2*sin(3*x)/3+2*x*cos(3*x)/9-2*sin(3*x)/27)/4"},
+        {"x*sin(x)^2*cos(x)", "x*sin(x)^3/3-(cos(x)^3/3-cos(x))/3"},
+        {"x^2*sin(x)*cos(x)", "(-x^2*cos(2*x)/2+x*sin(2*x)/2+cos(2*x)/4)/2"},
+        {"x^3*sin(x)", "-x^3*cos(x)+3*x^2*sin(x)+6*x*cos(x)-6*sin(x)"},
+        {"x/sin(x)^2", "ln(sin(x))-x/tan(x)"},
+        {"x*sin(x)/cos(x)^3", "x/(2*cos(x)^2)-tan(x)/2"},
+        {"sin(x)^2*cos(x)", "sin(x)^3/3"},
+        {"sin(x)^5", "-cos(x)+2*cos(x)^3/3-cos(x)^5/5"},
+        {"x*cos(x)/sin(x)^3", "-x/(2*sin(x)^2)-1/(2*tan(x))"},
+        {"x*cos(x^2)", "sin(x^2)/2"},
+        {"x*sin(x^2)^2*cos(x^2)", "sin(x^2)^3/6"},
+        {"x*(sin(x)^2+cos(x)^2)", "x^2/2"},
+    };
+    for (const auto& r : rows) ExpectIntegralBoth(r.integrand, r.antiderivative);
+}
+
 // Guards the check of substitutions against the integrand: a half-angle
 // rewrite of tan(x)^2/((2+tan(x)^3)^2*cos(x)^2) once lost a factor and
 // answered a tan(x/2) expression whose derivative at 0.2 was -141.8 where

@@ -157,6 +157,39 @@ TEST_F(OrderTest, OutputOrderOfFactors) {
     EXPECT_EQ(Cmp(alg_compare_algebraic2, Pow(Sym("x"), Int("2")), Sym("x")), -1);
 }
 
+// The printer's order of two terms of which one at least is a product:
+// degree weights first, then (equal weights, or a symbolic exponent that
+// leaves none) the sorted factors in step, where a term whose factors run
+// out first ranks higher; a lone term counts as itself times 1.
+TEST_F(OrderTest, OutputOrderOfProducts) {
+    const struct {
+        const char* what;
+        alg_expr_node* (*a)();
+        alg_expr_node* (*b)();
+        int expected;
+    } rows[] = {
+        {"x^2*y vs x*y", [] { return N(TAG_TIMES, {Pow(Sym("x"), Int("2")), Sym("y")}); },
+         [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, 1},
+        {"x*y vs x", [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, [] { return Sym("x"); }, 1},
+        {"x*y vs x*y", [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); },
+         [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, 0},
+        {"x*z vs x*y", [] { return N(TAG_TIMES, {Sym("x"), Sym("z")}); },
+         [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, -1},
+        {"x*y vs z^2", [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); },
+         [] { return Pow(Sym("z"), Int("2")); }, -1},
+        {"2^n*x vs 2^n*x*y", [] { return N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x")}); },
+         [] { return N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x"), Sym("y")}); }, 1},
+        {"2^n*x vs x", [] { return N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x")}); }, [] { return Sym("x"); }, 1},
+        {"cos(x)*2^n vs sin(x)*2^n",
+         [] { return N(TAG_TIMES, {N(TAG_COS, {Sym("x")}), Pow(Int("2"), Sym("n"))}); },
+         [] { return N(TAG_TIMES, {N(TAG_SIN, {Sym("x")}), Pow(Int("2"), Sym("n"))}); }, 1},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Cmp(alg_times_times_compare, r.a(), r.b()), r.expected) << r.what;
+        EXPECT_EQ(Cmp(alg_times_times_compare, r.b(), r.a()), -r.expected) << r.what << ", swapped";
+    }
+}
+
 TEST_F(OrderTest, FlatteningProducts) {
     auto negSum = [](const char* a, const char* b) {
         return N(TAG_PLUS, {N(TAG_TIMES, {Int("-1"), Sym(a)}), N(TAG_TIMES, {Int("-1"), Sym(b)})});
