@@ -1,5 +1,6 @@
 // The algebraic order that keeps sums and products sorted, and the output
 // order (with degree weights) that the printer and the coefficient lists use.
+#include <algorithm>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -514,10 +515,11 @@ alg_expr_node* alg_calc_weight(const alg_expr_node* t) {
 
 namespace {
 // Sum of the weights of a list's elements; null when one has none.
-alg_expr_node* ord_list_weight(const alg_expr_node* list) {
+template <class Items>
+alg_expr_node* ord_list_weight(const Items& items) {
     alg_expr_node* total = alg_zero();
-    for (int i = 1; i <= list->count; ++i) {
-        alg_expr_node* w = alg_calc_weight(alg_operand(list, i));
+    for (const alg_expr_node* item : items) {
+        alg_expr_node* w = alg_calc_weight(item);
         if (!w) {
             alg_delete(total);
             return nullptr;
@@ -526,11 +528,20 @@ alg_expr_node* ord_list_weight(const alg_expr_node* list) {
     }
     return total;
 }
-} // namespace
 
-int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
-    alg_expr_node* wa = ord_list_weight(list_a);
-    alg_expr_node* wb = wa ? ord_list_weight(list_b) : nullptr;
+std::vector<const alg_expr_node*> ord_list_items(const alg_expr_node* list) {
+    std::vector<const alg_expr_node*> items;
+    items.reserve(static_cast<size_t>(list->count));
+    for (int i = 1; i <= list->count; ++i) items.push_back(alg_operand(list, i));
+    return items;
+}
+
+// The weight comparison of two factor lists: 1, -1, 0, or 3 when the
+// weights do not compare.
+template <class Items>
+int ord_weight_compare(const Items& a, const Items& b) {
+    alg_expr_node* wa = ord_list_weight(a);
+    alg_expr_node* wb = wa ? ord_list_weight(b) : nullptr;
     int r = 0;
     if (wa && wb) {
         switch (alg_numeric_compare(wa, wb)) {
@@ -545,49 +556,64 @@ int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
     return r;
 }
 
-int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
-    OrdOutputSortScope scope(0);
-    auto factorList = [](const alg_expr_node* t) {
-        if (t->tag == TAG_TIMES) return alg_times_sort(t);
-        return alg_create_binary(TAG_LIST, alg_copy(t), alg_one());
-    };
-    alg_expr_node* la = factorList(a);
-    alg_expr_node* lb = factorList(b);
-    int r = alg_times_weight(la, lb);
-    if (r == 0) {
-        // Pop factors from both lists in step.
-        const alg_expr_node* x = la->count ? la->first : nullptr;
-        const alg_expr_node* y = lb->count ? lb->first : nullptr;
-        const alg_link_node* cx = la->rest;
-        const alg_link_node* cy = lb->rest;
-        int ix = 0;
-        int iy = 0;
-        for (;;) {
-            const bool endA = ix >= la->count;
-            const bool endB = iy >= lb->count;
-            if (endA) {
-                r = endB ? 0 : 1;
+// The factor order of a product: a factor moves ahead of the first later
+// one that ranks above it, until none does. Pointer elements, so the order
+// can be read without copying the factors.
+template <class T>
+void ord_times_order(std::vector<T>& items) {
+    OrdInsideTimesSortScope scope;
+    int passes = 0;
+    size_t pos = 0;
+    while (pos < items.size() && passes < 19999) {
+        bool exchanged = false;
+        for (size_t j = pos + 1; j < items.size(); ++j) {
+            if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
+                std::swap(items[pos], items[j]);
+                exchanged = true;
                 break;
-            }
-            if (endB) {
-                r = -1;
-                break;
-            }
-            if ((r = alg_compare_algebraic2_node(x, y)) != 0) break;
-            ++ix;
-            ++iy;
-            if (ix < la->count) {
-                x = cx->operand;
-                cx = cx->next;
-            }
-            if (iy < lb->count) {
-                y = cy->operand;
-                cy = cy->next;
             }
         }
+        ++passes;
+        if (!exchanged) ++pos;
     }
-    alg_delete(la);
-    alg_delete(lb);
+}
+} // namespace
+
+int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
+    return ord_weight_compare(ord_list_items(list_a), ord_list_items(list_b));
+}
+
+int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
+    OrdOutputSortScope scope(0);
+    // A product's factors in their order; anything else stands as itself
+    // followed by a factor 1. The factors are read in place.
+    alg_expr_node* one = nullptr;
+    auto factorList = [&one](const alg_expr_node* t) {
+        std::vector<const alg_expr_node*> items;
+        if (t->tag == TAG_TIMES) {
+            items.reserve(static_cast<size_t>(t->count));
+            const alg_link_node* cell = t->rest;
+            if (t->count > 0) items.push_back(t->first);
+            for (int i = 2; i <= t->count; ++i, cell = cell->next) items.push_back(cell->operand);
+            ord_times_order(items);
+        } else {
+            if (!one) one = alg_one();
+            items.push_back(t);
+            items.push_back(one);
+        }
+        return items;
+    };
+    const std::vector<const alg_expr_node*> la = factorList(a);
+    const std::vector<const alg_expr_node*> lb = factorList(b);
+    int r = ord_weight_compare(la, lb);
+    if (r == 0) {
+        // Pop factors from both lists in step.
+        const size_t n = std::min(la.size(), lb.size());
+        size_t i = 0;
+        while (i < n && (r = alg_compare_algebraic2_node(la[i], lb[i])) == 0) ++i;
+        if (i == n) r = la.size() == lb.size() ? 0 : la.size() < lb.size() ? 1 : -1;
+    }
+    alg_delete(one);
     return r;
 }
 
@@ -598,23 +624,7 @@ alg_expr_node* alg_times_sort(const alg_expr_node* p) {
     } else if (p) {
         items.push_back(alg_copy(p));
     }
-    {
-        OrdInsideTimesSortScope scope;
-        int passes = 0;
-        size_t pos = 0;
-        while (pos < items.size() && passes < 19999) {
-            bool exchanged = false;
-            for (size_t j = pos + 1; j < items.size(); ++j) {
-                if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
-                    std::swap(items[pos], items[j]);
-                    exchanged = true;
-                    break;
-                }
-            }
-            ++passes;
-            if (!exchanged) ++pos;
-        }
-    }
+    ord_times_order(items);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     for (alg_expr_node* item : items) alg_append(list, item);
     return list;
