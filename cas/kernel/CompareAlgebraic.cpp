@@ -1,6 +1,9 @@
 // The algebraic order that keeps sums and products sorted, and the output
 // order (with degree weights) that the printer and the coefficient lists use.
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -536,21 +539,23 @@ std::vector<const alg_expr_node*> ord_list_items(const alg_expr_node* list) {
     return items;
 }
 
-// The weight comparison of two factor lists: 1, -1, 0, or 3 when the
-// weights do not compare.
+// The weight comparison of two factor lists from their weights (null for
+// none): 1, -1, 0, or 3 when the weights do not compare.
+int ord_weights_compare(const alg_expr_node* wa, const alg_expr_node* wb) {
+    if (!wa || !wb) return 0;
+    switch (alg_numeric_compare(wa, wb)) {
+    case 1: return 1;
+    case 2: return -1;
+    case 0: return 0;
+    default: return 3;
+    }
+}
+
 template <class Items>
 int ord_weight_compare(const Items& a, const Items& b) {
     alg_expr_node* wa = ord_list_weight(a);
     alg_expr_node* wb = wa ? ord_list_weight(b) : nullptr;
-    int r = 0;
-    if (wa && wb) {
-        switch (alg_numeric_compare(wa, wb)) {
-        case 1: r = 1; break;
-        case 2: r = -1; break;
-        case 0: r = 0; break;
-        default: r = 3; break;
-        }
-    }
+    const int r = ord_weights_compare(wa, wb);
     alg_delete(wa);
     alg_delete(wb);
     return r;
@@ -583,29 +588,97 @@ int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
     return ord_weight_compare(ord_list_items(list_a), ord_list_items(list_b));
 }
 
+namespace {
+// A term's factors in the product order; anything but a product stands as
+// itself followed by a factor 1. The factors are read in place.
+std::vector<const alg_expr_node*> ord_factor_items(const alg_expr_node* t, alg_expr_node*& one) {
+    std::vector<const alg_expr_node*> items;
+    if (t->tag == TAG_TIMES) {
+        items.reserve(static_cast<size_t>(t->count));
+        const alg_link_node* cell = t->rest;
+        if (t->count > 0) items.push_back(t->first);
+        for (int i = 2; i <= t->count; ++i, cell = cell->next) items.push_back(cell->operand);
+        ord_times_order(items);
+    } else {
+        if (!one) one = alg_one();
+        items.push_back(t);
+        items.push_back(one);
+    }
+    return items;
+}
+
+// A term's factor order and weight under one state of the orders.
+struct OrdProductEntry {
+    int sortNumbers;
+    int verify;
+    std::vector<const alg_expr_node*> items;
+    alg_expr_node* weight;
+};
+} // namespace
+
+struct OrdProductMemo::Impl {
+    // A deque, so that an entry stays put while another is added.
+    std::unordered_map<const alg_expr_node*, std::deque<OrdProductEntry>> terms;
+    alg_expr_node* one = nullptr;
+};
+
+namespace {
+thread_local OrdProductMemo::Impl* ordActiveMemo = nullptr;
+
+// The memo's entry for t under the present state, made on first use; null
+// when t is not one of the memo's terms.
+const OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
+    OrdProductMemo::Impl* memo = ordActiveMemo;
+    if (!memo) return nullptr;
+    const auto found = memo->terms.find(t);
+    if (found == memo->terms.end()) return nullptr;
+    const int sort = ord_st().sortNumbers;
+    const int verify = alg_is_verify_flag();
+    for (const OrdProductEntry& e : found->second)
+        if (e.sortNumbers == sort && e.verify == verify) return &e;
+    OrdProductEntry e{sort, verify, ord_factor_items(t, memo->one), nullptr};
+    e.weight = ord_list_weight(e.items);
+    found->second.push_back(std::move(e));
+    return &found->second.back();
+}
+} // namespace
+
+OrdProductMemo::OrdProductMemo(const alg_expr_node* sum) : impl_(new Impl), previous_(ordActiveMemo) {
+    for (int i = 1; sum && i <= sum->count; ++i) impl_->terms[alg_operand(sum, i)];
+    ordActiveMemo = impl_;
+}
+
+OrdProductMemo::~OrdProductMemo() {
+    ordActiveMemo = previous_;
+    for (auto& term : impl_->terms)
+        for (OrdProductEntry& e : term.second) alg_delete(e.weight);
+    alg_delete(impl_->one);
+    delete impl_;
+}
+
 int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
     OrdOutputSortScope scope(0);
-    // A product's factors in their order; anything else stands as itself
-    // followed by a factor 1. The factors are read in place.
     alg_expr_node* one = nullptr;
-    auto factorList = [&one](const alg_expr_node* t) {
-        std::vector<const alg_expr_node*> items;
-        if (t->tag == TAG_TIMES) {
-            items.reserve(static_cast<size_t>(t->count));
-            const alg_link_node* cell = t->rest;
-            if (t->count > 0) items.push_back(t->first);
-            for (int i = 2; i <= t->count; ++i, cell = cell->next) items.push_back(cell->operand);
-            ord_times_order(items);
-        } else {
-            if (!one) one = alg_one();
-            items.push_back(t);
-            items.push_back(one);
-        }
-        return items;
-    };
-    const std::vector<const alg_expr_node*> la = factorList(a);
-    const std::vector<const alg_expr_node*> lb = factorList(b);
-    int r = ord_weight_compare(la, lb);
+    const OrdProductEntry* ea = ord_memo_entry(a);
+    const OrdProductEntry* eb = ord_memo_entry(b);
+    std::vector<const alg_expr_node*> ownA;
+    std::vector<const alg_expr_node*> ownB;
+    if (!ea) ownA = ord_factor_items(a, one);
+    if (!eb) ownB = ord_factor_items(b, one);
+    const std::vector<const alg_expr_node*>& la = ea ? ea->items : ownA;
+    const std::vector<const alg_expr_node*>& lb = eb ? eb->items : ownB;
+    int r = 0;
+    if (ea && eb) {
+        r = ord_weights_compare(ea->weight, eb->weight);
+    } else {
+        // A weight of none on the left leaves the right one unread.
+        alg_expr_node* wa = ea ? nullptr : ord_list_weight(la);
+        const alg_expr_node* wa_read = ea ? ea->weight : wa;
+        alg_expr_node* wb = eb || !wa_read ? nullptr : ord_list_weight(lb);
+        r = ord_weights_compare(wa_read, eb ? eb->weight : wb);
+        alg_delete(wa);
+        alg_delete(wb);
+    }
     if (r == 0) {
         // Pop factors from both lists in step.
         const size_t n = std::min(la.size(), lb.size());
