@@ -617,6 +617,9 @@ struct OrdProductEntry {
 } // namespace
 
 struct OrdProductMemo::Impl {
+    // The terms, noted before the sort relinks the sum; their entries are
+    // made at the first product comparison, as many sums sort without one.
+    std::vector<const alg_expr_node*> listed;
     // A deque, so that an entry stays put while another is added.
     std::unordered_map<const alg_expr_node*, std::deque<OrdProductEntry>> terms;
     alg_expr_node* one = nullptr;
@@ -630,6 +633,10 @@ thread_local OrdProductMemo::Impl* ordActiveMemo = nullptr;
 const OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
     OrdProductMemo::Impl* memo = ordActiveMemo;
     if (!memo) return nullptr;
+    if (!memo->listed.empty()) {
+        for (const alg_expr_node* t : memo->listed) memo->terms[t];
+        memo->listed.clear();
+    }
     const auto found = memo->terms.find(t);
     if (found == memo->terms.end()) return nullptr;
     const int sort = ord_st().sortNumbers;
@@ -644,7 +651,12 @@ const OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
 } // namespace
 
 OrdProductMemo::OrdProductMemo(const alg_expr_node* sum) : impl_(new Impl), previous_(ordActiveMemo) {
-    for (int i = 1; sum && i <= sum->count; ++i) impl_->terms[alg_operand(sum, i)];
+    if (sum && sum->count > 0) {
+        impl_->listed.reserve(static_cast<size_t>(sum->count));
+        impl_->listed.push_back(sum->first);
+        const alg_link_node* c = sum->rest;
+        for (int i = 2; c && i <= sum->count; ++i, c = c->next) impl_->listed.push_back(c->operand);
+    }
     ordActiveMemo = impl_;
 }
 
