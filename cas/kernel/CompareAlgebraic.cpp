@@ -634,7 +634,7 @@ const OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
     OrdProductMemo::Impl* memo = ordActiveMemo;
     if (!memo) return nullptr;
     if (!memo->listed.empty()) {
-        for (const alg_expr_node* t : memo->listed) memo->terms[t];
+        for (const alg_expr_node* term : memo->listed) memo->terms[term];
         memo->listed.clear();
     }
     const auto found = memo->terms.find(t);
