@@ -141,8 +141,12 @@ alg_expr_node* alg_sort_for_output(alg_expr_node* t) {
     switch (t->tag) {
     case TAG_TIMES:
         return alg_sort_shell(t, 1, alg_compare_for_TIMES);
-    case TAG_PLUS:
+    case TAG_PLUS: {
+        // Two terms meet once; more meet many times.
+        if (t->count < 3) return alg_sort_shell(t, -1, alg_compare_PLUS_for_output);
+        OrdProductMemo memo(t);
         return alg_sort_shell(t, -1, alg_compare_PLUS_for_output);
+    }
     case TAG_MINUS:
         if (t->count >= 2) {
             for (alg_link_node* c = t->rest; c; c = c->next)

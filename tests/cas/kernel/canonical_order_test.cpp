@@ -190,6 +190,52 @@ TEST_F(OrderTest, OutputOrderOfProducts) {
     }
 }
 
+TEST_F(OrderTest, ProductOrderWithTermsWorkedOutOnceAnswersAsWithout) {
+    // Terms of every shape the product comparison meets: products with and
+    // without a coefficient, lone symbols and powers, a term without a
+    // weight, a product inside a power and a number. The comparison of each
+    // pair (and of a term outside the sum) must not change while the sum's
+    // factor orders are kept, under each number order.
+    alg_expr_node* sum = N(TAG_PLUS, {
+        N(TAG_TIMES, {Int("4"), Pow(Sym("a"), Int("3")), Sym("b")}),
+        N(TAG_TIMES, {Sym("c"), Pow(Sym("a"), Int("2")), Pow(Sym("b"), Int("2"))}),
+        N(TAG_TIMES, {Int("-6"), Sym("b"), Sym("a"), Pow(Sym("c"), Int("2"))}),
+        N(TAG_TIMES, {Rat("1", "2"), Sym("c"), Sym("b"), Sym("a")}),
+        N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x")}),
+        Pow(N(TAG_TIMES, {Sym("x"), Sym("y")}), Int("2")),
+        Pow(Sym("b"), Int("4")),
+        Sym("a"),
+        Int("7"),
+        // Unmerged numbers: their order depends on the number order.
+        N(TAG_TIMES, {Int("2"), Int("3"), Sym("x")}),
+        N(TAG_TIMES, {Int("3"), Int("2"), Sym("x")}),
+    });
+    alg_expr_node* outsider = N(TAG_TIMES, {Int("12"), Sym("a"), Pow(Sym("b"), Int("2")), Sym("c")});
+    std::vector<const alg_expr_node*> terms;
+    for (int i = 1; i <= sum->count; ++i) terms.push_back(alg_operand(sum, i));
+    terms.push_back(outsider);
+    const int sorts[] = {0, 3, 1, 0};
+    std::vector<int> plain;
+    for (const int sort : sorts) {
+        alg_set_sort_numbers(sort);
+        for (const alg_expr_node* a : terms)
+            for (const alg_expr_node* b : terms) plain.push_back(alg_times_times_compare(a, b));
+    }
+    // One memo across the changes of number order, as nested comparisons
+    // change it.
+    OrdProductMemo memo(sum);
+    size_t k = 0;
+    for (const int sort : sorts) {
+        alg_set_sort_numbers(sort);
+        for (const alg_expr_node* a : terms)
+            for (const alg_expr_node* b : terms)
+                EXPECT_EQ(alg_times_times_compare(a, b), plain[k++])
+                    << "order " << sort << ": " << Text(a) << " vs " << Text(b);
+    }
+    alg_delete(sum);
+    alg_delete(outsider);
+}
+
 TEST_F(OrderTest, FlatteningProducts) {
     auto negSum = [](const char* a, const char* b) {
         return N(TAG_PLUS, {N(TAG_TIMES, {Int("-1"), Sym(a)}), N(TAG_TIMES, {Int("-1"), Sym(b)})});
