@@ -301,6 +301,9 @@ TEST_P(MainScreenRepaint, TypingAndBlinksShowTheFrameBufferScaledToThePixel) {
         zoom = c.zoom;
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
+    // The first frame is counted before the page has taken it: until then
+    // the screen item sizes itself from the page, not from the picture.
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
     ASSERT_NEAR(screen->width(), 320 * c.zoom / 100.0, 0.01) << "the page is not at the zoom asked for";
     tap(KitPoint(30, 80));
     ASSERT_TRUE(WaitWithEvents([] {
