@@ -481,8 +481,10 @@ uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
     constexpr uint64_t sixes = 0x0666666666666666u;
     const uint64_t words = ma << 32 | mb;
     const uint64_t carries = ((x + sixes) ^ x) | ((y + sixes) ^ y) | ((words + sixes) ^ words);
+    // The rare ways out are laid out after the digits, so that the usual
+    // path runs straight through without a taken branch.
     if (!((x - lead) < kinds && (y - lead) < kinds && ma - 1 < 0x1999 && mb - 1 < 0x1999 &&
-          (carries & 0x1111111111111110u) == 0))
+          (carries & 0x1111111111111110u) == 0)) [[unlikely]]
         return general(a, b);
     const bool below = x < y;
     // The exponent word in decimal too, with no conversion: e + 1000 =
@@ -494,7 +496,7 @@ uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
     const uint64_t difference = minuend - mb - below;
     const uint64_t borrows = (minuend ^ mb ^ difference) & 0x11110u;
     const uint64_t biased = difference - (borrows >> 3) * 3;
-    if (biased - 1 > 0x1998u)
+    if (biased - 1 > 0x1998u) [[unlikely]]
         return general(a, b);
     // The words are coded: bit 14 is set in those that hold the sign's
     // 0x5000, and in no others.
