@@ -38,6 +38,19 @@
 // array on the stack, so the first step read its multiples back from
 // memory; written out and always inlined, about 63 ns a quotient at both
 // levels (3.1 busy, where it was 70 ns at -O2).
+// The public quotient then passed through no frame of its own (the table
+// pointer read in place, the one-step way handing what it cannot settle
+// to the frame's way itself), formed its exponent word as one decimal
+// difference and had both roundings of its last digit ready before the
+// last remainder: 844 instructions a quotient before, 818 after, and 0.965
+// of the time against the earlier library in one process; 3.08-3.10
+// before, 3.00 after (a busy machine, -O2 and -O3 alike). Its rare ways
+// out laid out after the digits, so that the usual path takes no branch
+// before them: quiet machine, one core, over 12-19 runs each in
+// alternation, 3.00-3.01 before and 2.974-2.983 after, -O2 and -O3 alike.
+// No gain (within 0.005 either way): the function aligned to 64 bytes,
+// the first checks as one branch (3.00), the public entry's usual case
+// laid out to fall through, the first step without its comparison for 0.
 // Where the 60 ns go (load 4-6, 19 ns for decimal64, 3.1 at -O2 and -O3):
 // a digit step is some 10 cycles on its own chain (a comparison and four
 // levels of selection, then the difference and its decimal correction,

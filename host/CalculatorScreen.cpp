@@ -208,11 +208,14 @@ void CalculatorScreen::DrawOnNewImage(KitRect area, bool main, QSize size) {
     if (drawn.isEmpty())
         return;
     SpareScreenImage kept{std::move(shown), sharesShown ? drawn : copy.rect()};
+    // Made from the image shown, the new one differs from it only where
+    // drawn; a scaled copy anywhere.
+    const QRect changed = sharesShown ? drawn : copy.rect();
     if (main) {
-        qml.SetLcdImage(copy);
+        qml.SetLcdImage(copy, changed);
         qml.KeepSpareLcdImage(std::move(kept));
     } else {
-        qml.SetKeypadImage(copy);
+        qml.SetKeypadImage(copy, changed);
         qml.KeepSpareKeypadImage(std::move(kept));
     }
 }
@@ -333,8 +336,16 @@ void QD_InitializeScreenImages() {
     }
 }
 
+namespace {
+bool KeypadId(const QString& id) { return id.contains(QLatin1String("Keypad"), Qt::CaseInsensitive); }
+} // namespace
+
 QImage QD_RequestScreenImage(const QString& id) {
-    if (id.contains(QLatin1String("Keypad"), Qt::CaseInsensitive))
+    if (KeypadId(id))
         return invoker().KeypadImage();
     return invoker().LcdImage();
+}
+
+QImage QD_RequestScreenImage(const QString& id, std::uint64_t since, std::uint64_t* version, QRect* changed) {
+    return invoker().TrackedImage(KeypadId(id), since, version, changed);
 }

@@ -21,6 +21,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+
 #include "toolkit/kit/L16Screen.h"
 
 struct SpareScreenImage;
@@ -101,3 +103,6 @@ void QD_InitializeScreenImages();
 // The image for an image-provider id: the keypad image when the id contains
 // "Keypad" in any letter case, else the LCD image; always a copy.
 QImage QD_RequestScreenImage(const QString& id);
+// The same with the image's version, and the part where it can differ from
+// the image of version since (see QmlInvoker::TrackedImage).
+QImage QD_RequestScreenImage(const QString& id, std::uint64_t since, std::uint64_t* version, QRect* changed);

@@ -2,9 +2,20 @@
 
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 #include <utility>
+
+#include "host/ScreenPicture.h"
+
+namespace {
+
+// The address the pages give the LCD image of a refresh.
+QUrl LcdAddress(int counter) { return QUrl(QStringLiteral("image://qObjApp/") + QString::number(counter)); }
+
+}  // namespace
 
 QmlInvoker::QmlInvoker(QObject* parent) : QObject(parent) {}
 
@@ -20,10 +31,33 @@ QObject* QmlInvoker::Root() {
     return root.data();
 }
 
+void QmlInvoker::Changes::Add(const QRect& changed) {
+    ++version;
+    recent[version % kKept] = changed;
+}
+
+QRect QmlInvoker::Changes::Since(std::uint64_t since, const QRect& whole) const {
+    if (since > version || version - since >= kKept)
+        return whole;
+    QRect changed;
+    for (std::uint64_t v = since + 1; v <= version; ++v)
+        changed |= recent[v % kKept];
+    return changed & whole;
+}
+
 void QmlInvoker::SetLcdImage(const QImage& image) {
     QMutexLocker lock(&mutex);
     lcdImage = image;
+    lcdChanges.AddWhole();
     // The image kept from before may differ from this one anywhere.
+    spareLcdImage.stale = spareLcdImage.image.rect();
+    changedImages |= kLcdChanged;
+}
+
+void QmlInvoker::SetLcdImage(const QImage& image, const QRect& changed) {
+    QMutexLocker lock(&mutex);
+    lcdImage = image;
+    lcdChanges.Add(changed);
     spareLcdImage.stale = spareLcdImage.image.rect();
     changedImages |= kLcdChanged;
 }
@@ -36,8 +70,30 @@ QImage QmlInvoker::LcdImage() {
 void QmlInvoker::SetKeypadImage(const QImage& image) {
     QMutexLocker lock(&mutex);
     keypadImage = image;
+    keypadChanges.AddWhole();
     spareKeypadImage.stale = spareKeypadImage.image.rect();
     changedImages |= kKeypadChanged;
+}
+
+void QmlInvoker::SetKeypadImage(const QImage& image, const QRect& changed) {
+    QMutexLocker lock(&mutex);
+    keypadImage = image;
+    keypadChanges.Add(changed);
+    spareKeypadImage.stale = spareKeypadImage.image.rect();
+    changedImages |= kKeypadChanged;
+}
+
+QImage QmlInvoker::TrackedImage(bool keypad, std::uint64_t since, std::uint64_t* version, QRect* changed) {
+    QMutexLocker lock(&mutex);
+    const QImage& image = keypad ? keypadImage : lcdImage;
+    const Changes& changes = keypad ? keypadChanges : lcdChanges;
+    // The lowest bit tells the images apart.
+    const std::uint64_t tag = keypad ? 1 : 0;
+    if (version)
+        *version = changes.Version() * 2 + tag;
+    if (changed)
+        *changed = since % 2 == tag ? changes.Since(since / 2, image.rect()) : image.rect();
+    return image;
 }
 
 QImage QmlInvoker::KeypadImage() {
@@ -45,7 +101,7 @@ QImage QmlInvoker::KeypadImage() {
     return keypadImage;
 }
 
-bool QmlInvoker::drawOnUntaken(QImage& image, SpareScreenImage& spare, int part, QSize size,
+bool QmlInvoker::drawOnUntaken(QImage& image, SpareScreenImage& spare, Changes& changes, int part, QSize size,
                                const ScreenDraw& draw) {
     QMutexLocker lock(&mutex);
     // Held here alone, the image can be given to no one else while the
@@ -56,17 +112,18 @@ bool QmlInvoker::drawOnUntaken(QImage& image, SpareScreenImage& spare, int part,
     if (!drawn.isEmpty()) {
         // The image kept from before now differs from this one there too.
         spare.stale |= drawn;
+        changes.Add(drawn);
         changedImages |= part;
     }
     return true;
 }
 
 bool QmlInvoker::DrawOnUntakenLcdImage(QSize size, const ScreenDraw& draw) {
-    return drawOnUntaken(lcdImage, spareLcdImage, kLcdChanged, size, draw);
+    return drawOnUntaken(lcdImage, spareLcdImage, lcdChanges, kLcdChanged, size, draw);
 }
 
 bool QmlInvoker::DrawOnUntakenKeypadImage(QSize size, const ScreenDraw& draw) {
-    return drawOnUntaken(keypadImage, spareKeypadImage, kKeypadChanged, size, draw);
+    return drawOnUntaken(keypadImage, spareKeypadImage, keypadChanges, kKeypadChanged, size, draw);
 }
 
 SpareScreenImage QmlInvoker::takeSpare(SpareScreenImage& slot) {
@@ -100,15 +157,52 @@ void QmlInvoker::UpdateScreen() {
     QObject* target;
     int counter;
     int changed;
+    QSize lcdSize;
     {
         QMutexLocker lock(&mutex);
         counter = ++frameCounter;
         changed = std::exchange(changedImages, 0);
         target = root.data();
+        lcdSize = lcdImage.size();
     }
-    if (target)
-        QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection, Q_ARG(QVariant, QVariant(counter)),
-                                  Q_ARG(QVariant, QVariant(changed)));
+    if (!target)
+        return;
+    const bool here = QThread::currentThread() == target->thread();
+    // (A refresh that changed nothing asks the script for nothing either.)
+    if (here && (changed & kKeypadChanged) == 0 && showLcdStraight(target, counter, lcdSize, changed != 0))
+        return;
+    QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection, Q_ARG(QVariant, QVariant(counter)),
+                              Q_ARG(QVariant, QVariant(changed)));
+    if (here)
+        findLcdPictures(target, counter);
+    else
+        lcdPictures.clear();
+}
+
+bool QmlInvoker::showLcdStraight(QObject* target, int counter, QSize size, bool lcdChanged) {
+    if (lcdPictures.empty() || target != lcdPicturesRoot || ScreenPicture::Turnover() != lcdPicturesTurnover)
+        return false;
+    for (ScreenPicture* picture : lcdPictures)
+        if (!picture->isVisible() || picture->sourceSize() != size)
+            return false;
+    if (!lcdChanged)
+        return true;
+    const QUrl address = LcdAddress(counter);
+    for (ScreenPicture* picture : lcdPictures)
+        picture->setSource(address);
+    return true;
+}
+
+void QmlInvoker::findLcdPictures(QObject* target, int counter) {
+    // The script has run: the pictures it gave this refresh's LCD to are
+    // those that show its address.
+    lcdPictures.clear();
+    const QUrl address = LcdAddress(counter);
+    for (ScreenPicture* picture : ScreenPicture::Existing())
+        if (picture->source() == address)
+            lcdPictures.push_back(picture);
+    lcdPicturesRoot = target;
+    lcdPicturesTurnover = ScreenPicture::Turnover();
 }
 
 void QmlInvoker::ChangeKeyboardVisible() {

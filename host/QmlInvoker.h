@@ -3,6 +3,9 @@
 // Every field is read and written under the one mutex; readers get copies.
 // A refresh tells the user interface which of the two images changed, so
 // that it reloads only those (a blinking caret changes the LCD alone).
+// Each image also counts its versions and keeps where its last ones changed
+// it, so that a reader holding an older version learns the part that can
+// differ instead of comparing every pixel.
 #pragma once
 
 #include <QImage>
@@ -11,7 +14,12 @@
 #include <QPointer>
 #include <QRect>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
+
+class ScreenPicture;
 
 // An image shown before, kept to draw the next frame into, and the part of
 // it that differs from the image shown now (to be copied over first).
@@ -33,9 +41,18 @@ public:
     void SetRoot(QObject* root);
     QObject* Root();
     void SetLcdImage(const QImage& image);
+    // The same for an image that differs from the one it replaces only
+    // inside changed.
+    void SetLcdImage(const QImage& image, const QRect& changed);
     QImage LcdImage();
     void SetKeypadImage(const QImage& image);
+    void SetKeypadImage(const QImage& image, const QRect& changed);
     QImage KeypadImage();
+    // The LCD (keypad when keypad) image and its version; changed: the part
+    // where it can differ from the image of version since (all of it when
+    // that one is too old to know, or a version of the other image; empty
+    // when it is the same). The two images' versions never coincide.
+    QImage TrackedImage(bool keypad, std::uint64_t since, std::uint64_t* version, QRect* changed);
     // Runs draw on the LCD (keypad) image where it lies when it has the
     // given size (any size when it is invalid) and no one but this object
     // holds it: a frame the user interface has not taken yet takes the next
@@ -57,22 +74,57 @@ public:
     bool ReleaseSpareImages();
 
     // GUI thread: counts the refresh and calls the root's "updateScreen"
-    // with the count and the images changed since the last refresh.
+    // with the count and the images changed since the last refresh. A
+    // refresh of the LCD alone (or of nothing), at the size shown, goes
+    // straight to the pictures the last call of the page's script gave the
+    // LCD to, while no picture has been made or gone since and all of them
+    // are visible (the script shows a hidden view again): a blinking caret
+    // then costs no script.
     void UpdateScreen();
     // Asks the root to toggle the soft keyboard window; from another thread
     // the call is queued to the GUI thread.
     void ChangeKeyboardVisible();
 
 private:
-    bool drawOnUntaken(QImage& image, SpareScreenImage& spare, int part, QSize size, const ScreenDraw& draw);
+    // An image's version and the rectangles its last versions changed.
+    class Changes {
+    public:
+        void Add(const QRect& changed);
+        // Everything: nothing before is known to hold.
+        void AddWhole() { Add(kWhole); }
+        std::uint64_t Version() const { return version; }
+        // The union of the changes after version since, within whole.
+        QRect Since(std::uint64_t since, const QRect& whole) const;
+
+    private:
+        static constexpr int kKept = 32;
+        static constexpr QRect kWhole{0, 0, 1 << 20, 1 << 20};
+        std::uint64_t version = 0;
+        // Version v's change is at v % kKept.
+        std::array<QRect, kKept> recent;
+    };
+
+    bool drawOnUntaken(QImage& image, SpareScreenImage& spare, Changes& changes, int part, QSize size,
+                       const ScreenDraw& draw);
     // A spare image's slot, emptied or filled under the lock.
     SpareScreenImage takeSpare(SpareScreenImage& slot);
     void keepSpare(SpareScreenImage& slot, SpareScreenImage spare);
+
+    bool showLcdStraight(QObject* target, int counter, QSize size, bool lcdChanged);
+    void findLcdPictures(QObject* target, int counter);
+
+    // GUI thread only: the pictures of the LCD, the root and the
+    // pictures' turnover they were found with.
+    std::vector<ScreenPicture*> lcdPictures;
+    QObject* lcdPicturesRoot = nullptr;
+    std::uint64_t lcdPicturesTurnover = 0;
 
     QMutex mutex;
     QPointer<QObject> root;
     QImage lcdImage;
     QImage keypadImage;
+    Changes lcdChanges;
+    Changes keypadChanges;
     SpareScreenImage spareLcdImage;
     SpareScreenImage spareKeypadImage;
     int frameCounter = 0;

@@ -164,7 +164,10 @@ bool Quandrel::Initialize() {
 
     CalculatorPort& port = TheCalculatorPort();
     if (QObject* controller = port.Controller()) {
-        connect(controller, SIGNAL(screenUpdated()), this, SLOT(UpdateScreen()), Qt::QueuedConnection);
+        // The controller relays the calculator thread's frame on this
+        // thread already: taken at once, not posted again (each post is
+        // two more writes to the event loop and one more pass of it).
+        connect(controller, SIGNAL(screenUpdated()), this, SLOT(UpdateScreen()));
         connect(controller, SIGNAL(calculatorFinished()), this, SLOT(FinishCalculator()),
                 Qt::QueuedConnection);
         connect(controller, SIGNAL(calculatorStarted()), this, SLOT(setCalculatorStarted()));
@@ -180,6 +183,11 @@ bool Quandrel::Initialize() {
 }
 
 QImage Quandrel::requestImage(const QString& id, QSize*, const QSize&) { return QD_RequestScreenImage(id); }
+
+QImage Quandrel::requestTrackedImage(const QString& id, std::uint64_t since, std::uint64_t* version,
+                                     QRect* changed) {
+    return QD_RequestScreenImage(id, since, version, changed);
+}
 
 void Quandrel::setSettingsMap(const QVariantMap& m) {
     if (m == map) return;

@@ -19,12 +19,16 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cstdint>
+
+#include "host/TrackedImageProvider.h"
+
 class QAction;
 class QTimer;
 class QWindow;
 struct QuandrelMenus;
 
-class Quandrel : public QObject, public QQuickImageProvider {
+class Quandrel : public QObject, public QQuickImageProvider, public TrackedImageProvider {
     Q_OBJECT
     Q_PROPERTY(QVariantMap onLoadSettingsMap READ settingsMap WRITE setSettingsMap NOTIFY settingsChanged)
     Q_PROPERTY(bool isCalculatorStarted READ calculatorStartedFlag WRITE setCalculatorStartedFlag)
@@ -57,6 +61,8 @@ public:
     static QString convertToUTF8(const char* text);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    QImage requestTrackedImage(const QString& id, std::uint64_t since, std::uint64_t* version,
+                               QRect* changed) override;
 
     QVariantMap settingsMap() const { return map; }
     void setSettingsMap(const QVariantMap& m);

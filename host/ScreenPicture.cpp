@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/TrackedImageProvider.h"
+
 namespace {
 
 // One tile of the software scene graph: the whole picture drawn into its
@@ -59,6 +61,13 @@ public:
     bool smooth = false;
 };
 
+std::vector<ScreenPicture*>& ExistingPictures() {
+    static std::vector<ScreenPicture*> pictures;
+    return pictures;
+}
+
+std::uint64_t pictureTurnover = 0;
+
 bool Software(QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
@@ -66,6 +75,8 @@ bool Software(QQuickWindow* window) {
 }  // namespace
 
 ScreenPicture::ScreenPicture(QQuickItem* parent) : QQuickItem(parent) {
+    ExistingPictures().push_back(this);
+    ++pictureTurnover;
     setFlag(ItemHasContents);
     connect(this, &QQuickItem::smoothChanged, this, [this] {
         allStale = true;
@@ -73,7 +84,15 @@ ScreenPicture::ScreenPicture(QQuickItem* parent) : QQuickItem(parent) {
     });
 }
 
-ScreenPicture::~ScreenPicture() = default;
+ScreenPicture::~ScreenPicture() {
+    auto& pictures = ExistingPictures();
+    pictures.erase(std::find(pictures.begin(), pictures.end(), this));
+    ++pictureTurnover;
+}
+
+const std::vector<ScreenPicture*>& ScreenPicture::Existing() { return ExistingPictures(); }
+
+std::uint64_t ScreenPicture::Turnover() { return pictureTurnover; }
 
 void ScreenPicture::RegisterType() {
     static const int id = qmlRegisterType<ScreenPicture>("Quandrel.Screen", 1, 0, "ScreenPicture");
@@ -103,15 +122,30 @@ void ScreenPicture::load() {
     QImage next;
     QQmlEngine* engine = qmlEngine(this);
     if (engine && url.scheme() == QLatin1String("image")) {
-        auto* provider = dynamic_cast<QQuickImageProvider*>(engine->imageProvider(url.host()));
+        QQmlImageProviderBase* base = engine->imageProvider(url.host());
+        auto* provider = dynamic_cast<QQuickImageProvider*>(base);
         const QString id = url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
         QSize size;
+        if (auto* tracked = dynamic_cast<TrackedImageProvider*>(base)) {
+            std::uint64_t nextVersion = 0;
+            QRect changed;
+            next = tracked->requestTrackedImage(id, version, &nextVersion, &changed);
+            take(next, versionSource == tracked ? changed : next.rect());
+            versionSource = tracked;
+            version = nextVersion;
+            return;
+        }
         if (provider && provider->imageType() == QQmlImageProviderBase::Image)
             next = provider->requestImage(id, &size, QSize());
         else if (provider && provider->imageType() == QQmlImageProviderBase::Pixmap)
             next = provider->requestPixmap(id, &size, QSize()).toImage();
     }
-    take(next);
+    versionSource = nullptr;
+    take(next, next.rect());
+}
+
+int ScreenPicture::tileCount() const {
+    return ((picture.width() + kTileSide - 1) / kTileSide) * ((picture.height() + kTileSide - 1) / kTileSide);
 }
 
 std::vector<QRect> ScreenPicture::tiles() const {
@@ -122,29 +156,30 @@ std::vector<QRect> ScreenPicture::tiles() const {
     return parts;
 }
 
-void ScreenPicture::take(const QImage& next) {
+void ScreenPicture::take(const QImage& next, const QRect& changed) {
     const bool resized = next.size() != picture.size();
     if (resized || next.format() != picture.format() || picture.isNull()) {
         allStale = true;
     } else if (next.cacheKey() != picture.cacheKey() && !allStale) {
         // A picture that is not the one shown (the same one cannot have
         // changed: it is drawn into only while no one else holds it) is
-        // compared with it row by row, and tile by tile in the rows that
-        // differ.
+        // compared with it where it can differ, row by row, and tile by
+        // tile in the rows that differ.
+        const QRect area = changed & picture.rect();
         const int columns = (picture.width() + kTileSide - 1) / kTileSide;
         const size_t pixelBytes = static_cast<size_t>(picture.depth() / 8);
-        const size_t rowBytes = pixelBytes * picture.width();
-        stale.resize(tiles().size(), false);
-        for (int y = 0; y < picture.height(); ++y) {
+        stale.resize(static_cast<size_t>(tileCount()), false);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
             const uchar* a = next.constScanLine(y);
             const uchar* b = picture.constScanLine(y);
-            if (std::memcmp(a, b, rowBytes) == 0) continue;
-            for (int column = 0; column < columns; ++column) {
+            const size_t left = pixelBytes * area.left();
+            if (std::memcmp(a + left, b + left, pixelBytes * area.width()) == 0) continue;
+            for (int column = area.left() / kTileSide; column <= area.right() / kTileSide; ++column) {
                 const size_t index = static_cast<size_t>(y / kTileSide * columns + column);
                 if (stale[index]) continue;
-                const size_t from = pixelBytes * column * kTileSide;
-                const size_t bytes = std::min(rowBytes - from, pixelBytes * kTileSide);
-                if (std::memcmp(a + from, b + from, bytes) != 0) stale[index] = true;
+                const size_t from = pixelBytes * std::max(column * kTileSide, area.left());
+                const size_t end = pixelBytes * std::min((column + 1) * kTileSide, area.right() + 1);
+                if (std::memcmp(a + from, b + from, end - from) != 0) stale[index] = true;
             }
         }
     }
@@ -188,8 +223,8 @@ QSGNode* ScreenPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
 
     QSGNode* root = old;
-    const std::vector<QRect> parts = tiles();
-    if (!root || allStale || root->childCount() != static_cast<int>(parts.size())) {
+    const int count = tileCount();
+    if (!root || allStale || root->childCount() != count) {
         // New tiles for a new size or layout, under a new root: tiles
         // added to a root already shown are drawn without the item's
         // place in the window (the software renderer gives a render node
@@ -198,7 +233,7 @@ QSGNode* ScreenPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         root = new QSGNode;
         const qreal sx = target.width() / picture.width(), sy = target.height() / picture.height();
         const qreal margin = 1;
-        for (const QRect& part : parts) {
+        for (const QRect& part : tiles()) {
             QRectF bounds(target.left() + part.left() * sx, target.top() + part.top() * sy, part.width() * sx,
                           part.height() * sy);
             if (part.left() == 0) bounds.setLeft(bounds.left() - margin);
@@ -219,6 +254,6 @@ QSGNode* ScreenPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         if (allStale || (index < stale.size() && stale[index])) tile->markDirty(QSGNode::DirtyMaterial);
     }
     allStale = false;
-    stale.assign(parts.size(), false);
+    stale.assign(static_cast<size_t>(count), false);
     return root;
 }

@@ -6,7 +6,9 @@
 // one texture for the whole screen repainted all of it, scaled, twice a
 // second. Each tile draws the whole picture clipped to itself, so the
 // scaling of every pixel is that of one whole-picture draw and no seam
-// shows between tiles at any zoom.
+// shows between tiles at any zoom. A provider that gives versions
+// (TrackedImageProvider) tells where the new picture can differ, and only
+// that part is compared.
 #pragma once
 
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <QSize>
 #include <QUrl>
 
+#include <cstdint>
 #include <vector>
 
 class ScreenPicture : public QQuickItem {
@@ -33,6 +36,11 @@ public:
     // Makes the element known to QML as ScreenPicture (import
     // Quandrel.Screen 1.0); more calls do nothing.
     static void RegisterType();
+    // GUI thread: the pictures that exist now, and a count that moves on
+    // whenever one is made or goes (a page turned, a window opened), so
+    // that a list of pictures taken before can be known to still hold.
+    static const std::vector<ScreenPicture*>& Existing();
+    static std::uint64_t Turnover();
 
     QUrl source() const { return url; }
     void setSource(const QUrl& source);
@@ -54,11 +62,16 @@ protected:
 
 private:
     void load();
-    void take(const QImage& next);
+    // changed: where next can differ from the picture shown.
+    void take(const QImage& next, const QRect& changed);
     std::vector<QRect> tiles() const;
+    int tileCount() const;
 
     QUrl url;
     QImage picture;
+    // The version of picture from the provider that gave it, when one did.
+    const void* versionSource = nullptr;
+    std::uint64_t version = 0;
     // Per tile of tiles(): drawn since the nodes last took the picture.
     std::vector<bool> stale;
     // Every tile stale: a new size, a first picture, a new layout.

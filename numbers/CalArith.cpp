@@ -155,8 +155,10 @@ uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
 }
 
 uint16_t Cal_div_OBC(obcd* a, obcd* b) {
-    if (GetObcdApi() == &SH3ASM && bcd::divRounded15(a, b))
-        return 0;
+    // The one-step way hands what it cannot settle to the frame's way
+    // itself: the usual case passes through no frame here.
+    if (GetObcdApi() == &SH3ASM)
+        return bcd::divRounded15Or(a, b, calarith::divFrame);
     return calarith::divFrame(a, b);
 }
 

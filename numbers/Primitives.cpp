@@ -4,19 +4,12 @@
 
 // The mode and the current table are per thread: a call on the desktop thread
 // (number formatting) never switches the back end under a calculation running
-// on the calculator thread.
-//
-// Every primitive call reads the table. The library is loaded with the
-// program (never opened later), so these live in the initial thread-local
-// block and a read is one instruction rather than a call to the loader.
-#if defined(__GNUC__) && defined(__ELF__)
-#define QD_TABLE_TLS __attribute__((tls_model("initial-exec")))
-#else
-#define QD_TABLE_TLS
-#endif
+// on the calculator thread. Both live in the initial thread-local block (see
+// QD_TABLE_TLS).
+constinit QD_TABLE_TLS thread_local const TOBCDAPI* ObcdDApi = &SH3ASM;
+
 namespace {
 QD_TABLE_TLS thread_local int not_float = 1;
-QD_TABLE_TLS thread_local const TOBCDAPI* ObcdDApi = &SH3ASM;
 
 // Runs one rounded addition or subtraction in the default back end whatever
 // the mode, restoring the mode afterwards as alg_set_obcd_mode would.
@@ -40,8 +33,6 @@ int inDefaultBackEnd(Op op) {
 bool LoadExternalObcdApi(TOBCDAPI* table); // CalLibrary.cpp
 
 int alg_get_obcd_mode() { return not_float; }
-
-const TOBCDAPI* GetObcdApi() { return ObcdDApi; }
 
 void SetObcdApi(const TOBCDAPI* table) { ObcdDApi = table; }
 

@@ -90,10 +90,22 @@ static_assert(sizeof(TOBCDAPI) == OBCD_API_SLOTS * sizeof(void*));
 // The built-in table of the default back end.
 extern const TOBCDAPI SH3ASM;
 
+// Every primitive call reads the calling thread's table. The library is
+// loaded with the program (never opened later), so the table pointer lives
+// in the initial thread-local block and a read is one instruction rather
+// than a call to the loader; read in place, it costs the public operations'
+// quick paths no call (and no frame around one).
+#if defined(__GNUC__) && defined(__ELF__)
+#define QD_TABLE_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define QD_TABLE_TLS
+#endif
+extern constinit QD_TABLE_TLS thread_local const TOBCDAPI* ObcdDApi;
+
 // Number mode.
 int alg_set_obcd_mode(int mode);
 int alg_get_obcd_mode();
-const TOBCDAPI* GetObcdApi();
+inline const TOBCDAPI* GetObcdApi() { return ObcdDApi; }
 void SetObcdApi(const TOBCDAPI* table);
 int SetShObcd();
 bool SetLDObcd();

@@ -58,9 +58,15 @@ alg_expr_node* nd_odd_abs_power(alg_expr_node* b, alg_expr_node* e) {
     return alg_expand(alg_expression_times_expression(lower, b));
 }
 
+// A power with this exponent goes to the denominator: the solver's strict
+// mode counts only negative reals, otherwise the exponent's look decides.
+bool nd_exponent_is_negative(const alg_expr_node* e) {
+    return get_solve_denominator() ? alg_is_negative_real(e) != 0 : alg_smart_sign_is_minus(e) != 0;
+}
+
 void nd_split_power(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
     const alg_expr_node* e = t->rest->operand;
-    const bool negative = get_solve_denominator() ? alg_is_negative_real(e) != 0 : alg_smart_sign_is_minus(e) != 0;
+    const bool negative = nd_exponent_is_negative(e);
     alg_expr_node *b, *exponent;
     if (negative) {
         alg_split_first_second(t, &b, &exponent);
@@ -141,8 +147,10 @@ void nd_cancel(alg_expr_node** num, alg_expr_node** den) {
     if (get_try_gcd() && !alg_is_numeric_one(*den)) alg_remove_gcd(num, den);
 }
 
-// Integers and variables under sums, products and whole powers: no term of
-// such a sum has a denominator, and its terms add up exactly in any order.
+// Integers and variables under sums, products and whole powers, and powers
+// of an integer or a variable to such a polynomial that does not count as
+// negative (2^(n+1)): no term of such a sum has a denominator, and its terms
+// add up exactly in any order.
 bool nd_is_whole_polynomial(const alg_expr_node* t) {
     switch (t->tag) {
     case TAG_INTEGER:
@@ -151,9 +159,13 @@ bool nd_is_whole_polynomial(const alg_expr_node* t) {
     case TAG_PLUS:
     case TAG_TIMES:
         return alg_is_leaf(t) ? false : !alg_any_operand(t, [](const alg_expr_node* op) { return !op || !nd_is_whole_polynomial(op); });
-    case TAG_POWER:
-        return t->count == 2 && t->rest->operand->tag == TAG_INTEGER && !alg_numeric_is_minus(t->rest->operand) &&
-               nd_is_whole_polynomial(t->first);
+    case TAG_POWER: {
+        if (t->count != 2) return false;
+        const alg_expr_node* e = t->rest->operand;
+        if (e->tag == TAG_INTEGER) return !alg_numeric_is_minus(e) && nd_is_whole_polynomial(t->first);
+        return (t->first->tag == TAG_INTEGER || t->first->tag == TAG_SYMBOL) && nd_is_whole_polynomial(e) &&
+               !nd_exponent_is_negative(e);
+    }
     default:
         return false;
     }
@@ -184,6 +196,88 @@ bool nd_sum_of_whole_terms(alg_expr_node* sum, alg_expr_node** num, alg_expr_nod
     alg_delete(sum);
     *num = alg_plus_top(alg_compute_numeric_flag(terms));
     return true;
+}
+
+// Whether a power's exponent puts it under the line, as the split of a
+// power decides.
+bool nd_negative_exponent(const alg_expr_node* e) {
+    return get_solve_denominator() ? alg_is_negative_real(e) != 0 : alg_smart_sign_is_minus(e) != 0;
+}
+
+// A factor, term or power base that the common denominator leaves as it is:
+// an integer, decimal, symbol or constant, an elementary function (whose
+// argument neither the common denominator nor the expansion enters), or a
+// power of one of these with an exponent that puts nothing under the line.
+// Sums, absolute values and numbers with a denominator are not.
+bool nd_is_settled_factor(const alg_expr_node* t) {
+    switch (t->tag) {
+    case TAG_INTEGER:
+    case TAG_REAL:
+    case TAG_SYMBOL:
+    case TAG_PI:
+    case TAG_E:
+        return true;
+    case TAG_LN:
+    case TAG_LOG:
+    case TAG_SIN:
+    case TAG_COS:
+    case TAG_TAN:
+    case TAG_ARCSIN:
+    case TAG_ARCCOS:
+    case TAG_ARCTAN:
+    case TAG_SINH:
+    case TAG_COSH:
+    case TAG_TANH:
+        return t->count == 1;
+    case TAG_POWER: {
+        if (t->count != 2) return false;
+        const alg_expr_node* e = t->rest->operand;
+        if (e->tag != TAG_INTEGER) return !nd_negative_exponent(e);
+        // A whole power is expanded: only that of a single factor stays.
+        const alg_expr_node* b = t->first;
+        return !alg_numeric_is_minus(e) && !alg_is_numeric_zero(e) && b->tag != TAG_POWER && nd_is_settled_factor(b);
+    }
+    default:
+        return false;
+    }
+}
+
+bool nd_is_number(const alg_expr_node* t) {
+    return t->tag == TAG_INTEGER || t->tag == TAG_RATIONAL || t->tag == TAG_REAL;
+}
+
+bool nd_is_constant(const alg_expr_node* t) { return t->tag == TAG_E || t->tag == TAG_PI; }
+
+// A power of a number beside a number, or of e or pi beside that constant,
+// is simplified again into one power (2*2^x is 2^(x+1)); such a product
+// arises when like terms of a sum are added, so it is not settled.
+bool nd_merges_into_a_power(const alg_expr_node* product) {
+    bool number = false, constant = false, numberBase = false, constantBase = false;
+    for (int i = 1; i <= product->count; ++i) {
+        const alg_expr_node* f = alg_operand(product, i);
+        number |= nd_is_number(f);
+        constant |= nd_is_constant(f);
+        if (f->tag == TAG_POWER && f->count == 2) {
+            numberBase |= nd_is_number(f->first);
+            constantBase |= nd_is_constant(f->first);
+        }
+    }
+    return (number && numberBase) || (constant && constantBase);
+}
+
+bool nd_is_settled_term(const alg_expr_node* t) {
+    if (t->tag != TAG_TIMES) return nd_is_settled_factor(t);
+    return t->count > 0 && !alg_any_operand(t, [](const alg_expr_node* f) { return !f || !nd_is_settled_factor(f); }) &&
+           !nd_merges_into_a_power(t);
+}
+
+// A sum or product of settled factors with no sum inside a product: no
+// term has a denominator and there is nothing to expand, so the common
+// denominator would only simplify the evaluated tree again into itself.
+bool nd_nothing_to_combine(const alg_expr_node* t) {
+    if (alg_is_final(t)) return false;
+    if (t->tag != TAG_PLUS) return nd_is_settled_term(t);
+    return t->count > 0 && !alg_any_operand(t, [](const alg_expr_node* u) { return !u || !nd_is_settled_term(u); });
 }
 
 bool nd_is_relation_or_list(const alg_expr_node* t) {
@@ -409,7 +503,7 @@ alg_expr_node* alg_comden(alg_expr_node* t) {
 }
 
 alg_expr_node* alg_comden_recursive(alg_expr_node* t) {
-    if (!t || alg_is_leaf(t)) return t;
+    if (!t || alg_is_leaf(t) || nd_nothing_to_combine(t)) return t;
     alg_check_stack();
     CASBreakCheck0();
     if (nd_is_relation_or_list(t)) {

@@ -395,6 +395,14 @@ namespace {
 
 // Containers and relations, first match wins; null when none is there.
 alg_expr_node* prod_containers(alg_expr_node* n) {
+    // Most products hold no list, matrix or relation: one pass over the
+    // operands answers all the questions below for them.
+    if (!n || alg_is_leaf(n)) return nullptr;
+    if (!alg_any_operand(n, [](const alg_expr_node* op) {
+            return op && (op->tag == TAG_LIST || op->tag == TAG_MATRIX || op->tag == TAG_NOT_EQUAL ||
+                          op->tag == TAG_EQUAL || tag_is_inequality(op->tag));
+        }))
+        return nullptr;
     const bool list = alg_member_has_type(n, TAG_LIST);
     const bool matrix = alg_member_has_type(n, TAG_MATRIX);
     if (list && matrix) return alg_delete_and_error(n, 43);

@@ -8,6 +8,11 @@ struct alg_expr_node;
 // real part (or its imaginary part when that is 0), a product by its first
 // factor, a sum by its approximation when it has one, else by its last term.
 int alg_expression_is_minus(const alg_expr_node* t);
+// The sign (-1, 0 or 1) of a sum a + q*n^(1/2) of small rationals whose
+// terms differ in size by far more than the approximation's error, the sign
+// its approximation has; 2 for any other tree, and while output is kept as
+// it stands.
+int alg_separated_root_sum_sign(const alg_expr_node* t);
 // t against 0 in the comparison code (0 equal, 1 greater, 2 smaller, 3 not
 // comparable); t borrowed.
 int alg_expression_compare_to_zero(const alg_expr_node* t);

@@ -42,6 +42,14 @@ alg_expr_node* sum_drop_zero(alg_expr_node* x) {
 // Containers, relations and the undefined value, first match wins; null
 // when none is among the operands.
 alg_expr_node* sum_containers(alg_expr_node* n) {
+    // Most sums hold no list, matrix, relation or undefined term: one pass
+    // over the operands answers all the questions below for them.
+    if (!n || alg_is_leaf(n)) return nullptr;
+    if (!alg_any_operand(n, [](const alg_expr_node* op) {
+            return op && (op->tag == TAG_LIST || op->tag == TAG_MATRIX || op->tag == TAG_NOT_EQUAL ||
+                          op->tag == TAG_EQUAL || op->tag == TAG_UNDEFINED || tag_is_inequality(op->tag));
+        }))
+        return nullptr;
     if (alg_member_has_type(n, TAG_LIST)) return alg_recursive_distribute_lists(n, TAG_LIST);
     if (alg_member_has_type(n, TAG_MATRIX)) return alg_recursive_distribute_mats(n, TAG_MATRIX);
     if (alg_member_has_type(n, TAG_NOT_EQUAL)) return alg_nequal_plus(n);

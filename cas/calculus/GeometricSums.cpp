@@ -14,6 +14,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Interpolation.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -97,27 +98,76 @@ struct GeGroup {
     OwnedNodes p;
 };
 
+bool ge_is_exact_number(const alg_expr_node* x) { return x->tag == TAG_INTEGER || x->tag == TAG_RATIONAL; }
+
+// The coefficients s of Q(n+1) below in number arithmetic, for an exact
+// ratio and exact coefficients of P: the same values the sums and products
+// of the general way give, without their sorting and merging, and the
+// binomials C(j, i) each from the one before. False when a value is not an
+// exact number (an integer too large).
+bool ge_exact_coefficients(const GeGroup& grp, OwnedNodes& s) {
+    const alg_expr_node* r = grp.ratio.get();
+    if (!ge_is_exact_number(r)) return false;
+    for (size_t i = 0; i < grp.p.size(); ++i)
+        if (grp.p.get(i) && !ge_is_exact_number(grp.p.get(i))) return false;
+    const int d = static_cast<int>(grp.p.size()) - 1;
+    OwnedNode overRMinusOne(alg_numeric_invert(alg_numeric_add(alg_copy(r), alg_minus_one())));
+    OwnedNode overR(alg_numeric_invert(alg_copy(r)));
+    if (!ge_is_exact_number(overRMinusOne.get()) || !ge_is_exact_number(overR.get())) return false;
+    OwnedNodes q(grp.p.size());
+    s.resize(grp.p.size());
+    for (int i = d; i >= 0; --i) {
+        CASBreakCheck0();
+        OwnedNode later(alg_zero());
+        OwnedNode binomial(alg_one());
+        for (int j = i + 1; j <= d; ++j) {
+            // C(j, i) = C(j - 1, i) j / (j - i), exactly.
+            uint8_t remainder = 0;
+            ip_integer* c = ip_integer_times_byte(ip_copy(alg_integer_of(binomial.get())), static_cast<uint8_t>(j));
+            binomial.reset(exCreateInteger(ip_unsigned_qr_byte(c, static_cast<uint8_t>(j - i), &remainder)));
+            later.reset(alg_numeric_add(later.release(),
+                                        alg_numeric_multiply(alg_copy(binomial.get()), alg_copy(q.get(static_cast<size_t>(j))))));
+        }
+        alg_expr_node* pi = grp.p.get(static_cast<size_t>(i)) ? alg_copy(grp.p.get(static_cast<size_t>(i))) : alg_zero();
+        alg_expr_node* rLater = alg_numeric_neg(alg_numeric_multiply(alg_copy(r), later.release()));
+        q.set(static_cast<size_t>(i),
+              alg_numeric_multiply(alg_numeric_add(alg_copy(pi), rLater), alg_copy(overRMinusOne.get())));
+        s.set(static_cast<size_t>(i),
+              alg_numeric_multiply(alg_numeric_add(pi, alg_copy(q.get(static_cast<size_t>(i)))), alg_copy(overR.get())));
+        if (!ge_is_exact_number(q.get(static_cast<size_t>(i))) || !ge_is_exact_number(s.get(static_cast<size_t>(i))))
+            return false;
+    }
+    return true;
+}
+
 // g(n+1) Q(n+1), the antidifference of g(n) P(n): from the top down,
 // q_i = (p_i - r sum_{j>i} C(j, i) q_j) / (r - 1), and the coefficients of
 // Q(n+1) are (p_i + q_i) / r.
 alg_expr_node* ge_group_sum(const GeGroup& grp, const alg_expr_node* n) {
     const int d = static_cast<int>(grp.p.size()) - 1;
+    OwnedNodes exact;
+    const bool numbers = ge_exact_coefficients(grp, exact);
     OwnedNodes q(grp.p.size());
     OwnedNode rMinusOne(alg_expression_minus_expression(alg_copy(grp.ratio.get()), alg_one()));
     OwnedNode poly(alg_zero());
     for (int i = d; i >= 0; --i) {
         CASBreakCheck0();
-        OwnedNode later(alg_zero());
-        for (int j = i + 1; j <= d; ++j) {
-            alg_expr_node* c = exCreateInteger(ip_binomial_byte(static_cast<uint8_t>(j), static_cast<uint8_t>(i)));
-            later.reset(ge_plus(later.release(), ge_times(c, alg_copy(q.get(j)))));
+        alg_expr_node* si = nullptr;
+        if (numbers) {
+            si = exact.release(static_cast<size_t>(i));
+        } else {
+            OwnedNode later(alg_zero());
+            for (int j = i + 1; j <= d; ++j) {
+                alg_expr_node* c = exCreateInteger(ip_binomial_byte(static_cast<uint8_t>(j), static_cast<uint8_t>(i)));
+                later.reset(ge_plus(later.release(), ge_times(c, alg_copy(q.get(j)))));
+            }
+            alg_expr_node* pi = grp.p.get(i) ? alg_copy(grp.p.get(i)) : alg_zero();
+            q.set(i, alg_expression_divided_by_expression(
+                         alg_expression_minus_expression(pi, ge_times(alg_copy(grp.ratio.get()), later.release())),
+                         alg_copy(rMinusOne.get())));
+            si = alg_expression_divided_by_expression(
+                ge_plus(grp.p.get(i) ? alg_copy(grp.p.get(i)) : alg_zero(), alg_copy(q.get(i))), alg_copy(grp.ratio.get()));
         }
-        alg_expr_node* pi = grp.p.get(i) ? alg_copy(grp.p.get(i)) : alg_zero();
-        q.set(i, alg_expression_divided_by_expression(
-                     alg_expression_minus_expression(pi, ge_times(alg_copy(grp.ratio.get()), later.release())),
-                     alg_copy(rMinusOne.get())));
-        alg_expr_node* si = alg_expression_divided_by_expression(
-            ge_plus(grp.p.get(i) ? alg_copy(grp.p.get(i)) : alg_zero(), alg_copy(q.get(i))), alg_copy(grp.ratio.get()));
         poly.reset(ge_plus(poly.release(), ge_times(si, alg_expression_to_power(alg_copy(n), alg_from_long(i)))));
     }
     // g(n+1) as r g(n), which merges into one power.

@@ -33,6 +33,7 @@
 #include "cas/calculus/ReverseProductRules.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
@@ -137,33 +138,97 @@ bool im_lone_trig(const alg_expr_node* t) {
     return (t->tag == TAG_SIN || t->tag == TAG_COS) && t->count == 1 && im_plain_argument(t->first);
 }
 
-// An antiderivative the trigonometric clean-up would give back unchanged:
-// one sine or cosine of a plain argument, alone or times a number, symbols
-// and integer powers of symbols. There is no second trigonometric factor to
-// combine, no tangent to rewrite, no sum of fractions to put over one
-// denominator and no argument to expand.
-bool im_nothing_to_combine(const alg_expr_node* g) {
-    if (im_lone_trig(g)) return true;
-    if (g->tag != TAG_TIMES || g->count < 2) return false;
+// A symbol to an integer power; a positive one where wholeOnly, as a
+// negative one puts the symbol under the line.
+bool im_symbol_power(const alg_expr_node* f, bool wholeOnly) {
+    return f->tag == TAG_POWER && f->count == 2 && f->first->tag == TAG_SYMBOL &&
+           alg_operand(f, 2)->tag == TAG_INTEGER && (!wholeOnly || !alg_numeric_is_minus(alg_operand(f, 2)));
+}
+
+// The number of lone sines and cosines in a term that is one of them, or a
+// product of one of them with a leading number (an integer only where
+// wholeOnly), symbols and powers of symbols, at most one of them;
+// -1 for any other term. *arg is set to the argument of the function.
+int im_trig_term(const alg_expr_node* g, bool wholeOnly, const alg_expr_node** arg) {
+    if (im_lone_trig(g)) {
+        *arg = g->first;
+        return 1;
+    }
+    if (g->tag != TAG_TIMES || g->count < 2) return -1;
     int trig = 0;
     for (int i = 1; i <= g->count; ++i) {
         const alg_expr_node* f = alg_operand(g, i);
         if (im_lone_trig(f)) {
+            *arg = f->first;
             ++trig;
             continue;
         }
-        const bool number = i == 1 && (f->tag == TAG_INTEGER || f->tag == TAG_RATIONAL);
-        const bool symbolPower = f->tag == TAG_POWER && f->count == 2 && f->first->tag == TAG_SYMBOL &&
-                                 alg_operand(f, 2)->tag == TAG_INTEGER;
-        if (!number && !symbolPower && f->tag != TAG_SYMBOL) return false;
+        const bool number = i == 1 && (f->tag == TAG_INTEGER || (!wholeOnly && f->tag == TAG_RATIONAL));
+        if (!number && !im_symbol_power(f, wholeOnly) && f->tag != TAG_SYMBOL) return -1;
     }
-    return trig == 1;
+    return trig <= 1 ? trig : -1;
+}
+
+// An antiderivative the trigonometric clean-up would give back unchanged:
+// one sine or cosine of a plain argument, alone or times a number, symbols
+// and integer powers of symbols, or a sum of such terms over integers and
+// of terms without them. There is no second trigonometric factor to
+// combine, no tangent to rewrite, no sum of fractions to put over one
+// denominator and no argument to expand.
+bool im_nothing_to_combine(const alg_expr_node* g) {
+    const alg_expr_node* arg = nullptr;
+    if (g->tag != TAG_PLUS) return im_trig_term(g, false, &arg) == 1;
+    // A sum of such terms over whole numbers, all of one argument: no
+    // fraction to bring over a denominator and no two functions in a term.
+    int trig = 0;
+    const alg_expr_node* first = nullptr;
+    for (int i = 1; i <= g->count; ++i) {
+        const alg_expr_node* t = alg_operand(g, i);
+        const bool plain = t->tag == TAG_INTEGER || t->tag == TAG_SYMBOL || im_symbol_power(t, true);
+        const int n = plain ? 0 : im_trig_term(t, true, &arg);
+        if (n < 0) return false;
+        if (n == 0) continue;
+        if (first && alg_compare(first, arg) != 0) return false;
+        first = arg;
+        ++trig;
+    }
+    return trig > 0;
+}
+
+// A factor of a trigonometry-free product the clean-up keeps as it is: a
+// leading integer (fractions it would put over one denominator), a symbol,
+// a whole power of a symbol, or e to a symbol.
+bool im_plain_exp_factor(const alg_expr_node* f, bool first) {
+    if (f->tag == TAG_SYMBOL) return true;
+    if (f->tag == TAG_INTEGER) return first;
+    if (f->tag != TAG_POWER || f->count != 2) return false;
+    const alg_expr_node* b = f->first;
+    const alg_expr_node* e = alg_operand(f, 2);
+    if (b->tag == TAG_E) return e->tag == TAG_SYMBOL;
+    return b->tag == TAG_SYMBOL && e->tag == TAG_INTEGER && !ip_is_negative(alg_integer_of(e));
+}
+
+bool im_plain_exp_term(const alg_expr_node* t) {
+    if (t->tag != TAG_TIMES) return im_plain_exp_factor(t, true);
+    for (int i = 1; i <= t->count; ++i)
+        if (!im_plain_exp_factor(alg_operand(t, i), i == 1)) return false;
+    return true;
+}
+
+// A sum of products of integers, powers of symbols and exponentials of
+// symbols: no trigonometric function, denominator or argument for the
+// clean-up to rewrite.
+bool im_plain_exp_sum(const alg_expr_node* g) {
+    if (g->tag != TAG_PLUS) return im_plain_exp_term(g);
+    for (int i = 1; i <= g->count; ++i)
+        if (!im_plain_exp_term(alg_operand(g, i))) return false;
+    return true;
 }
 
 alg_expr_node* im_trig_clean(alg_expr_node* g) {
     // The clean-up rewrites the whole antiderivative through exponentials
     // and back, many times the cost of a table integral.
-    if (alg_get_evaluate_mode() != 1 && im_nothing_to_combine(g)) return g;
+    if (alg_get_evaluate_mode() != 1 && (im_nothing_to_combine(g) || im_plain_exp_sum(g))) return g;
     if (!alg_type_is_present3(g, TAG_SIN, TAG_COS, TAG_TAN) && alg_weighted_nodecount(g) > kTrigCleanGuard) return g;
     alg_expr_node* t = trig_combine(alg_simplify_trig_lite(alg_copy(g)));
     if (t && t->tag != TAG_ERROR && alg_weighted_nodecount(t) < alg_weighted_nodecount(g) + 5) {
@@ -249,11 +314,24 @@ alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_exp
     return G;
 }
 
+// The antiderivative of the sine or cosine of the variable itself, in
+// radians: -cos(x) or sin(x), as the substitution of the other function
+// finds it, without the search for candidates and the integral in the new
+// variable. Null for any other integrand.
+alg_expr_node* im_sine_or_cosine_of_variable(const alg_expr_node* integrand, const alg_expr_node* x) {
+    if ((integrand->tag != TAG_SIN && integrand->tag != TAG_COS) || integrand->count != 1 ||
+        alg_compare(integrand->first, x) != 0 || alg_get_angle_mode() != 1 || alg_get_evaluate_mode() == 1)
+        return nullptr;
+    if (integrand->tag == TAG_COS) return int_fn(TAG_SIN, alg_copy(x));
+    return int_times(alg_minus_one(), int_fn(TAG_COS, alg_copy(x)));
+}
+
 // im_antiderivative, then im_after_the_search, and, for an indefinite
 // integral (no A) neither found, the root of a square as an absolute value; an Undefined met on the
 // way says nothing about the integral, which is left as it is.
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                          const alg_expr_node* node) {
+    if (alg_expr_node* G = im_sine_or_cosine_of_variable(integrand, x)) return G;
     // A root of a linear radicand inside another root: the search below
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);

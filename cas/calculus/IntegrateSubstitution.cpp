@@ -149,9 +149,68 @@ alg_expr_node* ss_add_square(alg_expr_node* list, const alg_expr_node* h, const 
     return list;
 }
 
+// x itself or a positive whole power of it, alone or times nonzero numbers.
+bool ss_variable_monomial(const alg_expr_node* e, const alg_expr_node* x) {
+    const auto power = [x](const alg_expr_node* f) {
+        return alg_compare(f, x) == 0 || (ss_is_power(f) && alg_compare(f->first, x) == 0 &&
+                                          alg_operand(f, 2)->tag == TAG_INTEGER && alg_numeric_sign(alg_operand(f, 2)) > 0);
+    };
+    if (power(e)) return true;
+    if (e->tag != TAG_TIMES) return false;
+    bool seen = false;
+    for (int i = 1; i <= e->count; ++i) {
+        const alg_expr_node* f = alg_operand(e, i);
+        if (power(f)) seen = true;
+        else if (!alg_is_number(f) || alg_is_numeric_zero(f)) return false;
+    }
+    return seen;
+}
+
+// Whether x occurs in e outside the arguments of sines and cosines.
+bool ss_x_outside_trig(const alg_expr_node* e, const alg_expr_node* x) {
+    if (alg_compare(e, x) == 0) return true;
+    if (alg_is_leaf(e) || ((e->tag == TAG_SIN || e->tag == TAG_COS) && e->count == 1)) return false;
+    for (int i = 1; i <= e->count; ++i)
+        if (ss_x_outside_trig(alg_operand(e, i), x)) return true;
+    return false;
+}
+
+bool ss_lone_trig(const alg_expr_node* e) { return (e->tag == TAG_SIN || e->tag == TAG_COS) && e->count == 1; }
+
+// A sine or cosine, alone or to a whole power: the candidates whose
+// rewrites touch x only inside sines and cosines.
+bool ss_trig_candidate(const alg_expr_node* u) {
+    return ss_lone_trig(u) || (ss_is_power(u) && ss_lone_trig(u->first) && alg_operand(u, 2)->tag == TAG_INTEGER);
+}
+
+// A factor that no rewrite for such a candidate can turn into x or into 0:
+// a nonzero number, another symbol, a sine or cosine, or a power of one.
+bool ss_plain_trig_factor(const alg_expr_node* e, const alg_expr_node* x) {
+    if (ss_is_power(e) && alg_is_number(alg_operand(e, 2))) e = e->first;
+    if (alg_is_number(e)) return !alg_is_numeric_zero(e);
+    if (e->tag == TAG_SYMBOL) return alg_compare(e, x) != 0;
+    return ss_lone_trig(e);
+}
+
+// g is a power of x, or a product of one with plain sine/cosine factors:
+// the x stays whatever the candidate rewrites, so the candidate must fail.
+bool ss_keeps_variable_power(const alg_expr_node* g, const alg_expr_node* x) {
+    if (ss_variable_monomial(g, x)) return true;
+    if (g->tag != TAG_TIMES) return false;
+    bool seen = false;
+    for (int i = 1; i <= g->count; ++i) {
+        const alg_expr_node* f = alg_operand(g, i);
+        if (!seen && ss_variable_monomial(f, x)) seen = true;
+        else if (!ss_plain_trig_factor(f, x)) return false;
+    }
+    return seen;
+}
+
 // u·t exchanges inside g for a sine/cosine cube: the complementary function
-// through the root of 1 − s^2.
-alg_expr_node* ss_cube_case(alg_expr_node* g, const alg_expr_node* u) {
+// through the root of 1 − s^2. Null when the numerator is a power of x over
+// a denominator with x only inside sines and cosines: no rewrite in t can
+// take that x away, so the candidate is refused before the costly clean-up.
+alg_expr_node* ss_cube_case(alg_expr_node* g, const alg_expr_node* u, const alg_expr_node* x) {
     const alg_expr_node* s = u->first;
     const alg_expr_node* v = s->first;
     alg_expr_node* other = int_fn(s->tag == TAG_SIN ? TAG_COS : TAG_SIN, alg_copy(v));
@@ -162,6 +221,11 @@ alg_expr_node* ss_cube_case(alg_expr_node* g, const alg_expr_node* u) {
     g = alg_evaluate(g);
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_extract_num_denom(g, &N, &D);
+    if (ss_variable_monomial(N, x) && !ss_x_outside_trig(D, x)) {
+        alg_delete(N);
+        alg_delete(D);
+        return nullptr;
+    }
     if (alg_nodecount(N) < kTrigLiteGuard) N = alg_simplify_trig_lite(N);
     if (alg_is_positive_real(D)) D = int_pow(alg_simplify_trig_lite(alg_expand(int_pow(D, alg_two()))), alg_half());
     else D = alg_simplify_trig_lite(alg_expand(D));
@@ -229,6 +293,10 @@ alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_
     }
     const int fSize = alg_nodecount(f);
     alg_expr_node* g = int_div(f, d);
+    if (ss_trig_candidate(u) && ss_keeps_variable_power(g, x)) {
+        alg_delete(g);
+        return ss_marker();
+    }
     const int evenOdd = ss_is_power(u) && alg_compare(u->first, x) == 0 ? alg_check_EVENorODD_for_integrate(g, x) : 0;
     uint8_t& trusted = g_cas.calculus.substitution_trusted;
     int changed = 0;
@@ -260,7 +328,8 @@ alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_
         if (!int_has_x(g, x)) trusted = 1;
     } else if (ss_is_power(u) && (u->first->tag == TAG_SIN || u->first->tag == TAG_COS) &&
                alg_sameas_byte(alg_operand(u, 2), 3)) {
-        g = ss_cube_case(g, u);
+        g = ss_cube_case(g, u, x);
+        if (!g) return ss_marker();
         changed = alg_semiliteral_substitution_core(x, u, t, &g, evenOdd);
         if (changed) g = alg_evaluate(g);
         changed = 0;

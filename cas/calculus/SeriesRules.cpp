@@ -1,8 +1,10 @@
 #include "cas/calculus/SeriesRules.h"
 
 #include <climits>
+#include <vector>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
 #include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
@@ -13,6 +15,7 @@
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -195,6 +198,113 @@ alg_expr_node* sr_power_recurrence(const alg_expr_node* u, const alg_expr_node* 
     }
     alg_delete(u0);
     return v;
+}
+
+// Number nodes owned by index; what is left is freed, also when an error
+// unwinds the expansion.
+class sr_Numbers {
+public:
+    explicit sr_Numbers(int n) : nodes_(static_cast<size_t>(n), nullptr) {}
+    ~sr_Numbers() {
+        for (alg_expr_node* e : nodes_) alg_delete(e);
+    }
+    sr_Numbers(const sr_Numbers&) = delete;
+    sr_Numbers& operator=(const sr_Numbers&) = delete;
+    alg_expr_node*& operator[](int i) { return nodes_[static_cast<size_t>(i)]; }
+
+private:
+    std::vector<alg_expr_node*> nodes_;
+};
+
+// An integer or rational whose parts stay far below the integers' limit:
+// the exponential forms multiply numbers of this size, and must not
+// overflow into decimals where this route did not.
+bool sr_small_exact(const alg_expr_node* e) {
+    constexpr int kMost = IP_MAX_DIGITS / 4;
+    if (e->tag == TAG_INTEGER) return alg_integer_of(e)->length <= kMost;
+    if (e->tag != TAG_RATIONAL) return false;
+    return alg_integer_of(e->first)->length <= kMost && alg_integer_of(e->rest->operand)->length <= kMost;
+}
+
+// The series of sin u or cos u (by sine) where u is a polynomial in x
+// with rational coefficients that vanishes at the centre: the coefficients
+// of S = sin u and C = cos u follow from S' = C u' and C' = -S u' in
+// rational arithmetic. e^(iu) has the coefficients of C + iS, so these are
+// the numbers the exponential forms give, without the complex series of
+// both exponentials. Null, with s and *flag untouched, for another
+// argument, in decimal or graph calculations (whose quotients the forms
+// would make decimal), or where the numbers grow large.
+alg_expr_node* sr_trig_of_polynomial(alg_expr_node* s, const alg_expr_node* u, int n, int* flag, bool sine) {
+    constexpr int kMostOrder = 64;
+    if (n < 1 || n > kMostOrder || get_decimal_calc_ok() || alg_get_graph_calc_ok()) return nullptr;
+    const alg_expr_node* x = alg_operand(s, 2);
+    const alg_expr_node* a = alg_operand(s, 3);
+    if (a->tag == TAG_INFINITY || !alg_is_Laurent_polynomial(u, x, a)) return nullptr;
+    // The coefficient list as the forms' exponent gets it: in complex mode.
+    alg_expr_node* list;
+    {
+        ComplexScope complex;
+        list = alg_coefficient_list(alg_series_center(u, x, a), x);
+    }
+    sr_Numbers p(n + 1);
+    bool usable = list && list->tag == TAG_LIST;
+    for (int i = 1; usable && i <= list->count; ++i) {
+        const alg_expr_node* pair = alg_operand(list, i);
+        if (pair->tag != TAG_LIST || pair->count != 2 || pair->first->tag != TAG_INTEGER) {
+            usable = false;
+            break;
+        }
+        const alg_expr_node* c = alg_operand(pair, 2);
+        if (alg_is_numeric_zero(c)) continue;
+        const alg_expr_node* e = pair->first;
+        if (!sr_small_exact(c) || alg_numeric_sign(e) <= 0 || alg_integer_of(e)->length > 1) {
+            usable = false;
+            break;
+        }
+        const int j = alg_number(e);
+        // Terms above the order do not reach the coefficients asked for.
+        if (j <= n) {
+            alg_delete(p[j]);
+            p[j] = alg_numeric_multiply(alg_from_long(j), alg_copy(c));
+        }
+    }
+    alg_delete(list);
+    if (!usable) return nullptr;
+    sr_Numbers sn(n + 1), cs(n + 1);
+    sn[0] = alg_zero();
+    cs[0] = alg_one();
+    // k S_k is the sum of j u_j C_(k-j), k C_k minus that of j u_j S_(k-j);
+    // the sums are built in their own slots.
+    for (int k = 1; k <= n; ++k) {
+        CASBreakCheck0();
+        sn[k] = alg_zero();
+        cs[k] = alg_zero();
+        for (int j = 1; j <= k; ++j) {
+            if (!p[j]) continue;
+            if (!alg_is_numeric_zero(cs[k - j]))
+                sn[k] = alg_numeric_add(sn[k], alg_numeric_multiply(alg_copy(p[j]), alg_copy(cs[k - j])));
+            if (!alg_is_numeric_zero(sn[k - j]))
+                cs[k] = alg_numeric_add(cs[k], alg_numeric_multiply(alg_copy(p[j]), alg_copy(sn[k - j])));
+            if (!sr_small_exact(sn[k]) || !sr_small_exact(cs[k])) return nullptr;
+        }
+        alg_expr_node* inverse = alg_numeric_invert(alg_from_long(k));
+        sn[k] = alg_numeric_multiply(sn[k], alg_copy(inverse));
+        cs[k] = alg_numeric_neg(alg_numeric_multiply(cs[k], inverse));
+        if (!sr_small_exact(sn[k]) || !sr_small_exact(cs[k])) return nullptr;
+    }
+    sr_Numbers& chosen = sine ? sn : cs;
+    alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
+    for (int k = n; k >= 0; --k) {
+        if (alg_is_numeric_zero(chosen[k])) continue;
+        alg_append(out, sr_pair(alg_from_long(k), chosen[k]));
+        chosen[k] = nullptr;
+    }
+    // The forms are a sum, whose rule marks the flag before it expands
+    // anything: so does this route, for what is expanded after it.
+    *flag = 1;
+    sr_set_list(s, out);
+    alg_series_set_order(s, n + 1L);
+    return s;
 }
 
 } // namespace
@@ -730,6 +840,10 @@ alg_expr_node* alg_series_extend_SIN(alg_expr_node* s, int n, int* flag) {
         alg_delete(at);
         if (vanishes) return sr_normalize(sr_rewrite(s, u, n, flag), alg_normalize_trig_series);
     }
+    if (alg_expr_node* direct = sr_trig_of_polynomial(s, u, n, flag, true)) {
+        alg_delete(u);
+        return direct;
+    }
     ComplexScope complex;
     alg_expr_node* k = alg_expression_divided_by_expression(alg_one(), alg_expression_times_expression(alg_two(), alg_i()));
     alg_expr_node* plus = alg_expression_times_expression(alg_copy(k), sr_exp(sr_i_times(alg_copy(u))));
@@ -740,6 +854,10 @@ alg_expr_node* alg_series_extend_SIN(alg_expr_node* s, int n, int* flag) {
 
 alg_expr_node* alg_series_extend_COS(alg_expr_node* s, int n, int* flag) {
     alg_expr_node* u = sr_u(s);
+    if (alg_expr_node* direct = sr_trig_of_polynomial(s, u, n, flag, false)) {
+        alg_delete(u);
+        return direct;
+    }
     ComplexScope complex;
     alg_expr_node* plus = alg_expression_times_expression(sr_half(), sr_exp(sr_i_times(alg_copy(u))));
     alg_expr_node* minus =

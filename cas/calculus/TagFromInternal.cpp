@@ -1,5 +1,9 @@
 #include "cas/calculus/TagFromInternal.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 // A command's tag (low byte of the first word) beside its 2-byte code.
@@ -181,7 +185,15 @@ const FunctionInternal function_internal_map[] = {
 } // namespace
 
 uint8_t alg_tag_from_internal(unsigned code) {
-    for (const FunctionInternal& f : function_internal_map)
-        if (f.code == code) return static_cast<uint8_t>(f.tag & 0xFF);
-    return 0;
+    // The map in the order of the codes, made once (a code's first entry
+    // stays first): the parser asks for every command it reads.
+    static const std::vector<FunctionInternal> byCode = [] {
+        std::vector<FunctionInternal> v(std::begin(function_internal_map), std::end(function_internal_map));
+        std::stable_sort(v.begin(), v.end(),
+                         [](const FunctionInternal& a, const FunctionInternal& b) { return a.code < b.code; });
+        return v;
+    }();
+    const auto at = std::lower_bound(byCode.begin(), byCode.end(), code,
+                                     [](const FunctionInternal& f, unsigned c) { return f.code < c; });
+    return at != byCode.end() && at->code == code ? static_cast<uint8_t>(at->tag & 0xFF) : 0;
 }

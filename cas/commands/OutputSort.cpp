@@ -141,8 +141,12 @@ alg_expr_node* alg_sort_for_output(alg_expr_node* t) {
     switch (t->tag) {
     case TAG_TIMES:
         return alg_sort_shell(t, 1, alg_compare_for_TIMES);
-    case TAG_PLUS:
+    case TAG_PLUS: {
+        // Two terms meet once; more meet many times.
+        if (t->count < 3) return alg_sort_shell(t, -1, alg_compare_PLUS_for_output);
+        OrdProductMemo memo(t);
         return alg_sort_shell(t, -1, alg_compare_PLUS_for_output);
+    }
     case TAG_MINUS:
         if (t->count >= 2) {
             for (alg_link_node* c = t->rest; c; c = c->next)
@@ -228,6 +232,10 @@ int alg_is_leading_term_negative_for_output(const alg_expr_node* t) {
     if (os_is_number(t)) return alg_expression_is_minus(t);
     if (t->tag != TAG_TIMES && t->tag != TAG_PLUS) return 0;
     if (t->count == 0) return 0;
+    // A root of a quadratic has its sign from its two terms, without the
+    // approximation output asks for at every answer.
+    const int sign = alg_separated_root_sum_sign(t);
+    if (sign != 2) return sign < 0;
     alg_expr_node* approx = nullptr;
     if (alg_is_approx_type2(t, &approx)) {
         const int negative = approx && os_is_number(approx) ? alg_expression_is_minus(approx) : 0;

@@ -579,10 +579,15 @@ std::string print_text_of(alg_expr_node* tree) {
 int alg_ex_string_length(alg_expr_node* tree) { return static_cast<int>(print_text_of(tree).size()); }
 
 char* alg_ex_as_string(alg_expr_node* tree, char* buffer) {
-    const std::string text = print_text_of(tree);
+    const std::string text = alg_ex_text(tree);
     std::memcpy(buffer, text.c_str(), text.size() + 1);
-    set_output_char_count(0);
     return buffer + text.size();
+}
+
+std::string alg_ex_text(alg_expr_node* tree) {
+    std::string text = print_text_of(tree);
+    set_output_char_count(0);
+    return text;
 }
 
 char* alg_ex_as_string_after_eval(alg_expr_node** tree, char* buffer, int sort) {
@@ -598,8 +603,10 @@ char* alg_ex_as_string_after_eval(alg_expr_node** tree, char* buffer, int sort) 
         return buffer + s_strlen(buffer);
     }
     *tree = alg_clean_for_output(*tree, sort);
-    if (alg_ex_string_length(*tree) >= kPrintTextLimit) do_error(4);
-    return alg_ex_as_string(*tree, buffer);
+    const std::string text = alg_ex_text(*tree);
+    if (static_cast<int>(text.size()) >= kPrintTextLimit) do_error(4);
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return buffer + text.size();
 }
 
 int alg_ex_precedence(const alg_expr_node* node) { return print_precedence(node); }

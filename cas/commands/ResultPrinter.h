@@ -5,6 +5,8 @@
 // size plus one. Trees are expected in output normal form (OutputForm.h).
 #pragma once
 
+#include <string>
+
 struct alg_expr_node;
 
 // Bytes of the text (without the terminator). More than 30,719 bytes raise
@@ -13,6 +15,10 @@ int alg_ex_string_length(alg_expr_node* tree);
 // Writes the text and its terminator into buffer (room for the length plus
 // one); returns the end of the text. More than 30,719 bytes raise error 4.
 char* alg_ex_as_string(alg_expr_node* tree, char* buffer);
+// The same text in one pass, for a caller that sizes its own block after
+// the text is made: a result printed with the two calls above is printed
+// twice. More than 30,719 bytes raise error 4.
+std::string alg_ex_text(alg_expr_node* tree);
 // An evaluated result into a buffer of 30,720 bytes: in real mode an
 // explicitly complex result becomes error 17 and prints its message;
 // otherwise error nodes are resolved (a fatal code prints its message), the

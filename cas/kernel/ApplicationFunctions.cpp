@@ -113,9 +113,18 @@ const AppFunction* app_by_name(const char* lower) {
 }
 
 const AppFunction* app_by_code(unsigned code) {
-    for (const AppFunction& f : kAppFunctions)
-        if (f.code == (code & 0xFFFF)) return &f;
-    return nullptr;
+    // The functions in the order of their codes, made once (a code's first
+    // entry stays first): the parser asks for every command it reads.
+    static const std::vector<const AppFunction*> byCode = [] {
+        std::vector<const AppFunction*> v;
+        for (const AppFunction& f : kAppFunctions) v.push_back(&f);
+        std::stable_sort(v.begin(), v.end(), [](const AppFunction* a, const AppFunction* b) { return a->code < b->code; });
+        return v;
+    }();
+    const unsigned wanted = code & 0xFFFF;
+    const auto at = std::lower_bound(byCode.begin(), byCode.end(), wanted,
+                                     [](const AppFunction* f, unsigned c) { return f->code < c; });
+    return at != byCode.end() && (*at)->code == wanted ? *at : nullptr;
 }
 
 // The operands of an argument node, taken out of it (the node is freed).

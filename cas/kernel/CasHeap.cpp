@@ -344,6 +344,17 @@ void heap_mark_live(const void* p) {
     h.liveTouched[w / 64] |= uint64_t{1} << (w % 64);
 }
 
+// The live bit of a cell from a pool, set without heap_live_bit's checks:
+// the pools are carved from the bound block and their cells lie at 8-byte
+// steps, so none of them can fail.
+void heap_mark_pool_cell(const void* cell) {
+    CasHeapState& h = heap_st();
+    const auto granule = static_cast<size_t>(static_cast<const char*>(cell) - h.blockStart) / 8;
+    const size_t w = granule / 64;
+    h.live[w] |= uint64_t{1} << (granule % 64);
+    h.liveTouched[w / 64] |= uint64_t{1} << (w % 64);
+}
+
 // Clears every live bit: only the words touched since the last clearing
 // (a line's work touches a few of the map's 2,048 words, and the heap is
 // reset after every line).
@@ -367,7 +378,7 @@ bool heap_take_live(const void* p) {
     size_t w;
     uint64_t b;
     CasHeapState& h = heap_st();
-    if (!heap_live_bit(p, &w, &b) || !(h.live[w] & b)) {
+    if (!heap_live_bit(p, &w, &b) || !(h.live[w] & b)) [[unlikely]] {
         ++h.refusedFrees;
         heap_report_refused();
         return false;
@@ -479,11 +490,13 @@ void do_non_pool_free_all() {
     heap_init_pools();
 }
 
-void* do_malloc(size_t size) {
+namespace {
+
+// Every request but a cell from a pool already carved: the checked mode,
+// the pools' first carving and the general heap. Kept out of do_malloc so
+// that the cell's path saves no registers.
+[[gnu::noinline]] void* heap_malloc_rest(size_t size) {
     CasHeapState& h = g_cas.heap;
-    // Every request past the limit unwinds, so that a frame on the way
-    // that takes the error as a result cannot carry on with the work.
-    if (++h.workCount > h.workLimit && h.workLimit) do_error(h.workLimitCode);
     if (heapCheckedOn) return heap_checked_malloc(size);
     if (size <= CAS_NODE_CELL_SIZE) {
         if (!h.linkPool.start) {
@@ -501,15 +514,46 @@ void* do_malloc(size_t size) {
     return p;
 }
 
-void do_free(void* p) {
+} // namespace
+
+void* do_malloc(size_t size) {
+    CasHeapState& h = g_cas.heap;
+    // Every request past the limit unwinds, so that a frame on the way
+    // that takes the error as a result cannot carry on with the work.
+    if (++h.workCount > h.workLimit && h.workLimit) do_error(h.workLimitCode);
+    // Most requests are nodes and link cells.
+    if (size <= CAS_NODE_CELL_SIZE && !heapCheckedOn) {
+        MemPool* pool = size <= CAS_LINK_CELL_SIZE ? &h.linkPool : &h.nodePool;
+        if (pool->start) {
+            if (void* cell = MemPoolAllocObject(pool)) {
+                heap_mark_pool_cell(cell);
+                return cell;
+            }
+        }
+    }
+    return heap_malloc_rest(size);
+}
+
+namespace {
+
+// Out of do_free, so that its path for the common free keeps no frame.
+[[gnu::noinline]] void heap_checked_free(void* p) {
     size_t size;
-    if (p && heapCheckedOn) {
-        if (heap_checked_take(p, &size)) std::free(p);
+    if (heap_checked_take(p, &size)) std::free(p);
+}
+
+} // namespace
+
+void do_free(void* p) {
+    if (!p) return;
+    if (heapCheckedOn) {
+        heap_checked_free(p);
         return;
     }
-    if (!p || !heap_take_live(p)) return;
-    MemPool* pool;
-    if (heap_is_pool_cell(p, &pool)) MemPoolFreeObject(pool, p);
+    if (!heap_take_live(p)) return;
+    CasHeapState& h = g_cas.heap;
+    if (heap_in_pool(h.linkPool, p)) MemPoolFreeObject(&h.linkPool, p);
+    else if (heap_in_pool(h.nodePool, p)) MemPoolFreeObject(&h.nodePool, p);
     else do_non_pool_free(p);
 }
 

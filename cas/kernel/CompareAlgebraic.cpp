@@ -1,10 +1,15 @@
 // The algebraic order that keeps sums and products sorted, and the output
 // order (with degree weights) that the printer and the coefficient lists use.
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
@@ -143,6 +148,16 @@ int ord_number_code(const alg_expr_node* x, const alg_expr_node* y) {
     return alg_numeric_compare(x, y);
 }
 
+// ord_number_code for two integers, read in place: what the copies, the
+// signs dropped and the tower's comparison come to for them. An integer
+// out of range compares by its status alone, whatever its sign.
+int ord_integer_code(const alg_expr_node* x, const alg_expr_node* y) {
+    const ip_integer* p = alg_integer_of(x);
+    const ip_integer* q = alg_integer_of(y);
+    if (ord_st().sortNumbers == 2 && !ip_status(p) && !ip_status(q)) return ip_unsigned_compare(p, q);
+    return ip_compare(p, q);
+}
+
 alg_expr_node* ord_evaluated_copy(const alg_expr_node* n) {
     alg_expr_node* c = alg_copy(n);
     if (c && c->tag != TAG_INTEGER && c->tag != TAG_REAL) c = alg_evaluate(c);
@@ -189,12 +204,17 @@ int alg_reverse_compare_numbers(const alg_expr_node* a, const alg_expr_node* b) 
     }
     if (b && b->tag == TAG_COMPLEX) return 1;
     if (!a || !b) return a ? 1 : (b ? -1 : 0);
-    alg_expr_node* x = ord_evaluated_copy(a);
-    alg_expr_node* y = ord_evaluated_copy(b);
     int code = 0;
-    if (x && y && x->tag != TAG_ERROR && y->tag != TAG_ERROR) code = ord_number_code(x, y);
-    alg_delete(x);
-    alg_delete(y);
+    if (a->tag == TAG_INTEGER && b->tag == TAG_INTEGER) {
+        // Read in place: a sort compares numbers at every step.
+        code = ord_integer_code(a, b);
+    } else {
+        alg_expr_node* x = ord_evaluated_copy(a);
+        alg_expr_node* y = ord_evaluated_copy(b);
+        if (x && y && x->tag != TAG_ERROR && y->tag != TAG_ERROR) code = ord_number_code(x, y);
+        alg_delete(x);
+        alg_delete(y);
+    }
     switch (code) {
     case 0: return 0;
     case 2: return 1;
@@ -498,10 +518,11 @@ alg_expr_node* alg_calc_weight(const alg_expr_node* t) {
 
 namespace {
 // Sum of the weights of a list's elements; null when one has none.
-alg_expr_node* ord_list_weight(const alg_expr_node* list) {
+template <class Items>
+alg_expr_node* ord_list_weight(const Items& items) {
     alg_expr_node* total = alg_zero();
-    for (int i = 1; i <= list->count; ++i) {
-        alg_expr_node* w = alg_calc_weight(alg_operand(list, i));
+    for (const alg_expr_node* item : items) {
+        alg_expr_node* w = alg_calc_weight(item);
         if (!w) {
             alg_delete(total);
             return nullptr;
@@ -510,68 +531,174 @@ alg_expr_node* ord_list_weight(const alg_expr_node* list) {
     }
     return total;
 }
-} // namespace
 
-int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
-    alg_expr_node* wa = ord_list_weight(list_a);
-    alg_expr_node* wb = wa ? ord_list_weight(list_b) : nullptr;
-    int r = 0;
-    if (wa && wb) {
-        switch (alg_numeric_compare(wa, wb)) {
-        case 1: r = 1; break;
-        case 2: r = -1; break;
-        case 0: r = 0; break;
-        default: r = 3; break;
-        }
+std::vector<const alg_expr_node*> ord_list_items(const alg_expr_node* list) {
+    std::vector<const alg_expr_node*> items;
+    items.reserve(static_cast<size_t>(list->count));
+    for (int i = 1; i <= list->count; ++i) items.push_back(alg_operand(list, i));
+    return items;
+}
+
+// The weight comparison of two factor lists from their weights (null for
+// none): 1, -1, 0, or 3 when the weights do not compare.
+int ord_weights_compare(const alg_expr_node* wa, const alg_expr_node* wb) {
+    if (!wa || !wb) return 0;
+    switch (alg_numeric_compare(wa, wb)) {
+    case 1: return 1;
+    case 2: return -1;
+    case 0: return 0;
+    default: return 3;
     }
+}
+
+template <class Items>
+int ord_weight_compare(const Items& a, const Items& b) {
+    alg_expr_node* wa = ord_list_weight(a);
+    alg_expr_node* wb = wa ? ord_list_weight(b) : nullptr;
+    const int r = ord_weights_compare(wa, wb);
     alg_delete(wa);
     alg_delete(wb);
     return r;
 }
 
-int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
-    OrdOutputSortScope scope(0);
-    auto factorList = [](const alg_expr_node* t) {
-        if (t->tag == TAG_TIMES) return alg_times_sort(t);
-        return alg_create_binary(TAG_LIST, alg_copy(t), alg_one());
-    };
-    alg_expr_node* la = factorList(a);
-    alg_expr_node* lb = factorList(b);
-    int r = alg_times_weight(la, lb);
-    if (r == 0) {
-        // Pop factors from both lists in step.
-        const alg_expr_node* x = la->count ? la->first : nullptr;
-        const alg_expr_node* y = lb->count ? lb->first : nullptr;
-        const alg_link_node* cx = la->rest;
-        const alg_link_node* cy = lb->rest;
-        int ix = 0;
-        int iy = 0;
-        for (;;) {
-            const bool endA = ix >= la->count;
-            const bool endB = iy >= lb->count;
-            if (endA) {
-                r = endB ? 0 : 1;
+// The factor order of a product: a factor moves ahead of the first later
+// one that ranks above it, until none does. Pointer elements, so the order
+// can be read without copying the factors.
+template <class T>
+void ord_times_order(std::vector<T>& items) {
+    OrdInsideTimesSortScope scope;
+    int passes = 0;
+    size_t pos = 0;
+    while (pos < items.size() && passes < 19999) {
+        bool exchanged = false;
+        for (size_t j = pos + 1; j < items.size(); ++j) {
+            if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
+                std::swap(items[pos], items[j]);
+                exchanged = true;
                 break;
-            }
-            if (endB) {
-                r = -1;
-                break;
-            }
-            if ((r = alg_compare_algebraic2_node(x, y)) != 0) break;
-            ++ix;
-            ++iy;
-            if (ix < la->count) {
-                x = cx->operand;
-                cx = cx->next;
-            }
-            if (iy < lb->count) {
-                y = cy->operand;
-                cy = cy->next;
             }
         }
+        ++passes;
+        if (!exchanged) ++pos;
     }
-    alg_delete(la);
-    alg_delete(lb);
+}
+} // namespace
+
+int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
+    return ord_weight_compare(ord_list_items(list_a), ord_list_items(list_b));
+}
+
+namespace {
+// A term's factors in the product order; anything but a product stands as
+// itself followed by a factor 1. The factors are read in place.
+std::vector<const alg_expr_node*> ord_factor_items(const alg_expr_node* t, alg_expr_node*& one) {
+    std::vector<const alg_expr_node*> items;
+    if (t->tag == TAG_TIMES) {
+        items.reserve(static_cast<size_t>(t->count));
+        const alg_link_node* cell = t->rest;
+        if (t->count > 0) items.push_back(t->first);
+        for (int i = 2; i <= t->count; ++i, cell = cell->next) items.push_back(cell->operand);
+        ord_times_order(items);
+    } else {
+        if (!one) one = alg_one();
+        items.push_back(t);
+        items.push_back(one);
+    }
+    return items;
+}
+
+// A term's factor order and weight under one state of the orders.
+struct OrdProductEntry {
+    int sortNumbers;
+    int verify;
+    std::vector<const alg_expr_node*> items;
+    alg_expr_node* weight;
+};
+} // namespace
+
+struct OrdProductMemo::Impl {
+    // The terms, noted before the sort relinks the sum; their entries are
+    // made at the first product comparison, as many sums sort without one.
+    std::vector<const alg_expr_node*> listed;
+    // A deque, so that an entry stays put while another is added.
+    std::unordered_map<const alg_expr_node*, std::deque<OrdProductEntry>> terms;
+    alg_expr_node* one = nullptr;
+};
+
+namespace {
+thread_local OrdProductMemo::Impl* ordActiveMemo = nullptr;
+
+// The memo's entry for t under the present state, made on first use; null
+// when t is not one of the memo's terms.
+const OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
+    OrdProductMemo::Impl* memo = ordActiveMemo;
+    if (!memo) return nullptr;
+    if (!memo->listed.empty()) {
+        for (const alg_expr_node* term : memo->listed) memo->terms[term];
+        memo->listed.clear();
+    }
+    const auto found = memo->terms.find(t);
+    if (found == memo->terms.end()) return nullptr;
+    const int sort = ord_st().sortNumbers;
+    const int verify = alg_is_verify_flag();
+    for (const OrdProductEntry& e : found->second)
+        if (e.sortNumbers == sort && e.verify == verify) return &e;
+    OrdProductEntry e{sort, verify, ord_factor_items(t, memo->one), nullptr};
+    e.weight = ord_list_weight(e.items);
+    found->second.push_back(std::move(e));
+    return &found->second.back();
+}
+} // namespace
+
+OrdProductMemo::OrdProductMemo(const alg_expr_node* sum) : impl_(new Impl), previous_(ordActiveMemo) {
+    if (sum && sum->count > 0) {
+        impl_->listed.reserve(static_cast<size_t>(sum->count));
+        impl_->listed.push_back(sum->first);
+        const alg_link_node* c = sum->rest;
+        for (int i = 2; c && i <= sum->count; ++i, c = c->next) impl_->listed.push_back(c->operand);
+    }
+    ordActiveMemo = impl_;
+}
+
+OrdProductMemo::~OrdProductMemo() {
+    ordActiveMemo = previous_;
+    for (auto& term : impl_->terms)
+        for (OrdProductEntry& e : term.second) alg_delete(e.weight);
+    alg_delete(impl_->one);
+    delete impl_;
+}
+
+int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
+    OrdOutputSortScope scope(0);
+    alg_expr_node* one = nullptr;
+    const OrdProductEntry* ea = ord_memo_entry(a);
+    const OrdProductEntry* eb = ord_memo_entry(b);
+    std::vector<const alg_expr_node*> ownA;
+    std::vector<const alg_expr_node*> ownB;
+    if (!ea) ownA = ord_factor_items(a, one);
+    if (!eb) ownB = ord_factor_items(b, one);
+    const std::vector<const alg_expr_node*>& la = ea ? ea->items : ownA;
+    const std::vector<const alg_expr_node*>& lb = eb ? eb->items : ownB;
+    int r = 0;
+    if (ea && eb) {
+        r = ord_weights_compare(ea->weight, eb->weight);
+    } else {
+        // A weight of none on the left leaves the right one unread.
+        alg_expr_node* wa = ea ? nullptr : ord_list_weight(la);
+        const alg_expr_node* wa_read = ea ? ea->weight : wa;
+        alg_expr_node* wb = eb || !wa_read ? nullptr : ord_list_weight(lb);
+        r = ord_weights_compare(wa_read, eb ? eb->weight : wb);
+        alg_delete(wa);
+        alg_delete(wb);
+    }
+    if (r == 0) {
+        // Pop factors from both lists in step.
+        const size_t n = std::min(la.size(), lb.size());
+        size_t i = 0;
+        while (i < n && (r = alg_compare_algebraic2_node(la[i], lb[i])) == 0) ++i;
+        if (i == n) r = la.size() == lb.size() ? 0 : la.size() < lb.size() ? 1 : -1;
+    }
+    alg_delete(one);
     return r;
 }
 
@@ -582,23 +709,7 @@ alg_expr_node* alg_times_sort(const alg_expr_node* p) {
     } else if (p) {
         items.push_back(alg_copy(p));
     }
-    {
-        OrdInsideTimesSortScope scope;
-        int passes = 0;
-        size_t pos = 0;
-        while (pos < items.size() && passes < 19999) {
-            bool exchanged = false;
-            for (size_t j = pos + 1; j < items.size(); ++j) {
-                if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
-                    std::swap(items[pos], items[j]);
-                    exchanged = true;
-                    break;
-                }
-            }
-            ++passes;
-            if (!exchanged) ++pos;
-        }
-    }
+    ord_times_order(items);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     for (alg_expr_node* item : items) alg_append(list, item);
     return list;

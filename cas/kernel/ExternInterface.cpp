@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cas/algebra/ExpressionCompare.h"
@@ -315,11 +316,11 @@ char* extern_as_string(const alg_expr_node* tree, extern_alloc_fn alloc, int nat
             std::memcpy(out, message, std::strlen(message) + 1);
             return;
         }
-        const int length = alg_ex_string_length(t);
-        if (length >= CAS_CHAR_BUFFER_SIZE - 1) do_error(4);
-        out = alloc ? static_cast<char*>(alloc(static_cast<size_t>(length) + 1)) : nullptr;
+        const std::string text = alg_ex_text(t);
+        if (text.size() >= static_cast<size_t>(CAS_CHAR_BUFFER_SIZE - 1)) do_error(4);
+        out = alloc ? static_cast<char*>(alloc(text.size() + 1)) : nullptr;
         if (!out) do_error(4);
-        alg_ex_as_string(t, out);
+        std::memcpy(out, text.c_str(), text.size() + 1);
         alg_delete(t);
     });
     if (!failed) {

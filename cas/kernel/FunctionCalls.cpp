@@ -1,5 +1,6 @@
 #include "cas/kernel/FunctionCalls.h"
 
+#include <bitset>
 #include <vector>
 
 #include "cas/kernel/AlgebraSystem.h"
@@ -532,10 +533,15 @@ bool fc_bare_by_name(uint8_t tag) {
 
 bool fc_bare_by_code(uint8_t tag) { return tag != TAG_NLIST && tag != TAG_USERFUNC && fc_bare_by_name(tag); }
 
+// The tags of function_name_map, gathered once: every command node read
+// back from a flat tree asks, and the map is long.
 bool fc_is_command(uint8_t tag) {
-    for (int i = 0; i < function_name_map_size; ++i)
-        if (function_name_map[i].tag == tag) return true;
-    return false;
+    static const std::bitset<256> named = [] {
+        std::bitset<256> b;
+        for (int i = 0; i < function_name_map_size; ++i) b.set(function_name_map[i].tag);
+        return b;
+    }();
+    return named.test(tag);
 }
 
 alg_expr_node* fc_ans_arguments() { return alg_create_unary(TAG_LIST, alg_create_tagged(TAG_ANS, 0)); }

@@ -1,5 +1,7 @@
 #include "cas/kernel/Interpolation.h"
 
+#include <vector>
+
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
@@ -7,11 +9,14 @@
 #include "cas/algebra/Simplify.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/Degree.h"
 
@@ -36,6 +41,73 @@ alg_expr_node* interp_polynomial(const alg_expr_node* node, alg_expr_node** var)
     alg_expr_node* p = alg_lagrange(xs, ys, *var);
     alg_delete(xs);
     return p;
+}
+
+// Exact data small enough that neither Neville's scheme nor the differences
+// below come near the integers' limit, so both give the same polynomial.
+constexpr int kInterpExactPoints = 32;
+constexpr int kInterpExactDigits = 48;
+
+bool interp_small_exact_integer(const alg_expr_node* x) {
+    return x && x->tag == TAG_INTEGER && alg_integer_of(x)->length <= kInterpExactDigits;
+}
+
+bool interp_small_exact_number(const alg_expr_node* x) {
+    if (x && x->tag == TAG_RATIONAL)
+        return x->count == 2 && interp_small_exact_integer(x->first) && interp_small_exact_integer(x->rest->operand);
+    return interp_small_exact_integer(x);
+}
+
+bool interp_is_exact_number(const alg_expr_node* x) { return x && (x->tag == TAG_INTEGER || x->tag == TAG_RATIONAL); }
+
+// The polynomial through (1, ys_1) .. (m, ys_m), expanded in var: the one
+// Neville's scheme gives, from the forward differences in number arithmetic
+// instead of expansions of symbolic products. Null unless every value is a
+// small exact number.
+alg_expr_node* interp_polynomial_at_naturals(const alg_expr_node* ys, const alg_expr_node* var) {
+    const int m = ys->count;
+    if (m < 1 || m > kInterpExactPoints) return nullptr;
+    for (int i = 1; i <= m; ++i)
+        if (!interp_small_exact_number(alg_operand(ys, i))) return nullptr;
+    std::vector<OwnedNode> d(m);
+    for (int i = 0; i < m; ++i) d[i].reset(alg_copy(alg_operand(ys, i + 1)));
+    // d[j] becomes the j-th forward difference at 1.
+    for (int j = 1; j < m; ++j)
+        for (int i = m - 1; i >= j; --i)
+            d[i].reset(alg_numeric_add(d[i].release(), alg_numeric_neg(alg_copy(d[i - 1].get()))));
+    std::vector<OwnedNode> factorial(m);
+    factorial[0].reset(alg_one());
+    for (int j = 1; j < m; ++j) factorial[j].reset(alg_numeric_multiply(alg_copy(factorial[j - 1].get()), alg_from_long(j)));
+    // p(x) = sum of d[j] / j! (x - 1) .. (x - j), by Horner's rule from the
+    // top: c = c (x - (j + 1)) + d[j] / j!, c[i] the coefficient of x^i.
+    std::vector<OwnedNode> c(m);
+    for (int i = 0; i < m; ++i) c[i].reset(alg_zero());
+    for (int j = m - 1; j >= 0; --j) {
+        CASBreakCheck0();
+        for (int i = m - 1 - j; i >= 0; --i) {
+            alg_expr_node* scaled = alg_numeric_multiply(c[i].release(), alg_from_long(-(j + 1)));
+            alg_expr_node* lower = i > 0 ? alg_copy(c[i - 1].get())
+                                         : alg_numeric_multiply(d[j].release(), alg_numeric_invert(factorial[j].release()));
+            c[i].reset(alg_numeric_add(scaled, lower));
+        }
+    }
+    alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+    for (int i = 0; i < m; ++i) {
+        if (!interp_is_exact_number(c[i].get())) {
+            alg_delete(sum);
+            return nullptr;
+        }
+        if (alg_is_numeric_zero(c[i].get())) continue;
+        alg_expr_node* coefficient = c[i].release();
+        if (i == 0) alg_append(sum, coefficient);
+        else if (i == 1) alg_append(sum, alg_create_binary(TAG_TIMES, coefficient, alg_copy(var)));
+        else alg_append(sum, alg_create_binary(TAG_TIMES, coefficient, alg_make_power(alg_copy(var), alg_from_long(i))));
+    }
+    if (sum->count == 0) {
+        alg_delete(sum);
+        return alg_zero();
+    }
+    return alg_evaluate(alg_compute_numeric_flag(sum));
 }
 
 } // namespace
@@ -167,6 +239,11 @@ alg_expr_node* alg_sum_poly(alg_expr_node* f, const alg_expr_node* k, const alg_
     }
     alg_delete(partial);
     alg_delete(f);
+    if (alg_expr_node* q = interp_polynomial_at_naturals(sums, n)) {
+        alg_delete(points);
+        alg_delete(sums);
+        return alg_collect(q, n);
+    }
     alg_expr_node* p = alg_lagrange(points, sums, n);
     alg_delete(points);
     return p;

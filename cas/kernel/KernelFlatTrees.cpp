@@ -55,7 +55,11 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
     set_const_number(1);
     set_const_expandN(0);
 
-    if (alg_type_is_present(t, TAG_APPLY)) {
+    // One walk answers every tag question asked of the parsed tree below;
+    // the approximate wrap adds only its own tag at the top.
+    alg_tag_set tags;
+    alg_gather_tags(t, tags);
+    if (tags.has(TAG_APPLY)) {
         if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
         if (kft_degrees()) t = preprocess_degree(t);
         int relation = 0;
@@ -63,15 +67,18 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
         set_output_as_is_flag(1);
         if (approximate) t = alg_approximate(t);
     } else {
-        kft_check_lu_qr_below_top(t);
-        if (get_force_to_decimal()) t = alg_create_unary(TAG_APPROX, t);
-        if (alg_type_is_present3(t, TAG_EXPAND, 44, 45)) set_const_expandN(1);
+        if (tags.has(TAG_LU) || tags.has(TAG_QR)) kft_check_lu_qr_below_top(t);
+        if (get_force_to_decimal()) {
+            t = alg_create_unary(TAG_APPROX, t);
+            tags.add(TAG_APPROX);
+        }
+        if (tags.has(TAG_EXPAND) || tags.has(44) || tags.has(45)) set_const_expandN(1);
         const uint8_t top = t->tag;
         set_to_frac_flag(top == TAG_TOFRAC);
         const bool decimal = approximate || (top != TAG_TOFRAC && alg_get_calc_mode() == 1) ||
-                             alg_type_is_present3(t, TAG_EIGVL, TAG_EIGVC, TAG_APPROX);
+                             tags.has(TAG_EIGVL) || tags.has(TAG_EIGVC) || tags.has(TAG_APPROX);
         set_decimal_calc_ok(decimal && top != TAG_LU && top != TAG_QR);
-        bool keep = alg_type_is_present3(t, TAG_FACTOR, 80, 201) != 0;
+        bool keep = tags.has(TAG_FACTOR) || tags.has(80) || tags.has(201);
         if (top == TAG_COLLECT) {
             t->tag = TAG_COLLECT2;
             keep = true;

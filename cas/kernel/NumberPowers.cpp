@@ -290,12 +290,30 @@ alg_expr_node* alg_numeric_integer_power_rational(alg_expr_node* x, alg_expr_nod
                 alg_numeric_integer_power_integer(exCreateInteger(ip_copy(prime)), alg_from_long(t / q));
             outer = alg_numeric_multiply(outer, part);
         }
-        if (t % q) inner = alg_expression_times_expression(inner, alg_numeric_super_helper(prime, t % q, q, negExp));
-        else ip_delete(prime);
+        // The first root factor is taken as it is: a product with the 1 it
+        // starts from gives it back, at the cost of a full product step.
+        if (t % q) {
+            alg_expr_node* root = alg_numeric_super_helper(prime, t % q, q, negExp);
+            if (inner->tag == TAG_INTEGER && alg_is_numeric_one(inner)) {
+                alg_delete(inner);
+                inner = root;
+            } else {
+                inner = alg_expression_times_expression(inner, root);
+            }
+        } else {
+            ip_delete(prime);
+        }
     }
     alg_delete(factors);
     if (negExp) outer = alg_numeric_invert(outer);
-    alg_expr_node* result = alg_expression_times_expression(outer, inner);
+    // Likewise a root of a number with no whole part (5^(1/2)).
+    alg_expr_node* result = nullptr;
+    if (outer->tag == TAG_INTEGER && alg_is_numeric_one(outer)) {
+        alg_delete(outer);
+        result = inner;
+    } else {
+        result = alg_expression_times_expression(outer, inner);
+    }
     if (negBase) result = alg_expression_times_expression(result, rational_power_of_minus_one(e));
     alg_delete(x);
     alg_delete(e);

@@ -78,11 +78,22 @@ alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int li
     set_lite_parse_flag(lite);
     alg_expr_node* t = alg_parse(text, position, code);
     if (!t) return nullptr;
-    alg_expr_node* merged = alg_copy(t);
-    alg_propagate_error_expression(&merged);
-    const bool forbidden = alg_contains_error_number(merged, 291) ||
-                           alg_type_is_present3(merged, PT_TAG_MOVE, PT_TAG_CURSOR, PT_TAG_SELECT);
-    alg_delete(merged);
+    // The check reads the tree as error propagation leaves it. Propagation
+    // changes a tree only when an operand of its root is an error, so only
+    // then is a copy made to propagate on: for every other line the copy
+    // cost more than the check itself.
+    bool forbidden;
+    if (t->tag != TAG_ERROR && !alg_is_leaf(t) &&
+        alg_any_operand(t, [](const alg_expr_node* op) { return op && op->tag == TAG_ERROR; })) {
+        alg_expr_node* merged = alg_copy(t);
+        alg_propagate_error_expression(&merged);
+        forbidden = alg_contains_error_number(merged, 291) ||
+                    alg_type_is_present3(merged, PT_TAG_MOVE, PT_TAG_CURSOR, PT_TAG_SELECT);
+        alg_delete(merged);
+    } else {
+        forbidden = alg_contains_error_number(t, 291) ||
+                    alg_type_is_present3(t, PT_TAG_MOVE, PT_TAG_CURSOR, PT_TAG_SELECT);
+    }
     if (forbidden) {
         alg_delete(t);
         set_parser_value(nullptr);

@@ -481,10 +481,20 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
         if (r >= 0) return r;
     }
     if (e->tag == TAG_SQRT && sgn_is_numeric(e->first) && sgn_approx_sign(e->first) == -1) return 1;
+    const bool sumOrProduct = e->tag == TAG_TIMES || e->tag == TAG_PLUS;
     // A sum or product is complex only through an operand.
-    if ((e->tag == TAG_TIMES || e->tag == TAG_PLUS) && sgn_surely_not_complex(e)) return 0;
-    if ((e->tag == TAG_TIMES || e->tag == TAG_PLUS) && alg_nodecount(e) <= 119 &&
-        !alg_type_is_present(e, TAG_INTEGRAL) &&
+    if (sumOrProduct && sgn_surely_not_complex(e)) return 0;
+    // One walk along the chain: a long list costs one step per element.
+    bool complexOperand = alg_is_explicitly_complex(e->first);
+    const alg_link_node* c = e->rest;
+    for (int i = 2; i <= e->count && c && !complexOperand; ++i, c = c->next)
+        complexOperand = alg_is_explicitly_complex(c->operand);
+    if (!sumOrProduct) return complexOperand ? 1 : alg_evaluates_complex(e);
+    // Operands that are all real leave nothing for the imaginary part to
+    // cancel; it is computed, the dearest step, only to see complex
+    // operands cancel out.
+    if (!complexOperand) return 0;
+    if (alg_nodecount(e) <= 119 && !alg_type_is_present(e, TAG_INTEGRAL) &&
         !(alg_type_is_present(e, TAG_CONST) && alg_type_is_present(e, TAG_POWER))) {
         bool zero;
         {
@@ -495,12 +505,7 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
         }
         if (zero && (get_complex_result_ok() || !alg_type_is_present2(e, TAG_COMPLEX, TAG_IMAGINARY))) return 0;
     }
-    // One walk along the chain: a long list costs one step per element.
-    if (alg_is_explicitly_complex(e->first)) return 1;
-    const alg_link_node* c = e->rest;
-    for (int i = 2; i <= e->count && c; ++i, c = c->next)
-        if (alg_is_explicitly_complex(c->operand)) return 1;
-    return alg_evaluates_complex(e);
+    return 1;
 }
 
 int alg_is_explicitly_complex_output(const alg_expr_node* e) {

@@ -30,15 +30,39 @@ bool tq_is_closed(uint8_t t) {
 int alg_type_is_present(const alg_expr_node* e, uint8_t t) { return alg_type_is_present3(e, t, t, t); }
 int alg_type_is_present2(const alg_expr_node* e, uint8_t t1, uint8_t t2) { return alg_type_is_present3(e, t1, t2, t2); }
 
+namespace {
+
+// The operands of a node already known to be no atom. Most operands are
+// leaves: they are judged here, without a call of their own.
+bool tq_operands_have(const alg_expr_node* e, uint8_t t1, uint8_t t2, uint8_t t3) {
+    alg_check_stack();
+    auto has = [&](const alg_expr_node* c) {
+        if (!c) return false;
+        if (c->tag == t1 || c->tag == t2 || c->tag == t3) return true;
+        return !tq_is_atom(c) && tq_operands_have(c, t1, t2, t3);
+    };
+    if (has(e->first)) return true;
+    for (const alg_link_node* c = e->rest; c; c = c->next)
+        if (has(c->operand)) return true;
+    return false;
+}
+
+} // namespace
+
 int alg_type_is_present3(const alg_expr_node* e, uint8_t t1, uint8_t t2, uint8_t t3) {
     if (!e) return 0;
     if (e->tag == t1 || e->tag == t2 || e->tag == t3) return 1;
     if (tq_is_atom(e)) return 0;
+    return tq_operands_have(e, t1, t2, t3) ? 1 : 0;
+}
+
+void alg_gather_tags(const alg_expr_node* e, alg_tag_set& into) {
+    if (!e) return;
+    into.add(e->tag);
+    if (tq_is_atom(e)) return;
     alg_check_stack();
-    if (alg_type_is_present3(e->first, t1, t2, t3)) return 1;
-    for (const alg_link_node* c = e->rest; c; c = c->next)
-        if (alg_type_is_present3(c->operand, t1, t2, t3)) return 1;
-    return 0;
+    alg_gather_tags(e->first, into);
+    for (const alg_link_node* c = e->rest; c; c = c->next) alg_gather_tags(c->operand, into);
 }
 
 int alg_poly_type_is_present(const alg_expr_node* e, uint8_t t) {
@@ -332,7 +356,10 @@ bool tq_logic_or_truth(const alg_expr_node* e, bool reach) {
     if (alg_is_leaf(e)) return false;
     alg_check_stack();
     const bool below = reach && !tq_is_closed(e->tag);
-    return alg_any_operand(e, [below](const alg_expr_node* op) { return tq_logic_or_truth(op, below); });
+    // Numbers, symbols and strings are neither: the commonest operands are
+    // passed over without a call.
+    return alg_any_operand(
+        e, [below](const alg_expr_node* op) { return op && op->tag > TAG_STRING && tq_logic_or_truth(op, below); });
 }
 
 } // namespace

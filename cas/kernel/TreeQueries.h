@@ -18,6 +18,15 @@ using alg_pred_fn = int (*)(const alg_expr_node*);
 int alg_type_is_present(const alg_expr_node* e, uint8_t t);
 int alg_type_is_present2(const alg_expr_node* e, uint8_t t1, uint8_t t2);
 int alg_type_is_present3(const alg_expr_node* e, uint8_t t1, uint8_t t2, uint8_t t3);
+// Every tag the walk meets, gathered in one pass: for a caller that asks
+// about several tags of one tree, which would otherwise walk it per question.
+// has(t) is alg_type_is_present(e, t) for the tree gathered.
+struct alg_tag_set {
+    uint64_t words[4] = {};
+    void add(uint8_t t) { words[t >> 6] |= uint64_t{1} << (t & 63); }
+    bool has(uint8_t t) const { return (words[t >> 6] >> (t & 63)) & 1; }
+};
+void alg_gather_tags(const alg_expr_node* e, alg_tag_set& into);
 int alg_poly_type_is_present(const alg_expr_node* e, uint8_t t);
 int alg_type_is_present_special(const alg_expr_node* e);
 int alg_is_present(const alg_expr_node* sub, const alg_expr_node* e);

@@ -1,5 +1,7 @@
 #include "cas/kernel/Vocabulary.h"
 
+#include <array>
+
 #include "cas/kernel/CasStrings.h"
 
 const alg_name_entry constant_name_map[] = {
@@ -373,19 +375,29 @@ const TagName vocab_printed_names[] = {
 // The printed name of a tag the table does not know.
 const char alg_UNKNOWN_NAME[] = "unknown";
 
+// The printed name of each tag, null for none, the list's first entry for
+// a tag where it has more: the printer asks for every function it writes,
+// and the list is long.
+const std::array<const char*, 256>& vocab_name_of_tag() {
+    static const std::array<const char*, 256> names = [] {
+        std::array<const char*, 256> a{};
+        for (const TagName& t : vocab_printed_names)
+            if (!a[t.tag]) a[t.tag] = t.name;
+        return a;
+    }();
+    return names;
+}
+
+const char* vocab_lookup(int tag) { return tag >= 0 && tag < 256 ? vocab_name_of_tag()[tag] : nullptr; }
+
 } // namespace
 
 const char* alg_function_name(int tag) {
-    for (const TagName& t : vocab_printed_names)
-        if (t.tag == tag) return t.name;
-    return alg_UNKNOWN_NAME;
+    const char* name = vocab_lookup(tag);
+    return name ? name : alg_UNKNOWN_NAME;
 }
 
-bool alg_has_function_name(int tag) {
-    for (const TagName& t : vocab_printed_names)
-        if (t.tag == tag) return true;
-    return false;
-}
+bool alg_has_function_name(int tag) { return vocab_lookup(tag) != nullptr; }
 
 uint8_t alg_tag_from_name(int first, int end, const alg_name_entry* table, const char* name) {
     for (int i = first; i < end; ++i)

@@ -178,9 +178,11 @@ alg_expr_node* inv_by_adjugate(alg_expr_node* m, int n) {
             }
     }
     alg_delete(m);
+    // Each entry times 1/d, as dividing by d comes to; 1/d is made once.
+    alg_expr_node* reciprocal = alg_expression_to_power(d, alg_minus_one());
     for (auto& row : g)
-        for (alg_expr_node*& x : row) x = alg_expression_divided_by_expression(x, alg_copy(d));
-    alg_delete(d);
+        for (alg_expr_node*& x : row) x = alg_expression_times_expression(x, alg_copy(reciprocal));
+    alg_delete(reciprocal);
     return grid_to_matrix(g);
 }
 

@@ -234,6 +234,29 @@ alg_expr_node* num_modular_elimination(const MatrixGrid& g, int n) {
     return alg_make_rational(n2, d2);
 }
 
+// A 2 x 2 matrix of integers: ad - bc on the exact integers, which is the
+// value the modular route finds, without its set-up. Null when an entry is
+// no integer or a product passes the integers' size (the modular route
+// still finds a determinant that fits).
+alg_expr_node* num_integer_2x2(const MatrixGrid& g) {
+    for (const auto& row : g)
+        for (const alg_expr_node* x : row)
+            if (x->tag != TAG_INTEGER) return nullptr;
+    ip_integer* ad = ip_multiply_borrowed(alg_integer_of(g[0][0]), alg_integer_of(g[1][1]));
+    ip_integer* bc = ad ? ip_multiply_borrowed(alg_integer_of(g[0][1]), alg_integer_of(g[1][0])) : nullptr;
+    if (!bc || ip_bad(ad) || ip_bad(bc)) {
+        if (ad) ip_delete(ad);
+        if (bc) ip_delete(bc);
+        return nullptr;
+    }
+    ip_integer* d = ip_subtract(ad, bc);
+    if (ip_bad(d)) {
+        ip_delete(d);
+        return nullptr;
+    }
+    return exCreateInteger(d);
+}
+
 }  // namespace
 
 alg_expr_node* alg_numeric_determinant(const alg_expr_node* m, int n) {
@@ -251,7 +274,8 @@ alg_expr_node* alg_numeric_determinant(const alg_expr_node* m, int n) {
     if (!exact && !decimal) return nullptr;
     alg_expr_node* d;
     if (exact) {
-        d = num_modular_elimination(grid.g, n);
+        d = n == 2 ? num_integer_2x2(grid.g) : nullptr;
+        if (!d) d = num_modular_elimination(grid.g, n);
         if (!d) d = num_exact_elimination(grid.g, n);
     } else if (n >= 6) {
         d = num_elimination(grid.g, n);

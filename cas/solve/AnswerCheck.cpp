@@ -65,7 +65,35 @@ bool ac_is_inequality_like(const alg_expr_node* e) {
     return e && e->tag == TAG_AND && e->count == 2 && ac_is_inequality(e->first) && ac_is_inequality(alg_operand(e, 2));
 }
 
+// Sums and products of rationals, their integer powers and rational powers
+// of positive rationals (the roots of quadratics): real, and so is their
+// approximation.
+bool ac_plainly_real(const alg_expr_node* v) {
+    switch (v->tag) {
+    case TAG_INTEGER:
+    case TAG_RATIONAL:
+        return true;
+    case TAG_PLUS:
+    case TAG_TIMES:
+        if (v->count == 0) return false;
+        for (int i = 1; i <= v->count; ++i)
+            if (!ac_plainly_real(alg_operand(v, i))) return false;
+        return true;
+    case TAG_POWER: {
+        if (v->count != 2) return false;
+        const alg_expr_node* base = v->first;
+        const alg_expr_node* exponent = v->rest->operand;
+        if (exponent->tag == TAG_INTEGER) return ac_plainly_real(base);
+        return exponent->tag == TAG_RATIONAL && (base->tag == TAG_INTEGER || base->tag == TAG_RATIONAL) &&
+               alg_numeric_sign(base) > 0;
+    }
+    default:
+        return false;
+    }
+}
+
 bool ac_explicitly_complex(const alg_expr_node* v) {
+    if (ac_plainly_real(v)) return false;
     alg_expr_node* a = alg_approximate(alg_copy(v));
     const bool complex = alg_type_is_present(a, TAG_COMPLEX) != 0;
     alg_delete(a);

@@ -111,9 +111,15 @@ std::vector<std::pair<int, alg_expr_node*>> alg_cl_homogenize_power(const std::v
                                                                      int k) {
     std::vector<std::pair<int, alg_expr_node*>> terms;
     const int degree = static_cast<int>(c.size()) - 1;
+    // B = 1, as in x^n - 1: every coefficient is c_j itself.
+    const bool unit = b->tag == TAG_INTEGER && ip_compare_byte(alg_integer_of(b), 1) == 0;
     for (int j = degree; j >= 0; --j) {
         const int64_t cj = c[static_cast<size_t>(j)];
         if (cj == 0) continue;
+        if (unit) {
+            terms.emplace_back(k * j, alg_from_long(static_cast<int32_t>(cj)));
+            continue;
+        }
         terms.emplace_back(k * j, alg_expression_times_expression(alg_from_long(static_cast<int32_t>(cj)),
                                                                    alg_expression_to_power(alg_copy(b), alg_from_long(k * (degree - j)))));
     }

@@ -10,6 +10,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
@@ -424,6 +425,13 @@ alg_expr_node* alg_quotient(alg_expr_node* a, alg_expr_node* b) {
     if (alg_is_numeric_zero(a)) {
         alg_delete(b);
         return a;
+    }
+    // A polynomial over itself (a gcd taken out of one side of a quotient
+    // it is the whole of) needs no coefficient lists.
+    if (alg_are_same(a, b) && !alg_type_is_present3(a, TAG_ERROR, TAG_INFINITY, TAG_UNDEFINED)) {
+        alg_delete(a);
+        alg_delete(b);
+        return alg_one();
     }
     alg_expr_node* va = alg_var_list(a);
     alg_expr_node* vb = alg_var_list(b);

@@ -173,6 +173,10 @@ alg_expr_node* alg_factor_main(alg_expr_node* node, int complete) {
 alg_expr_node* alg_factor_command(alg_expr_node* node) { return alg_factor_main(node, 1); }
 
 alg_expr_node* alg_rfactor(alg_expr_node* expr, int complete) {
+    // x + c0 has nothing to split and its leading coefficient is 1 already.
+    const alg_expr_node* linear = nullptr;
+    if (alg_is_primitive_linear(expr, &linear) && (expr->first == linear || alg_operand(expr, 2) == linear))
+        return alg_mark_integers_final(expr);
     alg_expr_node* vars = alg_poly_symbol_list(expr);
     const int count = vars->count;
     alg_expr_node* x = count == 1 ? alg_copy(vars->first) : nullptr;

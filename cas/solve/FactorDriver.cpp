@@ -27,6 +27,7 @@
 #include "cas/solve/Degree.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/FactorLists.h"
+#include "cas/solve/GcdImage.h"
 #include "cas/solve/InertForms.h"
 #include "cas/solve/MultivariateFactor.h"
 #include "cas/solve/PolynomialGcd.h"
@@ -310,7 +311,37 @@ alg_expr_node* fd_decimal_factor(const alg_expr_node* expr) {
     return alg_expression_divided_by_expression(num, den);
 }
 
+// The integer coefficient of every term c*x^k of a sum in one symbol
+// marked final (the exponents are left as they are).
+void fd_mark_coefficients_final(alg_expr_node* p) {
+    const int n = p->tag == TAG_PLUS ? p->count : 1;
+    for (int i = 1; i <= n; ++i) {
+        alg_expr_node* t = p->tag == TAG_PLUS ? alg_operand(p, i) : p;
+        if (t->tag == TAG_TIMES && t->count > 0) t = t->first;
+        if (t->tag == TAG_INTEGER) t->flags |= ALG_FINAL;
+    }
+}
+
 } // namespace
+
+int alg_is_primitive_linear(const alg_expr_node* p, const alg_expr_node** x) {
+    *x = nullptr;
+    if (!p || p->tag != TAG_PLUS || p->count != 2) return 0;
+    for (int i = 1; i <= 2; ++i) {
+        const alg_expr_node* t = alg_operand(p, i);
+        if (t->tag == TAG_TIMES && t->count == 2 && t->first->tag == TAG_INTEGER) t = alg_operand(t, 2);
+        if (t->tag == TAG_SYMBOL) *x = t;
+        else if (t->tag != TAG_INTEGER) return 0;
+    }
+    return *x && alg_square_free_primitive_image(p, *x);
+}
+
+alg_expr_node* alg_mark_integers_final(alg_expr_node* expr) {
+    if (expr->tag == TAG_INTEGER) expr->flags |= ALG_FINAL;
+    else if (!alg_is_leaf(expr))
+        for (int i = 1; i <= expr->count; ++i) alg_mark_integers_final(alg_operand(expr, i));
+    return expr;
+}
 
 int alg_can_factor(const alg_expr_node* expr) { return !alg_poly_type_is_present(expr, TAG_RATIONAL); }
 
@@ -325,8 +356,12 @@ alg_expr_node* alg_factor(alg_expr_node* expr) {
     case TAG_ABS:
         expr->first = alg_factor(expr->first);
         return expr;
-    case TAG_PLUS:
+    case TAG_PLUS: {
+        // The stages below would only hand an irreducible c1*x + c0 back.
+        const alg_expr_node* x = nullptr;
+        if (alg_is_primitive_linear(expr, &x)) return alg_mark_integers_final(expr);
         return fd_factor_sum_common_powers_first(expr);
+    }
     default:
         return expr;
     }
@@ -427,6 +462,15 @@ int alg_is_square_free_var(const alg_expr_node* p, const alg_expr_node* x) {
 
 alg_expr_node* alg_square_free_factor_var(alg_expr_node* p, const alg_expr_node* x) {
     if (alg_degree_max(p, x) < 2) return p;
+    // Most polynomials are square-free: their images prove it for a small
+    // part of what the derivative and the gcd cost, and with the gcd 1 the
+    // steps below come to p over 1.
+    if (alg_square_free_primitive_image(p, x)) {
+        // p over 1 is p rebuilt from its coefficient list: the same terms,
+        // their coefficients marked final by the arithmetic.
+        fd_mark_coefficients_final(p);
+        return alg_quick_times(alg_one(), alg_expression_to_power(p, alg_from_long(1)));
+    }
     alg_expr_node* d = alg_polynomial_derivative(alg_copy(p), x);
     alg_expr_node* g = alg_gcd(alg_copy(p), alg_copy(d));
     alg_expr_node* w = alg_quotient(alg_copy(p), alg_copy(g));

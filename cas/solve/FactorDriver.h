@@ -17,6 +17,12 @@ int alg_can_factor(const alg_expr_node* expr);
 alg_expr_node* alg_factor_top(alg_expr_node* expr);
 alg_expr_node* alg_factor_recursive(alg_expr_node* expr);
 alg_expr_node* alg_factor_term(alg_expr_node* sum);
+// 1 when p (borrowed) is c1*x + c0 in one symbol x with integer
+// coefficients of gcd 1, which no factorisation splits; *x is the symbol.
+int alg_is_primitive_linear(const alg_expr_node* p, const alg_expr_node** x);
+// Every integer leaf of expr marked final, as the factoriser's arithmetic
+// leaves the integers of what it gives back; expr returned.
+alg_expr_node* alg_mark_integers_final(alg_expr_node* expr);
 // Primitive part (returned) and content (*content) of expr, with respect to
 // its best variable and then the others.
 alg_expr_node* alg_remove_content(alg_expr_node* expr, alg_expr_node** content, int noexpand);

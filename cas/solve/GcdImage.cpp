@@ -355,6 +355,33 @@ bool gi_coprime_values(const alg_expr_node* a, const alg_expr_node* b) {
     return false;
 }
 
+// One term c*x^k of a univariate polynomial as written: its exponent and
+// its coefficient (null for 1); false for any other tree.
+bool gi_univariate_term(const alg_expr_node* t, const alg_expr_node* x, int* k, const alg_expr_node** c) {
+    *c = nullptr;
+    if (t->tag == TAG_INTEGER) {
+        *k = 0;
+        *c = t;
+        return true;
+    }
+    if (t->tag == TAG_TIMES) {
+        if (t->count != 2 || t->first->tag != TAG_INTEGER) return false;
+        *c = t->first;
+        t = t->rest->operand;
+    }
+    if (t->tag == TAG_SYMBOL) {
+        *k = 1;
+        return alg_are_same(t, x);
+    }
+    if (t->tag != TAG_POWER || t->count != 2 || !alg_are_same(t->first, x)) return false;
+    const alg_expr_node* e = t->rest->operand;
+    if (e->tag != TAG_INTEGER || ip_status(alg_integer_of(e)) != 0 || ip_is_negative(alg_integer_of(e)) ||
+        ip_unsigned_compare_long(alg_integer_of(e), kGiMaxDegree) == 1)
+        return false;
+    *k = static_cast<int>(ip_integer_to_long(alg_integer_of(e)));
+    return true;
+}
+
 } // namespace
 
 bool alg_coprime_over_integers(const alg_expr_node* a, const alg_expr_node* b) {
@@ -390,4 +417,49 @@ bool alg_cl_ex_coprime_image(const alg_expr_node* a, const alg_expr_node* b) {
         return gi_gcd(std::move(ia), std::move(ib)).size() == 1;
     }
     return false;
+}
+
+bool alg_square_free_primitive_image(const alg_expr_node* p, const alg_expr_node* x) {
+    if (!p || !x || x->tag != TAG_SYMBOL) return false;
+    const int n = p->tag == TAG_PLUS ? p->count : 1;
+    GiImage image;
+    std::vector<bool> seen;
+    bool unit = false;
+    ip_integer* content = nullptr;
+    bool ok = true;
+    for (int i = 1; i <= n && ok; ++i) {
+        const alg_expr_node* t = p->tag == TAG_PLUS ? alg_operand(p, i) : p;
+        int k = 0;
+        const alg_expr_node* c = nullptr;
+        ok = gi_univariate_term(t, x, &k, &c);
+        if (!ok) break;
+        const auto v = c ? gi_integer(c) : std::optional<uint64_t>(1);
+        if (!v) {
+            ok = false;
+            break;
+        }
+        if (static_cast<size_t>(k) >= image.size()) {
+            image.resize(static_cast<size_t>(k) + 1, 0);
+            seen.resize(static_cast<size_t>(k) + 1, false);
+        }
+        // Two terms of one power would be one coefficient.
+        if (seen[static_cast<size_t>(k)]) ok = false;
+        seen[static_cast<size_t>(k)] = true;
+        image[static_cast<size_t>(k)] = *v;
+        if (unit) continue;
+        if (!c || ip_unsigned_compare_byte(alg_integer_of(c), 1) == 0) {
+            unit = true;
+            continue;
+        }
+        content = content ? ip_gcd(content, ip_copy(alg_integer_of(c))) : ip_abs(ip_copy(alg_integer_of(c)));
+        unit = ip_compare_byte(content, 1) == 0;
+    }
+    if (content) ip_delete(content);
+    // The top coefficient must not vanish modulo the prime: the image of a
+    // repeated factor then keeps its degree.
+    if (!ok || !unit || image.size() < 2 || image.back() == 0) return false;
+    GiImage derivative(image.size() - 1);
+    for (size_t k = 1; k < image.size(); ++k) derivative[k - 1] = gi_mul(image[k], k % kGiPrime);
+    gi_trim(derivative);
+    return gi_gcd(std::move(image), std::move(derivative)).size() == 1;
 }

@@ -27,3 +27,10 @@ bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys);
 // their values at a point where those values are coprime. False says
 // nothing.
 bool alg_coprime_over_integers(const alg_expr_node* a, const alg_expr_node* b);
+// A polynomial in the symbol x with integer coefficients, written as terms
+// c*x^k of distinct k (borrowed). True only when it is proven square-free
+// with integer content 1, so that its gcd with its derivative is 1: its
+// image keeps its degree modulo the prime and is coprime there to the
+// image of its derivative, and one coefficient is 1 or the coefficients
+// have gcd 1. False says nothing.
+bool alg_square_free_primitive_image(const alg_expr_node* p, const alg_expr_node* x);

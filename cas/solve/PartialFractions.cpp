@@ -14,6 +14,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/Protection.h"
@@ -260,6 +261,74 @@ alg_expr_node* pf_clear_fraction_factors(alg_expr_node* r) {
     return r;
 }
 
+// The power of v in a term of an expanded polynomial, 1 or 2, from v or
+// v^2; -1 for anything else.
+int pf_low_power(const alg_expr_node* p, const alg_expr_node* v) {
+    if (alg_compare(p, v) == 0) return 1;
+    if (p->tag == TAG_POWER && p->count == 2 && alg_sameas_byte(p->rest->operand, 2) && alg_compare(p->first, v) == 0)
+        return 2;
+    return -1;
+}
+
+bool pf_is_exact_number(const alg_expr_node* n) { return n->tag == TAG_INTEGER || n->tag == TAG_RATIONAL; }
+
+// Integer coefficients with no common factor and a positive first one.
+bool pf_primitive_integers(alg_expr_node* const* coefficients, int n) {
+    if (coefficients[n - 1]->tag != TAG_INTEGER || ip_is_negative(alg_integer_of(coefficients[n - 1]))) return false;
+    ip_integer* g = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const alg_expr_node* c = coefficients[i];
+        if (!c) continue;
+        if (c->tag != TAG_INTEGER) {
+            ip_delete(g);
+            return false;
+        }
+        g = g ? ip_gcd(g, ip_copy(alg_integer_of(c))) : ip_abs(ip_copy(alg_integer_of(c)));
+    }
+    const bool one = g && ip_compare_byte(g, 1) == 0;
+    ip_delete(g);
+    return one;
+}
+
+// Whether the expanded sum e is a*v^2 + b*v + c with exact numbers a, b, c
+// and b^2 - 4ac < 0: its two factors over the complex numbers are
+// conjugate, and pair up again into the real factoring of e. *primitive
+// tells whether that factoring is e itself: integer coefficients with no
+// common factor, a > 0.
+bool pf_quadratic_without_real_roots(const alg_expr_node* e, const alg_expr_node* v, bool* primitive) {
+    *primitive = false;
+    if (e->tag != TAG_PLUS || e->count < 2 || e->count > 3) return false;
+    alg_expr_node* coefficients[3] = {nullptr, nullptr, nullptr};
+    bool ok = true;
+    for (int i = 1; i <= e->count && ok; ++i) {
+        const alg_expr_node* t = alg_operand(e, i);
+        int k = 0;
+        const alg_expr_node* c = nullptr;
+        if (pf_is_exact_number(t)) {
+            c = t;
+        } else if (t->tag == TAG_TIMES && t->count == 2 && pf_is_exact_number(t->first)) {
+            c = t->first;
+            k = pf_low_power(t->rest->operand, v);
+        } else {
+            k = pf_low_power(t, v);
+        }
+        ok = k >= 0 && !coefficients[k];
+        if (ok) coefficients[k] = c ? alg_copy(c) : alg_one();
+    }
+    bool negative = false;
+    if (ok && coefficients[2] && coefficients[0]) {
+        alg_expr_node* b = coefficients[1] ? alg_copy(coefficients[1]) : alg_zero();
+        alg_expr_node* fourAC = alg_numeric_multiply(
+            alg_numeric_multiply(alg_copy(coefficients[2]), alg_copy(coefficients[0])), alg_from_long(4));
+        alg_expr_node* discriminant = alg_numeric_add(alg_numeric_multiply(alg_copy(b), b), alg_numeric_neg(fourAC));
+        negative = pf_is_exact_number(discriminant) && alg_numeric_sign(discriminant) < 0;
+        alg_delete(discriminant);
+        *primitive = negative && pf_primitive_integers(coefficients, 3);
+    }
+    for (alg_expr_node* c : coefficients) alg_delete(c);
+    return negative;
+}
+
 } // namespace
 
 alg_expr_node* alg_factor_expand_if_needed(alg_expr_node* expr) {
@@ -275,6 +344,16 @@ alg_expr_node* alg_factor_expand_if_needed(alg_expr_node* expr) {
         alg_delete(vars);
         set_complex_result_ok(complex);
         return alg_factor(expr);
+    }
+    bool primitive = false;
+    if (!complex && pf_quadratic_without_real_roots(expr, vars->first, &primitive)) {
+        // The conjugate factors would be found and multiplied out again;
+        // the real factoring is what that leaves, and a primitive
+        // quadratic without real roots is its own.
+        alg_delete(vars);
+        set_complex_result_ok(complex);
+        alg_expr_node* r = primitive ? expr : alg_factor(expr);
+        return alg_cancel_minuses(pf_clear_fraction_factors(r));
     }
     alg_expr_node* r = alg_reevaluate(alg_remove_inert_no_reeval(alg_factor_x(alg_copy(expr), vars->first)));
     alg_delete(vars);

@@ -57,6 +57,35 @@ bool sv_has_trig_or_hyperbolic(const alg_expr_node* e) {
     return false;
 }
 
+// A symbol, or an exact or decimal number times a symbol.
+bool sv_is_number_times_symbol(const alg_expr_node* e) {
+    if (e->tag == TAG_SYMBOL) return true;
+    return e->tag == TAG_TIMES && e->count == 2 && alg_is_number_tag(e->first) && e->first->tag != TAG_COMPLEX &&
+           alg_operand(e, 2)->tag == TAG_SYMBOL;
+}
+
+// An integer, a symbol, a symbol to a positive integer power, or an
+// integer times one of the last two.
+bool sv_is_integer_monomial(const alg_expr_node* e) {
+    if (e->tag == TAG_INTEGER) return true;
+    auto power = [](const alg_expr_node* p) {
+        return p->tag == TAG_SYMBOL || (p->tag == TAG_POWER && p->count == 2 && p->first->tag == TAG_SYMBOL &&
+                                        p->rest->operand->tag == TAG_INTEGER && alg_numeric_sign(p->rest->operand) > 0);
+    };
+    if (power(e)) return true;
+    return e->tag == TAG_TIMES && e->count == 2 && e->first->tag == TAG_INTEGER && power(e->rest->operand);
+}
+
+// An evaluated sum of such monomials (or one of them): nothing in it has a
+// denominator, and bringing it over a common one gives the same tree.
+bool sv_is_integer_polynomial(const alg_expr_node* e) {
+    if (e->tag != TAG_PLUS) return sv_is_integer_monomial(e);
+    if (!sv_is_integer_monomial(e->first)) return false;
+    for (const alg_link_node* c = e->rest; c; c = c->next)
+        if (!sv_is_integer_monomial(c->operand)) return false;
+    return true;
+}
+
 alg_expr_node* sv_empty_list() { return alg_create_tagged(TAG_LIST, 0); }
 
 alg_expr_node* sv_identity(const alg_expr_node* x) {
@@ -217,6 +246,10 @@ alg_expr_node* sv_linear_base(alg_expr_node** eq, const alg_expr_node* x) {
     if (first == second) return nullptr;
     if (alg_type_is_present(e, TAG_REAL)) *eq = e = alg_exact(e);
     if (!e || e->tag != TAG_PLUS || e->count != 2) return nullptr;
+    // x itself or a number times x splits into no power: the common linear
+    // equation skips the splitting.
+    const alg_expr_node* term = first ? e->first : alg_operand(e, 2);
+    if (sv_is_number_times_symbol(term)) return nullptr;
     alg_expr_node *c = nullptr, *d = nullptr;
     alg_delete(alg_split_constant_top(alg_copy(first ? e->first : alg_operand(e, 2)), x, &c, &d, alg_contains_var));
     alg_delete(c);
@@ -394,8 +427,11 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
     // From here x stands for the base, until the factoring puts it back.
     alg_expr_node* base = sv_linear_base(&eq, x);
     ScopedRestore dropBase([&base] { alg_delete(base); });
+    alg_expr_node* plainList = nullptr;
+    ScopedRestore dropPlainList([&plainList] { alg_delete(plainList); });
     if (alg_type_is_present(eq, TAG_REAL)) eq = alg_exact(eq);
-    eq = alg_comden_recursive(eq);
+    // The first pass has the equation evaluated just above.
+    if (pass != 0 || !eq || !sv_is_integer_polynomial(eq)) eq = alg_comden_recursive(eq);
     if (!eq || eq->tag == TAG_ERROR) {
         alg_delete(eq);
         return;
@@ -424,7 +460,7 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
     if (kernelCount == 1) {
         const alg_expr_node* k = kernels->first;
         alg_expr_node* cl = alg_coefficient_list(alg_copy(num), k);
-        bool binomial = false, numeric = false;
+        bool binomial = false, numeric = false, linear = false;
         if (cl->tag == TAG_LIST) {
             if (cl->count == 2) {
                 const alg_expr_node* top = alg_operand(cl, 1)->first;
@@ -432,11 +468,20 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
                 alg_expr_node* two = alg_from_short(2);
                 binomial = alg_is_numeric_zero(low) && alg_is_number_tag(top) && alg_numeric_compare(top, two) == 1;
                 alg_delete(two);
+                linear = alg_is_numeric_zero(low) && alg_is_numeric_one(top);
             }
             numeric = !alg_is_present(k, cl) && !alg_type_is_present(cl, TAG_SYMBOL);
         }
-        alg_delete(cl);
-        if (binomial || numeric)
+        // a*x + b with numbers a and b has nothing to factor: its root comes
+        // from the coefficients as the factor's would. Graph and decimal
+        // calculations keep the factoring, whose quotient of the numbers
+        // they may make decimal.
+        const bool plainLinear = linear && numeric && !base && alg_are_same(k, x) && !alg_get_graph_calc_ok() &&
+                                 !get_decimal_calc_ok();
+        // Such a sum is its own only factor below, whose list this is.
+        if (plainLinear && num->tag == TAG_PLUS) plainList = cl;
+        else alg_delete(cl);
+        if ((binomial || numeric) && !plainLinear)
             num = realMode ? alg_factor_x_as_product_solve(num, k) : alg_factor_x_as_product(num, k);
         if (base) {
             alg_simple_subst(&num, x, base);
@@ -498,7 +543,14 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
             // quotients decimal.
             alg_expr_node* lists;
             if (alg_degree_max(f, ks->first) == 1 && !alg_type_is_present(f, TAG_INERT)) {
-                lists = alg_create_unary(TAG_LIST, alg_coefficient_list(f, ks->first));
+                if (plainList && f->tag == TAG_PLUS) {
+                    // The plain linear sum's list, worked out above.
+                    alg_delete(f);
+                    lists = alg_create_unary(TAG_LIST, plainList);
+                    plainList = nullptr;
+                } else {
+                    lists = alg_create_unary(TAG_LIST, alg_coefficient_list(f, ks->first));
+                }
             } else {
                 lists = alg_factor_x_cl(f, ks->first);
             }

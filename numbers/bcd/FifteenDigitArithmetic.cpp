@@ -227,11 +227,28 @@ struct DivisorMultiples {
     }
 };
 
+// a >= b ? yes : no, selected: compilers make such a choice a branch, and
+// a branch on a digit is mispredicted about as often as not.
+inline uint64_t selectAtLeast(uint64_t a, uint64_t b, uint64_t yes, uint64_t no) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("cmpq %[b], %[a]\n\t"
+        "cmovaeq %[yes], %[no]"
+        : [no] "+r"(no)
+        : [a] "r"(a), [b] "rme"(b), [yes] "rm"(yes)
+        : "cc");
+    return no;
+#else
+    const uint64_t all = 0u - static_cast<uint64_t>(a >= b);
+    return (yes & all) | (no & ~all);
+#endif
+}
+
 // d1 to d15 of the quotient r / d for d <= r < 10 d (packed digits, d
 // under a zero top nibble), rounded half away from zero at d16, under the
 // carry nibble (which a rounding up of d1 would reach): the division stops
 // at the digit the rounding reads. The first fourteen digits plus one are
-// found while the last step runs, so the rounding adds no step of its own.
+// found while the last step runs, and both roundings of d15 are ready
+// before its remainder is, so the rounding adds one selection.
 uint64_t roundedQuotient(uint64_t r, uint64_t d) {
     const DivisorMultiples m(d);
     uint64_t digits = m.step<true>(r);
@@ -241,12 +258,12 @@ uint64_t roundedQuotient(uint64_t r, uint64_t d) {
     for (int i = 1; i < 14; ++i)
         digits = digits << 4 | m.step(r);
     const uint64_t next = bcdAdd16(digits, 1) << 4;
-    const unsigned last = m.step(r) + (r >= m.t[5]);
-    digits = digits << 4 | last;
-    // A last digit of 9 rounded up carries (one quotient in twenty, which
+    const uint64_t last = m.step(r);
+    const uint64_t truncated = digits << 4 | last;
+    // Rounded up, a last digit of 9 carries (one quotient in twenty, which
     // no processor foresees): selected, not branched on.
-    const uint64_t carries = 0u - static_cast<uint64_t>(last == 10);
-    return (digits & ~carries) | (next & carries);
+    const uint64_t up = selectAtLeast(last, 9, next, truncated + 1);
+    return selectAtLeast(r, m.t[5], up, truncated);
 }
 
 // An ordinary number (see mulRounded15): its digit word, kind nibble
@@ -445,9 +462,12 @@ bool addRounded15(obcd* a, const obcd* b, bool subtract) {
 // the rounding reads no further. Two 15-digit mantissas never give a
 // quotient that rounds up to the next power of ten (it would have to lie
 // within 5 x 10^-16 of it), so the exponent is known before the digits and
-// its word is formed while they are found. Both numbers are checked at
-// once, with one branch: what comes before the digit loop delays its start.
-bool divRounded15(obcd* a, const obcd* b) {
+// its word is formed while they are found, and nothing after them can
+// fail: only the result's address and word are kept across the loop (each
+// value more kept across it costs the digit steps a register, and each
+// step a move or a load). Both numbers are checked at once, with one
+// branch: what comes before the digit loop delays its start.
+uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
     uint64_t bytesA, bytesB;
     std::memcpy(&bytesA, a->b, 8);
     std::memcpy(&bytesB, b->b, 8);
@@ -461,30 +481,39 @@ bool divRounded15(obcd* a, const obcd* b) {
     constexpr uint64_t sixes = 0x0666666666666666u;
     const uint64_t words = ma << 32 | mb;
     const uint64_t carries = ((x + sixes) ^ x) | ((y + sixes) ^ y) | ((words + sixes) ^ words);
+    // The rare ways out are laid out after the digits, so that the usual
+    // path runs straight through without a taken branch.
     if (!((x - lead) < kinds && (y - lead) < kinds && ma - 1 < 0x1999 && mb - 1 < 0x1999 &&
-          (carries & 0x1111111111111110u) == 0))
-        return false;
+          (carries & 0x1111111111111110u) == 0)) [[unlikely]]
+        return general(a, b);
     const bool below = x < y;
     // The exponent word in decimal too, with no conversion: e + 1000 =
-    // (ex + 1000) - (ey + 1000) + 1000 - below, held above 10^4 so that it
-    // never goes below zero, as one decimal sum: the subtraction of the
-    // second magnitude and of below is the addition of its nines'
-    // complement and of 1 - below, which leaves 10^5 more. e lies within
-    // range when the result is between 10^4 + 1 and 10^4 + 1999.
-    const uint64_t biasedA = ma + 0x11000u + 0x666666u;
-    const uint64_t nines = 0x99999u - mb;
-    const uint64_t sum = biasedA + nines + !below;
-    const uint64_t noCarry = ~(sum ^ biasedA ^ nines) & 0x111110u;
-    const uint64_t biased = sum - (noCarry >> 3) * 3 - 0x600000u - 0x100000u;
-    if (biased - 0x10001u > 0x1998u)
-        return false;
-    const uint16_t word = static_cast<uint16_t>(biased - 0x10000u + (wordNegative(wordA) != wordNegative(wordB) ? 0x5000u : 0u));
+    // (ex + 1000) + 1000 - (ey + 1000) - below, one decimal difference with
+    // below as the borrow into its last digit (a digit that borrowed takes
+    // back 6). e lies within range when that is 1 to 1999; a difference
+    // below zero leaves the high bits set.
+    const uint64_t minuend = ma + 0x1000u;
+    const uint64_t difference = minuend - mb - below;
+    const uint64_t borrows = (minuend ^ mb ^ difference) & 0x11110u;
+    const uint64_t biased = difference - (borrows >> 3) * 3;
+    if (biased - 1 > 0x1998u) [[unlikely]]
+        return general(a, b);
+    // The words are coded: bit 14 is set in those that hold the sign's
+    // 0x5000, and in no others.
+    const uint64_t sign = (wordA ^ wordB) & 0x4000u;
+    const uint16_t word = static_cast<uint16_t>(biased + sign + (sign >> 2));
     const uint64_t rem = below ? x << 4 : x;
-    const uint64_t digits = roundedQuotient(rem, y);
-    if (digits >> 60 != 0)
-        return false;
-    storeOrdinary(a, digits, word);
-    return true;
+    storeOrdinary(a, roundedQuotient(rem, y), word);
+    return 0;
+}
+
+namespace {
+uint16_t refuse(obcd*, obcd*) { return 1; }
+} // namespace
+
+bool divRounded15(obcd* a, const obcd* b) {
+    // The one-step way never writes b.
+    return divRounded15Or(a, const_cast<obcd*>(b), refuse) == 0;
 }
 
 } // namespace bcd

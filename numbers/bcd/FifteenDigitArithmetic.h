@@ -57,5 +57,9 @@ bool mulRounded15(obcd* a, const obcd* b);
 // zero too.
 bool addRounded15(obcd* a, const obcd* b, bool subtract);
 bool divRounded15(obcd* a, const obcd* b);
+// The public quotient's usual case: a := a / b as divRounded15 has it,
+// returning 0, or else general(a, b) and what it returns. The caller then
+// keeps no frame of its own around the one-step way.
+uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*));
 
 } // namespace bcd

@@ -30,6 +30,7 @@
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
 #include "WidgetProbe.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -301,7 +302,13 @@ TEST_P(MainScreenRepaint, TypingAndBlinksShowTheFrameBufferScaledToThePixel) {
         zoom = c.zoom;
     }
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NEAR(screen->width(), 320 * c.zoom / 100.0, 0.01) << "the page is not at the zoom asked for";
+    // The first frame is counted before the page has taken it, and the
+    // resizable page may then give the calculator a width of its own (its
+    // window has a least width): the zoom is read off the frame the page
+    // shows, each calculator pixel zoom% of a page pixel.
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+    ASSERT_NEAR(screen->width(), KIT_VIRTUAL_XSIZE * c.zoom / 100.0, 0.01)
+        << "the page is not at the zoom asked for";
     tap(KitPoint(30, 80));
     ASSERT_TRUE(WaitWithEvents([] {
         return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMainWindow().found;

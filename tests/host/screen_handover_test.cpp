@@ -6,9 +6,13 @@
 #include <QPainter>
 
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "core/QDClipboard.h"
@@ -252,6 +256,70 @@ TEST_F(ScreenHandOver, EveryPixelShowsWhetherTheWindowTookEachFrameOrNot) {
             held = Lcd();
         ASSERT_TRUE(Lcd() == expected);
     }
+}
+
+// The smallest rectangle that holds every pixel where a and b (alike in
+// size and format) differ.
+QRect Differences(const QImage& a, const QImage& b) {
+    QRect r;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.bytesPerLine())) == 0)
+            continue;
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+// Every pixel where the LCD image differs from an older version lies in the
+// part reported for that version, whether the window took the frames in
+// between (each drawn into a new image) or not (drawn in place), and the
+// part is the drawings', not the whole screen. A version too old to know, or
+// one of the keypad image, reports the whole LCD; the same version nothing.
+TEST_F(ScreenHandOver, TheLcdTellsWhereItCanDifferFromAnOlderVersion) {
+    const uint16_t colours[] = {0xF800, 0x07E0, 0x001F};
+    const bool taken[] = {true, false, true, true, false, false, true, false};
+    const QRect whole = Lcd().rect();
+    // Each older version and a copy of its pixels.
+    std::vector<std::pair<std::uint64_t, QImage>> older;
+    QImage held;
+    for (int i = 0; i < static_cast<int>(std::size(taken)); ++i) {
+        SCOPED_TRACE(i);
+        {
+            std::uint64_t version = 0;
+            const QImage image = QD_RequestScreenImage("coreImage", 0, &version, nullptr);
+            older.emplace_back(version, image.copy());
+        }
+        const short x = static_cast<short>(11 * i), y = static_cast<short>(7 * i);
+        Paint(KitRect(x, y, static_cast<short>(x + 5), static_cast<short>(y + 3)), colours[i % 3]);
+        // The window takes this frame, letting the one before go.
+        if (taken[i])
+            held = Lcd();
+        for (const auto& [version, pixels] : older) {
+            std::uint64_t now = 0;
+            QRect changed;
+            const QImage image = QD_RequestScreenImage("coreImage", version, &now, &changed);
+            EXPECT_GT(now, version);
+            EXPECT_NE(changed, whole);
+            const QRect differences = Differences(image, pixels);
+            EXPECT_FALSE(differences.isEmpty());
+            EXPECT_TRUE(changed.contains(differences)) << "version " << version;
+        }
+    }
+
+    std::uint64_t now = 0, keypad = 0;
+    QRect changed;
+    QD_RequestScreenImage("coreImage", 0, &now, nullptr);
+    QD_RequestScreenImage("coreImage", now, nullptr, &changed);
+    EXPECT_TRUE(changed.isEmpty());
+    QD_RequestScreenImage("Keypad", 0, &keypad, nullptr);
+    QD_RequestScreenImage("coreImage", keypad, nullptr, &changed);
+    EXPECT_EQ(changed, whole);
+    for (int i = 0; i < 40; ++i)
+        Paint(KitRect(1, 1, 1, 1), colours[i % 3]);
+    QD_RequestScreenImage("coreImage", now, nullptr, &changed);
+    EXPECT_EQ(changed, whole) << "40 frames on";
 }
 
 // An idle screen lets go the images it keeps to draw the next frame into.

@@ -2,8 +2,11 @@
 
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/SignTests.h"
+#include "cas/commands/OutputSort.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/support/EntryFixture.h"
 
 using namespace castest;
@@ -119,4 +122,42 @@ TEST_F(ComparisonTest, CountsAsNegative) {
     alg_expr_node* neg = Ev(N(TAG_PLUS, {N(TAG_TIMES, {Int("-1"), Sym("a")}), N(TAG_TIMES, {Int("-1"), Sym("b")})}));
     EXPECT_EQ(alg_extract_sign(&neg), -1);
     EXPECT_EQ(TextFree(neg), "(+ b a)");
+}
+
+// Guards the sign of a sum of a rational and a rational multiple of a square
+// root, as a count of negative and as output's leading sign, which is read
+// from the squares of its terms where they differ clearly and from the
+// decimal value otherwise: it must be the decimal value's sign in both
+// cases. Same signs, either order of size, terms one part in 10^5 apart,
+// terms too close for the squares to decide, and parts too long for them.
+TEST_F(ComparisonTest, RationalPlusSquareRootSign) {
+    struct Case {
+        const char* text;
+        int minus;
+    } cases[] = {
+        {"1+5^(1/2)", 0},
+        {"-1+5^(1/2)", 0},
+        {"1-5^(1/2)", 1},
+        {"-1/2+5^(1/2)/2", 0},
+        {"-7/2+13^(1/2)/2", 1},
+        {"3-10^(1/2)", 1},
+        {"99999-3*1111111111^(1/2)", 1},
+        {"100000-3*1111111111^(1/2)", 0},
+        {"-100000+3*1111111111^(1/2)", 1},
+        // Negative, but past the decimal value's digits: it counts as not.
+        {"100000000000000000000-10000000000000000000000000000000000000001^(1/2)", 0},
+        {"2/3-5^(1/2)/3", 1},
+    };
+    for (const Case& c : cases) {
+        alg_expr_node* sum = EvalText(c.text);
+        ASSERT_EQ(sum->tag, TAG_PLUS) << c.text;
+        alg_expr_node* value = alg_evaluate(alg_approximate(alg_copy(sum)));
+        ASSERT_TRUE(alg_is_number_tag(value)) << c.text;
+        EXPECT_EQ(alg_expression_is_minus(sum), c.minus) << c.text;
+        EXPECT_EQ(alg_expression_is_minus(sum), alg_numeric_sign(value) < 0 ? 1 : 0) << c.text;
+        // Output reads the leading sign of such a sum the same way.
+        EXPECT_EQ(alg_is_leading_term_negative_for_output(sum), c.minus) << c.text;
+        alg_delete(sum);
+        alg_delete(value);
+    }
 }

@@ -2,7 +2,9 @@
 
 #include "CalcText.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/support/EntryFixture.h"
 
@@ -37,6 +39,50 @@ TEST_F(NumeratorDenominatorTest, CombineWholeTerms) {
         {"combine((x+1)^2-(x-1)^2)", "4*x"},
         {"combine(a*(b+c)-b*(a+c)+c*(b-a))", "0"},
         {"combine((x+1)^2+1/x)", "(x^3+2*x^2+x+1)/x"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
+}
+
+// Guards combine over sums with powers to polynomial exponents: a power
+// whose exponent does not count as negative stays in a term without a
+// denominator (like terms still meet), one whose exponent counts as negative
+// still brings the sum over it.
+TEST_F(NumeratorDenominatorTest, CombinePowersToPolynomialExponents) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {"combine(2^(n+1)*(n+1)+2^(n+1)*n^2)", "(+ (^ 2 (+ 1 n)) (* (^ 2 (+ 1 n)) n) (* (^ 2 (+ 1 n)) (^ n 2)))"},
+        {"combine(x^n*(x+1)-x^(n+1))", "(^ x n)"},
+        {"combine(x^(n-1)*(x+1)+2)", "(+ 2 (^ x (+ -1 n)) (^ x n))"},
+        {"combine(3^(2n+1)*n+3^(2n+1))", "(+ (^ 3 (+ 1 (* 2 n))) (* (^ 3 (+ 1 (* 2 n))) n))"},
+        {"combine(2^(-n)+1)", "(* (^ 2 (* -1 n)) (+ 1 (^ 2 n)))"},
+        {"combine(x^(1-a)+x)", "(* (+ 1 (^ x a)) (^ x (+ 1 (* -1 a))))"},
+        {"combine(2^(n+1)+1/n)", "(* (+ 1 (* (^ 2 (+ 1 n)) n)) (^ n -1))"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Entry(r.input), r.result) << r.input;
+}
+
+// Guards the line between sums combine gives back as they are and those it
+// still works on: functions, constants and powers that put nothing under
+// the line stay, while a sum inside a product or a power is expanded and a
+// negative exponent, an odd power of an absolute value or a fraction
+// brings the sum over a denominator.
+TEST_F(NumeratorDenominatorTest, CombineLeavesOnlySettledSums) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {"combine(x*sin(x)+x^2)", "x^2+x*sin(x)"},
+        {"combine(x^y+sin(x)+x^(1/2))", "x^y+sin(x)+x^(1/2)"},
+        {"combine(x*(x+1)+sin(x))", "x^2+x+sin(x)"},
+        {"combine(sin(x)*(x+1)^2+cos(x))", "x^2*sin(x)+2*x*sin(x)+sin(x)+cos(x)"},
+        {"combine(sin(x)+x^(-1))", "(x*sin(x)+1)/x"},
+        {"combine(sin(x)+x^(-1/2))", "(x^(1/2)*sin(x)+1)/x^(1/2)"},
+        {"combine(x^(-y)+sin(x))", "(x^y*sin(x)+1)/x^y"},
+        {"combine(x+" CT_E "^(-x))", "(" CT_E "^x*x+1)/" CT_E "^x"},
+        {"combine(abs(x)^3+x)", "x^2*abs(x)+x"},
+        {"combine(sin(x)/2+x)", "(sin(x)+2*x)/2"},
     };
     for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
 }
@@ -93,4 +139,28 @@ TEST_F(NumeratorDenominatorTest, NegativeLookingExponents) {
     alg_extract_num_denom(alg_null_infinity(), &num, &den);
     EXPECT_EQ(TextFree(num), "(err 251)");
     EXPECT_EQ(TextFree(den), "(err 251)");
+}
+
+// Guards what the solver leans on when it skips the common denominator of
+// an evaluated polynomial with integer coefficients: the recursive common
+// denominator gives such a tree back node for node, flags included.
+TEST_F(NumeratorDenominatorTest, IntegerPolynomialsKeepTheirTrees) {
+    struct Walk {
+        static bool same(const alg_expr_node* a, const alg_expr_node* b) {
+            if (!alg_are_same(a, b) || a->tag != b->tag || a->flags != b->flags) return false;
+            if (alg_is_leaf(a)) return true;
+            for (int i = 1; i <= a->count; ++i)
+                if (!same(alg_operand(a, i), alg_operand(b, i))) return false;
+            return true;
+        }
+    };
+    for (const char* text : {"2*x-4", "-x+3", "-x-1", "x^2-5*x+6", "x^4-5*x^2+4", "3*x^3-x+7", "x+y",
+                             "x^2+y^3-3", "-x^2", "2*x", "x", "-3",
+                             "123456789123456789*x^2-987654321987654321"}) {
+        alg_expr_node* e = EvalText(text);
+        alg_expr_node* c = alg_comden_recursive(alg_copy(e));
+        EXPECT_TRUE(Walk::same(e, c)) << text;
+        alg_delete(e);
+        alg_delete(c);
+    }
 }

@@ -73,12 +73,18 @@ TEST_F(ProductRulesTest, AbsoluteValues) {
 }
 
 // Guards the container checks: a list and a matrix in one product are
-// refused; an error factor wins over everything else.
+// refused, either alone (in any place) is multiplied through, as is a
+// relation; an error factor wins over everything else.
 TEST_F(ProductRulesTest, ContainersAndErrors) {
     ExpectRows({
         {"{1,2}*[[1,2]]", "error 43", "error 43"},
         {"{1,2}*3", "(list 3 6)", "(list 3 6)"},
         {"(x=1)*2", "(#70 (* 2 x) 2)", "(#70 (* 2 x) 2)"},
+        {"[[1,2]]*3", "(#129 (#129 3 6))", "(#129 (#129 3 6))"},
+        {"x*y*{1,2}", "(list (* y x) (* 2 y x))", "(list (* y x) (* 2 y x))"},
+        {"(x" CT_NE "1)*2", "(#174 (* 2 x) 2)", "(#174 (* 2 x) 2)"},
+        {"(x<1)*2", "(#71 (* 2 x) 2)", "(#71 (* 2 x) 2)"},
+        {"(x" CT_GE "1)*(-2)", "(#73 (* -2 x) -2)", "(#73 (* -2 x) -2)"},
     });
     alg_expr_node* p = N(TAG_TIMES, {Real("9E999"), Real("9E999"), Sym("x"), Sym("y")});
     EXPECT_EQ(TextFree(alg_times_top(p)), "(err 15)");

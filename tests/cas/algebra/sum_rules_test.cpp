@@ -45,6 +45,10 @@ TEST_F(SumRulesTest, ContainersRelationsAndUndefined) {
     ExpectRows({
         {"{1,2}+3", "(list 4 5)", "(list 4 5)"},
         {"(x=1)+2", "(#70 (+ 2 x) 3)", "(#70 (+ 2 x) 3)"},
+        {"[[1,2]]+3", "error 43", "error 43"},
+        {"x+y+{1,2}", "(list (+ 1 y x) (+ 2 y x))", "(list (+ 1 y x) (+ 2 y x))"},
+        {"(x" CT_NE "1)+2", "(#174 (+ 2 x) 3)", "(#174 (+ 2 x) 3)"},
+        {"(x<1)+2", "(#71 (+ 2 x) 3)", "(#71 (+ 2 x) 3)"},
         {CT_INF "+x", "(inf 1)", "(inf 1)"},
         {CT_INF "-" CT_INF, "(#85)", "(#85)"},
         {CT_INF "+" CT_INF, "(inf 1)", "(inf 1)"},

@@ -219,3 +219,21 @@ TEST_F(DerivativeTest, ValuesThroughTheFunctionRules) {
         {"diff(sin(x),x,1," CT_PI ")", "-1", "-1"},
     });
 }
+
+// Guards the form a derivative is brought to: like terms that add up to a
+// number times a power of that number or of e become one power, while a
+// sum that holds nothing to merge, expand or bring over a denominator keeps
+// its form.
+TEST_F(DerivativeTest, ResultsMergePowersOfTheirNumbers) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {"diff(2^x*x,x,2)", "2^(x+1)*ln(2)+2^x*x*ln(2)^2"},
+        {"diff(" CT_E "^x*x,x,2)", CT_E "^x*x+2*" CT_E "^x"},
+        {"diff(x^3*sin(x),x)", "x^3*cos(x)+3*x^2*sin(x)"},
+        {"diff(" CT_E "^(2x)*cos(x),x)", "2*cos(x)*" CT_E "^(2x)-sin(x)*" CT_E "^(2x)"},
+        {"diff(x^x,x)", "x^x*ln(x)+x^x"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
+}

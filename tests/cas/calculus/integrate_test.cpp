@@ -218,6 +218,77 @@ TEST_F(IntegrateTest, TrigCleanUpOnlyWhereItCombines) {
     ExpectIntegralBoth("sin(x)*cos(3*x)", "-(cos(4*x)-2*cos(2*x))/8");
 }
 
+// Guards the forms of answers with exponentials of a symbol around the
+// trigonometric clean-up: sums of integer multiples of powers and
+// exponentials of symbols come back term by term as integrated, while
+// fractions are still put over one denominator and trigonometric factors
+// still combined.
+TEST_F(IntegrateTest, ExponentialAnswersKeepTheirForm) {
+    const struct {
+        const char* input;
+        const char* tree;
+    } rows[] = {
+        {INT "(x^2*" CT_E "^x,x)", "(+ (* 2 (^ e x)) (* -2 (^ e x) x) (* (^ e x) (^ x 2)))"},
+        {INT "(-x^3*" CT_E "^x,x)",
+         "(+ (* 6 (^ e x)) (* -6 (^ e x) x) (* 3 (^ e x) (^ x 2)) (* -1 (^ e x) (^ x 3)))"},
+        {INT "(x*" CT_E "^y,y)", "(* (^ e y) x)"},
+        {INT "(x*" CT_E "^x+3,x)", "(+ (* -1 (^ e x)) (* (^ e x) x) (* 3 x))"},
+        {INT "(x*" CT_E "^x/2,x)", "(* 1/2 (+ (* -1 (^ e x)) (* (^ e x) x)))"},
+        {INT "(x*" CT_E "^y,x)", "(* 1/2 (^ e y) (^ x 2))"},
+        {INT "(x*" CT_E "^(2*x),x)", "(* 1/4 (+ (* -1 (^ e (* 2 x))) (* 2 (^ e (* 2 x)) x)))"},
+        {INT "(" CT_E "^x*sin(x),x)", "(* -1/2 (+ (* -1 (^ e x) (#21 x)) (* (^ e x) (#22 x))))"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Entry(row.input, RealMode), row.tree) << row.input << " (real)";
+        EXPECT_EQ(Entry(row.input, CplxMode), row.tree) << row.input << " (complex)";
+    }
+}
+
+// Guards the sine and cosine of the variable itself in every angle unit:
+// degrees and grads scale the antiderivative, whatever the variable's name,
+// and the definite integral takes it at its bounds.
+TEST_F(IntegrateTest, SineAndCosineOfTheVariableInEveryAngleUnit) {
+    const struct {
+        Angle angle;
+        const char* integral;
+        const char* expected;
+    } rows[] = {
+        {Radian, INT "(sin(t),t)", "-cos(t)"},
+        {Radian, INT "(cos(t),t)", "sin(t)"},
+        {Radian, INT "(sin(x),x,0," CT_PI ")", "2"},
+        {Degree, INT "(sin(x),x)", "-180*cos(x)/" CT_PI},
+        {Degree, INT "(cos(x),x)", "180*sin(x)/" CT_PI},
+        {Grad, INT "(sin(x),x)", "-200*cos(x)/" CT_PI},
+        {Grad, INT "(cos(x),x,0,100)", "200/" CT_PI},
+    };
+    for (const auto& r : rows)
+        for (Mode mode : {RealMode, CplxMode})
+            EXPECT_EQ(EntryIn(r.integral, mode, r.angle), EntryIn(r.expected, mode, r.angle))
+                << r.integral << " in angle unit " << r.angle << (mode == CplxMode ? " (complex)" : " (real)");
+}
+
+// Guards the form of antiderivatives that are sums of sines and cosines
+// times polynomials: over whole numbers they stay as the integration gives
+// them, while a fraction or a symbol under the line brings the sum over one
+// denominator.
+TEST_F(IntegrateTest, TrigSumsKeepTheirFormUnlessTheyHaveFractions) {
+    const struct {
+        const char* integrand;
+        const char* result;
+    } rows[] = {
+        {"x*sin(x)", "sin(x)-x*cos(x)"},
+        {"x^2*cos(x)+y", "x^2*sin(x)+2*x*cos(x)-2*sin(x)+x*y"},
+        {"a*x*cos(x)", "a*x*sin(x)+a*cos(x)"},
+        {"x*sin(a*x)", "-(a*x*cos(a*x)-sin(a*x))/a^2"},
+        {"2*x+sin(a*x)", "(a*x^2-cos(a*x))/a"},
+        {"x*cos(2*x)", "(2*x*sin(2*x)+cos(2*x))/4"},
+    };
+    for (const auto& r : rows)
+        for (Mode mode : {RealMode, CplxMode})
+            EXPECT_EQ(Entry(INT "(" + std::string(r.integrand) + ",x)", mode), Entry(r.result, mode))
+                << r.integrand << (mode == CplxMode ? " (complex)" : " (real)");
+}
+
 // Guards the real-mode rule: logarithms of the table take abs in real mode,
 // so values on the negative side stay real there.
 TEST_F(IntegrateTest, RealModeAbsInLogarithms) {
@@ -295,6 +366,33 @@ TEST_F(IntegrateTest, Substitutions) {
     ExpectIntegralBoth("1/(2+cos(x))", "2/" ROOT "(3)*tan" "\xED\xFC" "(tan(x/2)/" ROOT "(3))");
     ExpectIntegralBoth("sin(x)^3", "cos(x)^3/3-cos(x)");
     ExpectIntegralBoth("ln(x)/x", "ln(x)^2/2");
+}
+
+// Guards the refusal of sine and cosine substitutions that would leave a
+// power of x behind: these integrands meet it for several candidates and
+// must still reach their antiderivatives by parts, while a candidate whose
+// derivative takes the x away (x*cos(x^2)), a factor that sums to a number,
+// and a cube that leads somewhere are still taken.
+TEST_F(IntegrateTest, PowersOfXTimesTrigPowers) {
+    const struct {
+        const char* integrand;
+        const char* antiderivative;
+    } rows[] = {
+        {"x*sin(x)^3", "3*(sin(x)-x*cos(x))/4-(sin(3*x)/9-x*cos(3*x)/3)/4"},
+        {"x^2*cos(x)^3", "3*(x^2*sin(x)+2*x*cos(x)-2*sin(x))/4+(x^2*sin(3*x)/3+2*x*cos(3*x)/9-2*sin(3*x)/27)/4"},
+        {"x*sin(x)^2*cos(x)", "x*sin(x)^3/3-(cos(x)^3/3-cos(x))/3"},
+        {"x^2*sin(x)*cos(x)", "(-x^2*cos(2*x)/2+x*sin(2*x)/2+cos(2*x)/4)/2"},
+        {"x^3*sin(x)", "-x^3*cos(x)+3*x^2*sin(x)+6*x*cos(x)-6*sin(x)"},
+        {"x/sin(x)^2", "ln(sin(x))-x/tan(x)"},
+        {"x*sin(x)/cos(x)^3", "x/(2*cos(x)^2)-tan(x)/2"},
+        {"sin(x)^2*cos(x)", "sin(x)^3/3"},
+        {"sin(x)^5", "-cos(x)+2*cos(x)^3/3-cos(x)^5/5"},
+        {"x*cos(x)/sin(x)^3", "-x/(2*sin(x)^2)-1/(2*tan(x))"},
+        {"x*cos(x^2)", "sin(x^2)/2"},
+        {"x*sin(x^2)^2*cos(x^2)", "sin(x^2)^3/6"},
+        {"x*(sin(x)^2+cos(x)^2)", "x^2/2"},
+    };
+    for (const auto& r : rows) ExpectIntegralBoth(r.integrand, r.antiderivative);
 }
 
 // Guards the check of substitutions against the integrand: a half-angle

@@ -2,9 +2,13 @@
 
 #include <climits>
 
+#include "cas/algebra/Builders.h"
 #include "cas/algebra/CalcText.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
+#include "cas/calculus/SeriesRules.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Constants.h"
 #include "cas/support/EntryFixture.h"
 
@@ -138,4 +142,65 @@ TEST_F(SeriesEngineTest, ReachedOrders) {
     s = alg_series_extend(s, 3, &flag);
     EXPECT_EQ(alg_series_order(s), 3);
     alg_delete(s);
+}
+
+// Guards the sine and cosine of a polynomial that vanishes at the centre,
+// whose coefficients are worked out directly: list, reached order and the
+// sum-seen byte must be those of the exponential forms the other arguments
+// go through, in both result modes. Arguments with a term above the order,
+// a gap and a centre other than 0 are among them.
+TEST_F(SeriesEngineTest, SineAndCosineOfPolynomialsMatchExponentialForms) {
+    struct Case {
+        const char* u;
+        const char* centre;
+    } cases[] = {
+        {"x", "0"},       {"2*x", "0"},          {"x-x^3/3", "0"},      {"3*x/2+x^2", "0"},
+        {"x^3", "0"},     {"-x/7+5*x^4", "0"},   {"x-1", "1"},          {"x^2-4*x+4", "2"},
+    };
+    // The exponential form of sin u or cos u, built as the identities read.
+    auto exponentialForm = [](const alg_expr_node* u, bool sine) {
+        auto exp = [](alg_expr_node* v) { return alg_expression_to_power(alg_e(), v); };
+        alg_expr_node* iu = alg_expression_times_expression(alg_i(), alg_copy(u));
+        alg_expr_node* minusIu =
+            alg_expression_times_expression(alg_i(), alg_expression_times_expression(alg_minus_one(), alg_copy(u)));
+        if (!sine)
+            return alg_expression_plus_expression(alg_expression_times_expression(alg_half(), exp(iu)),
+                                                  alg_expression_times_expression(alg_half(), exp(minusIu)));
+        alg_expr_node* k =
+            alg_expression_divided_by_expression(alg_one(), alg_expression_times_expression(alg_two(), alg_i()));
+        return alg_expression_minus_expression(alg_expression_times_expression(alg_copy(k), exp(iu)),
+                                               alg_expression_times_expression(k, exp(minusIu)));
+    };
+    for (const int complexResults : {0, 1}) {
+        for (const Case& c : cases) {
+            for (const bool sine : {true, false}) {
+                for (const int n : {2, 3, 6}) {
+                    SCOPED_TRACE(std::string(sine ? "sin " : "cos ") + c.u + " about " + c.centre + " to " +
+                                 std::to_string(n) + (complexResults ? " (complex)" : " (real)"));
+                    set_complex_result_ok(complexResults);
+                    alg_expr_node* u = EvalText(c.u);
+                    alg_expr_node* direct =
+                        alg_series_make(alg_minus_infinity(), Sym("x"), EvalText(c.centre), N(TAG_LIST, {}),
+                                        N(sine ? TAG_SIN : TAG_COS, {alg_copy(u)}), nullptr);
+                    int directFlag = 0;
+                    direct = alg_series_extend(direct, n, &directFlag);
+                    set_complex_result_ok(1);
+                    alg_expr_node* src = exponentialForm(u, sine);
+                    alg_expr_node* viaForms =
+                        alg_series_make(alg_minus_infinity(), Sym("x"), EvalText(c.centre), N(TAG_LIST, {}), src, nullptr);
+                    int formsFlag = 0;
+                    viaForms = alg_normalize_trig_series(alg_series_extend(viaForms, n, &formsFlag));
+                    set_complex_result_ok(complexResults);
+                    ASSERT_EQ(direct->tag, TAG_TAYLOR);
+                    ASSERT_EQ(viaForms->tag, TAG_TAYLOR);
+                    EXPECT_EQ(Text(alg_operand(direct, 4)), Text(alg_operand(viaForms, 4)));
+                    EXPECT_EQ(alg_series_order(direct), alg_series_order(viaForms));
+                    EXPECT_EQ(directFlag, formsFlag);
+                    alg_delete(u);
+                    alg_delete(direct);
+                    alg_delete(viaForms);
+                }
+            }
+        }
+    }
 }

@@ -68,7 +68,9 @@ TEST_F(SumProductTest, InfiniteSums) {
 // (degree 64 never ended), a fractional base was no geometric factor, and
 // the infinite sums are the limits of the same closed forms, taken as 0
 // for any ratio below 1 in modulus (a negative one left the limit rules
-// without an answer) and left standing for a ratio of modulus 1.
+// without an answer) and left standing for a ratio of modulus 1. Exact
+// coefficients are worked out as numbers, a symbolic one as expressions:
+// both give the same form.
 TEST_F(SumProductTest, PolynomialTimesGeometric) {
     ExpectRows({
         {SUM "(k^6*2^k,k,0,n)",
@@ -90,6 +92,10 @@ TEST_F(SumProductTest, PolynomialTimesGeometric) {
         {SUM "((-1)^k*k,k,0,n)",
              "(* 1/4 (+ -1 (^ -1 n) (* 2 (^ -1 n) n)))",
              "(* 1/4 (+ -1 (^ -1 n) (* 2 (^ -1 n) n)))"},
+        {SUM "((k^2/2+1/3)*(2/3)^k,k,1,n)", "(* -1/3 (+ -47 (* 47 (^ 2/3 n)) (* 18 (^ 2/3 n) n) (* 3 (^ 2/3 n) (^ n 2))))",
+         "(* -1/3 (+ -47 (* 47 (^ 2/3 n)) (* 18 (^ 2/3 n) n) (* 3 (^ 2/3 n) (^ n 2))))"},
+        {SUM "(a*k^2*2^k,k,1,n)", "(+ (* (^ 2 (+ 1 n)) (^ n 2) a) (* 3 (^ 2 (+ 1 n)) a) (* -1 (^ 2 (+ 2 n)) n a) (* -6 a))",
+         "(+ (* (^ 2 (+ 1 n)) (^ n 2) a) (* 3 (^ 2 (+ 1 n)) a) (* -1 (^ 2 (+ 2 n)) n a) (* -6 a))"},
         {SUM "(2^k+k,k,0,n)", "(* 1/2 (+ -2 (^ 2 (+ 2 n)) n (^ n 2)))", "(* 1/2 (+ -2 (^ 2 (+ 2 n)) n (^ n 2)))"},
         {SUM "(k*(1/2)^k,k,0," CT_INF ")", "2", "2"},
         {SUM "(k^2*3^(-k),k,1," CT_INF ")", "3/2", "3/2"},

@@ -157,6 +157,85 @@ TEST_F(OrderTest, OutputOrderOfFactors) {
     EXPECT_EQ(Cmp(alg_compare_algebraic2, Pow(Sym("x"), Int("2")), Sym("x")), -1);
 }
 
+// The printer's order of two terms of which one at least is a product:
+// degree weights first, then (equal weights, or a symbolic exponent that
+// leaves none) the sorted factors in step, where a term whose factors run
+// out first ranks higher; a lone term counts as itself times 1.
+TEST_F(OrderTest, OutputOrderOfProducts) {
+    const struct {
+        const char* what;
+        alg_expr_node* (*a)();
+        alg_expr_node* (*b)();
+        int expected;
+    } rows[] = {
+        {"x^2*y vs x*y", [] { return N(TAG_TIMES, {Pow(Sym("x"), Int("2")), Sym("y")}); },
+         [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, 1},
+        {"x*y vs x", [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, [] { return Sym("x"); }, 1},
+        {"x*y vs x*y", [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); },
+         [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, 0},
+        {"x*z vs x*y", [] { return N(TAG_TIMES, {Sym("x"), Sym("z")}); },
+         [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); }, -1},
+        {"x*y vs z^2", [] { return N(TAG_TIMES, {Sym("x"), Sym("y")}); },
+         [] { return Pow(Sym("z"), Int("2")); }, -1},
+        {"2^n*x vs 2^n*x*y", [] { return N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x")}); },
+         [] { return N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x"), Sym("y")}); }, 1},
+        {"2^n*x vs x", [] { return N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x")}); }, [] { return Sym("x"); }, 1},
+        {"cos(x)*2^n vs sin(x)*2^n",
+         [] { return N(TAG_TIMES, {N(TAG_COS, {Sym("x")}), Pow(Int("2"), Sym("n"))}); },
+         [] { return N(TAG_TIMES, {N(TAG_SIN, {Sym("x")}), Pow(Int("2"), Sym("n"))}); }, 1},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Cmp(alg_times_times_compare, r.a(), r.b()), r.expected) << r.what;
+        EXPECT_EQ(Cmp(alg_times_times_compare, r.b(), r.a()), -r.expected) << r.what << ", swapped";
+    }
+}
+
+TEST_F(OrderTest, ProductOrderWithTermsWorkedOutOnceAnswersAsWithout) {
+    // Terms of every shape the product comparison meets: products with and
+    // without a coefficient, lone symbols and powers, a term without a
+    // weight, a product inside a power and a number. The comparison of each
+    // pair (and of a term outside the sum) must not change while the sum's
+    // factor orders are kept, under each number order.
+    alg_expr_node* sum = N(TAG_PLUS, {
+        N(TAG_TIMES, {Int("4"), Pow(Sym("a"), Int("3")), Sym("b")}),
+        N(TAG_TIMES, {Sym("c"), Pow(Sym("a"), Int("2")), Pow(Sym("b"), Int("2"))}),
+        N(TAG_TIMES, {Int("-6"), Sym("b"), Sym("a"), Pow(Sym("c"), Int("2"))}),
+        N(TAG_TIMES, {Rat("1", "2"), Sym("c"), Sym("b"), Sym("a")}),
+        N(TAG_TIMES, {Pow(Int("2"), Sym("n")), Sym("x")}),
+        Pow(N(TAG_TIMES, {Sym("x"), Sym("y")}), Int("2")),
+        Pow(Sym("b"), Int("4")),
+        Sym("a"),
+        Int("7"),
+        // Unmerged numbers: their order depends on the number order.
+        N(TAG_TIMES, {Int("2"), Int("3"), Sym("x")}),
+        N(TAG_TIMES, {Int("3"), Int("2"), Sym("x")}),
+    });
+    alg_expr_node* outsider = N(TAG_TIMES, {Int("12"), Sym("a"), Pow(Sym("b"), Int("2")), Sym("c")});
+    std::vector<const alg_expr_node*> terms;
+    for (int i = 1; i <= sum->count; ++i) terms.push_back(alg_operand(sum, i));
+    terms.push_back(outsider);
+    const int sorts[] = {0, 3, 1, 0};
+    std::vector<int> plain;
+    for (const int sort : sorts) {
+        alg_set_sort_numbers(sort);
+        for (const alg_expr_node* a : terms)
+            for (const alg_expr_node* b : terms) plain.push_back(alg_times_times_compare(a, b));
+    }
+    // One memo across the changes of number order, as nested comparisons
+    // change it.
+    OrdProductMemo memo(sum);
+    size_t k = 0;
+    for (const int sort : sorts) {
+        alg_set_sort_numbers(sort);
+        for (const alg_expr_node* a : terms)
+            for (const alg_expr_node* b : terms)
+                EXPECT_EQ(alg_times_times_compare(a, b), plain[k++])
+                    << "order " << sort << ": " << Text(a) << " vs " << Text(b);
+    }
+    alg_delete(sum);
+    alg_delete(outsider);
+}
+
 TEST_F(OrderTest, FlatteningProducts) {
     auto negSum = [](const char* a, const char* b) {
         return N(TAG_PLUS, {N(TAG_TIMES, {Int("-1"), Sym(a)}), N(TAG_TIMES, {Int("-1"), Sym(b)})});

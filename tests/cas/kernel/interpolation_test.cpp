@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cas/kernel/Compare.h"
+#include "cas/solve/Degree.h"
 #include "cas/support/NumericFixture.h"
 
 using namespace castest;
@@ -20,19 +25,21 @@ protected:
         alg_compute_numeric_flag(list);
         return list;
     }
-    // c2 v^2 + c1 v + c0 (rationals as "p/q"), evaluated.
-    static alg_expr_node* Poly(const char* v, std::initializer_list<std::pair<const char*, int>> terms) {
+    using Terms = std::vector<std::pair<std::string, int>>;
+    // c2 x^2 + c1 x + c0 (rationals as "p/q") at x (consumed), evaluated.
+    static alg_expr_node* PolyAt(alg_expr_node* x, const Terms& terms) {
         alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
-        for (const auto& [c, k] : terms) {
-            const std::string text = c;
+        for (const auto& [text, k] : terms) {
             const size_t slash = text.find('/');
             alg_expr_node* coefficient =
                 slash == std::string::npos ? Int(text) : Rat(text.substr(0, slash), text.substr(slash + 1));
             alg_append(sum, k == 0 ? coefficient
-                                   : N(TAG_TIMES, {coefficient, N(TAG_POWER, {Sym(v), Int(std::to_string(k))})}));
+                                   : N(TAG_TIMES, {coefficient, N(TAG_POWER, {alg_copy(x), Int(std::to_string(k))})}));
         }
+        alg_delete(x);
         return alg_evaluate(sum);
     }
+    static alg_expr_node* Poly(const char* v, const Terms& terms) { return PolyAt(Sym(v), terms); }
     // Runs a handler inside a frame; the result's text, or "raised N".
     static bool Same(alg_expr_node* result, alg_expr_node* expected) {
         const bool same = alg_are_same(result, expected);
@@ -70,6 +77,48 @@ TEST_F(Interpolation, PolynomialSums) {
     alg_expr_node* n = Sym("n");
     EXPECT_TRUE(Same(alg_sum_poly(Sym("k"), k, n), Poly("n", {{"1/2", 2}, {"1/2", 1}})));
     EXPECT_TRUE(Same(alg_sum_poly(Int("3"), k, n), Poly("n", {{"3", 1}})));
+    alg_delete(k);
+    alg_delete(n);
+}
+
+// Exact coefficients take the differences of the partial sums instead of
+// Neville's scheme: the tree must be the scheme's own over the same partial
+// sums, down to the order of terms and the form of every coefficient.
+TEST_F(Interpolation, ExactPolynomialSumsAreTheSchemesPolynomial) {
+    const std::string huge = "1" + std::string(130, '0');
+    const Terms cases[] = {
+        {{"1", 2}},
+        {{"1", 3}},
+        {{"0", 0}},
+        {{"3", 0}},
+        {{"-1", 3}, {"1/2", 1}, {"-7/3", 0}},
+        {{"8", 3}, {"-12", 2}, {"6", 1}, {"-1", 0}},
+        {{"1/6", 3}, {"1/2", 2}, {"1/3", 1}},
+        {{"1", 10}},
+        {{"10000000000000000000000000000000000000000", 2}},
+        // Values too large for the differences: the scheme itself.
+        {{huge, 2}},
+    };
+    alg_expr_node* k = Sym("k");
+    alg_expr_node* n = Sym("n");
+    for (const Terms& terms : cases) {
+        alg_expr_node* f = Poly("k", terms);
+        const std::string shown = Text(f);
+        const int points = alg_degree(f, k) + 2;
+        alg_expr_node* sums = alg_create_tagged(TAG_LIST, 0);
+        alg_expr_node* partial = alg_zero();
+        for (int i = 1; i <= points; ++i) {
+            partial = alg_evaluate(N(TAG_PLUS, {partial, PolyAt(Int(std::to_string(i)), terms)}));
+            alg_append(sums, alg_copy(partial));
+        }
+        alg_delete(partial);
+        alg_expr_node* xs = alg_list_first_n_natural_numbers(points);
+        alg_expr_node* scheme = alg_lagrange(xs, alg_compute_numeric_flag(sums), n);
+        alg_delete(xs);
+        alg_expr_node* sum = alg_sum_poly(f, k, n);
+        EXPECT_EQ(Text(sum), Text(scheme)) << shown;
+        EXPECT_TRUE(Same(sum, scheme)) << shown;
+    }
     alg_delete(k);
     alg_delete(n);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
@@ -105,6 +107,44 @@ TEST_F(QueryTest, PresenceAndMembership) {
     EXPECT_EQ(alg_is_rational_function(r, v), 1);
     alg_delete(r);
     alg_delete(v);
+}
+
+// The tags gathered in one walk answer as the single-tag search does, for
+// every tag: found at any depth and in the last operand of a chain, not
+// inside pi, and the searches for two and three tags agree with it.
+TEST_F(QueryTest, GatheredTagsAnswerAsTheSearch) {
+    struct Case {
+        const char* what;
+        alg_expr_node* tree;
+        std::vector<uint8_t> present;
+    };
+    const Case cases[] = {
+        {"a leaf", Sym("x"), {TAG_SYMBOL}},
+        {"pi is not entered", N(TAG_TIMES, {Int("2"), alg_pi()}), {TAG_TIMES, TAG_INTEGER, TAG_PI}},
+        {"deep and last",
+         N(TAG_PLUS, {Sym("a"), Int("1"), N(TAG_SIN, {Pow(Sym("x"), N(TAG_LN, {Rat("1", "2")}))})}),
+         {TAG_PLUS, TAG_SYMBOL, TAG_INTEGER, TAG_SIN, TAG_POWER, TAG_LN, TAG_RATIONAL}},
+        {"nested lists", N(TAG_LIST, {N(TAG_LIST, {N(TAG_LIST, {Int("3")})})}), {TAG_LIST, TAG_INTEGER}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        alg_tag_set tags;
+        alg_gather_tags(c.tree, tags);
+        for (int t = 0; t < 256; ++t) {
+            const uint8_t tag = static_cast<uint8_t>(t);
+            const bool expected = std::find(c.present.begin(), c.present.end(), tag) != c.present.end();
+            EXPECT_EQ(tags.has(tag), expected) << "tag " << t;
+            EXPECT_EQ(alg_type_is_present(c.tree, tag), expected ? 1 : 0) << "tag " << t;
+        }
+        const uint8_t last = c.present.back();
+        EXPECT_EQ(alg_type_is_present2(c.tree, TAG_MATRIX, last), 1);
+        EXPECT_EQ(alg_type_is_present3(c.tree, TAG_MATRIX, TAG_COS, last), 1);
+        EXPECT_EQ(alg_type_is_present3(c.tree, TAG_MATRIX, TAG_COS, TAG_EXP), 0);
+        alg_delete(c.tree);
+    }
+    alg_tag_set none;
+    alg_gather_tags(nullptr, none);
+    for (int t = 0; t < 256; ++t) EXPECT_FALSE(none.has(static_cast<uint8_t>(t)));
 }
 
 // Logic and truth values in one walk: a logical operator counts outside
@@ -329,8 +369,18 @@ TEST_F(QueryTest, ExplicitlyComplexSumsAndProducts) {
         {"x+sin(y+(1+2i))", N(TAG_PLUS, {Sym("x"), N(TAG_SIN, {N(TAG_PLUS, {Sym("y"), Cx(Int("1"), Int("2"))})})}), 1},
         {"x+(-8)^(1/3)", N(TAG_PLUS, {Sym("x"), Pow(Int("-8"), Rat("1", "3"))}), 0},
         {"x*n^(1/2), n negative", N(TAG_TIMES, {Sym("x"), Pow(SymAssumed("n", ALG_ASSUME_NEGATIVE), Rat("1", "2"))}), 1},
+        // Logarithms and powers of sums pass the structure only operand by
+        // operand.
+        {"x^x*ln(x)+x^x", N(TAG_PLUS, {N(TAG_TIMES, {Pow(Sym("x"), Sym("x")), N(TAG_LN, {Sym("x")})}), Pow(Sym("x"), Sym("x"))}), 0},
+        {"2*x*(x^2+1)^(-1)", N(TAG_TIMES, {Int("2"), Sym("x"), Pow(N(TAG_PLUS, {Pow(Sym("x"), Int("2")), Int("1")}), Int("-1"))}), 0},
+        {"x*ln(-2)", N(TAG_TIMES, {Sym("x"), N(TAG_LN, {Int("-2")})}), 1},
+        {"(1+2i)+(1-2i)", N(TAG_PLUS, {Cx(Int("1"), Int("2")), Cx(Int("1"), Int("-2"))}), 1},
     };
     for (Case& c : cases) EXPECT_EQ(On(alg_is_explicitly_complex, c.tree), c.expected) << c.what;
+    // Complex operands whose imaginary parts cancel leave a real sum.
+    set_complex_result_ok(1);
+    EXPECT_EQ(On(alg_is_explicitly_complex, N(TAG_PLUS, {Cx(Int("1"), Int("2")), Cx(Int("1"), Int("-2"))})), 0);
+    EXPECT_EQ(On(alg_is_explicitly_complex, N(TAG_PLUS, {Cx(Int("1"), Int("2")), Cx(Int("1"), Int("-1"))})), 1);
 }
 
 TEST_F(QueryTest, ConstantExpansionSetting) {

@@ -228,6 +228,8 @@ TEST_F(DeterminantEntryTest, ExactEntries) {
         std::string input;
         const char* value;
     };
+    const std::string nines(600, '9');
+    const char* sixHundredNines = nines.c_str();
     const std::vector<Case> cases = {
         {LowerTimesUpper(39, 3, false, [](int i) { return i % 4 == 3 ? -1L : 1L + i % 4; }), "-60466176"},
         {LowerTimesUpper(40, 9, false, [](int i) { return 100003L + 2 * i; }), kLongDeterminant},
@@ -245,6 +247,14 @@ TEST_F(DeterminantEntryTest, ExactEntries) {
         {"det([[1073741824,1][1,1073741824]])", "1152921504606846975"},
         {"det([[524287,524286,1][524285,-524287,2][3,524283,524287]])", "-288228177128980483"},
         {"det([[2147483649,3][5,2147483647]])", "4611686018427387888"},
+        // 2 x 2 integers as a d - b c: a zero first entry, a zero and a
+        // negative value, products of 600 digits that cancel or that make
+        // the value.
+        {"det([[0,2][3,4]])", "-6"},
+        {"det([[2,4][1,2]])", "0"},
+        {"det([[-3,2][5,-4]])", "2"},
+        {"det([[10^300,10^300+1][10^300-1,10^300]])", "1"},
+        {"det([[10^300,1][1,10^300]])", sixHundredNines},
     };
     for (const Case& c : cases) EXPECT_EQ(EntryIn(c.input, RealMode, Radian, false), c.value) << c.input.substr(0, 60);
 }

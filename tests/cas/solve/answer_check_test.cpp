@@ -70,6 +70,22 @@ TEST_F(AnswerCheck, UncheckedAnswersAndIdentities) {
     EXPECT_EQ(Check("x", brk), "(err 1)");
 }
 
+// Guards the real-mode test of unchecked answers: sums and products of
+// rationals and roots of positive rationals are kept without approximating
+// them, while the same shapes with a complex number inside (a term, a
+// power's base; built by hand so that nothing evaluates them) are dropped.
+TEST_F(AnswerCheck, RealRootsKeptComplexDropped) {
+    auto root = [](alg_expr_node* base) { return alg_create_binary(TAG_POWER, base, Rat("1", "2")); };
+    alg_expr_node* S = alg_create_tagged(TAG_LIST, 0);
+    alg_append(S, Rel(TAG_EQUAL, root(Int("5"))));
+    alg_append(S, Rel(TAG_EQUAL, alg_create_binary(TAG_PLUS, Rat("-1", "2"),
+                                                   alg_create_binary(TAG_TIMES, Rat("1", "2"), root(Int("5"))))));
+    alg_append(S, Rel(TAG_EQUAL, alg_create_binary(TAG_PLUS, root(Int("5")), Cx(Int("0"), Int("1")))));
+    alg_append(S, Rel(TAG_EQUAL, alg_create_binary(TAG_POWER, Cx(Int("1"), Int("1")), Int("3"))));
+    EXPECT_EQ(Check("x^2-x-1", S, nullptr, 0),
+              "(list (#70 x (^ 5 1/2)) (#70 x (+ -1/2 (* 1/2 (^ 5 1/2)))))");
+}
+
 // Guards against periodic families accepted for every parameter value when
 // they fail at some (a negative one included), or rejected when they hold at
 // every value; a family that holds on a half-line only is kept there.

@@ -66,8 +66,8 @@ TEST_F(ExpressionLists, PseudoRemainderAndDivision) {
     EXPECT_EQ(TextFree(alg_expand(alg_evaluate(check))), "0");
 }
 
-// Guards against wrong exact quotients and a silent answer for a divisor of
-// higher degree.
+// Guards against wrong exact quotients (a divisor equal to the dividend
+// too) and a silent answer for a divisor of higher degree.
 TEST_F(ExpressionLists, ExactQuotients) {
     const struct {
         const char* a;
@@ -81,6 +81,10 @@ TEST_F(ExpressionLists, ExactQuotients) {
         {"(x+1)*(y+2)", "y+2", "x+1"},
         {"(x-10^15)*(x^2+10^20*x-3)", "x-10^15", "x^2+10^20*x-3"},
         {"2*x^2+5*x+2", "4*x+2", "x/2+1"},
+        // A polynomial over itself, and over itself negated.
+        {"x-1", "x-1", "1"},
+        {"expand((x*y+1)^2)", "expand((x*y+1)^2)", "1"},
+        {"x-1", "1-x", "-1"},
     };
     for (const auto& row : rows) EXPECT_EQ(TextFree(alg_quotient(EvalText(row.a), EvalText(row.b))), EvalTextString(row.q)) << row.a << " / " << row.b;
     alg_expr_node* e = alg_cl_ex_quotient(L("x"), L("x^2"));

@@ -227,6 +227,43 @@ TEST_F(Factor, OneVariable) {
     });
 }
 
+// Guards against a linear sum taken as irreducible where it has a content
+// or a second symbol, and against answers that change when the factoriser
+// hands such a sum straight back.
+TEST_F(Factor, LinearSumsInOneSymbol) {
+    const struct {
+        const char* poly;
+        bool linear;
+    } rows[] = {
+        {"x+3", true},      {"2*x-5", true}, {"-x+5", true},  {"6*x+5", true},
+        {"6*x+4", false},   {"-3*x-3", false}, {"x+y", false},  {"x^2+1", false},
+        {"x+1/2", false},   {"x+1.5", false}, {"x", false},    {"3*x", false},
+    };
+    for (const auto& row : rows) {
+        alg_expr_node* p = EvalText(row.poly);
+        const alg_expr_node* x = nullptr;
+        EXPECT_EQ(alg_is_primitive_linear(p, &x) != 0, row.linear) << row.poly;
+        alg_delete(p);
+    }
+    const struct {
+        const char* input;
+        const char* tree;
+    } answers[] = {
+        {"factor(x+3)", "(+ 3 x)"},
+        {"factor(6*x+4)", "(* 2 (+ 2 (* 3 x)))"},
+        {"factor(-x-1)", "(+ -1 (* -1 x))"},
+        {"rFactor(x-5)", "(+ -5 x)"},
+        {"rFactor(2*x-5)", "(* 2 (+ -5/2 x))"},
+        {"rFactor(-x+5)", "(+ 5 (* -1 x))"},
+        {"simplify((x^2-1)/(x-1))", "(+ 1 x)"},
+        {"simplify((x^2-9)/(3-x))", "(+ -3 (* -1 x))"},
+    };
+    for (const auto& a : answers) {
+        EXPECT_EQ(Entry(a.input, RealMode), a.tree) << a.input << " (real)";
+        EXPECT_EQ(Entry(a.input, CplxMode), a.tree) << a.input << " (complex)";
+    }
+}
+
 // Guards against the subset search of the lifting step: binomials whose
 // modular images split into many small factors stay whole (the search took
 // minutes), and splits with large leading coefficients pass the cheap test

@@ -6,6 +6,7 @@
 
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/calculus/Derivative.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/PolynomialGcd.h"
 #include "cas/support/StartedCasFixture.h"
@@ -176,6 +177,49 @@ TEST_F(GcdImage, GcdsInSeveralVariables) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(TextFree(alg_gcd(EvalText(row.a), EvalText(row.b))), EvalTextString(row.g)) << row.a << ", " << row.b;
+}
+
+// Guards against a square-free proof for a polynomial with a repeated
+// factor, a content other than 1, or a degree the image loses, and against
+// one read from trees that are not integer terms c*x^k; where it holds, the
+// gcd with the derivative it stands for must be 1.
+TEST_F(GcdImage, SquareFreePrimitiveInOneSymbol) {
+    const struct {
+        const char* poly;
+        bool proven;
+    } rows[] = {
+        {"x^4-1", true},
+        {"x^6-1", true},
+        {"x^2-5*x+6", true},
+        {"x", true},
+        // Coefficients that share factors two by two, but no factor in all.
+        {"6*x^2+10*x+15", true},
+        {"-x^3+2", true},
+        {"expand((x-1)^2*(x+2))", false},
+        {"expand((2*x+1)^2)", false},
+        {"x^3", false},
+        {"2*x^2+4*x+6", false},
+        {"-3*x^2+3", false},
+        // Square-free, but its top coefficient vanishes modulo the prime.
+        {"2147483647*x^2+x", false},
+        {"5", false},
+        {"(x+1)*(x-1)", false},
+        {"x^2+y", false},
+        {"x^2/2+1", false},
+        {"x^2+sin(x)", false},
+        {"x^2+1.5", false},
+        {"x^1001+1", false},
+    };
+    alg_expr_node* x = Sym("x");
+    for (const auto& row : rows) {
+        alg_expr_node* p = EvalText(row.poly);
+        EXPECT_EQ(alg_square_free_primitive_image(p, x), row.proven) << row.poly;
+        if (row.proven) {
+            EXPECT_EQ(TextFree(alg_gcd(alg_copy(p), alg_polynomial_derivative(alg_copy(p), x))), "1") << row.poly;
+        }
+        alg_delete(p);
+    }
+    alg_delete(x);
 }
 
 } // namespace

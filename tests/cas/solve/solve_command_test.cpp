@@ -58,6 +58,23 @@ TEST_F(Solve, PolynomialEquations) {
     });
 }
 
+// Linear equations with number coefficients, whose root comes straight
+// from the coefficients: rational, large, decimal and complex coefficients,
+// the unknown on both sides or negated, another unknown's name.
+TEST_F(Solve, LinearEquations) {
+    Expect({
+        {"solve(3x/2+5/7=0,x)", "(list (#70 x -10/21))", "(list (#70 x -10/21))"},
+        {"solve(-x+4=9,x)", "(list (#70 x -5))", "(list (#70 x -5))"},
+        {"solve(2x+3=7x-1,x)", "(list (#70 x 4/5))", "(list (#70 x 4/5))"},
+        {"solve(x/3-2/9=1/27,x)", "(list (#70 x 7/9))", "(list (#70 x 7/9))"},
+        {"solve(123456789123456789x+987654321987654321=0,x)", "(list (#70 x -109739369/13717421))",
+         "(list (#70 x -109739369/13717421))"},
+        {"solve(2.5x+1=0,x)", "(list (#70 x -4E-1))", "(list (#70 x -4E-1))"},
+        {"solve(2y+3=7,y)", "(list (#70 y 2))", "(list (#70 y 2))"},
+        {"solve(" CT_I "*x+3=0,x)", "error 17", "(list (#70 x (c 0 3)))"},
+    });
+}
+
 // Inversion of abs, roots and powers, with their real- and complex-mode
 // answers.
 TEST_F(Solve, InvertedFunctions) {

@@ -89,6 +89,15 @@ TEST(RoundedQuotient, RoundingExactQuotientsCarriesAndRange) {
                           {"-1E999", "1E-1", "-inf"},
                           {"2E999", "2.00000000000001E-1", "9.99999999999995E999"},
                           {"9.99999999999999E998", "9.99999999999999E-1", "1E999"},
+                          // The dividend's mantissa below the divisor's takes
+                          // one from the exponent: into range, out of it, and
+                          // both signs at its ends.
+                          {"1E-998", "2", "5E-999"},
+                          {"1E999", "2", "5E998"},
+                          {"-1E-998", "4", "-2.5E-999"},
+                          {"1E-1", "-2E999", "0"},
+                          {"-5E-999", "-5", "1E-999"},
+                          {"-9E999", "-3", "3E999"},
                       });
 }
 
