@@ -375,13 +375,7 @@ bool xdotool(const QString& display, const QStringList& arguments) {
 // calculator drew (the instructions of a blink, counted over 40 blinks
 // in Main: 324,000 before, 185,000 after, the comparison's own 139,000
 // down to 6,000); the rest is the wake-ups and the scene's repaint, slow
-// on caches the other work keeps cold. Once a blink goes to the screen's
-// pictures without the page's script, three counts of 20 to 30 s gave a
-// blink 171,000 instructions before and 156,000 after (leaving out the
-// whole-image copy both make now and then; the refresh's own 35,000 down
-// to 14,500); processor time, the two side by side on a busy
-// machine: 3.96 and 3.86 here, 4.6-5.0 and 4.3-5.0 over 30 s from /proc,
-// within the noise.
+// on caches the other work keeps cold.
 void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
     if (!programsBuilt(state))
         return;
