@@ -2,20 +2,9 @@
 
 #include <QMetaObject>
 #include <QMutexLocker>
-#include <QThread>
-#include <QUrl>
 #include <QVariant>
 
 #include <utility>
-
-#include "host/ScreenPicture.h"
-
-namespace {
-
-// The address the pages give the LCD image of a refresh.
-QUrl LcdAddress(int counter) { return QUrl(QStringLiteral("image://qObjApp/") + QString::number(counter)); }
-
-}  // namespace
 
 QmlInvoker::QmlInvoker(QObject* parent) : QObject(parent) {}
 
@@ -157,52 +146,15 @@ void QmlInvoker::UpdateScreen() {
     QObject* target;
     int counter;
     int changed;
-    QSize lcdSize;
     {
         QMutexLocker lock(&mutex);
         counter = ++frameCounter;
         changed = std::exchange(changedImages, 0);
         target = root.data();
-        lcdSize = lcdImage.size();
     }
-    if (!target)
-        return;
-    const bool here = QThread::currentThread() == target->thread();
-    // (A refresh that changed nothing asks the script for nothing either.)
-    if (here && (changed & kKeypadChanged) == 0 && showLcdStraight(target, counter, lcdSize, changed != 0))
-        return;
-    QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection, Q_ARG(QVariant, QVariant(counter)),
-                              Q_ARG(QVariant, QVariant(changed)));
-    if (here)
-        findLcdPictures(target, counter);
-    else
-        lcdPictures.clear();
-}
-
-bool QmlInvoker::showLcdStraight(QObject* target, int counter, QSize size, bool lcdChanged) {
-    if (lcdPictures.empty() || target != lcdPicturesRoot || ScreenPicture::Turnover() != lcdPicturesTurnover)
-        return false;
-    for (ScreenPicture* picture : lcdPictures)
-        if (!picture->isVisible() || picture->sourceSize() != size)
-            return false;
-    if (!lcdChanged)
-        return true;
-    const QUrl address = LcdAddress(counter);
-    for (ScreenPicture* picture : lcdPictures)
-        picture->setSource(address);
-    return true;
-}
-
-void QmlInvoker::findLcdPictures(QObject* target, int counter) {
-    // The script has run: the pictures it gave this refresh's LCD to are
-    // those that show its address.
-    lcdPictures.clear();
-    const QUrl address = LcdAddress(counter);
-    for (ScreenPicture* picture : ScreenPicture::Existing())
-        if (picture->source() == address)
-            lcdPictures.push_back(picture);
-    lcdPicturesRoot = target;
-    lcdPicturesTurnover = ScreenPicture::Turnover();
+    if (target)
+        QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection, Q_ARG(QVariant, QVariant(counter)),
+                                  Q_ARG(QVariant, QVariant(changed)));
 }
 
 void QmlInvoker::ChangeKeyboardVisible() {

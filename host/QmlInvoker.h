@@ -17,9 +17,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
-
-class ScreenPicture;
 
 // An image shown before, kept to draw the next frame into, and the part of
 // it that differs from the image shown now (to be copied over first).
@@ -74,12 +71,7 @@ public:
     bool ReleaseSpareImages();
 
     // GUI thread: counts the refresh and calls the root's "updateScreen"
-    // with the count and the images changed since the last refresh. A
-    // refresh of the LCD alone (or of nothing), at the size shown, goes
-    // straight to the pictures the last call of the page's script gave the
-    // LCD to, while no picture has been made or gone since and all of them
-    // are visible (the script shows a hidden view again): a blinking caret
-    // then costs no script.
+    // with the count and the images changed since the last refresh.
     void UpdateScreen();
     // Asks the root to toggle the soft keyboard window; from another thread
     // the call is queued to the GUI thread.
@@ -109,15 +101,6 @@ private:
     // A spare image's slot, emptied or filled under the lock.
     SpareScreenImage takeSpare(SpareScreenImage& slot);
     void keepSpare(SpareScreenImage& slot, SpareScreenImage spare);
-
-    bool showLcdStraight(QObject* target, int counter, QSize size, bool lcdChanged);
-    void findLcdPictures(QObject* target, int counter);
-
-    // GUI thread only: the pictures of the LCD, the root and the
-    // pictures' turnover they were found with.
-    std::vector<ScreenPicture*> lcdPictures;
-    QObject* lcdPicturesRoot = nullptr;
-    std::uint64_t lcdPicturesTurnover = 0;
 
     QMutex mutex;
     QPointer<QObject> root;

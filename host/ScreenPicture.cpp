@@ -61,13 +61,6 @@ public:
     bool smooth = false;
 };
 
-std::vector<ScreenPicture*>& ExistingPictures() {
-    static std::vector<ScreenPicture*> pictures;
-    return pictures;
-}
-
-std::uint64_t pictureTurnover = 0;
-
 bool Software(QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
@@ -75,8 +68,6 @@ bool Software(QQuickWindow* window) {
 }  // namespace
 
 ScreenPicture::ScreenPicture(QQuickItem* parent) : QQuickItem(parent) {
-    ExistingPictures().push_back(this);
-    ++pictureTurnover;
     setFlag(ItemHasContents);
     connect(this, &QQuickItem::smoothChanged, this, [this] {
         allStale = true;
@@ -84,15 +75,7 @@ ScreenPicture::ScreenPicture(QQuickItem* parent) : QQuickItem(parent) {
     });
 }
 
-ScreenPicture::~ScreenPicture() {
-    auto& pictures = ExistingPictures();
-    pictures.erase(std::find(pictures.begin(), pictures.end(), this));
-    ++pictureTurnover;
-}
-
-const std::vector<ScreenPicture*>& ScreenPicture::Existing() { return ExistingPictures(); }
-
-std::uint64_t ScreenPicture::Turnover() { return pictureTurnover; }
+ScreenPicture::~ScreenPicture() = default;
 
 void ScreenPicture::RegisterType() {
     static const int id = qmlRegisterType<ScreenPicture>("Quandrel.Screen", 1, 0, "ScreenPicture");

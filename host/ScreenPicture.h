@@ -36,11 +36,6 @@ public:
     // Makes the element known to QML as ScreenPicture (import
     // Quandrel.Screen 1.0); more calls do nothing.
     static void RegisterType();
-    // GUI thread: the pictures that exist now, and a count that moves on
-    // whenever one is made or goes (a page turned, a window opened), so
-    // that a list of pictures taken before can be known to still hold.
-    static const std::vector<ScreenPicture*>& Existing();
-    static std::uint64_t Turnover();
 
     QUrl source() const { return url; }
     void setSource(const QUrl& source);

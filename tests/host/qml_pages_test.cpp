@@ -221,60 +221,6 @@ TEST_F(QmlPages, ScreenUpdatesRequestANewImageOfAChangedLcd) {
     EXPECT_EQ(screen->property("source").toUrl(), QUrl("image://qObjApp/2")) << "only the keypad changed";
 }
 
-// A refresh of the LCD alone (a blinking caret), as the calculator sends
-// it; answers the refresh's address of the LCD image.
-QUrl blinkLcd() {
-    QmlInvoker* qml = Singleton<QmlInvoker>::Instance();
-    qml->SetLcdImage(qml->LcdImage());
-    qml->UpdateScreen();
-    return QUrl("image://qObjApp/" + QString::number(qml->FrameCounter()));
-}
-
-// Blinks of the LCD keep reaching every picture of it after the page's
-// pictures change between two blinks: an LCD window opened beside the
-// fixed page shows the next blink, and so do both after it.
-TEST_F(QmlPages, LcdRefreshesReachAnLcdWindowOpenedBetweenThem) {
-    store("Settings2", "App", "LastActiveWindow", 0);
-    load();
-    QQuickWindow* fixed = page();
-    QQuickItem* screen = item("coreImage");
-    ASSERT_NE(screen, nullptr);
-    for (int blink = 0; blink < 3; ++blink) {
-        const QUrl address = blinkLcd();
-        EXPECT_EQ(screen->property("source").toUrl(), address) << "blink " << blink;
-    }
-    QMetaObject::invokeMethod(fixed, "makeContextMenu");
-    auto* menu = fixed->property("contextMenu").value<QObject*>();
-    ASSERT_NE(menu, nullptr);
-    QMetaObject::invokeMethod(menu, "showLcdWidnow");
-    auto* lcd = qobject_cast<QQuickWindow*>(fixed->property("lcdWindow").value<QObject*>());
-    ASSERT_NE(lcd, nullptr);
-    QQuickItem* lcdScreen = host_test::findItem(lcd->contentItem(), "coreImage");
-    ASSERT_NE(lcdScreen, nullptr);
-    for (int blink = 0; blink < 3; ++blink) {
-        const QUrl address = blinkLcd();
-        EXPECT_EQ(lcdScreen->property("source").toUrl(), address) << "blink " << blink;
-        EXPECT_EQ(screen->property("source").toUrl(), address) << "blink " << blink;
-    }
-}
-
-// The resizable page hides its view while the calculator redraws at a new
-// size; the next refresh shows it again, though only the LCD changed.
-TEST_F(QmlPages, AnLcdRefreshShowsTheHiddenViewOfTheResizablePage) {
-    store("Settings2", "App", "LastActiveWindow", 1);
-    load();
-    QQuickItem* view = item("coreView");
-    QQuickItem* screen = item("coreImage");
-    ASSERT_NE(view, nullptr);
-    ASSERT_NE(screen, nullptr);
-    blinkLcd();
-    blinkLcd();
-    view->setVisible(false);
-    const QUrl address = blinkLcd();
-    EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(screen->property("source").toUrl(), address);
-}
-
 TEST_F(QmlPages, RefusedModeChangeKeepsThePage) {
     store("Settings2", "App", "LastActiveWindow", 0);
     load();
