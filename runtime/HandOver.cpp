@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <utility>
 
 #include "core/QDString.h"
 #include "core/storage/StorageAPI.h"
@@ -32,9 +31,6 @@ namespace {
 // locked once, by the outermost).
 thread_local int tlsParkDepth = 0;
 thread_local bool tlsCalculatorThread = false;
-// A wake-up given while the park is held, signalled once it ends (under
-// the idle mutex).
-bool wakeOnLeave = false;
 
 int nearestHalfUp(double x) { return static_cast<int>(x + 0.5); }
 
@@ -46,23 +42,17 @@ void SetQuandrelRunning(int on) { handOver().gQuandrelRunning = on; }
 
 int IsQuandrelRunning() { return handOver().gQuandrelRunning.load(); }
 
-// The wake-ups are signalled after the idle mutex is let go: a calculator
-// woken while it is still held wakes only to wait for it (two more switches
-// between the threads, and more calls into the kernel, at every wake-up).
-// The waits test wakePending under the mutex, so none is lost.
 void UnlockQuandrelProcess() {
     HandOverState& s = handOver();
     if (tlsParkDepth > 0) {
-        // This thread holds the idle mutex: the parked calculator is woken
-        // when the scope ends.
+        // This thread holds the idle mutex: the parked calculator sees the
+        // wake-up when the scope ends.
         s.wakePending = true;
-        wakeOnLeave = true;
+        s.gIdleCondition.wakeAll();
         return;
     }
-    {
-        QMutexLocker lock(&s.gIdleMutex);
-        s.wakePending = true;
-    }
+    QMutexLocker lock(&s.gIdleMutex);
+    s.wakePending = true;
     s.gIdleCondition.wakeAll();
 }
 
@@ -112,12 +102,9 @@ void QD_LeavePark() {
                 // to be idle again waits until it has taken these messages.
                 s.isInKitIdleFunction = 0;
                 s.wakePending = true;
-                wakeOnLeave = true;
+                s.gIdleCondition.wakeAll();
             }
-        const bool wake = std::exchange(wakeOnLeave, false);
         s.gIdleMutex.unlock();
-        if (wake)
-            s.gIdleCondition.wakeAll();
     }
 }
 
