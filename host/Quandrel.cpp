@@ -164,10 +164,7 @@ bool Quandrel::Initialize() {
 
     CalculatorPort& port = TheCalculatorPort();
     if (QObject* controller = port.Controller()) {
-        // The controller relays the calculator thread's frame on this
-        // thread already: taken at once, not posted again (each post is
-        // two more writes to the event loop and one more pass of it).
-        connect(controller, SIGNAL(screenUpdated()), this, SLOT(UpdateScreen()));
+        connect(controller, SIGNAL(screenUpdated()), this, SLOT(UpdateScreen()), Qt::QueuedConnection);
         connect(controller, SIGNAL(calculatorFinished()), this, SLOT(FinishCalculator()),
                 Qt::QueuedConnection);
         connect(controller, SIGNAL(calculatorStarted()), this, SLOT(setCalculatorStarted()));
