@@ -34,21 +34,26 @@ QRect QmlInvoker::Changes::Since(std::uint64_t since, const QRect& whole) const 
     return changed & whole;
 }
 
-void QmlInvoker::SetLcdImage(const QImage& image) {
+// A new picture of the LCD or keypad, changed within changed (everywhere
+// when null); the spare kept from before may differ from it anywhere.
+void QmlInvoker::storeImage(QImage& target, Changes& changes, SpareScreenImage& spare, int part,
+                            const QImage& image, const QRect* changed) {
     QMutexLocker lock(&mutex);
-    lcdImage = image;
-    lcdChanges.AddWhole();
-    // The image kept from before may differ from this one anywhere.
-    spareLcdImage.stale = spareLcdImage.image.rect();
-    changedImages |= kLcdChanged;
+    target = image;
+    if (changed)
+        changes.Add(*changed);
+    else
+        changes.AddWhole();
+    spare.stale = spare.image.rect();
+    changedImages |= part;
+}
+
+void QmlInvoker::SetLcdImage(const QImage& image) {
+    storeImage(lcdImage, lcdChanges, spareLcdImage, kLcdChanged, image, nullptr);
 }
 
 void QmlInvoker::SetLcdImage(const QImage& image, const QRect& changed) {
-    QMutexLocker lock(&mutex);
-    lcdImage = image;
-    lcdChanges.Add(changed);
-    spareLcdImage.stale = spareLcdImage.image.rect();
-    changedImages |= kLcdChanged;
+    storeImage(lcdImage, lcdChanges, spareLcdImage, kLcdChanged, image, &changed);
 }
 
 QImage QmlInvoker::LcdImage() {
@@ -57,19 +62,11 @@ QImage QmlInvoker::LcdImage() {
 }
 
 void QmlInvoker::SetKeypadImage(const QImage& image) {
-    QMutexLocker lock(&mutex);
-    keypadImage = image;
-    keypadChanges.AddWhole();
-    spareKeypadImage.stale = spareKeypadImage.image.rect();
-    changedImages |= kKeypadChanged;
+    storeImage(keypadImage, keypadChanges, spareKeypadImage, kKeypadChanged, image, nullptr);
 }
 
 void QmlInvoker::SetKeypadImage(const QImage& image, const QRect& changed) {
-    QMutexLocker lock(&mutex);
-    keypadImage = image;
-    keypadChanges.Add(changed);
-    spareKeypadImage.stale = spareKeypadImage.image.rect();
-    changedImages |= kKeypadChanged;
+    storeImage(keypadImage, keypadChanges, spareKeypadImage, kKeypadChanged, image, &changed);
 }
 
 QImage QmlInvoker::TrackedImage(bool keypad, std::uint64_t since, std::uint64_t* version, QRect* changed) {

@@ -96,6 +96,8 @@ private:
         std::array<QRect, kKept> recent;
     };
 
+    void storeImage(QImage& target, Changes& changes, SpareScreenImage& spare, int part, const QImage& image,
+                    const QRect* changed);
     bool drawOnUntaken(QImage& image, SpareScreenImage& spare, Changes& changes, int part, QSize size,
                        const ScreenDraw& draw);
     // A spare image's slot, emptied or filled under the lock.
