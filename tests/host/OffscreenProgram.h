@@ -16,6 +16,7 @@
 #include "HostTestSupport.h"
 #include "ShellTestSupport.h"
 #include "apps/launcher/LauncherState.h"
+#include "apps/storage/StorageManager.h"
 #include "host/CalculatorPort.h"
 #include "host/QmlInvoker.h"
 #include "host/Quandrel.h"
@@ -56,6 +57,9 @@ protected:
         // An item left to open by an earlier test would become the next
         // application's start path (Main takes its history name from it).
         KitAppSetInitPath(nullptr, nullptr);
+        // The storage dialogs remember the last folder and name for the
+        // life of the process; a fresh start proposes none.
+        InitialLastData();
         QuandrelSettings::Initialize();
         useHomeFolder();
         QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
