@@ -5,6 +5,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/FunctionCalls.h"
 #include "cas/kernel/Modes.h"
@@ -175,6 +176,11 @@ alg_expr_node* flat_read_bound(alg_expr_node* n) {
     }
     if (n->count < 2) do_error(CAS_FLAT_BAD_DATA);
     if (get_lite_parse_flag() || g_cas.flat.noBoundWrap) return n;
+    // Records written from a tree that was read here already hold the
+    // protection: wrapped again, they would gain a layer at every save.
+    const alg_expr_node* body = n->first;
+    if (body && body->tag == TAG_PROTECT && body->count == 2 && alg_are_same(alg_operand(body, 2), alg_operand(n, 2)))
+        return n;
     return alg_protect_wrapper(n, alg_copy(alg_operand(n, 2)));
 }
 

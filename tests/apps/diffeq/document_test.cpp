@@ -80,6 +80,35 @@ TEST_F(Document, ItOpensTypes235And239UpToVersion20) {
     }
 }
 
+// An equation whose operator binds a variable, in each kind's list: a
+// document opened and saved again stores what it was opened from, however
+// often it goes round (the bound variable's protection, added when the
+// typed equation is first read, must not gain a layer at every read).
+TEST_F(Document, BoundVariablesSurviveRepeatedSaves) {
+    struct Case {
+        int kind;
+        const char* text;
+    };
+    // \xEE\x53 integral, \xEE\x51 sum, \xEE\x52 product.
+    const Case cases[] = {{1, "\xEE\x53(x,y)"},         {2, "diff(y^2,y)"},    {0, "lim(sin(y1)/y1,y1,0)"},
+                          {1, "\xEE\x51(y^k,k,0,3)"}, {2, "\xEE\x52(k,k,1,3)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        VFieldDocument d;
+        d.GetGraph()->SetType(c.kind);
+        ASSERT_TRUE(d.GetGraph()->SetExpression(0, QDExpression(c.text, 0)));
+        std::unique_ptr<VFieldDocument> opened(Opened(Saved(d, false), false));
+        ASSERT_NE(opened, nullptr);
+        const Bytes first = Saved(*opened, false);
+        for (int round = 1; round <= 2; ++round) {
+            opened.reset(Opened(first, false));
+            ASSERT_NE(opened, nullptr) << round;
+            ASSERT_EQ(opened->GetGraph()->GetType(), c.kind);
+            EXPECT_EQ(Saved(*opened, false), first) << round;
+        }
+    }
+}
+
 // The stored last state is read where it lies and replaced only by a save
 // that completed.
 TEST_F(Document, TheLastStateStaysStoredWhileInUse) {

@@ -193,6 +193,43 @@ TEST_F(FlatTreeTest, BoundVariablesComeBackProtected) {
     alg_delete(d);
 }
 
+// A tree read back is written with its protection; read again, it must
+// come back as it was written, not protected once more (a document saved
+// and opened over and over grew by a layer each time). Each bound
+// operator, and one whose body is protected for another variable, which
+// still needs its own.
+TEST_F(FlatTreeTest, ProtectedRecordsReadBackAsWritten) {
+    struct Case {
+        const char* name;
+        alg_expr_node* tree;
+    };
+    const Case cases[] = {
+        {"derivative", Node(TAG_DIFF, {Node(TAG_POWER, {Sym("x"), Int("2")}), Sym("x"), Int("1")})},
+        {"integral", Node(TAG_INTEGRAL, {Sym("x"), Sym("y")})},
+        {"limit", Node(TAG_LIM, {Node(TAG_TIMES, {Sym("x"), Sym("y")}), Sym("x"), Int("0")})},
+        {"product", Node(TAG_PRODUCT_RANGE, {Sym("k"), Sym("k"), Int("1"), Int("3")})},
+        {"sum", Node(TAG_SUM_RANGE, {Sym("k"), Sym("k"), Int("1"), Int("3")})},
+        {"nested", Node(TAG_INTEGRAL, {Node(TAG_SUM_RANGE, {Sym("k"), Sym("k"), Int("1"), Sym("x")}), Sym("x")})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alg_expr_node* once = alg_unserialize(Flat(c.tree).data());
+        ASSERT_EQ(once->tag, TAG_UNPROTECT);
+        const std::vector<uint8_t> written = Flat(once);
+        alg_expr_node* twice = alg_unserialize(written.data());
+        EXPECT_EQ(Text(twice), Text(once));
+        EXPECT_EQ(Hex(Flat(twice)), Hex(written));
+        alg_delete(twice);
+        alg_delete(once);
+        alg_delete(c.tree);
+    }
+
+    // Protected for another variable: the operator's own is still added.
+    alg_expr_node* other = Node(TAG_INTEGRAL, {Node(TAG_PROTECT, {Sym("x"), Sym("y")}), Sym("x")});
+    EXPECT_EQ(TextFree(alg_unserialize(Flat(other).data())), "(#117 (#35 (#116 (#116 x y) x) x) x)");
+    alg_delete(other);
+}
+
 TEST_F(FlatTreeTest, ConversionMatchesTheWriterInBothOrders) {
     obcd r = bcdtest::X("-1.25E-7");
     alg_expr_node* direct = exCreateDirect("main\\f");
