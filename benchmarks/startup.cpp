@@ -375,7 +375,18 @@ bool xdotool(const QString& display, const QStringList& arguments) {
 // calculator drew (the instructions of a blink, counted over 40 blinks
 // in Main: 324,000 before, 185,000 after, the comparison's own 139,000
 // down to 6,000); the rest is the wake-ups and the scene's repaint, slow
-// on caches the other work keeps cold.
+// on caches the other work keeps cold. A blink then woke the desktop
+// thread four times (the clock, the frame, the platform's 5 ms update
+// delay, the reply to the round trip before painting over the part last
+// sent in shared memory) and the X event thread once. Once a refresh
+// repaints at once and the pixels go in the connection's stream, two
+// wake-ups are left (the clock, the frame) and the X event thread sleeps:
+// per-thread figures over 30 s, the two builds side by side three times on
+// a busy machine, the desktop thread 2.01, 2.54, 2.14 ms a second (7.7
+// wake-ups) before, 1.61, 2.08, 1.77 (3.2) after; the X event thread about
+// 0.1 before, 0 after; the whole program 2.47, 3.09, 2.65 before, 1.90,
+// 2.46, 2.09 after. Typing and remapping the window cost the same with
+// and without shared memory (side by side, twice each).
 void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
     if (!programsBuilt(state))
         return;

@@ -53,6 +53,13 @@ void QdChooseSceneGraph() {
     // about 50 MB resident): it is told not to, unless a GL integration is
     // asked for.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The windows' repaints reach the X server in the connection's stream,
+    // not through shared memory: before it paints over a part it handed
+    // over that way, the X platform waits for a round trip to the server,
+    // which at every blink of the caret wakes both the desktop thread and
+    // the X event thread; sending a blink's few kilobytes costs less. The
+    // pixels shown are the same.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 int QuandrelMain(int argc, char** argv) {

@@ -21,7 +21,8 @@ void QdSetShellContext(QQmlContext* context, Quandrel* application, QObject* dat
 // The window shows pictures only: the software scene graph draws them on any
 // display, with or without OpenGL (a plain X server, the offscreen platform).
 // A renderer chosen through the environment is kept; with the software
-// scene graph the X platform is told not to load OpenGL.
+// scene graph the X platform is told not to load OpenGL, and to send the
+// windows' pixels without shared memory (unless the environment says).
 void QdChooseSceneGraph();
 
 int QuandrelMain(int argc, char** argv);

@@ -2,9 +2,12 @@
 
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QThread>
 #include <QVariant>
 
 #include <utility>
+
+#include "host/ScreenPicture.h"
 
 QmlInvoker::QmlInvoker(QObject* parent) : QObject(parent) {}
 
@@ -149,9 +152,11 @@ void QmlInvoker::UpdateScreen() {
         changed = std::exchange(changedImages, 0);
         target = root.data();
     }
-    if (target)
-        QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection, Q_ARG(QVariant, QVariant(counter)),
-                                  Q_ARG(QVariant, QVariant(changed)));
+    if (!target) return;
+    QMetaObject::invokeMethod(target, "updateScreen", Qt::AutoConnection, Q_ARG(QVariant, QVariant(counter)),
+                              Q_ARG(QVariant, QVariant(changed)));
+    // The pages have taken the frame: it goes to the screen at once.
+    if (target->thread() == QThread::currentThread()) ScreenPicture::ShowTaken();
 }
 
 void QmlInvoker::ChangeKeyboardVisible() {

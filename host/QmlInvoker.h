@@ -71,7 +71,8 @@ public:
     bool ReleaseSpareImages();
 
     // GUI thread: counts the refresh and calls the root's "updateScreen"
-    // with the count and the images changed since the last refresh.
+    // with the count and the images changed since the last refresh; the
+    // windows whose screen pictures took a new image repaint then.
     void UpdateScreen();
     // Asks the root to toggle the soft keyboard window; from another thread
     // the call is queued to the GUI thread.

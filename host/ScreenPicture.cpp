@@ -1,6 +1,9 @@
 #include "host/ScreenPicture.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
@@ -10,10 +13,12 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QSGTexture>
+#include <QTimerEvent>
 #include <QTransform>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "host/TrackedImageProvider.h"
 
@@ -65,6 +70,39 @@ bool Software(QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
+// The windows whose pictures took a new picture since they were last shown.
+std::vector<QPointer<QQuickWindow>>& TakenWindows() {
+    static std::vector<QPointer<QQuickWindow>> windows;
+    return windows;
+}
+
+// How long the platform waits before it repaints a window that asked to
+// be (its own default, unless the environment gives one).
+int UpdateDelay() {
+    static const int delay = [] {
+        bool given = false;
+        const int value = qEnvironmentVariableIntValue("QT_QPA_UPDATE_IDLE_TIME", &given);
+        return given ? value : 5;
+    }();
+    return delay;
+}
+
+// Repaints window now if it waits for its update delay. That wait is a
+// precise timer of the window's own; its event, sent here, stops it and
+// repaints as it would have when it ran out. Without one (nothing asked
+// for a repaint, or another platform) nothing happens.
+void RepaintNow(QQuickWindow* window) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(window->thread());
+    if (!dispatcher) return;
+    for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(window)) {
+        if (timer.timerType == Qt::PreciseTimer && timer.interval == UpdateDelay()) {
+            QTimerEvent event(timer.timerId);
+            QCoreApplication::sendEvent(window, &event);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 ScreenPicture::ScreenPicture(QQuickItem* parent) : QQuickItem(parent) {
@@ -80,6 +118,14 @@ ScreenPicture::~ScreenPicture() = default;
 void ScreenPicture::RegisterType() {
     static const int id = qmlRegisterType<ScreenPicture>("Quandrel.Screen", 1, 0, "ScreenPicture");
     (void)id;
+}
+
+void ScreenPicture::ShowTaken() {
+    if (TakenWindows().empty()) return;
+    // (A repaint may give a picture a frame again.)
+    const std::vector<QPointer<QQuickWindow>> windows = std::exchange(TakenWindows(), {});
+    for (const QPointer<QQuickWindow>& window : windows)
+        if (window && window->isVisible()) RepaintNow(window);
 }
 
 void ScreenPicture::setSource(const QUrl& source) {
@@ -172,6 +218,11 @@ void ScreenPicture::take(const QImage& next, const QRect& changed) {
         emit paintedGeometryChanged();
     }
     update();
+    QQuickWindow* shownIn = window();
+    if (Software(shownIn)) {
+        auto& windows = TakenWindows();
+        if (std::find(windows.begin(), windows.end(), shownIn) == windows.end()) windows.emplace_back(shownIn);
+    }
 }
 
 void ScreenPicture::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) {

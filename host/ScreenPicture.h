@@ -36,6 +36,11 @@ public:
     // Makes the element known to QML as ScreenPicture (import
     // Quandrel.Screen 1.0); more calls do nothing.
     static void RegisterType();
+    // GUI thread: the windows of the pictures that took a new picture
+    // since the last call repaint now, instead of once the platform's
+    // update delay has run out (a wake-up of its own at every blink of
+    // the caret). For after a refresh has given every picture its frame.
+    static void ShowTaken();
 
     QUrl source() const { return url; }
     void setSource(const QUrl& source);

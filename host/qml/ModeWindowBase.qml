@@ -107,7 +107,8 @@ Window {
             keyboard.updateScreen(counter)
         if (lcdWindow && lcdWindow.updateScreen)
             lcdWindow.updateScreen(counter, images)
-        launchWatch.screenArrived = true
+        if (!launchWatch.screenArrived)
+            launchWatch.screenArrived = true
     }
 
     function pressAltModifier() {
@@ -283,8 +284,13 @@ Window {
         property bool screenArrived: false
         property bool reported: false
     }
-    onFrameSwapped: {
-        if (launchWatch.screenArrived && !launchWatch.reported) {
+    // Listens only until then: every later frame would run it for nothing.
+    Connections {
+        target: page
+        enabled: !launchWatch.reported
+        function onFrameSwapped() {
+            if (!launchWatch.screenArrived)
+                return
             launchWatch.reported = true
             qObjApp.onLaunched()
             lateParts.interval = 0

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "FakeCalculatorPort.h"
 #include "HostTestSupport.h"
@@ -219,6 +220,79 @@ TEST_F(QmlPages, ScreenUpdatesRequestANewImageOfAChangedLcd) {
     qml->SetKeypadImage(qml->KeypadImage());
     qml->UpdateScreen();
     EXPECT_EQ(screen->property("source").toUrl(), QUrl("image://qObjApp/2")) << "only the keypad changed";
+}
+
+// The colour of LCD pixel p as the window shows it now (grabbed from what
+// it last painted), through the screen item that shows the LCD.
+QRgb ShownLcdPixel(QQuickWindow* window, QQuickItem* screen, QPoint p) {
+    const QSize source = screen->property("sourceSize").toSize();
+    const qreal paintedWidth = screen->property("paintedWidth").toReal();
+    const qreal paintedHeight = screen->property("paintedHeight").toReal();
+    const qreal scale = paintedWidth / source.width();
+    const QPointF at((screen->width() - paintedWidth) / 2 + (p.x() + 0.5) * scale,
+                     (screen->height() - paintedHeight) / 2 + (p.y() + 0.5) * scale);
+    const QPoint shown = screen->mapToScene(at).toPoint();
+    const QImage grabbed = window->screen()->grabWindow(window->winId()).toImage();
+    return grabbed.pixel(shown) | 0xFF000000u;
+}
+
+// A refresh repaints every window whose screen took the new frame before it
+// returns: the changed pixels are in the window at once, not only once the
+// platform's update delay has run out (a wake-up of its own at every blink of
+// the caret). In every page, and in the LCD window beside the fixed page.
+TEST_F(QmlPages, ARefreshShowsTheNewFrameInTheWindowsBeforeItReturns) {
+    struct Case { int mode; bool lcdWindow; };
+    const Case cases[] = {{0, false}, {0, true}, {1, false}, {2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.lcdWindow ? " with the LCD window" : ""));
+        TearDown();
+        SetUp();
+        store("Settings2", "App", "LastActiveWindow", c.mode);
+        load();
+        // (The shell's state, this one among it, is made anew for each case.)
+        QmlInvoker* qml = Singleton<QmlInvoker>::Instance();
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        std::vector<QQuickWindow*> windows{w};
+        if (c.lcdWindow) {
+            QMetaObject::invokeMethod(w, "makeContextMenu");
+            auto* menu = w->property("contextMenu").value<QObject*>();
+            ASSERT_NE(menu, nullptr);
+            QMetaObject::invokeMethod(menu, "showLcdWidnow");
+            auto* lcd = qobject_cast<QQuickWindow*>(w->property("lcdWindow").value<QObject*>());
+            ASSERT_NE(lcd, nullptr);
+            windows.push_back(lcd);
+        }
+        // A first frame, shown by whatever time it takes.
+        qml->SetLcdImage(qml->LcdImage());
+        qml->UpdateScreen();
+        for (QQuickWindow* window : windows) {
+            bool swapped = false;
+            const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+            window->update();
+            ASSERT_TRUE(hosttest::WaitWithEvents([&] { return window->isExposed() && swapped; }));
+            QObject::disconnect(watch);
+        }
+
+        // The next frame: a few pixels of a colour the LCD does not show there.
+        const QRect changed(100, 100, 3, 3);
+        const QPoint probe(101, 101);
+        QImage next = qml->LcdImage().copy();
+        ASSERT_FALSE(next.isNull());
+        QPainter(&next).fillRect(changed, QColor(0x12, 0x80, 0x34));
+        // (As the image's format keeps it.)
+        const QRgb mark = next.pixel(probe) | 0xFF000000u;
+        std::vector<QQuickItem*> screens;
+        for (QQuickWindow* window : windows) {
+            screens.push_back(host_test::findItem(window->contentItem(), "coreImage"));
+            ASSERT_NE(screens.back(), nullptr);
+            ASSERT_NE(ShownLcdPixel(window, screens.back(), probe), mark);
+        }
+        qml->SetLcdImage(next, changed);
+        qml->UpdateScreen();
+        for (size_t i = 0; i < windows.size(); ++i)
+            EXPECT_EQ(ShownLcdPixel(windows[i], screens[i], probe), mark) << windows[i]->objectName().toStdString();
+    }
 }
 
 TEST_F(QmlPages, RefusedModeChangeKeepsThePage) {

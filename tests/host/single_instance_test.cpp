@@ -187,30 +187,43 @@ TEST(UiLanguage, FirstKnownLanguageWins) {
 }
 
 // With the software scene graph the X platform is kept from loading the GL
-// driver; a renderer or a GL integration the user chose is left alone.
+// driver and from handing the windows' pixels over in shared memory (a
+// round trip at every repaint of the same part); a renderer, a GL
+// integration or a shared memory choice the user made is left alone.
 TEST(ProgramEntry, SoftwareSceneGraphKeepsTheXPlatformFromOpenGL) {
     const QByteArray backend = qgetenv("QT_QUICK_BACKEND");
     const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
     const bool hadIntegration = qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    const QByteArray noSharedMemory = qgetenv("QT_XCB_NO_MITSHM");
+    const bool hadNoSharedMemory = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
     qunsetenv("QT_QUICK_BACKEND");
 
     qunsetenv("QT_XCB_GL_INTEGRATION");
+    qunsetenv("QT_XCB_NO_MITSHM");
     QdChooseSceneGraph();
     EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), "none");
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
 
     qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+    qputenv("QT_XCB_NO_MITSHM", "");
     QdChooseSceneGraph();
     EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), "xcb_egl");
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "") << "the user's own setting";
 
     qunsetenv("QT_XCB_GL_INTEGRATION");
+    qunsetenv("QT_XCB_NO_MITSHM");
     qputenv("QT_QUICK_BACKEND", "custom");
     QdChooseSceneGraph();
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
 
     if (backend.isEmpty()) qunsetenv("QT_QUICK_BACKEND");
     else qputenv("QT_QUICK_BACKEND", backend);
     if (hadIntegration) qputenv("QT_XCB_GL_INTEGRATION", integration);
     else qunsetenv("QT_XCB_GL_INTEGRATION");
+    if (hadNoSharedMemory) qputenv("QT_XCB_NO_MITSHM", noSharedMemory);
+    else qunsetenv("QT_XCB_NO_MITSHM");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 }
 
