@@ -117,6 +117,7 @@ double residentMb(qint64 pid) {
 struct LaunchPlace {
     QString display;
     std::function<void()> drive;
+    QStringList arguments = {};
 };
 
 // Starts program in a fresh home and times it to its first-frame line;
@@ -151,7 +152,7 @@ Launch launchOnce(const QString& program, int settleMs, int idleMs = 0, const La
         process.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer clock;
         clock.start();
-        process.start(program, QStringList());
+        process.start(program, place.arguments);
         QByteArray output;
         while (!launch.shown && process.waitForReadyRead(30000)) {
             output += process.readAll();
@@ -295,6 +296,13 @@ void idleAgainstMinimalWindow(benchmark::State& state, const LaunchPlace& yardst
     state.counters["minimal_idle_ms_per_s"] = median(minimal);
     state.counters["program_idle_ms_per_s"] = median(ours);
     state.counters["within_goal"] = median(ours) < kIdleGoalMsPerSecond ? 1 : 0;
+    if (!yardstickPlace.arguments.contains("--caret"))
+        return;
+    // Beside a caret that blinks the program may wake for it, as the
+    // yardstick does: what it takes beyond that is held to the goal.
+    state.counters["caret_ratio"] = median(minimal) > 0 ? median(ours) / median(minimal) : 0;
+    state.counters["beyond_caret_ms_per_s"] = median(ours) - median(minimal);
+    state.counters["within_goal"] = median(ours) - median(minimal) < kIdleGoalMsPerSecond ? 1 : 0;
 }
 
 bool programsBuilt(benchmark::State& state) {
@@ -413,7 +421,11 @@ void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
                                  // the page's tool bar.
                                  inMain = xdotool(display.name, {"mousemove", "30", "104", "click", "1"}) && inMain;
                              }};
-    idleAgainstMinimalWindow(state, {display.name, {}}, toMain, [&] { return inMain; });
+    // The yardstick blinks a caret at the same rate: a blink's wake-ups
+    // and repaint cost a minimal window, on this machine, about 1.8 ms a
+    // second (its desktop thread woken about 6 times a second, the X event
+    // thread twice), more than the goal for a window with nothing to do.
+    idleAgainstMinimalWindow(state, {display.name, {}, {"--caret"}}, toMain, [&] { return inMain; });
 }
 
 }  // namespace
