@@ -33,6 +33,29 @@ public:
     ScreenPermit& operator=(const ScreenPermit&) = delete;
 };
 
+// An opaque 16-bit piece put on a 32-bit image at `at`, only where drawn
+// (the piece clipped to the image): the pixels the painter gives, each
+// channel widened by repeating its top bits, without a painter's set-up
+// for every frame (most of a caret blink's drawing). False for other
+// formats, which the painter draws.
+bool copyWidened(QImage& target, const QRect& drawn, QPoint at, const QImage& piece) {
+    const QImage::Format format = target.format();
+    if (piece.format() != QImage::Format_RGB16 ||
+        (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32 &&
+         format != QImage::Format_RGB32))
+        return false;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const quint16*>(piece.constScanLine(y - at.y())) + (drawn.left() - at.x());
+        auto* to = reinterpret_cast<quint32*>(target.scanLine(y)) + drawn.left();
+        for (int x = 0; x < drawn.width(); ++x) {
+            const quint32 c = from[x];
+            to[x] = 0xff000000u | ((c << 8) & 0xf80000u) | ((c << 3) & 0x70000u) | ((c << 5) & 0xfc00u) |
+                    ((c >> 1) & 0x300u) | ((c << 3) & 0xf8u) | ((c >> 2) & 0x7u);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 CalculatorScreen::CalculatorScreen(KitRect& r) : QObject(nullptr), L16Screen(r), whiteBottom(yRes) {
@@ -265,9 +288,12 @@ QRect CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) 
                      frame.bytesPerLine(), QImage::Format_RGB16)
             : frame.copy(source);
     const QPoint at(area.left, main ? area.top : area.top - keypadOffset);
-    QPainter painter(&target);
-    painter.drawImage(at, piece);
-    return QRect(at, piece.size()) & target.rect();
+    const QRect drawn = QRect(at, piece.size()) & target.rect();
+    if (!copyWidened(target, drawn, at, piece)) {
+        QPainter painter(&target);
+        painter.drawImage(at, piece);
+    }
+    return drawn;
 }
 
 void CalculatorScreen::CopyAreaToClipboard(KitRect& area, double zoom, QImage& result) {

@@ -127,6 +127,28 @@ TEST_F(ScreenHandOver, ADrawingWithoutNewInvalidAreaCopiesTheLastOneAgain) {
     EXPECT_EQ(Lcd().pixel(14, 15), asShown(0x07E0));
 }
 
+// Every 16-bit colour reaches the window's image as the painter draws it
+// on a 32-bit image, each channel widened alike.
+TEST_F(ScreenHandOver, EveryColourShowsAsThePainterDrawsIt) {
+    QImage all(256, 256, QImage::Format_RGB16);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const auto colour = static_cast<uint16_t>(y << 8 | x);
+            reinterpret_cast<uint16_t*>(all.scanLine(y))[x] = colour;
+            screen->rows[y + 10][x + 20] = colour;
+        }
+    screen->Invalidate(KitRect(20, 10, 275, 265));
+    screen->BeginDraw(static_cast<KitThing*>(nullptr));
+    screen->EndDraw();
+    QImage expected(320, 528, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(kWhite);
+    {
+        QPainter p(&expected);
+        p.drawImage(QPoint(20, 10), all);
+    }
+    EXPECT_TRUE(Lcd() == expected);
+}
+
 TEST_F(ScreenHandOver, TheTurnedDisplayShowsUpright) {
     QD_SetDisplayOrientation(1, 1);
     KitSetVirtualSize(528, 320);
