@@ -40,6 +40,7 @@
 #include "mathedit/StringMathObject.h"
 #include "mathedit/windows/QDMathInputClipboard.h"
 #include "runtime/Singleton.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/QDBitmap.h"
