@@ -100,11 +100,18 @@ void QuandrelFile::OnMathMLExport() {
         ReportSaveFailure(path);
         return;
     }
-    bool selected = false, written = false;
-    {
+    // The user has answered every question by now: a calculator that is
+    // awake for a moment (a clock tick, a message sent while the dialogs
+    // were open) is waited for. Taken as a refusal, it dropped the export
+    // without a word.
+    bool reached = false, selected = false, written = false;
+    RunWithCalculatorHeld([&] {
+        // Also called for a calculator that has ended or waits for this
+        // thread: its windows are not this thread's to touch.
         ShellParkScope park;
         if (!park.Parked())
             return;
+        reached = true;
         // A file with nothing in it helps no one: with no math selected the
         // user is told so, and told when the write fails.
         std::wstring probe;
@@ -118,7 +125,9 @@ void QuandrelFile::OnMathMLExport() {
             else
                 written = MathMLExporter::SaveMML(target.constData(), MathMLExporter::PRESENTATION);
         }
-    }
+    });
+    if (!reached)
+        return;
     if (!selected)
         QuandrelMessageBox::information(
             QString::fromStdWString(OutputUnicodeConverter().QDStringToUnicode(QDString(GetLangText(kNoItemsSelected)))),

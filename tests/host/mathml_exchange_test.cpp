@@ -11,12 +11,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTimer>
 
 #include <sys/stat.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,7 @@
 #include "mathedit/StringMathObject.h"
 #include "mathedit/windows/QDMathInputClipboard.h"
 #include "runtime/Singleton.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/QDBitmap.h"
@@ -231,6 +234,10 @@ TEST(ClipboardLineEnds, ConversionsKeepTwoByteCharacters) {
 std::string gMath;
 std::string gText;
 std::atomic<int> gRuns{0};
+// A message that keeps the calculator out of its idle wait until the
+// desktop lets it go.
+constexpr unsigned short kStayAwake = 0x7F32;
+std::atomic<bool> gLetGo{true};
 
 class Source : public KitWindow {
 public:
@@ -242,6 +249,10 @@ public:
                     new QDMathInputClipboard(CLinearMathObject(new StringMathObject(QDString(gMath.c_str())))), true);
             else if (!gText.empty())
                 Presentation()->SetScratchPad(gText.c_str());
+            return 0;
+        }
+        if (m.type == kStayAwake) {
+            gLetGo.wait(false);
             return 0;
         }
         return KitWindow::Message(m);
@@ -292,19 +303,23 @@ protected:
     }
     // The export's file dialog: choose the filter, type the name, accept;
     // then answer a question about replacing a file when one is given, and
-    // a box that follows it when then is given.
+    // a box that follows it when then is given. accepting runs just before
+    // the file dialog is accepted.
     void Export(const QString& filter, const QString& name, QMessageBox::StandardButton answer = QMessageBox::NoButton,
-                QMessageBox::StandardButton then = QMessageBox::NoButton) {
+                QMessageBox::StandardButton then = QMessageBox::NoButton,
+                const std::function<void()>& accepting = {}) {
         // The menu does nothing while the calculator is busy (its clock may
         // wake it just after the start), so the export waits for it.
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return !TheCalculatorPort().IsCalcBusy(); }));
-        driver->Then([this, filter, name](QWidget* w) {
+        driver->Then([this, filter, name, accepting](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             ASSERT_NE(dialog, nullptr);
             dialog->setDirectory(home);
             dialog->selectNameFilter(filter);
             if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
                 edit->setText(name);
+            if (accepting)
+                accepting();
             QMetaObject::invokeMethod(dialog, "accept");
         });
         if (answer != QMessageBox::NoButton)
@@ -400,6 +415,29 @@ TEST_F(MathMLExchange, ExportChecksTheFileItWillWrite) {
     ASSERT_FALSE(driver->seen.empty());
     EXPECT_EQ(driver->seen.back().text.toStdString(), "No Items Selected");
     EXPECT_EQ(OwnClipboardText(), "") << "the calculator's clipboard is put back";
+}
+
+// A calculator that is awake when the dialog closes (its clock woke it, or
+// a message came meanwhile) is waited for: the export used to be dropped
+// then, without a word.
+TEST_F(MathMLExchange, ExportWaitsForACalculatorAwakeForAMoment) {
+    gLetGo = false;
+    Export(StringResource().getMessage(8011), "awake", QMessageBox::NoButton, QMessageBox::NoButton, [] {
+        Held([] {
+            KitMessage m(kStayAwake, KitThing::Presentation()->inputThing);
+            KitThing::MessageQueue()->Push(&m);
+        });
+        // Handled only after the dialog's loop has ended: events posted
+        // while a loop handles one wait for its next round.
+        QTimer::singleShot(0, [] {
+            gLetGo = true;
+            gLetGo.notify_all();
+        });
+    });
+    gLetGo = true;
+    gLetGo.notify_all();
+    EXPECT_EQ(Read("awake.mml"), "<math>\n<mi>\n\t12+34\n</mi>\n</math>\n");
+    EXPECT_TRUE(driver->seen.size() == 1 && driver->seen[0].kind == "file") << "nothing further is asked or told";
 }
 
 // What is no regular file, or a link out of the folder, is never replaced

@@ -189,8 +189,14 @@ protected:
     // Holds until the calculator waits for input, so that what the input
     // before has done is done. Input that comes while it works waits its
     // turn, so nothing here depends on how soon the next input comes.
+    // A wake-up already given (its clock's tick) leaves it reading as idle
+    // until it takes it, and a command that then finds it working is
+    // dropped: settled only while parked, unwoken and with nothing queued.
     static void settle() {
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            ShellParkScope park;
+            return park.Parked() && !handOver().wakePending && TheCalculatorPort().IsQueueEmpty();
+        }));
     }
     static void click(QQuickItem* item) {
         settle();
