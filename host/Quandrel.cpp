@@ -409,15 +409,8 @@ void Quandrel::onOtherInstance(QStringList args) {
     // regular file of a kind the shell opens is taken.
     if (!args.isEmpty()) {
         const QFileInfo info(args.first());
-        if (info.isAbsolute() && info.isFile() && QuandrelFile::IsAvailableFile(info.filePath())) {
-            // Before the document service is set up (its first start's
-            // questions), the file waits to be its start document.
-            const QUrl url = QUrl::fromLocalFile(info.filePath());
-            if (file()->IsInitialized())
-                file()->OnDropFile(url);
-            else
-                file()->SetPendingFile(url);
-        }
+        if (info.isAbsolute() && info.isFile() && QuandrelFile::IsAvailableFile(info.filePath()))
+            file()->OnDropFile(QUrl::fromLocalFile(info.filePath()));
     }
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->isVisible()) continue;

@@ -71,6 +71,17 @@ protected:
         return second.exitCode();
     }
 
+    // A whole-state document holding the mark.
+    static void writeWanted(const QString& path) {
+        {
+            FlashFileSystem image;
+            image.NewImage();
+            ASSERT_EQ(image.CreateFile(kMark, false, false), 0);
+            ASSERT_TRUE(image.SaveImage(QFile::encodeName(path).constData()));
+        }
+        GetActiveFlashImage()->ActivateMCS();
+    }
+
     static bool holdsMark() {
         bool has = false;
         Singleton<QuandrelFile>::Instance()->RunWithCalculatorHeld(
@@ -98,13 +109,7 @@ TEST_F(SecondStart, AFileHandedOverWhileTheStartShowsItsBoxOpensAfterIt) {
         last = damaged;
     }
     const QString wanted = home + "/wanted.vqd";
-    {
-        FlashFileSystem image;
-        image.NewImage();
-        ASSERT_EQ(image.CreateFile(kMark, false, false), 0);
-        ASSERT_TRUE(image.SaveImage(QFile::encodeName(wanted).constData()));
-    }
-    GetActiveFlashImage()->ActivateMCS();
+    ASSERT_NO_FATAL_FAILURE(writeWanted(wanted));
 
     host_test::DialogDriver driver;
     int handedOver = -1;
@@ -130,6 +135,37 @@ TEST_F(SecondStart, AFileHandedOverWhileTheStartShowsItsBoxOpensAfterIt) {
     QFile file2(damaged);
     ASSERT_TRUE(file2.open(QIODevice::ReadOnly));
     EXPECT_EQ(file2.readAll(), "not a document");
+}
+
+// A first start asks for the home folder; a file a second start hands
+// over meanwhile is the document the first run opens.
+TEST_F(SecondStart, AFileHandedOverWhileTheFirstStartAsksForTheHomeFolderIsItsDocument) {
+    const QString home = QuandrelSettingsString("Settings2", "App", "HomeFolder", true);
+    const QString wanted = home + "/wanted.vqd";
+    ASSERT_NO_FATAL_FAILURE(writeWanted(wanted));
+    {
+        QuandrelSettingsString stored("Settings2", "App", "HomeFolder", false);
+        stored = QString();
+    }
+
+    host_test::DialogDriver driver;
+    int handedOver = -1;
+    driver.Then([&](QWidget* w) {
+        handedOver = startAgain(wanted);
+        QCoreApplication::processEvents();
+        static_cast<QDialog*>(w)->accept();
+    });
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(handedOver, 0) << "the second start did not hand its file over";
+    ASSERT_EQ(driver.seen.size(), 1u);
+    EXPECT_EQ(driver.seen[0].kind, "QuandrelHomeFolderDialog");
+
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return file->ActiveDocumentPath() == wanted && file->LoadedDocumentPath() == wanted && settled();
+    })) << qPrintable(file->ActiveDocumentPath());
+    EXPECT_TRUE(holdsMark());
+    EXPECT_EQ(driver.unexpected, 0);
 }
 
 } // namespace second_start_test
