@@ -113,7 +113,11 @@ Window {
 
     // The keys go to the calculator (a popup closing hands the focus to the
     // window's root item, which takes no keys).
-    function takeKeys() { keyHandler.forceActiveFocus() }
+    function takeKeys() {
+        // (A menu closing as the page goes finds its items gone.)
+        if (keyHandler)
+            keyHandler.forceActiveFocus()
+    }
 
     function pressAltModifier() {
         if (floating)
