@@ -175,9 +175,9 @@ TEST_P(KeyboardAfterContextMenu, KeysTypeOnAfterTheMenuCloses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterContextMenu, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterContextMenu, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 0 ? "Fixed" : "Resizable");
+                             return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
                          });
 
 // The floating menu of the resizable window is a window of its own: after
