@@ -91,7 +91,6 @@ int QuandrelMain(int argc, char** argv) {
     auto* shell = new QuandrelShell;
     // Without its window the program could never be closed: it stops at once.
     const bool shown = shell->Start();
-    QObject::connect(app, &SingleApplication::messageAvailable, shell->Application(), &Quandrel::onOtherInstance);
 
     // A signal during the start (its dialogs run before the main loop) ends
     // the program here; one that comes later quits the main loop.

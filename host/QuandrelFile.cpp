@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "core/host/SafeFile.h"
 #include "core/storage/FlashFileSystem.h"
 #include "host/CalculatorPort.h"
 #include "host/FlashImageService.h"
@@ -36,6 +37,11 @@ bool reloadPendingHook() { return service()->IsReloadPending(); }
 void autoSaveHook(bool final) { service()->AutoSave(final); }
 bool needsSaveHook() { return service()->NeedsSaveAtExit(); }
 void saveAsHook() { service()->OnExitSaveAs(); }
+
+// The auto-backup in the home folder, and the name it takes while that
+// backup is the open document.
+constexpr char kBackupName[] = "AutoSave.vqd";
+constexpr char kOtherBackupName[] = "AutoSave_1.vqd";
 
 // How long the exit waits, in rounds, for the calculator's idle wait.
 constexpr int kExitRounds = 30;
@@ -300,8 +306,8 @@ void QuandrelFile::AutoBackup() {
             QMutexLocker lock(&mutex);
             if (autoSaveAllowed && !activeDocumentPath.isEmpty()) {
                 // An opened auto-backup is never overwritten by the next.
-                const QString name = loadedDocumentPath.contains("AutoSave.vqd") ? "/AutoSave_1.vqd" : "/AutoSave.vqd";
-                target = homeFolderPath + name;
+                const bool backupOpen = loadedDocumentPath.contains(QLatin1String(kBackupName));
+                target = homeFolderPath + "/" + (backupOpen ? kOtherBackupName : kBackupName);
             }
         }
         if (!target.isEmpty())
@@ -310,6 +316,14 @@ void QuandrelFile::AutoBackup() {
     SetSaveOnAutoSave(true);
     if (!ok)
         ReportSaveFailure(target);
+}
+
+void QuandrelFile::RemoveUnfinishedBackups() {
+    const QString home = HomeFolder();
+    if (home.isEmpty())
+        return;
+    for (const char* name : {kBackupName, kOtherBackupName})
+        safefile::RemoveUnfinishedSaves(safefile::LocalName(home + "/" + name));
 }
 
 // ---- the hand-over ------------------------------------------------------------------------
@@ -372,6 +386,8 @@ void QuandrelFile::Initialize(bool startInLandscape) {
     // its end.
     GetActiveFlashImage()->SetOnSaveCallback(new FlashImageSaveCallback(LoadedDocumentPath().toUtf8().constData()));
     InitializeHomeFolderPath();
+    // Nothing saves before the calculator starts.
+    RemoveUnfinishedBackups();
 
     QString last = QString(QuandrelSettingsString("Settings2", "App", "LastDocumentPath", true)).replace('\\', '/');
     if (!IsVqdFile(last))

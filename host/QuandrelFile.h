@@ -199,6 +199,9 @@ private:
     // The restart hand-over for path (flags, path, launcher, restart),
     // without a save.
     void ResetOpenFile(const QString& path);
+    // Removes what auto-backups the program did not live to finish left
+    // in the home folder (their new files); no save may be running.
+    void RemoveUnfinishedBackups();
     // Waits for a document still being written at the start first.
     bool SaveImageHeld(const QString& path);
     // The new document's first save; false when it failed at once.

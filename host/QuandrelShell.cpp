@@ -21,6 +21,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuitOnSignal.h"
 #include "host/ScreenPicture.h"
+#include "host/SingleApplication.h"
 #include "host/StartUpWrites.h"
 #include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
@@ -115,6 +116,14 @@ bool QuandrelShell::Start() {
     application = new Quandrel;
     engine->addImageProvider("qObjApp", application);
     QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    // The files later starts hand over go to the application object from
+    // now on: one that comes while the start's own boxes are up (a damaged
+    // document's) is kept until the load is done. What came before is read
+    // at the first turn of a loop.
+    if (auto* single = qobject_cast<SingleApplication*>(QCoreApplication::instance())) {
+        QObject::connect(single, &SingleApplication::messageAvailable, application, &Quandrel::onOtherInstance);
+        QMetaObject::invokeMethod(single, &SingleApplication::checkForMessage, Qt::QueuedConnection);
+    }
     started = application->Initialize();
     // Ended meanwhile by a signal: no page; ShutDown stops what started.
     if (!started || QdTerminationRequested())

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QMetaMethod>
 #include <QTimer>
 #include <QUrl>
 
@@ -79,6 +80,8 @@ bool SingleApplication::sendMessage(const QString& text) {
 }
 
 void SingleApplication::checkForMessage() {
+    // Until the program listens, what later starts wrote stays where it is.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SingleApplication::messageAvailable))) return;
     if (!sharedMemory.lock()) return;
     char* data = static_cast<char*>(sharedMemory.data());
     const size_t size = static_cast<size_t>(std::min<int>(sharedMemory.size(), kSegmentSize));

@@ -1287,7 +1287,7 @@ constexpr MessageText kMessagesGerman[] = {
     {3082, "Benannt nach dem Livermore-Laboratorium."},
     {3083, "Ein k\xED\x1Cnstliches Element, hier unter seinem vorl\xED\x05ufigen Namen."},
     {3084, "Das schwerste bekannte Element, hier unter seinem vorl\xED\x05ufigen Namen."},
-    {3085, "Metall/\xEC\x1C" "bergangsel."},
+    {3085, "\xEC\x1C" "bergangsel."},
     {3087, "Alkalimetall"},
     {3088, "Erdalkalimetall"},
     {3089, "Edelgas"},

@@ -1364,7 +1364,7 @@ constexpr MessageText kMessagesSpanish[] = {
     {3082, "Nombrado por el laboratorio de Livermore."},
     {3083, "Un elemento sint\xED\x0Atico, aqu\xED\x0E con su nombre provisional."},
     {3084, "El elemento m\xED\x02s pesado conocido, aqu\xED\x0E con su nombre provisional."},
-    {3085, "Metal/El. transici\xED\x14n"},
+    {3085, "Met. transici\xED\x14n"},
     {3086, "Hal\xED\x14geno"},
     {3087, "Metal alcalino"},
     {3088, "Alcalinot\xED\x0Arreo"},

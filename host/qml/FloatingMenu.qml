@@ -35,6 +35,8 @@ ApplicationWindow {
     signal palettes(string type)
     signal popupContext()
     signal altModifier()
+    // Its last open menu closed while it had the keyboard.
+    signal menusClosed()
 
     readonly property bool linux: Qt.platform.os === "linux"
     readonly property bool windows: Qt.platform.os === "windows"
@@ -146,6 +148,20 @@ ApplicationWindow {
         maximumHeight = s.height
     }
 
+    // A menu closed, by a command or by Escape: unless the pointer moved on
+    // to the next title, the keyboard goes back to the page, so that the
+    // keys typed next reach the calculator.
+    function menuClosed() {
+        Qt.callLater(function() {
+            // (A menu the platform does not offer is gone: its entry is null.)
+            for (var i = 0; i < allMenus.length; ++i)
+                if (allMenus[i] && allMenus[i].visible)
+                    return
+            if (active)
+                menusClosed()
+        })
+    }
+
     Connections {
         target: bar
         function onHeightChanged() {
@@ -167,6 +183,7 @@ ApplicationWindow {
             // stays as narrow as the window was and cuts its entries.
             m.implicitWidthChanged.connect(fitMenus)
             m.implicitHeightChanged.connect(fitMenus)
+            m.closed.connect(menuClosed)
             m.aboutToShow.connect(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())

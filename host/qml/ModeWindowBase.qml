@@ -111,6 +111,14 @@ Window {
             launchWatch.screenArrived = true
     }
 
+    // The keys go to the calculator (a popup closing hands the focus to the
+    // window's root item, which takes no keys).
+    function takeKeys() {
+        // (A menu closing as the page goes finds its items gone.)
+        if (keyHandler)
+            keyHandler.forceActiveFocus()
+    }
+
     function pressAltModifier() {
         if (floating)
             floating.pressAltModifier()
@@ -213,7 +221,7 @@ Window {
     onActiveChanged: {
         if (active) {
             qObjApp.onWindowRaise(page)
-            keyHandler.forceActiveFocus()
+            takeKeys()
         }
     }
     onClosing: {
@@ -257,6 +265,9 @@ Window {
         menu.zoom.connect(page.onMenuZoom)
         menu.aboutQuandrelManager.connect(page.showAboutDialog)
         menu.showLcdWidnow.connect(function() { if (page.lcdWindow) page.lcdWindow.visible = true })
+        // The open menu held the keys; once it closes, by Escape or by a
+        // command, they go to the calculator again.
+        menu.closed.connect(page.takeKeys)
         contextMenu = menu
     }
 

@@ -125,6 +125,7 @@ Item {
         onKeyboard: tools.page.changeKeyboardVisible()
         onPalettes: tools.showPalette(tools.paletteIndex(type))
         onAltModifier: tools.page.requestActivate()
+        onMenusClosed: if (tools.page) tools.page.requestActivate()
         onPopupContext: tools.page.popupMenu()
         onActiveChanged: if (active) tools.page.history = qObjApp.onLoadRecentFileList()
         onVisibilityChanged: tools.page.changeWindowState(visibility, floatingMenu)

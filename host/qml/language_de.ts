@@ -473,7 +473,7 @@ because it seems to be damaged.</source>
     </message>
     <message>
         <source>Ready - Resizable Mode</source>
-        <translation>Bereit - Größe veränderbar</translation>
+        <translation>Bereit - Größe variabel</translation>
     </message>
     <message>
         <source>Vexo 2</source>
@@ -665,6 +665,63 @@ Manager.</source>
         <source>Allow access to your photos.</source>
         <translation>Zugriff auf Ihre Fotos erlauben.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Available memory is low.</source>
+        <translation>Der verfügbare Speicher ist knapp.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved.</source>
+        <translation>Die Datei kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Delete files you don&apos;t need.</source>
+        <translation>Löschen Sie nicht benötigte Dateien.</translation>
+    </message>
+    <message>
+        <source>Create New Document</source>
+        <translation>Neues Dokument erstellen</translation>
+    </message>
+    <message>
+        <source>Virtual File (*.vqd)</source>
+        <translation>Virtuelle Datei (*.vqd)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Welcome!
+
+Thank you for switching to Quandrel Manager version %1
+
+We will now automatically convert your last used data into a new Virtual
+Quandrel file.</source>
+        <translation>Willkommen!
+
+Danke, dass Sie zu Quandrel Manager Version %1 wechseln.
+
+Ihre zuletzt verwendeten Daten werden jetzt automatisch in eine neue virtuelle Quandrel-Datei umgewandelt.</translation>
+    </message>
+    <message>
+        <source>User&apos;s Guide</source>
+        <translation>Bedienungsanleitung</translation>
+    </message>
+    <message>
+        <source>Manager User&apos;s Guide</source>
+        <translation>Bedienungsanleitung des Managers</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd);;                                             Flash Files (*.fls);;                                             MCS Files (*.mcs)</source>
+        <translation>Quandrel-Dateien (*.vqd *.xqd);;                                             Virtuelle Dateien (*.vqd);;                                             Exportierte Datendateien (*.xqd);;                                             Flash-Dateien (*.fls);;                                             MCS-Dateien (*.mcs)</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd)</source>
+        <translation>Quandrel-Dateien (*.vqd *.xqd);;                                             Virtuelle Dateien (*.vqd);;                                             Exportierte Datendateien (*.xqd)</translation>
+    </message>
 </context>
 <context>
     <name>QuandrelHomeFolderDialog</name>
@@ -691,6 +748,137 @@ Manager.</source>
     <message>
         <source>Browse for home folder</source>
         <translation>Basisordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Übergeordnetes Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Neuen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 </TS>

@@ -473,7 +473,7 @@ because it seems to be damaged.</source>
     </message>
     <message>
         <source>Ready - Resizable Mode</source>
-        <translation>Listo - Modo redimensionable</translation>
+        <translation>Listo - Tamaño variable</translation>
     </message>
     <message>
         <source>Vexo 2</source>
@@ -665,6 +665,63 @@ Manager.</source>
         <source>Allow access to your photos.</source>
         <translation>Permitir el acceso a sus fotos.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Available memory is low.</source>
+        <translation>Queda poca memoria disponible.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved.</source>
+        <translation>No se puede guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Delete files you don&apos;t need.</source>
+        <translation>Elimine los archivos que no necesite.</translation>
+    </message>
+    <message>
+        <source>Create New Document</source>
+        <translation>Crear un documento nuevo</translation>
+    </message>
+    <message>
+        <source>Virtual File (*.vqd)</source>
+        <translation>Archivo virtual (*.vqd)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Welcome!
+
+Thank you for switching to Quandrel Manager version %1
+
+We will now automatically convert your last used data into a new Virtual
+Quandrel file.</source>
+        <translation>¡Bienvenido!
+
+Gracias por cambiar a la versión %1 de Quandrel Manager.
+
+Sus últimos datos se convertirán ahora automáticamente en un nuevo archivo virtual de Quandrel.</translation>
+    </message>
+    <message>
+        <source>User&apos;s Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Manager User&apos;s Guide</source>
+        <translation>Guía del usuario del Manager</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd);;                                             Flash Files (*.fls);;                                             MCS Files (*.mcs)</source>
+        <translation>Archivos Quandrel (*.vqd *.xqd);;                                             Archivos virtuales (*.vqd);;                                             Archivos de datos exportados (*.xqd);;                                             Archivos Flash (*.fls);;                                             Archivos MCS (*.mcs)</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd)</source>
+        <translation>Archivos Quandrel (*.vqd *.xqd);;                                             Archivos virtuales (*.vqd);;                                             Archivos de datos exportados (*.xqd)</translation>
+    </message>
 </context>
 <context>
     <name>QuandrelHomeFolderDialog</name>
@@ -691,6 +748,137 @@ Manager.</source>
     <message>
         <source>Browse for home folder</source>
         <translation>Elegir la carpeta personal</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tipo de archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crear carpeta nueva</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar archivos &amp;ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
     </message>
 </context>
 </TS>

@@ -473,7 +473,7 @@ because it seems to be damaged.</source>
     </message>
     <message>
         <source>Ready - Resizable Mode</source>
-        <translation>Valmis - Muutettava koko</translation>
+        <translation>Valmis - Vapaa koko</translation>
     </message>
     <message>
         <source>Vexo 2</source>
@@ -665,6 +665,63 @@ Manager.</source>
         <source>Allow access to your photos.</source>
         <translation>Salli kuviesi käyttö.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Available memory is low.</source>
+        <translation>Käytettävissä oleva muisti on vähissä.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved.</source>
+        <translation>Tiedostoa ei voi tallentaa.</translation>
+    </message>
+    <message>
+        <source>Delete files you don&apos;t need.</source>
+        <translation>Poista tarpeettomat tiedostot.</translation>
+    </message>
+    <message>
+        <source>Create New Document</source>
+        <translation>Luo uusi asiakirja</translation>
+    </message>
+    <message>
+        <source>Virtual File (*.vqd)</source>
+        <translation>Virtuaalitiedosto (*.vqd)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Kaikki tiedostot (*.*)</translation>
+    </message>
+    <message>
+        <source>Welcome!
+
+Thank you for switching to Quandrel Manager version %1
+
+We will now automatically convert your last used data into a new Virtual
+Quandrel file.</source>
+        <translation>Tervetuloa!
+
+Kiitos, että siirryit Quandrel Managerin versioon %1.
+
+Viimeksi käyttämäsi tiedot muunnetaan nyt automaattisesti uudeksi virtuaaliseksi Quandrel-tiedostoksi.</translation>
+    </message>
+    <message>
+        <source>User&apos;s Guide</source>
+        <translation>Käyttöopas</translation>
+    </message>
+    <message>
+        <source>Manager User&apos;s Guide</source>
+        <translation>Managerin käyttöopas</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd);;                                             Flash Files (*.fls);;                                             MCS Files (*.mcs)</source>
+        <translation>Quandrel-tiedostot (*.vqd *.xqd);;                                             Virtuaalitiedostot (*.vqd);;                                             Viedyt datatiedostot (*.xqd);;                                             Flash-tiedostot (*.fls);;                                             MCS-tiedostot (*.mcs)</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd)</source>
+        <translation>Quandrel-tiedostot (*.vqd *.xqd);;                                             Virtuaalitiedostot (*.vqd);;                                             Viedyt datatiedostot (*.xqd)</translation>
+    </message>
 </context>
 <context>
     <name>QuandrelHomeFolderDialog</name>
@@ -691,6 +748,137 @@ Manager.</source>
     <message>
         <source>Browse for home folder</source>
         <translation>Valitse kotikansio</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Sijainti:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Tiedoston &amp;nimi:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tiedostotyyppi:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Avaa</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Tallenna</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Eteenpäin</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Yläkansio</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Luo uusi kansio</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Luettelo</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Tiedot</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Näytä &amp;piilotiedostot</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Uusi kansio</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Kansio</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-tiedosto</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Muokattu</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Tietokone</translation>
     </message>
 </context>
 </TS>

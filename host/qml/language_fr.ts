@@ -473,7 +473,7 @@ because it seems to be damaged.</source>
     </message>
     <message>
         <source>Ready - Resizable Mode</source>
-        <translation>Prêt - Mode redimensionnable</translation>
+        <translation>Prêt - Taille variable</translation>
     </message>
     <message>
         <source>Vexo 2</source>
@@ -665,6 +665,63 @@ Manager.</source>
         <source>Allow access to your photos.</source>
         <translation>Autoriser l&apos;accès à vos photos.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Available memory is low.</source>
+        <translation>La mémoire disponible est faible.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved.</source>
+        <translation>Impossible d&apos;enregistrer le fichier.</translation>
+    </message>
+    <message>
+        <source>Delete files you don&apos;t need.</source>
+        <translation>Supprimez les fichiers inutiles.</translation>
+    </message>
+    <message>
+        <source>Create New Document</source>
+        <translation>Créer un nouveau document</translation>
+    </message>
+    <message>
+        <source>Virtual File (*.vqd)</source>
+        <translation>Fichier virtuel (*.vqd)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Welcome!
+
+Thank you for switching to Quandrel Manager version %1
+
+We will now automatically convert your last used data into a new Virtual
+Quandrel file.</source>
+        <translation>Bienvenue !
+
+Merci d&apos;être passé à Quandrel Manager version %1.
+
+Vos dernières données vont maintenant être converties automatiquement en un nouveau fichier Quandrel virtuel.</translation>
+    </message>
+    <message>
+        <source>User&apos;s Guide</source>
+        <translation>Guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Manager User&apos;s Guide</source>
+        <translation>Guide d&apos;utilisation du Manager</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd);;                                             Flash Files (*.fls);;                                             MCS Files (*.mcs)</source>
+        <translation>Fichiers Quandrel (*.vqd *.xqd);;                                             Fichiers virtuels (*.vqd);;                                             Fichiers de données exportées (*.xqd);;                                             Fichiers Flash (*.fls);;                                             Fichiers MCS (*.mcs)</translation>
+    </message>
+    <message>
+        <source>Quandrel Files (*.vqd *.xqd);;                                             Virtual Files (*.vqd);;                                             Exported Data Files (*.xqd)</source>
+        <translation>Fichiers Quandrel (*.vqd *.xqd);;                                             Fichiers virtuels (*.vqd);;                                             Fichiers de données exportées (*.xqd)</translation>
+    </message>
 </context>
 <context>
     <name>QuandrelHomeFolderDialog</name>
@@ -691,6 +748,137 @@ Manager.</source>
     <message>
         <source>Browse for home folder</source>
         <translation>Choisir le dossier personnel</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Voir dans :</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom de fichier :</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Créer un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Afficher les fichiers &amp;cachés</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 </TS>

@@ -124,7 +124,7 @@ TEST_F(HelpManuals, InstalledDocumentsAndMissingOnes) {
     EXPECT_EQ(Missing([] { help()->OnSearchManagerManual(); }), MissingText("Manager User's Guide"));
     EXPECT_EQ(catcher->urls.size(), 1);
 
-    // German: the German guide, a warning naming the untranslated document,
+    // German: the German guide, a warning naming the document in German,
     // and the same privacy page.
     German();
     Install("QDManager_Subscription_DE.pdf");
@@ -132,7 +132,7 @@ TEST_F(HelpManuals, InstalledDocumentsAndMissingOnes) {
     ASSERT_EQ(catcher->urls.size(), 2);
     EXPECT_TRUE(catcher->urls.last().path().endsWith("/QDManager_Subscription_DE.pdf"));
     QFile::remove(documents + "/QDManager_Subscription_DE.pdf");
-    EXPECT_EQ(Missing([] { help()->OnSearchManagerManual(); }), MissingText("Manager User's Guide"));
+    EXPECT_EQ(Missing([] { help()->OnSearchManagerManual(); }), MissingText("Bedienungsanleitung des Managers"));
     EXPECT_EQ(Missing([] { help()->OnViewLicense(); }), MissingText("A-German.html"));
     help()->OnPrivacyPolicy();
     EXPECT_EQ(catcher->urls.last(), QUrl(QuandrelHelp::kPrivacyPolicyAddress));

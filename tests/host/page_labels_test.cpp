@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QFont>
+#include <QGuiApplication>
 #include <QJSValue>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTranslator>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "FakeCalculatorPort.h"
+#include "DialogDriver.h"
 #include "HostTestSupport.h"
 #include "ShellTestSupport.h"
 #include "host/ProgramEntry.h"
@@ -61,7 +73,7 @@ protected:
         app = new Quandrel;
         app->Initialize();
         engine->addImageProvider("qObjApp", app);
-        QdSetShellContext(engine->rootContext(), app, &data);
+        QdSetShellContext(engine->rootContext(), app, languageData ? languageData.get() : &data);
         QQmlComponent component(engine.get(), QUrl("qrc:/main.qml"));
         root = component.create();
         ASSERT_NE(root, nullptr) << qPrintable(component.errorString());
@@ -197,6 +209,9 @@ protected:
 
     host_test::FakeCalculatorPort port;
     QuandrelData data;
+    // The texts of a language installed after the fixture was made (a
+    // table holds the texts of the catalogue installed when it is built).
+    std::unique_ptr<QuandrelData> languageData;
     std::unique_ptr<QQmlEngine> engine;
     Quandrel* app = nullptr;
     QObject* root = nullptr;
@@ -408,6 +423,233 @@ TEST_F(PageLabels, BarsShowTheirLabelsWhole) {
             expectWhole(title, text);
             EXPECT_LE(sceneRect(title).right(), floating->width() + 0.5) << qPrintable(text) << " lies past the window";
         }
+    }
+}
+
+// The shell in each of its languages: every text its bars, its floating
+// menu and its context menu show, submenus included, is the language's
+// (the same as the English one only where the catalogue keeps it so, as
+// for names) and shows whole where it is drawn, in the resizable and the
+// landscape window. ("Help" stayed English, and the German state
+// "Bereit - Größe veränderbar" was cut in the status bar.)
+class ShellLanguages : public PageLabels {
+protected:
+    using Visit = std::function<void(const QString& key, QQuickItem* item)>;
+
+    // The shown entries of an open menu and of its submenus (each opened
+    // with a click, walked, and closed with Escape), keyed by their names
+    // or, for those without, by their places.
+    void walkMenu(QQuickWindow* w, QObject* menu, const QString& path, const Visit& visit) {
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = entryAt(menu, i);
+            if (!item || !item->isVisible() || item->height() <= 0 || !item->property("text").isValid()) continue;
+            if (QRegularExpression("Recent[1-4]$").match(item->objectName()).hasMatch()) continue;  // paths
+            const QString key = item->objectName().isEmpty() ? path + "/" + QString::number(i) : item->objectName();
+            visit(key, item);
+            auto* sub = item->property("subMenu").value<QObject*>();
+            if (!sub) continue;
+            mouse(w, sceneRect(item).center(), Qt::LeftButton);
+            ASSERT_TRUE(WaitWithEvents([&] { return isOpen(sub); }, 5000)) << qPrintable(key) << " does not open";
+            walkMenu(w, sub, key, visit);
+            // Closed before the next entry is clicked, which it may cover.
+            // (In the floating menu's window Escape goes to the menu bar.)
+            if (w->property("contextMenu").isValid())
+                escape(w);
+            else
+                QMetaObject::invokeMethod(sub, "close");
+            ASSERT_TRUE(WaitWithEvents([&] { return !sub->property("visible").toBool(); }, 5000)) << qPrintable(key);
+        }
+    }
+
+    // Every text of the page and its tool windows.
+    void walkPage(QQuickWindow* w, const Visit& visit) {
+        for (const char* name : {"toolMenu", "toolResize", "toolSwap", "toolKeyboard", "statusText", "zoomText"}) {
+            QQuickItem* item = host_test::findItem(w->contentItem(), name);
+            ASSERT_NE(item, nullptr) << name;
+            visit(name, item);
+        }
+        auto* floating = qobject_cast<QQuickWindow*>(objectProperty(w, "floating"));
+        ASSERT_NE(floating, nullptr);
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < bar->property("count").toInt(); ++i) {
+            QQuickItem* title = entryAt(bar, i);
+            ASSERT_NE(title, nullptr);
+            const QString key = "floating/" + QString::number(i);
+            visit(key, title);
+            auto* menu = title->property("menu").value<QObject*>();
+            ASSERT_NE(menu, nullptr) << qPrintable(key);
+            mouse(floating, sceneRect(title).center(), Qt::LeftButton);
+            ASSERT_TRUE(WaitWithEvents([&] { return isOpen(menu); }, 5000)) << qPrintable(key);
+            QCoreApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(walkMenu(floating, menu, key, visit));
+            // Closed as it opened, by its title.
+            mouse(floating, sceneRect(title).center(), Qt::LeftButton);
+            ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); }, 5000)) << qPrintable(key);
+        }
+        QObject* menu = openContextMenu(w, area(w)->mapToScene(QPointF(2, 2)));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NO_FATAL_FAILURE(walkMenu(w, menu, "context", visit));
+        escape(w);
+        ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); }, 5000));
+    }
+
+    // The English message an entry's text is made of: without its
+    // mnemonic ("(&F)") and its trailing dots.
+    static QString message(QString text) {
+        text.remove(QRegularExpression("\\(&.\\)"));
+        if (text.endsWith("...")) text.chop(3);
+        return text;
+    }
+};
+
+TEST_F(ShellLanguages, EveryTextOfTheBarsAndMenusIsTranslatedAndWhole) {
+    // The default font of a plain X desktop (9 points) at its 100 dots per
+    // inch, not the offscreen platform's.
+    const QFont offscreenFont = QGuiApplication::font();
+    QFont desktopFont("Sans Serif");
+    desktopFont.setPixelSize(13);
+    QGuiApplication::setFont(desktopFont);
+    std::map<QString, QString> english;
+    for (const char* code : {"en", "fr", "de", "fi", "es"}) {
+        SCOPED_TRACE(code);
+        QTranslator catalogue;
+        const bool translated = std::string(code) != "en";
+        if (translated) {
+            ASSERT_TRUE(catalogue.load(QString(":/language/language_") + code));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        languageData = std::make_unique<QuandrelData>();
+        for (int mode : {1, 2}) {
+            SCOPED_TRACE(mode == 1 ? "resizable" : "landscape");
+            unload();
+            // Each page at the size a first start gives it.
+            host_test::resetShellState();
+            load(mode);
+            QQuickWindow* w = page();
+            ASSERT_NE(w, nullptr);
+            int seen = 0;
+            ASSERT_NO_FATAL_FAILURE(walkPage(w, [&](const QString& key, QQuickItem* item) {
+                ++seen;
+                const QString text = item->property("text").toString();
+                const QString where = key + " \"" + text + "\"";
+                EXPECT_FALSE(text.trimmed().isEmpty()) << qPrintable(where) << " is blank";
+                if (item->property("contentItem").value<QQuickItem*>()) {
+                    expectWhole(item, where);
+                } else {
+                    EXPECT_GE(item->width() + 0.5, item->implicitWidth())
+                        << qPrintable(where) << " is cut off: " << item->width() << " of " << item->implicitWidth();
+                }
+                const QString mine = QString::number(mode) + key;
+                if (!translated) {
+                    english[mine] = text;
+                    return;
+                }
+                ASSERT_EQ(english.count(mine), 1u) << qPrintable(where) << " shows in no English page";
+                const QString source = message(english[mine]);
+                if (text == english[mine]) {
+                    EXPECT_FALSE(catalogue.translate("QObject", source.toUtf8().constData()).isEmpty())
+                        << qPrintable(where) << " stays English";
+                }
+            }));
+            EXPECT_GE(seen, 60);
+        }
+        if (translated)
+            QCoreApplication::removeTranslator(&catalogue);
+        unload();
+        languageData.reset();
+    }
+    QGuiApplication::setFont(offscreenFont);
+}
+
+// The boxes and file dialogs of the File menu speak the shell's language:
+// New's title, filters, labels and buttons, and the buttons of Reset's
+// question. ("Create New Document" and the dialogs' own labels and buttons
+// stayed English.)
+TEST_F(ShellLanguages, TheFileCommandsDialogsAreTranslated) {
+    struct Language {
+        const char* code;
+        const char* title;
+        const char* filter;
+        const char* yes;
+        const char* no;
+    } const languages[] = {
+        // English first: the others' dialog labels are told from its.
+        {"en", "Create New Document", "Virtual File (*.vqd)", "&Yes", "&No"},
+        {"fr", "Cr\xC3\xA9" "er un nouveau document", "Fichier virtuel (*.vqd)", "&Oui", "&Non"},
+        {"de", "Neues Dokument erstellen", "Virtuelle Datei (*.vqd)", "&Ja", "&Nein"},
+        {"fi", "Luo uusi asiakirja", "Virtuaalitiedosto (*.vqd)", "&Kyll\xC3\xA4", "&Ei"},
+        {"es", "Crear un documento nuevo", "Archivo virtual (*.vqd)", "&S\xC3\xAD", "&No"},
+    };
+    QStringList englishLabels;
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.code);
+        QTranslator catalogue;
+        const bool translated = std::string(l.code) != "en";
+        if (translated) {
+            ASSERT_TRUE(catalogue.load(QString(":/language/language_") + l.code));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        languageData = std::make_unique<QuandrelData>();
+        unload();
+        host_test::resetShellState();
+        load(1);
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        auto* floating = qobject_cast<QQuickWindow*>(objectProperty(w, "floating"));
+        ASSERT_NE(floating, nullptr);
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        auto* file = floating->findChild<QObject*>("floatingFile");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(file, nullptr);
+
+        host_test::DialogDriver driver;
+        QStringList filters, labels;
+        driver.Then([&](QWidget* d) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(d)) {
+                filters = dialog->nameFilters();
+                for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                    if (auto* label = dialog->findChild<QLabel*>(name))
+                        labels << label->text();
+                if (auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox"))
+                    for (QAbstractButton* b : buttons->buttons())
+                        labels << b->text();
+            }
+            static_cast<QDialog*>(d)->reject();
+        });
+        QStringList buttons;
+        driver.Then([&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr);
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+                buttons << (box->button(b) ? box->button(b)->text() : QString());
+            box->button(QMessageBox::No)->click();
+        });
+        for (const char* entry : {"fmNew", "fmReset"}) {
+            mouse(floating, sceneRect(entryAt(bar, 0)).center(), Qt::LeftButton);
+            ASSERT_TRUE(WaitWithEvents([&] { return isOpen(file); }, 5000));
+            QQuickItem* item = host_test::findItem(floating->contentItem(), entry);
+            ASSERT_NE(item, nullptr) << entry;
+            mouse(floating, sceneRect(item).center(), Qt::LeftButton);
+            ASSERT_TRUE(WaitWithEvents([&] { return !file->property("visible").toBool(); }, 5000)) << entry;
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return driver.StepsLeft() == 0 && !QApplication::activeModalWidget(); }, 5000));
+        ASSERT_EQ(driver.seen.size(), 2u);
+        EXPECT_EQ(driver.seen[0].title.toStdString(), l.title);
+        EXPECT_TRUE(filters.contains(QString::fromUtf8(l.filter))) << qPrintable(filters.join(" | "));
+        // The dialog's own labels and buttons.
+        ASSERT_EQ(labels.size(), 5) << qPrintable(labels.join(" | "));
+        if (!translated)
+            englishLabels = labels;
+        for (int i = 0; i < labels.size() && translated; ++i)
+            EXPECT_NE(labels[i], englishLabels[i]) << qPrintable(labels[i]) << " stays English";
+        EXPECT_EQ(buttons.join(" ").toStdString(), std::string(l.yes) + " " + l.no);
+        EXPECT_EQ(driver.unexpected, 0);
+        if (translated)
+            QCoreApplication::removeTranslator(&catalogue);
+        unload();
+        languageData.reset();
     }
 }
 

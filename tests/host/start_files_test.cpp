@@ -147,16 +147,20 @@ TEST(StartFiles, AStartEndedWhileItWritesItsDocumentLeavesItWhole) {
 // Saves of the document that a killed program left unfinished litter its
 // folder with their new files, one per save: the next start that opens the
 // document removes them, and leaves the user's own files of like names.
+// So it does with what interrupted auto-backups (of either backup name)
+// left in the home folder, although neither backup is the document.
 TEST(StartFiles, TheStartRemovesWhatInterruptedSavesOfItsDocumentLeft) {
     RunningProgram program;
     const QString last = program.documents() + "/default.vqd";
     program.SetUp(last);
     ASSERT_TRUE(WriteDocument(last));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(testsupport::InterruptedSave(QFile::encodeName(last).toStdString()));
+    for (const char* backup : {"/AutoSave.vqd", "/AutoSave.vqd", "/AutoSave_1.vqd"})
+        ASSERT_TRUE(testsupport::InterruptedSave(QFile::encodeName(program.documents() + backup).toStdString()));
     const QDir documents(program.documents());
     const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System;
-    ASSERT_EQ(documents.entryList(all).size(), 4) << documents.entryList(all).join(" ").toStdString();
-    for (const char* own : {"default.vqd.backup", "default.vqd.old"}) {
+    ASSERT_EQ(documents.entryList(all).size(), 7) << documents.entryList(all).join(" ").toStdString();
+    for (const char* own : {"default.vqd.backup", "default.vqd.old", "AutoSave.vqd.old"}) {
         QFile file(program.documents() + "/" + own);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("the user's");
@@ -167,7 +171,7 @@ TEST(StartFiles, TheStartRemovesWhatInterruptedSavesOfItsDocumentLeft) {
     program.Signal(SIGTERM);
     EXPECT_TRUE(program.EndsCleanly()) << program.log.constData();
     EXPECT_EQ(documents.entryList(all, QDir::Name).join(" ").toStdString(),
-              "default.vqd default.vqd.backup default.vqd.old");
+              "AutoSave.vqd.old default.vqd default.vqd.backup default.vqd.old");
     EXPECT_TRUE(HasMark(last));
 }
 

@@ -32,9 +32,11 @@ QList<int> expectedNumbers() {
     return numbers;
 }
 
-// Rows that no catalogue translates, and rows never translated at all.
-const QSet<int> kEnglishEverywhere = {6,    85,   95,   103,  104,  105,  118,  131,  157,  203,  210,  232, 4000,
-                                      8001, 8002, 8003, 8004, 8011, 8012, 8013, 8014, 8015, 8016, 8017, 8021, 8022};
+// Rows that no catalogue translates: the empty rows, the names of file
+// formats and files, and texts this shell never shows. Every text it shows
+// has its translation (Help and the file dialogs' titles and filters
+// stayed English).
+const QSet<int> kEnglishEverywhere = {6, 85, 95, 131, 157, 203, 4000, 8011, 8012, 8013, 8014, 8015};
 const QSet<int> kFixed = {202, 1000, 8024, 9000, 9001, 9002};
 
 // A catalogue installed for one test.

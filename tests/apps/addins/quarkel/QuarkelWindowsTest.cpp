@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@
 #include "support/ScreenText.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/KitFontData.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/kit/KitSignal.h"
 
@@ -279,6 +282,43 @@ TEST_F(QuarkelWindows, DetailShowsTheElementTable) {
     d->UpdateInformation();
     EXPECT_EQ(std::vector<uint16_t>(d->Pixels(), d->Pixels() + 25200), technetium);  // the shared picture
     EXPECT_NE(iron, technetium);
+}
+
+// Every element's name, category and series, and the two labels, fit
+// their lines of the detail window in each language, drawn in its bold
+// font from where the window draws them (a German category read
+// "Metall/\xC3\x9C" "bergar": the rest lay past the window's edge).
+TEST_F(QuarkelWindows, DetailTextsFitTheirLinesInEachLanguage) {
+    ASSERT_NE(OpenTable(), nullptr);
+    QuarkelDetailModuleWindow* d = Detail();
+    const short left = d->fullRect.left, right = d->fullRect.right;
+    ASSERT_GT(KitTextThing::TextWidth("Metal", &bold_font), 0);
+    // Where a text ends when drawn from x (the window draws 3 pixels in).
+    auto end = [](short x, const std::string& text) {
+        return static_cast<short>(x + 3 + KitTextThing::TextWidth(text.c_str(), &bold_font) - 1);
+    };
+    const char* names[] = {"", "English", "French", "German", "Finnish", "Spanish"};
+    for (int language = 1; language <= 5; ++language) {
+        SCOPED_TRACE(names[language]);
+        SetLang(language);
+        std::set<std::string> cut;
+        for (int n = 1; n <= 118; ++n) {
+            d->SetElement(static_cast<short>(n));
+            d->UpdateInformation();
+            for (const std::string* text : {&d->NameLine(), &d->CategoryLine(), &d->SeriesLine()})
+                if (end(left + 200, *text) > right)
+                    cut.insert(*text + " (" + std::to_string(end(left + 200, *text) - right) + " too wide)");
+        }
+        // The labels end before their values begin.
+        for (int label : {3156, 3158})
+            if (end(left + 3, GetLangText(label)) > left + 160)
+                cut.insert(GetLangText(label));
+        std::string list;
+        for (const std::string& text : cut)
+            list += " \"" + text + "\"";
+        EXPECT_TRUE(cut.empty()) << "cut:" << list;
+    }
+    SetLang(1);
 }
 
 // A stream that does not inflate to exactly 50,400 bytes shows blank,

@@ -1,0 +1,171 @@
+// A test program of its own: its application is the program's
+// single-instance application, so that a real second start of the program
+// can hand it a file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+#include "host/DialogDriver.h"
+#include "host/HostTestSupport.h"
+#include "host/OffscreenProgram.h"
+#include "core/storage/FlashFileSystem.h"
+#include "host/QuandrelFile.h"
+#include "host/SingleApplication.h"
+#include "host/QuandrelTypedSettings.h"
+#include "runtime/Singleton.h"
+
+namespace second_start_test {
+
+using hosttest::WaitWithEvents;
+
+const char kMark[] = "main.ZET\\wanted.EZE";
+
+// The program's own start: a folder for temporary files of its own (where
+// the instance's meeting points lie), then its application.
+class SecondStart : public host_test::OffscreenProgram {
+public:
+    static void SetUpTestSuite() {
+        // On a memory file system where there is one: the instance's segment
+        // is keyed by the number of a file in this folder, and on the shared
+        // temporary folder that number can meet the key of another program
+        // running on the machine (which this start would take for itself).
+        static QTemporaryDir temporary(QFileInfo("/dev/shm").isDir() ? "/dev/shm/second_start-XXXXXX"
+                                                                       : QDir::tempPath() + "/second_start-XXXXXX");
+        static QTemporaryDir config;
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "second_start_test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new SingleApplication(argc, argv, "Quandrel");
+    }
+
+    // The application goes with its segment, which would outlive the
+    // process.
+    static void TearDownTestSuite() { delete QCoreApplication::instance(); }
+
+protected:
+    // A later start of the program naming path, run to its end.
+    static int startAgain(const QString& path) {
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+        second.start(QString::fromStdString((self.parent_path() / "quandrel").string()), {path});
+        if (!second.waitForFinished(hosttest::kGenerousMs) || second.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return second.exitCode();
+    }
+
+    // A whole-state document holding the mark.
+    static void writeWanted(const QString& path) {
+        {
+            FlashFileSystem image;
+            image.NewImage();
+            ASSERT_EQ(image.CreateFile(kMark, false, false), 0);
+            ASSERT_TRUE(image.SaveImage(QFile::encodeName(path).constData()));
+        }
+        GetActiveFlashImage()->ActivateMCS();
+    }
+
+    static bool holdsMark() {
+        bool has = false;
+        Singleton<QuandrelFile>::Instance()->RunWithCalculatorHeld(
+            [&] { has = GetActiveFlashImage()->GetFileInfo(kMark, nullptr, nullptr, nullptr) == 0; });
+        return has;
+    }
+};
+
+// The last document is damaged: its box is up when a second start hands
+// over a file. Once the box is answered the start goes on with a new
+// document, then opens the file handed over; the window names it. (The
+// file used to be dropped without a word.)
+TEST_F(SecondStart, AFileHandedOverWhileTheStartShowsItsBoxOpensAfterIt) {
+    ASSERT_TRUE(qobject_cast<SingleApplication*>(QCoreApplication::instance()));
+    ASSERT_FALSE(static_cast<SingleApplication*>(QCoreApplication::instance())->isRunning());
+    const QString home = QuandrelSettingsString("Settings2", "App", "HomeFolder", true);
+    const QString damaged = home + "/damaged.vqd";
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a document");
+    }
+    {
+        QuandrelSettingsString last("Settings2", "App", "LastDocumentPath", false);
+        last = damaged;
+    }
+    const QString wanted = home + "/wanted.vqd";
+    ASSERT_NO_FATAL_FAILURE(writeWanted(wanted));
+
+    host_test::DialogDriver driver;
+    int handedOver = -1;
+    driver.Then([&](QWidget* w) {
+        handedOver = startAgain(wanted);
+        // The second start's word is there before it ends: one turn of the
+        // box's loop takes it.
+        QCoreApplication::processEvents();
+        static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(handedOver, 0) << "the second start did not hand its file over";
+    ASSERT_EQ(driver.seen.size(), 1u);
+    EXPECT_EQ(driver.seen[0].text, "Unable to open file \n\"" + damaged + "\" \nbecause it seems to be damaged.");
+
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return file->ActiveDocumentPath() == wanted && file->LoadedDocumentPath() == wanted && settled();
+    })) << qPrintable(file->ActiveDocumentPath());
+    EXPECT_TRUE(holdsMark());
+    EXPECT_TRUE(WaitWithEvents([&] { return window->title().endsWith("wanted.vqd"); })) << qPrintable(window->title());
+    EXPECT_EQ(driver.unexpected, 0);
+    QFile file2(damaged);
+    ASSERT_TRUE(file2.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file2.readAll(), "not a document");
+}
+
+// A first start asks for the home folder; a file a second start hands
+// over meanwhile is the document the first run opens.
+TEST_F(SecondStart, AFileHandedOverWhileTheFirstStartAsksForTheHomeFolderIsItsDocument) {
+    const QString home = QuandrelSettingsString("Settings2", "App", "HomeFolder", true);
+    const QString wanted = home + "/wanted.vqd";
+    ASSERT_NO_FATAL_FAILURE(writeWanted(wanted));
+    {
+        QuandrelSettingsString stored("Settings2", "App", "HomeFolder", false);
+        stored = QString();
+    }
+
+    host_test::DialogDriver driver;
+    int handedOver = -1;
+    driver.Then([&](QWidget* w) {
+        handedOver = startAgain(wanted);
+        QCoreApplication::processEvents();
+        static_cast<QDialog*>(w)->accept();
+    });
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(handedOver, 0) << "the second start did not hand its file over";
+    ASSERT_EQ(driver.seen.size(), 1u);
+    EXPECT_EQ(driver.seen[0].kind, "QuandrelHomeFolderDialog");
+
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return file->ActiveDocumentPath() == wanted && file->LoadedDocumentPath() == wanted && settled();
+    })) << qPrintable(file->ActiveDocumentPath());
+    EXPECT_TRUE(holdsMark());
+    EXPECT_EQ(driver.unexpected, 0);
+}
+
+} // namespace second_start_test

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/main/RUNCASModuleWindow.h"
+#include "host/QuandrelTypedSettings.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace keyboard_after_menus_test {
+
+using hosttest::WaitWithEvents;
+using host_test::findItem;
+
+// The text of Main's last entry line, read while the calculator is parked.
+std::string EntryLine() {
+    ShellParkScope park;
+    if (!park.Parked() || !KitThing::Presentation())
+        return "<busy>";
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+        auto* frame = dynamic_cast<QDMainFrame*>(t);
+        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
+        if (main && !main->Lines().empty())
+            return main->Lines().back()->GetMathWindow()->GetRawText(false).Text();
+    }
+    return "<no Main>";
+}
+
+QQuickWindow* asWindow(const QVariant& held) {
+    return qobject_cast<QQuickWindow*>(held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject()
+                                                                   : held.value<QObject*>());
+}
+
+// Main in the whole program offscreen, typed at with desktop keys that go,
+// as the window system sends them, to the window that has the keyboard;
+// between the keys the user opens the window's menus and closes them.
+class KeyboardAfterMenus : public host_test::OffscreenProgram {
+protected:
+    void startMain(int windowMode) {
+        {
+            QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+            mode = windowMode;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        tap(KitPoint(30, 80));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1 && EntryLine() == ""; }))
+            << EntryLine();
+        // The user brings the page to the front, as a click on it does.
+        window->requestActivate();
+        ASSERT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }));
+    }
+
+    // Each character pressed and released in the window with the keyboard;
+    // then what the entry line holds once the calculator has taken them.
+    std::string typed(const std::string& text) {
+        for (char c : text) {
+            QWindow* target = QGuiApplication::focusWindow();
+            if (!target)
+                return "<no window has the keyboard>";
+            const int key = c == '+' ? Qt::Key_Plus : Qt::Key_0 + (c - '0');
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(c)));
+            QCoreApplication::sendEvent(target, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(c)));
+            QCoreApplication::sendEvent(target, &up);
+        }
+        if (!WaitWithEvents([] { return settled(); }))
+            return "<busy>";
+        return EntryLine();
+    }
+
+    // The page's context menu, opened by a right click on the screen.
+    QObject* openContextMenu() {
+        EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        const QPointF at = scenePoint(KitPoint(160, 300));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+        QObject* menu = nullptr;
+        const bool opened = WaitWithEvents([&] {
+            menu = window->property("contextMenu").value<QObject*>();
+            return menu && menu->property("opened").toBool();
+        });
+        EXPECT_TRUE(opened) << "the context menu does not open";
+        return opened ? menu : nullptr;
+    }
+
+    // The entry that opens submenu, searched through the visual tree from
+    // item (the open menus lie on the window's overlay).
+    static QQuickItem* opener(QQuickItem* item, QObject* submenu) {
+        if (!item)
+            return nullptr;
+        if (item->isVisible() && item->property("subMenu").value<QObject*>() == submenu)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = opener(child, submenu))
+                return found;
+        return nullptr;
+    }
+
+    // A left click on a menu entry where the open menu shows it.
+    static void clickEntry(QQuickItem* entry) {
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+        const QPointF on = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+        QMouseEvent down(QEvent::MouseButtonPress, on, on, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, on, on, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(entry->window(), &down);
+        QCoreApplication::sendEvent(entry->window(), &up);
+    }
+
+    // Closes the open context menu the user's way: Escape, or a click on
+    // one of its entries (in a submenu when one is named).
+    void closeContextMenu(QObject* menu, const char* how, const char* submenu) {
+        ASSERT_NE(menu, nullptr);
+        if (std::string(how) == "Escape") {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &down);
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &up);
+        } else {
+            if (submenu) {
+                auto* sub = menu->findChild<QObject*>(submenu);
+                ASSERT_NE(sub, nullptr) << submenu;
+                // The submenu's entry in its parent menu opens it.
+                clickEntry(opener(window->contentItem(), sub));
+                ASSERT_TRUE(WaitWithEvents([&] { return sub->property("opened").toBool(); })) << submenu;
+            }
+            clickEntry(qobject_cast<QQuickItem*>(menu->findChild<QObject*>(how)));
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); }))
+            << "the menu stays open after " << how;
+    }
+};
+
+// The fixed (0) and the resizable (1) window.
+class KeyboardAfterContextMenu : public KeyboardAfterMenus, public ::testing::WithParamInterface<int> {};
+
+// After the context menu closes, by Escape or by one of its commands, the
+// next keys reach Main's entry line at once, and again after each further
+// round.
+TEST_P(KeyboardAfterContextMenu, KeysTypeOnAfterTheMenuCloses) {
+    const struct {
+        const char* how;
+        const char* submenu;
+    } closings[] = {{"Escape", nullptr},
+                    {"ctxCaptureScreen", nullptr},
+                    {"ctxPaste", nullptr},
+                    {"ctxUnicode", "ctxCopySpecial"},
+                    {"Escape", nullptr}};
+    ASSERT_NO_FATAL_FAILURE(startMain(GetParam()));
+    QGuiApplication::clipboard()->setText("");
+    std::string line = "1+1";
+    ASSERT_EQ(typed("1+1"), line);
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        QObject* menu = openContextMenu();
+        ASSERT_NO_FATAL_FAILURE(closeContextMenu(menu, c.how, c.submenu));
+        line += "+2";
+        EXPECT_EQ(typed("+2"), line) << "the keys after the menu are lost";
+        line = EntryLine();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterContextMenu, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
+                         });
+
+// The floating menu of the resizable window is a window of its own: after
+// one of its commands the keyboard is back with the page, and the next
+// keys all reach the calculator.
+TEST_F(KeyboardAfterMenus, KeysTypeOnAfterACommandOfTheFloatingMenu) {
+    ASSERT_NO_FATAL_FAILURE(startMain(1));
+    QQuickWindow* floating = asWindow(window->property("floating"));
+    ASSERT_NE(floating, nullptr);
+    auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+    auto* edit = floating->findChild<QObject*>("floatingEdit");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(typed("1+1"), "1+1");
+    std::string line = "1+1";
+    for (const char* entry : {"fmCaptureScreen", "fmCapturePanel"}) {
+        SCOPED_TRACE(entry);
+        // The user clicks the menu window's Edit, which brings it to the front.
+        floating->requestActivate();
+        ASSERT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == floating; }));
+        QQuickItem* title = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 1));
+        ASSERT_NE(title, nullptr);
+        const QPointF at = title->mapToScene(QPointF(title->width() / 2, title->height() / 2));
+        QMouseEvent down(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(floating, &down);
+        QCoreApplication::sendEvent(floating, &up);
+        ASSERT_TRUE(WaitWithEvents([&] { return edit->property("opened").toBool(); }));
+        ASSERT_NO_FATAL_FAILURE(clickEntry(findItem(floating->contentItem(), entry)));
+        ASSERT_TRUE(WaitWithEvents([&] { return !edit->property("visible").toBool(); }));
+        EXPECT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }, 5000))
+            << "the keyboard stays with the menu window";
+        line += "+2";
+        EXPECT_EQ(typed("+2"), line) << "keys after the floating menu's command are lost";
+        line = EntryLine();
+    }
+}
+
+} // namespace keyboard_after_menus_test
