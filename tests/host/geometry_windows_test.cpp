@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry-objects/GMExpressionString.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graphics/DataSets.h"
 #include "apps/graphics/GeomWindow.h"
@@ -983,6 +985,59 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
     ASSERT_NO_FATAL_FAILURE(expectRefused("0", "1.5", false));
     ASSERT_NO_FATAL_FAILURE(enter("2"));
     EXPECT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == "2"; })) << ReadBox().text.text;
+}
+
+// Pixels of the 16-bit colour on the LCD inside r.
+int PixelsOf(const QImage& lcd, const KitRect& r, unsigned short colour) {
+    int n = 0;
+    for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, lcd.height() - 1); ++y)
+        for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, lcd.width() - 1); ++x)
+            n += Rgb16(lcd, x, y) == colour;
+    return n;
+}
+
+// Guards against a Style Settings swatch that keeps the old colour: the
+// line colour picked from its row is shown in the row's swatch as soon as
+// the picker closes, and again after a second pick.
+TEST_P(GeometryWindowModes, TheStyleSwatchShowsTheColourPicked) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Style"}));
+    KitRect row, swatch;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return settled() && Parked([&] {
+                   auto* d = FindThing<QDStyleSetting>();
+                   if (!d || !d->IsVisible()) return;
+                   const KitRect c = d->clientRect;
+                   const int i = StyleLineColor;
+                   row = KitRect(c.left, static_cast<short>(c.top + 35 + 35 * i), static_cast<short>(c.right - 4),
+                                 static_cast<short>(c.top + 59 + 35 * i));
+                   swatch = d->GetBitmapArea(i);
+               }) && swatch.right > swatch.left;
+    })) << "no Style Settings";
+    struct Pick {
+        const char* name;
+        unsigned short colour;
+    };
+    for (const Pick& p : {Pick{"Red", 0xF986}, Pick{"Green", 0x0660}}) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && PixelsOf(lcd(), swatch, p.colour) == 0; }));
+        tap(Centre(row));
+        ASSERT_TRUE(TryPick(p.name));
+        KitPoint ok;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool picker = false;
+            Parked([&] { picker = FindThing<QDColorSetting>() != nullptr; });
+            return settled() && picker && CentreOf(1002, &ok);
+        }));
+        tap(ok);
+        EXPECT_TRUE(WaitWithEvents([&] {
+            bool picker = true;
+            Parked([&] { picker = FindThing<QDColorSetting>() != nullptr; });
+            return settled() && !picker && PixelsOf(lcd(), swatch, p.colour) > 100;
+        })) << "the swatch shows " << PixelsOf(lcd(), swatch, p.colour) << " pixels of the colour";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
