@@ -247,7 +247,9 @@ edge* SegmentGeometrySelection::CorrespondingConstraint(QDString* text) {
     SCReal length;
     if (text) {
         AsScalar(text, length);
-        if (!AcceptableNumber(length) || length < SCReal()) return nullptr;
+        // A segment of no length puts its ends together and takes the
+        // figures built on it away: only a length above 0 is a length.
+        if (!AcceptableNumber(length) || !(SCReal() < length)) return nullptr;
     }
     return new gdistance(s->p1(), s->p2(), length);
 }

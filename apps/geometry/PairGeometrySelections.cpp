@@ -497,6 +497,9 @@ bool PointAndPointGeometrySelection::OnLockConstraint(constraint_engine* engine,
         return GeometrySelection::OnLockConstraint(engine, text);
     SCReal v;
     if (!text || !TypedValue(*this, text, v)) return false;
+    // A scale of 0 puts every image onto the centre: refused, as the
+    // dilatation's own dialog refuses it.
+    if (m_display_type == kSelectDilatation && istiny(v)) return false;
     if (m_display_type == kSelectRotation) v = DisplayToRadians(v);
     auto* t = dynamic_cast<gcentral_transform*>(Transform());
     if (!engine || !t) return false;

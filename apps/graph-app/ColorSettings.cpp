@@ -464,17 +464,31 @@ int QDStyleSetting::OpenRow(int row) {
     if (row == 1) {
         LINESTYLE style = static_cast<LINESTYLE>(working.lineStyle);
         const unsigned short answer = LineSettingExecute(GetDisablePointer(row), &style);
-        if (answer == 1002)
+        if (answer == 1002) {
             working.lineStyle = style;
+            ShowPicture(row);
+        }
         return answer;
     }
     // The picker edits a copy, so that Cancel leaves the working colour.
     ColorType* colour = row == 0 ? &working.character : row == 2 ? &working.line : &working.area;
     ColorType colourCopy = *colour;
     const unsigned short answer = ColorSettingExecute(GetDisablePointer(row), &colourCopy);
-    if (answer == 1002)
+    if (answer == 1002) {
         *colour = colourCopy;
+        ShowPicture(row);
+    }
     return answer;
+}
+
+void QDStyleSetting::ShowPicture(int row) {
+    // What lay under the picker comes back as it was: the row's picture is
+    // drawn again with the value just picked.
+    KitScreen* screen = Screen();
+    if (!screen || !IsVisible())
+        return;
+    screen->Invalidate(GetBitmapArea(row));
+    Draw();
 }
 
 unsigned short QDStyleSetting::Message(const KitMessage& m) {

@@ -162,6 +162,8 @@ public:
     void DisableSubDialog(int row, const int* ids);
     bool Greyed(int row) const { return row >= 0 && row < Rows && greyed[row]; }
     KitRect GetBitmapArea(int row) const;
+    // Draws the row's picture again (after a pick).
+    void ShowPicture(int row);
     const StyleSetting& Working() const { return working; }
     struct StyleEntry {
         int setting;

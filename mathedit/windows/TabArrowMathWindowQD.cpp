@@ -52,8 +52,13 @@ void TabArrowMathWindowQD::Resize(KitRect r) {
     if (old.left != r.left || old.right != r.right) {
         ResizeMathWindow(true);
         PositionButtons();
-    } else if (old.top != r.top || old.bottom != r.bottom) {
+    } else if (old.bottom - old.top != r.bottom - r.top) {
         PositionButtons();
+    } else if (old.top != r.top) {
+        // Moved whole, as a scrolled window moves its rows: the arrows go
+        // along, and what the screen shows of them is moved by the window
+        // that scrolls, so nothing is cleared where they stood.
+        PositionButtons(false);
     }
     AddTabsIfNecessary();
 }
@@ -66,13 +71,13 @@ KitRect TabArrowMathWindowQD::RightTabRectangle() const {
     return KitRect(static_cast<short>(rightX - ArrowWidth + 1), clientRect.top, rightX, clientRect.bottom);
 }
 
-void TabArrowMathWindowQD::PositionButtons() {
+void TabArrowMathWindowQD::PositionButtons(bool clear) {
     KitScreen* screen = Screen();
     const KitColor paper(colors[0], colors[0], KitColor::Fill);
     auto place = [&](QDTabArrowKey* key, const KitRect& at) {
         if (!key)
             return;
-        if (screen && IsVisible()) {
+        if (clear && screen && IsVisible()) {
             screen->BeginDraw(this);
             screen->Invalidate(key->fullRect);
             screen->Rectangle(this, key->fullRect, paper, 0, 0, 0);

@@ -31,7 +31,9 @@ public:
     int GetLineWrapWidth() override { return rightX - leftX - 1; }
     void CopyMathWindow(MathWindowQD* other) override;
 
-    void PositionButtons();
+    // Places the arrows at the window's edges; clear paints their old
+    // places with the paper colour first.
+    void PositionButtons(bool clear = true);
     KitRect LeftTabRectangle() const;
     KitRect RightTabRectangle() const;
     void AddLeftArrow();

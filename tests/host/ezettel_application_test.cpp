@@ -20,6 +20,7 @@
 #include "mathedit/MathFonts.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMessageWindow.h"
@@ -437,6 +438,87 @@ TEST_P(EZettelStart, UndoOfAnEvaluationBringsBackTheInputWithItsResult) {
 std::string WindowName(const ::testing::TestParamInfo<WindowMode>& info) {
     static const char* const names[] = {"Fixed", "Resizable"};
     return names[info.param];
+}
+
+
+// The worksheet's own scroll bar: its arrows and track, or found false.
+struct Bar {
+    bool found = false;
+    KitRect up, down, track, client;
+};
+
+Bar ReadBar() {
+    Bar b;
+    Parked([&] {
+        auto* w = FindThing<EZettelModuleWindow>();
+        KitVScroll* bar = w && w->IsVisible() ? w->vScroll : nullptr;
+        if (!bar || !bar->IsVisible() || !bar->firstArrow || !bar->secondArrow) return;
+        b.found = true;
+        b.up = bar->firstArrow->fullRect;
+        b.down = bar->secondArrow->fullRect;
+        b.track = bar->clientRect;
+        b.client = w->clientRect;
+    });
+    return b;
+}
+
+// Guards against rows that the worksheet's arrow scrolls with stale
+// edges: rows wider than the window show a scroll arrow at each end, and
+// each tap of the worksheet's down arrow cleared those arrows where they
+// stood before moving the picture, so the rows' ends kept old pixels until
+// the next EXE. After six taps from the top the LCD shows what a fresh
+// drawing of the worksheet shows.
+TEST_P(EZettelStart, RowsScrolledByTheArrowKeepTheirEnds) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calculation Row"));
+    const std::string wide = "123456789*987654321+123456789*987654321+123456789*987654321";
+    for (int i = 0; i < 16; ++i) {
+        for (char c : wide) {
+            const int key = c == '*' ? Qt::Key_Asterisk : c == '+' ? Qt::Key_Plus : Qt::Key_0 + (c - '0');
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+    }
+    Bar b;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (b = ReadBar()).found; }));
+    // Up to the top, where the first row shows.
+    View v;
+    for (int i = 0; i < 60 && !(v.rects.size() > 1 && v.rects[1].top >= b.client.top); ++i) {
+        tap(Centre(b.up));
+        WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
+        v = Read();
+    }
+    ASSERT_GE(v.rects.size(), 2u);
+    ASSERT_GE(v.rects[1].top, b.client.top) << "not scrolled to the top";
+    for (int i = 0; i < 6; ++i) {
+        tap(Centre(b.down));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+    }
+    v = Read();
+    ASSERT_LT(v.rects[1].top, b.client.top) << "the down arrow did not scroll";
+    const QImage scrolled = lcd();
+    // The same worksheet drawn afresh.
+    Parked([&] {
+        auto* w = FindThing<EZettelModuleWindow>();
+        KitThing::Screen()->Invalidate(w->fullRect);
+        w->Draw();
+    });
+    QImage fresh;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(fresh = lcd()).isNull(); }));
+    int stale = 0, left = 9999, right = -1;
+    for (int y = b.client.top; y <= b.client.bottom; ++y)
+        for (int x = b.client.left; x <= b.client.right; ++x)
+            if (scrolled.pixel(x, y) != fresh.pixel(x, y)) {
+                ++stale;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_EQ(stale, 0) << "stale pixels from x " << left << " to " << right << " in a client from " << b.client.left
+                        << " to " << b.client.right;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EZettelStart, ::testing::Values(FixedWindow, ResizableWindow),

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry-objects/GMExpressionString.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graphics/DataSets.h"
 #include "apps/graphics/GeomWindow.h"
@@ -818,6 +820,224 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
         box = ReadBox();
         return settled() && !messageboxprobe::Read().open && box.locked && box.text.text.find("x+4") != std::string::npos;
     })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+}
+
+// The ends of the drawing's segments, in world coordinates, read while
+// the calculator is parked.
+std::vector<s_point> SegmentEnds() {
+    std::vector<s_point> ends;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        if (!w || !w->Document()) return;
+        for (gobject* o : w->Document()->engine.display_list.live())
+            if (o->type() == gtype::kSegment) {
+                auto* s = static_cast<gsegment*>(o);
+                ends.push_back(s->p1()->as_point());
+                ends.push_back(s->p2()->as_point());
+            }
+    });
+    return ends;
+}
+
+// Guards against a length the segment cannot have taken in silence: 0
+// put B onto A and the figures built on AB went with it, with no word,
+// while a negative or unreadable length was refused. Every such value is
+// refused with "Invalid Measurement", free or locked, and the segment
+// keeps its ends; a length it can have is taken after each refusal.
+TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFailure());
+    Box box;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return settled() && box.text.found && !box.text.text.empty();
+    }));
+    unsigned short shown = 0;
+    Parked([&] { shown = FindThing<GeometryModuleWindow>()->CurrentSelection()->LastDisplayType(); });
+    ASSERT_EQ(shown, kSelectLength) << "a segment shows its length";
+    auto enter = [&](const std::string& text) {
+        box = ReadBox();
+        tap(Centre(box.text.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        for (char c : text) {
+            const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+        }
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    };
+    auto expectRefused = [&](const std::string& typed, const std::string& length, bool locked) {
+        SCOPED_TRACE("\"" + typed + "\"" + (locked ? " on the locked segment" : ""));
+        const std::vector<s_point> before = SegmentEnds();
+        ASSERT_NO_FATAL_FAILURE(enter(typed));
+        messageboxprobe::Box error;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            error = messageboxprobe::Read();
+            return error.open;
+        }, 5000)) << "no error box; the box holds \"" << ReadBox().text.text << "\"";
+        if (!error.open) return;
+        EXPECT_EQ(error.text, "Invalid Measurement");
+        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
+        ASSERT_EQ(error.buttons.size(), 1u);
+        tap(Centre(error.buttons[0].rect));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            box = ReadBox();
+            return settled() && !messageboxprobe::Read().open && box.text.text == length && box.locked == locked;
+        })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? ", locked" : ", unlocked");
+        const std::vector<s_point> after = SegmentEnds();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "end " << i << " moved";
+    };
+    const std::string free = box.text.text;
+    for (const char* typed : {"0", "-5", "", "abc", "0.0"}) ASSERT_NO_FATAL_FAILURE(expectRefused(typed, free, false));
+    // A length it can have is taken and locked; then 0 on the locked side.
+    ASSERT_NO_FATAL_FAILURE(enter("4"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return settled() && !messageboxprobe::Read().open && box.locked && box.text.text == "4";
+    })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+    for (const char* typed : {"0", "-5"}) ASSERT_NO_FATAL_FAILURE(expectRefused(typed, "4", true));
+    ASSERT_NO_FATAL_FAILURE(enter("3"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        box = ReadBox();
+        return settled() && !messageboxprobe::Read().open && box.locked && box.text.text == "3";
+    })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+
+    // The segment's two ends picked alone show their distance, which is
+    // refused at 0 and below as the length is.
+    ASSERT_NO_FATAL_FAILURE(enter(""));
+    {
+        messageboxprobe::Box error;
+        if (WaitWithEvents([&] { return (error = messageboxprobe::Read()).open; }, 3000))
+            tap(Centre(error.buttons[0].rect));
+    }
+    tap(Centre(ReadBox().lock));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadBox().locked; }));
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (d = Read()).shown; }));
+    ASSERT_EQ(d.points.size(), 2u);
+    const KitPoint empty = At(d, 10, 90);
+    for (KitPoint p : {empty, d.points[0], d.points[1]}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    Parked([&] {
+        GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+        shown = s ? s->LastDisplayType() : 0;
+    });
+    ASSERT_EQ(shown, kSelectLength) << "two points show their distance";
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == "3"; })) << ReadBox().text.text;
+    for (const char* typed : {"0", "-2"}) ASSERT_NO_FATAL_FAILURE(expectRefused(typed, "3", false));
+
+    // A dilated point and its image show the scale, which is refused at 0
+    // as the dilation's own dialog refuses it: the image would collapse
+    // onto the centre.
+    for (KitPoint p : {empty, d.points[0]}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(Menu({"Draw", "Construct", "Dilation"}));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    tap(d.points[1]);
+    // A scale of 1.5 (over the 0.5 offered, which the dialog opens
+    // selected) puts the image in view beyond A, off the segment.
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Showing<KitPrompt>("Scale").found; }));
+    for (const char* c : {"1", ".", "5"}) ASSERT_NO_FATAL_FAILURE(type(c[0] == '.' ? Qt::Key_Period : Qt::Key_0 + (c[0] - '0'), c));
+    ASSERT_TRUE(TryPick("OK"));
+    Drawing dilated;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (dilated = Read()).points.size() == 3; }));
+    ASSERT_TRUE(dilated.view.Contains(dilated.points[2])) << "the image out of view";
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    auto selected = [] {
+        int n = 0;
+        Parked([&] {
+            auto* w = FindThing<GeometryModuleWindow>();
+            if (w && w->Document())
+                for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
+        });
+        return n;
+    };
+    int count = 0;
+    for (KitPoint p : {empty, dilated.points[0], dilated.points[2]}) {
+        // Each tap waits for the one before to be taken, so that two never
+        // make a double tap.
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && selected() == count; })) << Diagnose();
+        ++count;
+    }
+    // The scale from the measure select button, its palette opened by a
+    // tap on its arrow (again when the first tap came before the button).
+    bool picked = false;
+    for (int attempt = 0; attempt < 3 && !picked; ++attempt) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && MeasureItemCentre(kSelectDilatation, false, &at); }))
+            << Diagnose();
+        tap(at);
+        if (!WaitWithEvents([&] { return settled() && MeasureItemCentre(kSelectDilatation, true, &at); }, 3000)) continue;
+        tap(at);
+        picked = true;
+    }
+    ASSERT_TRUE(picked);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == "1.5"; })) << ReadBox().text.text;
+    ASSERT_NO_FATAL_FAILURE(expectRefused("0", "1.5", false));
+    ASSERT_NO_FATAL_FAILURE(enter("2"));
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == "2"; })) << ReadBox().text.text;
+}
+
+// Pixels of the 16-bit colour on the LCD inside r.
+int PixelsOf(const QImage& lcd, const KitRect& r, unsigned short colour) {
+    int n = 0;
+    for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, lcd.height() - 1); ++y)
+        for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, lcd.width() - 1); ++x)
+            n += Rgb16(lcd, x, y) == colour;
+    return n;
+}
+
+// Guards against a Style Settings swatch that keeps the old colour: the
+// line colour picked from its row is shown in the row's swatch as soon as
+// the picker closes, and again after a second pick.
+TEST_P(GeometryWindowModes, TheStyleSwatchShowsTheColourPicked) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Style"}));
+    KitRect row, swatch;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return settled() && Parked([&] {
+                   auto* d = FindThing<QDStyleSetting>();
+                   if (!d || !d->IsVisible()) return;
+                   const KitRect c = d->clientRect;
+                   const int i = StyleLineColor;
+                   row = KitRect(c.left, static_cast<short>(c.top + 35 + 35 * i), static_cast<short>(c.right - 4),
+                                 static_cast<short>(c.top + 59 + 35 * i));
+                   swatch = d->GetBitmapArea(i);
+               }) && swatch.right > swatch.left;
+    })) << "no Style Settings";
+    struct Pick {
+        const char* name;
+        unsigned short colour;
+    };
+    for (const Pick& p : {Pick{"Red", 0xF986}, Pick{"Green", 0x0660}}) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && PixelsOf(lcd(), swatch, p.colour) == 0; }));
+        tap(Centre(row));
+        ASSERT_TRUE(TryPick(p.name));
+        KitPoint ok;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool picker = false;
+            Parked([&] { picker = FindThing<QDColorSetting>() != nullptr; });
+            return settled() && picker && CentreOf(1002, &ok);
+        }));
+        tap(ok);
+        EXPECT_TRUE(WaitWithEvents([&] {
+            bool picker = true;
+            Parked([&] { picker = FindThing<QDColorSetting>() != nullptr; });
+            return settled() && !picker && PixelsOf(lcd(), swatch, p.colour) > 100;
+        })) << "the swatch shows " << PixelsOf(lcd(), swatch, p.colour) << " pixels of the colour";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));

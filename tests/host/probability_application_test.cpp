@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -21,14 +22,17 @@
 #include "apps/statwizard/probability/ProbabilityWindow.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
+#include "core/storage/MCSVariables.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
+#include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "mathedit/MathFonts.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDButtonGrid.h"
@@ -428,5 +432,186 @@ TEST_F(ProbabilityApplication, OpenListsHistoriesAndTheStatusNamesTheNewestRun) 
     EXPECT_TRUE(WaitWithEvents([&] { return statusShows(newest); }));
     EXPECT_FALSE(statusShows("1 Die"));
 }
+
+// The bytes of a main-memory item, or none when it is not there.
+std::vector<unsigned char> StoredBytes(const char* folder, const char* name) {
+    std::vector<unsigned char> bytes;
+    Parked([&] {
+        unsigned char type = 0;
+        MCSDirEntry* entry = nullptr;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable(folder, name, &type, &entry, &data, &size) == 0 && data) bytes.assign(data, data + size);
+    });
+    return bytes;
+}
+
+// Guards against the history of a window opened from Main stored at quit
+// over the user's own item of the name it used: a history the user saved
+// as "ProbSave" keeps its bytes through a quit and a restart, and the
+// window's history goes where no user item lives.
+TEST_F(ProbabilityApplication, TheHistoryStoredAtQuitReplacesNoUserItem) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    ASSERT_NO_FATAL_FAILURE(pick("File"));
+    ASSERT_NO_FATAL_FAILURE(pick("Save"));
+    KitRect field;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<StorageManager>();
+            field = d && d->IsVisible() && d->nameLine ? d->nameLine->fullRect : KitRect();
+        });
+        return host_test::OffscreenProgram::settled() && field.right > field.left;
+    }));
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(field)));
+    for (const char* c : {"P", "r", "o", "b", "S", "a", "v", "e"}) {
+        const char lower = static_cast<char>(c[0] | 0x20);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (lower - 'a'), c));
+    }
+    ASSERT_NO_FATAL_FAILURE(tapId(StorageManager::IdSave));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = true;
+        Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && !open;
+    }));
+    const std::vector<unsigned char> saved = StoredBytes("main", "ProbSave");
+    ASSERT_FALSE(saved.empty()) << "the user's history was not saved";
+
+    // A second run, then a quit and a start.
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
+    tap(at);
+    ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 2; }));
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_TRUE(StoredBytes("main", "ProbSave") == saved) << "the user's ProbSave was replaced";
+    const std::vector<unsigned char> kept =
+        StoredBytes(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName);
+    EXPECT_GT(kept.size(), saved.size()) << "the two runs were not stored at quit";
+}
+
+// What the history shows of its runs and its scroll bar.
+struct HistoryView {
+    bool open = false;
+    KitRect client;
+    KitRect newest;  // the newest run's shown result
+    KitRect oldest;  // the first run's shown result
+    KitRect top;     // the history's first line
+    bool bar = false;
+    KitRect track, thumb, down, up;
+};
+
+HistoryView ReadHistory() {
+    HistoryView v;
+    Parked([&] {
+        auto* w = FindThing<ProbabilityWindow>();
+        if (!w || !w->IsVisible() || w->HistoryLines().size() < 3) return;
+        const auto& lines = w->HistoryLines();
+        v.open = true;
+        v.client = w->clientRect;
+        v.newest = lines[lines.size() - 2]->fullRect;
+        v.oldest = lines[1]->fullRect;
+        v.top = lines[0]->fullRect;
+        if (KitVScroll* bar = w->vScroll; bar && bar->IsVisible() && bar->thumb) {
+            v.bar = true;
+            v.track = bar->clientRect;
+            v.thumb = bar->thumb->fullRect;
+            if (bar->secondArrow) v.down = bar->secondArrow->fullRect;
+            if (bar->firstArrow) v.up = bar->firstArrow->fullRect;
+        }
+    });
+    return v;
+}
+
+// Whether the LCD shows the outcomes "1" to "6" of a frequency table in r.
+bool TableShown(const QImage& shot, const KitRect& r) {
+    for (const char* outcome : {"1", "6"})
+        if (!LcdShowsText(shot, r, outcome, MathFontOfRole(MathFontRole))) return false;
+    return true;
+}
+
+class ProbabilityHistoryModes : public ProbabilityApplication, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ProbabilityApplication::SetUp();
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = GetParam();
+    }
+    void addRun() {
+        const int n = runs();
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
+        tap(at);
+        ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && runs() == n + 1; }));
+    }
+};
+
+// Guards against a history that stays on its first run: after each Add the
+// newest run stands in the window, the scroll bar's thumb is shorter than
+// its track, and the bar's up arrow and a drag of the thumb bring the first
+// run back into view and the newest out of it; the next Add shows the
+// newest run again.
+TEST_P(ProbabilityHistoryModes, TheNewestRunIsShownAndTheBarScrollsTheHistory) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    HistoryView v;
+    for (int n = 2; n <= 3; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " runs");
+        ASSERT_NO_FATAL_FAILURE(addRun());
+        EXPECT_TRUE(WaitWithEvents([&] {
+            v = ReadHistory();
+            return host_test::OffscreenProgram::settled() && v.open && v.client.Contains(v.newest) &&
+                   TableShown(lcd(), v.newest);
+        })) << "the newest run at " << v.newest.top << ".." << v.newest.bottom << " in " << v.client.top << ".."
+            << v.client.bottom;
+    }
+    ASSERT_TRUE(v.bar) << "no scroll bar";
+    ASSERT_FALSE(v.client.Contains(v.oldest)) << "three runs fit: the test needs a longer history";
+    EXPECT_LT(v.thumb.bottom - v.thumb.top, v.track.bottom - v.track.top) << "the thumb fills the track";
+    // The thumb sits at the track's end, by the newest run.
+    EXPECT_GT(v.thumb.top, v.track.top);
+
+    // The up arrow, held by taps, scrolls back to the first run.
+    for (int i = 0; i < 40 && !v.client.Contains(v.top); ++i) {
+        tap(Centre(v.up));
+        WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
+        v = ReadHistory();
+    }
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = ReadHistory();
+        return host_test::OffscreenProgram::settled() && v.client.Contains(v.oldest) && TableShown(lcd(), v.oldest);
+    })) << "the first run is not brought back";
+    EXPECT_EQ(v.thumb.top, v.track.top) << "the thumb does not follow";
+    EXPECT_FALSE(v.client.Contains(v.newest));
+
+    // The down arrow moves the other way.
+    const KitRect before = v.oldest;
+    tap(Centre(v.down));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = ReadHistory();
+        return host_test::OffscreenProgram::settled() && v.oldest.top < before.top;
+    })) << "the down arrow does not scroll";
+
+    // The thumb dragged to the end of the track shows the newest run.
+    drag(Centre(v.thumb), KitPoint(Centre(v.thumb).x, static_cast<short>(v.track.bottom + 5)));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = ReadHistory();
+        return host_test::OffscreenProgram::settled() && v.client.Contains(v.newest) && TableShown(lcd(), v.newest);
+    })) << "a drag of the thumb does not scroll";
+
+    // Scrolled back to the top, the next Add shows its run again.
+    for (int i = 0; i < 40 && !v.client.Contains(v.top); ++i) {
+        tap(Centre(v.up));
+        WaitWithEvents([] { return host_test::OffscreenProgram::settled(); });
+        v = ReadHistory();
+    }
+    ASSERT_NO_FATAL_FAILURE(addRun());
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = ReadHistory();
+        return host_test::OffscreenProgram::settled() && v.client.Contains(v.newest) && TableShown(lcd(), v.newest);
+    })) << "the fourth run is out of sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, ProbabilityHistoryModes, ::testing::Values(0, 1));
 
 } // namespace probability_application_test

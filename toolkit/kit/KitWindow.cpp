@@ -620,7 +620,9 @@ void KitWindow::ScrollHVRectOnScreen(const KitRect& r, int axes) {
         KitScrollInfo info;
         if (vertical) GetVScrollInfo(&info);
         else GetHScrollInfo(&info);
-        const int s = vertical ? r.top : r.left, e = vertical ? r.bottom : r.right;
+        // e is the first row (column) past the rectangle, as the scroll
+        // information's maximum is.
+        const int s = vertical ? r.top : r.left, e = (vertical ? r.bottom : r.right) + 1;
         const int c = info.current, v = info.visible;
         int p = c;
         bool move = false;

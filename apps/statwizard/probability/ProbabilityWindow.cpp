@@ -97,7 +97,7 @@ ProbabilityWindow::ProbabilityWindow(KitRect r, QDMainFrame* frame, QDString fol
     while (!RunOnce(&added)) {
     }
     PositionChildren();
-    if (runs) SetFocus(historyLines.back());
+    if (runs) SetFocus(LastShownLine());
 }
 
 ProbabilityWindow::~ProbabilityWindow() {
@@ -219,7 +219,9 @@ void ProbabilityWindow::New() {
     PwDrawPass pass(this);
     if (ProbabilityStatusBar* bar = StatusBar()) bar->SetEqField(title);
     PositionChildren();
-    if (runs) SetFocus(historyLines.back());
+    // The newest run's result is brought into view (its other result is
+    // kept hidden and cannot take the focus).
+    if (runs) SetFocus(LastShownLine());
     Redraw();
 }
 
@@ -332,11 +334,7 @@ void ProbabilityWindow::DeleteMathWindow() {
             --runs;
             PositionChildren();
             if (mainFrame && mainFrame->ActiveWindow()) MoveFocusTree(mainFrame->ActiveWindow());
-            for (auto it = historyLines.rbegin(); runs && it != historyLines.rend(); ++it)
-                if ((*it)->parent == this) {
-                    SetFocus(*it);
-                    break;
-                }
+            if (runs) SetFocus(LastShownLine());
             Redraw();
             return;
         }
@@ -386,8 +384,21 @@ void ProbabilityWindow::ChangeMathWindow() {
 }
 
 void ProbabilityWindow::PositionChildren() {
-    // Hidden results take no room: the shown lines are stacked.
-    short top = static_cast<short>(clientRect.top + 1);
+    // Hidden results take no room: the shown lines are stacked, from where
+    // the scroll bar has put the first of them.
+    const short home = static_cast<short>(clientRect.top + 1);
+    int offset = 0, extent = 0;
+    bool any = false;
+    for (KitThing* line : historyLines) {
+        if (line->parent != this) continue;
+        if (!any) offset = std::min(0, line->fullRect.top - home);
+        extent += (any ? 1 : 0) + line->fullRect.bottom - line->fullRect.top;
+        any = true;
+    }
+    // A scrolled history leaves no room empty below its last line (after
+    // a run is deleted or the window grows).
+    if (home + offset + extent < clientRect.bottom) offset = std::min(0, clientRect.bottom - home - extent);
+    short top = static_cast<short>(home + offset);
     bool changed = false;
     for (KitThing* line : historyLines) {
         if (line->parent != this) continue;
@@ -395,12 +406,24 @@ void ProbabilityWindow::PositionChildren() {
         const KitRect next(clientRect.left, top, static_cast<short>(clientRect.right - 1),
                            static_cast<short>(top + r.bottom - r.top));
         if (!(next == r)) {
+            if (KitScreen* screen = Screen()) screen->Invalidate(r);
             line->Resize(next);
             changed = true;
         }
         top = static_cast<short>(line->fullRect.bottom + 1);
     }
-    if (changed && CheckAutoScroll()) PositionChildren();
+    if (changed && CheckAutoScroll()) {
+        PositionChildren();
+        return;
+    }
+    // The bar follows the history's length and place.
+    if (vScroll) vScroll->Reset();
+}
+
+KitThing* ProbabilityWindow::LastShownLine() const {
+    for (auto it = historyLines.rbegin(); it != historyLines.rend(); ++it)
+        if ((*it)->parent == this) return *it;
+    return nullptr;
 }
 
 void ProbabilityWindow::Redraw() {
@@ -467,8 +490,9 @@ bool ProbabilityWindow::Store(QDWriteFile& file) {
 bool ProbabilityWindow::StoreHistory(const QDString& folder, const QDString& name) {
     QDString f = folder, n = name;
     if (f.IsEmpty() || n.IsEmpty()) {
-        // A window opened without a variable keeps its history where Open
-        // finds it, never over a variable of another kind.
+        // A window opened without a variable keeps its history in the
+        // system's folder, never over an item of the user's nor over a
+        // variable of another kind.
         f = QDString(kDefaultFolder);
         n = QDString(kDefaultName);
         QDReadMCSFile existing(n.Text(), f.Text(), kHistoryType);
@@ -591,7 +615,7 @@ unsigned short ProbabilityWindow::Message(const KitMessage& m) {
         DeleteAllMath();
         New();
         if (mainFrame && mainFrame->ActiveWindow()) MoveFocusTree(mainFrame->ActiveWindow());
-        if (runs) SetFocus(historyLines.back());
+        if (runs) SetFocus(LastShownLine());
         return 0;
     case SignalType(kOpenId): ExecuteFileDialog(0); return 0;
     case SignalType(kSaveId): ExecuteFileDialog(1); return 0;

@@ -37,8 +37,9 @@ public:
     static constexpr unsigned short kNewId = 1039, kOpenId = 1040, kSaveId = 1041, kToolbarSaveId = 1038,
                                     kDeleteId = 1029, kCopyId = 1027, kClearAllId = 1914, kAddId = 3116,
                                     kDistributionId = 2250, kSampleDataId = 2251;
-    // Where a window opened without a variable keeps its history.
-    static constexpr const char* kDefaultFolder = "main";
+    // Where a window opened without a variable keeps its history at quit:
+    // the system's own folder, which holds no item of the user's.
+    static constexpr const char* kDefaultFolder = "system";
     static constexpr const char* kDefaultName = "ProbSave";
 
     ProbabilityWindow(KitRect r, QDMainFrame* frame, QDString folder, QDString name);
@@ -109,6 +110,8 @@ private:
     size_t RunLength(size_t i) const;
     void MoveLine(int step);
     KitThing* InnerOf(KitThing* line) const;
+    // The newest line the window shows (hidden results left out).
+    KitThing* LastShownLine() const;
     void SetTitle(const QDString& text);
 
     std::vector<KitThing*> historyLines;

@@ -415,7 +415,8 @@ TEST(KitWindow, ScrollingMovesTheScreenAndRedrawsTheStrip) {
 }
 
 // Guards ScrollHVRectOnScreen: a visible rectangle changes nothing; one below
-// the view scrolls it into view within the content's limits.
+// the view scrolls it wholly into view, its last row too, within the
+// content's limits.
 TEST(KitWindow, ScrollRectIntoView) {
     Toolkit kit;
     auto* w = new KitWindow(KitRect(0, 0, 199, 199), KitThing::BorderNone);
@@ -427,9 +428,10 @@ TEST(KitWindow, ScrollRectIntoView) {
     w->ScrollRectOnScreen(KitRect(20, 50, 80, 60));
     EXPECT_TRUE(kit.Drain().empty());
     EXPECT_EQ(block->fullRect.top, 0);
+    // Its last row, 310, becomes the view's last (rows 111 to 310 show).
     w->ScrollRectOnScreen(KitRect(20, 290, 80, 310));
-    EXPECT_EQ(block->fullRect.top, -(310 - 200));
-    EXPECT_EQ(w->vScroll->info.current, 310 - 200);
+    EXPECT_EQ(block->fullRect.top, -(311 - 200));
+    EXPECT_EQ(w->vScroll->info.current, 311 - 200);
     bool redraw = false;
     for (const KitMessage& q : kit.Drain()) redraw |= q.type == MsgRedraw && q.target == w;
     EXPECT_TRUE(redraw);

@@ -444,7 +444,7 @@ TEST_F(ProbabilityTest, AStoredHistoryComesBackAndABadOneChangesNothing) {
     delete again;
 }
 
-TEST_F(ProbabilityTest, AWindowOpenedWithoutAVariableKeepsItsHistoryWhereOpenFindsIt) {
+TEST_F(ProbabilityTest, AWindowOpenedWithoutAVariableKeepsItsHistoryAtQuit) {
     BMCSDeleteVariable(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName);
     ProbabilityWindow* w = Open({Run(0, "5", "6")});
     ASSERT_NE(w, nullptr);
