@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <vector>
 
@@ -363,6 +364,24 @@ bool xdotool(const QString& display, const QStringList& arguments) {
     return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// A virtual display for a benchmark that drives the program with xdotool;
+// none (the benchmark skipped, saying why) without the programs, xdotool
+// or Xvfb.
+std::unique_ptr<VirtualDisplay> displayToDrive(benchmark::State& state) {
+    if (!programsBuilt(state))
+        return nullptr;
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) {
+        state.SkipWithError("xdotool is not installed");
+        return nullptr;
+    }
+    auto display = std::make_unique<VirtualDisplay>();
+    if (display->name.isEmpty()) {
+        state.SkipWithError("no virtual X display (Xvfb) could be started");
+        return nullptr;
+    }
+    return display;
+}
+
 // The program's first-start questions answered with Return, a moment after
 // its first frame.
 void answerStartQuestions(const QString& display) {
@@ -412,17 +431,10 @@ void answerStartQuestions(const QString& display) {
 // blinking yardstick (1.64-1.84 ms a second), twice: 2.21 and 2.04, 0.37
 // and 0.39 beyond it.
 void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
-    if (!programsBuilt(state))
+    std::unique_ptr<VirtualDisplay> shown = displayToDrive(state);
+    if (!shown)
         return;
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) {
-        state.SkipWithError("xdotool is not installed");
-        return;
-    }
-    VirtualDisplay display;
-    if (display.name.isEmpty()) {
-        state.SkipWithError("no virtual X display (Xvfb) could be started");
-        return;
-    }
+    const VirtualDisplay& display = *shown;
     bool inMain = true;
     const LaunchPlace toMain{display.name, [&] {
                                  answerStartQuestions(display.name);
@@ -451,17 +463,10 @@ void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
 // handing a frame to the window); 0 once the timer runs only while a
 // caret is shown (the minimal window 0 too).
 void BM_GraphTableIdleAgainstMinimalWindow(benchmark::State& state) {
-    if (!programsBuilt(state))
+    std::unique_ptr<VirtualDisplay> shown = displayToDrive(state);
+    if (!shown)
         return;
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) {
-        state.SkipWithError("xdotool is not installed");
-        return;
-    }
-    VirtualDisplay display;
-    if (display.name.isEmpty()) {
-        state.SkipWithError("no virtual X display (Xvfb) could be started");
-        return;
-    }
+    const VirtualDisplay& display = *shown;
     bool drawn = true;
     const LaunchPlace toGraph{display.name, [&] {
                                   const QString& d = display.name;
