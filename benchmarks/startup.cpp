@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <vector>
 
@@ -363,6 +364,36 @@ bool xdotool(const QString& display, const QStringList& arguments) {
     return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// A virtual display for a benchmark that drives the program with xdotool;
+// none (the benchmark skipped, saying why) without the programs, xdotool
+// or Xvfb.
+std::unique_ptr<VirtualDisplay> displayToDrive(benchmark::State& state) {
+    if (!programsBuilt(state))
+        return nullptr;
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) {
+        state.SkipWithError("xdotool is not installed");
+        return nullptr;
+    }
+    auto display = std::make_unique<VirtualDisplay>();
+    if (display->name.isEmpty()) {
+        state.SkipWithError("no virtual X display (Xvfb) could be started");
+        return nullptr;
+    }
+    return display;
+}
+
+// The program's first-start questions answered with Return, a moment after
+// its first frame.
+void answerStartQuestions(const QString& display) {
+    QThread::msleep(1500);
+    // With no window manager the window has the focus only when given it.
+    xdotool(display, {"search", "--name", "\\.vqd$", "windowfocus"});
+    for (int question = 0; question < 6; ++question) {
+        xdotool(display, {"key", "Return"});
+        QThread::msleep(1000);
+    }
+}
+
 // Work while idle in Main, its caret blinking: the program on a virtual X
 // display of its own (the blink's repaint reaches a real X server), its
 // first-start questions answered with Return, then Main opened by a click
@@ -400,27 +431,13 @@ bool xdotool(const QString& display, const QStringList& arguments) {
 // blinking yardstick (1.64-1.84 ms a second), twice: 2.21 and 2.04, 0.37
 // and 0.39 beyond it.
 void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
-    if (!programsBuilt(state))
+    std::unique_ptr<VirtualDisplay> shown = displayToDrive(state);
+    if (!shown)
         return;
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) {
-        state.SkipWithError("xdotool is not installed");
-        return;
-    }
-    VirtualDisplay display;
-    if (display.name.isEmpty()) {
-        state.SkipWithError("no virtual X display (Xvfb) could be started");
-        return;
-    }
+    const VirtualDisplay& display = *shown;
     bool inMain = true;
     const LaunchPlace toMain{display.name, [&] {
-                                 QThread::msleep(1500);
-                                 // With no window manager the window has the
-                                 // focus only when given it.
-                                 xdotool(display.name, {"search", "--name", "\\.vqd$", "windowfocus"});
-                                 for (int question = 0; question < 6; ++question) {
-                                     xdotool(display.name, {"key", "Return"});
-                                     QThread::msleep(1000);
-                                 }
+                                 answerStartQuestions(display.name);
                                  // Main's icon, the launcher's first, below
                                  // the page's tool bar.
                                  inMain = xdotool(display.name, {"mousemove", "30", "104", "click", "1"}) && inMain;
@@ -430,6 +447,45 @@ void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
     // second (its desktop thread woken about 6 times a second, the X event
     // thread twice), more than the goal for a window with nothing to do.
     idleAgainstMinimalWindow(state, {display.name, {}, {"--caret"}}, toMain, [&] { return inMain; });
+}
+
+// Work while idle in Graph&Table with a graph shown: the program on a
+// virtual X display of its own, its first-start questions answered, the
+// keypad's and the menu's windows moved off the page (with no window
+// manager they open over it), Graph&Table opened by a click on its icon,
+// y1 = x^2 typed and drawn with the Draw button; the graph window then has
+// the keys and no caret is shown. The processor time per second over 10 s,
+// a few seconds later, against the minimal window on the same display (no
+// caret), the two started in turn. Goal: under 1 ms a second. Needs Xvfb
+// and xdotool (skipped without them). The release program, medians of
+// three rounds: 5.3 ms a second while the editor's caret timer, running
+// with no caret shown, woke the calculator twice a second (each wake
+// handing a frame to the window); 0 once the timer runs only while a
+// caret is shown (the minimal window 0 too).
+void BM_GraphTableIdleAgainstMinimalWindow(benchmark::State& state) {
+    std::unique_ptr<VirtualDisplay> shown = displayToDrive(state);
+    if (!shown)
+        return;
+    const VirtualDisplay& display = *shown;
+    bool drawn = true;
+    const LaunchPlace toGraph{display.name, [&] {
+                                  const QString& d = display.name;
+                                  answerStartQuestions(d);
+                                  for (const char* name : {"^Keyboard$", "^Quandrel Manager$"})
+                                      xdotool(d, {"search", "--name", name, "windowmove", "700", "0"});
+                                  xdotool(d, {"search", "--name", "\\.vqd$", "windowmove", "0", "0"});
+                                  xdotool(d, {"search", "--name", "\\.vqd$", "windowfocus"});
+                                  // Graph&Table's icon, right in the
+                                  // launcher's second row.
+                                  drawn = xdotool(d, {"mousemove", "190", "255", "click", "1"});
+                                  QThread::msleep(2000);
+                                  drawn = xdotool(d, {"type", "--delay", "100", "x^2"}) && drawn;
+                                  drawn = xdotool(d, {"key", "Return"}) && drawn;
+                                  QThread::msleep(1000);
+                                  // Draw, first on the editor's tool bar.
+                                  drawn = xdotool(d, {"mousemove", "20", "70", "click", "1"}) && drawn;
+                              }};
+    idleAgainstMinimalWindow(state, {display.name, {}}, toGraph, [&] { return drawn; });
 }
 
 }  // namespace
@@ -453,3 +509,5 @@ BENCHMARK(BM_LaunchAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_IdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_MainIdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_GraphTableIdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);

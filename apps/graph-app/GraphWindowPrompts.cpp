@@ -68,34 +68,62 @@ void PutLayerImage(KitBitmap* layer, int x, int y, const KitBitmap& image) {
 } // namespace gw_prompts
 using namespace gw_prompts;
 
-void GraphWindow::AddPrompt(const char* text) {
-    if (auto* p = dynamic_cast<OBCDPrompt*>(topRightPrompt)) {
-        p->DataSet(text ? text : "");
+namespace gw_prompts {
+
+// The command's name stands in r unless its text would cover a scale
+// number (on the sideways display the x axis's numbers run through the
+// name's row): then it moves up or down to the nearest row clear of them,
+// within the graph and above the row of values at the bottom.
+KitRect NameClearOfNumbers(GraphWindow& w, const KitRect& r, const char* text, KitFont* font) {
+    if (!w.bitmapWindow || !text || !*text)
+        return r;
+    // The name is right-aligned.
+    const KitRect box = GraphDraw::PromptTextBox(r, r.right - KitTextThing::TextWidth(text, font) - 2, r.right,
+                                                 KitTextThing::TextHeight(text, font));
+    const int dy = w.drawEngine->ShiftClearOfScaleNumbers(box, w.bitmapWindow->fullRect.bottom - 17);
+    return KitRect(r.left, static_cast<short>(r.top + dy), r.right, static_cast<short>(r.bottom + dy));
+}
+
+// Shows text in a name prompt, made in place when missing, and keeps it
+// clear of the scale numbers.
+void ShowName(GraphWindow& w, KitThing*& slot, int& shown, const KitRect& place, const char* text) {
+    auto* prompt = dynamic_cast<OBCDPrompt*>(slot);
+    if (!w.bitmapWindow) {
+        if (prompt)
+            prompt->DataSet(text ? text : "");
         return;
     }
-    if (!bitmapWindow)
-        return;
-    const KitRect f = bitmapWindow->fullRect;
-    topRightPrompt = MakePrompt(*bitmapWindow, KitRect(f.left, static_cast<short>(f.bottom - 33), f.right,
-                                                       static_cast<short>(f.bottom - 17)),
-                                0, 0x20, false);
-    static_cast<OBCDPrompt*>(topRightPrompt)->DataSet(text ? text : "");
-    promptShown = 1;
+    if (!prompt) {
+        prompt = MakePrompt(*w.bitmapWindow, place, 0, 0x20, false);
+        slot = prompt;
+        shown = 1;
+    }
+    // The top-right place is also a value prompt's of programs, which
+    // keeps its own place.
+    if (prompt->style == 0x20) {
+        const KitRect before = prompt->fullRect;
+        const KitRect r = NameClearOfNumbers(w, place, text, prompt->font);
+        if (r != before) {
+            prompt->Resize(r);
+            if (prompt->IsVisible())
+                w.drawEngine->RedrawScreenArea(before);
+        }
+    }
+    prompt->DataSet(text ? text : "");
+}
+
+} // namespace gw_prompts
+
+void GraphWindow::AddPrompt(const char* text) {
+    const KitRect f = bitmapWindow ? bitmapWindow->fullRect : KitRect();
+    ShowName(*this, topRightPrompt, promptShown,
+             KitRect(f.left, static_cast<short>(f.bottom - 33), f.right, static_cast<short>(f.bottom - 17)), text);
 }
 
 void GraphWindow::AddPrompt2(const char* text) {
-    if (auto* p = dynamic_cast<OBCDPrompt*>(secondPrompt)) {
-        p->DataSet(text ? text : "");
-        return;
-    }
-    if (!bitmapWindow)
-        return;
-    const KitRect f = bitmapWindow->fullRect;
-    secondPrompt = MakePrompt(*bitmapWindow, KitRect(f.left, static_cast<short>(f.bottom - 63), f.right,
-                                                     static_cast<short>(f.bottom - 17)),
-                              0, 0x20, false);
-    static_cast<OBCDPrompt*>(secondPrompt)->DataSet(text ? text : "");
-    secondPromptShown = 1;
+    const KitRect f = bitmapWindow ? bitmapWindow->fullRect : KitRect();
+    ShowName(*this, secondPrompt, secondPromptShown,
+             KitRect(f.left, static_cast<short>(f.bottom - 63), f.right, static_cast<short>(f.bottom - 17)), text);
 }
 
 namespace gw_prompts {

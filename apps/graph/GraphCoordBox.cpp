@@ -1,6 +1,7 @@
 // The coordinate box: up to four value fields along the bottom of the
 // graph, labelled by the display type of the current point, and the system
 // reals that every point operation leaves behind.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "core/storage/MCSStore.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"
+#include "toolkit/kit/KitTextThing.h"
 
 namespace coord_box {
 
@@ -32,13 +34,8 @@ const char kTheta[] = "\xED\x6E";
 const char kLessEqual[] = "\xEE\x12";
 const char kGreaterEqual[] = "\xEE\x13";
 
-OBCDPrompt* Field(GraphDraw& g, int slot) {
-    return g.owner ? dynamic_cast<OBCDPrompt*>(g.owner->coordFields[slot]) : nullptr;
-}
-
 void Show(GraphDraw& g, int slot, const std::string& label, const obcd& value, unsigned short digits) {
-    if (OBCDPrompt* p = Field(g, slot))
-        p->DataSet(label.c_str(), value, digits);
+    g.ShowCoordField(slot, label.c_str(), value, digits);
 }
 
 // The inequality form of a label: "<", ">", less-or-equal, greater-or-equal
@@ -198,6 +195,38 @@ void GraphDraw::PlaceCoordBox() {
     for (int slot = 0; slot < 4; ++slot)
         if (KitThing* field = owner->coordFields[slot])
             field->Resize(FieldRect(slot, type, coordRecord, bitmap->fullRect, nullptr));
+}
+
+void GraphDraw::ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits) {
+    auto* field = owner && slot >= 0 && slot < 4 ? dynamic_cast<OBCDPrompt*>(owner->coordFields[slot]) : nullptr;
+    if (!field)
+        return;
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (bitmap && (slot == kUpperLeft || slot == kUpperRight)) {
+        // The upper row stands one text line above the lower one unless its
+        // text would cover a scale number (on the sideways display the x
+        // axis's numbers run through it): then the field moves to the
+        // nearest row clear of them. The widest value of its digits keeps
+        // the place from changing with every value.
+        const short B = bitmap->fullRect.bottom;
+        const KitRect home(field->fullRect.left, static_cast<short>(B - 33), field->fullRect.right,
+                           static_cast<short>(B - 17));
+        KitFont* numbers = KitTextThing::GetDefaultFont(24);
+        const std::string widest = "-8." + std::string(digits > 1 ? digits - 1 : 0, '8') + "E-99";
+        const int width = KitTextThing::TextWidth(label, field->font) + KitTextThing::TextWidth(widest.c_str(), numbers);
+        const int height = std::max(KitTextThing::TextHeight("A", field->font), KitTextThing::TextHeight("8", numbers));
+        const KitRect box = PromptTextBox(home, home.left, std::min<int>(home.right, home.left + width + 2), height);
+        const int dy = ShiftClearOfScaleNumbers(box, B - 17);
+        const KitRect place(home.left, static_cast<short>(home.top + dy), home.right,
+                            static_cast<short>(home.bottom + dy));
+        const KitRect before = field->fullRect;
+        if (place.top != before.top) {
+            field->Resize(place);
+            if (field->IsVisible())
+                RedrawScreenArea(before);
+        }
+    }
+    field->DataSet(label, value, digits);
 }
 
 void GraphDraw::DispCoord(obcd& x, obcd& y) {

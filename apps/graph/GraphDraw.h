@@ -328,6 +328,15 @@ public:
     // Where the axes layer shows scale numbers (layer pixels): the
     // coordinates beside the current point keep off them.
     std::vector<KitRect> scaleNumberBoxes;
+    // How far a prompt whose text lies in box (screen pixels) moves up (< 0)
+    // or down to the nearest place where it covers no scale number, staying
+    // on the graph and not below row lowest; 0 when it is clear already or
+    // there is no such place.
+    int ShiftClearOfScaleNumbers(const KitRect& box, int lowest);
+    // Where a prompt in r shows a text height pixels high between columns
+    // left and right: the text stands in the middle of r's height less the
+    // shadow, with a pixel around it and one more below for the shadow.
+    static KitRect PromptTextBox(const KitRect& r, int left, int right, int height);
     // p moved so that a text of the size keeps off the controller's buttons.
     KitPoint check_the_position(KitPoint p, int width, int height);
     // A limit as text: its integer part (15 digits below 1000, else one
@@ -494,6 +503,9 @@ public:
     // window as it now is (after the window was resized).
     void PlaceCoordBox();
     void DispCoord4(_COORD_& record);
+    // Shows label and value in value field slot (0-3) when it exists; a
+    // field of the upper row keeps its text clear of the scale numbers.
+    void ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits);
     void DispCoord(obcd& x, obcd& y);
     // A value with its label in the first (lower-left) value field.
     void DispFirstValue(const char* label, const obcd& value);

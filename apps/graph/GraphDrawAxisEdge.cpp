@@ -3,11 +3,14 @@
 // xmax right, ymin at the bottom, ymax at the top), kept clear of the arrow
 // buttons of the graph controller; and the positions of the labels and of
 // the origin's zone without drawing them.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
+#include <algorithm>
+
 #include "apps/graph/GraphDraw.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"
@@ -32,6 +35,22 @@ constexpr Button kUp{23, 18}, kDown{23, 18}, kLeft{18, 23}, kRight{18, 23};
 
 bool overlaps(const KitRect& a, const KitRect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// The pixels of the layer rectangle a text on the graph would be hard to
+// read over: the graphs and fills, and the dark ink of the axes layer (its
+// axes and numbers; the light grid lines leave a text readable).
+unsigned InkUnder(const GraphBitmapWindow& bitmap, int x0, int x1, int y0, int y1) {
+    unsigned n = 0;
+    for (int r = y0; r <= y1; ++r)
+        for (int c = x0; c <= x1; ++c) {
+            const unsigned short axes = bitmap.LayerPixel(GraphLayerAxes, c, r);
+            const bool darkAxes = axes != 0xFFFF && (axes >> 11) < 16 && ((axes >> 5) & 63) < 32 && (axes & 31) < 16;
+            if (darkAxes || bitmap.LayerPixel(GraphLayerGraph, c, r) != 0xFFFF ||
+                bitmap.LayerPixel(GraphLayerFill, c, r) != 0xFFFF)
+                ++n;
+        }
+    return n;
 }
 
 } // namespace
@@ -116,6 +135,49 @@ void GraphDraw::DrawAxisLabel(const char* text, KitPoint p) {
     screen->DrawText(bitmap, p, text, black, font, n);
     screen->EndDraw(layer);
     scaleNumberBoxes.emplace_back(p.x, p.y, static_cast<short>(p.x + w - 1), static_cast<short>(p.y + h - 1));
+}
+
+KitRect GraphDraw::PromptTextBox(const KitRect& r, int left, int right, int height) {
+    const int top = r.top + (r.Height() - 2 - height) / 2;
+    return KitRect(static_cast<short>(left), static_cast<short>(top - 1), static_cast<short>(right),
+                   static_cast<short>(top + height + 2));
+}
+
+int GraphDraw::ShiftClearOfScaleNumbers(const KitRect& box, int lowest) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!bitmap || scaleNumberBoxes.empty())
+        return 0;
+    // The numbers lie in layer pixels, shown from the window's origin row.
+    const int originRow = bitmap->OriginRow();
+    const int left = bitmap->fullRect.left;
+    const auto clear = [&](int dy) {
+        const KitRect moved(static_cast<short>(box.left - left), static_cast<short>(box.top + dy - originRow),
+                            static_cast<short>(box.right - left), static_cast<short>(box.bottom + dy - originRow));
+        return std::none_of(scaleNumberBoxes.begin(), scaleNumberBoxes.end(),
+                            [&](const KitRect& n) { return overlaps(moved, n); });
+    };
+    if (clear(0))
+        return 0;
+    // Of the places clear of them the one that covers least of the drawing
+    // (a text over a curve or an axis is hard to read), the nearest of
+    // those that cover as little.
+    const int highest = bitmap->clientRect.top + 1;
+    int best = 0;
+    unsigned least = 0;
+    bool found = false;
+    for (int shift = 1; box.top - shift >= highest || box.bottom + shift <= lowest; ++shift)
+        for (const int dy : {-shift, shift}) {
+            if (box.top + dy < highest || box.bottom + dy > lowest || !clear(dy))
+                continue;
+            const unsigned ink = InkUnder(*bitmap, box.left - left, box.right - left, box.top + dy - originRow,
+                                          box.bottom + dy - originRow);
+            if (!found || ink < least) {
+                best = dy;
+                least = ink;
+                found = true;
+            }
+        }
+    return best;
 }
 
 void GraphDraw::DrawAxisNumber() {

@@ -427,6 +427,12 @@ int GraphDraw::ShikiSellect(const KitMessage& m) {
             rec.command = code == 3065 ? 3064 : 3216;
             rec.secondItem = rec.item;
             rec.secondElement = rec.element;
+            // The record goes on with the first graph, as when the pair is
+            // chosen at once: the search takes it for the first of the two.
+            rec.item = rec.firstItem;
+            rec.element = rec.firstElement;
+            rec.x = rec.deriv2;
+            rec.y = rec.deriv3;
             closeSelection();
             return 5;
         }

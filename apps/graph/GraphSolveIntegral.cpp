@@ -48,13 +48,8 @@ std::string VolumeLabel() {
     return text ? text : "\xEE\x04\xEE\x53" "f(x)^2dx";
 }
 
-OBCDPrompt* Field(GraphDraw& g, int slot) {
-    return g.owner ? dynamic_cast<OBCDPrompt*>(g.owner->coordFields[slot]) : nullptr;
-}
-
 void ShowField(GraphDraw& g, int slot, const std::string& label, const obcd& v, unsigned short digits) {
-    if (OBCDPrompt* p = Field(g, slot))
-        p->DataSet(label.c_str(), v, digits);
+    g.ShowCoordField(slot, label.c_str(), v, digits);
 }
 
 void IntegralRedraw(GraphDraw& g) {

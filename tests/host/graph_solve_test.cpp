@@ -22,6 +22,7 @@
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphPromptTexts.h"
@@ -30,10 +31,15 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
 #include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
+#include "runtime/Singleton.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace graph_solve_test {
@@ -73,7 +79,7 @@ struct SolveView {
     int column = -1;
     int cursorLeft = -1;
     int bitmapLeft = 0;
-    std::string field0, field2, field3;
+    std::string field0, field1, field2, field3;
     // Shade-layer pixels in the column of x = 0.5, and in that of x = 1.5.
     int shadedInside = 0, shadedOutside = 0;
 };
@@ -96,6 +102,7 @@ SolveView Read() {
     }
     if (graph->traceCursor) v.cursorLeft = graph->traceCursor->fullRect.left;
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[0])) v.field0 = p->DataGet15();
+    if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[1])) v.field1 = p->DataGet15();
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[2])) v.field2 = p->DataGet15();
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[3])) v.field3 = p->DataGet15();
     if (graph->bitmapWindow && graph->bitmapWindow->layers[GraphLayerFill]) {
@@ -302,5 +309,153 @@ INSTANTIATE_TEST_SUITE_P(Windows, GraphSolveLabel, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::string(i.param == 0 ? "Fixed" : "Resizable");
                          });
+
+// The texts of the message windows open over the calculator's screen.
+std::string OpenMessages() {
+    std::string out;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return out;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
+            out += std::string(box->text1 ? box->text1 : "") + (box->text2 ? box->text2 : "");
+        return false;
+    });
+    return out;
+}
+
+// Intersections with three graphs drawn, y1 = x^2-4, y2 = 1/x and
+// y3 = x^2, the pair picked with the keys as a user picks it: EXE takes
+// the graph offered first, down offers the next, EXE takes the second. The
+// point shown (xc, yc) lies on both graphs; right and left step between
+// the three points of y1 and y2; y1 with y3, which never meet, says "Not
+// Found"; y2 with y3 meet at (1, 1); the integral between intersections
+// takes its bounds among the points of the pair picked.
+class GraphSolveThreeGraphs : public GraphSolve {
+protected:
+    void SetUp() override {
+        GraphSolve::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        KitPoint icon;
+        ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
+        tap(icon);
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && EditorShown(); }));
+        const std::pair<int, const char*> keys[] = {
+            {Qt::Key_X, "x"},      {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},     {Qt::Key_Minus, "-"},
+            {Qt::Key_4, "4"},      {Qt::Key_Return, "\r"},     {Qt::Key_1, "1"},     {Qt::Key_Slash, "/"},
+            {Qt::Key_X, "x"},      {Qt::Key_Return, "\r"},     {Qt::Key_X, "x"},     {Qt::Key_AsciiCircum, "^"},
+            {Qt::Key_2, "2"},      {Qt::Key_Return, "\r"}};
+        for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(type(key, text));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && GetChecked(3123, 3); }));
+        KitPoint button;
+        ASSERT_TRUE(
+            WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &button); }));
+        tap(button);
+        ASSERT_TRUE(WaitWithEvents([] {
+            const SolveView v = Read();
+            return host_test::OffscreenProgram::settled() && v.drawn;
+        }));
+    }
+    // A key once the calculator has taken the ones before.
+    void Key(int key, const char* text) {
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+        // Esc also asks a calculation to break for a moment: the next
+        // command waits for that to pass, as a user's would.
+        if (key == Qt::Key_Escape) {
+            ASSERT_TRUE(WaitWithEvents([] { return !Singleton<QuandrelView>::Instance()->IsBreakRequested(); }));
+        }
+    }
+    // The G-Solve menu's entry; the choice of the graphs starts.
+    void Start(const char* entry, const char* sub = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+        ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
+        ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        if (sub) {
+            ASSERT_NO_FATAL_FAILURE(Pick(sub));
+        }
+        ASSERT_TRUE(WaitWithEvents([] {
+            return host_test::OffscreenProgram::settled() && Read().mode == GraphWindow::SelectGraph;
+        })) << entry;
+    }
+    // The pair picked: the first graph after `first` presses of down, EXE,
+    // then the second after `second` more, EXE.
+    void PickPair(int first, int second) {
+        for (int i = 0; i < first; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+        for (int i = 0; i < second; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    }
+    // The point shown once the mode shows one at x near want: xc and yc
+    // as the coordinate fields read, each on both graphs f and g.
+    template <typename F, typename G>
+    void ExpectPointOnBoth(double want, F f, G g, const char* what) {
+        SolveView v;
+        const bool shown = WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.mode == GraphWindow::GSolveMode &&
+                   std::fabs(ValueOf(v.field0) - want) < 1e-4;
+        });
+        EXPECT_TRUE(shown) << what << ": mode " << v.mode << ", " << v.field0 << " " << v.field1;
+        if (!shown) return;
+        const double x = ValueOf(v.field0), y = ValueOf(v.field1);
+        EXPECT_EQ(v.field0.substr(0, 3), "xc=") << what;
+        EXPECT_EQ(v.field1.substr(0, 3), "yc=") << what;
+        EXPECT_NEAR(y, f(x), 1e-6) << what << ": " << v.field0 << " " << v.field1 << " is not on the first graph";
+        EXPECT_NEAR(y, g(x), 1e-6) << what << ": " << v.field0 << " " << v.field1 << " is not on the second graph";
+    }
+};
+
+TEST_F(GraphSolveThreeGraphs, IntersectionOfThePairPickedLiesOnBothGraphs) {
+    const auto y1 = [](double x) { return x * x - 4; };
+    const auto y2 = [](double x) { return 1 / x; };
+    const auto y3 = [](double x) { return x * x; };
+    // y1 and y2: x^3 - 4x - 1 = 0.
+    ASSERT_NO_FATAL_FAILURE(Start("Intersection"));
+    ASSERT_NO_FATAL_FAILURE(PickPair(0, 0));
+    ExpectPointOnBoth(-1.86080585, y1, y2, "first point of y1 and y2");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ExpectPointOnBoth(-0.25410168, y1, y2, "second point");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ExpectPointOnBoth(2.11490754, y1, y2, "third point");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ExpectPointOnBoth(2.11490754, y1, y2, "no fourth point: the third stays");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Left, ""));
+    ExpectPointOnBoth(-0.25410168, y1, y2, "back to the second point");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, ""));
+
+    // y1 and y3 never meet.
+    ASSERT_NO_FATAL_FAILURE(Start("Intersection"));
+    ASSERT_NO_FATAL_FAILURE(PickPair(0, 1));
+    const std::string notFound = GetLang(GetLanNoFromErrorNo(21));
+    ASSERT_TRUE(WaitWithEvents([&] { return OpenMessages().find(notFound) != std::string::npos; }))
+        << "no \"" << notFound << "\" but " << OpenMessages() << " " << Read().field0 << " " << Read().field1;
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && OpenMessages().empty(); }));
+
+    // y2 and y3, y2 picked first after one press of down.
+    ASSERT_NO_FATAL_FAILURE(Start("Intersection"));
+    ASSERT_NO_FATAL_FAILURE(PickPair(1, 0));
+    ExpectPointOnBoth(1, y2, y3, "y2 and y3");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, ""));
+
+    // The integral between intersections of y1 and y2: its bounds are
+    // their first two points, and it is that of y1 - y2 between them.
+    ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx Intersection"));
+    ASSERT_NO_FATAL_FAILURE(PickPair(0, 0));
+    ExpectPointOnBoth(-1.86080585, y1, y2, "the integral's lower bound");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ExpectPointOnBoth(-0.25410168, y1, y2, "the integral's upper bound");
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    SolveView v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.mode != GraphWindow::GSolveMode && !v.field3.empty();
+    })) << v.field0;
+    // The antiderivative x^3/3 - 4x - ln|x| between the two points.
+    EXPECT_NEAR(ValueOf(v.field0), -2.29351405, 1e-7) << v.field0;
+    EXPECT_NEAR(ValueOf(v.field2), -1.86081, 1e-5) << v.field2;
+    EXPECT_NEAR(ValueOf(v.field3), -0.254102, 1e-6) << v.field3;
+}
 
 } // namespace graph_solve_test

@@ -148,26 +148,45 @@ void KitTextInputCursor::DeleteInstance() {
 }
 
 unsigned short KitTextInputCursor::Message(const KitMessage& m) {
-    // A cursor is only drawn over pixels it has saved, so a blink never
-    // leaves cursor pixels behind.
-    if (active && m.type == MsgTimer && (backgroundSaved || blinkState == BlinkShown)) BlinkCursor();
+    if (m.type == MsgTimer) {
+        // A cursor is only drawn over pixels it has saved, so a blink never
+        // leaves cursor pixels behind.
+        if (active && (backgroundSaved || blinkState == BlinkShown))
+            BlinkCursor();
+        else
+            StopBlinkTimer();
+    }
     return KitThing::Message(m);
+}
+
+// The timer runs only while there is a cursor to blink: an idle screen
+// without a shown cursor is never woken by it.
+void KitTextInputCursor::StartBlinkTimer() {
+    if (timerRunning) return;
+    timerRunning = 1;
+    if (KitMessageQueue* q = MessageQueue()) q->SetTimer(this, timerId, kBlinkTicks, kBlinkTicks);
+}
+
+void KitTextInputCursor::StopBlinkTimer() {
+    if (!timerRunning) return;
+    timerRunning = 0;
+    if (KitMessageQueue* q = MessageQueue()) {
+        q->KillTimer(this, timerId);
+        q->Purge(this);
+    }
 }
 
 void KitTextInputCursor::InitCursor(KitThing* owner, ICURType t, ICURinfo& i) {
     shortened = 0;
     if (active) DeactivateCursor();
     KitInputCursor::InitCursor(owner, t, i);
-    if (!timerRunning) {
-        timerRunning = 1;
-        if (KitMessageQueue* q = MessageQueue()) q->SetTimer(this, timerId, kBlinkTicks, kBlinkTicks);
-    }
+    initialised = true;
     info.height = (short)(info.height - 2);
 }
 
 int KitTextInputCursor::ActivateCursor(KitPoint& p, int overlap, short height) {
     if (!enabled || mbPaused) return 0;
-    if (active) DeactivateCursor();
+    if (active) HideCursor();
     if (height >= 0) info.height = (short)(height - 2);
     const short h = info.height;
     const short y1 = (short)(p.y + 1);
@@ -193,6 +212,7 @@ int KitTextInputCursor::ActivateCursor(KitPoint& p, int overlap, short height) {
         blinkState = BlinkOff;
         active = 0;
         backgroundSaved = 0;
+        StopBlinkTimer();
         return 0;
     }
     active = 1;
@@ -207,6 +227,7 @@ int KitTextInputCursor::ActivateCursor(KitPoint& p, int overlap, short height) {
     if (!drawable || !scr) {
         active = 0;
         backgroundSaved = 0;
+        StopBlinkTimer();
         return 0;
     }
     captureRect = cursorRect;
@@ -214,26 +235,29 @@ int KitTextInputCursor::ActivateCursor(KitPoint& p, int overlap, short height) {
     scr->Capture(&capture, area);
     backgroundSaved = 1;
     BlinkCursor();
+    StartBlinkTimer();
     return 1;
 }
 
-void KitTextInputCursor::DeactivateCursor() {
+void KitTextInputCursor::HideCursor() {
     if (active && blinkState == BlinkShown) RemoveCursor();
     blinkState = BlinkOff;
     active = 0;
     backgroundSaved = 0;
 }
 
+void KitTextInputCursor::DeactivateCursor() {
+    HideCursor();
+    StopBlinkTimer();
+}
+
 void KitTextInputCursor::DestroyCursor() {
     if (active && blinkState == BlinkShown) RemoveCursor();
-    if (timerRunning) {
-        timerRunning = 0;
-        if (KitMessageQueue* q = MessageQueue()) {
-            q->KillTimer(this, timerId);
-            q->Purge(this);
-        }
-        mpCurrentCursorOwner = nullptr;
-    }
+    StopBlinkTimer();
+    // A cursor set up since it was made or last destroyed gives up its
+    // owner.
+    if (initialised) mpCurrentCursorOwner = nullptr;
+    initialised = false;
     blinkState = BlinkDestroyed;
     active = 0;
     backgroundSaved = 0;

@@ -58,6 +58,7 @@ public:
     static int& mbPaused;
 
     int active = 0;
+    // The blink timer is set: only while an active cursor can blink.
     int timerRunning = 0;
     KitColor cursorColor;
     KitPoint topPoint;
@@ -115,4 +116,11 @@ public:
 
 private:
     static KitTextInputCursor* Create();
+    // Takes the cursor off the screen; the blink timer goes on.
+    void HideCursor();
+    void StartBlinkTimer();
+    void StopBlinkTimer();
+
+    // InitCursor was called since the cursor was made or destroyed.
+    bool initialised = false;
 };

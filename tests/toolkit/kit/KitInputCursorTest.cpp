@@ -223,12 +223,21 @@ TEST(KitTextInputCursor, LivesAsLongAsItsControls) {
     delete b;
     EXPECT_FALSE(KitTextInputCursor::CursorExists());
     EXPECT_EQ(KitTextInputCursor::InstanceCount, 0);
-    // A destroyed cursor keeps no timer.
+    // The blink timer runs only while the cursor is shown: a set-up cursor
+    // without a place, a switched-off one and a destroyed one keep none.
     KitTextInputCursor::IncrementRefCount();
     EXPECT_EQ(KitTextInputCursor::InstanceCount, 1);
     KitInputCursor::ICURinfo info;
     info.height = 10;
     Cursor()->InitCursor(kit.pm, KitInputCursor::ICURBar, info);
+    EXPECT_EQ(kit.queue->TimerCount(), 0);
+    Cursor()->enabled = 1;
+    KitPoint p(50, 10);
+    ASSERT_EQ(Cursor()->ActivateCursor(p, 0, -1), 1);
+    EXPECT_EQ(kit.queue->TimerCount(), 1);
+    Cursor()->DeactivateCursor();
+    EXPECT_EQ(kit.queue->TimerCount(), 0);
+    ASSERT_EQ(Cursor()->ActivateCursor(p, 0, -1), 1);
     EXPECT_EQ(kit.queue->TimerCount(), 1);
     Cursor()->DestroyCursor();
     EXPECT_EQ(kit.queue->TimerCount(), 0);

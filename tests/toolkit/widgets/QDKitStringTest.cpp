@@ -7,6 +7,7 @@
 #include "FrameTestSupport.h"
 #include "core/QDClipboard.h"
 #include "tests/toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDFrameMessages.h"
 #include "toolkit/widgets/QDKitString.h"
@@ -241,24 +242,29 @@ TEST(QDKitString, EdgeScrolling) {
     kit.Pen(MsgPointerDown, kit.Spot(f, 1));
     kit.Pen(MsgPointerMove, KitPoint(60, 110));
     ASSERT_EQ(f->dragState, QDKitString::DragMoving);
-    const int timers = kit.queue->TimerCount();
+    // The timers besides the caret's, which runs while a caret is shown.
+    auto others = [&] {
+        const KitTextInputCursor* caret = KitTextInputCursor::mpKitTextInputCursor;
+        return kit.queue->TimerCount() - (caret && caret->timerRunning ? 1 : 0);
+    };
+    const int timers = others();
     kit.Pen(MsgPointerMove, KitPoint((short)(f->clientRect.right - 1), 110));
     EXPECT_EQ(f->scrollDirection, QDKitString::ScrollToEnd);
-    EXPECT_EQ(kit.queue->TimerCount(), timers + 1);
+    EXPECT_EQ(others(), timers + 1);
     const short afterFirst = f->firstVisible;
     EXPECT_GT(afterFirst, 0);
     f->Message(KitMessage(MsgTimer, f, f, QDKitString::ScrollTimer));
     EXPECT_GT(f->firstVisible, afterFirst);
     kit.Pen(MsgPointerMove, KitPoint(60, 110));
     EXPECT_EQ(f->scrollDirection, QDKitString::ScrollNone);
-    EXPECT_EQ(kit.queue->TimerCount(), timers);
+    EXPECT_EQ(others(), timers);
     const short scrolled = f->firstVisible;
     kit.Pen(MsgPointerMove, KitPoint(f->clientRect.left, 110));
     EXPECT_EQ(f->scrollDirection, QDKitString::ScrollToStart);
     EXPECT_LT(f->firstVisible, scrolled);
     kit.Pen(MsgPointerUp, KitPoint(f->clientRect.left, 110));
     EXPECT_EQ(f->scrollDirection, QDKitString::ScrollNone);
-    EXPECT_EQ(kit.queue->TimerCount(), timers);
+    EXPECT_EQ(others(), timers);
 }
 
 // Guards the line edit's layout: the text stays 67 pixels from the right

@@ -1,0 +1,295 @@
+// The names and values the graph window writes over the graph keep off the
+// x axis's numbers, read from the LCD in the fixed, resizable and landscape
+// windows: y1 = 0.25x^3-x and y2 = x drawn, each G-Solve command and each
+// sketch command started from the Analysis menu shows its name whole, clear
+// of every scale number, and leaves the numbers' ink as drawn; Root, once
+// its point is shown, too; the integral between two roots shows its bounds
+// in the upper row of values clear of the numbers. On the landscape display
+// the default window's x axis runs through the rows of the name and of the
+// upper values.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GraphTableHostSupport.h"
+#include "HostTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/OBCDPrompt.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
+#include "runtime/Singleton.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
+
+namespace graph_names_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+GraphWindow* Graph() {
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    return graph;
+}
+
+// The rows a prompt in r draws a text height pixels high on (in the middle
+// of its height less the shadow, the shadow a pixel below), from left to
+// right.
+KitRect TextBox(const KitRect& r, int left, int right, int height) {
+    const int top = r.top + (r.Height() - 2 - height) / 2;
+    return KitRect(static_cast<short>(left), static_cast<short>(top), static_cast<short>(right),
+                   static_cast<short>(top + height));
+}
+
+// A text over the graph as the LCD shows it: the prompt's rectangle, its
+// font and the screen box its text covers.
+struct Shown {
+    std::string text;
+    KitRect rect, box;
+    KitFont* font = nullptr;
+};
+
+// The graph window as it stands, read while the calculator is parked.
+struct View {
+    bool drawn = false;
+    int mode = -1;
+    int command = 0;
+    // The scale numbers, in screen pixels.
+    std::vector<KitRect> numbers;
+    // The names shown (the command's name, the sketch command's name).
+    std::vector<Shown> names;
+    // The upper row of values.
+    std::vector<Shown> upper;
+    // The current point's column on the screen, -1 without one.
+    int cursorColumn = -1;
+};
+
+View Read() {
+    View v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphWindow* graph = Graph();
+    if (!graph || !graph->bitmapWindow) return v;
+    GraphDraw& e = *graph->drawEngine;
+    GraphBitmapWindow& bitmap = *graph->bitmapWindow;
+    v.drawn = graph->lastCommand == 3097 && e.count >= 2;
+    v.mode = graph->penMode;
+    v.command = e.coordRecord ? e.coordRecord->command : 0;
+    const int originRow = bitmap.OriginRow();
+    for (const KitRect& n : e.scaleNumberBoxes)
+        v.numbers.emplace_back(static_cast<short>(n.left + bitmap.fullRect.left), static_cast<short>(n.top + originRow),
+                               static_cast<short>(n.right + bitmap.fullRect.left),
+                               static_cast<short>(n.bottom + originRow));
+    for (KitThing* t : {graph->topRightPrompt, graph->secondPrompt}) {
+        auto* p = dynamic_cast<OBCDPrompt*>(t);
+        if (!p || !p->IsVisible() || !p->text || !*p->text || p->HasValue()) continue;
+        // Right-aligned in the middle of its height.
+        const int w = KitTextThing::TextWidth(p->text, p->font), h = KitTextThing::TextHeight(p->text, p->font);
+        v.names.push_back({p->text, p->fullRect,
+                           TextBox(p->fullRect, p->fullRect.right - w - 2, p->fullRect.right, h),
+                           p->font});
+    }
+    for (int slot : {2, 3}) {
+        auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[slot]);
+        if (!p || !p->IsVisible() || !p->HasValue()) continue;
+        const std::string label = p->DataGet15();
+        const std::string name = label.substr(0, label.find('=') + 1);
+        const int w = KitTextThing::TextWidth(name.c_str(), p->font) +
+                      KitTextThing::TextWidth(p->DrawnValueText().Text(), KitTextThing::GetDefaultFont(24));
+        v.upper.push_back({name, p->fullRect,
+                           TextBox(p->fullRect, p->fullRect.left, p->fullRect.left + w + 2,
+                                                    KitTextThing::TextHeight("A", p->font)),
+                           p->font});
+    }
+    // A point's cursor, guide line or bound line stands in its column.
+    if (e.coordRecord && !(e.coordRecord->position & (kSideRight | kSideLeft | kSideXNotANumber)))
+        v.cursorColumn = bitmap.fullRect.left + e.coordRecord->column;
+    return v;
+}
+
+bool Overlap(const KitRect& a, const KitRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+class GraphNames : public graphtablehost::GraphTableProgram, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        graphtablehost::GraphTableProgram::SetUp();
+        {
+            QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+            m = GetParam();
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && graphtablehost::Line1() == "y1:"; }));
+        const std::pair<int, const char*> keys[] = {
+            {Qt::Key_0, "0"}, {Qt::Key_Period, "."}, {Qt::Key_2, "2"}, {Qt::Key_5, "5"},
+            {Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_3, "3"}, {Qt::Key_Minus, "-"},
+            {Qt::Key_X, "x"}, {Qt::Key_Return, "\r"}, {Qt::Key_X, "x"}, {Qt::Key_Return, "\r"}};
+        for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(type(key, text));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && GetChecked(3123, 2); }));
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
+        tap(draw);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            drawn = Read();
+            shownDrawn = lcd();
+            return settled() && drawn.drawn && !drawn.numbers.empty() && shownDrawn.width() == KIT_VIRTUAL_XSIZE;
+        }));
+    }
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(text, &p); })) << text;
+        tap(p);
+    }
+    void Key(int key, const char* text) {
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+        // Esc also asks a calculation to break for a moment: the next
+        // command waits for that to pass, as a user's would.
+        if (key == Qt::Key_Escape) {
+            ASSERT_TRUE(WaitWithEvents([] { return !Singleton<QuandrelView>::Instance()->IsBreakRequested(); }));
+        }
+    }
+    // The menu's entries from Analysis on.
+    void Start(std::initializer_list<const char*> path) {
+        ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+        for (const char* entry : path) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    }
+    // Esc until the window is back at rest.
+    void End() {
+        for (int i = 0; i < 3 && Read().command != 0; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().command == 0; }));
+    }
+    // The text shown, as the LCD shows it: whole, on the graph, clear of
+    // every scale number, and every number's ink as drawn (but in the
+    // columns of a point's cursor).
+    void ExpectClear(const std::vector<Shown>& texts, const View& v, const QImage& shown, const std::string& what) {
+        for (const Shown& s : texts) {
+            EXPECT_TRUE(LcdShowsText(shown, s.rect, s.text.c_str(), s.font)) << what << ": \"" << s.text << "\"";
+            for (const KitRect& n : v.numbers)
+                EXPECT_FALSE(Overlap(s.box, n)) << what << ": \"" << s.text << "\" at " << s.box.left << ","
+                                                << s.box.top << ".." << s.box.right << "," << s.box.bottom
+                                                << " covers the number at " << n.left << "," << n.top;
+        }
+        int changed = 0;
+        for (const KitRect& n : v.numbers) {
+            if (v.cursorColumn >= 0 && n.left <= v.cursorColumn + 12 && n.right >= v.cursorColumn - 12) continue;
+            for (int y = n.top; y <= n.bottom; ++y)
+                for (int x = n.left; x <= n.right; ++x)
+                    if (Rgb16(shownDrawn, x, y) == 0x0000 && Rgb16(shown, x, y) != 0x0000) ++changed;
+        }
+        EXPECT_EQ(changed, 0) << what << ": ink of the scale numbers changed";
+    }
+    // Waits for the name, then checks it and what else is shown.
+    void ExpectName(const char* name, const std::string& what) {
+        View v;
+        QImage shown;
+        const bool found = WaitWithEvents([&] {
+            v = Read();
+            shown = lcd();
+            if (!settled() || shown.width() != KIT_VIRTUAL_XSIZE) return false;
+            for (const Shown& s : v.names)
+                if (s.text == name) return true;
+            return false;
+        });
+        ASSERT_TRUE(found) << what << ": no \"" << name << "\" shown";
+        std::vector<Shown> texts;
+        for (const Shown& s : v.names)
+            if (s.text == name) texts.push_back(s);
+        ExpectClear(texts, v, shown, what);
+    }
+
+    View drawn;
+    QImage shownDrawn;
+};
+
+TEST_P(GraphNames, EachCommandsNameKeepsOffTheScaleNumbers) {
+    struct Command {
+        std::vector<const char*> path;
+        int name;
+    };
+    const std::string integral = "\xEE\x53" "dx";
+    const std::string integralRoot = integral + " Root", integralIntersection = integral + " Intersection";
+    const std::string volume = GetLang(668);
+    const Command commands[] = {
+        {{"G-Solve", "Root"}, 711},
+        {{"G-Solve", "Max"}, 708},
+        {{"G-Solve", "Min"}, 710},
+        {{"G-Solve", "fMax"}, 708},
+        {{"G-Solve", "fMin"}, 710},
+        {{"G-Solve", "y-Intercept"}, 714},
+        {{"G-Solve", "Intersection"}, 707},
+        {{"G-Solve", "x-Cal/y-Cal", "y-Cal"}, 713},
+        {{"G-Solve", "x-Cal/y-Cal", "x-Cal"}, 712},
+        {{"G-Solve", "Integral", integral.c_str()}, 667},
+        {{"G-Solve", "Integral", integralRoot.c_str()}, 2574},
+        // Two graphs make the pair at once: the first bound is asked for.
+        {{"G-Solve", "Integral", integralIntersection.c_str()}, 747},
+        {{"G-Solve", "Inflection"}, 696},
+        {{"G-Solve", volume.c_str()}, 668},
+        {{"G-Solve", "Distance"}, 705},
+        {{"Sketch", "Plot"}, 700},
+        {{"Sketch", "Line"}, 698},
+        {{"Sketch", "Tangent"}, 702},
+        {{"Sketch", "Normal"}, 699},
+        {{"Sketch", "Inverse"}, 697},
+        {{"Sketch", "Circle"}, 704},
+        {{"Sketch", "Vertical"}, 703},
+        {{"Sketch", "Horizontal"}, 695},
+    };
+    for (const Command& c : commands) {
+        // The menu's path, its signs other than ASCII as '?'.
+        std::string what;
+        for (const char* entry : c.path)
+            for (const char* q = entry; *q; ++q) what += static_cast<unsigned char>(*q) < 0x80 ? *q : '?';
+        ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+        for (const char* entry : c.path) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        ASSERT_NO_FATAL_FAILURE(ExpectName(GetLang(c.name), what));
+        ASSERT_NO_FATAL_FAILURE(End());
+    }
+
+    // Root's first point on y1, picked with EXE.
+    ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", "Root"}));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().mode == GraphWindow::GSolveMode; }));
+    ASSERT_NO_FATAL_FAILURE(ExpectName(GetLang(711), "Root's point"));
+    ASSERT_NO_FATAL_FAILURE(End());
+
+    // The integral of y1 from its root -2 to its root 0: the bounds in the
+    // upper row of values.
+    ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", "Integral", integralRoot.c_str()}));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().command == 3214; }));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return settled() && v.upper.size() == 2;
+    })) << "no bounds shown";
+    for (const Shown& s : v.upper)
+        for (const KitRect& n : v.numbers)
+            EXPECT_FALSE(Overlap(s.box, n)) << "\"" << s.text << "\" at " << s.box.left << "," << s.box.top << ".."
+                                            << s.box.right << "," << s.box.bottom << " covers the number at "
+                                            << n.left << "," << n.top;
+    // (A curve may run through a value: its text is not read here.)
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GraphNames, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+});
+
+} // namespace graph_names_test
