@@ -303,6 +303,9 @@ void RUNCASModuleWindow::Resize(KitRect r) {
     PositionChildren();
     if (vScroll) vScroll->Message(KitMessage(MsgParentResized, vScroll));
     ShowLauncher(IsSideway() != 0);
+    // Laid out for a turn under way: the redraw that follows the layout
+    // ends the turn's drawing (the screen shows nothing of the turn before).
+    if (rotationState) Redraw();
     mainapp::EndDraw();
 }
 
