@@ -2,7 +2,8 @@
 // turns the calculator's display a quarter turn inside the upright window.
 // The window then shows the turned picture (the LCD image stays 320 x 528,
 // the landscape screen lying in it) and takes taps in turned coordinates;
-// a second press turns it back.
+// a second press turns it back. The LCD window shows the same, and opens
+// again at the next start when it was open at exit.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -23,6 +24,7 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "host/CalculatorScreen.h"
 #include "host/QmlInvoker.h"
+#include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
@@ -350,6 +352,25 @@ TEST_F(DisplayTurn, GraphAndTableWithItsGraphTurnsAndTurnsBack) {
     ASSERT_TRUE(upright()) << Windows();
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && DrawnGraph(&plot); })) << Windows();
     EXPECT_TRUE(WaitWithEvents([&] { return CurvePixels(lcd(), QRect(plot.left, plot.top, plot.Width(), plot.Height())) > 20; }));
+}
+
+// Fixed window, right click, LCD Window, Exit: the next start shows the LCD
+// window again, as the settings say.
+TEST_F(DisplayTurn, AnLcdWindowOpenAtExitOpensAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseContextEntry("ctxLcdWindow"));
+    const auto lcdWindow = [&] {
+        QQuickWindow* w = page() ? qobject_cast<QQuickWindow*>(page()->property("lcdWindow").value<QObject*>()) : nullptr;
+        return w && w->isVisible() ? w : nullptr;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return lcdWindow() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(chooseContextEntry("ctxExit"));
+    ASSERT_TRUE(shell.ShutDown());
+    EXPECT_EQ(QuandrelSettingsInt("WindowSettings2", "Calculator", "LCDOpen", 0, true), 1);
+
+    SetQuandrelRunning(1);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_TRUE(WaitWithEvents([&] { return lcdWindow() != nullptr; }, 5000)) << "no LCD window";
 }
 
 } // namespace display_turn_test
