@@ -144,6 +144,8 @@ bool RUNCASModuleWindow::applyToolbarCommand(const KitMessage& m) {
     case 66:
         if (mainFrame && mainFrame->CheckModuleTypeForSideway()) {
             mainapp::BeginDraw(this);
+            // The keypad of the other orientation lies elsewhere.
+            mainFrame->HideKeypad();
             rotationState = 1;
             if (mainFrame->LayoutState() == 3) {
                 QDModuleWindow* other =

@@ -26,6 +26,7 @@
 #include "host/QmlInvoker.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
@@ -117,6 +118,18 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && settled(); })) << Windows();
     }
 
+    // The Keyboard key of the fixed page's skin: the keypad comes on.
+    void pressKeyboard() {
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_FALSE(keypadOn());
+        clickItem(findItem(window->contentItem(), "key_keyboard"));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && keypadOn(); }));
+    }
+    static bool keypadOn() {
+        CalculatorParkScope park;
+        return park.Parked() && QDKeyboardInstance::IsKeypadOn();
+    }
+
     // A tap at the centre of the turned screen's pixel p, on the screen
     // item of w (the fixed page's or the LCD window's).
     void turnedTap(QQuickWindow* w, QQuickItem* item, KitPoint p) {
@@ -173,7 +186,8 @@ protected:
 
 // Fixed window, Main, 1+2 EXE, Turn: the window shows the Main screen laid
 // out sideways and turned, the next calculation shows too, and Turn again
-// brings the upright page back, which keeps showing what is typed.
+// brings the upright page back, which keeps showing what is typed. The
+// keypad of one orientation does not stay on in the other.
 TEST_F(DisplayTurn, MainTurnsShowsItsCalculationsAndTurnsBack) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     tap(KitPoint(30, 80));
@@ -181,9 +195,12 @@ TEST_F(DisplayTurn, MainTurnsShowsItsCalculationsAndTurnsBack) {
     for (const char* key : {"1", "+", "2"}) ASSERT_NO_FATAL_FAILURE(type(key[0], key));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadMain().texts.size() == 3; }));
+    ASSERT_NO_FATAL_FAILURE(pressKeyboard());
 
     ASSERT_NO_FATAL_FAILURE(pressTurn());
     ASSERT_TRUE(turned()) << Windows();
+    EXPECT_FALSE(keypadOn());
+    ASSERT_NO_FATAL_FAILURE(pressKeyboard());
     for (const char* key : {"2", "+", "2"}) ASSERT_NO_FATAL_FAILURE(type(key[0], key));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     MainLines v;
@@ -201,6 +218,7 @@ TEST_F(DisplayTurn, MainTurnsShowsItsCalculationsAndTurnsBack) {
 
     ASSERT_NO_FATAL_FAILURE(pressTurn());
     ASSERT_TRUE(upright()) << Windows();
+    EXPECT_FALSE(keypadOn()) << "the sideways keypad stays on the upright page";
     for (const char* key : {"3", "+", "3"}) ASSERT_NO_FATAL_FAILURE(type(key[0], key));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([&] {
