@@ -20,6 +20,8 @@
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "host/CalculatorScreen.h"
@@ -180,6 +182,24 @@ protected:
         return true;
     }
 
+    // The pen down at the turned screen's pixel from, moved to to in steps
+    // and up there, each step once the calculator has taken the last.
+    void turnedDrag(KitPoint from, KitPoint to, int steps = 5) {
+        auto send = [&](QEvent::Type type, KitPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+            const QPointF at = screen->mapToScene(QPointF(p.y + 0.5, 527 - p.x + 0.5));
+            QMouseEvent e(type, at, at, button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= steps; ++i)
+            send(QEvent::MouseMove,
+                 KitPoint(static_cast<short>(from.x + (to.x - from.x) * i / steps),
+                          static_cast<short>(from.y + (to.y - from.y) * i / steps)),
+                 Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
     static bool turned() { return KIT_VIRTUAL_XSIZE == 528 && KIT_VIRTUAL_YSIZE == 320; }
     static bool upright() { return KIT_VIRTUAL_XSIZE == 320 && KIT_VIRTUAL_YSIZE == 528; }
 };
@@ -331,19 +351,22 @@ int CurvePixels(const QImage& image, const QRect& r) {
     return n;
 }
 
-// The graph window drawn with y1, and its rectangle; false while there is none.
-bool DrawnGraph(KitRect* rect) {
+// The graph window drawn with y1, its rectangle and the left end of its x
+// range; false while there is none.
+bool DrawnGraph(KitRect* rect, double* xmin = nullptr) {
     CalculatorParkScope park;
     if (!park.Parked() || !KitThing::Presentation()) return false;
     GraphWindow* graph = widgetprobe::FindThing<GraphWindow>();
     if (!graph || graph->lastCommand != 3097 || !graph->IsVisible() || !graph->bitmapWindow) return false;
     *rect = graph->bitmapWindow->fullRect;
+    if (xmin) *xmin = widgetprobe::ToDouble(graph->drawEngine->viewWindow.xmin);
     return true;
 }
 
 // Graph&Table with a graph drawn turns with the Turn key (the graph window
 // beside the editor can be shown turned) and turns back, the curve shown
-// each time.
+// each time. Turned, the pen pans the graph anywhere on the page (also
+// where the upright page lies past the turned screen's height).
 TEST_F(DisplayTurn, GraphAndTableWithItsGraphTurnsAndTurnsBack) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
@@ -363,8 +386,16 @@ TEST_F(DisplayTurn, GraphAndTableWithItsGraphTurnsAndTurnsBack) {
 
     ASSERT_NO_FATAL_FAILURE(pressTurn());
     ASSERT_TRUE(turned()) << Windows();
-    ASSERT_TRUE(WaitWithEvents([&] { return settled() && DrawnGraph(&plot); })) << Windows();
+    double before = 0;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && DrawnGraph(&plot, &before); })) << Windows();
     EXPECT_TRUE(WaitWithEvents([&] { return CurvePixels(lcd(), TurnedInImage(plot)) > 20; }));
+    // A drag to the right from the graph's left part: the view moves left.
+    const short y = static_cast<short>((plot.top + plot.bottom) / 2);
+    ASSERT_NO_FATAL_FAILURE(turnedDrag(KitPoint(static_cast<short>(plot.left + 100), y),
+                                       KitPoint(static_cast<short>(plot.left + 140), y)));
+    double after = 0;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && DrawnGraph(&plot, &after) && after < before; }))
+        << "the x range stays from " << before;
 
     ASSERT_NO_FATAL_FAILURE(pressTurn());
     ASSERT_TRUE(upright()) << Windows();
