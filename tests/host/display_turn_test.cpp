@@ -162,8 +162,14 @@ protected:
     }
 
     // Whether w, once it has drawn what is pending, shows the LCD image at
-    // the place of item, to the pixel.
+    // the place of item, to the pixel (a caret's blink may come between the
+    // drawing and the reading: looked at again then).
     static bool ShowsExactly(QQuickWindow* w, QQuickItem* item) {
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (ShowsExactlyOnce(w, item)) return true;
+        return false;
+    }
+    static bool ShowsExactlyOnce(QQuickWindow* w, QQuickItem* item) {
         bool drawn = false;
         const auto watch = QObject::connect(w, &QQuickWindow::frameSwapped, [&] { drawn = true; });
         w->update();
