@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/QmlInvoker.h"
+#include "host/QuandrelWindow.h"
 #include "runtime/CalculatorHooks.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
@@ -181,8 +182,15 @@ void CalculatorScreen::VerticalLine(short y1, short y2, short x, unsigned short 
 
 void CalculatorScreen::RotateScreen() {
     L16Screen::RotateScreen();
-    whiteTop = yRes;
-    whiteBottom = 0;
+    // What no widget paints shows white after the turn, as it does after a
+    // start or a resize, not the black of the cleared buffer: the shown
+    // rows are made white again before the next drawing.
+    whiteTop = 0;
+    whiteBottom = yRes;
+    // The window decides from the swapped size how the next frames are
+    // handed over and how taps turn.
+    if (Singleton<QuandrelWindow>::Exists())
+        Singleton<QuandrelWindow>::Instance()->OnScreenTurned();
 }
 
 void CalculatorScreen::MemoryToScreen() {

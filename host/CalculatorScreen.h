@@ -63,7 +63,8 @@ public:
     void HorizontalLine(short x1, short x2, short y, unsigned short colour, short width, unsigned char rop,
                         unsigned short key) override;
     void VerticalLine(short y1, short y2, short x, unsigned short colour, short width, unsigned char rop) override;
-    // Leaves the buffer as the turn clears it (black), shown rows or not.
+    // Turns the display; the rows it shows are made white before the next
+    // drawing.
     void RotateScreen() override;
 
     static short ZoomAdjustmentLong_Minus(double factor, short v, short limit);

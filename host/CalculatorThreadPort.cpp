@@ -18,6 +18,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 // The main frame's module windows and the keypad owners arrive with their
@@ -108,9 +109,25 @@ void CalculatorThreadPort::MainFrameHideKeypad() {
     KitPresentationManager* pm = KitThing::Presentation();
     if (park.Parked() && pm && pm->mainFrame) QDKeyboardInstance::HideKeypad();
 }
+namespace {
+// A dialog or box runs over the application. Laid out for the screen as it
+// is, it would be closed without a word by the restart that a landscape
+// page needs.
+bool modalWindowOpen() {
+    CalculatorParkScope park;
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (!park.Parked() || !pm)
+        return false;
+    for (KitThing* t = pm->first; t; t = t->next)
+        if (auto* w = dynamic_cast<KitWindow*>(t); w && t != pm->mainFrame && w->executing)
+            return true;
+    return false;
+}
+} // namespace
+
 bool CalculatorThreadPort::CheckModuleTypeForSideway() {
     const int app = appTableState().OpenedApp.load();
-    return app == 0 || app == 1 || app == 5 || app == 10 || app == 18;
+    return (app == 0 || app == 1 || app == 5 || app == 10 || app == 18) && !modalWindowOpen();
 }
 int CalculatorThreadPort::ActiveModuleType() {
     ModuleExecuteFacts facts;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/CalculatorPort.h"
 #include "host/QDResizeableKeyboardOwner.h"
@@ -120,9 +121,19 @@ bool QuandrelWindow::IsRotateEnableModule() {
     return !port.HasMainFrame() || port.CheckModuleTypeForSideway();
 }
 
+// The calculator turned its display (its Turn key swapped the virtual
+// size): the window shows and takes taps by the new orientation.
+void QuandrelWindow::OnScreenTurned() {
+    PublishOrientation();
+    RecomputePointerRect();
+}
+
+// Pointer points are the page's: a display turned inside the fixed window
+// is shown upright, 320 wide.
 void QuandrelWindow::RecomputePointerRect() {
-    const int w = kit_virtual_xsize();
-    const int h = kit_virtual_ysize();
+    int w = kit_virtual_xsize();
+    int h = kit_virtual_ysize();
+    if (Mode() == 0 && w != 320) std::swap(w, h);
     QMutexLocker lock(&mutex);
     const int dx = static_cast<int>(std::trunc(marginX * zoom));
     const int dy = static_cast<int>(std::trunc(marginY * zoom));

@@ -47,6 +47,8 @@ public:
     bool IsResizePending() const;
 
     bool IsSideway(int mode);
+    // Calculator thread: the screen has turned (the size is swapped).
+    void OnScreenTurned();
     bool IsRotateEnableModule();
     int kit_virtual_xsize();
     int kit_virtual_ysize();

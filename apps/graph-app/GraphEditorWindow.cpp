@@ -15,11 +15,14 @@
 #include "apps/graph/GraphSheetFlags.h"
 #include "core/QDString.h"
 #include "core/storage/ClibFolders.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/windows/AbstractMathWindowQD.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -162,6 +165,9 @@ void GraphEditorWindow::Resize(KitRect r) {
     QDModuleWindow::Resize(r);
     if (GraphNoteBook* book = Notebook())
         book->Resize(clientRect);
+    // Laid out for a turn: the redraw that follows ends its drawing.
+    if (sidewaysMark)
+        Redraw();
 }
 
 KitStatusBar* GraphEditorWindow::CreateStatusBar() { return new GraphStatusBar(0); }
@@ -286,6 +292,33 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
     GraphNoteBook* book = Notebook();
     const auto forward = [&]() -> unsigned short { return book ? book->Message(m) : 0; };
     switch (m.type) {
+    case MsgSidewayError: {
+        // The Turn key: the display turns when every window shown can be
+        // shown turned. The drawing stays open until the redraw after the
+        // layout for the new size.
+        QDMainFrame* frame = GetMainFrame();
+        if (!frame || !frame->CheckModuleTypeForSideway()) {
+            SidewayErrWin(1);
+            return 0;
+        }
+        if (KitScreen* scr = Screen())
+            scr->BeginDraw(this);
+        QDKeyboardInstance::HideKeypad();
+        if (KitMessageQueue* q = MessageQueue()) {
+            KitMessage turn(MsgRotate);
+            q->Push(&turn);
+        }
+        sidewaysMark = 1;
+        return 0;
+    }
+    case MsgRedraw:
+        if (sidewaysMark) {
+            sidewaysMark = 0;
+            UpdateMenu();
+            if (KitScreen* scr = Screen())
+                scr->EndDraw();
+        }
+        return QDModuleWindow::Message(m);
     case MsgQuit:
     case MsgPowerOff:
     case kMessageFunctionsChanged:

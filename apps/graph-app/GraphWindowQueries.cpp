@@ -17,4 +17,7 @@ int IsGraphFullScreen() {
     return window && window->fullHeight ? 1 : 0;
 }
 
-int GraphWindowOpenerCode(const KitThing*) { return 0; }
+int GraphWindowOpenerCode(const KitThing* graphWindow) {
+    const auto* window = dynamic_cast<const GraphWindow*>(graphWindow);
+    return window ? window->windowKind : 0;
+}

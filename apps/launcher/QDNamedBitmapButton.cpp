@@ -74,6 +74,11 @@ void QDNamedBitmapButton::Draw() {
     scr->EndDraw();
 }
 
+void QDNamedBitmapButton::ParentShift(short dx, short dy) {
+    KitBitmapButton::ParentShift(dx, dy);
+    for (KitRect& r : lineRect) r.Shift(dx, dy);
+}
+
 void QDNamedBitmapButton::SetIndex(int i) {
     if (launcherState().swaipping || i == index)
         return;

@@ -15,6 +15,8 @@ public:
 
     unsigned short Message(const KitMessage& m) override;
     void Draw() override;
+    // The name moves with the picture (the launcher's layout after a turn).
+    void ParentShift(short dx, short dy) override;
     // Draws the icon onto canvas shifted right by dx (the strip's offset).
     void DrawAt(KitThing* canvas, short dx);
 

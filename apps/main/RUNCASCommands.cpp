@@ -144,6 +144,8 @@ bool RUNCASModuleWindow::applyToolbarCommand(const KitMessage& m) {
     case 66:
         if (mainFrame && mainFrame->CheckModuleTypeForSideway()) {
             mainapp::BeginDraw(this);
+            // The keypad of the other orientation lies elsewhere.
+            mainFrame->HideKeypad();
             rotationState = 1;
             if (mainFrame->LayoutState() == 3) {
                 QDModuleWindow* other =
@@ -303,6 +305,9 @@ void RUNCASModuleWindow::Resize(KitRect r) {
     PositionChildren();
     if (vScroll) vScroll->Message(KitMessage(MsgParentResized, vScroll));
     ShowLauncher(IsSideway() != 0);
+    // Laid out for a turn under way: the redraw that follows the layout
+    // ends the turn's drawing (the screen shows nothing of the turn before).
+    if (rotationState) Redraw();
     mainapp::EndDraw();
 }
 

@@ -55,7 +55,10 @@ ModeWindowBase {
     }
 
     // The LCD window is made the first time it is shown: open at start, or
-    // opened from the context menu.
+    // opened from the context menu. Made at start it is made before the page
+    // shows, and a window cannot show before the page it belongs to: it
+    // shows with the page.
+    property bool lcdShowPending: false
     Loader {
         id: lcdLoader
         active: qObjApp.onLoadSettingsMap["lcdopen"] === 1
@@ -67,7 +70,17 @@ ModeWindowBase {
             onFileMenu: page.refreshTitle()
             onMinimize: page.showMinimized()
         }
-        onLoaded: item.visible = true
+        onLoaded: {
+            item.visible = true
+            page.lcdShowPending = !item.visible
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible && lcdShowPending && lcdWindow) {
+            lcdShowPending = false
+            lcdWindow.visible = true
+        }
     }
 
     onClosing: if (close.accepted && lcdWindow) lcdWindow.leaving = true

@@ -155,6 +155,7 @@ void QDDialog::PerhapsShowKeypad() {
     if (!Recorded()) return;
     OriginalKeypadWasOn(QDKeyboardInstance::IsKeypadOn() ? 1 : 0);
     OriginalKeypadOnTop((keypad->status & StatusInFront) ? 1 : 0);
+    keypadBehindAtOpen = OriginalKeypadWasOn() && (keypadState == KeypadBehind || !OriginalKeypadOnTop());
     int wanted = savedKeypadPage;
     if (keypadState >= KeypadPage0) {
         wanted = keypadState - KeypadPage0;
@@ -290,12 +291,9 @@ unsigned short QDDialog::KeypadCommandDispatch(KitMessage& m) {
         // owner. It goes behind the dialog as it did when the dialog opened,
         // or it covers the dialog's buttons.
         const unsigned short r = EndingDispatch(m);
-        QDKeyboardManager* shown = QDKeyboardInstance::Keypad();
-        if (r || !shown || !QDKeyboardInstance::IsKeypadOn() || !pm) return r;
-        shown->RemoveStatus(StatusInFront);
-        pm->Add(this, 1);
-        invalidate(fullRect);
-        pm->Draw();
+        keypadBackPending = false;
+        if (r) return r;
+        PutKeypadBehind();
         return 0;
     }
     if (keypadState == KeypadBehind && on) keypadState = KeypadShow;
@@ -310,7 +308,24 @@ unsigned short QDDialog::KeypadCommandDispatch(KitMessage& m) {
     return EndingDispatch(m);
 }
 
+void QDDialog::PutKeypadBehind() {
+    QDKeyboardManager* shown = QDKeyboardInstance::Keypad();
+    KitPresentationManager* pm = Presentation();
+    if (!shown || !QDKeyboardInstance::IsKeypadOn() || !pm) return;
+    shown->RemoveStatus(StatusInFront);
+    pm->Add(this, 1);
+    invalidate(fullRect);
+    pm->Draw();
+}
+
 unsigned short QDDialog::ExecuteDispatch(KitMessage& m) {
+    // The keypad came back while a box in front of this dialog ran its own
+    // loop (a change of window mode under an error box): the box has gone,
+    // the keypad goes behind this dialog.
+    if (keypadBackPending) {
+        keypadBackPending = false;
+        PutKeypadBehind();
+    }
     switch (m.type) {
     case MsgPointerMove:
     case MsgPointerDown:
@@ -374,6 +389,12 @@ void QDDialog::KeypadCommand(const KitMessage& m) {
 }
 
 unsigned short QDDialog::Message(const KitMessage& m) {
+    // The main frame tells every window that the keypad came on; for a
+    // dialog it was on behind when the dialog opened, it goes behind again
+    // when this dialog's own run goes on.
+    if (m.type == MsgKeypadToggled && m.data && executing && keypadBehindAtOpen &&
+        (keypadState == KeypadBehind || keypadState == KeypadLeave))
+        keypadBackPending = true;
     if (executing && (m.type == MsgClose || KitIsEndingSignal(m.type))) {
         PerhapsHideKeypad();
         return KitDialog::Message(m);

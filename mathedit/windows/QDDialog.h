@@ -69,4 +69,12 @@ private:
     // KitWindow's dispatch; a result that ends the run gives the keypad
     // back first.
     unsigned short EndingDispatch(KitMessage& m);
+    // The keypad on, behind this dialog (in front of the rest).
+    void PutKeypadBehind();
+    // The keypad was on behind this dialog when it opened (it goes behind
+    // a dialog that asks so; a dialog that leaves it finds it behind the
+    // dialogs under it).
+    bool keypadBehindAtOpen = false;
+    // The keypad came on again while a box in front of this dialog ran.
+    bool keypadBackPending = false;
 };

@@ -1,7 +1,8 @@
 // An application that cannot turn sideways refuses the landscape window
 // with a warning the user answers with OK, while the calculator's window
 // stays shown behind it: the landscape window asked for from the context
-// menu while Geometry is shown, in the fixed and the resizable window.
+// menu while Geometry is shown, in the fixed and the resizable window. So is
+// the landscape window while a dialog runs over Main.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,9 +19,15 @@
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/storage/VariableManager.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
+#include "runtime/AppTable.h"
 #include "runtime/Singleton.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace landscape_refusal_test {
 
@@ -116,6 +123,75 @@ TEST_P(LandscapeRefusal, TheContextMenusLandscapeModeKeepsTheWindowShownBehindTh
         EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
         EXPECT_TRUE(WaitWithEvents([] { return settled() && GeometryShown(); }));
     }
+}
+
+// The Variable Manager's folder screen over Main, or nothing.
+bool ManagerShown() {
+    bool shown = false;
+    Parked([&] {
+        auto* m = KitThing::Presentation() ? FindThing<VariableManagerMain>() : nullptr;
+        shown = m && m->IsVisible();
+    });
+    return shown;
+}
+
+// Main with the Variable Manager open: the landscape window would restart
+// Main and close the manager without a word. It is refused with the
+// warning instead, and the manager stays open and working.
+TEST_P(LandscapeRefusal, AnOpenVariableManagerStaysOpenAndTheWarningSaysWhy) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+    tap(KitPoint(30, 80));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
+    // The frame's first menu, then its Variable Manager entry.
+    KitRect first;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                    if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
+                        first = bar->first->fullRect;
+        });
+        return settled() && first.right > first.left;
+    }));
+    KitPoint entry;
+    const auto entryShown = [&] {
+        return VisibleCentre(
+            [](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && b->InMenu() && t->id == 1904;
+            },
+            &entry);
+    };
+    slowTap(Centre(first), entryShown);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && entryShown(); }));
+    tap(entry);
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && ManagerShown(); }));
+
+    WarningWatch watch([this] { return page(); });
+    QQuickWindow* w = page();
+    ASSERT_TRUE(hosttest::WaitForLateParts(w));
+    press(w, QPointF(w->width() / 2, w->height() / 2), Qt::RightButton);
+    QObject* menu = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        menu = w->property("contextMenu").value<QObject*>();
+        return menu && menu->property("opened").toBool();
+    }));
+    auto* landscape = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLandscapeMode"));
+    ASSERT_NE(landscape, nullptr);
+    ASSERT_TRUE(WaitWithEvents([&] { return landscape->isVisible() && landscape->height() > 0 && landscape->window(); }));
+    press(landscape->window(), landscape->mapToScene(QPointF(landscape->width() / 2, landscape->height() / 2)),
+          Qt::LeftButton);
+    ASSERT_TRUE(WaitWithEvents([&] { return !watch.texts.isEmpty(); }, 5000)) << "no warning";
+    EXPECT_EQ(watch.texts, QStringList{kRefusal});
+    EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
+    EXPECT_EQ(page(), w);
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && ManagerShown(); })) << "the manager closed";
+    // Still working: its Close closes it.
+    KitPoint close;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(VariableManagerMain::IdClose, &close); }));
+    tap(close);
+    EXPECT_TRUE(WaitWithEvents([] { return settled() && !ManagerShown(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, LandscapeRefusal, ::testing::Values(0, 1));

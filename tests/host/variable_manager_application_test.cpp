@@ -149,6 +149,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
         }
     }
+    void MenuEntry(const char* title, unsigned short id);
     void TapButton(unsigned short id) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] {
@@ -397,5 +398,88 @@ TEST_P(FixedSizeSwitch, FromTheContextMenuKeepsTheManagersButtonsInView) {
 
 INSTANTIATE_TEST_SUITE_P(VariableManagerApplication, FixedSizeSwitch,
                          ::testing::Values(VariableManagerMain::IdInput, VariableManagerMain::IdClose));
+
+// The message window in front, if any: its second text.
+std::string BoxText() {
+    std::string text;
+    Parked([&] {
+        if (auto* box = FindThing<KitMessageWindow>(); box && box->IsVisible() && box->text2) text = box->text2;
+    });
+    return text;
+}
+
+// The entry with the id of the menu titled title, by the pen.
+void VariableManagerApplication::MenuEntry(const char* title, unsigned short id) {
+    KitPoint menu, entry;
+    const auto entryShown = [&] {
+        return VisibleCentre(
+            [&](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && b->InMenu() && t->id == id;
+            },
+            &entry);
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre<KitMenuButton>(title, &menu); })) << title;
+    slowTap(menu, entryShown);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && entryShown(); })) << "no entry " << id;
+    tap(entry);
+}
+
+// The resizable window with the Keyboard window, Main, a locked variable's
+// Delete in the manager: "Can't Delete" in front of the variable screen.
+// Right click > Fixed-size Mode brings the keypad on the LCD while the box
+// runs; once the box is closed the keypad lies behind the manager's screens
+// again, whose INPUT and Close are uncovered and work when tapped.
+TEST_F(VariableManagerApplication, AFixedSizeSwitchUnderAnErrorBoxKeepsTheButtonsInView) {
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
+        mode = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    QQuickItem* keyboard = host_test::findItem(window->contentItem(), "toolKeyboard");
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click(window, keyboard->mapToScene(QPointF(keyboard->width() / 2, keyboard->height() / 2))));
+    ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->isKeypadShowing(); }));
+    tap(KitPoint(30, 80));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_5, "5"));
+    ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
+    ASSERT_NO_FATAL_FAILURE(Text("a\r"));
+
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    Lines variables;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        variables = ReadLines();
+        return settled() && variables.variables && !variables.names.empty() && variables.names[0] == "a";
+    })) << "no variable a";
+    // Its check box, then Edit > Lock and Edit > Delete, OK.
+    const KitRect& a = variables.rects[0];
+    tap(KitPoint(static_cast<short>(a.left + 12), static_cast<short>((a.top + a.bottom) / 2)));
+    ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdLock));
+    ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdDelete));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !BoxText().empty(); })) << Describe();
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().find("Locked or Protected") != std::string::npos; })) << Describe();
+
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().find("Locked or Protected") != std::string::npos; })) << Describe();
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().empty() && ReadLines().variables; })) << Describe();
+    EXPECT_TRUE(WaitWithEvents([] {
+        return settled() && ButtonOnTop(VariableDispMain::IdInput) && ButtonOnTop(VariableDispMain::IdClose);
+    }, 5000)) << "INPUT " << ButtonOnTop(VariableDispMain::IdInput) << ", Close "
+              << ButtonOnTop(VariableDispMain::IdClose) << ":" << Describe();
+    EXPECT_TRUE(shell.Application()->isKeypadShowing());
+
+    // Back on the folder screen, its buttons are uncovered too.
+    ASSERT_NO_FATAL_FAILURE(TapButton(VariableDispMain::IdClose));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadLines().folders; }, 5000))
+        << "the variable screen stays open after the tap";
+    EXPECT_TRUE(WaitWithEvents([] {
+        return settled() && ButtonOnTop(VariableManagerMain::IdInput) && ButtonOnTop(VariableManagerMain::IdClose);
+    }, 5000)) << Describe();
+}
 
 } // namespace variable_manager_application_test
