@@ -6,8 +6,13 @@
 #include "apps/addins/quarkel/QuarkelToolbarArt.h"
 #include "apps/addins/quarkel/QuarkelWindows.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "apps/storage/VariableManager.h"
 #include "core/storage/ClibVariables.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "kernel/common/KernelListReals.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
@@ -23,6 +28,29 @@ constexpr short kNameBytes = 8;
 constexpr short kFieldWidth = 110;
 constexpr unsigned short kFieldStyle = 0x8108;
 constexpr int kInvalidName = 38;
+
+// Whether the number may go into folder\name (the current folder for an
+// empty one): nothing there, a number (decimal, or exact as Main stores
+// it), or a locked variable, which the store itself refuses; any other
+// kind only when the user agrees.
+bool MayWriteOver(const char* folder, const char* name) {
+    char f[16] = {}, n[16] = {};
+    if (folder && *folder)
+        std::strncpy(f, folder, kNameBytes);
+    else if (BMCSGetCurrentFolder(f, nullptr, nullptr) != 0)
+        return true;
+    std::strncpy(n, name, kNameBytes);
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(f, n, &type, &entry, &data, &size) != 0 || !entry || (entry->attr & MCS_ATTR_LOCKED))
+        return true;
+    obcd number{};
+    if (type == MCS_TYPE_REAL || (type == MCS_TYPE_TREE && KernelElementReal(data, size, type, &number) == 0))
+        return true;
+    return AskOverwriteVariable(n);
+}
 
 } // namespace quarkel_storedialog
 
@@ -81,6 +109,8 @@ unsigned short QuarkelStoreDialog::ValidateItems() {
     }
     if (const unsigned short r = QDAutoFitDialog::ValidateItems())
         return r;
+    if (!MayWriteOver(variable->folderName.Text(), variable->varName.Text()))
+        return ValidReported;
     if (const int error = StoreValue(variable->folderName.Text(), variable->varName.Text(), value.c_str())) {
         ErrWin(error, 0);
         return ValidReported;
