@@ -109,10 +109,10 @@ constexpr GraphApp kGraphApps[] = {{"GRAPHT", 5, 1905}, {"TDPLOT", 6, 3004}, {"C
 constexpr struct {
     const char* icon;
     int app;
-} kApps[] = {{"RUNCAS", 1},      {"EZET", 2},    {"STAT", 3},      {"SHEET", 4},    {"GRAPHT", 5},
-             {"TDPLOT", 6},      {"GEOMETRY", 7}, {"PICTPLOT", 8}, {"DERIVATIVE", 9}, {"CONICS", 10},
-             {"DIFFEQ", 11},     {"NUMSOLVE", 12}, {"SEQUENCE", 13}, {"FINANCE", 14}, {"PROGRAM", 15},
-             {"SYSTEM", 17},     {"QUARKEL", 18}, {"VEXO2", 19}};
+} kApps[] = {{"RUNCAS", 1},   {"EZET", 2},      {"STAT", 3},      {"SHEET", 4},       {"GRAPHT", 5},
+             {"TDPLOT", 6},   {"GEOMETRY", 7},  {"PICTPLOT", 8},  {"DERIVATIVE", 9},  {"CONICS", 10},
+             {"DIFFEQ", 11},  {"NUMSOLVE", 12}, {"SEQUENCE", 13}, {"FINANCE", 14},    {"PROGRAM", 15},
+             {"COMM", 16},    {"SYSTEM", 17},   {"QUARKEL", 18},  {"VEXO2", 19}};
 
 class SystemReset : public host_test::OffscreenProgram {
 protected:
