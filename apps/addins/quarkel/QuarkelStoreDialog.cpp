@@ -10,9 +10,6 @@
 #include "apps/storage/VariableManager.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
-#include "core/storage/MCSStore.h"
-#include "core/storage/MCSVariables.h"
-#include "kernel/common/KernelListReals.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
@@ -30,9 +27,7 @@ constexpr unsigned short kFieldStyle = 0x8108;
 constexpr int kInvalidName = 38;
 
 // Whether the number may go into folder\name (the current folder for an
-// empty one): nothing there, a number (decimal, or exact as Main stores
-// it), or a locked variable, which the store itself refuses; any other
-// kind only when the user agrees.
+// empty one); see MayWriteNumberOver.
 bool MayWriteOver(const char* folder, const char* name) {
     char f[16] = {}, n[16] = {};
     if (folder && *folder)
@@ -40,16 +35,7 @@ bool MayWriteOver(const char* folder, const char* name) {
     else if (BMCSGetCurrentFolder(f, nullptr, nullptr) != 0)
         return true;
     std::strncpy(n, name, kNameBytes);
-    unsigned char type = 0;
-    MCSDirEntry* entry = nullptr;
-    unsigned char* data = nullptr;
-    uint32_t size = 0;
-    if (BMCSSearchVariable(f, n, &type, &entry, &data, &size) != 0 || !entry || (entry->attr & MCS_ATTR_LOCKED))
-        return true;
-    obcd number{};
-    if (type == MCS_TYPE_REAL || (type == MCS_TYPE_TREE && KernelElementReal(data, size, type, &number) == 0))
-        return true;
-    return AskOverwriteVariable(n);
+    return MayWriteNumberOver(f, n);
 }
 
 } // namespace quarkel_storedialog

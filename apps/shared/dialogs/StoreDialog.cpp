@@ -8,7 +8,9 @@
 #include "apps/shared/dialogs/LineEdit.h"
 #include "core/storage/ClibTypeValNames.h"
 #include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "kernel/common/KernelListReals.h"
 #include "runtime/ErrWin.h"
 #include "system/FolderDispList.h"
 #include "system/Messages.h"
@@ -62,6 +64,20 @@ int Exist(const unsigned char* folder, const unsigned char* name) {
 bool AskOverwriteVariable(const char* name) {
     KitMessageWindow ask(GetLangText(450), name, GetLangText(515), 0x424, 0, nullptr, 0, MessageWindowPlain);
     return ask.Execute() == kSdOk;
+}
+
+bool MayWriteNumberOver(const char* folder, const char* name) {
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(folder, name, &type, &entry, &data, &size) != 0 || !entry ||
+        (entry->attr & MCS_ATTR_LOCKED))
+        return true;
+    obcd number{};
+    if (type == MCS_TYPE_REAL || (type == MCS_TYPE_TREE && KernelElementReal(data, size, type, &number) == 0))
+        return true;
+    return AskOverwriteVariable(name);
 }
 
 int RunStoreDialog(const char* title, unsigned char* folder, unsigned char* name, unsigned char type, int recall,

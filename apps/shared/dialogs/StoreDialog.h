@@ -79,6 +79,10 @@ int Exist(const unsigned char* folder, const unsigned char* name);
 // The warning before a variable of another kind is written over, with its
 // name: true when the user chose OK.
 bool AskOverwriteVariable(const char* name);
+// Whether a number may go into folder\name: nothing there, a number
+// (decimal, or exact as Main stores it), or a locked variable, which the
+// write itself refuses; any other kind only after AskOverwriteVariable.
+bool MayWriteNumberOver(const char* folder, const char* name);
 
 // Runs a store dialog modally (store mode for recall 0); 1002 with folder
 // and name filled, else the id that ended it. In recall mode accept, when
