@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SystemHooks.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -45,6 +46,11 @@ int Glib_ClearMcsAreaAndSave() {
     mcsState().topAddress = MCS_TOP_ADDRESS;
     MCSForgetFolderIndex();
     if (error) return error;
+    // Every application's system data (set-up, sheets, view windows, lists)
+    // is made anew, as for a new memory: without it the applications would
+    // open on nothing.
+    systemHooks().Resist_CheckMakeFile();
+    systemHooks().RegistryDataInitialize();
     for (const Kept& k : kept)
         if (k.present)
             BMCSCreateVariable("@REV3", k.name, k.type, static_cast<uint32_t>(k.bytes.size()), k.bytes.data());

@@ -666,9 +666,21 @@ void ViewWindowDialog_::Preset(unsigned short command) {
     Draw();
 }
 
+namespace {
+
+// A list that holds a stored view window.
+bool HoldsViewWindow(const char* folder, const char* name) {
+    _ViewWindow unused{};
+    int xlog = 0, ylog = 0, undefined = 0;
+    return RecallViewWindow(folder, name, unused, xlog, ylog, undefined) == 0;
+}
+
+} // namespace
+
 void ViewWindowDialog_::SaveFile() {
     unsigned char folder[9] = {}, name[9] = {};
-    if (RunStoreDialog(GetLangText(2589), folder, name, 10, 0, true) != kVwOk)
+    // A stored view window is written over; a list of data asks first.
+    if (RunStoreDialog(GetLangText(2589), folder, name, 10, 0, true, HoldsViewWindow) != kVwOk)
         return;
     const int error = StoreViewWindow(reinterpret_cast<const char*>(folder), reinterpret_cast<const char*>(name),
                                       copy, XLogChecked(), YLogChecked(), undefinedFlag);
@@ -679,12 +691,7 @@ void ViewWindowDialog_::SaveFile() {
 void ViewWindowDialog_::OpenFile() {
     unsigned char folder[9] = {}, name[9] = {};
     // Only the lists that hold a stored view window are offered.
-    const auto isViewWindow = [](const char* f, const char* n) {
-        _ViewWindow unused{};
-        int xlog = 0, ylog = 0, undefined = 0;
-        return RecallViewWindow(f, n, unused, xlog, ylog, undefined) == 0;
-    };
-    if (RunStoreDialog(GetLangText(2588), folder, name, 10, 1, true, isViewWindow) != kVwOk)
+    if (RunStoreDialog(GetLangText(2588), folder, name, 10, 1, true, HoldsViewWindow) != kVwOk)
         return;
     _ViewWindow recalled{};
     int xlog = 0, ylog = 0, undefined = 0;

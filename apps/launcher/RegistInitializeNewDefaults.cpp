@@ -5,6 +5,7 @@
 #include "apps/shared/registry/RegistryGroups.h"
 #include "apps/shared/registry/SystemDataRegistry.h"
 #include "apps/system/SetupFlagsReload.h"
+#include "core/storage/MCSVariables.h"
 #include "numbers/CalRelations.h"
 #include "numbers/format/DisplayFormat.h"
 #include "system/GeometrySetupFlags.h"
@@ -58,6 +59,13 @@ void RegistVerifySetupFlagDefaults(obcd version) {
 }
 
 void RegistryDataVerify() {
+    // A memory without its registry has no system data either (a reset of
+    // earlier versions cleared it so, and the applications then opened on
+    // nothing): it gets both as a new memory does.
+    if (BMCSSearchVariable("@REV3", "Setup", nullptr, nullptr, nullptr, nullptr) != 0) {
+        Resist_CheckMakeFile();
+        RegistryDataInitialize();
+    }
     GSETUP_MCS2GLB_FLAG();
     obcd version;
     GetRegVersion(&version);

@@ -4,8 +4,9 @@
 
 #include "numbers/obcd.h"
 
-// Loads the set-up flags' global copy, then upgrades the data by its
-// "_osver" (2 without one) and writes 3.0005.
+// Makes the system data of a memory without registry files, loads the
+// set-up flags' global copy, then upgrades the data by its "_osver" (2
+// without one) and writes 3.0005.
 void RegistInitializeNewDefaults();
 void RegistryDataVerify();
 // The set-up flag part of the upgrade from version.

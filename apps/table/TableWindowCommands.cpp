@@ -677,7 +677,9 @@ void TableWindow::TableToList() {
     if (tableDialogHooks().listName)
         answer = tableDialogHooks().listName(listFolder, listName);
     else
-        answer = static_cast<unsigned short>(RunStoreDialog(GetLangText(2589), listFolder, listName, 10, 0, false));
+        // The table asks about any existing variable itself, below.
+        answer = static_cast<unsigned short>(RunStoreDialog(GetLangText(2589), listFolder, listName, 10, 0, false,
+                                                            [](const char*, const char*) { return true; }));
     if (answer != 1002)
         return;
     // An existing variable is replaced only when the user agrees.

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,6 +40,8 @@
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -196,9 +199,38 @@ protected:
         return g;
     }
 
-    // Graph & Table from its icon, y1 = x, drawn in the standard window.
-    void DrawX() {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // The dialog's File menu opened by a tap on its bar entry, then its
+    // entry id (1781 Save File, 1782 Open File) tapped.
+    void FileEntry(unsigned short id) {
+        KitPoint file(0, 0);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && Parked([&] {
+                       auto* dialog = FindThing<ViewWindowDialog_>();
+                       KitThing* bar = nullptr;
+                       if (dialog)
+                           Walk(dialog->first, [&](KitThing* t) { return (bar = dynamic_cast<KitMenuBar*>(t)); });
+                       // The bar entry whose menu holds the entry.
+                       for (KitThing* e = bar ? bar->first : nullptr; e; e = e->next)
+                           if (auto* b = dynamic_cast<KitMenuButton*>(e); b && b->Find(id, 0)) file = Centre(e);
+                   }) && file.x > 0;
+        }));
+        tap(file);
+        KitPoint entry;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && VisibleCentre([&](KitThing* t) {
+                       auto* b = dynamic_cast<KitMenuButton*>(t);
+                       return b && b->InMenu() && b->id == id;
+                   }, &entry);
+        })) << "no entry " << id << " in the File menu";
+        tap(entry);
+    }
+
+    // Graph & Table from its icon, y1 = x, drawn in the standard window;
+    // the program started first unless it runs.
+    void DrawX(bool start = true) {
+    if (start) {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+    }
     KitPoint icon;
     ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
@@ -313,34 +345,10 @@ TEST_F(GraphViewWindow, OpenFileOffersOnlyStoredViewWindows) {
         ASSERT_EQ(StoreViewWindow(folder, vw, w, 0, 0, 0), 0);
     }));
 
-    auto openFileMenu = [&] {
-        KitPoint file(0, 0);
-        ASSERT_TRUE(WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() && Parked([&] {
-                       auto* dialog = FindThing<ViewWindowDialog_>();
-                       KitThing* bar = nullptr;
-                       if (dialog)
-                           Walk(dialog->first, [&](KitThing* t) { return (bar = dynamic_cast<KitMenuBar*>(t)); });
-                       // The bar entry whose menu holds Open File.
-                       for (KitThing* e = bar ? bar->first : nullptr; e; e = e->next)
-                           if (auto* b = dynamic_cast<KitMenuButton*>(e); b && b->Find(1782, 0)) file = Centre(e);
-                   }) && file.x > 0;
-        }));
-        tap(file);
-        KitPoint entry;
-        ASSERT_TRUE(WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() && VisibleCentre([](KitThing* t) {
-                       auto* b = dynamic_cast<KitMenuButton*>(t);
-                       return b && b->InMenu() && b->id == 1782;
-                   }, &entry);
-        })) << "no Open File in the File menu";
-        tap(entry);
-    };
-
     ASSERT_NO_FATAL_FAILURE(OpenDialog());
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "first, then Cancel" : "again, then OK");
-        ASSERT_NO_FATAL_FAILURE(openFileMenu());
+        ASSERT_NO_FATAL_FAILURE(FileEntry(1782));
         OpenOffer offer;
         ASSERT_TRUE(WaitWithEvents([&] {
             offer = ReadOffer();
@@ -367,6 +375,110 @@ TEST_F(GraphViewWindow, OpenFileOffersOnlyStoredViewWindows) {
         return host_test::OffscreenProgram::settled() && s.parked && !s.dialog;
     })) << s.errorText;
     WaitForGraph(-3, 5);
+}
+
+// What the store dialog and a message window in front of it show.
+struct StoreShown {
+    bool store = false;
+    KitRect nameField;
+    std::string question;
+    KitRect questionRect;
+    KitFont* questionFont = nullptr;
+};
+
+StoreShown ReadStore() {
+    StoreShown s;
+    Parked([&] {
+        if (auto* d = FindThing<StoreDialog>(); d && d->IsVisible() && d->NameField()) {
+            s.store = true;
+            s.nameField = d->NameField()->fullRect;
+        }
+        if (auto* box = FindThing<KitMessageWindow>(); box && box->IsVisible() && box->text2Box && box->text2Box->GetText()) {
+            s.question = box->text2Box->GetText();
+            s.questionRect = box->text2Box->fullRect;
+            s.questionFont = box->text2Box->font;
+        }
+    });
+    return s;
+}
+
+// The list cf typed in Main is data, not a view window: File > Save File
+// named cf asks before it goes. No keeps the store dialog open and cf as it
+// was; OK stores the view window. Over a stored view window it asks no more.
+TEST_F(GraphViewWindow, SaveFileOverAListOfDataAsksFirst) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    for (const char* text : {"{", "-", "1", "0", "0", ",", "6", "0", ",", "6", "0", "}", "\u21D2", "c", "f"})
+        Key(text[1] ? 0 : std::toupper(static_cast<unsigned char>(text[0])), text);
+    Exe();
+    auto listSize = [] {
+        uint32_t count = 0;
+        Parked([&] {
+            if (ClibGetListInfo("main", "cf", nullptr, nullptr, nullptr, &count) != 0) count = 0;
+        });
+        return count;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && listSize() == 3; }));
+    QQuickItem* menu = host_test::findItem(window->contentItem(), "key_menu");
+    ASSERT_NE(menu, nullptr);
+    click(window, menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2)));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 0; }));
+    ASSERT_NO_FATAL_FAILURE(DrawX(false));
+    ASSERT_NO_FATAL_FAILURE(OpenDialog());
+
+    auto tapIn = [&](auto isWindow, unsigned short id) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() &&
+                   VisibleCentre([&](KitThing* t) { return t->id == id && t->parent && isWindow(t->parent); }, &p);
+        })) << "no button " << id;
+        tap(p);
+    };
+    auto inStore = [](KitThing* w) { return dynamic_cast<StoreDialog*>(w) != nullptr; };
+    auto inBox = [](KitThing* w) { return dynamic_cast<KitMessageWindow*>(w) != nullptr; };
+    auto holdsViewWindow = [] {
+        bool held = false;
+        Parked([&] {
+            _ViewWindow w{};
+            int xlog = 0, ylog = 0, undefined = 0;
+            held = RecallViewWindow("main", "cf", w, xlog, ylog, undefined) == 0;
+        });
+        return held;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(FileEntry(1781));
+    StoreShown s;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (s = ReadStore()).store; }));
+    Key(Qt::Key_C, "c");
+    Key(Qt::Key_F, "f");
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree ? "OK" : "Cancel");
+        ASSERT_NO_FATAL_FAILURE(tapIn(inStore, 1002));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !(s = ReadStore()).question.empty(); }))
+            << "no question";
+        EXPECT_NE(s.question.find("Overwrite"), std::string::npos) << s.question;
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), s.questionRect, "Overwrite it?", s.questionFont); }));
+        ASSERT_NO_FATAL_FAILURE(tapIn(inBox, agree ? 1002 : 1003));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            s = ReadStore();
+            return host_test::OffscreenProgram::settled() && s.question.empty() && s.store != agree;
+        }));
+        EXPECT_EQ(listSize(), agree ? 14u : 3u);
+        EXPECT_EQ(holdsViewWindow(), agree);
+    }
+
+    // Saved over the view window it now holds: no question.
+    ASSERT_NO_FATAL_FAILURE(FileEntry(1781));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (s = ReadStore()).store; }));
+    Key(Qt::Key_C, "c");
+    Key(Qt::Key_F, "f");
+    ASSERT_NO_FATAL_FAILURE(tapIn(inStore, 1002));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = ReadStore();
+        return host_test::OffscreenProgram::settled() && !s.store;
+    }));
+    EXPECT_EQ(s.question, "");
+    EXPECT_TRUE(holdsViewWindow());
 }
 
 } // namespace graph_view_window_test

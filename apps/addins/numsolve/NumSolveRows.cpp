@@ -10,6 +10,7 @@
 #include "apps/addins/numsolve/NumSolveDialogs.h"
 #include "apps/addins/numsolve/NumSolveString.h"
 #include "apps/addins/numsolve/NumSolveWindow.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/GraphEval.h"
 #include "cas/kernel/KernelFlatTrees.h"
@@ -323,6 +324,10 @@ int NumSolveWindow::ReSetValData(NumSolveString* field) {
         if (field->row < 1 || NrListElement(static_cast<uint32_t>(field->row - 1), name) != 0)
             return 104;
         NrCurrentFolder(folder);
+        // A variable of another kind (a list, a matrix) is replaced only
+        // when the user says so; No keeps the entry where it is.
+        if (!MayWriteNumberOver(folder, name))
+            return kNrRefused;
         written = ClibWriteValOBCD(folder, name, &value.re);
     }
     if (written == 50)

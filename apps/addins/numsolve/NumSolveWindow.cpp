@@ -264,7 +264,8 @@ void NumSolveWindow::SolveCommand() {
         const int e = ReSetValData(field);
         if (e != 0 && e != 47) {
             FocusOn(field);
-            ErrWin(e, 0);
+            if (e != kNrRefused)
+                ErrWin(e, 0);
             return;
         }
     }
@@ -326,7 +327,8 @@ void NumSolveWindow::FieldKey(const KitMessage& m, int n) {
             MoveToField(Neighbour(field, 1));
     } else if (n == 13 && field->Length() > 0) {
         if (const int e = ReSetValData(field)) {
-            ErrWin(e, 0);
+            if (e != kNrRefused)
+                ErrWin(e, 0);
             return;
         }
         if (field->row == NumSolveString::RowUpper) {

@@ -53,8 +53,10 @@ public:
     // Stores the equation line as "SolveEq": 0, or 4 (after the error
     // window) when that failed.
     int CreateSolveExpression();
-    // Evaluates one field and stores it in its variable or bound: 0 or the
-    // error number (47 for a locked variable).
+    // Evaluates one field and stores it in its variable or bound: 0, the
+    // error number (47 for a locked variable), or kNrRefused when the user
+    // kept a variable of another kind (nothing more to show).
+    static constexpr int kNrRefused = -1;
     int ReSetValData(NumSolveString* field);
     // Stores every field that holds text; the first error but 47 takes the
     // focus to its field and is returned.

@@ -6,8 +6,10 @@
 #include "apps/addins/quarkel/QuarkelToolbarArt.h"
 #include "apps/addins/quarkel/QuarkelWindows.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "apps/storage/VariableManager.h"
 #include "core/storage/ClibVariables.h"
+#include "core/storage/MCSFolders.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
@@ -23,6 +25,18 @@ constexpr short kNameBytes = 8;
 constexpr short kFieldWidth = 110;
 constexpr unsigned short kFieldStyle = 0x8108;
 constexpr int kInvalidName = 38;
+
+// Whether the number may go into folder\name (the current folder for an
+// empty one); see MayWriteNumberOver.
+bool MayWriteOver(const char* folder, const char* name) {
+    char f[16] = {}, n[16] = {};
+    if (folder && *folder)
+        std::strncpy(f, folder, kNameBytes);
+    else if (BMCSGetCurrentFolder(f, nullptr, nullptr) != 0)
+        return true;
+    std::strncpy(n, name, kNameBytes);
+    return MayWriteNumberOver(f, n);
+}
 
 } // namespace quarkel_storedialog
 
@@ -81,6 +95,8 @@ unsigned short QuarkelStoreDialog::ValidateItems() {
     }
     if (const unsigned short r = QDAutoFitDialog::ValidateItems())
         return r;
+    if (!MayWriteOver(variable->folderName.Text(), variable->varName.Text()))
+        return ValidReported;
     if (const int error = StoreValue(variable->folderName.Text(), variable->varName.Text(), value.c_str())) {
         ErrWin(error, 0);
         return ValidReported;

@@ -8,7 +8,9 @@
 #include "apps/shared/dialogs/LineEdit.h"
 #include "core/storage/ClibTypeValNames.h"
 #include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "kernel/common/KernelListReals.h"
 #include "runtime/ErrWin.h"
 #include "system/FolderDispList.h"
 #include "system/Messages.h"
@@ -17,6 +19,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/kit/KitSignal.h"
 
 namespace {
@@ -58,6 +61,25 @@ int Exist(const unsigned char* folder, const unsigned char* name) {
     return BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0 ? 1 : 0;
 }
 
+bool AskOverwriteVariable(const char* name) {
+    KitMessageWindow ask(GetLangText(450), name, GetLangText(515), 0x424, 0, nullptr, 0, MessageWindowPlain);
+    return ask.Execute() == kSdOk;
+}
+
+bool MayWriteNumberOver(const char* folder, const char* name) {
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(folder, name, &type, &entry, &data, &size) != 0 || !entry ||
+        (entry->attr & MCS_ATTR_LOCKED))
+        return true;
+    obcd number{};
+    if (type == MCS_TYPE_REAL || (type == MCS_TYPE_TREE && KernelElementReal(data, size, type, &number) == 0))
+        return true;
+    return AskOverwriteVariable(name);
+}
+
 int RunStoreDialog(const char* title, unsigned char* folder, unsigned char* name, unsigned char type, int recall,
                    bool viewWindow, StoreDialog::NameFilter accept) {
     if (storeDialogHooks().run)
@@ -66,6 +88,8 @@ int RunStoreDialog(const char* title, unsigned char* folder, unsigned char* name
                                  : new StoreDialog(title, folder, name, type, viewWindow);
     if (recall && accept)
         dialog->SetNameFilter(accept);
+    else if (accept)
+        dialog->SetSameKind(accept);
     const unsigned short answer = dialog->ExecuteFlush(true, false);
     delete dialog;
     return answer == kSdOk ? kSdOk : kSdCancel;
@@ -240,14 +264,27 @@ int StoreDialog::CheckAndWrite() {
             std::memset(nameBuffer, 0, 9);
             nameBuffer[0] = 0xE4;
             nameBuffer[1] = static_cast<unsigned char>(0x5D + (lower[4] - '1'));
-            return 1;
+            return MayReplace() ? 1 : 0;
         }
     }
     if (MCSNameCheck(reinterpret_cast<const char*>(nameBuffer)))
         return 0;
     if (MCSProtectCheck(folderBuffer, nameBuffer))
         return 0;
-    return 1;
+    return MayReplace() ? 1 : 0;
+}
+
+bool StoreDialog::MayReplace() {
+    unsigned char type = 0;
+    if (BMCSSearchVariable(folderBuffer, nameBuffer, &type, nullptr, nullptr, nullptr) != 0)
+        return true;
+    const auto* folder = reinterpret_cast<const char*>(folderBuffer);
+    const auto* name = reinterpret_cast<const char*>(nameBuffer);
+    if (sameKind ? sameKind(folder, name) : type == variableType)
+        return true;
+    // A list typed over a matrix, a view window over a list of data: what
+    // is there goes only when the user says so.
+    return AskOverwriteVariable(name);
 }
 
 unsigned short StoreDialog::Message(const KitMessage& m) {

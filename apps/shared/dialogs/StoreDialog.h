@@ -14,7 +14,9 @@ class StoreDialog : public QDDialog {
 public:
     static constexpr unsigned short kFolderBoxId = 2083;
     static constexpr unsigned short kNameId = 2084;
-    // Whether a variable of the dialog's type is one the caller can read.
+    // Recall mode: whether a variable of the dialog's type is one the
+    // caller can read. Store mode: whether an existing variable is of the
+    // kind the caller stores, so that it is written over without a question.
     using NameFilter = bool (*)(const char* folder, const char* name);
 
     // Store mode. folder holds at least 9 bytes, name 9.
@@ -34,6 +36,10 @@ public:
     // Recall mode: lists from now on only the names accept takes (all for
     // null), the current folder's list filled again.
     void SetNameFilter(NameFilter accept);
+    // Store mode: the variables written over without a question (by
+    // default those of the dialog's type); OK on any other existing
+    // variable asks first, and No keeps the dialog open.
+    void SetSameKind(NameFilter same) { sameKind = same; }
 
     KitComboBox* FolderBox() const { return folderBox; }
     KitComboBox* NameBox() const { return nameBox; }
@@ -45,6 +51,9 @@ private:
     // OK: 1 to close, 0 to stay.
     int CheckAndWrite();
     void SelectedFolderName(unsigned char* out);
+    // Store mode, the buffers filled: true when the named variable may be
+    // written (none there, one of the kind, or the user agreed).
+    bool MayReplace();
 
     _FOLDERDISPLISTSTRUCT* folderList = nullptr;
     int folderCount = 0;
@@ -53,6 +62,7 @@ private:
     int recallMode = 0;
     unsigned char variableType = 0;
     NameFilter nameFilter = nullptr;
+    NameFilter sameKind = nullptr;
     KitPrompt* typeLabel = nullptr;
     KitPrompt* folderLabel = nullptr;
     KitPrompt* nameLabel = nullptr;
@@ -66,10 +76,19 @@ private:
 int MCSProtectCheck(const unsigned char* folder, const unsigned char* name);
 // 1 when the variable exists.
 int Exist(const unsigned char* folder, const unsigned char* name);
+// The warning before a variable of another kind is written over, with its
+// name: true when the user chose OK.
+bool AskOverwriteVariable(const char* name);
+// Whether a number may go into folder\name: nothing there, a number
+// (decimal, or exact as Main stores it), or a locked variable, which the
+// write itself refuses; any other kind only after AskOverwriteVariable.
+bool MayWriteNumberOver(const char* folder, const char* name);
 
 // Runs a store dialog modally (store mode for recall 0); 1002 with folder
 // and name filled, else the id that ended it. In recall mode accept, when
-// given, limits the names offered to those the caller can read.
+// given, limits the names offered to those the caller can read; in store
+// mode it tells the existing variables of the caller's kind (see
+// SetSameKind).
 int RunStoreDialog(const char* title, unsigned char* folder, unsigned char* name, unsigned char type, int recall,
                    bool viewWindow, StoreDialog::NameFilter accept = nullptr);
 

@@ -14,6 +14,7 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/kit/KitSignal.h"
 
 namespace {
@@ -133,6 +134,66 @@ TEST_F(StoreDialogTest, RecallModeOffersTheFolderVariablesOfTheType) {
     answer = RunModal(e, {Ok(e), dialogrun::Cancel(e)});
     delete e;
     EXPECT_EQ(answer, 1003);
+    EXPECT_TRUE(dialogrun::ShownErrors().empty());
+}
+
+// The message window in front, answered with the button id; a failure
+// when none is shown.
+Step Answer(unsigned short id) {
+    return [id] {
+        KitMessageWindow* box = nullptr;
+        for (KitThing* t = KitThing::Presentation()->first; t && !box; t = t->next)
+            box = dynamic_cast<KitMessageWindow*>(t);
+        if (!box) {
+            ADD_FAILURE() << "no question";
+            kittest::failOnIdle();
+        }
+        dialogrun::Push(KitMessage(SignalType(id), box, nullptr, id));
+    };
+}
+
+// A name already held by a variable of another kind than the dialog
+// stores asks first: No keeps the dialog open with what is there, OK closes
+// it. One of the kind, or a kind the caller says it writes over, asks
+// nothing.
+TEST_F(StoreDialogTest, StoreModeAsksBeforeAnotherKindIsReplaced) {
+    char main[9] = "main", mat[9] = "MAT";
+    ASSERT_EQ(ClibCreateMatrix(main, mat, 12, 2, 2, 1), 0);
+    MakeList("main", "L");
+    BMCSDeleteVariable("system", "\xE4\x5E");
+    MakeList("system", "\xE4\x5E");
+    ASSERT_EQ(BMCSCreateVariable("main", "MEM", 80, 1188, nullptr), 0);
+    ASSERT_EQ(BMCSCreateVariable("main", "PIC", 77, 8, nullptr), 0);
+    const auto everything = [](const char*, const char*) { return true; };
+    const auto nothing = [](const char*, const char*) { return false; };
+    struct Case {
+        unsigned char type;
+        StoreDialog::NameFilter same;
+        const char* typed;
+        bool asks;
+    };
+    const Case cases[] = {
+        {10, nullptr, "MAT", true},     {10, nullptr, "L", false},   {10, nullptr, "NEW", false},
+        {80, nullptr, "L", true},       {80, nullptr, "MEM", false}, {77, nullptr, "MEM", true},
+        {77, nullptr, "PIC", false},    {10, everything, "MAT", false}, {10, nothing, "L", true},
+        {10, nothing, "List2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " stored as type " + std::to_string(c.type));
+        unsigned char folder[9] = {}, name[9] = {};
+        auto* d = new StoreDialog("Save", folder, name, c.type, false);
+        if (c.same) d->SetSameKind(c.same);
+        LineEdit* field = d->NameField();
+        const Step typed = [=] {
+            field->DataSet(c.typed);
+            Ok(d)();
+        };
+        std::vector<Step> steps{typed};
+        if (c.asks) steps = {typed, Answer(1003), Ok(d), Answer(1002)};
+        const unsigned short answer = RunModal(d, steps);
+        delete d;
+        EXPECT_EQ(answer, 1002);
+    }
     EXPECT_TRUE(dialogrun::ShownErrors().empty());
 }
 

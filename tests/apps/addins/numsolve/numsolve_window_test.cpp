@@ -7,6 +7,8 @@
 
 #include "apps/addins/numsolve/NumSolveEquation.h"
 #include "apps/launcher/MessageWindowUser.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
 #include "numbers/CalArith.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitMenuDescription.h"
@@ -109,6 +111,38 @@ TEST_F(NumSolveTest, FieldExeStoresTheValueOrRefusesIt) {
     EXPECT_EQ(Value("c"), "1");
     EXPECT_EQ(System("SolveLwr"), "-10");
     EXPECT_EQ(System("SolveUpr"), "100");
+}
+
+// A list under the variable's name is replaced only after the question:
+// Cancel keeps the list and says nothing more, OK stores the number.
+TEST_F(NumSolveTest, FieldExeAsksBeforeAListIsReplaced) {
+    char folder[9] = {}, q[9] = "q";
+    BMCSGetCurrentFolder(folder, nullptr, nullptr);
+    ASSERT_EQ(ClibCreateList(folder, q, 12, 2, 1), 0);
+    Enter("q+1=3");
+    static unsigned short reply;
+    static int asked;
+    for (const unsigned short answer : {1003, 1002}) {
+        SCOPED_TRACE(answer);
+        reply = answer;
+        asked = 0;
+        dialogrun::ShownTexts().clear();
+        SetKitIdleHandler([] {
+            KitMessageWindow* box = nullptr;
+            for (KitThing* t = KitThing::Presentation()->first; t && !box; t = t->next)
+                box = dynamic_cast<KitMessageWindow*>(t);
+            if (!box || asked++) kittest::failOnIdle();
+            dialogrun::Push(KitMessage(SignalType(reply), box, nullptr, reply));
+        });
+        FieldExe(1, "2");
+        SetKitIdleHandler(kittest::failOnIdle);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(ShownErrors().empty());
+        unsigned char type = 0;
+        ASSERT_EQ(BMCSSearchVariable(folder, q, &type, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(type, answer == 1002 ? MCS_TYPE_REAL : MCS_TYPE_LIST);
+    }
+    EXPECT_EQ(Value("q"), "2");
 }
 
 // The error stopping a layout is shown in the real window, after the rows'

@@ -25,6 +25,7 @@
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/storage/VariableManager.h"
 #include "apps/storage/QDFileList.h"
+#include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
@@ -446,6 +447,7 @@ struct StoreRun {
     std::vector<StoreStep> steps;
     size_t next = 0;
     std::vector<std::string> boxes;  // texts of the boxes that came up
+    unsigned short boxAnswer = 1002;  // the button each box is closed with
 };
 
 StoreRun*& CurrentRun() {
@@ -469,7 +471,7 @@ void AnswerStore() {
         std::string texts;
         CollectTexts(top, texts);
         run->boxes.push_back(texts);
-        kittest::QueueTap(top->Find(1002, 1));
+        kittest::QueueTap(top->Find(run->boxAnswer, 1));
         return;
     }
     auto* dialog = dynamic_cast<QuarkelStoreDialog*>(top);
@@ -506,13 +508,14 @@ bool Exists(const char* folder, const char* name) {
 class QuarkelStore : public QuarkelWindows {
 protected:
     // Runs Store from the table with the steps; every step must run.
-    StoreRun Store(std::vector<StoreStep> steps) {
+    StoreRun Store(std::vector<StoreStep> steps, unsigned short boxAnswer = 1002) {
         QuarkelModuleWindow* table = frame ? dynamic_cast<QuarkelModuleWindow*>(frame->TopWindow()) : nullptr;
         if (!table) table = OpenTable();
         StoreRun run;
         EXPECT_NE(table, nullptr);
         if (!table) return run;
         run.steps = std::move(steps);
+        run.boxAnswer = boxAnswer;
         CurrentRun() = &run;
         SetKitIdleHandler(AnswerStore);
         try {
@@ -561,6 +564,33 @@ TEST_F(QuarkelStore, RefusesBadNamesAndCreatesNothing) {
     EXPECT_TRUE(good.boxes.empty());
     EXPECT_TRUE(Errors().empty());
     EXPECT_DOUBLE_EQ(Stored("", "w"), 1.008);
+}
+
+// A matrix under the name goes only after the question: Cancel keeps the
+// dialog open with its entry and the matrix, OK stores the weight. A
+// number there is written over without a question.
+TEST_F(QuarkelStore, AsksBeforeAnotherKindIsReplaced) {
+    char current[9] = {}, m[9] = "m";
+    ASSERT_EQ(BMCSGetCurrentFolder(current, nullptr, nullptr), 0);
+    ASSERT_EQ(ClibCreateMatrix(current, m, 12, 2, 2, 1), 0);
+    auto typeOfM = [&] {
+        unsigned char type = 0;
+        return BMCSSearchVariable(current, m, &type, nullptr, nullptr, nullptr) == 0 ? type : -1;
+    };
+    std::string field;
+    const StoreRun no = Store({TypeAndTapOk("m"), ReadField(&field, nullptr)}, 1003);
+    ASSERT_EQ(no.boxes.size(), 1u);
+    EXPECT_NE(no.boxes[0].find("Overwrite it?"), std::string::npos) << no.boxes[0];
+    EXPECT_EQ(field, "m");
+    EXPECT_EQ(typeOfM(), MCS_TYPE_MATRIX);
+
+    const StoreRun yes = Store({TypeAndTapOk("m")});
+    EXPECT_EQ(yes.boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(Stored("", "m"), 1.008);
+
+    const StoreRun again = Store({TypeAndTapOk("m")});
+    EXPECT_TRUE(again.boxes.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 // Guards the browse button beside the variable field: its tap runs the

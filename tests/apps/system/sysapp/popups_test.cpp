@@ -82,24 +82,41 @@ TEST_F(Fixture, ResetEZettelData) {
 }
 
 // Guards Reset with "Variable/Program": main memory is cleared (the
-// soft-keyboard layout kept) and every box's system data made anew, while
-// the storage drive keeps its documents.
+// soft-keyboard layout kept) and every box's system data made anew, from
+// whichever page the reset starts, while the storage drive keeps its
+// documents.
 TEST_F(Fixture, ResetVariables) {
-    PutFile("main.ZET\\abc.EZE", 700);
-    const unsigned char value[12] = {1};
-    ASSERT_EQ(BMCSCreateVariable("main", "A", MCS_TYPE_REAL, 12, value), 0);
-    const unsigned char layout[4] = {0, 0, 0, 3};
-    ASSERT_EQ(BMCSCreateVariable("@REV3", "softkey", MCS_TYPE_MEM, 4, layout), 0);
-    kittest::Toolkit kit;
-    SystemAppFrame* w = Start(kit);
-    ASSERT_NE(w, nullptr);
-    Key(kit, w, 609);
-    ASSERT_NE(w->mainPage, nullptr);
-    Command(kit, w, 1102, {Choose(ResetPopup::VariablesId), Click(1002)});
-    EXPECT_TRUE(Variable("main", "A").empty());
-    EXPECT_EQ(Variable("@REV3", "softkey"), std::vector<unsigned char>(layout, layout + 4));
-    EXPECT_EQ(cFile_isExistEntry("main.ZET\\abc.EZE"), 1);
-    EXPECT_EQ(w->mainPage->list->FreeBytes() > 0, true);
+    for (const bool fromMainMemory : {true, false}) {
+        SCOPED_TRACE(fromMainMemory ? "from the Main Memory page" : "from the Storage page");
+        if (!fromMainMemory) {
+            // A fresh memory and drive again.
+            TearDown();
+            SetUp();
+        }
+        PutFile("main.ZET\\abc.EZE", 700);
+        const unsigned char value[12] = {1};
+        ASSERT_EQ(BMCSCreateVariable("main", "A", MCS_TYPE_REAL, 12, value), 0);
+        const unsigned char layout[4] = {0, 0, 0, 3};
+        ASSERT_EQ(BMCSCreateVariable("@REV3", "softkey", MCS_TYPE_MEM, 4, layout), 0);
+        kittest::Toolkit kit;
+        SystemAppFrame* w = Start(kit);
+        ASSERT_NE(w, nullptr);
+        if (fromMainMemory) {
+            Key(kit, w, 609);
+            ASSERT_NE(w->mainPage, nullptr);
+        }
+        Command(kit, w, 1102, {Choose(ResetPopup::VariablesId), Click(1002)});
+        EXPECT_TRUE(Variable("main", "A").empty());
+        EXPECT_EQ(Variable("@REV3", "softkey"), std::vector<unsigned char>(layout, layout + 4));
+        EXPECT_EQ(cFile_isExistEntry("main.ZET\\abc.EZE"), 1);
+        if (fromMainMemory) {
+            EXPECT_EQ(w->mainPage->list->FreeBytes() > 0, true);
+        }
+        // The registry, the sheet names and the view window's xmin.
+        EXPECT_FALSE(Variable("@REV3", "Setup").empty());
+        EXPECT_FALSE(Variable("system", "Sheet").empty());
+        EXPECT_EQ(Variable("system", "\xE4\x1A").size(), 12u);
+    }
 }
 
 // Guards the choices that need the calculator: the message shows and the
