@@ -120,11 +120,13 @@ function(qd_add_tests root)
     # Assertion macros are costly to optimise, and the tests are quick
     # anyway: under the sanitizers they are compiled unoptimised, in an
     # optimised build lightly (at -O3 they took three quarters of its
-    # compile time). The library they test keeps its own flags.
+    # compile time; -Og, which keeps the warnings that need the flow of
+    # values, takes 40 % less than -O1). The library they test keeps its
+    # own flags.
     if(QD_SANITIZE)
       target_compile_options(test_${name} PRIVATE -O0)
     elseif(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-      target_compile_options(test_${name} PRIVATE -O1)
+      target_compile_options(test_${name} PRIVATE -Og)
     endif()
     # The fuzzers' coverage hooks serve the library and the fuzz targets;
     # in the tests' own code they only cost compile time.
