@@ -8,9 +8,9 @@
 #    optimised), with the tests on; every test twice in one process, in a
 #    random order each time, so that a fault only optimisation shows, or a
 #    test that leans on state an earlier one left, fails here.
-# After the builds it checks that no folder needs a symbol only a higher one
-# defines, and, beside the tests, that every source compiles on its own. A
-# build that prints a warning fails.
+# After the sanitizer build it checks that no folder needs a symbol only a
+# higher one defines, and, beside the builds and the tests, that every source
+# compiles on its own. A build that prints a warning fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -50,14 +50,6 @@ CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   -DQD_SANITIZE=ON -DQD_FUZZ=ON -DQD_TESTS=ON -DQD_BENCHMARKS=ON -DQD_UNITY=ON
 configure_release build-release -DQD_TESTS=ON
 
-phase "sanitizer build"
-build build-test
-# What the include check cannot see: a declaration whose definition a higher
-# layer gives. Read from the objects just built.
-scripts/check-links.py build-test
-phase "release build"
-build build-release
-
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
@@ -66,14 +58,17 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # that no test comes to rely on another having run first.
 export GTEST_SHUFFLE=1
 
-# What is left runs side by side, each into its own log, shown when all are
-# done: the tests of both builds, which leave cores idle while they wait
-# for windows and timers, and, behind them in the processor's queue, the
-# check that every source compiles on its own (the unity builds would hide
-# a source that leans on what another source of its batch includes, a plain
-# build would not). On a fresh machine the check parses every source, a
-# third of all the work; it takes the cores the tests leave idle.
-phase "tests of both builds, and each source on its own"
+# Work runs side by side, each piece into its own log, shown when all are
+# done. Nothing waits for more than it needs:
+#  - the check that every source compiles on its own (the unity builds
+#    would hide a source that leans on what another source of its batch
+#    includes) reads only the configured tree, so it starts now; on a fresh
+#    machine it parses every source, a third of all the work, and, last in
+#    the processor's queue, it takes only the cycles the builds and the
+#    tests leave idle;
+#  - the sanitizer tests start when their build is done, beside the
+#    release build (they leave cores idle while they wait for windows and
+#    timers), and the release tests when theirs is done.
 pids=()
 names=()
 logs=()
@@ -86,11 +81,25 @@ run_beside() {
   logs+=("$log")
 }
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+
+phase "each source on its own: started beside the builds"
+run_beside "each source on its own" build-test/standalone.log \
+  nice -n 19 scripts/check-standalone.py build-test -j "$jobs"
+
+phase "sanitizer build"
+build build-test
+# What the include check cannot see: a declaration whose definition a higher
+# layer gives. Read from the objects just built.
+scripts/check-links.py build-test
+phase "sanitizer tests: started beside the release build"
 run_beside "sanitizer tests" build-test/tests.log ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+phase "release build"
+build build-release
+phase "release tests: started"
 run_beside "release tests" build-release/tests.log \
   env GTEST_REPEAT=2 ctest --test-dir build-release --output-on-failure -j "$jobs"
-run_beside "each source on its own" build-test/standalone.log \
-  nice -n 10 scripts/check-standalone.py build-test -j "$jobs"
+
 failed=()
 for i in "${!pids[@]}"; do
   status=0

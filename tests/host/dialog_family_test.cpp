@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DialogProbe.h"
@@ -882,9 +883,50 @@ std::vector<Case> Family() {
     return cases;
 }
 
-TEST_F(DialogFamily, FixedWindow) { runFamily(Fixed, Family()); }
-TEST_F(DialogFamily, ResizableWindow) { runFamily(Resizable, Family()); }
-TEST_F(DialogFamily, LandscapeWindow) { runFamily(Landscape, Family()); }
+// The family runs in a few parts, each in a program of its own, so that no
+// share of the host tests waits on one long test. A part holds whole runs
+// of one application's cases, as they follow each other in the family.
+constexpr int kParts = 4;
+
+std::vector<Case> FamilyPart(int part) {
+    const std::vector<Case> all = Family();
+    std::vector<Case> mine;
+    size_t start = 0;
+    for (size_t i = 1; i <= all.size(); ++i) {
+        if (i < all.size() && all[i].app == all[start].app) continue;
+        // The run [start, i) goes to the part its middle falls in.
+        if (static_cast<int>((start + i) * kParts / (2 * all.size())) == part)
+            mine.insert(mine.end(), all.begin() + start, all.begin() + i);
+        start = i;
+    }
+    return mine;
+}
+
+class DialogFamilyPart : public DialogFamily, public ::testing::WithParamInterface<std::tuple<Mode, int>> {};
+
+TEST_P(DialogFamilyPart, ShowsWhole) {
+    const auto [mode, part] = GetParam();
+    runFamily(mode, FamilyPart(part));
+}
+
+// Every case falls in exactly one part, in the family's order.
+TEST(DialogFamilyParts, HoldEveryCaseOnce) {
+    std::vector<std::string> joined;
+    for (int part = 0; part < kParts; ++part)
+        for (const Case& c : FamilyPart(part)) joined.push_back(c.name);
+    std::vector<std::string> all;
+    for (const Case& c : Family()) all.push_back(c.name);
+    EXPECT_EQ(joined, all);
+}
+
+std::string PartName(const ::testing::TestParamInfo<std::tuple<Mode, int>>& info) {
+    static const char* const names[] = {"Fixed", "Resizable", "Landscape"};
+    return std::string(names[std::get<0>(info.param)]) + "_" + std::to_string(std::get<1>(info.param) + 1) + "of" +
+           std::to_string(kParts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogFamilyPart,
+                         ::testing::Combine(::testing::Values(Fixed, Resizable, Landscape), ::testing::Range(0, kParts)),
+                         PartName);
 
 } // namespace dialog_family_test
-
