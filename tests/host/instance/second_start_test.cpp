@@ -62,6 +62,9 @@ protected:
         QProcess second;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // What is looked at is that it hands over and ends, not what the
+        // platform plugin leaves behind at its end.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         second.setProcessEnvironment(env);
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
