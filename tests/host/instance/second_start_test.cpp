@@ -10,9 +10,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 
 #include <filesystem>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include "host/DialogDriver.h"
 #include "host/HostTestSupport.h"
@@ -52,9 +56,16 @@ public:
             new SingleApplication(argc, argv, "Quandrel");
     }
 
-    // The application goes with its segment, which would outlive the
-    // process.
-    static void TearDownTestSuite() { delete QCoreApplication::instance(); }
+    // The application stays to the end (deleted, it would take the roots of
+    // the windows' cached images with it, which then count as leaks); its
+    // segment, which would outlive the process, is marked for removal once
+    // the last process attached to it has ended.
+    static void TearDownTestSuite() {
+        QSharedMemory probe(SingleApplication::SegmentKey("Quandrel"));
+        const key_t key = ftok(QFile::encodeName(probe.nativeKey()).constData(), 'Q');
+        const int id = key == -1 ? -1 : shmget(key, 0, 0);
+        if (id != -1) shmctl(id, IPC_RMID, nullptr);
+    }
 
 protected:
     // A later start of the program naming path, run to its end.
