@@ -140,7 +140,12 @@ bool GeomWindow::RestoreScreen() {
     const short dy = static_cast<short>(clientRect.top - captureRect.top);
     captureRect = clientRect;
     capture.MoveTo(static_cast<short>(capture.rect.left + dx), static_cast<short>(capture.rect.top + dy));
-    worldWindow->RestoreScreen(&capture, 1);
+    // Only where the screen is being drawn and no window lies in front: the
+    // axes, highlights and mode feedback drawn over the picture afterwards
+    // reach no further, and a copy over the whole view would wipe them where
+    // nothing draws them again (a menu or dialog that covered part of a
+    // chart took its axes and numbers with it when it closed).
+    worldWindow->RestoreScreen(&capture, 0);
     return true;
 }
 

@@ -8,6 +8,10 @@
 #include "GraphRangeDialogsSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/charts/CalcGraphGeomWindow.h"
+#include "apps/charts/CalcGraphModuleWindow.h"
+#include "apps/geometry/GeometryViewWindowDialog.h"
+#include "apps/graphics/SCWorldWindow.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -15,11 +19,13 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/storage/MCSVariables.h"
 #include "host/QuandrelTypedSettings.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitButton.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 
@@ -275,6 +281,101 @@ TEST_F(SpreadsheetApplication, TheGridFillsTheResizableScreen) {
     ASSERT_NO_FATAL_FAILURE(Enter("37"));
     ASSERT_NO_FATAL_FAILURE(Enter("=a1+a2"));
     EXPECT_TRUE(CellShows(QDCellReference(3, 1), "287"));
+}
+
+// A chart of clustered columns below the sheet on the resizable page (the
+// sheet refuses the landscape one), the keypad shown in its own window, so
+// that no keypad comes with a dialog: Q > View Window over part of the
+// chart, then Cancel. The chart shows its axes and numbers as before.
+TEST_F(SpreadsheetApplication, ACancelledViewWindowLeavesTheChartsAxes) {
+    { QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", 1, false); m = 1; }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"3", "5", "2", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* v : {"1", "4", "6", "2"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    // A1:B4 marked with the pen.
+    const KitRect a1 = Read(QDCellReference(1, 1)).cellRect, b4 = Read(QDCellReference(4, 2)).cellRect;
+    ASSERT_NO_FATAL_FAILURE(drag(Centre(a1), Centre(b4)));
+    // A menu entry by the pen: a title on the bar by its text, an item by id.
+    const auto pick = [&](const char* title, unsigned short id) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() &&
+                   VisibleCentre(
+                       [&](KitThing* t) {
+                           auto* b = dynamic_cast<KitMenuButton*>(t);
+                           return b && (title ? b->GetText() && std::string(b->GetText()) == title : b->id == id);
+                       },
+                       &at);
+        })) << "no menu entry " << (title ? title : "") << id;
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+    };
+    ASSERT_NO_FATAL_FAILURE(pick("Graph", 0));
+    ASSERT_NO_FATAL_FAILURE(pick("Column", 0));
+    ASSERT_NO_FATAL_FAILURE(pick(nullptr, 2260));
+    // Where the chart shows its y axis.
+    KitRect area;
+    int axisX = 0;
+    const auto chartShown = [&] {
+        bool shown = false;
+        Parked([&] {
+            auto* w = FindThing<CalcGraphModuleWindow>();
+            if (!w || !w->IsVisible() || !w->geomWindow || !w->geomWindow->worldWindow) return;
+            area = w->geomWindow->clientRect;
+            axisX = w->geomWindow->worldWindow->WorldToScreen(s_point(SCReal(obcd{}), SCReal(obcd{}))).x;
+            shown = true;
+        });
+        return shown;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && chartShown(); }))
+        << "no chart below the sheet";
+    // Q > Keyboard: the keypad shows in its own window, and the dialog finds
+    // it shown.
+    ASSERT_NO_FATAL_FAILURE(pick(nullptr, 1900));
+    ASSERT_NO_FATAL_FAILURE(pick(nullptr, 46));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool on = false;
+        return host_test::OffscreenProgram::settled() && Parked([&] { on = QDKeyboardInstance::IsKeypadOn(); }) && on &&
+               chartShown();
+    })) << "the keypad is not shown";
+    const auto axisPixels = [&](const QImage& shot) {
+        return DarkPixels(shot, KitRect(static_cast<short>(axisX), area.top, static_cast<short>(axisX), area.bottom));
+    };
+    const auto numberPixels = [&](const QImage& shot) {
+        return DarkPixels(shot, KitRect(area.left, area.top, static_cast<short>(axisX - 2), area.bottom));
+    };
+    const QImage before = lcd();
+    ASSERT_GT(axisPixels(before), area.Height() * 3 / 4);
+    ASSERT_GT(numberPixels(before), 10);
+
+    const auto dialogOpen = [] {
+        bool open = false;
+        Parked([&] { open = FindThing<GeometryViewWindowDialog>() != nullptr; });
+        return open;
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(nullptr, 1900));
+    ASSERT_NO_FATAL_FAILURE(pick(nullptr, 1905));
+    KitPoint cancel;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && dialogOpen() && CentreOf(1003, &cancel);
+    })) << "no View Window dialog";
+    ASSERT_NO_FATAL_FAILURE(tap(cancel));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && !dialogOpen() && chartShown();
+    }));
+    QImage after;
+    EXPECT_TRUE(WaitWithEvents(
+        [&] {
+            after = lcd();
+            return axisPixels(after) > area.Height() * 3 / 4 && numberPixels(after) > 10;
+        },
+        3000))
+        << "the axis shows " << axisPixels(after) << " of " << area.Height() << " pixels, the numbers "
+        << numberPixels(after);
+    int changed = 0;
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x) changed += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(changed, 0) << "pixels of the chart that differ from before";
 }
 
 } // namespace spreadsheet_application_test

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,8 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "system/GeometrySetupFlags.h"
 #include "system/SetupFlags.h"
+#include "toolkit/widgets/KitMenu.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDRolloverButton.h"
@@ -586,6 +589,114 @@ TEST_F(ChartWindow, TheViewWindowDialogSetsTheViewInTheSheetsUnits) {
     EXPECT_EQ(Errors(), "Invalid View Window Value");
     EXPECT_EQ(again, "-100..100");
     EXPECT_EQ(view(), before);
+}
+
+// A menu that lay over part of the chart leaves it as it was: the Q menu
+// opened and closed again unused, and Q > View Window, Cancel (with the
+// keypad hidden, and already shown). Axes and numbers stay where they were.
+TEST_F(ChartWindow, MenusAndACancelledViewWindowLeaveTheChartAsItWas) {
+    for (const char* c : {"A1=3", "A2=5", "A3=2", "A4=4", "B1=1", "B2=4", "B3=6", "B4=2"})
+        Put(std::string(c, 2).c_str(), c + 3);
+    CalcGraphModuleWindow* w = Chart(QDCellRange(1, 1, 4, 2));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Chart()->ButtonType(), CalcGraph::TypeColumn);
+    kit->queue->Flush();
+
+    // The Q menu opened by the pen; it lies over the chart's top.
+    const auto openMenu = [&]() -> KitMenuButton* {
+        KitMenuButton* menu = KitMenuEntryOf(frame->Find(1900, 1));
+        if (!menu) return nullptr;
+        kittest::QueueTap(menu);
+        kit->queue->Flush();
+        KitThing* open = menu->subMenu;
+        if (!open || !open->IsVisible()) return nullptr;
+        EXPECT_TRUE(open->fullRect.Overlap(w->geomWindow->clientRect)) << "the menu lies over the chart";
+        return menu;
+    };
+    // One of its items by the pen; steps answer what it opens.
+    const auto choose = [&](unsigned short id, std::vector<std::function<void()>> steps) {
+        KitMenuButton* menu = openMenu();
+        ASSERT_NE(menu, nullptr) << "the Q menu";
+        KitMenuButton* item = nullptr;
+        for (KitThing* c = static_cast<KitThing*>(menu->subMenu)->first; c; c = c->next)
+            if (KitMenuButton* b = KitMenuEntryOf(c); b && b->id == id) item = b;
+        ASSERT_NE(item, nullptr) << id << " in the open menu";
+        gSteps = std::move(steps);
+        gNext = 0;
+        kittest::QueueTap(item);
+        kit->queue->Flush();
+        EXPECT_EQ(gNext, gSteps.size()) << "steps taken";
+    };
+    const auto closedUnused = [&] {
+        KitMenuButton* menu = openMenu();
+        ASSERT_NE(menu, nullptr) << "the Q menu";
+        // A tap on the bar where it shows no title closes the menu.
+        KitThing* bar = menu->parent;
+        ASSERT_NE(bar, nullptr);
+        const short y = static_cast<short>((bar->fullRect.top + bar->fullRect.bottom) / 2);
+        short x = bar->fullRect.right;
+        while (x > bar->fullRect.left && kit->pm->FindLowestThingContaining(bar, KitPoint(x, y)) != bar) --x;
+        while (x > bar->fullRect.left && kit->pm->FindLowestThingContaining(bar, KitPoint(x, y)) == bar) --x;
+        ASSERT_GT(x, menu->fullRect.right) << "room on the bar";
+        kittest::QueueTap(KitPoint(static_cast<short>(x + 3), y));
+        kit->queue->Flush();
+        ASSERT_FALSE(menu->subMenu && static_cast<KitThing*>(menu->subMenu)->IsVisible()) << "the menu closed";
+    };
+    const auto cancelledViewWindow = [&] {
+        choose(1905, {[] {
+                   if (!dynamic_cast<GeometryViewWindowDialog*>(TopDialog())) kittest::failOnIdle();
+                   Tap(1003);
+               }});
+    };
+    struct Case {
+        const char* what;
+        bool keypad;
+        std::function<void()> step;
+    };
+    const Case cases[] = {
+        {"Q menu closed unused", false, closedUnused},
+        {"View Window cancelled", false, cancelledViewWindow},
+        {"View Window cancelled, keypad shown", true, cancelledViewWindow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.keypad && !QDKeyboardInstance::IsKeypadOn()) choose(46, {});
+        ASSERT_EQ(QDKeyboardInstance::IsKeypadOn(), c.keypad);
+        const KitRect area = w->geomWindow->clientRect;
+        const auto picture = [&] {
+            std::vector<uint16_t> p;
+            for (int y = area.top; y <= area.bottom; ++y)
+                for (int x = area.left; x <= area.right; ++x) p.push_back(kit->At(x, y));
+            return p;
+        };
+        // The y axis: black from top to bottom; the numbers: black left of it.
+        const int axisX = Screen(w, s_point(SCReal(obcd{}), SCReal(obcd{}))).x;
+        const auto axisPixels = [&] {
+            int n = 0;
+            for (int y = area.top; y <= area.bottom; ++y) n += kit->At(axisX, y) == 0;
+            return n;
+        };
+        const auto numberPixels = [&] {
+            int n = 0;
+            for (int y = area.top; y <= area.bottom; ++y)
+                for (int x = area.left; x < axisX - 1; ++x) n += kit->At(x, y) == 0;
+            return n;
+        };
+        ASSERT_GT(axisPixels(), area.Height() * 3 / 4);
+        ASSERT_GT(numberPixels(), 10);
+        const std::vector<uint16_t> before = picture();
+        for (const char* round : {"first", "again"}) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(c.step());
+            ASSERT_TRUE(w->geomWindow->clientRect == area);
+            EXPECT_GT(axisPixels(), area.Height() * 3 / 4);
+            EXPECT_GT(numberPixels(), 10);
+            const std::vector<uint16_t> after = picture();
+            int changed = 0;
+            for (size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+            EXPECT_EQ(changed, 0) << "pixels of the chart that differ from before";
+        }
+    }
 }
 
 // Style colours the tapped series; without a selection it asks for one.
