@@ -25,6 +25,7 @@
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/GaussianIntegral.h"
+#include "cas/calculus/InverseCompositions.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
@@ -311,6 +312,12 @@ alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_exp
     alg_expr_node* G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
     if (!G) G = alg_integrate_chain_over_factors(integrand, x);
     if (!G) G = alg_integrate_exponential_companion(integrand, x);
+    if (!G) {
+        if (alg_expr_node* f = alg_expand_inverse_compositions(integrand, x)) {
+            G = im_plain_antiderivative(f, x);
+            alg_delete(f);
+        }
+    }
     return G;
 }
 

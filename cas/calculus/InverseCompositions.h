@@ -1,0 +1,14 @@
+// Functions of inverse functions written algebraically for the integrator:
+// e^(k·w) with w = arsinh(u), arcosh(u) or artanh(u) is (cosh(w) + sinh(w))^k,
+// so e^(arsinh(u)) is u + √(u² + 1); sinh, cosh and tanh of a whole multiple
+// of such a w come from (cosh(w) ± sinh(w))^k; sin, cos and tan of a whole
+// multiple of arcsin(u), arccos(u) or arctan(u) by the multiple-angle
+// formulas (cos(4·arcsin(x)) is 8x⁴ - 8x² + 1). Each is an identity, so
+// the antiderivative of the result is one of the original.
+#pragma once
+
+struct alg_expr_node;
+
+// f (borrowed) with every such composition holding x written so, evaluated;
+// null when f holds none.
+alg_expr_node* alg_expand_inverse_compositions(const alg_expr_node* f, const alg_expr_node* x);
