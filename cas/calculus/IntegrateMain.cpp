@@ -25,7 +25,9 @@
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/GaussianIntegral.h"
+#include "cas/calculus/HyperbolicMoments.h"
 #include "cas/calculus/InverseCompositions.h"
+#include "cas/calculus/ResidueIntegrals.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
@@ -811,6 +813,17 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     alg_expr_node* r = node;
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
+    if (r && r->tag == TAG_INTEGRAL && n == 4) {
+        // Integrals without an elementary antiderivative whose value over
+        // the line or a half line is known.
+        alg_expr_node* value = alg_hyperbolic_moment_integral(r);
+        if (!value) value = alg_residue_line_integral(r);
+        if (value) {
+            alg_delete(r);
+            alg_delete(kept);
+            return value;
+        }
+    }
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
         // What the symbolic methods leave is computed numerically, the error
         // kept to 1E-12 of the value: what it leaves of the ten digits shown
