@@ -301,6 +301,30 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
     return G;
 }
 
+// Whether the exact value v and the numeric value w (both borrowed) agree
+// to the digits the numeric one shows.
+bool im_agrees(const alg_expr_node* v, const alg_expr_node* w) {
+    alg_expr_node* a = alg_approximate(alg_copy(v));
+    alg_expr_node* b = alg_approximate(alg_copy(w));
+    const bool numbers = alg_is_number_tag(a) && alg_is_number_tag(b);
+    bool close = false;
+    if (numbers) {
+        alg_expr_node* d = alg_approximate(alg_expression_minus_expression(alg_copy(a), alg_copy(b)));
+        alg_expr_node* size = alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(b)));
+        alg_expr_node* bound = alg_approximate(alg_expression_times_expression(
+            alg_expression_plus_expression(size, alg_one()), alg_expression_to_power(alg_ten(), alg_from_long(-8))));
+        const int c = alg_is_number_tag(d) && d->tag != TAG_COMPLEX && alg_is_number_tag(bound)
+                          ? alg_numeric_unsigned_compare(d, bound)
+                          : 3;
+        close = c == 0 || c == 2;
+        alg_delete(d);
+        alg_delete(bound);
+    }
+    alg_delete(a);
+    alg_delete(b);
+    return close;
+}
+
 // The antiderivative of an integrand a change of variable gave.
 alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_node* x) {
     return im_antiderivative(f, x, nullptr, nullptr);
@@ -813,16 +837,13 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     alg_expr_node* r = node;
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
+    // Integrals without an elementary antiderivative whose value over the
+    // line or a half line is known; a numeric value, where there is one,
+    // must agree with it.
+    alg_expr_node* known = nullptr;
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
-        // Integrals without an elementary antiderivative whose value over
-        // the line or a half line is known.
-        alg_expr_node* value = alg_hyperbolic_moment_integral(r);
-        if (!value) value = alg_residue_line_integral(r);
-        if (value) {
-            alg_delete(r);
-            alg_delete(kept);
-            return value;
-        }
+        known = alg_hyperbolic_moment_integral(r);
+        if (!known) known = alg_residue_line_integral(r);
     }
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
         // What the symbolic methods leave is computed numerically, the error
@@ -840,10 +861,17 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         } else if (numeric->tag == TAG_INTEGRAL) {
             alg_delete(numeric);
         } else {
+            if (known && im_agrees(known, numeric)) std::swap(known, numeric);
+            alg_delete(known);
             alg_delete(r);
             alg_delete(kept);
             return numeric;
         }
+    }
+    if (known) {
+        alg_delete(r);
+        alg_delete(kept);
+        return known;
     }
     if (r && r->tag == TAG_INTEGRAL) {
         if (kept) {

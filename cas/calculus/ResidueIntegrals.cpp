@@ -377,6 +377,13 @@ alg_expr_node* alg_residue_line_integral(const alg_expr_node* node) {
     OwnedNode imRe, imIm;
     if (!ri_parts(imaginary.get(), &imRe, &imIm) || !ri_tiny(imRe.get()) || !ri_tiny(imIm.get())) return nullptr;
     if (alg_type_is_present(real.get(), TAG_COMPLEX) || alg_type_is_present(real.get(), TAG_ERROR)) return nullptr;
-    OwnedNode share(ri_div(alg_from_long(lines), alg_two()));
-    return alg_simplify(ri_times(share.release(), real.release()));
+    OwnedNode value(alg_evaluate(ri_times(ri_div(alg_from_long(lines), alg_two()), real.release())));
+    // The simplified form where it stays real (it may gather sines and
+    // cosines back into complex exponentials).
+    alg_expr_node* simple = alg_simplify(alg_copy(value.get()));
+    if (alg_type_is_present2(simple, TAG_COMPLEX, TAG_ERROR)) {
+        alg_delete(simple);
+        return value.release();
+    }
+    return simple;
 }
