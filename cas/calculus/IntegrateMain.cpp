@@ -46,6 +46,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
@@ -323,6 +324,29 @@ bool im_agrees(const alg_expr_node* v, const alg_expr_node* w) {
     alg_delete(a);
     alg_delete(b);
     return close;
+}
+
+// The value of an integral over the line or a half line without an
+// elementary antiderivative whose value is known (node borrowed; in
+// decimal mode read exactly), or null. A numeric value, where there is one,
+// must agree with it; in decimal mode it is the answer, its digits proven.
+alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
+    OwnedNode exact(alg_copy(node));
+    if (get_decimal_calc_ok()) exact->first = alg_exact(exact->first);
+    OwnedNode value(alg_hyperbolic_moment_integral(exact.get()));
+    if (!value) value.reset(alg_residue_line_integral(exact.get()));
+    if (!value) return nullptr;
+    obcd tolerance;
+    Cal_setn_OBC(1, &tolerance);
+    Cal_shift_OBC(&tolerance, -12);
+    int status = 0;
+    alg_expr_node* numeric = alg_copy(exact.get());
+    alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
+    OwnedNode check(alg_numeric_integrate(numeric));
+    if (check->tag == TAG_INTEGRAL || (check->tag == TAG_ERROR && alg_contains_error_number(check.get(), 27)))
+        return value.release();
+    if (!im_agrees(value.get(), check.get())) return nullptr;
+    return get_decimal_calc_ok() ? check.release() : value.release();
 }
 
 // The antiderivative of an integrand a change of variable gave.
@@ -738,6 +762,10 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 alg_delete(node);
                 return value;
             }
+            if (alg_expr_node* value = im_known_on_a_line(node)) {
+                alg_delete(node);
+                return value;
+            }
         }
         alg_expr_node* lo = alg_approximate(alg_copy(alg_operand(node, 3)));
         alg_expr_node* hi = alg_approximate(alg_copy(alg_operand(node, 4)));
@@ -837,14 +865,6 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     alg_expr_node* r = node;
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
-    // Integrals without an elementary antiderivative whose value over the
-    // line or a half line is known; a numeric value, where there is one,
-    // must agree with it.
-    alg_expr_node* known = nullptr;
-    if (r && r->tag == TAG_INTEGRAL && n == 4) {
-        known = alg_hyperbolic_moment_integral(r);
-        if (!known) known = alg_residue_line_integral(r);
-    }
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
         // What the symbolic methods leave is computed numerically, the error
         // kept to 1E-12 of the value: what it leaves of the ten digits shown
@@ -861,17 +881,10 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         } else if (numeric->tag == TAG_INTEGRAL) {
             alg_delete(numeric);
         } else {
-            if (known && im_agrees(known, numeric)) std::swap(known, numeric);
-            alg_delete(known);
             alg_delete(r);
             alg_delete(kept);
             return numeric;
         }
-    }
-    if (known) {
-        alg_delete(r);
-        alg_delete(kept);
-        return known;
     }
     if (r && r->tag == TAG_INTEGRAL) {
         if (kept) {

@@ -25,6 +25,7 @@ using namespace castest;
 
 #define INT "\xEE\x53"
 #define ROOT "\xEE\x50"
+#define INV "\xED\xFC"
 
 namespace {
 
@@ -949,5 +950,45 @@ TEST_F(IntegrateTest, AnswersEveryEarlierVersionGave) {
     for (const Case& c : cases) {
         if (c.modes != ComplexOnly) ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
         if (c.modes != RealOnly) ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
+    }
+}
+
+// Guards e^(k·w) for w = arsinh, arcosh or artanh of an expression in x, and
+// sin, cos, tan, sinh, cosh and tanh of whole multiples of inverse
+// functions: written algebraically they integrate (e^(arsinh(u)) is u +
+// √(u² + 1), cos(4·arcsin(x)) a polynomial), where they were left
+// unevaluated; each answer differentiates back to its integrand.
+TEST_F(IntegrateTest, InverseFunctionsUnderExponentialsAndMultipleAngles) {
+    ExpectPrinted({
+        {INT "(" CT_E "^(sinh" INV "(2z)),z)", "z^2+z*(4*z^2+1)^(1/2)/2+ln(abs(8*z+4*(4*z^2+1)^(1/2)))/4", "z^2+z*(4*z^2+1)^(1/2)/2+ln(8*z+4*(4*z^2+1)^(1/2))/4", "z^2+0.5*z*(4*z^2+1)^0.5+0.25*ln(abs(8*z+4*(4*z^2+1)^0.5))", "z^2+0.5*z*(4*z^2+1)^0.5+0.25*ln(8*z+4*(4*z^2+1)^0.5)"},
+        {INT "(" CT_E "^(cosh" INV "(z)),z)", "(z^2+z*(z^2-1)^(1/2)-ln(abs(2*z+2*(z^2-1)^(1/2))))/2", "-2*(z+1)^(5/2)/(15*(z-1)^(1/2))+z^2/2+19*(z+1)^(3/2)*(z-1)^(1/2)/30-8*ln((z+1)^(1/2)+(z-1)^(1/2))/15-7*ln(2*(z+1)^(1/2)+2*(z-1)^(1/2))/15-7*(z+1)^(1/2)*(z-1)^(1/2)/30+8*(z+1)^(1/2)/(15*(z-1)^(1/2))", "0.5*(z^2+z*(z^2-1)^0.5-ln(abs(2*z+2*(z^2-1)^0.5)))", "-0.1333333333*(z+1)^2.5/(z-1)^0.5+0.5*z^2+0.6333333333*(z+1)^1.5*(z-1)^0.5-0.5333333333*ln((z+1)^0.5+(z-1)^0.5)-0.4666666667*ln(2*(z+1)^0.5+2*(z-1)^0.5)-0.2333333333*(z+1)^0.5*(z-1)^0.5+0.5333333333*(z+1)^0.5/(z-1)^0.5"},
+        {INT "(cos(4sin" INV "(x)),x)", "8*x^5/5-8*x^3/3+x", nullptr, "1.6*x^5-2.666666667*x^3+x", nullptr},
+        {INT "(" CT_E "^(-sinh" INV "(x)),x)", "-(x^2-x*(x^2+1)^(1/2)-ln(abs(2*x+2*(x^2+1)^(1/2))))/2", "-(x^2-x*(x^2+1)^(1/2)-ln(2*x+2*(x^2+1)^(1/2)))/2", "-0.5*(x^2-x*(x^2+1)^0.5-ln(abs(2*x+2*(x^2+1)^0.5)))", "-0.5*(x^2-x*(x^2+1)^0.5-ln(2*x+2*(x^2+1)^0.5))"},
+        {INT "(" CT_E "^(2sinh" INV "(x)),x)", "2*x^3/3+2*(x^2+1)^(3/2)/3+x", nullptr, "0.6666666667*x^3+0.6666666667*(x^2+1)^1.5+x", nullptr},
+        {INT "(" CT_E "^(tanh" INV "(x)),x)", "sin^-1(x)-(-x^2+1)^(1/2)", nullptr, "sin^-1(x)-(-x^2+1)^0.5", nullptr},
+        {INT "(x*" CT_E "^(sinh" INV "(x)),x)", "(x^3+x^2*(x^2+1)^(1/2)+(x^2+1)^(1/2))/3", nullptr, "0.3333333333*(x^3+x^2*(x^2+1)^0.5+(x^2+1)^0.5)", nullptr},
+        {INT "(sin(2sin" INV "(x)),x)", "-2*(-x^2+1)^(3/2)/3", nullptr, "-0.6666666667*(-x^2+1)^1.5", nullptr},
+        {INT "(cos(5cos" INV "(x)),x)", "8*x^6/3-5*x^4+5*x^2/2", nullptr, "2.666666667*x^6-5*x^4+2.5*x^2", nullptr},
+        {INT "(cosh(2sinh" INV "(x)),x)", "2*x^3/3+x", nullptr, "0.6666666667*x^3+x", nullptr},
+        {INT "(sinh(3sinh" INV "(x)),x)", "x^4+3*x^2/2", nullptr, "x^4+1.5*x^2", nullptr},
+        {INT "(tanh(2tanh" INV "(x)),x)", "ln(x^2+1)", nullptr, "ln(x^2+1)", nullptr},
+        {INT "(cos(3tan" INV "(x)),x)", "-3*ln(abs(x+(x^2+1)^(1/2)))+4*x/(x^2+1)^(1/2)", "-3*ln(x+(x^2+1)^(1/2))+4*x/(x^2+1)^(1/2)", "-3*ln(abs(x+(x^2+1)^0.5))+4*x/(x^2+1)^0.5", "-3*ln(x+(x^2+1)^0.5)+4*x/(x^2+1)^0.5"},
+        {INT "(2^(sinh" INV "(x)),x)", "int(2^sinh^-1(x),x)", nullptr, "int(2^sinh^-1(x),x)", nullptr},
+    });
+    const struct {
+        const char* f;
+        std::initializer_list<int> tenths;
+    } cases[] = {
+        {CT_E "^(sinh" INV "(2x))", {3, 7, -5}},
+        {CT_E "^(cosh" INV "(x))", {13, 27}},
+        {"cos(4sin" INV "(x))", {3, 7, -5}},
+        {CT_E "^(tanh" INV "(x))", {3, 7, -5}},
+        {"x*" CT_E "^(sinh" INV "(x))", {3, 7, -5}},
+        {"cosh(2sinh" INV "(x))", {3, 7, -5}},
+        {"cos(3tan" INV "(x))", {3, 7, -5}},
+    };
+    for (const auto& c : cases) {
+        ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
+        ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
     }
 }
