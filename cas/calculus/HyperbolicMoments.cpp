@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "cas/algebra/Builders.h"
+#include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/KnownSeries.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
@@ -211,19 +214,13 @@ HmKernel hm_kernel(const std::vector<const alg_expr_node*>& ks, const alg_expr_n
     return r;
 }
 
-// Half lines between the bounds: 1 for [0, inf), -1 for (-inf, 0], 2 for
+// Half lines between the bounds: 1 for [0, inf), 3 for (-inf, 0], 2 for
 // the whole line; negated when the bounds run the other way; 0 otherwise.
 int hm_lines(const alg_expr_node* lo, const alg_expr_node* hi) {
-    auto zero = [](const alg_expr_node* b) { return alg_is_numeric_zero(b) != 0; };
-    auto plus = [](const alg_expr_node* b) { return alg_is_infinity(b) != 0; };
-    auto minus = [](const alg_expr_node* b) { return alg_is_minus_infinity(b) != 0; };
-    if (zero(lo) && plus(hi)) return 1;
-    if (plus(lo) && zero(hi)) return -1;
-    if (minus(lo) && zero(hi)) return 3;
-    if (zero(lo) && minus(hi)) return -3;
-    if (minus(lo) && plus(hi)) return 2;
-    if (plus(lo) && minus(hi)) return -2;
-    return 0;
+    const int lines = alg_half_lines_between(lo, hi);
+    if (lines != 1 && lines != -1) return lines;
+    const bool belowZero = alg_is_minus_infinity(lo) || alg_is_minus_infinity(hi);
+    return belowZero ? 3 * lines : lines;
 }
 
 } // namespace

@@ -10,10 +10,13 @@
 #include "cas/algebra/TrigConversions.h"
 #include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/Derivative.h"
+#include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitMain.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
@@ -280,19 +283,6 @@ bool ri_even(const alg_expr_node* f, const alg_expr_node* x) {
     return alg_is_numeric_zero(d.get());
 }
 
-// Half lines between the bounds: 2 for the whole line, 1 for [0, inf) or
-// (-inf, 0]; negated when the bounds run the other way; 0 otherwise.
-int ri_lines(const alg_expr_node* lo, const alg_expr_node* hi) {
-    auto zero = [](const alg_expr_node* b) { return alg_is_numeric_zero(b) != 0; };
-    auto plus = [](const alg_expr_node* b) { return alg_is_infinity(b) != 0; };
-    auto minus = [](const alg_expr_node* b) { return alg_is_minus_infinity(b) != 0; };
-    if ((zero(lo) && plus(hi)) || (minus(lo) && zero(hi))) return 1;
-    if ((plus(lo) && zero(hi)) || (zero(lo) && minus(hi))) return -1;
-    if (minus(lo) && plus(hi)) return 2;
-    if (plus(lo) && minus(hi)) return -2;
-    return 0;
-}
-
 // The integral of f (borrowed) over the whole line, complex arithmetic on.
 alg_expr_node* ri_line_integral(const alg_expr_node* f, const alg_expr_node* x) {
     OwnedNode expanded(alg_expand(alg_trig_to_exp(alg_copy(f))));
@@ -350,7 +340,7 @@ alg_expr_node* ri_line_integral(const alg_expr_node* f, const alg_expr_node* x) 
 alg_expr_node* alg_residue_line_integral(const alg_expr_node* node) {
     if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
     const alg_expr_node* x = alg_operand(node, 2);
-    const int lines = ri_lines(alg_operand(node, 3), alg_operand(node, 4));
+    const int lines = alg_half_lines_between(alg_operand(node, 3), alg_operand(node, 4));
     const alg_expr_node* f = node->first;
     if (!lines || x->tag != TAG_SYMBOL || alg_type_is_present(f, TAG_COMPLEX)) return nullptr;
     if (!alg_type_is_present3(f, TAG_SIN, TAG_COS, TAG_E)) return nullptr;
