@@ -247,12 +247,26 @@ alg_expr_node* lim_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x,
         alg_delete(above);
         return alg_failure_marker();
     }
-    const bool same = alg_compare(above, below) == 0 && above->tag != TAG_ERROR;
-    alg_delete(below);
-    if (same) return above;
-    // Both sides found: they differ, or one of them has no limit.
+    if (above->tag == TAG_ERROR || below->tag == TAG_ERROR) {
+        // A side without a limit.
+        alg_delete(above);
+        alg_delete(below);
+        return alg_create_error_node(251);
+    }
+    if (alg_compare(above, below) == 0) {
+        alg_delete(below);
+        return above;
+    }
+    // Sides written differently may still agree: their difference decides.
+    const bool infinite = alg_limit_has_infinity(above) || alg_limit_has_infinity(below);
+    alg_expr_node* delta =
+        alg_clean_floats(alg_approximate(alg_expression_minus_expression(alg_copy(above), below)));
+    const bool zero = !infinite && alg_is_numeric_zero(delta);
+    const bool differs = infinite || (alg_is_number_tag(delta) && !zero);
+    alg_delete(delta);
+    if (zero) return above;
     alg_delete(above);
-    return alg_create_error_node(251);
+    return differs ? alg_create_error_node(251) : alg_failure_marker();
 }
 
 } // namespace
