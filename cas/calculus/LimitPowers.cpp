@@ -251,7 +251,19 @@ bool lw_range(const alg_expr_node* u, OwnedNode* lo, OwnedNode* hi) {
 // The sign of u where it stays away from 0 (its bounds both above or both
 // below a margin that decimal constants cannot reach by rounding): 1 or -1;
 // 0 where it may come near 0 or its bounds are not known.
-int lw_sign_away_from_zero(const alg_expr_node* u) {
+int lw_sign_away_from_zero(const alg_expr_node* u, const alg_expr_node* x) {
+    // In complex mode other symbols may stand for complex numbers, whose
+    // sines are not bounded.
+    struct Walk {
+        static bool onlyX(const alg_expr_node* e, const alg_expr_node* x) {
+            if (e->tag == TAG_SYMBOL) return alg_are_same(e, x);
+            if (alg_is_leaf(e)) return true;
+            for (int i = 1; i <= e->count; ++i)
+                if (!onlyX(alg_operand(e, i), x)) return false;
+            return true;
+        }
+    };
+    if (get_complex_result_ok() && !Walk::onlyX(u, x)) return 0;
     OwnedNode lo, hi;
     if (!lw_range(u, &lo, &hi)) return 0;
     OwnedNode margin(alg_expression_to_power(alg_ten(), alg_from_long(-10)));
@@ -267,14 +279,14 @@ int lw_sign_away_from_zero(const alg_expr_node* u) {
 // A base such as 2 + cos(x) stays between two positive numbers, so its
 // logarithm is bounded and under an exponent tending to 0 the power tends
 // to 1, though the base itself may keep oscillating.
-bool lw_bounded_above_zero(const alg_expr_node* u) {
-    return alg_type_is_present2(u, TAG_SIN, TAG_COS) && lw_sign_away_from_zero(u) == 1;
+bool lw_bounded_above_zero(const alg_expr_node* u, const alg_expr_node* x) {
+    return alg_type_is_present2(u, TAG_SIN, TAG_COS) && lw_sign_away_from_zero(u, x) == 1;
 }
 
 // The sign of u^k (k a real number) where u stays away from 0; 0 where it
 // may not, or where a negative u has no real power k.
-int lw_power_sign_away_from_zero(const alg_expr_node* u, const alg_expr_node* k) {
-    const int sign = lw_sign_away_from_zero(u);
+int lw_power_sign_away_from_zero(const alg_expr_node* u, const alg_expr_node* k, const alg_expr_node* x) {
+    const int sign = lw_sign_away_from_zero(u, x);
     if (sign >= 0) return sign;
     const bool whole = k->tag == TAG_INTEGER;
     const bool oddRoot = k->tag == TAG_RATIONAL && !get_complex_result_ok() && !lw_even_denominator(k);
@@ -332,7 +344,7 @@ alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node
     // beside a vanishing factor and keeps the sign of an infinite one.
     if (!eInf && !eZero && lw_is_real_number(e) && alg_has_cos_or_sin_infinity(b) &&
         !alg_type_is_present(a, TAG_COMPLEX) && !alg_type_is_present(d, TAG_COMPLEX)) {
-        if (const int sign = lw_power_sign_away_from_zero(u, e)) {
+        if (const int sign = lw_power_sign_away_from_zero(u, e, x)) {
             alg_delete(b);
             alg_delete(e);
             alg_expr_node* marker = alg_create_unary(TAG_SIN, alg_infinity());
@@ -340,7 +352,7 @@ alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node
             return done(marker);
         }
     }
-    if (eZero && lw_bounded_above_zero(u)) {
+    if (eZero && lw_bounded_above_zero(u, x)) {
         alg_delete(b);
         alg_delete(e);
         return done(alg_one());

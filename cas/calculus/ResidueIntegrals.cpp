@@ -180,7 +180,8 @@ bool ri_poles(const alg_expr_node* q, const alg_expr_node* x, int d, std::vector
         const alg_expr_node* eq = alg_operand(solutions.get(), i);
         if (eq->tag != TAG_EQUAL || eq->count != 2 || alg_compare(eq->first, x) != 0) return false;
         const alg_expr_node* p = alg_operand(eq, 2);
-        if (alg_is_present(x, p) || alg_type_is_present(p, TAG_SYMBOL) || ri_side(p) == 2) return false;
+        // Exact roots only: decimals would stand in an exact answer.
+        if (alg_is_present(x, p) || alg_type_is_present2(p, TAG_SYMBOL, TAG_REAL) || ri_side(p) == 2) return false;
         // The order: the first derivative of q that does not vanish there.
         RiPole pole;
         pole.p.reset(alg_copy(p));
