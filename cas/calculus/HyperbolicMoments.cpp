@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/KnownSeries.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
@@ -16,6 +18,7 @@
 #include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Degree.h"
 
 namespace {
 
@@ -223,15 +226,9 @@ int hm_lines(const alg_expr_node* lo, const alg_expr_node* hi) {
     return belowZero ? 3 * lines : lines;
 }
 
-} // namespace
-
-alg_expr_node* alg_hyperbolic_moment_integral(const alg_expr_node* node) {
-    if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
-    const alg_expr_node* x = alg_operand(node, 2);
-    const int lines = hm_lines(alg_operand(node, 3), alg_operand(node, 4));
-    if (!lines || x->tag != TAG_SYMBOL) return nullptr;
+// The value for an integrand c·x^m·K(a·x) (node borrowed), or null.
+alg_expr_node* hm_monomial_integral(const alg_expr_node* node, const alg_expr_node* x, int lines) {
     const alg_expr_node* f = node->first;
-    if (!alg_type_is_present3(f, TAG_COSH, TAG_SINH, TAG_E) || alg_type_is_present(f, TAG_COMPLEX)) return nullptr;
     // f = c·x^m·(the kernel's factors).
     OwnedNode c(alg_one());
     int m = 0;
@@ -282,4 +279,58 @@ alg_expr_node* alg_hyperbolic_moment_integral(const alg_expr_node* node) {
     alg_expr_node* v = hm_div(h.release(), hm_times(alg_from_long(k.factorDenominator), hm_pow(a.release(), m + 1)));
     v = hm_times(c.release(), hm_times(alg_from_long(lines < 0 ? -lineFactor : lineFactor), v));
     return alg_evaluate(v);
+}
+
+// The terms of f (borrowed) when f is a sum, or a product with polynomial
+// factors that are sums ((x² + 1)/cosh(x)², (x + 1)²·e^x/(1 + e^x)²): those
+// factors expanded and spread over the rest, each term evaluated; empty
+// otherwise.
+OwnedNodes hm_terms(const alg_expr_node* f, const alg_expr_node* x) {
+    OwnedNodes terms;
+    if (f->tag == TAG_PLUS) {
+        for (int i = 1; i <= f->count; ++i) terms.push(alg_copy(alg_operand(f, i)));
+        return terms;
+    }
+    if (f->tag != TAG_TIMES) return terms;
+    OwnedNode polynomial(alg_one());
+    OwnedNode rest(alg_one());
+    bool found = false;
+    for (int i = 1; i <= f->count; ++i) {
+        const alg_expr_node* op = alg_operand(f, i);
+        const bool sum = alg_is_present(x, op) && alg_type_is_present(op, TAG_PLUS) && alg_is_polynomial(op, x);
+        OwnedNode& into = sum ? polynomial : rest;
+        into.reset(hm_times(into.release(), alg_copy(op)));
+        found = found || sum;
+    }
+    // Beyond the highest moment no term has a value: spare the expansion.
+    if (!found || alg_recursive_degree(polynomial.get(), x, 1) > kMaxMoment) return terms;
+    OwnedNode expanded(alg_expand(polynomial.release()));
+    if (expanded->tag != TAG_PLUS || expanded->count > kMaxMoment + 1) return terms;
+    for (int i = 1; i <= expanded->count; ++i)
+        terms.push(alg_evaluate(hm_times(alg_copy(alg_operand(expanded.get(), i)), alg_copy(rest.get()))));
+    return terms;
+}
+
+} // namespace
+
+alg_expr_node* alg_hyperbolic_moment_integral(const alg_expr_node* node) {
+    if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
+    const alg_expr_node* x = alg_operand(node, 2);
+    const int lines = hm_lines(alg_operand(node, 3), alg_operand(node, 4));
+    if (!lines || x->tag != TAG_SYMBOL) return nullptr;
+    const alg_expr_node* f = node->first;
+    if (!alg_type_is_present3(f, TAG_COSH, TAG_SINH, TAG_E) || alg_type_is_present(f, TAG_COMPLEX)) return nullptr;
+    OwnedNodes terms = hm_terms(f, x);
+    if (terms.size() == 0) return hm_monomial_integral(node, x, lines);
+    // A sum of moments: each must have its value.
+    OwnedNode one(alg_copy(node));
+    OwnedNode sum(alg_zero());
+    for (size_t i = 0; i < terms.size(); ++i) {
+        alg_delete(one->first);
+        one->first = terms.release(i);
+        alg_expr_node* v = hm_monomial_integral(one.get(), x, lines);
+        if (!v) return nullptr;
+        sum.reset(alg_expression_plus_expression(sum.release(), v));
+    }
+    return alg_evaluate(sum.release());
 }

@@ -13,7 +13,8 @@
 struct alg_expr_node;
 
 // The value of the definite integral node (borrowed) when its integrand is
-// c·x^m·K(a·x) as above (c and a free of x, a a nonzero real number) and its
-// bounds run over the whole line or a half line from 0 (either way round);
-// null for any other integral.
+// c·x^m·K(a·x) as above (c and a free of x, a a nonzero real number), or a
+// sum of such terms (a polynomial times K among them), and its bounds run
+// over the whole line or a half line from 0 (either way round); null for any
+// other integral.
 alg_expr_node* alg_hyperbolic_moment_integral(const alg_expr_node* node);

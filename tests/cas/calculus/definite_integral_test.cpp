@@ -341,6 +341,25 @@ TEST_F(DefiniteIntegralTest, MomentsOfHyperbolicKernels) {
     });
 }
 
+// Guards polynomials times a kernel, and sums of kernel moments: each term
+// is a moment, the value their sum (odd terms over the line drop out). One
+// term without a value (x/cosh(x) on a half line, 1/sinh(x) over the line)
+// leaves the whole integral as it was.
+TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
+    ExpectPrinted({
+        {INT "((x^2+1)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
+        {INT "((x+1)^4/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "7*pi^4/120+pi^2+2", nullptr, "17.55180138", nullptr},
+        {INT "((x+1)^2*" CT_E "^x/(1+" CT_E "^x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/3+1", nullptr, "4.289868134", nullptr},
+        {INT "((x^3-2x)/sinh(x),x,0," CT_INF ")", "pi^4/8-pi^2/2", nullptr, "7.241334179", nullptr},
+        {INT "((x^3+x)/(" CT_E "^x-1),x,0," CT_INF ")", "pi^4/15+pi^2/6", nullptr, "8.138873469", nullptr},
+        {INT "(x^2/cosh(x)^2+x/sinh(x),x,-" CT_INF "," CT_INF ")", "2*pi^2/3", nullptr, "6.579736267", nullptr},
+        {INT "((x^2+y)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "2*y+pi^2/6", nullptr, "2*y+1.644934067", nullptr},
+        {INT "((x^2+x)/cosh(x),x,0," CT_INF ")", "int((x^2+x)/cosh(x),x,0,inf)", nullptr, "int((x^2+x)/cosh(x),x,0,inf)", nullptr},
+        {INT "((x+1)/sinh(x),x,-" CT_INF "," CT_INF ")", "int((x+1)/sinh(x),x,-inf,inf)", nullptr, "int((x+1)/sinh(x),x,-inf,inf)", nullptr},
+        {INT "((x+1)^2000/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr, "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr},
+    });
+}
+
 // Guards integrals over the line of rational functions times cos and sin
 // (by residues, a removable pole on the line included) and of polynomials
 // times Gaussians, which came out as decimals in exact mode. A pole where
