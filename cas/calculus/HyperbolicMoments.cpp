@@ -311,16 +311,54 @@ OwnedNodes hm_terms(const alg_expr_node* f, const alg_expr_node* x) {
     return terms;
 }
 
-} // namespace
+// The first cosh or sinh in e (borrowed) whose argument holds x; null when
+// there is none.
+const alg_expr_node* hm_first_hyperbolic(const alg_expr_node* e, const alg_expr_node* x) {
+    if (alg_is_leaf(e) || !alg_is_present(x, e)) return nullptr;
+    if ((e->tag == TAG_COSH || e->tag == TAG_SINH) && e->count == 1) return e;
+    if (const alg_expr_node* h = hm_first_hyperbolic(e->first, x)) return h;
+    for (const alg_link_node* c = e->rest; c; c = c->next)
+        if (const alg_expr_node* h = hm_first_hyperbolic(c->operand, x)) return h;
+    return nullptr;
+}
 
-alg_expr_node* alg_hyperbolic_moment_integral(const alg_expr_node* node) {
-    if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
-    const alg_expr_node* x = alg_operand(node, 2);
-    const int lines = hm_lines(alg_operand(node, 3), alg_operand(node, 4));
-    if (!lines || x->tag != TAG_SYMBOL) return nullptr;
-    const alg_expr_node* f = node->first;
-    if (!alg_type_is_present3(f, TAG_COSH, TAG_SINH, TAG_E) || alg_type_is_present(f, TAG_COMPLEX)) return nullptr;
-    OwnedNodes terms = hm_terms(f, x);
+// u (borrowed) at x = at, evaluated.
+alg_expr_node* hm_at(const alg_expr_node* u, const alg_expr_node* x, alg_expr_node* at) {
+    alg_expr_node* v = alg_copy(u);
+    alg_simple_subst_and_eval(&v, x, at);
+    alg_delete(at);
+    return v;
+}
+
+// f (borrowed) with x moved by the real number that takes the argument
+// a·x + b of its first cosh or sinh to a·x (x^2/cosh(x - 1)^2 becomes
+// (x + 1)^2/cosh(x)^2, whose integral over the line is the same); null when
+// there is no such shift.
+alg_expr_node* hm_shifted(const alg_expr_node* f, const alg_expr_node* x) {
+    const alg_expr_node* h = hm_first_hyperbolic(f, x);
+    if (!h) return nullptr;
+    const alg_expr_node* u = h->first;
+    OwnedNode b(hm_at(u, x, alg_zero()));
+    OwnedNode a(alg_evaluate(alg_expression_minus_expression(hm_at(u, x, alg_one()), alg_copy(b.get()))));
+    if (alg_is_numeric_zero(b.get()) || alg_is_present(x, a.get()) || alg_type_is_present(b.get(), TAG_SYMBOL) ||
+        alg_type_is_present(a.get(), TAG_SYMBOL) || alg_is_numeric_zero(a.get()))
+        return nullptr;
+    OwnedNode line(alg_evaluate(alg_expression_minus_expression(
+        alg_copy(u), alg_expression_plus_expression(hm_times(alg_copy(a.get()), alg_copy(x)), alg_copy(b.get())))));
+    OwnedNode approx(alg_approximate(alg_copy(b.get())));
+    if (!alg_is_numeric_zero(line.get()) || !alg_is_number_tag(approx.get()) || approx->tag == TAG_COMPLEX)
+        return nullptr;
+    alg_expr_node* moved = alg_evaluate(
+        alg_expression_minus_expression(alg_copy(x), hm_div(b.release(), a.release())));
+    alg_expr_node* g = alg_copy(f);
+    alg_simple_subst_and_eval(&g, x, moved);
+    alg_delete(moved);
+    return g;
+}
+
+// The value for the integrand in node (borrowed): a sum of moments, or one.
+alg_expr_node* hm_integral(const alg_expr_node* node, const alg_expr_node* x, int lines) {
+    OwnedNodes terms = hm_terms(node->first, x);
     if (terms.size() == 0) return hm_monomial_integral(node, x, lines);
     // A sum of moments: each must have its value.
     OwnedNode one(alg_copy(node));
@@ -333,4 +371,24 @@ alg_expr_node* alg_hyperbolic_moment_integral(const alg_expr_node* node) {
         sum.reset(alg_expression_plus_expression(sum.release(), v));
     }
     return alg_evaluate(sum.release());
+}
+
+} // namespace
+
+alg_expr_node* alg_hyperbolic_moment_integral(const alg_expr_node* node) {
+    if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
+    const alg_expr_node* x = alg_operand(node, 2);
+    const int lines = hm_lines(alg_operand(node, 3), alg_operand(node, 4));
+    if (!lines || x->tag != TAG_SYMBOL) return nullptr;
+    const alg_expr_node* f = node->first;
+    if (!alg_type_is_present3(f, TAG_COSH, TAG_SINH, TAG_E) || alg_type_is_present(f, TAG_COMPLEX)) return nullptr;
+    if (alg_expr_node* v = hm_integral(node, x, lines)) return v;
+    // Over the whole line a shift of x changes nothing.
+    if (lines != 2 && lines != -2) return nullptr;
+    alg_expr_node* g = hm_shifted(f, x);
+    if (!g) return nullptr;
+    OwnedNode moved(alg_copy(node));
+    alg_delete(moved->first);
+    moved->first = g;
+    return hm_integral(moved.get(), x, lines);
 }

@@ -342,9 +342,10 @@ TEST_F(DefiniteIntegralTest, MomentsOfHyperbolicKernels) {
 }
 
 // Guards polynomials times a kernel, and sums of kernel moments: each term
-// is a moment, the value their sum (odd terms over the line drop out). One
+// is a moment, the value their sum (odd terms over the line drop out); over
+// the whole line a kernel of a shifted argument is moved back first. One
 // term without a value (x/cosh(x) on a half line, 1/sinh(x) over the line)
-// leaves the whole integral as it was.
+// leaves the whole integral as it was, and so does a shift on a half line.
 TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
     ExpectPrinted({
         {INT "((x^2+1)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
@@ -356,6 +357,12 @@ TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
         {INT "((x^2+y)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "2*y+pi^2/6", nullptr, "2*y+1.644934067", nullptr},
         {INT "((x^2+x)/cosh(x),x,0," CT_INF ")", "int((x^2+x)/cosh(x),x,0,inf)", nullptr, "int((x^2+x)/cosh(x),x,0,inf)", nullptr},
         {INT "((x+1)/sinh(x),x,-" CT_INF "," CT_INF ")", "int((x+1)/sinh(x),x,-inf,inf)", nullptr, "int((x+1)/sinh(x),x,-inf,inf)", nullptr},
+        {INT "(x^2/cosh(x-1)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
+        {INT "(x^2/(1+cosh(x-2)),x,-" CT_INF "," CT_INF ")", "2*pi^2/3+8", nullptr, "14.57973627", nullptr},
+        {INT "(1/cosh(3-x),x,-" CT_INF "," CT_INF ")", "pi", nullptr, "3.141592654", nullptr},
+        {INT "((x+1)/sinh(x+1),x,-" CT_INF "," CT_INF ")", "pi^2/2", nullptr, "4.934802201", nullptr},
+        {INT "(x/sinh(2x+1),x,-" CT_INF "," CT_INF ")", "int(x/sinh(2*x+1),x,-inf,inf)", nullptr, "int(x/sinh(2*x+1),x,-inf,inf)", nullptr},
+        {INT "(x^2/cosh(x-1)^2,x,0," CT_INF ")", "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr, "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr},
         {INT "((x+1)^2000/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr, "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr},
     });
 }
