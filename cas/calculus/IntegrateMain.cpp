@@ -357,12 +357,17 @@ alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_no
 // What is tried once the search has found nothing or run out of its
 // budget: the changes of variable it misses, then two product forms that
 // integration by parts reaches only after its other splits of the product
-// (which can spend the whole budget first).
-alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_expr_node* x) {
+// (which can spend the whole budget first). For a definite integral (node)
+// in real mode, inverse functions are written algebraically only where the
+// integrand is real over the whole interval.
+alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_expr_node* x,
+                                   const alg_expr_node* node) {
     alg_expr_node* G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
     if (!G) G = alg_integrate_chain_over_factors(integrand, x);
     if (!G) G = alg_integrate_exponential_companion(integrand, x);
-    if (!G) {
+    const bool definite = node && node->tag == TAG_INTEGRAL && node->count == 4;
+    if (!G && (!definite || get_complex_result_ok() ||
+               alg_inverse_arguments_real_between(integrand, x, alg_operand(node, 3), alg_operand(node, 4)))) {
         if (alg_expr_node* f = alg_expand_inverse_compositions(integrand, x)) {
             G = im_plain_antiderivative(f, x);
             alg_delete(f);
@@ -393,7 +398,7 @@ alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x,
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);
     if (!G) G = im_antiderivative(integrand, x, A, node);
-    if (!G && (!A || int_is_zero(*A))) G = im_after_the_search(integrand, x);
+    if (!G && (!A || int_is_zero(*A))) G = im_after_the_search(integrand, x, node);
     if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
     alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
     if (H || G) {
@@ -458,7 +463,7 @@ alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const 
     bool exhausted = false;
     alg_expr_node* G = im_within_budget([&] { return im_search(integrand, x, A, node); }, true, &exhausted);
     if (!exhausted || (A && !int_is_zero(*A))) return G;
-    return im_within_budget([&] { return im_after_the_search(integrand, x); }, false, &exhausted);
+    return im_within_budget([&] { return im_after_the_search(integrand, x, node); }, false, &exhausted);
 }
 
 bool im_is_signed_real(const alg_expr_node* b, int sign) {

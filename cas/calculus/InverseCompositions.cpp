@@ -3,6 +3,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/TrigExpand.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
@@ -143,7 +144,68 @@ alg_expr_node* ic_rewrite(alg_expr_node* e, const alg_expr_node* x, bool* change
     return e;
 }
 
+// u (borrowed) at x = at (borrowed), evaluated and approximated.
+alg_expr_node* ic_at(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* at) {
+    alg_expr_node* v = alg_copy(u);
+    alg_simple_subst_and_eval(&v, x, at);
+    return alg_approximate(v);
+}
+
+// Whether v (borrowed, a value of the argument) lies in the real domain of
+// the inverse function tag.
+bool ic_in_domain(int tag, const alg_expr_node* v) {
+    if (alg_is_infinity(v)) return tag == TAG_ARCCOSH;
+    if (!alg_is_number_tag(v) || v->tag == TAG_COMPLEX) return false;
+    OwnedNode one(alg_one());
+    OwnedNode minusOne(alg_minus_one());
+    const int above = alg_numeric_compare(v, minusOne.get()); // 0 or 1: v >= -1
+    const int below = alg_numeric_compare(v, one.get());      // 0 or 2: v <= 1
+    if (tag == TAG_ARCCOSH) return below == 0 || below == 1;
+    return (above == 0 || above == 1) && (below == 0 || below == 2);
+}
+
+// Whether each bounded inverse function in e (borrowed) has a linear
+// argument inside its domain at lo and at hi.
+bool ic_real_between(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* lo,
+                     const alg_expr_node* hi) {
+    if (alg_is_leaf(e) || !alg_is_present(x, e)) return true;
+    if (!ic_real_between(e->first, x, lo, hi)) return false;
+    for (const alg_link_node* c = e->rest; c; c = c->next)
+        if (!ic_real_between(c->operand, x, lo, hi)) return false;
+    const bool bounded = e->tag == TAG_ARCSIN || e->tag == TAG_ARCCOS || e->tag == TAG_ARCTANH || e->tag == TAG_ARCCOSH;
+    if (!bounded || e->count != 1) return true;
+    const alg_expr_node* u = e->first;
+    // Linear: u - (u(1) - u(0))·x - u(0) is 0, so the values at the bounds
+    // enclose all the others.
+    OwnedNode zero(alg_zero());
+    OwnedNode one(alg_one());
+    OwnedNode b(alg_copy(u));
+    {
+        alg_expr_node* p = b.release();
+        alg_simple_subst_and_eval(&p, x, zero.get());
+        b.reset(p);
+    }
+    OwnedNode a(alg_copy(u));
+    {
+        alg_expr_node* p = a.release();
+        alg_simple_subst_and_eval(&p, x, one.get());
+        a.reset(alg_evaluate(alg_expression_minus_expression(p, alg_copy(b.get()))));
+    }
+    OwnedNode rest(alg_evaluate(alg_expression_minus_expression(
+        alg_copy(u), alg_expression_plus_expression(alg_expression_times_expression(a.release(), alg_copy(x)),
+                                                    b.release()))));
+    if (!alg_is_numeric_zero(rest.get())) return false;
+    OwnedNode atLo(ic_at(u, x, lo));
+    OwnedNode atHi(ic_at(u, x, hi));
+    return ic_in_domain(e->tag, atLo.get()) && ic_in_domain(e->tag, atHi.get());
+}
+
 } // namespace
+
+bool alg_inverse_arguments_real_between(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* lo,
+                                        const alg_expr_node* hi) {
+    return ic_real_between(f, x, lo, hi);
+}
 
 alg_expr_node* alg_expand_inverse_compositions(const alg_expr_node* f, const alg_expr_node* x) {
     if (!alg_type_is_present3(f, TAG_ARCSINH, TAG_ARCCOSH, TAG_ARCTANH) &&

@@ -12,3 +12,12 @@ struct alg_expr_node;
 // f (borrowed) with every such composition holding x written so, evaluated;
 // null when f holds none.
 alg_expr_node* alg_expand_inverse_compositions(const alg_expr_node* f, const alg_expr_node* x);
+
+// Whether, in real mode, the inverse functions of f (borrowed) with a
+// bounded real domain (arcsin, arccos, artanh, arcosh) have their arguments
+// in it for every x between lo and hi, which the rewritten integrand does
+// not show (cos(4·arcsin(x)) is a polynomial beyond 1 too). Only arguments
+// linear in x are judged, by their values at the bounds; any other answers
+// false.
+bool alg_inverse_arguments_real_between(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* lo,
+                                        const alg_expr_node* hi);

@@ -992,3 +992,20 @@ TEST_F(IntegrateTest, InverseFunctionsUnderExponentialsAndMultipleAngles) {
         ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
     }
 }
+
+// Guards definite integrals of inverse functions written algebraically: in
+// real mode the rewritten integrand (a polynomial for cos(4·arcsin(x)), a
+// root beside e^(arcosh(x))) has values where the original has none, so an
+// interval reaching outside the inverse function's domain keeps the
+// integral as it was (it came out 0 and 478/15), while complex mode and
+// intervals inside the domain answer exactly.
+TEST_F(IntegrateTest, InverseFunctionsWrittenAlgebraicallyOverAnInterval) {
+    ExpectPrinted({
+        {INT "(" CT_E "^(cosh" INV "(x)),x,-1,1)", "int(e^cosh^-1(x),x,-1,1)", "pi*i/2", "int(2.718281828^cosh^-1(x),x,-1,1)", "1.570796327*i"},
+        {INT "(cos(4sin" INV "(x)),x,0,2)", "int(cos(4*sin^-1(x)),x,0,2)", "478/15", "int(cos(4*sin^-1(x)),x,0,2)", "31.86666667"},
+        {INT "(cos(4sin" INV "(x/2)),x,-2,2)", "-4/15", nullptr, "-0.2666666667", nullptr},
+        {INT "(" CT_E "^(tanh" INV "(x)),x,0,1)", "pi/2+1", nullptr, "2.570796327", nullptr},
+        {INT "(" CT_E "^(2tanh" INV "(x)),x,0,1)", "inf", nullptr, "inf", nullptr},
+        {INT "(" CT_E "^(cosh" INV "(x)),x,1,2)", "-ln(2*3^(1/2)+4)/2+ln(2)/2+3^(1/2)+3/2", "-8*ln(3^(1/2)+1)/15-7*ln(2*3^(1/2)+2)/15+29*ln(2)/30+3^(1/2)+3/2", "2.573571859", nullptr},
+    });
+}
