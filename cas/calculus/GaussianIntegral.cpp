@@ -7,11 +7,7 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 
-namespace {
-
-// Half lines between the bounds: 1 for [0, inf) or (-inf, 0], 2 for the
-// whole line, negative when the bounds run the other way; 0 otherwise.
-int gi_half_lines(const alg_expr_node* lo, const alg_expr_node* hi) {
+int alg_half_lines_between(const alg_expr_node* lo, const alg_expr_node* hi) {
     auto zero = [](const alg_expr_node* b) { return alg_is_numeric_zero(b) != 0; };
     auto plus = [](const alg_expr_node* b) { return alg_is_infinity(b) != 0; };
     auto minus = [](const alg_expr_node* b) { return alg_is_minus_infinity(b) != 0; };
@@ -21,6 +17,8 @@ int gi_half_lines(const alg_expr_node* lo, const alg_expr_node* hi) {
     if (plus(lo) && minus(hi)) return -2;
     return 0;
 }
+
+namespace {
 
 // a of e^(-a*x^2) (borrowed) when a is free of x and known to be
 // positive; null otherwise.
@@ -47,7 +45,7 @@ alg_expr_node* gi_rate(const alg_expr_node* power, const alg_expr_node* x) {
 alg_expr_node* alg_gaussian_integral(const alg_expr_node* node) {
     if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
     const alg_expr_node* x = alg_operand(node, 2);
-    const int lines = gi_half_lines(alg_operand(node, 3), alg_operand(node, 4));
+    const int lines = alg_half_lines_between(alg_operand(node, 3), alg_operand(node, 4));
     if (!lines || x->tag != TAG_SYMBOL) return nullptr;
     const alg_expr_node* f = node->first;
     const alg_expr_node* power = f;

@@ -10,3 +10,8 @@ struct alg_expr_node;
 // line twice that; bounds the other way round change the sign (node
 // borrowed). Null for any other integral.
 alg_expr_node* alg_gaussian_integral(const alg_expr_node* node);
+
+// Half lines between the bounds (borrowed): 1 for [0, inf) or (-inf, 0], 2
+// for the whole line, negative when the bounds run the other way; 0 for any
+// other interval.
+int alg_half_lines_between(const alg_expr_node* lo, const alg_expr_node* hi);

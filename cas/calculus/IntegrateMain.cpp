@@ -25,6 +25,9 @@
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/GaussianIntegral.h"
+#include "cas/calculus/HyperbolicMoments.h"
+#include "cas/calculus/InverseCompositions.h"
+#include "cas/calculus/ResidueIntegrals.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
@@ -43,6 +46,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
@@ -298,6 +302,53 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
     return G;
 }
 
+// Whether the exact value v and the numeric value w (both borrowed) agree
+// to the digits the numeric one shows.
+bool im_agrees(const alg_expr_node* v, const alg_expr_node* w) {
+    alg_expr_node* a = alg_approximate(alg_copy(v));
+    alg_expr_node* b = alg_approximate(alg_copy(w));
+    const bool numbers = alg_is_number_tag(a) && alg_is_number_tag(b);
+    bool close = false;
+    if (numbers) {
+        alg_expr_node* d = alg_approximate(alg_expression_minus_expression(alg_copy(a), alg_copy(b)));
+        alg_expr_node* size = alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(b)));
+        alg_expr_node* bound = alg_approximate(alg_expression_times_expression(
+            alg_expression_plus_expression(size, alg_one()), alg_expression_to_power(alg_ten(), alg_from_long(-8))));
+        const int c = alg_is_number_tag(d) && d->tag != TAG_COMPLEX && alg_is_number_tag(bound)
+                          ? alg_numeric_unsigned_compare(d, bound)
+                          : 3;
+        close = c == 0 || c == 2;
+        alg_delete(d);
+        alg_delete(bound);
+    }
+    alg_delete(a);
+    alg_delete(b);
+    return close;
+}
+
+// The value of an integral over the line or a half line without an
+// elementary antiderivative whose value is known (node borrowed; in
+// decimal mode read exactly), or null. A numeric value, where there is one,
+// must agree with it; in decimal mode it is the answer, its digits proven.
+alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
+    OwnedNode exact(alg_copy(node));
+    if (get_decimal_calc_ok()) exact->first = alg_exact(exact->first);
+    OwnedNode value(alg_hyperbolic_moment_integral(exact.get()));
+    if (!value) value.reset(alg_residue_line_integral(exact.get()));
+    if (!value) return nullptr;
+    obcd tolerance;
+    Cal_setn_OBC(1, &tolerance);
+    Cal_shift_OBC(&tolerance, -12);
+    int status = 0;
+    alg_expr_node* numeric = alg_copy(exact.get());
+    alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
+    OwnedNode check(alg_numeric_integrate(numeric));
+    if (check->tag == TAG_INTEGRAL || (check->tag == TAG_ERROR && alg_contains_error_number(check.get(), 27)))
+        return value.release();
+    if (!im_agrees(value.get(), check.get())) return nullptr;
+    return get_decimal_calc_ok() ? check.release() : value.release();
+}
+
 // The antiderivative of an integrand a change of variable gave.
 alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_node* x) {
     return im_antiderivative(f, x, nullptr, nullptr);
@@ -306,11 +357,22 @@ alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_no
 // What is tried once the search has found nothing or run out of its
 // budget: the changes of variable it misses, then two product forms that
 // integration by parts reaches only after its other splits of the product
-// (which can spend the whole budget first).
-alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_expr_node* x) {
+// (which can spend the whole budget first). For a definite integral (node)
+// in real mode, inverse functions are written algebraically only where the
+// integrand is real over the whole interval.
+alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_expr_node* x,
+                                   const alg_expr_node* node) {
     alg_expr_node* G = alg_integrate_by_change_of_variable(integrand, x, im_plain_antiderivative);
     if (!G) G = alg_integrate_chain_over_factors(integrand, x);
     if (!G) G = alg_integrate_exponential_companion(integrand, x);
+    const bool definite = node && node->tag == TAG_INTEGRAL && node->count == 4;
+    if (!G && (!definite || get_complex_result_ok() ||
+               alg_inverse_arguments_real_between(integrand, x, alg_operand(node, 3), alg_operand(node, 4)))) {
+        if (alg_expr_node* f = alg_expand_inverse_compositions(integrand, x)) {
+            G = im_plain_antiderivative(f, x);
+            alg_delete(f);
+        }
+    }
     return G;
 }
 
@@ -336,7 +398,7 @@ alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x,
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);
     if (!G) G = im_antiderivative(integrand, x, A, node);
-    if (!G && (!A || int_is_zero(*A))) G = im_after_the_search(integrand, x);
+    if (!G && (!A || int_is_zero(*A))) G = im_after_the_search(integrand, x, node);
     if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
     alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
     if (H || G) {
@@ -401,7 +463,7 @@ alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const 
     bool exhausted = false;
     alg_expr_node* G = im_within_budget([&] { return im_search(integrand, x, A, node); }, true, &exhausted);
     if (!exhausted || (A && !int_is_zero(*A))) return G;
-    return im_within_budget([&] { return im_after_the_search(integrand, x); }, false, &exhausted);
+    return im_within_budget([&] { return im_after_the_search(integrand, x, node); }, false, &exhausted);
 }
 
 bool im_is_signed_real(const alg_expr_node* b, int sign) {
@@ -702,6 +764,10 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 return value;
             }
             if (alg_expr_node* value = alg_gaussian_integral(node)) {
+                alg_delete(node);
+                return value;
+            }
+            if (alg_expr_node* value = im_known_on_a_line(node)) {
                 alg_delete(node);
                 return value;
             }

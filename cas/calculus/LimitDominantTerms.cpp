@@ -91,6 +91,64 @@ alg_expr_node* ldt_power(const alg_expr_node* t, const alg_expr_node* v) {
     return alg_expression_to_power(alg_copy(t), alg_copy(v));
 }
 
+// The factors of f (borrowed) as a list, powers of products (c·S)^v with c
+// a positive number split into c^v and S^v, so that the sum S stands alone
+// under its power ((3^n + 2^n)/2)^(1/n)).
+alg_expr_node* ldt_factors(const alg_expr_node* f, const alg_expr_node* x) {
+    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    const int n = f->tag == TAG_TIMES ? f->count : 1;
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* factor = f->tag == TAG_TIMES ? alg_operand(f, i) : f;
+        const bool split = factor->tag == TAG_POWER && factor->count == 2 && factor->first->tag == TAG_TIMES;
+        if (!split) {
+            alg_append(list, alg_copy(factor));
+            continue;
+        }
+        const alg_expr_node* base = factor->first;
+        const alg_expr_node* v = alg_operand(factor, 2);
+        OwnedNode c(alg_one());
+        OwnedNode rest(alg_one());
+        for (int j = 1; j <= base->count; ++j) {
+            const alg_expr_node* b = alg_operand(base, j);
+            if (alg_contains_var(b, x))
+                rest.reset(alg_expression_times_expression(rest.release(), alg_copy(b)));
+            else
+                c.reset(alg_expression_times_expression(c.release(), alg_copy(b)));
+        }
+        if (alg_is_numeric_one(c.get()) || !ldt_positive(c.get())) {
+            alg_append(list, alg_copy(factor));
+            continue;
+        }
+        alg_append(list, alg_expression_to_power(c.release(), alg_copy(v)));
+        alg_append(list, alg_expression_to_power(rest.release(), alg_copy(v)));
+    }
+    return list;
+}
+
+// ln(S)^v for a sum S with a dominant term t (factor borrowed, v free of
+// x): ln(S) = ln(t) (1 + ln(S/t)/ln(t)), where ln(S/t) tends to a number
+// and ln(t) to an infinity, so that the second factor tends to 1 and
+// ln(t)^v stands for the factor (ln(x + e^(2x)) behaves as 2x). The same
+// for log. Null for any other factor.
+alg_expr_node* ldt_logarithm(const alg_expr_node* factor, const alg_expr_node* x) {
+    const bool power = factor->tag == TAG_POWER && factor->count == 2;
+    const alg_expr_node* lg = power ? factor->first : factor;
+    const alg_expr_node* v = power ? alg_operand(factor, 2) : nullptr;
+    if ((lg->tag != TAG_LN && lg->tag != TAG_LOG) || lg->count != 1 || (v && alg_contains_var(v, x))) return nullptr;
+    const alg_expr_node* s = lg->first;
+    if (s->tag != TAG_PLUS || s->count > kMaxTerms || !alg_contains_var(s, x)) return nullptr;
+    OwnedNode r;
+    const int j = ldt_dominant(s, x, true, &r);
+    if (!j) return nullptr;
+    alg_expr_node* lt = alg_evaluate(alg_create_unary(lg->tag, alg_copy(alg_operand(s, j))));
+    OwnedNode l(ldt_limit(alg_copy(lt), x));
+    if (alg_limit_unusable(l.get()) || !alg_limit_is_infinity(l.get()) || alg_is_null_infinity(l.get())) {
+        alg_delete(lt);
+        return nullptr;
+    }
+    return v ? alg_expression_to_power(lt, alg_copy(v)) : lt;
+}
+
 } // namespace
 
 alg_expr_node* alg_limit_by_dominant_terms(const alg_expr_node* f, const alg_expr_node* x) {
@@ -98,9 +156,14 @@ alg_expr_node* alg_limit_by_dominant_terms(const alg_expr_node* f, const alg_exp
     OwnedNode g(alg_one());
     OwnedNode product(alg_one());
     bool split = false;
-    const int n = f->tag == TAG_TIMES ? f->count : 1;
-    for (int i = 1; i <= n; ++i) {
-        const alg_expr_node* factor = f->tag == TAG_TIMES ? alg_operand(f, i) : f;
+    OwnedNode factors(ldt_factors(f, x));
+    for (int i = 1; i <= factors->count; ++i) {
+        const alg_expr_node* factor = alg_operand(factors.get(), i);
+        if (alg_expr_node* lt = ldt_logarithm(factor, x)) {
+            g.reset(alg_expression_times_expression(g.release(), lt));
+            split = true;
+            continue;
+        }
         const bool power = factor->tag == TAG_POWER && factor->count == 2;
         const alg_expr_node* s = power ? factor->first : factor;
         const alg_expr_node* v = power ? alg_operand(factor, 2) : nullptr;

@@ -189,6 +189,86 @@ alg_expr_node* lim_ratio_test(const alg_expr_node* f, const alg_expr_node* x) {
     return result;
 }
 
+// 1 when e holds a power whose exponent has x under a negative power
+// (2^(1/x)): beside 0 such exponents grow without bound.
+int lim_has_reciprocal_exponent(const alg_expr_node* e, const alg_expr_node* x) {
+    if (!e || alg_is_leaf(e)) return 0;
+    if (e->tag == TAG_POWER && e->count == 2 && alg_contains_var(alg_operand(e, 2), x)) {
+        struct Walk {
+            static int reciprocal(const alg_expr_node* g, const alg_expr_node* x) {
+                if (!g || alg_is_leaf(g)) return 0;
+                if (g->tag == TAG_POWER && g->count == 2 && alg_contains_var(g->first, x) &&
+                    alg_is_number_tag(alg_operand(g, 2)) && alg_numeric_is_minus(alg_operand(g, 2)))
+                    return 1;
+                for (int i = 1; i <= g->count; ++i)
+                    if (reciprocal(alg_operand(g, i), x)) return 1;
+                return 0;
+            }
+        };
+        if (Walk::reciprocal(alg_operand(e, 2), x)) return 1;
+    }
+    for (int i = 1; i <= e->count; ++i)
+        if (lim_has_reciprocal_exponent(alg_operand(e, i), x)) return 1;
+    return 0;
+}
+
+// The limit of f (borrowed) at the finite point a from the side s (1 above,
+// -1 below) as the limit at +infinity of f(a + s/x): sums of powers such as
+// 2^(1/x) + 7^(1/x) become sums of exponentials there, whose dominant term
+// decides. Null when that limit is not found.
+alg_expr_node* lim_one_side_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                          int s) {
+    alg_expr_node* at = alg_expression_plus_expression(
+        alg_copy(a), alg_expression_divided_by_expression(alg_from_long(s), alg_copy(x)));
+    alg_expr_node* g = lim_subst_eval(alg_copy(f), x, at);
+    alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+    alg_append(node, g);
+    alg_append(node, alg_copy(x));
+    alg_append(node, alg_infinity());
+    alg_expr_node* r = alg_limit_main2(node);
+    if (!r || r->tag == TAG_LIM || alg_is_failure_marker(r) ||
+        (alg_type_is_present(r, TAG_ERROR) && !(r->tag == TAG_ERROR && alg_error_code_of(r->first) == 251))) {
+        alg_delete(r);
+        return nullptr;
+    }
+    return r;
+}
+
+// The limit of f (borrowed) at the finite point a in the direction dir (0
+// both sides) by lim_one_side_by_reciprocal; sides that differ give
+// Undefined. The failure marker when a side is not found.
+alg_expr_node* lim_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a, int dir) {
+    alg_expr_node* above = dir >= 0 ? lim_one_side_by_reciprocal(f, x, a, 1) : nullptr;
+    if (dir > 0) return above ? above : alg_failure_marker();
+    if (dir == 0 && !above) return alg_failure_marker();
+    alg_expr_node* below = lim_one_side_by_reciprocal(f, x, a, -1);
+    if (dir < 0) return below ? below : alg_failure_marker();
+    if (!below) {
+        alg_delete(above);
+        return alg_failure_marker();
+    }
+    if (above->tag == TAG_ERROR || below->tag == TAG_ERROR) {
+        // A side without a limit.
+        alg_delete(above);
+        alg_delete(below);
+        return alg_create_error_node(251);
+    }
+    if (alg_compare(above, below) == 0) {
+        alg_delete(below);
+        return above;
+    }
+    // Sides written differently may still agree: their difference decides.
+    const bool infinite = alg_limit_has_infinity(above) || alg_limit_has_infinity(below);
+    alg_expr_node* delta =
+        alg_clean_floats(alg_approximate(alg_expression_minus_expression(alg_copy(above), below)));
+    const bool zero = !infinite && alg_is_numeric_zero(delta);
+    const bool differs = infinite || (alg_is_number_tag(delta) && !zero);
+    alg_delete(delta);
+    if (zero) return above;
+    alg_delete(above);
+    return differs ? alg_create_error_node(251) : alg_failure_marker();
+}
+
 } // namespace
 
 alg_expr_node* alg_failure_marker() { return alg_create_tagged(TAG_EMPTY_MARK, 0); }
@@ -601,6 +681,12 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     // The last resort at infinity: sums split at their dominant terms (on
     // the factorials kept as functions, where there are any).
     alg_expr_node* dominantF = alg_is_infinity(A) && !T ? alg_copy(factorials ? factorials : F) : nullptr;
+    // At a finite point, exponents with x in a denominator: the limit at
+    // infinity of x replaced by A + 1/x (and A - 1/x) decides.
+    alg_expr_node* reciprocalF =
+        A->tag != TAG_INFINITY && lim_has_reciprocal_exponent(F, X) ? alg_copy(F) : nullptr;
+    alg_expr_node* reciprocalA = reciprocalF ? alg_copy(A) : nullptr;
+    const int reciprocalDir = alg_limit_sign_of(D) == 1 ? 1 : alg_limit_sign_of(D) == -1 ? -1 : 0;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -634,6 +720,10 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         return alg_limit_dispatch_topmost(alg_copy(g), alg_copy(x), alg_infinity(), alg_minus_one(), 0);
     });
     fallback(dominantF, [x](alg_expr_node* g) { return alg_limit_by_dominant_terms(g, x); });
+    fallback(reciprocalF, [x, reciprocalA, reciprocalDir](alg_expr_node* g) {
+        return lim_by_reciprocal(g, x, reciprocalA, reciprocalDir);
+    });
+    alg_delete(reciprocalA);
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

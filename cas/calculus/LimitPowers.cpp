@@ -13,6 +13,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 
@@ -150,42 +151,147 @@ alg_expr_node* alg_limit_POWER_hack2(const alg_expr_node* p, const alg_expr_node
     return alg_limit_POWER_hack(p, x, a, d, depth, pass);
 }
 
-// A sine or cosine of a real argument: between -1 and 1.
-bool lw_is_bounded_wave(const alg_expr_node* t) {
-    return (t->tag == TAG_SIN || t->tag == TAG_COS) && t->count == 1 && !alg_type_is_present(t, TAG_COMPLEX);
+// Bounds lo <= u <= hi, as numbers, of an expression built from numbers,
+// functions that stay between fixed values (sin, cos, tanh and signum
+// between -1 and 1, arctan between -pi/2 and pi/2) of real arguments,
+// absolute values, sums, products and powers with real exponents; false
+// for any other form. Constants that are not rational come as decimals.
+bool lw_range(const alg_expr_node* u, OwnedNode* lo, OwnedNode* hi) {
+    auto set = [&](alg_expr_node* l, alg_expr_node* h) {
+        lo->reset(l);
+        hi->reset(h);
+        return lw_is_real_number(l) && lw_is_real_number(h);
+    };
+    auto less = [](const alg_expr_node* p, const alg_expr_node* q) { return alg_numeric_compare(p, q) == 2; };
+    auto number = [](alg_expr_node* v) {
+        return lw_is_real_number(v) ? v : alg_approximate(v);
+    };
+    if (alg_is_leaf(u) || u->count == 0 || !alg_type_is_present(u, TAG_SYMBOL)) {
+        alg_expr_node* v = number(alg_evaluate(alg_copy(u)));
+        return set(v, alg_copy(v));
+    }
+    if (alg_type_is_present(u, TAG_COMPLEX)) return false;
+    switch (u->tag) {
+    case TAG_SIN:
+    case TAG_COS:
+    case TAG_TANH:
+    case TAG_SIGNUM:
+        return u->count == 1 && set(alg_minus_one(), alg_one());
+    case TAG_ARCTAN: {
+        alg_expr_node* h = alg_approximate(alg_expression_times_expression(alg_half(), alg_pi()));
+        return u->count == 1 && set(alg_numeric_neg(alg_copy(h)), h);
+    }
+    case TAG_ABS: {
+        OwnedNode l, h;
+        if (u->count != 1 || !lw_range(u->first, &l, &h)) return false;
+        if (alg_numeric_sign(l.get()) >= 0) return set(l.release(), h.release());
+        alg_expr_node* nl = alg_numeric_neg(l.release());
+        if (alg_numeric_sign(h.get()) <= 0) return set(alg_numeric_neg(h.release()), nl);
+        return set(alg_zero(), less(nl, h.get()) ? (alg_delete(nl), h.release()) : nl);
+    }
+    case TAG_PLUS:
+    case TAG_TIMES: {
+        OwnedNode l, h;
+        if (!lw_range(u->first, &l, &h)) return false;
+        for (int i = 2; i <= u->count; ++i) {
+            OwnedNode l2, h2;
+            if (!lw_range(alg_operand(u, i), &l2, &h2)) return false;
+            if (u->tag == TAG_PLUS) {
+                l.reset(number(alg_expression_plus_expression(l.release(), l2.release())));
+                h.reset(number(alg_expression_plus_expression(h.release(), h2.release())));
+                continue;
+            }
+            // The least and the greatest of the four products of the ends.
+            const alg_expr_node* p[2] = {l.get(), h.get()};
+            const alg_expr_node* q[2] = {l2.get(), h2.get()};
+            OwnedNode least, most;
+            for (const alg_expr_node* a : p)
+                for (const alg_expr_node* b : q) {
+                    alg_expr_node* t = number(alg_expression_times_expression(alg_copy(a), alg_copy(b)));
+                    if (!lw_is_real_number(t)) {
+                        alg_delete(t);
+                        return false;
+                    }
+                    if (!least || less(t, least.get())) least.reset(alg_copy(t));
+                    if (!most || less(most.get(), t)) most.reset(alg_copy(t));
+                    alg_delete(t);
+                }
+            l = std::move(least);
+            h = std::move(most);
+        }
+        return set(l.release(), h.release());
+    }
+    case TAG_POWER: {
+        const alg_expr_node* k = alg_operand(u, 2);
+        OwnedNode l, h;
+        if (u->count != 2 || !lw_is_real_number(k) || !lw_range(u->first, &l, &h)) return false;
+        auto power = [&](const alg_expr_node* b) {
+            return number(alg_expression_to_power(alg_copy(b), alg_copy(k)));
+        };
+        const int ls = alg_numeric_sign(l.get());
+        if (ls > 0) {
+            // Monotone on positive bases: rising for k > 0, falling for k < 0.
+            alg_expr_node* pl = power(l.get());
+            alg_expr_node* ph = power(h.get());
+            return alg_numeric_sign(k) >= 0 ? set(pl, ph) : set(ph, pl);
+        }
+        // Otherwise only whole positive powers.
+        if (k->tag != TAG_INTEGER || alg_numeric_sign(k) <= 0) return false;
+        alg_expr_node* pl = power(l.get());
+        alg_expr_node* ph = power(h.get());
+        if (!lw_even_numerator(k)) return set(pl, ph);
+        if (alg_numeric_sign(h.get()) <= 0) return set(ph, pl);
+        return set(alg_zero(), less(pl, ph) ? (alg_delete(pl), ph) : (alg_delete(ph), pl));
+    }
+    default:
+        return false;
+    }
 }
 
-// The least value of a number plus real multiples of sines and cosines, as
-// a number; null for any other form.
-alg_expr_node* lw_lower_bound(const alg_expr_node* b) {
-    if (lw_is_real_number(b)) return alg_copy(b);
-    if (lw_is_bounded_wave(b)) return alg_minus_one();
-    if (b->tag == TAG_TIMES && b->count == 2 && lw_is_real_number(b->first) && lw_is_bounded_wave(alg_operand(b, 2))) {
-        alg_expr_node* k = alg_copy(b->first);
-        return alg_numeric_sign(k) > 0 ? alg_numeric_neg(k) : k;
-    }
-    if (b->tag != TAG_PLUS) return nullptr;
-    alg_expr_node* sum = alg_zero();
-    for (int i = 1; i <= b->count; ++i) {
-        alg_expr_node* t = lw_lower_bound(alg_operand(b, i));
-        if (!t) {
-            alg_delete(sum);
-            return nullptr;
+// The sign of u where it stays away from 0 (its bounds both above or both
+// below a margin that decimal constants cannot reach by rounding): 1 or -1;
+// 0 where it may come near 0 or its bounds are not known.
+int lw_sign_away_from_zero(const alg_expr_node* u, const alg_expr_node* x) {
+    // In complex mode other symbols may stand for complex numbers, whose
+    // sines are not bounded.
+    struct Walk {
+        static bool onlyX(const alg_expr_node* e, const alg_expr_node* x) {
+            if (e->tag == TAG_SYMBOL) return alg_are_same(e, x);
+            if (alg_is_leaf(e)) return true;
+            for (int i = 1; i <= e->count; ++i)
+                if (!onlyX(alg_operand(e, i), x)) return false;
+            return true;
         }
-        sum = alg_expression_plus_expression(sum, t);
-    }
-    return sum;
+    };
+    if (get_complex_result_ok() && !Walk::onlyX(u, x)) return 0;
+    OwnedNode lo, hi;
+    if (!lw_range(u, &lo, &hi)) return 0;
+    OwnedNode margin(alg_expression_to_power(alg_ten(), alg_from_long(-10)));
+    auto beyond = [&](const alg_expr_node* v) {
+        if (v->tag != TAG_REAL) return alg_numeric_sign(v) > 0;
+        return alg_numeric_compare(v, margin.get()) == 1;
+    };
+    if (beyond(lo.get())) return 1;
+    OwnedNode minus(alg_numeric_neg(hi.release()));
+    return beyond(minus.get()) ? -1 : 0;
 }
 
 // A base such as 2 + cos(x) stays between two positive numbers, so its
 // logarithm is bounded and under an exponent tending to 0 the power tends
 // to 1, though the base itself may keep oscillating.
-bool lw_bounded_above_zero(const alg_expr_node* u) {
-    if (!alg_type_is_present2(u, TAG_SIN, TAG_COS)) return false;
-    alg_expr_node* low = lw_lower_bound(u);
-    const bool above = low && lw_is_real_number(low) && alg_numeric_sign(low) > 0;
-    alg_delete(low);
-    return above;
+bool lw_bounded_above_zero(const alg_expr_node* u, const alg_expr_node* x) {
+    return alg_type_is_present2(u, TAG_SIN, TAG_COS) && lw_sign_away_from_zero(u, x) == 1;
+}
+
+// The sign of u^k (k a real number) where u stays away from 0; 0 where it
+// may not, or where a negative u has no real power k.
+int lw_power_sign_away_from_zero(const alg_expr_node* u, const alg_expr_node* k, const alg_expr_node* x) {
+    const int sign = lw_sign_away_from_zero(u, x);
+    if (sign >= 0) return sign;
+    const bool whole = k->tag == TAG_INTEGER;
+    const bool oddRoot = k->tag == TAG_RATIONAL && !get_complex_result_ok() && !lw_even_denominator(k);
+    if (!whole && !oddRoot) return 0;
+    return lw_even_numerator(k) ? 1 : -1;
 }
 
 alg_expr_node* lw_general(alg_expr_node* b, alg_expr_node* e) {
@@ -232,7 +338,21 @@ alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node
         alg_delete(e);
         return done(b);
     }
-    if (eZero && lw_bounded_above_zero(u)) {
+    // A base that keeps oscillating while it stays away from 0 (3 + sin(1/x)
+    // at 0) under a real exponent: the power is bounded and of one sign
+    // away from 0, as a sign-marked oscillation is, so that it vanishes
+    // beside a vanishing factor and keeps the sign of an infinite one.
+    if (!eInf && !eZero && lw_is_real_number(e) && alg_has_cos_or_sin_infinity(b) &&
+        !alg_type_is_present(a, TAG_COMPLEX) && !alg_type_is_present(d, TAG_COMPLEX)) {
+        if (const int sign = lw_power_sign_away_from_zero(u, e, x)) {
+            alg_delete(b);
+            alg_delete(e);
+            alg_expr_node* marker = alg_create_unary(TAG_SIN, alg_infinity());
+            alg_set_sign_mark(marker, sign > 0 ? ALG_SIGN_POSITIVE : ALG_SIGN_NEGATIVE);
+            return done(marker);
+        }
+    }
+    if (eZero && lw_bounded_above_zero(u, x)) {
         alg_delete(b);
         alg_delete(e);
         return done(alg_one());

@@ -291,13 +291,39 @@ alg_expr_node* check_abs_and_diff(alg_expr_node* e, const alg_expr_node* x) {
     return alg_derivativeABS(e, x);
 }
 
+// 1 for a number above 1 (or e, or pi), -1 for a positive number below 1, 0
+// otherwise: the sign of ln(b), by which b^g grows or vanishes with g.
+int lp_base_growth(const alg_expr_node* b) {
+    if (b->tag == TAG_E || b->tag == TAG_PI) return 1;
+    if (!alg_is_number_tag(b) || b->tag == TAG_COMPLEX || alg_numeric_sign(b) <= 0) return 0;
+    alg_expr_node* one = alg_one();
+    const int c = alg_numeric_compare(b, one);
+    alg_delete(one);
+    return c == 1 ? 1 : c == 2 ? -1 : 0;
+}
+
+// The limit of the exponent g of e = b^g (borrowed), turned to the side of
+// ln(b): +infinity where b^g grows without bound, -infinity where it
+// vanishes; anything else as it comes.
+alg_expr_node* lp_exponent_limit(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* a,
+                                 const alg_expr_node* d, int depth, int pass) {
+    alg_expr_node* g = alg_limit_of_copy(alg_operand(e, 2), x, a, d, depth, pass);
+    if (lp_base_growth(e->first) < 0 && !alg_limit_unusable(g) && (alg_is_infinity(g) || alg_is_minus_infinity(g))) {
+        const bool plus = alg_is_infinity(g);
+        alg_delete(g);
+        return plus ? alg_minus_infinity() : alg_infinity();
+    }
+    return g;
+}
+
 // At an infinite point: v over the reciprocal q when one side is an
-// exponential e^g and the other a polynomial.
+// exponential b^g (b = e, or another positive number other than 1) and the
+// other a polynomial.
 alg_expr_node* alg_try_exp_hack(const alg_expr_node* v, const alg_expr_node* q, const alg_expr_node* x,
                                 const alg_expr_node* a, const alg_expr_node* d, int depth, int pass) {
     if (!alg_limit_is_infinity(a)) return nullptr;
     auto is_exp = [x](const alg_expr_node* e) {
-        return e->tag == TAG_POWER && e->first->tag == TAG_E && alg_contains_var(alg_operand(e, 2), x);
+        return e->tag == TAG_POWER && lp_base_growth(e->first) != 0 && alg_contains_var(alg_operand(e, 2), x);
     };
     auto free_list = [x](const alg_expr_node* e) {
         alg_expr_node* l = alg_coefficient_list_sp(alg_copy(e), x);
@@ -306,7 +332,7 @@ alg_expr_node* alg_try_exp_hack(const alg_expr_node* v, const alg_expr_node* q, 
         return ok;
     };
     if (is_exp(v) && free_list(q)) {
-        alg_expr_node* g = alg_limit_of_copy(alg_operand(v, 2), x, a, d, depth, pass);
+        alg_expr_node* g = lp_exponent_limit(v, x, a, d, depth, pass);
         alg_expr_node* r = nullptr;
         if (alg_is_infinity(g))
             r = alg_limit_signed_infinity(alg_leading_coefficient_sp(q, x));
@@ -316,7 +342,7 @@ alg_expr_node* alg_try_exp_hack(const alg_expr_node* v, const alg_expr_node* q, 
         if (r) return r;
     }
     if (is_exp(q) && free_list(v)) {
-        alg_expr_node* h = alg_limit_of_copy(alg_operand(q, 2), x, a, d, depth, pass);
+        alg_expr_node* h = lp_exponent_limit(q, x, a, d, depth, pass);
         alg_expr_node* r = nullptr;
         if (alg_is_infinity(h))
             r = alg_zero();

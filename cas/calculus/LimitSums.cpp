@@ -44,6 +44,8 @@ alg_expr_node* ls_with_undefined(alg_expr_node* l) {
     return l;
 }
 
+bool ls_signed_infinity(const alg_expr_node* e) { return alg_is_infinity(e) || alg_is_minus_infinity(e); }
+
 // B absorbed by the dominant limit G; both consumed.
 alg_expr_node* ls_absorb(alg_expr_node* g, alg_expr_node* b) {
     bool negativeDivisor = false;
@@ -67,7 +69,9 @@ alg_expr_node* ls_absorb(alg_expr_node* g, alg_expr_node* b) {
             b = alg_expression_divided_by_expression(b, rest);
         }
     }
-    if (alg_is_oscillation_marker(g) && alg_is_infinity(g->first)) {
+    // The side of zero is the same whichever infinity the argument tends to
+    // (sin(1/x) from below tends to sin(-inf)).
+    if (alg_is_oscillation_marker(g) && ls_signed_infinity(g->first)) {
         const uint8_t mark = alg_sign_mark(g);
         alg_expr_node* minusOne = alg_minus_one();
         alg_expr_node* one = alg_one();
@@ -84,7 +88,7 @@ alg_expr_node* ls_absorb(alg_expr_node* g, alg_expr_node* b) {
         } else if (below) {
             alg_set_sign_mark(g, negativeDivisor ? ALG_SIGN_POSITIVE : ALG_SIGN_NEGATIVE);
         }
-    } else if (g->tag == TAG_POWER && alg_is_oscillation_marker(g->first) && alg_is_infinity(g->first->first)) {
+    } else if (g->tag == TAG_POWER && alg_is_oscillation_marker(g->first) && ls_signed_infinity(g->first->first)) {
         const alg_expr_node* k = alg_operand(g, 2);
         bool even = false;
         if (k->tag == TAG_INTEGER) even = (alg_integer_of(k)->digit[0] & 1) == 0;

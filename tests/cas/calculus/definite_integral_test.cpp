@@ -312,3 +312,86 @@ TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
 
 // A unity build compiles the next test sources after this one.
 #undef ROOT
+
+// Guards moments of 1/cosh², 1/cosh, 1/sinh and 1/sinh² (also written with
+// exponentials, e^x/(1 + e^x)² among them) over the line and half lines,
+// and of 1/(e^x ± 1) over [0, inf): exact values from the zeta function at
+// even integers, ln(2) and the Euler numbers, where they were left
+// unevaluated. Odd moments over the line are 0; divergent integrals and
+// moments with no such value stay as they were.
+TEST_F(DefiniteIntegralTest, MomentsOfHyperbolicKernels) {
+    ExpectPrinted({
+        {INT "(x^4*" CT_E "^x/(1+" CT_E "^x)^2,x,-" CT_INF "," CT_INF ")", "7*pi^4/15", nullptr, "45.45757582", nullptr},
+        {INT "(x^2/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6", nullptr, "1.644934067", nullptr},
+        {INT "(x/sinh(x),x,-" CT_INF "," CT_INF ")", "pi^2/2", nullptr, "4.934802201", nullptr},
+        {INT "(x^2/cosh(x),x,-" CT_INF "," CT_INF ")", "pi^3/4", nullptr, "7.75156917", nullptr},
+        {INT "(x^3/sinh(x),x,-" CT_INF "," CT_INF ")", "pi^4/4", nullptr, "24.35227276", nullptr},
+        {INT "(x^2/sinh(x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/3", nullptr, "3.289868134", nullptr},
+        {INT "(x^2/cosh(2x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/48", nullptr, "0.2056167584", nullptr},
+        {INT "(x^2/(1+cosh(x)),x,-" CT_INF "," CT_INF ")", "2*pi^2/3", nullptr, "6.579736267", nullptr},
+        {INT "(x^2/(" CT_E "^x+" CT_E "^(-x))^2,x,-" CT_INF "," CT_INF ")", "pi^2/24", nullptr, "0.4112335167", nullptr},
+        {INT "(x/sinh(x),x,0," CT_INF ")", "pi^2/4", nullptr, "2.4674011", nullptr},
+        {INT "(x^2/cosh(x)^2,x," CT_INF ",0)", "-pi^2/12", nullptr, "-0.8224670334", nullptr},
+        {INT "(x^3/(" CT_E "^x-1),x,0," CT_INF ")", "pi^4/15", nullptr, "6.493939402", nullptr},
+        {INT "(x/(" CT_E "^x+1),x,0," CT_INF ")", "pi^2/12", nullptr, "0.8224670334", nullptr},
+        {INT "(x^3/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(1/sinh(x)^2,x,-" CT_INF "," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {INT "(1/(" CT_E "^x-1),x,0," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {INT "(x/cosh(x),x,0," CT_INF ")", "int(x/cosh(x),x,0,inf)", nullptr, "int(x/cosh(x),x,0,inf)", nullptr},
+    });
+}
+
+// Guards polynomials times a kernel, and sums of kernel moments: each term
+// is a moment, the value their sum (odd terms over the line drop out); over
+// the whole line a kernel of a shifted argument is moved back first. One
+// term without a value (x/cosh(x) on a half line, 1/sinh(x) over the line)
+// leaves the whole integral as it was, and so does a shift on a half line.
+TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
+    ExpectPrinted({
+        {INT "((x^2+1)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
+        {INT "((x+1)^4/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "7*pi^4/120+pi^2+2", nullptr, "17.55180138", nullptr},
+        {INT "((x+1)^2*" CT_E "^x/(1+" CT_E "^x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/3+1", nullptr, "4.289868134", nullptr},
+        {INT "((x^3-2x)/sinh(x),x,0," CT_INF ")", "pi^4/8-pi^2/2", nullptr, "7.241334179", nullptr},
+        {INT "((x^3+x)/(" CT_E "^x-1),x,0," CT_INF ")", "pi^4/15+pi^2/6", nullptr, "8.138873469", nullptr},
+        {INT "(x^2/cosh(x)^2+x/sinh(x),x,-" CT_INF "," CT_INF ")", "2*pi^2/3", nullptr, "6.579736267", nullptr},
+        {INT "((x^2+y)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "2*y+pi^2/6", nullptr, "2*y+1.644934067", nullptr},
+        {INT "((x^2+x)/cosh(x),x,0," CT_INF ")", "int((x^2+x)/cosh(x),x,0,inf)", nullptr, "int((x^2+x)/cosh(x),x,0,inf)", nullptr},
+        {INT "((x+1)/sinh(x),x,-" CT_INF "," CT_INF ")", "int((x+1)/sinh(x),x,-inf,inf)", nullptr, "int((x+1)/sinh(x),x,-inf,inf)", nullptr},
+        {INT "(x^2/cosh(x-1)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
+        {INT "(x^2/(1+cosh(x-2)),x,-" CT_INF "," CT_INF ")", "2*pi^2/3+8", nullptr, "14.57973627", nullptr},
+        {INT "(1/cosh(3-x),x,-" CT_INF "," CT_INF ")", "pi", nullptr, "3.141592654", nullptr},
+        {INT "((x+1)/sinh(x+1),x,-" CT_INF "," CT_INF ")", "pi^2/2", nullptr, "4.934802201", nullptr},
+        {INT "(x/sinh(2x+1),x,-" CT_INF "," CT_INF ")", "int(x/sinh(2*x+1),x,-inf,inf)", nullptr, "int(x/sinh(2*x+1),x,-inf,inf)", nullptr},
+        {INT "(x^2/cosh(x-1)^2,x,0," CT_INF ")", "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr, "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr},
+        {INT "((x+1)^2000/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr, "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr},
+    });
+}
+
+// Guards integrals over the line of rational functions times cos and sin
+// (by residues, a removable pole on the line included) and of polynomials
+// times Gaussians, which came out as decimals in exact mode. A pole where
+// the integrand is infinite, a growing Gaussian, and an odd integrand over a
+// half line keep their old answers.
+TEST_F(DefiniteIntegralTest, OscillatingAndGaussianIntegralsOverTheLine) {
+    ExpectPrinted({
+        {INT "(cos(2x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "pi*e^(-2)", nullptr, "0.4251683316", nullptr},
+        {INT "(x*sin(x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "pi*e^(-1)", nullptr, "1.15572735", nullptr},
+        {INT "(cos(x)/(x^2+1)^2,x,-" CT_INF "," CT_INF ")", "pi*e^(-1)", nullptr, "1.15572735", nullptr},
+        {INT "(cos(3x)/(x^2+4),x,0," CT_INF ")", "pi*e^(-6)/4", nullptr, "1.946807407\\xEE\\x03\\xEC\\xEB3", nullptr},
+        {INT "(sin(x)/(x*(x^2+1)),x,-" CT_INF "," CT_INF ")", "-pi*e^(-1)+pi", nullptr, "1.985865304", nullptr},
+        {INT "(cos(x)/(x^2+2x+2),x,-" CT_INF "," CT_INF ")", "pi*e^(-1)*cos(1)", nullptr, "0.624442152", nullptr},
+        {INT "(sin(x)^2/x^2,x,-" CT_INF "," CT_INF ")", "pi", nullptr, "3.141592654", nullptr},
+        {INT "((1-cos(x))/x^2,x,0," CT_INF ")", "pi/2", nullptr, "1.570796327", nullptr},
+        {INT "(cos(x)/(x^4+1),x,-" CT_INF "," CT_INF ")", "2^(1/2)*cos(2^(1/2)/2)*pi*e^(-2^(1/2)/2)/2+2^(1/2)*sin(2^(1/2)/2)*pi*e^(-2^(1/2)/2)/2", nullptr, "1.54427601", nullptr},
+        {INT "(x^2*" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "pi^(1/2)/2", nullptr, "0.8862269255", nullptr},
+        {INT "(x^4*" CT_E "^(-x^2),x,0," CT_INF ")", "3*pi^(1/2)/8", nullptr, "0.6646701941", nullptr},
+        {INT "(" CT_E "^(-x^2+x),x,-" CT_INF "," CT_INF ")", "pi^(1/2)*e^(1/4)", nullptr, "2.275875794", nullptr},
+        {INT "(cos(x)*" CT_E "^(-x^2),x," CT_INF ",-" CT_INF ")", "-pi^(1/2)*e^(-1/4)", nullptr, "-1.380388447", nullptr},
+        {INT "(x*cos(x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(cos(x)/x,x,-" CT_INF "," CT_INF ")", "int(cos(x)/x,x,-inf,inf)", nullptr, "int(cos(x)/x,x,-inf,inf)", nullptr},
+        {INT "(sin(x)/x^2,x,-" CT_INF "," CT_INF ")", "int(sin(x)/x^2,x,-inf,inf)", nullptr, "int(sin(x)/x^2,x,-inf,inf)", nullptr},
+        {INT "(cos(x)/(x^2-1),x,-" CT_INF "," CT_INF ")", "int(cos(x)/(x^2-1),x,-inf,inf)", nullptr, "int(cos(x)/(x^2-1),x,-inf,inf)", nullptr},
+        {INT "(sin(x)/(x^2+1),x,0," CT_INF ")", "0.6467611228", nullptr, "0.6467611228", nullptr},
+        {INT "(" CT_E "^(x^2),x,-" CT_INF "," CT_INF ")", "int(e^x^2,x,-inf,inf)", nullptr, "int(2.718281828^x^2,x,-inf,inf)", nullptr},
+    });
+}

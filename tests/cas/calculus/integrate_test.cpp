@@ -25,6 +25,7 @@ using namespace castest;
 
 #define INT "\xEE\x53"
 #define ROOT "\xEE\x50"
+#define INV "\xED\xFC"
 
 namespace {
 
@@ -950,4 +951,61 @@ TEST_F(IntegrateTest, AnswersEveryEarlierVersionGave) {
         if (c.modes != ComplexOnly) ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
         if (c.modes != RealOnly) ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
     }
+}
+
+// Guards e^(k·w) for w = arsinh, arcosh or artanh of an expression in x, and
+// sin, cos, tan, sinh, cosh and tanh of whole multiples of inverse
+// functions: written algebraically they integrate (e^(arsinh(u)) is u +
+// √(u² + 1), cos(4·arcsin(x)) a polynomial), where they were left
+// unevaluated; each answer differentiates back to its integrand.
+TEST_F(IntegrateTest, InverseFunctionsUnderExponentialsAndMultipleAngles) {
+    ExpectPrinted({
+        {INT "(" CT_E "^(sinh" INV "(2z)),z)", "z^2+z*(4*z^2+1)^(1/2)/2+ln(abs(8*z+4*(4*z^2+1)^(1/2)))/4", "z^2+z*(4*z^2+1)^(1/2)/2+ln(8*z+4*(4*z^2+1)^(1/2))/4", "z^2+0.5*z*(4*z^2+1)^0.5+0.25*ln(abs(8*z+4*(4*z^2+1)^0.5))", "z^2+0.5*z*(4*z^2+1)^0.5+0.25*ln(8*z+4*(4*z^2+1)^0.5)"},
+        {INT "(" CT_E "^(cosh" INV "(z)),z)", "(z^2+z*(z^2-1)^(1/2)-ln(abs(2*z+2*(z^2-1)^(1/2))))/2", "-2*(z+1)^(5/2)/(15*(z-1)^(1/2))+z^2/2+19*(z+1)^(3/2)*(z-1)^(1/2)/30-8*ln((z+1)^(1/2)+(z-1)^(1/2))/15-7*ln(2*(z+1)^(1/2)+2*(z-1)^(1/2))/15-7*(z+1)^(1/2)*(z-1)^(1/2)/30+8*(z+1)^(1/2)/(15*(z-1)^(1/2))", "0.5*(z^2+z*(z^2-1)^0.5-ln(abs(2*z+2*(z^2-1)^0.5)))", "-0.1333333333*(z+1)^2.5/(z-1)^0.5+0.5*z^2+0.6333333333*(z+1)^1.5*(z-1)^0.5-0.5333333333*ln((z+1)^0.5+(z-1)^0.5)-0.4666666667*ln(2*(z+1)^0.5+2*(z-1)^0.5)-0.2333333333*(z+1)^0.5*(z-1)^0.5+0.5333333333*(z+1)^0.5/(z-1)^0.5"},
+        {INT "(cos(4sin" INV "(x)),x)", "8*x^5/5-8*x^3/3+x", nullptr, "1.6*x^5-2.666666667*x^3+x", nullptr},
+        {INT "(" CT_E "^(-sinh" INV "(x)),x)", "-(x^2-x*(x^2+1)^(1/2)-ln(abs(2*x+2*(x^2+1)^(1/2))))/2", "-(x^2-x*(x^2+1)^(1/2)-ln(2*x+2*(x^2+1)^(1/2)))/2", "-0.5*(x^2-x*(x^2+1)^0.5-ln(abs(2*x+2*(x^2+1)^0.5)))", "-0.5*(x^2-x*(x^2+1)^0.5-ln(2*x+2*(x^2+1)^0.5))"},
+        {INT "(" CT_E "^(2sinh" INV "(x)),x)", "2*x^3/3+2*(x^2+1)^(3/2)/3+x", nullptr, "0.6666666667*x^3+0.6666666667*(x^2+1)^1.5+x", nullptr},
+        {INT "(" CT_E "^(tanh" INV "(x)),x)", "sin^-1(x)-(-x^2+1)^(1/2)", nullptr, "sin^-1(x)-(-x^2+1)^0.5", nullptr},
+        {INT "(x*" CT_E "^(sinh" INV "(x)),x)", "(x^3+x^2*(x^2+1)^(1/2)+(x^2+1)^(1/2))/3", nullptr, "0.3333333333*(x^3+x^2*(x^2+1)^0.5+(x^2+1)^0.5)", nullptr},
+        {INT "(sin(2sin" INV "(x)),x)", "-2*(-x^2+1)^(3/2)/3", nullptr, "-0.6666666667*(-x^2+1)^1.5", nullptr},
+        {INT "(cos(5cos" INV "(x)),x)", "8*x^6/3-5*x^4+5*x^2/2", nullptr, "2.666666667*x^6-5*x^4+2.5*x^2", nullptr},
+        {INT "(cosh(2sinh" INV "(x)),x)", "2*x^3/3+x", nullptr, "0.6666666667*x^3+x", nullptr},
+        {INT "(sinh(3sinh" INV "(x)),x)", "x^4+3*x^2/2", nullptr, "x^4+1.5*x^2", nullptr},
+        {INT "(tanh(2tanh" INV "(x)),x)", "ln(x^2+1)", nullptr, "ln(x^2+1)", nullptr},
+        {INT "(cos(3tan" INV "(x)),x)", "-3*ln(abs(x+(x^2+1)^(1/2)))+4*x/(x^2+1)^(1/2)", "-3*ln(x+(x^2+1)^(1/2))+4*x/(x^2+1)^(1/2)", "-3*ln(abs(x+(x^2+1)^0.5))+4*x/(x^2+1)^0.5", "-3*ln(x+(x^2+1)^0.5)+4*x/(x^2+1)^0.5"},
+        {INT "(2^(sinh" INV "(x)),x)", "int(2^sinh^-1(x),x)", nullptr, "int(2^sinh^-1(x),x)", nullptr},
+    });
+    const struct {
+        const char* f;
+        std::initializer_list<int> tenths;
+    } cases[] = {
+        {CT_E "^(sinh" INV "(2x))", {3, 7, -5}},
+        {CT_E "^(cosh" INV "(x))", {13, 27}},
+        {"cos(4sin" INV "(x))", {3, 7, -5}},
+        {CT_E "^(tanh" INV "(x))", {3, 7, -5}},
+        {"x*" CT_E "^(sinh" INV "(x))", {3, 7, -5}},
+        {"cosh(2sinh" INV "(x))", {3, 7, -5}},
+        {"cos(3tan" INV "(x))", {3, 7, -5}},
+    };
+    for (const auto& c : cases) {
+        ExpectDerivativeIsIntegrand(c.f, RealMode, c.tenths);
+        ExpectDerivativeIsIntegrand(c.f, CplxMode, c.tenths);
+    }
+}
+
+// Guards definite integrals of inverse functions written algebraically: in
+// real mode the rewritten integrand (a polynomial for cos(4·arcsin(x)), a
+// root beside e^(arcosh(x))) has values where the original has none, so an
+// interval reaching outside the inverse function's domain keeps the
+// integral as it was (it came out 0 and 478/15), while complex mode and
+// intervals inside the domain answer exactly.
+TEST_F(IntegrateTest, InverseFunctionsWrittenAlgebraicallyOverAnInterval) {
+    ExpectPrinted({
+        {INT "(" CT_E "^(cosh" INV "(x)),x,-1,1)", "int(e^cosh^-1(x),x,-1,1)", "pi*i/2", "int(2.718281828^cosh^-1(x),x,-1,1)", "1.570796327*i"},
+        {INT "(cos(4sin" INV "(x)),x,0,2)", "int(cos(4*sin^-1(x)),x,0,2)", "478/15", "int(cos(4*sin^-1(x)),x,0,2)", "31.86666667"},
+        {INT "(cos(4sin" INV "(x/2)),x,-2,2)", "-4/15", nullptr, "-0.2666666667", nullptr},
+        {INT "(" CT_E "^(tanh" INV "(x)),x,0,1)", "pi/2+1", nullptr, "2.570796327", nullptr},
+        {INT "(" CT_E "^(2tanh" INV "(x)),x,0,1)", "inf", nullptr, "inf", nullptr},
+        {INT "(" CT_E "^(cosh" INV "(x)),x,1,2)", "-ln(2*3^(1/2)+4)/2+ln(2)/2+3^(1/2)+3/2", "-8*ln(3^(1/2)+1)/15-7*ln(2*3^(1/2)+2)/15+29*ln(2)/30+3^(1/2)+3/2", "2.573571859", nullptr},
+    });
 }

@@ -642,3 +642,71 @@ TEST_F(LimitTest, AnswersIndependentOfEarlierStatements) {
         }
     }
 }
+
+// Guards one-sided limits beside a point of sums of powers whose exponents
+// have x in a denominator: they are the limits at infinity of x = a ± 1/x,
+// where the dominant term of the sum decides (7^(1/x) from above, 2^(1/x)
+// from below); sides that differ leave the two-sided limit Undefined, and a
+// negative base stays as it is.
+TEST_F(LimitTest, SumsOfPowersWithReciprocalExponentsBesideAPoint) {
+    ExpectPrinted({
+        {"lim((2^(1/x)+7^(1/x))^x,x,0,1)", "7", nullptr, "7", nullptr},
+        {"lim((2^(1/x)+7^(1/x))^x,x,0,-1)", "2", nullptr, "2", nullptr},
+        {"lim((2^(1/x)+7^(1/x))^x,x,0)", "Undefined", nullptr, "Undefined", nullptr},
+        {"lim((2^(1/x)+3^(1/x)+5^(1/x))^x,x,0,-1)", "2", nullptr, "2", nullptr},
+        {"lim(((2^(1/x)+3^(1/x))/2)^x,x,0,1)", "3", nullptr, "3", nullptr},
+        {"lim((2^(1/x)+7^(1/x))^(2x),x,0,1)", "49", nullptr, "49", nullptr},
+        {"lim((1+2^(1/x))^x,x,0,1)", "2", nullptr, "2", nullptr},
+        {"lim((2^(1/(x-1))+7^(1/(x-1)))^(x-1),x,1,1)", "7", nullptr, "7", nullptr},
+        {"lim((2^(1/x^2)+7^(1/x^2))^(x^2),x,0)", "7", nullptr, "7", nullptr},
+        {"lim(x*ln(2^(1/x)+7^(1/x)),x,0,-1)", "ln(2)", nullptr, "0.6931471806", nullptr},
+        {"lim((" CT_E "^(1/x)+x)^x,x,0,1)", "e^1", nullptr, "2.718281828", nullptr},
+        {"lim((sin(1/x)+2^(1/x))^x,x,0,1)", "2", nullptr, "2", nullptr},
+        {"lim(((3^n+2^n)/2)^(1/n),n," CT_INF ")", "3", nullptr, "3", nullptr},
+        {"lim((2^(1/x)-7^(1/x))^x,x,0,1)", "lim((-7^(1/x)+2^(1/x))^x,x,0,1)", nullptr, "lim((-7^(1/x)+2^(1/x))^x,x,0,1)", nullptr},
+    });
+}
+
+// Guards quotients of logarithms of sums at infinity: ln(S) behaves as
+// ln(t) for the dominant term t of S (ln(x + e^(2x)) as 2x), and powers of
+// any positive base beat polynomials as e^x does. In real mode a logarithm
+// of a sum that turns negative has no limit; an unbounded quotient stays.
+TEST_F(LimitTest, LogarithmsOfExponentialSumsByTheirDominantTerms) {
+    ExpectPrinted({
+        {"lim(ln(x+" CT_E "^(2x))/ln(x^50+" CT_E "^x),x," CT_INF ")", "2", nullptr, "2", nullptr},
+        {"lim(ln(2^x+3^x)/ln(5^x+x^9),x," CT_INF ")", "ln(3)/ln(5)", nullptr, "0.6826061945", nullptr},
+        {"lim(ln(1+" CT_E "^(3x))/ln(" CT_E "^x+x),x," CT_INF ")", "3", nullptr, "3", nullptr},
+        {"lim(ln(x^2+" CT_E "^x)/ln(x^4+1),x,-" CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(ln(x+" CT_E "^(2x))^2/ln(x^50+" CT_E "^x)^2,x," CT_INF ")", "4", nullptr, "4", nullptr},
+        {"lim(log(x+10^(2x))/log(x^50+10^x),x," CT_INF ")", "2", nullptr, "2", nullptr},
+        {"lim(ln(" CT_E "^x-x)/ln(" CT_E "^(3x)+sin(x)),x," CT_INF ")", "1/3", nullptr, "0.3333333333", nullptr},
+        {"lim(ln(x+" CT_E "^(2x))*ln(x^50+" CT_E "^x)/x^2,x," CT_INF ")", "2", nullptr, "2", nullptr},
+        {"lim(x^9/5^x,x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(x^3*(1/2)^x,x,-" CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(ln(x+" CT_E "^(2x))/ln(x^50+" CT_E "^x),x,-" CT_INF ")", "Undefined", "lim(ln(e^(2*x)+x)/ln(e^x+x^50),x,-inf)", "Undefined", "lim(ln(2.718281828^(2*x)+x)/ln(2.718281828^x+x^50),x,-inf)"},
+        {"lim(ln(" CT_E "^x+x)/(x*sin(x)),x," CT_INF ")", "lim(ln(e^x+x)/(x*sin(x)),x,inf)", nullptr, "lim(ln(2.718281828^x+x)/(x*sin(x)),x,inf)", nullptr},
+    });
+}
+
+// Guards denominators that oscillate while they stay away from 0 (3 +
+// sin(1/x) between 2 and 4): their reciprocal is bounded, so it vanishes
+// beside a vanishing factor and keeps the sign of an infinite one from
+// either side (once Undefined). Alone, or beside a factor with a nonzero
+// limit, it has no limit; a denominator that touches 0 stays unevaluated.
+TEST_F(LimitTest, BoundedDenominatorsAwayFromZero) {
+    ExpectPrinted({
+        {"lim(x/(sin(1/x)+3),x,0)", "0", nullptr, "0", nullptr},
+        {"lim(x/(3+sin(1/x))^2,x,0)", "0", nullptr, "0", nullptr},
+        {"lim(x^2/(2+cos(1/x)),x,0)", "0", nullptr, "0", nullptr},
+        {"lim(sin(x)/(3+sin(1/x)),x,0)", "0", nullptr, "0", nullptr},
+        {"lim(x/(sin(1/x)^2+1),x,0)", "0", nullptr, "0", nullptr},
+        {"lim(x*(3+sin(1/x))^(-1/2),x,0)", "0", nullptr, "0", nullptr},
+        {"lim(x/(sin(1/x)-3),x,0)", "0", nullptr, "0", nullptr},
+        {"lim(ln(x)/(x*(2+sin(x))),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim((sin(1/x)+3)/x,x,0,-1)", "-inf", nullptr, "-inf", nullptr},
+        {"lim((sin(1/x)+3)/x^2,x,0)", "inf", nullptr, "inf", nullptr},
+        {"lim(1/(sin(1/x)+3),x,0)", "Undefined", nullptr, "Undefined", nullptr},
+        {"lim((x+1)/(sin(1/x)+3),x,0)", "Undefined", nullptr, "Undefined", nullptr},
+        {"lim(x/(sin(1/x)+1),x,0)", "lim(x/(sin(1/x)+1),x,0)", nullptr, "lim(x/(sin(1/x)+1),x,0)", nullptr},
+    });
+}

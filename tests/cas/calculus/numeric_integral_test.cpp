@@ -121,11 +121,13 @@ TEST_F(NumericIntegralTest, OscillatingTailsToEveryShownDigit) {
         do_free_all();
         EXPECT_EQ(Shown(r.input, RealMode, Radian, true), r.shown) << r.input;
     }
-    // The first two in exact mode, and the values kept, which later
-    // arithmetic shows beyond ten digits.
-    for (const Row& r : {rows[0], rows[1]}) {
+    // The first two in exact mode, where their values are known exactly,
+    // and the decimal values kept, which later arithmetic shows beyond ten
+    // digits.
+    const std::pair<Row, const char*> exact[] = {{rows[0], "pi/2"}, {rows[1], "pi^(1/2)\xC2\xB7" "e^(-1/4)/2"}};
+    for (const auto& [r, shown] : exact) {
         do_free_all();
-        EXPECT_EQ(Shown(r.input), r.shown) << r.input;
+        EXPECT_EQ(Shown(r.input), shown) << r.input;
         do_free_all();
         EXPECT_TRUE(DigitsRight(EntryIn(r.input, RealMode, Radian, true), r.reference)) << r.input;
     }

@@ -11,6 +11,7 @@
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternCopy.h"
+#include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/Modes.h"
 #include "cas/support/StartedCasFixture.h"
 #include "system/SetupFlags.h"
@@ -59,6 +60,88 @@ protected:
         std::string s = code ? "error " + std::to_string(code) : castest::Text(r);
         extern_delete(r, std::free);
         return s;
+    }
+
+    // The text run as cas-eval runs a line (one statement of the Main
+    // application's entry line) in a result mode, exact or decimal, and
+    // printed as the line shows it; the calculator's characters for times,
+    // pi, e, i, infinity, the integral and the inverse mark read as *, pi,
+    // e, i, inf, int and ^-1, other high bytes as \xHH. "error N" for a
+    // refused calculation.
+    static std::string Printed(const std::string& text, Mode mode, bool decimal) {
+        SetGSETUP_FLAG(GSETUP_COMPLEX, mode == CplxMode ? 2 : 0);
+        SetGSETUP_FLAG(GSETUP_DECIMAL, decimal ? 1 : 0);
+        alg_expr_node* tree = nullptr;
+        int position = 0;
+        const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+        std::string out;
+        if (code) {
+            out = "error " + std::to_string(code);
+        } else {
+            int printed = 0;
+            char* result = extern_as_string(tree, std::malloc, 0, &printed);
+            out = printed || !result ? "error " + std::to_string(printed ? printed : 4) : ReadablePrint(result);
+            std::free(result);
+        }
+        extern_delete(tree, std::free);
+        SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+        SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
+        set_decimal_calc_ok(0);
+        return out;
+    }
+
+    static std::string ReadablePrint(const char* text) {
+        static const struct {
+            const char* bytes;
+            const char* shown;
+        } names[] = {{"\xEE\x92", "*"}, {"\xEE\x04", "pi"}, {"\xEE\x02", "e"},  {"\xEE\x01", "i"},
+                     {"\xEE\x05", "inf"}, {"\xEE\x53", "int"}, {"\xED\xFC", "^-1"}};
+        static const char digits[] = "0123456789ABCDEF";
+        std::string out;
+        bool trail = false; // the byte after a lead byte
+        for (const char* p = text; *p;) {
+            bool named = false;
+            for (const auto& n : names)
+                if (p[0] == n.bytes[0] && p[1] == n.bytes[1]) {
+                    out += n.shown;
+                    p += 2;
+                    named = true;
+                    break;
+                }
+            if (named) continue;
+            const auto c = static_cast<unsigned char>(*p++);
+            const bool plain = c < 0x80 && !trail;
+            trail = !trail && c >= 0x80 && c != 0xFF;
+            if (plain) {
+                out += static_cast<char>(c);
+            } else {
+                out += "\\x";
+                out += digits[c >> 4];
+                out += digits[c & 15];
+            }
+        }
+        return out;
+    }
+
+    // A table row for the four modes: the input and its printed result in
+    // exact real, exact complex, decimal real and decimal complex mode
+    // (nullptr for complex: as real).
+    struct PrintedRow {
+        const char* input;
+        const char* exactReal;
+        const char* exactComplex;
+        const char* decimalReal;
+        const char* decimalComplex;
+    };
+    static void ExpectPrinted(std::initializer_list<PrintedRow> rows) {
+        for (const PrintedRow& r : rows) {
+            EXPECT_EQ(Printed(r.input, RealMode, false), r.exactReal) << r.input << " (exact real)";
+            EXPECT_EQ(Printed(r.input, CplxMode, false), r.exactComplex ? r.exactComplex : r.exactReal)
+                << r.input << " (exact complex)";
+            EXPECT_EQ(Printed(r.input, RealMode, true), r.decimalReal) << r.input << " (decimal real)";
+            EXPECT_EQ(Printed(r.input, CplxMode, true), r.decimalComplex ? r.decimalComplex : r.decimalReal)
+                << r.input << " (decimal complex)";
+        }
     }
 
     // A table row: the input and its result in real and in complex mode.
