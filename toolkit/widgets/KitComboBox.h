@@ -78,12 +78,18 @@ public:
     short openHeight = 0;
     short closedHeight = ClosedHeight;
     int isOpen = 0;
+    // An entry reached with the arrow keys while the list is open, not yet
+    // told to the parent (it is when the list closes).
+    int keyChoice = 0;
     KitComboBoxOpenButton* openButton = nullptr;
     KitComboBoxPrompt* prompt = nullptr;
 
 private:
     void Open();
     void Toggle();
+    // The keys of an open list: the arrows and page keys move through it,
+    // EXE and Esc close it. False for every other key, and while closed.
+    bool KeyInOpenList(unsigned short key);
     // The prompt shows the current item's text in its font.
     void TakeCurrentItem();
     KitRect ClosedRect() const;
