@@ -85,6 +85,12 @@ KitComboBox* WizardTests() {
     return wizard->StartPanel()->OperationCombo()->combo;
 }
 
+KitComboBox* WizardKinds() {
+    auto* wizard = FindThing<StatWizardPanel>();
+    if (!wizard || wizard->Step() != 1 || !wizard->StartPanel()->TypeCombo()) return nullptr;
+    return wizard->StartPanel()->TypeCombo()->combo;
+}
+
 KitComboBox* StatGraphTypes() {
     SetStatGraphs* d = FindThing<SetStatGraphs>();
     return d && d->IsVisible() && d->page ? d->page->typeBox : nullptr;
@@ -100,6 +106,14 @@ int Drawn(const QImage& lcd, const KitRect& r) {
         for (int x = r.left; x <= r.right; ++x)
             if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && Rgb16(lcd, x, y) != 0xFFFF) ++n;
     return n;
+}
+
+// Whether the LCD shows the closed line in r lit (the blue face of the
+// line with the input) rather than white.
+bool LineLit(const QImage& lcd, const KitRect& r) {
+    int lit = 0;
+    for (int x = r.left + 8; x <= r.right - 8; ++x) lit += Rgb16(lcd, x, (r.top + r.bottom) / 2) == 0x66FF;
+    return lit > (r.right - r.left) / 2;
 }
 
 class LongDropDownLists : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {
@@ -125,9 +139,9 @@ protected:
         ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && FindThing<ListEditorWindowMW>() != nullptr; }));
     }
-    // The list opened by a hold on its text or a tap on its arrow; it must
-    // show its bar inside itself, on the LCD.
-    void openList(KitComboBox* (*find)(), bool byText) {
+    // The list opened by a hold on its text or a tap on its arrow; a long
+    // one must show its bar inside itself, on the LCD.
+    void openList(KitComboBox* (*find)(), bool byText, bool isLong = true) {
         Shown s;
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && (s = ReadList(find)).found && !s.open; }));
         if (byText) {
@@ -138,6 +152,7 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && (s = ReadList(find)).open; }))
             << (byText ? "a hold on the list's text" : "a tap on its arrow") << " opens no list";
         EXPECT_TRUE(s.lit) << "the current entry does not show lit";
+        if (!isLong) return;
         ASSERT_TRUE(Inside(s.full, s.down)) << "the down arrow lies below the list's edge";
         EXPECT_TRUE(Inside(s.track, s.thumb)) << "the thumb leaves its track";
         EXPECT_GT(Drawn(lcd(), s.down), s.down.Width() * s.down.Height() / 2) << "no down arrow on the LCD";
@@ -219,6 +234,28 @@ TEST_P(LongDropDownLists, TheWizardsTestsAreReachedByPenAndKeys) {
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && operation() == 0; })) << operation();
     }
+}
+
+// Only the line that has the input shows lit: a kind chosen in the first
+// list, then the second list opened, the first line is drawn white again.
+TEST_P(LongDropDownLists, OnlyTheWizardsListInUseShowsLit) {
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
+    Shown kinds;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (kinds = ReadList(WizardKinds)).found; }));
+    ASSERT_NO_FATAL_FAILURE(openList(WizardKinds, false, false));
+    kinds = ReadList(WizardKinds);
+    ASSERT_NO_FATAL_FAILURE(slowTap(Centre(kinds.rects.at(0)), [] {
+        bool pressed = false;
+        Parked([&] { pressed = WizardKinds() && WizardKinds()->pressing != 0; });
+        return pressed;
+    }));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && !(kinds = ReadList(WizardKinds)).open; }));
+    EXPECT_TRUE(LineLit(lcd(), kinds.prompt));
+    ASSERT_NO_FATAL_FAILURE(openList(WizardTests, true));
+    EXPECT_TRUE(LineLit(lcd(), ReadList(WizardTests).prompt));
+    EXPECT_FALSE(LineLit(lcd(), kinds.prompt)) << "the kinds' line stays lit";
 }
 
 // The StatGraph types: the last regression kind tapped after the down

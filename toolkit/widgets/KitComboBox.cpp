@@ -454,8 +454,14 @@ unsigned short KitComboBox::Message(const KitMessage& m) {
     case MsgLoseFocus:
         ReleasePointer();
         KitVertList::Message(m);
-        if (isOpen) Close();
-        else Draw();
+        if (isOpen) {
+            Close();
+        } else {
+            // Marked for drawing, or the line keeps its lit look: a draw
+            // paints only what is marked.
+            if (Screen()) Screen()->Invalidate(fullRect);
+            Draw();
+        }
         return 0;
     case MsgKeyDown:
         if (KeyInOpenList(m.data)) return 0;
