@@ -1350,6 +1350,18 @@ protected:
             return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(0, lcd());
         })) << "the first frame is not shown";
     }
+    // Started on the movie, the graph in front and its plot button tapped.
+    void startPlottingOnTheMovie() {
+        ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+        ASSERT_NO_FATAL_FAILURE(graphInFront());
+        ASSERT_NO_FATAL_FAILURE(tapPlotButton());
+    }
+    void tapPlotButton() {
+        KitPoint plot;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
+            << "no plot button";
+        ASSERT_NO_FATAL_FAILURE(tap(plot));
+    }
     // The graph brought in front by a tap on its picture's corner.
     void graphInFront() {
         Movie m = ReadMovie();
@@ -1462,13 +1474,8 @@ TEST_P(PicturePlotMovie, PlayShowsEveryFrame) {
 // on the graph writes the next row and brings the next frame; Edit > Edit
 // Plot(Animation) starts again at the first frame, and Next goes on.
 TEST_P(PicturePlotMovie, PlottingShowsTheNextFrame) {
-    ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+    ASSERT_NO_FATAL_FAILURE(startPlottingOnTheMovie());
     Movie m = ReadMovie();
-    ASSERT_NO_FATAL_FAILURE(graphInFront());
-    KitPoint plot;
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
-        << "no plot button";
-    ASSERT_NO_FATAL_FAILURE(tap(plot));
     // Taps away from the axes through the graph's middle.
     const KitPoint first(static_cast<short>((m.area.left + m.area.right) / 2 + 30),
                          static_cast<short>((m.area.top + m.area.bottom) / 2 + 30));
@@ -1513,13 +1520,8 @@ TEST_P(PicturePlotMovie, PlottingShowsTheNextFrame) {
 // whole long message stands on the LCD inside the box, wrapped into lines
 // (it was one line cut at both edges).
 TEST_P(PicturePlotMovie, NoMorePlotsIsReadInsideItsBox) {
-    ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+    ASSERT_NO_FATAL_FAILURE(startPlottingOnTheMovie());
     Movie m = ReadMovie();
-    ASSERT_NO_FATAL_FAILURE(graphInFront());
-    KitPoint plot;
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
-        << "no plot button";
-    ASSERT_NO_FATAL_FAILURE(tap(plot));
     // A point on each of the four frames, away from the axes through the
     // graph's middle; the last one ends the plotting with its note.
     const KitPoint middle(static_cast<short>((m.area.left + m.area.right) / 2),
@@ -1542,8 +1544,7 @@ TEST_P(PicturePlotMovie, NoMorePlotsIsReadInsideItsBox) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("plot button, tap " + std::to_string(round));
         ASSERT_NO_FATAL_FAILURE(graphInFront());
-        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }));
-        ASSERT_NO_FATAL_FAILURE(tap(plot));
+        ASSERT_NO_FATAL_FAILURE(tapPlotButton());
         ASSERT_TRUE(WaitWithEvents([&] {
             box = messageboxprobe::Read();
             return host_test::OffscreenProgram::settled() && box.open && !box.lines.empty() &&
