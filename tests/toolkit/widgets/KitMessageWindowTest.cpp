@@ -313,6 +313,8 @@ TEST(KitMessageWindow, LongMessagesWrapInsideTheWindow) {
     };
     const Case cases[] = {
         {"a line as wide as the box", plots, nullptr, false, 3, false},
+        {"the no-sheet message", GetLang(2788), nullptr, false, 2, false},
+        {"the clear-all question", GetLang(1573), nullptr, false, 2, false},
         {"a line break and an icon", "Low Battery !\rBatteries are extremely low!", &icon, false, 2, false},
         {"a given rectangle with an icon", software, &icon, true, 5, false},
         {"more than the window may take", endless, nullptr, false, 10, true},
