@@ -307,6 +307,7 @@ void KitComboBox::TakeCurrentItem() {
 
 void KitComboBox::Open() {
     isOpen = 1;
+    openedIndex = GetSelectedIndex();
     if (parent) parent->Add(this, 0);
     Resize(KitRect(fullRect.left, fullRect.top, fullRect.right, (short)(fullRect.top + openHeight - 1)));
     clientRect.bottom = (short)(fullRect.bottom - 5);
@@ -354,6 +355,14 @@ void KitComboBox::Toggle() {
 
 bool KitComboBox::KeyInOpenList(unsigned short key) {
     if (!isOpen) return false;
+    if (key == 27 && keyChoice) {
+        // Esc takes back what the keys moved to: the entry of the opening
+        // is current again.
+        ReleasePointer();
+        keyChoice = 0;
+        SetSelected(openedIndex);
+        TakeCurrentItem();
+    }
     if (key == 13 || key == 27) {
         Close();
         return true;

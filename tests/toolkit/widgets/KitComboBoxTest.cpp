@@ -191,12 +191,19 @@ TEST(KitComboBox, LongListShowsItsBarAndTakesTheKeysWhileOpen) {
     EXPECT_EQ(kit.frame->seen.back().data, 10);
     EXPECT_EQ(PromptText(combo->prompt), "j");
 
-    // Opened again the entry is where it was; Esc closes, as the text does.
+    // Opened again the entry is where it was; Esc takes back the keys'
+    // moves and closes, as the text does.
     kit.ClickAt(combo->openButton);
     ASSERT_TRUE(combo->isOpen);
     EXPECT_TRUE(inView());
+    kitedit::Key(kit, 607);
+    kitedit::Key(kit, 607);
+    EXPECT_EQ(PromptText(combo->prompt), "l");
     kitedit::Key(kit, 27);
     EXPECT_FALSE(combo->isOpen);
+    EXPECT_EQ(combo->GetSelectedIndex(), 9);
+    EXPECT_EQ(PromptText(combo->prompt), "j");
+    EXPECT_EQ(kit.Count(SignalType(5, 13)), 1) << "Esc told the parent of a choice";
     kit.ClickAt(combo->prompt);
     ASSERT_TRUE(combo->isOpen);
     kit.ClickAt(combo->prompt);
