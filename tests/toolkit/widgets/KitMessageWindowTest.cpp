@@ -330,7 +330,9 @@ TEST(KitMessageWindow, LongMessagesWrapInsideTheWindow) {
         kit.Paint(box);
         const KitRect& R = box->fullRect;
         EXPECT_GE(R.top, 0);
-        if (!c.given) EXPECT_EQ(R.bottom, 280);
+        if (!c.given) {
+            EXPECT_EQ(R.bottom, 280);
+        }
         KitTextBox* t = box->messageBox;
         if (c.lines == 0) {
             EXPECT_EQ(t, nullptr);
@@ -342,7 +344,9 @@ TEST(KitMessageWindow, LongMessagesWrapInsideTheWindow) {
         EXPECT_GE(static_cast<size_t>(t->lineCount), c.lines);
         EXPECT_EQ(t->vScroll != nullptr, c.scrolls);
         EXPECT_TRUE(box->clientRect.Contains(t->fullRect));
-        if (c.picture) EXPECT_GT(t->clientRect.left + 2, box->clientRect.left + 3 + c.picture->width);
+        if (c.picture) {
+            EXPECT_GT(t->clientRect.left + 2, box->clientRect.left + 3 + c.picture->width);
+        }
         KitThing* ok = box->Find(1002, 0);
         ASSERT_NE(ok, nullptr);
         EXPECT_GT(ok->fullRect.top, t->fullRect.bottom);
@@ -355,8 +359,9 @@ TEST(KitMessageWindow, LongMessagesWrapInsideTheWindow) {
             ASSERT_NE(start, nullptr);
             const std::string text(start, static_cast<size_t>(length));
             joined += text + (text.empty() || text.back() == ' ' ? "" : "\r");
-            if (line < t->visibleLines)
+            if (line < t->visibleLines) {
                 EXPECT_TRUE(screentext::Shows(*kit.screen, t->fullRect, text.c_str(), t->font)) << "[" << text << "]";
+            }
         }
         EXPECT_EQ(joined.substr(0, c.text.size()), c.text);
         if (c.scrolls) {
