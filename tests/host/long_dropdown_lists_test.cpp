@@ -258,6 +258,28 @@ TEST_P(LongDropDownLists, OnlyTheWizardsListInUseShowsLit) {
     EXPECT_FALSE(LineLit(lcd(), kinds.prompt)) << "the kinds' line stays lit";
 }
 
+// A test that takes no choice of list or variable (the χ² GOF test), then
+// another kind: the page brings the choice back and its list of tests has
+// the input, lit, and Down moves it.
+TEST_P(LongDropDownLists, TheTestsOfANewKindHaveTheInputAfterATestWithoutChoice) {
+    constexpr int kGofTest = 8;
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Test"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadList(WizardTests).texts.size() == 12; }));
+    ASSERT_NO_FATAL_FAILURE(openList(WizardTests, false));
+    ASSERT_NO_FATAL_FAILURE(keyDownTo(WizardTests, kGofTest));
+    ASSERT_NO_FATAL_FAILURE(openList(WizardKinds, false, false));
+    ASSERT_NO_FATAL_FAILURE(keyDownTo(WizardKinds, 1));
+    Shown tests;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (tests = ReadList(WizardTests)).texts.size() != 12; }));
+    EXPECT_TRUE(LineLit(lcd(), tests.prompt)) << "the list with the input shows white";
+    EXPECT_FALSE(LineLit(lcd(), ReadList(WizardKinds).prompt)) << "the kinds' line stays lit";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && ReadList(WizardTests).selected == 1; }))
+        << "Down does not reach the list of tests";
+}
+
 // The StatGraph types: the last regression kind tapped after the down
 // arrow, and the one before it reached with Up and Down.
 TEST_P(LongDropDownLists, TheLaterStatGraphTypesAreReachedByPenAndKeys) {
