@@ -281,7 +281,10 @@ TEST_P(LongDropDownLists, TheTestsOfANewKindHaveTheInputAfterATestWithoutChoice)
 }
 
 // The StatGraph types: the last regression kind tapped after the down
-// arrow, and the one before it reached with Up and Down.
+// arrow, and the one before it reached with Up and Down. The page takes
+// the rows of each type chosen, and the type's line keeps the input: lit,
+// and a further Down steps the closed line on (it went to a row added for
+// the type, whose list Down then changed).
 TEST_P(LongDropDownLists, TheLaterStatGraphTypesAreReachedByPenAndKeys) {
     ASSERT_NO_FATAL_FAILURE(openListEditor());
     ASSERT_NO_FATAL_FAILURE(pickMenu("SetGraph"));
@@ -291,10 +294,15 @@ TEST_P(LongDropDownLists, TheLaterStatGraphTypesAreReachedByPenAndKeys) {
     const int last = static_cast<int>(s.texts.size()) - 1;
     ASSERT_NO_FATAL_FAILURE(openList(StatGraphTypes, true));
     ASSERT_NO_FATAL_FAILURE(scrollToAndTap(StatGraphTypes, last));
+    EXPECT_TRUE(LineLit(lcd(), ReadList(StatGraphTypes).prompt)) << "the type's line loses the input to a tap";
     ASSERT_NO_FATAL_FAILURE(openList(StatGraphTypes, false));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
     ASSERT_NO_FATAL_FAILURE(keyDownTo(StatGraphTypes, last - 1));
+    EXPECT_TRUE(LineLit(lcd(), ReadList(StatGraphTypes).prompt)) << "the type's line loses the input to EXE";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && (s = ReadList(StatGraphTypes)).selected == last; }))
+        << "Down does not step the type on: " << s.selected;
 }
 
 std::string WindowName(const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "Fixed" : "Resizable"; }
