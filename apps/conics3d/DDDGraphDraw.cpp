@@ -83,7 +83,9 @@ DDDDrawProgress::DDDDrawProgress(KitThing* owner) {
         return;
     const std::string title = std::string(GetLangText(138)) + "\xEE\x8F";
     const std::string text = std::string(GetLangText(142)) + "\xEE\x8F";
-    window = new KitProgressWindow(title.c_str(), text.c_str(), 4, 0, 4354, nullptr, owner);
+    // Style 0x2000: the window keeps its own copy of the text, made here for
+    // the call.
+    window = new KitProgressWindow(title.c_str(), text.c_str(), 0x2004, 0, 4354, nullptr, owner);
     window->SetPlainTitle();
     if (QDMainFrame* frame = QDWindow::GetMainFrame())
         if (QDModuleWindow* active = frame->ActiveWindow()) {

@@ -169,6 +169,16 @@ void FinancialCashFlowTabPage::ImportList(const char* folder, const char* name) 
             return;
         }
     }
+    // Answers worked out from other flows no longer hold: they go, as a
+    // field emptied by hand does. The same flows again keep them.
+    const obcd* old = GetUncheckedValue(Cash);
+    const bool same = old && GetValueCount(Cash) == taken &&
+                      std::memcmp(old, values.data(), sizeof(obcd) * static_cast<size_t>(taken)) == 0;
+    if (!same)
+        for (int id : {NPV, IRR, PBP, NFV}) {
+            ClearValue(id);
+            ClearField(FieldEdit(id));
+        }
     SetValue(Cash, values.data(), taken);
     UpdateFields();
 }

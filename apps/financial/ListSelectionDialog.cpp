@@ -28,11 +28,16 @@ ListSelectionDialog::ListSelectionDialog(QDString& folder, QDString& name)
     KitThing* ok = Find(kOk, 1);
     const short bottom = ok ? ok->fullRect.top : c.bottom;
     const short top = static_cast<short>(prompt->fullRect.bottom + 10);
-    selection = new QDListSelection(KitRect(static_cast<short>(c.left + 20), top, static_cast<short>(c.right - 20),
-                                            static_cast<short>(top + KitComboBox::ClosedHeight)),
-                                    kList, 2);
+    // Made as tall as the open list may grow: down to 10 pixels above OK.
+    // The box shows closed; made only as tall as that, its list would open
+    // to no more than the closed line.
+    const short listBottom = static_cast<short>(bottom - 10 > top + KitComboBox::ClosedHeight
+                                                    ? bottom - 10
+                                                    : top + KitComboBox::ClosedHeight);
+    selection = new QDListSelection(
+        KitRect(static_cast<short>(c.left + 20), top, static_cast<short>(c.right - 20), listBottom), kList, 2);
+    // The box fills itself when made: filled again, every list came twice.
     Add(selection, 0);
-    selection->PopulateList();
     selection->KitList::SetSelected(static_cast<short>(0));
     const char* text = GetLangText(2141);
     note = new char[std::strlen(text) + 1];

@@ -7,6 +7,7 @@
 #include "core/storage/MCSVariables.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitScreen.h"
@@ -237,7 +238,15 @@ unsigned short SetStatGraphWindow::Message(const KitMessage& m) {
         if (type < 1 || type > 19) return 0;
         // MedBox keeps a ModBox a ModBox until its check is cleared.
         if (!(type == 5 && graph->type == 6)) graph->type = static_cast<short>(type);
+        // A row added for the type takes the input as it comes; the type's
+        // line keeps it (or the keys go on in another row's list).
+        KitPresentationManager* pm = Presentation();
+        KitThing* had = pm ? pm->inputThing : nullptr;
+        const bool typeHadInput = had && (had == typeBox || had->parent == typeBox);
         SetSelectMenu(graph->type);
+        // Back to the line itself (its current entry, the type now chosen),
+        // not to the entry that had the input, which would choose it again.
+        if (typeHadInput && pm->inputThing != had) MoveFocusTree(typeBox);
         return 0;
     }
     case SignalType(kXListId, 13): SgTakeList(xBox, graph->xFolder, graph->xName); return 0;

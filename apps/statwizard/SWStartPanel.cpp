@@ -70,6 +70,11 @@ void SWStartPanel::RefreshTypePick(int kind) {
 }
 
 void SWStartPanel::RefreshArgumentCombo() {
+    KitPresentationManager* pm = Presentation();
+    // The choice of list or variable coming back onto the page takes the
+    // input as it is added; the line that had it keeps it (the group shows
+    // no focus, and the arrows would move nothing).
+    KitThing* had = pm ? pm->inputThing : nullptr;
     if (!HasListVariableChoice(operation) || sheet) {
         if (!sheet) argumentMode = kListMode;
         radioGroup->Hide(this);
@@ -77,8 +82,8 @@ void SWStartPanel::RefreshArgumentCombo() {
         radioGroup->Show(this);
         radioGroup->SetSelectionID(kSWCaptionIdBase + argumentMode);
     }
-    KitPresentationManager* pm = Presentation();
-    if (pm && pm->inputThing) pm->MoveDefaultFocusTree(pm->inputThing);
+    if (had && had->IsVisible() && pm->inputThing != had) pm->MoveDefaultFocusTree(had);
+    else if (pm && pm->inputThing) pm->MoveDefaultFocusTree(pm->inputThing);
 }
 
 void SWStartPanel::ResetComboBoxHeights() {

@@ -15,7 +15,9 @@ eZet::eZet(bool showProgress) {
     if (showProgress) {
         const std::string title = std::string(GetLangText(138)) + "\xEE\x8F";
         const std::string text = std::string(GetLangText(142)) + "\xEE\x8F";
-        progress = new KitProgressWindow(title.c_str(), text.c_str(), 4, 0, 4354, nullptr, nullptr);
+        // Style 0x2000: the window keeps its own copy of the text, made here for
+        // the call.
+        progress = new KitProgressWindow(title.c_str(), text.c_str(), 0x2004, 0, 4354, nullptr, nullptr);
         progress->SetPlainTitle();
         if (KitPresentationManager* pm = KitThing::Presentation()) pm->Add(progress, 1);
     }

@@ -24,8 +24,8 @@ struct Button {
 struct Box {
     bool open = false;
     KitRect rect;
-    // The text box that holds the message (the first of the two that has a
-    // text).
+    // The text box that holds the message (the first of the layout's two,
+    // then the wrapped message's, that has a text).
     std::string text;
     // Its lines as the box wraps them.
     std::vector<std::string> lines;
@@ -46,7 +46,7 @@ inline Box Read() {
         if (!box || !box->IsVisible()) return;
         b.open = true;
         b.rect = box->fullRect;
-        for (KitTextBox* t : {box->text1Box, box->text2Box}) {
+        for (KitTextBox* t : {box->text1Box, box->text2Box, box->messageBox}) {
             if (!t || TextOf(t).empty()) continue;
             b.text = TextOf(t);
             b.textRect = t->fullRect;

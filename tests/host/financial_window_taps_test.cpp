@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -159,6 +160,19 @@ protected:
             }
         }));
     }
+    // A second list of flows, main\\more: 200 out, 50, 100 and 100 back.
+    static void storeMoreFlows() {
+        ASSERT_TRUE(Parked([] {
+            char folder[9] = "main", name[9] = "more";
+            BMCSDeleteVariable(folder, name);
+            ASSERT_EQ(ClibCreateList(folder, name, 12, 4, MCS_TYPE_REAL), 0);
+            const int flows[] = {-200, 50, 100, 100};
+            for (uint32_t k = 0; k < 4; ++k) {
+                const obcd v = int2OBCD(flows[k]);
+                ASSERT_EQ(ClibSetListData(folder, name, 12, k, MCS_TYPE_REAL, &v), 0);
+            }
+        }));
+    }
     // Taps the visible widget match accepts and waits for the calculator.
     template <class Match> void tapWhere(Match&& match, const std::string& what) {
         KitPoint at;
@@ -296,6 +310,134 @@ TEST_F(FinancialTaps, CashListChosenInItsDialogIsSolvedOver) {
         EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(a.field)).text == a.answer; })) << shown.text;
         EXPECT_TRUE(WaitWithEvents([&] { return onLcd(Field(a.field)); }));
     }
+}
+
+// What the list dialog's drop-down shows, read while parked: the closed
+// line's text and arrow, the open list's rectangle and entries.
+struct ListDropDown {
+    bool open = false;
+    KitRect full, prompt, arrow, ok;
+    std::vector<std::pair<std::string, KitRect>> entries;  // those in view
+    KitRect client;
+    KitFont* font = nullptr;
+};
+
+ListDropDown ReadListDropDown() {
+    ListDropDown l;
+    Parked([&] {
+        KitWindow* d = FrontDialog();
+        auto* list = d ? dynamic_cast<QDListSelection*>(d->Find(ListSelectionDialog::kList, 1)) : nullptr;
+        KitThing* ok = d ? d->Find(ListSelectionDialog::kOk, 1) : nullptr;
+        if (!list || !ok) return;
+        l.open = list->isOpen != 0;
+        l.full = list->fullRect;
+        l.client = list->clientRect;
+        l.prompt = list->prompt->fullRect;
+        l.arrow = list->openButton->fullRect;
+        l.ok = ok->fullRect;
+        for (KitThing* t = list->first; t; t = t->next) {
+            auto* entry = dynamic_cast<ListPrompt*>(t);
+            const KitRect& c = list->clientRect;
+            if (!entry || t->fullRect.top < c.top || t->fullRect.bottom > c.bottom) continue;
+            l.entries.push_back({entry->GetText() ? entry->GetText() : "", t->fullRect});
+            l.font = entry->GetFont();
+        }
+    });
+    return l;
+}
+
+// Guards the list dialog's drop-down: its arrow, a tap on its text and a
+// hold on it each open the list, which reaches down to 10 pixels above OK
+// and shows each list once; a list tapped there and taken with OK is
+// solved over, and a second list taken clears the answers of the first
+// (the same list again keeps them).
+TEST_F(FinancialTaps, TheListDropDownOpensAndANewListClearsTheOldAnswers) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
+    ASSERT_NO_FATAL_FAILURE(storeMoreFlows());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
+    ASSERT_NO_FATAL_FAILURE(enter(IPercent, "10"));
+
+    // Chooses a list in the dialog: opened by a hold on its text, the entry
+    // tapped, then OK.
+    auto take = [&](const char* list) {
+        ASSERT_NO_FATAL_FAILURE(tapId(FinancialCashFlowTabPage::kListButton));
+        ListDropDown l;
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && !(l = ReadListDropDown()).ok.IsEmpty(); }));
+        ASSERT_NO_FATAL_FAILURE(slowTap(Centre(l.prompt), [] { return IsInKitIdleFunction() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (l = ReadListDropDown()).open; })) << "a hold opens no list";
+        auto at = std::find_if(l.entries.begin(), l.entries.end(), [&](const auto& e) { return e.first == list; });
+        ASSERT_NE(at, l.entries.end()) << list << " is not in view";
+        ASSERT_NO_FATAL_FAILURE(slowTap(Centre(at->second), [] {
+            bool pressed = false;
+            Parked([&] {
+                KitWindow* d = FrontDialog();
+                auto* box = d ? dynamic_cast<KitComboBox*>(d->Find(ListSelectionDialog::kList, 1)) : nullptr;
+                pressed = box && box->pressing != 0;
+            });
+            return pressed;
+        }));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && !(l = ReadListDropDown()).open; }));
+        ASSERT_NO_FATAL_FAILURE(tapDialogButton(ListSelectionDialog::kOk));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Read().dialog; }));
+    };
+
+    // The three ways in, each list once, the list down to OK less 10.
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialCashFlowTabPage::kListButton));
+    ListDropDown l;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && !(l = ReadListDropDown()).ok.IsEmpty(); }));
+    const struct {
+        const char* way;
+        bool hold, onText;
+    } ways[] = {{"a tap on the arrow", false, false}, {"a tap on the text", false, true}, {"a hold on the text", true, true}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const KitPoint at = Centre(w.onText ? l.prompt : l.arrow);
+        if (w.hold) {
+            ASSERT_NO_FATAL_FAILURE(slowTap(at, [] { return IsInKitIdleFunction() == 1; }));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (l = ReadListDropDown()).open; })) << "no list opens";
+        EXPECT_EQ(l.full.bottom, l.ok.top - 10);
+        ASSERT_GE(l.entries.size(), 2u) << "the open list shows no more than its closed line";
+        std::vector<std::string> seen;
+        for (const auto& [text, rect] : l.entries) {
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text << " is listed twice";
+            seen.push_back(text);
+            EXPECT_TRUE(LcdShowsText(lcd(), rect, text.c_str(), l.font)) << text;
+        }
+        EXPECT_EQ(seen.front(), "main\\flows");
+        // The line's text closes the list again.
+        ASSERT_NO_FATAL_FAILURE(tap(Centre(l.prompt)));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && !(l = ReadListDropDown()).open; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(tapDialogButton(ListSelectionDialog::kCancel));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Read().dialog; }));
+
+    ASSERT_NO_FATAL_FAILURE(take("main\\flows"));
+    KitPoint unused;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre<KitTextButton>("3 entries", &unused); }));
+    for (int field : {NPV, IRR, PBP, NFV}) ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + field)));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Field(NFV).text == "5"; })) << Field(NFV).text;
+
+    ASSERT_NO_FATAL_FAILURE(take("main\\more"));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre<KitTextButton>("4 entries", &unused); }));
+    for (int field : {NPV, IRR, PBP, NFV}) EXPECT_EQ(Field(field).text, "") << "field " << field << " keeps the old list's answer";
+    ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + NPV)));
+    Shown npv;
+    EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (npv = Field(NPV)).text == "3.230653644" && onLcd(npv); })) << npv.text;
+    for (int field : {IRR, PBP, NFV}) EXPECT_EQ(Field(field).text, "") << "field " << field;
+    Parked([&] {
+        FinancialPage* page = Window() ? Window()->GetActivePage() : nullptr;
+        ASSERT_NE(page, nullptr);
+        for (int field : {IRR, PBP, NFV}) EXPECT_EQ(page->GetUncheckedValue(field), nullptr) << "field " << field << " stored";
+    });
+
+    // The same list again: the answer stays.
+    ASSERT_NO_FATAL_FAILURE(take("main\\more"));
+    EXPECT_EQ(Field(NPV).text, "3.230653644");
 }
 
 // A tap right after OK, arriving with it, is for the button under it once

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/geometry-engine/GobList.h"
@@ -1349,6 +1350,18 @@ protected:
             return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(0, lcd());
         })) << "the first frame is not shown";
     }
+    // Started on the movie, the graph in front and its plot button tapped.
+    void startPlottingOnTheMovie() {
+        ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+        ASSERT_NO_FATAL_FAILURE(graphInFront());
+        ASSERT_NO_FATAL_FAILURE(tapPlotButton());
+    }
+    void tapPlotButton() {
+        KitPoint plot;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
+            << "no plot button";
+        ASSERT_NO_FATAL_FAILURE(tap(plot));
+    }
     // The graph brought in front by a tap on its picture's corner.
     void graphInFront() {
         Movie m = ReadMovie();
@@ -1461,13 +1474,8 @@ TEST_P(PicturePlotMovie, PlayShowsEveryFrame) {
 // on the graph writes the next row and brings the next frame; Edit > Edit
 // Plot(Animation) starts again at the first frame, and Next goes on.
 TEST_P(PicturePlotMovie, PlottingShowsTheNextFrame) {
-    ASSERT_NO_FATAL_FAILURE(startOnTheMovie());
+    ASSERT_NO_FATAL_FAILURE(startPlottingOnTheMovie());
     Movie m = ReadMovie();
-    ASSERT_NO_FATAL_FAILURE(graphInFront());
-    KitPoint plot;
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
-        << "no plot button";
-    ASSERT_NO_FATAL_FAILURE(tap(plot));
     // Taps away from the axes through the graph's middle.
     const KitPoint first(static_cast<short>((m.area.left + m.area.right) / 2 + 30),
                          static_cast<short>((m.area.top + m.area.bottom) / 2 + 30));
@@ -1505,6 +1513,52 @@ TEST_P(PicturePlotMovie, PlottingShowsTheNextFrame) {
         m = ReadMovie();
         return host_test::OffscreenProgram::settled() && m.frame == 1 && ShowsFrame(1, lcd());
     }, 5000)) << "Next: frame " << m.frame << " is not shown";
+}
+
+// The movie's rows filled to its last frame, the plot button says that no
+// more plots are possible, in either window and again at a second tap: the
+// whole long message stands on the LCD inside the box, wrapped into lines
+// (it was one line cut at both edges).
+TEST_P(PicturePlotMovie, NoMorePlotsIsReadInsideItsBox) {
+    ASSERT_NO_FATAL_FAILURE(startPlottingOnTheMovie());
+    Movie m = ReadMovie();
+    // A point on each of the four frames, away from the axes through the
+    // graph's middle; the last one ends the plotting with its note.
+    const KitPoint middle(static_cast<short>((m.area.left + m.area.right) / 2),
+                          static_cast<short>((m.area.top + m.area.bottom) / 2));
+    for (int row = 1; row <= 4; ++row) {
+        const KitPoint at(static_cast<short>(middle.x + 12 * row), static_cast<short>(middle.y + 40 - 14 * row));
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        if (row < 4) {
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return host_test::OffscreenProgram::settled() && ShowsFrame(row, lcd());
+            }, 5000)) << "the tap for row " << row << " did not bring the next frame";
+        }
+    }
+    messageboxprobe::Box box;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (box = messageboxprobe::Read()).open; }))
+        << "no note at the last frame";
+    EXPECT_EQ(ReadMovie().xy.find(";;"), std::string::npos) << "rows 1 and 2: " << ReadMovie().xy;
+    ASSERT_NO_FATAL_FAILURE(answer(1002));
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("plot button, tap " + std::to_string(round));
+        ASSERT_NO_FATAL_FAILURE(graphInFront());
+        ASSERT_NO_FATAL_FAILURE(tapPlotButton());
+        ASSERT_TRUE(WaitWithEvents([&] {
+            box = messageboxprobe::Read();
+            return host_test::OffscreenProgram::settled() && box.open && !box.lines.empty() &&
+                   messageboxprobe::ShowsText(lcd(), box);
+        })) << "the message is not read whole on the LCD: " << box.lines.size() << " lines";
+        EXPECT_EQ(box.text, "No more plots are possible because the maximum number of plots has been reached.");
+        EXPECT_GE(box.lines.size(), 2u);
+        std::string joined;
+        for (const std::string& line : box.lines) joined += line;
+        EXPECT_EQ(joined, box.text) << "the lines leave words out";
+        EXPECT_TRUE(messageboxprobe::Faults(box).empty()) << messageboxprobe::Faults(box).front();
+        ASSERT_NO_FATAL_FAILURE(answer(1002));
+    }
+    EXPECT_EQ(ReadMovie().mode, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PicturePlotMovie, ::testing::Values(0, 1), WindowName);

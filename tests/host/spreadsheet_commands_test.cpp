@@ -331,9 +331,14 @@ TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
         ASSERT_TRUE(Found(colB));
         EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), colB, "Col B", font); }));
         if (byKeys) {
-            // Down moves to Col B; Return confirms the dialog with it.
+            // Down moves to Col B in the open list; Return takes it and
+            // closes the list, a second Return confirms the dialog with it.
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
             ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+            EXPECT_TRUE(isOpen()) << "Down closed the list";
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !isOpen(); }));
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), WaitFor(keyList), "Col B", font); }));
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         } else {
             if (way.by == By::QuickTap) {

@@ -50,10 +50,13 @@ public:
     short spacing = 1;
     int pendingSignal = 0;
 
+protected:
+    // Signal 13 with the selected entry's id to the parent, queued.
+    void TellParent();
+
 private:
     KitThing* Neighbour(KitThing* from, bool forward);
     KitThing* Page(bool forward);
-    void TellParent();
     // Adds at the front or the end, laid out and checked as a shown list.
     void AddEntry(KitThing* thing, int redraw, bool atEnd);
 };

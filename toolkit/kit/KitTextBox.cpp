@@ -274,6 +274,10 @@ void KitTextBox::SetScrollMode(unsigned char mode) {
     scrollMode = mode;
     Rescan();
     KitWindow::SetScrollMode(mode);
+    // A bar takes its width from the client: the lines are wrapped again to
+    // what is left, or they run under the bar and out of the box.
+    Rescan();
+    if (auto* bar = dynamic_cast<KitScrollBar*>(vScroll)) bar->Reset();
 }
 
 void KitTextBox::GetVScrollInfo(KitScrollInfo* info) {
@@ -365,7 +369,11 @@ void KitTextBox::DrawTextLine(short line, KitPoint at, int fill) {
     if (!start || length <= 0 || !lineBuffer) return;
     std::memcpy(lineBuffer, start, (std::size_t)length);
     lineBuffer[length] = 0;
-    const short width = scr->TextWidth(lineBuffer, font, length);
+    // A line wrapped at a blank ends with it: aligned by its letters, not by
+    // the blank, a line as wide as the box stays inside it.
+    short letters = length;
+    while (letters > 0 && lineBuffer[letters - 1] == ' ') --letters;
+    const short width = scr->TextWidth(lineBuffer, font, letters);
     short x = at.x;
     const unsigned short align = style & 0x00E0;
     if (align == StyleRightAligned) x = (short)(clientRect.right - width);

@@ -307,12 +307,24 @@ void KitComboBox::TakeCurrentItem() {
 
 void KitComboBox::Open() {
     isOpen = 1;
+    openedIndex = GetSelectedIndex();
     if (parent) parent->Add(this, 0);
     Resize(KitRect(fullRect.left, fullRect.top, fullRect.right, (short)(fullRect.top + openHeight - 1)));
     clientRect.bottom = (short)(fullRect.bottom - 5);
     UpdateChildClipping();
+    // The scroll bar took its place from the client as the resize left it,
+    // which ran as far below the list as the closed client did: placed again
+    // along the open client, its down arrow and thumb stay inside the list.
+    MessageChildren(KitMessage(MsgParentResized, nullptr, this));
+    // A press on the line's text gave the focus to the box itself: the
+    // current entry takes it back, so that it shows lit and the keys go on
+    // from it (before the box is marked for drawing, which the entry's own
+    // drawing would take up).
+    if (selected && (status & StatusCurrent) && !(selected->status & StatusCurrent)) MoveFocusTree(selected);
     if (Screen()) Screen()->Invalidate(fullRect);
-    CheckAutoScroll();
+    // A bar that comes now narrows the client: the entries' clipping
+    // follows, or an entry drawn alone (lit by a key) would cover the bar.
+    if (CheckAutoScroll()) UpdateChildClipping();
     ScrollCurrentIntoView(0);
     CapturePointer();
     Draw();
@@ -322,6 +334,11 @@ void KitComboBox::Close() {
     if (!isOpen) return;
     ReleasePointer();
     isOpen = 0;
+    // An entry reached with the keys while open is chosen now.
+    if (keyChoice) {
+        keyChoice = 0;
+        TellParent();
+    }
     openHeight = fullRect.Height();
     Resize(ClosedRect());
     if (parent && parent->IsVisible() && Screen()) {
@@ -334,6 +351,40 @@ void KitComboBox::Close() {
 void KitComboBox::Toggle() {
     if (isOpen) Close();
     else Open();
+}
+
+bool KitComboBox::KeyInOpenList(unsigned short key) {
+    if (!isOpen) return false;
+    if (key == 27 && keyChoice) {
+        // Esc takes back what the keys moved to: the entry of the opening
+        // is current again.
+        ReleasePointer();
+        keyChoice = 0;
+        SetSelected(openedIndex);
+        TakeCurrentItem();
+    }
+    if (key == 13 || key == 27) {
+        Close();
+        return true;
+    }
+    if (key < 604 || key > 607 || !selected) return false;
+    // The open list holds the pointer, and with it the input: the focus
+    // goes to the entry with the hold let go (else letting go later would
+    // give the input back to the entry current at the opening), then the
+    // list holds the pointer again, so that a press outside still closes it.
+    ReleasePointer();
+    KitThing* to = key == 604 ? PageUp() : key == 605 ? PageDown() : key == 606 ? SelectPrevious() : SelectNext();
+    CapturePointer();
+    if (!to) return true;
+    // The entry is current at once (its focus signal comes later, through
+    // the queue), so a second key goes on from it; the list follows it and
+    // stays open. The parent hears of the choice when the list closes: told
+    // now, it could rebuild its rows under the open list.
+    selected = to;
+    keyChoice = 1;
+    ScrollCurrentIntoView(1);
+    TakeCurrentItem();
+    return true;
 }
 
 unsigned short KitComboBox::Message(const KitMessage& m) {
@@ -378,10 +429,19 @@ unsigned short KitComboBox::Message(const KitMessage& m) {
     }
     case MsgPointerUp: {
         ReleasePointer();
+        // A tap on the line's text opens and closes the list as its arrow
+        // does. The focus reaching the current entry on the press signals
+        // like a tap on that entry: that is taken as before, then the list
+        // opens or closes unless that already did it.
+        const bool onLine = pressing && prompt && prompt->fullRect.Contains(m.point);
+        const int wasOpen = isOpen;
         pressing = 0;
         if (pressedItemId) {
             KitThing* item = Find((unsigned short)pressedItemId, 0);
             if (item) {
+                // Another entry than the one the keys reached: the list tells
+                // its parent of it itself.
+                if (item != selected) keyChoice = 0;
                 KitMessage clicked(SignalType(item->id, 1), this, item, item->id);
                 KitVertList::Message(clicked);
             }
@@ -391,7 +451,9 @@ unsigned short KitComboBox::Message(const KitMessage& m) {
         } else if (selected && selected->fullRect.Contains(m.point)) {
             Message(KitMessage(MsgToggle, this, this));
         }
-        return KitVertList::Message(m);
+        const unsigned short answer = KitVertList::Message(m);
+        if (onLine && isOpen == wasOpen) Message(KitMessage(MsgToggle, this, this));
+        return answer;
     }
     case MsgGainFocus:
         KitVertList::Message(m);
@@ -401,21 +463,32 @@ unsigned short KitComboBox::Message(const KitMessage& m) {
     case MsgLoseFocus:
         ReleasePointer();
         KitVertList::Message(m);
-        if (isOpen) Close();
-        else Draw();
+        if (isOpen) {
+            Close();
+        } else {
+            // Marked for drawing, or the line keeps its lit look: a draw
+            // paints only what is marked.
+            if (Screen()) Screen()->Invalidate(fullRect);
+            Draw();
+        }
         return 0;
     case MsgKeyDown:
+        if (KeyInOpenList(m.data)) return 0;
         if (m.data >= 604 && m.data <= 607) ReleasePointer();
         break;
     default: break;
     }
-    if (pressing && m.type >= 128 && m.type <= 16383 && m.source && m.source->parent == this) {
+    if (m.type >= 128 && m.type <= 16383 && m.source && m.source->parent == this) {
         unsigned short signalId = 0, n = 0;
         SeparateSignal((short)m.type, signalId, n);
-        if (n == 1) {
+        if (pressing && n == 1) {
             pressedItemId = m.source->id;
             return 0;
         }
+        // The focus signal of the current entry of an open list, not pressed
+        // (the keys moved to it, or the opening gave it the focus): nothing
+        // was chosen, and the list stays open.
+        if (n == 1 && isOpen && m.source == selected && !pendingSignal) return 0;
     }
     const unsigned short answer = KitVertList::Message(m);
     if (answer == 1) {

@@ -78,12 +78,21 @@ public:
     short openHeight = 0;
     short closedHeight = ClosedHeight;
     int isOpen = 0;
+    // An entry reached with the arrow keys while the list is open, not yet
+    // told to the parent (it is when the list closes).
+    int keyChoice = 0;
+    // The current entry when the list opened, which Esc brings back.
+    short openedIndex = -1;
     KitComboBoxOpenButton* openButton = nullptr;
     KitComboBoxPrompt* prompt = nullptr;
 
 private:
     void Open();
     void Toggle();
+    // The keys of an open list: the arrows and page keys move through it,
+    // EXE closes it with the entry reached, Esc with the entry it opened on.
+    // False for every other key, and while closed.
+    bool KeyInOpenList(unsigned short key);
     // The prompt shows the current item's text in its font.
     void TakeCurrentItem();
     KitRect ClosedRect() const;

@@ -13,6 +13,17 @@ constexpr unsigned short kFrameThin = 0x0002;
 constexpr unsigned short kTitleStyle = 0x2880;
 constexpr unsigned short kBoxStyle = 0x0441;
 constexpr unsigned short kScrollingBoxStyle = 0x8442;
+// The message box of the windows without a layout: lines wrapped at words
+// and centred, without a border; the scrolling one takes the pen.
+constexpr unsigned short kMessageBoxStyle = 0x0481;
+constexpr unsigned short kScrollingMessageBoxStyle = 0x8482;
+// The message stands 8 pixels in from the client's edges (its one line is
+// drawn there); a text box draws its first line 2 pixels inside itself.
+constexpr short kMessageInset = 8;
+constexpr short kBoxInset = 2;
+// A window sized to its message grows for at most this many lines; a
+// longer message scrolls in that room.
+constexpr int kMessageMostLines = 9;
 
 // The buttons whose signal 8 ends a modeless window.
 bool isResultButton(unsigned short id) {
@@ -27,6 +38,14 @@ KitRect placed(short l, short t, short r, short b) {
     const KitPoint o = KitMessageWindow::ScreenOffset();
     rect.Shift(o.x, o.y);
     return rect;
+}
+// The window's font in the box, its lines as far apart as a new box sets
+// them (the font's letters and 2 pixels), so that the lines the box counts
+// in view are the lines it draws.
+void useFont(KitTextBox* box, KitFont* font) {
+    box->SetFont(font);
+    box->lineHeight = (short)(KitTextThing::TextHeight("A", font) + 2);
+    box->UpdateLineStarts();
 }
 } // namespace
 
@@ -65,6 +84,14 @@ KitMessageWindow::KitMessageWindow(const KitRect& rect, const char* titleText, c
     messageWidth = (short)(text && scr ? scr->TextWidth(text, font, -1) : 0);
     CalcButtonWidth();
     AddButtons();
+    // A message too long for one line is wrapped between the title and the
+    // buttons (it scrolls when that room is too small).
+    if (text && scr && !MessageOnOneLine()) {
+        short bottom = (short)(clientRect.bottom - kMessageInset);
+        for (KitThing* c = first; c; c = c->next)
+            if (c != title && c->fullRect.top - 4 < bottom && c->fullRect.top > clientRect.top) bottom = (short)(c->fullRect.top - 4);
+        AddMessageBox((short)(clientRect.top + kMessageInset - kBoxInset), bottom);
+    }
 }
 
 KitMessageWindow::KitMessageWindow(const char* titleText, const char* message, unsigned short styleValue,
@@ -86,9 +113,10 @@ KitMessageWindow::KitMessageWindow(const char* titleText, const char* message, u
         fullRect.bottom = (short)(fullRect.bottom + title->titleHeight);
         clientRect.bottom = (short)(clientRect.bottom + title->titleHeight);
     }
+    short grow = 0;
     if (text && scr) {
         messageWidth = (short)(scr->TextWidth(text, font, -1) + 16);
-        const short grow = (short)(scr->TextHeight(text, font) + 8);
+        grow = (short)(scr->TextHeight(text, font) + 8);
         fullRect.bottom = (short)(fullRect.bottom + grow);
         clientRect.bottom = (short)(clientRect.bottom + grow);
     }
@@ -111,9 +139,25 @@ KitMessageWindow::KitMessageWindow(const char* titleText, const char* message, u
         clientRect.bottom = fullRect.bottom;
         break;
     }
+    // A message too long for one line is wrapped into lines inside the
+    // window, which grows for them (for a few, then they scroll).
+    int lines = 0;
+    short lineHeight = 0;
+    if (text && scr && !MessageOnOneLine()) {
+        lines = MessageLineCount(&lineHeight);
+        const int shown = lines < kMessageMostLines ? lines : kMessageMostLines;
+        const short wrapped = (short)(kMessageInset + shown * lineHeight + 2 * kBoxInset + 2);
+        fullRect.bottom = (short)(fullRect.bottom + wrapped - grow);
+        clientRect.bottom = (short)(clientRect.bottom + wrapped - grow);
+    }
     clipRect = fullRect;
     if (owner) owner->Center(this);
     else PlaceAtBottom();
+    if (lines > 0) {
+        const short top = (short)(clientRect.top + kMessageInset - kBoxInset);
+        const int shown = lines < kMessageMostLines ? lines : kMessageMostLines;
+        AddMessageBox(top, (short)(top + shown * lineHeight + 2 * kBoxInset));
+    }
     CalcButtonWidth();
     AddButtons();
 }
@@ -166,6 +210,41 @@ void KitMessageWindow::PlaceAtBottom() {
     r.ShiftSideway(0);
     if (!IsSideway()) r.Shift(ScreenOffset().x, ScreenOffset().y);
     Resize(r);
+}
+
+bool KitMessageWindow::MessageOnOneLine() const {
+    if (!text || icon) return !text;
+    for (const char* p = text; *p; p += (IsMBCSChar(p) && p[1]) ? 2 : 1)
+        if (*p == '\r' || *p == '\n') return false;
+    // As the one line is drawn: centred in the client, 8 pixels to spare.
+    return KitTextThing::TextWidth(text, font) + 2 * kMessageInset <= clientRect.Width();
+}
+
+short KitMessageWindow::MessageLeft() const {
+    const short left = (short)(clientRect.left + kMessageInset - kBoxInset);
+    // The icon stands at the client's left + 3; the text keeps 5 pixels off it.
+    return icon ? (short)(clientRect.left + 3 + icon->width + 5 - kBoxInset) : left;
+}
+
+short KitMessageWindow::MessageRight() const { return (short)(clientRect.right - kMessageInset + kBoxInset); }
+
+int KitMessageWindow::MessageLineCount(short* lineHeight) {
+    KitTextBox trial(KitRect(MessageLeft(), 0, MessageRight(), 200), 0, kMessageBoxStyle, text, KitTextBox::NoMaximum);
+    useFont(&trial, font);
+    *lineHeight = trial.lineHeight;
+    return trial.lineCount;
+}
+
+void KitMessageWindow::AddMessageBox(short top, short bottom) {
+    short lineHeight = 0;
+    const int lines = MessageLineCount(&lineHeight);
+    const bool scrolls = lineHeight > 0 && lines * lineHeight + 2 * kBoxInset > bottom - top;
+    // The box reads the message where the window keeps it.
+    messageBox = new KitTextBox(KitRect(MessageLeft(), top, MessageRight(), bottom), 0,
+                                scrolls ? kScrollingMessageBoxStyle : kMessageBoxStyle, text, KitTextBox::NoMaximum);
+    useFont(messageBox, font);
+    Add(messageBox, 0);
+    if (scrolls) messageBox->SetScrollMode(KitWindow::ScrollVertical);
 }
 
 KitTextBox* KitMessageWindow::AddTextBox(KitRect r, unsigned short boxStyle, const char* t) {
@@ -307,7 +386,7 @@ void KitMessageWindow::Draw() {
     DrawChildren();
     if (vScroll && hScroll) FillScrollCorner();
     if (icon) scr->Bitmap(this, KitPoint((short)(clientRect.left + 3), (short)(clientRect.top + 4)), icon, 0, 0);
-    if (!text1 && !text2 && text) {
+    if (!text1 && !text2 && text && !messageBox) {
         const KitRect keep = clipRect;
         clipRect &= clientRect;
         KitColor ink(colors[2], 0xFFFF, 0);

@@ -84,10 +84,25 @@ public:
     // The text areas of the layouts (children), null when absent.
     KitTextBox* text1Box = nullptr;
     KitTextBox* text2Box = nullptr;
+    // The message of the windows without a layout, wrapped into lines
+    // inside the window (a child); null while it is drawn as one line.
+    KitTextBox* messageBox = nullptr;
 
 private:
     void AddTitle(const char* text);
     KitTextBox* AddTextBox(KitRect r, unsigned short boxStyle, const char* text);
     void MakeLayout(MessageWindowTypeEnum layout);
     void PlaceAtBottom();
+    // Whether the message is drawn as one line: it has no line break, no
+    // icon stands beside it and it fits across the client.
+    bool MessageOnOneLine() const;
+    // The message's lines wrapped to the width of the client's text area,
+    // and their height.
+    int MessageLineCount(short* lineHeight);
+    // Puts the message into a wrapping text box from top to bottom, between
+    // the margins (and right of the icon); it scrolls when the lines need
+    // more room.
+    void AddMessageBox(short top, short bottom);
+    short MessageLeft() const;
+    short MessageRight() const;
 };

@@ -8,6 +8,7 @@
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDComboBox.h"
 #include "toolkit/widgets/QDListBox.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/kit/KitSignal.h"
 
 namespace combobox_tests {
@@ -136,6 +137,78 @@ TEST(KitComboBox, PromptLook) {
     EXPECT_EQ(kit.At(100, 105), 0xF79E);
     EXPECT_EQ(kit.At(100, 106), 0xF7BE);
     EXPECT_EQ(kit.At(20, 100), 0xFFFF);
+}
+
+// Guards a long list (more entries than its open height shows): opened by a
+// tap on its text, it shows its scroll bar inside itself, down arrow and
+// thumb drawn; the arrow keys move the lit entry through the open list and
+// keep it in view, the prompt following, and the parent hears of the
+// choice once, when EXE closes the list; Esc and the text close it too.
+TEST(KitComboBox, LongListShowsItsBarAndTakesTheKeysWhileOpen) {
+    ComboKit kit;
+    static const char* const letters[] = {"a", "b", "c", "d", "e", "f", "g", "h",
+                                          "i", "j", "k", "l", "m", "n", "o", nullptr};
+    auto* combo = new KitComboBox(KitRect(20, 100, 219, 249), 5, 0x8000 | KitThing::BorderNone);
+    combo->LoadPrompts(letters);
+    kit.frame->Add(combo, 1);
+    kit.Drain();
+    auto inView = [&] {
+        return combo->selected && combo->selected->fullRect.top >= combo->clientRect.top &&
+               combo->selected->fullRect.bottom <= combo->clientRect.bottom;
+    };
+    auto lit = [&] { return combo->selected && (combo->selected->status & KitThing::StatusCurrent) != 0; };
+
+    kit.ClickAt(combo->prompt);
+    ASSERT_TRUE(combo->isOpen) << "a tap on the text opens no list";
+    EXPECT_TRUE(lit());
+    auto* bar = dynamic_cast<KitScrollBar*>(combo->vScroll);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(combo->fullRect.Contains(bar->fullRect));
+    EXPECT_EQ(bar->fullRect.bottom, combo->clientRect.bottom);
+    EXPECT_TRUE(bar->clientRect.Contains(bar->thumb->fullRect));
+    kit.Paint(combo);
+    const KitRect down = bar->secondArrow->fullRect;
+    EXPECT_GT(down.Width() * down.Height() - kit.WidgetKit::Count(down, 0xFFFF), down.Width() * down.Height() / 2)
+        << "no down arrow drawn";
+
+    kit.frame->seen.clear();
+    const short thumbTop = bar->thumb->fullRect.top;
+    for (int i = 1; i <= 10; ++i) {
+        kitedit::Key(kit, 607);
+        ASSERT_TRUE(combo->isOpen) << "Down closed the list";
+        EXPECT_EQ(combo->GetSelectedIndex(), i);
+        EXPECT_TRUE(lit());
+        EXPECT_TRUE(inView()) << "entry " << i << " out of view";
+        EXPECT_EQ(PromptText(combo->prompt), letters[i]);
+    }
+    EXPECT_GT(bar->thumb->fullRect.top, thumbTop);
+    kitedit::Key(kit, 606);
+    EXPECT_EQ(combo->GetSelectedIndex(), 9);
+    EXPECT_EQ(kit.Count(SignalType(5, 13)), 0) << "told before the list closed";
+    kitedit::Key(kit, 13);
+    EXPECT_FALSE(combo->isOpen);
+    ASSERT_EQ(kit.Count(SignalType(5, 13)), 1);
+    EXPECT_EQ(kit.frame->seen.back().data, 10);
+    EXPECT_EQ(PromptText(combo->prompt), "j");
+
+    // Opened again the entry is where it was; Esc takes back the keys'
+    // moves and closes, as the text does.
+    kit.ClickAt(combo->openButton);
+    ASSERT_TRUE(combo->isOpen);
+    EXPECT_TRUE(inView());
+    kitedit::Key(kit, 607);
+    kitedit::Key(kit, 607);
+    EXPECT_EQ(PromptText(combo->prompt), "l");
+    kitedit::Key(kit, 27);
+    EXPECT_FALSE(combo->isOpen);
+    EXPECT_EQ(combo->GetSelectedIndex(), 9);
+    EXPECT_EQ(PromptText(combo->prompt), "j");
+    EXPECT_EQ(kit.Count(SignalType(5, 13)), 1) << "Esc told the parent of a choice";
+    kit.ClickAt(combo->prompt);
+    ASSERT_TRUE(combo->isOpen);
+    kit.ClickAt(combo->prompt);
+    EXPECT_FALSE(combo->isOpen);
+    EXPECT_EQ(combo->GetSelectedIndex(), 9);
 }
 
 struct ProductKit : ComboKit {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "WidgetTestSupport.h"
+#include "support/ScreenText.h"
 #include "runtime/ToolkitHostServices.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
@@ -284,6 +286,98 @@ TEST(KitMessageWindow, ModelessReportsAndDestroysItself) {
     EXPECT_EQ(kit.frame->seen[0].type, 37);
     EXPECT_EQ(kit.frame->seen[0].data, SignalType(1003));
     for (KitThing* c = kit.frame->first; c; c = c->next) EXPECT_NE(c->type, KitThing::TypeMessageWindow);
+}
+
+// Guards the long messages of the windows without a layout (sized to their
+// message, or given their rectangle): each is wrapped into lines that stand
+// whole on the screen inside the window, right of the icon and above the
+// buttons; a message of one short line is drawn as before, and one too
+// long for the room the window may take scrolls inside it.
+TEST(KitMessageWindow, LongMessagesWrapInsideTheWindow) {
+    WidgetKit kit;
+    static const unsigned char iconBits[32] = {0xFF, 0xFF, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01,
+                                               0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01,
+                                               0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0xFF, 0xFF};
+    static KitBitmap icon = KitConstBitmap1(iconBits, 16, 16, 0x0000);
+    const std::string plots = "No more plots are possible because the maximum number of plots has been reached.";
+    const std::string software = GetLang(472);
+    std::string endless;
+    for (int i = 0; i < 4; ++i) endless += software + " ";
+    struct Case {
+        const char* what;
+        std::string text;
+        KitBitmap* picture;
+        bool given;     // the window is given its rectangle
+        size_t lines;   // at least, 0 for the one line drawn by the window
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"a line as wide as the box", plots, nullptr, false, 3, false},
+        {"the no-sheet message", GetLang(2788), nullptr, false, 2, false},
+        {"the clear-all question", GetLang(1573), nullptr, false, 2, false},
+        {"a line break and an icon", "Low Battery !\rBatteries are extremely low!", &icon, false, 2, false},
+        {"a given rectangle with an icon", software, &icon, true, 5, false},
+        {"more than the window may take", endless, nullptr, false, 10, true},
+        {"one short line", "Saved", nullptr, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* box = c.given ? new KitMessageWindow(KitRect(3, 60, 316, 300), "Title", c.text.c_str(), 0x20, 0,
+                                                   c.picture, nullptr)
+                            : new KitMessageWindow("Title", c.text.c_str(), 0x24, 0, c.picture, nullptr);
+        kit.pm->Add(box, 0);
+        kit.Drain();
+        kit.Paint(box);
+        const KitRect& R = box->fullRect;
+        EXPECT_GE(R.top, 0);
+        if (!c.given) {
+            EXPECT_EQ(R.bottom, 280);
+        }
+        KitTextBox* t = box->messageBox;
+        if (c.lines == 0) {
+            EXPECT_EQ(t, nullptr);
+            kit.pm->Remove(box, 0);
+            delete box;
+            continue;
+        }
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(static_cast<size_t>(t->lineCount), c.lines);
+        EXPECT_EQ(t->vScroll != nullptr, c.scrolls);
+        EXPECT_TRUE(box->clientRect.Contains(t->fullRect));
+        if (c.picture) {
+            EXPECT_GT(t->clientRect.left + 2, box->clientRect.left + 3 + c.picture->width);
+        }
+        KitThing* ok = box->Find(1002, 0);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_GT(ok->fullRect.top, t->fullRect.bottom);
+        // Every line shown (those in view for the scrolling box), and
+        // together they are the message.
+        std::string joined;
+        for (short line = 0; line < t->lineCount; ++line) {
+            short length = 0;
+            const char* start = t->GetLineStart(line, &length);
+            ASSERT_NE(start, nullptr);
+            const std::string text(start, static_cast<size_t>(length));
+            joined += text + (text.empty() || text.back() == ' ' ? "" : "\r");
+            if (line < t->visibleLines) {
+                EXPECT_TRUE(screentext::Shows(*kit.screen, t->fullRect, text.c_str(), t->font)) << "[" << text << "]";
+            }
+        }
+        EXPECT_EQ(joined.substr(0, c.text.size()), c.text);
+        if (c.scrolls) {
+            // The bar's down arrow brings the last line into view.
+            auto* bar = static_cast<KitScrollBar*>(t->vScroll);
+            for (short i = 0; i < t->lineCount; ++i) kit.ClickAt(bar->secondArrow);
+            kit.Paint(box);
+            short length = 0;
+            const char* start = t->GetLineStart((short)(t->lineCount - 1), &length);
+            ASSERT_NE(start, nullptr);
+            const std::string last(start, static_cast<size_t>(length));
+            EXPECT_TRUE(screentext::Shows(*kit.screen, t->fullRect, last.c_str(), t->font)) << "[" << last << "]";
+        }
+        kit.pm->Remove(box, 0);
+        delete box;
+    }
 }
 
 }  // namespace kitmessagewindow_tests
