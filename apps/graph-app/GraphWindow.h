@@ -100,6 +100,10 @@ public:
     // Set by every constructor and cleared at the first show: until then a
     // resize never makes the window full-height.
     static int gb_bFirstTime;
+    // Whether the graph window of the run that ended last showed a drawn
+    // graph; read and forgotten by the next start of Graph&Table, which
+    // draws it again when the run only lays the application out anew.
+    static bool TakeDrawnAtQuit();
 
     int firstShowPending = 1;
     KitThing* formulaPrompt = nullptr;

@@ -3,6 +3,7 @@
 // commands of GraphWindowCommands.cpp.
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
@@ -54,9 +55,15 @@ unsigned short CommandOf(const KitMessage& m) {
     return m.data == code ? static_cast<unsigned short>(code) : 0;
 }
 
+bool drawnAtQuit = false;
+
 } // namespace
 
+bool GraphWindow::TakeDrawnAtQuit() { return std::exchange(drawnAtQuit, false); }
+
 unsigned short GraphWindow::Message(const KitMessage& m) {
+    if (m.type == MsgQuit)
+        drawnAtQuit = !statisticsOnly && lastCommand == kDrawGraph && drawEngine && drawEngine->count > 0 && IsVisible();
     if (m.type == kMsgKey && keyPassedOn)
         return QDModuleWindow::Message(m);
     if (unsigned short sliderAnswer = 0; SliderMessage(m, &sliderAnswer))

@@ -33,6 +33,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -144,6 +145,14 @@ void startFrame(KitPresentationManager* pm, int app) {
     // Keys go to the active window (its own choice of child) from the start.
     if (QDModuleWindow* active = shown->ActiveWindow())
         pm->MoveDefaultFocusTree(active);
+    // Laid out anew for another window mode, Graph&Table draws again the
+    // graph it showed, as the Draw button does.
+    const bool graphShown = app == 5 && GraphWindow::TakeDrawnAtQuit();
+    if (graphShown && appTableState().relaidOut)
+        if (KitMessageQueue* q = KitThing::MessageQueue()) {
+            KitMessage draw(SignalType(3097), first, nullptr, 3097);
+            q->Push(&draw);
+        }
     if (app == 8) {
         // The x-y graph of the sheet opens over its picture; then both show,
         // the sheet taking the keys.
