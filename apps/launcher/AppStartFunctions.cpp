@@ -145,14 +145,17 @@ void startFrame(KitPresentationManager* pm, int app) {
     // Keys go to the active window (its own choice of child) from the start.
     if (QDModuleWindow* active = shown->ActiveWindow())
         pm->MoveDefaultFocusTree(active);
-    // Laid out anew for another window mode, Graph&Table draws again the
-    // graph it showed, as the Draw button does.
-    const bool graphShown = app == 5 && GraphWindow::TakeDrawnAtQuit();
-    if (graphShown && appTableState().relaidOut)
-        if (KitMessageQueue* q = KitThing::MessageQueue()) {
-            KitMessage draw(SignalType(3097), first, nullptr, 3097);
-            q->Push(&draw);
-        }
+    // Laid out anew for another window mode, Graph&Table and Conics draw
+    // again what their graph window showed, as the editor's Draw does.
+    if (app == 5 || app == 10) {
+        const unsigned short drawn = GraphWindow::TakeDrawnAtQuit();
+        const unsigned short draw = app == 5 ? 3097 : 3098;
+        if (drawn == draw && appTableState().relaidOut)
+            if (KitMessageQueue* q = KitThing::MessageQueue()) {
+                KitMessage again(SignalType(draw), first, nullptr, draw);
+                q->Push(&again);
+            }
+    }
     if (app == 8) {
         // The x-y graph of the sheet opens over its picture; then both show,
         // the sheet taking the keys.
