@@ -19,9 +19,12 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace graph_window_modes_test {
 
