@@ -477,25 +477,30 @@ bool driveToGraph(const QString& d, bool caret) {
     return drawn;
 }
 
-// Work while idle in Graph&Table with a graph shown: the program on a
-// virtual X display of its own, driven to its graph (driveToGraph); the
-// graph window then has the keys and no caret is shown. The processor time per second over 10 s,
-// a few seconds later, against the minimal window on the same display (no
-// caret), the two started in turn. Goal: under 1 ms a second. Needs Xvfb
-// and xdotool (skipped without them). The release program, medians of
-// three rounds: 5.3 ms a second while the editor's caret timer, running
-// with no caret shown, woke the calculator twice a second (each wake
-// handing a frame to the window); 0 once the timer runs only while a
-// caret is shown (the minimal window 0 too).
-void BM_GraphTableIdleAgainstMinimalWindow(benchmark::State& state) {
+// Graph&Table driven to its graph on a display of its own, against the
+// minimal window on the same display, blinking a caret with caret.
+void graphTableAgainstMinimalWindow(benchmark::State& state, bool caret) {
     std::unique_ptr<VirtualDisplay> shown = displayToDrive(state);
     if (!shown)
         return;
     const VirtualDisplay& display = *shown;
     bool drawn = true;
-    const LaunchPlace toGraph{display.name, [&] { drawn = driveToGraph(display.name, false); }};
-    idleAgainstMinimalWindow(state, {display.name, {}}, toGraph, [&] { return drawn; });
+    const LaunchPlace toGraph{display.name, [&] { drawn = driveToGraph(display.name, caret); }};
+    const QStringList yardstick = caret ? QStringList{"--caret"} : QStringList{};
+    idleAgainstMinimalWindow(state, {display.name, {}, yardstick}, toGraph, [&] { return drawn; });
 }
+
+// Work while idle in Graph&Table with a graph shown: the program on a
+// virtual X display of its own, driven to its graph (driveToGraph); the
+// graph window then has the keys and no caret is shown. The processor
+// time per second over 10 s, a few seconds later, against the minimal
+// window on the same display (no caret), the two started in turn. Goal: under 1 ms a second. Needs Xvfb
+// and xdotool (skipped without them). The release program, medians of
+// three rounds: 5.3 ms a second while the editor's caret timer, running
+// with no caret shown, woke the calculator twice a second (each wake
+// handing a frame to the window); 0 once the timer runs only while a
+// caret is shown (the minimal window 0 too).
+void BM_GraphTableIdleAgainstMinimalWindow(benchmark::State& state) { graphTableAgainstMinimalWindow(state, false); }
 
 // The same graph with the y= editor's caret blinking beside it, against
 // the minimal window blinking a caret at the same rate: what a blink costs
@@ -507,15 +512,7 @@ void BM_GraphTableIdleAgainstMinimalWindow(benchmark::State& state) {
 // Main: it changes only the caret's 2 x 25 pixels, and the calculator's
 // thread takes about 0.8 ms a second in either (the desktop thread about
 // 5, repainting the window for the new frame).
-void BM_GraphTableCaretAgainstMinimalWindow(benchmark::State& state) {
-    std::unique_ptr<VirtualDisplay> shown = displayToDrive(state);
-    if (!shown)
-        return;
-    const VirtualDisplay& display = *shown;
-    bool drawn = true;
-    const LaunchPlace toCaret{display.name, [&] { drawn = driveToGraph(display.name, true); }};
-    idleAgainstMinimalWindow(state, {display.name, {}, {"--caret"}}, toCaret, [&] { return drawn; });
-}
+void BM_GraphTableCaretAgainstMinimalWindow(benchmark::State& state) { graphTableAgainstMinimalWindow(state, true); }
 
 }  // namespace
 
