@@ -449,44 +449,70 @@ void BM_MainIdleAgainstMinimalWindow(benchmark::State& state) {
     idleAgainstMinimalWindow(state, {display.name, {}, {"--caret"}}, toMain, [&] { return inMain; });
 }
 
-// Work while idle in Graph&Table with a graph shown: the program on a
-// virtual X display of its own, its first-start questions answered, the
+// Graph&Table driven to its graph: the first-start questions answered, the
 // keypad's and the menu's windows moved off the page (with no window
 // manager they open over it), Graph&Table opened by a click on its icon,
-// y1 = x^2 typed and drawn with the Draw button; the graph window then has
-// the keys and no caret is shown. The processor time per second over 10 s,
-// a few seconds later, against the minimal window on the same display (no
-// caret), the two started in turn. Goal: under 1 ms a second. Needs Xvfb
-// and xdotool (skipped without them). The release program, medians of
-// three rounds: 5.3 ms a second while the editor's caret timer, running
-// with no caret shown, woke the calculator twice a second (each wake
-// handing a frame to the window); 0 once the timer runs only while a
-// caret is shown (the minimal window 0 too).
-void BM_GraphTableIdleAgainstMinimalWindow(benchmark::State& state) {
+// y1 = x^2 typed and drawn with the Draw button; with caret, then a click
+// on y1 brings the editor forward with its caret blinking beside the graph.
+// False when a step could not be taken.
+bool driveToGraph(const QString& d, bool caret) {
+    answerStartQuestions(d);
+    for (const char* name : {"^Keyboard$", "^Quandrel Manager$"})
+        xdotool(d, {"search", "--name", name, "windowmove", "700", "0"});
+    xdotool(d, {"search", "--name", "\\.vqd$", "windowmove", "0", "0"});
+    xdotool(d, {"search", "--name", "\\.vqd$", "windowfocus"});
+    // Graph&Table's icon, right in the launcher's second row.
+    bool drawn = xdotool(d, {"mousemove", "190", "255", "click", "1"});
+    QThread::msleep(2000);
+    drawn = xdotool(d, {"type", "--delay", "100", "x^2"}) && drawn;
+    drawn = xdotool(d, {"key", "Return"}) && drawn;
+    QThread::msleep(1000);
+    // Draw, first on the editor's tool bar.
+    drawn = xdotool(d, {"mousemove", "20", "70", "click", "1"}) && drawn;
+    if (caret) {
+        QThread::msleep(1000);
+        // y1's expression, right of its name.
+        drawn = xdotool(d, {"mousemove", "150", "137", "click", "1"}) && drawn;
+    }
+    return drawn;
+}
+
+// Graph&Table driven to its graph on a display of its own, against the
+// minimal window on the same display, blinking a caret with caret.
+void graphTableAgainstMinimalWindow(benchmark::State& state, bool caret) {
     std::unique_ptr<VirtualDisplay> shown = displayToDrive(state);
     if (!shown)
         return;
     const VirtualDisplay& display = *shown;
     bool drawn = true;
-    const LaunchPlace toGraph{display.name, [&] {
-                                  const QString& d = display.name;
-                                  answerStartQuestions(d);
-                                  for (const char* name : {"^Keyboard$", "^Quandrel Manager$"})
-                                      xdotool(d, {"search", "--name", name, "windowmove", "700", "0"});
-                                  xdotool(d, {"search", "--name", "\\.vqd$", "windowmove", "0", "0"});
-                                  xdotool(d, {"search", "--name", "\\.vqd$", "windowfocus"});
-                                  // Graph&Table's icon, right in the
-                                  // launcher's second row.
-                                  drawn = xdotool(d, {"mousemove", "190", "255", "click", "1"});
-                                  QThread::msleep(2000);
-                                  drawn = xdotool(d, {"type", "--delay", "100", "x^2"}) && drawn;
-                                  drawn = xdotool(d, {"key", "Return"}) && drawn;
-                                  QThread::msleep(1000);
-                                  // Draw, first on the editor's tool bar.
-                                  drawn = xdotool(d, {"mousemove", "20", "70", "click", "1"}) && drawn;
-                              }};
-    idleAgainstMinimalWindow(state, {display.name, {}}, toGraph, [&] { return drawn; });
+    const LaunchPlace toGraph{display.name, [&] { drawn = driveToGraph(display.name, caret); }};
+    const QStringList yardstick = caret ? QStringList{"--caret"} : QStringList{};
+    idleAgainstMinimalWindow(state, {display.name, {}, yardstick}, toGraph, [&] { return drawn; });
 }
+
+// Work while idle in Graph&Table with a graph shown: the program on a
+// virtual X display of its own, driven to its graph (driveToGraph); the
+// graph window then has the keys and no caret is shown. The processor
+// time per second over 10 s, a few seconds later, against the minimal
+// window on the same display (no caret), the two started in turn. Goal: under 1 ms a second. Needs Xvfb
+// and xdotool (skipped without them). The release program, medians of
+// three rounds: 5.3 ms a second while the editor's caret timer, running
+// with no caret shown, woke the calculator twice a second (each wake
+// handing a frame to the window); 0 once the timer runs only while a
+// caret is shown (the minimal window 0 too).
+void BM_GraphTableIdleAgainstMinimalWindow(benchmark::State& state) { graphTableAgainstMinimalWindow(state, false); }
+
+// The same graph with the y= editor's caret blinking beside it, against
+// the minimal window blinking a caret at the same rate: what a blink costs
+// beyond the yardstick's, to set beside Main's
+// (BM_MainIdleAgainstMinimalWindow, run in the same session). The release
+// program on a busy machine (load average 9), the two benchmarks one after
+// the other: Graph&Table 7.67 ms a second, 2.46 beyond the yardstick's
+// 5.20; Main 7.43, 2.27 beyond 5.16. A blink here costs what it costs in
+// Main: it changes only the caret's 2 x 25 pixels, and the calculator's
+// thread takes about 0.8 ms a second in either (the desktop thread about
+// 5, repainting the window for the new frame).
+void BM_GraphTableCaretAgainstMinimalWindow(benchmark::State& state) { graphTableAgainstMinimalWindow(state, true); }
 
 }  // namespace
 
@@ -511,3 +537,5 @@ BENCHMARK(BM_IdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_MainIdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_GraphTableIdleAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_GraphTableCaretAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);

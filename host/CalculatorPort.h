@@ -62,6 +62,9 @@ public:
     virtual void EzettelToggleMath() = 0;
     // Ends the running application and starts application n (0..19).
     virtual void BuiltinExecute(int n) = 0;
+    // Ends the running application and starts it again laid out for the new
+    // window mode or size; it shows again what it showed.
+    virtual void RelayoutApplication() { BuiltinExecute(GetCurrentApplication()); }
     virtual int GetCurrentApplication() = 0;
     virtual int GetShiftState() = 0;
     // Calculator settings the menus and the soft keyboard ask for: the soft

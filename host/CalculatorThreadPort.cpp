@@ -56,6 +56,10 @@ void CalculatorThreadPort::BuiltinExecute(int n) {
     if (n >= 0 && n < kAppCount)
         ::BuiltinExecute(n);
 }
+void CalculatorThreadPort::RelayoutApplication() {
+    appTableState().relayoutRequested = true;
+    BuiltinExecute(GetCurrentApplication());
+}
 int CalculatorThreadPort::GetCurrentApplication() { return ::GetCurrentApplication(); }
 int CalculatorThreadPort::GetShiftState() { return ::GetShiftState(); }
 

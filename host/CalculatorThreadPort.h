@@ -29,6 +29,7 @@ public:
     void PowerOff() override;
     void EzettelToggleMath() override;
     void BuiltinExecute(int n) override;
+    void RelayoutApplication() override;
     int GetCurrentApplication() override;
     int GetShiftState() override;
     int GetSoftkeyType() override;

@@ -179,7 +179,7 @@ bool QuandrelWindow::OnFixedSizeView() {
     BeginEndDraw();
     if (oldMode != 2 && keypadWasShowing) ShowKeypad();
     port.StartTimer();
-    if (oldMode == 2) port.BuiltinExecute(port.GetCurrentApplication());
+    if (oldMode == 2) port.RelayoutApplication();
     return true;
 }
 
@@ -210,7 +210,7 @@ bool QuandrelWindow::OnResizableView() {
     if (keypadWasShowing) ShowKeypad();
     port.StartTimer();
     if (oldMode == 2 || kit_virtual_xsize() != 320)
-        port.BuiltinExecute(port.GetCurrentApplication());
+        port.RelayoutApplication();
     return true;
 }
 
@@ -259,7 +259,7 @@ bool QuandrelWindow::ChangeToLandscape() {
     BeginEndDraw();
     if (keypadWasShowing) ShowKeypad();
     port.StartTimer();
-    port.BuiltinExecute(port.GetCurrentApplication());
+    port.RelayoutApplication();
     return true;
 }
 

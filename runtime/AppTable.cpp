@@ -46,7 +46,9 @@ void KitAppInitialize(KitPresentationManager* pm) {
         n = 0;
         ChooseApplication(0);
     }
-    appTableState().OpenedApp = n;
+    AppTableState& state = appTableState();
+    state.relaidOut = state.relayoutRequested.exchange(false) && n == state.OpenedApp;
+    state.OpenedApp = n;
     QD_SetMainMenuRunning(n == 0);
     if (KitAppStartFunction start = startFunctionOf(n))
         start(pm);

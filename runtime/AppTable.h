@@ -31,6 +31,12 @@ struct AppTableState {
     std::atomic<int> OpenedApp{0};
     // The whole screen saved by QD_Bdisp_SaveDispAll.
     KitCapture gDisplayCapture;
+    // Set by the host as it restarts the running application to lay it out
+    // for another window mode or size; the next start takes it.
+    std::atomic<bool> relayoutRequested{false};
+    // The current run lays out anew the application the run before showed,
+    // for a new screen: it shows again what that run showed (a drawn graph).
+    bool relaidOut = false;
 };
 
 AppTableState& appTableState();

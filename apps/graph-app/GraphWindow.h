@@ -100,6 +100,11 @@ public:
     // Set by every constructor and cleared at the first show: until then a
     // resize never makes the window full-height.
     static int gb_bFirstTime;
+    // The draw command (Graph&Table's 3097, the conics' 3098) whose drawing
+    // the graph window of the run that ended last showed, 0 for none; read
+    // and forgotten by the next start of the application, which draws it
+    // again when the run only lays the application out anew.
+    static unsigned short TakeDrawnAtQuit();
 
     int firstShowPending = 1;
     KitThing* formulaPrompt = nullptr;

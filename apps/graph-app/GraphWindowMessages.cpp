@@ -3,6 +3,7 @@
 // commands of GraphWindowCommands.cpp.
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
@@ -54,9 +55,18 @@ unsigned short CommandOf(const KitMessage& m) {
     return m.data == code ? static_cast<unsigned short>(code) : 0;
 }
 
+unsigned short drawnAtQuit = 0;
+
 } // namespace
 
+unsigned short GraphWindow::TakeDrawnAtQuit() { return std::exchange(drawnAtQuit, 0); }
+
 unsigned short GraphWindow::Message(const KitMessage& m) {
+    if (m.type == MsgQuit) {
+        const bool drawn = !statisticsOnly && (lastCommand == kDrawGraph || lastCommand == kConicsDraw) &&
+                           drawEngine && drawEngine->count > 0 && IsVisible();
+        drawnAtQuit = drawn ? lastCommand : 0;
+    }
     if (m.type == kMsgKey && keyPassedOn)
         return QDModuleWindow::Message(m);
     if (unsigned short sliderAnswer = 0; SliderMessage(m, &sliderAnswer))

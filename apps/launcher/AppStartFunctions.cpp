@@ -33,6 +33,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -144,6 +145,17 @@ void startFrame(KitPresentationManager* pm, int app) {
     // Keys go to the active window (its own choice of child) from the start.
     if (QDModuleWindow* active = shown->ActiveWindow())
         pm->MoveDefaultFocusTree(active);
+    // Laid out anew for another window mode, Graph&Table and Conics draw
+    // again what their graph window showed, as the editor's Draw does.
+    if (app == 5 || app == 10) {
+        const unsigned short drawn = GraphWindow::TakeDrawnAtQuit();
+        const unsigned short draw = app == 5 ? 3097 : 3098;
+        if (drawn == draw && appTableState().relaidOut)
+            if (KitMessageQueue* q = KitThing::MessageQueue()) {
+                KitMessage again(SignalType(draw), first, nullptr, draw);
+                q->Push(&again);
+            }
+    }
     if (app == 8) {
         // The x-y graph of the sheet opens over its picture; then both show,
         // the sheet taking the keys.

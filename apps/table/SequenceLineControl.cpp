@@ -138,8 +138,15 @@ void SequenceLineControl::SetChecked(int c) {
 void SequenceLineControl::ShowText(const std::string& text) {
     CalcBusyDispON();
     window->SetMathOrText(text.c_str(), false, false);
-    if (MathWindowQD* inner = window->GetMathWindow())
+    if (MathWindowQD* inner = window->GetMathWindow()) {
         inner->SetCursorLocationToTextIndex(0, true);
+        // Placing the cursor raises the caret; a line stored while the keys
+        // go elsewhere (the table the table button opens) shows none, or
+        // it would blink where typing does not go.
+        KitPresentationManager* pm = Presentation();
+        if (!pm || pm->inputThing != inner)
+            inner->UnSelectAll();
+    }
     FitToWindow();
 }
 

@@ -7,12 +7,11 @@
 #include <QColor>
 #include <QImage>
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "GraphCurveProbe.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
@@ -97,49 +96,10 @@ EditorView ReadEditor() {
     return v;
 }
 
-// Where the graph window shows y = sin(x) and the x axis on the LCD, read
-// from its engine while the calculator is parked: for every third plot
-// column the LCD column and row, and the LCD row of the x axis.
-struct GraphView {
-    bool drawn = false;
-    struct Point {
-        int x, y;
-    };
-    std::vector<Point> sine;
-    int axisRow = -1;
-    int left = 0, right = 0;
-};
-
-GraphView ReadGraph() {
-    GraphView v;
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return v;
-    GraphWindow* graph = nullptr;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
-    if (!graph || graph->lastCommand != 3097 || !graph->IsVisible()) return v;
-    GraphDraw* engine = graph->drawEngine;
-    GraphBitmapWindow* bitmap = graph->bitmapWindow;
-    v.drawn = true;
-    v.left = bitmap->clientRect.left;
-    v.right = bitmap->clientRect.right;
-    const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset();
-    auto lcdRow = [&](int row) {
-        const int y = bitmap->OriginRow() + row + band;
-        return y > bitmap->clientRect.top && y < bitmap->clientRect.bottom ? y : -1;
-    };
-    for (int c = engine->clientLeft; c <= engine->clientRight; c += 3) {
-        obcd x;
-        engine->Xitoo(x, c);
-        char text[40];
-        std::snprintf(text, sizeof text, "%.14g", std::sin(ToDouble(x)));
-        int row = -1;
-        if (engine->Yotoi(row, graphbcd::Text(text)) != 0 || lcdRow(row - 1) < 0 || lcdRow(row + 1) < 0) continue;
-        v.sine.push_back({bitmap->fullRect.left + c, lcdRow(row)});
-    }
-    int axis = -1;
-    if (engine->Yotoi(axis, graphbcd::Num(0)) == 0) v.axisRow = lcdRow(axis);
-    return v;
-}
+using graphcurve::AxisInk;
+using graphcurve::GraphView;
+using graphcurve::MissedColumns;
+using graphcurve::ReadGraph;
 
 // The texts of the message windows open over the calculator's screen.
 std::string OpenMessages() {
@@ -152,24 +112,6 @@ std::string OpenMessages() {
         return false;
     });
     return out;
-}
-
-// The plot columns of v at which no blue pixel lies within a row of sin(x).
-int MissedColumns(const QImage& lcd, const GraphView& v) {
-    int missed = 0;
-    for (const auto& p : v.sine) {
-        bool seen = false;
-        for (int y = p.y - 1; y <= p.y + 1 && !seen; ++y) seen = Rgb16(lcd, p.x, y) == 0x633F;
-        missed += !seen;
-    }
-    return missed;
-}
-
-// Pixels of the x axis's row that are not white, every seventh column.
-int AxisInk(const QImage& lcd, const GraphView& v) {
-    int ink = 0;
-    for (int x = v.left + 1; x < v.right; x += 7) ink += Rgb16(lcd, x, v.axisRow) != 0xFFFF;
-    return ink;
 }
 
 class GraphApplication : public host_test::OffscreenProgram {
@@ -288,17 +230,6 @@ GraphWindow* ShownGraph() {
     return graph;
 }
 
-// Plot columns of v with no pixel of the colour within a row of sin(x).
-int MissedIn(const QImage& lcd, const GraphView& v, unsigned short colour) {
-    int missed = 0;
-    for (const auto& p : v.sine) {
-        bool seen = false;
-        for (int y = p.y - 1; y <= p.y + 1 && !seen; ++y) seen = Rgb16(lcd, p.x, y) == colour;
-        missed += !seen;
-    }
-    return missed;
-}
-
 unsigned short ScriptedPictureDialog(QDString& name, QDString& folder, bool save) {
     name = QDString("wave.q2d");
     folder = QDString("");
@@ -336,7 +267,7 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     GraphView g;
     ASSERT_TRUE(WaitWithEvents([&] {
         g = ReadGraph();
-        return host_test::OffscreenProgram::settled() && g.drawn && MissedIn(lcd(), g, 0x633F) == 0;
+        return host_test::OffscreenProgram::settled() && g.drawn && MissedColumns(lcd(), g, 0x633F) == 0;
     }));
 
     auto pick = [&](const char* text) {
@@ -368,15 +299,15 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     tap(draw);
     ASSERT_TRUE(WaitWithEvents([&] {
         g = ReadGraph();
-        return host_test::OffscreenProgram::settled() && g.drawn && MissedIn(lcd(), g, 0x633F) > static_cast<int>(g.sine.size()) / 2;
-    })) << MissedIn(lcd(), g, 0x633F) << " of " << g.sine.size();
+        return host_test::OffscreenProgram::settled() && g.drawn && MissedColumns(lcd(), g, 0x633F) > static_cast<int>(g.sine.size()) / 2;
+    })) << MissedColumns(lcd(), g, 0x633F) << " of " << g.sine.size();
 
     ASSERT_NO_FATAL_FAILURE(pick("\xEE\x83"));
     ASSERT_NO_FATAL_FAILURE(pick(open.c_str()));
     int missed = -1;
     ASSERT_TRUE(WaitWithEvents([&] {
         g = ReadGraph();
-        missed = MissedIn(lcd(), g, 0x633F);
+        missed = MissedColumns(lcd(), g, 0x633F);
         return host_test::OffscreenProgram::settled() && g.drawn && missed <= static_cast<int>(g.sine.size()) / 10;
     })) << missed << " of " << g.sine.size() << " columns without the saved sine";
 
@@ -399,10 +330,10 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     }
     const unsigned short faded = MakeSemiTransColor(0x633F, 0xFFFF, 50);
     ASSERT_TRUE(WaitWithEvents([&] {
-        missed = MissedIn(lcd(), g, faded);
+        missed = MissedColumns(lcd(), g, faded);
         return host_test::OffscreenProgram::settled() && missed <= static_cast<int>(g.sine.size()) / 10;
     })) << missed << " of " << g.sine.size() << " columns without the faded sine";
-    EXPECT_GT(MissedIn(lcd(), g, 0x633F), static_cast<int>(g.sine.size()) / 2);
+    EXPECT_GT(MissedColumns(lcd(), g, 0x633F), static_cast<int>(g.sine.size()) / 2);
     {
         const auto park = hosttest::ParkWhenIdle();
         ASSERT_TRUE(park);

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -32,6 +33,7 @@
 #include "runtime/HandOver.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -231,6 +233,56 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
         });
         return host_test::OffscreenProgram::settled() && result == "15";
     })) << result;
+}
+
+// The caret blinks only where typing goes: a(n+1) = n+1 typed and stored
+// with EXE, then the table button; the table window has the keys, and the
+// editor's lines, shown anew as the table stores them, show no caret (one
+// did, in the last line stored). A tap on the formula brings the caret
+// back there, and typing goes to it.
+TEST_F(SequenceApplication, NoCaretInTheEditorWhileTheTableHasTheKeys) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("SEQUENCE", 13, [&](KitPoint p) { tap(p); }));
+    for (const auto& [key, text] : {std::pair{Qt::Key_N, "n"}, {Qt::Key_Plus, "+"}, {Qt::Key_1, "1"}})
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FirstChecked(); }));
+    KitPoint table;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3104, &table); }));
+    tap(table);
+    // Where the keys go, and whether a caret is up, and in which window.
+    struct Keys {
+        bool table = false, caret = false, caretInKeys = false;
+        KitPoint formula;
+    };
+    const auto read = [] {
+        Keys k;
+        Parked([&] {
+            KitThing* input = KitThing::Presentation()->inputThing;
+            for (KitThing* t = input; t; t = t->parent) k.table = k.table || dynamic_cast<RecursionTableWindow*>(t);
+            const KitTextInputCursor* caret = KitTextInputCursor::mpKitTextInputCursor;
+            k.caret = caret && caret->active;
+            k.caretInKeys = k.caret && KitInputCursor::GetCursorOwner() == input;
+            if (SequenceNoteBook* book = sequencehost::EditorBook(); book && book->LineCount() > 0)
+                k.formula = Centre(book->Line(0)->Window());
+        });
+        return k;
+    };
+    Keys k;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        k = read();
+        return host_test::OffscreenProgram::settled() && ReadTable().found && k.table;
+    })) << "the table does not take the keys";
+    EXPECT_FALSE(k.caret) << "a caret blinks in the editor while the table has the keys";
+
+    tap(k.formula);
+    EXPECT_TRUE(WaitWithEvents([&] {
+        k = read();
+        return host_test::OffscreenProgram::settled() && k.caretInKeys;
+    })) << "no caret on the tapped formula";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+    EXPECT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LineText(0).find('2') != std::string::npos; }))
+        << LineText(0);
 }
 
 } // namespace sequence_application_test
