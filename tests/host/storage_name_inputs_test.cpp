@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
@@ -107,6 +108,21 @@ protected:
             window->resize(window->width() + 120, window->height() + 100);
             ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && settled(); }));
         }
+    }
+
+    // A caret blinks inside r: a bar down one column that comes and goes.
+    static bool caretBlinks(const KitRect& r) {
+        std::vector<int> longest, shortest;
+        return WaitWithEvents([&] {
+            const std::vector<int> runs = ColumnRuns(lcd(), r);
+            if (longest.empty()) longest = shortest = runs;
+            for (size_t i = 0; i < runs.size() && i < longest.size(); ++i) {
+                longest[i] = std::max(longest[i], runs[i]);
+                shortest[i] = std::min(shortest[i], runs[i]);
+                if (longest[i] >= 7 && shortest[i] <= 1) return true;
+            }
+            return false;
+        }, 5000);
     }
 
     // Taps the visible menu entry or widget that shows text.
@@ -202,19 +218,8 @@ protected:
             return settled() && (in.text == before + letters || in.text == letters) &&
                    Shows(lcd(), in.box, in.text.c_str());
         }, 5000)) << "the field reads \"" << in.text << "\"";
-        // The caret after the letters: a bar down one column that comes
-        // and goes.
-        std::vector<int> longest, shortest;
-        EXPECT_TRUE(WaitWithEvents([&] {
-            const std::vector<int> runs = ColumnRuns(lcd(), in.box);
-            if (longest.empty()) longest = shortest = runs;
-            for (size_t i = 0; i < runs.size() && i < longest.size(); ++i) {
-                longest[i] = std::max(longest[i], runs[i]);
-                shortest[i] = std::min(shortest[i], runs[i]);
-                if (longest[i] >= 7 && shortest[i] <= 1) return true;
-            }
-            return false;
-        }, 5000)) << "no caret blinks in the field";
+        // The caret after the letters.
+        EXPECT_TRUE(caretBlinks(in.box)) << "no caret blinks in the field";
         KitPoint at;
         ASSERT_TRUE(WaitWithEvents([&] {
             return settled() && VisibleCentre(
@@ -285,7 +290,50 @@ protected:
             ASSERT_NO_FATAL_FAILURE(checkAllInputs());
         }
     }
+
+    // eZettel's File ▸ Save at the drive's root: Save with no name says
+    // "Select Folder"; once it is closed a tap on the empty part of the
+    // name field gives the field the caret, and what is typed stands there.
+    void typeAfterSelectFolder(Mode mode) {
+        ASSERT_NO_FATAL_FAILURE(startIn(mode));
+        ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+        KitPoint save, row;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && CentreOf(StorageManager::IdSave, &save) && CentreOf(StorageManager::IdNameRow, &row);
+        }));
+        KitRect field;
+        ASSERT_TRUE(Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; }));
+        tap(row);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        tap(save);
+        messageboxprobe::Box box;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            box = messageboxprobe::Read();
+            return settled() && box.open && box.text == GetLangText(2335) && messageboxprobe::ShownWhole(lcd(), box);
+        })) << "no \"Select Folder\" box: " << box.text;
+        ASSERT_EQ(box.buttons.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !messageboxprobe::Read().open && dialogShown(); }));
+        tap(KitPoint(static_cast<short>(field.right - 20), row.y));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        EXPECT_TRUE(caretBlinks(field)) << "no caret in the name field after the tap";
+        for (const char c : std::string("ab"))
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+        std::string name = "?";
+        EXPECT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* d = FindThing<FlashFileDialog>();
+                if (!d || !d->nameRow) return;
+                name = d->GetArrowWinString().Text();
+            });
+            return settled() && name == "ab" && Shows(lcd(), field, "ab");
+        }, 5000)) << "the name reads \"" << name << "\"";
+        ASSERT_NO_FATAL_FAILURE(closeDialog());
+    }
 };
+
+TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorFixed) { typeAfterSelectFolder(Fixed); }
+TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorResizable) { typeAfterSelectFolder(Resizable); }
 
 TEST_F(StorageNameInputs, FixedWindow) { runMode(Fixed); }
 TEST_F(StorageNameInputs, ResizableWindow) { runMode(Resizable); }
