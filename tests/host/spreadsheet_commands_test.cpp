@@ -512,8 +512,8 @@ std::vector<DialogRow> DialogRows() {
     return rows;
 }
 
-// The boxes of the sheet's Search and Sort dialogs and of the chart's View
-// Window end in one line, boxes of one width starting in one line too,
+// The boxes of the sheet's Search, Sort, Fill Range, Column Width and
+// Export dialogs and of the chart's View Window end in one line, boxes of one width starting in one line too,
 // each beside its label, which the LCD shows whole.
 TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(Open());
@@ -545,6 +545,20 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
     ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
     ASSERT_NO_FATAL_FAILURE(check("Sort", 2));
+    // The dialogs whose boxes followed their labels' widths: the Formula
+    // box stood 12 pixels right of the Range box, Export's three apart.
+    const struct {
+        std::vector<const char*> path;
+        size_t rows;
+    } kMore[] = {
+        {{"Edit", "Fill", "Fill Range"}, 2},
+        {{"Edit", "Format", "Column Width"}, 2},
+        {{"File", "Export"}, 3},
+    };
+    for (const auto& d : kMore) {
+        for (const char* entry : d.path) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        ASSERT_NO_FATAL_FAILURE(check(d.path.back(), d.rows));
+    }
 
     ASSERT_NO_FATAL_FAILURE(MakeChart());
     // The chart's set-up menu, the first of the bar, and its View Window.
