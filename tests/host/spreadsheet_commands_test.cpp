@@ -999,11 +999,37 @@ TEST_F(SpreadsheetCommands, TheFileDialogsListOnlyStoredSheets) {
     }
 }
 
-// New with the cursor on A1 already: the cursor does not move, yet the
-// commands find it marked, and Fill Range offers that one cell (a range of
-// one cell reads as the cell).
-TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
+// The sheet as it opens, and after New with the cursor on A1 already (the
+// cursor does not move): the commands find the cursor's cell marked, and
+// Fill Range offers that one cell (a range of one cell reads as the cell),
+// not the whole sheet with a column of its own ("??:BL999").
+TEST_F(SpreadsheetCommands, FillRangeOffersTheCursorsCell) {
+    const auto offersA1 = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Fill"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Fill Range"));
+        KitRect field;
+        KitFont* font = nullptr;
+        std::string text;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* d = FindThing<SheetFillRangeDialog>();
+                if (!d || !d->IsVisible() || !d->rangeField->IsVisible()) return;
+                field = d->rangeField->fullRect;
+                font = d->rangeField->GetFont();
+                text = d->rangeField->GetText() ? d->rangeField->GetText() : "";
+            });
+            return host_test::OffscreenProgram::settled() && Found(field);
+        })) << "the fill range dialog";
+        EXPECT_EQ(text, "A1");
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }))
+            << "the range field shows \"" << text << "\"";
+        ASSERT_NO_FATAL_FAILURE(TapId(1003));
+    };
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(offersA1("as the sheet opens"));
+
     ASSERT_NO_FATAL_FAILURE(Enter("5"));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
     ASSERT_NO_FATAL_FAILURE(Pick("File"));
@@ -1016,26 +1042,7 @@ TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
     ASSERT_TRUE(CellShows(QDCellReference(1, 1), "5", false)) << "the sheet emptied";
     ASSERT_EQ(Cursor(), QDCellReference(1, 1));
-
-    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Fill"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Fill Range"));
-    KitRect field;
-    KitFont* font = nullptr;
-    std::string text;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            auto* d = FindThing<SheetFillRangeDialog>();
-            if (!d || !d->IsVisible() || !d->rangeField->IsVisible()) return;
-            field = d->rangeField->fullRect;
-            font = d->rangeField->GetFont();
-            text = d->rangeField->GetText() ? d->rangeField->GetText() : "";
-        });
-        return host_test::OffscreenProgram::settled() && Found(field);
-    })) << "the fill range dialog";
-    EXPECT_EQ(text, "A1");
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }))
-        << "the range field shows \"" << text << "\"";
+    ASSERT_NO_FATAL_FAILURE(offersA1("after New"));
 }
 
 } // namespace spreadsheet_commands_test
