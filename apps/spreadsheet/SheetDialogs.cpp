@@ -152,8 +152,8 @@ SheetColumnWidthDialog::SheetColumnWidthDialog(const QDCellRange& range, int wid
     widthField = new QDIntEdit(120, width, 1);
     widthField->SetValidRange(20, 160);
     rangeField = new QDAbsRangeEdit(120, range, 1);
-    window->AddDialogRow(1436, widthField, 0);
-    window->AddDialogRow(1437, rangeField, 0);
+    window->AddDialogRow(1436, widthField, kBoxInLine);
+    window->AddDialogRow(1437, rangeField, kBoxInLine);
     window->FitOkCancelButtons();
     SetDefaultFocus(widthField);
 }
@@ -187,8 +187,8 @@ SheetFillRangeDialog::SheetFillRangeDialog(QDCellRange range, const QDString& te
     rangeField = new QDAbsRangeEdit(180, range, 1);
     rangeField->sizeCheck = true;
     rangeField->largestCount = kLargestFill;
-    window->AddDialogRow(1438, formulaField, 0);
-    window->AddDialogRow(1437, rangeField, 0);
+    window->AddDialogRow(1438, formulaField, kBoxInLine);
+    window->AddDialogRow(1437, rangeField, kBoxInLine);
     window->FitOkCancelButtons();
     SetDefaultFocus(formulaField);
 }
@@ -454,9 +454,9 @@ SheetExportDialog::SheetExportDialog(const QDCellRange& range) : SheetDialog(1, 
     typeList = ListOf(kTypes, 180, 1);
     typeList->KitList::SetSelected(static_cast<short>(range.First() == range.Second() ? 2 : 0));
     rangeField = new QDRangeEdit(180, range, 1);
-    window->AddDialogRow(1614, variableField, 0);
-    window->AddDialogRow(1616, typeList, 0);
-    window->AddDialogRow(1437, rangeField, 0);
+    window->AddDialogRow(1614, variableField, kBoxInLine);
+    window->AddDialogRow(1616, typeList, kBoxInLine);
+    window->AddDialogRow(1437, rangeField, kBoxInLine);
     window->FitOkCancelButtons();
     SetDefaultFocus(variableField);
 }

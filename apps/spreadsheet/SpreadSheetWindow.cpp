@@ -68,6 +68,11 @@ SpreadSheetWindow::SpreadSheetWindow(KitRect rect, QDSpreadSheetDocument* doc)
         d->needsEvaluation = true;
         selection = QDCellRange();
         d->Evaluate();
+        // The cursor's cell is the selection the commands start from; the
+        // empty range stands for the whole sheet, and Fill Range, Column
+        // Width or Export offered "??:BL999" on a sheet just opened.
+        selection.SetFirst(cursor);
+        selection.SetSecond(cursor);
     }
     if (KitScreen* s = Scr()) s->Invalidate(clientRect);
     markingDirection = 0;

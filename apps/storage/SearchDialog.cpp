@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitSignal.h"
 
 SearchDialog::SearchDialog(const char* title, QDString* text, KeypadState keypad)
@@ -10,7 +9,7 @@ SearchDialog::SearchDialog(const char* title, QDString* text, KeypadState keypad
     if (text) std::strncpy(typed, text->Text(), MaxSearchLength);
     typed[MaxSearchLength] = 0;
     this->text = typed;
-    if (typed[0] && input) input->SetMathObject(QDString(typed), false);
+    if (typed[0]) SetName(typed);
 }
 
 unsigned short SearchDialog::Message(const KitMessage& m) {

@@ -42,16 +42,18 @@ StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText
 
     const short limitChars = (short)(limit > 0x7FFF ? 0x7FFF : limit);
     const KitRect area((short)(label->fullRect.right + 2), (short)(row - 6), (short)(c.right - 5), (short)(row + 19));
-    // The inset keeps the text 2 pixels in from the edges and selects the
-    // whole name when the line takes the focus.
-    field = new TabArrowMathWindowQD(area, TabArrowMathWindowQD::JustifyLeft, IdText, KitThing::BorderNone, false,
+    // Framed as an edit box, as the save form's name field is, so that the
+    // user sees where the name goes also while it is empty. The inset keeps
+    // the text 2 pixels in from the edges and selects the whole name when
+    // the line takes the focus.
+    field = new TabArrowMathWindowQD(area, TabArrowMathWindowQD::JustifyLeft, IdText, KitThing::BorderThin, false,
                                      MathWindowSingleLine, limitChars, limitChars, selectAll ? 1 : 0, 0, 0);
     field->id = IdField;
     KitRect inner((short)(area.left + 2), (short)(area.top + 1), (short)(area.right - 2), (short)(area.bottom + 1));
     input = new TextMathWindowQD(inner, true, IdText, false, MathWindowSingleLine, limitChars, limitChars, 0, 0, 0);
     input->SetDisplayBox(false);
     field->SetMathWindow(input);
-    if (buffer && *buffer) input->SetMathObject(QDString(buffer), false);
+    if (buffer && *buffer) SetName(buffer);
     Add(field, 0);
     SetDefaultFocus(field);
     if (selectAll) keypadToggleAllowed = true;
@@ -73,6 +75,14 @@ void KeepNameByteLimit(MathWindowQD* input, int maxLength) {
         kept += step;
     }
     input->SetMathObject(QDString(std::string(now.Text(), (size_t)kept).c_str()), false);
+}
+
+void StorageArrowDialog::SetName(const char* name) {
+    if (!input) return;
+    input->SetMathObject(QDString(name), false);
+    // The caret follows the new text: left where it was, it pointed into
+    // the text replaced, and the first letter typed landed inside the name.
+    input->SetCursorLocation(CursorLocation(input->content, input->content->m_length));
 }
 
 void StorageArrowDialog::KeepByteLimit() { KeepNameByteLimit(input, maxLength); }

@@ -32,6 +32,9 @@ public:
 
     unsigned short Message(const KitMessage& m) override;
 
+    // Shows name in the entry line with the caret after it.
+    void SetName(const char* name);
+
     // The whole text of the entry line.
     QDString FieldText();
 

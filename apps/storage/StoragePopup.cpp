@@ -26,8 +26,11 @@ StoragePopup::StoragePopup(const char* title, const char* sub, const char* messa
     if (sub && *sub) {
         subText = new QDStrings(reinterpret_cast<const unsigned char*>(sub));
         const short width = (short)(c.right - c.left + 1 - 4);
-        auto* line = new KitPrompt((short)(c.left + 2), (short)(c.top + h), width, subText->StringLengthConv((short)(width - 2)),
-                                   0, 0x4041, nullptr, nullptr, nullptr, 1, 0xE71C, ShadowDown);
+        auto* line = new KitPrompt((short)(c.left + 2), (short)(c.top + h), width, "", 0, 0x4041, nullptr, nullptr,
+                                   nullptr, 1, 0xE71C, ShadowDown);
+        // Shortened in the font the line draws with: measured in another,
+        // a long name ran into the box's border.
+        line->DataSet(subText->StringLengthConv((short)(width - 4), line->GetFont()));
         Add(line, 0);
     }
     std::string text = message ? message : "";

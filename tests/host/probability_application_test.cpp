@@ -273,7 +273,8 @@ TEST_F(ProbabilityApplication, MainsModuleMenuOpensAOneDieRun) {
 
 // The popup's container set as a user switches to it: the fourth choice
 // named, the dice prompts (whole beside their fields) gone from the LCD
-// and the container's prompts, and check boxes drawn in their place.
+// and the container's prompts, and check boxes drawn in their place, the
+// trials prompt clear of its field.
 TEST_F(ProbabilityApplication, TheContainerChoiceShowsItsOwnControls) {
     ASSERT_NO_FATAL_FAILURE(openPopup());
     EXPECT_TRUE(WaitWithEvents([&] { return popupShows("Container"); }));
@@ -281,9 +282,24 @@ TEST_F(ProbabilityApplication, TheContainerChoiceShowsItsOwnControls) {
     EXPECT_TRUE(WaitWithEvents([&] { return shows(faces, "Number of faces"); })) << "the field covers its prompt";
     EXPECT_TRUE(popupShows("Number of trials"));
     ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kContainerId));
-    for (const char* text : {"Replace", "Yes", "No", "A", "F"})
+    for (const char* text : {"Replace", "Yes", "No", "A", "F", "Number of trials"})
         EXPECT_TRUE(WaitWithEvents([&] { return popupShows(text); })) << text;
     EXPECT_FALSE(shows(faces, "Number of"));
+    // The trials prompt ends clear of its field: a few columns of
+    // background between its last letter and the field's frame.
+    const Label trials = labelOf("Number of trials");
+    KitRect field;
+    ASSERT_TRUE(Parked([&] {
+        auto* popup = FindThing<ProbabilityInputPopup>();
+        for (KitThing* t = popup ? popup->first : nullptr; t; t = t->next)
+            if (t->id == ProbabilityInputPopup::kFacesId && t->IsVisible()) field = t->fullRect;
+    }));
+    ASSERT_NE(trials.font, nullptr);
+    const int inkEnd = trials.rect.left + KitTextThing::TextWidth("Number of trials", trials.font);
+    EXPECT_GE(field.left - inkEnd, 3) << "the prompt ends at " << inkEnd << ", its field starts at " << field.left;
+    const QImage shot = lcd();
+    KitRect gap(static_cast<short>(inkEnd), trials.rect.top, static_cast<short>(field.left - 1), trials.rect.bottom);
+    EXPECT_EQ(DarkPixels(shot, gap), 0) << "ink between the prompt and its field";
 }
 
 // The popup's picture follows the experiment chosen: one die as it opens,

@@ -517,8 +517,8 @@ std::vector<DialogRow> DialogRows() {
     return rows;
 }
 
-// The boxes of the sheet's Search and Sort dialogs and of the chart's View
-// Window end in one line, boxes of one width starting in one line too,
+// The boxes of the sheet's Search, Sort, Fill Range, Column Width and
+// Export dialogs and of the chart's View Window end in one line, boxes of one width starting in one line too,
 // each beside its label, which the LCD shows whole.
 TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(Open());
@@ -550,6 +550,20 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(Pick("Sort/Search"));
     ASSERT_NO_FATAL_FAILURE(Pick("Sort"));
     ASSERT_NO_FATAL_FAILURE(check("Sort", 2));
+    // The dialogs whose boxes followed their labels' widths: the Formula
+    // box stood 12 pixels right of the Range box, Export's three apart.
+    const struct {
+        std::vector<const char*> path;
+        size_t rows;
+    } kMore[] = {
+        {{"Edit", "Fill", "Fill Range"}, 2},
+        {{"Edit", "Format", "Column Width"}, 2},
+        {{"File", "Export"}, 3},
+    };
+    for (const auto& d : kMore) {
+        for (const char* entry : d.path) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        ASSERT_NO_FATAL_FAILURE(check(d.path.back(), d.rows));
+    }
 
     ASSERT_NO_FATAL_FAILURE(MakeChart());
     // The chart's set-up menu, the first of the bar, and its View Window.
@@ -990,11 +1004,37 @@ TEST_F(SpreadsheetCommands, TheFileDialogsListOnlyStoredSheets) {
     }
 }
 
-// New with the cursor on A1 already: the cursor does not move, yet the
-// commands find it marked, and Fill Range offers that one cell (a range of
-// one cell reads as the cell).
-TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
+// The sheet as it opens, and after New with the cursor on A1 already (the
+// cursor does not move): the commands find the cursor's cell marked, and
+// Fill Range offers that one cell (a range of one cell reads as the cell),
+// not the whole sheet with a column of its own ("??:BL999").
+TEST_F(SpreadsheetCommands, FillRangeOffersTheCursorsCell) {
+    const auto offersA1 = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Fill"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Fill Range"));
+        KitRect field;
+        KitFont* font = nullptr;
+        std::string text;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* d = FindThing<SheetFillRangeDialog>();
+                if (!d || !d->IsVisible() || !d->rangeField->IsVisible()) return;
+                field = d->rangeField->fullRect;
+                font = d->rangeField->GetFont();
+                text = d->rangeField->GetText() ? d->rangeField->GetText() : "";
+            });
+            return host_test::OffscreenProgram::settled() && Found(field);
+        })) << "the fill range dialog";
+        EXPECT_EQ(text, "A1");
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }))
+            << "the range field shows \"" << text << "\"";
+        ASSERT_NO_FATAL_FAILURE(TapId(1003));
+    };
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(offersA1("as the sheet opens"));
+
     ASSERT_NO_FATAL_FAILURE(Enter("5"));
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
     ASSERT_NO_FATAL_FAILURE(Pick("File"));
@@ -1007,26 +1047,7 @@ TEST_F(SpreadsheetCommands, AfterNewOnA1FillRangeOffersA1) {
     ASSERT_NO_FATAL_FAILURE(TapId(1002));
     ASSERT_TRUE(CellShows(QDCellReference(1, 1), "5", false)) << "the sheet emptied";
     ASSERT_EQ(Cursor(), QDCellReference(1, 1));
-
-    ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Fill"));
-    ASSERT_NO_FATAL_FAILURE(Pick("Fill Range"));
-    KitRect field;
-    KitFont* font = nullptr;
-    std::string text;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            auto* d = FindThing<SheetFillRangeDialog>();
-            if (!d || !d->IsVisible() || !d->rangeField->IsVisible()) return;
-            field = d->rangeField->fullRect;
-            font = d->rangeField->GetFont();
-            text = d->rangeField->GetText() ? d->rangeField->GetText() : "";
-        });
-        return host_test::OffscreenProgram::settled() && Found(field);
-    })) << "the fill range dialog";
-    EXPECT_EQ(text, "A1");
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), field, "A1", font); }))
-        << "the range field shows \"" << text << "\"";
+    ASSERT_NO_FATAL_FAILURE(offersA1("after New"));
 }
 
 } // namespace spreadsheet_commands_test

@@ -19,8 +19,10 @@
 #include "apps/system/dialogs/StartupPopups.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
+#include "apps/storage/StoragePopup.h"
 #include "runtime/HandOver.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "mathedit/MathFonts.h"
@@ -465,6 +467,30 @@ TEST_F(StorageDialogs, AFullLengthNameIsSavedIntoASubfolder) {
             ASSERT_TRUE(WaitWithEvents([&] {
                 return settled() && TextCentre(GetLangText(144), &yes) && TextCentre("OK", &yes);
             })) << "no question before the picture is replaced";
+            // The name above the question, shortened to what the box holds:
+            // drawn whole on the LCD and ending clear of the box's border.
+            std::string shown;
+            KitRect line, box;
+            KitFont* font = nullptr;
+            ASSERT_TRUE(Parked([&] {
+                auto* popup = FindThing<StoragePopup>();
+                if (!popup) return;
+                box = popup->clientRect;
+                Walk(popup->first, [&](KitThing* t) {
+                    auto* prompt = dynamic_cast<KitPrompt*>(t);
+                    if (prompt && prompt->GetText() && std::string(prompt->GetText()).rfind("nnn", 0) == 0) {
+                        shown = prompt->GetText();
+                        line = t->fullRect;
+                        font = prompt->GetFont();
+                    }
+                    return false;
+                });
+            }));
+            ASSERT_NE(font, nullptr) << "no name over the question";
+            EXPECT_LT(shown.size(), name.size()) << "the whole name does not fit, yet it is not shortened";
+            EXPECT_LE(line.left + KitTextThing::TextWidth(shown.c_str(), font), box.right - 2)
+                << "the name runs into the border: " << shown;
+            EXPECT_TRUE(LcdShowsText(lcd(), line, shown.c_str(), font)) << shown;
             tap(yes);
         }
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog && !ReadBox("").shown; }))

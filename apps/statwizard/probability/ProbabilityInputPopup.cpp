@@ -88,7 +88,13 @@ ProbabilityInputPopup::ProbabilityInputPopup(char k, QDString trials, QDString f
                           kPopRadioStyle);
     no = new KitCheckBox(static_cast<short>(x0 + 219), static_cast<short>(y0 + 133), GetLangText(1558), kNoId,
                          kPopRadioStyle);
-    containerSet.push_back(PopPrompt(x0 + 96, y0 + 218, GetLangText(2205), 0x21));
+    // The trials prompt ends 4 pixels before its field, as the dice set's
+    // do: placed from its left, its last letter ran into the field.
+    KitPrompt* containerTrialsPrompt = PopPrompt(x0 + 96, y0 + 218, GetLangText(2205), 0x21);
+    KitRect trialsAt = containerTrialsPrompt->fullRect;
+    trialsAt.Shift(static_cast<short>(x0 + 216 - 4 - trialsAt.right), 0);
+    containerTrialsPrompt->Resize(trialsAt);
+    containerSet.push_back(containerTrialsPrompt);
     containerSet.push_back(containerTrials);
     containerSet.push_back(PopPrompt(x0 + 45, y0 + 139, GetLangText(1556), kPopPromptStyle));
     containerSet.push_back(yes);

@@ -1,0 +1,342 @@
+// The one-line name inputs of the file dialogs as a user meets them in the
+// running program, in the fixed, resizable and landscape windows: Search,
+// Create Folder and Rename, opened from the menus of eZettel's File ▸ Save
+// and of Graph&Table's Save Picture, each show their field as a framed box
+// with the caret blinking in it, and what is typed stands in the box; the
+// save form's name field takes typing again after the "Select Folder"
+// error.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/StorageArrowDialog.h"
+#include "apps/storage/StorageManager.h"
+#include "host/QuandrelTypedSettings.h"
+#include "mathedit/MathFonts.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "runtime/AppTable.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace storage_name_inputs_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+enum Mode { Fixed, Resizable, Landscape };
+
+// The drive of the running program: the home folder's own folder.
+QString Drive() { return QDir::homePath() + "/QuandrelHome/Flash_Folder"; }
+
+// Each edge of r a line of the edit boxes' frame grey.
+bool Framed(const QImage& lcd, const KitRect& r) {
+    auto edge = [&](int x0, int y0, int x1, int y1) {
+        int n = 0, all = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x, ++all)
+                n += x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && Rgb16(lcd, x, y) == 0x8410;
+        return n * 10 >= all * 9;
+    };
+    return edge(r.left, r.top, r.right, r.top) && edge(r.left, r.bottom, r.right, r.bottom) &&
+           edge(r.left, r.top, r.left, r.bottom) && edge(r.right, r.top, r.right, r.bottom);
+}
+
+// The longest run of dark pixels down each column inside r (its frame left
+// out).
+std::vector<int> ColumnRuns(const QImage& lcd, const KitRect& r) {
+    std::vector<int> runs;
+    for (int x = r.left + 1; x <= r.right - 1; ++x) {
+        int best = 0, run = 0;
+        for (int y = r.top + 1; y <= r.bottom - 1; ++y) {
+            const bool dark = x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && qGray(lcd.pixel(x, y)) < 96;
+            run = dark ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        runs.push_back(best);
+    }
+    return runs;
+}
+
+// The word stands inside r, in the text font or the math font.
+bool Shows(const QImage& lcd, const KitRect& r, const char* word) {
+    return LcdShowsText(lcd, r, word, MathFontOfRole(RegularTextFontRole)) ||
+           LcdShowsText(lcd, r, word, MathFontOfRole(MathFontRole));
+}
+
+// What the test reads of the name input in front.
+struct Input {
+    bool shown = false;
+    KitRect box;
+    std::string text;
+};
+
+Input ReadInput() {
+    Input in;
+    Parked([&] {
+        auto* d = FindThing<StorageArrowDialog>();
+        if (!d || !d->IsVisible() || !d->field || !d->input) return;
+        in.shown = true;
+        in.box = d->field->fullRect;
+        in.text = d->input->GetRawText(false).Text();
+    });
+    return in;
+}
+
+class StorageNameInputs : public host_test::OffscreenProgram {
+protected:
+    void startIn(Mode mode) {
+        { QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", mode, false); m = mode; }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (mode == Resizable) {
+            window->resize(window->width() + 120, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && settled(); }));
+        }
+    }
+
+    // A caret blinks inside r: a bar down one column that comes and goes.
+    static bool caretBlinks(const KitRect& r) {
+        std::vector<int> longest, shortest;
+        return WaitWithEvents([&] {
+            const std::vector<int> runs = ColumnRuns(lcd(), r);
+            if (longest.empty()) longest = shortest = runs;
+            for (size_t i = 0; i < runs.size() && i < longest.size(); ++i) {
+                longest[i] = std::max(longest[i], runs[i]);
+                shortest[i] = std::min(shortest[i], runs[i]);
+                if (longest[i] >= 7 && shortest[i] <= 1) return true;
+            }
+            return false;
+        }, 5000);
+    }
+
+    // Taps the visible menu entry or widget that shows text.
+    void tapText(const char* text) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(text, &at); })) << text;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+
+    bool dialogShown() {
+        bool shown = false;
+        Parked([&] {
+            auto* d = FindThing<FlashFileDialog>();
+            shown = d && d->IsVisible();
+        });
+        return shown;
+    }
+
+    // eZettel's File ▸ Save: the save form of the file dialog.
+    void openEZettelSave() {
+        shell.Application()->onApplication(2);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 2; }));
+        KitRect entry;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                    if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                        if (auto* b = dynamic_cast<KitMenuBar*>(frame->menuBar))
+                            if (b->first && b->first->next) entry = b->first->next->fullRect;
+            });
+            return settled() && entry.right > entry.left;
+        }));
+        KitPoint at;
+        auto shown = [&] {
+            return VisibleCentre(
+                [&](KitThing* t) {
+                    auto* b = dynamic_cast<KitMenuButton*>(t);
+                    return b && b->InMenu() && t->id == 1041;
+                },
+                &at);
+        };
+        for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+            tap(Centre(entry));
+            WaitWithEvents([&] { return settled() && shown(); }, 3000);
+        }
+        ASSERT_TRUE(shown()) << "no File > Save";
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && dialogShown(); }));
+    }
+
+    // Graph&Table's graph of y1 = x^2, then ♦ ▸ Save Picture.
+    void openSavePicture() {
+        shell.Application()->onApplication(5);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 5; }));
+        for (const auto& [key, text] :
+             {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+            ASSERT_NO_FATAL_FAILURE(type(key, text));
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
+        tap(draw);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool drawn = false;
+            Parked([&] {
+                auto* g = FindThing<GraphWindow>();
+                drawn = g && g->IsVisible() && g->lastCommand == 3097;
+            });
+            return settled() && drawn;
+        })) << "no graph window";
+        for (const char* entry : {"\xEE\x83", GetLangText(2586)}) ASSERT_NO_FATAL_FAILURE(tapText(entry));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && dialogShown(); }));
+    }
+
+    // The name input in front shows a framed box, takes the letters typed
+    // and shows them with the caret blinking after them; then the button of
+    // that id ends it.
+    void checkInput(const char* what, const std::string& letters, unsigned short end) {
+        SCOPED_TRACE(what);
+        Input in;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            in = ReadInput();
+            return settled() && in.shown;
+        })) << "no name input";
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Framed(lcd(), in.box); }, 3000))
+            << "the field (" << in.box.left << "," << in.box.top << ")-(" << in.box.right << "," << in.box.bottom
+            << ") has no box";
+        const std::string before = in.text;
+        for (const char c : letters) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            in = ReadInput();
+            // Added to the name, or in place of an earlier search the open
+            // form offers selected.
+            return settled() && (in.text == before + letters || in.text == letters) &&
+                   Shows(lcd(), in.box, in.text.c_str());
+        }, 5000)) << "the field reads \"" << in.text << "\"";
+        // The caret after the letters.
+        EXPECT_TRUE(caretBlinks(in.box)) << "no caret blinks in the field";
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && VisibleCentre(
+                                    [&](KitThing* t) {
+                                        return t->id == end && t->parent &&
+                                               dynamic_cast<StorageArrowDialog*>(t->parent) != nullptr;
+                                    },
+                                    &at);
+        }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadInput().shown; }));
+    }
+
+    // In the file dialog in front: a new folder made by Create Folder,
+    // found by Search (which chooses it) and renamed where the form offers
+    // Rename (the open form does not); Search again, cancelled.
+    void checkAllInputs(bool rename = true) {
+        ASSERT_NO_FATAL_FAILURE(tapText("File"));
+        ASSERT_NO_FATAL_FAILURE(tapText("Create Folder"));
+        ASSERT_NO_FATAL_FAILURE(checkInput("Create Folder", "made", 1002));
+        ASSERT_NO_FATAL_FAILURE(tapText("Search"));
+        ASSERT_NO_FATAL_FAILURE(checkInput("Search", "made", 1006));
+        if (rename) {
+            ASSERT_NO_FATAL_FAILURE(tapText("File"));
+            ASSERT_NO_FATAL_FAILURE(tapText("Rename"));
+            ASSERT_NO_FATAL_FAILURE(checkInput("Rename", "pq", 1002));
+        }
+        ASSERT_NO_FATAL_FAILURE(tapText("Search"));
+        ASSERT_NO_FATAL_FAILURE(checkInput("Search again", "xy", 1003));
+    }
+
+    // The launcher's MENU, then Open: the whole-state files of the drive.
+    void openFromLauncher() {
+        tap(KitPoint(40, 14));
+        KitPoint open;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre<KitMenuButton>("Open", &open); }));
+        tap(open);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && dialogShown(); }));
+    }
+
+    void closeDialog() {
+        KitPoint cancel;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
+        tap(cancel);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !dialogShown(); }));
+    }
+
+    // Each file dialog the window mode offers (Save Picture is refused
+    // outside the fixed window, eZettel in the landscape one).
+    void runMode(Mode mode) {
+        ASSERT_NO_FATAL_FAILURE(startIn(mode));
+        if (mode == Landscape) {
+            SCOPED_TRACE("Launcher: Open");
+            ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+            ASSERT_NO_FATAL_FAILURE(checkAllInputs(false));
+            ASSERT_NO_FATAL_FAILURE(closeDialog());
+            return;
+        }
+        {
+            SCOPED_TRACE("eZettel: File > Save");
+            ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+            ASSERT_NO_FATAL_FAILURE(checkAllInputs());
+            ASSERT_NO_FATAL_FAILURE(closeDialog());
+        }
+        if (mode == Fixed) {
+            SCOPED_TRACE("Graph&Table: Save Picture");
+            ASSERT_NO_FATAL_FAILURE(openSavePicture());
+            ASSERT_NO_FATAL_FAILURE(checkAllInputs());
+        }
+    }
+
+    // eZettel's File ▸ Save at the drive's root: Save with no name says
+    // "Select Folder"; once it is closed a tap on the empty part of the
+    // name field gives the field the caret, and what is typed stands there.
+    void typeAfterSelectFolder(Mode mode) {
+        ASSERT_NO_FATAL_FAILURE(startIn(mode));
+        ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+        KitPoint save, row;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && CentreOf(StorageManager::IdSave, &save) && CentreOf(StorageManager::IdNameRow, &row);
+        }));
+        KitRect field;
+        ASSERT_TRUE(Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; }));
+        tap(row);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        tap(save);
+        messageboxprobe::Box box;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            box = messageboxprobe::Read();
+            return settled() && box.open && box.text == GetLangText(2335) && messageboxprobe::ShownWhole(lcd(), box);
+        })) << "no \"Select Folder\" box: " << box.text;
+        ASSERT_EQ(box.buttons.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !messageboxprobe::Read().open && dialogShown(); }));
+        tap(KitPoint(static_cast<short>(field.right - 20), row.y));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        EXPECT_TRUE(caretBlinks(field)) << "no caret in the name field after the tap";
+        for (const char c : std::string("ab"))
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+        std::string name = "?";
+        EXPECT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                auto* d = FindThing<FlashFileDialog>();
+                if (!d || !d->nameRow) return;
+                name = d->GetArrowWinString().Text();
+            });
+            return settled() && name == "ab" && Shows(lcd(), field, "ab");
+        }, 5000)) << "the name reads \"" << name << "\"";
+        ASSERT_NO_FATAL_FAILURE(closeDialog());
+    }
+};
+
+TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorFixed) { typeAfterSelectFolder(Fixed); }
+TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorResizable) { typeAfterSelectFolder(Resizable); }
+
+TEST_F(StorageNameInputs, FixedWindow) { runMode(Fixed); }
+TEST_F(StorageNameInputs, ResizableWindow) { runMode(Resizable); }
+TEST_F(StorageNameInputs, LandscapeWindow) { runMode(Landscape); }
+
+} // namespace storage_name_inputs_test
