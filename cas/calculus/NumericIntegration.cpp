@@ -484,7 +484,9 @@ bool ni_round_proven(NiValue* v) {
     obcd top = ni_modulus(z);
     Cal_add_OBC(&top, &v->error);
     const int highest = Cal_sexpnt_OBC(&top);
-    for (int p = highest - 9; p <= highest + 1; ++p) {
+    // Up to the place where both ends round to 0: a range about 0 as wide
+    // as 7.7E-14 on either side rounds to ±1E-13 one place lower.
+    for (int p = highest - 9; p <= highest + 2; ++p) {
         bool alike = true;
         for (obcd* part : {&z.re, &z.im}) {
             obcd low = *part, high = *part;
