@@ -939,6 +939,7 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
             case 1: alg_delete(node); return alg_infinity();
             case -1: alg_delete(node); return alg_minus_infinity();
             case 17: return alg_make_error_expression(node, 17);
+            case ALG_SINGULARITY_NO_VALUE: alg_delete(node); return alg_create_tagged(TAG_UNDEFINED, 0);
             default: alg_delete(node); return alg_zero();
             }
         }
@@ -996,6 +997,11 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
             alg_delete(G);
             alg_delete(L);
             return alg_make_error_expression(node, 17);
+        case ALG_SINGULARITY_NO_VALUE:
+            alg_delete(G);
+            alg_delete(L);
+            alg_delete(node);
+            return alg_create_tagged(TAG_UNDEFINED, 0);
         default: break;
         }
         if (!get_complex_result_ok() && alg_is_explicitly_complex(G)) {
