@@ -454,7 +454,8 @@ int alg_individual_singularity_type(const alg_expr_node* node, const alg_expr_no
 namespace {
 
 bool di_periodic(const alg_expr_node* solution) {
-    return solution->tag == TAG_EQUAL && solution->count == 2 && alg_type_is_present(alg_operand(solution, 2), TAG_CONSTN);
+    return solution->tag == TAG_EQUAL && solution->count == 2 &&
+           alg_type_is_present(alg_operand(solution, 2), TAG_CONSTN);
 }
 
 // Poles of a periodic family looked at: its first ones inside the interval.

@@ -163,6 +163,8 @@ PieceError piecewiseError(const obcd& E, const obcd& spread, const obcd& size) {
     return r;
 }
 
+constexpr int kEndMapReach = 6; // sinh 6 = 201.7: the ends come within 1E-275 of the width
+
 // How the working variable t of the rule reaches x: x = t; x = tan t for
 // an infinite bound; or, for an integrand that is infinite or undefined at
 // a finite bound, x = (a + b)/2 + (b - a)/2·tanh(π/2·sinh t) on t in
@@ -179,11 +181,9 @@ struct Mapping {
     int direction = 0;
     obcd origin{};
     // The t where the walk starts: -6, or for a tail where f overflows
-    // far out, closer in (see tailReach).
-    obcd start = num(-6);
+    // far out, closer in (see tailStart).
+    obcd start = num(-kEndMapReach);
 };
-
-constexpr int kEndMapReach = 6; // sinh 6 = 201.7: the ends come within 1E-275 of the width
 
 // An evaluation error that says f cannot be computed that far out or that
 // close to a bound, rather than that the integrand is wrong.

@@ -119,7 +119,8 @@ cases = [
      mp.log(2) + 6 * (pi / 3 - mp.quad(lambda x: x**4 / (1 + x**6), [0, 1])), 30),
     ("ln(1+x^4)/(1+x^3) over 1..inf", mp.quad(lambda x: mp.log(1 + x**4) / (1 + x**3), [1, 10, 100, inf]),
      mp.quad(inverted(lambda x: mp.log(1 + x**4) / (1 + x**3)), [0, 1]), 30),
-    ("sin(x)e^(x^2) over 0..1", mp.quad(lambda x: mp.sin(x) * mp.exp(x * x), [0, 1]), exp_square_trig(mp.mpf(1), True), 30),
+    ("sin(x)e^(x^2) over 0..1", mp.quad(lambda x: mp.sin(x) * mp.exp(x * x), [0, 1]),
+     exp_square_trig(mp.mpf(1), True), 30),
     ("cos(x)e^(x^2) over 0..1 and 1..2", mp.quad(lambda x: mp.cos(x) * mp.exp(x * x), [0, 1, 2]),
      exp_square_trig(mp.mpf(2), False), 30),
     # x = t - 1 moves the singularity to 0.
