@@ -35,6 +35,14 @@
 // -1..2 (62 points before, 122 now) and sin(x)/x over 1..30. Goal: under 10
 // ms each in the release build; measured there 1.2 and 0.9 ms before, 2.6
 // and 1.6 ms now.
+//
+// A slow tail whose integrand overflows far out (x^4 in ln(1 + x^4) past
+// 1E250) and a line of two integrals whose symbolic searches run out of
+// their budget: ln(1 + x^4)/(1 + x^2) over 3..infinity and
+// ∫(sin(x)·e^(x^2),x,0,1) + ∫(sin(x)·e^(x^2),x,0,1). Goal: under 1 s each
+// in the release build. Before, the first ended unevaluated after the whole
+// budget of pieces twice over (1487 ms), and the second in "Insufficient
+// Memory"; now 480 ms and 326 ms (both on a machine busy with other builds).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -82,6 +90,13 @@ void BM_DefiniteGaussianSineWholeLine(benchmark::State& state) {
     runLine(state, "\xEE\x53(x*\xEE\x02^(-x^2)*sin(x),x,-\xEE\x05,\xEE\x05)");
 }
 
+void BM_DefiniteTailOverflowingFarOut(benchmark::State& state) {
+    runLine(state, "\xEE\x53(ln(1+x^4)/(1+x^2),x,3,\xEE\x05)");
+}
+void BM_DefiniteTwoAbandonedSearches(benchmark::State& state) {
+    runLine(state, "\xEE\x53(sin(x)*\xEE\x02^(x^2),x,0,1)+\xEE\x53(sin(x)*\xEE\x02^(x^2),x,0,1)");
+}
+
 void BM_GraphIntegralSmooth(benchmark::State& state) {
     runLine(state, "\xEE\x53(\xEE\x02^(-x^2)*sin(3x)+x,x,-1,2,1/100000)");
 }
@@ -95,6 +110,8 @@ BENCHMARK(BM_DefiniteSingularBothEnds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteXToTheX)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSineProductToInfinity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteGaussianSineWholeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteTailOverflowingFarOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteTwoAbandonedSearches)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphIntegralSmooth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphIntegralWaves)->Unit(benchmark::kMillisecond);
 

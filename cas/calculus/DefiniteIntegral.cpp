@@ -442,45 +442,117 @@ int alg_individual_singularity_type(const alg_expr_node* node, const alg_expr_no
                 type = sign;
             else if (where == 2)
                 type = -sign;
+            else
+                type = ALG_SINGULARITY_NO_VALUE;
         }
         alg_delete(kv);
     }
     alg_delete(series);
-    return reversed ? -type : type;
+    return reversed && type != ALG_SINGULARITY_NO_VALUE ? -type : type;
 }
+
+namespace {
+
+bool di_periodic(const alg_expr_node* solution) {
+    return solution->tag == TAG_EQUAL && solution->count == 2 &&
+           alg_type_is_present(alg_operand(solution, 2), TAG_CONSTN);
+}
+
+// Poles of a periodic family looked at: its first ones inside the interval.
+constexpr int kDiPeriodicPoles = 4;
+
+// Whether a periodic family of poles (x = c(n)) has one of odd order inside
+// the interval, among its first few there (tan(x) over -2..2: at ±pi/2).
+bool di_periodic_pole_without_value(const alg_expr_node* node, const alg_expr_node* solution) {
+    alg_expr_node* one = alg_create_unary(TAG_LIST, alg_copy(solution));
+    alg_expr_node* points = alg_check_ans_between_bound(one, alg_operand(node, 3), alg_operand(node, 4), 0);
+    bool found = false;
+    for (int i = 1; points && points->tag == TAG_LIST && i <= points->count && i <= kDiPeriodicPoles && !found; ++i) {
+        CASBreakCheck0();
+        alg_expr_node* at =
+            alg_create_binary(TAG_EQUAL, alg_copy(alg_operand(node, 2)), alg_copy(alg_operand(points, i)));
+        found = alg_individual_singularity_type(node, at) == ALG_SINGULARITY_NO_VALUE;
+        alg_delete(at);
+    }
+    alg_delete(points);
+    return found;
+}
+
+// Whether a tangent of the integrand, whose poles no denominator shows,
+// has one of odd order inside the interval (tan(x) over -2..2, which is odd
+// and would otherwise be 0).
+bool di_tangent_pole_without_value(const alg_expr_node* node) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* T = alg_one();
+    alg_tan_check(node->first, &T);
+    bool found = false;
+    if (alg_contains_var(T, x)) {
+        alg_expr_node* S = alg_solve(T, x);
+        T = nullptr;
+        for (int i = 1; S && S->tag == TAG_LIST && i <= S->count && !found; ++i) {
+            CASBreakCheck0();
+            const alg_expr_node* solution = alg_operand(S, i);
+            found = di_periodic(solution) ? di_periodic_pole_without_value(node, solution)
+                                          : alg_individual_singularity_type(node, solution) == ALG_SINGULARITY_NO_VALUE;
+        }
+        alg_delete(S);
+    }
+    alg_delete(T);
+    return found;
+}
+
+} // namespace
 
 int alg_integrate_singularity_type(alg_expr_node** node) {
     const alg_expr_node* n = *node;
     if (!di_real_bound(alg_operand(n, 3)) || !di_real_bound(alg_operand(n, 4))) return 0;
     const alg_expr_node* x = alg_operand(n, 2);
     alg_expr_node* D = di_denominator(n->first);
-    if (!alg_contains_var(D, x)) {
-        alg_delete(D);
-        return 0;
-    }
-    alg_expr_node* S = alg_solve(D, x);
-    if (S && S->tag == TAG_ERROR) {
-        if (alg_contains_error_number(S, 17)) {
-            alg_delete(S);
-            return 17;
-        }
-        alg_delete(*node);
-        *node = S;
-        return 2;
-    }
     int type = 0;
-    for (int i = 1; S && S->tag == TAG_LIST && i <= S->count; ++i) {
-        CASBreakCheck0();
-        const int t = alg_individual_singularity_type(n, alg_operand(S, i));
-        if (i == 1) {
-            type = t;
-            if (!type) break;
-        } else if (t && t != type) {
-            type = 0;
-            break;
+    if (alg_contains_var(D, x)) {
+        alg_expr_node* S = alg_solve(D, x);
+        if (S && S->tag == TAG_ERROR) {
+            if (alg_contains_error_number(S, 17)) {
+                alg_delete(S);
+                return 17;
+            }
+            alg_delete(*node);
+            *node = S;
+            return 2;
         }
+        // The first solution's type decides when every other nonzero one
+        // agrees; a pole of odd order inside, anywhere in the list, leaves
+        // the integral without a value (its principal value is none).
+        bool agree = true;
+        for (int i = 1; S && S->tag == TAG_LIST && i <= S->count; ++i) {
+            CASBreakCheck0();
+            const alg_expr_node* solution = alg_operand(S, i);
+            if (di_periodic(solution)) {
+                if (di_periodic_pole_without_value(n, solution)) {
+                    type = ALG_SINGULARITY_NO_VALUE;
+                    break;
+                }
+                if (i == 1) agree = false;
+                continue;
+            }
+            const int t = alg_individual_singularity_type(n, solution);
+            if (t == ALG_SINGULARITY_NO_VALUE) {
+                type = t;
+                break;
+            }
+            if (i == 1) {
+                type = t;
+                if (!type) agree = false;
+            } else if (t && t != type) {
+                agree = false;
+            }
+        }
+        alg_delete(S);
+        if (!agree && type != ALG_SINGULARITY_NO_VALUE) type = 0;
+    } else {
+        alg_delete(D);
     }
-    alg_delete(S);
+    if (type != ALG_SINGULARITY_NO_VALUE && di_tangent_pole_without_value(n)) type = ALG_SINGULARITY_NO_VALUE;
     return type;
 }
 

@@ -15,7 +15,9 @@ alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, a
 alg_expr_node* alg_discontinuous_integrate(alg_expr_node* node, alg_expr_node* G, alg_expr_node* Z, alg_expr_node* A);
 // 0 no pole of fixed sign in the interval, 1 the integral is +infinity, -1
 // -infinity, 2 the solver failed (*node replaced by its error node), 17 the
-// poles are not real.
+// poles are not real, ALG_SINGULARITY_NO_VALUE a pole of odd order inside
+// (the integral has no value: infinite of either sign on its two sides).
+constexpr int ALG_SINGULARITY_NO_VALUE = 3;
 int alg_integrate_singularity_type(alg_expr_node** node);
 int alg_individual_singularity_type(const alg_expr_node* node, const alg_expr_node* solution);
 // 1 when the bounds add up to 0 and the integrand is odd in the variable.

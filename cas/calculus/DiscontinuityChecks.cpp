@@ -93,11 +93,13 @@ void dc_condition_boundary(const alg_expr_node* c, alg_expr_node** factor) {
     dc_multiply_in(factor, alg_expression_minus_expression(a, b));
 }
 
-// A BCD real 9E999 of the sign given.
+// A BCD real 9E999 of the sign given (the digit setter takes no sign:
+// -9 was an error value, so no range from -infinity was searched).
 alg_expr_node* dc_huge(int sign) {
     obcd v;
-    Cal_setn_OBC(sign < 0 ? -9 : 9, &v);
+    Cal_setn_OBC(9, &v);
     Cal_shift_OBC(&v, 999);
+    if (sign < 0) Cal_minus_OBC(&v);
     return exCreateReal(v);
 }
 

@@ -251,8 +251,11 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
                                  const alg_expr_node* node) {
     alg_expr_node* P = alg_integrate_recursive_test1(alg_copy(integrand), alg_copy(x));
     if (A && !int_is_zero(alg_operand(P, 2)) && alg_type_is_present(alg_operand(P, 2), TAG_ABS)) {
+        // Replaced only once the new value exists: a search that runs out
+        // of its budget inside leaves *A whole.
+        alg_expr_node* value = alg_absolute_integrate_hack(node, &P);
         alg_delete(*A);
-        *A = alg_absolute_integrate_hack(node, &P);
+        *A = value;
         if (*A && (*A)->tag == TAG_ERROR && alg_contains_error_number(*A, 1)) {
             alg_delete(P);
             return nullptr;
@@ -412,14 +415,15 @@ alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x,
 // runs out. A nested integral works within the budget of the outer one;
 // with no error frame open there is none to come back to. With no room
 // for a budget the search runs without one when unbudgeted allows it.
-template <typename Search>
-alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhausted) {
+// When the budget runs out, abandoned() is called before what the search
+// left on the heap is given back.
+template <typename Search, typename Abandoned>
+alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhausted, Abandoned&& abandoned) {
     CasHeapState& heap = g_cas.heap;
     if (heap.workLimit || !has_error_set()) return search();
-    // What the strategies hold when the budget runs out stays on the heap
-    // until the calculation ends; the reserve, given back then, leaves room
-    // to finish it even when they filled the heap. A heap too full for it
-    // searches without a budget, as before.
+    // The reserve leaves room to give back what the strategies hold when
+    // the budget runs out (they may have filled the heap). A heap too full
+    // for it searches without a budget.
     const int frames = g_cas.errors.jumpIndex;
     void* reserve = nullptr;
     try {
@@ -431,6 +435,9 @@ alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhauste
         do_free(reserve);
         return unbudgeted ? search() : nullptr;
     }
+    // Every block the search takes from here on is its own: nothing outside
+    // it refers to one unless the search returns it.
+    const CasHeapMark before = heap_mark();
     heap.workCount = 0;
     heap.workLimit = kIntegrateWork;
     heap.workLimitCode = kWorkExhausted;
@@ -442,6 +449,12 @@ alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhauste
         do_free(reserve);
         if (e.code != kWorkExhausted) throw;
         *exhausted = true;
+        // What the search held when it ran out would stay on the heap until
+        // the calculation ends, and leave the next integral of the same line
+        // no room ("Insufficient Memory" for the sum of two integrals that
+        // each have a value).
+        abandoned();
+        heap_release_since(before);
         return nullptr;
     } catch (...) {
         heap.workLimit = 0;
@@ -461,9 +474,23 @@ alg_expr_node* im_within_budget(Search&& search, bool unbudgeted, bool* exhauste
 alg_expr_node* im_budgeted_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                                           const alg_expr_node* node) {
     bool exhausted = false;
-    alg_expr_node* G = im_within_budget([&] { return im_search(integrand, x, A, node); }, true, &exhausted);
-    if (!exhausted || (A && !int_is_zero(*A))) return G;
-    return im_within_budget([&] { return im_after_the_search(integrand, x, node); }, false, &exhausted);
+    // The search adds to an accumulator of its own, handed over when it
+    // ends: one it abandons is given back with the rest of its blocks.
+    alg_expr_node* accumulated = nullptr;
+    bool partial = false;
+    alg_expr_node* G = im_within_budget(
+        [&] {
+            if (A) accumulated = alg_copy(*A);
+            alg_expr_node* g = im_search(integrand, x, A ? &accumulated : nullptr, node);
+            if (A) {
+                alg_delete(*A);
+                *A = accumulated;
+            }
+            return g;
+        },
+        true, &exhausted, [&] { partial = accumulated && !int_is_zero(accumulated); });
+    if (!exhausted || partial) return G;
+    return im_within_budget([&] { return im_after_the_search(integrand, x, node); }, false, &exhausted, [] {});
 }
 
 bool im_is_signed_real(const alg_expr_node* b, int sign) {
@@ -912,6 +939,7 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
             case 1: alg_delete(node); return alg_infinity();
             case -1: alg_delete(node); return alg_minus_infinity();
             case 17: return alg_make_error_expression(node, 17);
+            case ALG_SINGULARITY_NO_VALUE: alg_delete(node); return alg_create_tagged(TAG_UNDEFINED, 0);
             default: alg_delete(node); return alg_zero();
             }
         }
@@ -969,6 +997,11 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
             alg_delete(G);
             alg_delete(L);
             return alg_make_error_expression(node, 17);
+        case ALG_SINGULARITY_NO_VALUE:
+            alg_delete(G);
+            alg_delete(L);
+            alg_delete(node);
+            return alg_create_tagged(TAG_UNDEFINED, 0);
         default: break;
         }
         if (!get_complex_result_ok() && alg_is_explicitly_complex(G)) {

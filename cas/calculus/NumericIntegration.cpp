@@ -117,21 +117,47 @@ alg_expr_node* ni_expand_bases(alg_expr_node* x) {
     return alg_evaluate(x);
 }
 
-// Whether the integrand has no number at a bound other than 0 (a failure
-// elsewhere is not the bounds' to mend).
-bool ni_no_value_at_a_bound(const alg_expr_node* node) {
-    for (int k = 3; k <= 4; ++k) {
-        const alg_expr_node* bound = alg_operand(node, k);
-        if (alg_is_numeric_zero(bound)) continue;
-        alg_expr_node* v = alg_copy(node->first);
-        alg_safe_subst_and_eval(&v, alg_operand(node, 2), bound);
-        v = alg_approximate(v);
-        const bool number = v && (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL ||
-                                  v->tag == TAG_COMPLEX);
-        alg_delete(v);
-        if (!number) return true;
+// Whether the integrand has no number at the bound (operand k) and the
+// bound is not 0 (a failure elsewhere is not the bounds' to mend).
+bool ni_no_value_at(const alg_expr_node* node, int k) {
+    const alg_expr_node* bound = alg_operand(node, k);
+    if (alg_is_numeric_zero(bound)) return false;
+    alg_expr_node* v = alg_copy(node->first);
+    alg_safe_subst_and_eval(&v, alg_operand(node, 2), bound);
+    v = alg_approximate(v);
+    const bool number =
+        v && (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL || v->tag == TAG_COMPLEX);
+    alg_delete(v);
+    return !number;
+}
+
+bool ni_no_value_at_a_bound(const alg_expr_node* node) { return ni_no_value_at(node, 3) || ni_no_value_at(node, 4); }
+
+// g(bound + x) (sign 1) or g(bound - x) (sign -1), simplified, so that
+// 1 - (1 - x) is x exactly.
+alg_expr_node* ni_shifted(const alg_expr_node* g, const alg_expr_node* x, const alg_expr_node* bound, int sign) {
+    alg_expr_node* shifted = alg_copy(g);
+    alg_expr_node* with = sign < 0 ? alg_expression_minus_expression(alg_copy(bound), alg_copy(x))
+                                   : alg_expression_plus_expression(alg_copy(bound), alg_copy(x));
+    alg_simple_subst_and_eval(&shifted, x, with);
+    alg_delete(with);
+    return shifted;
+}
+
+// The kernel on the shifted integrand over 0..length, its bases
+// multiplied out where it does not settle: a power of p + x left whole
+// (√(1 - (1 - x)²)) still cancels near 0; multiplied out, it does not.
+int ni_kernel_from_zero(const alg_expr_node* shifted, const alg_expr_node* x, const obcd& length,
+                        const obcd& tolerance, NiValue* out) {
+    const obcd zero = ni_number(0);
+    int e = ni_kernel(shifted, x, zero, length, tolerance, nullptr, out);
+    if (e == 27 || e == 29) {
+        alg_expr_node* expanded = ni_expand_bases(alg_copy(shifted));
+        *out = NiValue{};
+        e = ni_kernel(expanded, x, zero, length, tolerance, nullptr, out);
+        alg_delete(expanded);
     }
-    return false;
+    return e;
 }
 
 // An integrand that is no number at a bound other than 0 (e^x/√(1 - x) at
@@ -146,27 +172,13 @@ int ni_from_the_ends(const alg_expr_node* node, const obcd& lower, const obcd& u
     obcd middle = lower, two = ni_number(2);
     Cal_add_OBC(&middle, const_cast<obcd*>(&upper));
     Cal_div_OBC(&middle, &two);
-    const obcd zero = ni_number(0);
     NiValue sum;
     for (int side = 0; side < 2; ++side) {
-        const alg_expr_node* bound = alg_operand(node, side ? 4 : 3);
-        alg_expr_node* shifted = alg_copy(g);
-        alg_expr_node* with = side ? alg_expression_minus_expression(alg_copy(bound), alg_copy(x))
-                                   : alg_expression_plus_expression(alg_copy(bound), alg_copy(x));
-        alg_simple_subst_and_eval(&shifted, x, with);
-        alg_delete(with);
+        alg_expr_node* shifted = ni_shifted(g, x, alg_operand(node, side ? 4 : 3), side ? -1 : 1);
         obcd length = side ? upper : middle;
         Cal_sub_OBC(&length, const_cast<obcd*>(side ? &middle : &lower));
         NiValue part;
-        int e = ni_kernel(shifted, x, zero, length, tolerance, nullptr, &part);
-        if (e == 27 || e == 29) {
-            // A power of p + x left whole (√(1 - (1 - x)²)) still cancels
-            // near 0; multiplied out, it does not.
-            alg_expr_node* expanded = ni_expand_bases(alg_copy(shifted));
-            part = NiValue{};
-            e = ni_kernel(expanded, x, zero, length, tolerance, nullptr, &part);
-            alg_delete(expanded);
-        }
+        const int e = ni_kernel_from_zero(shifted, x, length, tolerance, &part);
         alg_delete(shifted);
         if (e) {
             out->value = part.value;
@@ -175,6 +187,35 @@ int ni_from_the_ends(const alg_expr_node* node, const obcd& lower, const obcd& u
         ni_add(&sum, part);
     }
     *out = sum;
+    return 0;
+}
+
+// A range from a finite bound F where the integrand has no number (other
+// than 0) to an infinity: F + t or F - t for x, over t from 0 to infinity,
+// so that the kernel meets the bound at 0 exactly (ln|x + 1| from -1 on:
+// -1 plus a tiny t keeps no digit of t, and ln(|t|) does). The sign of the
+// value follows the bounds' order.
+int ni_from_the_finite_end(const alg_expr_node* node, const obcd& lower, const obcd& upper, const obcd& tolerance,
+                           NiValue* out) {
+    const bool lowerFinite = Cal_jdata_OBC(const_cast<obcd*>(&lower)) == CNUM;
+    const obcd& infinite = lowerFinite ? upper : lower;
+    const int towards = Cal_jdata_OBC(const_cast<obcd*>(&infinite)) == CINFP ? 1 : -1;
+    alg_expr_node* shifted = ni_shifted(node->first, alg_operand(node, 2), alg_operand(node, lowerFinite ? 3 : 4),
+                                        towards);
+    obcd length;
+    Cal_setinfp_OBC(&length);
+    NiValue part;
+    const int e = ni_kernel_from_zero(shifted, alg_operand(node, 2), length, tolerance, &part);
+    alg_delete(shifted);
+    if (e) {
+        out->value = part.value;
+        return e;
+    }
+    if ((towards > 0) != lowerFinite) {
+        Cal_minus_OBC(&part.value.re);
+        Cal_minus_OBC(&part.value.im);
+    }
+    *out = part;
     return 0;
 }
 
@@ -391,6 +432,15 @@ int ni_interval(const alg_expr_node* node, const obcd& lower, const obcd& upper,
             *out = again;
         }
     }
+    const bool lowerFinite = Cal_jdata_OBC(const_cast<obcd*>(&lower)) == CNUM;
+    const bool upperFinite = Cal_jdata_OBC(const_cast<obcd*>(&upper)) == CNUM;
+    if ((e == 27 || e == 29) && lowerFinite != upperFinite && ni_no_value_at(node, lowerFinite ? 3 : 4)) {
+        NiValue again;
+        if (ni_from_the_finite_end(node, lower, upper, tolerance, &again) == 0) {
+            e = 0;
+            *out = again;
+        }
+    }
     // The oscillating way's answer where it has the smaller error.
     if (w == 0 && (e || !ni_less(waves.error, out->error))) {
         *out = waves;
@@ -434,7 +484,9 @@ bool ni_round_proven(NiValue* v) {
     obcd top = ni_modulus(z);
     Cal_add_OBC(&top, &v->error);
     const int highest = Cal_sexpnt_OBC(&top);
-    for (int p = highest - 9; p <= highest + 1; ++p) {
+    // Up to the place where both ends round to 0: a range about 0 as wide
+    // as 7.7E-14 on either side rounds to ±1E-13 one place lower.
+    for (int p = highest - 9; p <= highest + 2; ++p) {
         bool alike = true;
         for (obcd* part : {&z.re, &z.im}) {
             obcd low = *part, high = *part;

@@ -1,5 +1,6 @@
 #include "cas/kernel/CasHeap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -580,6 +581,37 @@ void* do_realloc(void* p, size_t size) {
     }
     heap_mark_live(fresh);
     return fresh;
+}
+
+CasHeapMark heap_mark() {
+    CasHeapMark mark;
+    if (heapCheckedOn) {
+        for (const auto& [p, size] : heap_checked().blocks) mark.checked.push_back(p);
+        std::sort(mark.checked.begin(), mark.checked.end());
+        return mark;
+    }
+    const CasHeapState& h = g_cas.heap;
+    mark.live.assign(std::begin(h.live), std::end(h.live));
+    return mark;
+}
+
+void heap_release_since(const CasHeapMark& mark) {
+    if (heapCheckedOn) {
+        std::vector<void*> fresh;
+        for (const auto& [p, size] : heap_checked().blocks)
+            if (!std::binary_search(mark.checked.begin(), mark.checked.end(), p)) fresh.push_back(p);
+        for (void* p : fresh) do_free(p);
+        return;
+    }
+    const CasHeapState& h = g_cas.heap;
+    if (!h.blockStart || mark.live.size() != std::size(h.live)) return;
+    for (size_t w = 0; w < std::size(h.live); ++w) {
+        // Freeing clears the bits as it goes, so the word is read once.
+        for (uint64_t bits = h.live[w] & ~mark.live[w]; bits; bits &= bits - 1) {
+            const size_t granule = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+            do_free(h.blockStart + granule * 8);
+        }
+    }
 }
 
 void do_free_all_fast() {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 constexpr size_t CAS_HEAP_SIZE = 1048576;
 constexpr size_t CAS_LINK_POOL_BYTES = 98304;   // 6,144 cells
@@ -37,6 +39,18 @@ unsigned heap_refused_frees();
 // Tests only, with the heap empty (right after a reset): every block from
 // the host allocator, watched by the address sanitizer, until switched off.
 void heap_set_checked(bool on);
+
+// The blocks in use at a moment, kept outside the CAS heap.
+struct CasHeapMark {
+    std::vector<uint64_t> live;   // the live-block map
+    std::vector<void*> checked;   // the checked mode's blocks, sorted
+};
+// The blocks in use now.
+CasHeapMark heap_mark();
+// Gives back every block handed out since the mark and still in use: what
+// work abandoned halfway (a search that ran out of its budget) left on the
+// heap. The caller makes sure nothing refers to such a block any more.
+void heap_release_since(const CasHeapMark& mark);
 
 // Whole-heap reset; skipped while the interactive-document flag is set.
 void do_free_all();

@@ -142,6 +142,7 @@ void roundToTerms(obcd* v, const obcd& p, const obcd& m) {
 struct PieceError {
     obcd error = zero();
     obcd noise = zero();
+    obcd size = zero(); // the integral of |f| over the piece
 };
 
 PieceError piecewiseError(const obcd& E, const obcd& spread, const obcd& size) {
@@ -156,10 +157,13 @@ PieceError piecewiseError(const obcd& E, const obcd& spread, const obcd& size) {
             r.error = mul(spread, mul(ratio, root));
         }
     }
+    r.size = size;
     r.noise = mul(mul(size, lastDigitUnit()), num(5));
     if (!isNum(r.error) || lt(r.error, r.noise)) r.error = r.noise;
     return r;
 }
+
+constexpr int kEndMapReach = 6; // sinh 6 = 201.7: the ends come within 1E-275 of the width
 
 // How the working variable t of the rule reaches x: x = t; x = tan t for
 // an infinite bound; or, for an integrand that is infinite or undefined at
@@ -176,9 +180,10 @@ struct Mapping {
     // to ±infinity, where a tail like x^-1.5 becomes u^-0.5 at u = 0.
     int direction = 0;
     obcd origin{};
+    // The t where the walk starts: -6, or for a tail where f overflows
+    // far out, closer in (see tailStart).
+    obcd start = num(-kEndMapReach);
 };
-
-constexpr int kEndMapReach = 6; // sinh 6 = 201.7: the ends come within 1E-275 of the width
 
 // An evaluation error that says f cannot be computed that far out or that
 // close to a bound, rather than that the integrand is wrong.
@@ -189,7 +194,10 @@ bool failsOutOfRange(int e) { return e == KERR_OVERFLOW || e == KERR_DOMAIN || e
 // E/(1 + E)², so neither overflows however far out t is. A point closer to
 // a bound than the bound's digits resolve lands on the bound and answers
 // what f answers there.
-int substituteEndMap(const unsigned char* integrand, const unsigned char* variable, cbcd* value, const Mapping& m) {
+// With outOfRange, a failure of f out of range sets it (the value is
+// undefined all the same).
+int substituteEndMap(const unsigned char* integrand, const unsigned char* variable, cbcd* value, const Mapping& m,
+                     bool* outOfRange = nullptr) {
     const obcd t = value->re;
     obcd pi;
     Cal_setpi_OBC(&pi);
@@ -210,6 +218,7 @@ int substituteEndMap(const unsigned char* integrand, const unsigned char* variab
         // That close to a bound where f has no value, f may fail as it did
         // there (sin(1/x) at x = 1E-200 is out of range): no value either.
         if (!failsOutOfRange(e)) return e;
+        if (outOfRange) *outOfRange = true;
         setUndefined(value);
         return 0;
     }
@@ -234,7 +243,7 @@ bool endsNegligible(const unsigned char* integrand, const unsigned char* variabl
     if (!isNum(limit) || isZero(limit)) limit = scaled(1, -10);
     for (int k = 0; k < 2; ++k) {
         if (regular[k]) continue;
-        cbcd value = real(num(k ? kEndMapReach : -kEndMapReach));
+        cbcd value = real(k ? num(kEndMapReach) : m.start);
         if (substituteEndMap(integrand, variable, &value, m) || isUndefined(value)) return false;
         const obcd size = modulus(value);
         if (!isNum(size) || gt(size, limit)) return false;
@@ -597,17 +606,37 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
     return walk(integrand, variable, mapping, regular, A, B, tol, out, sign, rounded, accuracy);
 }
 
+// The least reach of a tail: t = -3.5 is u = 3E-23, x beyond 1E22.
+constexpr int kLeastTailReachTenths = 35;
+
+// Where a tail's walk starts: far out an integrand that dies away may still
+// overflow on the way to its value (x^4 of ln(1 + x^4)/(1 + x^2) past
+// 1E250), which leaves the whole tail without a value. The walk then starts
+// where f has numbers again, half a unit of t further in at a time, but
+// still beyond x = 1E22; what lies beyond is bounded there as at the full
+// reach (the mapped integrand falls faster than exponentially).
+obcd tailStart(const unsigned char* integrand, const unsigned char* variable, const Mapping& m) {
+    for (int tenths = 10 * kEndMapReach; tenths >= kLeastTailReachTenths; tenths -= 5) {
+        const obcd t = divide(fromInt(-tenths), num(10));
+        cbcd value = real(t);
+        bool outOfRange = false;
+        if (substituteEndMap(integrand, variable, &value, m, &outOfRange) || !outOfRange) return t;
+    }
+    return num(-kEndMapReach);
+}
+
 // The integral from origin + 1 to infinity (direction 1) or from -infinity
 // to origin - 1 (direction -1), upwards, through x = origin + direction/u
 // with the ends of u in [0, 1] crowded; undefined where that does not
 // settle.
 int reciprocalTail(const unsigned char* integrand, const unsigned char* variable, const obcd& origin,
                    int direction, const obcd& tol, cbcd* out, Accuracy* accuracy) {
-    const Mapping m{2, zero(), num(1), num(1), direction, origin};
+    Mapping m{2, zero(), num(1), num(1), direction, origin};
+    m.start = tailStart(integrand, variable, m);
     const bool regular[2] = {false, true};
     cbcd sign = real(num(1));
-    const int e = walk(integrand, variable, m, regular, real(num(-kEndMapReach)), real(num(kEndMapReach)), tol, out,
-                       &sign, false, accuracy);
+    const int e = walk(integrand, variable, m, regular, real(m.start), real(num(kEndMapReach)), tol, out, &sign,
+                       false, accuracy);
     if (e || isUndefined(*out)) return e;
     return Cal_mul_CMP(out, &sign);
 }
@@ -725,9 +754,12 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
     // With an accuracy a piece settles when what it may miss is within the
     // tolerance t or no more than the arithmetic's noise.
     auto settles = [&](const obcd& t) { return le(R.error, gt(t, R.noise) ? t : add(R.noise, R.noise)); };
+    // What was summed is the integral of |f|: an odd f over a range
+    // symmetric about the middle sums to 0 exactly in the first rule.
+    auto larger = [](const obcd& a, const obcd& b) { return gt(a, b) ? a : b; };
     if (isZero(E) || (accuracy && settles(mul(modulus(K), tol)))) {
         walkError = R.error;
-        return finish(K, modulus(K));
+        return finish(K, accuracy ? larger(modulus(K), R.size) : modulus(K));
     }
     // With the ends crowded the walk may start in a stretch where the
     // integrand is 1E-200 and nothing is accepted yet to compare with: the
@@ -772,6 +804,7 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         int64_t p, q;
     } saved{};
     cbcd plus = real(zero()), minus = real(zero());
+    obcd summed = zero();
     obcd forced = zero();
     bool fallback = false;
     bool first = true;
@@ -865,6 +898,7 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         addSigned(K.re, &plus.re, &minus.re);
         addSigned(K.im, &plus.im, &minus.im);
         walkError = add(walkError, R.error);
+        summed = add(summed, R.size);
         ++accepted;
         while (p % 2 == 1 && p != 1) {
             --l;
@@ -899,7 +933,7 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
         roundToTerms(&sum.re, plus.re, minus.re);
         roundToTerms(&sum.im, plus.im, minus.im);
     }
-    return finish(sum, terms);
+    return finish(sum, accuracy ? larger(terms, summed) : terms);
 }
 
 } // namespace

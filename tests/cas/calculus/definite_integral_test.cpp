@@ -9,6 +9,7 @@
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
+#include "cas/linalg/LinalgEntry.h"
 #include "cas/support/EntryFixture.h"
 
 using namespace castest;
@@ -53,6 +54,43 @@ TEST_F(DefiniteIntegralTest, PolesInAnInfiniteRange) {
         {INT "(1/x^2,x,-" CT_INF ",0)", "(inf 1)", "(inf 1)"},
         {INT "(1/x^2,x,-" CT_INF ",-1)", "1", "1"},
         {INT "(1/x^2,x,1," CT_INF ")", "1", "1"},
+    });
+}
+
+using DefiniteIntegralShownTest = LinalgEntryTest;
+
+// Guards divergent integrals with a pole of odd order inside: the search for
+// poles never ran for a range from -infinity, so the values of the
+// antiderivative at the bounds were taken across the pole and gave its
+// principal value (1/(1+x^3) over the whole line showed pi/sqrt(3), 1/(x^2-1)
+// and 1/(x(x^2+1)) 0; in complex mode they stayed unevaluated), and an odd
+// integrand whose poles come from a tangent came out 0. Each has no value,
+// as 1/x over -1..2 has none; the rest of the family keeps its value: poles
+// at a bound or of even order are infinities, ranges beside the poles have
+// values.
+TEST_F(DefiniteIntegralShownTest, OddPolesInsideLeaveNoValue) {
+    ExpectShownInModes({
+        {INT "(1/(1+x^3),x,-" CT_INF "," CT_INF ")", "Undefined"},
+        {INT "(1/((x-1)(x^2+1)),x,-" CT_INF ",2)", "Undefined"},
+        {INT "(1/(x^2-1),x,-" CT_INF "," CT_INF ")", "Undefined"},
+        {INT "(1/(x*(x^2+1)),x,-" CT_INF "," CT_INF ")", "Undefined"},
+        {INT "(1/(1+x^3),x,-" CT_INF ",0)", "Undefined"},
+        {INT "(1/(x+1)^3,x,-" CT_INF ",0)", "Undefined"},
+        {INT "(1/x^3,x,-" CT_INF "," CT_INF ")", "Undefined"},
+        {INT "(x^2/(x^4-1),x,-" CT_INF "," CT_INF ")", "Undefined"},
+        {INT "(1/x,x,-1,2)", "Undefined"},
+        {INT "(tan(x),x,-2,2)", "Undefined"},
+        {INT "(tan(x)^3,x,-2,2)", "Undefined"},
+        {INT "(1/(1+x^3),x,-1," CT_INF ")", "inf"},
+        {INT "(1/(x+1)^2,x,-" CT_INF ",0)", "inf"},
+        {INT "(tan(x)^2,x,-2,2)", "inf"},
+        {INT "(tan(x),x,0," CT_PI "/2)", "inf"},
+        // Complex mode takes these numerically.
+        {INT "(1/(x^2-1),x,-" CT_INF ",-2)", "ln(3)/2", "0.5493061443"},
+        {INT "(1/(1+x^3),x,0," CT_INF ")", "2·3^(1/2)·pi/9", nullptr, "1.209199576"},
+        {INT "(1/(x^4-1),x,-" CT_INF ",-2)", "-tan\xED\xFC(1/2)/2+ln(3)/4", "0.04282926767"},
+        {INT "(tan(x),x,-1,1)", "0"},
+        {INT "(ln(abs(x)),x,-1,1)", "-2"},
     });
 }
 

@@ -9,6 +9,10 @@ agree to 30 digits (15 for the last case):
      the product of sines expanded into a sum of sines or cosines, each
      taken by quadosc at its own frequency, or quadosc from another start;
      or series.
+The integrals of numeric_integral_test.cpp's ZerosAndSlowTailsKeepTheirValues,
+IntegralsAfterAnAbandonedSearch and LogarithmicSingularityBesideAnInfiniteRange
+are the last cases: the integral itself, and through x = 1/t, by parts, the
+series of the integrand or a shift of the singularity to 0 the second way.
 Run: python3 numeric_digits_reference.py (about two minutes)."""
 import itertools
 
@@ -65,6 +69,22 @@ def squared_sine_tail():
     return part(500), part(1000)
 
 
+def exp_square_trig(a, sine):
+    """∫ e^(x^2)·sin(x) (or ·cos(x)) over 0..a, the product of the two
+    series integrated term by term."""
+    total = mp.mpf(0)
+    for k in range(120):
+        for j in range(120):
+            p = 2 * k + 2 * j + (1 if sine else 0)
+            total += (-1) ** j * a ** (p + 1) / ((p + 1) * mp.factorial(k) * mp.factorial(2 * j + (1 if sine else 0)))
+    return total
+
+
+def inverted(f):
+    """∫ f over 1/b..infinity as ∫ f(1/t)/t^2 over 0..b."""
+    return lambda t: f(1 / t) / (t * t)
+
+
 cases = [
     # Products of sines over x: pi/2 while the sum of 1/3, 1/5, ... stays
     # below 1 (the product's frequencies never reach 0).
@@ -89,6 +109,27 @@ cases = [
      mp.nsum(lambda n: (-1) ** n / (1 + mp.mpf("1.1") * n), [0, inf])
      + mp.nsum(lambda n: (-1) ** n / (mp.mpf("0.1") + mp.mpf("1.1") * n), [0, inf]), 30),
     ("1/(x^2+sin(x)^2) over 1..inf", *squared_sine_tail(), 15),
+    # Slow tails that overflow far out, and integrals whose symbolic search
+    # runs out of its budget: the integral itself, and through x = 1/t (or
+    # by parts, or the series of the integrand) the second way.
+    ("ln(1+x^4)/(1+x^2) over 3..inf", mp.quad(lambda x: mp.log(1 + x**4) / (1 + x**2), [3, 10, 100, inf]),
+     mp.quad(lambda t: (mp.log(1 + t**4) - 4 * mp.log(t)) / (1 + t**2), [0, mp.mpf(1) / 3]), 30),
+    # By parts: ln(2) + 6·∫ x^4/(1+x^6) over 1..inf, and that over 0..inf is pi/3.
+    ("ln(1+x^6)/x^2 over 1..inf", mp.quad(lambda x: mp.log(1 + x**6) / x**2, [1, 10, 100, inf]),
+     mp.log(2) + 6 * (pi / 3 - mp.quad(lambda x: x**4 / (1 + x**6), [0, 1])), 30),
+    ("ln(1+x^4)/(1+x^3) over 1..inf", mp.quad(lambda x: mp.log(1 + x**4) / (1 + x**3), [1, 10, 100, inf]),
+     mp.quad(inverted(lambda x: mp.log(1 + x**4) / (1 + x**3)), [0, 1]), 30),
+    ("sin(x)e^(x^2) over 0..1", mp.quad(lambda x: mp.sin(x) * mp.exp(x * x), [0, 1]),
+     exp_square_trig(mp.mpf(1), True), 30),
+    ("cos(x)e^(x^2) over 0..1 and 1..2", mp.quad(lambda x: mp.cos(x) * mp.exp(x * x), [0, 1, 2]),
+     exp_square_trig(mp.mpf(2), False), 30),
+    # x = t - 1 moves the singularity to 0.
+    ("e^(-x^2)ln|x+1| over the whole line", mp.quad(lambda x: mp.exp(-x * x) * mp.log(abs(x + 1)), [-inf, -1, 0, inf]),
+     mp.quad(lambda t: mp.exp(-(t - 1)**2) * mp.log(abs(t)), [-inf, -2, 0, 2, inf]), 30),
+    ("e^(-x^2)ln|x+1| over -1..inf", mp.quad(lambda x: mp.exp(-x * x) * mp.log(abs(x + 1)), [-1, 0, inf]),
+     mp.quad(lambda t: mp.exp(-(t - 1)**2) * mp.log(t), [0, 2, inf]), 30),
+    ("e^(-x^2)ln|x+1| over -inf..-1", mp.quad(lambda x: mp.exp(-x * x) * mp.log(abs(x + 1)), [-inf, -2, -1]),
+     mp.quad(lambda t: mp.exp(-(t + 1)**2) * mp.log(t), [0, 2, inf]), 30),
 ]
 for name, first, second, digits in cases:
     assert abs(first - second) < mp.mpf(10) ** -digits * max(1, abs(first)), (name, first, second)

@@ -19,6 +19,7 @@ using NumericIntegralTest = LinalgEntryTest;
 #define E_ "\xEE\x02"
 #define INF "\xEE\x05"
 #define ROOT "\xEE\x50"
+#define PI "\xEE\x04"
 
 namespace {
 
@@ -152,6 +153,54 @@ TEST_F(NumericIntegralTest, PartlySettledTailsShowRightDigits) {
     }
 }
 
+// Guards values that cancel to 0 and slow tails: the bound on the error
+// was taken against the value alone, so an odd integrand over a symmetric
+// range (summed to exactly 0 by the first rule) proved no digit, and a tail
+// whose integrand overflows far out (x^4 in ln(1 + x^4) past 1E250) had no
+// value at all: each stayed unevaluated where 0 or every digit had been
+// shown. The zeros are exact by symmetry (sin(sin(x)) turns its sign under
+// x -> 2pi - x); the tails: numeric_digits_reference.py. Complex exact mode
+// finds the second tail's closed form (6.1157778230525775905).
+TEST_F(NumericIntegralTest, ZerosAndSlowTailsKeepTheirValues) {
+    ExpectShownInModes({
+        {INT "(sin(x)*" E_ "^(x^2),x,-1,1)", "0"},
+        {INT "(sin(sin(x)),x,0,2" PI ")", "0"},
+        {INT "(sin(x)/(x^2+1),x,-3,3)", "0"},
+        {INT "(ln(1+x^4)/(1+x^2),x,3," INF ")", "2.732172652"},
+        {INT "(ln(1+x^4)/(1+x^2),x,-" INF ",-3)", "2.732172652"},
+        {INT "(ln(1+x^6)/x^2,x,1," INF ")", "6.115777823",
+         "pi+ln(2)+3^(1/2)·ln((3^(1/2)/2+1)^2+1/4)/2-3^(1/2)·ln((-3^(1/2)/2+1)^2+1/4)/2", "6.115777823"},
+    });
+}
+
+// Guards a line with two integrals that each have a value: the symbolic
+// search for the first ran out of its budget with the heap full, which
+// stayed full until the line ended, and the second (or the numeric
+// fallback of a single one) met "Insufficient Memory". References:
+// numeric_digits_reference.py.
+TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
+    ExpectShownInModes({
+        {INT "(sin(x)*" E_ "^(x^2),x,0,1)+" INT "(sin(x)*" E_ "^(x^2),x,0,1)", "1.557490321"},
+        {INT "(sin(x)*" E_ "^(x^2),x,0,1)*2", "1.557490321"},
+        {INT "(cos(x)*" E_ "^(x^2),x,0,1)+" INT "(cos(x)*" E_ "^(x^2),x,1,2)", "-1.186860693"},
+        {INT "(ln(1+x^4)/(1+x^3),x,1," INF ")", "0.9639481351"},
+    });
+}
+
+// Guards an integrable logarithmic singularity beside an infinite range:
+// once the pole search ran for ranges from -infinity, the point -1 split
+// e^(-x^2)·ln|x+1| over the whole line into two pieces from -1, where -1
+// plus a tiny step keeps no digit of it, and the integral lost its value
+// (-0.42948929 before). The finite end is moved to 0 instead. References:
+// numeric_digits_reference.py.
+TEST_F(NumericIntegralTest, LogarithmicSingularityBesideAnInfiniteRange) {
+    ExpectShownInModes({
+        {INT "(" E_ "^(-x^2)*ln(abs(x+1)),x,-" INF "," INF ")", "-0.4294892887"},
+        {INT "(" E_ "^(-x^2)*ln(abs(x+1)),x,-1," INF ")", "-0.2003596024"},
+        {INT "(" E_ "^(-x^2)*ln(abs(x+1)),x,-" INF ",-1)", "-0.2291296863"},
+    });
+}
+
 } // namespace
 
 // A unity build compiles the next test sources after this one.
@@ -159,3 +208,4 @@ TEST_F(NumericIntegralTest, PartlySettledTailsShowRightDigits) {
 #undef E_
 #undef INF
 #undef ROOT
+#undef PI

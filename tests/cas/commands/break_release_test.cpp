@@ -58,7 +58,8 @@ private:
 // touch none after freeing it (the heap's checked mode hands every block to
 // the address sanitizer and counts second frees; before, a destructor that
 // freed a tree a step had already consumed corrupted the bins), and the
-// same line must then give its unbroken result again.
+// same line must then give its unbroken result again. The same holds for
+// what a search abandoned at the end of its budget gives back.
 TEST_F(BreakReleaseTest, EveryCommandReleasesOnceWhenABreakEndsIt) {
     const char* lines[] = {
         "conicsForm(y=0x,0)",
@@ -73,6 +74,9 @@ TEST_F(BreakReleaseTest, EveryCommandReleasesOnceWhenABreakEndsIt) {
         "\xEE\x53(x^2*sin(x),x)",
         "\xEE\x53(1/(x^3+1),x)",
         "\xEE\x53(abs(sin(x)),x,0,10)",
+        // Searches that run out of their budget: what they hold is given
+        // back at once, before the second integral and the numbers.
+        "\xEE\x53(sin(x)*\xEE\x02^(x^2),x,0,1)+\xEE\x53(sin(x)*\xEE\x02^(x^2),x,0,1)",
         "\xEE\x51(k^6*2^k,k,0,n)",
         "\xEE\x51(1/(2k+1)^2,k,0,\xEE\x05)",
         "\xEE\x52(k/(k+1),k,1,n)",

@@ -222,3 +222,55 @@ TEST_F(CasHeapTest, ResetForgetsEveryLiveBlock) {
         EXPECT_EQ(heap_refused_frees(), before + blocks.size()) << round;
     }
 }
+
+// Guards the release of what abandoned work left on the heap: every block
+// handed out since the mark and still in use goes back, and nothing else
+// (blocks from before it, in use or freed and handed out again, keep their
+// bytes and can still be freed once). The heap has room again for what the
+// abandoned work held. In the checked mode too, where the address
+// sanitizer would see a block from before the mark freed.
+TEST_F(CasHeapTest, ReleaseSinceAMarkGivesBackOnlyLaterBlocks) {
+    for (const bool checked : {false, true}) {
+        do_free_all();
+        heap_set_checked(checked);
+        struct Block {
+            unsigned char* p;
+            size_t size;
+        };
+        std::vector<Block> kept;
+        for (size_t size : {8, 24, 200, 2000}) kept.push_back({static_cast<unsigned char*>(do_malloc(size)), size});
+        void* freedLater = do_malloc(3000);  // next to the top area
+        const CasHeapMark mark = heap_mark();
+        do_free(freedLater);
+        // A block from before the mark, freed and handed out again, is in
+        // use at both moments and stays (the host allocator of the checked
+        // mode may hand out another).
+        auto* reused = static_cast<unsigned char*>(do_malloc(3000));
+        const bool same = reused == freedLater;
+        if (!checked) {
+            EXPECT_TRUE(same);
+        }
+        std::vector<void*> taken;
+        if (!same) taken.push_back(reused);
+        for (size_t size : {8, 24, 200, 2000, 400000}) taken.push_back(do_malloc(size));
+        do_free(do_malloc(16));  // taken and given back before the release
+        for (const Block& b : kept) std::memset(b.p, 0xA5, b.size);
+        if (same) std::memset(reused, 0x3C, 3000);
+        const unsigned refused = heap_refused_frees();
+        heap_release_since(mark);
+        EXPECT_EQ(heap_refused_frees(), refused) << (checked ? "checked" : "");
+        for (const Block& b : kept)
+            for (size_t i = 0; i < b.size; ++i) ASSERT_EQ(b.p[i], 0xA5) << b.size << (checked ? " checked" : "");
+        for (int i = 0; same && i < 3000; ++i) ASSERT_EQ(reused[i], 0x3C) << (checked ? "checked" : "");
+        const unsigned before = heap_refused_frees();
+        for (void* p : taken) do_free(p);
+        EXPECT_EQ(heap_refused_frees(), before + taken.size()) << (checked ? "checked" : "");
+        // The large block's room is free again: two of its size fit no more
+        // beside the pools.
+        EXPECT_EQ(alg_run_guarded([] { do_free(do_malloc(400000)); }), 0) << (checked ? "checked" : "");
+        for (const Block& b : kept) do_free(b.p);
+        if (same) do_free(reused);
+        EXPECT_EQ(heap_refused_frees(), before + taken.size()) << (checked ? "checked" : "");
+        heap_set_checked(false);
+    }
+}

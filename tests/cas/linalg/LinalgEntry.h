@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/support/EntryFixture.h"
 #include "cas/support/OutputText.h"
@@ -43,5 +44,30 @@ protected:
     static void ExpectShown(std::initializer_list<Case> cases, Mode mode = RealMode, Angle angle = Radian,
                             bool decimal = false) {
         for (const Case& c : cases) EXPECT_EQ(Shown(c.input, mode, angle, decimal), c.shown) << c.input;
+    }
+
+    // A line and what is shown for it in exact real, exact complex, decimal
+    // real and decimal complex calculation; a mode left out (null) shows
+    // what the mode before it shows.
+    struct ModesCase {
+        const char* input;
+        const char* exactReal;
+        const char* exactComplex = nullptr;
+        const char* decimalReal = nullptr;
+        const char* decimalComplex = nullptr;
+    };
+    // Each line in the four modes, each run on a fresh heap as the
+    // calculator runs every line.
+    static void ExpectShownInModes(std::initializer_list<ModesCase> cases, Angle angle = Radian) {
+        for (const ModesCase& c : cases) {
+            const char* shown[] = {c.exactReal, c.exactComplex, c.decimalReal, c.decimalComplex};
+            const char* expected = c.exactReal;
+            for (int k = 0; k < 4; ++k) {
+                if (shown[k]) expected = shown[k];
+                do_free_all();
+                EXPECT_EQ(Shown(c.input, k % 2 ? CplxMode : RealMode, angle, k >= 2), expected)
+                    << c.input << (k >= 2 ? " decimal" : " exact") << (k % 2 ? " complex" : " real");
+            }
+        }
     }
 };
