@@ -13,6 +13,7 @@
 #include <QSharedMemory>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <sys/ipc.h>
@@ -52,15 +53,18 @@ public:
         static int argc = 1;
         static char name[] = "second_start_test";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
             new SingleApplication(argc, argv, "Quandrel");
+            std::atexit(removeSegmentAtExit);
+        }
     }
 
-    // The application stays to the end (deleted, it would take the roots of
-    // the windows' cached images with it, which then count as leaks); its
-    // segment, which would outlive the process, is marked for removal once
-    // the last process attached to it has ended.
-    static void TearDownTestSuite() {
+    // The application stays to the end of the process (deleted, it would
+    // take the roots of the windows' cached images with it, which then
+    // count as leaks), and so does its segment, which a repeated run of the
+    // tests uses again: only at the end is the segment, which would outlive
+    // the process, marked for removal once nothing is attached to it.
+    static void removeSegmentAtExit() {
         QSharedMemory probe(SingleApplication::SegmentKey("Quandrel"));
         const key_t key = ftok(QFile::encodeName(probe.nativeKey()).constData(), 'Q');
         const int id = key == -1 ? -1 : shmget(key, 0, 0);
