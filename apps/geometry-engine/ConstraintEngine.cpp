@@ -397,6 +397,9 @@ void constraint_engine::Read(QDReadFile& file) {
     for (gobject* o : unheld.items()) display_list.remove(o);
     for (gobject* o : created)
         if (o->referenceCount == 0) unheld.add(o);
+    // The segments' class numbers are filed as they stood; a damaged record
+    // may hold any number, and a mark draws as many ticks as its number.
+    compress_congruence_numbers();
 
     undo_state = 0;
     dirty = 1;

@@ -115,6 +115,34 @@ TEST(EngineRecord, ReadingResetsTheStateAndRebuildsOnTheFirstSolve) {
     EXPECT_EQ(marks, 1);
 }
 
+// A damaged record's class numbers come back dense: a mark draws as many
+// ticks as its class number, and a number near 2^31 took the drawing for
+// minutes.
+TEST(EngineRecord, ClassNumbersOfARecordComeBackDense) {
+    constraint_engine e;
+    BuildDrawing(e);
+    for (gobject* o : e.object_list.live())
+        if (auto* s = dynamic_cast<gsegment*>(o)) s->congruence_number = 0x7FFFFFF0;
+    const Bytes bytes = EngineRecord(e);
+
+    constraint_engine back;
+    GeometryReader r(bytes);
+    back.Read(r.file());
+    ASSERT_TRUE(r.file().IsNotError());
+    int segments = 0;
+    for (gobject* o : back.object_list.live())
+        if (auto* s = dynamic_cast<gsegment*>(o)) {
+            ++segments;
+            EXPECT_EQ(s->congruence_number, 1);
+        }
+    EXPECT_EQ(segments, 2);
+    // A record the engine wrote itself reads back unchanged.
+    constraint_engine again;
+    GeometryReader r2(EngineRecord(back));
+    again.Read(r2.file());
+    EXPECT_EQ(EngineRecord(again), EngineRecord(back));
+}
+
 TEST(EngineRecord, DamagedRecordsPutTheStreamInError) {
     constraint_engine e;
     BuildDrawing(e);
