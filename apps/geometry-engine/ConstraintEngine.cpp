@@ -30,6 +30,19 @@ void CleanAll(gob_list& list) {
     for (gobject* o : list.items()) o->clean_for_deletion();
 }
 
+// Renumbers the objects' class numbers 1, 2, ..., keeping their order.
+void MakeClassNumbersDense(const std::vector<gobject*>& objects) {
+    std::map<int, int> renumber;
+    for (gobject* o : objects)
+        if (const int* number = o->congruence_number_slot())
+            if (*number > 0) renumber[*number] = 0;
+    int k = 0;
+    for (auto& entry : renumber) entry.second = ++k;
+    for (gobject* o : objects)
+        if (int* number = o->congruence_number_slot())
+            if (*number > 0) *number = renumber[*number];
+}
+
 } // namespace
 
 constraint_engine::constraint_engine() : sequence(new construction_list) {}
@@ -300,18 +313,7 @@ void constraint_engine::merge_congruence_numbers() {
     }
 }
 
-void constraint_engine::compress_congruence_numbers() {
-    const std::vector<gobject*> all = object_list.live();
-    std::map<int, int> renumber;
-    for (gobject* o : all)
-        if (const int* number = o->congruence_number_slot())
-            if (*number > 0) renumber[*number] = 0;
-    int k = 0;
-    for (auto& entry : renumber) entry.second = ++k;
-    for (gobject* o : all)
-        if (int* number = o->congruence_number_slot())
-            if (*number > 0) *number = renumber[*number];
-}
+void constraint_engine::compress_congruence_numbers() { MakeClassNumbersDense(object_list.live()); }
 
 int constraint_engine::highest_congruence_number() {
     int h = 0;
@@ -399,7 +401,10 @@ void constraint_engine::Read(QDReadFile& file) {
         if (o->referenceCount == 0) unheld.add(o);
     // The segments' class numbers are filed as they stood; a damaged record
     // may hold any number, and a mark draws as many ticks as its number.
-    compress_congruence_numbers();
+    // Every object read counts, held or not (a mark may reach a segment the
+    // live list leaves out); the numbers of a record the engine wrote, dense
+    // over its live objects, stay as they are.
+    MakeClassNumbersDense(created);
 
     undo_state = 0;
     dirty = 1;
