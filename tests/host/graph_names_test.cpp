@@ -292,4 +292,61 @@ INSTANTIATE_TEST_SUITE_P(Windows, GraphNames, ::testing::Values(0, 1, 2), [](con
     return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
 });
 
+// Conics: the ellipse x^2+4y^2 = 36 drawn over a window whose x axis lies
+// low (ymin -1, typed into the View Window dialog), so that its numbers run
+// through the row of the command's name; each G-Solve command shows its name
+// whole and clear of them, also once its point is shown.
+class ConicsNames : public GraphNames {
+protected:
+    void SetUp() override {
+        graphtablehost::GraphTableProgram::SetUp();
+        {
+            QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+            m = GetParam();
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+        KitPoint viewWindow;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1905, &viewWindow); }));
+        const std::pair<int, const char*> keys[] = {
+            {Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, ""},
+            {Qt::Key_Plus, "+"}, {Qt::Key_4, "4"}, {Qt::Key_Y, "y"}, {Qt::Key_AsciiCircum, "^"},
+            {Qt::Key_2, "2"}, {Qt::Key_Right, ""}, {Qt::Key_Equal, "="}, {Qt::Key_3, "3"},
+            {Qt::Key_6, "6"}, {Qt::Key_Return, "\r"}};
+        for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(type(key, text));
+        // ymin, the fifth row: EXE steps down the rows.
+        tap(viewWindow);
+        KitPoint ok;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+        for (int row = 0; row < 4; ++row) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+        for (const auto& [key, text] : {std::pair<int, const char*>{Qt::Key_Minus, "-"}, {Qt::Key_1, "1"},
+                                        {Qt::Key_Return, "\r"}})
+            ASSERT_NO_FATAL_FAILURE(Key(key, text));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+        tap(ok);
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !CentreOf(1002, &ok) && CentreOf(3098, &draw); }));
+        tap(draw);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            drawn = Read();
+            shownDrawn = lcd();
+            GraphWindow* g = nullptr;
+            Parked([&] { g = Graph(); });
+            return settled() && g && !drawn.numbers.empty() && shownDrawn.width() == KIT_VIRTUAL_XSIZE;
+        }));
+    }
+};
+
+TEST_P(ConicsNames, EachCommandsNameKeepsOffTheScaleNumbers) {
+    for (const char* entry : {"Focus", "Vertex", "Center", "Eccentricity", "x-Intercept", "y-Intercept"}) {
+        ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", entry}));
+        ASSERT_NO_FATAL_FAILURE(ExpectName(entry, entry));
+        ASSERT_NO_FATAL_FAILURE(End());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConicsNames, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+});
+
 } // namespace graph_names_test
