@@ -327,12 +327,18 @@ protected:
         KitPoint draw;
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && !CentreOf(1002, &ok) && CentreOf(3098, &draw); }));
         tap(draw);
+        // Drawn, and the LCD as it stays.
         ASSERT_TRUE(WaitWithEvents([&] {
+            const QImage before = shownDrawn;
             drawn = Read();
             shownDrawn = lcd();
-            GraphWindow* g = nullptr;
-            Parked([&] { g = Graph(); });
-            return settled() && g && !drawn.numbers.empty() && shownDrawn.width() == KIT_VIRTUAL_XSIZE;
+            bool done = false;
+            Parked([&] {
+                GraphWindow* g = Graph();
+                done = g && g->lastCommand == 3098 && g->IsVisible();
+            });
+            return settled() && done && !drawn.numbers.empty() && shownDrawn.width() == KIT_VIRTUAL_XSIZE &&
+                   shownDrawn == before;
         }));
     }
 };
