@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -291,6 +292,61 @@ TEST_P(GraphNames, EachCommandsNameKeepsOffTheScaleNumbers) {
 INSTANTIATE_TEST_SUITE_P(Windows, GraphNames, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
     return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
 });
+
+// The y axis near the right edge (xmin -13, xmax 2, ymin -1, ymax 8, typed
+// into the View Window dialog): its numbers leave no gap as high as the
+// right-aligned name, and the x axis's numbers run through the name's row. The name of
+// each G-Solve command then stands where it covers least of the numbers:
+// none of the x axis's, fewer pixels of them than its own place would.
+TEST_P(GraphNames, NamesBesideTheYAxissNumbersCoverLeastOfThem) {
+    KitPoint viewWindow;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1905, &viewWindow); }));
+    tap(viewWindow);
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+    const std::pair<int, const char*> keys[] = {
+        {Qt::Key_Minus, "-"}, {Qt::Key_1, "1"}, {Qt::Key_3, "3"}, {Qt::Key_Return, "\r"}, {Qt::Key_2, "2"},
+        {Qt::Key_Return, "\r"}, {Qt::Key_Return, "\r"}, {Qt::Key_Return, "\r"}, {Qt::Key_Minus, "-"},
+        {Qt::Key_1, "1"}, {Qt::Key_Return, "\r"}, {Qt::Key_8, "8"}, {Qt::Key_Return, "\r"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    tap(ok);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        drawn = Read();
+        shownDrawn = lcd();
+        return settled() && !CentreOf(1002, &ok) && drawn.drawn && !drawn.numbers.empty() &&
+               shownDrawn.width() == KIT_VIRTUAL_XSIZE;
+    }));
+    // The x axis's numbers: those in the lowest row of numbers.
+    int xRow = 0;
+    for (const KitRect& n : drawn.numbers) xRow = std::max<int>(xRow, n.top);
+    const auto area = [](const KitRect& a, const KitRect& b) {
+        const int w = std::min(a.right, b.right) - std::max(a.left, b.left) + 1;
+        const int h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
+        return w > 0 && h > 0 ? w * h : 0;
+    };
+    for (const int name : {711, 714, 696, 707}) {
+        ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", GetLang(name)}));
+        View v;
+        QImage shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            shown = lcd();
+            return settled() && !v.names.empty() && v.names[0].text == GetLang(name) &&
+                   shown.width() == KIT_VIRTUAL_XSIZE;
+        })) << GetLang(name);
+        const Shown& s = v.names[0];
+        // (A number's ink beside it keeps the text from being read whole.)
+        EXPECT_GT(DarkPixels(shown, s.box), 0) << s.text << " is not on the LCD";
+        int xCovered = 0, covered = 0;
+        for (const KitRect& n : v.numbers) {
+            covered += area(s.box, n);
+            if (n.top == xRow) xCovered += area(s.box, n);
+        }
+        EXPECT_EQ(xCovered, 0) << s.text << " at " << s.box.top << ".." << s.box.bottom << " covers the x axis's numbers";
+        EXPECT_LT(covered, 20) << s.text << " at " << s.box.top << ".." << s.box.bottom;
+        ASSERT_NO_FATAL_FAILURE(End());
+    }
+}
 
 // Conics: the ellipse x^2+4y^2 = 36 drawn over a window whose x axis lies
 // low (ymin -1, typed into the View Window dialog), so that its numbers run
