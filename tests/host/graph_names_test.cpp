@@ -125,14 +125,19 @@ bool Overlap(const KitRect& a, const KitRect& b) {
 
 class GraphNames : public graphtablehost::GraphTableProgram, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        graphtablehost::GraphTableProgram::SetUp();
+    // The program started in the parameter's window mode, the application
+    // opened from the launcher.
+    void StartIn(const char* icon, int app) {
         {
             QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
             m = GetParam();
         }
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(OpenFromLauncher(icon, app, [&](KitPoint p) { tap(p); }));
+    }
+    void SetUp() override {
+        graphtablehost::GraphTableProgram::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartIn("GRAPHT", 5));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && graphtablehost::Line1() == "y1:"; }));
         const std::pair<int, const char*> keys[] = {
             {Qt::Key_0, "0"}, {Qt::Key_Period, "."}, {Qt::Key_2, "2"}, {Qt::Key_5, "5"},
@@ -351,17 +356,12 @@ TEST_P(GraphNames, NamesBesideTheYAxissNumbersCoverLeastOfThem) {
 // Conics: the ellipse x^2+4y^2 = 36 drawn over a window whose x axis lies
 // low (ymin -1, typed into the View Window dialog), so that its numbers run
 // through the row of the command's name; each G-Solve command shows its name
-// whole and clear of them, also once its point is shown.
+// (beside its first point) whole and clear of them.
 class ConicsNames : public GraphNames {
 protected:
     void SetUp() override {
         graphtablehost::GraphTableProgram::SetUp();
-        {
-            QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
-            m = GetParam();
-        }
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+        ASSERT_NO_FATAL_FAILURE(StartIn("CONICS", 10));
         KitPoint viewWindow;
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1905, &viewWindow); }));
         const std::pair<int, const char*> keys[] = {
