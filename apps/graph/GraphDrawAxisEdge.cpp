@@ -9,8 +9,6 @@
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
-#include <algorithm>
-
 #include "apps/graph/GraphDraw.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"
@@ -150,29 +148,45 @@ int GraphDraw::ShiftClearOfScaleNumbers(const KitRect& box, int lowest) {
     // The numbers lie in layer pixels, shown from the window's origin row.
     const int originRow = bitmap->OriginRow();
     const int left = bitmap->fullRect.left;
-    const auto clear = [&](int dy) {
+    // The pixels of the numbers the box covers, moved by dy.
+    const auto covered = [&](int dy) {
         const KitRect moved(static_cast<short>(box.left - left), static_cast<short>(box.top + dy - originRow),
                             static_cast<short>(box.right - left), static_cast<short>(box.bottom + dy - originRow));
-        return std::none_of(scaleNumberBoxes.begin(), scaleNumberBoxes.end(),
-                            [&](const KitRect& n) { return overlaps(moved, n); });
+        unsigned area = 0;
+        for (const KitRect& n : scaleNumberBoxes) {
+            if (!overlaps(moved, n))
+                continue;
+            const int w = std::min(moved.right, n.right) - std::max(moved.left, n.left) + 1;
+            const int h = std::min(moved.bottom, n.bottom) - std::max(moved.top, n.top) + 1;
+            area += static_cast<unsigned>(w * h);
+        }
+        return area;
     };
-    if (clear(0))
+    const unsigned here = covered(0);
+    if (here == 0)
         return 0;
     // Of the places clear of them the one that covers least of the drawing
     // (a text over a curve or an axis is hard to read), the nearest of
-    // those that cover as little.
+    // those that cover as little. Where no place is clear (the y axis's
+    // numbers at the right edge, under a right-aligned name, leave no gap
+    // as high as it) the place that covers least of the numbers, when it
+    // covers less than the box's own.
     const int highest = bitmap->clientRect.top + 1;
     int best = 0;
-    unsigned least = 0;
+    unsigned bestCovered = here, least = 0;
     bool found = false;
     for (int shift = 1; box.top - shift >= highest || box.bottom + shift <= lowest; ++shift)
         for (const int dy : {-shift, shift}) {
-            if (box.top + dy < highest || box.bottom + dy > lowest || !clear(dy))
+            if (box.top + dy < highest || box.bottom + dy > lowest)
+                continue;
+            const unsigned c = covered(dy);
+            if (c > bestCovered || (c == bestCovered && !found))
                 continue;
             const unsigned ink = InkUnder(*bitmap, box.left - left, box.right - left, box.top + dy - originRow,
                                           box.bottom + dy - originRow);
-            if (!found || ink < least) {
+            if (!found || c < bestCovered || ink < least) {
                 best = dy;
+                bestCovered = c;
                 least = ink;
                 found = true;
             }

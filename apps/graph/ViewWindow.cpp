@@ -1,5 +1,6 @@
 #include "apps/graph/ViewWindow.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "apps/graph/GraphBcd.h"
@@ -88,12 +89,20 @@ const Preset* findPreset(int code) {
     return nullptr;
 }
 
-// min and max about their rounded centre, n pixels of dot to each side.
+// min and max about their rounded centre, n pixels of dot to each side. A
+// bound where centre and half width cancel to within their last digits is
+// 0: the window from 0 to 10 (dot 10/308 to 15 digits) keeps its 0 instead
+// of -1E-14.
 void recentre(obcd& min, obcd& max, const obcd& dot, int n) {
     const obcd c = Div(Round(Add(min, max)), Num(2));
     const obcd h = Mul(Num(n), dot);
-    min = Round(Sub(c, h));
-    max = Round(Add(c, h));
+    const int place = std::max(IsZero(c) ? Exponent(h) : Exponent(c), IsZero(h) ? Exponent(c) : Exponent(h)) - 10;
+    const auto settle = [&](const obcd& v) {
+        const obcd r = Round(v);
+        return !IsZero(r) && Exponent(r) < place ? Num(0) : r;
+    };
+    min = settle(Sub(c, h));
+    max = settle(Add(c, h));
 }
 
 bool activeWindowIsPicturePlotGraph() {

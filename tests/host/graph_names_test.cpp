@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -124,14 +125,19 @@ bool Overlap(const KitRect& a, const KitRect& b) {
 
 class GraphNames : public graphtablehost::GraphTableProgram, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        graphtablehost::GraphTableProgram::SetUp();
+    // The program started in the parameter's window mode, the application
+    // opened from the launcher.
+    void StartIn(const char* icon, int app) {
         {
             QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
             m = GetParam();
         }
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(OpenFromLauncher(icon, app, [&](KitPoint p) { tap(p); }));
+    }
+    void SetUp() override {
+        graphtablehost::GraphTableProgram::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartIn("GRAPHT", 5));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && graphtablehost::Line1() == "y1:"; }));
         const std::pair<int, const char*> keys[] = {
             {Qt::Key_0, "0"}, {Qt::Key_Period, "."}, {Qt::Key_2, "2"}, {Qt::Key_5, "5"},
@@ -289,6 +295,119 @@ TEST_P(GraphNames, EachCommandsNameKeepsOffTheScaleNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GraphNames, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+});
+
+// The y axis near the right edge (xmin -13, xmax 2, ymin -1, ymax 8, typed
+// into the View Window dialog): its numbers leave no gap as high as the
+// right-aligned name, and the x axis's numbers run through the name's row. The name of
+// each G-Solve command then stands where it covers least of the numbers:
+// none of the x axis's, fewer pixels of them than its own place would.
+TEST_P(GraphNames, NamesBesideTheYAxissNumbersCoverLeastOfThem) {
+    KitPoint viewWindow;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1905, &viewWindow); }));
+    tap(viewWindow);
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+    const std::pair<int, const char*> keys[] = {
+        {Qt::Key_Minus, "-"}, {Qt::Key_1, "1"}, {Qt::Key_3, "3"}, {Qt::Key_Return, "\r"}, {Qt::Key_2, "2"},
+        {Qt::Key_Return, "\r"}, {Qt::Key_Return, "\r"}, {Qt::Key_Return, "\r"}, {Qt::Key_Minus, "-"},
+        {Qt::Key_1, "1"}, {Qt::Key_Return, "\r"}, {Qt::Key_8, "8"}, {Qt::Key_Return, "\r"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    tap(ok);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        drawn = Read();
+        shownDrawn = lcd();
+        return settled() && !CentreOf(1002, &ok) && drawn.drawn && !drawn.numbers.empty() &&
+               shownDrawn.width() == KIT_VIRTUAL_XSIZE;
+    }));
+    // The x axis's numbers: those in the lowest row of numbers.
+    int xRow = 0;
+    for (const KitRect& n : drawn.numbers) xRow = std::max<int>(xRow, n.top);
+    const auto area = [](const KitRect& a, const KitRect& b) {
+        const int w = std::min(a.right, b.right) - std::max(a.left, b.left) + 1;
+        const int h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
+        return w > 0 && h > 0 ? w * h : 0;
+    };
+    for (const int name : {711, 714, 696, 707}) {
+        ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", GetLang(name)}));
+        View v;
+        QImage shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            shown = lcd();
+            return settled() && !v.names.empty() && v.names[0].text == GetLang(name) &&
+                   shown.width() == KIT_VIRTUAL_XSIZE;
+        })) << GetLang(name);
+        const Shown& s = v.names[0];
+        // (A number's ink beside it keeps the text from being read whole.)
+        EXPECT_GT(DarkPixels(shown, s.box), 0) << s.text << " is not on the LCD";
+        int xCovered = 0, covered = 0;
+        for (const KitRect& n : v.numbers) {
+            covered += area(s.box, n);
+            if (n.top == xRow) xCovered += area(s.box, n);
+        }
+        EXPECT_EQ(xCovered, 0) << s.text << " at " << s.box.top << ".." << s.box.bottom << " covers the x axis's numbers";
+        EXPECT_LT(covered, 20) << s.text << " at " << s.box.top << ".." << s.box.bottom;
+        ASSERT_NO_FATAL_FAILURE(End());
+    }
+}
+
+// Conics: the ellipse x^2+4y^2 = 36 drawn over a window whose x axis lies
+// low (ymin -1, typed into the View Window dialog), so that its numbers run
+// through the row of the command's name; each G-Solve command shows its name
+// (beside its first point) whole and clear of them.
+class ConicsNames : public GraphNames {
+protected:
+    void SetUp() override {
+        graphtablehost::GraphTableProgram::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartIn("CONICS", 10));
+        KitPoint viewWindow;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1905, &viewWindow); }));
+        const std::pair<int, const char*> keys[] = {
+            {Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, ""},
+            {Qt::Key_Plus, "+"}, {Qt::Key_4, "4"}, {Qt::Key_Y, "y"}, {Qt::Key_AsciiCircum, "^"},
+            {Qt::Key_2, "2"}, {Qt::Key_Right, ""}, {Qt::Key_Equal, "="}, {Qt::Key_3, "3"},
+            {Qt::Key_6, "6"}, {Qt::Key_Return, "\r"}};
+        for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(type(key, text));
+        // ymin, the fifth row: EXE steps down the rows.
+        tap(viewWindow);
+        KitPoint ok;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+        for (int row = 0; row < 4; ++row) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+        for (const auto& [key, text] : {std::pair<int, const char*>{Qt::Key_Minus, "-"}, {Qt::Key_1, "1"},
+                                        {Qt::Key_Return, "\r"}})
+            ASSERT_NO_FATAL_FAILURE(Key(key, text));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+        tap(ok);
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !CentreOf(1002, &ok) && CentreOf(3098, &draw); }));
+        tap(draw);
+        // Drawn, and the LCD as it stays.
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const QImage before = shownDrawn;
+            drawn = Read();
+            shownDrawn = lcd();
+            bool done = false;
+            Parked([&] {
+                GraphWindow* g = Graph();
+                done = g && g->lastCommand == 3098 && g->IsVisible();
+            });
+            return settled() && done && !drawn.numbers.empty() && shownDrawn.width() == KIT_VIRTUAL_XSIZE &&
+                   shownDrawn == before;
+        }));
+    }
+};
+
+TEST_P(ConicsNames, EachCommandsNameKeepsOffTheScaleNumbers) {
+    for (const char* entry : {"Focus", "Vertex", "Center", "Eccentricity", "x-Intercept", "y-Intercept"}) {
+        ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", entry}));
+        ASSERT_NO_FATAL_FAILURE(ExpectName(entry, entry));
+        ASSERT_NO_FATAL_FAILURE(End());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConicsNames, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
     return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
 });
 

@@ -324,20 +324,23 @@ std::string OpenMessages() {
 }
 
 // Intersections with three graphs drawn, y1 = x^2-4, y2 = 1/x and
-// y3 = x^2, the pair picked with the keys as a user picks it: EXE takes
+// y3 = x^2, in the fixed, resizable and landscape windows, the pair picked
+// with the keys as a user picks it: EXE takes
 // the graph offered first, down offers the next, EXE takes the second. The
 // point shown (xc, yc) lies on both graphs; right and left step between
 // the three points of y1 and y2; y1 with y3, which never meet, says "Not
 // Found"; y2 with y3 meet at (1, 1); the integral between intersections
 // takes its bounds among the points of the pair picked.
-class GraphSolveThreeGraphs : public GraphSolve {
+class GraphSolveThreeGraphs : public GraphSolve, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         GraphSolve::SetUp();
+        {
+            QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+            m = GetParam();
+        }
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        KitPoint icon;
-        ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
-        tap(icon);
+        ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && EditorShown(); }));
         const std::pair<int, const char*> keys[] = {
             {Qt::Key_X, "x"},      {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},     {Qt::Key_Minus, "-"},
@@ -405,7 +408,7 @@ protected:
     }
 };
 
-TEST_F(GraphSolveThreeGraphs, IntersectionOfThePairPickedLiesOnBothGraphs) {
+TEST_P(GraphSolveThreeGraphs, IntersectionOfThePairPickedLiesOnBothGraphs) {
     const auto y1 = [](double x) { return x * x - 4; };
     const auto y2 = [](double x) { return 1 / x; };
     const auto y3 = [](double x) { return x * x; };
@@ -457,5 +460,10 @@ TEST_F(GraphSolveThreeGraphs, IntersectionOfThePairPickedLiesOnBothGraphs) {
     EXPECT_NEAR(ValueOf(v.field2), -1.86081, 1e-5) << v.field2;
     EXPECT_NEAR(ValueOf(v.field3), -0.254102, 1e-6) << v.field3;
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GraphSolveThreeGraphs, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+                         });
 
 } // namespace graph_solve_test

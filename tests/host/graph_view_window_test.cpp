@@ -84,6 +84,7 @@ struct Shown {
     bool editor = false;
     bool dialog = false;
     int focusedRow = -1;
+    std::vector<std::string> fields;
     std::string errorText;
 };
 
@@ -98,8 +99,11 @@ Shown Read() {
             s.editor = s.editor || dynamic_cast<GraphEditorWindow*>(frame->BaseWindow()) != nullptr;
         if (auto* d = dynamic_cast<ViewWindowDialog_*>(t)) {
             s.dialog = true;
-            for (int row = 0; row < d->RowCount(); ++row)
+            for (int row = 0; row < d->RowCount(); ++row) {
                 if (static_cast<KitThing*>(d->RowField(row)) == pm->inputThing) s.focusedRow = row;
+                LineEdit* f = d->RowField(row);
+                s.fields.push_back(f && f->GetText() ? f->GetText() : "");
+            }
         }
         if (t->type == KitThing::TypeMessageWindow)
             Walk(t->first, [&](KitThing* c) {
@@ -294,6 +298,39 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     }));
     const GraphView kept = WaitForGraph(2, 8);
     EXPECT_EQ(kept.line.size(), moved.line.size());
+}
+
+// A window from 0: xmin 0, xmax 10, ymin -2 and ymax 8 typed and OK; the
+// dialog opened again shows them as typed (the window's centre and half
+// width, each a 15-digit number, cancelled to -1E-14 for xmin), and the
+// graph runs from 0.
+TEST_F(GraphViewWindow, AWindowFromZeroKeepsItsBoundsAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(DrawX());
+    ASSERT_NO_FATAL_FAILURE(OpenDialog());
+    for (const char* value : {"0", "10", "", "", "-2", "8"}) {
+        for (const char* c = value; *c; ++c) {
+            if (*c == '-')
+                Key(Qt::Key_Minus, "-");
+            else
+                Digit(*c);
+        }
+        Exe();
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap(1002, true));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const Shown shown = Read();
+        return host_test::OffscreenProgram::settled() && shown.parked && !shown.dialog;
+    }));
+    const GraphView g = WaitForGraph(0, 10);
+    EXPECT_EQ(g.xmin, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenDialog());
+    const Shown s = Read();
+    ASSERT_GE(s.fields.size(), 6u);
+    EXPECT_EQ(s.fields[0], "0");
+    EXPECT_EQ(s.fields[1], "10");
+    EXPECT_EQ(s.fields[4], "-2");
+    EXPECT_EQ(s.fields[5], "8");
+    ASSERT_NO_FATAL_FAILURE(Tap(1003, true));
 }
 
 // What the open dialog of File > Open File shows: the names its name box

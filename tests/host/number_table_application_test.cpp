@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/LineControl.h"
@@ -23,11 +25,15 @@
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"
 #include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "system/SystemReals.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace number_table_application_test {
@@ -114,5 +120,124 @@ TEST_F(NumberTableApplication, TableButtonShowsTheTableOfTypedFunction) {
         return host_test::OffscreenProgram::settled() && v.highlightRow == 2;
     })) << v.highlightRow;
 }
+
+} // namespace number_table_application_test
+
+namespace number_table_application_test {
+
+// The table as the frame shows it: whether the table is the window at work
+// (its menu on the frame's bar), the bar's button texts with their places,
+// and the cursor's row.
+struct TableAtWork {
+    bool found = false;
+    bool active = false;
+    bool ownMenu = false;
+    std::vector<std::string> menus;
+    std::vector<KitRect> menuRects;
+    std::vector<KitFont*> menuFonts;
+    int row = 0;
+    int ticksToTimer = -1;
+    KitPoint cell1;
+};
+
+TableAtWork ReadAtWork() {
+    TableAtWork v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    TableWindow* table = nullptr;
+    QDMainFrame* frame = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (!table) table = dynamic_cast<TableWindow*>(t);
+        if (!frame) frame = dynamic_cast<QDMainFrame*>(t);
+        return table && frame;
+    });
+    if (!table || !frame || !table->IsVisible() || !table->HasMatrix()) return v;
+    v.found = true;
+    v.active = frame->ActiveWindow() == table;
+    v.ownMenu = table->menuBar && frame->menuBar == table->menuBar;
+    if (frame->menuBar)
+        for (KitThing* b = frame->menuBar->first; b; b = b->next)
+            // The named menus (the close box and the arrow are pictures).
+            if (auto* m = dynamic_cast<KitMenuButton*>(b); m && m->GetText() && std::strlen(m->GetText()) > 1 && m->IsVisible()) {
+                v.menus.push_back(m->GetText());
+                v.menuRects.push_back(m->fullRect);
+                v.menuFonts.push_back(m->GetFont());
+            }
+    v.row = table->CursorRow();
+    if (KitPrompt* p = table->CellPrompt(0, 1)) v.cell1 = widgetprobe::Centre(p);
+    v.ticksToTimer = KitThing::MessageQueue() ? KitThing::MessageQueue()->TicksToNextTimer() : -1;
+    return v;
+}
+
+// A number typed on the table's x column opens Enter Value; its OK puts the
+// row's x in and leaves the table the window at work: its own menu on the
+// frame's bar and on the LCD, the arrow keys moving its cursor, no timer
+// left running. In the fixed window the dialog's keypad hides the
+// editor's half, which comes back as the dialog closes (it took the frame's
+// menu and tool bar while the keys stayed in the table).
+class NumberTableValue : public graphtablehost::GraphTableProgram, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        graphtablehost::GraphTableProgram::SetUp();
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+};
+
+TEST_P(NumberTableValue, EnterValuesOkLeavesTheTableAtWork) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Line1() == "y1:"; }));
+    for (const auto& [key, text] : {std::pair<int, const char*>{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"},
+                                    {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3102, &button); }));
+    tap(button);
+    TableAtWork v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadAtWork();
+        return host_test::OffscreenProgram::settled() && v.found && v.active;
+    }));
+    const std::vector<std::string> tableMenus = v.menus;
+    ASSERT_TRUE(v.ownMenu);
+    // The first row's x, tapped, then 7 typed: Enter Value opens with it.
+    tap(v.cell1);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadAtWork();
+        return host_test::OffscreenProgram::settled() && v.row == 1;
+    })) << v.row;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_7, "7"));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 1002, &ok); }))
+        << "no Enter Value dialog";
+    tap(ok);
+    TableView t;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTable();
+        return host_test::OffscreenProgram::settled() && !Find(nullptr, 1002, &ok) && !t.x.empty() && t.x[0] == "7";
+    })) << (t.x.empty() ? "" : t.x[0]);
+    EXPECT_EQ(t.y[0], "49");
+
+    v = ReadAtWork();
+    EXPECT_TRUE(v.active) << "the frame's window at work is not the table";
+    EXPECT_TRUE(v.ownMenu) << "the frame's bar holds another window's menu";
+    EXPECT_EQ(v.menus, tableMenus);
+    for (size_t i = 0; i < v.menus.size(); ++i) {
+        EXPECT_TRUE(WaitWithEvents([&] { return widgetprobe::LcdShowsText(lcd(), v.menuRects[i], v.menus[i].c_str(), v.menuFonts[i]); }))
+            << v.menus[i] << " is not on the LCD's menu bar";
+    }
+    EXPECT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadAtWork().ticksToTimer == 0; }, 3000))
+        << "a timer runs with no caret shown";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = ReadAtWork();
+        return host_test::OffscreenProgram::settled() && v.row == 2;
+    })) << v.row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NumberTableValue, ::testing::Values(0, 1, 2), [](const auto& i) {
+    return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+});
 
 } // namespace number_table_application_test

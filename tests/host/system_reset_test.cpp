@@ -18,6 +18,10 @@
 #include "WidgetProbe.h"
 #include "apps/graph-app/LineNoteBook.h"
 #include "apps/graph-app/ViewWindowDialog.h"
+#include "apps/program/ProgDialogs.h"
+#include "apps/program/ProgEditor.h"
+#include "apps/program/ProgInputDialog.h"
+#include "apps/program/ProgLoader.h"
 #include "apps/shared/dialogs/LineEdit.h"
 #include "apps/system/sysapp/ResetPopups.h"
 #include "apps/system/sysapp/SystemAppFrame.h"
@@ -242,6 +246,52 @@ protected:
         ASSERT_TRUE(WaitWithEvents([] { return Settled() && appTableState().OpenedApp == 0; }));
     }
 
+    // Typed at the desktop's keyboard: letters, digits, spaces, commas and
+    // minus signs.
+    void Text(const std::string& text) {
+        for (char c : text) {
+            int key = 0;
+            if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+            else if (c >= 'A' && c <= 'Z') key = Qt::Key_A + (c - 'A');
+            else if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
+            else if (c == ' ') key = Qt::Key_Space;
+            else if (c == ',') key = Qt::Key_Comma;
+            else if (c == '-') key = Qt::Key_Minus;
+            ASSERT_NE(key, 0) << c;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+        }
+    }
+
+    // A program written in the Program application (New File, typed,
+    // saved, closed) and run from its loader to the Done box's OK.
+    void RunProgram(const std::string& name, const std::string& text) {
+        ASSERT_NO_FATAL_FAILURE(Open("PROGRAM", 15));
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool shown = false;
+            Parked([&] { shown = FindThing<ProgInputDialog>() != nullptr; });
+            return Settled() && shown;
+        }));
+        ASSERT_NO_FATAL_FAILURE(Text(name));
+        ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
+        std::string typed;
+        const auto editorText = [&] {
+            Parked([&] {
+                auto* editor = FindThing<ProgEditor>();
+                typed = editor && editor->IsVisible() ? editor->Text() : "?";
+            });
+            return typed;
+        };
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && editorText() == ""; })) << typed;
+        ASSERT_NO_FATAL_FAILURE(Text(text));
+        ASSERT_TRUE(WaitWithEvents([&] { return editorText() == text; })) << typed;
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
+        ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+        ASSERT_NO_FATAL_FAILURE(ToLauncher());
+    }
+
     static bool HasVariable(const char* folder, const char* name) {
         bool found = false;
         Parked([&] { found = BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0; });
@@ -255,7 +305,8 @@ protected:
 // go, the variables stay, every application opens. Variable/Program: the
 // variables go and every application's system data is made anew: the
 // graph applications show what a first start shows, also after a restart,
-// and every application opens.
+// every application opens, and a program's ViewWindow command sets the
+// window.
 TEST_F(SystemReset, EveryKindLeavesEveryApplicationWorking) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     std::map<std::string, GraphFacts> fresh;
@@ -335,6 +386,15 @@ TEST_F(SystemReset, EveryKindLeavesEveryApplicationWorking) {
         }
         ASSERT_NO_FATAL_FAILURE(EveryApplicationOpens());
     }
+
+    // A program's ViewWindow command sets Graph&Table's window.
+    ASSERT_NO_FATAL_FAILURE(RunProgram("vw", "ViewWindow 0,10,1,-2,8,1"));
+    const GraphFacts set = Graph(kGraphApps[0]);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(set.fields.size(), 7u);
+    EXPECT_EQ((std::vector<std::string>{set.fields[0], set.fields[1], set.fields[2], set.fields[4], set.fields[5],
+                                        set.fields[6]}),
+              (std::vector<std::string>{"0", "10", "1", "-2", "8", "1"}));
 }
 
 // A memory that an earlier version's reset left without its system data

@@ -50,7 +50,12 @@ void KitInputCursor::SetCursorOwner(KitThing* t) {
 }
 
 void KitInputCursor::ReleaseCursorOwner(KitThing* t) {
-    if (mpCurrentCursorOwner == t) mpCurrentCursorOwner = nullptr;
+    if (!t || mpCurrentCursorOwner != t) return;
+    mpCurrentCursorOwner = nullptr;
+    // With its owner gone the cursor has nowhere to be drawn: it goes off,
+    // and its blink timer with it (a closed dialog's field left it waking
+    // the calculator twice a second for nothing).
+    if (KitInputCursor* c = mpCurrentCursorInstance; c && c->active) c->DeactivateCursor();
 }
 
 void KitInputCursor::GenerateClipClient(KitRect& r) {
@@ -151,7 +156,7 @@ unsigned short KitTextInputCursor::Message(const KitMessage& m) {
     if (m.type == MsgTimer) {
         // A cursor is only drawn over pixels it has saved, so a blink never
         // leaves cursor pixels behind.
-        if (active && (backgroundSaved || blinkState == BlinkShown))
+        if (active && mpCurrentCursorOwner && (backgroundSaved || blinkState == BlinkShown))
             BlinkCursor();
         else
             StopBlinkTimer();

@@ -711,15 +711,29 @@ void QDMainFrame::ReallyShowKeypad() {
     }
 }
 
+// A half shown again takes the keys (a notebook in it moves the focus to its
+// page as it is shown): the window that had them, its menu and tool bar, and
+// the control with the keys stay as they were.
+void QDMainFrame::AddBackHidden(QDModuleWindow* window) {
+    KitPresentationManager* pm = Presentation();
+    PQDModuleWindow active(activeWindow.Get());
+    KitThing* input = pm ? pm->inputThing : nullptr;
+    AddChild(window);
+    if (pm && input && pm->inputThing != input && pm->IsChild(input))
+        pm->MoveFocusTree(input);
+    if (active && active.Get() != activeWindow.Get() && active->parent == this)
+        ActivateWindowUI(active.Get());
+}
+
 void QDMainFrame::ReallyHideKeypad() {
     if (!KeypadOn())
         return;
     if (layoutState == 5) {
         MoveWindow(bottomWindow.Get(), BottomAppRectangle());
-        AddChild(topWindow.Get());
+        AddBackHidden(topWindow.Get());
         layoutState = 3;
     } else if (layoutState == 4) {
-        AddChild(bottomWindow.Get());
+        AddBackHidden(bottomWindow.Get());
         layoutState = 3;
     } else if (layoutState == 2) {
         MoveWindow(activeWindow.Get(), FullAppRectangle());

@@ -162,6 +162,8 @@ private:
     void dropUndo(QDUndoThing* item);
     void MoveWindow(QDModuleWindow* window, const KitRect& r);
     void AddChild(KitThing* window);
+    // Adds back a half the keypad hid, the keys staying where they are.
+    void AddBackHidden(QDModuleWindow* window);
     void RemoveChild(KitThing* window);
     void Redraw(const KitRect& r);
     // Message 3882 to a window put into a half.
