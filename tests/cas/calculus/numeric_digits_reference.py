@@ -11,7 +11,7 @@ agree to 30 digits (15 for the last case):
      or series.
 The integrals of numeric_integral_test.cpp's ZerosAndSlowTailsKeepTheirValues,
 IntegralsAfterAnAbandonedSearch and LogarithmicSingularityBesideAnInfiniteRange
-are the last cases: the integral itself, and through x = 1/t, by parts, the
+are the cases after 1/(x^2+sin(x)^2): the integral itself, and through x = 1/t, by parts, the
 series of the integrand or a shift of the singularity to 0 the second way.
 Run: python3 numeric_digits_reference.py (about two minutes)."""
 import itertools
@@ -130,6 +130,19 @@ cases = [
      mp.quad(lambda t: mp.exp(-(t - 1)**2) * mp.log(t), [0, 2, inf]), 30),
     ("e^(-x^2)ln|x+1| over -inf..-1", mp.quad(lambda x: mp.exp(-x * x) * mp.log(abs(x + 1)), [-inf, -2, -1]),
      mp.quad(lambda t: mp.exp(-(t + 1)**2) * mp.log(t), [0, 2, inf]), 30),
+    # Waves that die out slowly (numeric_integral_test's
+    # WavesThatKeepTheirSizeHaveNoValue): the periods from the bound, and
+    # from further out with the stretch before it by tanh-sinh.
+    ("sin(x)/x^0.3 over 1..inf", osc(lambda x: mp.sin(x) / x ** mp.mpf("0.3"), 1),
+     mp.quad(lambda x: mp.sin(x) / x ** mp.mpf("0.3"), mp.linspace(1, 40 * pi, 41))
+     + osc(lambda x: mp.sin(x) / x ** mp.mpf("0.3"), 40 * pi), 30),
+    ("cos(x)/ln(x) over 2..inf", osc(lambda x: mp.cos(x) / mp.log(x), 2),
+     mp.quad(lambda x: mp.cos(x) / mp.log(x), mp.linspace(2, 40 * pi, 41))
+     + osc(lambda x: mp.cos(x) / mp.log(x), 40 * pi), 30),
+    # definite_integral_test's PolesWithoutAnAntiderivativeOrAgainstTheirTail:
+    # the sum of (-1)^n/(5n + 1) the second way.
+    ("1/(x^5+1) over 0..1", mp.quad(lambda x: 1 / (x**5 + 1), [0, 1]),
+     mp.nsum(lambda n: (-1) ** n / (5 * n + 1), [0, inf]), 30),
 ]
 for name, first, second, digits in cases:
     assert abs(first - second) < mp.mpf(10) ** -digits * max(1, abs(first)), (name, first, second)
