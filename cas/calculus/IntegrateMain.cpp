@@ -332,7 +332,9 @@ bool im_agrees(const alg_expr_node* v, const alg_expr_node* w) {
 // The value of an integral over the line or a half line without an
 // elementary antiderivative whose value is known (node borrowed; in
 // decimal mode read exactly), or null. A numeric value, where there is one,
-// must agree with it; in decimal mode it is the answer, its digits proven.
+// must agree with it. In decimal mode the answer is the known value's
+// approximation: the numeric value proves fewer digits near 0 (π^(1/2)·
+// e^(-100) for e^(-x^2)·cos(20x) is 6.593662989E-44, where it shows 0).
 alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     OwnedNode exact(alg_copy(node));
     if (get_decimal_calc_ok()) exact->first = alg_exact(exact->first);
@@ -349,7 +351,16 @@ alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     if (check->tag == TAG_INTEGRAL || (check->tag == TAG_ERROR && alg_contains_error_number(check.get(), 27)))
         return value.release();
     if (!im_agrees(value.get(), check.get())) return nullptr;
-    return get_decimal_calc_ok() ? check.release() : value.release();
+    if (!get_decimal_calc_ok()) return value.release();
+    // Twelve digits of the approximation are kept: its last ones carry the
+    // rounding of the arithmetic.
+    OwnedNode approximation(alg_approximate(value.release()));
+    obcd v;
+    if (approximation->tag != TAG_REAL || expression_convert_OBCD(approximation.get(), &v) != 0)
+        return check.release();
+    Cal_cintx_OBC(&v, 13);
+    status = 0;
+    return convert_OBCD_to_expression(v, &status);
 }
 
 // The antiderivative of an integrand a change of variable gave.
@@ -929,6 +940,20 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     return r;
 }
 
+namespace {
+
+// Whether the definite integral node (borrowed) has a pole of odd order
+// inside, where it has no value whatever the antiderivative (which the
+// search may not find: e^x/(x - 1) over 0..2, 1/(x^5 + 1) over the line).
+bool im_pole_without_value(const alg_expr_node* node) {
+    alg_expr_node* probe = alg_copy(node);
+    const bool none = alg_integrate_singularity_type(&probe) == ALG_SINGULARITY_NO_VALUE;
+    alg_delete(probe);
+    return none;
+}
+
+} // namespace
+
 alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     const int n = node->count;
     alg_expr_node* A = nullptr;
@@ -960,6 +985,11 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
         A = nullptr;
         return broke;
     }
+    if (!G && n == 4 && im_pole_without_value(node)) {
+        alg_delete(L);
+        alg_delete(node);
+        return alg_create_tagged(TAG_UNDEFINED, 0);
+    }
     if (!G) {
         // The integral of the rewritten integrand, which no later evaluation
         // should try again.
@@ -978,7 +1008,14 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     else
         G = s;
     if (n == 4) {
-        switch (alg_integrate_singularity_type(&node)) {
+        const int singularity = alg_integrate_singularity_type(&node);
+        if ((singularity == 1 || singularity == -1) && alg_integrate_tail_against(node, G, singularity)) {
+            alg_delete(G);
+            alg_delete(L);
+            alg_delete(node);
+            return alg_create_tagged(TAG_UNDEFINED, 0);
+        }
+        switch (singularity) {
         case 2:
             alg_delete(G);
             alg_delete(L);
