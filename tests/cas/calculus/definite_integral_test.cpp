@@ -399,8 +399,10 @@ TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
 // exponentials, e^x/(1 + e^x)² among them) over the line and half lines,
 // and of 1/(e^x ± 1) over [0, inf): exact values from the zeta function at
 // even integers, ln(2) and the Euler numbers, where they were left
-// unevaluated. Odd moments over the line are 0; divergent integrals and
-// moments with no such value stay as they were.
+// unevaluated. Odd moments over the line are 0; divergent integrals stay
+// as they were, and a moment with no such value is the numeric value
+// (x/cosh(x) on a half line: twice Catalan's constant; the references of
+// these: numeric_digits_reference.py).
 TEST_F(DefiniteIntegralTest, MomentsOfHyperbolicKernels) {
     ExpectPrinted({
         {INT "(x^4*" CT_E "^x/(1+" CT_E "^x)^2,x,-" CT_INF "," CT_INF ")", "7*pi^4/15", nullptr, "45.45757582", nullptr},
@@ -419,16 +421,17 @@ TEST_F(DefiniteIntegralTest, MomentsOfHyperbolicKernels) {
         {INT "(x^3/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
         {INT "(1/sinh(x)^2,x,-" CT_INF "," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {INT "(1/(" CT_E "^x-1),x,0," CT_INF ")", "inf", nullptr, "inf", nullptr},
-        {INT "(x/cosh(x),x,0," CT_INF ")", "int(x/cosh(x),x,0,inf)", nullptr, "int(x/cosh(x),x,0,inf)", nullptr},
+        {INT "(x/cosh(x),x,0," CT_INF ")", "1.831931188", nullptr, "1.831931188", nullptr},
     });
 }
 
 // Guards polynomials times a kernel, and sums of kernel moments: each term
 // is a moment, the value their sum (odd terms over the line drop out); over
 // the whole line a kernel of a shifted argument is moved back first. One
-// term without a value (x/cosh(x) on a half line) leaves the whole integral
-// as it was, and so does a shift on a half line; a pole of 1/sinh inside
-// (at 0, at -1/2 for sinh(2x + 1)) leaves it no value.
+// term without a known value (x/cosh(x) on a half line) leaves the whole
+// integral to the numeric value (pi^3/8 plus twice Catalan's constant), and
+// so does a shift on a half line; a pole of 1/sinh inside (at 0, at -1/2
+// for sinh(2x + 1)) leaves it no value.
 TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
     ExpectPrinted({
         {INT "((x^2+1)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
@@ -438,14 +441,14 @@ TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
         {INT "((x^3+x)/(" CT_E "^x-1),x,0," CT_INF ")", "pi^4/15+pi^2/6", nullptr, "8.138873469", nullptr},
         {INT "(x^2/cosh(x)^2+x/sinh(x),x,-" CT_INF "," CT_INF ")", "2*pi^2/3", nullptr, "6.579736267", nullptr},
         {INT "((x^2+y)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "2*y+pi^2/6", nullptr, "2*y+1.644934067", nullptr},
-        {INT "((x^2+x)/cosh(x),x,0," CT_INF ")", "int((x^2+x)/cosh(x),x,0,inf)", nullptr, "int((x^2+x)/cosh(x),x,0,inf)", nullptr},
+        {INT "((x^2+x)/cosh(x),x,0," CT_INF ")", "5.707715773", nullptr, "5.707715773", nullptr},
         {INT "((x+1)/sinh(x),x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
         {INT "(x^2/cosh(x-1)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
         {INT "(x^2/(1+cosh(x-2)),x,-" CT_INF "," CT_INF ")", "2*pi^2/3+8", nullptr, "14.57973627", nullptr},
         {INT "(1/cosh(3-x),x,-" CT_INF "," CT_INF ")", "pi", nullptr, "3.141592654", nullptr},
         {INT "((x+1)/sinh(x+1),x,-" CT_INF "," CT_INF ")", "pi^2/2", nullptr, "4.934802201", nullptr},
         {INT "(x/sinh(2x+1),x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
-        {INT "(x^2/cosh(x-1)^2,x,0," CT_INF ")", "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr, "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr},
+        {INT "(x^2/cosh(x-1)^2,x,0," CT_INF ")", "3.513921582", nullptr, "3.513921582", nullptr},
         {INT "((x+1)^2000/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr, "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr},
     });
 }

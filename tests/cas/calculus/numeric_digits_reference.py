@@ -139,6 +139,20 @@ cases = [
     ("cos(x)/ln(x) over 2..inf", osc(lambda x: mp.cos(x) / mp.log(x), 2),
      mp.quad(lambda x: mp.cos(x) / mp.log(x), mp.linspace(2, 40 * pi, 41))
      + osc(lambda x: mp.cos(x) / mp.log(x), 40 * pi), 30),
+    # Tails whose integrand overflows past x = 2302 (e^x): zeta values and
+    # Catalan's constant, or x = -ln(t) the second way.
+    ("x^2/(e^x+1) over 0..inf", 3 * mp.zeta(3) / 2, mp.quad(lambda x: x * x / (mp.exp(x) + 1), [0, 1, 10, inf]), 30),
+    ("x^2/sinh(x) over 0..inf", 7 * mp.zeta(3) / 2, mp.quad(lambda x: x * x / mp.sinh(x), [0, 1, 10, inf]), 30),
+    ("x/cosh(x) over 0..inf", 2 * mp.catalan, mp.quad(lambda x: x / mp.cosh(x), [0, 1, 10, inf]), 30),
+    ("1/(e^x+x) over 0..inf", mp.quad(lambda x: 1 / (mp.exp(x) + x), [0, 1, 10, inf]),
+     mp.quad(lambda t: 1 / (1 - t * mp.log(t)), [0, 1]), 30),
+    # definite_integral_test's hyperbolic moments left to the numeric value.
+    ("(x^2+x)/cosh(x) over 0..inf", pi ** 3 / 8 + 2 * mp.catalan,
+     mp.quad(lambda x: (x * x + x) / mp.cosh(x), [0, 1, 10, inf]), 30),
+    ("x^2/cosh(x-1)^2 over 0..inf", mp.quad(lambda x: x * x / mp.cosh(x - 1) ** 2, [0, 1, 10, inf]),
+     mp.quad(lambda t: (t + 1) ** 2 / mp.cosh(t) ** 2, [-1, 0, 1, 10, inf]), 30),
+    ("1/(cosh(x)+x^2) over the whole line", 2 * mp.quad(lambda x: 1 / (mp.cosh(x) + x * x), [0, 1, 10, inf]),
+     2 * mp.quad(lambda t: 2 / (1 + t * t + 2 * t * mp.log(t) ** 2), [0, 1]), 30),
     # definite_integral_test's PolesWithoutAnAntiderivativeOrAgainstTheirTail:
     # the sum of (-1)^n/(5n + 1) the second way.
     ("1/(x^5+1) over 0..1", mp.quad(lambda x: 1 / (x**5 + 1), [0, 1]),

@@ -187,6 +187,20 @@ TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
     });
 }
 
+// Guards tails whose integrand overflows on the way out (e^x past x = 2302,
+// cosh(x) and sinh(x) as well): the walk started no closer than x = 1E22,
+// so they had no value and stayed unevaluated. References:
+// numeric_digits_reference.py.
+TEST_F(NumericIntegralTest, TailsThatOverflowFarOut) {
+    ExpectShownInModes({
+        {INT "(x^2/(" E_ "^x+1),x,0," INF ")", "1.803085355"},
+        {INT "(x^2/sinh(x),x,0," INF ")", "4.207199161"},
+        {INT "(x/cosh(x),x,0," INF ")", "1.831931188"},
+        {INT "(1/(" E_ "^x+x),x,0," INF ")", "0.8063956162"},
+        {INT "(1/(cosh(x)+x^2),x,-" INF "," INF ")", "2.199242985"},
+    });
+}
+
 // Guards ranges to infinity where a wave keeps its size: the half periods
 // summed and extrapolated gave the mean of partial sums that have no limit
 // (sin(x) from 0 on showed 1, cos(x) and x·sin(x) over the line 0). They
