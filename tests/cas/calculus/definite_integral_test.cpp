@@ -455,9 +455,10 @@ TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
 
 // Guards integrals over the line of rational functions times cos and sin
 // (by residues, a removable pole on the line included) and of polynomials
-// times Gaussians, which came out as decimals in exact mode. A pole of odd
-// order on the line leaves no value; a growing Gaussian and an odd
-// integrand over a half line keep their old answers.
+// times Gaussians, which came out as decimals in exact mode (so did poles
+// such as (-1 ± √3·i)/2, whose difference stayed a sum taken for real). A
+// pole of odd order on the line leaves no value; a growing Gaussian and an
+// odd integrand over a half line keep their old answers.
 TEST_F(DefiniteIntegralTest, OscillatingAndGaussianIntegralsOverTheLine) {
     ExpectPrinted({
         {INT "(cos(2x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "pi*e^(-2)", nullptr, "0.4251683316", nullptr},
@@ -466,6 +467,9 @@ TEST_F(DefiniteIntegralTest, OscillatingAndGaussianIntegralsOverTheLine) {
         {INT "(cos(3x)/(x^2+4),x,0," CT_INF ")", "pi*e^(-6)/4", nullptr, "1.946807407\\xEE\\x03\\xEC\\xEB3", nullptr},
         {INT "(sin(x)/(x*(x^2+1)),x,-" CT_INF "," CT_INF ")", "-pi*e^(-1)+pi", nullptr, "1.985865304", nullptr},
         {INT "(cos(x)/(x^2+2x+2),x,-" CT_INF "," CT_INF ")", "pi*e^(-1)*cos(1)", nullptr, "0.624442152", nullptr},
+        {INT "(cos(x)/(x^2+x+1),x,-" CT_INF "," CT_INF ")", "2*3^(1/2)*cos(1/2)*pi*e^(-3^(1/2)/2)/3", nullptr, "1.339051166", nullptr},
+        {INT "(sin(x)/(x^2+x+1),x,-" CT_INF "," CT_INF ")", "-2*3^(1/2)*sin(1/2)*pi*e^(-3^(1/2)/2)/3", nullptr, "-0.7315269858", nullptr},
+        {INT "(x*cos(2x)/(x^2+x+1)^2,x,-" CT_INF "," CT_INF ")", "2*(-3*cos(1)-3^(1/2)*cos(1)+3*3^(1/2)*sin(1))*pi*e^(-3^(1/2))/9", nullptr, "0.2242616504", nullptr},
         {INT "(sin(x)^2/x^2,x,-" CT_INF "," CT_INF ")", "pi", nullptr, "3.141592654", nullptr},
         {INT "((1-cos(x))/x^2,x,0," CT_INF ")", "pi/2", nullptr, "1.570796327", nullptr},
         {INT "(cos(x)/(x^4+1),x,-" CT_INF "," CT_INF ")", "2^(1/2)*cos(2^(1/2)/2)*pi*e^(-2^(1/2)/2)/2+2^(1/2)*sin(2^(1/2)/2)*pi*e^(-2^(1/2)/2)/2", nullptr, "1.54427601", nullptr},
