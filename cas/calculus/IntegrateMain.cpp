@@ -744,6 +744,40 @@ int alg_has_sin_times_cos(const alg_expr_node* t) {
     return 0;
 }
 
+namespace {
+
+// Whether the definite integral node's integrand is a rational function of
+// its variable alone with real coefficients, between real bounds: its
+// integral is the same in real and complex mode.
+bool im_real_rational_on_the_line(const alg_expr_node* node) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    const alg_expr_node* f = node->first;
+    if (x->tag != TAG_SYMBOL || !alg_is_rational_function(f, x) || alg_type_is_present(f, TAG_COMPLEX) ||
+        !alg_contains_var(f, x))
+        return false;
+    for (int k = 3; k <= 4; ++k) {
+        const alg_expr_node* b = alg_operand(node, k);
+        if (alg_type_is_present(b, TAG_COMPLEX) || alg_type_is_present(b, TAG_SYMBOL)) return false;
+        if (alg_limit_is_infinity(b)) continue;
+        alg_expr_node* v = alg_approximate(alg_copy(b));
+        const bool number = alg_is_non_complex_number2(v);
+        alg_delete(v);
+        if (!number) return false;
+    }
+    // Only x: a parameter may stand for a complex number. At a point off
+    // the poles' usual places the coefficients show they are real.
+    alg_expr_node* probe = alg_copy(f);
+    alg_expr_node* at = alg_expression_divided_by_expression(alg_from_long(7), alg_from_long(19));
+    alg_simple_subst_and_eval(&probe, x, at);
+    alg_delete(at);
+    probe = alg_approximate(probe);
+    const bool real = probe && (probe->tag == TAG_REAL || probe->tag == TAG_INTEGER || probe->tag == TAG_RATIONAL);
+    alg_delete(probe);
+    return real;
+}
+
+} // namespace
+
 alg_expr_node* alg_integrate_top(alg_expr_node* node) {
     if (!alg_get_graph_calc_ok()) return alg_integrate_main(node);
     alg_clear_graph_calc_ok();
@@ -905,9 +939,29 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         kept = alg_copy(node);
         node->first = alg_exact(node->first);
     }
+    OwnedNode realTry(n == 4 && get_complex_result_ok() && im_real_rational_on_the_line(node) ? alg_copy(node)
+                                                                                           : nullptr);
     alg_expr_node* r = node;
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
+    if (r && r->tag == TAG_INTEGRAL && realTry) {
+        // Complex logarithms of the antiderivative have no limit the engine
+        // finds towards -infinity (ln(x - 2) - ln(x - 1)); a real rational
+        // integrand over real bounds has the integral real mode finds.
+        const int complexOk = get_complex_result_ok();
+        set_complex_result_ok(0);
+        alg_expr_node* real = nullptr;
+        {
+            ScopedRestore restore([complexOk] { set_complex_result_ok(complexOk); });
+            real = alg_integrate_main2(realTry.release());
+        }
+        if (real && real->tag != TAG_INTEGRAL && !alg_type_is_present(real, TAG_ERROR)) {
+            alg_delete(r);
+            alg_delete(kept);
+            return real;
+        }
+        alg_delete(real);
+    }
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
         // What the symbolic methods leave is computed numerically, the error
         // kept to 1E-12 of the value: what it leaves of the ten digits shown

@@ -85,10 +85,13 @@ TEST_F(DefiniteIntegralShownTest, OddPolesInsideLeaveNoValue) {
         {INT "(1/(x+1)^2,x,-" CT_INF ",0)", "inf"},
         {INT "(tan(x)^2,x,-2,2)", "inf"},
         {INT "(tan(x),x,0," CT_PI "/2)", "inf"},
-        // Complex mode takes these numerically.
-        {INT "(1/(x^2-1),x,-" CT_INF ",-2)", "ln(3)/2", "0.5493061443"},
+        // Exact in complex mode too, where the complex logarithms of the
+        // antiderivative have no limit towards -inf (they were decimals).
+        {INT "(1/(x^2-1),x,-" CT_INF ",-2)", "ln(3)/2", nullptr, "0.5493061443"},
         {INT "(1/(1+x^3),x,0," CT_INF ")", "2·3^(1/2)·pi/9", nullptr, "1.209199576"},
-        {INT "(1/(x^4-1),x,-" CT_INF ",-2)", "-tan\xED\xFC(1/2)/2+ln(3)/4", "0.04282926767"},
+        {INT "(1/(x^4-1),x,-" CT_INF ",-2)", "-tan\xED\xFC(1/2)/2+ln(3)/4", nullptr, "0.04282926767"},
+        {INT "(1/((x-1)(x-2)),x,-" CT_INF ",0)", "ln(2)", nullptr, "0.6931471806"},
+        {INT "(x/(x^3-1),x,-" CT_INF ",0)", "2·3^(1/2)·pi/9", nullptr, "1.209199576"},
         {INT "(tan(x),x,-1,1)", "0"},
         {INT "(ln(abs(x)),x,-1,1)", "-2"},
     });
