@@ -556,6 +556,22 @@ int alg_integrate_singularity_type(alg_expr_node** node) {
     return type;
 }
 
+bool alg_integrate_tail_against(const alg_expr_node* node, const alg_expr_node* G, int type) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    for (int k = 3; k <= 4; ++k) {
+        const alg_expr_node* bound = alg_operand(node, k);
+        const int at = di_infinity_sign(bound);
+        if (!at) continue;
+        alg_expr_node* v = di_value_at(G, x, bound, -at, false);
+        // The bound adds G there at the upper bound and takes it away at
+        // the lower.
+        const int sign = v ? di_infinity_sign(v) * (k == 4 ? 1 : -1) : 0;
+        alg_delete(v);
+        if (sign == -type) return true;
+    }
+    return false;
+}
+
 int ex_is_odd_function(const alg_expr_node* t, const alg_expr_node* x) {
     if (!t) return 0;
     if (alg_are_same(t, x)) return 1;

@@ -20,6 +20,11 @@ alg_expr_node* alg_discontinuous_integrate(alg_expr_node* node, alg_expr_node* G
 constexpr int ALG_SINGULARITY_NO_VALUE = 3;
 int alg_integrate_singularity_type(alg_expr_node** node);
 int alg_individual_singularity_type(const alg_expr_node* node, const alg_expr_node* solution);
+// Whether an infinite bound of the definite integral node adds an infinity
+// of the other sign than the poles' type (1 or -1) with the antiderivative
+// G (both borrowed): 1/x^2 - 1 from -1 to infinity has +infinity at 0 and
+// -infinity from its tail, and no value.
+bool alg_integrate_tail_against(const alg_expr_node* node, const alg_expr_node* G, int type);
 // 1 when the bounds add up to 0 and the integrand is odd in the variable.
 int alg_integrate_odd_hack(const alg_expr_node* node);
 int ex_is_odd_function(const alg_expr_node* t, const alg_expr_node* x);

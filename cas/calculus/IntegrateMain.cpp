@@ -332,7 +332,9 @@ bool im_agrees(const alg_expr_node* v, const alg_expr_node* w) {
 // The value of an integral over the line or a half line without an
 // elementary antiderivative whose value is known (node borrowed; in
 // decimal mode read exactly), or null. A numeric value, where there is one,
-// must agree with it; in decimal mode it is the answer, its digits proven.
+// must agree with it. In decimal mode the answer is the known value's
+// approximation: the numeric value proves fewer digits near 0 (π^(1/2)·
+// e^(-100) for e^(-x^2)·cos(20x) is 6.593662989E-44, where it shows 0).
 alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     OwnedNode exact(alg_copy(node));
     if (get_decimal_calc_ok()) exact->first = alg_exact(exact->first);
@@ -349,7 +351,16 @@ alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     if (check->tag == TAG_INTEGRAL || (check->tag == TAG_ERROR && alg_contains_error_number(check.get(), 27)))
         return value.release();
     if (!im_agrees(value.get(), check.get())) return nullptr;
-    return get_decimal_calc_ok() ? check.release() : value.release();
+    if (!get_decimal_calc_ok()) return value.release();
+    // Twelve digits of the approximation are kept: its last ones carry the
+    // rounding of the arithmetic.
+    OwnedNode approximation(alg_approximate(value.release()));
+    obcd v;
+    if (approximation->tag != TAG_REAL || expression_convert_OBCD(approximation.get(), &v) != 0)
+        return check.release();
+    Cal_cintx_OBC(&v, 13);
+    status = 0;
+    return convert_OBCD_to_expression(v, &status);
 }
 
 // The antiderivative of an integrand a change of variable gave.
@@ -733,6 +744,40 @@ int alg_has_sin_times_cos(const alg_expr_node* t) {
     return 0;
 }
 
+namespace {
+
+// Whether the definite integral node's integrand is a rational function of
+// its variable alone with real coefficients, between real bounds: its
+// integral is the same in real and complex mode.
+bool im_real_rational_on_the_line(const alg_expr_node* node) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    const alg_expr_node* f = node->first;
+    if (x->tag != TAG_SYMBOL || !alg_is_rational_function(f, x) || alg_type_is_present(f, TAG_COMPLEX) ||
+        !alg_contains_var(f, x))
+        return false;
+    for (int k = 3; k <= 4; ++k) {
+        const alg_expr_node* b = alg_operand(node, k);
+        if (alg_type_is_present(b, TAG_COMPLEX) || alg_type_is_present(b, TAG_SYMBOL)) return false;
+        if (alg_limit_is_infinity(b)) continue;
+        alg_expr_node* v = alg_approximate(alg_copy(b));
+        const bool number = alg_is_non_complex_number2(v);
+        alg_delete(v);
+        if (!number) return false;
+    }
+    // Only x: a parameter may stand for a complex number. At a point off
+    // the poles' usual places the coefficients show they are real.
+    alg_expr_node* probe = alg_copy(f);
+    alg_expr_node* at = alg_expression_divided_by_expression(alg_from_long(7), alg_from_long(19));
+    alg_simple_subst_and_eval(&probe, x, at);
+    alg_delete(at);
+    probe = alg_approximate(probe);
+    const bool real = probe && (probe->tag == TAG_REAL || probe->tag == TAG_INTEGER || probe->tag == TAG_RATIONAL);
+    alg_delete(probe);
+    return real;
+}
+
+} // namespace
+
 alg_expr_node* alg_integrate_top(alg_expr_node* node) {
     if (!alg_get_graph_calc_ok()) return alg_integrate_main(node);
     alg_clear_graph_calc_ok();
@@ -894,9 +939,29 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         kept = alg_copy(node);
         node->first = alg_exact(node->first);
     }
+    OwnedNode realTry(n == 4 && get_complex_result_ok() && im_real_rational_on_the_line(node) ? alg_copy(node)
+                                                                                           : nullptr);
     alg_expr_node* r = node;
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
+    if (r && r->tag == TAG_INTEGRAL && realTry) {
+        // Complex logarithms of the antiderivative have no limit the engine
+        // finds towards -infinity (ln(x - 2) - ln(x - 1)); a real rational
+        // integrand over real bounds has the integral real mode finds.
+        const int complexOk = get_complex_result_ok();
+        set_complex_result_ok(0);
+        alg_expr_node* real = nullptr;
+        {
+            ScopedRestore restore([complexOk] { set_complex_result_ok(complexOk); });
+            real = alg_integrate_main2(realTry.release());
+        }
+        if (real && real->tag != TAG_INTEGRAL && !alg_type_is_present(real, TAG_ERROR)) {
+            alg_delete(r);
+            alg_delete(kept);
+            return real;
+        }
+        alg_delete(real);
+    }
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
         // What the symbolic methods leave is computed numerically, the error
         // kept to 1E-12 of the value: what it leaves of the ten digits shown
@@ -929,6 +994,20 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     return r;
 }
 
+namespace {
+
+// Whether the definite integral node (borrowed) has a pole of odd order
+// inside, where it has no value whatever the antiderivative (which the
+// search may not find: e^x/(x - 1) over 0..2, 1/(x^5 + 1) over the line).
+bool im_pole_without_value(const alg_expr_node* node) {
+    alg_expr_node* probe = alg_copy(node);
+    const bool none = alg_integrate_singularity_type(&probe) == ALG_SINGULARITY_NO_VALUE;
+    alg_delete(probe);
+    return none;
+}
+
+} // namespace
+
 alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     const int n = node->count;
     alg_expr_node* A = nullptr;
@@ -960,6 +1039,11 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
         A = nullptr;
         return broke;
     }
+    if (!G && n == 4 && im_pole_without_value(node)) {
+        alg_delete(L);
+        alg_delete(node);
+        return alg_create_tagged(TAG_UNDEFINED, 0);
+    }
     if (!G) {
         // The integral of the rewritten integrand, which no later evaluation
         // should try again.
@@ -978,7 +1062,14 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     else
         G = s;
     if (n == 4) {
-        switch (alg_integrate_singularity_type(&node)) {
+        const int singularity = alg_integrate_singularity_type(&node);
+        if ((singularity == 1 || singularity == -1) && alg_integrate_tail_against(node, G, singularity)) {
+            alg_delete(G);
+            alg_delete(L);
+            alg_delete(node);
+            return alg_create_tagged(TAG_UNDEFINED, 0);
+        }
+        switch (singularity) {
         case 2:
             alg_delete(G);
             alg_delete(L);

@@ -11,6 +11,7 @@
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitMain.h"
 #include "cas/calculus/SplitConstant.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
@@ -246,11 +247,27 @@ bool ni_holds_wave(const alg_expr_node* t, const alg_expr_node* x) {
     return false;
 }
 
+// Whether r (borrowed) tends to 0 at the infinity (1 or -1) as the limit
+// engine finds it.
+bool ni_vanishes_at(const alg_expr_node* r, const alg_expr_node* x, int infinity) {
+    alg_expr_node* lim = alg_create_tagged(TAG_LIM, 0);
+    alg_append(lim, alg_copy(r));
+    alg_append(lim, alg_copy(x));
+    alg_append(lim, infinity > 0 ? alg_infinity() : alg_minus_infinity());
+    alg_expr_node* l = alg_limit_main(lim);
+    const bool zero = l && alg_is_numeric_zero(l);
+    alg_delete(l);
+    return zero;
+}
+
 // A term r(x)·sin(ω·x + φ) or r(x)·cos(ω·x + φ), with r free of waves:
 // 1 and ω in *omega. 0 for a term without a wave; -1 for one whose waves
 // enter otherwise (two of them, a power or quotient of one, a tangent),
-// whose half periods do not sum to an alternating series.
-int ni_term_frequency(const alg_expr_node* term, const alg_expr_node* x, alg_expr_node** omega) {
+// whose half periods do not sum to an alternating series. With an
+// infinity (1 or -1), -2 for a term whose r does not tend to 0 there: its
+// half periods do not shrink, and the extrapolation would give the mean
+// of a sum that has no limit (1 for sin(x) from 0 on).
+int ni_term_frequency(const alg_expr_node* term, const alg_expr_node* x, alg_expr_node** omega, int infinity) {
     if (!ni_holds_wave(term, x)) return 0;
     const bool product = term->tag == TAG_TIMES;
     const alg_expr_node* wave = nullptr;
@@ -261,7 +278,20 @@ int ni_term_frequency(const alg_expr_node* term, const alg_expr_node* x, alg_exp
         wave = f;
     }
     *omega = ni_angular_frequency(wave->first, x);
-    return *omega ? 1 : -1;
+    if (!*omega) return -1;
+    if (infinity) {
+        alg_expr_node* r = alg_one();
+        for (int i = 1; product && i <= term->count; ++i)
+            if (alg_operand(term, i) != wave) r = alg_expression_times_expression(r, alg_copy(alg_operand(term, i)));
+        const bool vanishes = ni_vanishes_at(r, x, infinity);
+        alg_delete(r);
+        if (!vanishes) {
+            alg_delete(*omega);
+            *omega = nullptr;
+            return -2;
+        }
+    }
+    return 1;
 }
 
 // The integrand as sums of terms of one angular frequency each (0 for the
@@ -302,14 +332,19 @@ struct NiGroups {
     }
 };
 
-void ni_frequency_groups(const alg_expr_node* g, const alg_expr_node* x, NiGroups* groups) {
+// With an infinity (1 or -1), *persistent tells of a wave that does not
+// die out there; the groups are then empty.
+void ni_frequency_groups(const alg_expr_node* g, const alg_expr_node* x, NiGroups* groups, int infinity,
+                         bool* persistent) {
     if (!ni_holds_wave(g, x) || alg_type_is_present(g, TAG_TAN)) return;
     alg_expr_node* sum = alg_expand(trig_combine(alg_copy(g)));
     const bool several = sum && sum->tag == TAG_PLUS;
     for (int i = 1; i <= (several ? sum->count : 1); ++i) {
         const alg_expr_node* term = several ? alg_operand(sum, i) : sum;
         alg_expr_node* w = nullptr;
-        if (!term || ni_term_frequency(term, x, &w) < 0) {
+        const int kind = term ? ni_term_frequency(term, x, &w, infinity) : -1;
+        if (kind < 0) {
+            if (kind == -2 && persistent) *persistent = true;
             alg_delete(sum);
             for (NiGroup& group : groups->list) {
                 alg_delete(group.terms);
@@ -340,17 +375,26 @@ obcd ni_half_period(const alg_expr_node* omega) {
     return pi;
 }
 
+// What ni_oscillating answers for a wave that does not die out towards
+// the infinite bound: the integral has no value the kernel could find.
+constexpr int kNiPersistentWave = -2;
+
 // An integrand g that oscillates towards the one infinite bound: half
 // period after half period by the kernel. Terms of several frequencies
 // each take their own half periods beyond one period of the slowest from
 // the finite bound; before it g is integrated whole. -1 when g does not
-// oscillate so.
+// oscillate so, kNiPersistentWave when a wave keeps its size there.
 int ni_oscillating(const alg_expr_node* node, const obcd& lower, const obcd& upper, const obcd& tolerance,
                    NiValue* out) {
     const alg_expr_node* g = node->first;
     const alg_expr_node* x = alg_operand(node, 2);
+    const bool upperInfinite = Cal_jdata_OBC(const_cast<obcd*>(&upper)) != CNUM;
+    const obcd& infinite = upperInfinite ? upper : lower;
+    const int infinity = Cal_jdata_OBC(const_cast<obcd*>(&infinite)) == CINFP ? 1 : -1;
     NiGroups groups;
-    ni_frequency_groups(g, x, &groups);
+    bool persistent = false;
+    ni_frequency_groups(g, x, &groups, infinity, &persistent);
+    if (persistent) return kNiPersistentWave;
     if (groups.list.empty()) return -1;
     if (groups.list.size() == 1) {
         // One frequency throughout: g as it stands.
@@ -366,7 +410,6 @@ int ni_oscillating(const alg_expr_node* node, const obcd& lower, const obcd& upp
             const obcd step = ni_half_period(group.omega);
             if (ni_less(longest, step)) longest = step;
         }
-    const bool upperInfinite = Cal_jdata_OBC(const_cast<obcd*>(&upper)) != CNUM;
     obcd split = upperInfinite ? lower : upper;
     Cal_add_OBC(&longest, &longest);
     if (upperInfinite)
@@ -416,6 +459,8 @@ int ni_interval(const alg_expr_node* node, const obcd& lower, const obcd& upper,
     }
     // A break or full memory ends it; any other failure leaves the whole.
     if (w == 1 || w == 4) return w;
+    // The whole range would meet the same wave, with no better chance.
+    if (w == kNiPersistentWave) return 27;
     int e = ni_kernel(node->first, alg_operand(node, 2), lower, upper, tolerance, nullptr, out);
     if (e == 29) {
         // The pieces ran out before they settled (1/(x^2 + sin(x)^2) to

@@ -184,7 +184,10 @@ bool ri_poles(const alg_expr_node* q, const alg_expr_node* x, int d, std::vector
         if (alg_is_present(x, p) || alg_type_is_present2(p, TAG_SYMBOL, TAG_REAL) || ri_side(p) == 2) return false;
         // The order: the first derivative of q that does not vanish there.
         RiPole pole;
-        pole.p.reset(alg_copy(p));
+        // Expanded, so that the differences of poles collect: -(√3·i + 1)/2
+        // less √3·i/2 - 1/2 stayed a sum that the split into real and
+        // imaginary parts took for real.
+        pole.p.reset(alg_expand(alg_copy(p)));
         OwnedNode derivative(alg_copy(q));
         for (;;) {
             derivative.reset(alg_derivative(derivative.release(), x));

@@ -194,10 +194,10 @@ bool failsOutOfRange(int e) { return e == KERR_OVERFLOW || e == KERR_DOMAIN || e
 // E/(1 + E)², so neither overflows however far out t is. A point closer to
 // a bound than the bound's digits resolve lands on the bound and answers
 // what f answers there.
-// With outOfRange, a failure of f out of range sets it (the value is
-// undefined all the same).
+// With outOfRange, a failure of f out of range sets it to the error (the
+// value is undefined all the same).
 int substituteEndMap(const unsigned char* integrand, const unsigned char* variable, cbcd* value, const Mapping& m,
-                     bool* outOfRange = nullptr) {
+                     int* outOfRange = nullptr) {
     const obcd t = value->re;
     obcd pi;
     Cal_setpi_OBC(&pi);
@@ -218,7 +218,7 @@ int substituteEndMap(const unsigned char* integrand, const unsigned char* variab
         // That close to a bound where f has no value, f may fail as it did
         // there (sin(1/x) at x = 1E-200 is out of range): no value either.
         if (!failsOutOfRange(e)) return e;
-        if (outOfRange) *outOfRange = true;
+        if (outOfRange) *outOfRange = e;
         setUndefined(value);
         return 0;
     }
@@ -606,21 +606,29 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
     return walk(integrand, variable, mapping, regular, A, B, tol, out, sign, rounded, accuracy);
 }
 
-// The least reach of a tail: t = -3.5 is u = 3E-23, x beyond 1E22.
-constexpr int kLeastTailReachTenths = 35;
+// The least reach of a tail: t = -1.5 is u = 1.2E-3, x beyond 800, where
+// e^x still has a value (it overflows past x = 2302); t = -3.5 (u = 3E-23,
+// x beyond 1E22) for a failure other than an overflow (sin(x) is out of
+// range past 1E15, and the walk would only spend longer on what does not
+// settle).
+constexpr int kLeastTailReachTenths = 15;
+constexpr int kLeastTailReachTenthsOutOfRange = 35;
 
 // Where a tail's walk starts: far out an integrand that dies away may still
 // overflow on the way to its value (x^4 of ln(1 + x^4)/(1 + x^2) past
-// 1E250), which leaves the whole tail without a value. The walk then starts
-// where f has numbers again, half a unit of t further in at a time, but
-// still beyond x = 1E22; what lies beyond is bounded there as at the full
-// reach (the mapped integrand falls faster than exponentially).
+// 1E250, e^x of x^2/(e^x + 1) past 2302), which leaves the whole tail
+// without a value. The walk then starts where f has numbers again, half a
+// unit of t further in at a time, but still beyond x = 800 (see
+// kLeastTailReachTenths); what lies beyond is bounded there as at the full
+// reach (the mapped integrand falls faster than exponentially), and a tail
+// that is not negligible there has no value.
 obcd tailStart(const unsigned char* integrand, const unsigned char* variable, const Mapping& m) {
     for (int tenths = 10 * kEndMapReach; tenths >= kLeastTailReachTenths; tenths -= 5) {
         const obcd t = divide(fromInt(-tenths), num(10));
         cbcd value = real(t);
-        bool outOfRange = false;
+        int outOfRange = 0;
         if (substituteEndMap(integrand, variable, &value, m, &outOfRange) || !outOfRange) return t;
+        if (outOfRange != KERR_OVERFLOW && tenths <= kLeastTailReachTenthsOutOfRange) break;
     }
     return num(-kEndMapReach);
 }

@@ -85,14 +85,61 @@ TEST_F(DefiniteIntegralShownTest, OddPolesInsideLeaveNoValue) {
         {INT "(1/(x+1)^2,x,-" CT_INF ",0)", "inf"},
         {INT "(tan(x)^2,x,-2,2)", "inf"},
         {INT "(tan(x),x,0," CT_PI "/2)", "inf"},
-        // Complex mode takes these numerically.
-        {INT "(1/(x^2-1),x,-" CT_INF ",-2)", "ln(3)/2", "0.5493061443"},
+        // Exact in complex mode too, where the complex logarithms of the
+        // antiderivative have no limit towards -inf (they were decimals).
+        {INT "(1/(x^2-1),x,-" CT_INF ",-2)", "ln(3)/2", nullptr, "0.5493061443"},
         {INT "(1/(1+x^3),x,0," CT_INF ")", "2·3^(1/2)·pi/9", nullptr, "1.209199576"},
-        {INT "(1/(x^4-1),x,-" CT_INF ",-2)", "-tan\xED\xFC(1/2)/2+ln(3)/4", "0.04282926767"},
+        {INT "(1/(x^4-1),x,-" CT_INF ",-2)", "-tan\xED\xFC(1/2)/2+ln(3)/4", nullptr, "0.04282926767"},
+        {INT "(1/((x-1)(x-2)),x,-" CT_INF ",0)", "ln(2)", nullptr, "0.6931471806"},
+        {INT "(x/(x^3-1),x,-" CT_INF ",0)", "2·3^(1/2)·pi/9", nullptr, "1.209199576"},
         {INT "(tan(x),x,-1,1)", "0"},
         {INT "(ln(abs(x)),x,-1,1)", "-2"},
     });
 }
+
+// Guards odd poles inside where the search finds no antiderivative: the
+// pole classification ran only beside an antiderivative, so e^x/(x - 1)
+// over 0..2 and 1/(x^5 + 1) over the line stayed unevaluated, and a pole
+// of fixed sign was answered as an infinity whatever an infinite bound's
+// tail added (1/x^2 - 1 from -1 on came out inf: its tail is -inf). Each
+// has no value; the integrals beside them keep theirs (the reference:
+// numeric_digits_reference.py).
+TEST_F(DefiniteIntegralShownTest, PolesWithoutAnAntiderivativeOrAgainstTheirTail) {
+    ExpectShownInModes({
+        {INT "(" CT_E "^x/(x-1),x,0,2)", "Undefined"},
+        {INT "(" CT_E "^x/(x-1),x,-" CT_INF ",2)", "Undefined"},
+        {INT "(1/(x^5+1),x,-" CT_INF "," CT_INF ")", "Undefined"},
+        {INT "(1/(x^5+1),x,-2,0)", "Undefined"},
+        {INT "(" CT_E "^(-x^2)/x,x,-" CT_INF "," CT_INF ")", "Undefined"},
+        {INT "(tan(x)/x,x,1,2)", "Undefined"},
+        {INT "(1/(x^5+1),x,0,1)", "0.8883135727"},
+        {INT "(1/x^2-1,x,-1," CT_INF ")", "Undefined"},
+        {INT "(1/x^2-1,x," CT_INF ",-1)", "Undefined"},
+        {INT "(1/x^2+x,x,-" CT_INF ",1)", "Undefined"},
+        {INT "(1/x^2-x,x,-" CT_INF ",1)", "inf"},
+        {INT "(1/x^2,x,-1," CT_INF ")", "inf"},
+        {INT "(1/x^2+1/x,x,-1,1)", "inf"},
+    });
+}
+
+// Guards the decimal value of integrals over the line known exactly: the
+// numeric check was shown, which near 0 proves few digits or none (π^(1/2)·
+// e^(-100) for e^(-x^2)·cos(20x) showed 0, π^(1/2)·e^(-25) 2.5E-11); the
+// known value's digits are shown.
+#define EXP_MINUS "\xEE\x03\xEC\xEB" // the exponent mark and its minus sign
+
+TEST_F(DefiniteIntegralShownTest, KnownValuesNearZeroInDecimal) {
+    ExpectShownInModes({
+        {INT "(" CT_E "^(-x^2)*cos(20x),x,-" CT_INF "," CT_INF ")", "pi^(1/2)·e^(-100)", nullptr,
+         "6.593662989" EXP_MINUS "44"},
+        {INT "(" CT_E "^(-x^2)*cos(10x),x,-" CT_INF "," CT_INF ")", "pi^(1/2)·e^(-25)", nullptr,
+         "2.461573958" EXP_MINUS "11"},
+        {INT "(cos(30x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "pi·e^(-30)", nullptr, "2.939783957" EXP_MINUS "13"},
+        {INT "(x*" CT_E "^(-x^2)*sin(x),x,-" CT_INF "," CT_INF ")", "pi^(1/2)·e^(-1/4)/2", nullptr, "0.6901942235"},
+    });
+}
+
+#undef EXP_MINUS
 
 // Guards absolute values and signs: fixed sign on the interval resolved
 // before integration, |u| split at its zeros otherwise.
@@ -158,7 +205,7 @@ TEST_F(DefiniteIntegralTest, NumericFallback) {
         {INT "(1/ln(x),x,1,2)", "(inf 1)", "(inf 1)"},
         {INT "(1/ln(x),x,0.5,1)", "(inf -1)", "(inf -1)"},
         {INT "(1/ln(2-x),x,0,1)", "(inf 1)", "(inf 1)"},
-        {INT "(tan(x)/x,x,1,2)", "(#35 (* (^ x -1) (#23 x)) x 1 2)", "(#35 (* (^ x -1) (#23 x)) x 1 2)"},
+        {INT "(tan(x)/x,x,1,2)", "(#85)", "(#85)"},
         {INT "(" CT_E "^(-x^2*y),x,0,1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)"},
         {INT "(sin(x)/x,x,0,1,0.001)", "9.460830704E-1", "9.460830704E-1"},
         {INT "(x^2,x,0,1,0.001)", "3.333333333E-1", "3.333333333E-1"},
@@ -355,8 +402,10 @@ TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
 // exponentials, e^x/(1 + e^x)² among them) over the line and half lines,
 // and of 1/(e^x ± 1) over [0, inf): exact values from the zeta function at
 // even integers, ln(2) and the Euler numbers, where they were left
-// unevaluated. Odd moments over the line are 0; divergent integrals and
-// moments with no such value stay as they were.
+// unevaluated. Odd moments over the line are 0; divergent integrals stay
+// as they were, and a moment with no such value is the numeric value
+// (x/cosh(x) on a half line: twice Catalan's constant; the references of
+// these: numeric_digits_reference.py).
 TEST_F(DefiniteIntegralTest, MomentsOfHyperbolicKernels) {
     ExpectPrinted({
         {INT "(x^4*" CT_E "^x/(1+" CT_E "^x)^2,x,-" CT_INF "," CT_INF ")", "7*pi^4/15", nullptr, "45.45757582", nullptr},
@@ -375,15 +424,17 @@ TEST_F(DefiniteIntegralTest, MomentsOfHyperbolicKernels) {
         {INT "(x^3/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
         {INT "(1/sinh(x)^2,x,-" CT_INF "," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {INT "(1/(" CT_E "^x-1),x,0," CT_INF ")", "inf", nullptr, "inf", nullptr},
-        {INT "(x/cosh(x),x,0," CT_INF ")", "int(x/cosh(x),x,0,inf)", nullptr, "int(x/cosh(x),x,0,inf)", nullptr},
+        {INT "(x/cosh(x),x,0," CT_INF ")", "1.831931188", nullptr, "1.831931188", nullptr},
     });
 }
 
 // Guards polynomials times a kernel, and sums of kernel moments: each term
 // is a moment, the value their sum (odd terms over the line drop out); over
 // the whole line a kernel of a shifted argument is moved back first. One
-// term without a value (x/cosh(x) on a half line, 1/sinh(x) over the line)
-// leaves the whole integral as it was, and so does a shift on a half line.
+// term without a known value (x/cosh(x) on a half line) leaves the whole
+// integral to the numeric value (pi^3/8 plus twice Catalan's constant), and
+// so does a shift on a half line; a pole of 1/sinh inside (at 0, at -1/2
+// for sinh(2x + 1)) leaves it no value.
 TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
     ExpectPrinted({
         {INT "((x^2+1)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
@@ -393,23 +444,24 @@ TEST_F(DefiniteIntegralTest, PolynomialsTimesHyperbolicKernels) {
         {INT "((x^3+x)/(" CT_E "^x-1),x,0," CT_INF ")", "pi^4/15+pi^2/6", nullptr, "8.138873469", nullptr},
         {INT "(x^2/cosh(x)^2+x/sinh(x),x,-" CT_INF "," CT_INF ")", "2*pi^2/3", nullptr, "6.579736267", nullptr},
         {INT "((x^2+y)/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "2*y+pi^2/6", nullptr, "2*y+1.644934067", nullptr},
-        {INT "((x^2+x)/cosh(x),x,0," CT_INF ")", "int((x^2+x)/cosh(x),x,0,inf)", nullptr, "int((x^2+x)/cosh(x),x,0,inf)", nullptr},
-        {INT "((x+1)/sinh(x),x,-" CT_INF "," CT_INF ")", "int((x+1)/sinh(x),x,-inf,inf)", nullptr, "int((x+1)/sinh(x),x,-inf,inf)", nullptr},
+        {INT "((x^2+x)/cosh(x),x,0," CT_INF ")", "5.707715773", nullptr, "5.707715773", nullptr},
+        {INT "((x+1)/sinh(x),x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
         {INT "(x^2/cosh(x-1)^2,x,-" CT_INF "," CT_INF ")", "pi^2/6+2", nullptr, "3.644934067", nullptr},
         {INT "(x^2/(1+cosh(x-2)),x,-" CT_INF "," CT_INF ")", "2*pi^2/3+8", nullptr, "14.57973627", nullptr},
         {INT "(1/cosh(3-x),x,-" CT_INF "," CT_INF ")", "pi", nullptr, "3.141592654", nullptr},
         {INT "((x+1)/sinh(x+1),x,-" CT_INF "," CT_INF ")", "pi^2/2", nullptr, "4.934802201", nullptr},
-        {INT "(x/sinh(2x+1),x,-" CT_INF "," CT_INF ")", "int(x/sinh(2*x+1),x,-inf,inf)", nullptr, "int(x/sinh(2*x+1),x,-inf,inf)", nullptr},
-        {INT "(x^2/cosh(x-1)^2,x,0," CT_INF ")", "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr, "int(x^2/(cosh(x-1))^2,x,0,inf)", nullptr},
+        {INT "(x/sinh(2x+1),x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(x^2/cosh(x-1)^2,x,0," CT_INF ")", "3.513921582", nullptr, "3.513921582", nullptr},
         {INT "((x+1)^2000/cosh(x)^2,x,-" CT_INF "," CT_INF ")", "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr, "int((x+1)^2000/(cosh(x))^2,x,-inf,inf)", nullptr},
     });
 }
 
 // Guards integrals over the line of rational functions times cos and sin
 // (by residues, a removable pole on the line included) and of polynomials
-// times Gaussians, which came out as decimals in exact mode. A pole where
-// the integrand is infinite, a growing Gaussian, and an odd integrand over a
-// half line keep their old answers.
+// times Gaussians, which came out as decimals in exact mode (so did poles
+// such as (-1 ± √3·i)/2, whose difference stayed a sum taken for real). A
+// pole of odd order on the line leaves no value; a growing Gaussian and an
+// odd integrand over a half line keep their old answers.
 TEST_F(DefiniteIntegralTest, OscillatingAndGaussianIntegralsOverTheLine) {
     ExpectPrinted({
         {INT "(cos(2x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "pi*e^(-2)", nullptr, "0.4251683316", nullptr},
@@ -418,6 +470,9 @@ TEST_F(DefiniteIntegralTest, OscillatingAndGaussianIntegralsOverTheLine) {
         {INT "(cos(3x)/(x^2+4),x,0," CT_INF ")", "pi*e^(-6)/4", nullptr, "1.946807407\\xEE\\x03\\xEC\\xEB3", nullptr},
         {INT "(sin(x)/(x*(x^2+1)),x,-" CT_INF "," CT_INF ")", "-pi*e^(-1)+pi", nullptr, "1.985865304", nullptr},
         {INT "(cos(x)/(x^2+2x+2),x,-" CT_INF "," CT_INF ")", "pi*e^(-1)*cos(1)", nullptr, "0.624442152", nullptr},
+        {INT "(cos(x)/(x^2+x+1),x,-" CT_INF "," CT_INF ")", "2*3^(1/2)*cos(1/2)*pi*e^(-3^(1/2)/2)/3", nullptr, "1.339051166", nullptr},
+        {INT "(sin(x)/(x^2+x+1),x,-" CT_INF "," CT_INF ")", "-2*3^(1/2)*sin(1/2)*pi*e^(-3^(1/2)/2)/3", nullptr, "-0.7315269858", nullptr},
+        {INT "(x*cos(2x)/(x^2+x+1)^2,x,-" CT_INF "," CT_INF ")", "2*(-3*cos(1)-3^(1/2)*cos(1)+3*3^(1/2)*sin(1))*pi*e^(-3^(1/2))/9", nullptr, "0.2242616504", nullptr},
         {INT "(sin(x)^2/x^2,x,-" CT_INF "," CT_INF ")", "pi", nullptr, "3.141592654", nullptr},
         {INT "((1-cos(x))/x^2,x,0," CT_INF ")", "pi/2", nullptr, "1.570796327", nullptr},
         {INT "(cos(x)/(x^4+1),x,-" CT_INF "," CT_INF ")", "2^(1/2)*cos(2^(1/2)/2)*pi*e^(-2^(1/2)/2)/2+2^(1/2)*sin(2^(1/2)/2)*pi*e^(-2^(1/2)/2)/2", nullptr, "1.54427601", nullptr},
@@ -426,9 +481,9 @@ TEST_F(DefiniteIntegralTest, OscillatingAndGaussianIntegralsOverTheLine) {
         {INT "(" CT_E "^(-x^2+x),x,-" CT_INF "," CT_INF ")", "pi^(1/2)*e^(1/4)", nullptr, "2.275875794", nullptr},
         {INT "(cos(x)*" CT_E "^(-x^2),x," CT_INF ",-" CT_INF ")", "-pi^(1/2)*e^(-1/4)", nullptr, "-1.380388447", nullptr},
         {INT "(x*cos(x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
-        {INT "(cos(x)/x,x,-" CT_INF "," CT_INF ")", "int(cos(x)/x,x,-inf,inf)", nullptr, "int(cos(x)/x,x,-inf,inf)", nullptr},
-        {INT "(sin(x)/x^2,x,-" CT_INF "," CT_INF ")", "int(sin(x)/x^2,x,-inf,inf)", nullptr, "int(sin(x)/x^2,x,-inf,inf)", nullptr},
-        {INT "(cos(x)/(x^2-1),x,-" CT_INF "," CT_INF ")", "int(cos(x)/(x^2-1),x,-inf,inf)", nullptr, "int(cos(x)/(x^2-1),x,-inf,inf)", nullptr},
+        {INT "(cos(x)/x,x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(sin(x)/x^2,x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(cos(x)/(x^2-1),x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
         {INT "(sin(x)/(x^2+1),x,0," CT_INF ")", "0.6467611228", nullptr, "0.6467611228", nullptr},
         {INT "(" CT_E "^(x^2),x,-" CT_INF "," CT_INF ")", "int(e^x^2,x,-inf,inf)", nullptr, "int(2.718281828^x^2,x,-inf,inf)", nullptr},
     });

@@ -11,7 +11,7 @@ agree to 30 digits (15 for the last case):
      or series.
 The integrals of numeric_integral_test.cpp's ZerosAndSlowTailsKeepTheirValues,
 IntegralsAfterAnAbandonedSearch and LogarithmicSingularityBesideAnInfiniteRange
-are the last cases: the integral itself, and through x = 1/t, by parts, the
+are the cases after 1/(x^2+sin(x)^2): the integral itself, and through x = 1/t, by parts, the
 series of the integrand or a shift of the singularity to 0 the second way.
 Run: python3 numeric_digits_reference.py (about two minutes)."""
 import itertools
@@ -130,6 +130,33 @@ cases = [
      mp.quad(lambda t: mp.exp(-(t - 1)**2) * mp.log(t), [0, 2, inf]), 30),
     ("e^(-x^2)ln|x+1| over -inf..-1", mp.quad(lambda x: mp.exp(-x * x) * mp.log(abs(x + 1)), [-inf, -2, -1]),
      mp.quad(lambda t: mp.exp(-(t + 1)**2) * mp.log(t), [0, 2, inf]), 30),
+    # Waves that die out slowly (numeric_integral_test's
+    # WavesThatKeepTheirSizeHaveNoValue): the periods from the bound, and
+    # from further out with the stretch before it by tanh-sinh.
+    ("sin(x)/x^0.3 over 1..inf", osc(lambda x: mp.sin(x) / x ** mp.mpf("0.3"), 1),
+     mp.quad(lambda x: mp.sin(x) / x ** mp.mpf("0.3"), mp.linspace(1, 40 * pi, 41))
+     + osc(lambda x: mp.sin(x) / x ** mp.mpf("0.3"), 40 * pi), 30),
+    ("cos(x)/ln(x) over 2..inf", osc(lambda x: mp.cos(x) / mp.log(x), 2),
+     mp.quad(lambda x: mp.cos(x) / mp.log(x), mp.linspace(2, 40 * pi, 41))
+     + osc(lambda x: mp.cos(x) / mp.log(x), 40 * pi), 30),
+    # Tails whose integrand overflows past x = 2302 (e^x): zeta values and
+    # Catalan's constant, or x = -ln(t) the second way.
+    ("x^2/(e^x+1) over 0..inf", 3 * mp.zeta(3) / 2, mp.quad(lambda x: x * x / (mp.exp(x) + 1), [0, 1, 10, inf]), 30),
+    ("x^2/sinh(x) over 0..inf", 7 * mp.zeta(3) / 2, mp.quad(lambda x: x * x / mp.sinh(x), [0, 1, 10, inf]), 30),
+    ("x/cosh(x) over 0..inf", 2 * mp.catalan, mp.quad(lambda x: x / mp.cosh(x), [0, 1, 10, inf]), 30),
+    ("1/(e^x+x) over 0..inf", mp.quad(lambda x: 1 / (mp.exp(x) + x), [0, 1, 10, inf]),
+     mp.quad(lambda t: 1 / (1 - t * mp.log(t)), [0, 1]), 30),
+    # definite_integral_test's hyperbolic moments left to the numeric value.
+    ("(x^2+x)/cosh(x) over 0..inf", pi ** 3 / 8 + 2 * mp.catalan,
+     mp.quad(lambda x: (x * x + x) / mp.cosh(x), [0, 1, 10, inf]), 30),
+    ("x^2/cosh(x-1)^2 over 0..inf", mp.quad(lambda x: x * x / mp.cosh(x - 1) ** 2, [0, 1, 10, inf]),
+     mp.quad(lambda t: (t + 1) ** 2 / mp.cosh(t) ** 2, [-1, 0, 1, 10, inf]), 30),
+    ("1/(cosh(x)+x^2) over the whole line", 2 * mp.quad(lambda x: 1 / (mp.cosh(x) + x * x), [0, 1, 10, inf]),
+     2 * mp.quad(lambda t: 2 / (1 + t * t + 2 * t * mp.log(t) ** 2), [0, 1]), 30),
+    # definite_integral_test's PolesWithoutAnAntiderivativeOrAgainstTheirTail:
+    # the sum of (-1)^n/(5n + 1) the second way.
+    ("1/(x^5+1) over 0..1", mp.quad(lambda x: 1 / (x**5 + 1), [0, 1]),
+     mp.nsum(lambda n: (-1) ** n / (5 * n + 1), [0, inf]), 30),
 ]
 for name, first, second, digits in cases:
     assert abs(first - second) < mp.mpf(10) ** -digits * max(1, abs(first)), (name, first, second)

@@ -187,6 +187,38 @@ TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
     });
 }
 
+// Guards tails whose integrand overflows on the way out (e^x past x = 2302,
+// cosh(x) and sinh(x) as well): the walk started no closer than x = 1E22,
+// so they had no value and stayed unevaluated. References:
+// numeric_digits_reference.py.
+TEST_F(NumericIntegralTest, TailsThatOverflowFarOut) {
+    ExpectShownInModes({
+        {INT "(x^2/(" E_ "^x+1),x,0," INF ")", "1.803085355"},
+        {INT "(x^2/sinh(x),x,0," INF ")", "4.207199161"},
+        {INT "(x/cosh(x),x,0," INF ")", "1.831931188"},
+        {INT "(1/(" E_ "^x+x),x,0," INF ")", "0.8063956162"},
+        {INT "(1/(cosh(x)+x^2),x,-" INF "," INF ")", "2.199242985"},
+    });
+}
+
+// Guards ranges to infinity where a wave keeps its size: the half periods
+// summed and extrapolated gave the mean of partial sums that have no limit
+// (sin(x) from 0 on showed 1, cos(x) and x·sin(x) over the line 0). They
+// stay unevaluated; waves that die out, however slowly, keep their values
+// (numeric_digits_reference.py), and so does a wave beside a part that
+// grows without bound.
+TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
+    ExpectShownInModes({
+        {INT "(sin(x),x,0," INF ")", INT "(sin(x),x,0,inf)"},
+        {INT "(cos(x),x,-" INF "," INF ")", INT "(cos(x),x,-inf,inf)"},
+        {INT "(x*sin(x),x,-" INF "," INF ")", INT "(x·sin(x),x,-inf,inf)"},
+        {INT "(cos(2x)+1/(x^2+1),x,0," INF ")", INT "(cos(2·x)+1/(x^2+1),x,0,inf)"},
+        {INT "(sin(x)/x^0.3,x,1," INF ")", "0.6119490187"},
+        {INT "(cos(x)/ln(x),x,2," INF ")", "-1.112307494"},
+        {INT "(sin(x)+sin(x)^2,x,0," INF ")", "inf"},
+    });
+}
+
 // Guards an integrable logarithmic singularity beside an infinite range:
 // once the pole search ran for ranges from -infinity, the point -1 split
 // e^(-x^2)·ln|x+1| over the whole line into two pieces from -1, where -1
