@@ -1040,6 +1040,86 @@ TEST_P(GeometryWindowModes, TheStyleSwatchShowsTheColourPicked) {
     }
 }
 
+// Guards against a table button that does nothing for a number: with a
+// segment picked, the button lists its length over the animation's steps
+// (a point beside it lists its coordinates), and a second column joins the
+// table already shown.
+TEST_P(GeometryWindowModes, TheDataTableListsASegmentsLength) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(AnimateAPointOnACircle());
+    // A segment below the circle, drawn as the pen draws one.
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment));
+    const Drawing before = Read();
+    const KitPoint a = At(before, 20, 80), b = At(before, 70, 90);
+    tap(a);
+    Drag(a, b);
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (d = Read()).segments == 1; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    const KitPoint segment(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+    const KitPoint empty = At(Read(), 10, 60);
+    for (KitPoint p : {empty, segment}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] {
+        unsigned short shown = 0;
+        Parked([&] {
+            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+            shown = s ? s->LastDisplayType() : 0;
+        });
+        return settled() && shown == kSelectLength;
+    })) << Diagnose();
+    std::string length;
+    int steps = 0;  // of the animation
+    Parked([&] {
+        auto* w = FindThing<GeometryModuleWindow>();
+        length = w->CurrentSelection()->AsScalar(kSelectLength).AsRoundedString(7).Text();
+        steps = w->Document()->anim.get_steps();
+    });
+    // The columns of the table shown: their titles and values.
+    struct Column {
+        std::string title;
+        std::vector<std::string> values;
+    };
+    auto columns = [] {
+        std::vector<Column> out;
+        Parked([&] {
+            auto* t = FindThing<GeomTableWindow>();
+            if (!t || !t->IsVisible() || !t->document) return;
+            for (int i = 0; i < t->document->tables.Count(); ++i) {
+                DataSet* data = t->document->tables.At(i)->data;
+                Column c{data->name.Text(), {}};
+                for (int j = 0; j < data->Count(); ++j) c.values.push_back((*data)(j).AsRoundedString(7).Text());
+                out.push_back(c);
+            }
+        });
+        return out;
+    };
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(2052, &button); }));
+    tap(button);
+    std::vector<Column> table;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (table = columns()).size() == 1; }, 5000)) << Diagnose();
+    EXPECT_EQ(table[0].title, "Length");
+    EXPECT_GE(table[0].values.size(), static_cast<size_t>(steps));
+    EXPECT_EQ(table[0].values, std::vector<std::string>(table[0].values.size(), length));
+    // The point on the circle beside it (the view now shares the page with
+    // the table): its x and y join the table, a value for each length.
+    const Drawing shared = Read();
+    for (KitPoint p : {At(shared, 10, 60), shared.points[2]}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(2052, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (table = columns()).size() == 3; }, 5000)) << Diagnose();
+    EXPECT_EQ(table[1].title, "x");
+    EXPECT_EQ(table[2].title, "y");
+    EXPECT_EQ(table[1].values.size(), table[0].values.size());
+    EXPECT_NE(table[1].values.front(), table[1].values[table[1].values.size() / 2]) << "the point did not move";
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
 
 } // namespace geometry_windows_test
