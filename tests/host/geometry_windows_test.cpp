@@ -1120,6 +1120,64 @@ TEST_P(GeometryWindowModes, TheDataTableListsASegmentsLength) {
     EXPECT_NE(table[1].values.front(), table[1].values[table[1].values.size() / 2]) << "the point did not move";
 }
 
+// Guards against two points pulled together without a word: the ends of a
+// segment picked alone show their distance, and 0 or -2 typed there put B
+// onto A (or beyond it) with the segment and what stood on it. Each is
+// refused with "Invalid Measurement" and nothing moves; 4 is taken.
+TEST_P(GeometryWindowModes, TwoPointsTakeNoDistanceOfZeroOrBelow) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFailure());
+    Drawing d = Read();
+    ASSERT_EQ(d.points.size(), 2u);
+    for (KitPoint p : {At(d, 10, 10), d.points[0], d.points[1]}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    unsigned short shown = 0;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+            shown = s && s->type() == 18 ? s->LastDisplayType() : 0;  // two points
+        });
+        return settled() && shown == kSelectLength && !ReadBox().text.text.empty();
+    })) << Diagnose();
+    const std::string distance = ReadBox().text.text;
+    const std::vector<s_point> before = SegmentEnds();
+    auto enter = [&](const char* text) {
+        const Box box = ReadBox();
+        tap(Centre(box.text.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        for (const char* c = text; *c; ++c)
+            ASSERT_NO_FATAL_FAILURE(type(*c == '-' ? Qt::Key_Minus : Qt::Key_0 + (*c - '0'), std::string(1, *c).c_str()));
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    };
+    for (const char* typed : {"0", "-2"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NO_FATAL_FAILURE(enter(typed));
+        messageboxprobe::Box error;
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
+            << "no error box; the box holds \"" << ReadBox().text.text << "\"";
+        if (!error.open) continue;
+        EXPECT_EQ(error.text, "Invalid Measurement");
+        ASSERT_EQ(error.buttons.size(), 1u);
+        tap(Centre(error.buttons[0].rect));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return settled() && !messageboxprobe::Read().open && ReadBox().text.text == distance;
+        })) << "the box holds \"" << ReadBox().text.text << "\"";
+        const std::vector<s_point> after = SegmentEnds();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "end " << i << " moved";
+    }
+    ASSERT_NO_FATAL_FAILURE(enter("4"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().text.text == "4" && ReadBox().locked;
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
 
 } // namespace geometry_windows_test
