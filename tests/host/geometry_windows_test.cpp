@@ -1178,6 +1178,54 @@ TEST_P(GeometryWindowModes, TwoPointsTakeNoDistanceOfZeroOrBelow) {
     })) << "the box holds \"" << ReadBox().text.text << "\"";
 }
 
+// Guards against a drawing that takes no tap after a refused value: the
+// "Invalid Measurement" box, closed by a tap on its OK or by Return, left
+// the view waiting for a drop, so that a tap neither picked a figure nor
+// cleared the selection until a tool was chosen again.
+TEST_P(GeometryWindowModes, TheDrawingTakesTapsAfterARefusedLength) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const KitPoint segment = SelectedSegment();
+    ASSERT_FALSE(HasFailure());
+    const KitPoint empty = At(Read(), 10, 10);
+    auto selected = [] {
+        int n = 0;
+        Parked([&] {
+            auto* w = FindThing<GeometryModuleWindow>();
+            if (w && w->Document())
+                for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
+        });
+        return n;
+    };
+    for (const bool tapOk : {true, false}) {
+        SCOPED_TRACE(tapOk ? "box closed by OK" : "box closed by Return");
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && selected() == 1; }));
+        Box box = ReadBox();
+        tap(Centre(box.text.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0, "0"));
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+        messageboxprobe::Box error;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000));
+        ASSERT_EQ(error.text, "Invalid Measurement");
+        if (tapOk) {
+            ASSERT_EQ(error.buttons.size(), 1u);
+            tap(Centre(error.buttons[0].rect));
+        } else {
+            shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open; }));
+        // A tap beside the figures clears the selection; one on the segment
+        // picks it again.
+        tap(empty);
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && selected() == 0; }, 5000)) << Diagnose();
+        tap(segment);
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && selected() == 1 && Read().selection; }, 5000))
+            << Diagnose();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
 
 } // namespace geometry_windows_test
