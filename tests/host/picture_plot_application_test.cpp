@@ -1561,6 +1561,42 @@ TEST_P(PicturePlotMovie, NoMorePlotsIsReadInsideItsBox) {
     EXPECT_EQ(ReadMovie().mode, 0);
 }
 
+// Guards against a movie that goes from the graph when the window mode
+// changes after the last plot: with the four frames plotted, the plot
+// button's "No more plots" box stands over the last frame; the other
+// window mode chosen from the context menu meanwhile read the frame after
+// the last, failed and dropped the movie. After OK the last frame shows.
+TEST_P(PicturePlotMovie, TheMovieStaysThroughAWindowModeChangeAfterTheLastPlot) {
+    ASSERT_NO_FATAL_FAILURE(startPlottingOnTheMovie());
+    Movie m = ReadMovie();
+    const KitPoint middle(static_cast<short>((m.area.left + m.area.right) / 2),
+                          static_cast<short>((m.area.top + m.area.bottom) / 2));
+    for (int row = 1; row <= 4; ++row) {
+        ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(middle.x + 12 * row),
+                                             static_cast<short>(middle.y + 40 - 14 * row))));
+        if (row < 4) {
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ShowsFrame(row, lcd()); },
+                                       5000));
+        }
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadBox().open; }));
+    ASSERT_NO_FATAL_FAILURE(answer(1002));
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(tapPlotButton());
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadBox().open; }))
+        << "no \"No more plots\" box";
+    const bool fixed = GetParam() == 0;
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(fixed ? "ctxResizableMode" : "ctxFixedMode",
+                                                    fixed ? "Resizable" : "Fixed"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadBox().open; }))
+        << "the box went with the mode change";
+    ASSERT_NO_FATAL_FAILURE(answer(1002));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        m = ReadMovie();
+        return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(3, lcd());
+    }, 5000)) << "the last frame is not shown; the movie has " << m.pictureCount << " pictures";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PicturePlotMovie, ::testing::Values(0, 1), WindowName);
 
 } // namespace picture_plot_application_test
