@@ -839,6 +839,18 @@ std::vector<s_point> SegmentEnds() {
     return ends;
 }
 
+// How many objects of the drawing are selected, read while the calculator
+// is parked.
+int SelectedCount() {
+    int n = 0;
+    Parked([&] {
+        auto* w = FindThing<GeometryModuleWindow>();
+        if (w && w->Document())
+            for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
+    });
+    return n;
+}
+
 // Guards against a length the segment cannot have taken in silence: 0
 // put B onto A and the figures built on AB went with it, with no word,
 // while a negative or unreadable length was refused. Every such value is
@@ -951,21 +963,12 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && (dilated = Read()).points.size() == 3; }));
     ASSERT_TRUE(dilated.view.Contains(dilated.points[2])) << "the image out of view";
     ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
-    auto selected = [] {
-        int n = 0;
-        Parked([&] {
-            auto* w = FindThing<GeometryModuleWindow>();
-            if (w && w->Document())
-                for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
-        });
-        return n;
-    };
     int count = 0;
     for (KitPoint p : {empty, dilated.points[0], dilated.points[2]}) {
         // Each tap waits for the one before to be taken, so that two never
         // make a double tap.
         tap(p);
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && selected() == count; })) << Diagnose();
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == count; })) << Diagnose();
         ++count;
     }
     // The scale from the measure select button, its palette opened by a
@@ -1187,18 +1190,9 @@ TEST_P(GeometryWindowModes, TheDrawingTakesTapsAfterARefusedLength) {
     const KitPoint segment = SelectedSegment();
     ASSERT_FALSE(HasFailure());
     const KitPoint empty = At(Read(), 10, 10);
-    auto selected = [] {
-        int n = 0;
-        Parked([&] {
-            auto* w = FindThing<GeometryModuleWindow>();
-            if (w && w->Document())
-                for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
-        });
-        return n;
-    };
     for (const bool tapOk : {true, false}) {
         SCOPED_TRACE(tapOk ? "box closed by OK" : "box closed by Return");
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && selected() == 1; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1; }));
         Box box = ReadBox();
         tap(Centre(box.text.rect));
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
@@ -1219,9 +1213,9 @@ TEST_P(GeometryWindowModes, TheDrawingTakesTapsAfterARefusedLength) {
         // A tap beside the figures clears the selection; one on the segment
         // picks it again.
         tap(empty);
-        EXPECT_TRUE(WaitWithEvents([&] { return settled() && selected() == 0; }, 5000)) << Diagnose();
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 0; }, 5000)) << Diagnose();
         tap(segment);
-        EXPECT_TRUE(WaitWithEvents([&] { return settled() && selected() == 1 && Read().selection; }, 5000))
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1 && Read().selection; }, 5000))
             << Diagnose();
     }
 }
