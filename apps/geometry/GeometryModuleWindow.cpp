@@ -8,7 +8,6 @@
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryFileHooks.h"
 #include "apps/geometry/GeometryModuleFactory.h"
-#include "apps/geometry/GeometryObjectSelector.h"
 #include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/graphics/DataSets.h"
@@ -278,10 +277,11 @@ void GeometryModuleWindow::GetVectorDataSet(animation* a, GeometrySelection* sel
 void GeometryModuleWindow::DoList() {
     GeometryDocument* d = Document();
     if (!d || d->anim.count_live() <= 0) return;
-    // The selection the selected objects make, as the measurement box
-    // shows it.
-    GeometryObjectSelector selector(&d->engine.display_list, GeometryObjectSelector::kEverything);
-    PGeometrySelection selection(selector.get_current_selection());
+    // The current selection, measured as the measurement box shows it: a
+    // selection made afresh from the selected objects has no display type
+    // yet, and a segment's length, an angle or an area counted as no
+    // number, so the button did nothing.
+    PGeometrySelection selection(d->current_selection);
     if (!selection || (!selection->IsScalar() && !selection->IsVector())) return;
 
     QDModuleWindow* other = mainFrame ? mainFrame->OtherWindow(this) : nullptr;

@@ -259,7 +259,13 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
     // A value the drawing cannot take is told of, as the formula kinds tell
     // of theirs.
     if ((overflow || refused) && !reportsItself) {
-        keepStateOnFocus = true;
+        // The box gives the focus back to whoever had it. Only when that is
+        // this window is its next focus gain the box's return; kept for the
+        // measurement box, the flag spoilt the user's next tap on the
+        // drawing, which then found the view still waiting for a drop and
+        // picked nothing until a tool was chosen again.
+        const KitPresentationManager* pm = Presentation();
+        if (!(pm && measurementBox && pm->inputThing == measurementBox)) keepStateOnFocus = true;
         ErrorWindow(GetLang(geometry_measurements::kErrorTitle), GetLang(geometry_measurements::kInvalidMeasurement), true);
     }
 }

@@ -489,6 +489,10 @@ edge* PointAndPointGeometrySelection::CorrespondingConstraint(QDString* text) {
     SCReal d;
     if (!a || !b || !TypedValue(*this, text, d)) return nullptr;
     if (m_display_type != kSelectLength) return nullptr;
+    // Two points at no distance are one: the second went onto the first,
+    // taking what was built on the two with it. Only a distance above 0 is
+    // one (the probe without a text asks for the kind alone).
+    if (text && !(SCReal() < d)) return nullptr;
     return new gdistance(a, b, d);
 }
 

@@ -94,7 +94,11 @@ int PicturePlotGraphModuleWindow::ReadFrame(int frame, viewwindowdata& read) {
 int PicturePlotGraphModuleWindow::FrameOnScreen() const {
     if (!application || !application->isMovie) return -1;
     if (application->mode == 1 || application->mode == 3) return frameIndex;
-    return std::max(shownFrame, 0);
+    // A plot past the last row leaves the count of rows here while the
+    // screen keeps the last frame; read as it stands, the frame after the
+    // last could not be read and a resize dropped the movie from the graph.
+    const int frame = std::max(shownFrame, 0);
+    return frame > 0 && frame >= application->rowLimit ? application->rowLimit - 1 : frame;
 }
 
 int PicturePlotGraphModuleWindow::OpenPictureFile(int fade, bool adoptView) {

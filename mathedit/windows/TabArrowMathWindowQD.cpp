@@ -5,6 +5,7 @@
 #include "mathedit/keyboard/SoftkeyArt.h"
 #include "mathedit/windows/QDTabArrowKey.h"
 #include "toolkit/kit/KitTypeAndSourceVisitor.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
@@ -344,10 +345,17 @@ unsigned short TabArrowMathWindowQD::Message(const KitMessage& m) {
             return 0;
         }
         // A document entry line: the first tap after the focus came keeps
-        // the whole content selected.
+        // the whole content selected. A press that took the focus from the
+        // line's math window to this row (a tap beside the text) is a tap
+        // like any other: kept here, it left the keys with the row, where
+        // they were lost.
         if (inset && mathWindow && mathWindow->tapState == 1) {
-            mathWindow->tapState = 2;
-            return 0;
+            const KitPresentationManager* pm = Presentation();
+            if (pm && pm->inputThing == mathWindow) {
+                mathWindow->tapState = 2;
+                return 0;
+            }
+            mathWindow->tapState = 0;
         }
         break;
     case MsgPointerUp:

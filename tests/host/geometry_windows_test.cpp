@@ -839,6 +839,18 @@ std::vector<s_point> SegmentEnds() {
     return ends;
 }
 
+// How many objects of the drawing are selected, read while the calculator
+// is parked.
+int SelectedCount() {
+    int n = 0;
+    Parked([&] {
+        auto* w = FindThing<GeometryModuleWindow>();
+        if (w && w->Document())
+            for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
+    });
+    return n;
+}
+
 // Guards against a length the segment cannot have taken in silence: 0
 // put B onto A and the figures built on AB went with it, with no word,
 // while a negative or unreadable length was refused. Every such value is
@@ -951,21 +963,12 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && (dilated = Read()).points.size() == 3; }));
     ASSERT_TRUE(dilated.view.Contains(dilated.points[2])) << "the image out of view";
     ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
-    auto selected = [] {
-        int n = 0;
-        Parked([&] {
-            auto* w = FindThing<GeometryModuleWindow>();
-            if (w && w->Document())
-                for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
-        });
-        return n;
-    };
     int count = 0;
     for (KitPoint p : {empty, dilated.points[0], dilated.points[2]}) {
         // Each tap waits for the one before to be taken, so that two never
         // make a double tap.
         tap(p);
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && selected() == count; })) << Diagnose();
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == count; })) << Diagnose();
         ++count;
     }
     // The scale from the measure select button, its palette opened by a
@@ -1037,6 +1040,183 @@ TEST_P(GeometryWindowModes, TheStyleSwatchShowsTheColourPicked) {
             Parked([&] { picker = FindThing<QDColorSetting>() != nullptr; });
             return settled() && !picker && PixelsOf(lcd(), swatch, p.colour) > 100;
         })) << "the swatch shows " << PixelsOf(lcd(), swatch, p.colour) << " pixels of the colour";
+    }
+}
+
+// Guards against a table button that does nothing for a number: with a
+// segment picked, the button lists its length over the animation's steps
+// (a point beside it lists its coordinates), and a second column joins the
+// table already shown.
+TEST_P(GeometryWindowModes, TheDataTableListsASegmentsLength) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(AnimateAPointOnACircle());
+    // A segment below the circle, drawn as the pen draws one.
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment));
+    const Drawing before = Read();
+    const KitPoint a = At(before, 20, 80), b = At(before, 70, 90);
+    tap(a);
+    Drag(a, b);
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (d = Read()).segments == 1; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    const KitPoint segment(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+    const KitPoint empty = At(Read(), 10, 60);
+    for (KitPoint p : {empty, segment}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] {
+        unsigned short shown = 0;
+        Parked([&] {
+            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+            shown = s ? s->LastDisplayType() : 0;
+        });
+        return settled() && shown == kSelectLength;
+    })) << Diagnose();
+    std::string length;
+    int steps = 0;  // of the animation
+    Parked([&] {
+        auto* w = FindThing<GeometryModuleWindow>();
+        length = w->CurrentSelection()->AsScalar(kSelectLength).AsRoundedString(7).Text();
+        steps = w->Document()->anim.get_steps();
+    });
+    // The columns of the table shown: their titles and values.
+    struct Column {
+        std::string title;
+        std::vector<std::string> values;
+    };
+    auto columns = [] {
+        std::vector<Column> out;
+        Parked([&] {
+            auto* t = FindThing<GeomTableWindow>();
+            if (!t || !t->IsVisible() || !t->document) return;
+            for (int i = 0; i < t->document->tables.Count(); ++i) {
+                DataSet* data = t->document->tables.At(i)->data;
+                Column c{data->name.Text(), {}};
+                for (int j = 0; j < data->Count(); ++j) c.values.push_back((*data)(j).AsRoundedString(7).Text());
+                out.push_back(c);
+            }
+        });
+        return out;
+    };
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(2052, &button); }));
+    tap(button);
+    std::vector<Column> table;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (table = columns()).size() == 1; }, 5000)) << Diagnose();
+    EXPECT_EQ(table[0].title, "Length");
+    EXPECT_GE(table[0].values.size(), static_cast<size_t>(steps));
+    EXPECT_EQ(table[0].values, std::vector<std::string>(table[0].values.size(), length));
+    // The point on the circle beside it (the view now shares the page with
+    // the table): its x and y join the table, a value for each length.
+    const Drawing shared = Read();
+    for (KitPoint p : {At(shared, 10, 60), shared.points[2]}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(2052, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (table = columns()).size() == 3; }, 5000)) << Diagnose();
+    EXPECT_EQ(table[1].title, "x");
+    EXPECT_EQ(table[2].title, "y");
+    EXPECT_EQ(table[1].values.size(), table[0].values.size());
+    EXPECT_NE(table[1].values.front(), table[1].values[table[1].values.size() / 2]) << "the point did not move";
+}
+
+// Guards against two points pulled together without a word: the ends of a
+// segment picked alone show their distance, and 0 or -2 typed there put B
+// onto A (or beyond it) with the segment and what stood on it. Each is
+// refused with "Invalid Measurement" and nothing moves; 4 is taken.
+TEST_P(GeometryWindowModes, TwoPointsTakeNoDistanceOfZeroOrBelow) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFailure());
+    Drawing d = Read();
+    ASSERT_EQ(d.points.size(), 2u);
+    for (KitPoint p : {At(d, 10, 10), d.points[0], d.points[1]}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    unsigned short shown = 0;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+            shown = s && s->type() == 18 ? s->LastDisplayType() : 0;  // two points
+        });
+        return settled() && shown == kSelectLength && !ReadBox().text.text.empty();
+    })) << Diagnose();
+    const std::string distance = ReadBox().text.text;
+    const std::vector<s_point> before = SegmentEnds();
+    auto enter = [&](const char* text) {
+        const Box box = ReadBox();
+        tap(Centre(box.text.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        for (const char* c = text; *c; ++c)
+            ASSERT_NO_FATAL_FAILURE(type(*c == '-' ? Qt::Key_Minus : Qt::Key_0 + (*c - '0'), std::string(1, *c).c_str()));
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    };
+    for (const char* typed : {"0", "-2"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NO_FATAL_FAILURE(enter(typed));
+        messageboxprobe::Box error;
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
+            << "no error box; the box holds \"" << ReadBox().text.text << "\"";
+        if (!error.open) continue;
+        EXPECT_EQ(error.text, "Invalid Measurement");
+        ASSERT_EQ(error.buttons.size(), 1u);
+        tap(Centre(error.buttons[0].rect));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return settled() && !messageboxprobe::Read().open && ReadBox().text.text == distance;
+        })) << "the box holds \"" << ReadBox().text.text << "\"";
+        const std::vector<s_point> after = SegmentEnds();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "end " << i << " moved";
+    }
+    ASSERT_NO_FATAL_FAILURE(enter("4"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().text.text == "4" && ReadBox().locked;
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+}
+
+// Guards against a drawing that takes no tap after a refused value: the
+// "Invalid Measurement" box, closed by a tap on its OK or by Return, left
+// the view waiting for a drop, so that a tap neither picked a figure nor
+// cleared the selection until a tool was chosen again.
+TEST_P(GeometryWindowModes, TheDrawingTakesTapsAfterARefusedLength) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const KitPoint segment = SelectedSegment();
+    ASSERT_FALSE(HasFailure());
+    const KitPoint empty = At(Read(), 10, 10);
+    for (const bool tapOk : {true, false}) {
+        SCOPED_TRACE(tapOk ? "box closed by OK" : "box closed by Return");
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1; }));
+        Box box = ReadBox();
+        tap(Centre(box.text.rect));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0, "0"));
+        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+        messageboxprobe::Box error;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000));
+        ASSERT_EQ(error.text, "Invalid Measurement");
+        if (tapOk) {
+            ASSERT_EQ(error.buttons.size(), 1u);
+            tap(Centre(error.buttons[0].rect));
+        } else {
+            shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open; }));
+        // A tap beside the figures clears the selection; one on the segment
+        // picks it again.
+        tap(empty);
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 0; }, 5000)) << Diagnose();
+        tap(segment);
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1 && Read().selection; }, 5000))
+            << Diagnose();
     }
 }
 

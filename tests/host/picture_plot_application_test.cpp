@@ -1356,6 +1356,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(graphInFront());
         ASSERT_NO_FATAL_FAILURE(tapPlotButton());
     }
+    // A point on each of the four frames, away from the axes through the
+    // graph's middle, with the plot button's tool on; the last one ends
+    // the plotting with its note.
+    void plotEveryFrame() {
+        const Movie m = ReadMovie();
+        const KitPoint middle(static_cast<short>((m.area.left + m.area.right) / 2),
+                              static_cast<short>((m.area.top + m.area.bottom) / 2));
+        for (int row = 1; row <= 4; ++row) {
+            const KitPoint at(static_cast<short>(middle.x + 12 * row), static_cast<short>(middle.y + 40 - 14 * row));
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            if (row < 4) {
+                ASSERT_TRUE(WaitWithEvents([&] {
+                    return host_test::OffscreenProgram::settled() && ShowsFrame(row, lcd());
+                }, 5000)) << "the tap for row " << row << " did not bring the next frame";
+            }
+        }
+    }
     void tapPlotButton() {
         KitPoint plot;
         ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(2655, &plot); }))
@@ -1521,20 +1538,7 @@ TEST_P(PicturePlotMovie, PlottingShowsTheNextFrame) {
 // (it was one line cut at both edges).
 TEST_P(PicturePlotMovie, NoMorePlotsIsReadInsideItsBox) {
     ASSERT_NO_FATAL_FAILURE(startPlottingOnTheMovie());
-    Movie m = ReadMovie();
-    // A point on each of the four frames, away from the axes through the
-    // graph's middle; the last one ends the plotting with its note.
-    const KitPoint middle(static_cast<short>((m.area.left + m.area.right) / 2),
-                          static_cast<short>((m.area.top + m.area.bottom) / 2));
-    for (int row = 1; row <= 4; ++row) {
-        const KitPoint at(static_cast<short>(middle.x + 12 * row), static_cast<short>(middle.y + 40 - 14 * row));
-        ASSERT_NO_FATAL_FAILURE(tap(at));
-        if (row < 4) {
-            ASSERT_TRUE(WaitWithEvents([&] {
-                return host_test::OffscreenProgram::settled() && ShowsFrame(row, lcd());
-            }, 5000)) << "the tap for row " << row << " did not bring the next frame";
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(plotEveryFrame());
     messageboxprobe::Box box;
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (box = messageboxprobe::Read()).open; }))
         << "no note at the last frame";
@@ -1559,6 +1563,33 @@ TEST_P(PicturePlotMovie, NoMorePlotsIsReadInsideItsBox) {
         ASSERT_NO_FATAL_FAILURE(answer(1002));
     }
     EXPECT_EQ(ReadMovie().mode, 0);
+}
+
+// Guards against a movie that goes from the graph when the window mode
+// changes after the last plot: with the four frames plotted, the plot
+// button's "No more plots" box stands over the last frame; the other
+// window mode chosen from the context menu meanwhile read the frame after
+// the last, failed and dropped the movie. After OK the last frame shows.
+TEST_P(PicturePlotMovie, TheMovieStaysThroughAWindowModeChangeAfterTheLastPlot) {
+    ASSERT_NO_FATAL_FAILURE(startPlottingOnTheMovie());
+    ASSERT_NO_FATAL_FAILURE(plotEveryFrame());
+    Movie m;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadBox().open; }));
+    ASSERT_NO_FATAL_FAILURE(answer(1002));
+    ASSERT_NO_FATAL_FAILURE(graphInFront());
+    ASSERT_NO_FATAL_FAILURE(tapPlotButton());
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadBox().open; }))
+        << "no \"No more plots\" box";
+    const bool fixed = GetParam() == 0;
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(fixed ? "ctxResizableMode" : "ctxFixedMode",
+                                                    fixed ? "Resizable" : "Fixed"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadBox().open; }))
+        << "the box went with the mode change";
+    ASSERT_NO_FATAL_FAILURE(answer(1002));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        m = ReadMovie();
+        return host_test::OffscreenProgram::settled() && m.pictureCount == 4 && ShowsFrame(3, lcd());
+    }, 5000)) << "the last frame is not shown; the movie has " << m.pictureCount << " pictures";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PicturePlotMovie, ::testing::Values(0, 1), WindowName);

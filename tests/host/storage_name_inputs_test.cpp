@@ -146,6 +146,11 @@ protected:
     void openEZettelSave() {
         shell.Application()->onApplication(2);
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 2; }));
+        ASSERT_NO_FATAL_FAILURE(fileSave());
+    }
+
+    // File ▸ Save of the application in front.
+    void fileSave() {
         KitRect entry;
         ASSERT_TRUE(WaitWithEvents([&] {
             Parked([&] {
@@ -291,49 +296,120 @@ protected:
         }
     }
 
-    // eZettel's File ▸ Save at the drive's root: Save with no name says
-    // "Select Folder"; once it is closed a tap on the empty part of the
-    // name field gives the field the caret, and what is typed stands there.
+    // eZettel's File ▸ Save at the drive's root: Save says "Select Folder",
+    // with no name and with a name typed first; once the box is closed
+    // (by Return, or by a tap on its OK) a tap on the name field gives the
+    // field the caret, and what is typed stands there after the name.
     void typeAfterSelectFolder(Mode mode) {
         ASSERT_NO_FATAL_FAILURE(startIn(mode));
         ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+        struct Round {
+            const char* before;  // typed before Save
+            bool tapOk;          // the box closed by a tap on OK, else by Return
+        };
+        for (const Round& round : {Round{"", false}, Round{"", true}, Round{"xy", true}, Round{"xy", false}}) {
+            SCOPED_TRACE(std::string("name \"") + round.before + "\", box closed by " +
+                         (round.tapOk ? "a tap on OK" : "Return"));
+            KitPoint save, row;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return settled() && CentreOf(StorageManager::IdSave, &save) &&
+                       CentreOf(StorageManager::IdNameRow, &row);
+            }));
+            KitRect field;
+            ASSERT_TRUE(Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; }));
+            tap(row);
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+            // What an earlier round left in the field goes first.
+            for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+            for (const char c : std::string(round.before))
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+            tap(save);
+            messageboxprobe::Box box;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                box = messageboxprobe::Read();
+                return settled() && box.open && box.text == GetLangText(2335) && messageboxprobe::ShownWhole(lcd(), box);
+            })) << "no \"Select Folder\" box: " << box.text;
+            ASSERT_EQ(box.buttons.size(), 1u);
+            if (round.tapOk) {
+                tap(Centre(box.buttons[0].rect));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+            }
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && !messageboxprobe::Read().open && dialogShown(); }));
+            tap(KitPoint(static_cast<short>(field.right - 20), row.y));
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+            EXPECT_TRUE(caretBlinks(field)) << "no caret in the name field after the tap";
+            for (const char c : std::string("ab"))
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+            const std::string wanted = std::string(round.before) + "ab";
+            std::string name = "?";
+            EXPECT_TRUE(WaitWithEvents([&] {
+                Parked([&] {
+                    auto* d = FindThing<FlashFileDialog>();
+                    if (!d || !d->nameRow) return;
+                    name = d->GetArrowWinString().Text();
+                });
+                return settled() && name == wanted && Shows(lcd(), field, wanted.c_str());
+            }, 5000)) << "the name reads \"" << name << "\"";
+        }
+        ASSERT_NO_FATAL_FAILURE(closeDialog());
+    }
+
+    // The name the form holds, shown in its field.
+    std::string formName() {
+        std::string name = "?";
+        Parked([&] {
+            auto* d = FindThing<FlashFileDialog>();
+            if (d && d->nameRow) name = d->GetArrowWinString().Text();
+        });
+        return name;
+    }
+
+    // eZettel's worksheet saved as "sq" into the folder main; File ▸ Save
+    // again offers the name selected, and a tap beside it in the field
+    // leaves the caret after it: what is typed then follows the name (the
+    // tap kept the keys from the field).
+    void typeBesideTheSavedName(Mode mode) {
+        ASSERT_NO_FATAL_FAILURE(startIn(mode));
+        ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+        ASSERT_NO_FATAL_FAILURE(tapText("main"));
         KitPoint save, row;
         ASSERT_TRUE(WaitWithEvents([&] {
             return settled() && CentreOf(StorageManager::IdSave, &save) && CentreOf(StorageManager::IdNameRow, &row);
         }));
-        KitRect field;
-        ASSERT_TRUE(Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; }));
         tap(row);
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-        tap(save);
-        messageboxprobe::Box box;
-        ASSERT_TRUE(WaitWithEvents([&] {
-            box = messageboxprobe::Read();
-            return settled() && box.open && box.text == GetLangText(2335) && messageboxprobe::ShownWhole(lcd(), box);
-        })) << "no \"Select Folder\" box: " << box.text;
-        ASSERT_EQ(box.buttons.size(), 1u);
-        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !messageboxprobe::Read().open && dialogShown(); }));
-        tap(KitPoint(static_cast<short>(field.right - 20), row.y));
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-        EXPECT_TRUE(caretBlinks(field)) << "no caret in the name field after the tap";
-        for (const char c : std::string("ab"))
+        for (const char c : std::string("sq"))
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
-        std::string name = "?";
-        EXPECT_TRUE(WaitWithEvents([&] {
-            Parked([&] {
-                auto* d = FindThing<FlashFileDialog>();
-                if (!d || !d->nameRow) return;
-                name = d->GetArrowWinString().Text();
-            });
-            return settled() && name == "ab" && Shows(lcd(), field, "ab");
-        }, 5000)) << "the name reads \"" << name << "\"";
-        ASSERT_NO_FATAL_FAILURE(closeDialog());
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && formName() == "sq"; })) << formName();
+        tap(save);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !dialogShown(); })) << "the worksheet is not saved";
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE("File > Save " + std::to_string(round + 1));
+            ASSERT_NO_FATAL_FAILURE(fileSave());
+            KitRect field;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; });
+                // Offered selected, drawn light on the selection's colour.
+                return settled() && formName() == "sq";
+            })) << "the form offers \"" << formName() << "\"";
+            tap(KitPoint(static_cast<short>(field.right - 20), static_cast<short>((field.top + field.bottom) / 2)));
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+            EXPECT_TRUE(caretBlinks(field)) << "no caret in the name field after the tap";
+            for (const char c : std::string("ab"))
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+            EXPECT_TRUE(WaitWithEvents([&] { return settled() && formName() == "sqab" && Shows(lcd(), field, "sqab"); },
+                                       5000))
+                << "the name reads \"" << formName() << "\"";
+            ASSERT_NO_FATAL_FAILURE(closeDialog());
+        }
     }
 };
 
 TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorFixed) { typeAfterSelectFolder(Fixed); }
 TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorResizable) { typeAfterSelectFolder(Resizable); }
+TEST_F(StorageNameInputs, TypingBesideTheSavedNameFixed) { typeBesideTheSavedName(Fixed); }
+TEST_F(StorageNameInputs, TypingBesideTheSavedNameResizable) { typeBesideTheSavedName(Resizable); }
 
 TEST_F(StorageNameInputs, FixedWindow) { runMode(Fixed); }
 TEST_F(StorageNameInputs, ResizableWindow) { runMode(Resizable); }

@@ -149,7 +149,9 @@ TEST(MeasurementListWindow, TheFirstListOpensTheTableAndLaterOnesAddToIt) {
     ListFrame kit;
     kit.geometry->DoList();
     EXPECT_EQ(kit.Table(), nullptr) << "nothing selected: no list";
+    // Picked as a tap picks it: the document's current selection follows.
     kit.q->set_selected(true);
+    kit.geometry->Document()->FindCurrentSelection();
     kit.geometry->DoList();
     GeomTableDocument* table = kit.Table();
     ASSERT_NE(table, nullptr);
