@@ -557,6 +557,7 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
         size_t rows;
     } kMore[] = {
         {{"Edit", "Fill", "Fill Range"}, 2},
+        {{"Edit", "Fill", "Fill Sequence"}, 6},
         {{"Edit", "Format", "Column Width"}, 2},
         {{"File", "Export"}, 3},
     };
@@ -710,7 +711,7 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Pick("File"));
     ASSERT_NO_FATAL_FAILURE(Pick("Import"));
-    KitRect dialog, field, browse, label;
+    KitRect dialog, field, browse, label, cell;
     KitFont* font = nullptr;
     ASSERT_TRUE(WaitWithEvents([&] {
         Parked([&] {
@@ -719,6 +720,7 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
             if (!d || !d->IsVisible()) return;
             dialog = d->fullRect;
             field = d->variableField->fullRect;
+            cell = d->cellField->fullRect;
             Walk(d->first, [&](KitThing* t) {
                 auto* p = dynamic_cast<KitPrompt*>(t);
                 if (t->id == SheetImportDialog::kBrowse) browse = t->fullRect;
@@ -740,6 +742,9 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
         << "the browse button sticks out of the dialog";
     EXPECT_TRUE(browse.left > field.right || browse.top > field.bottom) << "the browse button covers the field";
     EXPECT_GT(DarkPixels(lcd(), browse), 20) << "the browse button's picture";
+    // The variable box and the cell box below it start in one column (the
+    // cell box stood left of it, after its shorter label).
+    EXPECT_EQ(cell.left, field.left) << "the cell box starts at " << cell.left << ", the variable box at " << field.left;
 }
 
 // Opened, the sheet names its cursor cell in the status bar, and the square
