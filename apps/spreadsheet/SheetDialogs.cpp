@@ -506,8 +506,8 @@ SheetFormatOptionsDialog::SheetFormatOptionsDialog(bool* bars, int* move)
     scrollList->KitList::SetSelected(static_cast<short>(*bars ? 0 : 1));
     moveList = ListOf(kMoves, width, 1432);
     moveList->KitList::SetSelected(static_cast<short>(*move >= 0 && *move <= 2 ? *move : 0));
-    window->AddDialogRow(1431, scrollList, 0);
-    window->AddDialogRow(1432, moveList, 0);
+    window->AddDialogRow(1431, scrollList, kBoxInLine);
+    window->AddDialogRow(1432, moveList, kBoxInLine);
     window->PositionOkCancelButtons();
 }
 

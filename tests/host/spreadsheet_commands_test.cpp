@@ -517,9 +517,10 @@ std::vector<DialogRow> DialogRows() {
     return rows;
 }
 
-// The boxes of the sheet's Search, Sort, Fill Range, Column Width and
-// Export dialogs and of the chart's View Window end in one line, boxes of one width starting in one line too,
-// each beside its label, which the LCD shows whole.
+// The boxes of the sheet's Search, Sort, Fill Range, Fill Sequence, Column
+// Width, Options and Export dialogs and of the chart's View Window end in
+// one line, boxes of one width starting in one line too, each beside its
+// label, which the LCD shows whole.
 TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(Open());
     auto check = [&](const char* dialog, size_t rows) {
@@ -559,6 +560,7 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
         {{"Edit", "Fill", "Fill Range"}, 2},
         {{"Edit", "Fill", "Fill Sequence"}, 6},
         {{"Edit", "Format", "Column Width"}, 2},
+        {{"Edit", "Format", "Options"}, 2},
         {{"File", "Export"}, 3},
     };
     for (const auto& d : kMore) {
