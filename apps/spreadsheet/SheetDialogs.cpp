@@ -209,12 +209,12 @@ SheetSequenceDialog::SheetSequenceDialog(QDCellReference start) : SheetDialog(1,
     highField = new QDExpressionEdit(180, QDExpression(), 4);
     stepField = new QDExpressionEdit(180, QDExpression("1", 0), 5);
     startField = new QDAbsReferenceEdit(180, start, 6);
-    window->AddDialogRow(1439, exprField, 0);
-    window->AddDialogRow(1440, varField, 0);
-    window->AddDialogRow(1441, lowField, 0);
-    window->AddDialogRow(1442, highField, 0);
-    window->AddDialogRow(1443, stepField, 0);
-    window->AddDialogRow(1444, startField, 0);
+    window->AddDialogRow(1439, exprField, kBoxInLine);
+    window->AddDialogRow(1440, varField, kBoxInLine);
+    window->AddDialogRow(1441, lowField, kBoxInLine);
+    window->AddDialogRow(1442, highField, kBoxInLine);
+    window->AddDialogRow(1443, stepField, kBoxInLine);
+    window->AddDialogRow(1444, startField, kBoxInLine);
     window->PositionItems();
     window->AddOkCancelButtons();
     SetDefaultFocus(exprField);
@@ -409,8 +409,8 @@ bool SortColDialog(QDCellRange& range, bool& ascending, int& keyColumn) {
 SheetImportDialog::SheetImportDialog(QDCellReference cell) : SheetDialog(0, 0, GetLangText(1613), 8) {
     variableField = new QDMCSImportEdit(180, "", 1, kFieldStyle, 17);
     cellField = new QDAbsReferenceEdit(180, cell, 1);
-    window->AddDialogRow(1614, variableField, 0);
-    window->AddDialogRow(117, cellField, 0);
+    window->AddDialogRow(1614, variableField, kBoxInLine);
+    window->AddDialogRow(117, cellField, kBoxInLine);
     window->PositionItems();
     window->FitOkCancelButtons();
     // The field is narrowed where it stands (after its label) so that the
@@ -506,8 +506,8 @@ SheetFormatOptionsDialog::SheetFormatOptionsDialog(bool* bars, int* move)
     scrollList->KitList::SetSelected(static_cast<short>(*bars ? 0 : 1));
     moveList = ListOf(kMoves, width, 1432);
     moveList->KitList::SetSelected(static_cast<short>(*move >= 0 && *move <= 2 ? *move : 0));
-    window->AddDialogRow(1431, scrollList, 0);
-    window->AddDialogRow(1432, moveList, 0);
+    window->AddDialogRow(1431, scrollList, kBoxInLine);
+    window->AddDialogRow(1432, moveList, kBoxInLine);
     window->PositionOkCancelButtons();
 }
 

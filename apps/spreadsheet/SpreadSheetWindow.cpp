@@ -927,6 +927,10 @@ unsigned short SpreadSheetWindow::Message(const KitMessage& m) {
         return 0;
     case kGridMsgDrawEvaluated:
         EvaluateSheet();
+        // The status bar and the entry line, filled in before the sheet had
+        // values (a sheet read at a start or on its return from another
+        // application), show the cursor cell's value now.
+        if (SheetEditOwner* w = EditOwner(); w && !w->Editing()) w->UpdateCellInfo(true);
         return 0;
     case kGridMsgFocusGained:
         if (QDSpreadSheetDocument* d = Document()) d->warning = 0;

@@ -350,8 +350,18 @@ ListDropDown ReadListDropDown() {
 // hold on it each open the list, which reaches down to 10 pixels above OK
 // and shows each list once; a list tapped there and taken with OK is
 // solved over, and a second list taken clears the answers of the first
-// (the same list again keeps them).
-TEST_F(FinancialTaps, TheListDropDownOpensAndANewListClearsTheOldAnswers) {
+// (the same list again keeps them). On the fixed and the resizable page
+// (Financial refuses the landscape one).
+class FinancialTapsModes : public FinancialTaps, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        FinancialTaps::SetUp();
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        stored = GetParam();
+    }
+};
+
+TEST_P(FinancialTapsModes, TheListDropDownOpensAndANewListClearsTheOldAnswers) {
     using namespace finfield;
     ASSERT_NO_FATAL_FAILURE(openFinancial());
     ASSERT_NO_FATAL_FAILURE(storeFlows());
@@ -439,6 +449,9 @@ TEST_F(FinancialTaps, TheListDropDownOpensAndANewListClearsTheOldAnswers) {
     ASSERT_NO_FATAL_FAILURE(take("main\\more"));
     EXPECT_EQ(Field(NPV).text, "3.230653644");
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, FinancialTapsModes, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 // A tap right after OK, arriving with it, is for the button under it once
 // the list dialog has gone: NPV is solved, not taken by the closing dialog

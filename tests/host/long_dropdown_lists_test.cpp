@@ -19,6 +19,7 @@
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "host/QuandrelTypedSettings.h"
 #include "apps/statistics/SetStatGraphs.h"
+#include "apps/statistics/SortMessageWindow.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWStartPanel.h"
 #include "apps/statwizard/StatWizardPanel.h"
@@ -303,6 +304,27 @@ TEST_P(LongDropDownLists, TheLaterStatGraphTypesAreReachedByPenAndKeys) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
     EXPECT_TRUE(WaitWithEvents([&] { return settled() && (s = ReadList(StatGraphTypes)).selected == last; }))
         << "Down does not step the type on: " << s.selected;
+}
+
+KitComboBox* SortCounts() {
+    auto* d = FindThing<SortMessageWindow>();
+    return d && d->IsVisible() ? d->CountBox() : nullptr;
+}
+
+// The list editor's Sort ▸ Descending asks how many lists take part, 1 to
+// 6: the open list shows five and a bar whose down arrow brings the sixth
+// into view to be tapped (no bar came, and 6 was reached only with Down).
+TEST_P(LongDropDownLists, EverySortCountIsReachedByPen) {
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Edit"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Sort"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Descending"));
+    Shown s;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (s = ReadList(SortCounts)).found; }));
+    ASSERT_EQ(s.texts.size(), 6u);
+    ASSERT_NO_FATAL_FAILURE(openList(SortCounts, true));
+    ASSERT_NO_FATAL_FAILURE(scrollToAndTap(SortCounts, 5));
+    EXPECT_EQ(ReadList(SortCounts).promptText, "6");
 }
 
 std::string WindowName(const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "Fixed" : "Resizable"; }

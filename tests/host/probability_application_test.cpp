@@ -102,6 +102,14 @@ class ProbabilityApplication : public host_test::OffscreenProgram {
 protected:
     // Main, then the probability popup from its module menu.
     void openPopup() {
+        ASSERT_NO_FATAL_FAILURE(openModule());
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && PopupCentre(ProbabilityInputPopup::kDiceTrialsId, &at);
+        }));
+    }
+    // Main, then the probability icon of its module menu tapped.
+    void openModule() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         tap(KitPoint(30, 80));
         ASSERT_TRUE(WaitWithEvents([] {
@@ -114,9 +122,6 @@ protected:
         tap(at);
         ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ModuleMenuCentre(true, &at); }));
         tap(at);
-        ASSERT_TRUE(WaitWithEvents([&] {
-            return host_test::OffscreenProgram::settled() && PopupCentre(ProbabilityInputPopup::kDiceTrialsId, &at);
-        }));
     }
     void tapPopup(unsigned short id) {
         KitPoint at;
@@ -449,63 +454,6 @@ TEST_F(ProbabilityApplication, OpenListsHistoriesAndTheStatusNamesTheNewestRun) 
     EXPECT_FALSE(statusShows("1 Die"));
 }
 
-// The bytes of a main-memory item, or none when it is not there.
-std::vector<unsigned char> StoredBytes(const char* folder, const char* name) {
-    std::vector<unsigned char> bytes;
-    Parked([&] {
-        unsigned char type = 0;
-        MCSDirEntry* entry = nullptr;
-        unsigned char* data = nullptr;
-        uint32_t size = 0;
-        if (BMCSSearchVariable(folder, name, &type, &entry, &data, &size) == 0 && data) bytes.assign(data, data + size);
-    });
-    return bytes;
-}
-
-// Guards against the history of a window opened from Main stored at quit
-// over the user's own item of the name it used: a history the user saved
-// as "ProbSave" keeps its bytes through a quit and a restart, and the
-// window's history goes where no user item lives.
-TEST_F(ProbabilityApplication, TheHistoryStoredAtQuitReplacesNoUserItem) {
-    ASSERT_NO_FATAL_FAILURE(firstRun());
-    ASSERT_NO_FATAL_FAILURE(pick("File"));
-    ASSERT_NO_FATAL_FAILURE(pick("Save"));
-    KitRect field;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            auto* d = FindThing<StorageManager>();
-            field = d && d->IsVisible() && d->nameLine ? d->nameLine->fullRect : KitRect();
-        });
-        return host_test::OffscreenProgram::settled() && field.right > field.left;
-    }));
-    ASSERT_NO_FATAL_FAILURE(tap(Centre(field)));
-    for (const char* c : {"P", "r", "o", "b", "S", "a", "v", "e"}) {
-        const char lower = static_cast<char>(c[0] | 0x20);
-        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (lower - 'a'), c));
-    }
-    ASSERT_NO_FATAL_FAILURE(tapId(StorageManager::IdSave));
-    ASSERT_TRUE(WaitWithEvents([] {
-        bool open = true;
-        Parked([&] { open = FindThing<StorageManager>() != nullptr; });
-        return host_test::OffscreenProgram::settled() && !open;
-    }));
-    const std::vector<unsigned char> saved = StoredBytes("main", "ProbSave");
-    ASSERT_FALSE(saved.empty()) << "the user's history was not saved";
-
-    // A second run, then a quit and a start.
-    KitPoint at;
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
-    tap(at);
-    ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
-    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 2; }));
-    ASSERT_TRUE(shell.ShutDown());
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    EXPECT_TRUE(StoredBytes("main", "ProbSave") == saved) << "the user's ProbSave was replaced";
-    const std::vector<unsigned char> kept =
-        StoredBytes(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName);
-    EXPECT_GT(kept.size(), saved.size()) << "the two runs were not stored at quit";
-}
-
 // What the history shows of its runs and its scroll bar.
 struct HistoryView {
     bool open = false;
@@ -544,6 +492,84 @@ bool TableShown(const QImage& shot, const KitRect& r) {
     for (const char* outcome : {"1", "6"})
         if (!LcdShowsText(shot, r, outcome, MathFontOfRole(MathFontRole))) return false;
     return true;
+}
+
+// The bytes of a main-memory item, or none when it is not there.
+std::vector<unsigned char> StoredBytes(const char* folder, const char* name) {
+    std::vector<unsigned char> bytes;
+    Parked([&] {
+        unsigned char type = 0;
+        MCSDirEntry* entry = nullptr;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable(folder, name, &type, &entry, &data, &size) == 0 && data) bytes.assign(data, data + size);
+    });
+    return bytes;
+}
+
+// Guards against the history of a window opened from Main stored at quit
+// over the user's own item of the name it used: a history the user saved
+// as "ProbSave" keeps its bytes through a quit and a restart, and the
+// window's history goes where no user item lives. The probability icon
+// after the restart shows the two runs of the quit again, without a popup
+// over them, and the next quit keeps them for the start after.
+TEST_F(ProbabilityApplication, TheHistoryStoredAtQuitReplacesNoUserItem) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    ASSERT_NO_FATAL_FAILURE(pick("File"));
+    ASSERT_NO_FATAL_FAILURE(pick("Save"));
+    KitRect field;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<StorageManager>();
+            field = d && d->IsVisible() && d->nameLine ? d->nameLine->fullRect : KitRect();
+        });
+        return host_test::OffscreenProgram::settled() && field.right > field.left;
+    }));
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(field)));
+    for (const char* c : {"P", "r", "o", "b", "S", "a", "v", "e"}) {
+        const char lower = static_cast<char>(c[0] | 0x20);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (lower - 'a'), c));
+    }
+    ASSERT_NO_FATAL_FAILURE(tapId(StorageManager::IdSave));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = true;
+        Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && !open;
+    }));
+    const std::vector<unsigned char> saved = StoredBytes("main", "ProbSave");
+    ASSERT_FALSE(saved.empty()) << "the user's history was not saved";
+
+    // A second run, then a quit and a start.
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
+    tap(at);
+    ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 2; }));
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_TRUE(StoredBytes("main", "ProbSave") == saved) << "the user's ProbSave was replaced";
+    const std::vector<unsigned char> kept =
+        StoredBytes(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName);
+    EXPECT_GT(kept.size(), saved.size()) << "the two runs were not stored at quit";
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start ? "the start after" : "the next start");
+        ASSERT_TRUE(shell.ShutDown());
+        ASSERT_NO_FATAL_FAILURE(openModule());
+        HistoryView v;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            v = ReadHistory();
+            return host_test::OffscreenProgram::settled() && runs() == 2 && v.client.Contains(v.newest) &&
+                   TableShown(lcd(), v.newest);
+        })) << "the history shows " << runs() << " runs, the newest at " << v.newest.top << ".." << v.newest.bottom;
+        EXPECT_TRUE(v.bar && v.thumb.Height() < v.track.Height() && v.thumb.bottom == v.track.bottom)
+            << "the scroll bar does not stand at the history's end";
+        bool popup = true;
+        Parked([&] { popup = FindThing<ProbabilityInputPopup>() != nullptr; });
+        EXPECT_FALSE(popup) << "a popup over the history that came back";
+        EXPECT_TRUE(statusShows("1 Die"));
+        EXPECT_TRUE(StoredBytes("main", "ProbSave") == saved);
+    }
 }
 
 class ProbabilityHistoryModes : public ProbabilityApplication, public ::testing::WithParamInterface<int> {

@@ -23,6 +23,7 @@
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -188,6 +189,42 @@ TEST_F(SpreadsheetApplication, StatusBarNamesTheCellAndItsValue) {
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
     EXPECT_TRUE(WaitWithEvents([] { return Read().status == "B1 6"; })) << Read().status;
     EXPECT_EQ(Read().entry, "=A1+1");
+}
+
+// The sheet opened again, from the launcher and after a restart, names
+// the cursor's cell with its value in the status bar, as a move onto the
+// cell does (it showed the cell's name alone).
+TEST_F(SpreadsheetApplication, TheStatusBarOfAReopenedSheetNamesTheCellsValue) {
+    // The status bar's text as the LCD shows it.
+    const auto StatusShows = [&](const char* text) {
+        KitRect area;
+        KitFont* font = nullptr;
+        Parked([&] {
+            auto* w = FindThing<SpreadSheetModuleWindow>();
+            auto* field = w && w->statusBar ? dynamic_cast<KitPrompt*>(w->statusBar->Find(1, 1)) : nullptr;
+            if (!field || !w->IsVisible()) return;
+            area = field->fullRect;
+            font = field->GetFont();
+        });
+        return font && LcdShowsText(lcd(), area, text, font);
+    };
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("250"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    EXPECT_TRUE(WaitWithEvents([&] { return Read().status == "A1 250" && StatusShows("A1 250"); })) << Read().status;
+
+    Bevt_Request_LaunchMenu();
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().sheet; }));
+    ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().sheet; }));
+    EXPECT_TRUE(WaitWithEvents([&] { return Read().status == "A1 250" && StatusShows("A1 250"); }))
+        << "from the launcher: " << Read().status;
+
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().sheet; }));
+    EXPECT_TRUE(WaitWithEvents([&] { return Read().status == "A1 250" && StatusShows("A1 250"); }))
+        << "after a restart: " << Read().status;
 }
 
 TEST_F(SpreadsheetApplication, CyclesTextsAndRefusedEntries) {

@@ -517,9 +517,10 @@ std::vector<DialogRow> DialogRows() {
     return rows;
 }
 
-// The boxes of the sheet's Search, Sort, Fill Range, Column Width and
-// Export dialogs and of the chart's View Window end in one line, boxes of one width starting in one line too,
-// each beside its label, which the LCD shows whole.
+// The boxes of the sheet's Search, Sort, Fill Range, Fill Sequence, Column
+// Width, Options and Export dialogs and of the chart's View Window end in
+// one line, boxes of one width starting in one line too, each beside its
+// label, which the LCD shows whole.
 TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(Open());
     auto check = [&](const char* dialog, size_t rows) {
@@ -557,7 +558,9 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
         size_t rows;
     } kMore[] = {
         {{"Edit", "Fill", "Fill Range"}, 2},
+        {{"Edit", "Fill", "Fill Sequence"}, 6},
         {{"Edit", "Format", "Column Width"}, 2},
+        {{"Edit", "Format", "Options"}, 2},
         {{"File", "Export"}, 3},
     };
     for (const auto& d : kMore) {
@@ -710,7 +713,7 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Pick("File"));
     ASSERT_NO_FATAL_FAILURE(Pick("Import"));
-    KitRect dialog, field, browse, label;
+    KitRect dialog, field, browse, label, cell;
     KitFont* font = nullptr;
     ASSERT_TRUE(WaitWithEvents([&] {
         Parked([&] {
@@ -719,6 +722,7 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
             if (!d || !d->IsVisible()) return;
             dialog = d->fullRect;
             field = d->variableField->fullRect;
+            cell = d->cellField->fullRect;
             Walk(d->first, [&](KitThing* t) {
                 auto* p = dynamic_cast<KitPrompt*>(t);
                 if (t->id == SheetImportDialog::kBrowse) browse = t->fullRect;
@@ -740,6 +744,9 @@ TEST_F(SpreadsheetCommands, TheImportDialogShowsItsLabelAndBrowseButton) {
         << "the browse button sticks out of the dialog";
     EXPECT_TRUE(browse.left > field.right || browse.top > field.bottom) << "the browse button covers the field";
     EXPECT_GT(DarkPixels(lcd(), browse), 20) << "the browse button's picture";
+    // The variable box and the cell box below it start in one column (the
+    // cell box stood left of it, after its shorter label).
+    EXPECT_EQ(cell.left, field.left) << "the cell box starts at " << cell.left << ", the variable box at " << field.left;
 }
 
 // Opened, the sheet names its cursor cell in the status bar, and the square

@@ -220,6 +220,11 @@ void KitComboBox::InitCombo() {
     CalcCloseHeight();
     clientRect.left = (short)(fullRect.left + 1);
     clientRect.right = (short)(fullRect.right - 3);
+    // An open list longer than its height shows its bar, however it was
+    // filled: entries added one by one (the list editor's sort counts) came
+    // without one, and those below the edge were out of the pen's reach.
+    // Closed, the line shows none (WithoutAutoBarWhileClosed).
+    scrollMode |= ScrollVerticalAuto;
 }
 
 void KitComboBox::CalcCloseHeight() {
@@ -274,15 +279,19 @@ int KitComboBox::Clear() {
     return KitVertList::Clear();
 }
 
+void KitComboBox::FitEntriesToClient() {
+    for (KitThing* c = first; c; c = c->next) {
+        if (c->type != KitPrompt::TypePrompt || (c->status & StatusNonClient)) continue;
+        KitRect line = c->fullRect;
+        line.right = clientRect.right;
+        c->Resize(line);
+    }
+}
+
 void KitComboBox::Resize(KitRect r) {
     if (r.left == fullRect.left && r.right == fullRect.right) {
         WithoutAutoBarWhileClosed([&] { KitVertList::Resize(r); });
-        for (KitThing* c = first; c; c = c->next) {
-            if (c->type != KitPrompt::TypePrompt || (c->status & StatusNonClient)) continue;
-            KitRect line = c->fullRect;
-            line.right = clientRect.right;
-            c->Resize(line);
-        }
+        FitEntriesToClient();
         return;
     }
     KitVertList::Resize(r);
@@ -324,7 +333,11 @@ void KitComboBox::Open() {
     if (Screen()) Screen()->Invalidate(fullRect);
     // A bar that comes now narrows the client: the entries' clipping
     // follows, or an entry drawn alone (lit by a key) would cover the bar.
-    if (CheckAutoScroll()) UpdateChildClipping();
+    if (CheckAutoScroll()) {
+        // The entries end at the bar instead of running on under it.
+        FitEntriesToClient();
+        UpdateChildClipping();
+    }
     ScrollCurrentIntoView(0);
     CapturePointer();
     Draw();

@@ -93,6 +93,8 @@ private:
     // EXE closes it with the entry reached, Esc with the entry it opened on.
     // False for every other key, and while closed.
     bool KeyInOpenList(unsigned short key);
+    // The entries end at the client's right edge (the bar's left).
+    void FitEntriesToClient();
     // The prompt shows the current item's text in its font.
     void TakeCurrentItem();
     KitRect ClosedRect() const;

@@ -12,6 +12,7 @@
 #include "apps/storage/StorageManager.h"
 #include "cas/kernel/CasErrWin.h"
 #include "core/storage/FileValidater.h"
+#include "core/storage/MCSVariables.h"
 #include "core/streams/MemTypeValidator.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
@@ -92,7 +93,7 @@ ProbabilityWindow::ProbabilityWindow(KitRect r, QDMainFrame* frame, QDString fol
     : QDModuleWindow(r, nullptr, nullptr, frame), folderName(folder), variableName(name) {
     type = kModuleType;
     SetScrollMode(ScrollVertical);
-    if (!folderName.IsEmpty() && RecallHistory(folderName, variableName) == 0) return;
+    if (!folderName.IsEmpty() ? RecallHistory(folderName, variableName) == 0 : RecallKeptHistory()) return;
     bool added = false;
     while (!RunOnce(&added)) {
     }
@@ -112,6 +113,13 @@ ProbabilityStatusBar* ProbabilityWindow::StatusBar() const { return dynamic_cast
 void ProbabilityWindow::OnAddToFrame() {
     QDModuleWindow::OnAddToFrame();
     if (ProbabilityStatusBar* bar = StatusBar()) bar->SetEqField(title);
+    // A history that came back shows its newest run, as after a run: laid
+    // out and scrolled once the window has its place.
+    if (showNewest) {
+        showNewest = false;
+        StackLines(true);
+        SetFocus(LastShownLine());
+    }
 }
 
 void ProbabilityWindow::AddUI() {
@@ -383,7 +391,9 @@ void ProbabilityWindow::ChangeMathWindow() {
     Redraw();
 }
 
-void ProbabilityWindow::PositionChildren() {
+void ProbabilityWindow::PositionChildren() { StackLines(false); }
+
+void ProbabilityWindow::StackLines(bool toEnd) {
     // Hidden results take no room: the shown lines are stacked, from where
     // the scroll bar has put the first of them.
     const short home = static_cast<short>(clientRect.top + 1);
@@ -397,7 +407,7 @@ void ProbabilityWindow::PositionChildren() {
     }
     // A scrolled history leaves no room empty below its last line (after
     // a run is deleted or the window grows).
-    if (home + offset + extent < clientRect.bottom) offset = std::min(0, clientRect.bottom - home - extent);
+    if (toEnd || home + offset + extent < clientRect.bottom) offset = std::min(0, clientRect.bottom - home - extent);
     short top = static_cast<short>(home + offset);
     bool changed = false;
     for (KitThing* line : historyLines) {
@@ -413,7 +423,7 @@ void ProbabilityWindow::PositionChildren() {
         top = static_cast<short>(line->fullRect.bottom + 1);
     }
     if (changed && CheckAutoScroll()) {
-        PositionChildren();
+        StackLines(toEnd);
         return;
     }
     // The bar follows the history's length and place.
@@ -563,6 +573,19 @@ int ProbabilityWindow::RecallHistory(const QDString& folder, const QDString& nam
     header.Read(file);
     if (!file.IsNotError()) return kPwInvalidType;
     return Recall(file) ? kPwInvalidType : 0;
+}
+
+bool ProbabilityWindow::RecallKeptHistory() {
+    if (RecallHistory(QDString(kDefaultFolder), QDString(kDefaultName)) != 0) return false;
+    // Taken once: a later window of this run starts anew, and the history
+    // is kept again at the next quit from the window that has it.
+    BMCSDeleteVariable(kDefaultFolder, kDefaultName);
+    // A history emptied before the quit gives nothing to show: the popup
+    // asks for the first run, as in a new window.
+    if (!runs) return false;
+    PositionChildren();
+    showNewest = true;
+    return true;
 }
 
 void ProbabilityWindow::ExecuteFileDialog(int action) {

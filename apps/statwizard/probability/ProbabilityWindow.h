@@ -38,7 +38,8 @@ public:
                                     kDeleteId = 1029, kCopyId = 1027, kClearAllId = 1914, kAddId = 3116,
                                     kDistributionId = 2250, kSampleDataId = 2251;
     // Where a window opened without a variable keeps its history at quit:
-    // the system's own folder, which holds no item of the user's.
+    // the system's own folder, which holds no item of the user's. The next
+    // such window starts with it.
     static constexpr const char* kDefaultFolder = "system";
     static constexpr const char* kDefaultName = "ProbSave";
 
@@ -78,6 +79,10 @@ public:
     bool StoreHistory(const QDString& folder, const QDString& name);
     // 0, 370 (no such variable) or 366 (not a readable history).
     int RecallHistory(const QDString& folder, const QDString& name);
+    // The history a window opened without a variable kept at the last quit
+    // (see kDefaultFolder), brought back and taken out of the system's
+    // folder; false when there is none with runs.
+    bool RecallKeptHistory();
     // The storage dialog: 0 open, 1 save, 2 the toolbar's save.
     void ExecuteFileDialog(int action);
 
@@ -110,6 +115,9 @@ private:
     size_t RunLength(size_t i) const;
     void MoveLine(int step);
     KitThing* InnerOf(KitThing* line) const;
+    // PositionChildren's stacking; toEnd lays the history's last line at
+    // the window's bottom, as scrolled down to the newest run.
+    void StackLines(bool toEnd);
     // The newest line the window shows (hidden results left out).
     KitThing* LastShownLine() const;
     void SetTitle(const QDString& text);
@@ -118,6 +126,8 @@ private:
     std::vector<KitThing*> hiddenLines;
     QDString title;
     QDString folderName, variableName;
+    // The newest run is scrolled into view when the window is placed.
+    bool showNewest = false;
     char kind = 0;
     int runs = 0;
     ProbabilityCounts counts;

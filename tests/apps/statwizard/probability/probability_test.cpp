@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
 #include "kernel/random/Random.h"
@@ -453,6 +455,58 @@ TEST_F(ProbabilityTest, AWindowOpenedWithoutAVariableKeepsItsHistoryAtQuit) {
                                         QDString(ProbabilityWindow::kDefaultName));
     EXPECT_EQ(again->Runs(), 1);
     delete again;
+    BMCSDeleteVariable(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName);
+}
+
+// The history kept at quit comes back in the next window opened without a
+// variable, without a popup, and only there: the window after it asks for
+// a new run. A history emptied before the quit brings the popup too.
+TEST_F(ProbabilityTest, TheHistoryKeptAtQuitComesBackOnce) {
+    BMCSDeleteVariable(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName);
+    // A window as Main's module menu makes it, after the given popups.
+    const auto make = [&](std::vector<std::function<void(ProbabilityInputPopup*)>> steps) {
+        Steps() = std::move(steps);
+        SetKitIdleHandler(&Idle);
+        auto* made = new ProbabilityWindow(KitRect(0, 0, 319, 400), frame, QDString(""), QDString(""));
+        SetKitIdleHandler(nullptr);
+        EXPECT_TRUE(Steps().empty()) << "popups left unanswered";
+        return std::unique_ptr<ProbabilityWindow>(made);
+    };
+    const auto kept = [] {
+        unsigned char type = 0;
+        MCSDirEntry* entry = nullptr;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        return BMCSSearchVariable(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName, &type, &entry,
+                                  &data, &size) == 0;
+    };
+    ProbabilityWindow* w = Open({Run(0, "5", "6")});
+    ASSERT_NE(w, nullptr);
+    Add(w, {Run(1, "3", "6")});
+    ASSERT_EQ(w->Runs(), 2);
+    w->Message(KitMessage(44, w));
+    ASSERT_TRUE(kept());
+
+    auto back = make({});
+    EXPECT_EQ(back->Runs(), 2);
+    EXPECT_EQ(Kinds(back.get()), Kinds(w));
+    EXPECT_EQ(back->Title().Text(), std::string("2 Dice +"));
+    EXPECT_FALSE(kept()) << "the kept history stays for the next window";
+    auto fresh = make({Run(0, "2", "6")});
+    EXPECT_EQ(fresh->Runs(), 1);
+
+    // Emptied with New (its popup cancelled) and kept so.
+    Steps() = {Cancel()};
+    SetKitIdleHandler(&Idle);
+    w->Message(KitMessage(SignalType(ProbabilityWindow::kNewId), w, nullptr, ProbabilityWindow::kNewId));
+    Deliver();
+    SetKitIdleHandler(nullptr);
+    ASSERT_EQ(w->Runs(), 0);
+    w->Message(KitMessage(44, w));
+    ASSERT_TRUE(kept());
+    auto next = make({Run(0, "1", "6")});
+    EXPECT_EQ(next->Runs(), 1);
+    BMCSDeleteVariable(ProbabilityWindow::kDefaultFolder, ProbabilityWindow::kDefaultName);
 }
 
 // The toolbar's save button opens the storage dialog under the
