@@ -113,47 +113,6 @@ protected:
         static_cast<QDialog*>(w)->reject();
     }
 
-    static void clickItem(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(WaitWithEvents([&] { return item->isVisible() && item->height() > 0 && item->window(); }));
-        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QMouseEvent down(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(item->window(), &down);
-        QCoreApplication::sendEvent(item->window(), &up);
-    }
-    // The entry that opens submenu, searched through the visual tree.
-    static QQuickItem* opener(QQuickItem* item, QObject* submenu) {
-        if (!item) return nullptr;
-        if (item->isVisible() && item->property("subMenu").value<QObject*>() == submenu) return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = opener(child, submenu)) return found;
-        return nullptr;
-    }
-
-    // Right click on the page, the submenu's entry when one is named, then
-    // the entry.
-    void chooseFromContextMenu(const char* submenu, const char* entry) {
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-        const QPointF at = screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2));
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
-        QObject* menu = nullptr;
-        ASSERT_TRUE(WaitWithEvents([&] {
-            menu = window->property("contextMenu").value<QObject*>();
-            return menu && menu->property("opened").toBool();
-        }));
-        if (submenu) {
-            auto* sub = menu->findChild<QObject*>(submenu);
-            ASSERT_NE(sub, nullptr) << submenu;
-            ASSERT_NO_FATAL_FAILURE(clickItem(opener(window->contentItem(), sub)));
-            ASSERT_TRUE(WaitWithEvents([&] { return sub->property("opened").toBool(); })) << submenu;
-        }
-        ASSERT_NO_FATAL_FAILURE(clickItem(qobject_cast<QQuickItem*>(menu->findChild<QObject*>(entry))));
-    }
-
     // The floating menu's title number title, then its entry.
     void chooseFromFloatingMenu(int title, const char* menuName, const char* entry) {
         QObject* floatingObject = floatingMenu();
@@ -166,9 +125,9 @@ protected:
         floating->requestActivate();
         QQuickItem* item = nullptr;
         QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, title));
-        ASSERT_NO_FATAL_FAILURE(clickItem(item));
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(item));
         ASSERT_TRUE(WaitWithEvents([&] { return menu->property("opened").toBool(); }));
-        ASSERT_NO_FATAL_FAILURE(clickItem(findItem(floating->contentItem(), entry)));
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(findItem(floating->contentItem(), entry)));
     }
 
     // Waits for the window looked at, and for every menu to be closed
