@@ -167,18 +167,20 @@ void QuandrelWindow::BeginEndDraw() {
 // A mode change holds the calculator parked from its first step to its
 // last: the presentation, the screen and the keypad change together. The
 // refusal's warning runs with the calculator free again.
-bool QuandrelWindow::OnFixedSizeView() {
-    if (Mode() == 0) return false;
+bool QuandrelWindow::ChangeMode(int to, bool (QuandrelWindow::*change)()) {
+    if (Mode() == to) return false;
     int refusal = 0;
     {
         ShellParkScope park;
         if (!park.Parked()) return false;
-        refusal = ModeChangeRefusal(0);
-        if (!refusal) return ChangeToFixedSize();
+        refusal = ModeChangeRefusal(to);
+        if (!refusal) return (this->*change)();
     }
     WarnModeChangeRefused(refusal);
     return false;
 }
+
+bool QuandrelWindow::OnFixedSizeView() { return ChangeMode(0, &QuandrelWindow::ChangeToFixedSize); }
 
 bool QuandrelWindow::ChangeToFixedSize() {
     CalculatorPort& port = TheCalculatorPort();
@@ -197,18 +199,7 @@ bool QuandrelWindow::ChangeToFixedSize() {
     return true;
 }
 
-bool QuandrelWindow::OnResizableView() {
-    if (Mode() == 1) return false;
-    int refusal = 0;
-    {
-        ShellParkScope park;
-        if (!park.Parked()) return false;
-        refusal = ModeChangeRefusal(1);
-        if (!refusal) return ChangeToResizable();
-    }
-    WarnModeChangeRefused(refusal);
-    return false;
-}
+bool QuandrelWindow::OnResizableView() { return ChangeMode(1, &QuandrelWindow::ChangeToResizable); }
 
 bool QuandrelWindow::ChangeToResizable() {
     CalculatorPort& port = TheCalculatorPort();
@@ -239,18 +230,7 @@ bool QuandrelWindow::ChangeToResizable() {
     return true;
 }
 
-bool QuandrelWindow::OnLandscapeView() {
-    if (Mode() == 2) return false;
-    int refusal = 0;
-    {
-        ShellParkScope park;
-        if (!park.Parked()) return false;
-        refusal = ModeChangeRefusal(2);
-        if (!refusal) return ChangeToLandscape();
-    }
-    WarnModeChangeRefused(refusal);
-    return false;
-}
+bool QuandrelWindow::OnLandscapeView() { return ChangeMode(2, &QuandrelWindow::ChangeToLandscape); }
 
 bool QuandrelWindow::ModeChangeRefused(int to) {
     if (to == Mode()) return false;

@@ -127,6 +127,9 @@ public slots:
     void UpdateResizeTimer();
 
 private:
+    // The change to mode to by change, unless it is refused (with its
+    // warning) or the mode is shown already.
+    bool ChangeMode(int to, bool (QuandrelWindow::*change)());
     // The changes themselves, the calculator parked.
     bool ChangeToFixedSize();
     bool ChangeToResizable();

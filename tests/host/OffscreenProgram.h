@@ -200,15 +200,8 @@ protected:
         ASSERT_TRUE(hosttest::WaitForLateParts(window));
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         const QPointF at(window->width() / 2, window->height() / 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
         QObject* menu = nullptr;
-        ASSERT_TRUE(hosttest::WaitWithEvents([&] {
-            menu = window->property("contextMenu").value<QObject*>();
-            return menu && menu->property("opened").toBool();
-        })) << "the context menu does not open";
+        ASSERT_NO_FATAL_FAILURE(openContextMenu(at, &menu));
         auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>(entryName));
         ASSERT_NE(entry, nullptr) << entryName;
         ASSERT_TRUE(hosttest::WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
@@ -226,6 +219,17 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
     }
 
+    // A right click at the page's point at; the context menu it opens.
+    void openContextMenu(QPointF at, QObject** menu) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] {
+            *menu = window->property("contextMenu").value<QObject*>();
+            return *menu && (*menu)->property("opened").toBool();
+        })) << "the context menu does not open";
+    }
     // A left click at the centre of an item of a menu, once it is shown.
     static void clickMenuItem(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
@@ -251,15 +255,8 @@ protected:
     void chooseFromContextMenu(const char* submenu, const char* entry) {
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
         const QPointF at = screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2));
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
         QObject* menu = nullptr;
-        ASSERT_TRUE(hosttest::WaitWithEvents([&] {
-            menu = window->property("contextMenu").value<QObject*>();
-            return menu && menu->property("opened").toBool();
-        })) << "the context menu does not open";
+        ASSERT_NO_FATAL_FAILURE(openContextMenu(at, &menu));
         if (submenu) {
             auto* sub = menu->findChild<QObject*>(submenu);
             ASSERT_NE(sub, nullptr) << submenu;

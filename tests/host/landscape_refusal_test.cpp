@@ -202,15 +202,7 @@ protected:
     // Variable Manager entry.
     void openManager() {
         KitRect first;
-        ASSERT_TRUE(WaitWithEvents([&] {
-            Parked([&] {
-                for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-                    if (auto* frame = dynamic_cast<QDMainFrame*>(t))
-                        if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
-                            first = bar->first->fullRect;
-            });
-            return settled() && first.right > first.left;
-        }));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && FirstMenuTitle(&first); }));
         KitPoint entry;
         const auto entryShown = [&] {
             return VisibleCentre(
