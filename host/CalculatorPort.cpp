@@ -47,6 +47,7 @@ public:
     bool MainFrameKeypadOn() override { return false; }
     void MainFrameHideKeypad() override {}
     bool CheckModuleTypeForSideway() override { return true; }
+    bool DialogRunning() override { return false; }
     int ActiveModuleType() override { return 0; }
     KitThing* ActiveModuleWindow() override { return nullptr; }
     void ActivateDropTarget(const char*) override {}

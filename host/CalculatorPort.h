@@ -85,6 +85,9 @@ public:
     virtual bool MainFrameKeypadOn() = 0;
     virtual void MainFrameHideKeypad() = 0;
     virtual bool CheckModuleTypeForSideway() = 0;
+    // A dialog or box of the calculator runs over its application (in a
+    // message loop of its own).
+    virtual bool DialogRunning() = 0;
     // Type byte of the active module window; 0 without one.
     virtual int ActiveModuleType() = 0;
     virtual KitThing* ActiveModuleWindow() = 0;

@@ -113,11 +113,13 @@ void CalculatorThreadPort::MainFrameHideKeypad() {
     KitPresentationManager* pm = KitThing::Presentation();
     if (park.Parked() && pm && pm->mainFrame) QDKeyboardInstance::HideKeypad();
 }
-namespace {
-// A dialog or box runs over the application. Laid out for the screen as it
-// is, it would be closed without a word by the restart that a landscape
-// page needs.
-bool modalWindowOpen() {
+bool CalculatorThreadPort::CheckModuleTypeForSideway() {
+    const int app = appTableState().OpenedApp.load();
+    return app == 0 || app == 1 || app == 5 || app == 10 || app == 18;
+}
+// Laid out for the screen as it is, such a window would be closed without a
+// word by the restart that a change of orientation needs.
+bool CalculatorThreadPort::DialogRunning() {
     CalculatorParkScope park;
     KitPresentationManager* pm = KitThing::Presentation();
     if (!park.Parked() || !pm)
@@ -126,12 +128,6 @@ bool modalWindowOpen() {
         if (auto* w = dynamic_cast<KitWindow*>(t); w && t != pm->mainFrame && w->executing)
             return true;
     return false;
-}
-} // namespace
-
-bool CalculatorThreadPort::CheckModuleTypeForSideway() {
-    const int app = appTableState().OpenedApp.load();
-    return (app == 0 || app == 1 || app == 5 || app == 10 || app == 18) && !modalWindowOpen();
 }
 int CalculatorThreadPort::ActiveModuleType() {
     ModuleExecuteFacts facts;

@@ -46,6 +46,7 @@ public:
     bool MainFrameKeypadOn() override;
     void MainFrameHideKeypad() override;
     bool CheckModuleTypeForSideway() override;
+    bool DialogRunning() override;
     int ActiveModuleType() override;
     KitThing* ActiveModuleWindow() override;
     void ActivateDropTarget(const char* text) override;

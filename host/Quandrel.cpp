@@ -277,7 +277,10 @@ bool Quandrel::onLandscapeView() {
     return true;
 }
 
-bool Quandrel::onLandscapeRefused() { return !Busy() && window()->LandscapeRefused(); }
+bool Quandrel::onModeChangeRefused(QString toMode) {
+    const int to = toMode == QLatin1String("Fixed") ? 0 : toMode == QLatin1String("Resizable") ? 1 : 2;
+    return !Busy() && window()->ModeChangeRefused(to);
+}
 
 void Quandrel::onLCDWindow() { window()->OnLCDWindowView(true); }
 void Quandrel::onAlwaysOnTop(bool isChecked) {

@@ -124,9 +124,10 @@ public slots:
     bool onFixedSizeView();
     bool onResizableView();
     bool onLandscapeView();
-    // Asked before the page is taken down for the landscape one: true when
-    // the application shown refused it (with a warning).
-    bool onLandscapeRefused();
+    // Asked before the page is taken down for the page of mode toMode
+    // ("Fixed", "Resizable", "Landscape"): true when the change is refused
+    // (with a warning).
+    bool onModeChangeRefused(QString toMode);
     void onLCDWindow();
     void onAlwaysOnTop(bool isChecked);
     void onViewZoom(double zoom);

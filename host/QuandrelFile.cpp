@@ -282,16 +282,19 @@ void QuandrelFile::AutoSave(bool saveState) {
     RunWithCalculatorHeld([&] {
         ApplyPendingResets();
         QString target;
+        bool beforeLoad = false;
         {
             QMutexLocker lock(&mutex);
-            if (saveState && autoSaveAllowed && !activeDocumentPath.isEmpty())
+            beforeLoad = saveAtQuitPending && !saveState;
+            if (((saveState && autoSaveAllowed) || beforeLoad) && !activeDocumentPath.isEmpty())
                 target = loadedDocumentPath;
+            saveAtQuitPending = false;
         }
         if (!target.isEmpty() && !SaveImageHeld(target)) {
-            // Shown by the desktop where no hold is kept: after a drop, or
-            // at exit (NeedsSaveAtExit).
+            // Shown by the desktop where no hold is kept: after the load
+            // that follows, after a drop, or at exit (NeedsSaveAtExit).
             QMutexLocker lock(&mutex);
-            failedSavePath = target;
+            (beforeLoad ? failedSwitchSavePath : failedSavePath) = target;
         }
     });
     SetSaveOnAutoSave(true);
@@ -328,6 +331,14 @@ void QuandrelFile::RemoveUnfinishedBackups() {
 
 // ---- the hand-over ------------------------------------------------------------------------
 
+void QuandrelFile::SwitchDocument(const QString& path) {
+    {
+        QMutexLocker lock(&mutex);
+        saveAtQuitPending = true;
+    }
+    ResetOpenFile(path);
+}
+
 void QuandrelFile::ResetOpenFile(const QString& path) {
     {
         QMutexLocker lock(&mutex);
@@ -360,6 +371,14 @@ void QuandrelFile::Reload() {
     if (!import.isEmpty())
         OpenXqdFile(import);
     --handOverDepth;
+    // The save over the document left, at the quit before this load.
+    QString failed;
+    {
+        QMutexLocker lock(&mutex);
+        failed.swap(failedSwitchSavePath);
+    }
+    if (!failed.isEmpty())
+        QTimer::singleShot(0, this, [this, failed] { ReportSaveFailure(failed); });
     if (!waitingFiles.isEmpty())
         QTimer::singleShot(kWaitingFileMs, this, [this] { OpenWaitingFiles(); });
 }

@@ -196,6 +196,11 @@ private:
     // The save of the current state before the document changes; a failure
     // is reported.
     void SaveLoadedDocument();
+    // The change to the document path: the state is saved over the document
+    // left once the application has quit, after its own questions (the
+    // program editor's "Save changes?"), so that what they keep goes into
+    // it; a failure is reported after the load.
+    void SwitchDocument(const QString& path);
     // The restart hand-over for path (flags, path, launcher, restart),
     // without a save.
     void ResetOpenFile(const QString& path);
@@ -224,6 +229,10 @@ private:
     bool autoSaveAllowed = true;
     bool reloadPending = true;
     bool freshImagePending = false;
+    // The run that ends saves the state over the loaded document; where
+    // that failed, told once the next document is loaded.
+    bool saveAtQuitPending = false;
+    QString failedSwitchSavePath;
     // The next load is the fall-back to the last document for a file named
     // at the start: a document the user did not ask for, which brings no
     // message of its own when it cannot be opened.

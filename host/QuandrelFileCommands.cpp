@@ -150,14 +150,13 @@ void QuandrelFile::OnFileNew() {
 }
 
 void QuandrelFile::SaveNewImage(QString& path) {
-    SaveLoadedDocument();
     // The reload writes the fresh state into the file and opens it, also
     // when it is the active document: a new document starts empty.
     {
         QMutexLocker lock(&mutex);
         freshImagePending = true;
     }
-    ResetOpenFile(path);
+    SwitchDocument(path);
 }
 
 // ---- Open ---------------------------------------------------------------------------
@@ -172,24 +171,24 @@ void QuandrelFile::OnFileOpen() {
 }
 
 void QuandrelFile::OpenImage(QString& path) {
-    SaveLoadedDocument();
     if (IsXqdFile(path)) {
+        SaveLoadedDocument();
         OpenXqdFile(path);
         return;
     }
-    ResetOpenFile(path);
+    SwitchDocument(path);
 }
 
 void QuandrelFile::OnOpenRecentFile(QString path) {
     QVariantList list = LoadRecentFileList();
     if (QFileInfo(path).isReadable()) {
-        SaveLoadedDocument();
         if (IsXqdFile(path)) {
+            SaveLoadedDocument();
             OpenXqdFile(path);
             return;
         }
         toPortrait();
-        ResetOpenFile(path);
+        SwitchDocument(path);
         return;
     }
     list.removeOne(path);

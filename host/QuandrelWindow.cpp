@@ -28,6 +28,8 @@ const char* const QuandrelWindow::kPaletteNames[kPaletteCount] = {
 
 namespace {
 const char kWindowFile[] = "WindowSettings2";
+// The UI string that refuses a change of the window mode while a dialog runs.
+constexpr int kDialogRunningText = 253;
 
 QPoint defaultPalettePosition() { return QPoint(30, 30); }
 
@@ -163,10 +165,24 @@ void QuandrelWindow::BeginEndDraw() {
 }
 
 // A mode change holds the calculator parked from its first step to its
-// last: the presentation, the screen and the keypad change together.
-bool QuandrelWindow::OnFixedSizeView() {
-    ShellParkScope park;
-    if (Mode() == 0 || !park.Parked()) return false;
+// last: the presentation, the screen and the keypad change together. The
+// refusal's warning runs with the calculator free again.
+bool QuandrelWindow::ChangeMode(int to, bool (QuandrelWindow::*change)()) {
+    if (Mode() == to) return false;
+    int refusal = 0;
+    {
+        ShellParkScope park;
+        if (!park.Parked()) return false;
+        refusal = ModeChangeRefusal(to);
+        if (!refusal) return (this->*change)();
+    }
+    WarnModeChangeRefused(refusal);
+    return false;
+}
+
+bool QuandrelWindow::OnFixedSizeView() { return ChangeMode(0, &QuandrelWindow::ChangeToFixedSize); }
+
+bool QuandrelWindow::ChangeToFixedSize() {
     CalculatorPort& port = TheCalculatorPort();
     port.StopTimer();
     const int oldMode = Mode();
@@ -183,9 +199,9 @@ bool QuandrelWindow::OnFixedSizeView() {
     return true;
 }
 
-bool QuandrelWindow::OnResizableView() {
-    ShellParkScope park;
-    if (Mode() == 1 || !park.Parked()) return false;
+bool QuandrelWindow::OnResizableView() { return ChangeMode(1, &QuandrelWindow::ChangeToResizable); }
+
+bool QuandrelWindow::ChangeToResizable() {
     CalculatorPort& port = TheCalculatorPort();
     port.StopTimer();
     const int oldMode = Mode();
@@ -214,30 +230,36 @@ bool QuandrelWindow::OnResizableView() {
     return true;
 }
 
-bool QuandrelWindow::OnLandscapeView() {
-    if (Mode() == 2) return false;
+bool QuandrelWindow::OnLandscapeView() { return ChangeMode(2, &QuandrelWindow::ChangeToLandscape); }
+
+bool QuandrelWindow::ModeChangeRefused(int to) {
+    if (to == Mode()) return false;
+    int refusal = 0;
     {
         ShellParkScope park;
         if (!park.Parked()) return false;
-        if (IsRotateEnableModule()) return ChangeToLandscape();
+        refusal = ModeChangeRefusal(to);
     }
-    WarnLandscapeRefused();
-    return false;
-}
-
-bool QuandrelWindow::LandscapeRefused() {
-    if (Mode() == 2) return false;
-    {
-        ShellParkScope park;
-        if (!park.Parked() || IsRotateEnableModule()) return false;
-    }
-    WarnLandscapeRefused();
+    if (!refusal) return false;
+    WarnModeChangeRefused(refusal);
     return true;
 }
 
-void QuandrelWindow::WarnLandscapeRefused() {
-    // The warning's event loop runs with the calculator free again.
-    QuandrelMessageBox::warning(StringResource().getMessage(180), TheCalculatorPort().ApplicationDisplayName(), 290);
+bool QuandrelWindow::ChangeRestartsApplication(int to) {
+    const int from = Mode();
+    return to == 2 || from == 2 || (from == 0 && to == 1 && kit_virtual_xsize() != 320);
+}
+
+int QuandrelWindow::ModeChangeRefusal(int to) {
+    if (to == 2 && !IsRotateEnableModule()) return 180;
+    // The restart would close the dialog, and what it was doing, without a
+    // word.
+    if (ChangeRestartsApplication(to) && TheCalculatorPort().DialogRunning()) return kDialogRunningText;
+    return 0;
+}
+
+void QuandrelWindow::WarnModeChangeRefused(int text) {
+    QuandrelMessageBox::warning(StringResource().getMessage(text), TheCalculatorPort().ApplicationDisplayName(), 290);
 }
 
 bool QuandrelWindow::ChangeToLandscape() {

@@ -32,11 +32,14 @@ public:
     bool OnFixedSizeView();
     bool OnResizableView();
     bool OnLandscapeView();
-    // True, once its warning is answered, when the application shown cannot
-    // turn sideways: the landscape page is refused while the present page
-    // stays shown behind the warning. False when it can turn, in the
-    // landscape mode already, or while the calculator works.
-    bool LandscapeRefused();
+    // True, once its warning is answered, when the change to mode to is
+    // refused: the landscape page while the application shown cannot turn
+    // sideways, and a change that lays the application out anew for the
+    // other orientation while a dialog runs over it (the restart would close
+    // the dialog). The present page stays shown behind the warning. False
+    // when the change may go on, to the mode shown, or while the calculator
+    // works.
+    bool ModeChangeRefused(int to);
 
     // Sets the virtual size and resizes and redraws the presentation; false,
     // changing nothing, while the calculator works.
@@ -124,9 +127,22 @@ public slots:
     void UpdateResizeTimer();
 
 private:
+    // The change to mode to by change, unless it is refused (with its
+    // warning) or the mode is shown already.
+    bool ChangeMode(int to, bool (QuandrelWindow::*change)());
+    // The changes themselves, the calculator parked.
+    bool ChangeToFixedSize();
+    bool ChangeToResizable();
     bool ChangeToLandscape();
-    // UI string 180 in a warning box titled with the application's name.
-    void WarnLandscapeRefused();
+    // Whether a change to mode to restarts the application for the other
+    // orientation: into or out of the landscape page, and from the turned
+    // fixed page to the resizable one.
+    bool ChangeRestartsApplication(int to);
+    // The UI string of the warning that refuses the change to mode to, or
+    // 0; the calculator parked.
+    int ModeChangeRefusal(int to);
+    // That UI string in a warning box titled with the application's name.
+    void WarnModeChangeRefused(int text);
     void ToggleKeypad();
     void SetMode(int m);
     void SetVirtualSize(int w, int h);

@@ -191,6 +191,7 @@ constexpr Row kRows[] = {
     {250, QT_TRANSLATE_NOOP("QObject", "Calculator Mode"), Translated},
     {251, QT_TRANSLATE_NOOP("QObject", "Mobile Mode"), Translated},
     {252, QT_TRANSLATE_NOOP("QObject", "MathML export is not available in this version."), Translated},
+    {253, QT_TRANSLATE_NOOP("QObject", "Close the open dialog before you change the window mode."), Translated},
     {1000, "https://world.korax.example/manual/calc/", Fixed},
     {2000, QT_TRANSLATE_NOOP("QObject", "https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf"), Translated},
     {3000, QT_TRANSLATE_NOOP("QObject", "https://support.korax.example/storage/en/manual/pdf/EN/004/QDManager_App_EN.pdf"), Translated},

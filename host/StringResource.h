@@ -15,7 +15,7 @@
 class StringResource : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kRowCount = 199;
+    static constexpr int kRowCount = 200;
 
     explicit StringResource(QObject* parent = nullptr);
     ~StringResource() override;

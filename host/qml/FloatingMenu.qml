@@ -67,10 +67,19 @@ ApplicationWindow {
         requestActivate()
     }
 
+    // A command that may show a window of its own (a file dialog, a
+    // question, a warning, the page of another mode) runs once its menu has
+    // closed: run from the entry, it showed with the menu still open until
+    // it was answered.
+    function afterClosing(command) { Qt.callLater(command) }
     function file(value) {
-        Notify.fileNotify(qObjApp, value)
-        fileMenu()
+        afterClosing(function() {
+            Notify.fileNotify(qObjApp, value)
+            fileMenu()
+        })
     }
+    function fileCommand(value) { afterClosing(function() { Notify.fileNotify(qObjApp, value) }) }
+    function changeMode(to) { afterClosing(function() { transitionMode(mode, to) }) }
     function setAlwaysOnTopChecked(checked) {
         qObjApp.onAlwaysOnTop(checked)
         alwaysOnTop(checked)
@@ -298,7 +307,7 @@ ApplicationWindow {
             MenuItem {
                 objectName: "fmReset"
                 text: floating.message(16) + "(&R)"
-                onTriggered: Notify.fileNotify(qObjApp, "reset")
+                onTriggered: floating.fileCommand("reset")
             }
             MenuSeparator { property bool shown: !floating.linux }
             MenuItem {
@@ -311,14 +320,14 @@ ApplicationWindow {
             MenuItem {
                 objectName: "fmExport"
                 text: floating.message(17) + "(&E)..."
-                onTriggered: Notify.fileNotify(qObjApp, "export")
+                onTriggered: floating.fileCommand("export")
             }
             MenuSeparator { property bool shown: floating.windows }
             MenuItem {
                 objectName: "fmPrint"
                 property bool shown: floating.windows
                 text: floating.message(18) + "(&P)"
-                onTriggered: Notify.fileNotify(qObjApp, "print")
+                onTriggered: floating.fileCommand("print")
             }
             MenuSeparator { property bool shown: !floating.landscape }
             ShellMenuItem {
@@ -475,19 +484,19 @@ ApplicationWindow {
             MenuItem {
                 objectName: "fmFixedMode"
                 text: floating.message(48) + "(&F)"
-                onTriggered: floating.transitionMode(floating.mode, Const.WindowModeFixed)
+                onTriggered: floating.changeMode(Const.WindowModeFixed)
             }
             MenuItem {
                 objectName: "fmResizableMode"
                 property bool shown: floating.mode !== Const.WindowModeResizable
                 text: floating.message(49) + "(&R)"
-                onTriggered: floating.transitionMode(floating.mode, Const.WindowModeResizable)
+                onTriggered: floating.changeMode(Const.WindowModeResizable)
             }
             MenuItem {
                 objectName: "fmLandscapeMode"
                 property bool shown: !floating.landscape
                 text: floating.message(161) + "(&L)"
-                onTriggered: floating.transitionMode(floating.mode, Const.WindowModeLandscape)
+                onTriggered: floating.changeMode(Const.WindowModeLandscape)
             }
             MenuSeparator {}
             MenuItem {
@@ -628,7 +637,7 @@ ApplicationWindow {
             MenuItem {
                 objectName: "fmLicense"
                 text: floating.message(122) + "(&L)"
-                onTriggered: Notify.helpNotify(qObjApp, "licenseagreement")
+                onTriggered: floating.afterClosing(function() { Notify.helpNotify(qObjApp, "licenseagreement") })
             }
             MenuItem {
                 objectName: "fmAbout"

@@ -630,6 +630,10 @@ Manager.</source>
         <translation>Der MathML-Export ist in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
+        <source>Close the open dialog before you change the window mode.</source>
+        <translation>Schließen Sie das geöffnete Dialogfeld, bevor Sie den Fenstermodus wechseln.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/de/manual/pdf/DE/004/QuandrelII_UG_DE.pdf</translation>
     </message>

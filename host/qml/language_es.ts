@@ -630,6 +630,10 @@ Manager.</source>
         <translation>La exportación MathML no está disponible en esta versión.</translation>
     </message>
     <message>
+        <source>Close the open dialog before you change the window mode.</source>
+        <translation>Cierre el cuadro de diálogo abierto antes de cambiar el modo de ventana.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/es/manual/pdf/ES/004/QuandrelII_UG_ES.pdf</translation>
     </message>

@@ -630,6 +630,10 @@ Manager.</source>
         <translation>MathML-vienti ei ole käytettävissä tässä versiossa.</translation>
     </message>
     <message>
+        <source>Close the open dialog before you change the window mode.</source>
+        <translation>Sulje avoin valintaikkuna ennen kuin vaihdat ikkunatilaa.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/fi/manual/pdf/FI/004/QuandrelII_UG_FI.pdf</translation>
     </message>

@@ -630,6 +630,10 @@ Manager.</source>
         <translation>L&apos;exportation MathML n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
+        <source>Close the open dialog before you change the window mode.</source>
+        <translation>Fermez la boîte de dialogue ouverte avant de changer de mode de fenêtre.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/fr/manual/pdf/FR/004/QuandrelII_UG_FR.pdf</translation>
     </message>

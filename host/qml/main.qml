@@ -44,9 +44,10 @@ Item {
         ignoreUnknownSignals: true
         function onChangeMode(fromMode, toMode) {
             var page = loader.item
-            // An application that cannot turn refuses the landscape page
-            // with a warning, its own page staying shown behind it.
-            if (toMode === Const.WindowModeLandscape && qObjApp.onLandscapeRefused())
+            // An application that cannot turn refuses the landscape page,
+            // and a dialog running over it a change of orientation, with a
+            // warning, the page staying shown behind it.
+            if (qObjApp.onModeChangeRefused(toMode))
                 return
             page.close()
             var ok = false

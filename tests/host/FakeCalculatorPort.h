@@ -37,6 +37,7 @@ public:
     bool hasMainFrame = false;
     bool keypadOn = false;
     bool sidewayAllowed = true;
+    bool dialogRunning = false;
     int moduleType = 0;
     KitThing* moduleWindow = nullptr;
     KitRect keyboardRect{2, 1932, 317, 2142};
@@ -90,6 +91,7 @@ public:
     bool MainFrameKeypadOn() override { return keypadOn; }
     void MainFrameHideKeypad() override { calls << "MainFrameHideKeypad"; keypadOn = false; }
     bool CheckModuleTypeForSideway() override { return sidewayAllowed; }
+    bool DialogRunning() override { return dialogRunning; }
     int ActiveModuleType() override { return moduleType; }
     KitThing* ActiveModuleWindow() override { return moduleWindow; }
     void ActivateDropTarget(const char* text) override { calls << QString("ActivateDropTarget:") + text; }

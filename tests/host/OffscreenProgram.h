@@ -200,15 +200,8 @@ protected:
         ASSERT_TRUE(hosttest::WaitForLateParts(window));
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         const QPointF at(window->width() / 2, window->height() / 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
         QObject* menu = nullptr;
-        ASSERT_TRUE(hosttest::WaitWithEvents([&] {
-            menu = window->property("contextMenu").value<QObject*>();
-            return menu && menu->property("opened").toBool();
-        })) << "the context menu does not open";
+        ASSERT_NO_FATAL_FAILURE(openContextMenu(at, &menu));
         auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>(entryName));
         ASSERT_NE(entry, nullptr) << entryName;
         ASSERT_TRUE(hosttest::WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
@@ -224,6 +217,53 @@ protected:
         screen = findItem(window->contentItem(), "coreImage");
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+    }
+
+    // A right click at the page's point at; the context menu it opens.
+    void openContextMenu(QPointF at, QObject** menu) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] {
+            *menu = window->property("contextMenu").value<QObject*>();
+            return *menu && (*menu)->property("opened").toBool();
+        })) << "the context menu does not open";
+    }
+    // A left click at the centre of an item of a menu, once it is shown.
+    static void clickMenuItem(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] { return item->isVisible() && item->height() > 0 && item->window(); }));
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QMouseEvent down(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(item->window(), &down);
+        QCoreApplication::sendEvent(item->window(), &up);
+    }
+    // The entry that opens submenu, searched through the visual tree from
+    // item (the open menus lie on the window's overlay).
+    static QQuickItem* submenuOpener(QQuickItem* item, QObject* submenu) {
+        if (!item) return nullptr;
+        if (item->isVisible() && item->property("subMenu").value<QObject*>() == submenu) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = submenuOpener(child, submenu)) return found;
+        return nullptr;
+    }
+    // A right click on the page's screen opens its context menu; then the
+    // entry of the submenu (by object name) when one is named, else of the
+    // menu itself, is clicked where the open menu shows it.
+    void chooseFromContextMenu(const char* submenu, const char* entry) {
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+        const QPointF at = screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2));
+        QObject* menu = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openContextMenu(at, &menu));
+        if (submenu) {
+            auto* sub = menu->findChild<QObject*>(submenu);
+            ASSERT_NE(sub, nullptr) << submenu;
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(submenuOpener(window->contentItem(), sub)));
+            ASSERT_TRUE(hosttest::WaitWithEvents([&] { return sub->property("opened").toBool(); })) << submenu;
+        }
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(qobject_cast<QQuickItem*>(menu->findChild<QObject*>(entry))));
     }
 
     QuandrelShell shell;

@@ -27,9 +27,11 @@
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/kit/L16Screen.h"
+#include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDRolloverButton.h"
 
 namespace widgetprobe {
@@ -75,6 +77,22 @@ template <class Match> bool VisibleCentre(Match&& match, KitPoint* centre) {
             *centre = Centre(t);
             return true;
         });
+    });
+    return found;
+}
+
+// The title of the first menu of the running application's frame (Main's
+// menu with the Variable Manager), read while parked; false without one.
+inline bool FirstMenuTitle(KitRect* title) {
+    bool found = false;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first) {
+                    *title = bar->first->fullRect;
+                    found = title->right > title->left;
+                }
     });
     return found;
 }

@@ -1,8 +1,10 @@
 // An application that cannot turn sideways refuses the landscape window
 // with a warning the user answers with OK, while the calculator's window
 // stays shown behind it: the landscape window asked for from the context
-// menu while Geometry is shown, in the fixed and the resizable window. So is
-// the landscape window while a dialog runs over Main.
+// menu while Geometry is shown, in the fixed and the resizable window. A
+// dialog running over Main refuses every change of orientation of the
+// window (into and out of the landscape page, the turned fixed page to the
+// resizable one) with a warning that asks to close it first.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -135,38 +139,113 @@ bool ManagerShown() {
     return shown;
 }
 
-// Main with the Variable Manager open: the landscape window would restart
-// Main and close the manager without a word. It is refused with the
-// warning instead, and the manager stays open and working.
-TEST_P(LandscapeRefusal, AnOpenVariableManagerStaysOpenAndTheWarningSaysWhy) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-    tap(KitPoint(30, 80));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
-    // The frame's first menu, then its Variable Manager entry.
-    KitRect first;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-                if (auto* frame = dynamic_cast<QDMainFrame*>(t))
-                    if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
-                        first = bar->first->fullRect;
-        });
-        return settled() && first.right > first.left;
-    }));
-    KitPoint entry;
-    const auto entryShown = [&] {
-        return VisibleCentre(
-            [](KitThing* t) {
-                auto* b = dynamic_cast<KitMenuButton*>(t);
-                return b && b->InMenu() && t->id == 1904;
-            },
-            &entry);
-    };
-    slowTap(Centre(first), entryShown);
-    ASSERT_TRUE(WaitWithEvents([&] { return settled() && entryShown(); }));
-    tap(entry);
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && ManagerShown(); }));
+// A change of the window mode asked for from the context menu while the
+// Variable Manager runs over Main: from the page of mode from (the fixed
+// page turned by its Turn key first when turned) by the menu entry entry.
+struct ModePath {
+    const char* name;
+    int from;
+    bool turned;
+    const char* entry;
+    int to;
+    // Whether the change lays Main out anew for the other orientation,
+    // which would close the manager: it is refused with the warning then.
+    bool refused;
+};
+
+const ModePath kModePaths[] = {
+    {"FixedToLandscape", 0, false, "ctxLandscapeMode", 2, true},
+    {"ResizableToLandscape", 1, false, "ctxLandscapeMode", 2, true},
+    {"LandscapeToFixed", 2, false, "ctxFixedMode", 0, true},
+    {"LandscapeToResizable", 2, false, "ctxResizableMode", 1, true},
+    {"TurnedFixedToResizable", 0, true, "ctxResizableMode", 1, true},
+    {"TurnedFixedToLandscape", 0, true, "ctxLandscapeMode", 2, true},
+    // The upright pages share the orientation: the manager goes along.
+    {"FixedToResizable", 0, false, "ctxResizableMode", 1, false},
+};
+
+constexpr char kDialogRefusal[] = "Close the open dialog before you change the window mode.";
+
+class ModeChangeOverDialog : public LandscapeRefusal {
+protected:
+    static const ModePath& path() { return kModePaths[GetParam()]; }
+    static bool turnedDisplay() { return KIT_VIRTUAL_XSIZE == 528 && KIT_VIRTUAL_YSIZE == 320; }
+
+    // Where the page shows the centre of calculator pixel p: the fixed
+    // page's turned display lies sideways in its upright screen, a point
+    // (x, y) of it at (y, 527 - x).
+    QPointF shownAt(KitPoint p) {
+        QQuickWindow* w = page();
+        QQuickItem* item = w ? host_test::findItem(w->contentItem(), "coreImage") : nullptr;
+        if (!item) return QPointF();
+        if (Singleton<QuandrelWindow>::Instance()->Mode() == 0 && turnedDisplay()) {
+            const double s = item->width() / 320.0;
+            return item->mapToScene(QPointF((p.y + 0.5) * s, (527 - p.x + 0.5) * s));
+        }
+        const double s = item->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
+        return item->mapToScene(QPointF((p.x + 0.5) * s, (p.y + 0.5) * s));
+    }
+    // A tap there once the calculator waits for input and the page shows
+    // its present frame.
+    void tapShown(KitPoint p) {
+        ASSERT_TRUE(WaitWithEvents([&] {
+            QQuickWindow* w = page();
+            QQuickItem* item = w ? host_test::findItem(w->contentItem(), "coreImage") : nullptr;
+            const int shownWidth = turnedDisplay() && Singleton<QuandrelWindow>::Instance()->Mode() == 0 ? 320 : static_cast<int>(KIT_VIRTUAL_XSIZE);
+            return settled() && item && item->isVisible() &&
+                   item->property("sourceSize").toSize().width() == shownWidth;
+        }));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        press(page(), shownAt(p), Qt::LeftButton);
+    }
+    // Main's first menu opened by a press held until it shows, then its
+    // Variable Manager entry.
+    void openManager() {
+        KitRect first;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && FirstMenuTitle(&first); }));
+        KitPoint entry;
+        const auto entryShown = [&] {
+            return VisibleCentre(
+                [](KitThing* t) {
+                    auto* b = dynamic_cast<KitMenuButton*>(t);
+                    return b && b->InMenu() && t->id == 1904;
+                },
+                &entry);
+        };
+        QQuickWindow* w = page();
+        const QPointF at = shownAt(Centre(first));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent down(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && entryShown(); }));
+        QMouseEvent up(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &up);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && entryShown(); }));
+        ASSERT_NO_FATAL_FAILURE(tapShown(entry));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && ManagerShown(); })) << "no Variable Manager";
+    }
+};
+
+// A restart for the other orientation would close the manager without a
+// word (and with it what the user was doing there): the change is refused
+// with a warning that says why, the page and the display stay as they
+// were, and the manager stays open and working. A change that keeps the
+// orientation takes the manager along.
+TEST_P(ModeChangeOverDialog, TheManagerStaysOpenAndARefusalSaysWhy) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = path().from;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    if (path().turned) {
+        QQuickItem* turn = host_test::findItem(window->contentItem(), "key_rotate");
+        ASSERT_NE(turn, nullptr);
+        press(window, turn->mapToScene(QPointF(turn->width() / 2, turn->height() / 2)), Qt::LeftButton);
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && turnedDisplay(); })) << "Main does not turn";
+    }
+    ASSERT_NO_FATAL_FAILURE(openManager());
 
     WarningWatch watch([this] { return page(); });
     QQuickWindow* w = page();
@@ -177,22 +256,42 @@ TEST_P(LandscapeRefusal, AnOpenVariableManagerStaysOpenAndTheWarningSaysWhy) {
         menu = w->property("contextMenu").value<QObject*>();
         return menu && menu->property("opened").toBool();
     }));
-    auto* landscape = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLandscapeMode"));
-    ASSERT_NE(landscape, nullptr);
-    ASSERT_TRUE(WaitWithEvents([&] { return landscape->isVisible() && landscape->height() > 0 && landscape->window(); }));
-    press(landscape->window(), landscape->mapToScene(QPointF(landscape->width() / 2, landscape->height() / 2)),
-          Qt::LeftButton);
-    ASSERT_TRUE(WaitWithEvents([&] { return !watch.texts.isEmpty(); }, 5000)) << "no warning";
-    EXPECT_EQ(watch.texts, QStringList{kRefusal});
-    EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
-    EXPECT_EQ(page(), w);
+    auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>(path().entry));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+    press(entry->window(), entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)), Qt::LeftButton);
+    if (path().refused) {
+        ASSERT_TRUE(WaitWithEvents([&] { return !watch.texts.isEmpty(); }, 5000)) << "no warning";
+        EXPECT_EQ(watch.texts, QStringList{kDialogRefusal});
+        EXPECT_EQ(watch.shownBehind, std::vector<bool>{true});
+        EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), path().from);
+        EXPECT_EQ(page(), w);
+        EXPECT_EQ(turnedDisplay(), path().turned || path().from == 2);
+    } else {
+        ASSERT_TRUE(WaitWithEvents([&] { return page() && page() != w && page()->isVisible(); })) << "no new page";
+        EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), path().to);
+        EXPECT_TRUE(watch.texts.isEmpty()) << watch.texts.join(" | ").toStdString();
+    }
     ASSERT_TRUE(WaitWithEvents([] { return settled() && ManagerShown(); })) << "the manager closed";
     // Still working: its Close closes it.
     KitPoint close;
-    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(VariableManagerMain::IdClose, &close); }));
-    tap(close);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool found = false;
+        Parked([&] {
+            auto* m = KitThing::Presentation() ? FindThing<VariableManagerMain>() : nullptr;
+            if (KitThing* button = m ? m->Find(VariableManagerMain::IdClose, 1) : nullptr) {
+                close = Centre(button);
+                found = true;
+            }
+        });
+        return settled() && found;
+    }));
+    ASSERT_NO_FATAL_FAILURE(tapShown(close));
     EXPECT_TRUE(WaitWithEvents([] { return settled() && !ManagerShown(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, ModeChangeOverDialog, ::testing::Range(0, static_cast<int>(std::size(kModePaths))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kModePaths[info.param].name); });
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, LandscapeRefusal, ::testing::Values(0, 1));
 

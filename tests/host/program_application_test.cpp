@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +14,7 @@
 
 #include <string>
 
+#include "DialogDriver.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
@@ -26,6 +29,7 @@
 #include "apps/program/ProgLoader.h"
 #include "apps/program/ProgTxtWindow.h"
 #include "host/Quandrel.h"
+#include "host/QuandrelFile.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
@@ -38,6 +42,7 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace program_application_test {
 
@@ -146,6 +151,9 @@ protected:
     }
     void OpenProgramApplication() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(OpenProgramFromLauncher());
+    }
+    void OpenProgramFromLauncher() {
         KitPoint icon;
         if (!IconCentre("PROGRAM", &icon)) {
             KitPoint indicator;
@@ -159,6 +167,72 @@ protected:
             [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 15 && Read().loader; }));
     }
 };
+
+// An edit of the editor not saved yet when the context menu's File > Open
+// opens another document: the editor asks, as the program application
+// quits, whether to save it, and Yes keeps it in the document left, whose
+// program shows it when that document is opened again. (The document was
+// saved before the question, and the answer went into the state the load
+// then replaced.)
+TEST_F(ProgramApplication, AnEditKeptAsAnotherDocumentOpensStaysInTheDocumentLeft) {
+    ASSERT_NO_FATAL_FAILURE(WriteProgram("pd", "Print 1"));
+    QuandrelFile* files = Singleton<QuandrelFile>::Instance();
+    const QString first = files->ActiveDocumentPath();
+    const QString other = QFileInfo(first).absolutePath() + "/other.vqd";
+    QFile::remove(other);
+    ASSERT_TRUE(QFile::copy(first, other));
+    host_test::DialogDriver driver;
+
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kOpenEditor));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editorText == "Print 1"; }))
+        << Read().editorText;
+    // A line more before the first (the caret stands at the text's start).
+    ASSERT_NO_FATAL_FAILURE(Text("Print 2\r"));
+    std::string edited;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        edited = Read().editorText;
+        return edited != "Print 1";
+    }));
+
+    driver.Choose(other);
+    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu("ctxFile", "ctxOpen"));
+    // The editor's "Save changes?": Yes.
+    KitPoint yes;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] {
+            auto* box = FindThing<KitMessageWindow>();
+            KitThing* button = box && box->IsVisible() ? box->Find(1006, 1) : nullptr;
+            if (button && box->text2 && std::string(box->text2) == "Save changes?") {
+                yes = Centre(button);
+                shown = true;
+            }
+        });
+        return host_test::OffscreenProgram::settled() && shown;
+    })) << "no question";
+    tap(yes);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] { auto* box = FindThing<KitMessageWindow>(); shown = box && box->IsVisible(); });
+        return host_test::OffscreenProgram::settled() && !shown;
+    }, 5000)) << "the question stays";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && files->LoadedDocumentPath() == other &&
+               appTableState().OpenedApp == 0;
+    })) << files->LoadedDocumentPath().toStdString();
+
+    driver.Choose(first);
+    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu("ctxFile", "ctxOpen"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && files->LoadedDocumentPath() == first &&
+               appTableState().OpenedApp == 0;
+    })) << files->LoadedDocumentPath().toStdString();
+    ASSERT_NO_FATAL_FAILURE(OpenProgramFromLauncher());
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kOpenEditor));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
+    EXPECT_EQ(Read().editorText, edited) << "the edit answered with Yes is lost";
+    EXPECT_EQ(driver.unexpected, 0);
+}
 
 TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {
     ASSERT_NO_FATAL_FAILURE(WriteProgram("pa", "Print 1+1"));

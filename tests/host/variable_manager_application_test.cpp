@@ -175,15 +175,7 @@ protected:
     // the folder screen.
     void OpenManager() {
         KitRect first;
-        ASSERT_TRUE(WaitWithEvents([&] {
-            Parked([&] {
-                for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-                    if (auto* frame = dynamic_cast<QDMainFrame*>(t))
-                        if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
-                            first = bar->first->fullRect;
-            });
-            return host_test::OffscreenProgram::settled() && first.right > first.left;
-        }));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && FirstMenuTitle(&first); }));
         auto entryShown = [](KitPoint* at) {
             return VisibleCentre(
                 [](KitThing* t) {
@@ -229,15 +221,7 @@ TEST_F(VariableManagerApplication, TheMenuEntryShowsWhatAProgramStored) {
 
     // The variable-manager entry of the frame's first menu, by the pen.
     KitRect first;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-                if (auto* frame = dynamic_cast<QDMainFrame*>(t))
-                    if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar); bar && bar->first)
-                        first = bar->first->fullRect;
-        });
-        return host_test::OffscreenProgram::settled() && first.right > first.left;
-    })) << "the frame's menu bar";
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && FirstMenuTitle(&first); })) << "the frame's menu bar";
     tap(Centre(first));
     KitPoint entry;
     ASSERT_TRUE(WaitWithEvents([&] {

@@ -38,10 +38,19 @@ Menu {
 
     function notifyZoom(type) { zoom(type) }
     function message(n) { return qObjData.getMessage(n) }
+    // A command that may show a window of its own (a file dialog, a
+    // question, a warning, the page of another mode) runs once the menu has
+    // closed: run from its entry, it showed with the menu still open over
+    // the page until it was answered.
+    function afterClosing(command) { Qt.callLater(command) }
     function file(value) {
-        Notify.fileNotify(qObjApp, value)
-        fileMenu()
+        afterClosing(function() {
+            Notify.fileNotify(qObjApp, value)
+            fileMenu()
+        })
     }
+    function fileCommand(value) { afterClosing(function() { Notify.fileNotify(qObjApp, value) }) }
+    function changeMode(to) { afterClosing(function() { transitionMode(mode, to) }) }
 
     // Submenu entries are as compact as the others.
     delegate: CompactMenuItem {}
@@ -72,19 +81,19 @@ Menu {
         objectName: "ctxFixedMode"
         property bool shown: !ctx.fixedPage && !ctx.lcd
         text: ctx.message(48)
-        onTriggered: ctx.transitionMode(ctx.mode, Const.WindowModeFixed)
+        onTriggered: ctx.changeMode(Const.WindowModeFixed)
     }
     CompactMenuItem {
         objectName: "ctxResizableMode"
         property bool shown: ctx.mode !== Const.WindowModeResizable
         text: ctx.message(49)
-        onTriggered: ctx.transitionMode(ctx.mode, Const.WindowModeResizable)
+        onTriggered: ctx.changeMode(Const.WindowModeResizable)
     }
     CompactMenuItem {
         objectName: "ctxLandscapeMode"
         property bool shown: !ctx.landscape
         text: ctx.message(161)
-        onTriggered: ctx.transitionMode(ctx.mode, Const.WindowModeLandscape)
+        onTriggered: ctx.changeMode(Const.WindowModeLandscape)
     }
     CompactMenuItem {
         objectName: "ctxLcdWindow"
@@ -117,7 +126,7 @@ Menu {
         CompactMenuItem {
             objectName: "ctxSave"
             text: ctx.message(13)
-            onTriggered: Notify.fileNotify(qObjApp, "save")
+            onTriggered: ctx.fileCommand("save")
         }
         CompactMenuItem {
             objectName: "ctxSaveAs"
@@ -135,7 +144,7 @@ Menu {
         CompactMenuItem {
             objectName: "ctxReset"
             text: ctx.message(16)
-            onTriggered: Notify.fileNotify(qObjApp, "reset")
+            onTriggered: ctx.fileCommand("reset")
         }
     }
     Menu {
@@ -159,7 +168,7 @@ Menu {
         objectName: "ctxPrint"
         property bool shown: ctx.windows
         text: ctx.message(18)
-        onTriggered: Notify.fileNotify(qObjApp, "print")
+        onTriggered: ctx.fileCommand("print")
     }
     CompactMenuSeparator {}
     // Copy Special as the floating menu has it: the fixed page shows no
@@ -309,7 +318,7 @@ Menu {
     CompactMenuItem {
         objectName: "ctxLicense"
         text: ctx.message(122)
-        onTriggered: Notify.helpNotify(qObjApp, "licenseagreement")
+        onTriggered: ctx.afterClosing(function() { Notify.helpNotify(qObjApp, "licenseagreement") })
     }
     CompactMenuSeparator {}
     CompactMenuItem {

@@ -1,0 +1,190 @@
+// A window that a menu command opens (a file dialog, a question, a
+// warning) shows once the menu has closed: while it waits for its answer no
+// menu stays open, and the page behind it shows the calculator's screen
+// where the menu lay. The context menu in the fixed and the resizable
+// window, and the floating menu of the resizable window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QJSValue>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogDriver.h"
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "host/QuandrelTypedSettings.h"
+#include "runtime/AppTable.h"
+
+namespace menu_windows_test {
+
+using hosttest::WaitWithEvents;
+using host_test::findItem;
+
+// What the page showed when the window opened.
+struct Seen {
+    std::string window;
+    std::vector<std::string> openMenus;
+    bool screenShown = false;
+};
+
+class MenuWindows : public host_test::OffscreenProgram {
+protected:
+    void start(int mode) {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = mode;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        // Its timer needs the application the start makes.
+        if (!driver) driver = std::make_unique<host_test::DialogDriver>();
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+
+    // The menus of the page's context menu and of the floating menu that
+    // are open, by object name.
+    std::vector<std::string> openMenus() {
+        std::vector<std::string> open;
+        std::vector<QObject*> menus;
+        if (auto* ctx = window->property("contextMenu").value<QObject*>()) {
+            menus.push_back(ctx);
+            for (QObject* sub : ctx->findChildren<QObject*>())
+                if (sub->inherits("QQuickMenu")) menus.push_back(sub);
+        }
+        if (QObject* floating = floatingMenu())
+            for (QObject* m : floating->findChildren<QObject*>())
+                if (m->inherits("QQuickMenu")) menus.push_back(m);
+        for (QObject* m : menus)
+            if (m->property("visible").toBool()) open.push_back(m->objectName().toStdString());
+        return open;
+    }
+    QObject* floatingMenu() {
+        const QVariant held = window->property("floating");
+        return held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject() : held.value<QObject*>();
+    }
+
+    // Whether the page, once it has drawn what is pending, shows the LCD
+    // image at its screen item to the pixel (a caret's blink between the
+    // drawing and the reading is looked at again).
+    bool screenShownWhole() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            bool drawn = false;
+            const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+            window->update();
+            const bool swapped = WaitWithEvents([&] { return drawn; }, 5000);
+            QObject::disconnect(watch);
+            if (!swapped) continue;
+            const QImage grabbed =
+                window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = lcd();
+            const QPoint at = screen->mapToScene(QPointF(0, 0)).toPoint();
+            if (qRound(screen->width()) != shown.width() || !grabbed.rect().contains(QRect(at, shown.size())))
+                continue;
+            bool same = true;
+            for (int y = 0; same && y < shown.height(); ++y)
+                for (int x = 0; same && x < shown.width(); ++x)
+                    same = grabbed.pixel(at.x() + x, at.y() + y) == shown.pixel(x, y);
+            if (same) return true;
+        }
+        return false;
+    }
+
+    // Each window that opens is looked at, then cancelled.
+    void watchWindows() {
+        driver->Then([this](QWidget* w) { look(w); });
+    }
+    void look(QWidget* w) {
+        Seen s;
+        s.window = w->metaObject()->className();
+        s.openMenus = openMenus();
+        s.screenShown = screenShownWhole();
+        seen.push_back(s);
+        static_cast<QDialog*>(w)->reject();
+    }
+
+    // The floating menu's title number title, then its entry.
+    void chooseFromFloatingMenu(int title, const char* menuName, const char* entry) {
+        QObject* floatingObject = floatingMenu();
+        auto* floating = qobject_cast<QQuickWindow*>(floatingObject);
+        ASSERT_NE(floating, nullptr);
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        auto* menu = floating->findChild<QObject*>(menuName);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(menu, nullptr);
+        floating->requestActivate();
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, title));
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(item));
+        ASSERT_TRUE(WaitWithEvents([&] { return menu->property("opened").toBool(); }));
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(findItem(floating->contentItem(), entry)));
+    }
+
+    // Waits for the window looked at, and for every menu to be closed
+    // once it is answered.
+    void expectClosedMenusBehind(const char* what) {
+        ASSERT_TRUE(WaitWithEvents([&] { return !seen.empty(); }, 10000)) << what << " opens no window";
+        EXPECT_TRUE(seen[0].openMenus.empty())
+            << what << ": open behind the " << seen[0].window << ": " << seen[0].openMenus.front();
+        EXPECT_TRUE(seen[0].screenShown) << what << ": the page does not show the calculator's screen whole";
+        EXPECT_TRUE(WaitWithEvents([&] { return openMenus().empty(); }));
+        EXPECT_EQ(driver->unexpected, 0);
+    }
+
+    std::unique_ptr<host_test::DialogDriver> driver;
+    std::vector<Seen> seen;
+};
+
+// File ▸ New, Open, Save As and Reset of the context menu, in the fixed and
+// the resizable window.
+TEST_F(MenuWindows, TheContextMenusFileCommandsOpenTheirWindowsWithTheMenuClosed) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 0 ? "fixed" : "resizable");
+        ASSERT_NO_FATAL_FAILURE(start(mode));
+        for (const char* entry : {"ctxNew", "ctxOpen", "ctxSaveAs", "ctxReset"}) {
+            SCOPED_TRACE(entry);
+            seen.clear();
+            watchWindows();
+            ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu("ctxFile", entry));
+            ASSERT_NO_FATAL_FAILURE(expectClosedMenusBehind(entry));
+        }
+        ASSERT_TRUE(shell.ShutDown());
+        SetQuandrelRunning(1);
+    }
+}
+
+// The landscape page asked for while Geometry is shown: its warning shows
+// with the context menu closed.
+TEST_F(MenuWindows, TheLandscapeRefusalShowsWithTheMenuClosed) {
+    ASSERT_NO_FATAL_FAILURE(start(0));
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    watchWindows();
+    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu(nullptr, "ctxLandscapeMode"));
+    ASSERT_NO_FATAL_FAILURE(expectClosedMenusBehind("Landscape Mode"));
+    EXPECT_EQ(seen[0].window, "QMessageBox");
+}
+
+// File ▸ New, Save As and Reset of the floating menu.
+TEST_F(MenuWindows, TheFloatingMenusFileCommandsOpenTheirWindowsWithTheMenuClosed) {
+    ASSERT_NO_FATAL_FAILURE(start(1));
+    for (const char* entry : {"fmNew", "fmSaveAs", "fmReset"}) {
+        SCOPED_TRACE(entry);
+        seen.clear();
+        watchWindows();
+        ASSERT_NO_FATAL_FAILURE(chooseFromFloatingMenu(0, "floatingFile", entry));
+        ASSERT_NO_FATAL_FAILURE(expectClosedMenusBehind(entry));
+    }
+}
+
+} // namespace menu_windows_test
