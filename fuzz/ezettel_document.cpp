@@ -21,6 +21,7 @@
 #include "apps/ezettel/eZettelFactory.h"
 #include "apps/ezettel/MCSVariable.h"
 #include "apps/ezettel/eZetSetupFlags.h"
+#include "apps/geometry/GeometryDocument.h"
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDHotLinkClient.h"
 #include "core/streams/QDHotLinkServer.h"
@@ -58,8 +59,8 @@ std::vector<uint8_t> ReadThenWrite(const uint8_t* data, size_t size, bool staged
 
 // Reads the bytes as a worksheet file holds one, writes a worksheet that
 // read cleanly back, and frees what was read: documents own their lists
-// and rows, strips their documents, shown values go with their last
-// holder, the rest is nobody's.
+// and rows, strips their documents, drawings what their damaged records
+// made, shown values go with their last holder, the rest is nobody's.
 void WholeWorksheet(const uint8_t* data, size_t size, bool staged, bool compressed) {
     fuzz::startToolkit();
     QDReadFile file(new fuzz::InputBackEnd(data, size, staged));
@@ -79,6 +80,10 @@ void WholeWorksheet(const uint8_t* data, size_t size, bool staged, bool compress
         if (auto* d = dynamic_cast<QDDocument*>(object))
             for (int i = 0; i < d->HotLinks().GetSize(); ++i)
                 listed.insert(static_cast<QDSequenceableObject*>(d->HotLinks()[i]));
+        // What a drawing's damaged record made of other kinds goes with the
+        // drawing.
+        if (auto* g = dynamic_cast<GeometryDocument*>(object))
+            for (QDSequenceableObject* o : g->ReadLeftovers()) listed.insert(o);
     };
     // A worksheet keeps the rows it read until a window takes them; here
     // none does, so they go with it.
@@ -89,13 +94,13 @@ void WholeWorksheet(const uint8_t* data, size_t size, bool staged, bool compress
     std::vector<QDLinkableObject*> unshown;
     std::vector<QDSequenceableObject*> unheld;
     for (QDSequenceableObject* object : all) {
+        if (listed.count(object)) continue;
         if (auto* d = dynamic_cast<QDDocument*>(object)) {
             // A strip's document is held by its strip (and the stream) by
             // count; it goes with its last holder.
             if (d->ReferenceCount() == 0) documents.push_back(d);
             continue;
         }
-        if (listed.count(object)) continue;
         auto* linkable = dynamic_cast<QDLinkableObject*>(object);
         const bool linkEnd = dynamic_cast<QDHotLinkClient*>(object) || dynamic_cast<QDHotLinkServer*>(object);
         if (linkable && !linkEnd) {

@@ -29,6 +29,7 @@
 #include "core/KitBitmap.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
+#include "core/SystemHooks.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
@@ -78,9 +79,15 @@ void readPaste(const std::string& text) {
     QDTextClipboard pasted(text.c_str());
     const QDString function = PastedFunctionText(&pasted);
     if (function.ByteLength() == 0) return;
+    // As the paste does (it saves the curves for undo first), a
+    // calculation runs, which the budget's break ends.
+    SysGlobalSet(kSysBusyPhase, 1);
+    SysGlobalSet(kSysBreakSeen, 0);
     CGScaledFunction curve(function, PCalcGraphData());
     if (Graph* g = curve.graph())
         for (int x = -2; x <= 2; ++x) (void)g->Y(SCReal(x));
+    SysGlobalSet(kSysBusyPhase, 0);
+    SysGlobalSet(kSysBreakSeen, 0);
 }
 
 } // namespace

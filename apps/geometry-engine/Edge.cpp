@@ -1,5 +1,8 @@
 #include "apps/geometry-engine/Edge.h"
 
+#include <utility>
+#include <vector>
+
 #include "apps/geometry-engine/GobList.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
@@ -20,6 +23,30 @@ gobject* ReadEnd(QDReadFile& file) {
     return gobject::read_reference(file);
 }
 
+// Ends are followed this deep through ends that are edges (the engine joins
+// figures; no drawing it builds has an edge at an end of an edge).
+constexpr int kMaxEdgeChain = 32;
+
+// Whether the ends of e, followed through ends that are edges, come back to
+// e, or run deeper or wider than kMaxEdgeChain allows (taken as coming back):
+// copies and deletion rounds follow these ends, and a damaged record may make
+// them a cycle.
+bool EndsLeadBack(const edge* e) {
+    std::vector<std::pair<const edge*, int>> stack{{e, 0}};
+    int visits = 0;
+    while (!stack.empty()) {
+        const auto [at, depth] = stack.back();
+        stack.pop_back();
+        if (++visits > kMaxEdgeChain * kMaxEdgeChain) return true;
+        for (const gobject* end : {at->first, at->second}) {
+            if (!end || !end->is_edge()) continue;
+            if (end == e || depth + 1 >= kMaxEdgeChain) return true;
+            stack.emplace_back(static_cast<const edge*>(end), depth + 1);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void edge::Read(QDReadFile& file) {
@@ -31,6 +58,7 @@ void edge::Read(QDReadFile& file) {
 bool edge::links_within(const gob_list& list) {
     if (!first || first == this || second == this || !list.contains(first) || (second && !list.contains(second)))
         return false;
+    if (EndsLeadBack(this)) return false;
     // A live edge never outlives an end: the end would be freed under it.
     return is_deleted() || (!first->is_deleted() && !(second && second->is_deleted()));
 }

@@ -36,7 +36,8 @@ public:
     // The other edge of a pair that goes together (an image pair), or null.
     virtual edge* partner_edge() const { return nullptr; }
     virtual SCReal value() const { return SCReal(); }
-    // A first end, and both ends in the list.
+    // A first end, both ends in the list, and ends that, followed through
+    // ends that are edges, neither come back here nor run 32 deep.
     bool links_within(const gob_list& list) override;
 
     gobject* other_vertex(gobject* o) const { return o == first ? second : first; }

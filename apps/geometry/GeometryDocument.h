@@ -324,6 +324,10 @@ public:
     uint16_t properties[kProperties][2] = {};
     int32_t record_integer = 1;
 
+    // The objects of other kinds a damaged record made (see m_foreign): the
+    // drawing frees them.
+    const std::vector<QDSequenceableObject*>& ReadLeftovers() const { return m_foreign; }
+
 private:
     void ReadBody(QDReadFile& file, unsigned short version);
     void FreeReadLeftovers();

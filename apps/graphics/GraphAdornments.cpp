@@ -309,8 +309,16 @@ bool Graph::IntersectsInterval(s_region& region) {
     const bool drawn = pixelWidth > SCReal();
     const SCReal res = drawn ? SCReal(plane::kTenth) * pixelWidth : SCReal(plane::kHundredth) * width;
     walkStep = SCReal(plane::kFiftieth) * width;
-    GraphWalker walker(this, ParameterDomain(), walkStep, res, region, res);
+    // The walk crosses the whole parameter interval, however small the
+    // region: its steps are never finer than those drawing the curve takes
+    // at their finest (a hundredth of a twentieth of the interval), so that
+    // an interval far wider than the region (1E99 from a record) still ends.
+    const SWInterval P = ParameterDomain();
+    const SCReal finest = SCReal(plane::kHundredth) * (SCReal(plane::kTwentieth) * (P.hi - P.lo));
+    if (walkStep < finest) walkStep = finest;
+    GraphWalker walker(this, P, walkStep, res, region, res);
     if (XLinear() && drawn) walker.minimumStep = pixelWidth;
+    if (walker.minimumStep < finest) walker.minimumStep = finest;
     bool hit = false;
     while (walker.Advance() == 1)
         if (walker.IntersectsInterval(region)) hit = true;

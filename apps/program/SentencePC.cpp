@@ -33,7 +33,9 @@ void SentenceSetPC(void* holder, const char* position) {
 
 void SentenceIncPC(void* holder) {
     const char* p = SentencePCText(holder);
-    SentenceIncNPC(holder, p && InterMediate_2Byte(p) ? 2 : 1);
+    // A first byte of a two-byte character just before the statement's end
+    // (a damaged program) is one character: the end is never stepped over.
+    SentenceIncNPC(holder, p && InterMediate_2Byte(p) && p[1] ? 2 : 1);
 }
 
 void SentenceDecPC(void* holder) {

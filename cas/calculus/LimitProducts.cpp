@@ -488,7 +488,9 @@ alg_expr_node* alg_l_Hospitale_temps(alg_expr_node* p, const alg_expr_node* x, c
         n = check_abs_and_diff(n, x);
         den = check_abs_and_diff(den, x);
         if (alg_type_is_present(n, TAG_DIFF) || alg_type_is_present(den, TAG_DIFF) || alg_is_numeric_zero(n) ||
-            alg_is_numeric_zero(den) || alg_nodecount(n) + alg_nodecount(den) > kLhospitalMaxNodes)
+            alg_is_numeric_zero(den) ||
+            // An error counts as INT_MAX nodes: the sum is taken wide.
+            static_cast<long long>(alg_nodecount(n)) + alg_nodecount(den) > kLhospitalMaxNodes)
             break;
         alg_expr_node* quotient = alg_expression_divided_by_expression(alg_copy(n), alg_copy(den));
         if (history) {

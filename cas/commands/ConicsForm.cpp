@@ -698,6 +698,44 @@ CfOutcome cf_choose_form(CfCoefficients& c, int cls, int d, const CfVars& v) {
     }
 }
 
+// Whether e is a polynomial over numbers: real numbers, symbols, their
+// powers to small positive integers, and sums and products of these.
+bool cf_is_number_polynomial(const alg_expr_node* e) {
+    if (!e) return false;
+    if (e->tag == TAG_INTEGER || e->tag == TAG_RATIONAL || e->tag == TAG_REAL || e->tag == TAG_SYMBOL) return true;
+    if (e->tag == TAG_POWER) {
+        const alg_expr_node* k = e->count == 2 ? e->rest->operand : nullptr;
+        return e->first->tag == TAG_SYMBOL && k && k->tag == TAG_INTEGER && k->count <= 1 && cf_sign(k) == kCfGreater;
+    }
+    if (e->tag != TAG_PLUS && e->tag != TAG_TIMES) return false;
+    for (int i = 1; i <= e->count; ++i)
+        if (!cf_is_number_polynomial(alg_operand(e, i))) return false;
+    return true;
+}
+
+// Whether e, expanded, is a polynomial over numbers with a term past the
+// second degree in x and y, or with another symbol. Such a polynomial keeps
+// that term through any simplification, so it is no conic; it is told
+// before the simplification, which can take minutes on a polynomial of a
+// high degree.
+bool cf_past_conic_polynomial(const alg_expr_node* e, const CfVars& v) {
+    alg_expr_node* p = alg_expand(alg_copy(e));
+    bool past = false;
+    if (cf_is_number_polynomial(p)) {
+        const int n = p->tag == TAG_PLUS ? p->count : 1;
+        for (int i = 1; i <= n && !past; ++i) {
+            const alg_expr_node* term = p->tag == TAG_PLUS ? alg_operand(p, i) : p;
+            int px = 0, py = 0;
+            alg_expr_node* c = nullptr;
+            if (!cf_monomial(term, v.x, v.y, &px, &py, &c)) continue;
+            past = px + py > 2 || alg_type_is_present(c, TAG_SYMBOL);
+            alg_delete(c);
+        }
+    }
+    alg_delete(p);
+    return past;
+}
+
 // The polynomial to analyse (consumed), or an error node.
 alg_expr_node* cf_prepare(alg_expr_node* e, const CfVars& v) {
     if (e->tag == TAG_LIST && e->count == 1) e = alg_extract_first(e);
@@ -712,6 +750,7 @@ alg_expr_node* cf_prepare(alg_expr_node* e, const CfVars& v) {
         e = alg_equation_to_expression(e);
         if (alg_test_map(e, alg_is_eqn_type)) return alg_delete_and_error(e, 43);
     }
+    if (cf_past_conic_polynomial(e, v)) return alg_delete_and_error(e, 43);
     e = alg_expand(alg_simplify_trig(alg_simplify(e)));
     if (!alg_is_leaf(e)) {
         alg_expr_node *n = nullptr, *d = nullptr;

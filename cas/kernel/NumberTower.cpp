@@ -270,6 +270,9 @@ alg_expr_node* alg_numeric_add(alg_expr_node* a, alg_expr_node* b) {
     if (!alg_is_number_tag(a) || !alg_is_number_tag(b)) return alg_expression_plus_expression(a, b);
     alg_numeric_equalize_types(&a, &b);
     if (tower_is_error(a) || tower_is_error(b)) return tower_merge_errors(a, b);
+    // A promotion may give no number of the other's kind (a fraction over
+    // 0, from text never evaluated, becomes infinity): no pair of numbers.
+    if (a->tag != b->tag) return alg_expression_plus_expression(a, b);
     switch (a->tag) {
     case TAG_INTEGER: return alg_numeric_add_integer(a, b);
     case TAG_RATIONAL: return alg_numeric_add_rational(a, b);
@@ -325,6 +328,8 @@ alg_expr_node* alg_numeric_multiply(alg_expr_node* a, alg_expr_node* b) {
     if (!alg_is_number_tag(a) || !alg_is_number_tag(b)) return alg_expression_times_expression(a, b);
     alg_numeric_equalize_types(&a, &b);
     if (tower_is_error(a) || tower_is_error(b)) return tower_merge_errors(a, b);
+    // As in the sum: no pair of numbers after a promotion.
+    if (a->tag != b->tag) return alg_expression_times_expression(a, b);
     switch (a->tag) {
     case TAG_INTEGER: return alg_numeric_multiply_integer(a, b);
     case TAG_RATIONAL: return alg_numeric_multiply_rational(a, b);

@@ -111,12 +111,25 @@ obcd QDReadFile::ReadDouble() {
     std::memcpy(x.b, b, CINDIG);
     if (ReadByteSwappingDisabled()) std::memcpy(x.b + CINDIG, b + CINDIG, 2);
     else obcd_setexpword(&x, static_cast<uint16_t>((b[CINDIG] << 8) | b[CINDIG + 1]));
-    // An ordinary number whose digits are not all decimal (a damaged
-    // record) would make the arithmetic compare and step inconsistently:
-    // it is refused as zero.
+    // An ordinary number whose digits are not all decimal, or a number
+    // other than zero that is not as the arithmetic leaves every result (a
+    // first digit that is not 0, an exponent word of four decimal digits
+    // for an exponent -999..999), comes from a damaged record: it would make
+    // the arithmetic compare and step inconsistently, and is refused as zero.
     if ((x.b[0] >> 4) == 0) {
         bool decimal = (x.b[0] & 0x0F) <= 9;
-        for (int i = 1; i < CINDIG && decimal; ++i) decimal = (x.b[i] >> 4) <= 9 && (x.b[i] & 0x0F) <= 9;
+        bool zero = (x.b[0] & 0x0F) == 0;
+        for (int i = 1; i < CINDIG && decimal; ++i) {
+            decimal = (x.b[i] >> 4) <= 9 && (x.b[i] & 0x0F) <= 9;
+            zero = zero && x.b[i] == 0;
+        }
+        if (decimal && !zero) {
+            const uint16_t word = obcd_expword(&x);
+            const uint16_t magnitude = word >= 0x5000 ? static_cast<uint16_t>(word - 0x5000) : word;
+            bool digits = true;
+            for (int shift = 0; shift < 16; shift += 4) digits = digits && ((magnitude >> shift) & 0xF) <= 9;
+            decimal = (x.b[0] & 0x0F) != 0 && digits && magnitude >= 0x0001 && magnitude <= 0x1999;
+        }
         if (!decimal) {
             SetErrorFlag(ErrDataError);
             std::memset(x.b, 0, sizeof x.b);

@@ -18,14 +18,24 @@ std::string Text(const VGraphList* list, int i) {
 }
 
 // The fields after the equations and objects, shared by the older layouts
-// built below: ranges, steps, direction, field-type word, conditions.
-void WriteTail(QDWriteFile& f, int xSteps, int ySteps, int direction, int typeWord) {
+// built below: ranges, steps, direction, field-type word, conditions (one,
+// in the layout of the object version: before 7 its two plotted values and
+// its state).
+void WriteTail(QDWriteFile& f, int xSteps, int ySteps, int direction, int typeWord, int objectVersion) {
     SWInterval(R("-3"), R("3")).Write(f);
     SWInterval(R("-2"), R("2")).Write(f);
     f.WriteWord(static_cast<unsigned short>(xSteps));
     f.WriteWord(static_cast<unsigned short>(ySteps));
     f.WriteWord(static_cast<unsigned short>(direction));
     f.WriteWord(static_cast<unsigned short>(typeWord));
+    if (objectVersion < 7) {
+        f.WriteWord(1);
+        f.WriteByte(1);
+        f.WriteDouble(B("1"));
+        f.WriteDouble(B("2"));
+        f.WriteByte(IC::On);
+        return;
+    }
     ICList conditions;
     conditions.SetAt(0, B("1"), B("2"), B("0"), 2);
     conditions.Write(f);
@@ -115,7 +125,7 @@ TEST_F(GraphTest, AVersion11RecordReadsWithTheFieldOnAndNoCacheKey) {
         VGraphPPlane().Write(f);
         VGraphList().Write(f);
         gob_list().Write(f);
-        WriteTail(f, 30000, 0, 9, 0x10);
+        WriteTail(f, 30000, 0, 9, 0x10, 11);
         f.WriteByte(0);
     });
     VersionedReader in(bytes, 11);
@@ -155,7 +165,7 @@ TEST_F(GraphTest, AVersion3RecordSplitsItsPairs) {
             f.WriteWord(p[1][0] ? 2 : 1);
         }
         f.WriteInt(0);  // no graph objects
-        WriteTail(f, 12, 12, 0, 0x20);
+        WriteTail(f, 12, 12, 0, 0x20, 3);
     });
     VersionedReader in(bytes, 3);
     graph->Read(in.file());

@@ -91,6 +91,28 @@ TEST_F(Paste, AMatrixAddsConditionsWithoutDrawingThem) {
     }
 }
 
+// A fraction over 0 beside other numbers, as pasted text keeps it (it is
+// not evaluated): writing the equations folds the numbers of a product or
+// a sum, and a fraction over 0 is no real to fold; the product is
+// undefined, the sum stays as written.
+TEST_F(Paste, AFractionOverZeroBesideNumbersIsWritten) {
+    struct Case {
+        const char* text;
+        int kind;
+        std::vector<std::string> equations;
+    } const cases[] = {
+        {"{1,5.10*11/0}", 0, {"1", "Undefined"}},
+        {"{x,2.5+11/0}", 0, {"x", "11/0+2.5"}},
+        {"Z{1,4,3,44,5.10*11/0}", 1, {"Undefined"}},
+    };
+    for (const Case& c : cases) {
+        VFieldGraph g;
+        ASSERT_TRUE(PasteIntoVFieldGraph(g, c.text)) << c.text;
+        EXPECT_EQ(g.GetType(), c.kind) << c.text;
+        EXPECT_EQ(Equations(g), c.equations) << c.text;
+    }
+}
+
 // Nothing is stored, and the equations stay, for what makes no equation.
 TEST_F(Paste, OtherFormsStoreNothing) {
     for (const char* text : {"", "x+", "{x=1,y}", "z=x^2", "{{1,2},3}"}) {

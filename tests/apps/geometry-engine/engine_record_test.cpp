@@ -225,6 +225,49 @@ TEST(EngineRecord, LinksOutsideTheDrawingAreRefused) {
     delete b;
 }
 
+TEST(EngineRecord, EdgesWhoseEndsLeadBackAreRefused) {
+    // Edges whose ends are edges: rings, and chains of edges each ending at
+    // the one before. Copies follow the ends, so a ring (or a chain too
+    // deep) would copy without end: a ring goes, a chain keeps its first 32
+    // edges.
+    struct Case {
+        const char* shape;
+        int ring, chain, kept;
+    };
+    for (const Case& c : {Case{"ring of two", 2, 0, 0}, Case{"ring of three", 3, 0, 0},
+                          Case{"chain of 40", 0, 40, 32}, Case{"chain of 2", 0, 2, 2}}) {
+        SCOPED_TRACE(c.shape);
+        gpoint* a = Pt("0", "0");
+        gpoint* b = Pt("1", "0");
+        gob_list objects;
+        objects.add(a);
+        objects.add(b);
+        std::vector<edge*> edges;
+        for (int i = 0; i < c.ring + c.chain; ++i) {
+            gobject* before = edges.empty() ? static_cast<gobject*>(a) : edges.back();
+            edges.push_back(new gdistance(before, b, R("1")));
+            objects.add(edges.back());
+        }
+        if (c.ring) edges.front()->first = edges.back();
+        const Bytes bytes = Record([&](QDWriteFile& f) {
+            objects.Write(f);
+            objects.Write(f);
+        });
+        constraint_engine back;
+        GeometryReader r(bytes);
+        back.Read(r.file());
+        ASSERT_EQ(r.file().IsNotError(), c.kept == c.ring + c.chain);
+        EXPECT_EQ(back.count(), 2 + c.kept);
+        back.object_list.select_all(true);
+        gob_list copies;
+        back.object_list.copy_selected_entities(&copies);
+        EXPECT_EQ(copies.count_live(), back.count());
+        back.object_list.clear_index_pointers();
+        back.resolve_constraints();
+        EngineRecord(back);
+    }
+}
+
 TEST(EngineRecord, DerivedFiguresComeBackAndSolveAsBefore) {
     constraint_engine e;
     std::vector<gpoint*> corners;

@@ -246,6 +246,23 @@ TEST_F(CurveAdornments, RegionsAndBoundingBoxes) {
     EXPECT_FALSE(circle.IntersectsInterval(centre));
 }
 
+TEST_F(CurveAdornments, ARegionWalkOverAFarWiderIntervalEnds) {
+    // The parameter interval may be of any width (the graph dialog takes any
+    // ends, a record any numbers): the walk asking whether a small region
+    // meets the curve crosses it in steps no finer than drawing takes, and
+    // ends by itself, not by the user's break.
+    for (const char* hi : {"1E99", "1E12", "1E4"}) {
+        SCOPED_TRACE(hi);
+        ParametricGraph dot(F([](const SCReal&) { return R("0.5"); }), F([](const SCReal&) { return R("0.5"); }), SWInterval(R("0"), R(hi)));
+        s_region around(R("0.45"), R("0.45"), R("0.55"), R("0.55"));
+        s_region beside(R("0.6"), R("0.45"), R("0.7"), R("0.55"));
+        BreakAfter(200000);
+        EXPECT_TRUE(dot.IntersectsInterval(around));
+        EXPECT_FALSE(dot.IntersectsInterval(beside));
+        EXPECT_LT(breakTests(), breakAt());
+    }
+}
+
 TEST_F(CurveAdornments, FixedStepDrawingJoinsOnlyDefinedNeighbours) {
     auto ww = View("-10", "-10", "10", "10");
     SimpleGraph root(F([](const SCReal& x) { return sqrt(x); }));

@@ -185,6 +185,21 @@ TEST_F(StatTestCommand, ArgumentCountsAndWords) {
     }
 }
 
+TEST_F(StatTestCommand, AnExtraArgumentCutAfterItsFirstByteStopsAtTheEnd) {
+    // A damaged program may end a statement with the first byte of a
+    // two-byte character: the command refuses the extra argument and
+    // leaves its place at the statement's end, not past it.
+    for (const char* arguments : {"\">\",5,1,.019,\xCB", "\">\",5,1,.019,\xE6"}) {
+        std::string code = arguments;
+        code.push_back(0);
+        const char* cursor = code.data();
+        EXPECT_EQ(Com_OnePropZTest(&cursor), 8) << arguments;
+        do_free_all();
+        EXPECT_EQ(cursor, code.data() + code.size() - 1) << arguments;
+        EXPECT_TRUE(NothingLeft()) << arguments;
+    }
+}
+
 TEST_F(StatTestCommand, PooledTwoSampleTests) {
     ASSERT_EQ(Ok("TwoSampleTTest \">\",5,1,10,4,2,12,On"), 0);
     EXPECT_EQ(CalcFlags(), 0x109);

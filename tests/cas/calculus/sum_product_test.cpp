@@ -196,6 +196,16 @@ TEST_F(SumProductTest, ArgumentsAndBounds) {
     });
 }
 
+// A sum whose limit at the end of its range takes l'Hospital's rule past an
+// undefined part (an error counts as the largest number of nodes): the rule
+// stops there, and the sum stays as written.
+TEST_F(SumProductTest, AnUndefinedPartEndsLHospitalsRule) {
+    ExpectRows({
+        {SUM "((x)^(x)*" CT_INF "+" CT_INF ",n,1," CT_INF "*-1)", "(#40 (+ (inf 1) (* (inf 1) (^ x x))) n 1 (inf -1))",
+         "(#40 (+ (inf 1) (* (inf 1) (^ x x))) n 1 (inf -1))"},
+    });
+}
+
 // Guards products: direct multiplication, reversed ranges, a vanishing
 // factor, closed forms from indefinite products, and a pole in the range.
 TEST_F(SumProductTest, Products) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "cas/linalg/LinalgEntry.h"
+#include "core/SystemHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
 
 namespace {
 
@@ -51,6 +54,36 @@ TEST_F(ConicsFormTest, RequestedFormsAndErrors) {
         {"conicsForm(x^2+y^2,35)", "error 16"},
         {"conicsForm(x^2+y^2,-2)", "error 16"},
         {"conicsForm(x^2+y^2)", "error 45"},
+    });
+}
+
+long g_conicBreakTestsLeft = 0;
+
+// A polynomial with a term past the second degree in x and y, or with a
+// symbol besides them, is no conic whatever its simplification: it is
+// refused before it is simplified, which for a high degree takes minutes
+// (here it must end before the 5000th break test). Other forms keep their
+// answers.
+TEST_F(ConicsFormTest, PolynomialsPastTheSecondDegreeAreRefusedAtOnce) {
+    const auto savedBreak = shellHooks().breakRequested;
+    const int wasRunning = IsQuandrelRunning();
+    shellHooks().breakRequested = [] { return --g_conicBreakTestsLeft < 0; };
+    SetQuandrelRunning(1);
+    SysGlobalSet(kSysBusyPhase, 1);
+    for (const char* line : {"conicsForm(x^222+y^4/16=1,0)", "conicsForm(Uo^222+y^4/16=1,0)",
+                             "conicsForm(x^2+y^2+z^150=1,0)", "conicsForm(x^2*y^3+1,0)"}) {
+        g_conicBreakTestsLeft = 5000;
+        SysGlobalSet(kSysBreakSeen, 0);
+        EXPECT_EQ(Shown(line), "error 43") << line;
+    }
+    SysGlobalSet(kSysBreakSeen, 0);
+    SysGlobalSet(kSysBusyPhase, 0);
+    SetQuandrelRunning(wasRunning);
+    shellHooks().breakRequested = savedBreak;
+    ExpectShown({
+        {"conicsForm(x^3-x^3+y=x^2,0)", "{1,0,0,0,-1,0,4,y=x^2}"},
+        {"conicsForm((x^4-1)/(x^2+1)+y=1,0)", "{1,0,0,0,1,-2,4,y=-x^2+2}"},
+        {"conicsForm(x*(x+y)-x^2+y^2=1,0)", "{0,1,1,0,0,-1,13,x·y+y^2-1=0}"},
     });
 }
 

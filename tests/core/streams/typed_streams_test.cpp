@@ -70,6 +70,55 @@ TEST(TypedStreams, NumbersWithNonDecimalDigitsAreRefused) {
     }
 }
 
+// A number other than zero that the arithmetic never leaves (a first digit
+// of 0, an exponent word that is no four decimal digits of an exponent in
+// -999 .. 999) is refused as zero too: walks over such ends never passed
+// them. Zero, whatever its exponent word, is kept.
+TEST(TypedStreams, NumbersOutsideTheArithmeticsFormAreRefused) {
+    struct Case {
+        const char* what;
+        unsigned char digits[10];
+        uint16_t expword;
+        bool refused;
+    };
+    const unsigned char one[10] = {0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char lowered[10] = {0x00, 0x10, 0, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char zero[10] = {};
+    auto at = [](const unsigned char (&d)[10], uint16_t w, const char* what, bool refused) {
+        Case c{what, {}, w, refused};
+        std::memcpy(c.digits, d, 10);
+        return c;
+    };
+    const Case cases[] = {
+        at(one, 0x0001, "the smallest exponent", false),
+        at(one, 0x1999, "the largest exponent", false),
+        at(one, 0x5001, "negative, the smallest exponent", false),
+        at(one, 0x6999, "negative, the largest exponent", false),
+        at(zero, 0x0000, "zero", false),
+        at(zero, 0x5000, "zero with a sign", false),
+        at(lowered, 0x1001, "a first digit of 0", true),
+        at(lowered, 0x0000, "a first digit of 0 below every exponent", true),
+        at(one, 0x0000, "an exponent below -999", true),
+        at(one, 0x2000, "an exponent above 999", true),
+        at(one, 0x100A, "an exponent digit past 9", true),
+        at(one, 0x7000, "negative, an exponent above 999", true),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes stored = WriteTwoPass([&](QDWriteFile& f) { f.WriteDouble(Value(c.digits, c.expword)); });
+        Reader r(stored);
+        const obcd x = r.file.ReadDouble();
+        EXPECT_EQ(r.file.IsNotError(), !c.refused);
+        const obcd none{};
+        if (c.refused) {
+            EXPECT_EQ(std::memcmp(x.b, none.b, sizeof x.b), 0);
+        } else {
+            EXPECT_EQ(std::memcmp(x.b, c.digits, 10), 0);
+            EXPECT_EQ(obcd_expword(&x), c.expword);
+        }
+    }
+}
+
 TEST(TypedStreams, DisabledSwappingStoresHostOrder) {
     // Opening resets the switches, so the writer sets it in each pass.
     const Bytes stored = WriteTwoPass([](QDWriteFile& f) {
