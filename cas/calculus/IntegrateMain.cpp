@@ -32,6 +32,7 @@
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
+#include "cas/calculus/NumericLedger.h"
 #include "cas/calculus/PeriodicIntegral.h"
 #include "cas/calculus/ReverseProductRules.h"
 #include "cas/kernel/Approximation.h"
@@ -779,7 +780,20 @@ bool im_real_rational_on_the_line(const alg_expr_node* node) {
 } // namespace
 
 alg_expr_node* alg_integrate_top(alg_expr_node* node) {
-    if (!alg_get_graph_calc_ok()) return alg_integrate_main(node);
+    // The line evaluated again to bound its answer: a numeric value from
+    // the ledger instead of the integration.
+    if (alg_numeric_ledger_replaying() && node->count >= 4) {
+        alg_expr_node* value = alg_numeric_ledger_replayed(node);
+        if (!value) return node;
+        alg_delete(node);
+        return value;
+    }
+    const NumericLedgerEntry entry(node);
+    if (!alg_get_graph_calc_ok()) {
+        alg_expr_node* r = alg_integrate_main(node);
+        entry.record(r);
+        return r;
+    }
     alg_clear_graph_calc_ok();
     alg_expr_node* r = nullptr;
     try {
@@ -789,6 +803,7 @@ alg_expr_node* alg_integrate_top(alg_expr_node* node) {
         throw;
     }
     alg_set_graph_calc_ok();
+    entry.record(r);
     return r;
 }
 
