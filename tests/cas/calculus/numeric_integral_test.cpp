@@ -187,6 +187,62 @@ TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
     });
 }
 
+// Guards arithmetic on numeric integrals: each value was rounded to the ten
+// digits shown before it entered a sum, product, quotient or power, which
+// then showed wrong last digits (0.9077868041 for the product 0.9077868043,
+// 4.633242662 for a tenth power 4.633242668, 0 for a difference of
+// 2.7E-11, -5.8586E-11 for 8.4E-11, 0.6693220034 for the square of a value
+// proven to 8 digits, 0.66932200296). Every digit shown in the four modes is
+// right, and as many as the errors prove: q - p lies 5E-13 from where its
+// tenth digit turns, which only complex mode's errors settle; an integral
+// beside 3200 keeps the digits left after 2037 cancels. References:
+// numeric_arithmetic_reference.py.
+TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
+#define A_ INT "(sin(x)*" E_ "^(x^2),x,0,1)"
+#define B_ INT "(cos(x)*" E_ "^(x^2),x,0,1)"
+#define C_ INT "(cos(x)*" E_ "^(x^2),x,1,2)"
+#define P_ INT "(x^x,x,0,1)"
+#define Q_ INT "(x^(-x),x,0,1)"
+#define TEN_ "\xEE\x03\xEC\xEB" // the exponent mark and its minus sign
+    struct Row {
+        ModesCase shown;
+        const char* reference;
+    };
+    const Row rows[] = {
+        {{A_ "*" B_, "0.9077868043"}, "0.90778680428357597686"},
+        {{A_ "/" B_, "0.6680467508"}, "0.6680467508253745544"},
+        {{A_ "-" B_, "-0.3869594246"}, "-0.38695942461582942012"},
+        {{B_ "*" C_, "-2.742396132"}, "-2.7423961318429372284"},
+        {{B_ "*" Q_, "1.505258008"}, "1.5052580075063206626"},
+        {{Q_ "-" P_, "0.507855486", "0.5078554864", "0.507855486", "0.5078554864"}, "0.50785548635052913335"},
+        {{B_ "^2", "1.35886718"}, "1.3588671798223725867"},
+        {{A_ "^10", "0.08202639173"}, "0.082026391731459898288"},
+        {{B_ "^10", "4.633242668"}, "4.633242667779334744"},
+        {{"ln(" B_ ")", "0.1533256983"}, "0.15332569831718989623"},
+        {{A_ "-7787451605/10000000000", "2.7" TEN_ "11"}, "2.672400462513571128E-11"},
+        {{A_ "*" B_ "-0.9077868042", "8" TEN_ "11"}, "8.3575976859475544423E-11"},
+        {{INT "(abs(sin(x)),x,3200,0)+2037", "cos(3200)", "-0.2839223304"}, "-0.28392233039046958161"},
+        {{INT "(1/(x^2+sin(x)^2),x,1," INF ")^2", "0.669322"}, "0.66932200296358661189"},
+    };
+#undef A_
+#undef B_
+#undef C_
+#undef P_
+#undef Q_
+#undef TEN_
+    for (const Row& r : rows) {
+        ExpectShownInModes({r.shown});
+        const char* shown[] = {r.shown.exactReal, r.shown.exactComplex, r.shown.decimalReal, r.shown.decimalComplex};
+        const char* last = shown[0];
+        for (const char*& s : shown) s = s ? (last = s) : last;
+        for (const char* s : shown) {
+            if (std::string(s).rfind("cos", 0) != 0) {
+                EXPECT_TRUE(DigitsRight(s, r.reference)) << r.shown.input;
+            }
+        }
+    }
+}
+
 // Guards tails whose integrand overflows on the way out (e^x past x = 2302,
 // cosh(x) and sinh(x) as well): the walk started no closer than x = 1E22,
 // so they had no value and stayed unevaluated. References:
