@@ -260,15 +260,18 @@ TEST_F(NumericIntegralTest, TailsThatOverflowFarOut) {
 // Guards ranges to infinity where a wave keeps its size: the half periods
 // summed and extrapolated gave the mean of partial sums that have no limit
 // (sin(x) from 0 on showed 1, cos(x) and x·sin(x) over the line 0). They
-// stay unevaluated; waves that die out, however slowly, keep their values
+// have no value: Undefined where the limit engine finds that the
+// antiderivative keeps oscillating there (it stayed unevaluated), else
+// unevaluated; waves that die out, however slowly, keep their values
 // (numeric_digits_reference.py), and so does a wave beside a part that
 // grows without bound.
 TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
     ExpectShownInModes({
-        {INT "(sin(x),x,0," INF ")", INT "(sin(x),x,0,inf)"},
-        {INT "(cos(x),x,-" INF "," INF ")", INT "(cos(x),x,-inf,inf)"},
+        {INT "(sin(x),x,0," INF ")", "Undefined"},
+        {INT "(sin(x),x,-" INF ",0)", "Undefined"},
+        {INT "(cos(x),x,-" INF "," INF ")", "Undefined"},
         {INT "(x*sin(x),x,-" INF "," INF ")", INT "(x·sin(x),x,-inf,inf)"},
-        {INT "(cos(2x)+1/(x^2+1),x,0," INF ")", INT "(cos(2·x)+1/(x^2+1),x,0,inf)"},
+        {INT "(cos(2x)+1/(x^2+1),x,0," INF ")", "Undefined"},
         {INT "(sin(x)/x^0.3,x,1," INF ")", "0.6119490187"},
         {INT "(cos(x)/ln(x),x,2," INF ")", "-1.112307494"},
         {INT "(sin(x)+sin(x)^2,x,0," INF ")", "inf"},
