@@ -81,13 +81,35 @@ TEST_F(NumericIntegralTest, EveryShownDigit) {
 // An integrand that cannot be evaluated near the bound (sin(1/x) at
 // 1E-200, sin(x) at 1E15) does not make an error of the integral either
 // (the second was error 16 once the tolerance was tightened).
+// A pole of one sign at the bound gives the integral its infinity (see
+// PolesOfOneSignWithoutAnAntiderivative).
 TEST_F(NumericIntegralTest, EndsThatDoNotSettleStayUnevaluated) {
-    for (const char* input : {INT "(" E_ "^x/x,x,0,1)", INT "(cos(x)/(1-x),x,0,1)", INT "(cos(x)/x^0.999,x,0,1)",
-                              INT "(" E_ "^(-x)/x,x,0," INF ")", INT "(sin(1/x),x,0,1)",
+    for (const char* input : {INT "(cos(x)/x^0.999,x,0,1)", INT "(sin(1/x),x,0,1)",
                               INT "(1/(x^1.5+sin(x)^2),x,1," INF ")"}) {
         const std::string shown = Shown(input, RealMode, Radian, true);
         EXPECT_EQ(shown.rfind(INT "(", 0), 0u) << input << " gave " << shown;
     }
+}
+
+// Guards poles of one sign where the search finds no antiderivative: the
+// integral stayed unevaluated (e^x/x^2 from -infinity to 1, as over -1..1)
+// where one with an antiderivative (1/x over 0..1) is infinite. Infinite
+// as well when each tail to an infinite bound falls like x^-2 or faster
+// (e^x/x^2 towards -infinity, e^(-x)/x) or grows with the pole's sign
+// (e^x/x^2 towards infinity); a pole of odd order inside still leaves no
+// value.
+TEST_F(NumericIntegralTest, PolesOfOneSignWithoutAnAntiderivative) {
+    ExpectShownInModes({
+        {INT "(" E_ "^x/x^2,x,-" INF ",1)", "inf"},
+        {INT "(" E_ "^x/x^2,x,-1,1)", "inf"},
+        {INT "(" E_ "^x/x^2,x,-1," INF ")", "inf"},
+        {INT "(-" E_ "^x/x^2,x,-1," INF ")", "-inf"},
+        {INT "(cos(x)/x^2,x,-1,1)", "inf"},
+        {INT "(" E_ "^x/x,x,0,1)", "inf"},
+        {INT "(cos(x)/(1-x),x,0,1)", "inf"},
+        {INT "(" E_ "^(-x)/x,x,0," INF ")", "inf"},
+        {INT "(" E_ "^x/(x-1),x,0,2)", "Undefined"},
+    });
 }
 
 // Guards every shown digit over ranges to infinity that oscillate, and the
