@@ -784,10 +784,13 @@ alg_expr_node* alg_integrate_top(alg_expr_node* node) {
     // The line evaluated again to bound its answer: a numeric value from
     // the ledger instead of the integration.
     if (alg_numeric_ledger_replaying() && node->count >= 4) {
-        alg_expr_node* value = alg_numeric_ledger_replayed(node);
-        if (!value) return node;
-        alg_delete(node);
-        return value;
+        bool again = false;
+        alg_expr_node* value = alg_numeric_ledger_replayed(node, &again);
+        if (!value && !again) return node;
+        if (value) {
+            alg_delete(node);
+            return value;
+        }
     }
     const NumericLedgerEntry entry(node);
     if (!alg_get_graph_calc_ok()) {

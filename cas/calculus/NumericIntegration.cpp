@@ -519,6 +519,15 @@ obcd ni_round_at(obcd x, int p) {
 
 bool ni_same(obcd a, obcd b) { return Cal_relateq(&a, &b) == REQ; }
 
+// What the value kept may miss: its error and how far the rounding moved
+// it from `unrounded`.
+obcd ni_kept_error(const NiValue& v, cbcd unrounded) {
+    Cal_sub_CMP(&unrounded, const_cast<cbcd*>(&v.value));
+    obcd e = ni_modulus(unrounded);
+    Cal_add_OBC(&e, const_cast<obcd*>(&v.error));
+    return e;
+}
+
 // The coarsest place p, at most `most` digits below the highest of the
 // value's range, where the value's lowest and highest possibilities round
 // alike (up to the place where both ends round to 0: a range about 0 as
@@ -774,8 +783,9 @@ alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
     NiValue v;
     if (alg_expr_node* failed = ni_failure(node, ni_core_value(node, &v))) return failed;
     ni_add_bound_errors(node, &v);
+    const cbcd unrounded = v.value;
     if (!ni_round_proven(&v)) return node;
-    alg_numeric_ledger_note(v.value, v.error);
+    alg_numeric_ledger_note(v.value, ni_kept_error(v, unrounded));
     alg_delete(node);
     return ni_expression(v.value);
 }
@@ -882,8 +892,9 @@ alg_expr_node* ni_result(const alg_expr_node* C, NiValue total) {
         Cal_mul_OBC(&total.error, const_cast<obcd*>(&size));
         Cal_mul_OBC(&total.magnitude, const_cast<obcd*>(&size));
     }
+    const cbcd unrounded = total.value;
     if (!ni_round_proven(&total)) return nullptr;
-    if (number) alg_numeric_ledger_note(total.value, total.error);
+    if (number) alg_numeric_ledger_note(total.value, ni_kept_error(total, unrounded));
     alg_expr_node* value = ni_expression(total.value);
     return number ? value : ni_times(alg_copy(C), value);
 }

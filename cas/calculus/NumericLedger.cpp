@@ -1,6 +1,7 @@
 #include "cas/calculus/NumericLedger.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "cas/calculus/NumericIntegration.h"
@@ -16,10 +17,18 @@
 
 namespace {
 
+// An integral command of the line and its result: a numeric value with the
+// bound on its error, or any other result as its flat tree (an exact value
+// is answered again as it was); a result made of the integrals recorded
+// while it was computed (a period's numeric value times the periods plus
+// the rest) is computed again from them.
 struct LedgerItem {
     std::vector<unsigned char> key;
+    bool numeric = false;
+    bool again = false;
     cbcd value{};
     obcd error{};
+    std::vector<unsigned char> result;
 };
 
 // More integrals than this in a line are not followed: each costs an
@@ -29,6 +38,9 @@ constexpr size_t kLedgerMostItems = 8;
 struct Ledger {
     int depth = 0;
     bool open = false;
+    // More integrals than are followed, or a result holding decimals the
+    // ledger has no error for (periods of a numeric value added up): the
+    // answer is left as it is.
     bool overflow = false;
     std::vector<LedgerItem> items;
     bool noted = false;
@@ -55,14 +67,15 @@ Ledger& ledger() {
     return l;
 }
 
-std::vector<unsigned char> ledger_key(const alg_expr_node* node) {
-    std::vector<unsigned char> key;
+// The flat tree of node; empty when it is too large.
+std::vector<unsigned char> ledger_flat(const alg_expr_node* node) {
+    std::vector<unsigned char> flat;
     alg_expr_node* t = const_cast<alg_expr_node*>(node);
     const uint16_t size = alg_sizeofW(t);
-    if (size < 4) return key;
-    key.resize(size);
-    if (alg_run_guarded([&] { alg_serialize(&t, key.data(), size); })) key.clear();
-    return key;
+    if (size < 4) return flat;
+    flat.resize(size);
+    if (alg_run_guarded([&] { alg_serialize(&t, flat.data(), size); })) flat.clear();
+    return flat;
 }
 
 // The value of a real or complex number node.
@@ -169,12 +182,18 @@ void alg_numeric_ledger_note(const cbcd& value, const obcd& error) {
 
 bool alg_numeric_ledger_replaying() { return ledger().replaying; }
 
-alg_expr_node* alg_numeric_ledger_replayed(const alg_expr_node* node) {
+alg_expr_node* alg_numeric_ledger_replayed(const alg_expr_node* node, bool* again) {
     Ledger& l = ledger();
-    const std::vector<unsigned char> key = ledger_key(node);
+    *again = false;
+    const std::vector<unsigned char> key = ledger_flat(node);
     for (size_t i = 0; !key.empty() && i < l.items.size(); ++i) {
         const LedgerItem& item = l.items[i];
         if (item.key != key) continue;
+        if (item.again) {
+            *again = true;
+            return nullptr;
+        }
+        if (!item.numeric) return alg_unserialize(item.result.data());
         cbcd v = item.value;
         if (i == l.moved) {
             obcd error = item.error;
@@ -189,35 +208,63 @@ alg_expr_node* alg_numeric_ledger_replayed(const alg_expr_node* node) {
 NumericLedgerEntry::NumericLedgerEntry(const alg_expr_node* node) {
     Ledger& l = ledger();
     if (!l.open || l.replaying || l.depth != 1 || node->count < 4) return;
-    key_ = ledger_key(node);
+    armed_ = true;
+    key_ = ledger_flat(node);
+    recorded_ = l.items.size();
     l.noted = false;
 }
 
 void NumericLedgerEntry::record(const alg_expr_node* result) const {
     Ledger& l = ledger();
-    if (key_.empty() || !l.open || l.replaying || !l.noted) return;
-    cbcd v;
-    if (!ledger_number(result, &v) || !ledger_same(v.re, l.notedValue.re) || !ledger_same(v.im, l.notedValue.im))
+    if (!armed_ || !l.open || l.replaying || !result) return;
+    if (key_.empty()) {
+        l.overflow = true;
         return;
+    }
     for (const LedgerItem& item : l.items)
         if (item.key == key_) return;
     if (l.items.size() == kLedgerMostItems) {
         l.overflow = true;
         return;
     }
-    l.items.push_back(LedgerItem{key_, l.notedValue, l.notedError});
+    LedgerItem item;
+    item.key = key_;
+    cbcd v;
+    if (l.noted && ledger_number(result, &v) && ledger_same(v.re, l.notedValue.re) &&
+        ledger_same(v.im, l.notedValue.im)) {
+        item.numeric = true;
+        item.value = l.notedValue;
+        item.error = l.notedError;
+    } else if (alg_type_is_present(result, TAG_REAL)) {
+        if (l.items.size() == recorded_) {
+            l.overflow = true;
+            return;
+        }
+        item.again = true;
+    } else {
+        item.result = ledger_flat(result);
+        if (item.result.empty()) {
+            l.overflow = true;
+            return;
+        }
+    }
+    l.items.push_back(std::move(item));
 }
 
 alg_expr_node* alg_numeric_ledger_bound(const alg_expr_node* before, alg_expr_node* result) {
     Ledger& l = ledger();
     cbcd v0;
-    if (!l.open || l.replaying || l.items.empty() || l.overflow || !ledger_number(result, &v0) ||
+    if (!l.open || l.replaying || l.depth != 1 || l.items.empty() || l.overflow || !ledger_number(result, &v0) ||
         !ledger_pure(before))
         return result;
+    bool numeric = false;
+    for (const LedgerItem& item : l.items) numeric = numeric || item.numeric;
+    if (!numeric) return result;
     obcd bound, magnitude;
     Cal_setn_OBC(0, &bound);
     Cal_setn_OBC(0, &magnitude);
     for (size_t i = 0; i < l.items.size(); ++i) {
+        if (!l.items[i].numeric) continue;
         obcd size = ledger_modulus(l.items[i].value);
         Cal_add_OBC(&magnitude, &size);
         obcd im = l.items[i].value.im;

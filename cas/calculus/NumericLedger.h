@@ -7,6 +7,7 @@
 // turns that a guard digit does not settle it; this does.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "numbers/obcd.h"
@@ -34,9 +35,10 @@ void alg_numeric_ledger_note(const cbcd& value, const obcd& error);
 bool alg_numeric_ledger_replaying();
 // The definite integral command (node borrowed, before it is computed)
 // while the line is evaluated again: its value from the ledger (moved by
-// its error when it is the one moved), or null when it has none (the
-// answer is then left as it is).
-alg_expr_node* alg_numeric_ledger_replayed(const alg_expr_node* node);
+// its error when it is the one moved), or null: with *again, to be
+// computed again from the integrals it was made of, else because the
+// ledger does not have it (the answer is then left as it is).
+alg_expr_node* alg_numeric_ledger_replayed(const alg_expr_node* node, bool* again);
 
 // Around the command: a key for node (empty when no ledger records) taken
 // before it is computed, and the result recorded under it when it is the
@@ -47,7 +49,9 @@ public:
     void record(const alg_expr_node* result) const;
 
 private:
+    bool armed_ = false;
     std::vector<unsigned char> key_;
+    size_t recorded_ = 0; // the ledger's entries before the command
 };
 
 // The answer of the line (result, consumed) rounded to the digits the

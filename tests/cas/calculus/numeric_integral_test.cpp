@@ -216,9 +216,11 @@ TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
 // 2.7E-11, -5.8586E-11 for 8.4E-11, 0.6693220034 for the square of a value
 // proven to 8 digits, 0.66932200296). Every digit shown in the four modes is
 // right, and as many as the errors prove: q - p lies 5E-13 from where its
-// tenth digit turns, which only complex mode's errors settle; an integral
-// beside 3200 keeps the digits left after 2037 cancels. References:
-// numeric_arithmetic_reference.py.
+// tenth digit turns, which only complex mode's errors settle; |sin(x)| from
+// 3200 down to 0, in complex mode 509 times a numeric period and the rest,
+// keeps the digits their errors leave after 2037 cancels (it showed all ten
+// once the values kept their digits, though the period's error times 509
+// proves eight). References: numeric_arithmetic_reference.py.
 TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
 #define A_ INT "(sin(x)*" E_ "^(x^2),x,0,1)"
 #define B_ INT "(cos(x)*" E_ "^(x^2),x,0,1)"
@@ -243,7 +245,8 @@ TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
         {{"ln(" B_ ")", "0.1533256983"}, "0.15332569831718989623"},
         {{A_ "-7787451605/10000000000", "2.7" TEN_ "11"}, "2.672400462513571128E-11"},
         {{A_ "*" B_ "-0.9077868042", "8" TEN_ "11"}, "8.3575976859475544423E-11"},
-        {{INT "(abs(sin(x)),x,3200,0)+2037", "cos(3200)", "-0.2839223304"}, "-0.28392233039046958161"},
+        {{INT "(abs(sin(x)),x,3200,0)+2037", "cos(3200)", "-0.28392233", "-0.2839223304", "-0.28392233"},
+         "-0.28392233039046958161"},
         {{INT "(1/(x^2+sin(x)^2),x,1," INF ")^2", "0.669322"}, "0.66932200296358661189"},
     };
 #undef A_
