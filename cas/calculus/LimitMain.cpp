@@ -433,9 +433,9 @@ bool lim_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x) {
     }
 }
 
-// In complex mode towards an infinity, each logarithm ln(u) of a real u that
-// tends to -infinity as ln(-u) + i·π, its principal value on the way there
-// (ln(x + e^(2x)) towards -infinity, which the rules take for ln of a
+// Towards an infinity, each logarithm ln(u) of a real u that tends to
+// -infinity as ln(-u) + i·π, its principal value on the way there
+// (ln(x + e^(2x)) towards -infinity, which the rules took for ln of a
 // positive sum). f is consumed.
 alg_expr_node* lim_logs_of_negatives(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a) {
     if (!f || alg_is_leaf(f) || !alg_type_is_present(f, TAG_LN)) return f;
@@ -460,8 +460,24 @@ alg_expr_node* lim_logs_of_negatives(alg_expr_node* f, const alg_expr_node* x, c
 
 alg_expr_node* alg_limit_dispatch_topmost(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
                                           int depth) {
-    if (get_complex_result_ok() && alg_limit_is_infinity(a) && alg_type_is_present(f, TAG_LN))
-        f = lim_logs_of_negatives(f, x, a);
+    if (get_complex_result_ok() && alg_limit_is_infinity(a) && alg_type_is_present(f, TAG_LN)) {
+        // Taken only where it is finite: ln(x) towards -infinity is no
+        // positive infinity (its imaginary part stays π).
+        alg_expr_node* g = lim_logs_of_negatives(alg_copy(f), x, a);
+        if (alg_compare(g, f) != 0) {
+            alg_expr_node* r = alg_limit_dispatch_top(g, alg_copy(x), alg_copy(a), alg_copy(d), depth);
+            if (!alg_limit_unusable(r) && !alg_limit_has_infinity(r) && !alg_has_cos_or_sin_infinity(r)) {
+                alg_delete(f);
+                alg_delete(x);
+                alg_delete(a);
+                alg_delete(d);
+                return r;
+            }
+            alg_delete(r);
+        } else {
+            alg_delete(g);
+        }
+    }
     if (!get_complex_result_ok()) {
         const int dir = alg_limit_sign_of(d);
         if (alg_outside_domain(f, x, a, dir == 2 ? 0 : dir)) {
