@@ -108,6 +108,8 @@ alg_expr_node* di_log_coefficient(const alg_expr_node* t, const alg_expr_node** 
 }
 
 constexpr int kDiMergeGuard = 99;
+// The error that reads "Undefined".
+constexpr int kDiUndefined = 251;
 
 // The logarithms c·ln(u) of G (c rational) as one, (1/k)·ln(Π u^(k·c))
 // with k the least common multiple of the denominators, its argument
@@ -247,6 +249,23 @@ alg_expr_node* alg_definite_value_at(const alg_expr_node* G, const alg_expr_node
     return di_value_at(G, x, at, direction, false);
 }
 
+namespace {
+
+// Whether the limit engine finds that G has no limit towards an infinite
+// bound (the error that reads "Undefined": -cos(x) keeps oscillating), where
+// the integral then has no value either.
+bool di_no_limit_at_infinity(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* bound) {
+    if (!alg_limit_is_infinity(bound) || bound->count != 1) return false;
+    const int sign = alg_is_positive_real(bound->first) ? 1 : alg_is_negative_real(bound->first) ? -1 : 0;
+    if (!sign) return false;
+    alg_expr_node* v = di_limit(G, x, bound, -sign);
+    const bool none = v && v->tag == TAG_ERROR && alg_contains_error_number(v, kDiUndefined);
+    alg_delete(v);
+    return none;
+}
+
+} // namespace
+
 alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, alg_expr_node* A) {
     const alg_expr_node* lower = nullptr;
     const alg_expr_node* upper = nullptr;
@@ -266,6 +285,7 @@ alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, a
         if (mark) b = di_approx_bcd(b);
         Fb = di_value_at(G, x, b, -1, mark);
     }
+    const bool undefined = (!Fa || !Fb) && (di_no_limit_at_infinity(G, x, a) || di_no_limit_at_infinity(G, x, b));
     alg_delete(a);
     alg_delete(b);
     alg_delete(G);
@@ -273,7 +293,9 @@ alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, a
         alg_delete(Fa);
         alg_delete(Fb);
         alg_delete(A);
-        return node;
+        if (!undefined) return node;
+        alg_delete(node);
+        return alg_create_tagged(TAG_UNDEFINED, 0);
     }
     alg_delete(node);
     alg_expr_node* V = alg_evaluate(di_difference(Fb, Fa));

@@ -31,7 +31,9 @@
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitMain.h"
 #include "cas/calculus/NumericIntegration.h"
+#include "cas/calculus/NumericLedger.h"
 #include "cas/calculus/PeriodicIntegral.h"
 #include "cas/calculus/ReverseProductRules.h"
 #include "cas/kernel/Approximation.h"
@@ -779,7 +781,23 @@ bool im_real_rational_on_the_line(const alg_expr_node* node) {
 } // namespace
 
 alg_expr_node* alg_integrate_top(alg_expr_node* node) {
-    if (!alg_get_graph_calc_ok()) return alg_integrate_main(node);
+    // The line evaluated again to bound its answer: a numeric value from
+    // the ledger instead of the integration.
+    if (alg_numeric_ledger_replaying() && node->count >= 4) {
+        bool again = false;
+        alg_expr_node* value = alg_numeric_ledger_replayed(node, &again);
+        if (!value && !again) return node;
+        if (value) {
+            alg_delete(node);
+            return value;
+        }
+    }
+    const NumericLedgerEntry entry(node);
+    if (!alg_get_graph_calc_ok()) {
+        alg_expr_node* r = alg_integrate_main(node);
+        entry.record(r);
+        return r;
+    }
     alg_clear_graph_calc_ok();
     alg_expr_node* r = nullptr;
     try {
@@ -789,6 +807,7 @@ alg_expr_node* alg_integrate_top(alg_expr_node* node) {
         throw;
     }
     alg_set_graph_calc_ok();
+    entry.record(r);
     return r;
 }
 
@@ -996,14 +1015,40 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
 
 namespace {
 
-// Whether the definite integral node (borrowed) has a pole of odd order
-// inside, where it has no value whatever the antiderivative (which the
-// search may not find: e^x/(x - 1) over 0..2, 1/(x^5 + 1) over the line).
-bool im_pole_without_value(const alg_expr_node* node) {
+// The poles inside the definite integral node (borrowed) as
+// alg_integrate_singularity_type finds them, whatever the antiderivative
+// (which the search may not find): one of odd order leaves no value (e^x/(x
+// - 1) over 0..2, 1/(x^5 + 1) over the line), and poles of one sign an
+// infinity (e^x/x^2 over -1..1).
+int im_poles(const alg_expr_node* node) {
     alg_expr_node* probe = alg_copy(node);
-    const bool none = alg_integrate_singularity_type(&probe) == ALG_SINGULARITY_NO_VALUE;
+    const int type = alg_integrate_singularity_type(&probe);
     alg_delete(probe);
-    return none;
+    return type;
+}
+
+// Whether no tail of node (borrowed) towards an infinite bound can take
+// away the pole's infinity (sign 1 or -1): x^2·f(x) tends to a number there,
+// so |f| falls at least like x^-2 (e^x/x^2 towards -infinity), or to the
+// infinity of the pole's sign, so the tail diverges the same way.
+bool im_tails_settle(const alg_expr_node* node, int sign) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    for (int k = 3; k <= 4; ++k) {
+        const alg_expr_node* bound = alg_operand(node, k);
+        if (!alg_limit_is_infinity(bound)) continue;
+        alg_expr_node* lim = alg_create_tagged(TAG_LIM, 0);
+        alg_append(lim, alg_expression_times_expression(alg_expression_to_power(alg_copy(x), alg_two()),
+                                                        alg_copy(node->first)));
+        alg_append(lim, alg_copy(x));
+        alg_append(lim, alg_copy(bound));
+        alg_expr_node* v = alg_approximate(alg_limit_main(lim));
+        const bool number = v && (v->tag == TAG_INTEGER || v->tag == TAG_REAL);
+        const bool alike = v && alg_limit_is_infinity(v) && v->count == 1 &&
+                           (sign > 0 ? alg_is_positive_real(v->first) : alg_is_negative_real(v->first));
+        alg_delete(v);
+        if (!number && !alike) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -1039,10 +1084,15 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
         A = nullptr;
         return broke;
     }
-    if (!G && n == 4 && im_pole_without_value(node)) {
-        alg_delete(L);
-        alg_delete(node);
-        return alg_create_tagged(TAG_UNDEFINED, 0);
+    if (!G && n == 4) {
+        const int poles = im_poles(node);
+        if (poles == ALG_SINGULARITY_NO_VALUE || ((poles == 1 || poles == -1) && im_tails_settle(node, poles))) {
+            alg_delete(L);
+            alg_delete(node);
+            if (poles == 1) return alg_infinity();
+            if (poles == -1) return alg_minus_infinity();
+            return alg_create_tagged(TAG_UNDEFINED, 0);
+        }
     }
     if (!G) {
         // The integral of the rewritten integrand, which no later evaluation

@@ -12,6 +12,7 @@
 #include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitMain.h"
+#include "cas/calculus/NumericLedger.h"
 #include "cas/calculus/SplitConstant.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
@@ -32,6 +33,7 @@
 #include "cas/linalg/ListEditing.h"
 #include "cas/linalg/ListOps.h"
 #include "numbers/Cal.h"
+#include "numbers/CalIntegerConversions.h"
 
 namespace {
 
@@ -58,11 +60,14 @@ bool ni_is_infinity(const alg_expr_node* t, uint16_t cls) {
 namespace {
 
 // A value of the kernel with a bound on what it may miss and the size of
-// what it summed.
+// what it summed; confirmed when a second integration over other points
+// bounds the error as well (see ni_confirm), which lets the value keep
+// digits beyond the ten shown.
 struct NiValue {
     cbcd value{};
     obcd error{};
     obcd magnitude{};
+    bool confirmed = false;
 };
 
 obcd ni_number(int n) {
@@ -514,46 +519,165 @@ obcd ni_round_at(obcd x, int p) {
 
 bool ni_same(obcd a, obcd b) { return Cal_relateq(&a, &b) == REQ; }
 
-// The value rounded to the digits that its error proves, at most the ten
-// shown: the coarsest place where the value's lowest and highest
-// possibilities round alike is kept. A value that rounds to 0 is 0 only
-// when the error is below ten digits of what was summed. False when no
-// digit is proven.
-bool ni_round_proven(NiValue* v) {
-    cbcd& z = v->value;
-    if (Cal_relateq0(&v->error) == REQ) {
-        Cal_cintx_OBC(&z.re, 11);
-        Cal_cintx_OBC(&z.im, 11);
-        return true;
-    }
-    obcd top = ni_modulus(z);
-    Cal_add_OBC(&top, &v->error);
+// What the value kept may miss: its error and how far the rounding moved
+// it from `unrounded`.
+obcd ni_kept_error(const NiValue& v, cbcd unrounded) {
+    Cal_sub_CMP(&unrounded, const_cast<cbcd*>(&v.value));
+    obcd e = ni_modulus(unrounded);
+    Cal_add_OBC(&e, const_cast<obcd*>(&v.error));
+    return e;
+}
+
+// The coarsest place p, at most `most` digits below the highest of the
+// value's range, where the value's lowest and highest possibilities round
+// alike (up to the place where both ends round to 0: a range about 0 as
+// wide as 7.7E-14 on either side rounds to ±1E-13 one place lower); false
+// when there is none.
+bool ni_proven_place(const NiValue& v, int most, int* place) {
+    obcd top = ni_modulus(v.value);
+    Cal_add_OBC(&top, const_cast<obcd*>(&v.error));
     const int highest = Cal_sexpnt_OBC(&top);
-    // Up to the place where both ends round to 0: a range about 0 as wide
-    // as 7.7E-14 on either side rounds to ±1E-13 one place lower.
-    for (int p = highest - 9; p <= highest + 2; ++p) {
+    for (int p = highest - most + 1; p <= highest + 2; ++p) {
         bool alike = true;
-        for (obcd* part : {&z.re, &z.im}) {
+        for (const obcd* part : {&v.value.re, &v.value.im}) {
             obcd low = *part, high = *part;
-            Cal_sub_OBC(&low, &v->error);
-            Cal_add_OBC(&high, &v->error);
+            Cal_sub_OBC(&low, const_cast<obcd*>(&v.error));
+            Cal_add_OBC(&high, const_cast<obcd*>(&v.error));
             if (!ni_same(ni_round_at(low, p), ni_round_at(high, p))) alike = false;
         }
-        if (!alike) continue;
-        z.re = ni_round_at(z.re, p);
-        z.im = ni_round_at(z.im, p);
-        if (Cal_relateq0(&z.re) != REQ || Cal_relateq0(&z.im) != REQ) return true;
-        obcd cancelled = v->magnitude;
-        obcd ten = ni_unit(-10);
-        Cal_mul_OBC(&cancelled, &ten);
-        return !ni_less(cancelled, v->error);
+        if (alike) {
+            *place = p;
+            return true;
+        }
     }
     return false;
 }
 
+// Whether each part of the rounded value shows, in its ten digits, what
+// every possibility of the value shows: a value proven to 12 digits as
+// 0.123456789050 would show 0.1234567891 where the value may be below
+// 0.12345678905.
+bool ni_shows_proven(const NiValue& v, const cbcd& rounded) {
+    const obcd* parts[2][2] = {{&v.value.re, &rounded.re}, {&v.value.im, &rounded.im}};
+    for (const auto& [part, r] : parts) {
+        obcd x = *r;
+        if (Cal_relateq0(&x) == REQ) continue;
+        const int tenth = Cal_sexpnt_OBC(&x) - 9;
+        obcd low = *part, high = *part;
+        Cal_sub_OBC(&low, const_cast<obcd*>(&v.error));
+        Cal_add_OBC(&high, const_cast<obcd*>(&v.error));
+        const obcd shown = ni_round_at(x, tenth);
+        if (!ni_same(ni_round_at(low, tenth), shown) || !ni_same(ni_round_at(high, tenth), shown)) return false;
+    }
+    return true;
+}
+
+// The value rounded to the digits that its error proves, at most the ten
+// shown; with a confirmed error whose ten shown digits are proven it keeps
+// all 15, so that a sum, product or quotient of such values still has
+// digits beyond those shown. A value that rounds to 0 is 0 only when the
+// error is below ten digits of what was summed. False when no digit is
+// proven.
+bool ni_round_proven(NiValue* v) {
+    cbcd& z = v->value;
+    if (Cal_relateq0(&v->error) == REQ) {
+        if (!v->confirmed) {
+            Cal_cintx_OBC(&z.re, 11);
+            Cal_cintx_OBC(&z.im, 11);
+        }
+        return true;
+    }
+    if (v->confirmed && ni_shows_proven(*v, z)) return true;
+    int p = 0;
+    if (!ni_proven_place(*v, 10, &p)) return false;
+    z.re = ni_round_at(z.re, p);
+    z.im = ni_round_at(z.im, p);
+    if (Cal_relateq0(&z.re) != REQ || Cal_relateq0(&z.im) != REQ) return true;
+    obcd cancelled = v->magnitude;
+    obcd ten = ni_unit(-10);
+    Cal_mul_OBC(&cancelled, &ten);
+    return !ni_less(cancelled, v->error);
+}
+
+int ni_core_value(const alg_expr_node* node, NiValue* out, bool confirm = true);
+
+// A copy of node with the bound (operand 3 or 4) moved to the point.
+alg_expr_node* ni_moved_bound(const alg_expr_node* node, int operand, const obcd& point) {
+    alg_expr_node* piece = alg_copy(node);
+    int status = 0;
+    alg_rset_list(piece, convert_OBCD_to_expression(point, &status), operand - 1);
+    return piece;
+}
+
+// Whether the error leaves more than ten digits of the value to prove.
+bool ni_beyond_ten_digits(const NiValue& v) {
+    obcd size = ni_modulus(v.value);
+    if (Cal_jdata_OBC(&size) != CNUM || Cal_relateq0(&size) == REQ) return false;
+    obcd limit = ni_unit(-11);
+    Cal_mul_OBC(&limit, &size);
+    return ni_less(v.error, limit);
+}
+
+// A second integration of the interval, split at a point that is no simple
+// fraction of it (the kernel's own halving never lands there), over other
+// points: where the two differ by more than their errors, the kernel's
+// bound has missed what the rounding of points far out (|sin(x)| beside
+// 3200), a kink or an extrapolation left. The error becomes the larger of
+// the two bounds and four times the difference, and the value is
+// confirmed. A break ends it; another failure leaves the value as it was.
+int ni_confirm(const alg_expr_node* node, const obcd& lower, const obcd& upper, NiValue* out) {
+    const bool lowerFinite = Cal_jdata_OBC(const_cast<obcd*>(&lower)) == CNUM;
+    const bool upperFinite = Cal_jdata_OBC(const_cast<obcd*>(&upper)) == CNUM;
+    obcd fraction;
+    Cal_longto_OBC(414213562, &fraction);
+    Cal_shift_OBC(&fraction, -9);
+    obcd split;
+    if (lowerFinite && upperFinite) {
+        split = upper;
+        Cal_sub_OBC(&split, const_cast<obcd*>(&lower));
+        Cal_mul_OBC(&split, &fraction);
+        Cal_add_OBC(&split, const_cast<obcd*>(&lower));
+    } else if (lowerFinite || upperFinite) {
+        // From the finite bound towards the infinite one, by at least 0.41.
+        const obcd& finite = lowerFinite ? lower : upper;
+        obcd step = ni_abs(finite);
+        if (ni_less(step, ni_number(1))) step = ni_number(1);
+        Cal_mul_OBC(&step, &fraction);
+        if (!lowerFinite) Cal_minus_OBC(&step);
+        split = finite;
+        Cal_add_OBC(&split, &step);
+    } else {
+        split = fraction;
+    }
+    if (Cal_jdata_OBC(&split) != CNUM) return 0;
+    NiValue parts[2];
+    for (int k = 0; k < 2; ++k) {
+        alg_expr_node* piece = ni_moved_bound(node, k ? 3 : 4, split);
+        const int e = ni_core_value(piece, &parts[k], false);
+        alg_delete(piece);
+        if (e == 1) return e;
+        if (e) return 0;
+    }
+    cbcd second = parts[0].value;
+    Cal_add_CMP(&second, &parts[1].value);
+    obcd bound = parts[0].error;
+    Cal_add_OBC(&bound, &parts[1].error);
+    cbcd difference = out->value;
+    Cal_sub_CMP(&difference, &second);
+    obcd d = ni_modulus(difference);
+    if (Cal_jdata_OBC(&d) != CNUM || Cal_jdata_OBC(&bound) != CNUM) return 0;
+    obcd four = ni_number(4);
+    Cal_mul_OBC(&d, &four);
+    if (ni_less(out->error, bound)) out->error = bound;
+    if (ni_less(out->error, d)) out->error = d;
+    out->confirmed = true;
+    return 0;
+}
+
 // The node's interval: 0 with the value; else the kernel's error number,
-// or -1 when the bounds or the tolerance are no numbers.
-int ni_core_value(const alg_expr_node* node, NiValue* out) {
+// or -1 when the bounds or the tolerance are no numbers. With confirm, a
+// value whose error proves more than ten digits is confirmed.
+int ni_core_value(const alg_expr_node* node, NiValue* out, bool confirm) {
     obcd lower, upper, tolerance;
     if (node->count != 5 || !ni_value(alg_operand(node, 3), &lower, true) ||
         !ni_value(alg_operand(node, 4), &upper, true) || !ni_value(alg_operand(node, 5), &tolerance, false))
@@ -565,7 +689,65 @@ int ni_core_value(const alg_expr_node* node, NiValue* out) {
         tolerance = finest;
     const int e = ni_interval(node, lower, upper, tolerance, out);
     if (!e && Cal_jdata_OBC(&out->value.re) == CERR) return Cal_werror_OBC(&out->value.re);
+    if (!e && confirm && ni_beyond_ten_digits(*out)) return ni_confirm(node, lower, upper, out);
     return e;
+}
+
+// The size of the numbers a bound's 15-digit value is computed from: the
+// terms of a sum and the factors of a product at their full sizes, so that
+// 3200 - 1018·π, whose terms cancel, is as large as 6398.
+obcd ni_bound_size(const alg_expr_node* b) {
+    if (b->tag == TAG_PLUS || b->tag == TAG_TIMES) {
+        obcd size = ni_number(b->tag == TAG_TIMES ? 1 : 0);
+        for (int i = 1; i <= b->count; ++i) {
+            obcd part = ni_bound_size(alg_operand(b, i));
+            if (b->tag == TAG_TIMES)
+                Cal_mul_OBC(&size, &part);
+            else
+                Cal_add_OBC(&size, &part);
+        }
+        return size;
+    }
+    obcd v;
+    if (!ni_value(b, &v, false)) return ni_number(0);
+    return ni_abs(v);
+}
+
+// What the rounding of the finite bounds to 15 digits may change: the
+// integrand's size at a bound times half a unit in the last digit of the
+// numbers the bound is computed from (the rest of |sin(x)| from 3200 down
+// to 3200 - 1018·π = 1.85867864559 keeps 12 digits of its bound). A bound
+// given by its digits is exact; where the integrand has no number at a
+// bound, its value comes from the shifted integrand and is left as it is.
+void ni_add_bound_errors(const alg_expr_node* node, NiValue* v) {
+    for (int k = 3; k <= 4; ++k) {
+        const alg_expr_node* b = alg_operand(node, k);
+        if (b->tag == TAG_REAL || (b->tag == TAG_INTEGER && b->count <= 15)) continue;
+        obcd value;
+        if (!ni_value(b, &value, false)) continue;
+        alg_expr_node* f = alg_copy(node->first);
+        alg_safe_subst_and_eval(&f, alg_operand(node, 2), b);
+        f = alg_approximate(f);
+        obcd at;
+        cbcd z{ni_number(0), ni_number(0)};
+        bool number = false;
+        if (f && (f->tag == TAG_REAL || f->tag == TAG_INTEGER || f->tag == TAG_RATIONAL)) {
+            number = expression_convert_OBCD(f, &at) == 0;
+            z.re = at;
+        } else if (f && f->tag == TAG_COMPLEX && f->count == 2 && expression_convert_OBCD(f->first, &z.re) == 0 &&
+                   expression_convert_OBCD(alg_operand(f, 2), &z.im) == 0) {
+            number = true;
+        }
+        alg_delete(f);
+        if (!number) continue;
+        obcd shift = ni_bound_size(b);
+        obcd unit = ni_number(5);
+        Cal_shift_OBC(&unit, -15);
+        Cal_mul_OBC(&shift, &unit);
+        obcd size = ni_modulus(z);
+        Cal_mul_OBC(&shift, &size);
+        if (Cal_jdata_OBC(&shift) == CNUM) Cal_add_OBC(&v->error, &shift);
+    }
 }
 
 // The value as a node: a real, or a complex number when its imaginary part
@@ -600,9 +782,19 @@ alg_expr_node* ni_failure(alg_expr_node* node, int e) {
 alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
     NiValue v;
     if (alg_expr_node* failed = ni_failure(node, ni_core_value(node, &v))) return failed;
+    ni_add_bound_errors(node, &v);
+    const cbcd unrounded = v.value;
     if (!ni_round_proven(&v)) return node;
+    alg_numeric_ledger_note(v.value, ni_kept_error(v, unrounded));
     alg_delete(node);
     return ni_expression(v.value);
+}
+
+bool alg_numeric_shown_digits(cbcd* value, const obcd& error, const obcd& magnitude) {
+    NiValue v{*value, error, magnitude, true};
+    if (!ni_round_proven(&v)) return false;
+    *value = v.value;
+    return true;
 }
 
 namespace {
@@ -700,7 +892,9 @@ alg_expr_node* ni_result(const alg_expr_node* C, NiValue total) {
         Cal_mul_OBC(&total.error, const_cast<obcd*>(&size));
         Cal_mul_OBC(&total.magnitude, const_cast<obcd*>(&size));
     }
+    const cbcd unrounded = total.value;
     if (!ni_round_proven(&total)) return nullptr;
+    if (number) alg_numeric_ledger_note(total.value, ni_kept_error(total, unrounded));
     alg_expr_node* value = ni_expression(total.value);
     return number ? value : ni_times(alg_copy(C), value);
 }
@@ -772,6 +966,7 @@ alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
     const int n = points ? points->count : 0;
     ScopedRestore releasePoints([&points] { alg_delete(points); });
     NiValue total;
+    bool confirmed = true;
     const alg_expr_node* p = alg_operand(node, 3);
     for (int i = 1; i <= n + 1; ++i) {
         CASBreakCheck0();
@@ -789,8 +984,11 @@ alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
         }
         alg_delete(piece);
         ni_add(&total, part);
+        confirmed = confirmed && part.confirmed;
         p = q;
     }
+    total.confirmed = confirmed;
+    ni_add_bound_errors(withG, &total);
     alg_expr_node* result = ni_result(C, total);
     if (!result) return node;
     alg_delete(node);

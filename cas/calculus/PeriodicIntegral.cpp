@@ -200,7 +200,27 @@ alg_expr_node* alg_integrate_periodic_range(const alg_expr_node* node) {
                                     : alg_copy(period);
     alg_expr_node* middle =
         alg_expression_plus_expression(alg_copy(a), alg_expression_times_expression(alg_from_long(count), alg_copy(step)));
+    alg_expr_node* from0 = alg_copy(step);
     alg_expr_node* one = pi_definite(node, alg_copy(a), alg_expression_plus_expression(alg_copy(a), step));
+    if (pi_settled(one) && alg_type_is_present(one, TAG_REAL) && !alg_is_numeric_zero(a)) {
+        // A numeric period is taken from 0, where its points keep more
+        // digits than beside a bound far out (x = 3200) and its error
+        // proves them.
+        alg_expr_node* near = pi_definite(node, alg_zero(), from0);
+        from0 = nullptr;
+        if (pi_final(near) && alg_contains_error_number(near, 1)) {
+            alg_delete(one);
+            alg_delete(middle);
+            return near;
+        }
+        if (pi_settled(near) && alg_type_is_present(near, TAG_REAL)) {
+            alg_delete(one);
+            one = near;
+        } else {
+            alg_delete(near);
+        }
+    }
+    alg_delete(from0);
     alg_expr_node* rest = pi_final(one) || !pi_settled(one) ? nullptr : pi_definite(node, middle, alg_copy(b));
     if (!rest) alg_delete(middle);
     // A break ends it; an integral that has no value over a part of the

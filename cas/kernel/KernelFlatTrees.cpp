@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "cas/calculus/NumericLedger.h"
 #include "cas/commands/AssistEvaluate.h"
 #include "cas/commands/ErrorForcing.h"
 #include "cas/commands/Judge.h"
@@ -18,6 +19,7 @@
 #include "cas/kernel/KernelFlatTreesInternal.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Parser.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/QuickIntegerEval.h"
@@ -86,7 +88,13 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
         if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
         if (kft_degrees()) t = preprocess_degree(t);
         if (alg_check_piecewise(t) || alg_type_is_present(t, TAG_PIECEWISE)) set_not_eval_piecewise(1);
+        // A numeric answer made of numeric integrals shows the digits their
+        // errors prove.
+        const bool integrals = !assistant && tags.has(TAG_INTEGRAL);
+        const NumericLedgerScope ledger(integrals);
+        OwnedNode before(integrals ? alg_copy(t) : nullptr);
         t = assistant ? assist_evaluate(t) : alg_evaluate(t);
+        if (integrals) t = alg_numeric_ledger_bound(before.get(), t);
         if (t && t->tag != TAG_ERROR) {
             if (kft_matrix_of_lists(t)) do_error(43);
             if (get_complex_r_theta_mode()) t = alg_convert_r_theta_format(t);

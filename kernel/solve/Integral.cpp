@@ -137,15 +137,18 @@ void roundToTerms(obcd* v, const obcd& p, const obcd& m) {
 // degree, is as far closer as the integrand is smooth: spread·(200·E/
 // spread)^1.5, never more than the spread (the integrand's mean deviation
 // over the piece times its length). Every piece keeps at least the noise of
-// the arithmetic on integrand values as large as size, which no finer piece
-// would remove.
+// the arithmetic, which no finer piece would remove: on integrand values as
+// large as size, and of the points themselves, each of which may lie a unit
+// in the last of its 15 digits off, so that far from 0 f is taken where it
+// differs by as much as its variation over the piece times that unit
+// (|sin(x)| beside x = 3200 is off by 1E-11 where its integral is 1).
 struct PieceError {
     obcd error = zero();
     obcd noise = zero();
     obcd size = zero(); // the integral of |f| over the piece
 };
 
-PieceError piecewiseError(const obcd& E, const obcd& spread, const obcd& size) {
+PieceError piecewiseError(const obcd& E, const obcd& spread, const obcd& size, const obcd& shift) {
     PieceError r;
     if (!isZero(E) && isNum(spread) && !isZero(spread)) {
         obcd ratio = divide(mul(scaled(2, 2), E), spread);
@@ -158,7 +161,7 @@ PieceError piecewiseError(const obcd& E, const obcd& spread, const obcd& size) {
         }
     }
     r.size = size;
-    r.noise = mul(mul(size, lastDigitUnit()), num(5));
+    r.noise = add(mul(mul(size, lastDigitUnit()), num(5)), shift);
     if (!isNum(r.error) || lt(r.error, r.noise)) r.error = r.noise;
     return r;
 }
@@ -331,8 +334,24 @@ int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const
                 size = add(size, mul(rule.kronrod[j], modulus(v)));
                 spread = add(spread, mul(rule.kronrod[j], modulus(c.sub(v, mean))));
             }
+        // The integrand's variation from point to point, left to right,
+        // times the unit of the points (ten units of their last digit at
+        // most, which also covers the reduction of large arguments of sin
+        // and cos).
+        obcd variation = zero();
+        const cbcd* previous = &values[0][0];
+        auto step = [&](const cbcd& v) {
+            variation = add(variation, modulus(c.sub(v, *previous)));
+            previous = &v;
+        };
+        for (int j = 1; j < 7; ++j) step(values[j][0]);
+        step(fc);
+        for (int j = 6; j >= 0; --j) step(values[j][1]);
+        obcd reach = modulus(a);
+        if (gt(modulus(b), reach)) reach = modulus(b);
+        const obcd shift = mul(variation, mul(reach, lastDigitUnit()));
         const obcd length = modulus(*h);
-        *R = piecewiseError(*E, mul(spread, length), mul(size, length));
+        *R = piecewiseError(*E, mul(spread, length), mul(size, length), shift);
     }
     return 0;
 }

@@ -187,8 +187,8 @@ TEST_F(DefiniteIntegralTest, DeltaInAProduct) {
 // pi/2); an integrand whose denominator the pole search could not factor.
 TEST_F(DefiniteIntegralTest, AntiderivativeBeforeNumbers) {
     ExpectRows({
-        {INT "(" ROOT "(x+1/x-2),x,0,1)", "4/3", "1.333333333"},
-        {INT "(" ROOT "(x+1/x-2),x,1,4)", "8/3", "2.666666667"},
+        {INT "(" ROOT "(x+1/x-2),x,0,1)", "4/3", "1.33333333333328"},
+        {INT "(" ROOT "(x+1/x-2),x,1,4)", "8/3", "2.66666666666668"},
         {INT "(1/(1+tan(x)),x,0," CT_PI "/2)", "(* 1/4 pi)", "(* 1/4 pi)"},
         {INT "(1/(" CT_E "^(2t)*" ROOT "(1-1/" CT_E "^(2t))),t,0," CT_INF ")", "1", "1"},
     });
@@ -196,19 +196,20 @@ TEST_F(DefiniteIntegralTest, AntiderivativeBeforeNumbers) {
 
 // Guards the numeric fallback: values without a closed form, the whole
 // real line, the pieces between discontinuities, logarithmic divergence
-// with its sign, and what must stay unevaluated.
+// with its sign, and what must stay unevaluated. The values keep all the
+// digits of the integration where a second one confirms the ten shown.
 TEST_F(DefiniteIntegralTest, NumericFallback) {
     ExpectRows({
-        {INT "(sin(x)/x,x,0,1)", "9.460830704E-1", "9.460830704E-1"},
-        {INT "(sin(x)/x,x,10,0)", "-1.658347594", "-1.658347594"},
-        {INT "(" CT_E "^(-x^4),x,-" CT_INF "," CT_INF ")", "1.812804954", "1.812804954"},
+        {INT "(sin(x)/x,x,0,1)", "9.4608307036718E-1", "9.4608307036718E-1"},
+        {INT "(sin(x)/x,x,10,0)", "-1.65834759421888", "-1.65834759421888"},
+        {INT "(" CT_E "^(-x^4),x,-" CT_INF "," CT_INF ")", "1.81280495411095", "1.81280495411095"},
         {INT "(1/ln(x),x,1,2)", "(inf 1)", "(inf 1)"},
         {INT "(1/ln(x),x,0.5,1)", "(inf -1)", "(inf -1)"},
         {INT "(1/ln(2-x),x,0,1)", "(inf 1)", "(inf 1)"},
         {INT "(tan(x)/x,x,1,2)", "(#85)", "(#85)"},
         {INT "(" CT_E "^(-x^2*y),x,0,1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)"},
-        {INT "(sin(x)/x,x,0,1,0.001)", "9.460830704E-1", "9.460830704E-1"},
-        {INT "(x^2,x,0,1,0.001)", "3.333333333E-1", "3.333333333E-1"},
+        {INT "(sin(x)/x,x,0,1,0.001)", "9.4608307036718E-1", "9.4608307036718E-1"},
+        {INT "(x^2,x,0,1,0.001)", "3.33333333333334E-1", "3.33333333333334E-1"},
     });
 }
 
@@ -288,13 +289,13 @@ TEST_F(DefiniteIntegralTest, SymbolicScaleAtInfiniteBounds) {
 TEST_F(DefiniteIntegralTest, LongPeriodicRanges) {
     ExpectRows({
         {INT "(abs(sin(x)),x,0,3200)", "(+ 2037 (* -1 (#22 3200)))", "2.03728392233039E3"},
-        {INT "(abs(sin(x)),x,3200,0)", "(+ -2037 (#22 3200))", "-2.03728392233E3"},
+        {INT "(abs(sin(x)),x,3200,0)", "(+ -2037 (#22 3200))", "-2.03728392233039E3"},
         {INT "(abs(sin(x)),x,0,4000)", "(+ 2547 (#22 4000))", "2.54627005304E3"},
         {INT "(1/(2+sin(x)),x,0,7000)",
          "(+ (* 6683/9 (^ 3 1/2) pi) (* 2/3 (^ 3 1/2) (#26 (* 1/3 (^ 3 1/2) (+ 1 (* 2 (#23 3500)))))))",
          "(+ (* 6683/9 (^ 3 1/2) pi) (* 2/3 (^ 3 1/2) (#26 (* 1/3 (^ 3 1/2) (+ 1 (* 2 (#23 3500)))))))"},
         // Complex mode: numeric, 60 + (7 + cos(200) + 6*sin(100/3))/2 = 66.56518256739.
-        {INT "(abs(sin(2x))+cos(x/3),x,0,100)", "(+ 60 (* 1/2 (+ 7 (#22 200) (* 6 (#21 100/3)))))", "6.6565182567E1"},
+        {INT "(abs(sin(2x))+cos(x/3),x,0,100)", "(+ 60 (* 1/2 (+ 7 (#22 200) (* 6 (#21 100/3)))))", "6.65651825673903E1"},
         {INT "(tan(x),x,0,2500)", "(#85)", "(#85)"},
     });
     EXPECT_EQ(EntryIn(INT "(abs(sin(x)),x,0,3200)", RealMode, Degree),
@@ -306,7 +307,7 @@ TEST_F(DefiniteIntegralTest, LongPeriodicRanges) {
 TEST_F(DefiniteIntegralTest, PoleBudget) {
     ExpectRows({
         {INT "(x*abs(sin(x)),x,0,3200)", "(#35 (* x (#16 (#21 x))) x 0 3200)", "(#35 (* x (#16 (#21 x))) x 0 3200)"},
-        {INT "(x*abs(sin(x)),x,0,20*" CT_PI ")", "(* 400 pi)", "1.256637061E3"},
+        {INT "(x*abs(sin(x)),x,0,20*" CT_PI ")", "(* 400 pi)", "1.25663706143592E3"},
         {INT "(tan(x),x,0," CT_INF ")", "(#35 (#23 x) x 0 (inf 1))", "(#35 (#23 x) x 0 (inf 1))"},
     });
     // x = pi/2 + n*pi between 0 and 10 (three members) and 0 and 20 (six)
@@ -349,10 +350,10 @@ TEST_F(DefiniteIntegralTest, NumericIntegrationLeavesProtectionAsItWas) {
         return TextFree(alg_numeric_integrate(N(TAG_INTEGRAL, {f, Sym("x"), alg_zero(), alg_one(), Real("0.00001")})));
     };
     ASSERT_EQ(alg_is_unprotected(x), 1);
-    EXPECT_EQ(integrate(), "9.460830704E-1");
+    EXPECT_EQ(integrate(), "9.4608307036718E-1");
     EXPECT_EQ(alg_is_unprotected(x), 1);
     alg_delete(alg_protect(x));
-    EXPECT_EQ(integrate(), "9.460830704E-1");
+    EXPECT_EQ(integrate(), "9.4608307036718E-1");
     EXPECT_EQ(alg_is_unprotected(x), 0);
     alg_unprotect(x);
     EXPECT_EQ(alg_is_unprotected(x), 1);
@@ -376,7 +377,7 @@ TEST_F(DefiniteIntegralTest, GaussianOverLines) {
          "(* (^ pi 1/2) (^ a -1/2))"},
         {INT "(" CT_E "^(-a*x^2),x,-" CT_INF "," CT_INF ")", "(#35 (^ e (* -1 a (^ x 2))) x (inf -1) (inf 1))",
          "(#35 (^ e (* -1 a (^ x 2))) x (inf -1) (inf 1))"},
-        {INT "(" CT_E "^(-x^2),x,0,1)", "7.468241328E-1", "7.468241328E-1"},
+        {INT "(" CT_E "^(-x^2),x,0,1)", "7.4682413281243E-1", "7.4682413281243E-1"},
     });
 }
 
@@ -388,7 +389,7 @@ TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
         {INT "(abs(sin(x))+x,x,0,2000)", "(+ 2001273 (* -1 (#22 2000)))", "2.00127336745955E6"},
         {INT "(2*abs(sin(x))-3*x+1,x,2000,0)", "(+ 5995454 (* 2 (#22 2000)))", "5.9954532650809E6"},
         // A sum that already had its value keeps its form.
-        {INT "(abs(cos(x))+x^2,x,-50,50)", "(* 1/3 (+ 250192 (* 6 (#21 50))))", "8.33968085836263E4"},
+        {INT "(abs(cos(x))+x^2,x,-50,50)", "(* 1/3 (+ 250192 (* 6 (#21 50))))", "8.33968085836259E4"},
     });
     // The rest without an antiderivative is integrated numerically: 127.64978922799.
     for (Mode mode : {RealMode, CplxMode})

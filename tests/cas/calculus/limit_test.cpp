@@ -670,7 +670,8 @@ TEST_F(LimitTest, SumsOfPowersWithReciprocalExponentsBesideAPoint) {
 // Guards quotients of logarithms of sums at infinity: ln(S) behaves as
 // ln(t) for the dominant term t of S (ln(x + e^(2x)) as 2x), and powers of
 // any positive base beat polynomials as e^x does. In real mode a logarithm
-// of a sum that turns negative has no limit; an unbounded quotient stays.
+// of a sum that turns negative has no limit; in complex mode it is
+// ln(-S) + i·π there (it stayed unevaluated); an unbounded quotient stays.
 TEST_F(LimitTest, LogarithmsOfExponentialSumsByTheirDominantTerms) {
     ExpectPrinted({
         {"lim(ln(x+" CT_E "^(2x))/ln(x^50+" CT_E "^x),x," CT_INF ")", "2", nullptr, "2", nullptr},
@@ -683,7 +684,8 @@ TEST_F(LimitTest, LogarithmsOfExponentialSumsByTheirDominantTerms) {
         {"lim(ln(x+" CT_E "^(2x))*ln(x^50+" CT_E "^x)/x^2,x," CT_INF ")", "2", nullptr, "2", nullptr},
         {"lim(x^9/5^x,x," CT_INF ")", "0", nullptr, "0", nullptr},
         {"lim(x^3*(1/2)^x,x,-" CT_INF ")", "-inf", nullptr, "-inf", nullptr},
-        {"lim(ln(x+" CT_E "^(2x))/ln(x^50+" CT_E "^x),x,-" CT_INF ")", "Undefined", "lim(ln(e^(2*x)+x)/ln(e^x+x^50),x,-inf)", "Undefined", "lim(ln(2.718281828^(2*x)+x)/ln(2.718281828^x+x^50),x,-inf)"},
+        {"lim(ln(x+" CT_E "^(2x))/ln(x^50+" CT_E "^x),x,-" CT_INF ")", "Undefined", "1/50", "Undefined", "0.02"},
+        {"lim(ln(x)/ln(x^50),x,-" CT_INF ")", "Undefined", "1/50", "Undefined", "0.02"},
         {"lim(ln(" CT_E "^x+x)/(x*sin(x)),x," CT_INF ")", "lim(ln(e^x+x)/(x*sin(x)),x,inf)", nullptr, "lim(ln(2.718281828^x+x)/(x*sin(x)),x,inf)", nullptr},
     });
 }

@@ -81,13 +81,35 @@ TEST_F(NumericIntegralTest, EveryShownDigit) {
 // An integrand that cannot be evaluated near the bound (sin(1/x) at
 // 1E-200, sin(x) at 1E15) does not make an error of the integral either
 // (the second was error 16 once the tolerance was tightened).
+// A pole of one sign at the bound gives the integral its infinity (see
+// PolesOfOneSignWithoutAnAntiderivative).
 TEST_F(NumericIntegralTest, EndsThatDoNotSettleStayUnevaluated) {
-    for (const char* input : {INT "(" E_ "^x/x,x,0,1)", INT "(cos(x)/(1-x),x,0,1)", INT "(cos(x)/x^0.999,x,0,1)",
-                              INT "(" E_ "^(-x)/x,x,0," INF ")", INT "(sin(1/x),x,0,1)",
+    for (const char* input : {INT "(cos(x)/x^0.999,x,0,1)", INT "(sin(1/x),x,0,1)",
                               INT "(1/(x^1.5+sin(x)^2),x,1," INF ")"}) {
         const std::string shown = Shown(input, RealMode, Radian, true);
         EXPECT_EQ(shown.rfind(INT "(", 0), 0u) << input << " gave " << shown;
     }
+}
+
+// Guards poles of one sign where the search finds no antiderivative: the
+// integral stayed unevaluated (e^x/x^2 from -infinity to 1, as over -1..1)
+// where one with an antiderivative (1/x over 0..1) is infinite. Infinite
+// as well when each tail to an infinite bound falls like x^-2 or faster
+// (e^x/x^2 towards -infinity, e^(-x)/x) or grows with the pole's sign
+// (e^x/x^2 towards infinity); a pole of odd order inside still leaves no
+// value.
+TEST_F(NumericIntegralTest, PolesOfOneSignWithoutAnAntiderivative) {
+    ExpectShownInModes({
+        {INT "(" E_ "^x/x^2,x,-" INF ",1)", "inf"},
+        {INT "(" E_ "^x/x^2,x,-1,1)", "inf"},
+        {INT "(" E_ "^x/x^2,x,-1," INF ")", "inf"},
+        {INT "(-" E_ "^x/x^2,x,-1," INF ")", "-inf"},
+        {INT "(cos(x)/x^2,x,-1,1)", "inf"},
+        {INT "(" E_ "^x/x,x,0,1)", "inf"},
+        {INT "(cos(x)/(1-x),x,0,1)", "inf"},
+        {INT "(" E_ "^(-x)/x,x,0," INF ")", "inf"},
+        {INT "(" E_ "^x/(x-1),x,0,2)", "Undefined"},
+    });
 }
 
 // Guards every shown digit over ranges to infinity that oscillate, and the
@@ -187,6 +209,65 @@ TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
     });
 }
 
+// Guards arithmetic on numeric integrals: each value was rounded to the ten
+// digits shown before it entered a sum, product, quotient or power, which
+// then showed wrong last digits (0.9077868041 for the product 0.9077868043,
+// 4.633242662 for a tenth power 4.633242668, 0 for a difference of
+// 2.7E-11, -5.8586E-11 for 8.4E-11, 0.6693220034 for the square of a value
+// proven to 8 digits, 0.66932200296). Every digit shown in the four modes is
+// right, and as many as the errors prove: q - p lies 5E-13 from where its
+// tenth digit turns, which only complex mode's errors settle; |sin(x)| from
+// 3200 down to 0, in complex mode 509 times a numeric period and the rest,
+// keeps the digits their errors leave after 2037 cancels (it showed all ten
+// once the values kept their digits, though the period's error times 509
+// proves eight). References: numeric_arithmetic_reference.py.
+TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
+#define A_ INT "(sin(x)*" E_ "^(x^2),x,0,1)"
+#define B_ INT "(cos(x)*" E_ "^(x^2),x,0,1)"
+#define C_ INT "(cos(x)*" E_ "^(x^2),x,1,2)"
+#define P_ INT "(x^x,x,0,1)"
+#define Q_ INT "(x^(-x),x,0,1)"
+#define TEN_ "\xEE\x03\xEC\xEB" // the exponent mark and its minus sign
+    struct Row {
+        ModesCase shown;
+        const char* reference;
+    };
+    const Row rows[] = {
+        {{A_ "*" B_, "0.9077868043"}, "0.90778680428357597686"},
+        {{A_ "/" B_, "0.6680467508"}, "0.6680467508253745544"},
+        {{A_ "-" B_, "-0.3869594246"}, "-0.38695942461582942012"},
+        {{B_ "*" C_, "-2.742396132"}, "-2.7423961318429372284"},
+        {{B_ "*" Q_, "1.505258008"}, "1.5052580075063206626"},
+        {{Q_ "-" P_, "0.507855486", "0.5078554864", "0.507855486", "0.5078554864"}, "0.50785548635052913335"},
+        {{B_ "^2", "1.35886718"}, "1.3588671798223725867"},
+        {{A_ "^10", "0.08202639173"}, "0.082026391731459898288"},
+        {{B_ "^10", "4.633242668"}, "4.633242667779334744"},
+        {{"ln(" B_ ")", "0.1533256983"}, "0.15332569831718989623"},
+        {{A_ "-7787451605/10000000000", "2.7" TEN_ "11"}, "2.672400462513571128E-11"},
+        {{A_ "*" B_ "-0.9077868042", "8" TEN_ "11"}, "8.3575976859475544423E-11"},
+        {{INT "(abs(sin(x)),x,3200,0)+2037", "cos(3200)", "-0.28392233", "-0.2839223304", "-0.28392233"},
+         "-0.28392233039046958161"},
+        {{INT "(1/(x^2+sin(x)^2),x,1," INF ")^2", "0.669322"}, "0.66932200296358661189"},
+    };
+#undef A_
+#undef B_
+#undef C_
+#undef P_
+#undef Q_
+#undef TEN_
+    for (const Row& r : rows) {
+        ExpectShownInModes({r.shown});
+        const char* shown[] = {r.shown.exactReal, r.shown.exactComplex, r.shown.decimalReal, r.shown.decimalComplex};
+        const char* last = shown[0];
+        for (const char*& s : shown) s = s ? (last = s) : last;
+        for (const char* s : shown) {
+            if (std::string(s).rfind("cos", 0) != 0) {
+                EXPECT_TRUE(DigitsRight(s, r.reference)) << r.shown.input;
+            }
+        }
+    }
+}
+
 // Guards tails whose integrand overflows on the way out (e^x past x = 2302,
 // cosh(x) and sinh(x) as well): the walk started no closer than x = 1E22,
 // so they had no value and stayed unevaluated. References:
@@ -204,15 +285,18 @@ TEST_F(NumericIntegralTest, TailsThatOverflowFarOut) {
 // Guards ranges to infinity where a wave keeps its size: the half periods
 // summed and extrapolated gave the mean of partial sums that have no limit
 // (sin(x) from 0 on showed 1, cos(x) and x·sin(x) over the line 0). They
-// stay unevaluated; waves that die out, however slowly, keep their values
+// have no value: Undefined where the limit engine finds that the
+// antiderivative keeps oscillating there (it stayed unevaluated), else
+// unevaluated; waves that die out, however slowly, keep their values
 // (numeric_digits_reference.py), and so does a wave beside a part that
 // grows without bound.
 TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
     ExpectShownInModes({
-        {INT "(sin(x),x,0," INF ")", INT "(sin(x),x,0,inf)"},
-        {INT "(cos(x),x,-" INF "," INF ")", INT "(cos(x),x,-inf,inf)"},
+        {INT "(sin(x),x,0," INF ")", "Undefined"},
+        {INT "(sin(x),x,-" INF ",0)", "Undefined"},
+        {INT "(cos(x),x,-" INF "," INF ")", "Undefined"},
         {INT "(x*sin(x),x,-" INF "," INF ")", INT "(x·sin(x),x,-inf,inf)"},
-        {INT "(cos(2x)+1/(x^2+1),x,0," INF ")", INT "(cos(2·x)+1/(x^2+1),x,0,inf)"},
+        {INT "(cos(2x)+1/(x^2+1),x,0," INF ")", "Undefined"},
         {INT "(sin(x)/x^0.3,x,1," INF ")", "0.6119490187"},
         {INT "(cos(x)/ln(x),x,2," INF ")", "-1.112307494"},
         {INT "(sin(x)+sin(x)^2,x,0," INF ")", "inf"},

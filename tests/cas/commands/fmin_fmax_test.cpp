@@ -74,13 +74,16 @@ TEST_F(FminFmaxTest, RenumberingWrapsAfter256) {
 
 // Guards the boundaries of the domain as candidates: roots, logarithms and
 // fractional powers end the real domain where their argument is 0, and a
-// one-sided limit there can be the sought infinity.
+// one-sided limit there can be the sought infinity. In complex mode too:
+// ln(x) towards -infinity is no positive infinity (its imaginary part stays
+// pi), and -infinity no point of the maximum.
 TEST_F(FminFmaxTest, DomainBoundaries) {
     EXPECT_EQ(Entry("fMin(\xEE\x50(x),x)"), "(list (#70 MinValue 0) (#70 x 0))");
     EXPECT_EQ(Entry("fMin(\xEE\x50(1-x^2),x)"), "(list (#70 MinValue 0) (#70 x -1) (#70 x 1))");
     EXPECT_EQ(Entry("fMax(\xEE\x50(1-x^2),x)"), "(list (#70 MaxValue 1) (#70 x 0))");
     EXPECT_EQ(Entry("fMin(ln(x),x)"), "(list (#70 MinValue (inf -1)) (#70 x 0))");
     EXPECT_EQ(Entry("fMax(ln(x),x)"), "(list (#70 MaxValue (inf 1)) (#70 x (inf 1)))");
+    EXPECT_EQ(Entry("fMax(ln(x),x)", CplxMode), "(list (#70 MaxValue (inf 1)) (#70 x (inf 1)))");
 }
 
 // Guards the numeric search with a precision, and the argument errors

@@ -74,18 +74,21 @@ TEST_F(CasCallsTest, RootsWhereTheResidualChangesSign) {
     }
 }
 
+// The values kept carry all the digits of the integration where a second
+// one over other points confirms the ten shown (0.74682413281243, 1/3 and
+// pi to 14 digits).
 TEST_F(CasCallsTest, NumericIntegrals) {
     ExpectRows({
-        {INT "(" E "^(-x^2),x,0,1)", "7.468241328E-1", "7.468241328E-1"},
-        {INT "(x^2,x,0,1,0.00001)", "3.333333333E-1", "3.333333333E-1"},
+        {INT "(" E "^(-x^2),x,0,1)", "7.4682413281243E-1", "7.4682413281243E-1"},
+        {INT "(x^2,x,0,1,0.00001)", "3.33333333333334E-1", "3.33333333333334E-1"},
         // Five operands: numeric even where a closed form exists.
-        {INT "(1/(1+x^2),x,-" INF "," INF ",0.00001)", "3.141592654", "3.141592654"},
-        {INT "(x^2,x,1,0,0.00001)", "-3.333333333E-1", "-3.333333333E-1"},
+        {INT "(1/(1+x^2),x,-" INF "," INF ",0.00001)", "3.1415926535898", "3.1415926535898"},
+        {INT "(x^2,x,1,0,0.00001)", "-3.33333333333334E-1", "-3.33333333333334E-1"},
         // Another variable: no numeric value, the integral stays.
         {INT "(" E "^(-x^2*y),x,0,1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)"},
         {INT "(x^2,x,0,1,0)", "error 8", "error 8"},
         // The factor free of x comes out; ln 0 at a bound diverges at once.
-        {INT "(y*x^2,x,0,1,0.00001)", "(* 3.333333333E-1 y)", "(* 3.333333333E-1 y)"},
+        {INT "(y*x^2,x,0,1,0.00001)", "(* 3.33333333333334E-1 y)", "(* 3.33333333333334E-1 y)"},
         {INT "(1/ln(x),x,1,2)", "(inf 1)", "(inf 1)"},
         {INT "(1/ln(x),x,0.5,1)", "(inf -1)", "(inf -1)"},
     });

@@ -308,7 +308,10 @@ TEST_P(IntegralTest, OscillatingTailByHalfPeriods) {
         const double actual = std::fabs(toDouble(r.value.re) - c.expected);
         EXPECT_LE(actual, r.error + 1e-15) << c.name;
         if (c.settles) {
-            EXPECT_LE(r.error, 1e-10 * std::fabs(c.expected)) << c.name;
+            // The 13 digits of the double back end's points cost a digit
+            // where the half periods reach x = 200: each point may be
+            // 1E-12 of x off, which the bound counts.
+            EXPECT_LE(r.error, (GetParam() == 0 ? 1e-9 : 1e-10) * std::fabs(c.expected)) << c.name;
             EXPECT_LT(f.calls, 6000) << c.name;
         }
     }
