@@ -509,3 +509,25 @@ unsigned short QDStyleSetting::Message(const KitMessage& m) {
     }
     return QDDialog::Message(m);
 }
+
+int RunGraphLineStyle(uint16_t colour, unsigned char lineType, uint16_t* chosenColour, unsigned char* chosenType) {
+    StyleSetting setting;
+    setting.line.Set(ColorFixed, colour);
+    setting.lineStyle = lineType;
+    auto* dialog = new QDStyleSetting(&setting);
+    // A graph line has no text and no area, and is drawn in a colour of
+    // its own: not white, not Auto, not Clear.
+    const int rows[] = {StyleCharColor, StyleAreaColor, -1};
+    dialog->Disable(rows);
+    const int colours[] = {3310, 3309, 3308, -1};
+    dialog->DisableSubDialog(StyleLineColor, colours);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    delete dialog;
+    if (answer != 1002)
+        return 1003;
+    if (chosenColour)
+        *chosenColour = setting.line.kind == ColorFixed ? setting.line.value : colour;
+    if (chosenType)
+        *chosenType = static_cast<unsigned char>(setting.lineStyle);
+    return 1002;
+}

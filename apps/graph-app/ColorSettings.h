@@ -4,6 +4,7 @@
 // Callers can grey out choices that make no sense where they are used.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/KitBitmap.h"
@@ -194,3 +195,8 @@ private:
     QDStyleSetting_Disable lists[Rows];
     KitBitmapData pictures[Rows];
 };
+
+// The style dialog for a graph line: its line style and one of the seven
+// line colours (rows Character Color and Area Color greyed, no White, Auto
+// or Clear). 1002 with the choices set, else 1003.
+int RunGraphLineStyle(uint16_t colour, unsigned char lineType, uint16_t* chosenColour, unsigned char* chosenType);

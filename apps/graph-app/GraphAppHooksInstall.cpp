@@ -1,5 +1,6 @@
 // Fills this application's entries of the lower layers' hooks when the
 // program loads.
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowQueries.h"
@@ -7,6 +8,7 @@
 #include "apps/graph-app/ProgramTangentLine.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphLineDialogs.h"
 #include "apps/graph/GraphWindowHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "cas/commands/EquationCommands.h"
@@ -21,6 +23,8 @@ namespace {
     alg_set_graph_point_tests(&PlotTest_, &PixelTest_);
     // TangentLine and NormalLine trace the point as the Sketch menu does.
     programDrawHooks().tangentLine = &TraceTangentLine;
+    // A graph line's colour and style, in the editor and the shade dialog.
+    graphStylePicker() = &RunGraphLineStyle;
     // The variable-slider window of a module window, for the main frame
     // and the zoomable graph window below.
     h.FloatSliderOfOwner = [](const KitThing* owner, bool* shown) -> KitWindow* {

@@ -88,19 +88,23 @@ int InputRangeDialog::CheckAndWrite() {
             return 0;
         values[SlotOf(i)] = value;
     }
+    using namespace graphbcd;
+    int error = 0;
     if (checkViewWindow) {
         _ViewWindow w{};
         LoadVWin(w);
-        using namespace graphbcd;
-        int error = 0;
         if (Less(values[0], w.xmin) || Less(w.xmax, values[1]) || Less(Sub(w.xmax, w.xmin), values[2]))
             error = kIrdErrDomain;
         else if (!IsPositive(values[2]))
             error = kIrdErrTableStep;
-        if (error) {
-            ErrWin(error, 0);
-            return 0;
-        }
+    } else if (IsZero(values[2])) {
+        // No table steps by 0: refused here, while the range the table was
+        // made of is still stored and the user can mend the field.
+        error = kIrdErrTableStep;
+    }
+    if (error) {
+        ErrWin(error, 0);
+        return 0;
     }
     for (int i = 0; i < 3; ++i)
         WriteSystemRealData(names[i].Text(), &values[i]);

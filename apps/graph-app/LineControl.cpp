@@ -309,7 +309,9 @@ void LineControl::TypeChange(short code) {
         r.top = static_cast<short>(firstWindow->fullRect.bottom + 1);
         r.bottom = static_cast<short>(r.top + h);
         secondWindow->Resize(r);
-        Add(secondWindow, 0);
+        // Added as a plain child: a window's Add would hand it the focus
+        // of a current line, and the x(t) half is typed first.
+        KitThing::Add(secondWindow, 0);
         secondShown = true;
     }
     UpdateLabels();

@@ -5,7 +5,6 @@
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/shared/dialogs/InputDialog.h"
 #include "system/Messages.h"
-#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
@@ -83,7 +82,7 @@ TypeChangeDialog::TypeChangeDialog(short code) : QDDialog(1, 1, GetLangText(719)
         const short top = static_cast<short>(c.top + 10 + 30 * i);
         buttons[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 10), top, static_cast<short>(c.right - 10),
                                                 static_cast<short>(top + 24)),
-                                        TypeText(codes[i]), static_cast<unsigned short>(2600 + i), 0);
+                                        TypeText(codes[i]), static_cast<unsigned short>(2600 + i), KitButton::StyleEnabled);
         Add(buttons[i], 0);
         if (codes[i] == code)
             buttons[i]->SetSelected(1);
@@ -124,7 +123,7 @@ LineTypeDialog::LineTypeDialog(unsigned char lineType) : QDDialog(1, 1, GetLangT
     for (int i = 0; i < 5; ++i) {
         buttons[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 40), top, static_cast<short>(c.right - 10),
                                                 static_cast<short>(top + 24)),
-                                        GetLangText(kTexts[i]), static_cast<unsigned short>(1280 + i), 0);
+                                        GetLangText(kTexts[i]), static_cast<unsigned short>(1280 + i), KitButton::StyleEnabled);
         Add(buttons[i], 0);
         if (i == lineType)
             buttons[i]->SetSelected(1);
@@ -154,77 +153,17 @@ int LineTypeDialog::Run(unsigned char lineType, unsigned char* chosen) {
 
 // ---- the style picker --------------------------------------------------------------
 
-namespace {
-
-// Line styles in the upper column, the seven line colours in the lower.
-class GraphStyleDialog : public QDDialog {
-public:
-    GraphStyleDialog(uint16_t colour, unsigned char lineType)
-        : QDDialog(3, 1, GetLangText(740), nullptr, 4, KeypadLeave) {
-        static const int kStyleTexts[] = {699, 732, 741, 744, 744, 2536, 2536};
-        const KitRect& c = clientRect;
-        short top = static_cast<short>(c.top + 8);
-        for (int i = 0; i < 7; ++i) {
-            styles[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 10), top,
-                                                   static_cast<short>(c.left + 150), static_cast<short>(top + 22)),
-                                           GetLangText(kStyleTexts[i]), static_cast<unsigned short>(2700 + i), 0);
-            Add(styles[i], 0);
-            if (i == lineType)
-                styles[i]->SetSelected(1);
-            top = static_cast<short>(top + 26);
-        }
-        const uint16_t* colours = nullptr;
-        const int n = GraphLineColours(&colours);
-        top = static_cast<short>(c.top + 8);
-        for (int i = 0; i < n; ++i) {
-            // Each colour's entry is a swatch drawn in the colour itself.
-            colourButtons[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 160), top,
-                                                          static_cast<short>(c.right - 10),
-                                                          static_cast<short>(top + 22)),
-                                                  "\xEE\x83\xEE\x83\xEE\x83", static_cast<unsigned short>(2720 + i), 0);
-            colourButtons[i]->SetColor(2, colours[i]);
-            Add(colourButtons[i], 0);
-            if (colours[i] == colour)
-                colourButtons[i]->SetSelected(1);
-            top = static_cast<short>(top + 26);
-        }
-        AddOkCancel(this, 40, 100);
-    }
-    unsigned short Message(const KitMessage& m) override {
-        if (m.type == SignalType(kOk)) {
-            const uint16_t* colours = nullptr;
-            const int n = GraphLineColours(&colours);
-            for (int i = 0; i < 7; ++i)
-                if (styles[i]->IsSelected())
-                    lineType = static_cast<unsigned char>(i);
-            for (int i = 0; i < n; ++i)
-                if (colourButtons[i]->IsSelected())
-                    colour = colours[i];
-        }
-        return QDDialog::Message(m);
-    }
-
-    KitRadioButton* styles[7] = {};
-    KitRadioButton* colourButtons[7] = {};
-    uint16_t colour = 0;
-    unsigned char lineType = 0;
-};
-
-} // namespace
+GraphStylePicker& graphStylePicker() {
+    static GraphStylePicker picker = nullptr;
+    return picker;
+}
 
 int RunGraphStyleSetting(uint16_t colour, unsigned char lineType, uint16_t* chosenColour, unsigned char* chosenType) {
     if (graphLineDialogHooks().styleSetting)
         return graphLineDialogHooks().styleSetting(colour, lineType, chosenColour, chosenType);
-    auto* dialog = new GraphStyleDialog(colour, lineType);
-    dialog->colour = colour;
-    dialog->lineType = lineType;
-    const unsigned short answer = dialog->ExecuteFlush(true, false);
-    if (answer == kOk) {
-        *chosenColour = dialog->colour;
-        *chosenType = dialog->lineType;
-    }
-    delete dialog;
-    return answer == kOk ? kOk : kCancel;
+    if (!graphStylePicker())
+        return kCancel;
+    return graphStylePicker()(colour, lineType, chosenColour, chosenType) == kOk ? kOk : kCancel;
 }
 
 int RunSheetNameDialog(const char* current, std::string* answer) {

@@ -56,6 +56,12 @@ struct GraphLineDialogHooks {
 };
 GraphLineDialogHooks& graphLineDialogHooks();
 
+// The system's style dialog sits above the engine: Graph&Table fills this
+// when the program loads. Without it the picker answers 1003.
+using GraphStylePicker = int (*)(uint16_t colour, unsigned char lineType, uint16_t* chosenColour,
+                                 unsigned char* chosenType);
+GraphStylePicker& graphStylePicker();
+
 // The style picker for a graph line: line style and one of the seven line
 // colours. 1002 with the choices set, else 1003.
 int RunGraphStyleSetting(uint16_t colour, unsigned char lineType, uint16_t* chosenColour, unsigned char* chosenType);

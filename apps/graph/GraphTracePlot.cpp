@@ -322,11 +322,16 @@ int GraphDraw::TraceWebCalc() {
         // The segment goes into the graph itself and stays until it is
         // drawn again.
         screen->BeginDraw(owner, bitmap->layers[GraphLayerGraph]);
-        GraphDispCursor(0);
         screen->Line(owner, static_cast<short>(c0), static_cast<short>(r0), static_cast<short>(rec.column),
                      static_cast<short>(r1), KitColor(0xF99B, 0xFFFF), 1, 0);
         screen->EndDraw(bitmap->layers[GraphLayerGraph]);
         bitmap->Draw();
+    }
+    // Not inside the layer's bracket: moving the cursor composes the plot
+    // area where it was, and that picture would land in the layer.
+    {
+        GraphScreenDrawing drawing(owner);
+        GraphDispCursor(0);
     }
     ShowWebBox(*this);
     return 0;

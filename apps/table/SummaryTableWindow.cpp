@@ -152,7 +152,7 @@ int SummaryTableWindow::Set_Function() {
         }
         functionText = ConvertToAscii(first);
         unsigned char name[32] = {};
-        SetFunctionString(name, record.type, n - Sheet() * kSWFunctionsPerSheet);
+        SetFunctionString(name, record.type, n);
         AddFunctionString(name, record.type);
         std::string line = reinterpret_cast<const char*>(name);
         line += functionText.Text();

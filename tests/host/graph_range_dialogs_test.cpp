@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GraphRangeDialogsSupport.h"
+#include "MessageBoxProbe.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/LineControl.h"
@@ -95,6 +96,74 @@ TEST_F(GraphRangeDialogs, TableRangeButtonSetsTheRangeTheTableShows) {
     })) << t.x.size();
     EXPECT_EQ(t.x, (std::vector<std::string>{"0", "0.5", "1", "1.5", "2"}));
     EXPECT_EQ(t.y, (std::vector<std::string>{"0", "0.25", "1", "2.25", "4"}));
+}
+
+// A step of 0 is refused in the range dialog: the error box, the dialog
+// still up with what was typed, the range and the table as they were;
+// the step mended there builds the table.
+TEST_F(GraphRangeDialogs, AZeroStepIsRefusedAndNothingIsLost) {
+    ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
+    ASSERT_NO_FATAL_FAILURE(TapTool(3005));
+    WaitForDialog(DialogKind::TableRange);
+    ASSERT_NO_FATAL_FAILURE(Enter("1"));
+    ASSERT_NO_FATAL_FAILURE(Enter("3"));
+    ASSERT_NO_FATAL_FAILURE(Enter("1"));
+    ASSERT_NO_FATAL_FAILURE(TapDialog(1002));
+    ASSERT_NO_FATAL_FAILURE(WaitForNoDialog());
+    ASSERT_NO_FATAL_FAILURE(TapTool(3102));
+    TableColumns t;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadNumberTable();
+        return IsInKitIdleFunction() == 1 && t.found;
+    }));
+    const std::vector<std::string> xs{"1", "2", "3"}, ys{"1", "4", "9"};
+    ASSERT_EQ(t.x, xs);
+
+    for (int round = 0; round < 2; ++round) {
+        const char* when = round ? "the second time" : "the first time";
+        ASSERT_NO_FATAL_FAILURE(TapTool(3005));
+        WaitForDialog(DialogKind::TableRange);
+        ASSERT_NO_FATAL_FAILURE(Enter("-2"));
+        ASSERT_NO_FATAL_FAILURE(Enter("2"));
+        ASSERT_NO_FATAL_FAILURE(Enter("0"));
+        ASSERT_NO_FATAL_FAILURE(TapDialog(1002));
+        messageboxprobe::Box box;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            box = messageboxprobe::Read();
+            return IsInKitIdleFunction() == 1 && box.open;
+        })) << when << ": no error box";
+        EXPECT_EQ(box.text, "Invalid Table Input Value") << when;
+        ASSERT_NO_FATAL_FAILURE(Exe());
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !messageboxprobe::Read().open; }));
+        // The dialog is still up with the values typed; nothing was stored.
+        DialogView d = WaitForDialog(DialogKind::TableRange);
+        EXPECT_EQ(d.fields, (std::vector<std::string>{"-2", "2", "0"})) << when;
+        EXPECT_EQ(SystemReal("\xE4\x2C"), 1) << when;
+        EXPECT_EQ(SystemReal("\xE4\x2E"), 1) << when;
+        t = ReadNumberTable();
+        EXPECT_EQ(t.x, xs) << when;
+        EXPECT_EQ(t.y, ys) << when;
+        if (round == 0) {
+            ASSERT_NO_FATAL_FAILURE(TapDialog(1003));
+            ASSERT_NO_FATAL_FAILURE(WaitForNoDialog());
+        }
+    }
+    // A step of 2 is taken and the table built over the new range.
+    ASSERT_NO_FATAL_FAILURE(TapDialog(1003));
+    ASSERT_NO_FATAL_FAILURE(WaitForNoDialog());
+    ASSERT_NO_FATAL_FAILURE(TapTool(3005));
+    WaitForDialog(DialogKind::TableRange);
+    ASSERT_NO_FATAL_FAILURE(Enter("-2"));
+    ASSERT_NO_FATAL_FAILURE(Enter("2"));
+    ASSERT_NO_FATAL_FAILURE(Enter("2"));
+    ASSERT_NO_FATAL_FAILURE(TapDialog(1002));
+    ASSERT_NO_FATAL_FAILURE(WaitForNoDialog());
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadNumberTable();
+        return IsInKitIdleFunction() == 1 && t.found && t.x.size() == 3 && t.x[0] == "-2";
+    })) << t.x.size();
+    EXPECT_EQ(t.x, (std::vector<std::string>{"-2", "0", "2"}));
+    EXPECT_EQ(t.y, (std::vector<std::string>{"4", "0", "4"}));
 }
 
 // The View Window button of each window of Graph&Table, and the set-up

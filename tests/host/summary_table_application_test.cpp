@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphRangeDialogsSupport.h"
 #include "GraphTableHostSupport.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -23,10 +24,12 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/table/SummaryTableWindow.h"
+#include "apps/table/TableScrollWindow.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
@@ -282,3 +285,62 @@ TEST_F(SummaryTableApplication, LinkMenuTracesTheGraphAtTheTableCursor) {
 }
 
 } // namespace summary_table_application_test
+
+namespace summary_table_sheets_test {
+
+using hosttest::WaitWithEvents;
+using namespace rangedialogs;
+
+using SummaryTableSheets = ToolbarProgram;
+
+// The centre of sheet tab index of the graph editor (call while parked).
+bool TabCentre(int index, KitPoint* centre) {
+    auto* editor = FindThing<GraphEditorWindow>();
+    GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+    if (!book || book->tabWidth <= 0 || index < book->firstVisibleTab) return false;
+    const short left = static_cast<short>(book->fullRect.left + (index - book->firstVisibleTab) * book->tabWidth);
+    *centre = KitPoint{static_cast<short>(left + book->tabWidth / 2),
+                       static_cast<short>(book->fullRect.top + book->tabHeight / 2)};
+    return true;
+}
+
+// The summary's formula line, once it shows a table.
+std::string FormulaLine() {
+    std::string text;
+    Parked([&] {
+        auto* table = FindThing<SummaryTableWindow>();
+        if (!table || !table->IsVisible() || !table->HasSummary() || !table->ScrollArea()) return;
+        KitPrompt* line = table->ScrollArea()->Formula(0);
+        text = line && line->GetText() ? line->GetText() : "";
+    });
+    return text;
+}
+
+// On the second sheet the function is y21, as the editor and the number
+// table name it.
+TEST_F(SummaryTableSheets, NamesTheFunctionOfAnotherSheetAsTheEditorDoes) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_NO_FATAL_FAILURE(WaitForActive(208));
+    KitPoint tab;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool found = false;
+        Parked([&] { found = TabCentre(1, &tab); });
+        return IsInKitIdleFunction() == 1 && found;
+    }));
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle(tab));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Sheet() == 1; }));
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}})
+        ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    ASSERT_NO_FATAL_FAILURE(Exe());
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetChecked(GRAPH_TYPE_Y, 21); }));
+    ASSERT_NO_FATAL_FAILURE(TapTool(3103));
+    std::string line;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        line = FormulaLine();
+        return IsInKitIdleFunction() == 1 && !line.empty();
+    }));
+    EXPECT_EQ(line, "y21=x^2");
+}
+
+} // namespace summary_table_sheets_test
