@@ -1251,12 +1251,15 @@ TEST_P(GeometryWindowModes, UndoTakesBackAValueTypedIntoTheBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.figure);
-        ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Clear All"}));
-        KitPoint ok;
-        if (WaitWithEvents([&] { return settled() && messageboxprobe::Read().open && CentreOf(1002, &ok); }, 3000))
+        // The drawing of the case before goes, after the question.
+        if (!Read().points.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Clear All"}));
+            KitPoint ok;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && messageboxprobe::Read().open && CentreOf(1002, &ok); }));
             tap(ok);
-        ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open && Read().points.empty(); }))
-            << Diagnose();
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open && Read().points.empty(); }))
+                << Diagnose();
+        }
         ASSERT_NO_FATAL_FAILURE(Tool(c.tool, c.mode));
         const Drawing empty = Read();
         const KitPoint a = At(empty, 45, 50), b = At(empty, 65, 50);
