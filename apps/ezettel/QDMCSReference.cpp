@@ -183,6 +183,10 @@ void QDMCSReference::writeRecord(QDWriteFile& file, uint32_t n, unsigned char ty
 
 void QDMCSReference::Write(QDWriteFile& file) {
     if (!file.IsNotError()) return;
+    // An item the application stored after the strip had closed goes out
+    // too: a window closed from the menu bar stores its data as it goes,
+    // after the worksheet took the item's size (then still none).
+    if (size <= minimumSize && Exists()) GetSize();
     unsigned char* data = nullptr;
     const uint32_t n = size > minimumSize ? Recall(&data) : 0;
     if (size <= minimumSize) {

@@ -140,7 +140,9 @@ bool CircleGeometrySelection::LockEquation(constraint_engine* engine, QDString* 
     c->set_locked(true);
     engine->set_dirty();
     if (engine->resolve_constraints() == 0) {
-        c->set_old_value();
+        // The constructions go on from the new value; the value saved for
+        // undo stays the one before the lock, so that Undo takes it back.
+        c->previous_value = c->value;
         return m_locked = true;
     }
     // The drawing cannot take the circle: the old one back, and free.

@@ -160,7 +160,9 @@ bool LineGeometrySelection::LockEquation(constraint_engine* engine, QDString* te
     line->set_locked(true);
     engine->set_dirty();
     if (engine->resolve_constraints() == 0) {
-        line->set_old_value();
+        // The constructions go on from the new value; the value saved for
+        // undo stays the one before the lock, so that Undo takes it back.
+        line->previous_value = line->value;
         return m_locked = true;
     }
     // The drawing cannot hold the line there: back where it was, free.

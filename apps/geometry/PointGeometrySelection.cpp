@@ -63,7 +63,9 @@ bool PointGeometrySelection::OnLockConstraint(constraint_engine* engine, QDStrin
     p->set_temporarily_fixed(false);
     engine->set_dirty();
     if (engine->resolve_constraints() == 0) {
-        p->set_old_value();
+        // The constructions go on from the new value; the value saved for
+        // undo stays the one before the lock, so that Undo takes it back.
+        p->previous_value = p->value;
         m_locked = true;
         return true;
     }

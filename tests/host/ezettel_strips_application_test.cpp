@@ -15,6 +15,7 @@
 
 #include "EZettelStripsFixture.h"
 #include "OffscreenProgram.h"
+#include "SheetProbe.h"
 #include "WidgetProbe.h"
 #include "apps/ezettel/EZettelContainer.h"
 #include "apps/ezettel/EZettelModuleWindow.h"
@@ -26,6 +27,9 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/RUNCASToolbarArt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "core/KitBitmap.h"
 #include "core/storage/cFile.h"
@@ -37,6 +41,7 @@
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -268,6 +273,145 @@ TEST_F(EZettelStrips, AStripsButtonShowsTheDropDownsPicture) {
     }));
     EXPECT_TRUE(WaitWithEvents(
         [&] { return host_test::OffscreenProgram::settled() && LcdShowsPicture(lcd(), v.strips[0].button, gbRunCasModGraph); }));
+}
+
+// The first cell of the spreadsheet strip open beside the worksheet, as
+// the sheet holds it; "<none>" without an open sheet.
+std::string SheetsFirstCell() {
+    std::string text = "<none>";
+    Parked([&] {
+        auto* sheet = FindThing<SpreadSheetModuleWindow>();
+        if (!sheet || !sheet->IsVisible() || !sheet->Document()) return;
+        text.clear();
+        QDString t;
+        if (SheetDataCell* c = sheet->Document()->GetDataCell(1, 1)) c->GetStdCellString(t);
+        if (t.Text()) text = t.Text();
+    });
+    return text;
+}
+
+bool FileDialogOpen() {
+    bool open = false;
+    Parked([&] { open = FindThing<StorageManager>() != nullptr; });
+    return open;
+}
+
+// The sheet beside the worksheet shows the text in its first cell.
+bool LcdShowsFirstCell(const QImage& lcd, const std::string& text) {
+    return LcdShowsText(lcd, sheetprobe::CellRect(QDCellReference(1, 1)), text.c_str(), KitTextThing::GetDefaultFont(27));
+}
+
+// Guards against a new strip's data lost with the worksheet's file: a
+// spreadsheet strip inserted, filled and closed with the menu bar's close
+// button came back empty after the worksheet was saved and read again (the
+// sheet stored its cells as its window went, after the worksheet had taken
+// the strip's data as none). Closed by its own button it kept them; both
+// ways keep them now, in a first worksheet and in one begun with New.
+TEST_F(EZettelStrips, ANewSpreadsheetStripKeepsItsCellsThroughSaveAndReload) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.rows.size() == 1;
+    }));
+    KitPoint at;
+    // The strip closed by its button or by the menu bar's close button
+    // (which closes the application beside the worksheet); the second
+    // worksheet is begun with File > New over the first.
+    struct Round {
+        const char* name;
+        const char* typed;
+        bool closeButton;
+    };
+    for (const Round& round : {Round{"cells", "5", false}, Round{"more", "6", true}}) {
+        const char* name = round.name;
+        SCOPED_TRACE(name);
+        const std::string typed = round.typed;
+        if (round.closeButton) {
+            ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
+            ASSERT_NO_FATAL_FAILURE(pickMenu("New"));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &at); }));
+            tap(at);
+            ASSERT_TRUE(WaitWithEvents([&] {
+                v = Read();
+                return host_test::OffscreenProgram::settled() && v.strips.empty();
+            }));
+        }
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Strip(1)"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Spreadsheet"));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && SheetsFirstCell() == ""; }))
+            << "no empty sheet beside the worksheet: " << SheetsFirstCell();
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0 + (typed[0] - '0'), typed.c_str()));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && SheetsFirstCell() == typed; }))
+            << SheetsFirstCell();
+        // Closed: the sheet goes into the strip.
+        v = Read();
+        ASSERT_EQ(v.strips.size(), 1u);
+        if (round.closeButton) {
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return host_test::OffscreenProgram::settled() && VisibleCentre([](KitThing* t) {
+                           auto* b = dynamic_cast<KitMenuCloseButton*>(t);
+                           return b && b->IsEnabled();
+                       }, &at);
+            })) << "no close button";
+            tap(at);
+        } else {
+            tap(Centre(v.strips[0].button));
+        }
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.layout != 3 && SheetsFirstCell() == "<none>";
+        })) << "the strip stays open";
+        // Opened again and closed by its button: the cell is there. (After
+        // the close button the file is written first.)
+        if (!round.closeButton) {
+            tap(Centre(v.strips[0].button));
+            EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && SheetsFirstCell() == typed; }))
+                << "the strip opened again holds \"" << SheetsFirstCell() << "\"";
+            tap(Centre(v.strips[0].button));
+            ASSERT_TRUE(WaitWithEvents([&] {
+                v = Read();
+                return host_test::OffscreenProgram::settled() && v.layout != 3 && SheetsFirstCell() == "<none>";
+            })) << "the strip stays open";
+        }
+
+        ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Save"));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<QDLineItem>("main", &at); }));
+        tap(at);
+        ASSERT_TRUE(
+            WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdNameRow, &at); }));
+        tap(at);
+        for (const char* ch = name; *ch; ++ch)
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (*ch - 'a'), std::string(1, *ch).c_str()));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(StorageManager::IdSave, &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !FileDialogOpen(); }));
+
+        // Read again from the file, after the question.
+        ASSERT_NO_FATAL_FAILURE(pickMenu("File"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Reload"));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && !FileDialogOpen() && v.strips.size() == 1;
+        }));
+        tap(Centre(v.strips[0].button));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && SheetsFirstCell() == typed && LcdShowsFirstCell(lcd(), typed);
+        })) << "the sheet read again holds \"" << SheetsFirstCell() << "\"";
+        // Closed again before the next round.
+        v = Read();
+        tap(Centre(v.strips[0].button));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.layout != 3;
+        }));
+    }
 }
 
 // The graph editor beside the worksheet as it lays out its lines, with

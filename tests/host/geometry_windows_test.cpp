@@ -215,6 +215,11 @@ protected:
     KitPoint SelectedSegment() {
         return SelectedFigure({"Draw", "Basic Object", "Line Segment"}, GeometryModuleWindow::CmdSegment);
     }
+    // The measurement box tapped, emptied, the text typed and Return.
+    void EnterInBox(const std::string& text);
+    // The selection's kind of measurement shown in the box, picked from the
+    // measure select button unless it shows already.
+    void ShowInBox(unsigned short kind);
 };
 
 // Guards against a slider window that is placed over the view but never
@@ -753,6 +758,30 @@ bool MeasureItemCentre(unsigned short item, bool open, KitPoint* at) {
     return found;
 }
 
+void GeometryWindows::EnterInBox(const std::string& text) {
+    const Box box = ReadBox();
+    tap(Centre(box.text.rect));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+    for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+    for (char c : text) {
+        const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
+        ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+    }
+    shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+}
+
+void GeometryWindows::ShowInBox(unsigned short kind) {
+    unsigned short shown = 0;
+    Parked([&] { shown = FindThing<GeometryModuleWindow>()->CurrentSelection()->LastDisplayType(); });
+    for (bool open : {false, true}) {
+        if (shown == kind) break;
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && MeasureItemCentre(kind, open, &at); }));
+        tap(at);
+    }
+}
+
 // Guards against a value the measurement box cannot take reverted in
 // silence: a line's equation typed with a slope the drawing cannot hold,
 // or an equation of no line, is refused with an error box as the formula
@@ -761,31 +790,11 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
     ASSERT_NO_FATAL_FAILURE(Open());
     SelectedFigure({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine);
     ASSERT_FALSE(HasFailure());
-    // The box shows the equation (picked from the measure select button
-    // unless the line shows it already).
-    unsigned short shown = 0;
-    Parked([&] { shown = FindThing<GeometryModuleWindow>()->CurrentSelection()->LastDisplayType(); });
-    for (bool open : {false, true}) {
-        if (shown == kSelectEquation) break;
-        KitPoint at;
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && MeasureItemCentre(kSelectEquation, open, &at); }));
-        tap(at);
-    }
+    // The box shows the equation.
+    ASSERT_NO_FATAL_FAILURE(ShowInBox(kSelectEquation));
     Box box;
-    auto enter = [&](const std::string& text) {
-        box = ReadBox();
-        tap(Centre(box.text.rect));
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
-        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
-        for (char c : text) {
-            const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
-            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
-        }
-        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
-    };
     // A line it can take locks its equation.
-    ASSERT_NO_FATAL_FAILURE(enter("y=2x+1"));
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("y=2x+1"));
     ASSERT_TRUE(WaitWithEvents([&] {
         box = ReadBox();
         return settled() && box.locked && box.text.text.find("x+1") != std::string::npos;
@@ -793,7 +802,7 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
     const std::string equation = box.text.text;
     for (const char* refused : {"y=99999999999999999999x+1", "y=x^2"}) {
         SCOPED_TRACE(refused);
-        ASSERT_NO_FATAL_FAILURE(enter(refused));
+        ASSERT_NO_FATAL_FAILURE(EnterInBox(refused));
         messageboxprobe::Box error;
         EXPECT_TRUE(WaitWithEvents([&] {
             error = messageboxprobe::Read();
@@ -815,7 +824,7 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
         }));
     }
     // After the refusals, a line it can take is taken again.
-    ASSERT_NO_FATAL_FAILURE(enter("y=3x+4"));
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("y=3x+4"));
     EXPECT_TRUE(WaitWithEvents([&] {
         box = ReadBox();
         return settled() && !messageboxprobe::Read().open && box.locked && box.text.text.find("x+4") != std::string::npos;
@@ -868,22 +877,10 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
     unsigned short shown = 0;
     Parked([&] { shown = FindThing<GeometryModuleWindow>()->CurrentSelection()->LastDisplayType(); });
     ASSERT_EQ(shown, kSelectLength) << "a segment shows its length";
-    auto enter = [&](const std::string& text) {
-        box = ReadBox();
-        tap(Centre(box.text.rect));
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
-        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
-        for (char c : text) {
-            const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
-            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
-        }
-        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
-    };
     auto expectRefused = [&](const std::string& typed, const std::string& length, bool locked) {
         SCOPED_TRACE("\"" + typed + "\"" + (locked ? " on the locked segment" : ""));
         const std::vector<s_point> before = SegmentEnds();
-        ASSERT_NO_FATAL_FAILURE(enter(typed));
+        ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
         messageboxprobe::Box error;
         EXPECT_TRUE(WaitWithEvents([&] {
             error = messageboxprobe::Read();
@@ -906,13 +903,13 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
     const std::string free = box.text.text;
     for (const char* typed : {"0", "-5", "", "abc", "0.0"}) ASSERT_NO_FATAL_FAILURE(expectRefused(typed, free, false));
     // A length it can have is taken and locked; then 0 on the locked side.
-    ASSERT_NO_FATAL_FAILURE(enter("4"));
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("4"));
     ASSERT_TRUE(WaitWithEvents([&] {
         box = ReadBox();
         return settled() && !messageboxprobe::Read().open && box.locked && box.text.text == "4";
     })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
     for (const char* typed : {"0", "-5"}) ASSERT_NO_FATAL_FAILURE(expectRefused(typed, "4", true));
-    ASSERT_NO_FATAL_FAILURE(enter("3"));
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("3"));
     EXPECT_TRUE(WaitWithEvents([&] {
         box = ReadBox();
         return settled() && !messageboxprobe::Read().open && box.locked && box.text.text == "3";
@@ -920,7 +917,7 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
 
     // The segment's two ends picked alone show their distance, which is
     // refused at 0 and below as the length is.
-    ASSERT_NO_FATAL_FAILURE(enter(""));
+    ASSERT_NO_FATAL_FAILURE(EnterInBox(""));
     {
         messageboxprobe::Box error;
         if (WaitWithEvents([&] { return (error = messageboxprobe::Read()).open; }, 3000))
@@ -986,7 +983,7 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
     ASSERT_TRUE(picked);
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == "1.5"; })) << ReadBox().text.text;
     ASSERT_NO_FATAL_FAILURE(expectRefused("0", "1.5", false));
-    ASSERT_NO_FATAL_FAILURE(enter("2"));
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("2"));
     EXPECT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == "2"; })) << ReadBox().text.text;
 }
 
@@ -1147,19 +1144,9 @@ TEST_P(GeometryWindowModes, TwoPointsTakeNoDistanceOfZeroOrBelow) {
     })) << Diagnose();
     const std::string distance = ReadBox().text.text;
     const std::vector<s_point> before = SegmentEnds();
-    auto enter = [&](const char* text) {
-        const Box box = ReadBox();
-        tap(Centre(box.text.rect));
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
-        for (size_t i = 0; i <= box.text.text.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
-        for (const char* c = text; *c; ++c)
-            ASSERT_NO_FATAL_FAILURE(type(*c == '-' ? Qt::Key_Minus : Qt::Key_0 + (*c - '0'), std::string(1, *c).c_str()));
-        shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
-    };
     for (const char* typed : {"0", "-2"}) {
         SCOPED_TRACE(typed);
-        ASSERT_NO_FATAL_FAILURE(enter(typed));
+        ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
         messageboxprobe::Box error;
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
             << "no error box; the box holds \"" << ReadBox().text.text << "\"";
@@ -1175,7 +1162,7 @@ TEST_P(GeometryWindowModes, TwoPointsTakeNoDistanceOfZeroOrBelow) {
         for (size_t i = 0; i < after.size(); ++i)
             EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "end " << i << " moved";
     }
-    ASSERT_NO_FATAL_FAILURE(enter("4"));
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("4"));
     EXPECT_TRUE(WaitWithEvents([&] {
         return settled() && !messageboxprobe::Read().open && ReadBox().text.text == "4" && ReadBox().locked;
     })) << "the box holds \"" << ReadBox().text.text << "\"";
@@ -1217,6 +1204,106 @@ TEST_P(GeometryWindowModes, TheDrawingTakesTapsAfterARefusedLength) {
         tap(segment);
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1 && Read().selection; }, 5000))
             << Diagnose();
+    }
+}
+
+// The value of the selection's first object (a point's place, a line's or
+// a circle's three numbers) and whether the box shows it locked.
+struct Held {
+    std::string value;
+    bool locked = false;
+};
+
+Held ReadHeld() {
+    Held h;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        GeometrySelection* s = w ? w->CurrentSelection() : nullptr;
+        auto* o = s ? dynamic_cast<gbasic_geomobj*>(s->Object(0)) : nullptr;
+        if (!o) return;
+        h.value = std::string(o->value.a.AsString().Text()) + "," + o->value.b.AsString().Text() + "," +
+                  o->value.c.AsString().Text();
+        h.locked = w->lockButton && w->lockButton->currentIndex == 1;
+    });
+    return h;
+}
+
+// Guards against an Undo that left a typed place or equation standing: a
+// point's coordinates, a line's or a circle's equation typed into the
+// measurement box were saved for undo as the new value, so Undo only took
+// the lock away and the figure stayed moved, while its images and what was
+// built on it went back to the old place. Undo takes the figure back,
+// unlocked, and Redo brings the typed value again, locked.
+TEST_P(GeometryWindowModes, UndoTakesBackAValueTypedIntoTheBox) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    struct Case {
+        const char* figure;
+        std::initializer_list<const char*> tool;
+        int mode;
+        unsigned short kind;  // of measurement typed
+        const char* typed;
+        const char* shown;    // a part of what the box shows then
+    };
+    const Case cases[] = {
+        {"point", {"Draw", "Basic Object", "Point"}, GeometryModuleWindow::CmdPoint, kSelectCoordinates, "[1,2]", "[1,2]"},
+        {"line", {"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine, kSelectEquation, "y=2x+1", "x+1"},
+        {"circle", {"Draw", "Basic Object", "Circle"}, GeometryModuleWindow::CmdCircle, kSelectEquation, "x^2+y^2=4", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure);
+        // The drawing of the case before goes, after the question.
+        if (!Read().points.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Clear All"}));
+            KitPoint ok;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && messageboxprobe::Read().open && CentreOf(1002, &ok); }));
+            tap(ok);
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open && Read().points.empty(); }))
+                << Diagnose();
+        }
+        ASSERT_NO_FATAL_FAILURE(Tool(c.tool, c.mode));
+        const Drawing empty = Read();
+        const KitPoint a = At(empty, 45, 50), b = At(empty, 65, 50);
+        tap(a);
+        if (c.mode != GeometryModuleWindow::CmdPoint) {
+            ASSERT_NO_FATAL_FAILURE(Drag(a, b));
+        }
+        Drawing d;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !(d = Read()).points.empty(); })) << Diagnose();
+        ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+        // The point itself, a point of the line beyond its two, the
+        // circle's bottom.
+        const KitPoint pick = c.mode == GeometryModuleWindow::CmdPoint  ? d.points[0]
+                              : c.mode == GeometryModuleWindow::CmdLine ? At(empty, 80, 50)
+                                                                        : KitPoint(d.centre.x, static_cast<short>(d.centre.y + d.radius));
+        for (KitPoint p : {At(empty, 10, 90), pick}) {
+            tap(p);
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1 && !ReadHeld().value.empty(); }))
+            << Diagnose();
+        ASSERT_NO_FATAL_FAILURE(ShowInBox(c.kind));
+        const Held before = ReadHeld();
+        const std::string text = ReadBox().text.text;
+        ASSERT_FALSE(before.locked);
+        ASSERT_NO_FATAL_FAILURE(EnterInBox(c.typed));
+        Held typed;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            typed = ReadHeld();
+            return settled() && typed.locked && ReadBox().text.text.find(c.shown) != std::string::npos;
+        })) << "the box holds \"" << ReadBox().text.text << "\"";
+        ASSERT_NE(typed.value, before.value);
+        ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Undo/Redo"}));
+        Held now;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            now = ReadHeld();
+            return settled() && now.value == before.value && !now.locked && ReadBox().text.text == text;
+        }, 5000)) << "after Undo " << now.value << (now.locked ? ", locked" : "") << " (before " << before.value
+                  << "), the box holds \"" << ReadBox().text.text << "\"";
+        ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Undo/Redo"}));
+        EXPECT_TRUE(WaitWithEvents([&] {
+            now = ReadHeld();
+            return settled() && now.value == typed.value && now.locked;
+        }, 5000)) << "after Redo " << now.value << (now.locked ? ", locked" : "") << " (typed " << typed.value << ")";
     }
 }
 
