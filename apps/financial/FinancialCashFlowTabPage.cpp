@@ -86,6 +86,8 @@ void FinancialCashFlowTabPage::UpdateFields() {
 
 void FinancialCashFlowTabPage::Clear() {
     FinancialPage::Clear();
+    takenFolder = QDString("");
+    takenName = QDString("");
     if (button)
         button->DataSet(GetLangText(kCfEmpty));
 }
@@ -103,7 +105,7 @@ void FinancialCashFlowTabPage::Resize(KitRect r) {
 unsigned short FinancialCashFlowTabPage::Message(const KitMessage& m) {
     if (m.type == SignalType(kListButton, 8)) {
         SetHelpMessage(kCfCashHelp, false);
-        QDString folder, name;
+        QDString folder = takenFolder, name = takenName;
         unsigned short answer = 0;
         {
             ListSelectionDialog dialog(folder, name);
@@ -180,6 +182,8 @@ void FinancialCashFlowTabPage::ImportList(const char* folder, const char* name) 
             ClearField(FieldEdit(id));
         }
     SetValue(Cash, values.data(), taken);
+    takenFolder = QDString(folder);
+    takenName = QDString(name);
     UpdateFields();
 }
 

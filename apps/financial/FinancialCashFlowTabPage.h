@@ -4,6 +4,7 @@
 #pragma once
 
 #include "apps/financial/FinancialPage.h"
+#include "core/QDString.h"
 
 class KitTextButton;
 
@@ -34,4 +35,7 @@ public:
 private:
     void ShowCount();
     KitTextButton* button = nullptr;
+    // The list the flows were last taken from, which the list dialog offers
+    // first.
+    QDString takenFolder, takenName;
 };

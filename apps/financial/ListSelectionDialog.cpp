@@ -38,7 +38,7 @@ ListSelectionDialog::ListSelectionDialog(QDString& folder, QDString& name)
         KitRect(static_cast<short>(c.left + 20), top, static_cast<short>(c.right - 20), listBottom), kList, 2);
     // The box fills itself when made: filled again, every list came twice.
     Add(selection, 0);
-    selection->KitList::SetSelected(static_cast<short>(0));
+    selection->KitList::SetSelected(static_cast<short>(selection->IndexOf(folder, name)));
     const char* text = GetLangText(2141);
     note = new char[std::strlen(text) + 1];
     std::strcpy(note, text);

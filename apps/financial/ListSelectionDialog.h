@@ -1,7 +1,8 @@
 // The dialog in which the cash-flow page chooses the list variable to
 // import: the drop-down of every list variable and a note that only the
-// first 80 entries are taken. OK hands the chosen list's folder and name to
-// the caller's strings; Cancel leaves them as they were.
+// first 80 entries are taken. The list the caller's strings name (the one
+// taken last) is offered first; OK hands the chosen list's folder and name
+// to the caller's strings; Cancel leaves them as they were.
 #pragma once
 
 #include "core/QDString.h"

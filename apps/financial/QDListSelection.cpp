@@ -89,3 +89,17 @@ void QDListSelection::GetPath(QDString& folder, QDString& name) {
     folder = item->folder;
     name = item->name;
 }
+
+short QDListSelection::IndexOf(const QDString& folder, const QDString& name) {
+    const std::string f = folder.Text() ? folder.Text() : "", n = name.Text() ? name.Text() : "";
+    if (n.empty()) return 0;
+    short index = 0;
+    for (KitThing* t = first; t; t = t->next) {
+        if (t->status & StatusNonClient) continue;
+        auto* item = dynamic_cast<ListPrompt*>(t);
+        if (item && f == (item->folder.Text() ? item->folder.Text() : "") && n == (item->name.Text() ? item->name.Text() : ""))
+            return index;
+        ++index;
+    }
+    return 0;
+}

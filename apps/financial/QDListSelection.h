@@ -43,6 +43,9 @@ public:
     // Only the system lists (list1-list6), shown under their reserved names.
     void AddSystemItem(const char* textFolder, const char* textName, const char* folder, const char* name,
                        int& count);
+    // The position of the entry standing for folder/name; 0 (the first)
+    // when none does.
+    short IndexOf(const QDString& folder, const QDString& name);
     // The chosen list's folder and name; both untouched with no choice.
     void GetPath(QDString& folder, QDString& name);
 };

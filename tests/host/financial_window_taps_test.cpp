@@ -320,6 +320,8 @@ struct ListDropDown {
     std::vector<std::pair<std::string, KitRect>> entries;  // those in view
     KitRect client;
     KitFont* font = nullptr;
+    std::string promptText;  // the closed line's text and font
+    KitFont* promptFont = nullptr;
 };
 
 ListDropDown ReadListDropDown() {
@@ -335,6 +337,8 @@ ListDropDown ReadListDropDown() {
         l.prompt = list->prompt->fullRect;
         l.arrow = list->openButton->fullRect;
         l.ok = ok->fullRect;
+        l.promptText = list->prompt->GetText() ? list->prompt->GetText() : "";
+        l.promptFont = list->prompt->GetFont();
         for (KitThing* t = list->first; t; t = t->next) {
             auto* entry = dynamic_cast<ListPrompt*>(t);
             const KitRect& c = list->clientRect;
@@ -448,6 +452,50 @@ TEST_P(FinancialTapsModes, TheListDropDownOpensAndANewListClearsTheOldAnswers) {
     // The same list again: the answer stays.
     ASSERT_NO_FATAL_FAILURE(take("main\\more"));
     EXPECT_EQ(Field(NPV).text, "3.230653644");
+}
+
+// The list dialog opened again offers the list the flows came from: its
+// closed line shows main\more, taken before in the open list, and EXE takes
+// it again (the first list, main\flows, stood there and came in instead).
+TEST_P(FinancialTapsModes, TheListDialogOffersTheListTakenLast) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
+    ASSERT_NO_FATAL_FAILURE(storeMoreFlows());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
+    auto closedLine = [](const char* text) {
+        ListDropDown l;
+        return WaitWithEvents([&] {
+            l = ReadListDropDown();
+            return Settled() && !l.open && l.promptText == text && LcdShowsText(lcd(), l.prompt, text, l.promptFont);
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialCashFlowTabPage::kListButton));
+    EXPECT_TRUE(closedLine("main\\flows")) << "a first choice offers the first list";
+    ListDropDown l = ReadListDropDown();
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(l.arrow)));
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (l = ReadListDropDown()).open; })) << "no list opens";
+    auto more = std::find_if(l.entries.begin(), l.entries.end(), [](const auto& e) { return e.first == "main\\more"; });
+    ASSERT_NE(more, l.entries.end()) << "main\\more is not in view";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(more->second)));
+    ASSERT_TRUE(closedLine("main\\more"));
+    ASSERT_NO_FATAL_FAILURE(tapDialogButton(ListSelectionDialog::kOk));
+    KitPoint unused;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && !Read().dialog && TextCentre<KitTextButton>("4 entries", &unused); }));
+
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again ? "after Cancel" : "opened again");
+        ASSERT_NO_FATAL_FAILURE(tapText<KitTextButton>("4 entries"));
+        EXPECT_TRUE(closedLine("main\\more"));
+        if (again) {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(tapDialogButton(ListSelectionDialog::kCancel));
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Read().dialog; }));
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && TextCentre<KitTextButton>("4 entries", &unused); }))
+            << "the flows of main\\flows came in";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, FinancialTapsModes, ::testing::Values(0, 1),

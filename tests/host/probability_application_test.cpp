@@ -377,6 +377,42 @@ TEST_F(ProbabilityApplication, ACancelledRunLeavesTheStatusLineEmpty) {
     EXPECT_FALSE(statusShows("2 Dice +"));
 }
 
+// Edit > Delete takes the newest run away, and its experiment with it: the
+// status line names the run that is newest now, and nothing once the last
+// run is gone, in the fixed and the resizable window.
+TEST_F(ProbabilityApplication, DeleteLeavesTheStatusLineToTheNewestRunLeft) {
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    for (const bool resizable : {false, true}) {
+        SCOPED_TRACE(resizable ? "resizable" : "fixed");
+        if (resizable) {
+            ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxResizableMode", "Resizable"));
+        }
+        ASSERT_EQ(runs(), 1);
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && addButtonCentre(&at); }));
+        tap(at);
+        ASSERT_NO_FATAL_FAILURE(tapPopup(ProbabilityInputPopup::kContainerId));
+        ASSERT_NO_FATAL_FAILURE(tapPopup(1002));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 2; }));
+        const char* container = "Container with replacement:";
+        ASSERT_TRUE(WaitWithEvents([&] { return statusShows(container); }));
+
+        ASSERT_NO_FATAL_FAILURE(pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(pick("Delete"));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 1; }));
+        EXPECT_TRUE(WaitWithEvents([&] { return statusShows("1 Die"); }));
+        EXPECT_FALSE(statusShows(container));
+
+        if (resizable) {
+            // The last run deleted too: no experiment is named.
+            ASSERT_NO_FATAL_FAILURE(pick("Edit"));
+            ASSERT_NO_FATAL_FAILURE(pick("Delete"));
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && runs() == 0; }));
+            EXPECT_TRUE(WaitWithEvents([&] { return !statusShows("1 Die"); }));
+        }
+    }
+}
+
 // File > Save and File > Open list the stored histories and no stored
 // sheet (kept under the same data type); a history saved with a container
 // run last and opened again names that run's experiment in the status

@@ -340,6 +340,9 @@ void ProbabilityWindow::DeleteMathWindow() {
             PwDrawPass pass(this);
             EraseLines(i, i + n);
             --runs;
+            // The status line named the newest run, perhaps the one just
+            // gone.
+            NameNewestRun();
             PositionChildren();
             if (mainFrame && mainFrame->ActiveWindow()) MoveFocusTree(mainFrame->ActiveWindow());
             if (runs) SetFocus(LastShownLine());
@@ -540,30 +543,36 @@ int ProbabilityWindow::Recall(QDReadFile& file) {
         read.push_back(line);
     }
     DeleteAllMath();
-    // The status line names the newest run, as after a run: the title is
-    // the first text line of each run (a container run's second text line,
-    // its trials, follows its contents).
-    QDString newestTitle;
-    bool shown = true, afterContents = false;
+    bool shown = true;
     for (const PwStoredLine& line : read) {
         if (line.type == kTextLine) {
-            const QDString text = line.object.Object()->ConvertToText();
-            AddTextWindow(text);
-            if (!afterContents) newestTitle = text;
-            afterContents = false;
+            AddTextWindow(line.object.Object()->ConvertToText());
             continue;
         }
         AddMathWindow(line.object, shown ? 1 : 0, static_cast<char>(line.mode));
-        afterContents = line.mode == kPwContainerMode;
         if (line.mode == 0) {
             if (shown) ++runs;
             shown = !shown;
         }
     }
-    std::string t = newestTitle.Text() ? newestTitle.Text() : "";
-    t = t.substr(0, t.find('\r'));
-    SetTitle(QDString(t.c_str()));
+    // The status line names the newest run, as after a run.
+    NameNewestRun();
     return 0;
+}
+
+void ProbabilityWindow::NameNewestRun() {
+    size_t newest = historyLines.size();
+    for (size_t i = 0; i < historyLines.size(); i += RunLength(i))
+        newest = i;
+    std::string text;
+    if (newest < historyLines.size() && historyLines[newest]->type == kTextLine)
+        if (auto* inner = dynamic_cast<MathWindowQD*>(InnerOf(historyLines[newest])))
+            if (inner->content.IsValidObject()) {
+                const QDString whole = inner->content.Object()->ConvertToText();
+                text = whole.Text() ? whole.Text() : "";
+            }
+    // A dice run's first line goes on with its trials and faces.
+    SetTitle(QDString(text.substr(0, text.find('\r')).c_str()));
 }
 
 int ProbabilityWindow::RecallHistory(const QDString& folder, const QDString& name) {

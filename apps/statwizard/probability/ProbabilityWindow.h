@@ -121,6 +121,9 @@ private:
     // The newest line the window shows (hidden results left out).
     KitThing* LastShownLine() const;
     void SetTitle(const QDString& text);
+    // The title becomes the newest run's experiment (the first line of its
+    // first text line), empty with no run left.
+    void NameNewestRun();
 
     std::vector<KitThing*> historyLines;
     std::vector<KitThing*> hiddenLines;
