@@ -14,6 +14,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
@@ -25,19 +26,8 @@ namespace keyboard_after_menus_test {
 using hosttest::WaitWithEvents;
 using host_test::findItem;
 
-// The text of Main's last entry line, read while the calculator is parked.
-std::string EntryLine() {
-    ShellParkScope park;
-    if (!park.Parked() || !KitThing::Presentation())
-        return "<busy>";
-    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
-        auto* frame = dynamic_cast<QDMainFrame*>(t);
-        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
-        if (main && !main->Lines().empty())
-            return main->Lines().back()->GetMathWindow()->GetRawText(false).Text();
-    }
-    return "<no Main>";
-}
+// The text of Main's last entry line.
+std::string EntryLine() { return widgetprobe::MainEntryLine(); }
 
 QQuickWindow* asWindow(const QVariant& held) {
     return qobject_cast<QQuickWindow*>(held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject()
@@ -189,32 +179,25 @@ struct EntryPlace {
 };
 EntryPlace EntryLinePlace() {
     EntryPlace place;
-    ShellParkScope park;
-    if (!park.Parked() || !KitThing::Presentation())
-        return place;
-    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
-        auto* frame = dynamic_cast<QDMainFrame*>(t);
-        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
+    widgetprobe::Parked([&] {
+        RUNCASModuleWindow* main = widgetprobe::FindMainWindow();
         if (main && !main->Lines().empty()) {
             place.line = main->Lines().back()->fullRect;
             place.bottom = main->clientRect.bottom;
         }
-    }
+    });
     return place;
 }
 
 // The texts of Main's lines, joined with "|".
 std::string AllLines() {
-    ShellParkScope park;
-    std::string out;
-    if (!park.Parked() || !KitThing::Presentation())
-        return "<busy>";
-    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
-        auto* frame = dynamic_cast<QDMainFrame*>(t);
-        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
-        for (EZettelMathWindowQD* line : main ? main->Lines() : std::vector<EZettelMathWindowQD*>())
-            out += (out.empty() ? "" : "|") + std::string(line->GetMathWindow()->GetRawText(false).Text());
-    }
+    std::string out = "<busy>";
+    widgetprobe::Parked([&] {
+        out.clear();
+        if (RUNCASModuleWindow* main = widgetprobe::FindMainWindow())
+            for (EZettelMathWindowQD* line : main->Lines())
+                out += (out.empty() ? "" : "|") + std::string(line->GetMathWindow()->GetRawText(false).Text());
+    });
     return out;
 }
 

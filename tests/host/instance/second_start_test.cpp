@@ -23,13 +23,11 @@
 #include "host/DialogDriver.h"
 #include "host/HostTestSupport.h"
 #include "host/OffscreenProgram.h"
+#include "host/WidgetProbe.h"
 #include "core/storage/FlashFileSystem.h"
 #include "host/QuandrelFile.h"
 #include "host/SingleApplication.h"
-#include "apps/main/RUNCASModuleWindow.h"
 #include "runtime/AppTable.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/widgets/QDMainFrame.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/Singleton.h"
 
@@ -191,20 +189,6 @@ TEST_F(SecondStart, AFileHandedOverWhileTheFirstStartAsksForTheHomeFolderIsItsDo
     EXPECT_EQ(driver.unexpected, 0);
 }
 
-// What Main's last line holds, read while the calculator is parked.
-std::string MainEntryLine() {
-    ShellParkScope park;
-    if (!park.Parked() || !KitThing::Presentation())
-        return "<busy>";
-    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
-        auto* frame = dynamic_cast<QDMainFrame*>(t);
-        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
-        if (main && !main->Lines().empty())
-            return main->Lines().back()->GetMathWindow()->GetRawText(false).Text();
-    }
-    return "<no Main>";
-}
-
 // A line typed in Main and not worked out goes into the state as Main
 // quits. A second start that names another document makes Main quit: the
 // line is kept in the document left, and Main shows it again once a
@@ -220,14 +204,14 @@ TEST_F(SecondStart, ALineTypedInMainStaysInTheDocumentLeftForAFileHandedOver) {
 
     auto openMain = [&] {
         tap(KitPoint(30, 80));
-        ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1 && MainEntryLine() != "<no Main>"; }));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1 && widgetprobe::MainEntryLine() != "<no Main>"; }));
     };
     ASSERT_NO_FATAL_FAILURE(openMain());
-    ASSERT_EQ(MainEntryLine(), "");
+    ASSERT_EQ(widgetprobe::MainEntryLine(), "");
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_7, "7"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Plus, "+"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_8, "8"));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && MainEntryLine() == "7+8"; })) << MainEntryLine();
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::MainEntryLine() == "7+8"; })) << widgetprobe::MainEntryLine();
 
     for (const QString& path : {other, first}) {
         ASSERT_EQ(startAgain(path), 0) << "the second start did not hand " << qPrintable(path) << " over";
@@ -237,7 +221,7 @@ TEST_F(SecondStart, ALineTypedInMainStaysInTheDocumentLeftForAFileHandedOver) {
     }
     EXPECT_FALSE(holdsMark());
     ASSERT_NO_FATAL_FAILURE(openMain());
-    EXPECT_EQ(MainEntryLine(), "7+8") << "the line typed is lost";
+    EXPECT_EQ(widgetprobe::MainEntryLine(), "7+8") << "the line typed is lost";
 }
 
 } // namespace second_start_test
