@@ -292,7 +292,7 @@ void QuandrelFile::AutoSave(bool saveState) {
         }
         if (!target.isEmpty() && !SaveImageHeld(target)) {
             // Shown by the desktop where no hold is kept: after the load
-            // that follows, after a drop, or at exit (NeedsSaveAtExit).
+            // that follows, or at exit (NeedsSaveAtExit).
             QMutexLocker lock(&mutex);
             (beforeLoad ? failedSwitchSavePath : failedSavePath) = target;
         }
@@ -359,6 +359,15 @@ void QuandrelFile::Reload() {
     ++handOverDepth;
     // A load may be of the document the start is still writing.
     WaitForStartUpDocument();
+    QString dropped;
+    {
+        QMutexLocker lock(&mutex);
+        dropped.swap(droppedDocumentPath);
+        if (dropped != activeDocumentPath)
+            dropped.clear();
+    }
+    if (!dropped.isEmpty())
+        RenameDroppedFile(dropped);
     CheckOpenFile();
     QString import;
     {

@@ -95,8 +95,9 @@ public:
     // Writes the current state to path; false when it could not be written.
     bool SaveImage(const QString& path);
     // End of every calculator run (false) and of the calculator thread
-    // (true); drops (true): applies pending resets and, with saveState, saves
-    // into the loaded document.
+    // (true): applies pending resets and, with saveState, saves into the
+    // loaded document; at the end of a run before another document loads,
+    // saves into the document left.
     void AutoSave(bool saveState);
     // Before the launcher is started from the application bar: applies
     // pending resets and writes "AutoSave.vqd" into the home folder.
@@ -155,6 +156,9 @@ public:
     // A file that comes while a load shows its message box waits for the
     // load's end (OpenWaitingFiles).
     void OnDropFile(const QUrl& url);
+    // A whole-state file changes the document as File Open does (the save
+    // over the document left comes at the application's quit); an
+    // exported-data file is imported.
     void OnDropFile_notSave(const QUrl& url);
     // The files that came during a load, one after the other, each once
     // the calculator has settled after the load before it.
@@ -233,6 +237,8 @@ private:
     // that failed, told once the next document is loaded.
     bool saveAtQuitPending = false;
     QString failedSwitchSavePath;
+    // The dropped document whose names the next load renames first.
+    QString droppedDocumentPath;
     // The next load is the fall-back to the last document for a file named
     // at the start: a document the user did not ask for, which brings no
     // message of its own when it cannot be opened.

@@ -19,9 +19,9 @@ bool QuandrelFile::IsDraggableFile(const QUrl& url) const {
 }
 
 // Names in the dropped file that the calculator's character set maps
-// differently are renamed in the file itself. A second image does the work,
-// so the running calculator's storage is left as it is; the reload then
-// opens the file.
+// differently are renamed in the file itself, by the reload that opens it
+// (after the save over the document left, which may be the same file). A
+// second image does the work, so the calculator's storage is left as it is.
 void QuandrelFile::RenameDroppedFile(const QString& path) {
     RunWithCalculatorHeld([&] {
         FlashFileSystem dropped;
@@ -37,39 +37,36 @@ void QuandrelFile::OnDropFiles(const QList<QUrl>& urls) {
     CalculatorUtilizer& utilizer = TheCalculatorUtilizer();
     port.StopTimer();
     utilizer.SetNoWake(true);
-    bool saved = false;
     for (const QUrl& url : urls) {
         if (url.isEmpty() || !IsDraggableFile(url))
             continue;
         const QString path = url.toLocalFile();
-        if (IsVqdFile(path)) {
-            if (!saved) {
-                AutoSave(true);
-                saved = true;
-            }
-            RenameDroppedFile(path);
+        if (IsVqdFile(path))
             SwitchTo(path, true);
-        } else {
+        else
             OpenXqdFile(path);
-        }
     }
     utilizer.SetNoWake(false);
     UnlockQuandrelProcess();
     port.StartTimer();
-    ReportPendingSaveFailure();
 }
 
+// The state is saved over the document left, where auto-save allows it,
+// once the application has quit, after its own questions (the program
+// editor's "Save changes?"), so that what they keep goes into it; the
+// reload then renames the dropped file's names and opens it.
 void QuandrelFile::SwitchTo(const QString& path, bool chooseIconMenu) {
     if (Singleton<QuandrelWindow>::Instance()->Mode() == 2)
         return;
     toPortrait();
     if (chooseIconMenu)
         ChooseApplication(0);
-    const bool same = path == ActiveDocumentPath();
-    const bool posted = TheCalculatorUtilizer().Restart();
-    // The state is not saved over the file again before the reload.
-    if (same && posted)
-        SetSaveOnAutoSave(false);
+    {
+        QMutexLocker lock(&mutex);
+        saveAtQuitPending = saveAtQuitPending || autoSaveAllowed;
+        droppedDocumentPath = path;
+    }
+    TheCalculatorUtilizer().Restart();
     set_active_document_path(path);
     QMutexLocker lock(&mutex);
     reloadPending = true;
@@ -88,7 +85,8 @@ void QuandrelFile::OnDropFile(const QUrl& url) {
     }
     if (CalculatorRefuses())
         return;
-    SaveLoadedDocument();
+    if (IsXqdFile(url.toLocalFile()))
+        SaveLoadedDocument();
     OnDropFile_notSave(url);
 }
 
@@ -120,5 +118,5 @@ void QuandrelFile::OnDropFile_notSave(const QUrl& url) {
         return;
     }
     toPortrait();
-    ResetOpenFile(path);
+    SwitchDocument(path);
 }

@@ -525,9 +525,13 @@ void RUNCASModuleWindow::selectLine(KitThing* line) {
     SetFocus(line);
 }
 
-void RUNCASModuleWindow::penDown(const KitMessage& m) { SetFocus(FindDocumentObject(GetMessageLocation(m))); }
+// The lines' rectangles are screen points, as the pen's is: a tap below the
+// lines goes to the last one. (Taken inside the client area, the point
+// stood some 70 pixels higher and picked the line above the tap: a result,
+// which takes no keys, or an earlier entry.)
+void RUNCASModuleWindow::penDown(const KitMessage& m) { SetFocus(FindDocumentObject(m.point)); }
 
-void RUNCASModuleWindow::penUp(const KitMessage& m) { SetFocus(FindDocumentObject(GetMessageLocation(m))); }
+void RUNCASModuleWindow::penUp(const KitMessage& m) { SetFocus(FindDocumentObject(m.point)); }
 
 // ---- messages -------------------------------------------------------------------
 

@@ -77,6 +77,8 @@ public:
     KitThing* GetPrevious(KitThing* line) const;
     KitThing* GetNext(KitThing* line) const;
     KitThing* FindDocumentObject(KitThing* inner) const;
+    // The last line whose top lies at or above screen point p (the first
+    // line for a point above them all).
     KitThing* FindDocumentObject(const KitPoint& p) const;
     static MathWindowQD* GetMathWindow(KitThing* line);
     static bool IsMathWindowType(const KitThing* t);

@@ -19,20 +19,31 @@ constexpr unsigned short kViTitleStyle = 2176, kViPromptStyle = 0x41, kViFieldSt
 constexpr unsigned short kViKeypadCancel = 1021;
 constexpr short kViButtonWidth = 97, kViButtonHeight = 34;
 
-KitRect ViRect(short l, short t, short r, short b) {
+// The dialog's frame; sideways it is moved up and right onto the screen.
+KitRect ViFrame() {
     KitRect rect;
-    rect.SetSideway(l, t, r, b, 1);
+    rect.SetSideway(3, 0, 316, 132, 1);
     return rect;
+}
+
+// A control's place, laid out in the upright frame, moved with the frame.
+// (Moved on its own, each was pushed back onto the sideways screen apart:
+// the field landed at the top, under the title.)
+KitRect ViRect(short l, short t, short r, short b) {
+    const KitRect frame = ViFrame();
+    const short dx = static_cast<short>(frame.left - 3), dy = frame.top;
+    return KitRect(static_cast<short>(l + dx), static_cast<short>(t + dy), static_cast<short>(r + dx),
+                   static_cast<short>(b + dy));
 }
 
 } // namespace
 
 VerifyInputPopup::VerifyInputPopup(const char* title, int prompt)
-    : QDDialog(ViRect(3, 0, 316, 132), nullptr, nullptr, 4, KeypadLeave) {
+    : QDDialog(ViFrame(), nullptr, nullptr, 4, KeypadLeave) {
     keypadState = KeypadPage0;
     PerhapsShowKeypad();
     // Showing the keypad may have moved the dialog above it: its own place.
-    Resize(ViRect(3, 0, 316, 132));
+    Resize(ViFrame());
     Add(new KitTitle(title ? title : "", kViTitleStyle), 0);
     clientRect.right = static_cast<short>(clientRect.right - 1);
     clientRect.bottom = static_cast<short>(clientRect.bottom - 1);

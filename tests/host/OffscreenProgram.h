@@ -8,10 +8,13 @@
 #include <functional>
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 
 #include "HostTestSupport.h"
 #include "ShellTestSupport.h"
@@ -264,6 +267,33 @@ protected:
             ASSERT_TRUE(hosttest::WaitWithEvents([&] { return sub->property("opened").toBool(); })) << submenu;
         }
         ASSERT_NO_FATAL_FAILURE(clickMenuItem(qobject_cast<QQuickItem*>(menu->findChild<QObject*>(entry))));
+    }
+
+    // A drag from another program carrying data, entering window at from,
+    // moved to to and dropped there; whether the window took the drag in
+    // (*entered) and the drop (*dropped).
+    static void dragAndDrop(QQuickWindow* w, const QMimeData& data, QPointF from, QPointF to, bool* entered,
+                            bool* dropped) {
+        QDragEnterEvent enter(from.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &enter);
+        *entered = enter.isAccepted();
+        QDragMoveEvent move(to.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+        QDropEvent drop(to, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &drop);
+        *dropped = drop.isAccepted();
+    }
+    // Files dragged from the desktop and dropped on the middle of the page's
+    // screen, once the calculator waits (the page takes them in; the drop
+    // itself reports no action back).
+    void dropFiles(const QList<QUrl>& urls) {
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+        QMimeData data;
+        data.setUrls(urls);
+        const QPointF at = screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2));
+        bool entered = false, dropped = false;
+        dragAndDrop(window, data, at - QPointF(20, 20), at, &entered, &dropped);
+        ASSERT_TRUE(entered) << "the page refuses the files";
     }
 
     QuandrelShell shell;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "HostTestSupport.h"
+#include "apps/main/RUNCASModuleWindow.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/launcher/IconPageWindow.h"
 #include "apps/launcher/LauncherState.h"
@@ -95,6 +96,29 @@ inline bool FirstMenuTitle(KitRect* title) {
                 }
     });
     return found;
+}
+
+// Main's window, the active one of its frame; null when Main is not open
+// (call while parked).
+inline RUNCASModuleWindow* FindMainWindow() {
+    if (!KitThing::Presentation()) return nullptr;
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+        auto* frame = dynamic_cast<QDMainFrame*>(t);
+        if (auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr) return main;
+    }
+    return nullptr;
+}
+
+// What Main's last line holds, read while the calculator is parked
+// ("<busy>" when it cannot be, "<no Main>" without Main's lines).
+inline std::string MainEntryLine() {
+    std::string text = "<busy>";
+    Parked([&] {
+        RUNCASModuleWindow* main = FindMainWindow();
+        text = main && !main->Lines().empty() ? main->Lines().back()->GetMathWindow()->GetRawText(false).Text()
+                                              : "<no Main>";
+    });
+    return text;
 }
 
 // A launcher icon by its usage name, on the page shown (icons of the other

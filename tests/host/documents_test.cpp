@@ -522,6 +522,26 @@ TEST_F(Documents, DroppedDocumentsBecomeTheDocument) {
     EXPECT_TRUE(FileHasMark(b, "more"));
 }
 
+// A dropped document's names that the calculator's character set writes
+// otherwise are renamed as it opens; so are those of the open document
+// dropped again, whose state the quit saves into it first.
+TEST_F(Documents, ADroppedDocumentOpensWithItsNamesRenamed) {
+    Start();
+    const QString a = home + "/a.vqd";
+    WriteDocument(a, "z:1");
+    Switch([&] { file()->OnDropFiles({QUrl::fromLocalFile(a)}); });
+    EXPECT_EQ(file()->LoadedDocumentPath(), a);
+    EXPECT_TRUE(HasMark("z_1"));
+    EXPECT_FALSE(HasMark("z:1"));
+
+    Mark("y:2");
+    Switch([&] { file()->OnDropFiles({QUrl::fromLocalFile(a)}); });
+    EXPECT_TRUE(HasMark("z_1"));
+    EXPECT_TRUE(HasMark("y_2")) << "the name saved at the quit is not renamed";
+    EXPECT_FALSE(HasMark("y:2"));
+    EXPECT_TRUE(FileHasMark(a, "y_2"));
+}
+
 // A damaged exported-data file is refused without a word, and nothing
 // changes: no box, no restart, the state as it was.
 TEST_F(Documents, ADamagedExportedDataFileChangesNothing) {

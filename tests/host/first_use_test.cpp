@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QColor>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
@@ -117,14 +116,10 @@ protected:
         ASSERT_TRUE(WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
         QMimeData data;
         data.setText(text);
-        QDragEnterEvent enter(from.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &enter);
-        ASSERT_TRUE(enter.isAccepted()) << "the page refuses the text";
-        QDragMoveEvent move(to.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &move);
-        QDropEvent drop(to, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &drop);
-        EXPECT_TRUE(drop.isAccepted());
+        bool entered = false, dropped = false;
+        dragAndDrop(w, data, from, to, &entered, &dropped);
+        ASSERT_TRUE(entered) << "the page refuses the text";
+        EXPECT_TRUE(dropped);
     }
 };
 

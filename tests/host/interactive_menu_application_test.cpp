@@ -12,6 +12,13 @@
 #include "ShellTestSupport.h"
 #include "apps/main/InteractiveMenu.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/main/VerifyInputPopup.h"
+#include "host/QuandrelTypedSettings.h"
+#include "WidgetProbe.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "host/CalculatorPort.h"
 #include "host/QmlInvoker.h"
 #include "host/QuandrelShell.h"
@@ -120,5 +127,107 @@ TEST_F(InteractiveMenuApplication, FactorOfTheSelectionIsEvaluatedAndDrawn) {
     // across the line.
     ASSERT_TRUE(WaitWithEvents([&] { return Ink(lcd(), v.rects[1]) > 40; }));
 }
+
+// The expression popup of an interactive command, read while parked.
+struct PopupPlace {
+    bool shown = false;
+    KitRect frame, title, field;
+    std::string text;
+};
+
+PopupPlace ReadPopup() {
+    PopupPlace p;
+    widgetprobe::Parked([&] {
+        auto* popup = widgetprobe::FindThing<VerifyInputPopup>();
+        if (!popup || !popup->IsVisible() || !popup->field) return;
+        p.shown = true;
+        p.frame = popup->fullRect;
+        p.field = popup->field->fullRect;
+        p.text = popup->field->GetText() ? popup->field->GetText() : "";
+        for (KitThing* c = popup->first; c; c = c->next)
+            if (dynamic_cast<KitTitle*>(c)) p.title = c->fullRect;
+    });
+    return p;
+}
+
+// The fixed (0), resizable (1) and landscape (2) window.
+class InteractiveMenuInWindowModes : public InteractiveMenuApplication, public ::testing::WithParamInterface<int> {
+protected:
+    // Taps the visible menu title or entry showing text: an entry that
+    // opens a submenu (opener) or one that is a command.
+    void Pick(const char* text, bool opener) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && widgetprobe::VisibleCentre(
+                                                                 [&](KitThing* t) {
+                                                                     auto* b = dynamic_cast<KitMenuButton*>(t);
+                                                                     return b && b->GetText() && std::string(b->GetText()) == text &&
+                                                                            (b->HasSubMenu() != 0) == opener;
+                                                                 },
+                                                                 &p);
+        })) << text;
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+    }
+};
+
+// Interactive > Transformation > factor > factor on an empty entry line
+// asks for the expression in a popup: its field lies in the popup below
+// the title, in every window mode, shows what is typed, and OK factors
+// it. (Sideways the field was pushed to the popup's top, under the title:
+// the typing went on unseen.)
+TEST_P(InteractiveMenuInWindowModes, TheExpressionPopupShowsItsField) {
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(hosttest::WaitForLateParts(window));
+    tap(KitPoint{30, 80});
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMain().found; }));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Interactive", true));
+    ASSERT_NO_FATAL_FAILURE(Pick("Transformation", true));
+    ASSERT_NO_FATAL_FAILURE(Pick("factor", true));
+    ASSERT_NO_FATAL_FAILURE(Pick("factor", false));
+    PopupPlace popup;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        popup = ReadPopup();
+        return host_test::OffscreenProgram::settled() && popup.shown;
+    })) << "no popup";
+    EXPECT_GE(popup.field.top, popup.title.bottom) << "the field lies under the title";
+    EXPECT_GE(popup.field.left, popup.frame.left);
+    EXPECT_LE(popup.field.right, popup.frame.right);
+    EXPECT_LE(popup.field.bottom, popup.frame.bottom);
+    EXPECT_LT(popup.frame.right, KIT_VIRTUAL_XSIZE);
+
+    const int before = Ink(lcd(), popup.field);
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, ""},
+                {Qt::Key_Minus, "-"}, {Qt::Key_1, "1"}};
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([&] { return ReadPopup().text == "x^2-1"; })) << ReadPopup().text;
+    EXPECT_TRUE(WaitWithEvents([&] { return Ink(lcd(), popup.field) > before + 20; }))
+        << "the typing does not show in the field";
+
+    KitPoint ok;
+    ASSERT_TRUE(widgetprobe::TextCentre<KitTextButton>("OK", &ok));
+    ASSERT_NO_FATAL_FAILURE(tap(ok));
+    MainLines v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadMain();
+        return host_test::OffscreenProgram::settled() && v.texts.size() == 3;
+    })) << (v.texts.empty() ? std::string() : v.texts[0]);
+    // The popup's text comes in as a math object, its power built up.
+    EXPECT_EQ(v.texts[0], "factor(x^(2)-1)");
+    EXPECT_EQ(v.texts[1], "(-1+x)\xEE\x92(1+x)");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowModes, InteractiveMenuInWindowModes, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
+                         });
 
 } // namespace interactive_menu_application_test

@@ -9,10 +9,12 @@
 #include <QQuickWindow>
 
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
@@ -24,19 +26,8 @@ namespace keyboard_after_menus_test {
 using hosttest::WaitWithEvents;
 using host_test::findItem;
 
-// The text of Main's last entry line, read while the calculator is parked.
-std::string EntryLine() {
-    ShellParkScope park;
-    if (!park.Parked() || !KitThing::Presentation())
-        return "<busy>";
-    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
-        auto* frame = dynamic_cast<QDMainFrame*>(t);
-        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
-        if (main && !main->Lines().empty())
-            return main->Lines().back()->GetMathWindow()->GetRawText(false).Text();
-    }
-    return "<no Main>";
-}
+// The text of Main's last entry line.
+std::string EntryLine() { return widgetprobe::MainEntryLine(); }
 
 QQuickWindow* asWindow(const QVariant& held) {
     return qobject_cast<QQuickWindow*>(held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject()
@@ -176,6 +167,80 @@ TEST_P(KeyboardAfterContextMenu, KeysTypeOnAfterTheMenuCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterContextMenu, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
+                         });
+
+// Main's last line and the room below it (the module window's bottom), in
+// calculator pixels, read while the calculator is parked.
+struct EntryPlace {
+    KitRect line;
+    short bottom = 0;
+};
+EntryPlace EntryLinePlace() {
+    EntryPlace place;
+    widgetprobe::Parked([&] {
+        RUNCASModuleWindow* main = widgetprobe::FindMainWindow();
+        if (main && !main->Lines().empty()) {
+            place.line = main->Lines().back()->fullRect;
+            place.bottom = main->clientRect.bottom;
+        }
+    });
+    return place;
+}
+
+// The texts of Main's lines, joined with "|".
+std::string AllLines() {
+    std::string out = "<busy>";
+    widgetprobe::Parked([&] {
+        out.clear();
+        if (RUNCASModuleWindow* main = widgetprobe::FindMainWindow())
+            for (EZettelMathWindowQD* line : main->Lines())
+                out += (out.empty() ? "" : "|") + std::string(line->GetMathWindow()->GetRawText(false).Text());
+    });
+    return out;
+}
+
+class KeyboardAfterTapBelowLines : public KeyboardAfterMenus, public ::testing::WithParamInterface<int> {};
+
+// A click in the empty room below Main's lines, as the window system sends
+// it (the pointer moves there, then the press and the release), leaves the
+// keys with the entry line: the next keys reach it, in every window mode,
+// whether the click lands just below the line or further down. (The click's
+// point was taken inside the window's client area, about 70 pixels higher:
+// just below the line it chose the result, which takes no keys, or the
+// line typed before, which then took them.)
+TEST_P(KeyboardAfterTapBelowLines, KeysTypeOnIntoTheEntryLine) {
+    ASSERT_NO_FATAL_FAILURE(startMain(GetParam()));
+    ASSERT_EQ(typed("1+2"), "1+2");
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && AllLines() == "1+2|3|"; })) << AllLines();
+    const EntryPlace place = EntryLinePlace();
+    ASSERT_GT(place.bottom, place.line.bottom + 40) << "no room below the lines";
+    const short x = static_cast<short>((place.line.left + place.line.right) / 2);
+    const short below[] = {static_cast<short>(place.line.bottom + 6), static_cast<short>(place.line.bottom + 30),
+                           static_cast<short>((place.line.bottom + place.bottom) / 2),
+                           static_cast<short>(place.bottom - 4)};
+    std::string line;
+    for (short y : below) {
+        SCOPED_TRACE("a click at y " + std::to_string(y));
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        const QPointF at = scenePoint(KitPoint(x, y));
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        line += "4";
+        EXPECT_EQ(typed("4"), line) << "the keys after the click are lost";
+        EXPECT_EQ(AllLines(), "1+2|3|" + line);
+        line = EntryLine();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterTapBelowLines, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
                          });

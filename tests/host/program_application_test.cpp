@@ -10,8 +10,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QUrl>
 #include <QMimeData>
 
+#include <functional>
 #include <string>
 
 #include "DialogDriver.h"
@@ -168,70 +170,86 @@ protected:
     }
 };
 
-// An edit of the editor not saved yet when the context menu's File > Open
-// opens another document: the editor asks, as the program application
-// quits, whether to save it, and Yes keeps it in the document left, whose
-// program shows it when that document is opened again. (The document was
-// saved before the question, and the answer went into the state the load
-// then replaced.)
-TEST_F(ProgramApplication, AnEditKeptAsAnotherDocumentOpensStaysInTheDocumentLeft) {
-    ASSERT_NO_FATAL_FAILURE(WriteProgram("pd", "Print 1"));
-    QuandrelFile* files = Singleton<QuandrelFile>::Instance();
-    const QString first = files->ActiveDocumentPath();
-    const QString other = QFileInfo(first).absolutePath() + "/other.vqd";
-    QFile::remove(other);
-    ASSERT_TRUE(QFile::copy(first, other));
+// An edit of the editor not saved yet when another document is opened by
+// the user's way (leaveTo, given the document's path): the editor asks, as
+// the program application quits, whether to save it, and Yes keeps it in
+// the document left, whose program shows it when that document is opened
+// again the same way.
+class EditKeptInTheDocumentLeft : public ProgramApplication {
+protected:
+    void EditThenLeave(const std::function<void(const QString&)>& leaveTo) {
+        ASSERT_NO_FATAL_FAILURE(WriteProgram("pd", "Print 1"));
+        QuandrelFile* files = Singleton<QuandrelFile>::Instance();
+        const QString first = files->ActiveDocumentPath();
+        const QString other = QFileInfo(first).absolutePath() + "/other.vqd";
+        QFile::remove(other);
+        ASSERT_TRUE(QFile::copy(first, other));
+
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kOpenEditor));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editorText == "Print 1"; }))
+            << Read().editorText;
+        // A line more before the first (the caret stands at the text's start).
+        ASSERT_NO_FATAL_FAILURE(Text("Print 2\r"));
+        std::string edited;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            edited = Read().editorText;
+            return edited != "Print 1";
+        }));
+
+        ASSERT_NO_FATAL_FAILURE(leaveTo(other));
+        // The editor's "Save changes?": Yes.
+        KitPoint yes;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool shown = false;
+            Parked([&] {
+                auto* box = FindThing<KitMessageWindow>();
+                KitThing* button = box && box->IsVisible() ? box->Find(1006, 1) : nullptr;
+                if (button && box->text2 && std::string(box->text2) == "Save changes?") {
+                    yes = Centre(button);
+                    shown = true;
+                }
+            });
+            return host_test::OffscreenProgram::settled() && shown;
+        })) << "no question";
+        tap(yes);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool shown = false;
+            Parked([&] { auto* box = FindThing<KitMessageWindow>(); shown = box && box->IsVisible(); });
+            return host_test::OffscreenProgram::settled() && !shown;
+        }, 5000)) << "the question stays";
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && files->LoadedDocumentPath() == other &&
+                   appTableState().OpenedApp == 0;
+        })) << files->LoadedDocumentPath().toStdString();
+
+        ASSERT_NO_FATAL_FAILURE(leaveTo(first));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && files->LoadedDocumentPath() == first &&
+                   appTableState().OpenedApp == 0;
+        })) << files->LoadedDocumentPath().toStdString();
+        ASSERT_NO_FATAL_FAILURE(OpenProgramFromLauncher());
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kOpenEditor));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
+        EXPECT_EQ(Read().editorText, edited) << "the edit answered with Yes is lost";
+    }
+};
+
+// By the context menu's File > Open. (The document was saved before the
+// question, and the answer went into the state the load then replaced.)
+TEST_F(EditKeptInTheDocumentLeft, ByFileOpen) {
     host_test::DialogDriver driver;
-
-    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kOpenEditor));
-    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editorText == "Print 1"; }))
-        << Read().editorText;
-    // A line more before the first (the caret stands at the text's start).
-    ASSERT_NO_FATAL_FAILURE(Text("Print 2\r"));
-    std::string edited;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        edited = Read().editorText;
-        return edited != "Print 1";
+    ASSERT_NO_FATAL_FAILURE(EditThenLeave([&](const QString& path) {
+        driver.Choose(path);
+        ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu("ctxFile", "ctxOpen"));
     }));
-
-    driver.Choose(other);
-    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu("ctxFile", "ctxOpen"));
-    // The editor's "Save changes?": Yes.
-    KitPoint yes;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool shown = false;
-        Parked([&] {
-            auto* box = FindThing<KitMessageWindow>();
-            KitThing* button = box && box->IsVisible() ? box->Find(1006, 1) : nullptr;
-            if (button && box->text2 && std::string(box->text2) == "Save changes?") {
-                yes = Centre(button);
-                shown = true;
-            }
-        });
-        return host_test::OffscreenProgram::settled() && shown;
-    })) << "no question";
-    tap(yes);
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool shown = false;
-        Parked([&] { auto* box = FindThing<KitMessageWindow>(); shown = box && box->IsVisible(); });
-        return host_test::OffscreenProgram::settled() && !shown;
-    }, 5000)) << "the question stays";
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return host_test::OffscreenProgram::settled() && files->LoadedDocumentPath() == other &&
-               appTableState().OpenedApp == 0;
-    })) << files->LoadedDocumentPath().toStdString();
-
-    driver.Choose(first);
-    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu("ctxFile", "ctxOpen"));
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return host_test::OffscreenProgram::settled() && files->LoadedDocumentPath() == first &&
-               appTableState().OpenedApp == 0;
-    })) << files->LoadedDocumentPath().toStdString();
-    ASSERT_NO_FATAL_FAILURE(OpenProgramFromLauncher());
-    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kOpenEditor));
-    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
-    EXPECT_EQ(Read().editorText, edited) << "the edit answered with Yes is lost";
     EXPECT_EQ(driver.unexpected, 0);
+}
+
+// By a drop of the document's file from the desktop onto the window. (The
+// drop saved the document at once, before the question.)
+TEST_F(EditKeptInTheDocumentLeft, ByADroppedFile) {
+    ASSERT_NO_FATAL_FAILURE(
+        EditThenLeave([&](const QString& path) { ASSERT_NO_FATAL_FAILURE(dropFiles({QUrl::fromLocalFile(path)})); }));
 }
 
 TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -22,9 +23,11 @@
 #include "host/DialogDriver.h"
 #include "host/HostTestSupport.h"
 #include "host/OffscreenProgram.h"
+#include "host/WidgetProbe.h"
 #include "core/storage/FlashFileSystem.h"
 #include "host/QuandrelFile.h"
 #include "host/SingleApplication.h"
+#include "runtime/AppTable.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/Singleton.h"
 
@@ -184,6 +187,41 @@ TEST_F(SecondStart, AFileHandedOverWhileTheFirstStartAsksForTheHomeFolderIsItsDo
     })) << qPrintable(file->ActiveDocumentPath());
     EXPECT_TRUE(holdsMark());
     EXPECT_EQ(driver.unexpected, 0);
+}
+
+// A line typed in Main and not worked out goes into the state as Main
+// quits. A second start that names another document makes Main quit: the
+// line is kept in the document left, and Main shows it again once a
+// second start names that document again. (The document left was saved
+// before Main quit, without the line.)
+TEST_F(SecondStart, ALineTypedInMainStaysInTheDocumentLeftForAFileHandedOver) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    const QString first = file->ActiveDocumentPath();
+    ASSERT_FALSE(first.isEmpty());
+    const QString other = QFileInfo(first).absolutePath() + "/other.vqd";
+    ASSERT_NO_FATAL_FAILURE(writeWanted(other));
+
+    auto openMain = [&] {
+        tap(KitPoint(30, 80));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1 && widgetprobe::MainEntryLine() != "<no Main>"; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    ASSERT_EQ(widgetprobe::MainEntryLine(), "");
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_7, "7"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Plus, "+"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_8, "8"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::MainEntryLine() == "7+8"; })) << widgetprobe::MainEntryLine();
+
+    for (const QString& path : {other, first}) {
+        ASSERT_EQ(startAgain(path), 0) << "the second start did not hand " << qPrintable(path) << " over";
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && file->LoadedDocumentPath() == path && appTableState().OpenedApp == 0;
+        })) << qPrintable(file->LoadedDocumentPath());
+    }
+    EXPECT_FALSE(holdsMark());
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    EXPECT_EQ(widgetprobe::MainEntryLine(), "7+8") << "the line typed is lost";
 }
 
 } // namespace second_start_test
