@@ -1,10 +1,11 @@
-// The sequence application's web graph as a user draws it, in the fixed,
-// resizable and landscape windows: a(n+1) = 0.5·a(n)+1 typed with the term
-// from the "n,a" menu, a(0) = 1, the editor's web button tapped, then EXE
-// steps up to the curve and across to y = x. Each step adds its segment to
-// the graph and nothing else: the plot area composed where the cursor stood
-// must not land in the graph's layer (it did, and the grid, the axes and a
-// second cursor then covered the graph in steps of the window's offsets).
+// The sequence application's web graph as a user draws it, in the fixed
+// and resizable windows (sideways the application is not offered):
+// a(n+1) = 0.5·a(n)+1 typed with the term from the "n,a" menu, a(0) = 1,
+// the editor's web button tapped, then EXE steps up to the curve and across
+// to y = x. Each step adds its segment to the graph and nothing else: the
+// plot area composed where the cursor stood must not land in the graph's
+// layer (it did, and the grid, the axes and a second cursor then covered
+// the graph in steps of the window's offsets).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -120,9 +121,9 @@ TEST_P(SequenceWeb, EachStepAddsItsSegmentAndNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowModes, SequenceWeb, ::testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(WindowModes, SequenceWeb, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
+                             return std::string(info.param == 0 ? "Fixed" : "Resizable");
                          });
 
 } // namespace sequence_web_test
