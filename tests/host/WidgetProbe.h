@@ -30,6 +30,7 @@
 #include "toolkit/kit/L16Screen.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -119,6 +120,21 @@ inline std::string MainEntryLine() {
                                               : "<no Main>";
     });
     return text;
+}
+
+// The texts of the message windows open over the calculator's screen
+// (empty when none is open or the calculator could not be parked).
+inline std::string OpenMessageTexts() {
+    std::string out;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (auto* box = dynamic_cast<KitMessageWindow*>(t))
+                out += std::string(box->text1 ? box->text1 : "") + (box->text2 ? box->text2 : "");
+            return false;
+        });
+    });
+    return out;
 }
 
 // A launcher icon by its usage name, on the page shown (icons of the other

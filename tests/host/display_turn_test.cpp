@@ -68,15 +68,11 @@ MainLines ReadMain() {
     MainLines v;
     CalculatorParkScope park;
     if (!park.Parked() || !KitThing::Presentation()) return v;
-    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
-        auto* frame = dynamic_cast<QDMainFrame*>(t);
-        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
-        if (!main) continue;
+    if (RUNCASModuleWindow* main = widgetprobe::FindMainWindow())
         for (EZettelMathWindowQD* line : main->Lines()) {
             v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
             v.rects.push_back(line->GetMathWindow()->fullRect);
         }
-    }
     return v;
 }
 

@@ -101,18 +101,7 @@ using graphcurve::GraphView;
 using graphcurve::MissedColumns;
 using graphcurve::ReadGraph;
 
-// The texts of the message windows open over the calculator's screen.
-std::string OpenMessages() {
-    std::string out;
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return out;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
-            out += std::string(box->text1 ? box->text1 : "") + (box->text2 ? box->text2 : "");
-        return false;
-    });
-    return out;
-}
+std::string OpenMessages() { return widgetprobe::OpenMessageTexts(); }
 
 class GraphApplication : public host_test::OffscreenProgram {
 protected:

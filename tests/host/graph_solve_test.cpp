@@ -310,18 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, GraphSolveLabel, ::testing::Values(0, 1),
                              return std::string(i.param == 0 ? "Fixed" : "Resizable");
                          });
 
-// The texts of the message windows open over the calculator's screen.
-std::string OpenMessages() {
-    std::string out;
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return out;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
-            out += std::string(box->text1 ? box->text1 : "") + (box->text2 ? box->text2 : "");
-        return false;
-    });
-    return out;
-}
+std::string OpenMessages() { return widgetprobe::OpenMessageTexts(); }
 
 // Intersections with three graphs drawn, y1 = x^2-4, y2 = 1/x and
 // y3 = x^2, in the fixed, resizable and landscape windows, the pair picked

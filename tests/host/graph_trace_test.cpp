@@ -76,18 +76,7 @@ struct TraceView {
     std::string xText, yText;
 };
 
-// The texts of the message windows open over the calculator's screen.
-std::string OpenMessageTexts() {
-    std::string out;
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return out;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
-            out += std::string(box->text1 ? box->text1 : "") + (box->text2 ? box->text2 : "");
-        return false;
-    });
-    return out;
-}
+std::string OpenMessageTexts() { return widgetprobe::OpenMessageTexts(); }
 
 // An error window among the calculator's windows (read while parked).
 bool ErrorWindowOpen() {

@@ -46,17 +46,14 @@ MainLines ReadMain() {
     MainLines v;
     CalculatorParkScope park;
     if (!park.Parked() || !KitThing::Presentation()) return v;
-    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
-        auto* frame = dynamic_cast<QDMainFrame*>(t);
-        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
-        if (!main) continue;
-        v.found = true;
-        for (EZettelMathWindowQD* line : main->Lines()) {
-            v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
-            v.rects.push_back(line->GetMathWindow()->fullRect);
-        }
-        if (!main->Lines().empty()) v.selected = main->Lines().front()->GetMathWindow()->hasSelection != 0;
+    RUNCASModuleWindow* main = widgetprobe::FindMainWindow();
+    if (!main) return v;
+    v.found = true;
+    for (EZettelMathWindowQD* line : main->Lines()) {
+        v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
+        v.rects.push_back(line->GetMathWindow()->fullRect);
     }
+    if (!main->Lines().empty()) v.selected = main->Lines().front()->GetMathWindow()->hasSelection != 0;
     return v;
 }
 
