@@ -12,7 +12,6 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
-#include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
@@ -126,13 +125,7 @@ void QDPositioningWindow::SizeToChildren(bool roomForButtons) {
     short right = fullRect.right;
     if (width < fullRect.Width())
         right = pw16(fullRect.left + width);
-    short bottom = pw16(b.bottom + (roomForButtons ? 42 : 0));
-    // An open drop-down list stays inside the window (over the rows and
-    // buttons below it): cut at the bottom edge, it lost its frame there
-    // and took a bar for the few pixels cut off.
-    for (KitThing* c = first; c; c = c->next)
-        if (auto* combo = c->type == KitList::TypeComboBox ? dynamic_cast<KitComboBox*>(c) : nullptr)
-            bottom = std::max(bottom, pw16(c->fullRect.top + combo->openHeight + 4));
+    const short bottom = pw16(b.bottom + (roomForButtons ? 42 : 0));
     const KitRect mine(fullRect.left, fullRect.top, right, bottom);
     Resize(mine);
     if (KitThing* p = parent) {
