@@ -87,6 +87,11 @@ endfunction()
 
 # tests/<folder>/ mirrors the source tree: one test program per folder that
 # holds test sources, registered with ctest.
+# A test program that waits for ever (a modal box nobody answers) fails
+# after this many seconds instead of holding the run; the longest entry
+# takes some three minutes under the sanitizers on a busy machine.
+set(QD_TEST_TIMEOUT 900 CACHE STRING "Seconds a test entry may run")
+
 function(qd_add_tests root)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_SOURCE_DIR}/${root} ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
@@ -148,7 +153,8 @@ function(qd_add_tests root)
       add_test(NAME ${dir} COMMAND test_${name})
       set_tests_properties(${dir} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-run
+        TIMEOUT ${QD_TEST_TIMEOUT})
     else()
       math(EXPR last "${shards} - 1")
       foreach(i RANGE ${last})
@@ -157,6 +163,7 @@ function(qd_add_tests root)
         set_tests_properties(${dir}/${n}of${shards} PROPERTIES
           ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-run
+          TIMEOUT ${QD_TEST_TIMEOUT}
           # The longest entries start first (ctest starts the costliest
           # first, and a fresh build has no record of earlier times).
           COST 100)
