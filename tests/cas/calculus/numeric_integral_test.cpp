@@ -220,7 +220,10 @@ TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
 // 3200 down to 0, in complex mode 509 times a numeric period and the rest,
 // keeps the digits their errors leave after 2037 cancels (it showed all ten
 // once the values kept their digits, though the period's error times 509
-// proves eight). References: numeric_arithmetic_reference.py.
+// proves eight). A line with pi or e beside its integrals was left out of
+// the bound altogether and showed the digits of their cancellation
+// (6.488E-11 for 6.4871E-11, -8.2804E-11 for -8.2809E-11). References:
+// numeric_arithmetic_reference.py.
 TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
 #define A_ INT "(sin(x)*" E_ "^(x^2),x,0,1)"
 #define B_ INT "(cos(x)*" E_ "^(x^2),x,0,1)"
@@ -248,6 +251,10 @@ TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
         {{INT "(abs(sin(x)),x,3200,0)+2037", "cos(3200)", "-0.28392233", "-0.2839223304", "-0.28392233"},
          "-0.28392233039046958161"},
         {{INT "(1/(x^2+sin(x)^2),x,1," INF ")^2", "0.669322"}, "0.66932200296358661189"},
+        {{B_ "-0.3710552938*" PI, "6.5" TEN_ "11"}, "6.4871069968191818336E-11"},
+        {{B_ "-0.37105529382*" PI, "2" TEN_ "12"}, "2.0392168963959535664E-12"},
+        {{A_ "-0.2864843345*" E_, "-8.3" TEN_ "11"}, "-8.2808730132452112679E-11"},
+        {{A_ "*" B_ "/" PI "-0.28895751435", "1" TEN_ "12"}, "6.5212723888066618293E-13"},
     };
 #undef A_
 #undef B_
