@@ -293,8 +293,10 @@ TEST_F(NumericIntegralTest, TailsThatOverflowFarOut) {
 // summed and extrapolated gave the mean of partial sums that have no limit
 // (sin(x) from 0 on showed 1, cos(x) and x·sin(x) over the line 0). They
 // have no value: Undefined where the limit engine finds that the
-// antiderivative keeps oscillating there (it stayed unevaluated), else
-// unevaluated; waves that die out, however slowly, keep their values
+// antiderivative keeps oscillating there, or where the integrand is a
+// polynomial times a sine or cosine of a linear argument, whose
+// antiderivative is such a wave again (x·sin(x) stayed unevaluated), else
+// unevaluated (a coefficient that may be 0); waves that die out, however slowly, keep their values
 // (numeric_digits_reference.py), and so does a wave beside a part that
 // grows without bound.
 TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
@@ -302,7 +304,12 @@ TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
         {INT "(sin(x),x,0," INF ")", "Undefined"},
         {INT "(sin(x),x,-" INF ",0)", "Undefined"},
         {INT "(cos(x),x,-" INF "," INF ")", "Undefined"},
-        {INT "(x*sin(x),x,-" INF "," INF ")", INT "(x·sin(x),x,-inf,inf)"},
+        {INT "(x*sin(x),x,-" INF "," INF ")", "Undefined"},
+        {INT "(x*cos(x),x,0," INF ")", "Undefined"},
+        {INT "((x^2+1)*sin(3x+1),x,-" INF ",0)", "Undefined"},
+        {INT "(x^2*cos(" PI "*x),x," INF ",1)", "Undefined"},
+        {INT "(a*x*sin(x),x,0," INF ")", INT "(a·x·sin(x),x,0,inf)"},
+        {INT "(x*sin(x)+x^2,x,0," INF ")", "inf"},
         {INT "(cos(2x)+1/(x^2+1),x,0," INF ")", "Undefined"},
         {INT "(sin(x)/x^0.3,x,1," INF ")", "0.6119490187"},
         {INT "(cos(x)/ln(x),x,2," INF ")", "-1.112307494"},
