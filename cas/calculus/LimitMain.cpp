@@ -402,11 +402,7 @@ alg_expr_node* alg_remove_without_x(alg_expr_node** node, const alg_expr_node* x
     return settle(without);
 }
 
-namespace {
-
-// Whether u is real wherever the real x is: numbers, x, sums, products,
-// whole powers, and powers of e or of a positive number.
-bool lim_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x) {
+bool alg_limit_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x) {
     switch (u->tag) {
     case TAG_INTEGER:
     case TAG_RATIONAL:
@@ -419,19 +415,21 @@ bool lim_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x) {
     case TAG_PLUS:
     case TAG_TIMES:
         for (int i = 1; i <= u->count; ++i)
-            if (!lim_real_for_real_x(alg_operand(u, i), x)) return false;
+            if (!alg_limit_real_for_real_x(alg_operand(u, i), x)) return false;
         return true;
     case TAG_POWER: {
         if (u->count != 2) return false;
         const alg_expr_node* b = u->first;
         const alg_expr_node* k = alg_operand(u, 2);
-        if (k->tag == TAG_INTEGER) return lim_real_for_real_x(b, x);
-        return (b->tag == TAG_E || (alg_is_number_tag(b) && alg_numeric_sign(b) > 0)) && lim_real_for_real_x(k, x);
+        if (k->tag == TAG_INTEGER) return alg_limit_real_for_real_x(b, x);
+        return (b->tag == TAG_E || (alg_is_number_tag(b) && alg_numeric_sign(b) > 0)) && alg_limit_real_for_real_x(k, x);
     }
     default:
         return false;
     }
 }
+
+namespace {
 
 // Towards an infinity, each logarithm ln(u) of a real u that tends to
 // -infinity as ln(-u) + i·π, its principal value on the way there
@@ -445,7 +443,7 @@ alg_expr_node* lim_logs_of_negatives(alg_expr_node* f, const alg_expr_node* x, c
     rebuilt->flags = f->flags;
     alg_delete(f);
     if (rebuilt->tag != TAG_LN || rebuilt->count != 1 || !alg_contains_var(rebuilt->first, x) ||
-        !lim_real_for_real_x(rebuilt->first, x))
+        !alg_limit_real_for_real_x(rebuilt->first, x))
         return rebuilt;
     alg_expr_node* v = apply_safe_subst(alg_copy(rebuilt->first), x, a);
     // Infinities that the substitution leaves against each other (x - x^3
