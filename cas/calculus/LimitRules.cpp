@@ -416,6 +416,15 @@ alg_expr_node* alg_times_or_failed(alg_expr_node* c, alg_expr_node* r) {
 
 namespace {
 
+// Whether the point is an infinity or a real number, where x stays real.
+bool lr_real_point(const alg_expr_node* a) {
+    if (alg_limit_is_infinity(a)) return true;
+    alg_expr_node* v = alg_approximate(alg_copy(a));
+    const bool real = v && (v->tag == TAG_REAL || v->tag == TAG_INTEGER);
+    alg_delete(v);
+    return real;
+}
+
 // In complex mode, a term c·ln(u) (c free of x) whose real u tends to 0
 // through negative values is c·ln(-u) + c·i·pi on the way, and only the
 // first part merges with other logarithms (ln(x) - ln(x^2 - x) from above
@@ -439,7 +448,7 @@ alg_expr_node* lr_log_of_negative(alg_expr_node* term, const alg_expr_node* x, c
         }
     }
     if (!slot || (*slot)->count != 1 || !alg_contains_var((*slot)->first, x) ||
-        !alg_limit_real_for_real_x((*slot)->first, x))
+        !alg_limit_real_for_real_x((*slot)->first, x) || !lr_real_point(a))
         return term;
     const alg_expr_node* u = (*slot)->first;
     alg_expr_node* t = alg_limit_dispatch(alg_copy(u), alg_copy(x), alg_copy(a), alg_copy(d), 0, 0);
