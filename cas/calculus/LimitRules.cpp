@@ -432,7 +432,8 @@ bool lr_real_point(const alg_expr_node* a) {
 // so rewritten, its constant part added to *others.
 alg_expr_node* lr_log_of_negative(alg_expr_node* term, const alg_expr_node* x, const alg_expr_node* a,
                                   const alg_expr_node* d, alg_expr_node** others) {
-    if (!get_complex_result_ok()) return term;
+    // Only from above does a logarithm tending to -infinity merge at all.
+    if (!get_complex_result_ok() || !alg_is_positive_real_nonzero(d)) return term;
     alg_expr_node** slot = nullptr;
     if (term->tag == TAG_LN) {
         slot = &term;

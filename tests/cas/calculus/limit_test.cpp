@@ -723,12 +723,14 @@ TEST_F(LimitTest, BoundedDenominatorsAwayFromZero) {
 // tends to 0 from below has ln(-u) + i·pi for its logarithm, so it merges
 // with no other whole (ln(x) - ln(x^2 - x) from above 0 was taken as
 // ln(1/(x - 1)) and gave i·pi for -i·pi; ln(x + 1) - ln(x^2 - 1) from
-// above -1 gave ln(1/2) + i·pi). In real mode those logarithms have no
-// value beside the point.
+// above -1 gave ln(1/2) + i·pi); from below, where no such logarithm
+// merges, the sum is left to the other rules. In real mode those logarithms
+// have no value beside the point.
 TEST_F(LimitTest, MergedLogarithmsOfArgumentsBelowZero) {
     ExpectPrinted({
         {"lim(ln(x)-ln(x^2-x),x,0,1)", "Undefined", "-pi*i", "Undefined", "-3.141592654*i"},
-        {"lim(ln(x)-ln(x^2-x),x,0,-1)", "Undefined", "pi*i", "Undefined", "3.141592654*i"},
+        {"lim(ln(x-1)-ln(x^2-1),x,1,-1)", "Undefined", "-ln(2)", "Undefined", "-0.6931471806"},
+        {"lim(ln(x-x^2)-ln(x),x,0,-1)", "Undefined", "0", "Undefined", "0"},
         {"lim(ln(x+1)-ln(x^2-1),x,-1,1)", "Undefined", "ln(1/2)-pi*i", "Undefined", "-0.6931471806-3.141592654*i"},
         {"lim(ln(x^3-x)-ln(x),x,0,1)", "Undefined", "pi*i", "Undefined", "3.141592654*i"},
         {"lim(ln(x)-ln(x^2+x),x,0,1)", "0", nullptr, "0", nullptr},
