@@ -463,7 +463,9 @@ alg_expr_node* lr_log_of_negative(alg_expr_node* term, const alg_expr_node* x, c
     if (!below) return term;
     alg_expr_node* log = *slot;
     *slot = alg_pi_i();
-    *others = alg_expression_plus_expression(*others, alg_copy(term));
+    // Evaluated at once: i·pi and -(i·pi) left as products in the sum came
+    // out as (-1 - i)·pi instead of cancelling.
+    *others = alg_evaluate(alg_expression_plus_expression(*others, alg_evaluate(alg_copy(term))));
     alg_delete(*slot);
     *slot = alg_create_unary(TAG_LN, alg_expression_times_expression(alg_minus_one(), alg_list_pop(log)));
     alg_delete(log);

@@ -733,6 +733,9 @@ TEST_F(LimitTest, MergedLogarithmsOfArgumentsBelowZero) {
         {"lim(ln(x-x^2)-ln(x),x,0,-1)", "Undefined", "0", "Undefined", "0"},
         {"lim(ln(x+1)-ln(x^2-1),x,-1,1)", "Undefined", "ln(1/2)-pi*i", "Undefined", "-0.6931471806-3.141592654*i"},
         {"lim(ln(x^3-x)-ln(x),x,0,1)", "Undefined", "pi*i", "Undefined", "3.141592654*i"},
+        {"lim(ln(x-1)-ln(1-x),x,1,1)", "Undefined", "-pi*i", "Undefined", "-3.141592654*i"},
+        {"lim(ln(-x)-ln(1-" CT_E "^x),x,0,1)", "Undefined", "0", "Undefined", "0"},
+        {"lim(ln(x^2-1)-ln(x^2+x),x,-1,1)", "Undefined", "ln(2)", "Undefined", "0.6931471806"},
         {"lim(ln(x)-ln(x^2+x),x,0,1)", "0", nullptr, "0", nullptr},
         {"lim(ln(-x)-ln(x^2-x),x,0,-1)", "0", nullptr, "0", nullptr},
     });
