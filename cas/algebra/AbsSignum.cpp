@@ -217,7 +217,8 @@ alg_expr_node* as_signum_of_power(alg_expr_node* n) {
             alg_delete(n);
             return alg_apply_unary_tag(TAG_SIGNUM, alg_zero());
         }
-        if (alg_nodecount(a) + alg_nodecount(c) > kComplexPathNodes) {
+        // An error counts as INT_MAX nodes: the sum is taken wide.
+        if (static_cast<long long>(alg_nodecount(a)) + alg_nodecount(c) > kComplexPathNodes) {
             alg_delete(a);
             alg_delete(c);
             return as_unchanged(n);

@@ -16,6 +16,7 @@
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitMain.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/Series.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
@@ -264,6 +265,45 @@ bool di_no_limit_at_infinity(const alg_expr_node* G, const alg_expr_node* x, con
     return none;
 }
 
+// Whether every symbol of e is x.
+bool di_only_x(const alg_expr_node* e, const alg_expr_node* x) {
+    if (e->tag == TAG_SYMBOL) return alg_are_same(e, x);
+    if (alg_is_leaf(e)) return true;
+    for (int i = 1; i <= e->count; ++i)
+        if (!di_only_x(alg_operand(e, i), x)) return false;
+    return true;
+}
+
+// Whether f is a polynomial in x times the sine or cosine of a·x + b, with
+// numbers for coefficients and a real a other than 0: its antiderivative is
+// such a wave again, of a size that grows with x or stays, and keeps
+// turning its sign, so that it has no limit towards an infinity (x·sin(x),
+// whose antiderivative sin(x) - x·cos(x) the limit engine leaves open).
+bool di_polynomial_wave(const alg_expr_node* f, const alg_expr_node* x) {
+    if (!di_only_x(f, x)) return false;
+    const alg_expr_node* wave = nullptr;
+    if (f->tag == TAG_SIN || f->tag == TAG_COS) {
+        wave = f;
+    } else if (f->tag == TAG_TIMES) {
+        for (int i = 1; i <= f->count; ++i) {
+            const alg_expr_node* t = alg_operand(f, i);
+            if ((t->tag == TAG_SIN || t->tag == TAG_COS) && alg_contains_var(t, x)) {
+                if (wave) return false;
+                wave = t;
+            } else if (!alg_is_polynomial(t, x)) {
+                return false;
+            }
+        }
+    }
+    if (!wave || wave->count != 1) return false;
+    alg_expr_node* slope = nullptr;
+    if (!int_linear_slope(wave->first, x, &slope)) return false;
+    slope = alg_approximate(slope);
+    const bool real = slope && (slope->tag == TAG_REAL || slope->tag == TAG_INTEGER) && !alg_is_numeric_zero(slope);
+    alg_delete(slope);
+    return real;
+}
+
 } // namespace
 
 alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, alg_expr_node* A) {
@@ -285,7 +325,10 @@ alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, a
         if (mark) b = di_approx_bcd(b);
         Fb = di_value_at(G, x, b, -1, mark);
     }
-    const bool undefined = (!Fa || !Fb) && (di_no_limit_at_infinity(G, x, a) || di_no_limit_at_infinity(G, x, b));
+    const bool undefined =
+        (!Fa || !Fb) &&
+        (((alg_limit_is_infinity(a) || alg_limit_is_infinity(b)) && di_polynomial_wave(node->first, x)) ||
+         di_no_limit_at_infinity(G, x, a) || di_no_limit_at_infinity(G, x, b));
     alg_delete(a);
     alg_delete(b);
     alg_delete(G);

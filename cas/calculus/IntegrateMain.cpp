@@ -51,6 +51,7 @@
 #include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListEditing.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/RemoveInert.h"
 #include "numbers/Cal.h"
@@ -1051,6 +1052,30 @@ bool im_tails_settle(const alg_expr_node* node, int sign) {
     return true;
 }
 
+// The poles of an integrand with inverse functions written algebraically:
+// e^(2·artanh(x)) is (1 + x)/(1 - x), whose pole at 1 the integrand does not
+// show as a denominator (over 0..2 it came out 2·pi·i - 2 in complex mode).
+// Where the rewritten form is taken (complex mode, or real arguments over
+// the interval), its singularity type; else 0.
+int im_rewritten_singularity_type(const alg_expr_node* node) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    if (!alg_type_is_present3(node->first, TAG_ARCTANH, TAG_ARCCOSH, TAG_ARCSINH) &&
+        !alg_type_is_present3(node->first, TAG_ARCSIN, TAG_ARCCOS, TAG_ARCTAN))
+        return 0;
+    if (!get_complex_result_ok() &&
+        !alg_inverse_arguments_real_between(node->first, x, alg_operand(node, 3), alg_operand(node, 4)))
+        return 0;
+    alg_expr_node* f = alg_expand_inverse_compositions(node->first, x);
+    if (!f) return 0;
+    alg_expr_node* rewritten = alg_copy(node);
+    // Simplified, so that a negative power of a sum shows its poles:
+    // e^(-2·artanh(x)) as (1 - x)/(1 + x).
+    alg_rset_list(rewritten, alg_simplify(f), 0);
+    const int type = alg_integrate_singularity_type(&rewritten);
+    alg_delete(rewritten);
+    return type == 1 || type == -1 || type == ALG_SINGULARITY_NO_VALUE ? type : 0;
+}
+
 } // namespace
 
 alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
@@ -1112,7 +1137,8 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     else
         G = s;
     if (n == 4) {
-        const int singularity = alg_integrate_singularity_type(&node);
+        int singularity = alg_integrate_singularity_type(&node);
+        if (singularity == 0) singularity = im_rewritten_singularity_type(node);
         if ((singularity == 1 || singularity == -1) && alg_integrate_tail_against(node, G, singularity)) {
             alg_delete(G);
             alg_delete(L);

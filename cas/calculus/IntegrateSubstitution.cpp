@@ -352,8 +352,10 @@ alg_expr_node* alg_integrate_substitution_pick(alg_expr_node* f, const alg_expr_
         alg_delete(c);
     }
     if (alg_nodecount(g) < kSubstitutionComdenGuard) g = alg_comden(g);
+    // An error in f counts as INT_MAX nodes: the bound is taken wide.
     const bool accept = !int_has_x(g, x) && g->tag != TAG_ERROR &&
-                        (trusted || alg_nodecount(g) <= fSize + 2 || (ss_is_power(u) && !int_has_x(u->first, x)) ||
+                        (trusted || alg_nodecount(g) <= static_cast<long long>(fSize) + 2 ||
+                         (ss_is_power(u) && !int_has_x(u->first, x)) ||
                          ((u->tag == TAG_TAN || u->tag == TAG_TANH) && u->count == 1));
     if (!accept) {
         alg_delete(g);

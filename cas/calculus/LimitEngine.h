@@ -74,6 +74,9 @@ alg_expr_node* alg_times_or_failed(alg_expr_node* c, alg_expr_node* r);
 alg_expr_node* alg_find_swap_flag(alg_expr_node* r, alg_expr_node* c);
 alg_expr_node* alg_limit_combine_logs(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
                                       const alg_expr_node* d);
+// Whether u is real wherever the real x is: numbers, x, sums, products,
+// whole powers, and powers of e or of a positive number.
+bool alg_limit_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x);
 alg_expr_node* alg_combine_power(alg_expr_node* e, const alg_expr_node* x);
 
 // Sums (LimitSums).

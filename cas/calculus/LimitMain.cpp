@@ -402,11 +402,7 @@ alg_expr_node* alg_remove_without_x(alg_expr_node** node, const alg_expr_node* x
     return settle(without);
 }
 
-namespace {
-
-// Whether u is real wherever the real x is: numbers, x, sums, products,
-// whole powers, and powers of e or of a positive number.
-bool lim_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x) {
+bool alg_limit_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x) {
     switch (u->tag) {
     case TAG_INTEGER:
     case TAG_RATIONAL:
@@ -419,34 +415,44 @@ bool lim_real_for_real_x(const alg_expr_node* u, const alg_expr_node* x) {
     case TAG_PLUS:
     case TAG_TIMES:
         for (int i = 1; i <= u->count; ++i)
-            if (!lim_real_for_real_x(alg_operand(u, i), x)) return false;
+            if (!alg_limit_real_for_real_x(alg_operand(u, i), x)) return false;
         return true;
     case TAG_POWER: {
         if (u->count != 2) return false;
         const alg_expr_node* b = u->first;
         const alg_expr_node* k = alg_operand(u, 2);
-        if (k->tag == TAG_INTEGER) return lim_real_for_real_x(b, x);
-        return (b->tag == TAG_E || (alg_is_number_tag(b) && alg_numeric_sign(b) > 0)) && lim_real_for_real_x(k, x);
+        if (k->tag == TAG_INTEGER) return alg_limit_real_for_real_x(b, x);
+        return (b->tag == TAG_E || (alg_is_number_tag(b) && alg_numeric_sign(b) > 0)) && alg_limit_real_for_real_x(k, x);
     }
     default:
         return false;
     }
 }
 
+namespace {
+
 // Towards an infinity, each logarithm ln(u) of a real u that tends to
 // -infinity as ln(-u) + i·π, its principal value on the way there
 // (ln(x + e^(2x)) towards -infinity, which the rules took for ln of a
 // positive sum). f is consumed.
-alg_expr_node* lim_logs_of_negatives(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a) {
+alg_expr_node* lim_logs_of_negatives(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                     const alg_expr_node* d, int depth) {
     if (!f || alg_is_leaf(f) || !alg_type_is_present(f, TAG_LN)) return f;
     alg_expr_node* rebuilt = alg_create_tagged(f->tag, 0);
-    while (f->count > 0) alg_append(rebuilt, lim_logs_of_negatives(alg_list_pop(f), x, a));
+    while (f->count > 0) alg_append(rebuilt, lim_logs_of_negatives(alg_list_pop(f), x, a, d, depth));
     rebuilt->flags = f->flags;
     alg_delete(f);
     if (rebuilt->tag != TAG_LN || rebuilt->count != 1 || !alg_contains_var(rebuilt->first, x) ||
-        !lim_real_for_real_x(rebuilt->first, x))
+        !alg_limit_real_for_real_x(rebuilt->first, x))
         return rebuilt;
     alg_expr_node* v = apply_safe_subst(alg_copy(rebuilt->first), x, a);
+    // Infinities that the substitution leaves against each other (x - x^3
+    // towards infinity) are settled by the limit of the argument.
+    if (v && v->tag != TAG_INFINITY && (v->tag == TAG_ERROR || alg_limit_has_infinity(v)) &&
+        alg_limit_depth_left(depth)) {
+        alg_delete(v);
+        v = alg_limit_of_copy(rebuilt->first, x, a, d, depth + 1, 0);
+    }
     const bool negative = v && alg_is_minus_infinity(v);
     alg_delete(v);
     if (!negative) return rebuilt;
@@ -463,7 +469,7 @@ alg_expr_node* alg_limit_dispatch_topmost(alg_expr_node* f, alg_expr_node* x, al
     if (get_complex_result_ok() && alg_limit_is_infinity(a) && alg_type_is_present(f, TAG_LN)) {
         // Taken only where it is finite: ln(x) towards -infinity is no
         // positive infinity (its imaginary part stays π).
-        alg_expr_node* g = lim_logs_of_negatives(alg_copy(f), x, a);
+        alg_expr_node* g = lim_logs_of_negatives(alg_copy(f), x, a, d, depth);
         if (alg_compare(g, f) != 0) {
             alg_expr_node* r = alg_limit_dispatch_top(g, alg_copy(x), alg_copy(a), alg_copy(d), depth);
             if (!alg_limit_unusable(r) && !alg_limit_has_infinity(r) && !alg_has_cos_or_sin_infinity(r)) {

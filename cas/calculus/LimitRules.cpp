@@ -414,6 +414,66 @@ alg_expr_node* alg_times_or_failed(alg_expr_node* c, alg_expr_node* r) {
     return alg_expression_times_expression(c, r);
 }
 
+namespace {
+
+// Whether the point is an infinity or a real number, where x stays real.
+bool lr_real_point(const alg_expr_node* a) {
+    if (alg_limit_is_infinity(a)) return true;
+    alg_expr_node* v = alg_approximate(alg_copy(a));
+    const bool real = v && (v->tag == TAG_REAL || v->tag == TAG_INTEGER);
+    alg_delete(v);
+    return real;
+}
+
+// In complex mode, a term c·ln(u) (c free of x) whose real u tends to 0
+// through negative values is c·ln(-u) + c·i·pi on the way, and only the
+// first part merges with other logarithms (ln(x) - ln(x^2 - x) from above
+// 0 is -i·pi; merged whole, ln(x/(x^2 - x)) gave i·pi). The term (consumed)
+// so rewritten, its constant part added to *others.
+alg_expr_node* lr_log_of_negative(alg_expr_node* term, const alg_expr_node* x, const alg_expr_node* a,
+                                  const alg_expr_node* d, alg_expr_node** others) {
+    // Only from above does a logarithm tending to -infinity merge at all.
+    if (!get_complex_result_ok() || !alg_is_positive_real_nonzero(d)) return term;
+    alg_expr_node** slot = nullptr;
+    if (term->tag == TAG_LN) {
+        slot = &term;
+    } else if (term->tag == TAG_TIMES) {
+        for (int i = 1; i <= term->count; ++i) {
+            alg_expr_node** s = lr_slot(term, i);
+            if ((*s)->tag == TAG_LN && alg_contains_var(*s, x)) {
+                if (slot) return term;
+                slot = s;
+            } else if (alg_contains_var(*s, x)) {
+                return term;
+            }
+        }
+    }
+    if (!slot || (*slot)->count != 1 || !alg_contains_var((*slot)->first, x) ||
+        !alg_limit_real_for_real_x((*slot)->first, x) || !lr_real_point(a))
+        return term;
+    const alg_expr_node* u = (*slot)->first;
+    alg_expr_node* t = alg_limit_dispatch(alg_copy(u), alg_copy(x), alg_copy(a), alg_copy(d), 0, 0);
+    const bool zero = !alg_limit_unusable(t) && alg_is_numeric_zero(t);
+    alg_delete(t);
+    if (!zero) return term;
+    alg_expr_node* r = alg_limit_dispatch(alg_expression_divided_by_expression(alg_one(), alg_copy(u)), alg_copy(x),
+                                          alg_copy(a), alg_copy(d), 0, 0);
+    const bool below = !alg_limit_unusable(r) && alg_is_minus_infinity(r);
+    alg_delete(r);
+    if (!below) return term;
+    alg_expr_node* log = *slot;
+    *slot = alg_pi_i();
+    // Evaluated at once: i·pi and -(i·pi) left as products in the sum came
+    // out as (-1 - i)·pi instead of cancelling.
+    *others = alg_evaluate(alg_expression_plus_expression(*others, alg_evaluate(alg_copy(term))));
+    alg_delete(*slot);
+    *slot = alg_create_unary(TAG_LN, alg_expression_times_expression(alg_minus_one(), alg_list_pop(log)));
+    alg_delete(log);
+    return alg_evaluate(term);
+}
+
+} // namespace
+
 alg_expr_node* alg_limit_combine_logs(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
                                       const alg_expr_node* d) {
     if (!f || f->tag != TAG_PLUS || !alg_type_is_present2(f, TAG_LN, TAG_LOG)) return f;
@@ -423,7 +483,7 @@ alg_expr_node* alg_limit_combine_logs(alg_expr_node* f, const alg_expr_node* x, 
     int any = 0;
     while (f->count > 0) {
         int taken = 0;
-        alg_expr_node* t = lr_extract_log(alg_list_pop(f), x, a, d, &kind, &taken);
+        alg_expr_node* t = lr_extract_log(lr_log_of_negative(alg_list_pop(f), x, a, d, &others), x, a, d, &kind, &taken);
         if (taken) {
             m = alg_expression_times_expression(m, t);
             any = 1;

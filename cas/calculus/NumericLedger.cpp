@@ -115,11 +115,13 @@ bool ledger_pure(const alg_expr_node* t) {
     case TAG_REAL:
     case TAG_RATIONAL:
     case TAG_SYMBOL:
-    case TAG_PI:
-    case TAG_E:
     case TAG_IMAGINARY:
     case TAG_ANS:
         return alg_is_leaf(t) || t->tag == TAG_RATIONAL;
+    // pi and e hold their decimal value as an operand.
+    case TAG_PI:
+    case TAG_E:
+        return true;
     case TAG_COMPLEX:
     case TAG_TIMES:
     case TAG_PLUS:
@@ -150,6 +152,15 @@ bool ledger_pure(const alg_expr_node* t) {
 obcd ledger_modulus(cbcd z) {
     Cal_abs_CMP(&z);
     return z.re;
+}
+
+// What rounding a value of this size to 15 digits may take from it.
+obcd ledger_rounding(obcd size) {
+    obcd unit;
+    Cal_setn_OBC(2, &unit);
+    Cal_shift_OBC(&unit, -14);
+    Cal_mul_OBC(&size, &unit);
+    return size;
 }
 
 } // namespace
@@ -196,7 +207,13 @@ alg_expr_node* alg_numeric_ledger_replayed(const alg_expr_node* node, bool* agai
         if (!item.numeric) return alg_unserialize(item.result.data());
         cbcd v = item.value;
         if (i == l.moved) {
+            // Moved by its error and by its rounding to 15 digits as well:
+            // where the line cancels the value against another term (an
+            // integral less a multiple of pi) that rounding is what the
+            // answer's last digits are made of.
             obcd error = item.error;
+            obcd rounding = ledger_rounding(ledger_modulus(v));
+            Cal_add_OBC(&error, &rounding);
             Cal_add_OBC(l.part ? &v.im : &v.re, &error);
         }
         return ledger_node(v);
@@ -286,10 +303,7 @@ alg_expr_node* alg_numeric_ledger_bound(const alg_expr_node* before, alg_expr_no
         }
     }
     // The rounding of the line's own arithmetic to 15 digits.
-    obcd noise = ledger_modulus(v0), unit;
-    Cal_setn_OBC(2, &unit);
-    Cal_shift_OBC(&unit, -14);
-    Cal_mul_OBC(&noise, &unit);
+    obcd noise = ledger_rounding(ledger_modulus(v0));
     Cal_add_OBC(&bound, &noise);
     cbcd shown = v0;
     if (Cal_jdata_OBC(&bound) != CNUM || !alg_numeric_shown_digits(&shown, bound, magnitude)) {

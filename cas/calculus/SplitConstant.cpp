@@ -112,6 +112,21 @@ alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, 
     return denominator;
 }
 
+namespace {
+
+// Whether u, which tends to 0, does so through positive values: 1/u tends to
+// +infinity.
+int lc_tends_to_zero_from_above(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* point,
+                                const alg_expr_node* direction) {
+    alg_expr_node* r = alg_limit_dispatch(alg_expression_divided_by_expression(alg_one(), alg_copy(u)), alg_copy(x),
+                                          alg_copy(point), alg_copy(direction), 0, 0);
+    const int above = !alg_limit_unusable(r) && alg_is_infinity(r);
+    alg_delete(r);
+    return above;
+}
+
+} // namespace
+
 int alg_can_combine_log(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* point,
                         const alg_expr_node* direction, int* kind) {
     if (!f || (f->tag != TAG_LN && f->tag != TAG_LOG) || f->count != 1) return 0;
@@ -123,7 +138,9 @@ int alg_can_combine_log(const alg_expr_node* f, const alg_expr_node* x, const al
         if (alg_is_infinity(t) || alg_is_positive_real_nonzero(t))
             ok = 1;
         else if (alg_is_numeric_zero(t) && alg_is_positive_real_nonzero(direction))
-            ok = 1;
+            // From above the argument may still tend to 0 from below (x^2 - x
+            // at 0), where its logarithm holds i·pi and merges into no other.
+            ok = lc_tends_to_zero_from_above(f->first, x, point, direction);
     }
     alg_delete(t);
     if (ok) *kind = f->tag;

@@ -998,7 +998,11 @@ TEST_F(IntegrateTest, InverseFunctionsUnderExponentialsAndMultipleAngles) {
 // root beside e^(arcosh(x))) has values where the original has none, so an
 // interval reaching outside the inverse function's domain keeps the
 // integral as it was (it came out 0 and 478/15), while complex mode and
-// intervals inside the domain answer exactly.
+// intervals inside the domain answer exactly. The poles are the rewritten
+// integrand's: e^(2·artanh(x)) is (1 + x)/(1 - x), whose pole at 1 inside
+// 0..2 leaves no value (complex mode showed 2·pi·i - 2, and ln(3) + pi·i - 2
+// for cosh(2·artanh(x))); beside the pole at -1 the antiderivative's
+// logarithms stay apart (2·ln(2) - 1 - 2·pi·i in complex mode).
 TEST_F(IntegrateTest, InverseFunctionsWrittenAlgebraicallyOverAnInterval) {
     ExpectPrinted({
         {INT "(" CT_E "^(cosh" INV "(x)),x,-1,1)", "int(e^cosh^-1(x),x,-1,1)", "pi*i/2", "int(2.718281828^cosh^-1(x),x,-1,1)", "1.570796327*i"},
@@ -1007,5 +1011,10 @@ TEST_F(IntegrateTest, InverseFunctionsWrittenAlgebraicallyOverAnInterval) {
         {INT "(" CT_E "^(tanh" INV "(x)),x,0,1)", "pi/2+1", nullptr, "2.570796327", nullptr},
         {INT "(" CT_E "^(2tanh" INV "(x)),x,0,1)", "inf", nullptr, "inf", nullptr},
         {INT "(" CT_E "^(cosh" INV "(x)),x,1,2)", "-ln(2*3^(1/2)+4)/2+ln(2)/2+3^(1/2)+3/2", "-8*ln(3^(1/2)+1)/15-7*ln(2*3^(1/2)+2)/15+29*ln(2)/30+3^(1/2)+3/2", "2.573571859", nullptr},
+        {INT "(" CT_E "^(2tanh" INV "(x)),x,-1,0)", "2*ln(2)-1", nullptr, "0.3862943611", nullptr},
+        {INT "(" CT_E "^(2tanh" INV "(x)),x,0,2)", "int(e^(2*tanh^-1(x)),x,0,2)", "Undefined", "int(2.718281828^(2*tanh^-1(x)),x,0,2)", "Undefined"},
+        {INT "(" CT_E "^(-2tanh" INV "(x)),x,-2,0)", "int(e^(-2*tanh^-1(x)),x,-2,0)", "Undefined", "int(1/2.718281828^(2*tanh^-1(x)),x,-2,0)", "Undefined"},
+        {INT "(cosh(2tanh" INV "(x)),x,0,2)", "int(cosh(2*tanh^-1(x)),x,0,2)", "Undefined", "int(cosh(2*tanh^-1(x)),x,0,2)", "Undefined"},
+        {INT "(" CT_E "^(2tanh" INV "(x)),x,2,3)", "int(e^(2*tanh^-1(x)),x,2,3)", "-2*ln(2)-1", "int(2.718281828^(2*tanh^-1(x)),x,2,3)", "-2.386294361"},
     });
 }

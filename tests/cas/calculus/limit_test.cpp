@@ -671,7 +671,9 @@ TEST_F(LimitTest, SumsOfPowersWithReciprocalExponentsBesideAPoint) {
 // ln(t) for the dominant term t of S (ln(x + e^(2x)) as 2x), and powers of
 // any positive base beat polynomials as e^x does. In real mode a logarithm
 // of a sum that turns negative has no limit; in complex mode it is
-// ln(-S) + i·π there (it stayed unevaluated); an unbounded quotient stays.
+// ln(-S) + i·π there (it stayed unevaluated, and so did a sum whose terms
+// the substitution left as infinities against each other, x^3 - x towards
+// -infinity); an unbounded quotient stays.
 TEST_F(LimitTest, LogarithmsOfExponentialSumsByTheirDominantTerms) {
     ExpectPrinted({
         {"lim(ln(x+" CT_E "^(2x))/ln(x^50+" CT_E "^x),x," CT_INF ")", "2", nullptr, "2", nullptr},
@@ -686,6 +688,10 @@ TEST_F(LimitTest, LogarithmsOfExponentialSumsByTheirDominantTerms) {
         {"lim(x^3*(1/2)^x,x,-" CT_INF ")", "-inf", nullptr, "-inf", nullptr},
         {"lim(ln(x+" CT_E "^(2x))/ln(x^50+" CT_E "^x),x,-" CT_INF ")", "Undefined", "1/50", "Undefined", "0.02"},
         {"lim(ln(x)/ln(x^50),x,-" CT_INF ")", "Undefined", "1/50", "Undefined", "0.02"},
+        {"lim(ln(x^3-x)/ln(x^2+1),x,-" CT_INF ")", "lim(ln(x^3-x)/ln(x^2+1),x,-inf)", "3/2", "lim(ln(x^3-x)/ln(x^2+1),x,-inf)", "1.5"},
+        {"lim(ln(x-x^2)/ln(x^4+1),x," CT_INF ")", "lim(ln(-x^2+x)/ln(x^4+1),x,inf)", "1/2", "lim(ln(-x^2+x)/ln(x^4+1),x,inf)", "0.5"},
+        {"lim(ln(x^3-2x)/ln(x),x,-" CT_INF ")", "Undefined", "3", "Undefined", "3"},
+        {"lim(ln(x-x^2)-2ln(x),x," CT_INF ")", "lim(-2*ln(x)+ln(-x^2+x),x,inf)", "pi*i", "lim(-2*ln(x)+ln(-x^2+x),x,inf)", "3.141592654*i"},
         {"lim(ln(" CT_E "^x+x)/(x*sin(x)),x," CT_INF ")", "lim(ln(e^x+x)/(x*sin(x)),x,inf)", nullptr, "lim(ln(2.718281828^x+x)/(x*sin(x)),x,inf)", nullptr},
     });
 }
@@ -710,5 +716,27 @@ TEST_F(LimitTest, BoundedDenominatorsAwayFromZero) {
         {"lim(1/(sin(1/x)+3),x,0)", "Undefined", nullptr, "Undefined", nullptr},
         {"lim((x+1)/(sin(1/x)+3),x,0)", "Undefined", nullptr, "Undefined", nullptr},
         {"lim(x/(sin(1/x)+1),x,0)", "lim(x/(sin(1/x)+1),x,0)", nullptr, "lim(x/(sin(1/x)+1),x,0)", nullptr},
+    });
+}
+
+// Guards logarithms merged at a point in complex mode: an argument that
+// tends to 0 from below has ln(-u) + i·pi for its logarithm, so it merges
+// with no other whole (ln(x) - ln(x^2 - x) from above 0 was taken as
+// ln(1/(x - 1)) and gave i·pi for -i·pi; ln(x + 1) - ln(x^2 - 1) from
+// above -1 gave ln(1/2) + i·pi); from below, where no such logarithm
+// merges, the sum is left to the other rules. In real mode those logarithms
+// have no value beside the point.
+TEST_F(LimitTest, MergedLogarithmsOfArgumentsBelowZero) {
+    ExpectPrinted({
+        {"lim(ln(x)-ln(x^2-x),x,0,1)", "Undefined", "-pi*i", "Undefined", "-3.141592654*i"},
+        {"lim(ln(x-1)-ln(x^2-1),x,1,-1)", "Undefined", "-ln(2)", "Undefined", "-0.6931471806"},
+        {"lim(ln(x-x^2)-ln(x),x,0,-1)", "Undefined", "0", "Undefined", "0"},
+        {"lim(ln(x+1)-ln(x^2-1),x,-1,1)", "Undefined", "ln(1/2)-pi*i", "Undefined", "-0.6931471806-3.141592654*i"},
+        {"lim(ln(x^3-x)-ln(x),x,0,1)", "Undefined", "pi*i", "Undefined", "3.141592654*i"},
+        {"lim(ln(x-1)-ln(1-x),x,1,1)", "Undefined", "-pi*i", "Undefined", "-3.141592654*i"},
+        {"lim(ln(-x)-ln(1-" CT_E "^x),x,0,1)", "Undefined", "0", "Undefined", "0"},
+        {"lim(ln(x^2-1)-ln(x^2+x),x,-1,1)", "Undefined", "ln(2)", "Undefined", "0.6931471806"},
+        {"lim(ln(x)-ln(x^2+x),x,0,1)", "0", nullptr, "0", nullptr},
+        {"lim(ln(-x)-ln(x^2-x),x,0,-1)", "0", nullptr, "0", nullptr},
     });
 }

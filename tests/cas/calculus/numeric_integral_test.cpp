@@ -220,7 +220,10 @@ TEST_F(NumericIntegralTest, IntegralsAfterAnAbandonedSearch) {
 // 3200 down to 0, in complex mode 509 times a numeric period and the rest,
 // keeps the digits their errors leave after 2037 cancels (it showed all ten
 // once the values kept their digits, though the period's error times 509
-// proves eight). References: numeric_arithmetic_reference.py.
+// proves eight). A line with pi or e beside its integrals was left out of
+// the bound altogether and showed the digits of their cancellation
+// (6.488E-11 for 6.4871E-11, -8.2804E-11 for -8.2809E-11). References:
+// numeric_arithmetic_reference.py.
 TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
 #define A_ INT "(sin(x)*" E_ "^(x^2),x,0,1)"
 #define B_ INT "(cos(x)*" E_ "^(x^2),x,0,1)"
@@ -248,6 +251,10 @@ TEST_F(NumericIntegralTest, ArithmeticOnNumericIntegrals) {
         {{INT "(abs(sin(x)),x,3200,0)+2037", "cos(3200)", "-0.28392233", "-0.2839223304", "-0.28392233"},
          "-0.28392233039046958161"},
         {{INT "(1/(x^2+sin(x)^2),x,1," INF ")^2", "0.669322"}, "0.66932200296358661189"},
+        {{B_ "-0.3710552938*" PI, "6.5" TEN_ "11"}, "6.4871069968191818336E-11"},
+        {{B_ "-0.37105529382*" PI, "2" TEN_ "12"}, "2.0392168963959535664E-12"},
+        {{A_ "-0.2864843345*" E_, "-8.3" TEN_ "11"}, "-8.2808730132452112679E-11"},
+        {{A_ "*" B_ "/" PI "-0.28895751435", "1" TEN_ "12"}, "6.5212723888066618293E-13"},
     };
 #undef A_
 #undef B_
@@ -286,8 +293,10 @@ TEST_F(NumericIntegralTest, TailsThatOverflowFarOut) {
 // summed and extrapolated gave the mean of partial sums that have no limit
 // (sin(x) from 0 on showed 1, cos(x) and x·sin(x) over the line 0). They
 // have no value: Undefined where the limit engine finds that the
-// antiderivative keeps oscillating there (it stayed unevaluated), else
-// unevaluated; waves that die out, however slowly, keep their values
+// antiderivative keeps oscillating there, or where the integrand is a
+// polynomial times a sine or cosine of a linear argument, whose
+// antiderivative is such a wave again (x·sin(x) stayed unevaluated), else
+// unevaluated (a coefficient that may be 0); waves that die out, however slowly, keep their values
 // (numeric_digits_reference.py), and so does a wave beside a part that
 // grows without bound.
 TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
@@ -295,7 +304,12 @@ TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
         {INT "(sin(x),x,0," INF ")", "Undefined"},
         {INT "(sin(x),x,-" INF ",0)", "Undefined"},
         {INT "(cos(x),x,-" INF "," INF ")", "Undefined"},
-        {INT "(x*sin(x),x,-" INF "," INF ")", INT "(x·sin(x),x,-inf,inf)"},
+        {INT "(x*sin(x),x,-" INF "," INF ")", "Undefined"},
+        {INT "(x*cos(x),x,0," INF ")", "Undefined"},
+        {INT "((x^2+1)*sin(3x+1),x,-" INF ",0)", "Undefined"},
+        {INT "(x^2*cos(" PI "*x),x," INF ",1)", "Undefined"},
+        {INT "(a*x*sin(x),x,0," INF ")", INT "(a·x·sin(x),x,0,inf)"},
+        {INT "(x*sin(x)+x^2,x,0," INF ")", "inf"},
         {INT "(cos(2x)+1/(x^2+1),x,0," INF ")", "Undefined"},
         {INT "(sin(x)/x^0.3,x,1," INF ")", "0.6119490187"},
         {INT "(cos(x)/ln(x),x,2," INF ")", "-1.112307494"},
