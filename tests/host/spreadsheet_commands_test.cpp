@@ -687,6 +687,86 @@ TEST_P(SpreadsheetDialogLists, OpenListsStayInsideTheirDialogs) {
 INSTANTIATE_TEST_SUITE_P(Windows, SpreadsheetDialogLists, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Fixed" : "Resizable"; });
 
+// The front sheet dialog and the field holding its caret, as they show.
+struct DialogField {
+    bool dialog = false;
+    std::string text;
+    KitRect box;
+    KitFont* font = nullptr;
+};
+DialogField FrontDialogField() {
+    DialogField f;
+    Parked([&] {
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            f.dialog = t->IsVisible() && dynamic_cast<QDAutoFitDialog*>(t);
+            return f.dialog;
+        });
+        auto* field = dynamic_cast<KitString*>(KitThing::Presentation()->inputThing);
+        if (f.dialog && field) {
+            f.text = field->GetText() ? field->GetText() : "";
+            f.box = field->fullRect;
+            f.font = field->GetFont();
+        }
+    });
+    return f;
+}
+
+// Esc in a sheet dialog's field first gives the field back the text it had
+// when it took the caret; the next Esc cancels the dialog as its Cancel
+// button does, and nothing it was given is applied (each Esc gave the text
+// back again and the dialog stayed open), in the fixed and the resizable
+// window.
+class SpreadsheetDialogEscape : public SpreadsheetDialogLists {};
+
+TEST_P(SpreadsheetDialogEscape, SecondEscCancelsTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"3", "1", "4", "2"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    const short width = CellRect(QDCellReference(1, 1)).Width();
+    const std::vector<const char*> kDialogs[] = {
+        {"Edit", "Fill", "Fill Range"},    {"Edit", "Fill", "Fill Sequence"}, {"Edit", "Format", "Column Width"},
+        {"Edit", "Sort/Search", "Sort"},   {"Edit", "Sort/Search", "Search"}, {"File", "Export"},
+        {"Edit", "Select", "Select Range"}, {"Edit", "Select", "Goto Cell"},
+    };
+    for (const auto& path : kDialogs) {
+        SCOPED_TRACE(path.back());
+        for (const char* entry : path) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        DialogField shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            shown = FrontDialogField();
+            return host_test::OffscreenProgram::settled() && shown.dialog && Found(shown.box);
+        })) << "no field holds the caret";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_9, "9"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_9, "9"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && FrontDialogField().text != shown.text;
+        })) << "the keys did not reach the field";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+        DialogField back;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            back = FrontDialogField();
+            return host_test::OffscreenProgram::settled() && back.dialog && back.text == shown.text;
+        })) << "the first Esc: the field shows \"" << back.text << "\", open " << back.dialog;
+        // Given back selected whole, as the field shows it when it takes the caret.
+        if (!shown.text.empty()) {
+            EXPECT_TRUE(LcdShowsText(lcd(), back.box, shown.text.c_str(), back.font, true))
+                << shown.text;
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !FrontDialogField().dialog; }))
+            << "the second Esc left the dialog open";
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Sheet(); }));
+    }
+    // Nothing half-applied: the cells, their order and the column width.
+    const char* kShown[] = {"3", "1", "4", "2"};
+    for (short row = 1; row <= 4; ++row) EXPECT_TRUE(CellShows(QDCellReference(row, 1), kShown[row - 1])) << row;
+    EXPECT_TRUE(CellShows(QDCellReference(5, 1), "9", false));
+    EXPECT_EQ(CellRect(QDCellReference(1, 1)).Width(), width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpreadsheetDialogEscape, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Fixed" : "Resizable"; });
+
 // A new angle unit chosen in the basic format dialog (the set-up menu, the
 // first of the menu bar) is taken up by the cells at once.
 TEST_F(SpreadsheetCommands, AnAngleUnitChangeRecalculatesTheCells) {
