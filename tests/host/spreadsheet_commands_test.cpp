@@ -52,7 +52,10 @@
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDKitString.h"
+#include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/QDWindow.h"
 
 namespace spreadsheet_commands_test {
@@ -765,6 +768,79 @@ TEST_P(SpreadsheetDialogEscape, SecondEscCancelsTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SpreadsheetDialogEscape, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Fixed" : "Resizable"; });
+
+// The chart's drop-down tool buttons as they show: the icon parts of the
+// view tools and of the chart kinds, the axes button (never pressed) and the
+// open palette's cell of an item.
+struct ChartTools {
+    KitRect view, kind, kindArrow, axes, cell;
+    unsigned short kindShown = 0;
+};
+ChartTools ReadChartTools(unsigned short item) {
+    ChartTools t;
+    Parked([&] {
+        auto* w = FindThing<CalcGraphModuleWindow>();
+        if (!w || !w->IsVisible() || !w->viewButton || !w->chartKindButton || !w->styleButton) return;
+        t.view = w->viewButton->iconButton->fullRect;
+        t.kind = w->chartKindButton->iconButton->fullRect;
+        t.kindArrow = w->chartKindButton->arrowButton->fullRect;
+        t.axes = w->styleButton->fullRect;
+        t.kindShown = w->chartKindButton->ButtonId();
+        if (QDButtonGrid* grid = w->chartKindButton->grid)
+            grid->GetButtonRect(static_cast<short>(w->chartKindButton->GetIndex(static_cast<short>(item))), t.cell);
+    });
+    return t;
+}
+
+// A tool button drawn pressed: its background, away from its icon, differs
+// from the axes button's beside it (which never shows pressed).
+std::string Background(const QImage& lcd, const KitRect& r) {
+    std::string s;
+    for (const KitPoint p : {KitPoint(static_cast<short>(r.left + 4), static_cast<short>(r.top + 4)),
+                             KitPoint(static_cast<short>(r.right - 4), static_cast<short>(r.bottom - 4))})
+        s += std::to_string(Rgb16(lcd, p.x, p.y)) + " ";
+    return s;
+}
+bool ShowsPressed(const QImage& lcd, const KitRect& button, const KitRect& axes) {
+    return Background(lcd, button) != Background(lcd, axes);
+}
+
+// A chart kind chosen from the chart's toolbar is done at once: its button
+// shows the kind but is not left pressed (it stayed pressed, and the view
+// button showed the running Select tool released), in the fixed and the
+// resizable window.
+class SpreadsheetChartTools : public SpreadsheetDialogLists {};
+
+TEST_P(SpreadsheetChartTools, ChartKindButtonIsNotLeftPressed) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    const unsigned short kLine = 2257;
+    ChartTools tools;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        tools = ReadChartTools(0);
+        return host_test::OffscreenProgram::settled() && Found(tools.kind);
+    }));
+    EXPECT_TRUE(ShowsPressed(lcd(), tools.view, tools.axes)) << "Select runs: " << Background(lcd(), tools.view);
+    EXPECT_FALSE(ShowsPressed(lcd(), tools.kind, tools.axes)) << Background(lcd(), tools.kind);
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(tools.kindArrow)));
+    ChartTools open;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        open = ReadChartTools(kLine);
+        return host_test::OffscreenProgram::settled() && Found(open.cell);
+    })) << "the palette of the kinds";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(open.cell)));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const ChartTools now = ReadChartTools(kLine);
+        return host_test::OffscreenProgram::settled() && !Found(now.cell) && now.kindShown == kLine;
+    })) << "the line chart not chosen";
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && !ShowsPressed(lcd(), tools.kind, tools.axes);
+    })) << "the kind button is left pressed: " << Background(lcd(), tools.kind);
+    EXPECT_TRUE(ShowsPressed(lcd(), tools.view, tools.axes)) << "Select still runs: " << Background(lcd(), tools.view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpreadsheetChartTools, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Fixed" : "Resizable"; });
 
 // A new angle unit chosen in the basic format dialog (the set-up menu, the
