@@ -562,6 +562,8 @@ void CalcGraphModuleWindow::LockButton(QDDropDownButton* button, unsigned short 
     if (button) button->SetIndex(index);
 }
 
+void CalcGraphModuleWindow::ShowRunningTool() { LookupButtonIndex(viewButton, runningTool); }
+
 void CalcGraphModuleWindow::UpdateMenu() {
     CalcGraph* chart = Chart();
     if (!mainFrame || !menuBar) return;
@@ -913,11 +915,13 @@ void CalcGraphModuleWindow::MakeRegression(int type) {
     if (kind == CalcGraph::TypeBar || kind == CalcGraph::TypeStackedBar || kind == CalcGraph::TypeStacked100Bar ||
         kind == CalcGraph::TypePie || kind == CalcGraph::TypeBoxWhisker) {
         SetStatus(MsgNoRegression);
+        ShowRunningTool();
         return;
     }
     const bool scatterAcross = kind == CalcGraph::TypeScatter && chart->SplitAcrossSeries();
     if (!chart->SingleSeriesSelected() && chart->NSeries() != 1 && !scatterAcross) {
         SetStatus(MsgNeedSeries);
+        ShowRunningTool();
         return;
     }
     if (chart->HasRegression(type)) OnDelete();
@@ -1094,7 +1098,10 @@ void CalcGraphModuleWindow::OnCopy() {
 // ---- selection and pointer services ------------------------------------------------------
 
 void CalcGraphModuleWindow::SetSelectMode(bool) {
-    if (viewButton && viewButton->GetIndex(static_cast<short>(CmdSelect)) >= 0) viewButton->ButtonId(CmdSelect, false);
+    // Select is the running tool now: its button alone shows pressed, also
+    // after a chart kind or a regression whose item was locked for the tap.
+    runningTool = CmdSelect;
+    ShowRunningTool();
     if (geomWindow) geomWindow->SetMode(new CalcGraphSelectMode(this));
 }
 
@@ -1354,6 +1361,7 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
     for (const KindCommandRow& row : kKindCommands)
         if (t == SignalType(row.id) || (row.alias && t == SignalType(row.alias))) {
             if (kind != row.kind) MakeKind(row.kind);
+            else ShowRunningTool();
             return 0;
         }
     switch (t) {
@@ -1396,14 +1404,17 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         SetSelectMode();
         return 0;
     case SignalType(CmdZoomBox):
+        runningTool = CmdZoomBox;
         if (geomWindow) geomWindow->OnZoomBox();
         return 0;
     case SignalType(CmdPan):
+        runningTool = CmdPan;
         if (geomWindow) geomWindow->OnPan();
         return 0;
     case SignalType(CmdViewWindow):
         SetStatus(QDString());
         OnViewWindow();
+        ShowRunningTool();
         return 0;
     case SignalType(CmdZoomFit):
         OnZoomToFit();
@@ -1411,6 +1422,7 @@ unsigned short CalcGraphModuleWindow::Message(const KitMessage& m) {
         return 0;
     case SignalType(CmdAxes): ToggleAxes(); return 0;
     case SignalType(CmdSelect):
+        runningTool = CmdSelect;
         if (geomWindow) geomWindow->SetMode(new CalcGraphSelectMode(this));
         UpdateStatusFromSelection();
         return 0;

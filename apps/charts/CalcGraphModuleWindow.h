@@ -124,6 +124,10 @@ public:
     void LockButton(unsigned short id);
     void LockButton(QDDropDownButton* button, unsigned short index);
     bool LookupButtonIndex(QDDropDownButton* button, unsigned short id);
+    // After an item that is done at once but ends in no tool of its own
+    // (a refused regression, the kind the chart has, the View Window):
+    // the tool that runs shows pressed again.
+    void ShowRunningTool();
     void UpdateStatusFromSelection(bool enable = false) override;
     void SetStatus(const QDString& text);
     void SetStatus(int message);
@@ -183,6 +187,8 @@ public:
     // Without a spreadsheet window in the frame the kind button is off the
     // toolbar (the window keeps it) and the "Type" menu is disabled.
     unsigned char kindButtonHidden = 0;
+    // The view tool that runs: Select, Zoom Box or Pan.
+    unsigned short runningTool = 2114;
     QDString statusText;
 
 private:

@@ -51,7 +51,10 @@
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDKitString.h"
+#include "toolkit/widgets/QDButtonGrid.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/widgets/QDWindow.h"
 
 namespace spreadsheet_commands_test {
@@ -575,6 +578,170 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(TapId(1905));
     ASSERT_NO_FATAL_FAILURE(check("chart View Window", 4));
 }
+
+// The sheet in the window mode of the test's parameter: fixed or
+// resizable (the sheet does not turn sideways).
+class SpreadsheetInWindowMode : public SpreadsheetCommands, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        SpreadsheetCommands::SetUp();
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        mode = GetParam();
+    }
+};
+
+// The front sheet dialog and the field holding its caret, as they show.
+struct DialogField {
+    bool dialog = false;
+    std::string text;
+    KitRect box;
+    KitFont* font = nullptr;
+};
+DialogField FrontDialogField() {
+    DialogField f;
+    Parked([&] {
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            f.dialog = t->IsVisible() && dynamic_cast<QDAutoFitDialog*>(t);
+            return f.dialog;
+        });
+        auto* field = dynamic_cast<KitString*>(KitThing::Presentation()->inputThing);
+        if (f.dialog && field) {
+            f.text = field->GetText() ? field->GetText() : "";
+            f.box = field->fullRect;
+            f.font = field->GetFont();
+        }
+    });
+    return f;
+}
+
+// Esc in a sheet dialog's field first gives the field back the text it had
+// when it took the caret; the next Esc cancels the dialog as its Cancel
+// button does, and nothing it was given is applied (each Esc gave the text
+// back again and the dialog stayed open), in the fixed and the resizable
+// window.
+class SpreadsheetDialogEscape : public SpreadsheetInWindowMode {};
+
+TEST_P(SpreadsheetDialogEscape, SecondEscCancelsTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"3", "1", "4", "2"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    const short width = CellRect(QDCellReference(1, 1)).Width();
+    const std::vector<const char*> kDialogs[] = {
+        {"Edit", "Fill", "Fill Range"},    {"Edit", "Fill", "Fill Sequence"}, {"Edit", "Format", "Column Width"},
+        {"Edit", "Sort/Search", "Sort"},   {"Edit", "Sort/Search", "Search"}, {"File", "Export"},
+        {"Edit", "Select", "Select Range"}, {"Edit", "Select", "Goto Cell"},
+    };
+    for (const auto& path : kDialogs) {
+        SCOPED_TRACE(path.back());
+        for (const char* entry : path) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        DialogField shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            shown = FrontDialogField();
+            return host_test::OffscreenProgram::settled() && shown.dialog && Found(shown.box);
+        })) << "no field holds the caret";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_9, "9"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_9, "9"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && FrontDialogField().text != shown.text;
+        })) << "the keys did not reach the field";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+        DialogField back;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            back = FrontDialogField();
+            return host_test::OffscreenProgram::settled() && back.dialog && back.text == shown.text;
+        })) << "the first Esc: the field shows \"" << back.text << "\", open " << back.dialog;
+        // Given back selected whole, as the field shows it when it takes the caret.
+        if (!shown.text.empty()) {
+            EXPECT_TRUE(LcdShowsText(lcd(), back.box, shown.text.c_str(), back.font, true))
+                << shown.text;
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !FrontDialogField().dialog; }))
+            << "the second Esc left the dialog open";
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Sheet(); }));
+    }
+    // Nothing half-applied: the cells, their order and the column width.
+    const char* kShown[] = {"3", "1", "4", "2"};
+    for (short row = 1; row <= 4; ++row) EXPECT_TRUE(CellShows(QDCellReference(row, 1), kShown[row - 1])) << row;
+    EXPECT_TRUE(CellShows(QDCellReference(5, 1), "9", false));
+    EXPECT_EQ(CellRect(QDCellReference(1, 1)).Width(), width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpreadsheetDialogEscape, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Fixed" : "Resizable"; });
+
+// The chart's drop-down tool buttons as they show: the icon parts of the
+// view tools and of the chart kinds, the axes button (never pressed) and the
+// open palette's cell of an item.
+struct ChartTools {
+    KitRect view, kind, kindArrow, axes, cell;
+    unsigned short kindShown = 0;
+};
+ChartTools ReadChartTools(unsigned short item) {
+    ChartTools t;
+    Parked([&] {
+        auto* w = FindThing<CalcGraphModuleWindow>();
+        if (!w || !w->IsVisible() || !w->viewButton || !w->chartKindButton || !w->styleButton) return;
+        t.view = w->viewButton->iconButton->fullRect;
+        t.kind = w->chartKindButton->iconButton->fullRect;
+        t.kindArrow = w->chartKindButton->arrowButton->fullRect;
+        t.axes = w->styleButton->fullRect;
+        t.kindShown = w->chartKindButton->ButtonId();
+        if (QDButtonGrid* grid = w->chartKindButton->grid)
+            grid->GetButtonRect(static_cast<short>(w->chartKindButton->GetIndex(static_cast<short>(item))), t.cell);
+    });
+    return t;
+}
+
+// A tool button drawn pressed: its background, away from its icon, differs
+// from the axes button's beside it (which never shows pressed).
+std::string Background(const QImage& lcd, const KitRect& r) {
+    std::string s;
+    for (const KitPoint p : {KitPoint(static_cast<short>(r.left + 4), static_cast<short>(r.top + 4)),
+                             KitPoint(static_cast<short>(r.right - 4), static_cast<short>(r.bottom - 4))})
+        s += std::to_string(Rgb16(lcd, p.x, p.y)) + " ";
+    return s;
+}
+bool ShowsPressed(const QImage& lcd, const KitRect& button, const KitRect& axes) {
+    return Background(lcd, button) != Background(lcd, axes);
+}
+
+// A chart kind chosen from the chart's toolbar is done at once: its button
+// shows the kind but is not left pressed (it stayed pressed, and the view
+// button showed the running Select tool released), in the fixed and the
+// resizable window.
+class SpreadsheetChartTools : public SpreadsheetInWindowMode {};
+
+TEST_P(SpreadsheetChartTools, ChartKindButtonIsNotLeftPressed) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(MakeChart());
+    const unsigned short kLine = 2257;
+    ChartTools tools;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        tools = ReadChartTools(0);
+        return host_test::OffscreenProgram::settled() && Found(tools.kind);
+    }));
+    EXPECT_TRUE(ShowsPressed(lcd(), tools.view, tools.axes)) << "Select runs: " << Background(lcd(), tools.view);
+    EXPECT_FALSE(ShowsPressed(lcd(), tools.kind, tools.axes)) << Background(lcd(), tools.kind);
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(tools.kindArrow)));
+    ChartTools open;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        open = ReadChartTools(kLine);
+        return host_test::OffscreenProgram::settled() && Found(open.cell);
+    })) << "the palette of the kinds";
+    ASSERT_NO_FATAL_FAILURE(tap(Centre(open.cell)));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const ChartTools now = ReadChartTools(kLine);
+        return host_test::OffscreenProgram::settled() && !Found(now.cell) && now.kindShown == kLine;
+    })) << "the line chart not chosen";
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && !ShowsPressed(lcd(), tools.kind, tools.axes);
+    })) << "the kind button is left pressed: " << Background(lcd(), tools.kind);
+    EXPECT_TRUE(ShowsPressed(lcd(), tools.view, tools.axes)) << "Select still runs: " << Background(lcd(), tools.view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpreadsheetChartTools, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Fixed" : "Resizable"; });
 
 // A new angle unit chosen in the basic format dialog (the set-up menu, the
 // first of the menu bar) is taken up by the cells at once.

@@ -139,6 +139,8 @@ private:
     void PenMove(const KitMessage& m);
     void PenUp(const KitMessage& m);
     void Revert(bool resetView);
+    bool ShowsUndoText() const;
+    bool InDialog() const;
 };
 
 // A field that keeps its undo text when the focus comes and goes.

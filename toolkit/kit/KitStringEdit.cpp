@@ -292,10 +292,26 @@ void KitString::KeyDown(const KitMessage& m) {
         return;
     }
     if (code == 27) {
+        // With nothing to give back the key is the dialog's: its Esc button
+        // cancels it, as it does when no field holds the caret.
+        if (ShowsUndoText() && InDialog()) {
+            KitThing::Message(m);
+            return;
+        }
         Revert(true);
         return;
     }
     KitThing::Message(m);
+}
+
+bool KitString::ShowsUndoText() const {
+    return std::strcmp(text ? text : "", undoText ? undoText : "") == 0;
+}
+
+bool KitString::InDialog() const {
+    for (const KitThing* a = parent; a; a = a->parent)
+        if (a->type == TypeDialog) return true;
+    return false;
 }
 
 int KitString::CheckControlKey(short code, short flags) {

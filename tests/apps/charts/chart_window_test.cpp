@@ -215,8 +215,9 @@ TEST_F(ChartWindow, ZoomLimitsAndTheAxesCycle) {
     Command(w, 901);
     EXPECT_TRUE(area->graph->domain.hi == ChartReal(600000));
 
-    // The toolbar item of the last command stands locked in its button;
-    // the other buttons are not locked.
+    // The view tool that runs stands locked in its button, the other
+    // buttons not: a regression or a chart kind is done at once and shows
+    // its item without keeping its button pressed.
     auto locked = [&] {
         std::string which;
         for (QDDropDownButton* b : {w->viewButton, w->chartKindButton, w->regressionButton})
@@ -226,9 +227,15 @@ TEST_F(ChartWindow, ZoomLimitsAndTheAxesCycle) {
     Command(w, 900);
     EXPECT_EQ(locked(), "2114 - - ") << "zoom in ends in the select mode";
     Command(w, 2281);
-    EXPECT_EQ(locked(), "- - 2281 ");
+    EXPECT_EQ(locked(), "2114 - - ");
+    EXPECT_EQ(w->regressionButton->ButtonId(), 2281);
     Command(w, 2263);
-    EXPECT_EQ(locked(), "- 2263 - ");
+    EXPECT_EQ(locked(), "2114 - - ");
+    EXPECT_EQ(w->chartKindButton->ButtonId(), 2263);
+    Command(w, 914);
+    EXPECT_EQ(locked(), "914 - - ") << "Pan runs on";
+    Command(w, 2263);
+    EXPECT_EQ(locked(), "914 - - ") << "the kind the chart has: nothing done, Pan still runs";
 
     // Toggle Axes runs 2, 0, 1, 2.
     EXPECT_EQ(area->graphStyle, 2);
