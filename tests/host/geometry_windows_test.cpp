@@ -220,6 +220,10 @@ protected:
     // The selection's kind of measurement shown in the box, picked from the
     // measure select button unless it shows already.
     void ShowInBox(unsigned short kind);
+    // The typed text refused with "Invalid Measurement": the error box shown
+    // on the LCD is closed by its OK, the measurement box holds what it held,
+    // and no point of the drawing moved.
+    void ExpectInvalidMeasurement(const std::string& typed, const std::string& held);
 };
 
 // Guards against a slider window that is placed over the view but never
@@ -1205,6 +1209,127 @@ TEST_P(GeometryWindowModes, TheDrawingTakesTapsAfterARefusedLength) {
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1 && Read().selection; }, 5000))
             << Diagnose();
     }
+}
+
+// The places of the drawing's points, in world coordinates, read while the
+// calculator is parked.
+std::vector<s_point> PointPlaces() {
+    std::vector<s_point> places;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        if (!w || !w->Document()) return;
+        for (gobject* o : w->Document()->engine.display_list.live())
+            if (o->type() == gtype::kPoint) places.push_back(o->as_point());
+    });
+    return places;
+}
+
+void GeometryWindows::ExpectInvalidMeasurement(const std::string& typed, const std::string& held) {
+    SCOPED_TRACE("\"" + typed + "\" typed");
+    const std::vector<s_point> before = PointPlaces();
+    ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
+    messageboxprobe::Box error;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
+        << "no error box; the box holds \"" << ReadBox().text.text << "\"";
+    if (!error.open) return;
+    EXPECT_EQ(error.text, "Invalid Measurement");
+    EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
+    ASSERT_EQ(error.buttons.size(), 1u);
+    tap(Centre(error.buttons[0].rect));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().text.text == held;
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+    const std::vector<s_point> after = PointPlaces();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "point " << i << " moved";
+}
+
+// Guards against a triangle folded flat without a word: two sides of a
+// triangle picked show the angle at their common vertex, and 0 typed there
+// (or a straight angle, or a whole turn, which read as one of them) laid C
+// onto the line AB, the triangle a line. Each is refused with "Invalid
+// Measurement" and nothing moves. A negative angle counts on from 0 round
+// the half turn and is taken, and two lines apart may still be made
+// parallel by an angle of 0.
+TEST_P(GeometryWindowModes, AnAngleThatFoldsTheFigureFlatIsRefusedWithAnError) {
+    constexpr int kPolygonTool = 2038;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Polygon"}, kPolygonTool));
+    const Drawing empty = Read();
+    const KitPoint a = At(empty, 20, 75), b = At(empty, 75, 75), c = At(empty, 35, 30);
+    for (KitPoint p : {a, b, c, a}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().points.size() == 3; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    const auto middle = [](KitPoint p, KitPoint q) {
+        return KitPoint(static_cast<short>((p.x + q.x) / 2), static_cast<short>((p.y + q.y) / 2));
+    };
+    int count = 0;
+    for (KitPoint p : {At(empty, 90, 10), middle(a, b), middle(a, c)}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() >= count; })) << Diagnose();
+        ++count;
+    }
+    unsigned short shown = 0;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+            shown = s && s->type() == 17 ? s->LastDisplayType() : 0;  // two segments
+        });
+        return settled() && shown == kSelectAngle && !ReadBox().text.text.empty();
+    })) << Diagnose();
+    const std::string angle = ReadBox().text.text;
+    for (const char* typed : {"0", "180", "0.0", "360", "-180"})
+        ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(typed, angle));
+    // -30 is 150: taken, the angle at A is 150.
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("-30"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().locked && ReadBox().text.text == "150";
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+    // Locked, 0 is refused as well, and the lock of 150 stays.
+    ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement("0", "150"));
+    EXPECT_TRUE(ReadBox().locked);
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("60"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().locked && ReadBox().text.text == "60";
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+
+    // Two lines that share no point, drawn apart, made parallel.
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Clear All"}));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && messageboxprobe::Read().open && CentreOf(1002, &ok); }));
+    tap(ok);
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open && Read().points.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine));
+    const KitPoint l1a = At(empty, 30, 30), l1b = At(empty, 70, 35), l2a = At(empty, 30, 60), l2b = At(empty, 70, 75);
+    tap(l1a);
+    ASSERT_NO_FATAL_FAILURE(Drag(l1a, l1b));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().points.size() == 2; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine));
+    tap(l2a);
+    ASSERT_NO_FATAL_FAILURE(Drag(l2a, l2b));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().points.size() == 4; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    count = 0;
+    for (KitPoint p : {At(empty, 90, 10), middle(l1a, l1b), middle(l2a, l2b)}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() >= count; })) << Diagnose();
+        ++count;
+    }
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+            shown = s && s->type() == 16 ? s->LastDisplayType() : 0;  // two lines
+        });
+        return settled() && shown == kSelectAngle && !ReadBox().text.text.empty();
+    })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("0"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().locked && ReadBox().text.text == "0";
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
 }
 
 // The value of the selection's first object (a point's place, a line's or
