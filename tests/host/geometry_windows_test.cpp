@@ -1147,25 +1147,7 @@ TEST_P(GeometryWindowModes, TwoPointsTakeNoDistanceOfZeroOrBelow) {
         return settled() && shown == kSelectLength && !ReadBox().text.text.empty();
     })) << Diagnose();
     const std::string distance = ReadBox().text.text;
-    const std::vector<s_point> before = SegmentEnds();
-    for (const char* typed : {"0", "-2"}) {
-        SCOPED_TRACE(typed);
-        ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
-        messageboxprobe::Box error;
-        EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
-            << "no error box; the box holds \"" << ReadBox().text.text << "\"";
-        if (!error.open) continue;
-        EXPECT_EQ(error.text, "Invalid Measurement");
-        ASSERT_EQ(error.buttons.size(), 1u);
-        tap(Centre(error.buttons[0].rect));
-        EXPECT_TRUE(WaitWithEvents([&] {
-            return settled() && !messageboxprobe::Read().open && ReadBox().text.text == distance;
-        })) << "the box holds \"" << ReadBox().text.text << "\"";
-        const std::vector<s_point> after = SegmentEnds();
-        ASSERT_EQ(after.size(), before.size());
-        for (size_t i = 0; i < after.size(); ++i)
-            EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "end " << i << " moved";
-    }
+    for (const char* typed : {"0", "-2"}) ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(typed, distance));
     ASSERT_NO_FATAL_FAILURE(EnterInBox("4"));
     EXPECT_TRUE(WaitWithEvents([&] {
         return settled() && !messageboxprobe::Read().open && ReadBox().text.text == "4" && ReadBox().locked;

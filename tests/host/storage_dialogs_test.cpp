@@ -192,6 +192,36 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
     }
 
+    // In Graph&Table's editor: y1 = x^2 typed and drawn.
+    void drawGraph() {
+        for (const auto& [key, text] :
+             {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+            ASSERT_NO_FATAL_FAILURE(type(key, text));
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
+        tap(draw);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool drawn = false;
+            Parked([&] {
+                auto* g = FindThing<GraphWindow>();
+                drawn = g && g->IsVisible() && g->lastCommand == 3097;
+            });
+            return settled() && drawn;
+        })) << "no graph window";
+    }
+
+    // The graph window's picture menu command of that message, and its
+    // dialog (an error box instead is told of).
+    void pictureCommand(int command) {
+        for (const char* entry : {"\xEE\x83", GetLangText(command)}) {
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
+            tap(at);
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }))
+            << GetLangText(command) << ": " << ReadBox("").texts;
+    }
+
     // Taps the line of that folder and waits until the dialog lists it.
     void enter(const char* name, const std::string& folder) {
         KitPoint at;
@@ -416,30 +446,8 @@ TEST_F(StorageDialogs, AFullLengthNameIsSavedIntoASubfolder) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 5; }));
-    // y1 = x^2, drawn.
-    for (const auto& [key, text] :
-         {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
-        ASSERT_NO_FATAL_FAILURE(type(key, text));
-    KitPoint draw;
-    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
-    tap(draw);
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool drawn = false;
-        Parked([&] {
-            auto* g = FindThing<GraphWindow>();
-            drawn = g && g->IsVisible() && g->lastCommand == 3097;
-        });
-        return settled() && drawn;
-    })) << "no graph window";
-    // The picture menu's command, and its dialog.
-    const auto picture = [&](int command) {
-        for (const char* entry : {"\xEE\x83", GetLangText(command)}) {
-            KitPoint at;
-            ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
-            tap(at);
-        }
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; })) << GetLangText(command);
-    };
+    ASSERT_NO_FATAL_FAILURE(drawGraph());
+    const auto picture = [&](int command) { ASSERT_NO_FATAL_FAILURE(pictureCommand(command)); };
     const auto saveInto = [&](const char* folder) {
         ASSERT_NO_FATAL_FAILURE(picture(2586));
         ASSERT_NO_FATAL_FAILURE(enter(folder, folder));
@@ -562,34 +570,16 @@ TEST_F(StorageDialogs, ALongNamePickedInTheListFillsTheNameField) {
             ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }));
         }
         if (f.kind == GraphSavePicture) {
-            // y1 = x^2, drawn, then the picture menu's Save Picture.
-            for (const auto& [key, text] :
-                 {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
-                ASSERT_NO_FATAL_FAILURE(type(key, text));
-            KitPoint draw;
-            ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
-            tap(draw);
-            ASSERT_TRUE(WaitWithEvents([&] {
-                bool drawn = false;
-                Parked([&] {
-                    auto* g = FindThing<GraphWindow>();
-                    drawn = g && g->IsVisible() && g->lastCommand == 3097;
-                });
-                return settled() && drawn;
-            })) << "no graph window";
-            for (const char* entry : {"\xEE\x83", GetLangText(2586)}) {
-                KitPoint at;
-                ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
-                tap(at);
-            }
+            ASSERT_NO_FATAL_FAILURE(drawGraph());
+            ASSERT_NO_FATAL_FAILURE(pictureCommand(2586));
         } else if (f.kind == PicturePlotSave) {
             for (const char* entry : {"File", "Save"}) {
                 KitPoint at;
                 ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre<KitMenuButton>(entry, &at); })) << entry;
                 tap(at);
             }
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; })) << ReadBox("").texts;
         }
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; })) << ReadBox("").texts;
         KitRect row;
         std::string name;
         const auto field = [&] {
