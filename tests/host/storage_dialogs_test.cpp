@@ -348,28 +348,9 @@ TEST_F(StorageDialogs, TheNameFieldIsABoxThatATapTypesInto) {
         if (f.graph) {
             shell.Application()->onApplication(f.app);
             ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == f.app; }));
-            // y1 = x^2, drawn.
-            for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
-                                            {Qt::Key_Return, "\r"}})
-                ASSERT_NO_FATAL_FAILURE(type(key, text));
-            KitPoint draw;
-            ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
-            tap(draw);
-            ASSERT_TRUE(WaitWithEvents([&] {
-                bool drawn = false;
-                Parked([&] {
-                    auto* g = FindThing<GraphWindow>();
-                    drawn = g && g->IsVisible();
-                });
-                return settled() && drawn;
-            })) << "no graph window";
-            // ♦ ▸ Save Picture.
-            for (const char* entry : {"\xEE\x83", GetLangText(2586)}) {
-                KitPoint at;
-                ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
-                tap(at);
-            }
-            ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; })) << ReadBox("").texts;
+            // y1 = x^2, drawn, then the picture menu's Save Picture.
+            ASSERT_NO_FATAL_FAILURE(drawGraph());
+            ASSERT_NO_FATAL_FAILURE(pictureCommand(2586));
         } else {
             ASSERT_NO_FATAL_FAILURE(command(f.app, 1, 1041));
         }
