@@ -354,6 +354,15 @@ edge* LineAndLineGeometrySelection::CorrespondingConstraint(QDString* text) {
         v = DisplayToRadians(v);
         while (StraightAngle() < v) v -= StraightAngle();
         while (v < SCReal()) v += StraightAngle();
+        // Lines through one point laid onto each other (0 or a straight
+        // angle) fold the figure flat: a triangle's vertex lands on its
+        // base and what was built on the crossing goes. Lines apart may
+        // still be made parallel.
+        if (text && (istiny(v) || istiny(StraightAngle() - v))) {
+            auto* l1 = dynamic_cast<gline*>(a);
+            auto* l2 = dynamic_cast<gline*>(b);
+            if (l1 && l2 && l1->shares_point(l2)) return nullptr;
+        }
         if (m_display_type == kSelectAngle) {
             if (m_folded) v = StraightAngle() - v;
             auto* s1 = dynamic_cast<gsegment*>(a);

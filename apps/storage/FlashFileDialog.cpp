@@ -29,6 +29,9 @@ constexpr unsigned short kLineStyle = 0xA041;
 constexpr unsigned short kOk = 1002;
 // The first form's storage type: the flash image itself.
 constexpr int kFlashImage = -2;
+// The storage manager's name limit of the drive's forms, and the limit of
+// a file name on the drive (the extension included).
+constexpr int kDriveNameLimit = 244, kDriveFileNameLimit = 256;
 
 // The error box of a folder that could not be made: "Can't Create" with
 // the code's message.
@@ -88,6 +91,12 @@ void FlashFileDialog::Install(int, int given, bool prompt) {
     if (given != kFlashImage && storageType == 0 && nameInput) {
         nameLimit = 21;
         nameInput->maxObjects = nameInput->maxCharacters = 21;
+    } else if (storageType != 0 && nameInput && nameLimit == kDriveNameLimit) {
+        // The drive's names reach 256 bytes with their extension: a line
+        // picked in the list must fit the field whole, or its name stays
+        // out and the name typed before is the one saved over.
+        nameLimit = kDriveFileNameLimit;
+        nameInput->maxObjects = nameInput->maxCharacters = kDriveFileNameLimit;
     }
     FileManager::ListFree(&fileList);
     FileManager::ListInit(&fileList, static_cast<unsigned char>(storageType));

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -220,6 +221,10 @@ protected:
     // The selection's kind of measurement shown in the box, picked from the
     // measure select button unless it shows already.
     void ShowInBox(unsigned short kind);
+    // The typed text refused with "Invalid Measurement": the error box shown
+    // on the LCD is closed by its OK, the measurement box holds what it held,
+    // and no point of the drawing moved.
+    void ExpectInvalidMeasurement(const std::string& typed, const std::string& held);
 };
 
 // Guards against a slider window that is placed over the view but never
@@ -801,22 +806,8 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
     })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
     const std::string equation = box.text.text;
     for (const char* refused : {"y=99999999999999999999x+1", "y=x^2"}) {
-        SCOPED_TRACE(refused);
-        ASSERT_NO_FATAL_FAILURE(EnterInBox(refused));
-        messageboxprobe::Box error;
-        EXPECT_TRUE(WaitWithEvents([&] {
-            error = messageboxprobe::Read();
-            return error.open;
-        }, 5000)) << "no error box; the box holds \"" << ReadBox().text.text << "\"";
-        if (!error.open) continue;
-        EXPECT_EQ(error.text, "Invalid Measurement");
-        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
-        ASSERT_EQ(error.buttons.size(), 1u);
-        tap(Centre(error.buttons[0].rect));
-        EXPECT_TRUE(WaitWithEvents([&] {
-            box = ReadBox();
-            return settled() && !messageboxprobe::Read().open && box.text.text == equation && box.locked;
-        })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
+        ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(refused, equation));
+        EXPECT_TRUE(ReadBox().locked);
         // The box has the focus back, its text selected.
         EXPECT_TRUE(WaitWithEvents([&] {
             const Shown shown = ReadBox().text;
@@ -831,19 +822,24 @@ TEST_P(GeometryWindowModes, AnEquationALockedLineCannotTakeIsRefusedWithAnError)
     })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? "" : ", unlocked");
 }
 
-// The ends of the drawing's segments, in world coordinates, read while
-// the calculator is parked.
-std::vector<s_point> SegmentEnds() {
-    std::vector<s_point> ends;
+// Each live object of the drawing handed to visit, while the calculator
+// is parked.
+void EachLive(const std::function<void(gobject*)>& visit) {
     Parked([&] {
         auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
         if (!w || !w->Document()) return;
-        for (gobject* o : w->Document()->engine.display_list.live())
-            if (o->type() == gtype::kSegment) {
-                auto* s = static_cast<gsegment*>(o);
-                ends.push_back(s->p1()->as_point());
-                ends.push_back(s->p2()->as_point());
-            }
+        for (gobject* o : w->Document()->engine.display_list.live()) visit(o);
+    });
+}
+
+// The ends of the drawing's segments, in world coordinates.
+std::vector<s_point> SegmentEnds() {
+    std::vector<s_point> ends;
+    EachLive([&](gobject* o) {
+        if (o->type() != gtype::kSegment) return;
+        auto* s = static_cast<gsegment*>(o);
+        ends.push_back(s->p1()->as_point());
+        ends.push_back(s->p2()->as_point());
     });
     return ends;
 }
@@ -852,12 +848,21 @@ std::vector<s_point> SegmentEnds() {
 // is parked.
 int SelectedCount() {
     int n = 0;
-    Parked([&] {
-        auto* w = FindThing<GeometryModuleWindow>();
-        if (w && w->Document())
-            for (gobject* o : w->Document()->engine.display_list.live()) n += o->selected() ? 1 : 0;
-    });
+    EachLive([&](gobject* o) { n += o->selected() ? 1 : 0; });
     return n;
+}
+
+// Waits until the current selection is of that kind (16 two lines, 17 two
+// segments, 18 two points) and shows that kind of measurement in the box.
+bool SelectionShows(int kind, unsigned short measured) {
+    return WaitWithEvents([&] {
+        unsigned short shown = 0;
+        Parked([&] {
+            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
+            shown = s && s->type() == kind ? s->LastDisplayType() : 0;
+        });
+        return host_test::OffscreenProgram::settled() && shown == measured && !ReadBox().text.text.empty();
+    });
 }
 
 // Guards against a length the segment cannot have taken in silence: 0
@@ -878,27 +883,9 @@ TEST_P(GeometryWindowModes, ALengthTheSegmentCannotHaveIsRefusedWithAnError) {
     Parked([&] { shown = FindThing<GeometryModuleWindow>()->CurrentSelection()->LastDisplayType(); });
     ASSERT_EQ(shown, kSelectLength) << "a segment shows its length";
     auto expectRefused = [&](const std::string& typed, const std::string& length, bool locked) {
-        SCOPED_TRACE("\"" + typed + "\"" + (locked ? " on the locked segment" : ""));
-        const std::vector<s_point> before = SegmentEnds();
-        ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
-        messageboxprobe::Box error;
-        EXPECT_TRUE(WaitWithEvents([&] {
-            error = messageboxprobe::Read();
-            return error.open;
-        }, 5000)) << "no error box; the box holds \"" << ReadBox().text.text << "\"";
-        if (!error.open) return;
-        EXPECT_EQ(error.text, "Invalid Measurement");
-        EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
-        ASSERT_EQ(error.buttons.size(), 1u);
-        tap(Centre(error.buttons[0].rect));
-        EXPECT_TRUE(WaitWithEvents([&] {
-            box = ReadBox();
-            return settled() && !messageboxprobe::Read().open && box.text.text == length && box.locked == locked;
-        })) << "the box holds \"" << box.text.text << "\"" << (box.locked ? ", locked" : ", unlocked");
-        const std::vector<s_point> after = SegmentEnds();
-        ASSERT_EQ(after.size(), before.size());
-        for (size_t i = 0; i < after.size(); ++i)
-            EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "end " << i << " moved";
+        SCOPED_TRACE(locked ? "on the locked segment" : "on the free segment");
+        ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(typed, length));
+        EXPECT_EQ(ReadBox().locked, locked);
     };
     const std::string free = box.text.text;
     for (const char* typed : {"0", "-5", "", "abc", "0.0"}) ASSERT_NO_FATAL_FAILURE(expectRefused(typed, free, false));
@@ -1134,34 +1121,9 @@ TEST_P(GeometryWindowModes, TwoPointsTakeNoDistanceOfZeroOrBelow) {
         tap(p);
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     }
-    unsigned short shown = 0;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            GeometrySelection* s = FindThing<GeometryModuleWindow>()->CurrentSelection();
-            shown = s && s->type() == 18 ? s->LastDisplayType() : 0;  // two points
-        });
-        return settled() && shown == kSelectLength && !ReadBox().text.text.empty();
-    })) << Diagnose();
+    ASSERT_TRUE(SelectionShows(18, kSelectLength)) << Diagnose();
     const std::string distance = ReadBox().text.text;
-    const std::vector<s_point> before = SegmentEnds();
-    for (const char* typed : {"0", "-2"}) {
-        SCOPED_TRACE(typed);
-        ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
-        messageboxprobe::Box error;
-        EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
-            << "no error box; the box holds \"" << ReadBox().text.text << "\"";
-        if (!error.open) continue;
-        EXPECT_EQ(error.text, "Invalid Measurement");
-        ASSERT_EQ(error.buttons.size(), 1u);
-        tap(Centre(error.buttons[0].rect));
-        EXPECT_TRUE(WaitWithEvents([&] {
-            return settled() && !messageboxprobe::Read().open && ReadBox().text.text == distance;
-        })) << "the box holds \"" << ReadBox().text.text << "\"";
-        const std::vector<s_point> after = SegmentEnds();
-        ASSERT_EQ(after.size(), before.size());
-        for (size_t i = 0; i < after.size(); ++i)
-            EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "end " << i << " moved";
-    }
+    for (const char* typed : {"0", "-2"}) ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(typed, distance));
     ASSERT_NO_FATAL_FAILURE(EnterInBox("4"));
     EXPECT_TRUE(WaitWithEvents([&] {
         return settled() && !messageboxprobe::Read().open && ReadBox().text.text == "4" && ReadBox().locked;
@@ -1205,6 +1167,110 @@ TEST_P(GeometryWindowModes, TheDrawingTakesTapsAfterARefusedLength) {
         EXPECT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() == 1 && Read().selection; }, 5000))
             << Diagnose();
     }
+}
+
+// The places of the drawing's points, in world coordinates.
+std::vector<s_point> PointPlaces() {
+    std::vector<s_point> places;
+    EachLive([&](gobject* o) {
+        if (o->type() == gtype::kPoint) places.push_back(o->as_point());
+    });
+    return places;
+}
+
+void GeometryWindows::ExpectInvalidMeasurement(const std::string& typed, const std::string& held) {
+    SCOPED_TRACE("\"" + typed + "\" typed");
+    const std::vector<s_point> before = PointPlaces();
+    ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
+    messageboxprobe::Box error;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
+        << "no error box; the box holds \"" << ReadBox().text.text << "\"";
+    if (!error.open) return;
+    EXPECT_EQ(error.text, "Invalid Measurement");
+    EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
+    ASSERT_EQ(error.buttons.size(), 1u);
+    tap(Centre(error.buttons[0].rect));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().text.text == held;
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+    const std::vector<s_point> after = PointPlaces();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y) << "point " << i << " moved";
+}
+
+// Guards against a triangle folded flat without a word: two sides of a
+// triangle picked show the angle at their common vertex, and 0 typed there
+// (or a straight angle, or a whole turn, which read as one of them) laid C
+// onto the line AB, the triangle a line. Each is refused with "Invalid
+// Measurement" and nothing moves. A negative angle counts on from 0 round
+// the half turn and is taken, and two lines apart may still be made
+// parallel by an angle of 0.
+TEST_P(GeometryWindowModes, AnAngleThatFoldsTheFigureFlatIsRefusedWithAnError) {
+    constexpr int kPolygonTool = 2038;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Polygon"}, kPolygonTool));
+    const Drawing empty = Read();
+    const KitPoint a = At(empty, 20, 75), b = At(empty, 75, 75), c = At(empty, 35, 30);
+    for (KitPoint p : {a, b, c, a}) {
+        tap(p);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().points.size() == 3; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    const auto middle = [](KitPoint p, KitPoint q) {
+        return KitPoint(static_cast<short>((p.x + q.x) / 2), static_cast<short>((p.y + q.y) / 2));
+    };
+    // A tap beside the figures, then one on each of the two, each taken
+    // before the next.
+    const auto pickTwo = [&](KitPoint first, KitPoint second) {
+        int count = 0;
+        for (KitPoint p : {At(empty, 90, 10), first, second}) {
+            tap(p);
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && SelectedCount() >= count; })) << Diagnose();
+            ++count;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(pickTwo(middle(a, b), middle(a, c)));
+    ASSERT_TRUE(SelectionShows(17, kSelectAngle)) << Diagnose();
+    const std::string angle = ReadBox().text.text;
+    for (const char* typed : {"0", "180", "0.0", "360", "-180"})
+        ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(typed, angle));
+    // -30 is 150: taken, the angle at A is 150.
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("-30"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().locked && ReadBox().text.text == "150";
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+    // Locked, 0 is refused as well, and the lock of 150 stays.
+    ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement("0", "150"));
+    EXPECT_TRUE(ReadBox().locked);
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("60"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().locked && ReadBox().text.text == "60";
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
+
+    // Two lines that share no point, drawn apart, made parallel.
+    ASSERT_NO_FATAL_FAILURE(Menu({"Edit", "Clear All"}));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && messageboxprobe::Read().open && CentreOf(1002, &ok); }));
+    tap(ok);
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open && Read().points.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine));
+    const KitPoint l1a = At(empty, 30, 30), l1b = At(empty, 70, 35), l2a = At(empty, 30, 60), l2b = At(empty, 70, 75);
+    tap(l1a);
+    ASSERT_NO_FATAL_FAILURE(Drag(l1a, l1b));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().points.size() == 2; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"Draw", "Basic Object", "Infinite Line"}, GeometryModuleWindow::CmdLine));
+    tap(l2a);
+    ASSERT_NO_FATAL_FAILURE(Drag(l2a, l2b));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().points.size() == 4; })) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(Tool({"View", "Select"}, GeometryModuleWindow::CmdSelect));
+    ASSERT_NO_FATAL_FAILURE(pickTwo(middle(l1a, l1b), middle(l2a, l2b)));
+    ASSERT_TRUE(SelectionShows(16, kSelectAngle)) << Diagnose();
+    ASSERT_NO_FATAL_FAILURE(EnterInBox("0"));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && !messageboxprobe::Read().open && ReadBox().locked && ReadBox().text.text == "0";
+    })) << "the box holds \"" << ReadBox().text.text << "\"";
 }
 
 // The value of the selection's first object (a point's place, a line's or

@@ -20,6 +20,7 @@
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StoragePopup.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/HandOver.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -191,6 +192,36 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
     }
 
+    // In Graph&Table's editor: y1 = x^2 typed and drawn.
+    void drawGraph() {
+        for (const auto& [key, text] :
+             {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+            ASSERT_NO_FATAL_FAILURE(type(key, text));
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
+        tap(draw);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool drawn = false;
+            Parked([&] {
+                auto* g = FindThing<GraphWindow>();
+                drawn = g && g->IsVisible() && g->lastCommand == 3097;
+            });
+            return settled() && drawn;
+        })) << "no graph window";
+    }
+
+    // The graph window's picture menu command of that message, and its
+    // dialog (an error box instead is told of).
+    void pictureCommand(int command) {
+        for (const char* entry : {"\xEE\x83", GetLangText(command)}) {
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
+            tap(at);
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }))
+            << GetLangText(command) << ": " << ReadBox("").texts;
+    }
+
     // Taps the line of that folder and waits until the dialog lists it.
     void enter(const char* name, const std::string& folder) {
         KitPoint at;
@@ -317,28 +348,9 @@ TEST_F(StorageDialogs, TheNameFieldIsABoxThatATapTypesInto) {
         if (f.graph) {
             shell.Application()->onApplication(f.app);
             ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == f.app; }));
-            // y1 = x^2, drawn.
-            for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
-                                            {Qt::Key_Return, "\r"}})
-                ASSERT_NO_FATAL_FAILURE(type(key, text));
-            KitPoint draw;
-            ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
-            tap(draw);
-            ASSERT_TRUE(WaitWithEvents([&] {
-                bool drawn = false;
-                Parked([&] {
-                    auto* g = FindThing<GraphWindow>();
-                    drawn = g && g->IsVisible();
-                });
-                return settled() && drawn;
-            })) << "no graph window";
-            // ♦ ▸ Save Picture.
-            for (const char* entry : {"\xEE\x83", GetLangText(2586)}) {
-                KitPoint at;
-                ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
-                tap(at);
-            }
-            ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; }));
+            // y1 = x^2, drawn, then the picture menu's Save Picture.
+            ASSERT_NO_FATAL_FAILURE(drawGraph());
+            ASSERT_NO_FATAL_FAILURE(pictureCommand(2586));
         } else {
             ASSERT_NO_FATAL_FAILURE(command(f.app, 1, 1041));
         }
@@ -415,30 +427,8 @@ TEST_F(StorageDialogs, AFullLengthNameIsSavedIntoASubfolder) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 5; }));
-    // y1 = x^2, drawn.
-    for (const auto& [key, text] :
-         {std::pair{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
-        ASSERT_NO_FATAL_FAILURE(type(key, text));
-    KitPoint draw;
-    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3097, &draw); }));
-    tap(draw);
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool drawn = false;
-        Parked([&] {
-            auto* g = FindThing<GraphWindow>();
-            drawn = g && g->IsVisible() && g->lastCommand == 3097;
-        });
-        return settled() && drawn;
-    })) << "no graph window";
-    // The picture menu's command, and its dialog.
-    const auto picture = [&](int command) {
-        for (const char* entry : {"\xEE\x83", GetLangText(command)}) {
-            KitPoint at;
-            ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(entry, &at); })) << entry;
-            tap(at);
-        }
-        ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; })) << GetLangText(command);
-    };
+    ASSERT_NO_FATAL_FAILURE(drawGraph());
+    const auto picture = [&](int command) { ASSERT_NO_FATAL_FAILURE(pictureCommand(command)); };
     const auto saveInto = [&](const char* folder) {
         ASSERT_NO_FATAL_FAILURE(picture(2586));
         ASSERT_NO_FATAL_FAILURE(enter(folder, folder));
@@ -518,6 +508,103 @@ TEST_F(StorageDialogs, AFullLengthNameIsSavedIntoASubfolder) {
     }, 5000)) << "no error box on the LCD: " << box.texts;
     EXPECT_TRUE(QDir(Drive() + "/subfold8").entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
         << "written: " << QDir(Drive() + "/subfold8").entryList().join(", ").toStdString();
+}
+
+// Guards against a picked name that stays out of the name field: a
+// picture saved under a name of 244 letters is listed with its extension,
+// 248 bytes, more than the field took. Tapped in Picture Plot's File > Save
+// or in Graph&Table's Save Picture (fixed windows: the others refuse both),
+// the line left the name of the line tapped before in the field, and Save
+// then wrote the picture over that other file. The field takes the long
+// name whole, Save asks before it replaces the picture, and the other file
+// stays as it was. The launcher's Open, in the landscape window, fills its
+// field from a long line as well.
+TEST_F(StorageDialogs, ALongNamePickedInTheListFillsTheNameField) {
+    enum Form { PicturePlotSave, GraphSavePicture, LauncherOpen };
+    const struct {
+        const char* form;
+        Form kind;
+        int mode;
+        const char* extension;
+    } kForms[] = {// First: the launcher shows at a fresh start only.
+                  {"Launcher: Open, landscape", LauncherOpen, 2, ".vqd"},
+                  {"Picture Plot: File > Save, fixed", PicturePlotSave, 0, ".q2d"},
+                  {"Graph&Table: Save Picture, fixed", GraphSavePicture, 0, ".q2d"}};
+    for (const auto& f : kForms) {
+        SCOPED_TRACE(f.form);
+        const std::string shortName = std::string("short") + f.extension;
+        const std::string longName = std::string(244, 'n') + f.extension;
+        for (const QString& old : QDir(Drive()).entryList({QString("*") + f.extension}, QDir::Files))
+            QFile::remove(Drive() + "/" + old);
+        ASSERT_TRUE(PutFile(Drive() + "/" + QString::fromStdString(shortName)));
+        ASSERT_TRUE(PutFile(Drive() + "/" + QString::fromStdString(longName)));
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = f.mode;
+        }
+        if (f.kind == LauncherOpen) {
+            ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(startProgram());
+            const int app = f.kind == GraphSavePicture ? 5 : 8;
+            shell.Application()->onApplication(app);
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }));
+        }
+        if (f.kind == GraphSavePicture) {
+            ASSERT_NO_FATAL_FAILURE(drawGraph());
+            ASSERT_NO_FATAL_FAILURE(pictureCommand(2586));
+        } else if (f.kind == PicturePlotSave) {
+            for (const char* entry : {"File", "Save"}) {
+                KitPoint at;
+                ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre<KitMenuButton>(entry, &at); })) << entry;
+                tap(at);
+            }
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && Read().dialog; })) << ReadBox("").texts;
+        }
+        KitRect row;
+        std::string name;
+        const auto field = [&] {
+            Parked([&] {
+                auto* d = FindThing<FlashFileDialog>();
+                if (!d || !d->nameRow || !d->nameInput) return;
+                row = d->nameRow->fullRect;
+                name = d->GetArrowWinString().Text() ? d->GetArrowWinString().Text() : "";
+            });
+            return name;
+        };
+        for (const std::string& line : {shortName, longName}) {
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && LineCentre(line.c_str(), &at); })) << line;
+            tap(at);
+            const char* shown = line == longName ? "nnnnnnnnnn" : "short";
+            EXPECT_TRUE(WaitWithEvents([&] { return settled() && field() == line && RowShows(lcd(), row, shown); }, 5000))
+                << "the field reads \"" << name << "\" after a tap on the " << line.size() << "-byte line";
+        }
+        if (f.kind == LauncherOpen) {
+            KitPoint cancel;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdCancel, &cancel); }));
+            tap(cancel);
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog; }));
+        } else {
+            KitPoint save;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdSave, &save); }));
+            tap(save);
+            KitPoint yes;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return settled() && TextCentre(GetLangText(144), &yes) && TextCentre("OK", &yes);
+            })) << "no question before the picture is replaced: " << ReadBox("").texts;
+            tap(yes);
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && !Read().dialog && !ReadBox("").shown; }))
+                << "the dialog stays, or an error: " << ReadBox("").texts;
+            EXPECT_EQ(QFileInfo(Drive() + "/" + QString::fromStdString(shortName)).size(), 64)
+                << "the other picture was written over";
+            EXPECT_NE(QFileInfo(Drive() + "/" + QString::fromStdString(longName)).size(), 64)
+                << "the picture picked is not saved";
+            const QStringList pictures = QDir(Drive()).entryList({QString("*") + f.extension}, QDir::Files);
+            EXPECT_EQ(pictures.size(), 2) << pictures.join(", ").toStdString();
+        }
+        ASSERT_TRUE(shell.ShutDown());
+    }
 }
 
 } // namespace storage_dialogs_test
