@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "apps/main/RUNCASModuleWindow.h"
@@ -108,6 +109,31 @@ inline RUNCASModuleWindow* FindMainWindow() {
         if (auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr) return main;
     }
     return nullptr;
+}
+
+// Main's lines as the calculator shows them: their texts and their
+// rectangles on its screen, and whether the first holds a selection;
+// found is false without Main or when the calculator could not be parked.
+struct MainLines {
+    bool found = false;
+    bool firstSelected = false;
+    std::vector<std::string> texts;
+    std::vector<KitRect> rects;
+};
+
+inline MainLines ReadMainLines() {
+    MainLines v;
+    Parked([&] {
+        RUNCASModuleWindow* main = FindMainWindow();
+        if (!main) return;
+        v.found = true;
+        for (EZettelMathWindowQD* line : main->Lines()) {
+            v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
+            v.rects.push_back(line->GetMathWindow()->fullRect);
+        }
+        if (!main->Lines().empty()) v.firstSelected = main->Lines().front()->GetMathWindow()->hasSelection != 0;
+    });
+    return v;
 }
 
 // What Main's last line holds, read while the calculator is parked

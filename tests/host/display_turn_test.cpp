@@ -57,24 +57,8 @@ std::string Windows() {
     return out;
 }
 
-// The Main window's lines: their texts and their rectangles on the
-// calculator's screen.
-struct MainLines {
-    std::vector<std::string> texts;
-    std::vector<KitRect> rects;
-};
-
-MainLines ReadMain() {
-    MainLines v;
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return v;
-    if (RUNCASModuleWindow* main = widgetprobe::FindMainWindow())
-        for (EZettelMathWindowQD* line : main->Lines()) {
-            v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
-            v.rects.push_back(line->GetMathWindow()->fullRect);
-        }
-    return v;
-}
+using widgetprobe::MainLines;
+MainLines ReadMain() { return widgetprobe::ReadMainLines(); }
 
 // Where a rectangle of the turned (landscape) screen lies in the LCD
 // image: a point (x, y) of the screen shows at (y, 527 - x).

@@ -33,29 +33,8 @@ namespace interactive_menu_application_test {
 using hosttest::WaitWithEvents;
 using hosttest::WaitWithoutEvents;
 
-// The Main window's lines (text and place) and whether the first line has
-// a selection, read while the calculator is parked.
-struct MainLines {
-    bool found = false;
-    bool selected = false;
-    std::vector<std::string> texts;
-    std::vector<KitRect> rects;
-};
-
-MainLines ReadMain() {
-    MainLines v;
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return v;
-    RUNCASModuleWindow* main = widgetprobe::FindMainWindow();
-    if (!main) return v;
-    v.found = true;
-    for (EZettelMathWindowQD* line : main->Lines()) {
-        v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
-        v.rects.push_back(line->GetMathWindow()->fullRect);
-    }
-    if (!main->Lines().empty()) v.selected = main->Lines().front()->GetMathWindow()->hasSelection != 0;
-    return v;
-}
+using widgetprobe::MainLines;
+MainLines ReadMain() { return widgetprobe::ReadMainLines(); }
 
 // Dark pixels inside r.
 int Ink(const QImage& lcd, const KitRect& r) {
@@ -110,7 +89,7 @@ TEST_F(InteractiveMenuApplication, FactorOfTheSelectionIsEvaluatedAndDrawn) {
         << (ReadMain().texts.empty() ? std::string("no Main window") : ReadMain().texts[0]);
     // Select All at the keyboard.
     key('A', "", QuandrelView::kControlModifier);
-    ASSERT_TRUE(WaitWithEvents([] { return ReadMain().selected; }, 3000));
+    ASSERT_TRUE(WaitWithEvents([] { return ReadMain().firstSelected; }, 3000));
 
     pick(586);
     MainLines v;

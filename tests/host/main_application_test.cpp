@@ -42,26 +42,9 @@ namespace main_application_test {
 
 using hosttest::WaitWithEvents;
 
-// What the calculator shows of the Main window, read while it is parked.
-struct MainView {
-    bool found = false;
-    std::vector<std::string> texts;
-    std::vector<KitRect> rects;
-};
-
-MainView ReadMainWindow() {
-    MainView v;
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return v;
-    RUNCASModuleWindow* main = widgetprobe::FindMainWindow();
-    if (!main) return v;
-    v.found = true;
-    for (EZettelMathWindowQD* line : main->Lines()) {
-        v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
-        v.rects.push_back(line->GetMathWindow()->fullRect);
-    }
-    return v;
-}
+// What the calculator shows of the Main window.
+using MainView = widgetprobe::MainLines;
+MainView ReadMainWindow() { return widgetprobe::ReadMainLines(); }
 
 // The lines read and the windows over the presentation, for a failure
 // message: a modal error window explains a missing result.
