@@ -61,26 +61,10 @@ public:
     // The cell holding the focus is the current one: it shows lit, as a
     // chosen entry of a list does, or the user cannot see where a value goes.
     void Draw() override {
-        KitScreen* scr = Screen();
-        if (!(status & StatusCurrent) || !parent || !scr) {
+        if (status & StatusCurrent)
+            DrawLit();
+        else
             KitStatusBarPrompt::Draw();
-            return;
-        }
-        scr->BeginDraw(this);
-        scr->InversionBkQD(this, fullRect);
-        if (text && *text) {
-            const KitRect keep = clipRect;
-            clipRect &= clientRect;
-            const int tw = scr->TextWidth(text, font, -1), th = scr->TextHeight(text, font);
-            const int x = (style & StyleLeftAligned)    ? clientRect.left + 1
-                          : (style & StyleRightAligned) ? clientRect.right - tw - 1
-                                                        : clientRect.left + (clientRect.Width() - tw) / 2;
-            const short y = static_cast<short>(clientRect.top + KitFloorHalf(clientRect.Height() - th));
-            KitColor ink(0xFFFF, 0, 0);
-            DrawText(KitPoint(static_cast<short>(x), y), text, ink, font, -1);
-            clipRect = keep;
-        }
-        scr->EndDraw();
     }
 };
 

@@ -22,10 +22,10 @@ FieldText placeText(KitPrompt* field, int margin) {
     return {x, c.top + floorHalf(c.Height() - th), tw};
 }
 
-void drawFieldText(KitPrompt* field, const FieldText& t, unsigned short colour) {
+void drawFieldText(KitPrompt* field, const FieldText& t, unsigned short colour, unsigned short background = 0xFFFF) {
     const KitRect keep = field->clipRect;
     field->clipRect &= field->clientRect;
-    KitColor ink(colour, 0xFFFF, 0);
+    KitColor ink(colour, background, 0);
     field->DrawText(KitPoint((short)t.x, (short)t.y), field->text, ink, field->font, -1);
     field->clipRect = keep;
 }
@@ -43,6 +43,16 @@ void KitStatusBarPrompt::Draw() {
     scr->BeginDraw(this);
     scr->StatusbarPatternBkQD(this, fullRect);
     if (text) drawFieldText(this, placeText(this, 1), parent->colors[2]);
+    if (first) DrawChildren();
+    scr->EndDraw();
+}
+
+void KitStatusBarPrompt::DrawLit() {
+    KitScreen* scr = Screen();
+    if (!parent || !scr) return;
+    scr->BeginDraw(this);
+    scr->InversionBkQD(this, fullRect);
+    if (text && *text) drawFieldText(this, placeText(this, 1), 0xFFFF, 0);
     if (first) DrawChildren();
     scr->EndDraw();
 }

@@ -13,6 +13,11 @@ public:
     // The client area lies 2 pixels lower than the field.
     KitStatusBarPrompt(const KitRect& rect, const char* text, unsigned short id, unsigned short style);
     void Draw() override;
+
+protected:
+    // The field lit, as a chosen entry of a list shows: inverted, its text
+    // in white, placed as Draw places it.
+    void DrawLit();
 };
 
 class KitPromptButton : public KitPrompt {
