@@ -871,8 +871,6 @@ constexpr MessageText kMessagesFinnish[] = {
     {1534, "Piirr\xED\x05 varjostus"},
     {1536, "Alafunk"},
     {1537, "Ylempi funktio"},
-    {1538, "x min"},
-    {1539, "x max"},
     {1540, "Varjostustyyppi"},
     {1543, "Ep\xED\x05yht\xED\x05l\xED\x17n kuvaaja"},
     {1545, "Suppeneminen"},

@@ -871,8 +871,6 @@ constexpr MessageText kMessagesFrench[] = {
     {1534, "Tracer l'ombrage"},
     {1536, "Fonc inf"},
     {1537, "Fonction sup\xED\x0Arieure"},
-    {1538, "x min"},
-    {1539, "x max"},
     {1540, "Type d'ombrage"},
     {1543, "Trac\xED\x0A d'in\xED\x0Aquation"},
     {1545, "Convergence"},

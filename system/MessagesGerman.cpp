@@ -871,8 +871,6 @@ constexpr MessageText kMessagesGerman[] = {
     {1534, "Schraffur zeichnen"},
     {1536, "Untere Funk"},
     {1537, "Obere Funktion"},
-    {1538, "x min"},
-    {1539, "x max"},
     {1540, "Schraffurtyp"},
     {1543, "Ungleichungsgrafik"},
     {1545, "Konvergenz"},
