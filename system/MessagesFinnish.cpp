@@ -540,7 +540,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {869, "Vasen-Oikea="},
     {870, "Ratkaise"},
     {871, "Alusta reunat"},
-    {872, "Ei suppene."},
+    {872, "Ei suppene.\rJatketaanko laskentaa?"},
     {884, "Tiedostot"},
     {893, "Sy\xED\x17t\xED\x05 teksti"},
     {904, "Funktio"},

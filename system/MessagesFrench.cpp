@@ -540,7 +540,7 @@ constexpr MessageText kMessagesFrench[] = {
     {869, "Gauche-Droite="},
     {870, "R\xED\x0Asoudre"},
     {871, "Initialiser les bornes"},
-    {872, "Pas de convergence."},
+    {872, "Pas de convergence.\rVoulez-vous poursuivre le calcul ?"},
     {884, "Fichiers"},
     {893, "Saisir un texte"},
     {904, "Fonction"},

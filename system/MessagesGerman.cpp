@@ -540,7 +540,7 @@ constexpr MessageText kMessagesGerman[] = {
     {869, "Links-Rechts="},
     {870, "L\xED\x17sen"},
     {871, "Rand initialisieren"},
-    {872, "Keine Konvergenz."},
+    {872, "Keine Konvergenz.\rSoll die Berechnung fortgesetzt werden?"},
     {884, "Dateien"},
     {893, "Text eingeben"},
     {904, "Funktion"},

@@ -539,7 +539,7 @@ constexpr MessageText kMessagesSpanish[] = {
     {869, "Izq-Der="},
     {870, "Resolver"},
     {871, "Inicializar l\xED\x0Emites"},
-    {872, "No convergi\xED\x14."},
+    {872, "No convergi\xED\x14.\r\xEEWDesea continuar el c\xED\x02lculo?"},
     {884, "Archivos"},
     {893, "Introducir texto"},
     {904, "Funci\xED\x14n"},
