@@ -1,5 +1,7 @@
 #include "apps/main/RUNCASIntractivePopups.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "cas/kernel/Modes.h"
@@ -58,10 +60,16 @@ RUNCASIntractiveVariantPopup::RUNCASIntractiveVariantPopup(unsigned short id, co
         const short x = static_cast<short>(clientRect.left + (i == 2 ? 134 : 6));
         auto* r = new KitRadioButton(x, RowTop(radioRows == 2 ? row : 0) , GetLangText(v.message),
                                      v.radioId, 0x8041);
-        if (radioRows == 1 && i == 1) r->Resize(KitRect(static_cast<short>(clientRect.left + 150), r->fullRect.top,
-                                                         static_cast<short>(clientRect.left + 150 + r->fullRect.right -
-                                                                            r->fullRect.left),
-                                                         r->fullRect.bottom));
+        if (i > 0 && (radioRows == 1 || i == 2)) {
+            // The second choice of a row stands at its column, moved right
+            // past a long first choice and left from the frame for a long
+            // one of its own.
+            const short width = static_cast<short>(r->fullRect.right - r->fullRect.left);
+            short left = static_cast<short>(clientRect.left + (radioRows == 1 ? 150 : 134));
+            left = std::max(left, static_cast<short>(radios.back()->fullRect.right + 8));
+            left = std::min(left, static_cast<short>(clientRect.right - 2 - width));
+            r->Resize(KitRect(left, r->fullRect.top, static_cast<short>(left + width), r->fullRect.bottom));
+        }
         Add(r, 0);
         r->AddStatus(0x1000);
         radios.push_back(r);
@@ -302,8 +310,10 @@ RUNCASInteractiveDistributionPopup::RUNCASInteractiveDistributionPopup(const cha
     const short top = RowTop(row + static_cast<int>(fields.size()));
     const char* first = GetInteractiveArg(id, 0, 1);
     help = first ? first : "";
+    // Five rows leave the help less than its 60 pixels above the buttons.
+    const short helpBottom = std::min(static_cast<short>(top + 60), static_cast<short>(okButton->fullRect.top - 2));
     helpBox = new KitPrompt(KitRect(static_cast<short>(clientRect.left + 6), top, static_cast<short>(clientRect.left + 275),
-                                    static_cast<short>(top + 60)),
+                                    helpBottom),
                             help.c_str(), 0, 0x41);
     Add(helpBox, 0);
 }
