@@ -673,7 +673,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {1240, "Kohdista kaareen"},
     {1241, "Kohdista ellipsiin"},
     {1243, "Toiminto"},
-    {1244, "Vuorovaikutteinen"},
+    {1244, "Vuorovaik."},
     {1245, "Muunnos"},
     {1246, "Laskenta"},
     {1247, "Kompleksi"},
