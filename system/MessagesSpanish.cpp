@@ -1291,7 +1291,7 @@ constexpr MessageText kMessagesSpanish[] = {
     {2080, "t sup"},
     {2081, "Matriz"},
     {2082, "N\xED\x1AmPrueb"},
-    {2083, "Siguiente >>"},
+    {2083, "Siguiente"},
     {2084, "N\xED\x1Amero de d\xED\x0E" "as del per\xED\x0Eodo de inversi\xED\x14n"},
     {2085, "Mes (1-12)"},
     {2086, "D\xED\x0E" "a (1-31)"},
