@@ -12,7 +12,7 @@
 #include "cas/kernel/Modes.h"
 #include "kernel/distributions/GetInteractiveArg.h"
 #include "system/Messages.h"
-#include "toolkit/kit/KitPrompt.h"
+#include "tests/support/TextFit.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -290,10 +290,7 @@ TEST_F(InteractiveCommands, DialogTextsFitInEachLanguage) {
     for (unsigned short id : ids)
         if ((id >= 500 && id <= 575) || (id >= 636 && id <= 704)) dialogs.insert(id);
     ASSERT_GT(dialogs.size(), 60u);
-    auto rect = [](const KitRect& r) {
-        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-               std::to_string(r.bottom) + ")";
-    };
+    const auto rect = textfit::RectText;
     std::vector<std::string> faults;
     std::string shownDiff = "|";
     for (int language = 0; language < 5; ++language) {
@@ -315,13 +312,11 @@ TEST_F(InteractiveCommands, DialogTextsFitInEachLanguage) {
                                               "\" " + rect(t->fullRect);
                     if (id == 528 && language == 0 && dynamic_cast<KitRadioButton*>(t)) shownDiff += shown + "|";
                     if (!d->clientRect.Contains(t->fullRect)) faults.push_back(where + " runs past the frame");
-                    if (dynamic_cast<KitPrompt*>(t) && !shown.empty() &&
-                        KitTextThing::TextWidth(shown.c_str(), text->font) > t->clientRect.right - t->clientRect.left + 1)
-                        faults.push_back(where + " is wider than its place");
                     for (size_t k = i + 1; k < parts.size(); ++k)
                         if (t->fullRect.Overlap(parts[k]->fullRect))
                             faults.push_back(where + " overlaps " + rect(parts[k]->fullRect));
                 }
+                textfit::CutTexts(d, std::to_string(language) + " " + std::to_string(id), faults);
                 return 1003;
             };
             Pick(id);

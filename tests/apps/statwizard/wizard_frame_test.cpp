@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,7 @@
 #include "tests/apps/statistics/ComboItems.h"
 #include "tests/apps/statistics/ListEditorFixture.h"
 #include "tests/support/ScreenText.h"
+#include "tests/support/TextFit.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitSignal.h"
@@ -310,37 +310,14 @@ const std::string kNotEqual = "\xEE\x11";
 // and on each operation's argument page.
 TEST_F(WizardArgumentTest, TextsFitTheirPlacesInEachLanguage) {
     std::vector<std::string> faults;
-    auto rect = [](const KitRect& r) {
-        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-               std::to_string(r.bottom) + ")";
-    };
-    std::function<void(KitThing*, const std::string&)> check = [&](KitThing* parent, const std::string& where) {
-        for (KitThing* t = parent->first; t; t = t->next) {
-            if (!t->IsVisible()) continue;
-            auto* text = dynamic_cast<KitTextThing*>(t);
-            const char* shown = text ? text->GetText() : nullptr;
-            // Boxes that wrap their text, and lines a list scrolls, are no
-            // single-line places.
-            if (shown && *shown && !std::strchr(shown, '\r') && !dynamic_cast<KitTextBox*>(t) &&
-                !dynamic_cast<KitList*>(parent)) {
-                if (KitTextThing::TextWidth(shown, text->font) > t->clientRect.right - t->clientRect.left + 1)
-                    faults.push_back(where + " \"" + shown + "\" " + rect(t->clientRect) + " is cut");
-                // The argument page scrolls its rows; the wizard's own
-                // controls stand inside it.
-                if (t->parent == wizard && !wizard->clientRect.Contains(t->fullRect))
-                    faults.push_back(where + " \"" + shown + "\" " + rect(t->fullRect) + " runs past the wizard");
-            }
-            check(t, where);
-        }
-    };
-    auto checkList = [&](KitList* list, const std::string& where) {
-        for (KitThing* t = list->first; t; t = t->next) {
-            auto* text = dynamic_cast<KitTextThing*>(t);
-            if (!list->IsEntry(t) || !text || !text->GetText()) continue;
-            if (KitTextThing::TextWidth(text->GetText(), text->font) > list->clientRect.right - list->clientRect.left - 4)
-                faults.push_back(where + " entry \"" + text->GetText() + "\" is wider than its list " +
-                                 rect(list->clientRect));
-        }
+    auto check = [&](const std::string& where) {
+        textfit::CutTexts(wizard, where, faults);
+        // The argument page scrolls its rows; the wizard's own controls
+        // stand inside it.
+        for (KitThing* t = wizard->first; t; t = t->next)
+            if (t->IsVisible() && textfit::OneLineText(t) && !wizard->clientRect.Contains(t->fullRect))
+                faults.push_back(where + " \"" + textfit::OneLineText(t) + "\" " + textfit::RectText(t->fullRect) +
+                                 " runs past the wizard");
     };
     for (int language = 0; language < 5; ++language) {
         ASSERT_EQ(Qd_SetLangNo(language), 0);
@@ -350,16 +327,16 @@ TEST_F(WizardArgumentTest, TextsFitTheirPlacesInEachLanguage) {
             wizard = Open(command);
             ASSERT_NE(wizard, nullptr);
             SWStartPanel* start = wizard->StartPanel();
-            checkList(start->TypeCombo()->combo, std::to_string(language) + " kinds");
-            const auto operations = statlisttest::Items(start->OperationCombo()->combo);
-            checkList(start->OperationCombo()->combo, std::to_string(language) + " operations");
-            for (const auto& operation : operations) {
+            // The lists' entries, shown or not.
+            textfit::CutTexts(start->TypeCombo()->combo, std::to_string(language) + " kinds", faults);
+            textfit::CutTexts(start->OperationCombo()->combo, std::to_string(language) + " operations", faults);
+            for (const auto& operation : statlisttest::Items(start->OperationCombo()->combo)) {
                 Signal(start, SWStartPanel::kOperationId, 13, operation.id);
                 const std::string where = std::to_string(language) + " " + operation.text;
-                check(wizard, where + " step 1");
+                check(where + " step 1");
                 Next();
                 if (wizard->Step() == 2) {
-                    check(wizard, where + " step 2");
+                    check(where + " step 2");
                     Back();
                 }
             }
