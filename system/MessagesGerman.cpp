@@ -595,7 +595,7 @@ constexpr MessageText kMessagesGerman[] = {
     {1012, "Benutzerdefiniert"},
     {1013, "Zwischenablage"},
     {1019, "Kurz vor dem Ausschalten erscheint ein gew\xED\x05hltes Bild auf dem Bildschirm."},
-    {1021, "Zur\xED\x1C" "cksetzen"},
+    {1021, "R\xED\x1C" "cksetzen"},
     {1022, "Ansicht"},
     {1048, "Standard"},
     {1063, "Dieses Programm oder diese Funktion ist gesperrt.\r\xEC\x05nderungen sind ung\xED\x1Cltig."},
