@@ -1381,7 +1381,7 @@ constexpr MessageText kMessagesFrench[] = {
     {2175, "Choisissez les dimensions de la table ANOVA"},
     {2176, "Attribuez une liste \xED\x01 chaque entr\xED\x0A" "e de la table"},
     {2177, "Table de donn\xED\x0A" "es"},
-    {2178, "R\xED\x0Asoudre"},
+    {2178, "Calculer"},
     {2181, "Fin"},
     {2182, "D\xED\x0A" "but"},
     {2185, "Annu"},
