@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "toolkit/kit/KitList.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/kit/KitTitle.h"
 
 namespace textfit {
 
@@ -50,6 +52,27 @@ inline void CutTexts(KitThing* root, const std::string& where, std::vector<std::
             faults.push_back(where + " \"" + text + "\" " + RectText(t->clientRect) + " is cut");
         CutTexts(t, where, faults);
     }
+}
+
+// "where "text" (rect) runs past the frame" for each visible text of a
+// dialog outside its client area (a list's lines scroll and are left out),
+// and the dialog itself when it leaves the screen.
+inline void PastTheFrame(KitThing* dialog, KitThing* parent, const std::string& where,
+                         std::vector<std::string>& faults) {
+    for (KitThing* t = parent->first; t; t = t->next) {
+        if (!t->IsVisible()) continue;
+        // The title stands in the frame itself.
+        if (dynamic_cast<KitTitle*>(t)) continue;
+        if (const char* text = OneLineText(t); text && !dialog->clientRect.Contains(t->fullRect))
+            faults.push_back(where + " \"" + text + "\" " + RectText(t->fullRect) + " runs past the frame");
+        if (!dynamic_cast<KitList*>(t)) PastTheFrame(dialog, t, where, faults);
+    }
+}
+
+inline void PastTheFrame(KitThing* dialog, const std::string& where, std::vector<std::string>& faults) {
+    if (KitThing* screen = KitThing::Presentation(); screen && !screen->fullRect.Contains(dialog->fullRect))
+        faults.push_back(where + " " + RectText(dialog->fullRect) + " leaves the screen");
+    PastTheFrame(dialog, dialog, where, faults);
 }
 
 } // namespace textfit
