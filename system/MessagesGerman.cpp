@@ -1459,7 +1459,7 @@ constexpr MessageText kMessagesGerman[] = {
     {2305, "Exportieren"},
     {2306, "Ordner zum Speichern der Variablen w\xED\x05hlen."},
     {2307, "Ordner f\xED\x1Cr eZettel-Dateien w\xED\x05hlen."},
-    {2308, "\xEC\x1C" "berspringen"},
+    {2308, "Auslassen"},
     {2309, "Exportieren"},
     {2313, "Import fehlgeschlagen."},
     {2314, "Export fehlgeschlagen."},
