@@ -1429,7 +1429,7 @@ constexpr MessageText kMessagesGerman[] = {
     {2245, "Ergebnisse"},
     {2246, "Residuen"},
     {2247, "Ausgabe:"},
-    {2248, "Ausgabe>>"},
+    {2248, "Ausgabe"},
     {2249, "Verbindung"},
     {2274, "JJJJ"},
     {2275, "MM"},
