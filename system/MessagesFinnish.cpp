@@ -1430,7 +1430,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {2246, "J\xED\x05\xED\x05nn\xED\x17kset"},
     {2247, "Tuloste:"},
     {2248, "Tuloste>>"},
-    {2249, "Yhteys"},
+    {2249, "Linkki"},
     {2274, "VVVV"},
     {2275, "KK"},
     {2276, "PP"},

@@ -1430,7 +1430,7 @@ constexpr MessageText kMessagesGerman[] = {
     {2246, "Residuen"},
     {2247, "Ausgabe:"},
     {2248, "Ausgabe"},
-    {2249, "Verbindung"},
+    {2249, "Verkn\xED\x1Cpfen"},
     {2274, "JJJJ"},
     {2275, "MM"},
     {2276, "TT"},
