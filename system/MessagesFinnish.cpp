@@ -672,7 +672,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {1239, "Kohdista ympyr\xED\x05\xED\x05n"},
     {1240, "Kohdista kaareen"},
     {1241, "Kohdista ellipsiin"},
-    {1243, "Toiminto"},
+    {1243, "Toim."},
     {1244, "Vuorovaik."},
     {1245, "Muunnos"},
     {1246, "Laskenta"},

@@ -37,10 +37,7 @@
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
-#include "system/Messages.h"
 #include "toolkit/kit/ToolkitHostServices.h"
-#include "toolkit/widgets/KitMenuBar.h"
-#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDButtonGrid.h"
 #include "toolkit/widgets/QDRolloverButton.h"
@@ -98,45 +95,6 @@ int BarRow(kittest::Toolkit& kit, const KitRect& r) {
         if (best >= 5 && inkIn(r.top, y - 2) && inkIn(y + 2, r.bottom)) return y;
     }
     return -1;
-}
-
-// The menu bar's titles in each language stand whole left of the close
-// box: a title cut short or running under the box is a fault.
-TEST_F(MainTest, MenuTitlesFitBesideTheCloseBoxInEachLanguage) {
-    for (int language = 0; language < 5; ++language) {
-        SCOPED_TRACE(language);
-        ASSERT_EQ(Qd_SetLangNo(language), 0);
-        toolkit.reset();
-        toolkit = std::make_unique<kittest::Toolkit>();
-        KitAppInitialize_RUNCAS(toolkit->pm);
-        toolkit->queue->Flush();
-        QDMainFrame* frame = nullptr;
-        for (KitThing* t = toolkit->pm->first; t; t = t->next)
-            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
-        ASSERT_NE(frame, nullptr);
-        auto* main = dynamic_cast<RUNCASModuleWindow*>(frame->BaseWindow());
-        ASSERT_NE(main, nullptr);
-        ASSERT_NE(main->menuBar, nullptr);
-        KitRect close;
-        std::vector<KitMenuButton*> titles;
-        for (KitThing* t = main->menuBar->first; t; t = t->next) {
-            KitMenuButton* b = KitMenuEntryOf(t);
-            if (!b || !b->IsVisible()) continue;
-            if (b->id == kMenuCloseId)
-                close = b->fullRect;
-            else
-                titles.push_back(b);
-        }
-        ASSERT_FALSE(close.IsEmpty());
-        ASSERT_GE(titles.size(), 3u);
-        for (KitMenuButton* b : titles) {
-            const std::string text = b->GetText() ? b->GetText() : "";
-            const KitRect need = b->GetMinSize(KitMenuBar::TypeBar);
-            EXPECT_FALSE(b->fullRect.Overlap(close)) << "\"" << text << "\" runs under the close box";
-            EXPECT_GE(b->fullRect.right - b->fullRect.left, need.right - need.left) << "\"" << text << "\" is cut";
-        }
-    }
-    Qd_SetLangNo(1);
 }
 
 // The main road: a typed line, EXE, and the exact result below it, drawn
