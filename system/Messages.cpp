@@ -1704,6 +1704,7 @@ constexpr MessageText kEnglishTexts[] = {
     {2578, "Preview"},
     {2579, "Select Picture File"},
     {2581, "Maximum number of plots exceeded.\r(No more points can be plotted.)"},
+    {2582, "Graph Memory"},
     {2583, "Open Graph Memory"},
     {2584, "Save Graph Memory"},
     {2585, "Open Picture"},

@@ -1510,6 +1510,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {2578, "Esikatselu"},
     {2579, "Valitse kuvatiedosto"},
     {2581, "Pisteiden enimm\xED\x05ism\xED\x05\xED\x05r\xED\x05 ylittyi.\r(Lis\xED\x05\xED\x05 pisteit\xED\x05 ei voi piirt\xED\x05\xED\x05.)"},
+    {2582, "Kuvaajamuisti"},
     {2583, "Avaa kuvaajamuisti"},
     {2584, "Tallenna kuvaajamuisti"},
     {2585, "Avaa kuva"},

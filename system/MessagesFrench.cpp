@@ -1510,6 +1510,7 @@ constexpr MessageText kMessagesFrench[] = {
     {2578, "Aper\xED\x08u"},
     {2579, "Choisir un fichier image"},
     {2581, "Nombre maximal de points d\xED\x0Apass\xED\x0A.\r(Impossible de tracer d'autres points.)"},
+    {2582, "M\xED\x0Amoire graphique"},
     {2583, "Ouvrir une m\xED\x0Amoire graphique"},
     {2584, "Enregistrer la m\xED\x0Amoire graphique"},
     {2585, "Ouvrir une image"},

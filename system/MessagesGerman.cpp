@@ -1510,6 +1510,7 @@ constexpr MessageText kMessagesGerman[] = {
     {2578, "Vorschau"},
     {2579, "Bilddatei w\xED\x05hlen"},
     {2581, "H\xED\x17" "chstzahl an Punkten \xED\x1C" "berschritten.\r(Weitere Punkte k\xED\x17nnen nicht gezeichnet werden.)"},
+    {2582, "Grafikspeicher"},
     {2583, "Grafikspeicher \xED\x17" "ffnen"},
     {2584, "Grafikspeicher speichern"},
     {2585, "Bild \xED\x17" "ffnen"},

@@ -1509,6 +1509,7 @@ constexpr MessageText kMessagesSpanish[] = {
     {2578, "Vista previa"},
     {2579, "Elegir archivo de imagen"},
     {2581, "Se super\xED\x14 el n\xED\x1Amero m\xED\x02ximo de puntos.\r(No se pueden dibujar m\xED\x02s.)"},
+    {2582, "Memoria gr\xED\x02" "fica"},
     {2583, "Abrir memoria gr\xED\x02" "fica"},
     {2584, "Guardar memoria gr\xED\x02" "fica"},
     {2585, "Abrir imagen"},
