@@ -2,10 +2,12 @@
 // system/messages/<language>.txt, hold every English number: translated, or
 // "=" to keep the English text (a command, variable, function or unit name).
 // A translation keeps what the English text's callers and readers rely on:
-// its format conversions, its line breaks and its calculator symbols.
+// its format conversions, its line breaks, its calculator symbols and the
+// blank at its end that a joined value follows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -93,6 +95,9 @@ std::string TranslationFault(const char* english, const char* translated) {
         return "a line break is lost";
     if (t.feeds < e.feeds)
         return "a line feed is lost";
+    const size_t el = std::strlen(english), tl = std::strlen(translated);
+    if (el && english[el - 1] == ' ' && (!tl || translated[tl - 1] != ' '))
+        return "the blank at its end is lost";
     for (const auto& [code, count] : e.symbols) {
         const auto it = t.symbols.find(code);
         if (it == t.symbols.end() || it->second < count) {
@@ -122,6 +127,8 @@ TEST(MessageTables, TheShapeCheckFindsWhatATranslationLost) {
         {"Spread-\rsheet", "Tableur", true},  // a word wrap, not a line
         {"Picture\rPlot", "Bild-\rgrafik", true},
         {"Continue?\r\nNow", "Fortfahren?\rJetzt", false},
+        {"Assigned to: ", "Belegt mit:", false},
+        {"Assigned to: ", "Belegt mit: ", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TranslationFault(c.english, c.translated).empty(), c.sound) << c.translated;
