@@ -7,7 +7,8 @@
 namespace {
 
 // The English texts; numbers without a text stay null. The other languages'
-// tables are generated from apps/system/messages/ (see tools/msggen).
+// tables are generated from system/messages/ (see tools/msggen), where every
+// number here has a line.
 constexpr MessageText kEnglishTexts[] = {
     {0, "eZettel"},
     {1, "Main"},
