@@ -26,70 +26,71 @@ bool rd_empty(const KitString* f) {
 
 const char* const RUNCASIntractive::kSelection = "\x01";
 
-const char* InteractiveText(int message, const char* fallback) {
-    const char* t = message > 0 ? GetLang(message) : nullptr;
-    return t && *t ? t : fallback;
+const char* InteractiveText(int message, const char* name) {
+    if (message > 0)
+        return GetLangText(message);
+    return name ? name : "";
 }
 
 std::vector<rd_Row> InteractiveDialogRows(unsigned short id) {
-    const rd_Row expr{1267, "Expression:", rd_S};
-    const rd_Row var{1268, "Variable:", "x"};
-    const rd_Row another{1280, "Another:", nullptr};
-    const rd_Row list{1996, "List:", rd_S};
-    const rd_Row matrix{1292, "Matrix:", rd_S};
-    const rd_Row vector{1303, "Vector:", rd_S};
-    const rd_Row rowNum{1293, "Row num:", nullptr};
+    const rd_Row expr{1267, nullptr, rd_S};
+    const rd_Row var{1268, nullptr, "x"};
+    const rd_Row another{1280, nullptr, nullptr};
+    const rd_Row list{1996, nullptr, rd_S};
+    const rd_Row matrix{1292, nullptr, rd_S};
+    const rd_Row vector{1303, nullptr, rd_S};
+    const rd_Row rowNum{1293, nullptr, nullptr};
     switch (id) {
-    case 501: return {{1997, "Degree:", rd_S}, {1269, "Minute:", "0"}, {1270, "Second:", "0"}};
-    case 502: return {expr, {1999, "Collect:", "x"}};
-    case 503: return {expr, {1998, "Factor out:", nullptr}};
-    case 509: return {expr, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}};
-    case 511: return {expr, var, {1271, "Order:", nullptr}, {1276, "Point:", "0"}};
+    case 501: return {{1997, nullptr, rd_S}, {1269, nullptr, "0"}, {1270, nullptr, "0"}};
+    case 502: return {expr, {1999, nullptr, "x"}};
+    case 503: return {expr, {1998, nullptr, nullptr}};
+    case 509: return {expr, {1307, nullptr, nullptr}, {906, nullptr, nullptr}};
+    case 511: return {expr, var, {1271, nullptr, nullptr}, {1276, nullptr, "0"}};
     case 514:
     case 515: return {expr, another};
-    case 518: return {expr, var, {1279, "Start:", nullptr}, {1278, "End:", nullptr}};
+    case 518: return {expr, var, {1279, nullptr, nullptr}, {1278, nullptr, nullptr}};
     case 519:
-    case 520: return {expr, var, {1276, "Point:", nullptr}};
-    case 521: return {expr, {2001, "Base num:", nullptr}};
-    case 522: return {expr, {1279, "Start:", nullptr}, {1278, "End:", nullptr}};
-    case 523: return {expr, var, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr}};
+    case 520: return {expr, var, {1276, nullptr, nullptr}};
+    case 521: return {expr, {2001, nullptr, nullptr}};
+    case 522: return {expr, {1279, nullptr, nullptr}, {1278, nullptr, nullptr}};
+    case 523: return {expr, var, {1274, nullptr, nullptr}, {1273, nullptr, nullptr}};
     case 524:
-        return {expr, var, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr}, {1281, "Increment:", "1"}};
-    case 525: return {expr, var, {1276, "Point:", nullptr}, {1277, "Direction:", "0"}};
-    case 527: return {{1310, "Equation:", rd_S}, {1307, "Inde var:", "x"}, {1308, "Depe var:", "y"}};
-    case 529: return {matrix, {1294, "Col num:", nullptr}};
+        return {expr, var, {1274, nullptr, nullptr}, {1273, nullptr, nullptr}, {1281, nullptr, "1"}};
+    case 525: return {expr, var, {1276, nullptr, nullptr}, {1277, nullptr, "0"}};
+    case 527: return {{1310, nullptr, rd_S}, {1307, nullptr, "x"}, {1308, nullptr, "y"}};
+    case 529: return {matrix, {1294, nullptr, nullptr}};
     case 530:
-        return {list, {1285, "Another2:", nullptr}, {1286, "Another3:", nullptr}, {1287, "Another4:", nullptr},
-                {1288, "Another5:", nullptr}};
-    case 531: return {list, {1284, "Rotate:", "-1"}};
-    case 532: return {list, {1283, "Shift:", "-1"}};
-    case 533: return {list, {1279, "Start:", "1"}, {1278, "End:", nullptr}};
-    case 534: return {expr, {1282, "{} or num:", nullptr}};
+        return {list, {1285, nullptr, nullptr}, {1286, nullptr, nullptr}, {1287, nullptr, nullptr},
+                {1288, nullptr, nullptr}};
+    case 531: return {list, {1284, nullptr, "-1"}};
+    case 532: return {list, {1283, nullptr, "-1"}};
+    case 533: return {list, {1279, nullptr, "1"}, {1278, nullptr, nullptr}};
+    case 534: return {expr, {1282, nullptr, nullptr}};
     case 535: return {list, another};
-    case 536: return {expr, var, {1279, "Start:", nullptr}, {1278, "End:", nullptr}, {1281, "Increment:", "1"}};
-    case 539: return {list, {1291, "Var or {}:", "x"}};
+    case 536: return {expr, var, {1279, nullptr, nullptr}, {1278, nullptr, nullptr}, {1281, nullptr, "1"}};
+    case 539: return {list, {1291, nullptr, "x"}};
     case 550:
-        return {matrix, {1311, "Start row:", "1"}, {1312, "Start col:", "1"}, {1295, "End row:", nullptr},
-                {1296, "End col:", nullptr}};
+        return {matrix, {1311, nullptr, "1"}, {1312, nullptr, "1"}, {1295, nullptr, nullptr},
+                {1296, nullptr, nullptr}};
     case 552: return {matrix, another};
-    case 553: return {matrix, rowNum, {1302, "Add to:", nullptr}};
-    case 554: return {{2004, "Multiplier:", nullptr}, matrix, rowNum, {1302, "Add to:", nullptr}};
-    case 555: return {{2004, "Multiplier:", nullptr}, matrix, rowNum};
+    case 553: return {matrix, rowNum, {1302, nullptr, nullptr}};
+    case 554: return {{2004, nullptr, nullptr}, matrix, rowNum, {1302, nullptr, nullptr}};
+    case 555: return {{2004, nullptr, nullptr}, matrix, rowNum};
     case 556: return {matrix, rowNum, rowNum};
-    case 557: return {matrix, {1299, "Q memory:", nullptr}, {1300, "R memory:", nullptr}};
-    case 558: return {matrix, {1297, "L memory:", nullptr}, {1298, "U memory:", nullptr}};
+    case 557: return {matrix, {1299, nullptr, nullptr}, {1300, nullptr, nullptr}};
+    case 558: return {matrix, {1297, nullptr, nullptr}, {1298, nullptr, nullptr}};
     case 563:
     case 564:
     case 565: return {vector, another};
-    case 566: return {expr, {1303, "Vector:", nullptr}};
+    case 566: return {expr, {1303, nullptr, nullptr}};
     case 567: return {vector, another};
     case 568:
     case 569:
     case 570: return {expr, another};
-    case 571: return {{1310, "Equation:", rd_S}, another};
-    case 572: return {{1310, "Equation:", rd_S}, {1268, "Variable:", nullptr}, {2003, "Subst into:", nullptr}};
-    case 573: return {expr, var, {1268, "Variable:", "y"}};
-    case 574: return {{1578, "Func name:", "f"}, {1579, "Variable/s:", "x"}, expr};
+    case 571: return {{1310, nullptr, rd_S}, another};
+    case 572: return {{1310, nullptr, rd_S}, {1268, nullptr, nullptr}, {2003, nullptr, nullptr}};
+    case 573: return {expr, var, {1268, nullptr, "y"}};
+    case 574: return {{1578, nullptr, "f"}, {1579, nullptr, "x"}, expr};
     default: return {};
     }
 }
@@ -124,7 +125,7 @@ RUNCASIntractive::RUNCASIntractive(unsigned short id, const char* title, const c
     const std::vector<rd_Row> rows = InteractiveDialogRows(id);
     if (id == 530) {
         // The listToMat caption stands on the first row, the fields below.
-        rd_Row caption{2012, "Input list for col(s)", nullptr};
+        rd_Row caption{2012, nullptr, nullptr};
         labels.push_back(MakeLabel(0, caption, 280));
         Add(labels.back(), 0);
         LayoutRows(rows, 1);

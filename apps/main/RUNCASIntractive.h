@@ -22,9 +22,9 @@ public:
     enum : unsigned short { IdFirstField = 810, IdField0 = 800, IdOk = 1002, IdCancel = 1003 };
     static constexpr int kFieldBytes = 1365;
 
-    // One row: a label (message number, and the text used when the message
-    // table has none) and the field's default. kSelection stands for the
-    // selection.
+    // One row: a label (its message number; or 0 and the label's own text,
+    // a name the command supplies) and the field's default. kSelection
+    // stands for the selection.
     struct Row {
         int message;
         const char* label;
@@ -81,7 +81,8 @@ protected:
 std::vector<RUNCASIntractive::Row> InteractiveDialogRows(unsigned short itemId);
 // 1 for the items whose dialog has the short frame.
 bool InteractiveShortFrame(unsigned short itemId);
-const char* InteractiveText(int message, const char* fallback);
+// The text of a row's label: its message, or the given name for message 0.
+const char* InteractiveText(int message, const char* name);
 
 // Runs a dialog modally: its closing button (1002 OK, 1003 Cancel).
 int RunInteractiveDialog(RUNCASIntractive* dialog);

@@ -1,10 +1,13 @@
 #include "apps/main/RUNCASIntractivePopups.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "cas/kernel/Modes.h"
 #include "kernel/distributions/GetInteractiveArg.h"
 #include "system/FourierSetupFlag.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
@@ -23,11 +26,13 @@ constexpr const char* pp_kInfinity = "\xEE\x05";
 constexpr const char* pp_kMinusInfinity = "-\xEE\x05";
 
 
-KitComboBox* pp_MakeList(KitThing* owner, const KitRect& r, unsigned short id, const std::vector<const char*>& shown) {
+// A list of the texts of the given message numbers.
+KitComboBox* pp_MakeList(KitThing* owner, const KitRect& r, unsigned short id, const std::vector<int>& messages) {
     auto* combo = new KitComboBox(r, id, 2);
     combo->SetScrollMode(2);
-    for (size_t i = 0; i < shown.size(); ++i)
-        combo->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1), shown[i],
+    for (size_t i = 0; i < messages.size(); ++i)
+        combo->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1),
+                                                  GetLangText(messages[i]),
                                                   static_cast<unsigned short>(i + 1), 41025),
                         0);
     owner->Add(combo, 0);
@@ -53,12 +58,18 @@ RUNCASIntractiveVariantPopup::RUNCASIntractiveVariantPopup(unsigned short id, co
         const RUNCASIntractiveVariantPopup::Variant& v = variants[i];
         const int row = i == 2 ? 1 : static_cast<int>(i);
         const short x = static_cast<short>(clientRect.left + (i == 2 ? 134 : 6));
-        auto* r = new KitRadioButton(x, RowTop(radioRows == 2 ? row : 0) , InteractiveText(v.message, v.text),
+        auto* r = new KitRadioButton(x, RowTop(radioRows == 2 ? row : 0) , GetLangText(v.message),
                                      v.radioId, 0x8041);
-        if (radioRows == 1 && i == 1) r->Resize(KitRect(static_cast<short>(clientRect.left + 150), r->fullRect.top,
-                                                         static_cast<short>(clientRect.left + 150 + r->fullRect.right -
-                                                                            r->fullRect.left),
-                                                         r->fullRect.bottom));
+        if (i > 0 && (radioRows == 1 || i == 2)) {
+            // The second choice of a row stands at its column, moved right
+            // past a long first choice and left from the frame for a long
+            // one of its own.
+            const short width = static_cast<short>(r->fullRect.right - r->fullRect.left);
+            short left = static_cast<short>(clientRect.left + (radioRows == 1 ? 150 : 134));
+            left = std::max(left, static_cast<short>(radios.back()->fullRect.right + 8));
+            left = std::min(left, static_cast<short>(clientRect.right - 2 - width));
+            r->Resize(KitRect(left, r->fullRect.top, static_cast<short>(left + width), r->fullRect.bottom));
+        }
         Add(r, 0);
         r->AddStatus(0x1000);
         radios.push_back(r);
@@ -206,16 +217,16 @@ RUNCASIntractiveFourierPopup::RUNCASIntractiveFourierPopup(unsigned short id, co
     std::vector<KitString*> fields;
     int row;
     if (fft) {
-        pp_Row caption{2000, "List with 2^n elements:", nullptr};
+        pp_Row caption{2000, nullptr, nullptr};
         labels.push_back(MakeLabel(0, caption, 280));
         Add(labels.back(), 0);
         fields.push_back(MakeField(1, pp_S, IdFirstField, 6, 275));
-        pp_Row scaling{1593, "FFT Scaling Constant:", nullptr};
+        pp_Row scaling{1593, nullptr, nullptr};
         labels.push_back(MakeLabel(2, scaling, 280));
         Add(labels.back(), 0);
         row = 3;
     } else {
-        const std::vector<pp_Row> rows = {{1267, "Expression:", pp_S}, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}};
+        const std::vector<pp_Row> rows = {{1267, nullptr, pp_S}, {1307, nullptr, nullptr}, {906, nullptr, nullptr}};
         for (size_t i = 0; i < rows.size(); ++i) {
             labels.push_back(MakeLabel(static_cast<int>(i), rows[i]));
             Add(labels.back(), 0);
@@ -228,10 +239,10 @@ RUNCASIntractiveFourierPopup::RUNCASIntractiveFourierPopup(unsigned short id, co
     const KitRect r(static_cast<short>(clientRect.left + 6), top, static_cast<short>(clientRect.left + 275),
                     static_cast<short>(top + 108));
     if (fft)
-        settings = pp_MakeList(this, r, 802, {"Signal Processing", "Pure Math", "Data Analysis"});
+        settings = pp_MakeList(this, r, 802, {1592, 1588, 1594});
     else
         settings = pp_MakeList(this, r, 802,
-                            {"Modern Physics", "Pure Math", "Probability", "Classical Physics", "Signal Processing"});
+                            {1590, 1588, 1591, 1589, 1592});
     ShowFields(fields);
     if (!fft) lastFieldIndex = 1;
     SetSetting(fft ? GetGSETUP_FLAG(GSETUP_FFT_SCALING) : GetFourierSETUP_FLAG(0));
@@ -278,7 +289,7 @@ RUNCASInteractiveDistributionPopup::RUNCASInteractiveDistributionPopup(const cha
         tail = pp_MakeList(this,
                         KitRect(static_cast<short>(clientRect.left + 154), top, static_cast<short>(clientRect.left + 275),
                                 static_cast<short>(top + 110)),
-                        820, {"Left", "Center", "Right"});
+                        820, {1995, 840, 1450});
         // The list starts at Left: OK without a choice still builds a
         // complete command.
         SetTail(0);
@@ -299,8 +310,10 @@ RUNCASInteractiveDistributionPopup::RUNCASInteractiveDistributionPopup(const cha
     const short top = RowTop(row + static_cast<int>(fields.size()));
     const char* first = GetInteractiveArg(id, 0, 1);
     help = first ? first : "";
+    // Five rows leave the help less than its 60 pixels above the buttons.
+    const short helpBottom = std::min(static_cast<short>(top + 60), static_cast<short>(okButton->fullRect.top - 2));
     helpBox = new KitPrompt(KitRect(static_cast<short>(clientRect.left + 6), top, static_cast<short>(clientRect.left + 275),
-                                    static_cast<short>(top + 60)),
+                                    helpBottom),
                             help.c_str(), 0, 0x41);
     Add(helpBox, 0);
 }
@@ -357,12 +370,12 @@ QDString RUNCASInteractiveDistributionPopup::get_setup(const QDString& arguments
 namespace {
 
 std::vector<pp_Row> pp_financialRows(unsigned short id) {
-    const pp_Row n{2254, "N:", nullptr}, i{2255, "I%:", nullptr}, pv{2256, "PV:", nullptr}, pmt{2257, "PMT:", nullptr},
-        fv{2258, "FV:", nullptr}, py{2259, "P/Y:", "1"}, cy{2260, "C/Y:", "1"};
-    const pp_Row m{2275, "MM", nullptr}, d{2276, "DD", nullptr}, y{2274, "YYYY", nullptr};
+    const pp_Row n{2254, nullptr, nullptr}, i{2255, nullptr, nullptr}, pv{2256, nullptr, nullptr}, pmt{2257, nullptr, nullptr},
+        fv{2258, nullptr, nullptr}, py{2259, nullptr, "1"}, cy{2260, nullptr, "1"};
+    const pp_Row m{2275, nullptr, nullptr}, d{2276, nullptr, nullptr}, y{2274, nullptr, nullptr};
     switch (id) {
     case 678:
-    case 679: return {{2269, "Days:", nullptr}, i, pv};
+    case 679: return {{2269, nullptr, nullptr}, i, pv};
     case 680: return {i, pv, pmt, fv, py, cy};
     case 681: return {n, pv, pmt, fv, py, cy};
     case 682: return {n, i, pmt, fv, py, cy};
@@ -370,27 +383,27 @@ std::vector<pp_Row> pp_financialRows(unsigned short id) {
     case 684: return {n, i, pv, pmt, py, cy};
     case 685:
     case 687:
-    case 688: return {i, {2261, "Cash(List):", nullptr}};
-    case 686: return {{2261, "Cash(List):", nullptr}};
+    case 688: return {i, {2261, nullptr, nullptr}};
+    case 686: return {{2261, nullptr, nullptr}};
     case 689:
     case 690:
     case 691:
     case 692:
-    case 693: return {{2262, "PM1:", nullptr}, {2263, "PM2:", nullptr}, i, pv, pmt, py, cy};
+    case 693: return {{2262, nullptr, nullptr}, {2263, nullptr, nullptr}, i, pv, pmt, py, cy};
     case 694:
     case 695: return {n, i};
-    case 696: return {{2265, "Sell:", nullptr}, {2266, "Margin:", nullptr}};
-    case 697: return {{2264, "Cost:", nullptr}, {2266, "Margin:", nullptr}};
-    case 698: return {{2264, "Cost:", nullptr}, {2265, "Sell:", nullptr}};
+    case 696: return {{2265, nullptr, nullptr}, {2266, nullptr, nullptr}};
+    case 697: return {{2264, nullptr, nullptr}, {2266, nullptr, nullptr}};
+    case 698: return {{2264, nullptr, nullptr}, {2265, nullptr, nullptr}};
     case 699: return {m, d, y, m, d, y};
     case 700:
     case 701:
-        return {m, d, y, m, d, y, {2270, "RDV:", nullptr}, {2271, "CPN:", nullptr},
-                id == 700 ? pp_Row{2273, "YLD:", nullptr} : pp_Row{2272, "PRC:", nullptr}};
+        return {m, d, y, m, d, y, {2270, nullptr, nullptr}, {2271, nullptr, nullptr},
+                id == 700 ? pp_Row{2273, nullptr, nullptr} : pp_Row{2272, nullptr, nullptr}};
     case 702:
     case 703:
-        return {n, {2270, "RDV:", nullptr}, {2271, "CPN:", nullptr},
-                id == 702 ? pp_Row{2273, "YLD:", nullptr} : pp_Row{2272, "PRC:", nullptr}};
+        return {n, {2270, nullptr, nullptr}, {2271, nullptr, nullptr},
+                id == 702 ? pp_Row{2273, nullptr, nullptr} : pp_Row{2272, nullptr, nullptr}};
     default: return {};
     }
 }
@@ -416,9 +429,9 @@ RUNCASIntractiveFinancialPopup::RUNCASIntractiveFinancialPopup(const char* title
     static const short slashes[] = {153, 209};
     if (dates) {
         // The heading over the three date fields.
-        const pp_Row heads[] = {{2275, "MM", nullptr}, {2276, "DD", nullptr}, {2274, "YYYY", nullptr}};
+        const pp_Row heads[] = {{2275, nullptr, nullptr}, {2276, nullptr, nullptr}, {2274, nullptr, nullptr}};
         for (int k = 0; k < 3; ++k)
-            text(0, static_cast<short>(dateLefts[k] + 4), dateRights[k], InteractiveText(heads[k].message, heads[k].label));
+            text(0, static_cast<short>(dateLefts[k] + 4), dateRights[k], GetLangText(heads[k].message));
         for (short x : slashes) text(0, x, static_cast<short>(x + 12), "/");
     }
     std::vector<KitString*> fields;
@@ -428,7 +441,7 @@ RUNCASIntractiveFinancialPopup::RUNCASIntractiveFinancialPopup(const char* title
         if (dates && k < 6) {
             // Two date rows of month, day and year fields.
             if (k % 3 == 0) {
-                pp_Row label{k == 0 ? 2267 : 2268, k == 0 ? "d1:" : "d2:", nullptr};
+                pp_Row label{k == 0 ? 2267 : 2268, nullptr, nullptr};
                 labels.push_back(MakeLabel(row, label, 100));
                 Add(labels.back(), 0);
                 for (short x : slashes) text(row, x, static_cast<short>(x + 12), "/");
@@ -457,82 +470,82 @@ RUNCASIntractiveFinancialPopup::RUNCASIntractiveFinancialPopup(const char* title
 
 namespace {
 
-const pp_Row pp_kExpr{1267, "Expression:", pp_S}, pp_kVar{1268, "Variable:", "x"};
-const pp_Row pp_kList{1996, "List:", pp_S};
+const pp_Row pp_kExpr{1267, nullptr, pp_S}, pp_kVar{1268, nullptr, "x"};
+const pp_Row pp_kList{1996, nullptr, pp_S};
 
 } // namespace
 
 RUNCASIntractiveDiffPopup::RUNCASIntractiveDiffPopup(const char* title, const char* sel)
     : RUNCASIntractiveVariantPopup(
-          528, title, sel, {pp_kExpr, pp_kVar, {1271, "Order:", "1"}, {1272, "Value:", nullptr}},
-          {{3000, 1313, "Differentiation", {0, 1, 2}}, {3001, 1314, "Derivative at value", {0, 1, 2, 3}}}, 3000) {}
+          528, title, sel, {pp_kExpr, pp_kVar, {1271, nullptr, "1"}, {1272, nullptr, nullptr}},
+          {{3000, 1313, {0, 1, 2}}, {3001, 1314, {0, 1, 2, 3}}}, 3000) {}
 
 RUNCASIntractiveIntegratePopup::RUNCASIntractiveIntegratePopup(const char* title, const char* sel)
     : RUNCASIntractiveVariantPopup(
           526, title, sel,
-          {pp_kExpr, pp_kVar, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr},
-           {1275, "Tolerance:", "1\xEE\x03-5"}},
-          {{3000, 1315, "Indefinite integral", {0, 1}},
-           {3001, 1316, "Definite", {0, 1, 2, 3}},
-           {3002, 1317, "Numeric", {0, 1, 2, 3, 4}}},
+          {pp_kExpr, pp_kVar, {1274, nullptr, nullptr}, {1273, nullptr, nullptr},
+           {1275, nullptr, "1\xEE\x03-5"}},
+          {{3000, 1315, {0, 1}},
+           {3001, 1316, {0, 1, 2, 3}},
+           {3002, 1317, {0, 1, 2, 3, 4}}},
           3000) {}
 
 RUNCASIntractiveFMinFMaxPopup::RUNCASIntractiveFMinFMaxPopup(unsigned short id, const char* title, const char* sel)
     : RUNCASIntractiveVariantPopup(
           id, title, sel,
-          {pp_kExpr, pp_kVar, {1279, "Start:", pp_kMinusInfinity}, {1278, "End:", pp_kInfinity},
-           {1275, "Tolerance:", "4"}},
-          {{3000, id == 517 ? 1318 : 1320, id == 517 ? "fMin" : "fMax", {0, 1, 2, 3}},
-           {3001, id == 517 ? 1319 : 1321, id == 517 ? "fMin numerically" : "fMax numerically", {0, 1, 2, 3, 4}}},
+          {pp_kExpr, pp_kVar, {1279, nullptr, pp_kMinusInfinity}, {1278, nullptr, pp_kInfinity},
+           {1275, nullptr, "4"}},
+          {{3000, id == 517 ? 1318 : 1320, {0, 1, 2, 3}},
+           {3001, id == 517 ? 1319 : 1321, {0, 1, 2, 3, 4}}},
           3000) {}
 
 RUNCASIntractiveSolvePopup::RUNCASIntractiveSolvePopup(const char* title, const char* sel)
     : RUNCASIntractiveVariantPopup(
           513, title, sel,
-          {{1310, "Equation:", pp_S}, pp_kVar, {1305, "Value:", "0"}, {1274, "Lower:", pp_kMinusInfinity},
-           {1273, "Upper:", pp_kInfinity}},
-          {{3000, 1328, "Solve", {0, 1}}, {3001, 1329, "Solve numerically", {0, 1, 2, 3, 4}}}, 3000) {}
+          {{1310, nullptr, pp_S}, pp_kVar, {1305, nullptr, "0"}, {1274, nullptr, pp_kMinusInfinity},
+           {1273, nullptr, pp_kInfinity}},
+          {{3000, 1328, {0, 1}}, {3001, 1329, {0, 1, 2, 3, 4}}}, 3000) {}
 
 RUNCASIntractiveDsolvePopup::RUNCASIntractiveDsolvePopup(const char* title, const char* sel)
     : RUNCASIntractiveVariantPopup(
           512, title, sel,
-          {{1310, "Equation:", pp_S}, {1307, "Inde var:", nullptr}, {1308, "Depe var:", nullptr},
-           {1309, "Condition:", nullptr}, {1309, "Condition:", nullptr}},
-          {{3000, 1331, "No condition", {0, 1, 2}}, {3001, 1332, "Include condition", {0, 1, 2, 3, 4}}}, 3000) {}
+          {{1310, nullptr, pp_S}, {1307, nullptr, nullptr}, {1308, nullptr, nullptr},
+           {1309, nullptr, nullptr}, {1309, nullptr, nullptr}},
+          {{3000, 1331, {0, 1, 2}}, {3001, 1332, {0, 1, 2, 3, 4}}}, 3000) {}
 
 RUNCASIntractiveLaplacePopup::RUNCASIntractiveLaplacePopup(const char* title, const char* sel)
     : RUNCASIntractiveVariantPopup(
           510, title, sel,
-          {pp_kExpr, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}, {2115, "ODE Eq:", pp_S},
-           {1308, "Depe var:", nullptr}},
-          {{3000, 1267, "Expression:", {0, 1, 2}}, {3001, 2116, "ODE Equation", {3, 1, 4, 2}}}, 3000) {}
+          {pp_kExpr, {1307, nullptr, nullptr}, {906, nullptr, nullptr}, {2115, nullptr, pp_S},
+           {1308, nullptr, nullptr}},
+          {{3000, 1267, {0, 1, 2}}, {3001, 2116, {3, 1, 4, 2}}}, 3000) {}
 
 namespace {
 
 std::vector<pp_Row> pp_list1Rows(unsigned short id) {
-    if (id == 548 || id == 549) return {pp_kList, {1280, "Another:", nullptr}};
-    if (id >= 559 && id <= 562) return {{1303, "Vector:", pp_S}, {1304, "Number:", nullptr}};
-    if (id == 504) return {pp_kExpr, {1268, "Variable:", nullptr}};
-    return {pp_kList, {1290, "Freq list:", nullptr}};
+    if (id == 548 || id == 549) return {pp_kList, {1280, nullptr, nullptr}};
+    if (id >= 559 && id <= 562) return {{1303, nullptr, pp_S}, {1304, nullptr, nullptr}};
+    if (id == 504) return {pp_kExpr, {1268, nullptr, nullptr}};
+    return {pp_kList, {1290, nullptr, nullptr}};
 }
 
 std::vector<RUNCASIntractiveVariantPopup::Variant> pp_list1Variants(unsigned short id) {
     if (id >= 559 && id <= 562)
-        return {{3000, 1326, "Whole", {0}}, {3001, 1327, "x, y or z (1, 2 or 3)", {0, 1}}};
-    if (id == 504) return {{3000, 1515, "Expression", {0}}, {3001, 1516, "Partial Fraction", {0, 1}}};
-    return {{3000, 1322, "One list of data", {0}}, {3001, 1323, "Two lists of data", {0, 1}}};
+        return {{3000, 1326, {0}}, {3001, 1327, {0, 1}}};
+    if (id == 504) return {{3000, 1515, {0}}, {3001, 1516, {0, 1}}};
+    return {{3000, 1322, {0}}, {3001, 1323, {0, 1}}};
 }
 
 std::vector<pp_Row> pp_list2Rows(unsigned short id) {
-    if (id == 542) return {pp_kList, {1290, "Freq list:", nullptr}, {1569, "Percent:", nullptr}};
+    if (id == 542) return {pp_kList, {1290, nullptr, nullptr}, {1569, nullptr, nullptr}};
     if (id == 551)
-        return {pp_kExpr, {1293, "Row num:", nullptr}, {1294, "Col num:", nullptr}, {1292, "Matrix:", nullptr}};
-    return {pp_kList, {2002, "Map to {}:", nullptr}, pp_kVar};
+        return {pp_kExpr, {1293, nullptr, nullptr}, {1294, nullptr, nullptr}, {1292, nullptr, nullptr}};
+    return {pp_kList, {2002, nullptr, nullptr}, pp_kVar};
 }
 
 std::vector<RUNCASIntractiveVariantPopup::Variant> pp_list2Variants(unsigned short id) {
-    if (id == 551) return {{3001, 1325, "Make new matrix", {0, 1, 2}}, {3000, 1324, "Replace matrix", {0, 3}}};
-    return {{3000, 1322, "One list of data", {0, 2}}, {3001, 1323, "Two lists of data", {0, 1, 2}}};
+    if (id == 551) return {{3001, 1325, {0, 1, 2}}, {3000, 1324, {0, 3}}};
+    return {{3000, 1322, {0, 2}}, {3001, 1323, {0, 1, 2}}};
 }
 
 } // namespace

@@ -14,7 +14,6 @@ public:
     struct Variant {
         unsigned short radioId;
         int message;
-        const char* text;
         std::vector<int> rows;  // indices into the row pool, top to bottom
     };
 

@@ -24,9 +24,9 @@ constexpr unsigned short kPidOkClicked = SignalType(PROG_DIALOG_OK_ID, 8);
 
 const char* pidTypeText(int n) {
     switch (n) {
-    case 2: return GetLang(1083) ? GetLang(1083) : "Program(Text)";
+    case 2: return GetLangText(1083);
     case 3: return GetLangText(904);
-    default: return GetLang(1082) ? GetLang(1082) : "Program(Normal)";
+    default: return GetLangText(1082);
     }
 }
 

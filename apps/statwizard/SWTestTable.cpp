@@ -1,6 +1,5 @@
 #include "apps/statwizard/SWTestTable.h"
 
-#include "kernel/distributions/GetInteractiveArg.h"
 #include "system/Messages.h"
 
 namespace {
@@ -462,11 +461,7 @@ const char *GetResultName(const SWArgument &result) {
   return GetArgumentName(result);
 }
 
-const char* GetHelpText(int message) {
-    if (const char* text = GetLang(message); text && *text) return text;
-    const char* shared = GetInteractiveHelpText(message);
-    return shared ? shared : "";
-}
+const char* GetHelpText(int message) { return GetLangText(message); }
 
 bool IsIgnoredParam(int mode, int flag, int option) {
   return (mode == 44 && flag == 2) || (mode == 45 && flag == 1) ||

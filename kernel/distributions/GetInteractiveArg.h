@@ -8,7 +8,3 @@
 // the last argument and for any other id.
 const char* GetInteractiveArg(int itemId, int n, int help);
 
-// The help text the argument popups show for a help message the message
-// table has no text for (an argument's own wording); null for a number no
-// distribution argument uses.
-const char* GetInteractiveHelpText(int help);

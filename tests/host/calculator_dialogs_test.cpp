@@ -311,6 +311,28 @@ TEST_F(CalculatorDialogs, AChosenVariantShowsTheLabelsOfItsRows) {
     }
 }
 
+// Guards the derivative popup of a German user, opened from the menus with
+// the pen: both choices read the table's texts (the code's English copies
+// showed in every language) and stand whole inside the popup on the LCD
+// ("Derivative at value" ran into its frame).
+TEST_F(CalculatorDialogs, TheDerivativePopupReadsGermanAndFits) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "Language", 1, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(StartMain(0));
+    ASSERT_NO_FATAL_FAILURE(Choose({GermanMessageData[1244], GermanMessageData[1246], "diff"}));
+    const Popup p = WaitForPopup();
+    for (int message : {1313, 1314}) {
+        const Popup::Label* l = LabelOf(p, GermanMessageData[message]);
+        ASSERT_NE(l, nullptr) << message;
+        EXPECT_TRUE(Inside(l->rect, p.rect)) << l->text << " runs past the popup";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, l->text.c_str(), l->font); }))
+            << l->text << " is not drawn whole";
+    }
+    ASSERT_NO_FATAL_FAILURE(Cancel());
+}
+
 // Guards normPDf's popup: the Greek labels drawn in the calculator's own
 // codes (UTF-8 bytes showed as two boxes each), and the help line that
 // follows the focus, moved by the pen and by the cursor keys.

@@ -3,10 +3,13 @@
 // system/Messages<Language>.cpp.
 //   msggen <source-tree>            writes the tables
 //   msggen <source-tree> --check    compares them, lists untranslated texts
+//   msggen <source-tree> --missing  prints every untranslated English text
+//                                   as source lines, ready to translate
 // Run by hand after editing a source; the output is committed.
 //
 // A source holds one message a line: its number, a tab and the text in
-// UTF-8. "\r" is the line-break byte, "\\" a backslash, "{EE8F}" the
+// UTF-8. "\r" is the line-break byte, "\n" the line-feed byte that may follow
+// it, "\\" a backslash, "{EE8F}" the
 // calculator character of that code; any other character becomes the
 // calculator character that stands for it. A text of "=" alone keeps the
 // English text. Lines starting with "#" and empty lines are skipped.
@@ -66,8 +69,9 @@ void putCode(std::string& out, unsigned code) {
 // The text in calculator bytes; false with a message on a bad character.
 bool convert(const std::string& text, std::string& out, const char* where) {
     for (size_t i = 0; i < text.size();) {
-        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'r' || text[i + 1] == '\\')) {
-            out += text[i + 1] == 'r' ? '\r' : '\\';
+        if (text[i] == '\\' && i + 1 < text.size() &&
+            (text[i + 1] == 'r' || text[i + 1] == 'n' || text[i + 1] == '\\')) {
+            out += text[i + 1] == 'r' ? '\r' : text[i + 1] == 'n' ? '\n' : '\\';
             i += 2;
             continue;
         }
@@ -142,8 +146,11 @@ std::string cLiteral(const std::string& bytes) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out = "\"";
     bool afterHex = false;
+    bool afterLead = false;  // a second byte 0x0A is a letter, not a line feed
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
+        const bool second = afterLead;
+        afterLead = !second && c >= 0xEC && c <= 0xEE;
         if (afterHex && std::isxdigit(c))
             out += "\" \"";
         afterHex = false;
@@ -152,6 +159,8 @@ std::string cLiteral(const std::string& bytes) {
             out += ch;
         } else if (c == '\r') {
             out += "\\r";
+        } else if (c == '\n' && !second) {
+            out += "\\n";
         } else if (c < 0x20 || c >= 0x7F) {
             out += "\\x";
             out += hex[c >> 4];
@@ -183,6 +192,37 @@ std::string generate(const Language& lang, const Source& src) {
     return out.str();
 }
 
+// A calculator text written back as a source text.
+std::string sourceText(const char* bytes) {
+    std::string out;
+    for (const char* p = bytes; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '\r' || c == '\n' || c == '\\') {
+            out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : "\\\\";
+            continue;
+        }
+        unsigned code = c;
+        if (c >= 0xEC && c <= 0xEE && p[1])
+            code = (c << 8) | static_cast<unsigned char>(*++p);
+        const unsigned ucs = code < 0x80 ? code : CalculatorCharToUnicode(code);
+        if (ucs == 0 || UnicodeToCalculatorChar(ucs) != code) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "{%04X}", code);
+            out += hex;
+        } else if (ucs < 0x80) {
+            out += static_cast<char>(ucs);
+        } else if (ucs < 0x800) {
+            out += static_cast<char>(0xC0 | (ucs >> 6));
+            out += static_cast<char>(0x80 | (ucs & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (ucs >> 12));
+            out += static_cast<char>(0x80 | ((ucs >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (ucs & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -199,11 +239,19 @@ int main(int argc, char** argv) {
     }
     const std::string root = argv[1];
     const bool check = argc > 2 && std::string(argv[2]) == "--check";
+    const bool missing = argc > 2 && std::string(argv[2]) == "--missing";
     int status = 0;
     for (const Language& lang : kLanguages) {
         const Source src = readSource(root + "/system/messages/" + lang.source + ".txt");
         if (src.errors) {
             status = 1;
+            continue;
+        }
+        if (missing) {
+            std::printf("# %s\n", lang.source);
+            for (int n = 0; n < kMessageCount; ++n)
+                if (EnglishMessageData[n] && !src.texts.count(n) && !src.keepsEnglish.count(n))
+                    std::printf("%d\t%s\n", n, sourceText(EnglishMessageData[n]).c_str());
             continue;
         }
         const std::string path = root + "/system/" + lang.output + ".cpp";

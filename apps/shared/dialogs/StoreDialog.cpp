@@ -34,10 +34,10 @@ constexpr int kSdMaxNames = 300;
 
 const char* SdTypeText(unsigned char type, bool viewWindow) {
     if (type == 10)
-        return viewWindow ? GetLangText(155) : "LIST";
+        return GetLangText(viewWindow ? 155 : 1618);
     if (type == 77)
         return GetLangText(1580);
-    return "Graph Memory";
+    return GetLangText(2582);
 }
 
 } // namespace

@@ -22,12 +22,6 @@ constexpr int FolderEntries = 88;
 // Label messages of the check boxes, top first, and their flags.
 constexpr int CheckMessages[SETupBFMain::CheckCount] = {232, 233, 234, 1527, 1576, 304};
 
-// The quartile switch's label when the message table has none.
-const char* QuartileLabel() {
-    const char* text = GetLangText(304);
-    return *text ? text : "Q\xEC\xF1,Q\xEC\xF3 on Data";
-}
-
 } // namespace
 
 SETupBFMain::SETupBFMain() : SetupDialog(220, 3) {
@@ -48,8 +42,7 @@ SETupBFMain::SETupBFMain() : SetupDialog(220, 3) {
     for (int i = 0; i < CheckCount; ++i) {
         const short y = bf16(advanced->fullRect.bottom + 2 + 30 * i);
         const unsigned short id = static_cast<unsigned short>(FirstCheckId + i);
-        checks[i] = i == 5 ? AddCheck(special, bf16(PageLeft(1) + 15), y, QuartileLabel(), id)
-                           : AddCheck(special, bf16(PageLeft(1) + 15), y, CheckMessages[i], id);
+        checks[i] = AddCheck(special, bf16(PageLeft(1) + 15), y, CheckMessages[i], id);
     }
     // Lower lists first, so that an open list covers the lines below it.
     angleBox = AddCombo(basic, angleLabel, x, right, sideways ? 86 : 109, AngleId, {257, 258, 1525});

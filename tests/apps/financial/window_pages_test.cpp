@@ -14,6 +14,7 @@
 #include "apps/financial/FinancialCashFlowTabPage.h"
 #include "apps/financial/ListSelectionDialog.h"
 #include "apps/financial/QDListSelection.h"
+#include "support/TextFit.h"
 #include "core/storage/MCSVariables.h"
 #include "core/streams/QDMCSFiles.h"
 
@@ -352,6 +353,27 @@ TEST_F(FinancialWindowTest, FieldsAreCheckedWhileAnotherWindowIsActive) {
     const obcd* rate = Page()->GetUncheckedValue(IPercent);
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(fintest::Ten(*rate), "4");
+}
+
+} // namespace
+
+namespace {
+
+// Every page's texts fit their places in each language by the toolkit's
+// widths: the field names, the choices, the buttons, the tabs and the
+// status fields.
+TEST_F(FinancialWindowTest, PageTextsFitInEachLanguage) {
+    std::vector<std::string> faults;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        Reopen();
+        for (int type = 0; type < FinancialModuleWindow::kPageCount; ++type) {
+            OpenPage(type);
+            textfit::CutTexts(frame, std::to_string(language) + " page " + std::to_string(type), faults);
+        }
+    }
+    Qd_SetLangNo(1);
+    for (size_t i = 0; i < faults.size() && i < 400; ++i) ADD_FAILURE() << faults[i];
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DialogRunSupport.h"
 #include "GraphAppFixture.h"
@@ -13,6 +14,9 @@
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
+#include "system/Messages.h"
+#include "tests/support/TextFit.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/kit/KitSignal.h"
@@ -78,6 +82,38 @@ TEST_F(StoreDialogTest, StoreModeCutsAndMapsTypedNames) {
         EXPECT_EQ(S(folder), c.folder);
         EXPECT_EQ(S(name), c.name);
     }
+}
+
+// The heading names the kind of variable in the user's language (the graph
+// memory's was English in every language), whole, and inside the dialog.
+TEST_F(StoreDialogTest, TheHeadingNamesTheKindInEachLanguage) {
+    const struct {
+        unsigned char type;
+        bool viewWindow;
+        int message;
+    } kinds[] = {{80, false, 2582}, {10, false, 1618}, {10, true, 155}, {77, false, 1580}};
+    std::vector<std::string> faults;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (const auto& k : kinds) {
+            unsigned char folder[9] = {}, name[9] = {};
+            auto* d = new StoreDialog(GetLangText(2589), folder, name, k.type, k.viewWindow);
+            std::string heading;
+            RunModal(d, {[&] {
+                         for (KitThing* t = d->first; t; t = t->next)
+                             if (auto* p = dynamic_cast<KitPrompt*>(t); p && p->fullRect.top == d->clientRect.top + 10)
+                                 heading = p->GetText() ? p->GetText() : "";
+                         textfit::CutTexts(d, std::to_string(language), faults);
+                         textfit::PastTheFrame(d, std::to_string(language), faults);
+                         dialogrun::Cancel(d)();
+                     }});
+            delete d;
+            EXPECT_EQ(heading, GetLangText(k.message)) << language << " type " << int(k.type);
+        }
+    }
+    EXPECT_STREQ(GermanMessageData[2582], "Grafikspeicher");
+    Qd_SetLangNo(1);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 TEST_F(StoreDialogTest, StoreModeStaysOpenForEmptyRefusedOrLockedNames) {

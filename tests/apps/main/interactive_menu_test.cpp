@@ -11,6 +11,10 @@
 #include "apps/main/VerifyInputPopup.h"
 #include "cas/kernel/Modes.h"
 #include "kernel/distributions/GetInteractiveArg.h"
+#include "system/Messages.h"
+#include "tests/support/TextFit.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitTitle.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -273,6 +277,58 @@ TEST_F(InteractiveCommands, DistributionPopups) {
     EXPECT_EQ(GetInteractiveArg(637, 3, 0), nullptr);
     EXPECT_EQ(GetInteractiveArg(600, 0, 0), nullptr);
     EXPECT_STREQ(GetInteractiveArg(639, 0, 0), "Tail setting");
+}
+
+// Every argument dialog of the menu, in each language: its labels and
+// choices are the message tables' texts (none English where the language
+// has its own), each fits its place with the toolkit's text widths, and no
+// part runs past the dialog's frame or into another.
+TEST_F(InteractiveCommands, DialogTextsFitInEachLanguage) {
+    std::vector<unsigned short> ids;
+    collect(RUNCASIntractiveMenu(), &ids);
+    std::set<unsigned short> dialogs;
+    for (unsigned short id : ids)
+        if ((id >= 500 && id <= 575) || (id >= 636 && id <= 704)) dialogs.insert(id);
+    ASSERT_GT(dialogs.size(), 60u);
+    const auto rect = textfit::RectText;
+    std::vector<std::string> faults;
+    std::string shownDiff = "|";
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (unsigned short id : dialogs) {
+            Line("x");
+            bool opened = false;
+            dialogAnswer() = [&](RUNCASIntractive* d) {
+                opened = true;
+                std::vector<KitThing*> parts;
+                // The title sits in the frame itself.
+                for (KitThing* t = d->first; t; t = t->next)
+                    if (t->IsVisible() && !dynamic_cast<KitTitle*>(t)) parts.push_back(t);
+                for (size_t i = 0; i < parts.size(); ++i) {
+                    KitThing* t = parts[i];
+                    auto* text = dynamic_cast<KitTextThing*>(t);
+                    const std::string shown = text && text->GetText() ? text->GetText() : "";
+                    const std::string where = std::to_string(language) + " " + std::to_string(id) + " \"" + shown +
+                                              "\" " + rect(t->fullRect);
+                    if (id == 528 && language == 0 && dynamic_cast<KitRadioButton*>(t)) shownDiff += shown + "|";
+                    if (!d->clientRect.Contains(t->fullRect)) faults.push_back(where + " runs past the frame");
+                    for (size_t k = i + 1; k < parts.size(); ++k)
+                        if (t->fullRect.Overlap(parts[k]->fullRect))
+                            faults.push_back(where + " overlaps " + rect(parts[k]->fullRect));
+                }
+                textfit::CutTexts(d, std::to_string(language) + " " + std::to_string(id), faults);
+                return 1003;
+            };
+            Pick(id);
+            EXPECT_TRUE(opened) << id;
+            window->DeleteAllMathWindow();
+        }
+    }
+    Qd_SetLangNo(1);
+    EXPECT_NE(shownDiff.find("|Ableitung|"), std::string::npos) << shownDiff;
+    EXPECT_NE(shownDiff.find("Ableitung an Stelle|"), std::string::npos) << shownDiff;
+    for (size_t i = 0; i < faults.size() && i < 400; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_EQ(faults.size(), 0u);
 }
 
 // The numeric variants switch the decimal calculation on for their command

@@ -36,6 +36,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "tests/apps/storage/ModalSteps.h"
+#include "tests/support/TextFit.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitRadioButton.h"
@@ -162,6 +163,31 @@ TEST_F(SheetCommands, RowsAndColumnsAreInsertedAndDeletedButNotOverTwoBlocks) {
     Command(2603);
     EXPECT_EQ(Shown("A2"), "3");
     ASSERT_NE(frame->UndoThing(), nullptr);
+}
+
+// The sheet's dialogs in each language: every label, choice and button whole
+// by the toolkit's text widths and inside the dialog, the dialog on the
+// screen.
+TEST_F(SheetCommands, DialogTextsFitInEachLanguage) {
+    std::vector<std::string> faults;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (unsigned short command : {2606, 2607, 2608, 2609, 2621, 2623, 2624, 2635, 2636, 2638, 2653}) {
+            const std::string where = std::to_string(language) + " command " + std::to_string(command);
+            Reset();
+            gSteps = {[&] {
+                KitThing* d = TopDialog();
+                textfit::CutTexts(d, where, faults);
+                textfit::PastTheFrame(d, where, faults);
+                Tap(d->Find(1003, 1) ? 1003 : 1002);
+            }};
+            Command(command);
+            EXPECT_EQ(gNext, 1u) << where << " opened no dialog";
+            Errors();
+        }
+    }
+    Qd_SetLangNo(1);
+    for (size_t i = 0; i < faults.size() && i < 400; ++i) ADD_FAILURE() << faults[i];
 }
 
 TEST_F(SheetCommands, SearchFindsTheNextMatchAndSaysWhenThereIsNone) {

@@ -15,6 +15,8 @@
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
 #include "apps/statwizard/SWDispStatWindow.h"
+#include "tests/support/TextFit.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWWindowLookup.h"
 #include "numbers/format/DisplayFormat.h"
@@ -135,6 +137,30 @@ TEST_F(ResultWindowTest, EachKindShowsItsLinesAndOnlyTheControlsThatApply) {
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(plain->HasPanel());
     EXPECT_EQ(plain->OutputButton(), nullptr);
+}
+
+// The result window's texts fit in each language: the results' names and
+// descriptions, the buttons, and the output panel Output >> opens.
+TEST_F(ResultWindowTest, TextsFitInEachLanguage) {
+    OpenSheet();
+    std::vector<std::string> faults;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (const char* line : {"LinearReg list1,list2", "OneSampleZTest \"\xEE\x11\",0,1,list1,1"}) {
+            const std::string where = std::to_string(language) + " " + line;
+            W* w = Show(line, W::kPanelCode);
+            ASSERT_NE(w, nullptr);
+            textfit::CutTexts(w, where, faults);
+            if (w->OutputButton() && w->OutputButton()->parent == w) {
+                Signal(w, W::kOutputId, 8);
+                textfit::CutTexts(w, where + " output", faults);
+            }
+            frame->CloseWindow(w);
+            Deliver();
+        }
+    }
+    Qd_SetLangNo(1);
+    for (size_t i = 0; i < faults.size() && i < 200; ++i) ADD_FAILURE() << faults[i];
 }
 
 TEST_F(ResultWindowTest, PasteWritesNamesValuesAndResidualsIntoTheChosenColumns) {

@@ -43,6 +43,8 @@
 #include "tests/apps/statistics/ComboItems.h"
 #include "tests/apps/statistics/ListEditorFixture.h"
 #include "tests/support/ScreenText.h"
+#include "tests/support/TextFit.h"
+#include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -301,6 +303,49 @@ protected:
 };
 
 const std::string kNotEqual = "\xEE\x11";
+
+// Every text the wizard shows fits its place in each language: the entries
+// of the kind and operation lists within their lists, and each label,
+// button, radio and check box whole and inside the wizard, on the first step
+// and on each operation's argument page.
+TEST_F(WizardArgumentTest, TextsFitTheirPlacesInEachLanguage) {
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& where) {
+        textfit::CutTexts(wizard, where, faults);
+        // The argument page scrolls its rows; the wizard's own controls
+        // stand inside it.
+        for (KitThing* t = wizard->first; t; t = t->next)
+            if (t->IsVisible() && textfit::OneLineText(t) && !wizard->clientRect.Contains(t->fullRect))
+                faults.push_back(where + " \"" + textfit::OneLineText(t) + "\" " + textfit::RectText(t->fullRect) +
+                                 " runs past the wizard");
+    };
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (unsigned short command : {LE::kTest, LE::kInterval, LE::kDistribution, LE::kInvDistribution}) {
+            if (StatWizardPanel* open = Wizard()) frame->CloseWindow(open);
+            Deliver();
+            wizard = Open(command);
+            ASSERT_NE(wizard, nullptr);
+            SWStartPanel* start = wizard->StartPanel();
+            // The lists' entries, shown or not.
+            textfit::CutTexts(start->TypeCombo()->combo, std::to_string(language) + " kinds", faults);
+            textfit::CutTexts(start->OperationCombo()->combo, std::to_string(language) + " operations", faults);
+            for (const auto& operation : statlisttest::Items(start->OperationCombo()->combo)) {
+                Signal(start, SWStartPanel::kOperationId, 13, operation.id);
+                const std::string where = std::to_string(language) + " " + operation.text;
+                check(where + " step 1");
+                Next();
+                if (wizard->Step() == 2) {
+                    check(where + " step 2");
+                    Back();
+                }
+            }
+        }
+    }
+    Qd_SetLangNo(1);
+    for (size_t i = 0; i < faults.size() && i < 400; ++i) ADD_FAILURE() << faults[i];
+}
+
 
 TEST_F(WizardArgumentTest, NextShowsTheOperationsArgumentsForItsMode) {
     SWArgPanel* page = Arguments(LE::kTest, 4, SWStartPanel::kListMode);

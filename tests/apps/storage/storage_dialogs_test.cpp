@@ -18,6 +18,7 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "system/Messages.h"
+#include "tests/support/TextFit.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -126,6 +127,25 @@ TEST_F(Popups, ButtonsByKind) {
         EXPECT_LT(sub.size(), 80u);
         EXPECT_EQ(sub.substr(sub.size() - 2), "\xEE\x8F") << "shortened with the ellipsis";
     }
+}
+
+// The popup's buttons, Skip among them, read whole in each language.
+TEST_F(Popups, ButtonTextsFitInEachLanguage) {
+    std::vector<std::string> faults;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (int kind = 0; kind < 4; ++kind) {
+            const std::string where = std::to_string(language) + " kind " + std::to_string(kind);
+            gSteps.push_back([&] {
+                textfit::CutTexts(TopDialog(), where, faults);
+                textfit::PastTheFrame(TopDialog(), where, faults);
+                Tap(1002);
+            });
+            EXPECT_EQ(DispNameErrWin(GetLangText(340), "name", GetLangText(515), kind), 1002) << where;
+        }
+    }
+    Qd_SetLangNo(1);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 // Guards the import and export error box: the name with its kind's suffix

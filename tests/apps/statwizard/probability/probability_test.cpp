@@ -13,6 +13,7 @@
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/statwizard/probability/ProbabilityEngine.h"
 #include "apps/statwizard/probability/ProbabilityInputPopup.h"
+#include "tests/support/TextFit.h"
 #include "apps/statwizard/probability/ProbabilityWindow.h"
 #include "apps/storage/StorageManager.h"
 #include "runtime/ErrWin.h"
@@ -245,6 +246,37 @@ TEST_F(ProbabilityTest, BadTrialsFacesAndContainersAreRefusedWithTheirCodes) {
         EXPECT_EQ(Simulate(c.trials, c.faces, c.kind, c.counts), c.code);
         EXPECT_STREQ(table.Text(), "");
     }
+}
+
+// The popup's texts fit in each language, on the dice and on the container
+// page: the choices, the labels and the Yes / No boxes.
+TEST_F(ProbabilityTest, PopupTextsFitInEachLanguage) {
+    std::vector<std::string> faults;
+    int pages = 0;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        const std::string where = std::to_string(language);
+        auto check = [&](ProbabilityInputPopup* p, const std::string& page) {
+            ++pages;
+            textfit::CutTexts(p, where + page, faults);
+            textfit::PastTheFrame(p, where + page, faults);
+        };
+        ProbabilityWindow* w = Open({[&](ProbabilityInputPopup* p) {
+                                         check(p, " dice");
+                                         KitRadioButton* container = p->KindButton(3);
+                                         container->SetSelected(1);
+                                         p->Message(KitMessage(SignalType(container->id, 11), p, container, container->id));
+                                         check(p, " container");
+                                     },
+                                     Cancel()});
+        if (w) {
+            frame->CloseWindow(w);
+            Deliver();
+        }
+    }
+    Qd_SetLangNo(1);
+    EXPECT_EQ(pages, 10);
+    for (size_t i = 0; i < faults.size() && i < 200; ++i) ADD_FAILURE() << faults[i];
 }
 
 TEST_F(ProbabilityTest, ThePopupSwitchesItsControlsAndReadsTheContainerBack) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "SetupFixture.h"
 #include "apps/graph-app/ViewWindowDialog.h"
@@ -16,7 +17,10 @@
 #include "apps/system/setup/SETupGFMain.h"
 #include "apps/system/setup/SETupGeometry.h"
 #include "apps/system/setup/SETupPRMain.h"
+#include "apps/system/setup/SetupDialog.h"
 #include "apps/system/setup/SetupDialogRunner.h"
+#include "support/TextFit.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitComboBox.h"
@@ -71,6 +75,47 @@ TEST_F(SetupRunner, EachCommandOpensItsDialog) {
         EXPECT_EQ(answer, 1003);
     }
     EXPECT_EQ(RunSetupDialogCommand(1904), -1);
+}
+
+// Every set-up dialog's texts fit in each language: the labels, switches,
+// list entries and buttons, by the toolkit's text widths, inside the dialog.
+TEST_F(SetupRunner, EveryDialogsTextsFitInEachLanguage) {
+    std::vector<std::string> faults;
+    int shown = 0;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (unsigned short command : {1908, 1909, 1910, 1911, 1912, 1950, 1952, 1953}) {
+            const std::string where = std::to_string(language) + " " + std::to_string(command);
+            dialogtest::Current() = dialogtest::Script{{[&] {
+                                                            KitThing* d = nullptr;
+                                                            for (KitThing* t = KitThing::Presentation()->first; t && !d;
+                                                                 t = t->next)
+                                                                if (dynamic_cast<SetupDialog*>(t)) d = t;
+                                                            if (d) {
+                                                                ++shown;
+                                                                textfit::CutTexts(d, where, faults);
+                                                                textfit::PastTheFrame(d, where, faults);
+                                                            }
+                                                            dialogtest::Push(KitMessage(SignalType(1003),
+                                                                                        d ? d : KitThing::Presentation()->first,
+                                                                                        nullptr, 1003));
+                                                        }},
+                                                       0};
+            SetKitIdleHandler([] {
+                dialogtest::Script& s = dialogtest::Current();
+                if (s.next >= s.steps.size()) kittest::failOnIdle();
+                s.steps[s.next++]();
+            });
+            try {
+                RunSetupDialog(command);
+            } catch (...) {
+            }
+            SetKitIdleHandler(kittest::failOnIdle);
+        }
+    }
+    Qd_SetLangNo(1);
+    EXPECT_EQ(shown, 5 * 8);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 TEST_F(SetupRunner, GraphFormatSidewaysPutsTheSwitchesOnTheirOwnTab) {

@@ -6,6 +6,7 @@
 
 #include "SysAppTestSupport.h"
 #include "support/ScreenText.h"
+#include "support/TextFit.h"
 #include "apps/system/EZettelMemoryList.h"
 #include "apps/system/sysapp/MemoryPages.h"
 #include "apps/system/sysapp/ShiftKeyAssignDialog.h"
@@ -264,6 +265,38 @@ TEST_F(Fixture, TabsAndTheUserBoxShowTheirNames) {
             << name << " is not on the screen";
     }
     Qd_SetLangNo(1);
+}
+
+// The texts of the pages and of the windows the System menu opens fit their
+// places in each language, by the toolkit's text widths.
+TEST_F(Fixture, PagesAndPopupsTextsFitInEachLanguage) {
+    std::vector<std::string> faults;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        kittest::Toolkit kit;
+        SystemAppFrame* w = Start(kit);
+        ASSERT_NE(w, nullptr);
+        for (int page = 0; page < 3; ++page) {
+            ASSERT_EQ(w->CurrentPage(), page);
+            textfit::CutTexts(w, std::to_string(language) + " page " + std::to_string(page), faults);
+            Key(kit, w, 609);
+        }
+        for (unsigned short command : {1011, 1012, 1013, 1014, 1016, 1019, 1020, 1022, 1023, 1024, 1025}) {
+            const std::string where = std::to_string(language) + " command " + std::to_string(command);
+            bool shown = false;
+            Command(kit, w, command, {[&] {
+                        KitWindow* top = sysapptest::TopModal();
+                        ASSERT_NE(top, nullptr);
+                        shown = true;
+                        textfit::CutTexts(top, where, faults);
+                        const unsigned short close = top->Find(1003, 1) ? 1003 : 1002;
+                        sysapptest::Push(KitMessage(SignalType(close), top, top->Find(close, 1), close));
+                    }});
+            EXPECT_TRUE(shown) << where;
+        }
+    }
+    Qd_SetLangNo(1);
+    for (size_t i = 0; i < faults.size() && i < 400; ++i) ADD_FAILURE() << faults[i];
 }
 
 } // namespace system_frame_tests
