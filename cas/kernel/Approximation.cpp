@@ -12,6 +12,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/PiMultipleTrig.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
 #include "numbers/Primitives.h"
@@ -263,6 +264,13 @@ alg_expr_node* approx_node(alg_expr_node* e, int* changed, int mode) {
     case TAG_COS:
     case TAG_TAN:
         if (mode == 255 && approx_contains_pi(e->first)) return e;
+        if (e->count == 1 && !get_output_as_is_flag() && approx_mode_reevaluates(mode)) {
+            if (alg_expr_node* v = alg_trig_of_pi_multiple(e->tag, e->first)) {
+                alg_delete(e);
+                *changed = 1;
+                return v;
+            }
+        }
         return approx_general(e, changed, mode);
     case TAG_DIFF:
     case TAG_INTEGRAL:
