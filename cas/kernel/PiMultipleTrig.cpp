@@ -47,6 +47,10 @@ bool pimul_coefficient(const alg_expr_node* arg, ip_integer** p, ip_integer** q)
 // x := k - x (consumes x).
 ip_integer* pimul_reflect(const ip_integer* k, ip_integer* x) { return ip_subtract(ip_copy(k), x); }
 
+// ip_compare answers 0 for equal, 1 for greater, 2 for less.
+bool pimul_greater(const ip_integer* a, const ip_integer* b) { return ip_compare(a, b) == 1; }
+bool pimul_equal(const ip_integer* a, const ip_integer* b) { return ip_compare(a, b) == 0; }
+
 } // namespace
 
 alg_expr_node* alg_trig_of_pi_multiple(uint8_t tag, const alg_expr_node* arg) {
@@ -67,25 +71,25 @@ alg_expr_node* alg_trig_of_pi_multiple(uint8_t tag, const alg_expr_node* arg) {
     if (fn == Fn::Tan) {
         // Period a half turn: (quarter, half) mirrors to (0, quarter) with
         // the sign changed; past the eighth the cotangent of the rest.
-        if (ip_compare(m, q2) > 0) {
+        if (pimul_greater(m, q2)) {
             m = pimul_reflect(q4, m);
             negative = true;
         }
-        pole = ip_compare(m, q2) == 0;
-        if (!pole && ip_compare(m, q) > 0) {
+        pole = pimul_equal(m, q2);
+        if (!pole && pimul_greater(m, q)) {
             m = pimul_reflect(q2, m);
             fn = Fn::Cot;
         }
     } else {
-        if (ip_compare(m, q4) >= 0) { // the second half turn: the negative
+        if (!pimul_greater(q4, m)) { // the second half turn: the negative
             m = ip_subtract(m, ip_copy(q4));
             negative = true;
         }
-        if (ip_compare(m, q2) > 0) { // mirrored at the quarter turn
+        if (pimul_greater(m, q2)) { // mirrored at the quarter turn
             m = pimul_reflect(q4, m);
             if (fn == Fn::Cos) negative = !negative;
         }
-        if (ip_compare(m, q) > 0) { // past the eighth: the other function
+        if (pimul_greater(m, q)) { // past the eighth: the other function
             m = pimul_reflect(q2, m);
             fn = fn == Fn::Sin ? Fn::Cos : Fn::Sin;
         }

@@ -20,9 +20,9 @@
 
 namespace {
 
-// Relative error of one working-form step: the primitives keep some 21 of
-// their 23 digits.
-constexpr double kStep = 1e-20;
+// Relative error of one working-form step: the primitives keep some 22 of
+// their 23 digits (sin 1 comes out 5E-23 off), with room to spare.
+constexpr double kStep = 1e-21;
 // Fewer proven digits than this leave the value to the 15-digit steps.
 constexpr int kFewestDigits = 3;
 constexpr int kDepth = 200;
