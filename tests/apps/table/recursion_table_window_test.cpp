@@ -7,6 +7,8 @@
 #include "SequenceFixture.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/table/TableScrollWindow.h"
+#include "core/QDString.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 
 namespace seqtest {
 namespace {
