@@ -349,6 +349,7 @@ bool eval(const alg_expr_node* e, Value* v, int depth) {
 } // namespace
 
 bool alg_working_value(const alg_expr_node* e, obcd* out) {
+    if (!e || alg_type_is_present(e, TAG_SYMBOL)) return false;
     const int saved = alg_set_obcd_mode(1);
     Value v;
     const bool ok = eval(e, &v, 0);
