@@ -82,14 +82,14 @@ Digits Rounded(const Digits& ref, size_t n) {
 
 class ShownDigits : public EntryTest {
 protected:
-    // The line as the Main application prints it in decimal mode, in raw
-    // calculator text.
-    static std::string Shown(const char* line, int unit) {
+    // The line as the Main application prints it, in decimal mode or in
+    // exact mode, in raw calculator text.
+    static std::string Shown(const std::string& line, int unit, bool decimal) {
         SetGSETUP_FLAG(GSETUP_ANGLE, unit);
-        SetGSETUP_FLAG(GSETUP_DECIMAL, 1);
+        SetGSETUP_FLAG(GSETUP_DECIMAL, decimal ? 1 : 0);
         alg_expr_node* tree = nullptr;
         int position = 0;
-        const int code = extern_parseEx(line, &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+        const int code = extern_parseEx(line.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
         std::string out;
         if (code) {
             out = "error " + std::to_string(code);
@@ -105,26 +105,21 @@ protected:
         set_decimal_calc_ok(0);
         return out;
     }
-};
 
-TEST_F(ShownDigits, EveryShownDigitIsThatOfTheIndependentValue) {
-    int checked = 0;
-    for (const ShownDigitsValue& v : kShownDigitsValues) {
-        const std::string shown = Shown(v.line, v.unit);
-        SCOPED_TRACE(std::string(v.line) + " unit " + std::to_string(v.unit) + " = " + v.value);
+    // The shown digits against the reference: ten (less the trailing
+    // zeros), or, where the terms cancel, fewer but at least three; each of
+    // them the reference's.
+    static bool Check(const ShownDigitsValue& v, const std::string& shown) {
         const Digits got = Read(shown);
         const Digits ref = Read(v.value);
-        ASSERT_TRUE(ref.ok);
+        EXPECT_TRUE(ref.ok);
         EXPECT_TRUE(got.ok) << shown;
-        if (!got.ok) continue;
-        ++checked;
+        if (!got.ok || !ref.ok) return false;
         if (ref.digits == "0") {
             EXPECT_EQ(got.digits, "0") << shown;
-            continue;
+            return true;
         }
         EXPECT_EQ(got.negative, ref.negative) << shown;
-        // Ten digits (less the trailing zeros); where the terms cancel
-        // fewer, but at least three, each of them the reference's.
         const Digits ten = Rounded(ref, 10);
         const bool fewer = got.digits.size() < ten.digits.size();
         if (fewer) {
@@ -134,8 +129,28 @@ TEST_F(ShownDigits, EveryShownDigitIsThatOfTheIndependentValue) {
         const Digits want = fewer ? Rounded(ref, got.digits.size()) : ten;
         EXPECT_EQ(got.digits, want.digits) << shown;
         EXPECT_EQ(got.exponent, want.exponent) << shown;
+        return true;
+    }
+};
+
+TEST_F(ShownDigits, EveryShownDigitIsThatOfTheIndependentValue) {
+    int checked = 0;
+    for (const ShownDigitsValue& v : kShownDigitsValues) {
+        SCOPED_TRACE(std::string(v.line) + " unit " + std::to_string(v.unit) + " = " + v.value);
+        checked += Check(v, Shown(v.line, v.unit, true));
     }
     EXPECT_GT(checked, 300);
+}
+
+// The same exact forms in exact mode, through approx.
+TEST_F(ShownDigits, ApproxOfAnExactFormThatNearlyCancels) {
+    int checked = 0;
+    for (const ShownDigitsValue& v : kShownDigitsValues) {
+        if (!v.cancels) continue;
+        SCOPED_TRACE(std::string("approx(") + v.line + ") = " + v.value);
+        checked += Check(v, Shown(std::string("approx(") + v.line + ")", v.unit, false));
+    }
+    EXPECT_GT(checked, 20);
 }
 
 } // namespace shown_digits_test
