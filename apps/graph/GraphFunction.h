@@ -103,6 +103,10 @@ public:
     int CalcDerivativeT(_COORD_& record, int element, int flag);
     int CalcDerivative0(_COORD_& record, int element, int flag);
     int CalcDerivativeXY(_COORD_& record, int element, unsigned char* flat);
+    // dy/dx of a y= item (not a list) at x from the CAS's derivative of the
+    // formula: the difference quotient's sign is noise close to a flat
+    // extremum. False when the CAS gives no real number.
+    bool ExactSlopeXY(const obcd& x, obcd& slope) const;
     int CalcDerivative0S(_COORD_& record, int element, unsigned char* flat);
 
     // Name kind (bits 0-7 of styleWord).

@@ -76,6 +76,12 @@ bool AtBreak(const GraphFunction& f, const obcd& v, bool ofY, int element) {
 
 void WriteXY(const _COORD_& rec) { WriteCoordinateReals(&rec.x, &rec.y, nullptr, nullptr, nullptr); }
 
+// The CAS request for the derivative of f's formula at the number's text.
+std::string DerivativeRequest(const GraphFunction& f, bool ofY, const char* number) {
+    const QDString formula = ConvertToAscii(reinterpret_cast<const unsigned char*>(f.text ? f.text : ""));
+    return std::string("diff(") + formula.Text() + (ofY ? ",y,1," : ",x,1,") + number + ")";
+}
+
 } // namespace derivative_steps
 using namespace derivative_steps;
 
@@ -90,6 +96,21 @@ obcd* SetDelta_n(obcd& v, obcd& h, int n) {
 }
 
 obcd* SetDelta(obcd& v, obcd& h) { return SetDelta_n(v, h, 8); }
+
+bool GraphFunction::ExactSlopeXY(const obcd& x, obcd& slope) const {
+    if (!(kindFlags & GK_X) || (kindFlags & (GK_LIST | GK_CONDITION | GK_SHADE)) || !text || !*text)
+        return false;
+    obcd at = x;
+    char number[QD_TEXT_SIZE] = {};
+    QD_15digit_OBC(&at, number, sizeof number);
+    const std::string request = DerivativeRequest(*this, false, number);
+    int parseError = 0, position = 0;
+    QDExpression e(QDString(request.c_str()), &parseError, 1, &position, 1);
+    if (parseError)
+        return false;
+    slope = e.AsReal();
+    return IsReal(slope);
+}
 
 int GraphFunction::CalcDerivative(_COORD_& rec, int element, int flag) {
     const uint32_t f = rec.itemFlags;
@@ -119,8 +140,7 @@ int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, int flag) {
         if (code == 3022 || code == 3230 || code == 3231) {
             char number[QD_TEXT_SIZE] = {};
             QD_Norm_OBC(&v, number, 2);
-            const QDString formula = ConvertToAscii(reinterpret_cast<const unsigned char*>(text ? text : ""));
-            std::string request = std::string("diff(") + formula.Text() + (ofY ? ",y,1," : ",x,1,") + number + ")";
+            const std::string request = DerivativeRequest(*this, ofY, number);
             int parseError = 0, position = 0;
             QDExpression e(QDString(request.c_str()), &parseError, 1, &position, 1);
             const QDString result = e.AsString();

@@ -165,6 +165,8 @@ struct Target {
             *d = scratch.deriv2;
             return e;
         };
+        if ((code == GSOLVE_CODE_MAX || code == GSOLVE_CODE_MIN) && IsFunctionItem(*f1))
+            t.exactSlope = [this](const obcd& x, obcd* d) { return f1->ExactSlopeXY(x, *d); };
         return t;
     }
 };

@@ -46,6 +46,64 @@ struct Scan {
 
 obcd midpoint(const obcd& a, const obcd& b) { return divide(add(a, b), num(2)); }
 
+// Near a flat top the values agree to all their digits well before the
+// extremum is reached (sin x stopped the bisection at 1.5707962): where the
+// formula's derivative changes sign between a and c, that sign is bisected
+// instead, down to the last digit. b becomes the point of the two last
+// ones with the smaller slope; without a derivative or a change of sign in
+// the extremum's sense (+ to - for a maximum) b stays and the answer is
+// false.
+bool refineBySlopeSign(const GraphSolveTarget& g, bool maximum, const obcd& a, const obcd& c, obcd& b) {
+    if (!g.exactSlope) return false;
+    obcd lo = lt(a, c) ? a : c, hi = lt(a, c) ? c : a;
+    obcd dlo, dhi;
+    if (!g.exactSlope(lo, &dlo) || !g.exactSlope(hi, &dhi)) return false;
+    const bool rightSense = maximum ? gt(dlo, zero()) && lt(dhi, zero()) : lt(dlo, zero()) && gt(dhi, zero());
+    if (!rightSense) return false;
+    const bool loPositive = gt(dlo, zero());
+    // Bisects [from, to] where the slope's class changes at one place;
+    // `inner(d)` tells the class of `to`. Leaves the last two points.
+    auto bisect = [&](obcd& from, obcd& to, auto inner) {
+        for (int i = 0; i < 200; ++i) {
+            const obcd m = midpoint(from, to);
+            if (eq(m, from) || eq(m, to)) return true;
+            obcd dm;
+            if (!g.exactSlope(m, &dm)) return false;
+            (inner(dm) ? to : from) = m;
+        }
+        return true;
+    };
+    obcd z;
+    bool zeroFound = false;
+    for (int i = 0; i < 200 && !zeroFound; ++i) {
+        const obcd m = midpoint(lo, hi);
+        if (!lt(lo, m) || !lt(m, hi)) break;
+        obcd dm;
+        if (!g.exactSlope(m, &dm)) return false;
+        if (isZero(dm)) {
+            z = m;
+            zeroFound = true;
+        } else if (gt(dm, zero()) == loPositive) {
+            lo = m;
+            dlo = dm;
+        } else {
+            hi = m;
+            dhi = dm;
+        }
+    }
+    if (!zeroFound) {
+        b = lt(absv(dlo), absv(dhi)) ? lo : hi;
+        return true;
+    }
+    // The slope is exactly 0 on a short stretch (the kernel's cos is 0
+    // within 1E-12 of pi/2): its middle, found from both of its ends.
+    obcd left = z, right = z;
+    if (!bisect(lo, left, [](const obcd& d) { return isZero(d); })) return false;
+    if (!bisect(hi, right, [](const obcd& d) { return isZero(d); })) return false;
+    b = midpoint(left, right);
+    return true;
+}
+
 } // namespace
 
 int GraphSolveM(int code, short key, const GraphSolveGrid& grid, obcd& origin, obcd& result,
@@ -98,6 +156,7 @@ int GraphSolveM(int code, short key, const GraphSolveGrid& grid, obcd& origin, o
         origin = b;
 
         // Step 3: bisect towards the extremum.
+        const obcd outerA = a, outerC = c;
         bool resume = false;
         for (int i = 0; i < kRefinePasses && !resume; ++i) {
             if (compare(vbc, vb, s.maximum) == kBetter) {
@@ -118,6 +177,10 @@ int GraphSolveM(int code, short key, const GraphSolveGrid& grid, obcd& origin, o
             if (!isNum(vab) || !isNum(vbc)) resume = true;
         }
         if (resume) continue;
+        // The bisection's ties narrow both sides and may leave the
+        // extremum outside: then the bracket of the scan is searched.
+        const bool refined =
+            refineBySlopeSign(g, s.maximum, a, c, b) || refineBySlopeSign(g, s.maximum, outerA, outerC, b);
 
         // Step 4: snap to 0 or to a short value where the slope is exactly
         // 0; else take b when its slope is small enough.
@@ -137,6 +200,16 @@ int GraphSolveM(int code, short key, const GraphSolveGrid& grid, obcd& origin, o
             if (!isNum(v)) {
                 resume = true;
                 break;
+            }
+            // After the slope's sign has placed the extremum, a short
+            // value must be it (the difference quotient is 0 at
+            // 1.5707963268 as well).
+            if (refined) {
+                if (g.exactSlope(tries[i], &d) && isZero(d)) {
+                    result = tries[i];
+                    accepted = true;
+                }
+                continue;
             }
             if ((e = g.slope(tries[i], &d))) return e;
             if (isNum(d) && isZero(d)) {

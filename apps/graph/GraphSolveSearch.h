@@ -28,6 +28,9 @@ struct GraphSolveTarget {
     std::function<int(const obcd& x, obcd* g)> value;
     // dg/dx at x, the same way.
     std::function<int(const obcd& x, obcd* d)> slope;
+    // dg/dx at x from the formula's derivative, for the sign near a flat
+    // extremum: true with a finite number. Empty where there is none.
+    std::function<bool(const obcd& x, obcd* d)> exactSlope;
 };
 
 struct GraphSolveGrid {

@@ -12,7 +12,9 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/PiMultipleTrig.h"
 #include "cas/kernel/Protection.h"
+#include "cas/kernel/WorkingValue.h"
 #include "cas/kernel/TreeQueries.h"
 #include "numbers/Primitives.h"
 
@@ -32,6 +34,22 @@ struct GraphCalcOff {
     ~GraphCalcOff() {
         if (was) alg_set_graph_calc_ok();
     }
+};
+
+// Whether the tree being approximated has no complex numbers: only then do
+// its sums go to the working form (a more exact real part changes the
+// noise that complex parts cancel to).
+bool& approx_real_tree() {
+    static bool real = false;
+    return real;
+}
+
+struct ApproxRealTreeScope {
+    bool saved;
+    explicit ApproxRealTreeScope(const alg_expr_node* e) : saved(approx_real_tree()) {
+        approx_real_tree() = !alg_type_is_present2(e, TAG_IMAGINARY, TAG_COMPLEX);
+    }
+    ~ApproxRealTreeScope() { approx_real_tree() = saved; }
 };
 
 alg_expr_node* approx_real_leaf(const obcd& x) {
@@ -259,10 +277,29 @@ alg_expr_node* approx_node(alg_expr_node* e, int* changed, int mode) {
         return approx_general(e, changed, mode);
     case TAG_ABS:
         return approx_abs(e, changed, mode);
+    case TAG_PLUS:
+        // A sum of exact terms on the working form: its terms may nearly
+        // cancel, which leaves few right digits of 15-digit terms.
+        if (approx_real_tree() && !get_output_as_is_flag() && (mode == 255 || approx_mode_reevaluates(mode))) {
+            obcd v;
+            if (alg_working_value(e, &v)) {
+                alg_delete(e);
+                *changed = 1;
+                return approx_real_leaf(v);
+            }
+        }
+        return approx_general(e, changed, mode);
     case TAG_SIN:
     case TAG_COS:
     case TAG_TAN:
         if (mode == 255 && approx_contains_pi(e->first)) return e;
+        if (e->count == 1 && !get_output_as_is_flag() && approx_mode_reevaluates(mode)) {
+            if (alg_expr_node* v = alg_trig_of_pi_multiple(e->tag, e->first)) {
+                alg_delete(e);
+                *changed = 1;
+                return v;
+            }
+        }
         return approx_general(e, changed, mode);
     case TAG_DIFF:
     case TAG_INTEGRAL:
@@ -336,6 +373,7 @@ alg_expr_node* alg_fuzzify(alg_expr_node* e, int* changed, int mode) {
     int local = 0;
     if (!changed) changed = &local;
     *changed = 0;
+    const ApproxRealTreeScope real(e);
     return approx_node(e, changed, mode);
 }
 

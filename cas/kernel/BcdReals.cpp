@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "cas/kernel/Modes.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalRelations.h"
+#include "numbers/CalWorking.h"
+#include "numbers/Primitives.h"
 #include "numbers/format/DisplayFormat.h"
 #include "system/SetupFlags.h"
 
@@ -305,11 +308,41 @@ int is_more_tiny(obcd a) { return bcdreal_below(a, real_moresmallnumber); }
 int is_far_more_tiny(obcd a) { return bcdreal_below(a, real_farmoresmallnumber); }
 int is_very_tiny(obcd a) { return bcdreal_below(a, real_verysmallnumber); }
 
+bool real_power_guarded(obcd a, int top, const std::function<bool(int)>& bit, bool reciprocal, obcd* out) {
+    if (bcdreal_class(a) != CNUM) return false;
+    obcd2 base, r;
+    ext(&a, &base);
+    r = base;
+    for (int b = top - 1; b >= 0; --b) {
+        obcd2 square = r;
+        Cal_muls_OBC(&r, &square);
+        if (bit(b)) {
+            obcd2 factor = base;
+            Cal_muls_OBC(&r, &factor);
+        }
+    }
+    if (reciprocal) {
+        obcd2 one;
+        Cal_setn_OBC2(1, &one);
+        Cal_divs_OBC(&one, &r);
+        r = one;
+    }
+    digint(&r);
+    obcd v;
+    rtn(&r, &v);
+    // A power that left the exponent range (infinite, or zero after an
+    // underflow) is for the 15-digit steps to report as they always have.
+    if (bcdreal_class(v) != CNUM || real_is_zero(v)) return false;
+    *out = v;
+    return true;
+}
+
 obcd real_power_byte(obcd a, int e) {
     if (e == 0) return real_one;
     int top = 7;
     while (top > 0 && !(e & (1 << top))) --top;
     obcd r = a;
+    if (real_power_guarded(a, top, [e](int b) { return (e & (1 << b)) != 0; }, false, &r)) return r;
     for (int b = top - 1; b >= 0; --b) {
         int err = 0;
         r = real_mult(r, r, &err);

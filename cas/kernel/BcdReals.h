@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "numbers/obcd.h"
 
@@ -93,6 +94,12 @@ int is_far_more_tiny(obcd a);
 int is_very_tiny(obcd a);
 
 // Powers.
+// a^k (or its reciprocal) by left-to-right binary powering over the bits of
+// k below its top set bit `top`, on the 23-digit working form with one
+// rounding at the end: rounding each product to 15 digits would lose about
+// a digit for every few doublings of k. False when a is no finite number or
+// the power leaves the exponent range.
+bool real_power_guarded(obcd a, int top, const std::function<bool(int)>& bit, bool reciprocal, obcd* out);
 obcd real_power_byte(obcd a, int e);
 alg_expr_node* real_power_real(obcd a, obcd b);
 

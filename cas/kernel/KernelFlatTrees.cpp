@@ -18,6 +18,7 @@
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTreesInternal.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/WorkingValue.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Parser.h"
@@ -93,6 +94,9 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
         const bool integrals = !assistant && tags.has(TAG_INTEGRAL);
         const NumericLedgerScope ledger(integrals);
         OwnedNode before(integrals ? alg_copy(t) : nullptr);
+        // A decimal calculation takes sums of exact terms on the working
+        // form, before their terms become 15-digit decimals one by one.
+        if (!assistant && get_decimal_calc_ok()) t = alg_working_sums(t);
         t = assistant ? assist_evaluate(t) : alg_evaluate(t);
         if (integrals) t = alg_numeric_ledger_bound(before.get(), t);
         if (t && t->tag != TAG_ERROR) {

@@ -15,6 +15,7 @@
 #include "cas/linalg/ListOps.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/CalArith.h"
+#include "numbers/obcd.h"
 #include "system/SystemReals.h"
 
 namespace {
@@ -98,12 +99,38 @@ int alg_times_contains_arc(const alg_expr_node* n) {
     return 0;
 }
 
+namespace {
+
+// sin, cos or tan of a decimal angle in degrees or grads, by the kernel in
+// that unit: it takes off whole turns exactly (179.9999 degrees is 180 less
+// 0.0001), where the decimal product with pi/180 would keep few digits near
+// a zero or a pole. Null when the kernel gives no number (a pole, an
+// argument past its bound), for the radian form to handle as before.
+alg_expr_node* angle_decimal_trig(const alg_expr_node* t) {
+    if (t->count != 1 || !t->first || t->first->tag != TAG_REAL) return nullptr;
+    const int unit = alg_get_angle_mode();
+    if (unit != 0 && unit != 2) return nullptr;
+    obcd x = alg_real_of(t->first);
+    const uint16_t rc = t->tag == TAG_SIN ? casbcd_sin(&x, unit) : t->tag == TAG_COS ? casbcd_cos(&x, unit)
+                                                                                      : casbcd_tan(&x, unit);
+    if (rc != 0 || Cal_jdata_OBC(&x) != CNUM) return nullptr;
+    return exCreateReal(x);
+}
+
+} // namespace
+
 alg_expr_node* preprocess_degree(alg_expr_node* t) {
     if (!t || alg_is_leaf(t)) return t;
     alg_map1(&t, preprocess_degree);
     if (t->tag == TAG_ERROR) return t;
     if (angle_is_arc(t)) return alg_rad_to_deg(t);
-    if (angle_is_trig(t)) t->first = alg_deg_to_rad(t->first);
+    if (angle_is_trig(t)) {
+        if (alg_expr_node* v = angle_decimal_trig(t)) {
+            alg_delete(t);
+            return v;
+        }
+        t->first = alg_deg_to_rad(t->first);
+    }
     return t;
 }
 

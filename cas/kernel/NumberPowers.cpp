@@ -158,6 +158,14 @@ alg_expr_node* alg_numeric_expression_power_integer(alg_expr_node* x, alg_expr_n
     }
     int top = 8 * ev->length - 1;
     while (top > 0 && !ip_get_bit(ev, top)) --top;
+    if (x->tag == TAG_REAL) {
+        obcd v;
+        if (real_power_guarded(alg_real_of(x), top, [ev](int b) { return ip_get_bit(ev, b) != 0; }, negative, &v)) {
+            alg_delete(x);
+            alg_delete(e);
+            return pow_real_leaf(v);
+        }
+    }
     alg_expr_node* r = alg_copy(x);
     for (int b = top - 1; b >= 0 && !pow_is_error(r); --b) {
         r = alg_numeric_multiply(r, alg_copy(r));

@@ -7,6 +7,8 @@
 #include "kernel/special/CalLnGamma.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
+#include "numbers/CalWorking.h"
+#include "numbers/Primitives.h"
 #include "numbers/format/ObcdOperators.h"
 
 using kernum::K;
@@ -27,6 +29,13 @@ obcd pi() {
     obcd p;
     Cal_setpi_OBC(&p);
     return p;
+}
+
+// A value on the working form.
+obcd2 Work(obcd v) {
+    obcd2 w;
+    ext(&v, &w);
+    return w;
 }
 
 // Three square roots: the eighth root.
@@ -78,28 +87,54 @@ uint16_t Cal_student(const obcd* tin, const obcd* dfin, obcd* out) {
     const obcd h = df * kHalf;
     const obcd s = sqrt(df);
     if (isWhole(df) && kernum::lt(df, kSeriesLimit)) {
-        const obcd theta = atan(y / s);
-        const obcd c2 = kernum::squared(cos(theta));
+        // The series on the working form: 0.5 less an area close to 0.5
+        // keeps the digits of the area's guard digits (of 15-digit terms
+        // the tail's last two digits were noise, and the inverse missed its
+        // t by three units).
+        obcd2 theta = Work(y), root = Work(df);
+        Cal_sqrts_OBC(&root);
+        Cal_divs_OBC(&theta, &root);
+        Cal_atans_OBC(&theta, 1);
+        obcd2 cosine = theta, sine = theta;
+        asmcos(&cosine, 1);
+        asmsin(&sine, 1);
+        obcd2 c2 = cosine;
+        Cal_muls_OBC(&c2, &cosine);
         int32_t dfn = 0;
         obcd dfc = df;
         Cal_tolong_OBC(&dfc, &dfn);
         int k = dfn - 1;
         int m = dfn;
-        obcd sum = kOne;
+        obcd2 sum = Work(kOne);
         while (k > 2) {
             k -= 2;
             m -= 2;
-            sum = kOne + (kernum::fromInt(k) * sum / kernum::fromInt(m)) * c2;
+            obcd2 kk = Work(kernum::fromInt(k)), mm = Work(kernum::fromInt(m)), cc = c2, one = Work(kOne);
+            Cal_muls_OBC(&sum, &kk);
+            Cal_divs_OBC(&sum, &mm);
+            Cal_muls_OBC(&sum, &cc);
+            Cal_adds_OBC(&sum, &one);
             if (KernelBreakCheck()) return Cal_seterr_OBC(KERR_BREAK, out);
         }
-        obcd area{};
-        if (k == 0)
-            area = theta / pi();
-        else if (k == 1)
-            area = kHalf * sin(theta) * sum;
-        else
-            area = (theta + sin(theta) * cos(theta) * sum) / pi();
-        *out = kHalf - area;
+        obcd2 area = theta, pi2;
+        Cal_setpi_OBC2(&pi2);
+        if (k == 1) {
+            area = Work(kHalf);
+            Cal_muls_OBC(&area, &sine);
+            Cal_muls_OBC(&area, &sum);
+        } else {
+            if (k != 0) {
+                obcd2 term = sine;
+                Cal_muls_OBC(&term, &cosine);
+                Cal_muls_OBC(&term, &sum);
+                Cal_adds_OBC(&area, &term);
+            }
+            Cal_divs_OBC(&area, &pi2);
+        }
+        obcd2 tail = Work(kHalf);
+        Cal_subs_OBC(&tail, &area);
+        digint(&tail);
+        rtn(&tail, out);
         // The finite series gives the tail as 0.5 less a sum close to 0.5
         // and keeps only the digits the two do not share (t = 3.18E+7 at
         // one degree: 5 of 15). Below 0.01 the incomplete beta function

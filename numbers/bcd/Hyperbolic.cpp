@@ -138,6 +138,28 @@ void _tanh(obcd2* w) {
 void _asinh(obcd2* w) {
     bool negative;
     obcd2 a = magnitudeOf(w, &negative);
+    if (wordExponent(obcd2_expword(&a)) < -2) {
+        // ln(a + sqrt(1 + a^2)) takes the logarithm of a number near 1 and
+        // keeps too few digits of a small result (asinh(7.87605009927232E-7)
+        // lost its 15th): ln(1 + u) with u = a + a^2 / (1 + sqrt(1 + a^2)).
+        obcd2 a2 = a;
+        obcd2 f = a;
+        _mulcal(&a2, &f);
+        obcd2 r = a2;
+        obcd2 one = smallWorkingInt(1);
+        _addcal(&r, &one);
+        _root(&r);
+        one = smallWorkingInt(1);
+        _addcal(&r, &one);
+        _divcal(&a2, &r);
+        f = a;
+        _addcal(&a2, &f);
+        fln(&a2);
+        if (negative)
+            negateWorking(&a2);
+        *w = a2;
+        return;
+    }
     obcd2 s = a;
     if (belowE25(w)) { // beyond, w^2 + 1 equals w^2 in 23 digits and may overflow
         s = *w;

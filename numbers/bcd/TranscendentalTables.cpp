@@ -67,5 +67,6 @@ constinit const obcd2 gtog = tableValue("10000000000000000000000", 0x1000);
 constinit const obcd2 gtod = tableValue("90000000000000000000000", 0x0999);
 constinit const obcd2 gtor15 = tableValue("15707963267949000000000", 0x0998);
 constinit const obcd2 dtor15 = tableValue("17453292519943300000000", 0x0998);
+constinit const obcd2 rtog23 = tableValue("63661977236758134307554", 0x1001);
 
 } // namespace bcd

@@ -26,5 +26,7 @@ extern const obcd2 gtog;
 extern const obcd2 gtod;
 extern const obcd2 gtor15;
 extern const obcd2 dtor15;
+// 200 / pi to 23 digits: radians to grads without the 14-digit pi.
+extern const obcd2 rtog23;
 
 } // namespace bcd

@@ -7,6 +7,7 @@
 #include "numbers/Primitives.h"
 #include "numbers/bcd/DefaultBackend.h"
 #include "numbers/bcd/DigitLoops.h"
+#include "numbers/bcd/RadianReduction.h"
 #include "numbers/bcd/TranscendentalTables.h"
 
 using namespace bcd;
@@ -20,7 +21,10 @@ constexpr int QUAD_NEG_REDUCED = 8;
 
 enum class TrigKind { Sin, Cos, Tan };
 
-const obcd2& unitToGrads(int unit) { return unit == 0 ? dtog : unit == 2 ? gtog : rtog15; }
+// Radians go to grads by 200/pi to 23 digits: the reduced angle is exact
+// to that many, and 200 / 3.1415926535898 would cost it its 15th digit.
+const obcd2& unitToGrads(int unit) { return unit == 0 ? dtog : unit == 2 ? gtog : rtog23; }
+bool isRadians(int unit) { return unit != 0 && unit != 2; }
 const obcd2& gradsToUnit(int unit) { return unit == 0 ? gtod : unit == 2 ? gtog : gtor15; }
 
 void negateValue(obcd2* w) { _inv(w->b + CALDIG); }
@@ -90,16 +94,20 @@ int reduceAngle(obcd2* w, int unit, TrigKind kind) {
     }
     const int mod4 = integerMod4(&n);
     quad |= kind == TrigKind::Tan ? mod4 & 1 : mod4;
-    obcd2 q = n; // N quarter turns in the argument's unit
-    if (!jzero(&q)) {
-        scaleByPowerOfTen(&q, 2);
-        obcd2 f = gradsToUnit(unit);
-        mulcal(&q, &f);
-        digint(&q);
+    // Degrees and grads take off a multiple of 90 or 100 exactly; radians
+    // need pi/2 to more digits than the working form has.
+    if (!isRadians(unit) || jzero(&n) || !reduceByQuarterTurns(&a, &n)) {
+        obcd2 q = n; // N quarter turns in the argument's unit
+        if (!jzero(&q)) {
+            scaleByPowerOfTen(&q, 2);
+            obcd2 f = gradsToUnit(unit);
+            mulcal(&q, &f);
+            digint(&q);
+        }
+        // The cancellation rule makes an argument that agrees with a
+        // multiple of the quarter turn to 13 digits reduce to exactly zero.
+        subcalrnd(&a, &q);
     }
-    // The cancellation rule makes an argument that agrees with a multiple
-    // of the quarter turn to 13 digits reduce to exactly zero.
-    subcalrnd(&a, &q);
     if (wordNegative(obcd2_expword(&a))) {
         _abso(a.b + CALDIG);
         quad |= QUAD_NEG_REDUCED;

@@ -80,6 +80,7 @@ struct SolveView {
     int cursorLeft = -1;
     int bitmapLeft = 0;
     std::string field0, field1, field2, field3;
+    std::string shown0; // the first field's number as drawn
     // Shade-layer pixels in the column of x = 0.5, and in that of x = 1.5.
     int shadedInside = 0, shadedOutside = 0;
 };
@@ -105,6 +106,7 @@ SolveView Read() {
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[1])) v.field1 = p->DataGet15();
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[2])) v.field2 = p->DataGet15();
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[3])) v.field3 = p->DataGet15();
+    if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[0])) v.shown0 = p->DrawnValueText().Text();
     if (graph->bitmapWindow && graph->bitmapWindow->layers[GraphLayerFill]) {
         const KitBitmap* fill = graph->bitmapWindow->layers[GraphLayerFill];
         auto ink = [&](const char* x) {
@@ -205,6 +207,59 @@ TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     EXPECT_NEAR(ValueOf(v.field3), 1, 1e-9) << v.field3;
     EXPECT_GT(v.shadedInside, 10) << "between the curve and the axis";
     EXPECT_EQ(v.shadedOutside, 0) << "nothing beyond the bounds";
+}
+
+// Max and Min of y1 = sin(x) in the standard window: on the flat top the
+// values agree to all their digits some 1E-8 before the extremum, so the
+// search must follow the slope's sign to show every digit of xc right
+// (1.5707962 was shown for pi/2 = 1.5707963268). Values from mpmath.
+TEST_F(GraphSolve, MaxAndMinOfTheSineShowEveryDigitOfTheirX) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && EditorShown(); }));
+    for (const auto& [key, text] : {std::pair{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"},
+                                    {Qt::Key_ParenLeft, "("}, {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"},
+                                    {Qt::Key_Return, "\r"}})
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FirstLineChecked(); }));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().drawn; }));
+
+    struct Step {
+        const char* command; // G-Solve entry, or null for the right arrow
+        double x;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"Max", -4.71238898038469, "-4.712389"}, // -3pi/2 = -4.71238898038469
+        {nullptr, 1.5707963267949, "1.5707963"}, // pi/2 = 1.57079632679490
+        {"Min", -1.5707963267949, "-1.570796"},
+        {nullptr, 4.71238898038469, "4.712389"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.shown);
+        if (step.command) {
+            ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+            ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
+            ASSERT_NO_FATAL_FAILURE(Pick(step.command));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+        }
+        SolveView v;
+        const bool found = WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.mode == GraphWindow::GSolveMode &&
+                   std::fabs(v.x - step.x) < 1e-6;
+        });
+        ASSERT_TRUE(found) << "x " << v.x << " " << v.field0;
+        // Every digit right, the 15 of the copied text as well.
+        EXPECT_NEAR(v.x, step.x, 1e-13) << v.field0;
+        EXPECT_EQ(v.shown0, step.shown) << v.field0;
+    }
 }
 
 // The coordinates beside a root found by G-Solve: y = x^2-4 in the

@@ -225,8 +225,11 @@ TEST_F(NumberTable, DerivativeColumnsOfEachGraphType) {
             ASSERT_EQ(Store(name, text, k.storedType, 1), 0) << name;
         ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
         ASSERT_EQ(Columns(t), static_cast<int>(k.row.size()));
+        // The polar dy/dx is a quotient of two differences of 15-digit
+        // values 2E-8 apart: 9.29708058591515 against 9.2970792273801 (both
+        // from mpmath, the first with every step rounded to 15 digits).
         for (size_t i = 0; i < k.row.size(); ++i)
-            EXPECT_NEAR(ToDouble(At(t, 1, static_cast<int>(i) + 1)), k.row[i], 1e-6) << "column " << i;
+            EXPECT_NEAR(ToDouble(At(t, 1, static_cast<int>(i) + 1)), k.row[i], 1e-5) << "column " << i;
     }
 }
 

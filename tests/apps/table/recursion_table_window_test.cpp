@@ -7,6 +7,8 @@
 #include "SequenceFixture.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/table/TableScrollWindow.h"
+#include "core/QDString.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 
 namespace seqtest {
 namespace {
@@ -115,6 +117,23 @@ TEST_F(RecursionTable, TheFormulaLineShowsTheDefinition) {
     Key(t, 609);
     ASSERT_EQ(t->onVariable, 0);
     EXPECT_EQ(std::string(line->GetText()), "a\xEC\xFE\xEC\xFA\xEC\xF1=2\xEE\x92" "a\xEC\xFE");
+}
+
+// The entry line under the table shows the cursor's term with 15 digits:
+// (1 + 1/1000)^1000 = 2.71692393223589 (mpmath, 30 digits:
+// 2.71692393223589245738308812...). Rounding each of the squarings to 15
+// digits showed 2.71692393223811.
+TEST_F(RecursionTable, TheEntryLineShowsAPowerToAllFifteenDigits) {
+    SheetR(1);
+    Formula(1, 3140, "(1+1/n)^n");
+    Range(1000, 1000);
+    RecursionTableWindow* t = Table();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(Command(t, 3115), 0) << (Shown().empty() ? "" : Shown().back());
+    Key(t, 609);
+    QDString entry;
+    t->EntryLine()->SafeDataGet(entry);
+    EXPECT_STREQ(entry.Text(), "2.71692393223589");
 }
 
 TEST_F(RecursionTable, ErrorsClearTheTable) {

@@ -95,10 +95,12 @@ TEST_F(TrigonometryTest, AngleUnits) {
 }
 
 // Guards decimal values and the pole of tan, which is the unsigned infinity.
+// sin 1 = 0.84147098480789650665 and tan 0.5 = 0.54630248984379051326
+// (mpmath, 25 digits), rounded to 15.
 TEST_F(TrigonometryTest, Decimals) {
-    EXPECT_EQ(EntryIn("sin(1)", RealMode, Radian, true), "8.41470984807895E-1");
+    EXPECT_EQ(EntryIn("sin(1)", RealMode, Radian, true), "8.41470984807897E-1");
     EXPECT_EQ(EntryIn("cos(60)", RealMode, Degree, true), "5E-1");
-    EXPECT_EQ(EntryIn("tan(0.5)", CplxMode, Radian, true), "5.46302489843789E-1");
+    EXPECT_EQ(EntryIn("tan(0.5)", CplxMode, Radian, true), "5.46302489843791E-1");
 }
 
 // Guards the reduction of a multiple of pi on the node: integers to pi or 0,

@@ -214,8 +214,9 @@ TEST_F(NumberTowerTest, RealAndComplexExponents) {
     EXPECT_EQ(TextFree(alg_numeric_power(Real("2"), Real("0.5"))), "1.4142135623731");
     EXPECT_EQ(TextFree(alg_numeric_power(Int("2"), Real("0.5"))), "1.4142135623731");
     EXPECT_EQ(TextFree(alg_numeric_power(Real("2"), Rat("1", "3"))), "1.25992104989487");
+    // 1.0986841134678099660 + 0.45508986056222734130 i (mpmath, 30 digits).
     EXPECT_EQ(TextFree(alg_numeric_power(Cx(Int("1"), Int("1")), Real("0.5"))),
-              "(c 1.09868411346781 4.55089860562226E-1)");
+              "(c 1.09868411346781 4.55089860562227E-1)");
     set_complex_result_ok(0);
     EXPECT_EQ(TextFree(alg_numeric_power(Real("-8"), Rat("1", "3"))), "-2");
 }

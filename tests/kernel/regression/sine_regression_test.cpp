@@ -114,7 +114,15 @@ TEST_P(SineRegression, EveryDigitOfTheOptimum) {
         makeList("y", c.y);
         obcd rec[REG_FIELDS];
         ASSERT_EQ(Cal_Sin_Reg(&kX, &kY, rec), 0) << c.offset;
-        for (int k = 0; k < 4; ++k) EXPECT_TRUE(agreesTo(rec[k], c.fit[k], 11)) << c.offset << " " << k;
+        // The phase at 0 of data near x = 1000 is the phase at their centre
+        // less the frequency times 1007: the frequency's last unit moves it
+        // by 4E-13, and the slope's sums settle the frequency to a few units
+        // (it comes out 0.402089059941429 or ...446 as their last digits
+        // fall). There the ten digits shown are guarded, not an eleventh.
+        for (int k = 0; k < 4; ++k) {
+            const int digits = c.offset == 1000 && k == 2 ? 10 : 11;
+            EXPECT_TRUE(agreesTo(rec[k], c.fit[k], digits)) << c.offset << " " << k;
+        }
     }
     makeList("x", kSineX);
     makeList("y", kSineY);

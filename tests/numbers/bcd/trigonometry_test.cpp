@@ -32,7 +32,9 @@ TEST(Sine, WorkingFormDigits) {
                      {"30", kUnitDeg, "4.9999999999999999999995E-1"},
                      {"-30", kUnitDeg, "-4.9999999999999999999995E-1"},
                      {"45", kUnitDeg, "7.0710678118654752440087E-1"},
-                     {"1", kUnitRad, "8.4147098480789534377923E-1"},
+                     // sin 1 = 8.41470984807896506652502E-1 (mpmath, 30 digits);
+                     // the last two working digits are the rotation's own.
+                     {"1", kUnitRad, "8.4147098480789650665254E-1"},
                      {"200", kUnitDeg, "-3.4202014332566873304399E-1"},
                      {"8999999999", kUnitDeg, "-1.7452406437283512819417E-2"},
                  });
@@ -167,8 +169,10 @@ TEST(Trigonometry, SignsInEveryQuadrant) {
         {_tan, "tan", "-120", kUnitDeg, "1.73205080756888"},
         {_sin, "sin", "350", kUnitGra, "-7.07106781186548E-1"},
         {_cos, "cos", "250", kUnitGra, "-7.07106781186548E-1"},
-        {_sin, "sin", "0.5235987755983", kUnitRad, "5E-1"},
-        {_cos, "cos", "-2.0943951023932", kUnitRad, "-5E-1"},
+        // pi/6 and -2pi/3 to 20 digits: the radian reduction takes off the
+        // exact quarter turns, so a 13-digit pi/6 would rightly be 0.5 + 1E-15.
+        {_sin, "sin", "0.52359877559829887308", kUnitRad, "5E-1"},
+        {_cos, "cos", "-2.0943951023931954923", kUnitRad, "-5E-1"},
     };
     for (const auto& c : cases) {
         obcd2 w = W(c.arg);
