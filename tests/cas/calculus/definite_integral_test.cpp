@@ -575,3 +575,23 @@ TEST_F(ShownIntegralTest, PowersOfQuarticsOverRangesThroughZero) {
         {INT "(1/(x^4+1)^2,x,0,5)", "0.8330387261", nullptr},
     });
 }
+
+// Guards odd integrands over the whole line: 0 where the integral converges
+// (no pole on the line, x^2 times the integrand tending to 0), which the
+// antiderivative or the numeric integration did not find for
+// x*e^(-x^2)*cos(x^3); the integrals without a value keep Undefined, and
+// an even integrand its value.
+TEST_F(DefiniteIntegralTest, OddIntegrandsOverTheWholeLine) {
+    ExpectPrinted({
+        {INT "(x*" CT_E "^(-x^2)*cos(x^3),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x*" CT_E "^(-abs(x)),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x*ln(abs(x))*" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(sin(x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x*cos(x)/(x^4+1),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x^3*" CT_E "^(-x^2),x," CT_INF ",-" CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x/(x^2+1),x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(x/(x^2-1)^2,x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(1/x^3,x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(x^2*" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "pi^(1/2)/2", nullptr, "0.8862269255", nullptr},
+    });
+}
