@@ -425,8 +425,9 @@ bool lr_real_point(const alg_expr_node* a) {
     return real;
 }
 
-// In complex mode, a term c·ln(u) (c free of x) whose real u tends to 0
-// through negative values is c·ln(-u) + c·i·pi on the way, and only the
+// In complex mode and from one side, a term c·ln(u) (c free of x) whose
+// real u tends to 0 through negative values, or to -infinity, is
+// c·ln(-u) + c·i·pi on the way, and only the
 // first part merges with other logarithms (ln(x) - ln(x^2 - x) from above
 // 0 is -i·pi; merged whole, ln(x/(x^2 - x)) gave i·pi). The term (consumed)
 // so rewritten, its constant part added to *others.
