@@ -235,7 +235,11 @@ alg_expr_node* it_arctan_of_infinity(alg_expr_node* n) {
     if (x->tag == TAG_TIMES && x->count >= 2 && x->first->tag == TAG_INFINITY && alg_type_is_present(x, TAG_COMPLEX) &&
         !alg_type_is_present(x, TAG_SYMBOL)) {
         alg_expr_node* rest = alg_copy(x);
-        alg_delete(alg_list_pop(rest));
+        alg_expr_node* inf = alg_list_pop(rest);
+        // The infinity's own direction counts: -inf/(1/2 + 3^(1/2)/2*i)
+        // heads to a negative real part.
+        if (inf->count == 1 && !alg_is_numeric_zero(inf->first)) alg_append(rest, alg_copy(inf->first));
+        alg_delete(inf);
         rest = alg_evaluate_node(rest->count == 1 ? alg_extract_first(rest) : rest);
         alg_expr_node* part = alg_rpart(alg_copy(rest));
         if (alg_is_numeric_zero(part)) {

@@ -6,6 +6,7 @@
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/SumRules.h"
 #include "cas/algebra/TrigConversions.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -28,6 +29,23 @@ bool coefficient_log(const alg_expr_node* x) {
 }
 
 bool holds_sum(const alg_expr_node* x) { return alg_type_is_present(x, TAG_PLUS); }
+
+// Whether the number u^c (c·ln(u) its logarithm) stays far inside the
+// range of decimals: 939·ln(26 + 5·2^(1/2)), from a common denominator,
+// would merge into a power whose value overflows wherever it is looked at.
+// An argument with symbols has no value to overflow.
+bool power_in_range(const alg_expr_node* c, const alg_expr_node* u) {
+    if (alg_type_is_present(u, TAG_SYMBOL)) return true;
+    alg_expr_node* size = alg_approximate(
+        alg_expression_times_expression(alg_copy(c), alg_create_unary(TAG_LN, alg_copy(u))));
+    alg_expr_node* bound = alg_from_long(1000);
+    const bool real = size && (size->tag == TAG_REAL || size->tag == TAG_INTEGER);
+    if (real && alg_numeric_sign(size) < 0) size = alg_numeric_neg(size);
+    const bool within = real && alg_numeric_compare(size, bound) == 2;
+    alg_delete(size);
+    alg_delete(bound);
+    return within;
+}
 
 alg_expr_node* log_node_walk(alg_expr_node* x, uint8_t tag, bool errorFallback) {
     if (rw_is_atom(x)) return x;
@@ -77,7 +95,8 @@ int alg_extract_logs_type(alg_expr_node** slot, alg_expr_node** argument, uint8_
         if (!positive(t->first) && !collectedPositive) return 0;
         arg = alg_copy(t->first);
     } else if (rw_is(t, TAG_TIMES) && t->count == 2 && alg_is_exact_real_number(t->first) && rw_is(rw_second(t), tag) &&
-               rw_second(t)->count == 1 && positive(rw_second(t)->first)) {
+               rw_second(t)->count == 1 && positive(rw_second(t)->first) &&
+               power_in_range(t->first, rw_second(t)->first)) {
         arg = alg_expression_to_power(alg_copy(rw_second(t)->first), alg_copy(t->first));
     } else {
         return 0;

@@ -673,12 +673,105 @@ int ex_is_odd_function(const alg_expr_node* t, const alg_expr_node* x) {
     }
 }
 
+namespace {
+
+enum DiParity { kDiNoParity = 0, kDiOdd = 1, kDiEven = 2 };
+
+// The parity in x of t: odd, even (a constant too), or neither as far as
+// its form tells. Wider than ex_is_odd_function: even factors such as
+// e^(-x^2) and cos(x^3) keep a product's parity.
+int di_parity(const alg_expr_node* t, const alg_expr_node* x) {
+    if (!alg_contains_var(t, x)) return kDiEven;
+    if (alg_are_same(t, x)) return kDiOdd;
+    if (alg_is_leaf(t)) return kDiNoParity;
+    switch (t->tag) {
+    case TAG_POWER: {
+        if (t->count != 2) return kDiNoParity;
+        const alg_expr_node* k = alg_operand(t, 2);
+        const int base = di_parity(t->first, x);
+        if (alg_contains_var(k, x)) return base == kDiEven && di_parity(k, x) == kDiEven ? kDiEven : kDiNoParity;
+        if (base == kDiEven) return kDiEven;
+        if (base != kDiOdd || k->tag != TAG_INTEGER) return kDiNoParity;
+        return (alg_integer_of(k)->digit[0] & 1) ? kDiOdd : kDiEven;
+    }
+    case TAG_PLUS: {
+        const int first = di_parity(t->first, x);
+        for (int i = 2; i <= t->count; ++i)
+            if (di_parity(alg_operand(t, i), x) != first) return kDiNoParity;
+        return first;
+    }
+    case TAG_TIMES: {
+        int odd = 0;
+        for (int i = 1; i <= t->count; ++i) {
+            const int p = di_parity(alg_operand(t, i), x);
+            if (p == kDiNoParity) return kDiNoParity;
+            odd += p == kDiOdd;
+        }
+        return odd % 2 ? kDiOdd : kDiEven;
+    }
+    case TAG_SIN:
+    case TAG_TAN:
+    case TAG_SINH:
+    case TAG_TANH:
+    case TAG_ARCTAN: return t->count == 1 ? di_parity(t->first, x) : kDiNoParity;
+    case TAG_COS:
+    case TAG_COSH:
+    case TAG_ABS: return t->count == 1 && di_parity(t->first, x) != kDiNoParity ? kDiEven : kDiNoParity;
+    default: return kDiNoParity;
+    }
+}
+
+// The whole line: -inf to inf, or inf to -inf.
+bool di_whole_line(const alg_expr_node* node) {
+    const alg_expr_node* a = alg_operand(node, 3);
+    const alg_expr_node* b = alg_operand(node, 4);
+    return (alg_is_minus_infinity(a) && alg_is_infinity(b)) || (alg_is_infinity(a) && alg_is_minus_infinity(b));
+}
+
+// An odd integrand over the whole line that converges there: x^2·f tends
+// to 0 at infinity (x*e^(-x^2)*cos(x^3)); x/(x^2 + 1), whose integral has
+// no value, does not.
+bool di_odd_over_the_line(const alg_expr_node* node) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    if (!di_whole_line(node) || alg_type_is_present(node->first, TAG_TAN) || di_parity(node->first, x) != kDiOdd)
+        return false;
+    // No pole on the line, where the pieces of the integral may have no
+    // value (x/(x^2 - 1)^2).
+    alg_expr_node* D = di_denominator(node->first);
+    if (alg_contains_var(D, x)) {
+        const int complexOk = get_complex_result_ok();
+        set_complex_result_ok(0);
+        alg_expr_node* S = nullptr;
+        {
+            ScopedRestore restore([complexOk] { set_complex_result_ok(complexOk); });
+            S = alg_solve(D, x);
+        }
+        const bool none = S && (S->tag == TAG_NO_SOLUTION || (S->tag == TAG_LIST && S->count == 0));
+        alg_delete(S);
+        if (!none) return false;
+    } else {
+        alg_delete(D);
+    }
+    alg_expr_node* tail = alg_expression_times_expression(alg_expression_to_power(alg_copy(x), alg_two()),
+                                                          alg_copy(node->first));
+    alg_expr_node* inf = alg_infinity();
+    alg_expr_node* l = di_limit_of(tail, x, inf, -1);
+    const bool vanishes = l && alg_is_numeric_zero(l);
+    alg_delete(l);
+    alg_delete(inf);
+    alg_delete(tail);
+    return vanishes;
+}
+
+} // namespace
+
 int alg_integrate_odd_hack(const alg_expr_node* node) {
     alg_expr_node* s =
         alg_expand(alg_expression_plus_expression(alg_copy(alg_operand(node, 3)), alg_copy(alg_operand(node, 4))));
     const bool symmetric = s && s->tag == TAG_INTEGER && alg_is_numeric_zero(s);
     alg_delete(s);
-    return symmetric && ex_is_odd_function(node->first, alg_operand(node, 2));
+    if (symmetric) return ex_is_odd_function(node->first, alg_operand(node, 2));
+    return di_odd_over_the_line(node);
 }
 
 alg_expr_node* alg_convert_ineq(alg_expr_node* tree) {

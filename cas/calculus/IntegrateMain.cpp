@@ -959,28 +959,31 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         kept = alg_copy(node);
         node->first = alg_exact(node->first);
     }
-    OwnedNode realTry(n == 4 && get_complex_result_ok() && im_real_rational_on_the_line(node) ? alg_copy(node)
-                                                                                           : nullptr);
+    OwnedNode otherTry(n == 4 && im_real_rational_on_the_line(node) ? alg_copy(node) : nullptr);
     alg_expr_node* r = node;
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
-    if (r && r->tag == TAG_INTEGRAL && realTry) {
-        // Complex logarithms of the antiderivative have no limit the engine
-        // finds towards -infinity (ln(x - 2) - ln(x - 1)); a real rational
-        // integrand over real bounds has the integral real mode finds.
+    if (r && r->tag == TAG_INTEGRAL && otherTry) {
+        // A real rational integrand over real bounds has one integral in
+        // both result modes, where each mode's antiderivative may defeat the
+        // limit engine: complex logarithms towards -infinity (ln(x - 2) -
+        // ln(x - 1)) in complex mode, sums of real logarithms and arctangents
+        // (1/(x^6 + 1) over the line) in real mode. The other mode's answer
+        // is taken when it is real.
         const int complexOk = get_complex_result_ok();
-        set_complex_result_ok(0);
-        alg_expr_node* real = nullptr;
+        set_complex_result_ok(complexOk ? 0 : 1);
+        alg_expr_node* other = nullptr;
         {
             ScopedRestore restore([complexOk] { set_complex_result_ok(complexOk); });
-            real = alg_integrate_main2(realTry.release());
+            other = alg_integrate_main2(otherTry.release());
         }
-        if (real && real->tag != TAG_INTEGRAL && !alg_type_is_present(real, TAG_ERROR)) {
+        if (other && other->tag != TAG_INTEGRAL && !alg_type_is_present(other, TAG_ERROR) &&
+            (complexOk || !alg_is_explicitly_complex(other))) {
             alg_delete(r);
             alg_delete(kept);
-            return real;
+            return other;
         }
-        alg_delete(real);
+        alg_delete(other);
     }
     if (r && r->tag == TAG_INTEGRAL && n == 4) {
         // What the symbolic methods leave is computed numerically, the error

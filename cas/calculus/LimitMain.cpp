@@ -234,19 +234,10 @@ alg_expr_node* lim_one_side_by_reciprocal(const alg_expr_node* f, const alg_expr
     return r;
 }
 
-// The limit of f (borrowed) at the finite point a in the direction dir (0
-// both sides) by lim_one_side_by_reciprocal; sides that differ give
-// Undefined. The failure marker when a side is not found.
-alg_expr_node* lim_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a, int dir) {
-    alg_expr_node* above = dir >= 0 ? lim_one_side_by_reciprocal(f, x, a, 1) : nullptr;
-    if (dir > 0) return above ? above : alg_failure_marker();
-    if (dir == 0 && !above) return alg_failure_marker();
-    alg_expr_node* below = lim_one_side_by_reciprocal(f, x, a, -1);
-    if (dir < 0) return below ? below : alg_failure_marker();
-    if (!below) {
-        alg_delete(above);
-        return alg_failure_marker();
-    }
+// One limit from the limits of the two sides (consumed): the value they
+// share, Undefined where they differ or a side has none, the failure marker
+// where that cannot be told.
+alg_expr_node* lim_join_sides(alg_expr_node* above, alg_expr_node* below) {
     if (above->tag == TAG_ERROR || below->tag == TAG_ERROR) {
         // A side without a limit.
         alg_delete(above);
@@ -267,6 +258,45 @@ alg_expr_node* lim_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x,
     if (zero) return above;
     alg_delete(above);
     return differs ? alg_create_error_node(251) : alg_failure_marker();
+}
+
+// The limit of f (borrowed) at the finite point a in the direction dir (0
+// both sides) by lim_one_side_by_reciprocal; sides that differ give
+// Undefined. The failure marker when a side is not found.
+alg_expr_node* lim_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a, int dir) {
+    alg_expr_node* above = dir >= 0 ? lim_one_side_by_reciprocal(f, x, a, 1) : nullptr;
+    if (dir > 0) return above ? above : alg_failure_marker();
+    if (dir == 0 && !above) return alg_failure_marker();
+    alg_expr_node* below = lim_one_side_by_reciprocal(f, x, a, -1);
+    if (dir < 0) return below ? below : alg_failure_marker();
+    if (!below) {
+        alg_delete(above);
+        return alg_failure_marker();
+    }
+    return lim_join_sides(above, below);
+}
+
+// Whether the point a is a real number (pi/2 too).
+bool lim_real_number(const alg_expr_node* a) {
+    alg_expr_node* v = alg_approximate(alg_copy(a));
+    const bool real = v && (v->tag == TAG_REAL || v->tag == TAG_INTEGER);
+    alg_delete(v);
+    return real;
+}
+
+// A two-sided limit of logarithms in complex mode at a real point, from its
+// two sides (f borrowed): ln(x) - ln(-x) at 0 is pi*i from below and -pi*i
+// from above, where the logarithms of either side merge. The failure marker
+// when a side is not found.
+alg_expr_node* lim_by_sides(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a) {
+    alg_expr_node* above = alg_limit_dispatch_topmost(alg_copy(f), alg_copy(x), alg_copy(a), alg_one(), 0);
+    if (alg_limit_failed(above)) return above ? above : alg_failure_marker();
+    alg_expr_node* below = alg_limit_dispatch_topmost(alg_copy(f), alg_copy(x), alg_copy(a), alg_minus_one(), 0);
+    if (alg_limit_failed(below)) {
+        alg_delete(above);
+        return below ? below : alg_failure_marker();
+    }
+    return lim_join_sides(above, below);
 }
 
 } // namespace
@@ -766,6 +796,12 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     alg_expr_node* reciprocalF =
         A->tag != TAG_INFINITY && lim_has_reciprocal_exponent(F, X) ? alg_copy(F) : nullptr;
     alg_expr_node* reciprocalA = reciprocalF ? alg_copy(A) : nullptr;
+    // Complex logarithms at a real point: each side on its own.
+    alg_expr_node* sidesF = alg_is_numeric_zero(D) && A->tag != TAG_INFINITY && get_complex_result_ok() &&
+                                    alg_type_is_present2(F, TAG_LN, TAG_LOG) && lim_real_number(A)
+                                ? alg_copy(F)
+                                : nullptr;
+    alg_expr_node* sidesA = sidesF ? alg_copy(A) : nullptr;
     const int reciprocalDir = alg_limit_sign_of(D) == 1 ? 1 : alg_limit_sign_of(D) == -1 ? -1 : 0;
     if (T) {
         alg_delete(F);
@@ -804,6 +840,8 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         return lim_by_reciprocal(g, x, reciprocalA, reciprocalDir);
     });
     alg_delete(reciprocalA);
+    fallback(sidesF, [x, sidesA](alg_expr_node* g) { return lim_by_sides(g, x, sidesA); });
+    alg_delete(sidesA);
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

@@ -327,9 +327,11 @@ alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node
     const bool bZero = alg_is_numeric_zero(b);
     const bool eZero = alg_is_numeric_zero(e);
     const bool eInf = alg_limit_is_infinity(e);
+    // The forms 0^0, 0^inf, 1^inf and inf^0 by their logarithms, a base that
+    // is itself a logarithm too: ln(x)^(1/x) tends to 1, where the rules for
+    // an infinite base below would answer inf.
     if ((bZero && eZero) || (bZero && eInf) || (alg_is_numeric_one(b) && eInf) ||
-        ((alg_limit_is_infinity(b) || alg_contains_error_number(b, 251)) && eZero && u->tag != TAG_LN &&
-         u->tag != TAG_LOG)) {
+        ((alg_limit_is_infinity(b) || alg_contains_error_number(b, 251)) && eZero)) {
         alg_delete(b);
         alg_delete(e);
         return done(alg_limit_POWER_hack(p, x, a, d, depth, pass));

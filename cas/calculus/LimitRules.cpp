@@ -425,15 +425,16 @@ bool lr_real_point(const alg_expr_node* a) {
     return real;
 }
 
-// In complex mode, a term c·ln(u) (c free of x) whose real u tends to 0
-// through negative values is c·ln(-u) + c·i·pi on the way, and only the
+// In complex mode and from one side, a term c·ln(u) (c free of x) whose
+// real u tends to 0 through negative values, or to -infinity, is
+// c·ln(-u) + c·i·pi on the way, and only the
 // first part merges with other logarithms (ln(x) - ln(x^2 - x) from above
 // 0 is -i·pi; merged whole, ln(x/(x^2 - x)) gave i·pi). The term (consumed)
 // so rewritten, its constant part added to *others.
 alg_expr_node* lr_log_of_negative(alg_expr_node* term, const alg_expr_node* x, const alg_expr_node* a,
                                   const alg_expr_node* d, alg_expr_node** others) {
-    // Only from above does a logarithm tending to -infinity merge at all.
-    if (!get_complex_result_ok() || !alg_is_positive_real_nonzero(d)) return term;
+    // One side only: a two-sided limit may see u of both signs.
+    if (!get_complex_result_ok() || (!alg_is_positive_real_nonzero(d) && !alg_is_negative_real(d))) return term;
     alg_expr_node** slot = nullptr;
     if (term->tag == TAG_LN) {
         slot = &term;
@@ -454,12 +455,16 @@ alg_expr_node* lr_log_of_negative(alg_expr_node* term, const alg_expr_node* x, c
     const alg_expr_node* u = (*slot)->first;
     alg_expr_node* t = alg_limit_dispatch(alg_copy(u), alg_copy(x), alg_copy(a), alg_copy(d), 0, 0);
     const bool zero = !alg_limit_unusable(t) && alg_is_numeric_zero(t);
+    // u tending to -infinity is negative on the way too (1/x below 0).
+    bool below = !alg_limit_unusable(t) && alg_is_minus_infinity(t);
     alg_delete(t);
-    if (!zero) return term;
-    alg_expr_node* r = alg_limit_dispatch(alg_expression_divided_by_expression(alg_one(), alg_copy(u)), alg_copy(x),
-                                          alg_copy(a), alg_copy(d), 0, 0);
-    const bool below = !alg_limit_unusable(r) && alg_is_minus_infinity(r);
-    alg_delete(r);
+    if (!zero && !below) return term;
+    if (zero) {
+        alg_expr_node* r = alg_limit_dispatch(alg_expression_divided_by_expression(alg_one(), alg_copy(u)),
+                                              alg_copy(x), alg_copy(a), alg_copy(d), 0, 0);
+        below = !alg_limit_unusable(r) && alg_is_minus_infinity(r);
+        alg_delete(r);
+    }
     if (!below) return term;
     alg_expr_node* log = *slot;
     *slot = alg_pi_i();

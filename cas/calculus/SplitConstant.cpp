@@ -137,9 +137,10 @@ int alg_can_combine_log(const alg_expr_node* f, const alg_expr_node* x, const al
     if (!alg_limit_unusable(t)) {
         if (alg_is_infinity(t) || alg_is_positive_real_nonzero(t))
             ok = 1;
-        else if (alg_is_numeric_zero(t) && alg_is_positive_real_nonzero(direction))
-            // From above the argument may still tend to 0 from below (x^2 - x
-            // at 0), where its logarithm holds i·pi and merges into no other.
+        else if (alg_is_numeric_zero(t) && (alg_is_positive_real_nonzero(direction) || alg_is_negative_real(direction)))
+            // From either side the argument may tend to 0 from below (x^2 - x
+            // above 0, x below 0), where its logarithm holds i·pi and merges
+            // into no other.
             ok = lc_tends_to_zero_from_above(f->first, x, point, direction);
     }
     alg_delete(t);

@@ -47,6 +47,20 @@ TEST_F(InverseTrigTest, OutsideTheRealDomain) {
     EXPECT_EQ(TextFree(alg_apply_arctan(N(TAG_ARCTAN, {alg_null_infinity()}))), "(err 251)");
 }
 
+// Guards arctan of an infinity in a complex direction: pi/2 times the sign
+// of the direction's real part, the infinity's own sign counted (-inf over
+// a number of positive real part was taken as pi/2; the value at -inf of
+// antiderivatives with arctan(x/c), c complex).
+TEST_F(InverseTrigTest, InfinitiesInAComplexDirection) {
+    ExpectPrinted({
+        {ARCTAN "(-" CT_INF "/(3^(1/2)*" CT_I "/2-1/2)^(1/2))", "error 17", "-pi/2", "error 17", "-1.570796327"},
+        {ARCTAN "(" CT_INF "/(3^(1/2)*" CT_I "/2-1/2)^(1/2))", "error 17", "pi/2", "error 17", "1.570796327"},
+        {ARCTAN "(-" CT_INF "*(1/2-" CT_I "))", "error 17", "-pi/2", "error 17", "-1.570796327"},
+        {ARCTAN "(-" CT_INF "*(-1/2-" CT_I "))", "error 17", "pi/2", "error 17", "1.570796327"},
+        {ARCTAN "(-" CT_INF "*(2^(1/2)+" CT_I ")^(1/2))", "error 17", "-pi/2", "error 17", "-1.570796327"},
+    });
+}
+
 // Guards inverse functions of functions: the principal branch, with the
 // imaginary part of a complex argument.
 TEST_F(InverseTrigTest, PrincipalBranches) {

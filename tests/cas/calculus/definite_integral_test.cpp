@@ -491,3 +491,109 @@ TEST_F(DefiniteIntegralTest, OscillatingAndGaussianIntegralsOverTheLine) {
         {INT "(" CT_E "^(x^2),x,-" CT_INF "," CT_INF ")", "int(e^x^2,x,-inf,inf)", nullptr, "int(2.718281828^x^2,x,-inf,inf)", nullptr},
     });
 }
+
+namespace {
+
+// A definite integral and its value as shown (10 digits), with the exact
+// answer of both result modes where it is short.
+struct ShownValue {
+    const char* input;
+    const char* shown;
+    const char* exact;
+};
+
+} // namespace
+
+// Each row in the four modes: the decimal modes show the value; each exact
+// answer, taken back into an entry line under approx, shows it too, so that
+// a right decimal beside a wrong exact form is caught.
+class ShownIntegralTest : public EntryTest {
+protected:
+    static void ExpectShown(std::initializer_list<ShownValue> rows) {
+        for (const ShownValue& r : rows) {
+            for (Mode mode : {RealMode, CplxMode}) {
+                const char* name = mode == RealMode ? " (real)" : " (complex)";
+                EXPECT_EQ(Printed(r.input, mode, true), r.shown) << r.input << " decimal" << name;
+                bool refused = false;
+                const std::string exact = PrintedBytes(r.input, mode, false, &refused);
+                EXPECT_FALSE(refused) << r.input << " exact" << name << ": " << exact;
+                EXPECT_EQ(Printed("approx(" + exact + ")", mode, false), r.shown)
+                    << r.input << " exact" << name << ": " << ReadablePrint(exact.c_str());
+            }
+            if (r.exact) {
+                EXPECT_EQ(Printed(r.input, RealMode, false), r.exact) << r.input << " (real)";
+                EXPECT_EQ(Printed(r.input, CplxMode, false), r.exact) << r.input << " (complex)";
+            }
+        }
+    }
+};
+
+// Guards rational functions from -infinity. In complex mode the
+// antiderivative holds arctan(c*x) with complex c: at -infinity that is
+// -pi/2 where c has a positive real part (it was taken as pi/2, halving or
+// cancelling the value: 1/(x^6 + 1) over the line gave pi/3, 1/(x^4 - x^2
+// + 1) gave 0). In real mode, where the limits of the real antiderivative
+// are not found, the exact answer is complex mode's (2*pi/3 was shown as
+// 2.094395102). References: rational_integral_reference.py.
+TEST_F(ShownIntegralTest, RationalFunctionsFromMinusInfinity) {
+    ExpectShown({
+        {INT "(1/(x^6+1),x,-" CT_INF "," CT_INF ")", "2.094395102", "2*pi/3"},
+        {INT "(1/(x^6+1),x,-" CT_INF ",0)", "1.047197551", "pi/3"},
+        {INT "(x^2/(x^6+1),x,-" CT_INF "," CT_INF ")", "1.047197551", "pi/3"},
+        {INT "(x^2/(x^6+1),x,-" CT_INF ",-1)", "0.2617993878", "pi/12"},
+        {INT "(x^4/(x^6+1),x,-" CT_INF "," CT_INF ")", "2.094395102", "2*pi/3"},
+        {INT "(1/(x^6+64),x,-" CT_INF "," CT_INF ")", "0.06544984695", "pi/48"},
+        {INT "(x^2/(x^6+64),x,-" CT_INF "," CT_INF ")", "0.1308996939", "pi/24"},
+        {INT "(x^2/(x^6+64),x,-" CT_INF ",-1)", "0.06026838884", nullptr},
+        {INT "(x^2/(x^6+8),x,-" CT_INF ",0)", "0.1851201224", "2^(1/2)*pi/24"},
+        {INT "(x^4/(x^6+8),x,-" CT_INF "," CT_INF ")", "1.480960979", "2^(1/2)*pi/3"},
+        {INT "(1/(x^4-x^2+1),x,-" CT_INF "," CT_INF ")", "3.141592654", "pi"},
+        {INT "(1/(x^4-x^2+1),x,-" CT_INF ",-1)", "0.4052251652", nullptr},
+        {INT "(1/(x^4-x^2+1),x,-" CT_INF ",1)", "2.736367488", nullptr},
+        {INT "(x^2/(x^4-x^2+1),x,-" CT_INF "," CT_INF ")", "3.141592654", "pi"},
+        {INT "(1/(x^4+1),x,-" CT_INF ",-1)", "0.2437477472", nullptr},
+        {INT "(1/(x^4+1),x,-" CT_INF ",1)", "1.977693722", nullptr},
+        {INT "(x^2/(x^4+1),x,-" CT_INF "," CT_INF ")", "2.221441469", "2^(1/2)*pi/2"},
+        {INT "(x^2/(x^4+1),x,-" CT_INF ",-1)", "0.8669729873", nullptr},
+    });
+}
+
+// Guards 1/(x^4 + 1)^k over ranges that hold 0: the logarithms of the value
+// at the bounds, brought to a common denominator, have coefficients such
+// as 939, and merged into one logarithm their argument's power overflowed
+// ("Overflow" where the value exists). References:
+// rational_integral_reference.py.
+TEST_F(ShownIntegralTest, PowersOfQuarticsOverRangesThroughZero) {
+    ExpectShown({
+        {INT "(1/(x^4+1)^2,x,-5,5)", "1.666077452", nullptr},
+        {INT "(1/(x^4+1)^2,x,-4,4)", "1.66606375", nullptr},
+        {INT "(1/(x^4+1)^2,x,-10,10)", "1.666081073", nullptr},
+        {INT "(1/(x^4+1)^2,x,-100,100)", "1.666081102", nullptr},
+        {INT "(1/(x^4+1)^2,x,-2.5,2.5)", "1.665627821", nullptr},
+        {INT "(1/(x^4+1)^2,x,-3,4)", "1.666008117", nullptr},
+        {INT "(1/(x^4+1)^3,x,-5,5)", "1.45782096", nullptr},
+        {INT "(1/(x^4+1)^3,x,-2,7)", "1.457782124", nullptr},
+        {INT "(1/(x^4+1)^2,x,-3,3)", "1.665952485", nullptr},
+        {INT "(1/(x^4+1)^2,x,0,5)", "0.8330387261", nullptr},
+    });
+}
+
+// Guards odd integrands over the whole line: 0 where the integral converges
+// (no pole on the line, x^2 times the integrand tending to 0), which the
+// antiderivative or the numeric integration did not find for
+// x*e^(-x^2)*cos(x^3); the integrals without a value keep Undefined, and
+// an even integrand its value.
+TEST_F(DefiniteIntegralTest, OddIntegrandsOverTheWholeLine) {
+    ExpectPrinted({
+        {INT "(x*" CT_E "^(-x^2)*cos(x^3),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x*" CT_E "^(-abs(x)),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x*ln(abs(x))*" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(sin(x)/(x^2+1),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x*cos(x)/(x^4+1),x,-" CT_INF "," CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x^3*" CT_E "^(-x^2),x," CT_INF ",-" CT_INF ")", "0", nullptr, "0", nullptr},
+        {INT "(x/(x^2+1),x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(x/(x^2-1)^2,x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(1/x^3,x,-" CT_INF "," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+        {INT "(x^2*" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "pi^(1/2)/2", nullptr, "0.8862269255", nullptr},
+    });
+}

@@ -729,6 +729,7 @@ TEST_F(LimitTest, BoundedDenominatorsAwayFromZero) {
 TEST_F(LimitTest, MergedLogarithmsOfArgumentsBelowZero) {
     ExpectPrinted({
         {"lim(ln(x)-ln(x^2-x),x,0,1)", "Undefined", "-pi*i", "Undefined", "-3.141592654*i"},
+        {"lim(ln(x)-ln(x^2-x),x,0,-1)", "Undefined", "pi*i", "Undefined", "3.141592654*i"},
         {"lim(ln(x-1)-ln(x^2-1),x,1,-1)", "Undefined", "-ln(2)", "Undefined", "-0.6931471806"},
         {"lim(ln(x-x^2)-ln(x),x,0,-1)", "Undefined", "0", "Undefined", "0"},
         {"lim(ln(x+1)-ln(x^2-1),x,-1,1)", "Undefined", "ln(1/2)-pi*i", "Undefined", "-0.6931471806-3.141592654*i"},
@@ -738,5 +739,60 @@ TEST_F(LimitTest, MergedLogarithmsOfArgumentsBelowZero) {
         {"lim(ln(x^2-1)-ln(x^2+x),x,-1,1)", "Undefined", "ln(2)", "Undefined", "0.6931471806"},
         {"lim(ln(x)-ln(x^2+x),x,0,1)", "0", nullptr, "0", nullptr},
         {"lim(ln(-x)-ln(x^2-x),x,0,-1)", "0", nullptr, "0", nullptr},
+    });
+}
+
+// Guards complex logarithms of real arguments below 0 from below the point
+// as from above: ln(u) is ln(-u) + i*pi all the way, so ln(x) - ln(-x)
+// below 0 is pi*i (it was left unevaluated), and a limit from both sides is
+// Undefined where the two sides differ, the common value where they agree.
+// Values: beside the point each logarithm is ln|u| plus pi*i where u < 0,
+// the ln|u| parts cancel as the merged quotient shows (sympy's limit of
+// the real parts, the imaginary parts counted by hand).
+TEST_F(LimitTest, ComplexLogarithmsFromBelowAndFromBothSides) {
+    ExpectPrinted({
+        {"lim(ln(x)-ln(-x),x,0,-1)", "Undefined", "pi*i", "Undefined", "3.141592654*i"},
+        {"lim(ln(x)-ln(-x),x,0,1)", "Undefined", "-pi*i", "Undefined", "-3.141592654*i"},
+        {"lim(ln(x)-ln(-x),x,0)", "Undefined", "Undefined", "Undefined", "Undefined"},
+        {"lim(ln(x^2-1)-ln(x+1),x,-1,-1)", "Undefined", "ln(2)-pi*i", "Undefined", "0.6931471806-3.141592654*i"},
+        {"lim(ln(x^2-1)-ln(x+1),x,-1,1)", "Undefined", "ln(2)+pi*i", "Undefined", "0.6931471806+3.141592654*i"},
+        // 1/x tends to -infinity below 0: its logarithm holds pi*i too.
+        {"lim(ln(1/x)+ln(x),x,0,-1)", "Undefined", "2*pi*i", "Undefined", "6.283185307*i"},
+        {"lim(ln(1/x)+ln(x),x,0,1)", "0", "0", "0", "0"},
+        {"lim(ln(x+2)-ln(x^2-4),x,-2,-1)", "Undefined", "ln(1/4)+pi*i", "Undefined", "-1.386294361+3.141592654*i"},
+        {"lim(ln(1-x)-ln(x-1),x,1,-1)", "Undefined", "-pi*i", "Undefined", "-3.141592654*i"},
+        {"lim(ln(sin(x))-ln(x),x,0,-1)", "Undefined", "0", "Undefined", "0"},
+        {"lim(ln(x)-ln(x^3),x,0,-1)", "Undefined", "inf", "Undefined", "inf"},
+        {"lim(ln(x)-ln(x-1),x,-" CT_INF ")", "Undefined", "0", "Undefined", "0"},
+        // Both sides: the same value, or two that differ.
+        {"lim(ln(x)-ln(x^3),x,0)", "Undefined", "inf", "Undefined", "inf"},
+        {"lim(ln(x^2)-2*ln(x),x,0)", "Undefined", "Undefined", "Undefined", "Undefined"},
+        {"lim(ln(x)-ln(sin(x)),x,0)", "Undefined", "0", "Undefined", "0"},
+    });
+}
+
+// Guards powers of logarithms whose exponent tends to 0 at infinity: inf^0
+// taken by its logarithm v*ln(u), as for any other base (ln(x)^(1/x) was
+// inf). Values: v*ln(u) tends to 0 (ln(ln(x))/x, ln(ln(x))/sqrt(x) and the
+// rest), so the power tends to 1; ln(ln(x))/ln(ln(x)) is 1, so
+// ln(x)^(1/ln(ln(x))) is e; ln(ln(x))/ln(ln(ln(x))) grows without bound.
+TEST_F(LimitTest, PowersOfLogarithmsWhoseExponentVanishes) {
+    ExpectPrinted({
+        {"lim((ln(x))^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x+1))^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x))^(1/" ROOT "(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x))^(1/ln(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x))^(1/" ROOT "(ln(x))),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x))^(-1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x))^(sin(x)/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((log(x,10))^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(ln(x)))^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(ln(x)))^(1/ln(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(ln(x)^(1/x)-1,x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim((ln(x))^(1/ln(ln(x))),x," CT_INF ")", "e^1", nullptr, "2.718281828", nullptr},
+        {"lim((ln(x))^(1/ln(ln(ln(x)))),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        // Other bases, which were right.
+        {"lim((x*ln(x))^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x))^2,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
     });
 }

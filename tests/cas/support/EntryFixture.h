@@ -69,24 +69,35 @@ protected:
     // e, i, inf, int and ^-1, other high bytes as \xHH. "error N" for a
     // refused calculation.
     static std::string Printed(const std::string& text, Mode mode, bool decimal) {
+        bool refused = false;
+        const std::string out = PrintedBytes(text, mode, decimal, &refused);
+        return refused ? out : ReadablePrint(out.c_str());
+    }
+
+    // The same in the calculator's own bytes, as an entry line takes them
+    // back; *refused tells an "error N".
+    static std::string PrintedBytes(const std::string& text, Mode mode, bool decimal, bool* refused = nullptr) {
         SetGSETUP_FLAG(GSETUP_COMPLEX, mode == CplxMode ? 2 : 0);
         SetGSETUP_FLAG(GSETUP_DECIMAL, decimal ? 1 : 0);
         alg_expr_node* tree = nullptr;
         int position = 0;
         const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
         std::string out;
+        bool failed = true;
         if (code) {
             out = "error " + std::to_string(code);
         } else {
             int printed = 0;
             char* result = extern_as_string(tree, std::malloc, 0, &printed);
-            out = printed || !result ? "error " + std::to_string(printed ? printed : 4) : ReadablePrint(result);
+            failed = printed || !result;
+            out = failed ? "error " + std::to_string(printed ? printed : 4) : std::string(result);
             std::free(result);
         }
         extern_delete(tree, std::free);
         SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
         SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
         set_decimal_calc_ok(0);
+        if (refused) *refused = failed;
         return out;
     }
 
