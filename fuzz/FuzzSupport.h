@@ -10,13 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "cas/kernel/CasHeap.h"
+#include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
+#include "core/storage/cFile.h"
 #include "core/streams/QDFileSystem.h"
 
 namespace fuzz {
@@ -77,6 +80,46 @@ inline bool freshMainMemory() {
     }
     restoreMainMemory();
     return true;
+}
+
+// Every entry of the flash image, its folders and what they hold: path to
+// size and type.
+inline std::map<std::string, std::string> flashEntries() {
+    const cFileEntryCallback collect = [](const unsigned char* name, int size, int type, void* user) {
+        auto& out = *static_cast<std::map<std::string, std::string>*>(user);
+        out[reinterpret_cast<const char*>(name)] = std::to_string(size) + "/" + std::to_string(type);
+    };
+    std::map<std::string, std::string> root, all;
+    cFile_ForEachEntry("*", collect, &root);
+    for (const auto& [name, what] : root) {
+        all[name] = what;
+        std::map<std::string, std::string> inside;
+        cFile_ForEachEntry((name + "\\*").c_str(), collect, &inside);
+        for (const auto& [file, size] : inside) all[name + "\\" + file] = size;
+    }
+    return all;
+}
+
+// A fresh flash image with its own main memory: made once (a new image
+// costs far more than most readers), then put back for each input: main
+// memory as kept, and whatever the last input added to the image removed,
+// innermost first. An image that does not come back so is made anew.
+inline void freshFlashImage() {
+    static std::map<std::string, std::string> fresh;
+    static bool made = false;
+    if (made) {
+        restoreMainMemory();
+        const auto now = flashEntries();
+        for (auto it = now.rbegin(); it != now.rend(); ++it)
+            if (!fresh.count(it->first)) cFile_RemoveEntry(it->first.c_str());
+        if (flashEntries() == fresh) return;
+    }
+    FlashFileSystem& image = *GetActiveFlashImage();
+    image.DestroyImage();
+    image.NewImage();
+    keepMainMemory();
+    fresh = flashEntries();
+    made = true;
 }
 
 // Puts the storage drive into "Flash_Folder" of the host folder documents
