@@ -24,11 +24,13 @@
 
 namespace fuzz {
 
-// A path of this process in the temporary folder.
+// A path of this process in the temporary folder: in memory ("/dev/shm")
+// where there is one, since most readers are handed a file for every input.
 inline const std::string& tempPath() {
     static const std::string path = [] {
         const char* dir = std::getenv("TMPDIR");
-        return std::string(dir && *dir ? dir : "/tmp") + "/qd-fuzz-" + std::to_string(getpid());
+        const std::string folder = dir && *dir ? dir : std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        return folder + "/qd-fuzz-" + std::to_string(getpid());
     }();
     return path;
 }
@@ -43,6 +45,15 @@ inline const char* writeTemp(const uint8_t* data, size_t size) {
         std::fclose(f);
     }
     return tempPath().c_str();
+}
+
+// Whether an input takes a costly further step: one in four, by an FNV-1a
+// hash of its bytes (so an input always takes the same way), so that most
+// of the time goes to the reading the target is for.
+inline bool oneInFour(const uint8_t* data, size_t size) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+    return (h & 3) == 0;
 }
 
 // The CAS heap, bound once as the calculator does at start-up.
@@ -140,7 +151,7 @@ inline bool useFlashDrive(const std::string& documents) {
 // there is one), removed at exit; the drive's host path.
 inline std::string makeFlashDrive(const std::string& suffix) {
     namespace fs = std::filesystem;
-    const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm/qd-fuzz-" + std::to_string(getpid()) : tempPath();
+    const std::string base = tempPath();
     const std::string documents = base + suffix;
     fs::create_directories(documents);
     static std::string removed;
