@@ -47,14 +47,17 @@ inline const char* writeTemp(const uint8_t* data, size_t size) {
     return tempPath().c_str();
 }
 
-// Whether an input takes a costly further step: one in four, by an FNV-1a
-// hash of its bytes (so an input always takes the same way), so that most
-// of the time goes to the reading the target is for.
-inline bool oneInFour(const uint8_t* data, size_t size) {
+// An FNV-1a hash of an input's bytes: a way picked by it is the same for
+// the same input every time.
+inline uint32_t inputHash(const uint8_t* data, size_t size) {
     uint32_t h = 2166136261u;
     for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
-    return (h & 3) == 0;
+    return h;
 }
+
+// Whether an input takes a costly further step: one in four, by its hash, so
+// that most of the time goes to the reading the target is for.
+inline bool oneInFour(const uint8_t* data, size_t size) { return (inputHash(data, size) & 3) == 0; }
 
 // The CAS heap, bound once as the calculator does at start-up.
 inline void startCasHeap() {
