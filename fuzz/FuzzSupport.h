@@ -10,22 +10,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "cas/kernel/CasHeap.h"
+#include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
+#include "core/storage/cFile.h"
 #include "core/streams/QDFileSystem.h"
 
 namespace fuzz {
 
-// A path of this process in the temporary folder.
+// A path of this process in the temporary folder: in memory ("/dev/shm")
+// where there is one, since most readers are handed a file for every input.
 inline const std::string& tempPath() {
     static const std::string path = [] {
         const char* dir = std::getenv("TMPDIR");
-        return std::string(dir && *dir ? dir : "/tmp") + "/qd-fuzz-" + std::to_string(getpid());
+        const std::string folder = dir && *dir ? dir : std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        return folder + "/qd-fuzz-" + std::to_string(getpid());
     }();
     return path;
 }
@@ -41,6 +46,18 @@ inline const char* writeTemp(const uint8_t* data, size_t size) {
     }
     return tempPath().c_str();
 }
+
+// An FNV-1a hash of an input's bytes: a way picked by it is the same for
+// the same input every time.
+inline uint32_t inputHash(const uint8_t* data, size_t size) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+    return h;
+}
+
+// Whether an input takes a costly further step: one in four, by its hash, so
+// that most of the time goes to the reading the target is for.
+inline bool oneInFour(const uint8_t* data, size_t size) { return (inputHash(data, size) & 3) == 0; }
 
 // The CAS heap, bound once as the calculator does at start-up.
 inline void startCasHeap() {
@@ -79,6 +96,46 @@ inline bool freshMainMemory() {
     return true;
 }
 
+// Every entry of the flash image, its folders and what they hold: path to
+// size and type.
+inline std::map<std::string, std::string> flashEntries() {
+    const cFileEntryCallback collect = [](const unsigned char* name, int size, int type, void* user) {
+        auto& out = *static_cast<std::map<std::string, std::string>*>(user);
+        out[reinterpret_cast<const char*>(name)] = std::to_string(size) + "/" + std::to_string(type);
+    };
+    std::map<std::string, std::string> root, all;
+    cFile_ForEachEntry("*", collect, &root);
+    for (const auto& [name, what] : root) {
+        all[name] = what;
+        std::map<std::string, std::string> inside;
+        cFile_ForEachEntry((name + "\\*").c_str(), collect, &inside);
+        for (const auto& [file, size] : inside) all[name + "\\" + file] = size;
+    }
+    return all;
+}
+
+// A fresh flash image with its own main memory: made once (a new image
+// costs far more than most readers), then put back for each input: main
+// memory as kept, and whatever the last input added to the image removed,
+// innermost first. An image that does not come back so is made anew.
+inline void freshFlashImage() {
+    static std::map<std::string, std::string> fresh;
+    static bool made = false;
+    if (made) {
+        restoreMainMemory();
+        const auto now = flashEntries();
+        for (auto it = now.rbegin(); it != now.rend(); ++it)
+            if (!fresh.count(it->first)) cFile_RemoveEntry(it->first.c_str());
+        if (flashEntries() == fresh) return;
+    }
+    FlashFileSystem& image = *GetActiveFlashImage();
+    image.DestroyImage();
+    image.NewImage();
+    keepMainMemory();
+    fresh = flashEntries();
+    made = true;
+}
+
 // Puts the storage drive into "Flash_Folder" of the host folder documents
 // ("/" separators), made when missing; false when it cannot be made.
 inline bool useFlashDrive(const std::string& documents) {
@@ -97,7 +154,7 @@ inline bool useFlashDrive(const std::string& documents) {
 // there is one), removed at exit; the drive's host path.
 inline std::string makeFlashDrive(const std::string& suffix) {
     namespace fs = std::filesystem;
-    const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm/qd-fuzz-" + std::to_string(getpid()) : tempPath();
+    const std::string base = tempPath();
     const std::string documents = base + suffix;
     fs::create_directories(documents);
     static std::string removed;

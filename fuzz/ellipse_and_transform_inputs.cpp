@@ -7,7 +7,8 @@
 //
 // Byte 0 picks the conic kind (low three bits), the back-substitution
 // threshold (bit 3), the system size and shape (bits 4-7); the rest are up
-// to 24 reals in their stored form, missing ones 0.
+// to 24 reals in their stored form, missing ones 0. A hash of the input
+// picks the conic's construction.
 #include <cstdint>
 
 #include "FuzzSupport.h"
@@ -103,10 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         r[i] = v;
     }
 
-    exercise(s_ellipse(r[0], r[1], r[2], r[3], r[4], r[5]), r + 6);
-    exercise(s_ellipse(s_point(r[6], r[7]), s_point(r[8], r[9]), s_point(r[10], r[11]), conic_type(pick % 5)), r);
-    exercise(s_ellipse(s_point(r[0], r[1]), s_line(r[2], r[3], r[4])), r + 5);
-    exercise(s_circle(r[0], r[1], r[2]).as_ellipse(), r + 3);
+    // One way to a conic per input (by its hash): each is a long walk.
+    switch (fuzz::inputHash(data, size) & 3) {
+    case 0: exercise(s_ellipse(r[0], r[1], r[2], r[3], r[4], r[5]), r + 6); break;
+    case 1:
+        exercise(s_ellipse(s_point(r[6], r[7]), s_point(r[8], r[9]), s_point(r[10], r[11]), conic_type(pick % 5)), r);
+        break;
+    case 2: exercise(s_ellipse(s_point(r[0], r[1]), s_line(r[2], r[3], r[4])), r + 5); break;
+    default: exercise(s_circle(r[0], r[1], r[2]).as_ellipse(), r + 3); break;
+    }
 
     quadratic_form q(r[0], r[1], r[2], r[3], r[4], r[5]);
     quadratic_form dual;

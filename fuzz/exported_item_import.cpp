@@ -38,7 +38,8 @@ std::string field(const unsigned char* bytes, size_t n) {
     return std::string(reinterpret_cast<const char*>(bytes), k);
 }
 
-// Every variable of main memory: folder and name to type and data.
+// Every variable of main memory: folder and name to type and data, read
+// from each folder's directory.
 using Variables = std::map<std::string, std::string>;
 Variables variables() {
     Variables all;
@@ -47,37 +48,17 @@ Variables variables() {
         const std::string name = field(folder->name, sizeof folder->name);
         if (name.empty()) continue;
         all[name + "/"] = "";
-        for (int type = 0; type < 256; ++type) {
-            static unsigned char names[300 * 9];
-            std::memset(names, 0, sizeof names);
-            const int count = ClibGetTypeValList(name.c_str(), type, names);
-            for (int i = 0; i < count && i < 300; ++i) {
-                const std::string item = field(names + 9 * i, 8);
-                unsigned char* data = nullptr;
-                uint32_t size = 0;
-                unsigned char found = 0;
-                if (BMCSSearchVariable(name.c_str(), item.c_str(), &found, nullptr, &data, &size) != 0) continue;
-                all[name + "/" + item] = std::string(1, static_cast<char>(found)) +
-                                         std::string(reinterpret_cast<const char*>(data), size);
-            }
+        MCSDirEntry* entry = nullptr;
+        if (folder->count == 0 || BMCSSearchVal3(name.c_str(), "", &entry, 0) != 0) continue;
+        for (int i = 0; i < folder->count; ++i, ++entry) {
+            const std::string item = field(entry->name, sizeof entry->name);
+            unsigned char* data = nullptr;
+            uint32_t size = 0;
+            unsigned char found = 0;
+            if (BMCSSearchVariable(name.c_str(), item.c_str(), &found, nullptr, &data, &size) != 0) continue;
+            all[name + "/" + item] =
+                std::string(1, static_cast<char>(found)) + std::string(reinterpret_cast<const char*>(data), size);
         }
-    }
-    return all;
-}
-
-// Every entry of the flash image: path to size.
-void collect(const unsigned char* name, int size, int type, void* user) {
-    auto& out = *static_cast<std::map<std::string, std::string>*>(user);
-    out[reinterpret_cast<const char*>(name)] = std::to_string(size) + "/" + std::to_string(type);
-}
-std::map<std::string, std::string> documents() {
-    std::map<std::string, std::string> root, all;
-    cFile_ForEachEntry("*", collect, &root);
-    for (const auto& [name, what] : root) {
-        all[name] = what;
-        std::map<std::string, std::string> inside;
-        cFile_ForEachEntry((name + "\\*").c_str(), collect, &inside);
-        for (const auto& [file, size] : inside) all[name + "\\" + file] = size;
     }
     return all;
 }
@@ -96,15 +77,13 @@ bool startsWith(const std::string& s, const std::string& prefix) { return s.comp
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& flash = flashFolder();
-    FlashFileSystem& image = *GetActiveFlashImage();
-    image.DestroyImage();
-    image.NewImage();
+    fuzz::freshFlashImage();
     {
         std::ofstream f(flash + "/in.xqd", std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const Variables before = variables();
-    const auto documentsBefore = documents();
+    const auto documentsBefore = fuzz::flashEntries();
 
     DataImport import;
     int error = 0;
@@ -126,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (key.find("\x01") != std::string::npos) std::abort();
         if (!value.empty() && !exportable(static_cast<unsigned char>(value[0]))) std::abort();
     }
-    const auto documentsAfter = documents();
+    const auto documentsAfter = fuzz::flashEntries();
     for (const auto& [key, value] : documentsBefore) {
         const auto it = documentsAfter.find(key);
         if (it == documentsAfter.end() || it->second != value) std::abort();

@@ -177,14 +177,6 @@ bool hasLineBreak(KitThing* row) {
     return false;
 }
 
-// Whether the input goes on after the paste: one in four, by an FNV-1a hash
-// of its bytes.
-bool goesOn(const uint8_t* data, size_t size) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
-    return (h & 3) == 0;
-}
-
 // The worksheet written as rich text, copied whole and rendered as the
 // clipboard gives it, pasted once more as rows, and that step undone and
 // redone.
@@ -291,7 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (KitThing* r = gWindow->GetFirst(); r; r = gWindow->GetNext(r))
             if (std::find(before.begin(), before.end(), r) == before.end() && hasLineBreak(r)) std::abort();
 
-    if (goesOn(data, size)) writeCopyAndPasteAgain((data[1] & 0x80) != 0);
+    if (fuzz::oneInFour(data, size)) writeCopyAndPasteAgain((data[1] & 0x80) != 0);
     setClipboard(nullptr);
     gFrame->SetUndoThing(nullptr);
     return 0;

@@ -6,7 +6,8 @@
 // objects an engine record may hold), all from an engine record. Every
 // label is then drawn (with its pin), highlighted, picked by a tap and a
 // region, fitted, pinned and unpinned, given formats, copied, undone;
-// graphs are evaluated, searched, moved and printed through the CAS,
+// graphs are evaluated, searched (a quarter of the inputs), moved and
+// printed through the CAS,
 // measurements and expressions give their values and expressions take
 // their own text again; and
 // the drawing is solved and written again.
@@ -90,15 +91,20 @@ void Value(gannotation* a, constraint_engine& engine) {
     }
 }
 
-void Curve(ggraph* g, SCWorldWindow& w) {
+// The searches on a curve (the nearest point, tangent, minimum, axis
+// crossing) evaluate it hundreds of times: they run for a quarter of the
+// inputs, picked by the input's hash.
+void Curve(ggraph* g, SCWorldWindow& w, bool searches) {
     SCReal t = plane::Int(1);
     g->evaluate(t);
-    g->project_point_on_curve(s_point(plane::Int(2), plane::Int(3)), t);
-    g->tangent(s_point(plane::Int(1), plane::Int(1)), t);
-    t = plane::Int(1);
-    g->minimum(s_point(), t);
-    t = plane::Int(-1);
-    g->x_intercept(s_point(), t);
+    if (searches) {
+        g->project_point_on_curve(s_point(plane::Int(2), plane::Int(3)), t);
+        g->tangent(s_point(plane::Int(1), plane::Int(1)), t);
+        t = plane::Int(1);
+        g->minimum(s_point(), t);
+        t = plane::Int(-1);
+        g->x_intercept(s_point(), t);
+    }
     g->is_valid();
     g->StringInfo();
     g->highlight(&w, true);
@@ -137,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.resolve_constraints();
     SCWorldWindow w(fuzz::geometryView(), s_region(plane::Int(-10), plane::Int(-10), plane::Int(10), plane::Int(10)), 1);
     const s_region pick(plane::Int(-1), plane::Int(-1), plane::Int(1), plane::Int(1));
+    const bool searches = fuzz::oneInFour(data, size);
     KitScreen* screen = KitThing::Screen();
     screen->BeginDraw(KitThing::Presentation());
     for (gobject* o : engine.object_list.live()) {
@@ -144,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Label(a, w, pick);
             Value(a, engine);
         }
-        if (auto* g = dynamic_cast<ggraph*>(o)) Curve(g, w);
+        if (auto* g = dynamic_cast<ggraph*>(o)) Curve(g, w, searches);
         o->draw(&w);
         o->draw_shaded(&w);
         if (auto* f = dynamic_cast<closed_figure*>(o)) {

@@ -9,7 +9,8 @@
 // eight-byte steps (an overlay past the end ends at the block's end, where
 // the allocation table lies), else it starts at the block's header;
 // bit 1 takes the next four bytes as the base address the file states.
-// A block that loads must save and load again.
+// A block that loads must save and load again (a quarter of them, by a
+// hash of the input).
 #include <zlib.h>
 
 #include <cstdint>
@@ -178,7 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FlashFileSystem& image = *GetActiveFlashImage();
     if (!image.OpenImage(path.c_str())) return 0;
 
-    // What was checked and taken must go out and come back.
+    // What was checked and taken must go out and come back: a compression
+    // of the whole block, for a quarter of the inputs.
+    if (!fuzz::oneInFour(data, size)) return 0;
     {
         UtlFile out(again.c_str(), 1);
         if (!image.SaveMCS(out) || !out.Close()) std::abort();

@@ -3,7 +3,9 @@
 // it before any level starts and must end every run with a status, never a
 // read outside the variable. Byte 0 is the number of statements allowed
 // before a break ends the run (endless loops are valid programs); the rest
-// is the variable's data.
+// is the variable's data. Wait, GetKey and GetPen wait in real time, which
+// the statement budget cannot count: a held key and pen answer them at once,
+// as a user's would.
 #include <cstdlib>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "cas/kernel/CasState.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "runtime/KeyPenState.h"
+#include "runtime/ShellHooks.h"
 #include "system/SetupFlags.h"
 
 namespace {
@@ -34,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
     SetGSETUP_FLAG(GSETUP_ASSISTANT, 0);
     programState().breakCheck = &budgetedBreak;
+    shellHooks().resumeRequested = [] { return true; };
+    QuandrelSetButtonPressed(13, 2); // EXE, held
+    QuandrelPenDown();
     statementsLeft = data[0] * 4;
     g_cas.variables.CAS_Prog = 1;
     SentenceSetActiveFolVar("", "");
@@ -54,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     programState().breakCheck = nullptr;
+    QuandrelSetButtonPressed(13, 0);
+    QuandrelPenUp();
     g_cas.variables.CAS_Prog = 0;
     SentenceSetActiveFolVar("", "");
     QD_destroy_system();

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CreateSystemReal(ViewWindowRealName(i), &zero);
         InitialViewWin();
         SetCasCommandEvaluator(&cas);
-        auto* t = new SummaryTableWindow(KitRect(0, 28, 319, 460), nullptr, nullptr, nullptr);
+        auto* t = new SummaryTableWindow(KitRect(0, 28, 319, 180), nullptr, nullptr, nullptr);
         KitThing::Presentation()->Add(t, 0);
         return t;
     }();

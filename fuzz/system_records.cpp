@@ -19,7 +19,6 @@
 #include "apps/system/EZettelFileList.h"
 #include "apps/system/sysapp/QuandrelNameDialog.h"
 #include "core/QDString.h"
-#include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/cFile.h"
@@ -104,9 +103,7 @@ void displayName(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 4096) return 0;
     // A fresh storage image with its own main memory for every input.
-    FlashFileSystem& image = *GetActiveFlashImage();
-    image.DestroyImage();
-    image.NewImage();
+    fuzz::freshFlashImage();
     switch (data[0] % 3) {
     case 0: shiftKeys(data + 1, size - 1); break;
     case 1: userName(data + 1, size - 1); break;

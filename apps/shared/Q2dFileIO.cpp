@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/shared/DriveFiles.h"
+#include "core/NoCoverage.h"
 #include "core/storage/StorageAPI.h"
 #include "runtime/ToolkitHostServices.h"
 #include "system/Messages.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kUnits = StorageAPI::kPathUnits;
 constexpr int kFolderKind = 5;
 
+QD_NO_COVERAGE_BEGIN
 // The screen rectangle copied into a white picture of width x height
 // pixels, from the picture's offset (x in bytes) on; pixels outside the
 // picture or the screen are left out. The sideways display holds its frame
@@ -37,6 +39,8 @@ void MakeVideoDataFromScan(const KitRect& screen, const KitPoint& offset, int wi
             pixels[static_cast<size_t>(py) * width + px] = scr->GetPixelView(static_cast<short>(x), static_cast<short>(y));
         }
 }
+
+QD_NO_COVERAGE_END
 
 } // namespace
 

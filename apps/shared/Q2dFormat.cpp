@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "apps/shared/Q2dBlocks.h"
+#include "core/NoCoverage.h"
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
@@ -24,11 +25,14 @@ unsigned char rotr3(unsigned char b) { return static_cast<unsigned char>(b >> 3 
 unsigned char check20(const unsigned char* h) { return static_cast<unsigned char>((h[25] + 0x41) ^ 0x00); }
 unsigned char check29(const unsigned char* h) { return static_cast<unsigned char>((h[25] + 0xB8) ^ h[28]); }
 
+// Per-pixel work, out of the fuzzers' coverage (see NoCoverage.h).
+QD_NO_COVERAGE_BEGIN
 uint16_t fade(uint16_t pixel, int p) {
     if (p <= 0)
         return pixel;
     return MakeSemiTransColor(pixel, 0xFFFF, p);
 }
+QD_NO_COVERAGE_END
 
 // The common, body and picture headers of a file image; 32 when the common
 // header is not one of the kind asked for, 95 when the others are missing.
@@ -107,6 +111,7 @@ void ReverseAngoukaHederProtect(unsigned char* header, int checks[2]) {
     checks[1] = header[29] == check29(header) ? 0 : 1;
 }
 
+QD_NO_COVERAGE_BEGIN
 uint16_t MakeSemiTransColor(uint16_t a, uint16_t b, int p) {
     if (p <= 0)
         return a;
@@ -160,6 +165,8 @@ void PictuireDataConvert(const uint16_t* pixels, size_t count, unsigned char* by
         bytes[2 * i + 1] = static_cast<unsigned char>(pixels[i]);
     }
 }
+
+QD_NO_COVERAGE_END
 
 bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* outOfMemory) {
     if (outOfMemory)

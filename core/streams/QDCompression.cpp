@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/NoCoverage.h"
 #include "core/SystemHooks.h"
 #include "core/streams/QDFileSystem.h"
 
@@ -317,6 +318,9 @@ int QDCompression::ReadBytes(void* dst, int n) {
 }
 
 // ------------------------------------------------------------------ writing
+// The encoder's match search runs over every byte written; the reading side
+// above keeps its coverage, since it reads outside input.
+QD_NO_COVERAGE_BEGIN
 
 bool QDCompression::EmitLiterals(const unsigned char* p, int k, int writing) {
     if (k <= 0) return true;
@@ -440,3 +444,5 @@ int QDCompression::WriteBytes(const void* src, int n, int writing) {
     }
     return 0;
 }
+
+QD_NO_COVERAGE_END

@@ -4,8 +4,11 @@
 #include <cstring>
 #include <new>
 
+#include "core/NoCoverage.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitThing.h"
+
+QD_NO_COVERAGE_BEGIN
 
 namespace {
 const unsigned char kBarRows[9][8] = {
@@ -465,3 +468,5 @@ void KitScreen::DrawTextX(KitRect r, const char* text, KitColor& colour, KitFont
 }
 
 void KitScreen::RotateScreen() {}
+
+QD_NO_COVERAGE_END

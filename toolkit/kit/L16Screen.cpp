@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "core/NoCoverage.h"
 #include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitFontData.h"
@@ -16,6 +17,8 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitThing.h"
+
+QD_NO_COVERAGE_BEGIN
 
 namespace {
 // The frame buffer is large (megabytes) and its owner may use only part of
@@ -76,6 +79,11 @@ inline void ropPixel(uint16_t& p, uint16_t c, unsigned char rop, uint16_t key) {
 }
 
 // Point plotters and vertical lines know codes 0-4 only.
+// A run of one colour inside a row the caller has clipped to.
+inline void fillRun(uint16_t* p, int count, uint16_t colour) {
+    for (uint16_t* end = p + count; p != end; ++p) *p = colour;
+}
+
 inline void ropPixel04(uint16_t& p, uint16_t c, unsigned char rop) {
     if (rop <= 4) ropPixel(p, c, rop, 0);
 }
@@ -203,7 +211,7 @@ void L16Screen::HorizontalLine(short x1, short x2, short y, unsigned short colou
         for (int row = std::max<int>(y, 0); row < std::min<int>(y + width, lastRow); ++row) {
             uint16_t* p = rows[row] + from;
             if (rop == 0)
-                std::fill_n(p, to - from + 1, colour);
+                fillRun(p, to - from + 1, colour);
             else
                 for (uint16_t* end = p + (to - from + 1); p != end; ++p) ropPixel(*p, colour, rop, key);
         }
@@ -651,3 +659,5 @@ void PrintString(int left, int top, int right, int align, const char* text, unsi
     scr->DrawTextX(KitRect((short)x, (short)top, (short)right, (short)(top + h - 1)), text, ink, f, -1);
     KitSetVirtualSize(oldW, oldH);
 }
+
+QD_NO_COVERAGE_END
