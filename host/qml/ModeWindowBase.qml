@@ -135,6 +135,7 @@ Window {
     function showAboutDialog() {
         aboutLoader.active = true
         var about = aboutLoader.item
+        about.returnTo = page
         about.setFlags(isTopLevel)
         about.visible = !about.visible
         if (!about.visible)

@@ -171,6 +171,45 @@ INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterContextMenu, ::testing::Value
                              return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
                          });
 
+class KeyboardAfterAboutBox : public KeyboardAfterMenus, public ::testing::WithParamInterface<int> {};
+
+// The about box, opened from the context menu, has only OK: Escape, Return
+// and Enter each close it as a click on OK does (none of them reaches
+// Main meanwhile), and the next keys reach Main's entry line again.
+TEST_P(KeyboardAfterAboutBox, EscapeAndReturnCloseItAndKeysTypeOn) {
+    ASSERT_NO_FATAL_FAILURE(startMain(GetParam()));
+    std::string line = "1";
+    ASSERT_EQ(typed("1"), line);
+    const struct {
+        int key;
+        const char* name;
+    } keys[] = {{Qt::Key_Escape, "Escape"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        QObject* menu = openContextMenu();
+        ASSERT_NO_FATAL_FAILURE(closeContextMenu(menu, "ctxAbout", nullptr));
+        QQuickWindow* about = asWindow(window->property("aboutDialog"));
+        ASSERT_NE(about, nullptr);
+        ASSERT_TRUE(WaitWithEvents([&] { return about->isVisible() && QGuiApplication::focusWindow() == about; }))
+            << "the about box does not come up with the keyboard";
+        QKeyEvent down(QEvent::KeyPress, k.key, Qt::NoModifier, k.key == Qt::Key_Escape ? QString("\x1b") : QString("\r"));
+        QCoreApplication::sendEvent(about, &down);
+        QKeyEvent up(QEvent::KeyRelease, k.key, Qt::NoModifier, down.text());
+        QCoreApplication::sendEvent(about, &up);
+        ASSERT_TRUE(WaitWithEvents([&] { return !about->isVisible(); }, 5000)) << "the key leaves the box open";
+        EXPECT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }, 5000))
+            << "the keyboard does not come back to the page";
+        line += "+2";
+        EXPECT_EQ(typed("+2"), line) << "the keys after the box are lost";
+        line = EntryLine();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterAboutBox, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
+                         });
+
 // Main's last line and the room below it (the module window's bottom), in
 // calculator pixels, read while the calculator is parked.
 struct EntryPlace {
