@@ -161,14 +161,14 @@ ApplicationWindow {
     // to the next title, the keyboard goes back to the page, so that the
     // keys typed next reach the calculator.
     function menuClosed() {
-        Qt.callLater(function() {
+        Qt.callLater(whileOpen(function() {
             // (A menu the platform does not offer is gone: its entry is null.)
             for (var i = 0; i < allMenus.length; ++i)
                 if (allMenus[i] && allMenus[i].visible)
                     return
             if (active)
                 menusClosed()
-        })
+        }))
     }
 
     Connections {
@@ -181,24 +181,38 @@ ApplicationWindow {
         }
     }
 
+    // Open while the window lives. The menus close as the window is
+    // destroyed and would then call into a window that is gone: their
+    // handlers, and the calls they leave for later, look at it first (a
+    // plain object, read through the handlers' own closures).
+    property var lifetime: ({ "open": true })
+    function whileOpen(handler) {
+        var life = lifetime
+        return function() {
+            if (life.open)
+                handler()
+        }
+    }
+    Component.onDestruction: lifetime.open = false
+
     Component.onCompleted: {
         if (bar.height > 0)
             barHeight = bar.height
         for (var i = 0; i < allMenus.length; ++i) {
             var m = allMenus[i]
-            m.visibleChanged.connect(fitMenus)
+            m.visibleChanged.connect(whileOpen(fitMenus))
             // A menu opened for the first time learns its entries' widths
             // only as it lays them out: the window follows, or the menu
             // stays as narrow as the window was and cuts its entries.
-            m.implicitWidthChanged.connect(fitMenus)
-            m.implicitHeightChanged.connect(fitMenus)
-            m.closed.connect(menuClosed)
-            m.aboutToShow.connect(function(menu) {
+            m.implicitWidthChanged.connect(whileOpen(fitMenus))
+            m.implicitHeightChanged.connect(whileOpen(fitMenus))
+            m.closed.connect(whileOpen(menuClosed))
+            m.aboutToShow.connect(whileOpen(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())
                     floating.refreshAddIns()
                 }
-            }(m))
+            }(m)))
         }
         Menus.prune(fileMenuPopup)
         Menus.prune(editMenu)

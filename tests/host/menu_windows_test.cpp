@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QJSValue>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -184,6 +187,68 @@ TEST_F(MenuWindows, TheFloatingMenusFileCommandsOpenTheirWindowsWithTheMenuClose
         watchWindows();
         ASSERT_NO_FATAL_FAILURE(chooseFromFloatingMenu(0, "floatingFile", entry));
         ASSERT_NO_FATAL_FAILURE(expectClosedMenusBehind(entry));
+    }
+}
+
+// What the program writes to its log while a test listens: warnings and
+// errors, QML's among them.
+struct Output {
+    static inline QMutex mutex;
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            QMutexLocker lock(&mutex);
+            lines << text;
+        }
+        if (previous) previous(type, context, text);
+    }
+    static QStringList qmlLines() {
+        QMutexLocker lock(&mutex);
+        QStringList found;
+        for (const QString& line : lines)
+            if (line.contains(".qml") || line.contains("TypeError") || line.contains("ReferenceError")) found << line;
+        return found;
+    }
+};
+
+// The program quits, by the page's close button, while a menu of the
+// floating menu is open: nothing of the menu
+// window runs once it is gone, so the output at quit holds no QML error.
+TEST_F(MenuWindows, QuittingWithAFloatingMenuOpenWritesNoQmlError) {
+    const struct {
+        int title;
+        const char* menu;
+    } cases[] = {{0, "floatingFile"}, {2, "floatingApplications"}, {3, "floatingWindow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_NO_FATAL_FAILURE(start(1));
+        auto* floating = qobject_cast<QQuickWindow*>(floatingMenu());
+        ASSERT_NE(floating, nullptr);
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        auto* menu = floating->findChild<QObject*>(c.menu);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(menu, nullptr) << c.menu;
+        floating->requestActivate();
+        QQuickItem* title = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, c.title));
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+        ASSERT_TRUE(WaitWithEvents([&] { return menu->property("opened").toBool(); }));
+
+        {
+            QMutexLocker lock(&Output::mutex);
+            Output::lines.clear();
+        }
+        Output::previous = qInstallMessageHandler(Output::handler);
+        // The window's close button, then the program's end as main runs it.
+        window->close();
+        WaitWithEvents([] { return false; }, 300);
+        const bool ended = shell.ShutDown();
+        WaitWithEvents([] { return false; }, 300);
+        qInstallMessageHandler(Output::previous);
+        SetQuandrelRunning(1);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(Output::qmlLines().isEmpty()) << qPrintable(Output::qmlLines().join("\n"));
     }
 }
 
