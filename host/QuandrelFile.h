@@ -224,6 +224,9 @@ private:
     void ReportPendingSaveFailure();
     void RenameDroppedFile(const QString& path);
     bool CalculatorRefuses();
+    // In the landscape window: says that the file handed over cannot be
+    // opened there, and answers true.
+    bool RefuseInLandscape(const QUrl& url);
     void InstallHooks();
     void CopyStartupFiles(const QString& folder) const;
 

@@ -171,6 +171,34 @@ INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterContextMenu, ::testing::Value
                              return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
                          });
 
+// A window-mode switch from the context menu, there and back in each
+// mode: the new page holds the keyboard at once (with no window manager
+// nothing else gives it the keys), so the next keys reach Main.
+TEST_F(KeyboardAfterMenus, KeysTypeOnAfterAWindowModeSwitch) {
+    ASSERT_NO_FATAL_FAILURE(startMain(0));
+    const struct {
+        const char* entry;
+        const char* mode;
+    } switches[] = {{"ctxResizableMode", "Resizable"},
+                    {"ctxFixedMode", "Fixed"},
+                    {"ctxLandscapeMode", "Landscape"},
+                    {"ctxResizableMode", "Resizable"},
+                    {"ctxLandscapeMode", "Landscape"},
+                    {"ctxFixedMode", "Fixed"}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.mode);
+        // A finished line: the next line starts empty in the new page.
+        ASSERT_EQ(typed("1+1"), "1+1");
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && EntryLine() == ""; })) << EntryLine();
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(s.entry, s.mode));
+        EXPECT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }, 5000))
+            << "the keyboard is not with the new page";
+        EXPECT_EQ(typed("2+3"), "2+3") << "the keys after the switch are lost";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    }
+}
+
 class KeyboardAfterAboutBox : public KeyboardAfterMenus, public ::testing::WithParamInterface<int> {};
 
 // The about box, opened from the context menu, has only OK: Escape, Return
