@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QUrl>
 
 #include "HostTestSupport.h"
@@ -220,6 +221,19 @@ protected:
         screen = findItem(window->contentItem(), "coreImage");
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+    }
+
+    // The page as it stands once it has drawn what is pending; false when
+    // no frame comes.
+    bool grabAfterNextFrame(QImage* grabbed) {
+        bool drawn = false;
+        const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        window->update();
+        const bool swapped = hosttest::WaitWithEvents([&] { return drawn; }, 5000);
+        QObject::disconnect(watch);
+        if (!swapped) return false;
+        *grabbed = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return true;
     }
 
     // A right click at the page's point at; the context menu it opens.
