@@ -17,6 +17,8 @@ ApplicationWindow {
     property string mode: Const.WindowModeResizable
     property bool isAlwaysOnTop: false
     property int zoomType: Const.ZoomTypeNormal
+    // Whether a zoom type fits the screen (the page's own test).
+    property var zoomFits: function(type) { return true }
     property bool isAutoNotificationOfUpdate: false
     property var historyList: []
     property bool flagAlwaysOnTopChanging: false
@@ -56,6 +58,8 @@ ApplicationWindow {
     function message(n) { return qObjData.getMessage(n) }
 
     function notifyZoom(type) {
+        if (!zoomFits(type))
+            return
         qObjApp.onViewZoom(Const.ZoomTypes[type].value)
         zoom(type)
     }
@@ -101,6 +105,14 @@ ApplicationWindow {
         else if (n === 44) keyboard()
         else if (n >= 45 && n <= 51) palette(Notify.paletteValues[n - 45])
         else if (n === 57) setAutoNotification(!isAutoNotificationOfUpdate)
+    }
+
+    // Only the zooms whose window fits the screen are offered.
+    function offerFittingZooms() {
+        var items = [[zoomLarge, Const.ZoomTypeLarge], [zoomXLarge, Const.ZoomTypeX_Large]]
+        for (var i = 0; i < items.length; ++i)
+            if (!zoomFits(items[i][1]))
+                items[i][0].enabled = false
     }
 
     // ---- room for the open menus ----------------------------------------------------
@@ -210,6 +222,8 @@ ApplicationWindow {
             m.aboutToShow.connect(whileOpen(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())
+                    if (menu === zoomMenu)
+                        floating.offerFittingZooms()
                     floating.refreshAddIns()
                 }
             }(m)))
@@ -540,6 +554,7 @@ ApplicationWindow {
                     onTriggered: floating.notifyZoom(Const.ZoomTypeNormal)
                 }
                 MenuItem {
+                    id: zoomLarge
                     objectName: "fmZoom2"
                     text: floating.message(116) + "(&L)"
                     checkable: true
@@ -548,6 +563,7 @@ ApplicationWindow {
                     onTriggered: floating.notifyZoom(Const.ZoomTypeLarge)
                 }
                 MenuItem {
+                    id: zoomXLarge
                     objectName: "fmZoom3"
                     text: floating.message(117) + "(&X)"
                     checkable: true

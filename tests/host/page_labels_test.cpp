@@ -34,6 +34,7 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/ScreenFreeArea.h"
 #include "runtime/Singleton.h"
 
 namespace page_labels_test {
@@ -50,6 +51,9 @@ class PageLabels : public ::testing::Test {
 protected:
     void SetUp() override {
         host_test::resetShellState();
+        // A screen that holds every window at every zoom: the sizes the
+        // zooms give are what is looked at here.
+        SetScreenFreeAreaStandIn(QSize(3840, 2160));
         InstallCalculatorPort(&port);
     }
     void TearDown() override { unload(); InstallCalculatorPort(nullptr); }
