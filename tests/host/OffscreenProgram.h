@@ -112,6 +112,19 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
     }
 
+    // Starts the program in a window mode (0 fixed, 1 resizable, 2
+    // landscape, as the last run left it), its late parts (the tool windows,
+    // the context menu's component) made and the calculator settled.
+    void startProgramInMode(int mode) {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = mode;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+    }
+
     // The resizable page hides its screen from a size report until a new
     // frame arrives, and gives the size to the calculator a moment later; a
     // press meanwhile reaches no item, or a layout about to change, as a

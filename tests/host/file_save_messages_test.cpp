@@ -64,14 +64,9 @@ QByteArray bytesOf(const QString& path) {
 class FileSaveMessages : public host_test::OffscreenProgram {
 protected:
     void start(int mode) {
-        {
-            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
-            stored = mode;
-        }
-        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(startProgramInMode(mode));
+        // Its timer needs the application the start makes.
         if (!driver) driver = std::make_unique<host_test::DialogDriver>();
-        ASSERT_TRUE(hosttest::WaitForLateParts(window));
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
         document = Singleton<QuandrelFile>::Instance()->ActiveDocumentPath();
         ASSERT_TRUE(QFileInfo(document).isFile()) << qPrintable(document);
     }

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QJSValue>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -23,6 +21,7 @@
 
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
+#include "LogCapture.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
@@ -190,28 +189,6 @@ TEST_F(MenuWindows, TheFloatingMenusFileCommandsOpenTheirWindowsWithTheMenuClose
     }
 }
 
-// What the program writes to its log while a test listens: warnings and
-// errors, QML's among them.
-struct Output {
-    static inline QMutex mutex;
-    static inline QStringList lines;
-    static inline QtMessageHandler previous = nullptr;
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtWarningMsg || type == QtCriticalMsg) {
-            QMutexLocker lock(&mutex);
-            lines << text;
-        }
-        if (previous) previous(type, context, text);
-    }
-    static QStringList qmlLines() {
-        QMutexLocker lock(&mutex);
-        QStringList found;
-        for (const QString& line : lines)
-            if (line.contains(".qml") || line.contains("TypeError") || line.contains("ReferenceError")) found << line;
-        return found;
-    }
-};
-
 // The program quits, by the page's close button, while a menu of the
 // floating menu is open: nothing of the menu
 // window runs once it is gone, so the output at quit holds no QML error.
@@ -235,20 +212,23 @@ TEST_F(MenuWindows, QuittingWithAFloatingMenuOpenWritesNoQmlError) {
         ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
         ASSERT_TRUE(WaitWithEvents([&] { return menu->property("opened").toBool(); }));
 
+        QStringList output;
+        bool ended = false;
         {
-            QMutexLocker lock(&Output::mutex);
-            Output::lines.clear();
+            host_test::LogCapture log({QtWarningMsg, QtCriticalMsg});
+            // The window's close button, then the program's end as main runs it.
+            window->close();
+            WaitWithEvents([] { return false; }, 300);
+            ended = shell.ShutDown();
+            WaitWithEvents([] { return false; }, 300);
+            output = log.Lines();
         }
-        Output::previous = qInstallMessageHandler(Output::handler);
-        // The window's close button, then the program's end as main runs it.
-        window->close();
-        WaitWithEvents([] { return false; }, 300);
-        const bool ended = shell.ShutDown();
-        WaitWithEvents([] { return false; }, 300);
-        qInstallMessageHandler(Output::previous);
         SetQuandrelRunning(1);
         EXPECT_TRUE(ended);
-        EXPECT_TRUE(Output::qmlLines().isEmpty()) << qPrintable(Output::qmlLines().join("\n"));
+        QStringList qml;
+        for (const QString& line : output)
+            if (line.contains(".qml") || line.contains("TypeError") || line.contains("ReferenceError")) qml << line;
+        EXPECT_TRUE(qml.isEmpty()) << qPrintable(qml.join("\n"));
     }
 }
 

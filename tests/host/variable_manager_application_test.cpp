@@ -150,6 +150,24 @@ protected:
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
         }
     }
+    // The resizable window with the Keyboard window shown by the toolbar's
+    // button, Main, and 5⇒a worked out there.
+    void StoreAWithTheKeyboardWindow() {
+        {
+            QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
+            mode = 1;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        QQuickItem* keyboard = host_test::findItem(window->contentItem(), "toolKeyboard");
+        ASSERT_NE(keyboard, nullptr);
+        ASSERT_NO_FATAL_FAILURE(click(window, keyboard->mapToScene(QPointF(keyboard->width() / 2, keyboard->height() / 2))));
+        ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->isKeypadShowing(); }));
+        tap(KitPoint(30, 80));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_5, "5"));
+        ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
+        ASSERT_NO_FATAL_FAILURE(Text("a\r"));
+    }
     void MenuEntry(const char* title, unsigned short id);
     void TapButton(unsigned short id) {
         KitPoint p;
@@ -416,20 +434,7 @@ void VariableManagerApplication::MenuEntry(const char* title, unsigned short id)
 // runs; once the box is closed the keypad lies behind the manager's screens
 // again, whose INPUT and Close are uncovered and work when tapped.
 TEST_F(VariableManagerApplication, AFixedSizeSwitchUnderAnErrorBoxKeepsTheButtonsInView) {
-    {
-        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
-        mode = 1;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    QQuickItem* keyboard = host_test::findItem(window->contentItem(), "toolKeyboard");
-    ASSERT_NE(keyboard, nullptr);
-    ASSERT_NO_FATAL_FAILURE(click(window, keyboard->mapToScene(QPointF(keyboard->width() / 2, keyboard->height() / 2))));
-    ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->isKeypadShowing(); }));
-    tap(KitPoint(30, 80));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_5, "5"));
-    ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
-    ASSERT_NO_FATAL_FAILURE(Text("a\r"));
+    ASSERT_NO_FATAL_FAILURE(StoreAWithTheKeyboardWindow());
 
     ASSERT_NO_FATAL_FAILURE(OpenManager());
     ASSERT_NO_FATAL_FAILURE(TapLine("main"));
@@ -482,20 +487,7 @@ class LitRowAfterRefusedDelete : public VariableManagerApplication, public ::tes
 // anything went.)
 TEST_P(LitRowAfterRefusedDelete, TheLineStaysLit) {
     const bool switchToFixed = GetParam();
-    {
-        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
-        mode = 1;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    QQuickItem* keyboard = host_test::findItem(window->contentItem(), "toolKeyboard");
-    ASSERT_NE(keyboard, nullptr);
-    ASSERT_NO_FATAL_FAILURE(click(window, keyboard->mapToScene(QPointF(keyboard->width() / 2, keyboard->height() / 2))));
-    ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->isKeypadShowing(); }));
-    tap(KitPoint(30, 80));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_5, "5"));
-    ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
-    ASSERT_NO_FATAL_FAILURE(Text("a\r"));
+    ASSERT_NO_FATAL_FAILURE(StoreAWithTheKeyboardWindow());
     ASSERT_NO_FATAL_FAILURE(OpenManager());
     ASSERT_NO_FATAL_FAILURE(TapLine("main"));
     ASSERT_NO_FATAL_FAILURE(TapLine("main"));

@@ -52,15 +52,7 @@ std::string LostInk(const QImage& lcd, const QImage& grabbed, QPointF at, double
 
 class WindowZoom : public host_test::OffscreenProgram {
 protected:
-    void start(int mode) {
-        {
-            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
-            stored = mode;
-        }
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_TRUE(hosttest::WaitForLateParts(window));
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-    }
+    void start(int mode) { ASSERT_NO_FATAL_FAILURE(startProgramInMode(mode)); }
     // The context menu opened at the screen's top left corner (the whole
     // menu then lies in the smallest window), then its Zoom submenu's entry.
     void chooseZoom(const char* entry) {
