@@ -32,6 +32,7 @@
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
 #include "host/QuitOnSignal.h"
+#include "host/ScreenFreeArea.h"
 #include "host/StartUpWrites.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
@@ -344,6 +345,8 @@ QPoint Quandrel::getDialogPosition(QObject* windowObject, QObject* dialogObject)
     for (QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
     return QdDialogPosition(w->frameGeometry(), d->frameGeometry(), d->size(), areas);
 }
+
+QSize Quandrel::screenFreeArea(QObject* windowObject) { return ScreenFreeArea(qobject_cast<QWindow*>(windowObject)); }
 
 // ---- input -------------------------------------------------------------------
 

@@ -158,6 +158,9 @@ public slots:
     void onPaletteWindowView(int id, bool isShow);
     void onWindowRaise(QWindow* sender);
     QPoint getDialogPosition(QObject* window, QObject* dialog);
+    // The room the contents of window may take on its screen: the screen's
+    // free area (task bars left out) less the window's frame.
+    QSize screenFreeArea(QObject* window);
 
     // Pen, key and gesture input.
     void onPress(QPoint point);

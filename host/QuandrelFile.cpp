@@ -7,8 +7,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
+
 #include "core/host/SafeFile.h"
 #include "core/storage/FlashFileSystem.h"
+#include "core/storage/UtlFile.h"
 #include "host/CalculatorPort.h"
 #include "host/FlashImageService.h"
 #include "host/QuandrelMessageBox.h"
@@ -236,16 +239,26 @@ bool QuandrelFile::SaveImageHeld(const QString& path) {
     return GetActiveFlashImage()->SaveImage(path.toUtf8().constData());
 }
 
-bool QuandrelFile::SaveImage(const QString& path) {
+bool QuandrelFile::SaveImage(const QString& path, int* error) {
     bool ok = false;
-    RunWithCalculatorHeld([&] { ok = SaveImageHeld(path); });
+    int why = 0;
+    RunWithCalculatorHeld([&] {
+        ok = SaveImageHeld(path);
+        // Read on the thread that wrote, before anything else saves.
+        if (!ok && !path.isEmpty())
+            why = UtlFile::LastSaveError();
+    });
+    if (error)
+        *error = why;
     return ok;
 }
 
-void QuandrelFile::ReportSaveFailure(const QString& path) {
+void QuandrelFile::ReportSaveFailure(const QString& path, int error) {
     const StringResource strings;
-    QuandrelMessageBox::warning(strings.getMessage(104) + "\n\"" + path + "\"", QuandrelMessageBox::ProgramTitle(),
-                                QuandrelMessageBox::kWidth);
+    QString text = strings.getMessage(104) + "\n\"" + path + "\"";
+    if (error != 0)
+        text += "\n" + QString::fromLocal8Bit(std::strerror(error));
+    QuandrelMessageBox::warning(text, QuandrelMessageBox::ProgramTitle(), QuandrelMessageBox::kWidth);
 }
 
 void QuandrelFile::ReportPendingSaveFailure() {

@@ -92,8 +92,10 @@ public:
     void OpenXqdFile(const QString& path);
 
     // ---- saves and the hand-over ---------------------------------------------------
-    // Writes the current state to path; false when it could not be written.
-    bool SaveImage(const QString& path);
+    // Writes the current state to path; false when it could not be written,
+    // and then, when error is given, why (the system's error number; 0 when
+    // the target was refused).
+    bool SaveImage(const QString& path, int* error = nullptr);
     // End of every calculator run (false) and of the calculator thread
     // (true): applies pending resets and, with saveState, saves into the
     // loaded document; at the end of a run before another document loads,
@@ -216,10 +218,15 @@ private:
     // The new document's first save; false when it failed at once.
     bool SaveNewDocument(const QString& path);
     void ApplyPendingResets();
-    void ReportSaveFailure(const QString& path);
+    // "The file cannot be saved." with the path, and the reason when the
+    // system gave one (error).
+    void ReportSaveFailure(const QString& path, int error = 0);
     void ReportPendingSaveFailure();
     void RenameDroppedFile(const QString& path);
     bool CalculatorRefuses();
+    // In the landscape window: says that the file handed over cannot be
+    // opened there, and answers true.
+    bool RefuseInLandscape(const QUrl& url);
     void InstallHooks();
     void CopyStartupFiles(const QString& folder) const;
 

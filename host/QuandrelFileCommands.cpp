@@ -207,9 +207,13 @@ void QuandrelFile::OnFileSave() {
         SaveAs();
         return;
     }
-    if (!SaveImage(active))
-        QuandrelMessageBox::warning(StringResource().getMessage(172), QuandrelMessageBox::ProgramTitle(),
-                                    QuandrelMessageBox::kWidth);
+    // "Locked or Protected" only for a document that cannot be written to;
+    // a write that failed (a full disk) says so, with the path and why.
+    if (RefuseLockedFile(active))
+        return;
+    int error = 0;
+    if (!SaveImage(active, &error))
+        ReportSaveFailure(active, error);
 }
 
 bool QuandrelFile::OnFileSaveAs() { return SaveAs() == SaveAsResult::Saved; }
@@ -223,12 +227,13 @@ QuandrelFile::SaveAsResult QuandrelFile::SaveAs() {
     if (RefuseLockedFile(path))
         return SaveAsResult::Failed;
     const bool existed = QFileInfo::exists(path);
-    if (!SaveImage(path)) {
+    int error = 0;
+    if (!SaveImage(path, &error)) {
         // The save replaces a file only when complete: a file that was
         // there before is never lost.
         if (!existed)
             QFile::remove(path);
-        ReportSaveFailure(path);
+        ReportSaveFailure(path, error);
         return SaveAsResult::Failed;
     }
     // Only a whole-state document can be reopened; any other name keeps a
@@ -242,8 +247,8 @@ QuandrelFile::SaveAsResult QuandrelFile::SaveAs() {
         return SaveAsResult::Saved;
     }
     const QString active = ActiveDocumentPath();
-    if (!active.isEmpty() && !SaveImage(active))
-        ReportSaveFailure(active);
+    if (!active.isEmpty() && !SaveImage(active, &error))
+        ReportSaveFailure(active, error);
     return SaveAsResult::WrittenElsewhere;
 }
 

@@ -7,7 +7,9 @@
 #include "core/storage/FlashFileSystem.h"
 #include "host/CalculatorPort.h"
 #include "host/QuandrelFile.h"
+#include "host/QuandrelMessageBox.h"
 #include "host/QuandrelWindow.h"
+#include "host/StringResource.h"
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
@@ -30,7 +32,24 @@ void QuandrelFile::RenameDroppedFile(const QString& path) {
     });
 }
 
+// The landscape window opens no file: a document starts at the icon menu,
+// which does not turn, and an import may start its application. A file
+// handed to it is refused with a word, not dropped in silence.
+bool QuandrelFile::RefuseInLandscape(const QUrl& url) {
+    if (Singleton<QuandrelWindow>::Instance()->Mode() != 2)
+        return false;
+    QuandrelMessageBox::warning(StringResource().getMessage(180) + "\n\"" + url.toLocalFile() + "\"",
+                                QuandrelMessageBox::ProgramTitle(), QuandrelMessageBox::kWidth);
+    return true;
+}
+
 void QuandrelFile::OnDropFiles(const QList<QUrl>& urls) {
+    for (const QUrl& url : urls)
+        if (!url.isEmpty() && IsDraggableFile(url)) {
+            if (RefuseInLandscape(url))
+                return;
+            break;
+        }
     if (CalculatorRefuses())
         return;
     CalculatorPort& port = TheCalculatorPort();
@@ -83,7 +102,7 @@ void QuandrelFile::OnDropFile(const QUrl& url) {
         waitingFiles.append(url);
         return;
     }
-    if (CalculatorRefuses())
+    if (RefuseInLandscape(url) || CalculatorRefuses())
         return;
     if (IsXqdFile(url.toLocalFile()))
         SaveLoadedDocument();
@@ -103,7 +122,8 @@ void QuandrelFile::OpenWaitingFiles() {
         QTimer::singleShot(kWaitingFileMs, this, [this] { OpenWaitingFiles(); });
         return;
     }
-    // The landscape window refuses it, as it refuses a file dropped on it.
+    // The landscape window refuses it with a word, as it refuses a file
+    // dropped on it.
     OnDropFile(waitingFiles.takeFirst());
     if (!waitingFiles.isEmpty())
         QTimer::singleShot(kWaitingFileMs, this, [this] { OpenWaitingFiles(); });

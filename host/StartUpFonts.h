@@ -9,10 +9,16 @@
 
 class QThread;
 
+// Adds the fonts the program ships (the characters of its texts that the
+// desktop's usual fonts lack, such as the full-width ampersand of
+// "Graph＆Table" and the lenticular brackets of the Symbols palette), so
+// that every text falls back to them; more calls do nothing.
+void QdAddShippedFonts();
+
 class StartUpFonts {
 public:
-    // Starts the set-up; needs the application object. Does nothing when
-    // the set-up was started already.
+    // Starts the set-up (the shipped fonts added first); needs the
+    // application object. Does nothing when the set-up was started already.
     void Start();
     // Waits for the set-up to end (before the application object goes).
     void Finish();

@@ -285,6 +285,11 @@ void VariableDispMain::MoveCopyCommand(int copy) {
         else if (r)
             ExceptionErr(r);
     }
+    // A line whose variable is still there (locked, or left out of those
+    // checked) stays the lit one with the keys: dropped, a refused delete
+    // left the user without a place in the list.
+    if (cursor[0] && CheckDispType(folderName, variable_screen::storedName(cursor).c_str(), filter) == 1)
+        return;
     ClibVariableCursorOffAll(folderName);
     MoveFocusTree(this);
 }
@@ -327,6 +332,11 @@ void VariableDispMain::DeleteCommand() {
         else if (r)
             ExceptionErr(r);
     }
+    // A line whose variable is still there (locked, or left out of those
+    // checked) stays the lit one with the keys: dropped, a refused delete
+    // left the user without a place in the list.
+    if (cursor[0] && CheckDispType(folderName, variable_screen::storedName(cursor).c_str(), filter) == 1)
+        return;
     ClibVariableCursorOffAll(folderName);
     MoveFocusTree(this);
 }

@@ -204,6 +204,7 @@ SafeWrite::SafeWrite(const std::string& path, const std::string& folder) : targe
     temp = folderOf(target.path) + "/" + unfinishedPrefix(lastOf(target.path)) + std::string(kUniqueLetters, 'X');
     fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
+        error = errno;
         temp.clear();
         return;
     }
@@ -221,6 +222,7 @@ bool SafeWrite::Write(const void* data, size_t size) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
             failed = true;
             return false;
         }
@@ -234,17 +236,24 @@ bool SafeWrite::Commit(bool durable) {
     if (fd < 0)
         return false;
     bool ok = !failed;
-    if (ok && durable && replacing)
-        ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    if (ok && durable && replacing && ::fsync(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
     fd = -1;
     // What was looked at must still be there: a FIFO or a link put in its
     // place meanwhile is not replaced.
     struct stat now;
     if (ok)
         ok = ::lstat(target.path.c_str(), &now) == 0 ? S_ISREG(now.st_mode) : errno == ENOENT;
-    if (ok)
-        ok = ::rename(temp.c_str(), target.path.c_str()) == 0;
+    if (ok && ::rename(temp.c_str(), target.path.c_str()) != 0) {
+        error = errno;
+        ok = false;
+    }
     if (!ok) {
         Abandon();
         return false;

@@ -78,6 +78,9 @@ public:
     bool CommitNew();
     // Removes the new file; the target stays as it was.
     void Abandon();
+    // Why the new file could not be made, written or put in place: the
+    // system's error number; 0 for a refusal or a save that went well.
+    int Error() const { return error; }
 
 private:
     SaveTarget target;
@@ -85,6 +88,7 @@ private:
     int fd = -1;
     bool replacing = false;
     bool failed = false;
+    int error = 0;
 };
 
 // The new files that saves of path began and never finished (the program

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "core/host/SafeFile.h"
@@ -17,6 +18,8 @@ int UtlHexValue(int c) {
 }
 
 namespace {
+
+thread_local int tLastSaveError = 0;
 
 unsigned char utlByteSum(uint32_t value, int bytes) {
     unsigned sum = 0;
@@ -40,15 +43,29 @@ UtlFile::UtlFile(const char* path, int m) : mode(m) {
     } else {
         // The stream gets a descriptor of its own; the save keeps its own
         // until the commit.
+        tLastSaveError = 0;
         save = std::make_unique<safefile::SafeWrite>(p);
         fd = save->IsOpen() ? ::dup(save->Descriptor()) : -1;
+        if (!save->IsOpen())
+            NoteWriteFailure(save->Error());
+        else if (fd < 0)
+            NoteWriteFailure(errno);
     }
     if (fd >= 0) {
         file = ::fdopen(fd, mode == 0 ? "rb" : "wb");
-        if (!file)
+        if (!file) {
+            NoteWriteFailure(errno);
             ::close(fd);
+        }
     }
     valid = file != nullptr;
+}
+
+int UtlFile::LastSaveError() { return tLastSaveError; }
+
+void UtlFile::NoteWriteFailure(int error) {
+    if (mode != 0 && tLastSaveError == 0)
+        tLastSaveError = error;
 }
 
 UtlFile::~UtlFile() {
@@ -63,6 +80,8 @@ void UtlFile::WriteHex(int digits, uint32_t value) {
     char text[12];
     std::snprintf(text, sizeof text, "%0*x", digits, static_cast<unsigned>(value));
     valid = std::fwrite(text, 1, static_cast<size_t>(digits), file) == static_cast<size_t>(digits);
+    if (!valid)
+        NoteWriteFailure(errno);
 }
 
 void UtlFile::WriteByte(unsigned v) { WriteHex(2, v & 0xFF); }
@@ -74,6 +93,8 @@ void UtlFile::Write(const void* buffer, uint32_t n) {
         return;
     AddToChecksum(buffer, n);
     valid = std::fwrite(buffer, 1, n, file) == n;
+    if (!valid)
+        NoteWriteFailure(errno);
 }
 
 bool UtlFile::ReadHex(int digits, uint32_t* value) {
@@ -182,10 +203,16 @@ bool UtlFile::Close(bool toDisk) {
     if (!file)
         return false;
     const bool flushed = std::fflush(file) == 0;
+    if (!flushed)
+        NoteWriteFailure(errno);
     const bool closed = std::fclose(file) == 0;
+    if (!closed)
+        NoteWriteFailure(errno);
     file = nullptr;
     if (mode != 0) {
         valid = valid && flushed && closed && save->Commit(toDisk);
+        if (!valid)
+            NoteWriteFailure(save->Error());
         save.reset();
     }
     return valid;

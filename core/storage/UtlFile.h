@@ -58,7 +58,13 @@ public:
     // replaces another is on the disk (synced) before the rename.
     bool Close(bool toDisk = false);
 
+    // Why the last save begun on this thread failed: the system's error
+    // number (a full disk, a file too large); 0 while it goes well and for
+    // a save refused by its target (SafeFile.h).
+    static int LastSaveError();
+
 private:
+    void NoteWriteFailure(int error);
     bool ReadHex(int digits, uint32_t* value);
     void WriteHex(int digits, uint32_t value);
 

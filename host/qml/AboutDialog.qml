@@ -22,8 +22,24 @@ Window {
                                    .filter(function(t) { return t.length > 0 })
     readonly property string address: qObjData.getMessage(202)
 
+    // The window the box was opened from: it takes the keys again once the
+    // box closes (with no window manager nothing else would give them back).
+    property var returnTo: null
+
     flags: baseFlags
     function setFlags(onTop) { flags = onTop ? (baseFlags | Qt.WindowStaysOnTopHint) : baseFlags }
+
+    onVisibleChanged: {
+        if (!visible && returnTo)
+            returnTo.requestActivate()
+    }
+
+    // OK is the box's only button: Escape and Return answer it as a click
+    // does, so a keyboard user is never held by the box.
+    Shortcut {
+        sequences: [StandardKey.Cancel, "Return", "Enter"]
+        onActivated: about.close()
+    }
 
     width: Math.max(link.width + label.width + 70, name.width + 146)
     height: 20 + name.height + 35 + version.height + 20 + noticeBlock.height + 60 + link.height + 40 + ok.height

@@ -17,6 +17,8 @@ ApplicationWindow {
     property string mode: Const.WindowModeResizable
     property bool isAlwaysOnTop: false
     property int zoomType: Const.ZoomTypeNormal
+    // Whether a zoom type fits the screen (the page's own test).
+    property var zoomFits: function(type) { return true }
     property bool isAutoNotificationOfUpdate: false
     property var historyList: []
     property bool flagAlwaysOnTopChanging: false
@@ -56,6 +58,8 @@ ApplicationWindow {
     function message(n) { return qObjData.getMessage(n) }
 
     function notifyZoom(type) {
+        if (!zoomFits(type))
+            return
         qObjApp.onViewZoom(Const.ZoomTypes[type].value)
         zoom(type)
     }
@@ -101,6 +105,14 @@ ApplicationWindow {
         else if (n === 44) keyboard()
         else if (n >= 45 && n <= 51) palette(Notify.paletteValues[n - 45])
         else if (n === 57) setAutoNotification(!isAutoNotificationOfUpdate)
+    }
+
+    // Only the zooms whose window fits the screen are offered.
+    function offerFittingZooms() {
+        var items = [[zoomLarge, Const.ZoomTypeLarge], [zoomXLarge, Const.ZoomTypeX_Large]]
+        for (var i = 0; i < items.length; ++i)
+            if (!zoomFits(items[i][1]))
+                items[i][0].enabled = false
     }
 
     // ---- room for the open menus ----------------------------------------------------
@@ -161,14 +173,14 @@ ApplicationWindow {
     // to the next title, the keyboard goes back to the page, so that the
     // keys typed next reach the calculator.
     function menuClosed() {
-        Qt.callLater(function() {
+        Qt.callLater(whileOpen(function() {
             // (A menu the platform does not offer is gone: its entry is null.)
             for (var i = 0; i < allMenus.length; ++i)
                 if (allMenus[i] && allMenus[i].visible)
                     return
             if (active)
                 menusClosed()
-        })
+        }))
     }
 
     Connections {
@@ -181,24 +193,40 @@ ApplicationWindow {
         }
     }
 
+    // Open while the window lives. The menus close as the window is
+    // destroyed and would then call into a window that is gone: their
+    // handlers, and the calls they leave for later, look at it first (a
+    // plain object, read through the handlers' own closures).
+    property var lifetime: ({ "open": true })
+    function whileOpen(handler) {
+        var life = lifetime
+        return function() {
+            if (life.open)
+                handler()
+        }
+    }
+    Component.onDestruction: lifetime.open = false
+
     Component.onCompleted: {
         if (bar.height > 0)
             barHeight = bar.height
         for (var i = 0; i < allMenus.length; ++i) {
             var m = allMenus[i]
-            m.visibleChanged.connect(fitMenus)
+            m.visibleChanged.connect(whileOpen(fitMenus))
             // A menu opened for the first time learns its entries' widths
             // only as it lays them out: the window follows, or the menu
             // stays as narrow as the window was and cuts its entries.
-            m.implicitWidthChanged.connect(fitMenus)
-            m.implicitHeightChanged.connect(fitMenus)
-            m.closed.connect(menuClosed)
-            m.aboutToShow.connect(function(menu) {
+            m.implicitWidthChanged.connect(whileOpen(fitMenus))
+            m.implicitHeightChanged.connect(whileOpen(fitMenus))
+            m.closed.connect(whileOpen(menuClosed))
+            m.aboutToShow.connect(whileOpen(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())
+                    if (menu === zoomMenu)
+                        floating.offerFittingZooms()
                     floating.refreshAddIns()
                 }
-            }(m))
+            }(m)))
         }
         Menus.prune(fileMenuPopup)
         Menus.prune(editMenu)
@@ -526,6 +554,7 @@ ApplicationWindow {
                     onTriggered: floating.notifyZoom(Const.ZoomTypeNormal)
                 }
                 MenuItem {
+                    id: zoomLarge
                     objectName: "fmZoom2"
                     text: floating.message(116) + "(&L)"
                     checkable: true
@@ -534,6 +563,7 @@ ApplicationWindow {
                     onTriggered: floating.notifyZoom(Const.ZoomTypeLarge)
                 }
                 MenuItem {
+                    id: zoomXLarge
                     objectName: "fmZoom3"
                     text: floating.message(117) + "(&X)"
                     checkable: true

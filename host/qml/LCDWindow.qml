@@ -35,7 +35,7 @@ ModeWindowBase {
         if (map["lcd_y"])
             y = map["lcd_y"]
         if (map["lcdzoom"])
-            zoomType = Const.getZoomType(map["lcdzoom"])
+            zoomType = fittingZoom(Const.getZoomType(map["lcdzoom"]))
         windowSettingsLoaded(lcd)
     }
 

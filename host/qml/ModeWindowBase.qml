@@ -135,6 +135,7 @@ Window {
     function showAboutDialog() {
         aboutLoader.active = true
         var about = aboutLoader.item
+        about.returnTo = page
         about.setFlags(isTopLevel)
         about.visible = !about.visible
         if (!about.visible)
@@ -199,7 +200,34 @@ Window {
         else
             showMinimized()
     }
+    // The window's size at zoom type t: the picture scales, the bars stay.
+    // The resizable page gives its smallest size at that zoom.
+    function sizeAtZoom(t) {
+        var f = Const.ZoomTypes[t].value / zoomFactor
+        return Qt.size(width * f, (height - barsHeight) * f + barsHeight)
+    }
+    // A zoom above Normal is offered only where the window it makes fits
+    // the free area of its screen: larger, its lowest keys (EXE among
+    // them) could not be reached.
+    function zoomFits(t) {
+        if (t <= Const.ZoomTypeNormal)
+            return true
+        var free = qObjApp.screenFreeArea(page)
+        if (free.width <= 0 || free.height <= 0)
+            return true
+        var s = sizeAtZoom(t)
+        return Math.ceil(s.width) <= free.width && Math.ceil(s.height) <= free.height
+    }
+    // The largest zoom up to t that fits.
+    function fittingZoom(t) {
+        while (t > Const.ZoomTypeNormal && !zoomFits(t))
+            --t
+        return t
+    }
+
     function onMenuZoom(type) {
+        if (!zoomFits(type))
+            return
         zoomType = type
         if (isLcdWindow)
             qObjApp.onLCDViewZoom(Const.ZoomTypes[type].value)
@@ -255,7 +283,8 @@ Window {
             "isAutoNotificationOfUpdate": Qt.binding(function() { return page.isUpdateNotify }),
             "historyList": Qt.binding(function() { return page.history }),
             "lcdVisible": Qt.binding(function() { return page.lcdWindow ? page.lcdWindow.visible : false }),
-            "windowWidth": Qt.binding(function() { return page.width })
+            "windowWidth": Qt.binding(function() { return page.width }),
+            "zoomFits": page.zoomFits
         })
         menu.fileMenu.connect(page.onMenuFile)
         menu.exit.connect(page.onMenuExit)

@@ -23,7 +23,8 @@ ModeWindowBase {
         var map = qObjApp.onLoadSettingsMap
         x = map["x"]
         y = map["y"]
-        zoomType = Const.getZoomType(map["zoom"])
+        // A zoom stored on a larger screen gives way to one that fits.
+        zoomType = fittingZoom(Const.getZoomType(map["zoom"]))
         isTopLevel = map["isAlwaysOnTop"] === 1
         windowSettingsLoaded(page)
     }

@@ -27,12 +27,19 @@ ModeWindowBase {
 
     function loadWindowSettings() {
         var map = qObjApp.onLoadSettingsMap
-        zoomType = Const.getZoomType(map["zoom"])
+        // A zoom stored on a larger screen gives way to one that fits.
+        zoomType = fittingZoom(Const.getZoomType(map["zoom"]))
         isTopLevel = map["isAlwaysOnTop"] === 1
         windowSettingsLoaded(page)
         normalZoomType = zoomType
         normalRect = Qt.rect(map["x"], map["y"], map["width"], map["height"])
         startMaximized = map["isMaximized"] === true
+    }
+
+    // Its smallest window at zoom type t.
+    function sizeAtZoom(t) {
+        var f = Const.ZoomTypes[t].value
+        return Qt.size(Const.DefaultCoreWidth * f, Const.DefaultCoreHeight * f + barsHeight)
     }
 
     function reshow() { tools.reshow() }
@@ -125,8 +132,17 @@ ModeWindowBase {
             }
             return
         }
-        width = view.coreSize.width * f
-        height = view.coreSize.height * f + barsHeight
+        // The screen as it was at the last size, at the new zoom, as far
+        // as the screen's free area takes it.
+        var free = qObjApp.screenFreeArea(page)
+        var w = view.coreSize.width * f
+        var h = view.coreSize.height * f + barsHeight
+        if (free.width > 0 && free.height > 0) {
+            w = Math.max(minimumWidth, Math.min(w, free.width))
+            h = Math.max(minimumHeight, Math.min(h, free.height))
+        }
+        width = w
+        height = h
     }
 
     CoreView {

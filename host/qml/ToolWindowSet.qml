@@ -113,6 +113,7 @@ Item {
         isAlwaysOnTop: tools.page ? tools.page.isTopLevel : false
         isAutoNotificationOfUpdate: tools.page ? tools.page.isUpdateNotify : false
         zoomType: tools.page ? tools.page.zoomType : Const.ZoomTypeNormal
+        zoomFits: tools.page ? tools.page.zoomFits : function(type) { return true }
         historyList: tools.page ? tools.page.history : []
 
         onFileMenu: tools.page.refreshTitle()

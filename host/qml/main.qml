@@ -67,6 +67,11 @@ Item {
                 root.showResizable(loader.item)
             else
                 loader.item.show()
+            // The page left had the keys: the new one asks for them, since
+            // with no window manager a window shown gets no keyboard, and
+            // the keys typed next went nowhere until a click.
+            loader.item.requestActivate()
+            loader.item.takeKeys()
         }
     }
 

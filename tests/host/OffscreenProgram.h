@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QUrl>
 
 #include "HostTestSupport.h"
@@ -109,6 +110,19 @@ protected:
         screen = findItem(window->contentItem(), "coreImage");
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    }
+
+    // Starts the program in a window mode (0 fixed, 1 resizable, 2
+    // landscape, as the last run left it), its late parts (the tool windows,
+    // the context menu's component) made and the calculator settled.
+    void startProgramInMode(int mode) {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = mode;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
     }
 
     // The resizable page hides its screen from a size report until a new
@@ -220,6 +234,19 @@ protected:
         screen = findItem(window->contentItem(), "coreImage");
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+    }
+
+    // The page as it stands once it has drawn what is pending; false when
+    // no frame comes.
+    bool grabAfterNextFrame(QImage* grabbed) {
+        bool drawn = false;
+        const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        window->update();
+        const bool swapped = hosttest::WaitWithEvents([&] { return drawn; }, 5000);
+        QObject::disconnect(watch);
+        if (!swapped) return false;
+        *grabbed = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return true;
     }
 
     // A right click at the page's point at; the context menu it opens.

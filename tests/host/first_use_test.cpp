@@ -6,16 +6,18 @@
 #include <QImage>
 #include <QJSValue>
 #include <QMimeData>
-#include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "DialogDriver.h"
 #include "DialogProbe.h"
 #include "HostTestSupport.h"
+#include "LogCapture.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
@@ -39,20 +41,6 @@ namespace first_use_test {
 using hosttest::WaitWithEvents;
 using hosttest::WaitWithoutEvents;
 using host_test::findItem;
-
-// What the program writes to the log while the test runs.
-struct Log {
-    static inline QMutex mutex;
-    static inline QStringList lines;
-    static inline QtMessageHandler previous = nullptr;
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtInfoMsg || type == QtDebugMsg) {
-            QMutexLocker lock(&mutex);
-            lines << text;
-        }
-        if (previous) previous(type, context, text);
-    }
-};
 
 // The whole program offscreen, as a new user meets it.
 class FirstUse : public host_test::OffscreenProgram {
@@ -126,8 +114,7 @@ protected:
 // Text dragged from another program onto the LCD lands in Main's entry
 // line, where it is dropped; the start writes nothing to the log.
 TEST_F(FirstUse, TextDroppedOnTheScreenReachesMain) {
-    Log::lines.clear();
-    Log::previous = qInstallMessageHandler(Log::handler);
+    auto log = std::make_unique<host_test::LogCapture>(std::initializer_list<QtMsgType>{QtInfoMsg, QtDebugMsg});
     ChooseApplication(1);
     ASSERT_TRUE(shell.Start());
     QQuickWindow* w = page();
@@ -138,11 +125,9 @@ TEST_F(FirstUse, TextDroppedOnTheScreenReachesMain) {
         return frames() > 0 && host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1;
     }));
     ASSERT_TRUE(WaitWithEvents([] { return lines() == QStringList{""}; })) << qPrintable(lines().join("|"));
-    qInstallMessageHandler(Log::previous);
-    {
-        QMutexLocker lock(&Log::mutex);
-        EXPECT_TRUE(Log::lines.isEmpty()) << qPrintable(Log::lines.join("\n"));
-    }
+    const QStringList written = log->Lines();
+    log.reset();
+    EXPECT_TRUE(written.isEmpty()) << qPrintable(written.join("\n"));
 
     const double scale = screen->width() / 320.0;
     auto at = [&](int x, int y) { return screen->mapToScene(QPointF((x + 0.5) * scale, (y + 0.5) * scale)); };

@@ -171,6 +171,73 @@ INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterContextMenu, ::testing::Value
                              return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
                          });
 
+// A window-mode switch from the context menu, there and back in each
+// mode: the new page holds the keyboard at once (with no window manager
+// nothing else gives it the keys), so the next keys reach Main.
+TEST_F(KeyboardAfterMenus, KeysTypeOnAfterAWindowModeSwitch) {
+    ASSERT_NO_FATAL_FAILURE(startMain(0));
+    const struct {
+        const char* entry;
+        const char* mode;
+    } switches[] = {{"ctxResizableMode", "Resizable"},
+                    {"ctxFixedMode", "Fixed"},
+                    {"ctxLandscapeMode", "Landscape"},
+                    {"ctxResizableMode", "Resizable"},
+                    {"ctxLandscapeMode", "Landscape"},
+                    {"ctxFixedMode", "Fixed"}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.mode);
+        // A finished line: the next line starts empty in the new page.
+        ASSERT_EQ(typed("1+1"), "1+1");
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && EntryLine() == ""; })) << EntryLine();
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(s.entry, s.mode));
+        EXPECT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }, 5000))
+            << "the keyboard is not with the new page";
+        EXPECT_EQ(typed("2+3"), "2+3") << "the keys after the switch are lost";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    }
+}
+
+class KeyboardAfterAboutBox : public KeyboardAfterMenus, public ::testing::WithParamInterface<int> {};
+
+// The about box, opened from the context menu, has only OK: Escape, Return
+// and Enter each close it as a click on OK does (none of them reaches
+// Main meanwhile), and the next keys reach Main's entry line again.
+TEST_P(KeyboardAfterAboutBox, EscapeAndReturnCloseItAndKeysTypeOn) {
+    ASSERT_NO_FATAL_FAILURE(startMain(GetParam()));
+    std::string line = "1";
+    ASSERT_EQ(typed("1"), line);
+    const struct {
+        int key;
+        const char* name;
+    } keys[] = {{Qt::Key_Escape, "Escape"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        QObject* menu = openContextMenu();
+        ASSERT_NO_FATAL_FAILURE(closeContextMenu(menu, "ctxAbout", nullptr));
+        QQuickWindow* about = asWindow(window->property("aboutDialog"));
+        ASSERT_NE(about, nullptr);
+        ASSERT_TRUE(WaitWithEvents([&] { return about->isVisible() && QGuiApplication::focusWindow() == about; }))
+            << "the about box does not come up with the keyboard";
+        QKeyEvent down(QEvent::KeyPress, k.key, Qt::NoModifier, k.key == Qt::Key_Escape ? QString("\x1b") : QString("\r"));
+        QCoreApplication::sendEvent(about, &down);
+        QKeyEvent up(QEvent::KeyRelease, k.key, Qt::NoModifier, down.text());
+        QCoreApplication::sendEvent(about, &up);
+        ASSERT_TRUE(WaitWithEvents([&] { return !about->isVisible(); }, 5000)) << "the key leaves the box open";
+        EXPECT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }, 5000))
+            << "the keyboard does not come back to the page";
+        line += "+2";
+        EXPECT_EQ(typed("+2"), line) << "the keys after the box are lost";
+        line = EntryLine();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowModes, KeyboardAfterAboutBox, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
+                         });
+
 // Main's last line and the room below it (the module window's bottom), in
 // calculator pixels, read while the calculator is parked.
 struct EntryPlace {

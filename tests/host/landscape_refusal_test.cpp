@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <iterator>
@@ -24,6 +27,7 @@
 #include "WidgetProbe.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/storage/VariableManager.h"
+#include "host/QuandrelFile.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
 #include "runtime/AppTable.h"
@@ -292,6 +296,32 @@ TEST_P(ModeChangeOverDialog, TheManagerStaysOpenAndARefusalSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, ModeChangeOverDialog, ::testing::Range(0, static_cast<int>(std::size(kModePaths))),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kModePaths[info.param].name); });
+
+class LandscapeDrop : public host_test::OffscreenProgram {};
+
+// A document dropped on the landscape window cannot open there: the window
+// says so, naming the file, and the document stays the one open. (The
+// window took the drop in and did nothing.)
+TEST_F(LandscapeDrop, ADroppedDocumentIsRefusedWithAWord) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 2;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_EQ(window->property("currentMode").toString(), "Landscape");
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    const QString first = file->ActiveDocumentPath();
+    const QString other = QFileInfo(first).absolutePath() + "/other.vqd";
+    ASSERT_TRUE(QFile::copy(first, other));
+    WarningWatch watch([this] { return page(); });
+    ASSERT_NO_FATAL_FAILURE(dropFiles({QUrl::fromLocalFile(other)}));
+    ASSERT_TRUE(WaitWithEvents([&] { return !watch.texts.isEmpty(); }, 10000)) << "the drop is ignored without a word";
+    EXPECT_EQ(watch.texts.first().toStdString(), std::string(kRefusal) + "\n\"" + other.toStdString() + "\"");
+    EXPECT_TRUE(watch.shownBehind.front());
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    EXPECT_EQ(file->ActiveDocumentPath(), first);
+    EXPECT_EQ(watch.texts.size(), 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, LandscapeRefusal, ::testing::Values(0, 1));
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTransform>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "host/QuandrelShell.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
+#include "host/ScreenFreeArea.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
@@ -243,7 +245,8 @@ TEST_F(MainApplication, ABlinkReloadsTheLcdAloneAndTheKeypadStillShowsItsChanges
 // Whether window, once it has drawn what is pending, shows the LCD image
 // scaled into the screen item, to the pixel, and is unchanged around it:
 // the grabbed window against itself with the LCD image drawn over it the
-// way one whole picture is drawn (nearest pixels, from the item's place).
+// way one whole picture is drawn (nearest pixels, filtered below the
+// picture's own size as the item draws it, from the item's place).
 bool ShowsLcdScaled(QQuickWindow* window, QQuickItem* item) {
     QImage grabbed;
     if (!GrabAfterNextFrame(window, &grabbed))
@@ -252,11 +255,25 @@ bool ShowsLcdScaled(QQuickWindow* window, QQuickItem* item) {
     QImage expected = grabbed;
     {
         QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, item->smooth());
         painter.setTransform(QTransform::fromTranslate(item->mapToScene(QPointF(0, 0)).x(),
                                                        item->mapToScene(QPointF(0, 0)).y()));
         painter.drawImage(QRectF(0, 0, item->width(), item->height()), shown, QRectF(shown.rect()));
     }
-    return grabbed == expected;
+    if (!item->smooth())
+        return grabbed == expected;
+    // Filtered, a part drawn clipped may blend its edge pixels a shade
+    // apart from one whole draw; a stale or missing part is far off.
+    if (grabbed.size() != expected.size())
+        return false;
+    for (int y = 0; y < grabbed.height(); ++y)
+        for (int x = 0; x < grabbed.width(); ++x) {
+            const QRgb a = grabbed.pixel(x, y), b = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 12 || std::abs(qGreen(a) - qGreen(b)) > 12 ||
+                std::abs(qBlue(a) - qBlue(b)) > 12)
+                return false;
+        }
+    return true;
 }
 
 struct ScreenModeZoom {
@@ -275,6 +292,8 @@ class MainScreenRepaint : public host_test::OffscreenProgram,
 
 TEST_P(MainScreenRepaint, TypingAndBlinksShowTheFrameBufferScaledToThePixel) {
     const ScreenModeZoom c = GetParam();
+    // A screen that holds the page at every zoom.
+    SetScreenFreeAreaStandIn(QSize(3840, 2160));
     {
         QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
         mode = c.mode;

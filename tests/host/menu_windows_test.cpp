@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
+#include "LogCapture.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
@@ -184,6 +186,49 @@ TEST_F(MenuWindows, TheFloatingMenusFileCommandsOpenTheirWindowsWithTheMenuClose
         watchWindows();
         ASSERT_NO_FATAL_FAILURE(chooseFromFloatingMenu(0, "floatingFile", entry));
         ASSERT_NO_FATAL_FAILURE(expectClosedMenusBehind(entry));
+    }
+}
+
+// The program quits, by the page's close button, while a menu of the
+// floating menu is open: nothing of the menu
+// window runs once it is gone, so the output at quit holds no QML error.
+TEST_F(MenuWindows, QuittingWithAFloatingMenuOpenWritesNoQmlError) {
+    const struct {
+        int title;
+        const char* menu;
+    } cases[] = {{0, "floatingFile"}, {2, "floatingApplications"}, {3, "floatingWindow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_NO_FATAL_FAILURE(start(1));
+        auto* floating = qobject_cast<QQuickWindow*>(floatingMenu());
+        ASSERT_NE(floating, nullptr);
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        auto* menu = floating->findChild<QObject*>(c.menu);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(menu, nullptr) << c.menu;
+        floating->requestActivate();
+        QQuickItem* title = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, c.title));
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+        ASSERT_TRUE(WaitWithEvents([&] { return menu->property("opened").toBool(); }));
+
+        QStringList output;
+        bool ended = false;
+        {
+            host_test::LogCapture log({QtWarningMsg, QtCriticalMsg});
+            // The window's close button, then the program's end as main runs it.
+            window->close();
+            WaitWithEvents([] { return false; }, 300);
+            ended = shell.ShutDown();
+            WaitWithEvents([] { return false; }, 300);
+            output = log.Lines();
+        }
+        SetQuandrelRunning(1);
+        EXPECT_TRUE(ended);
+        QStringList qml;
+        for (const QString& line : output)
+            if (line.contains(".qml") || line.contains("TypeError") || line.contains("ReferenceError")) qml << line;
+        EXPECT_TRUE(qml.isEmpty()) << qPrintable(qml.join("\n"));
     }
 }
 

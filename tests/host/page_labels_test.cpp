@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QKeyEvent>
@@ -34,6 +35,8 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/ScreenFreeArea.h"
+#include "host/StartUpFonts.h"
 #include "runtime/Singleton.h"
 
 namespace page_labels_test {
@@ -50,9 +53,33 @@ class PageLabels : public ::testing::Test {
 protected:
     void SetUp() override {
         host_test::resetShellState();
+        // A screen that holds every window at every zoom: the sizes the
+        // zooms give are what is looked at here.
+        SetScreenFreeAreaStandIn(QSize(3840, 2160));
+        // The program's own fonts, as its start adds them.
+        QdAddShippedFonts();
         InstallCalculatorPort(&port);
     }
     void TearDown() override { unload(); InstallCalculatorPort(nullptr); }
+
+    // The characters of an item's text that the font it is drawn with,
+    // fallbacks included, has no glyph for (a menu entry's own font, or
+    // that of the text item a button shows).
+    static QString undrawable(QQuickItem* item) {
+        const QString text = item->property("text").toString();
+        QVariant font = item->property("font");
+        if (!font.isValid())
+            for (QQuickItem* child : item->findChildren<QQuickItem*>())
+                if (child->property("text").toString() == text && child->property("font").isValid()) {
+                    font = child->property("font");
+                    break;
+                }
+        const QFontMetricsF metrics(font.value<QFont>());
+        QString missing;
+        for (uint c : text.toUcs4())
+            if (c >= 0x20 && !metrics.inFontUcs4(c)) missing += QString::fromUcs4(&c, 1);
+        return missing;
+    }
 
     void unload() {
         Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
@@ -535,6 +562,7 @@ TEST_F(ShellLanguages, EveryTextOfTheBarsAndMenusIsTranslatedAndWhole) {
                 const QString text = item->property("text").toString();
                 const QString where = key + " \"" + text + "\"";
                 EXPECT_FALSE(text.trimmed().isEmpty()) << qPrintable(where) << " is blank";
+                EXPECT_EQ(undrawable(item).toStdString(), "") << qPrintable(where) << " has characters its font cannot draw";
                 if (item->property("contentItem").value<QQuickItem*>()) {
                     expectWhole(item, where);
                 } else {

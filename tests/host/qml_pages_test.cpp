@@ -26,6 +26,7 @@
 #include "host/QuandrelData.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/ScreenFreeArea.h"
 #include "runtime/Singleton.h"
 
 namespace qml_pages_test {
@@ -38,6 +39,9 @@ class QmlPages : public ::testing::Test {
 protected:
     void SetUp() override {
         host_test::resetShellState();
+        // A screen that holds every window at every zoom: the sizes the
+        // zooms give are what is looked at here.
+        SetScreenFreeAreaStandIn(QSize(3840, 2160));
         InstallCalculatorPort(&port);
     }
     void TearDown() override {

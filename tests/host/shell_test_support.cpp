@@ -18,6 +18,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
+#include "host/ScreenFreeArea.h"
 #include "runtime/Singleton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -60,6 +61,8 @@ void resetShellState() {
     Singleton<QmlInvoker>::Destroy();
     QDResizeableKeyboardOwner::SetShowing(false);
     KitSetVirtualSize(320, 528);
+    // The headless platform's own screen (800 x 600).
+    SetScreenFreeAreaStandIn(QSize());
 }
 
 QString settingsFile(const QString& name) { return QuandrelSettings::FilePath(name); }

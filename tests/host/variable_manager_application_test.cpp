@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QQuickItem>
 
 #include "HostTestSupport.h"
@@ -148,6 +149,24 @@ protected:
             else if (c == '\r') key = Qt::Key_Return;
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
         }
+    }
+    // The resizable window with the Keyboard window shown by the toolbar's
+    // button, Main, and 5⇒a worked out there.
+    void StoreAWithTheKeyboardWindow() {
+        {
+            QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
+            mode = 1;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        QQuickItem* keyboard = host_test::findItem(window->contentItem(), "toolKeyboard");
+        ASSERT_NE(keyboard, nullptr);
+        ASSERT_NO_FATAL_FAILURE(click(window, keyboard->mapToScene(QPointF(keyboard->width() / 2, keyboard->height() / 2))));
+        ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->isKeypadShowing(); }));
+        tap(KitPoint(30, 80));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_5, "5"));
+        ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
+        ASSERT_NO_FATAL_FAILURE(Text("a\r"));
     }
     void MenuEntry(const char* title, unsigned short id);
     void TapButton(unsigned short id) {
@@ -415,20 +434,7 @@ void VariableManagerApplication::MenuEntry(const char* title, unsigned short id)
 // runs; once the box is closed the keypad lies behind the manager's screens
 // again, whose INPUT and Close are uncovered and work when tapped.
 TEST_F(VariableManagerApplication, AFixedSizeSwitchUnderAnErrorBoxKeepsTheButtonsInView) {
-    {
-        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 1, false);
-        mode = 1;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    QQuickItem* keyboard = host_test::findItem(window->contentItem(), "toolKeyboard");
-    ASSERT_NE(keyboard, nullptr);
-    ASSERT_NO_FATAL_FAILURE(click(window, keyboard->mapToScene(QPointF(keyboard->width() / 2, keyboard->height() / 2))));
-    ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->isKeypadShowing(); }));
-    tap(KitPoint(30, 80));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 1; }));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_5, "5"));
-    ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
-    ASSERT_NO_FATAL_FAILURE(Text("a\r"));
+    ASSERT_NO_FATAL_FAILURE(StoreAWithTheKeyboardWindow());
 
     ASSERT_NO_FATAL_FAILURE(OpenManager());
     ASSERT_NO_FATAL_FAILURE(TapLine("main"));
@@ -465,5 +471,57 @@ TEST_F(VariableManagerApplication, AFixedSizeSwitchUnderAnErrorBoxKeepsTheButton
         return settled() && ButtonOnTop(VariableManagerMain::IdInput) && ButtonOnTop(VariableManagerMain::IdClose);
     }, 5000)) << Describe();
 }
+
+// The colour the LCD shows in the middle of a line, right of its name
+// (where no text is drawn): lit or plain.
+QRgb LineBackground(const QImage& shown, const KitRect& line) {
+    return shown.pixel(line.left + 120, (line.top + line.bottom) / 2);
+}
+
+class LitRowAfterRefusedDelete : public VariableManagerApplication, public ::testing::WithParamInterface<bool> {};
+
+// The resizable window with the Keyboard window: a locked variable's
+// Delete gets "Can't Delete"; once the box is answered (with the window
+// switched to the fixed size under it, or not) the variable's line is
+// still the lit one. (The delete dropped the list's cursor whether or not
+// anything went.)
+TEST_P(LitRowAfterRefusedDelete, TheLineStaysLit) {
+    const bool switchToFixed = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StoreAWithTheKeyboardWindow());
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && ReadLines().variables; }));
+    // The line chosen by a tap on its name is lit.
+    ASSERT_NO_FATAL_FAILURE(TapLine("a"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    KitRect line = ReadLines().rects.at(0);
+    const QRgb plain = lcd().pixel(line.left + 120, line.bottom + 8);
+    const QRgb lit = LineBackground(lcd(), line);
+    ASSERT_NE(lit, plain) << "the chosen line is not lit";
+
+    ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdLock));
+    ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdDelete));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !BoxText().empty(); })) << Describe();
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().find("Locked or Protected") != std::string::npos; })) << Describe();
+    if (switchToFixed) {
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+    }
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    Lines after;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        after = ReadLines();
+        return settled() && BoxText().empty() && after.variables && !after.names.empty();
+    })) << Describe();
+    EXPECT_EQ(after.names[0], "a");
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && LineBackground(lcd(), after.rects[0]) == lit; }, 5000))
+        << "the line of the variable kept is no longer lit";
+}
+
+INSTANTIATE_TEST_SUITE_P(VariableManagerApplication, LitRowAfterRefusedDelete, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "SwitchedToFixedUnderTheBox" : "Resizable");
+                         });
 
 } // namespace variable_manager_application_test

@@ -23,6 +23,7 @@
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelShell.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/ScreenFreeArea.h"
 #include "host/StringResource.h"
 #include "mathedit/keyboard/GridKeyboards.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
@@ -126,6 +127,9 @@ class WindowCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         host_test::resetShellState();
+        // A screen that holds every window at every zoom: the sizes the
+        // zooms give are what is looked at here.
+        SetScreenFreeAreaStandIn(QSize(3840, 2160));
         QuandrelSettings::Initialize();
         host_test::useHomeFolder();
         savedStart = gAppTable[0];

@@ -49,7 +49,45 @@ const std::vector<const char*> kSymbolBold = {
     "..#############..",
 };
 
+// The lenticular brackets of the Symbols palette, the lock and the open
+// lock it types, and the subscript "-1" of the Math palette.
+const std::vector<const char*> kLeftLenticular = {
+    ".......", ".......", ".#####.", ".####..", ".###...", ".##....", ".##....", ".##....",
+    ".##....", ".##....", ".##....", ".###...", ".####..", ".#####.",
+};
+const std::vector<const char*> kRightLenticular = {
+    ".......", ".......", ".#####.", "..####.", "...###.", "....##.", "....##.", "....##.",
+    "....##.", "....##.", "....##.", "...###.", "..####.", ".#####.",
+};
+const std::vector<const char*> kLock = {
+    "..........", "..........", "...####...", "..#....#..", "..#....#..", "..#....#..", ".########.",
+    ".########.", ".###..###.", ".###..###.", ".########.", ".########.",
+};
+const std::vector<const char*> kOpenLock = {
+    "...........", "...........", "......####.", ".....#....#", ".....#....#", ".....#.....",
+    ".########..", ".########..", ".###..###..", ".###..###..", ".########..", ".########..",
+};
+const std::vector<const char*> kSubscriptInverse = {
+    "..........", "..........", "..........", "..........", "..........", "..........", "..........",
+    "..........", "......##..", ".......#..", ".####..#..", ".......#..", "......###.",
+};
+
 const Drawn kDrawn[] = {
+    {"basic", 0xEE76, kLeftLenticular},
+    {"bold", 0xEE76, kLeftLenticular},
+    {"extra", 0xEE76, kLeftLenticular},
+    {"basic", 0xEE77, kRightLenticular},
+    {"bold", 0xEE77, kRightLenticular},
+    {"extra", 0xEE77, kRightLenticular},
+    {"basic", 0xEE7B, kLock},
+    {"bold", 0xEE7B, kLock},
+    {"extra", 0xEE7B, kLock},
+    {"basic", 0xEE7C, kOpenLock},
+    {"bold", 0xEE7C, kOpenLock},
+    {"extra", 0xEE7C, kOpenLock},
+    {"basic", 0xECFC, kSubscriptInverse},
+    {"bold", 0xECFC, kSubscriptInverse},
+    {"extra", 0xECFC, kSubscriptInverse},
     {"basic", 0xEE97, {
         "...........",
         "...........",
@@ -177,6 +215,8 @@ const Drawn kDrawn[] = {
 // superscript x of the same style.
 const std::pair<unsigned, std::vector<unsigned>> kComposed[] = {
     {0xEE9F, {0xEE10, '1', '0', 0xEE93}},
+    // The double slash of the Math palette.
+    {0xEEA7, {'/', '/'}},
 };
 
 const std::vector<const char*>* drawnGlyph(const char* style, unsigned code) {
@@ -191,6 +231,20 @@ const std::vector<unsigned>* composedGlyph(unsigned code) {
     return nullptr;
 }
 
-unsigned drawnCharacter(unsigned code) { return code == 0xEE92 ? 0x00B7 : 0; }
+// The nabla key of the Math palette types 0xEE27, whose text form the free
+// font has no glyph for: it is drawn as the nabla its key shows.
+unsigned drawnCharacter(unsigned code) { return code == 0xEE92 ? 0x00B7 : code == 0xEE27 ? 0x2207 : 0; }
 
-unsigned overlinedCharacter(unsigned code) { return code == 0xEE0C ? 'x' : code == 0xEE0D ? 'y' : 0; }
+// The means of x, y and z, and the complements of A, B, P and Q.
+unsigned overlinedCharacter(unsigned code) {
+    switch (code) {
+    case 0xEE0C: return 'x';
+    case 0xEE0D: return 'y';
+    case 0xEEA8: return 'z';
+    case 0xEEA9: return 'A';
+    case 0xEEAA: return 'B';
+    case 0xEEAB: return 'P';
+    case 0xEEAC: return 'Q';
+    default: return 0;
+    }
+}

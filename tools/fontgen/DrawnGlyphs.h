@@ -16,6 +16,7 @@ const std::vector<unsigned>* composedGlyph(unsigned code);
 // dot), or 0 when the text form is drawn.
 unsigned drawnCharacter(unsigned code);
 
-// The letter a mean sign is drawn from with a bar over it (the means of x
-// and y, which text writes as the plain letters), or 0.
+// The letter a mean sign or a complement is drawn from with a bar over it
+// (the means of x, y and z, which text writes as the plain letters; the
+// complements of A, B, P and Q), or 0.
 unsigned overlinedCharacter(unsigned code);

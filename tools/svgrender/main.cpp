@@ -1,20 +1,30 @@
 // Renders SVG drawings into pictures of the drawing's own size, in the
 // format the output name asks for (PNG, ICO): the last step of the shell's
-// artwork script. Usage: svgrender in.svg out.png [in.svg out.png ...]
+// artwork script. Usage: svgrender [--font=file.ttf ...] in.svg out.png
+// [in.svg out.png ...]; the fonts named are there for the drawings' texts,
+// as the program has them.
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 3 || argc % 2 != 1) {
-        std::fprintf(stderr, "usage: svgrender in.svg out.png [in.svg out.png ...]\n");
+    int first = 1;
+    for (; first < argc && std::strncmp(argv[first], "--font=", 7) == 0; ++first)
+        if (QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[first] + 7)) < 0) {
+            std::fprintf(stderr, "svgrender: cannot load the font %s\n", argv[first] + 7);
+            return 1;
+        }
+    if (argc - first < 2 || (argc - first) % 2 != 0) {
+        std::fprintf(stderr, "usage: svgrender [--font=file.ttf ...] in.svg out.png [in.svg out.png ...]\n");
         return 2;
     }
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = first; i + 1 < argc; i += 2) {
         QSvgRenderer svg(QString::fromLocal8Bit(argv[i]));
         if (!svg.isValid()) {
             std::fprintf(stderr, "svgrender: cannot read %s\n", argv[i]);

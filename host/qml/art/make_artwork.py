@@ -94,6 +94,9 @@ def key_svg(w, h, label, style, pressed):
     size = 12 if style == "tab" else min(h * 0.5, w * 0.36 if len(label) > 3 else h * 0.5)
     if len(label) > 5:
         size = min(size, w / (len(label) * 0.62))
+    # Bold letters run to some 0.7 of the size: the label keeps clear of
+    # the key's rounded edges (at 0.62 "Keyboard" ran over them).
+    size = min(size, (w - 10) / (len(label) * 0.7))
     dy = 1 if pressed else 0
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
@@ -277,7 +280,8 @@ def find_renderer(argv):
 def render(renderer, jobs):
     """jobs: (svg text, output path); the renderer draws each at its own size."""
     with tempfile.TemporaryDirectory() as tmp:
-        args = [renderer]
+        # The program's own fallback font draws what the desktop's fonts lack.
+        args = [renderer] + [f"--font={f}" for f in sorted(glob.glob(os.path.join(QML, "fonts", "*.ttf")))]
         for i, (svg, out) in enumerate(jobs):
             src = os.path.join(tmp, f"{i}.svg")
             write(src, svg)
@@ -323,7 +327,7 @@ def main():
         if os.path.basename(root) == "art":
             continue
         for f in sorted(files):
-            if f.endswith((".qml", ".js", ".svg", ".png", ".ico", ".qm")):
+            if f.endswith((".qml", ".js", ".svg", ".png", ".ico", ".qm", ".ttf")):
                 rel = os.path.relpath(os.path.join(root, f), QML).replace(os.sep, "/")
                 entries.append(rel)
     entries.sort()

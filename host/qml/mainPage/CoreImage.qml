@@ -8,7 +8,10 @@ import Quandrel.Screen 1.0
 // dragged onto it from another program.
 ScreenPicture {
     id: core
-    smooth: false
+    // Nearest pixels keep them crisp from the screen's own size up; drawn
+    // smaller (Zoom > Small) they would drop whole columns and rows (grid
+    // lines, the strokes of digits): filtered, every one stays in sight.
+    smooth: paintedWidth > 0 && paintedWidth < sourceSize.width - 0.5
     source: "image://qObjApp/coreImage"
 
     readonly property real xRatio: paintedWidth > 0 ? sourceSize.width / paintedWidth : 1

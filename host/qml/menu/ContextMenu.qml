@@ -15,6 +15,8 @@ Menu {
     property string mode: Const.WindowModeFixed
     property bool isAlwaysOnTop: false
     property int zoomType: Const.ZoomTypeNormal
+    // Whether a zoom type fits the screen (the page's own test).
+    property var zoomFits: function(type) { return true }
     property bool isAutoNotificationOfUpdate: false
     property var historyList: []
     property bool lcdVisible: false
@@ -276,6 +278,7 @@ Menu {
             text: ctx.message(116)
             checkable: true
             checked: ctx.zoomType === Const.ZoomTypeLarge
+            enabled: ctx.zoomFits(Const.ZoomTypeLarge)
             ButtonGroup.group: zoomGroup
             onTriggered: ctx.notifyZoom(Const.ZoomTypeLarge)
         }
@@ -284,6 +287,7 @@ Menu {
             text: ctx.message(117)
             checkable: true
             checked: ctx.zoomType === Const.ZoomTypeX_Large
+            enabled: ctx.zoomFits(Const.ZoomTypeX_Large)
             ButtonGroup.group: zoomGroup
             onTriggered: ctx.notifyZoom(Const.ZoomTypeX_Large)
         }

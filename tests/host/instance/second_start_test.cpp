@@ -224,4 +224,35 @@ TEST_F(SecondStart, ALineTypedInMainStaysInTheDocumentLeftForAFileHandedOver) {
     EXPECT_EQ(widgetprobe::MainEntryLine(), "7+8") << "the line typed is lost";
 }
 
+// A file handed over by a second start while the window is in landscape
+// cannot open there: the window says so, naming the file, and the document
+// stays the one open. (The file was ignored without a word.)
+TEST_F(SecondStart, AFileHandedOverToTheLandscapeWindowIsRefusedWithAWord) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 2;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_EQ(page()->property("currentMode").toString(), "Landscape");
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    const QString first = file->ActiveDocumentPath();
+    ASSERT_FALSE(first.isEmpty());
+    const QString other = QFileInfo(first).absolutePath() + "/other.vqd";
+    ASSERT_NO_FATAL_FAILURE(writeWanted(other));
+
+    host_test::DialogDriver driver;
+    driver.Answer(QMessageBox::Ok);
+    ASSERT_EQ(startAgain(other), 0) << "the second start did not hand the file over";
+    ASSERT_TRUE(WaitWithEvents([&] { return !driver.seen.empty() && driver.StepsLeft() == 0; }, 10000))
+        << "the landscape window says nothing of the file";
+    EXPECT_EQ(driver.seen[0].kind.toStdString(), "box");
+    EXPECT_EQ(driver.seen[0].text.toStdString(),
+              "This function is not supported in the Landscape Mode.\n\"" + other.toStdString() + "\"");
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    EXPECT_EQ(file->ActiveDocumentPath(), first);
+    EXPECT_EQ(file->LoadedDocumentPath(), first);
+    EXPECT_FALSE(holdsMark());
+    EXPECT_EQ(driver.seen.size(), 1u);
+}
+
 } // namespace second_start_test

@@ -1,0 +1,24 @@
+#include "host/ScreenFreeArea.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+QSize gStandIn;
+}
+
+QSize ScreenFreeArea(const QWindow* window) {
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    QSize free = gStandIn;
+    if (free.isEmpty()) {
+        QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return QSize();
+        free = screen->availableGeometry().size();
+    }
+    return QSize(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
+}
+
+void SetScreenFreeAreaStandIn(QSize size) { gStandIn = size; }
