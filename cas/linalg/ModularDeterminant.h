@@ -39,3 +39,5 @@ double wide_hadamard_bits(const std::vector<WideInteger>& entries, int n);
 // caller then takes a way that does not need the whole value at once. Polls
 // the break key between primes.
 bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBits, WideInteger* det);
+// The same for entries of one signed word each.
+bool word_determinant(const std::vector<int64_t>& entries, int n, int maxBits, WideInteger* det);
