@@ -80,9 +80,9 @@ bool word_is_prime(uint32_t n) {
     return true;
 }
 
-// The primes below 2^31 from the top, enough that their product passes
-// 2^bits. The list only grows, so it is found once.
-const std::vector<uint32_t>& primes_for_bits(double bits) {
+} // namespace
+
+const std::vector<uint32_t>& word_primes_for_bits(double bits) {
     static std::vector<uint32_t> primes;
     static double have = 0;
     uint32_t c = primes.empty() ? 0x7FFFFFFFu : primes.back() - 2;
@@ -93,6 +93,8 @@ const std::vector<uint32_t>& primes_for_bits(double bits) {
     }
     return primes;
 }
+
+namespace {
 
 // How many of the primes from the top pass 2^bits together.
 size_t primes_needed(const std::vector<uint32_t>& primes, double bits) {
@@ -377,7 +379,7 @@ void small_determinant(std::vector<int64_t> a, int n, WideInteger* det) {
 template <typename Residue>
 void modular_determinant(int n, double bits, const Residue& residue, WideInteger* det) {
     // The residues fix the value in (-M/2, M/2]: M passes twice the bound.
-    const std::vector<uint32_t>& primes = primes_for_bits(bits);
+    const std::vector<uint32_t>& primes = word_primes_for_bits(bits);
     const size_t count = primes_needed(primes, bits);
     const size_t order = static_cast<size_t>(n);
     const size_t stride = static_cast<size_t>(padded_width(n));

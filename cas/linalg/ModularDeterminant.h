@@ -12,6 +12,10 @@
 
 struct ip_integer;
 
+// The primes below 2^31 from the top, enough that their product passes
+// 2^bits (found once; the list only grows).
+const std::vector<uint32_t>& word_primes_for_bits(double bits);
+
 // A signed integer of any length: its magnitude in 32-bit limbs, least
 // significant first, no top zero limbs (zero has none).
 struct WideInteger {
