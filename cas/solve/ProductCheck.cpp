@@ -26,6 +26,29 @@ constexpr long kMostProducts = 4000000;
 
 using Exponents = std::array<uint16_t, kSymbols>;
 
+// A whole exponent in 1..limit, else 0.
+int whole_exponent(const alg_expr_node* n, int limit) {
+    if (n->tag != TAG_INTEGER || ip_is_negative(alg_integer_of(n)) ||
+        ip_unsigned_compare_long(alg_integer_of(n), static_cast<uint32_t>(limit)) == 1)
+        return 0;
+    int v = 0;
+    const ip_integer* x = alg_integer_of(n);
+    for (int i = x->length; i-- > 0;) v = v * 256 + x->digit[i];
+    return v;
+}
+
+// A symbol or a whole power of one: the symbol and the power.
+bool symbol_power(const alg_expr_node* n, const alg_expr_node** symbol, int* power) {
+    *symbol = n;
+    *power = 1;
+    if (n->tag == TAG_POWER && n->count == 2) {
+        *symbol = n->first;
+        *power = whole_exponent(n->rest->operand, kLargestExponent);
+        if (*power == 0) return false;
+    }
+    return (*symbol)->tag == TAG_SYMBOL;
+}
+
 // A polynomial: the nonzero coefficients (owned) by their exponents.
 class SparsePolynomial {
 public:
@@ -121,27 +144,11 @@ private:
         return static_cast<int>(symbols_.size() - 1);
     }
 
-    // A whole exponent in 1..limit, else 0.
-    static int wholeExponent(const alg_expr_node* n, int limit) {
-        if (n->tag != TAG_INTEGER || ip_is_negative(alg_integer_of(n)) ||
-            ip_unsigned_compare_long(alg_integer_of(n), static_cast<uint32_t>(limit)) == 1)
-            return 0;
-        int v = 0;
-        const ip_integer* x = alg_integer_of(n);
-        for (int i = x->length; i-- > 0;) v = v * 256 + x->digit[i];
-        return v;
-    }
-
     // A symbol or a whole power of one, into e.
     bool symbolPower(const alg_expr_node* n, Exponents* e) {
-        const alg_expr_node* base = n;
-        int power = 1;
-        if (n->tag == TAG_POWER && n->count == 2) {
-            base = n->first;
-            power = wholeExponent(n->rest->operand, kLargestExponent);
-            if (power == 0) return false;
-        }
-        if (base->tag != TAG_SYMBOL) return false;
+        const alg_expr_node* base = nullptr;
+        int power = 0;
+        if (!symbol_power(n, &base, &power)) return false;
         const int k = symbolIndex(base);
         if (k < 0 || (*e)[k] + power > kLargestExponent) return false;
         (*e)[k] = static_cast<uint16_t>((*e)[k] + power);
@@ -181,7 +188,7 @@ private:
         int power = 1;
         if (n->tag == TAG_POWER && n->count == 2 && n->first->tag == TAG_PLUS) {
             base = n->first;
-            power = wholeExponent(n->rest->operand, kLargestPower);
+            power = whole_exponent(n->rest->operand, kLargestPower);
             if (power == 0) return false;
         }
         SparsePolynomial factor;
@@ -233,25 +240,10 @@ public:
     }
 
 private:
-    static int wholeExponent(const alg_expr_node* n, int limit) {
-        if (n->tag != TAG_INTEGER || ip_is_negative(alg_integer_of(n)) ||
-            ip_unsigned_compare_long(alg_integer_of(n), static_cast<uint32_t>(limit)) == 1)
-            return 0;
-        int v = 0;
-        const ip_integer* x = alg_integer_of(n);
-        for (int i = x->length; i-- > 0;) v = v * 256 + x->digit[i];
-        return v;
-    }
-
     bool symbolPower(const alg_expr_node* n, int* exponent) {
-        const alg_expr_node* base = n;
-        int power = 1;
-        if (n->tag == TAG_POWER && n->count == 2) {
-            base = n->first;
-            power = wholeExponent(n->rest->operand, kLargestExponent);
-            if (power == 0) return false;
-        }
-        if (base->tag != TAG_SYMBOL) return false;
+        const alg_expr_node* base = nullptr;
+        int power = 0;
+        if (!symbol_power(n, &base, &power)) return false;
         if (!symbol_) symbol_ = base;
         if (alg_compare(symbol_, base) != 0) return false;
         *exponent += power;
@@ -283,7 +275,7 @@ private:
         const alg_expr_node* base = n;
         if (n->tag == TAG_POWER && n->count == 2 && n->first->tag == TAG_PLUS) {
             base = n->first;
-            f.power = wholeExponent(n->rest->operand, kLargestPower);
+            f.power = whole_exponent(n->rest->operand, kLargestPower);
             if (f.power == 0) return false;
         }
         if (!polynomial(base, &f.terms)) return false;
