@@ -132,6 +132,14 @@ double wide_log2_above(const WideInteger& x) {
     return std::log2(static_cast<double>(top) + 1.0) + below;
 }
 
+// A second copy of the elimination for processors with 256-bit integer
+// vectors, chosen when the library loads (x86-64 only).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__APPLE__)
+#define QD_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QD_WIDER_VECTORS
+#endif
+
 // Rows of the elimination are padded to a multiple of this many entries, so
 // that the inner loop runs whole vectors from an aligned column.
 constexpr int kRowBlock = 8;
@@ -148,7 +156,7 @@ int padded_width(int n) { return (n + kRowBlock - 1) / kRowBlock * kRowBlock; }
 // starts at the block of the pivot's column (the entries left of the pivot
 // are never read again, and column i becomes zero) and, where the processor
 // has wider vectors, takes them.
-__attribute__((target_clones("avx2", "default")))
+QD_WIDER_VECTORS
 uint32_t determinant_mod(std::vector<uint32_t>& a, int n, const PrimeField& f) {
     const int stride = padded_width(n);
     const uint32_t p = static_cast<uint32_t>(f.p);
