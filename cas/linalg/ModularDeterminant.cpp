@@ -383,9 +383,10 @@ void small_determinant(std::vector<int64_t> a, int n, WideInteger* det) {
 }
 
 // The determinant from its residues modulo the primes from the top, as
-// many as pass 2^bits; residue(prime, e) gives entry e's residue.
-template <typename Residue>
-void modular_determinant(int n, double bits, const Residue& residue, WideInteger* det) {
+// many as pass 2^bits; fill(field, work, stride) writes the entries'
+// residues row by row, row r at work[r * stride].
+template <typename Fill>
+void modular_determinant(int n, double bits, const Fill& fill, WideInteger* det) {
     // The residues fix the value in (-M/2, M/2]: M passes twice the bound.
     const std::vector<uint32_t>& primes = word_primes_for_bits(bits);
     const size_t count = primes_needed(primes, bits);
@@ -398,8 +399,7 @@ void modular_determinant(int n, double bits, const Residue& residue, WideInteger
         const uint32_t prime = primes[k];
         CASBreakCheck0();
         const PrimeField f(prime);
-        for (size_t r = 0; r < order; ++r)
-            for (size_t c = 0; c < order; ++c) work[r * stride + c] = static_cast<uint32_t>(residue(f, r * order + c));
+        fill(f, work.data(), stride);
         const uint64_t r = determinant_mod(work, n, f);
         // Garner's step: value + t M meets r modulo this prime.
         const uint64_t have = limbs_mod(value, prime);
@@ -448,11 +448,35 @@ bool word_determinant(const std::vector<int64_t>& entries, int n, int maxBits, W
         small_determinant(entries, n, det);
         return true;
     }
-    // Entries below the prime (the common case) take no division.
-    modular_determinant(n, bound + 2, [&entries](const PrimeField& f, size_t e) {
-        const uint64_t magnitude = word_magnitude(entries[e]);
-        const uint64_t r = magnitude < f.p ? magnitude : magnitude % f.p;
-        return entries[e] < 0 && r ? f.p - r : r;
+    // Entries below 2^30 (the common case), so below every prime, are their
+    // own residues or the prime less their magnitude: no division, and the
+    // same magnitudes serve every prime.
+    const size_t order = static_cast<size_t>(n);
+    std::vector<uint32_t> magnitudes(entries.size());
+    std::vector<uint32_t> negative(entries.size());
+    bool small = true;
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const uint64_t m = word_magnitude(entries[e]);
+        small = small && m < (uint64_t{1} << 30);
+        magnitudes[e] = static_cast<uint32_t>(m);
+        negative[e] = entries[e] < 0 ? ~0u : 0u;
+    }
+    modular_determinant(n, bound + 2, [&](const PrimeField& f, uint32_t* work, size_t stride) {
+        const uint32_t p = static_cast<uint32_t>(f.p);
+        for (size_t r = 0; r < order; ++r) {
+            uint32_t* row = work + r * stride;
+            for (size_t c = 0; c < order; ++c) {
+                const size_t e = r * order + c;
+                if (small) {
+                    const uint32_t m = magnitudes[e];
+                    row[c] = ((p - m) & negative[e]) | (m & ~negative[e]);
+                } else {
+                    const uint64_t magnitude = word_magnitude(entries[e]);
+                    const uint64_t v = magnitude < f.p ? magnitude : magnitude % f.p;
+                    row[c] = static_cast<uint32_t>(entries[e] < 0 && v ? f.p - v : v);
+                }
+            }
+        }
     }, det);
     return true;
 }
@@ -474,7 +498,10 @@ bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBit
     const double bound = wide_hadamard_bits(entries, n);
     if (bound < 0) return true;  // a zero row
     if (bound > maxBits) return false;
-    modular_determinant(n, bound + 2, [&entries](const PrimeField& f, size_t e) { return f.residue(entries[e]); },
-                        det);
+    const size_t order = static_cast<size_t>(n);
+    modular_determinant(n, bound + 2, [&entries, order](const PrimeField& f, uint32_t* work, size_t stride) {
+        for (size_t r = 0; r < order; ++r)
+            for (size_t c = 0; c < order; ++c) work[r * stride + c] = static_cast<uint32_t>(f.residue(entries[r * order + c]));
+    }, det);
     return true;
 }
