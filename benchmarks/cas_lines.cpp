@@ -6,8 +6,9 @@
 // The yardstick is the reference CAS measured in the same run: each line
 // carries its translation into that CAS's syntax, and
 // benchmarks/cas_lines_reference.py runs both and prints each line's ratio
-// and the median (goal: median at most 1.5). No figures are kept here; they
-// depend on the machine.
+// and the median (goal: median at most 1.5), and the growth of
+// factor(x^n-1) from n = 20 to 320 beside the reference's. No figures are
+// kept here; they depend on the machine.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/support/BenchEntryLine.h"
@@ -34,8 +35,11 @@ const Line kLines[] = {
     {"IntegralPartialFractions", "\xEE\x53(1/(x^2-1),x)", "integrate(1/(x^2-1),x)"},
     {"IntegralDefiniteCubic", "\xEE\x53(x^3+2x^2-5,x,0,1)", "integrate(x^3+2*x^2-5,x,0,1)"},
     // Factoring.
+    {"FactorXPower320Minus1", "factor(x^320-1)", "factor(x^320-1)"},
+    {"FactorXPower160Minus1", "factor(x^160-1)", "factor(x^160-1)"},
     {"FactorXPower80Minus1", "factor(x^80-1)", "factor(x^80-1)"},
     {"FactorXPower40Minus1", "factor(x^40-1)", "factor(x^40-1)"},
+    {"FactorXPower20Minus1", "factor(x^20-1)", "factor(x^20-1)"},
     {"FactorQuadratic", "factor(x^2-5x+6)", "factor(x^2-5*x+6)"},
     {"FactorXPower4Minus1", "factor(x^4-1)", "factor(x^4-1)"},
     {"FactorCubeDifference", "factor(x^3-y^3)", "factor(x^3-y^3)"},

@@ -4,7 +4,8 @@
 Runs bench_cas_lines and the reference CAS's console on the same lines (the
 translations in the third column of benchmarks/cas_lines.cpp), in
 interleaved rounds, and prints each line's time on both sides, the ratio
-(ours / reference) and the median ratio.
+(ours / reference), the median and the worst ratio, and the table of
+factor(x^n-1) by its degree n.
 
 The reference command comes from --reference or QD_REFERENCE_CAS; it must
 be a console that reads lines on its standard input and has time(expr),
@@ -100,6 +101,15 @@ def main():
         print("%d of %d lines measured on both sides" % (len(ratios), len(lines)))
     if ratios:
         print("median ratio %.2f over %d lines (goal at most 1.5)" % (statistics.median(ratios), len(ratios)))
+        print("worst ratio %.2f (goal at most 3)" % max(ratios))
+    # The growth of factor(x^n-1) in the degree on both sides (goal: the
+    # ratio within 1.5 at every n).
+    growth = sorted((int(m.group(1)), name) for name, _ in lines for m in [re.match(r"FactorXPower(\d+)Minus1$", name)]
+                    if m and name in ours and name in theirs)
+    if growth:
+        print("%6s %12s %12s %8s" % ("n", "ours_us", "reference_us", "ratio"))
+        for n, name in growth:
+            print("%6d %12.1f %12.1f %8.2f" % (n, ours[name] * 1e3, theirs[name] * 1e3, ours[name] / theirs[name]))
     return 0 if len(ratios) == len(lines) else 1
 
 

@@ -13,6 +13,12 @@
 // with partial pivoting in doubles on the same 40 x 40 entries
 // (ratio_to_double_40 the line's time over it). Goal: the decimal 40 x 40
 // well under 50 ms (within_goal).
+//
+// A 40 x 40 matrix of two-decimal entries in the decimal mode, typed into
+// the line (typed_ms) and stored first and named (stored_ms: the recall
+// keeps its decimals), beside the same double-precision reference. Goal:
+// both under 1 ms (within_goal). In the exact mode the same matrix is
+// stored (exact_store_ok 1 when the store is not refused).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -102,7 +108,7 @@ void BM_IntegerDeterminant6(benchmark::State& state) { runDeterminant(state, kIn
 void BM_IntegerDeterminant7(benchmark::State& state) { runDeterminant(state, kInteger7, false); }
 void BM_IntegerDeterminant8(benchmark::State& state) { runDeterminant(state, kInteger8, false); }
 
-enum class Kind { OneDecimal, FullDigits, Integer };
+enum class Kind { OneDecimal, TwoDecimal, FullDigits, Integer };
 
 // A square matrix of the kind with entries from a fixed sequence, as entry
 // text and as doubles.
@@ -126,6 +132,9 @@ LargeMatrix largeMatrix(int n, Kind kind) {
             if (kind == Kind::OneDecimal) {
                 const unsigned tenths = 10 + next(90);
                 std::snprintf(entry, sizeof entry, "%u.%u", tenths / 10, tenths % 10);
+            } else if (kind == Kind::TwoDecimal) {
+                const unsigned hundredths = 100 + next(900);
+                std::snprintf(entry, sizeof entry, "%u.%02u", hundredths / 100, hundredths % 100);
             } else if (kind == Kind::FullDigits) {
                 // 15 digits, the first not zero, and a sign.
                 const uint64_t high = next(1u << 24), low = next(1u << 24);
@@ -202,6 +211,43 @@ void runLargeDeterminants(benchmark::State& state, Kind kind) {
     if (kind == Kind::OneDecimal) state.counters["within_goal"] = best[2] < 50 ? 1 : 0;
 }
 
+double referenceMs(const LargeMatrix& m, int n, double best) {
+    volatile double sink = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int r = 0; r < 100; ++r) sink = sink + doubleDeterminant(m.values, n);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    return std::min(best, ms / 100);
+}
+
+void BM_TwoDecimalDeterminant40(benchmark::State& state) {
+    BenchCalculator calculator;
+    const LargeMatrix m = largeMatrix(40, Kind::TwoDecimal);
+    const std::string typed = "det(" + m.text + ")";
+    const std::string store = "m40:=" + m.text;
+    double bestTyped = 1e300, bestStored = 1e300, bestDouble = 1e300;
+    bool refused = false;
+    SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
+    const bool exactStored = benchEvaluateLine(store.c_str());
+    SetGSETUP_FLAG(GSETUP_DECIMAL, 1);
+    refused = !benchEvaluateLine(store.c_str());
+    for (auto _ : state) {
+        bestTyped = quickest(typed, bestTyped, &refused);
+        bestStored = quickest("det(m40)", bestStored, &refused);
+        bestDouble = referenceMs(m, 40, bestDouble);
+    }
+    if (refused) {
+        state.SkipWithError("the line was refused");
+        return;
+    }
+    state.counters["typed_ms"] = bestTyped;
+    state.counters["stored_ms"] = bestStored;
+    state.counters["double_ms"] = bestDouble;
+    state.counters["typed_ratio_to_double"] = bestTyped / bestDouble;
+    state.counters["stored_ratio_to_double"] = bestStored / bestDouble;
+    state.counters["exact_store_ok"] = exactStored ? 1 : 0;
+    state.counters["within_goal"] = bestTyped < 1 && bestStored < 1 ? 1 : 0;
+}
+
 void BM_DecimalDeterminantLarge(benchmark::State& state) { runLargeDeterminants(state, Kind::OneDecimal); }
 void BM_FullDigitDeterminantLarge(benchmark::State& state) { runLargeDeterminants(state, Kind::FullDigits); }
 void BM_IntegerDeterminantLarge(benchmark::State& state) { runLargeDeterminants(state, Kind::Integer); }
@@ -220,6 +266,7 @@ BENCHMARK(BM_IntegerDeterminant7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegerDeterminant8)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_DecimalDeterminantLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TwoDecimalDeterminant40)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FullDigitDeterminantLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_IntegerDeterminantLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -193,14 +193,49 @@ unsigned short GraphBitmapWindow::LayerPixel(int layer, int x, int y) const {
 }
 
 unsigned GraphBitmapWindow::InkIn(int x0, int x1, int y0, int y1) const {
+    // A pixel counts when one of the layers holds a colour there (outside a
+    // layer's bitmap it holds none). The rows are read straight from the
+    // bitmaps: the trace places its label by this count at every step.
+    struct Row {
+        const unsigned char* data;
+        int width, height;
+    };
+    Row rows[3];
+    int count = 0;
+    for (int layer : {GraphLayerGraph, GraphLayerAxes, GraphLayerFill}) {
+        const KitBitmap* b = layers[layer];
+        if (b && b->data) rows[count++] = {static_cast<const unsigned char*>(b->data), b->width, b->height};
+    }
     unsigned n = 0;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    // Inside every layer (the usual case): a pixel is blank when the AND of
+    // the layers' colours is still white.
+    bool inside = true;
+    for (int k = 0; k < count; ++k) inside = inside && x1 <= rows[k].width && y1 <= rows[k].height;
+    if (inside) {
+        for (int r = y0; r < y1; ++r)
+            for (int c = x0; c < x1; ++c) {
+                unsigned v = 0xFFFF;
+                for (int k = 0; k < count; ++k) {
+                    const unsigned char* p = rows[k].data + 2 * (c + static_cast<size_t>(r) * rows[k].width);
+                    v &= static_cast<unsigned>(p[0] | p[1] << 8);
+                }
+                n += v != 0xFFFF;
+            }
+        return n;
+    }
     for (int r = y0; r < y1; ++r)
         for (int c = x0; c < x1; ++c)
-            for (int layer : {GraphLayerGraph, GraphLayerAxes, GraphLayerFill})
-                if (LayerPixel(layer, c, r) != 0xFFFF) {
+            for (int k = 0; k < count; ++k) {
+                const Row& b = rows[k];
+                if (c >= b.width || r >= b.height) continue;
+                const unsigned char* p = b.data + 2 * (c + static_cast<size_t>(r) * b.width);
+                if ((p[0] | p[1] << 8) != 0xFFFF) {
                     ++n;
                     break;
                 }
+            }
     return n;
 }
 

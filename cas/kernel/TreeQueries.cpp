@@ -179,9 +179,7 @@ int alg_check_piecewise(const alg_expr_node* e) {
     }
     if (tq_is_atom(e)) return 0;
     alg_check_stack();
-    for (int i = 1; i <= e->count; ++i)
-        if (alg_check_piecewise(alg_operand(e, i))) return 1;
-    return 0;
+    return alg_any_operand(e, [](const alg_expr_node* x) { return alg_check_piecewise(x) != 0; }) ? 1 : 0;
 }
 
 int alg_nodecount(const alg_expr_node* e) {

@@ -14,17 +14,11 @@ bool vsyn_is_container(const alg_expr_node* n) { return n && (n->tag == TAG_LIST
 // Some element of a matrix (the operands of its rows) passes the test.
 template <class Pred>
 bool vsyn_matrix_element(const alg_expr_node* m, Pred&& pred) {
-    for (int r = 1; r <= m->count; ++r) {
-        const alg_expr_node* row = alg_operand(m, r);
-        if (!row) continue;
-        if (row->tag != TAG_MATRIX) {
-            if (pred(row)) return true;
-            continue;
-        }
-        for (int c = 1; c <= row->count; ++c)
-            if (pred(alg_operand(row, c))) return true;
-    }
-    return false;
+    return alg_any_operand(m, [&pred](const alg_expr_node* row) {
+        if (!row) return false;
+        if (row->tag != TAG_MATRIX) return static_cast<bool>(pred(row));
+        return alg_any_operand(row, [&pred](const alg_expr_node* x) { return static_cast<bool>(pred(x)); });
+    });
 }
 
 template <class Pred>

@@ -90,7 +90,10 @@ alg_expr_node* var_fix_constants(alg_expr_node* t) {
 alg_expr_node* alg_after_unserialize_node(alg_expr_node* tree) {
     if (!tree) return tree;
     if (alg_get_angle_mode() != 1) tree = preprocess_degree(tree);
-    if (alg_type_is_present(tree, TAG_REAL)) tree = alg_exact(tree);
+    // A decimal calculation takes stored decimals as they are, as it takes
+    // typed ones: made exact, a matrix of them would be eliminated on
+    // growing fractions only to be rounded back.
+    if (!get_decimal_calc_ok() && alg_type_is_present(tree, TAG_REAL)) tree = alg_exact(tree);
     tree = alg_remove_inert_no_reeval(tree);
     tree = alg_uninertify_FIXED_noeval(tree);
     tree = var_fix_constants(tree);

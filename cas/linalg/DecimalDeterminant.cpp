@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cas/kernel/BcdReals.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
@@ -99,10 +100,76 @@ alg_expr_node* dec_rounded(const WideInteger& det, int scale) {
     return exCreateReal(r);
 }
 
+// The common case on machine words: every entry a decimal or an integer of
+// at most 15 digits, and every row's powers of ten within 10^3, so that each
+// scaled entry stays below 2^62. False, with nothing done, otherwise.
+bool dec_determinant_words(const alg_expr_node* m, int n, alg_expr_node** result) {
+    const size_t size = static_cast<size_t>(n) * n;
+    std::vector<int64_t> words(size);
+    std::vector<int> exponents(size);
+    size_t k = 0;
+    bool fits = true, decimal = false;
+    alg_any_operand(m, [&](const alg_expr_node* row) {
+        if (!row || row->tag != TAG_MATRIX || row->count != n) return !(fits = false);
+        return alg_any_operand(row, [&](const alg_expr_node* x) {
+            if (!x || k == size) return !(fits = false);
+            int64_t v = 0;
+            int exponent = 0;
+            if (x->tag == TAG_INTEGER) {
+                const ip_integer* i = alg_integer_of(x);
+                if (i->length > 6) return !(fits = false);  // 10^15 needs 7 bytes
+                for (int d = i->length; d-- > 0;) v = v * 256 + i->digit[d];
+                if (v >= 1000000000000000) return !(fits = false);
+                if (ip_is_negative(i)) v = -v;
+            } else if (x->tag == TAG_REAL) {
+                obcd r = alg_real_of(x);
+                if (Cal_jdata_OBC(&r) != CNUM) return !(fits = false);
+                int last = kDigits;
+                while (last > 0 && dec_digit(r, last) == 0) --last;
+                for (int d = 1; d <= last; ++d) v = v * 10 + dec_digit(r, d);
+                const uint16_t word = obcd_expword(&r);
+                if (word >= EXPW_NEG) v = -v;
+                exponent = last ? dec_exponent(word) - (last - 1) : 0;
+                decimal = true;
+            } else {
+                return !(fits = false);
+            }
+            words[k] = v;
+            exponents[k++] = exponent;
+            return false;
+        });
+    });
+    if (!fits || !decimal || k != size) return false;
+    int scale = 0;
+    for (int i = 0; i < n; ++i) {
+        int least = INT_MAX, most = INT_MIN;
+        for (size_t j = static_cast<size_t>(i) * n; j < static_cast<size_t>(i + 1) * n; ++j) {
+            if (!words[j]) continue;
+            least = std::min(least, exponents[j]);
+            most = std::max(most, exponents[j]);
+        }
+        if (least == INT_MAX) {  // a zero row
+            *result = exCreateReal(real_zero);
+            return true;
+        }
+        // 10^15 times 10^3 stays below 2^62.
+        if (most - least > 3) return false;
+        scale -= least;
+        for (size_t j = static_cast<size_t>(i) * n; j < static_cast<size_t>(i + 1) * n; ++j)
+            for (int t = exponents[j] - least; words[j] && t > 0; --t) words[j] *= 10;
+    }
+    WideInteger det;
+    if (!word_determinant(words, n, kDecimalDeterminantBits, &det)) return false;
+    *result = dec_rounded(det, scale);
+    return true;
+}
+
 }  // namespace
 
 alg_expr_node* alg_decimal_determinant(const alg_expr_node* m, int n) {
     if (n < 2 || m->tag != TAG_MATRIX || m->count != n) return nullptr;
+    alg_expr_node* quick = nullptr;
+    if (dec_determinant_words(m, n, &quick)) return quick;
     std::vector<DecimalEntry> entries;
     entries.reserve(static_cast<size_t>(n) * n);
     bool shape = true, decimal = false;

@@ -28,15 +28,14 @@ struct PrimeField {
         return r;
     }
     uint64_t mul(uint64_t a, uint64_t b) const { return reduce(a * b); }
-    uint64_t power(uint64_t a, uint64_t e) const {
-        uint64_t r = 1;
-        for (; e; e >>= 1) {
-            if (e & 1) r = mul(r, a);
-            a = mul(a, a);
-        }
-        return r;
+    // floor(w 2^32 / p) for w < p: the estimate from the reciprocal is at
+    // most one short.
+    uint32_t shoup(uint32_t w) const {
+        const uint64_t x = static_cast<uint64_t>(w) << 32;
+        uint64_t q = static_cast<uint64_t>((static_cast<Wide128>(x) * reciprocal) >> 64);
+        if (x - q * p >= p) ++q;
+        return static_cast<uint32_t>(q);
     }
-    uint64_t invert(uint64_t a) const { return power(a, p - 2); }
     // A wide integer's residue, its limbs taken from the top.
     uint64_t residue(const WideInteger& x) const {
         uint64_t r = 0;
@@ -81,17 +80,42 @@ bool word_is_prime(uint32_t n) {
     return true;
 }
 
-// The primes below 2^31 from the top, enough that their product passes
-// 2^bits.
-std::vector<uint32_t> primes_for_bits(double bits) {
-    std::vector<uint32_t> primes;
-    double have = 0;
-    for (uint32_t c = 0x7FFFFFFFu; have <= bits; c -= 2) {
+} // namespace
+
+const std::vector<uint32_t>& word_primes_for_bits(double bits) {
+    static std::vector<uint32_t> primes;
+    static double have = 0;
+    uint32_t c = primes.empty() ? 0x7FFFFFFFu : primes.back() - 2;
+    for (; have <= bits; c -= 2) {
         if (!word_is_prime(c)) continue;
         primes.push_back(c);
         have += std::log2(static_cast<double>(c));
     }
     return primes;
+}
+
+namespace {
+
+// How many of the primes from the top pass 2^bits together.
+size_t primes_needed(const std::vector<uint32_t>& primes, double bits) {
+    double have = 0;
+    size_t k = 0;
+    while (have <= bits) have += std::log2(static_cast<double>(primes[k++]));
+    return k;
+}
+
+// The inverse of a modulo p (0 < a < p) by the extended Euclidean algorithm.
+uint32_t word_inverse(uint32_t a, uint32_t p) {
+    int64_t t = 0, newT = 1;
+    uint32_t r = p, newR = a;  // word divisions: far quicker than 64-bit ones
+    while (newR) {
+        const uint32_t q = r / newR;
+        t -= static_cast<int64_t>(q) * newT;
+        std::swap(t, newT);
+        r -= q * newR;
+        std::swap(r, newR);
+    }
+    return static_cast<uint32_t>(t < 0 ? t + p : t);
 }
 
 // log2 of an upper bound of |x|, from its two top limbs; -1 for zero.
@@ -108,11 +132,37 @@ double wide_log2_above(const WideInteger& x) {
     return std::log2(static_cast<double>(top) + 1.0) + below;
 }
 
-// The determinant modulo one prime: elimination with any non-zero pivot.
-uint64_t determinant_mod(std::vector<uint64_t>& a, int n, const PrimeField& f) {
+// A second copy of the elimination for processors with 256-bit integer
+// vectors, chosen when the library loads (x86-64 only).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__APPLE__)
+#define QD_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QD_WIDER_VECTORS
+#endif
+
+// Rows of the elimination are padded to a multiple of this many entries, so
+// that the inner loop runs whole vectors from an aligned column.
+constexpr int kRowBlock = 8;
+
+int padded_width(int n) { return (n + kRowBlock - 1) / kRowBlock * kRowBlock; }
+
+// The determinant modulo one prime: elimination with any non-zero pivot,
+// row r at a[r * stride] (stride from padded_width, the padding zero). The
+// inner loop is the whole cost. It multiplies every entry of the pivot row
+// by one factor w, so it takes Shoup's product: with w' = floor(w 2^32 / p)
+// found once for the row, q = floor(w' b / 2^32) is the quotient of w b by p
+// or one short, and w b - q p, taken modulo 2^32, lies in [0, 2p) (p < 2^31):
+// three word multiplications and no quotient estimate per entry. The loop
+// starts at the block of the pivot's column (the entries left of the pivot
+// are never read again, and column i becomes zero) and, where the processor
+// has wider vectors, takes them.
+QD_WIDER_VECTORS
+uint32_t determinant_mod(std::vector<uint32_t>& a, int n, const PrimeField& f) {
+    const int stride = padded_width(n);
+    const uint32_t p = static_cast<uint32_t>(f.p);
     uint64_t det = 1;
     bool negate = false;
-    const auto at = [&a, n](int r, int c) -> uint64_t& { return a[static_cast<size_t>(r) * n + c]; };
+    const auto at = [&a, stride](int r, int c) -> uint32_t& { return a[static_cast<size_t>(r) * stride + c]; };
     for (int i = 0; i < n; ++i) {
         int d = i;
         while (d < n && at(d, i) == 0) ++d;
@@ -122,16 +172,25 @@ uint64_t determinant_mod(std::vector<uint64_t>& a, int n, const PrimeField& f) {
             negate = !negate;
         }
         det = f.mul(det, at(i, i));
-        const uint64_t inverse = f.invert(at(i, i));
+        const uint64_t inverse = word_inverse(at(i, i), p);
+        const int start = i / kRowBlock * kRowBlock;
+        const uint32_t* __restrict pivotRow = &at(i, 0);
         for (int k = i + 1; k < n; ++k) {
             if (at(k, i) == 0) continue;
-            const uint64_t minus = f.p - f.mul(at(k, i), inverse);
-            uint64_t* row = &at(k, 0);
-            const uint64_t* pivotRow = &at(i, 0);
-            for (int l = i + 1; l < n; ++l) row[l] = f.reduce(row[l] + minus * pivotRow[l]);
+            const uint32_t w = p - static_cast<uint32_t>(f.mul(at(k, i), inverse));  // minus the factor, not zero
+            const uint32_t shoup = f.shoup(w);
+            uint32_t* __restrict row = &at(k, 0);
+            for (int l = start; l < stride; ++l) {
+                const uint32_t b = pivotRow[l];
+                const uint32_t q = static_cast<uint32_t>((static_cast<uint64_t>(shoup) * b) >> 32);
+                uint32_t r = w * b - q * p;  // modulo 2^32: in [0, 2p)
+                r = std::min(r, r - p);       // the wrapped difference is the larger below p
+                const uint32_t s = row[l] + r;
+                row[l] = std::min(s, s - p);
+            }
         }
     }
-    return negate && det ? f.p - det : det;
+    return negate && det ? p - static_cast<uint32_t>(det) : static_cast<uint32_t>(det);
 }
 
 // x mod p for a magnitude x.
@@ -281,19 +340,22 @@ namespace {
 
 __extension__ typedef __int128 Signed128;
 
+uint64_t word_magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
+
+void word_to_wide(int64_t value, WideInteger* det) {
+    det->limbs.clear();
+    det->negative = value < 0;
+    const uint64_t magnitude = word_magnitude(value);
+    if (magnitude) det->limbs.push_back(static_cast<uint32_t>(magnitude));
+    if (magnitude >> 32) det->limbs.push_back(static_cast<uint32_t>(magnitude >> 32));
+}
+
 // Below 2^62 in magnitude: one fraction-free (Bareiss) elimination on
 // machine words gives the determinant without residues. Every value it
 // keeps is a minor of the matrix (rows swapped), so within the Hadamard
 // bound, and a product of two fits 128 bits; each division is exact.
-void small_determinant(const std::vector<WideInteger>& entries, int n, WideInteger* det) {
+void small_determinant(std::vector<int64_t> a, int n, WideInteger* det) {
     const size_t order = static_cast<size_t>(n);
-    std::vector<int64_t> a(order * order);
-    for (size_t k = 0; k < a.size(); ++k) {
-        const std::vector<uint32_t>& limbs = entries[k].limbs;
-        uint64_t magnitude = limbs.empty() ? 0 : limbs[0];
-        if (limbs.size() > 1) magnitude |= static_cast<uint64_t>(limbs[1]) << 32;
-        a[k] = entries[k].negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-    }
     bool negate = false;
     int64_t previous = 1;
     for (size_t k = 0; k + 1 < order; ++k) {
@@ -316,40 +378,33 @@ void small_determinant(const std::vector<WideInteger>& entries, int n, WideInteg
         }
         previous = pivot;
     }
-    int64_t value = a[order * order - 1];
-    if (value == 0) return;
-    if (negate) value = -value;
-    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    det->limbs.push_back(static_cast<uint32_t>(magnitude));
-    if (magnitude >> 32) det->limbs.push_back(static_cast<uint32_t>(magnitude >> 32));
-    det->negative = value < 0;
+    const int64_t value = a[order * order - 1];
+    word_to_wide(negate ? -value : value, det);
 }
 
-}  // namespace
-
-bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBits, WideInteger* det) {
-    det->limbs.clear();
-    det->negative = false;
-    const double bound = wide_hadamard_bits(entries, n);
-    if (bound < 0) return true;  // a zero row
-    if (bound > maxBits) return false;
-    if (bound <= 62 && n >= 1) {
-        small_determinant(entries, n, det);
-        return true;
-    }
+// The determinant from its residues modulo the primes from the top, as
+// many as pass 2^bits; fill(field, work, stride) writes the entries'
+// residues row by row, row r at work[r * stride].
+template <typename Fill>
+void modular_determinant(int n, double bits, const Fill& fill, WideInteger* det) {
     // The residues fix the value in (-M/2, M/2]: M passes twice the bound.
-    const std::vector<uint32_t> primes = primes_for_bits(bound + 2);
+    const std::vector<uint32_t>& primes = word_primes_for_bits(bits);
+    const size_t count = primes_needed(primes, bits);
+    const size_t order = static_cast<size_t>(n);
+    const size_t stride = static_cast<size_t>(padded_width(n));
     std::vector<uint32_t> value;            // in [0, M)
     std::vector<uint32_t> modulus = {1};    // M, the product of the primes so far
-    std::vector<uint64_t> work(static_cast<size_t>(n) * n);
-    for (uint32_t prime : primes) {
+    std::vector<uint32_t> work(order * stride, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const uint32_t prime = primes[k];
         CASBreakCheck0();
         const PrimeField f(prime);
-        for (size_t k = 0; k < work.size(); ++k) work[k] = f.residue(entries[k]);
+        fill(f, work.data(), stride);
         const uint64_t r = determinant_mod(work, n, f);
         // Garner's step: value + t M meets r modulo this prime.
         const uint64_t have = limbs_mod(value, prime);
-        const uint64_t t = f.mul((r + prime - have) % prime, f.invert(limbs_mod(modulus, prime)));
+        const uint64_t t = f.mul((r + prime - have) % prime,
+                                 word_inverse(static_cast<uint32_t>(limbs_mod(modulus, prime)), prime));
         limbs_add_scaled(value, modulus, t);
         limbs_mul_add(modulus, prime, 0);
         limbs_trim(value);
@@ -357,10 +412,96 @@ bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBit
     std::vector<uint32_t> twice = value;
     limbs_mul_add(twice, 2, 0);
     limbs_trim(twice);
+    det->negative = false;
     if (limbs_compare(twice, modulus) > 0) {
         limbs_subtract_from(value, modulus);
         det->negative = true;
     }
     det->limbs = std::move(value);
+}
+
+// Bits of the Hadamard bound of a word matrix, as wide_hadamard_bits.
+double word_hadamard_bits(const std::vector<int64_t>& entries, int n) {
+    double bits = 0;
+    for (int i = 0; i < n; ++i) {
+        double sum = 0;
+        for (int j = 0; j < n; ++j) {
+            const double v = static_cast<double>(entries[static_cast<size_t>(i) * n + j]);
+            sum += v * v;
+        }
+        if (sum == 0) return -1;
+        // Each square and sum is within n 2^-53 of its value: a little above.
+        bits += 0.5 * std::log2(sum) + 1e-6;
+    }
+    return bits;
+}
+
+}  // namespace
+
+bool word_determinant(const std::vector<int64_t>& entries, int n, int maxBits, WideInteger* det) {
+    det->limbs.clear();
+    det->negative = false;
+    const double bound = word_hadamard_bits(entries, n);
+    if (bound < 0) return true;  // a zero row
+    if (bound > maxBits) return false;
+    if (bound <= 62 && n >= 1) {
+        small_determinant(entries, n, det);
+        return true;
+    }
+    // Entries below 2^30 (the common case), so below every prime, are their
+    // own residues or the prime less their magnitude: no division, and the
+    // same magnitudes serve every prime.
+    const size_t order = static_cast<size_t>(n);
+    std::vector<uint32_t> magnitudes(entries.size());
+    std::vector<uint32_t> negative(entries.size());
+    bool small = true;
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const uint64_t m = word_magnitude(entries[e]);
+        small = small && m < (uint64_t{1} << 30);
+        magnitudes[e] = static_cast<uint32_t>(m);
+        negative[e] = entries[e] < 0 ? ~0u : 0u;
+    }
+    modular_determinant(n, bound + 2, [&](const PrimeField& f, uint32_t* work, size_t stride) {
+        const uint32_t p = static_cast<uint32_t>(f.p);
+        for (size_t r = 0; r < order; ++r) {
+            uint32_t* row = work + r * stride;
+            for (size_t c = 0; c < order; ++c) {
+                const size_t e = r * order + c;
+                if (small) {
+                    const uint32_t m = magnitudes[e];
+                    row[c] = ((p - m) & negative[e]) | (m & ~negative[e]);
+                } else {
+                    const uint64_t magnitude = word_magnitude(entries[e]);
+                    const uint64_t v = magnitude < f.p ? magnitude : magnitude % f.p;
+                    row[c] = static_cast<uint32_t>(entries[e] < 0 && v ? f.p - v : v);
+                }
+            }
+        }
+    }, det);
+    return true;
+}
+
+bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBits, WideInteger* det) {
+    // Entries of one signed word take the word way.
+    std::vector<int64_t> words(entries.size());
+    bool oneWord = true;
+    for (size_t e = 0; e < entries.size() && oneWord; ++e) {
+        const std::vector<uint32_t>& limbs = entries[e].limbs;
+        oneWord = limbs.size() <= 1 || (limbs.size() == 2 && limbs[1] < 0x80000000u);
+        if (!oneWord) continue;
+        const uint64_t magnitude = limbs.empty() ? 0 : limbs.size() == 1 ? limbs[0] : (uint64_t{limbs[1]} << 32) | limbs[0];
+        words[e] = entries[e].negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    }
+    if (oneWord) return word_determinant(words, n, maxBits, det);
+    det->limbs.clear();
+    det->negative = false;
+    const double bound = wide_hadamard_bits(entries, n);
+    if (bound < 0) return true;  // a zero row
+    if (bound > maxBits) return false;
+    const size_t order = static_cast<size_t>(n);
+    modular_determinant(n, bound + 2, [&entries, order](const PrimeField& f, uint32_t* work, size_t stride) {
+        for (size_t r = 0; r < order; ++r)
+            for (size_t c = 0; c < order; ++c) work[r * stride + c] = static_cast<uint32_t>(f.residue(entries[r * order + c]));
+    }, det);
     return true;
 }

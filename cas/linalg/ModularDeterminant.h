@@ -12,6 +12,10 @@
 
 struct ip_integer;
 
+// The primes below 2^31 from the top, enough that their product passes
+// 2^bits (found once; the list only grows).
+const std::vector<uint32_t>& word_primes_for_bits(double bits);
+
 // A signed integer of any length: its magnitude in 32-bit limbs, least
 // significant first, no top zero limbs (zero has none).
 struct WideInteger {
@@ -39,3 +43,5 @@ double wide_hadamard_bits(const std::vector<WideInteger>& entries, int n);
 // caller then takes a way that does not need the whole value at once. Polls
 // the break key between primes.
 bool wide_determinant(const std::vector<WideInteger>& entries, int n, int maxBits, WideInteger* det);
+// The same for entries of one signed word each.
+bool word_determinant(const std::vector<int64_t>& entries, int n, int maxBits, WideInteger* det);

@@ -184,6 +184,28 @@ std::string HilbertSixDecimals(int n) {
     return text + "])";
 }
 
+// An n x n matrix of two-decimal entries from 1 to 9.99, every third one
+// negative; the entry at (row, col), when given, is replaced.
+std::string SignedHundredths(int n, int row = -1, int col = -1, const char* replacement = "") {
+    std::string text = "[";
+    for (int i = 0; i < n; ++i) {
+        text += "[";
+        for (int j = 0; j < n; ++j) {
+            if (j) text += ",";
+            if (i == row && j == col) {
+                text += replacement;
+                continue;
+            }
+            const int v = (i * 37 + j * 91 + i * j * 13) % 900 + 100;
+            char entry[16];
+            std::snprintf(entry, sizeof entry, "%s%d.%02d", (i + j) % 3 == 0 ? "-" : "", v / 100, v % 100);
+            text += entry;
+        }
+        text += "]";
+    }
+    return text + "]";
+}
+
 }  // namespace
 
 class DeterminantEntryTest : public EntryTest {};
@@ -216,6 +238,14 @@ TEST_F(DeterminantEntryTest, DecimalEntriesEveryDigit) {
         {HilbertSixDecimals(6), "-1.07003729081411E-17"},
         {HilbertSixDecimals(8), "-1.27986413419767E-29"},
         {LowerTimesUpper(40, 9, true, [](int i) { return 11L + i % 9; }), "3.03369330087789E6"},
+        // Many primes on machine words; a row whose powers of ten lie too
+        // far apart for words, and an integer too long for them, take the
+        // wide way to the same exact value.
+        {"det(" + SignedHundredths(40) + ")", "-1.19637079898306E43"},
+        {"det(" + SignedHundredths(40, 5, 7, "100000.") + ")", "-7.05126883049185E46"},
+        {"det([[1234567890123456,1.5,0][0,1,0][0,0,2.5]])", "3.08641972530864E15"},
+        // Stored, the matrix keeps its decimals and its determinant.
+        {"m40:=" + SignedHundredths(40) + ":det(m40)", "-1.19637079898306E43"},
     };
     for (const Case& c : cases) EXPECT_EQ(EntryIn(c.input, RealMode, Radian, true), c.value) << c.input.substr(0, 60);
 }

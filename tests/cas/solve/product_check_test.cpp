@@ -28,8 +28,14 @@ TEST_F(ProductCheckTest, VerdictsOnProductsAgainstPolynomials) {
         {"(x*y-2*z)*(x^2+y*z)", "x^3*y+x*y^2*z-2*x^2*z-2*y*z^2", ProductCheck::Equal},
         {"(1000000000000000000000000000000*x+1)*(x-1)",
          "1000000000000000000000000000000*x^2-999999999999999999999999999999*x-1", ProductCheck::Equal},
+        {"factor(x^320-1)", "x^320-1", ProductCheck::Equal},
         // Off by a coefficient, a term, a symbol.
         {"(x-1)*(x+1)", "x^2+1", ProductCheck::Different},
+        {"factor(x^320-1)", "x^320+1", ProductCheck::Different},
+        // Off by multiples of the largest primes below 2^31, which residues
+        // modulo those primes alone would take for equal.
+        {"(x-1)*(x+1)", "x^2+2147483647*x-1", ProductCheck::Different},
+        {"(x-1)*(x+1)", "x^2+4611685975477714963*x-1", ProductCheck::Different},
         {"(x+1)^3*(x-2)", "x^4+x^3-3*x^2-5*x", ProductCheck::Different},
         {"(x-1)*(x+1)", "x^2-1+y", ProductCheck::Different},
         // Forms left to the general way.
