@@ -1,0 +1,679 @@
+// The application walker: every application of the launcher, opened by a
+// tap on its icon in each window mode it offers, with the keypad shown and
+// hidden, and every entry of its menu bar (read from the window's own menu
+// description, so a new entry is walked without a change here) and every
+// toolbar button tapped where the screen shows it. After each tap a set of
+// small checks looks at what a user would see; each failure names the
+// application, the window mode, the entry and the check.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "host/DialogDriver.h"
+#include "host/DialogProbe.h"
+#include "host/HostTestSupport.h"
+#include "host/OffscreenProgram.h"
+#include "host/ShellTestSupport.h"
+#include "host/WidgetProbe.h"
+#include "apps/launcher/IconArt.h"
+#include "host/QuandrelTypedSettings.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/widgets/KitMenu.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+namespace application_walker_test {
+
+using hosttest::WaitWithEvents;
+using widgetprobe::Parked;
+using widgetprobe::Walk;
+
+// ---- the walk's description ------------------------------------------------
+
+// What a user types into an application before walking it, so that the
+// entries that need data have some: a line, a list, a function.
+struct Fixture {
+    const char* icon;
+    const char* keys;  // typed at the desktop's keyboard; \r is Return
+};
+
+const Fixture kFixtures[] = {
+    {"RUNCAS", "1+2\r3"},
+    {"STAT", "1\r2\r3\r"},
+    {"SHEET", "1\r2\r3\r"},
+    {"GRAPHT", "x^2\r"},
+    {"SEQUENCE", "n\r"},
+};
+
+const char* FixtureKeys(const std::string& icon) {
+    for (const Fixture& f : kFixtures)
+        if (icon == f.icon) return f.keys;
+    return "";
+}
+
+// Entries the walker does not hold to every check, each with its reason.
+struct Exception {
+    const char* icon;    // "" any application
+    const char* entry;   // the entry's path as the walker names it
+    const char* check;   // the check it is spared
+    const char* reason;
+};
+
+const Exception kExceptions[] = {
+    {"", "Edit > Copy", "TapChangedSomething", "copies to the clipboard, which the screen does not show"},
+};
+
+bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
+    for (const Exception& e : kExceptions) {
+        if (!*e.entry) continue;
+        if ((!*e.icon || icon == e.icon) && entry == e.entry && check == e.check) return true;
+    }
+    return false;
+}
+
+const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
+
+// ---- what the screen shows ----------------------------------------------------
+
+// A top-level widget of the presentation: dialogs, popups, menus and
+// message boxes lie there over the frame.
+struct Shown {
+    const void* thing;
+    std::string kind;
+    bool operator<(const Shown& o) const { return thing < o.thing || (thing == o.thing && kind < o.kind); }
+    bool operator==(const Shown& o) const { return thing == o.thing && kind == o.kind; }
+};
+
+std::vector<Shown> TopLevel() {
+    std::vector<Shown> out;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (t->IsVisible()) out.push_back({t, typeid(*t).name()});
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The widgets opened over the frame since before.
+std::vector<Shown> Opened(const std::vector<Shown>& before) {
+    std::vector<Shown> now = TopLevel(), opened;
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(opened));
+    return opened;
+}
+
+bool StillShown(const Shown& s) {
+    const std::vector<Shown> now = TopLevel();
+    return std::find(now.begin(), now.end(), s) != now.end();
+}
+
+// The pixels that differ between two LCD images, as their bounding box;
+// empty when none do.
+KitRect Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
+    int left = a.width(), top = a.height(), right = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (pa[x] != pb[x]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return KitRect(0, 0, -1, -1);
+    return KitRect(static_cast<short>(left), static_cast<short>(top), static_cast<short>(right),
+                   static_cast<short>(bottom));
+}
+
+// The pixels that differ outside the rectangles spared.
+KitRect DifferenceOutside(const QImage& a, const QImage& b, const std::vector<KitRect>& spared) {
+    if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
+    QImage masked = b.copy();
+    for (const KitRect& r : spared)
+        for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, a.height() - 1); ++y)
+            for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, a.width() - 1); ++x)
+                masked.setPixel(x, y, a.pixel(x, y));
+    return Difference(a, masked);
+}
+
+// Where the focused editor lies: a command's job may be to write there.
+KitRect FocusedRect() {
+    KitRect r(0, 0, -1, -1);
+    Parked([&] {
+        if (KitPresentationManager* pm = KitThing::Presentation())
+            if (pm->inputThing && pm->inputThing->IsVisible()) r = pm->inputThing->fullRect;
+    });
+    return r;
+}
+
+bool KeypadOn() {
+    CalculatorParkScope park;
+    return park.Parked() && QDKeyboardInstance::IsKeypadOn();
+}
+
+// A caret's blink: a bar a few pixels wide at most.
+bool OnlyACaret(const KitRect& d) { return d.IsEmpty() || (d.right - d.left <= 3 && d.bottom - d.top <= 40); }
+
+std::string RectText(const KitRect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// ---- the checks ------------------------------------------------------------------
+// Each answers "" when the user sees nothing wrong, else what is wrong.
+
+// An exception that escaped a handler shows as the system's error box.
+std::string NoExceptionShown() {
+    const std::string texts = widgetprobe::OpenMessageTexts();
+    const std::string exception = GetLangText(415);
+    return texts.find(exception) != std::string::npos ? "the exception box shows" : "";
+}
+
+std::string TapChangedSomething(const QImage& before, const QImage& after, bool opened, int desktopWindows) {
+    if (opened || desktopWindows > 0 || !Difference(before, after).IsEmpty()) return "";
+    return "the tap changed nothing: no window, popup or message opened and the screen stayed the same";
+}
+
+// The lines of a text as a single-line widget or a wrapping box holds
+// them.
+std::vector<std::string> LinesOf(KitThing* t, KitTextThing* text) {
+    std::vector<std::string> lines;
+    if (auto* box = dynamic_cast<KitTextBox*>(t)) {
+        for (short row = 0; row < box->lineCount; ++row) {
+            short length = 0;
+            const char* start = box->GetLineStart(row, &length);
+            if (start && length > 0) lines.emplace_back(start, static_cast<size_t>(length));
+        }
+        return lines;
+    }
+    std::string all = text->GetText();
+    size_t from = 0;
+    for (size_t i = 0; i <= all.size(); ++i)
+        if (i == all.size() || all[i] == '\r' || all[i] == '\n') {
+            if (i > from) lines.push_back(all.substr(from, i - from));
+            from = i + 1;
+        }
+    return lines;
+}
+
+// Every text of the widget and its children measured with the toolkit's
+// own widths against the box that holds it (call while parked).
+void TextsWiderThanTheirPlace(KitThing* root, std::vector<std::string>& faults) {
+    Walk(root, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        auto* text = dynamic_cast<KitTextThing*>(t);
+        if (!text || !text->GetText() || !*text->GetText()) return false;
+        const bool measured = dynamic_cast<KitPrompt*>(t) || dynamic_cast<KitTextBox*>(t) ||
+                              dynamic_cast<KitTextButton*>(t) || dynamic_cast<KitMenuButton*>(t) ||
+                              dynamic_cast<KitTitle*>(t);
+        if (!measured) return false;
+        const int room = t->fullRect.right - t->fullRect.left + 1;
+        for (const std::string& line : LinesOf(t, text)) {
+            const int width = KitTextThing::TextWidth(line.c_str(), text->GetFont());
+            if (width > room)
+                faults.push_back("\"" + line + "\" is " + std::to_string(width) + " pixels wide in a place of " +
+                                 std::to_string(room) + " at " + RectText(t->fullRect));
+        }
+        return false;
+    });
+}
+
+std::string NoTextWiderThanItsPlace(const std::vector<Shown>& opened) {
+    std::vector<std::string> faults;
+    Parked([&] {
+        for (const Shown& s : opened)
+            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                if (t == s.thing) {
+                    KitThing* only = t;
+                    KitThing* next = only->next;
+                    only->next = nullptr;  // the walk visits siblings: this one alone
+                    TextsWiderThanTheirPlace(only, faults);
+                    only->next = next;
+                }
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
+// The parts of an opened dialog or popup inside its frame and the screen,
+// each drawing something.
+std::string DialogTextsInsideTheirBoxes(const std::vector<Shown>& opened, const QImage& lcd) {
+    std::vector<std::string> faults;
+    Parked([&] {
+        const KitRect screen(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1),
+                             static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+        for (const Shown& s : opened)
+            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                if (t == s.thing && !dynamic_cast<KitMenu*>(t)) {
+                    const std::vector<dialogprobe::Part> parts = dialogprobe::Parts(t);
+                    if (parts.empty()) continue;  // a picture, a palette: nothing to read
+                    for (const std::string& f : dialogprobe::Faults(parts, t->fullRect, screen, lcd))
+                        faults.push_back(f);
+                }
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
+// ---- the walker ---------------------------------------------------------------------
+
+struct Finding {
+    std::string app, mode, entry, check, detail;
+};
+
+struct Target {
+    std::vector<std::string> path;  // a menu path, or empty for a toolbar button
+    unsigned short buttonId = 0;
+    KitPoint buttonAt;
+    std::string Name() const {
+        if (path.empty()) return "toolbar button " + std::to_string(buttonId);
+        std::string n;
+        for (const std::string& p : path) n += (n.empty() ? "" : " > ") + p;
+        return n;
+    }
+};
+
+// The leaf paths of a menu description, with the shown texts.
+void DescribedPaths(const KitMenuDescriptionML* level, std::vector<std::string> prefix,
+                    std::vector<Target>& out) {
+    for (const KitMenuDescriptionML* r = level; r && !KitMenuIsEndRecord(r->idStyle); ++r) {
+        if (KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) continue;
+        if (KitMenuRecordRefused(r->idStyle, r->subMenu != nullptr)) continue;
+        const char* text = KitMenuRecordText(r);
+        if (!text || !*text) continue;
+        std::vector<std::string> here = prefix;
+        here.push_back(text);
+        if (r->subMenu) {
+            DescribedPaths(r->subMenu, here, out);
+        } else {
+            Target t;
+            t.path = here;
+            out.push_back(t);
+        }
+    }
+}
+
+struct Param {
+    int tableIndex;
+    int mode;
+    bool keypad;
+    int language = 1;  // 0 German, 4 Finnish
+    bool twice = false;
+};
+
+class ApplicationWalker : public host_test::OffscreenProgram, public ::testing::WithParamInterface<Param> {
+protected:
+    void TearDown() override {
+        driver.reset();
+        host_test::OffscreenProgram::TearDown();
+    }
+
+    // A key at the desktop's keyboard, then the calculator's answer to it.
+    void press(int key, const char* text) {
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        shell.Application()->onKeyDown(key, 0, text);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        WaitWithEvents([] { return false; }, 15);
+    }
+    void typeText(const std::string& keys) {
+        for (char c : keys) {
+            const std::string one(1, c);
+            if (c == '\r') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Return, "\r"));
+            else ASSERT_NO_FATAL_FAILURE(press(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
+        }
+    }
+
+    // The LCD once the calculator waits and its frame has reached the page.
+    QImage settledScreen() {
+        EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        WaitWithEvents([] { return false; }, 15);
+        return lcd();
+    }
+    // Whether the screen comes back to want, outside a caret's blink.
+    bool screenReturnsTo(const QImage& want, KitRect* diff) {
+        bool same = WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                *diff = Difference(want, lcd());
+                return OnlyACaret(*diff);
+            },
+            600);
+        return same;
+    }
+
+    void note(const std::string& entry, const std::string& check, const std::string& detail) {
+        if (detail.empty() || Excepted(icon, entry, check)) return;
+        findings.push_back({appName, ModeName(GetParam().mode), entry, check, detail});
+    }
+
+    void start() {
+        const Param& p = GetParam();
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = p.mode;
+        }
+        {
+            QuandrelSettingsInt language("Settings2", "App", "Language", 1, false);
+            language = p.language;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (!driver) driver = std::make_unique<host_test::DialogDriver>();
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+
+    // The application of the launcher's table entry, or false when the
+    // launcher does not offer it here.
+    bool resolveApp() {
+        const IconTableEntry* table = IconTables();
+        icon = table[GetParam().tableIndex].shortName;
+        app = table[GetParam().tableIndex].pair[0].id;
+        appName = AppTableName(app);
+        return true;
+    }
+
+    bool openApp() {
+        widgetprobe::LauncherIcon found;
+        if (!WaitWithEvents([&] { return settled() && widgetprobe::FindLauncherIcon(icon.c_str(), &found); }, 3000))
+            return false;
+        const auto opened = widgetprobe::OpenFromLauncher(icon.c_str(), app, [&](KitPoint at) { tap(at); });
+        EXPECT_TRUE(opened) << appName << " " << ModeName(GetParam().mode);
+        if (!opened) return false;
+        EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        return true;
+    }
+
+    // The keypad brought on or off as a user does: the fixed page's
+    // Keyboard key, the toolbar's Keyboard button of the other pages.
+    void setKeypad(bool on) {
+        auto keypadOn = [] { return KeypadOn(); };
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        if (keypadOn() == on) return;
+        QQuickItem* key = host_test::findItem(window->contentItem(), GetParam().mode == 0 ? "key_keyboard" : "toolKeyboard");
+        ASSERT_NE(key, nullptr) << "no Keyboard key on the " << ModeName(GetParam().mode) << " page";
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && keypadOn() == on; }))
+            << "the Keyboard key does not bring the keypad " << (on ? "on" : "off");
+    }
+
+    // The menu paths of the active window's and the frame's descriptions,
+    // and the toolbar's buttons where the screen shows them.
+    std::vector<Target> targets() {
+        std::vector<Target> out;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            if (!frame) return;
+            if (QDModuleWindow* active = frame->ActiveWindow())
+                DescribedPaths(active->GetMenuDescriptionML(), {}, out);
+            DescribedPaths(frame->GetMenuDescriptionML(), {}, out);
+            const KitRect strip(0, 28, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), 63);
+            Walk(frame->first, [&](KitThing* t) {
+                if (!t->IsVisible() || !dynamic_cast<KitButton*>(t) || dynamic_cast<KitMenuButton*>(t)) return false;
+                if (!strip.Contains(t->fullRect) || t->fullRect.IsEmpty()) return false;
+                Target b;
+                b.buttonId = t->id;
+                b.buttonAt = widgetprobe::Centre(t);
+                out.push_back(b);
+                return false;
+            });
+        });
+        // A path both describe is walked once.
+        std::vector<Target> unique;
+        std::set<std::string> names;
+        for (const Target& t : out)
+            if (names.insert(t.Name() + (t.path.empty() ? RectText(KitRect(t.buttonAt.x, t.buttonAt.y, 0, 0)) : ""))
+                    .second)
+                unique.push_back(t);
+        return unique;
+    }
+
+    // A menu entry shown with that text: on the bar for the first step,
+    // else in the menu the entry tapped before opened.
+    struct Entry {
+        bool found = false;
+        bool enabled = false;
+        KitPoint at;
+        KitMenuButton* button = nullptr;
+    };
+    Entry findEntry(const std::string& text, KitMenuButton* opener) {
+        Entry e;
+        Parked([&] {
+            if (!KitThing::Presentation()) return;
+            KitThing* from = KitThing::Presentation()->first;
+            if (opener) {
+                bool alive = false;
+                Walk(from, [&](KitThing* t) { return alive = t == opener; });
+                if (!alive || !opener->subMenu) return;
+                from = opener->subMenu->first;
+            }
+            Walk(from, [&](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                if (!b || !t->IsVisible() || !b->GetText() || text != b->GetText()) return false;
+                if (!opener && !b->OnBar()) return false;
+                e.found = true;
+                e.enabled = b->IsEnabled();
+                e.at = widgetprobe::Centre(t);
+                e.button = b;
+                return true;
+            });
+        });
+        return e;
+    }
+    static bool menuOpen() {
+        bool open = false;
+        Parked([&] {
+            if (KitThing::Presentation())
+                Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                    return open = dynamic_cast<KitMenu*>(t) && t->IsVisible();
+                });
+        });
+        return open;
+    }
+    void closeMenus() {
+        for (int i = 0; i < 4 && menuOpen(); ++i) ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+    }
+
+    // Taps the target's way on the screen; false when its entry is greyed
+    // (nothing to check) or not shown (noted).
+    bool tapTarget(const Target& t) {
+        if (t.path.empty()) {
+            tap(t.buttonAt);
+            return !::testing::Test::HasFatalFailure();
+        }
+        KitMenuButton* opener = nullptr;
+        for (size_t i = 0; i < t.path.size(); ++i) {
+            Entry e;
+            WaitWithEvents([&] { return settled() && (e = findEntry(t.path[i], opener)).found; }, 300);
+            if (!e.found) {
+                note(t.Name(), "EntryShownWhereDescribed", "\"" + t.path[i] + "\" is not shown");
+                closeMenus();
+                return false;
+            }
+            if (!e.enabled) {
+                closeMenus();
+                return false;
+            }
+            tap(e.at);
+            opener = e.button;
+            if (::testing::Test::HasFatalFailure()) return false;
+            EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        }
+        return true;
+    }
+
+    // Closes what the tap opened: Esc, then Cancel where it is still up.
+    void closeOpened(const std::vector<Shown>& opened, const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+        for (const Shown& s : opened) {
+            if (!StillShown(s)) continue;
+            KitPoint cancel;
+            bool found = false;
+            Parked([&] {
+                Walk(static_cast<KitThing*>(const_cast<void*>(s.thing))->first, [&](KitThing* c) {
+                    if (c->IsVisible() && c->id == 1003) {
+                        cancel = widgetprobe::Centre(c);
+                        found = true;
+                    }
+                    return found;
+                });
+            });
+            note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc");
+            if (found) ASSERT_NO_FATAL_FAILURE(tap(cancel));
+            else ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+            if (StillShown(s)) note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Cancel");
+        }
+    }
+
+    // The application is open again after an entry that left it.
+    void backInTheApplication(const std::string& name) {
+        if (appTableState().OpenedApp == app) return;
+        note(name, "StaysInTheApplication", "application " + std::to_string(appTableState().OpenedApp) + " is open");
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        if (appTableState().OpenedApp != 0) {
+            // Home: the launcher comes with the Menu key.
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Home, ""));
+        }
+        ASSERT_TRUE(openApp());
+    }
+
+    // One target tapped and looked at; the screen before it is the
+    // baseline, updated when the entry's job was to change the screen.
+    void walkOne(const Target& t, bool digitEditor) {
+        const std::string name = t.Name();
+        SCOPED_TRACE(name);
+        const QImage before = settledScreen();
+        const std::vector<Shown> base = TopLevel();
+        const size_t desktopBefore = driver->seen.size();
+        const KitRect focusBefore = FocusedRect();
+        const bool keypadBefore = KeypadOn();
+        if (!tapTarget(t)) return;
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
+        const std::vector<Shown> opened = Opened(base);
+        const QImage after = settledScreen();
+        note(name, "NoExceptionShown", NoExceptionShown());
+        note(name, "TapChangedSomething",
+             TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore)));
+        if (appTableState().OpenedApp != app) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication(name));
+            return;
+        }
+        // The keypad is the walk's own setting: an entry that toggles it
+        // did its job, and the keypad goes back as the walk had it.
+        if (KeypadOn() != keypadBefore) {
+            ASSERT_NO_FATAL_FAILURE(setKeypad(keypadBefore));
+            return;
+        }
+        if (!opened.empty()) {
+            note(name, "DialogTextsInsideTheirBoxes", DialogTextsInsideTheirBoxes(opened, after));
+            note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
+            ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
+            KitRect diff;
+            const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
+            const bool restored = WaitWithEvents(
+                [&] {
+                    if (!settled()) return false;
+                    diff = DifferenceOutside(before, lcd(), editor);
+                    return OnlyACaret(diff);
+                },
+                600);
+            if (!restored)
+                note(name, "EscClosesAndRestoresScreen", "the screen differs from before the tap in " + RectText(diff));
+        }
+        if (appTableState().OpenedApp != app) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication(name));
+            return;
+        }
+        if (digitEditor) note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // A 7 typed changes the screen, Backspace takes it back.
+    std::string digitReachesEditor() {
+        const QImage before = settledScreen();
+        press(Qt::Key_7, "7");
+        const QImage typed = settledScreen();
+        if (OnlyACaret(Difference(before, typed))) return "a 7 typed does not show";
+        press(Qt::Key_Backspace, "\b");
+        KitRect diff;
+        if (!screenReturnsTo(before, &diff)) return "Backspace does not take the 7 back: " + RectText(diff);
+        return "";
+    }
+
+    bool probeDigitEditor() {
+        const QImage before = settledScreen();
+        press(Qt::Key_7, "7");
+        const bool shows = !OnlyACaret(Difference(before, settledScreen()));
+        if (shows) press(Qt::Key_Backspace, "\b");
+        return shows;
+    }
+
+    void walkApplication() {
+        ASSERT_TRUE(resolveApp());
+        ASSERT_NO_FATAL_FAILURE(start());
+        if (!openApp()) GTEST_SKIP() << icon << " is not offered in the " << ModeName(GetParam().mode) << " window";
+        ASSERT_NO_FATAL_FAILURE(setKeypad(GetParam().keypad));
+        ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        const bool digitEditor = probeDigitEditor();
+        const std::vector<Target> all = targets();
+        EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
+        for (const Target& t : all) {
+            for (int round = 0; round < (GetParam().twice ? 2 : 1); ++round)
+                ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor));
+        }
+        std::string list;
+        for (const Finding& f : findings)
+            list += "\n  " + f.app + " (" + f.mode + (GetParam().keypad ? ", keypad" : "") + ") " + f.entry + ": " +
+                    f.check + ": " + f.detail;
+        EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << all.size() << " targets:" << list;
+    }
+
+    std::unique_ptr<host_test::DialogDriver> driver;
+    std::string icon, appName;
+    int app = 0;
+    std::vector<Finding> findings;
+};
+
+TEST_P(ApplicationWalker, EveryEntryAndButtonDoesWhatAUserSees) { walkApplication(); }
+
+std::vector<Param> WalkParams() {
+    std::vector<Param> out;
+    for (int i = 0; i < kAppCount - 1; ++i)
+        for (int mode : {0, 1, 2})
+            for (bool keypad : {false, true}) out.push_back({i, mode, keypad});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(WalkParams()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::string(IconTables()[info.param.tableIndex].shortName) + "_" +
+                                    ModeName(info.param.mode) +
+                                    (info.param.keypad ? "_keypad" : "_nokeypad");
+                         });
+
+} // namespace application_walker_test
