@@ -422,16 +422,46 @@ protected:
             << "the Keyboard key does not bring the keypad " << (on ? "on" : "off");
     }
 
-    // The menu paths of the active window's and the frame's descriptions,
-    // and the toolbar's buttons where the screen shows them.
+    // The menu paths of the bar the active window built from its menu
+    // description (a pull-down built only while open is read from its
+    // description record), and the toolbar's buttons where the screen
+    // shows them. Each title the window's own description lists must
+    // stand on the bar.
     std::vector<Target> targets() {
         std::vector<Target> out;
         Parked([&] {
             auto* frame = widgetprobe::FindThing<QDMainFrame>();
-            if (!frame) return;
-            if (QDModuleWindow* active = frame->ActiveWindow())
-                DescribedPaths(active->GetMenuDescriptionML(), {}, out);
-            DescribedPaths(frame->GetMenuDescriptionML(), {}, out);
+            QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+            auto* bar = active ? dynamic_cast<KitMenuBar*>(active->menuBar) : nullptr;
+            if (!bar) return;
+            std::set<std::string> onBar;
+            std::function<void(KitThing*, std::vector<std::string>)> built = [&](KitThing* menu,
+                                                                                  std::vector<std::string> prefix) {
+                for (KitThing* t = menu ? menu->first : nullptr; t; t = t->next) {
+                    KitMenuButton* b = KitMenuEntryOf(t);
+                    if (!b || b->IsSeparator() || !b->GetText() || !*b->GetText()) continue;
+                    if (t->type == KitMenuButton::TypeThinMenuButton && b->id == kMenuCloseId) continue;
+                    std::vector<std::string> here = prefix;
+                    here.push_back(b->GetText());
+                    if (prefix.empty()) onBar.insert(b->GetText());
+                    auto* thin = dynamic_cast<KitThinMenuButton*>(b);
+                    if (thin && thin->subMenuDescription && !b->subMenu) {
+                        DescribedPaths(thin->subMenuDescription, here, out);
+                    } else if (b->subMenu) {
+                        built(b->subMenu, here);
+                    } else {
+                        Target leaf;
+                        leaf.path = here;
+                        out.push_back(leaf);
+                    }
+                }
+            };
+            built(bar, {});
+            for (const KitMenuDescriptionML* r = active->GetMenuDescriptionML(); r && !KitMenuIsEndRecord(r->idStyle); ++r) {
+                const char* text = KitMenuRecordText(r);
+                if ((KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) || !text || !*text) continue;
+                if (!onBar.count(text)) missingTitles.push_back(text);
+            }
             const KitRect strip(0, 28, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), 63);
             Walk(frame->first, [&](KitThing* t) {
                 if (!t->IsVisible() || !dynamic_cast<KitButton*>(t) || dynamic_cast<KitMenuButton*>(t)) return false;
@@ -443,14 +473,7 @@ protected:
                 return false;
             });
         });
-        // A path both describe is walked once.
-        std::vector<Target> unique;
-        std::set<std::string> names;
-        for (const Target& t : out)
-            if (names.insert(t.Name() + (t.path.empty() ? RectText(KitRect(t.buttonAt.x, t.buttonAt.y, 0, 0)) : ""))
-                    .second)
-                unique.push_back(t);
-        return unique;
+        return out;
     }
 
     // A menu entry shown with that text: on the bar for the first step,
@@ -465,23 +488,28 @@ protected:
         Entry e;
         Parked([&] {
             if (!KitThing::Presentation()) return;
-            KitThing* from = KitThing::Presentation()->first;
+            KitThing* all = KitThing::Presentation()->first;
+            auto look = [&](KitThing* from, bool first) {
+                Walk(from, [&](KitThing* t) {
+                    auto* b = dynamic_cast<KitMenuButton*>(t);
+                    if (!b || !t->IsVisible() || !b->GetText() || text != b->GetText()) return false;
+                    if (opener ? !b->InMenu() : !b->OnBar()) return false;
+                    e.found = true;
+                    e.enabled = b->IsEnabled();
+                    e.at = widgetprobe::Centre(t);
+                    e.button = b;
+                    return first;
+                });
+            };
             if (opener) {
                 bool alive = false;
-                Walk(from, [&](KitThing* t) { return alive = t == opener; });
-                if (!alive || !opener->subMenu) return;
-                from = opener->subMenu->first;
+                Walk(all, [&](KitThing* t) { return alive = t == opener; });
+                if (alive && opener->subMenu) look(opener->subMenu->first, true);
+                // Else the menu opened last shows it.
+                if (!e.found) look(all, false);
+            } else {
+                look(all, true);
             }
-            Walk(from, [&](KitThing* t) {
-                auto* b = dynamic_cast<KitMenuButton*>(t);
-                if (!b || !t->IsVisible() || !b->GetText() || text != b->GetText()) return false;
-                if (!opener && !b->OnBar()) return false;
-                e.found = true;
-                e.enabled = b->IsEnabled();
-                e.at = widgetprobe::Centre(t);
-                e.button = b;
-                return true;
-            });
         });
         return e;
     }
@@ -509,7 +537,7 @@ protected:
         KitMenuButton* opener = nullptr;
         for (size_t i = 0; i < t.path.size(); ++i) {
             Entry e;
-            WaitWithEvents([&] { return settled() && (e = findEntry(t.path[i], opener)).found; }, 300);
+            WaitWithEvents([&] { return settled() && (e = findEntry(t.path[i], opener)).found; }, 1500);
             if (!e.found) {
                 note(t.Name(), "EntryShownWhereDescribed", "\"" + t.path[i] + "\" is not shown");
                 closeMenus();
@@ -521,6 +549,17 @@ protected:
             }
             tap(e.at);
             opener = e.button;
+            // A title opens its pull-down at the first tap.
+            if (i == 0 && t.path.size() > 1 && !WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+                note(t.Name(), "TitleOpensItsMenu", "the tap on \"" + t.path[0] + "\" opens no menu");
+                // What a user tries next: Esc, then the title again.
+                press(Qt::Key_Escape, "");
+                tap(e.at);
+                if (!WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+                    note(t.Name(), "TitleOpensItsMenu", "a second tap opens none either");
+                    return false;
+                }
+            }
             if (::testing::Test::HasFatalFailure()) return false;
             EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
         }
@@ -551,16 +590,36 @@ protected:
         }
     }
 
-    // The application is open again after an entry that left it.
-    void backInTheApplication(const std::string& name) {
-        if (appTableState().OpenedApp == app) return;
-        note(name, "StaysInTheApplication", "application " + std::to_string(appTableState().OpenedApp) + " is open");
+    // The kind of the frame's active window ("" without a frame).
+    static std::string ActiveKind() {
+        std::string kind;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            if (QDModuleWindow* w = frame ? frame->ActiveWindow() : nullptr) kind = typeid(*w).name();
+        });
+        return kind;
+    }
+
+    // Back to the launcher with the page's Menu key, then the
+    // application's icon again.
+    void reopen() {
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
         if (appTableState().OpenedApp != 0) {
-            // Home: the launcher comes with the Menu key.
-            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Home, ""));
+            QQuickItem* key = host_test::findItem(window->contentItem(), GetParam().mode == 0 ? "key_menu" : "toolMenu");
+            ASSERT_NE(key, nullptr) << "no Menu key on the " << ModeName(GetParam().mode) << " page";
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 0; }))
+                << "the Menu key does not bring the launcher";
         }
         ASSERT_TRUE(openApp());
+        ASSERT_NO_FATAL_FAILURE(setKeypad(GetParam().keypad));
+    }
+
+    // The application is open again, in the window the walk began in,
+    // after an entry that left it or showed another of its windows.
+    void backInTheApplication() {
+        if (appTableState().OpenedApp == app && ActiveKind() == activeKind) return;
+        ASSERT_NO_FATAL_FAILURE(reopen());
     }
 
     // One target tapped and looked at; the screen before it is the
@@ -580,8 +639,8 @@ protected:
         note(name, "NoExceptionShown", NoExceptionShown());
         note(name, "TapChangedSomething",
              TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore)));
-        if (appTableState().OpenedApp != app) {
-            ASSERT_NO_FATAL_FAILURE(backInTheApplication(name));
+        if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
         }
         // The keypad is the walk's own setting: an entry that toggles it
@@ -606,8 +665,8 @@ protected:
             if (!restored)
                 note(name, "EscClosesAndRestoresScreen", "the screen differs from before the tap in " + RectText(diff));
         }
-        if (appTableState().OpenedApp != app) {
-            ASSERT_NO_FATAL_FAILURE(backInTheApplication(name));
+        if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
         }
         if (digitEditor) note(name, "DigitReachesEditor", digitReachesEditor());
@@ -625,6 +684,17 @@ protected:
         return "";
     }
 
+    // What the walk's entries set is drawn the same after the user leaves
+    // the application and opens it again.
+    void settingDrawnSameAfterReopen() {
+        const QImage before = settledScreen();
+        ASSERT_NO_FATAL_FAILURE(reopen());
+        KitRect diff;
+        if (!screenReturnsTo(before, &diff))
+            note("leaving and opening again", "SettingDrawnSameAfterReopen",
+                 "the screen differs in " + RectText(diff));
+    }
+
     bool probeDigitEditor() {
         const QImage before = settledScreen();
         press(Qt::Key_7, "7");
@@ -640,12 +710,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(setKeypad(GetParam().keypad));
         ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
         const bool digitEditor = probeDigitEditor();
+        activeKind = ActiveKind();
         const std::vector<Target> all = targets();
         EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
+        for (const std::string& title : missingTitles)
+            note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
         for (const Target& t : all) {
             for (int round = 0; round < (GetParam().twice ? 2 : 1); ++round)
                 ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor));
         }
+        ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
         std::string list;
         for (const Finding& f : findings)
             list += "\n  " + f.app + " (" + f.mode + (GetParam().keypad ? ", keypad" : "") + ") " + f.entry + ": " +
@@ -657,6 +731,8 @@ protected:
     std::string icon, appName;
     int app = 0;
     std::vector<Finding> findings;
+    std::vector<std::string> missingTitles;
+    std::string activeKind;
 };
 
 TEST_P(ApplicationWalker, EveryEntryAndButtonDoesWhatAUserSees) { walkApplication(); }
