@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "host/ShellTestSupport.h"
 #include "host/WidgetProbe.h"
 #include "apps/launcher/IconArt.h"
+#include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
@@ -84,8 +86,23 @@ struct Exception {
     const char* reason;
 };
 
+// An entry that shows the window or application already in front has
+// nothing to do.
+const char kInFront[] = "shows what is already in front";
+
 const Exception kExceptions[] = {
     {"", "Edit > Copy", "TapChangedSomething", "copies to the clipboard, which the screen does not show"},
+    {"RUNCAS", "(app menu) > Main", "TapChangedSomething", kInFront},
+    {"EZET", "(app menu) > eZettel", "TapChangedSomething", kInFront},
+    {"GEOMETRY", "(app menu) > Geometry", "TapChangedSomething", kInFront},
+    {"SHEET", "(app menu) > Spreadsheet", "TapChangedSomething", kInFront},
+    {"GRAPHT", "(app menu) > Window > Graph Editor", "TapChangedSomething", kInFront},
+    {"CONICS", "(app menu) > Window > Conics Editor", "TapChangedSomething", kInFront},
+    {"STAT", "(app menu) > Window > Stat Editor", "TapChangedSomething", kInFront},
+    {"TDPLOT", "(app menu) > Window > 3D Graph Editor", "TapChangedSomething", kInFront},
+    {"NUMSOLVE", "(app menu) > Window > NumSolve", "TapChangedSomething", kInFront},
+    {"FINANCE", "(app menu) > Window > Financial", "TapChangedSomething", kInFront},
+    {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
 };
 
 bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
@@ -117,8 +134,14 @@ std::vector<Shown> TopLevel() {
     std::vector<Shown> out;
     Parked([&] {
         if (!KitThing::Presentation()) return;
-        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-            if (t->IsVisible()) out.push_back({t, typeid(*t).name()});
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+            if (!t->IsVisible()) continue;
+            out.push_back({t, typeid(*t).name()});
+            // A dialog may open inside the frame, beside its windows.
+            if (dynamic_cast<QDMainFrame*>(t))
+                for (KitThing* c = t->first; c; c = c->next)
+                    if (c->IsVisible()) out.push_back({c, typeid(*c).name()});
+        }
     });
     std::sort(out.begin(), out.end());
     return out;
@@ -131,9 +154,24 @@ std::vector<Shown> Opened(const std::vector<Shown>& before) {
     return opened;
 }
 
+// The widget while it is still shown (call while parked).
+KitThing* Alive(const Shown& s) {
+    KitThing* found = nullptr;
+    if (KitThing::Presentation())
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (t == s.thing && typeid(*t).name() == s.kind) found = t;
+            return found != nullptr;
+        });
+    return found;
+}
+
 bool StillShown(const Shown& s) {
-    const std::vector<Shown> now = TopLevel();
-    return std::find(now.begin(), now.end(), s) != now.end();
+    bool shown = false;
+    Parked([&] {
+        KitThing* t = Alive(s);
+        shown = t && t->IsVisible();
+    });
+    return shown;
 }
 
 // The pixels that differ between two LCD images, as their bounding box;
@@ -176,7 +214,10 @@ KitRect FocusedRect() {
     return r;
 }
 
+// The keypad in the frame, or the Keyboard window of the resizable and
+// landscape pages.
 bool KeypadOn() {
+    if (QDResizeableKeyboardOwner::IsResizeableKeypadShowing()) return true;
     CalculatorParkScope park;
     return park.Parked() && QDKeyboardInstance::IsKeypadOn();
 }
@@ -252,14 +293,28 @@ std::string NoTextWiderThanItsPlace(const std::vector<Shown>& opened) {
     std::vector<std::string> faults;
     Parked([&] {
         for (const Shown& s : opened)
-            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-                if (t == s.thing) {
+            if (KitThing* t = Alive(s)) {
                     KitThing* only = t;
                     KitThing* next = only->next;
                     only->next = nullptr;  // the walk visits siblings: this one alone
                     TextsWiderThanTheirPlace(only, faults);
                     only->next = next;
                 }
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
+// Every open menu's entries in their place.
+std::string MenuTextsWiderThanTheirPlace() {
+    std::vector<std::string> faults;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (dynamic_cast<KitMenu*>(t) && t->IsVisible()) TextsWiderThanTheirPlace(t->first, faults);
+            return false;
+        });
     });
     std::string out;
     for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
@@ -274,8 +329,7 @@ std::string DialogTextsInsideTheirBoxes(const std::vector<Shown>& opened, const 
         const KitRect screen(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1),
                              static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
         for (const Shown& s : opened)
-            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-                if (t == s.thing && !dynamic_cast<KitMenu*>(t)) {
+            if (KitThing* t = Alive(s); t && !dynamic_cast<KitMenu*>(t)) {
                     const std::vector<dialogprobe::Part> parts = dialogprobe::Parts(t);
                     if (parts.empty()) continue;  // a picture, a palette: nothing to read
                     for (const std::string& f : dialogprobe::Faults(parts, t->fullRect, screen, lcd))
@@ -293,6 +347,14 @@ struct Finding {
     std::string app, mode, entry, check, detail;
 };
 
+// The passes of a walk: every target once, then those that opened a
+// window or popup again with the keypad shown, a second time, and after a
+// switch of the window mode.
+enum class Pass { First, Keypad, Again, Switched };
+
+// The application menu's title, a picture character.
+const std::string kAppMenuTitle = "\xEE\xA0";
+
 struct Target {
     std::vector<std::string> path;  // a menu path, or empty for a toolbar button
     unsigned short buttonId = 0;
@@ -300,7 +362,7 @@ struct Target {
     std::string Name() const {
         if (path.empty()) return "toolbar button " + std::to_string(buttonId);
         std::string n;
-        for (const std::string& p : path) n += (n.empty() ? "" : " > ") + p;
+        for (const std::string& p : path) n += (n.empty() ? "" : " > ") + (p == kAppMenuTitle ? "(app menu)" : p);
         return n;
     }
 };
@@ -328,12 +390,14 @@ void DescribedPaths(const KitMenuDescriptionML* level, std::vector<std::string> 
 struct Param {
     int tableIndex;
     int mode;
-    bool keypad;
     int part = 0;  // of the application's targets, those whose index % parts is part
     int parts = 1;
-    int language = 1;  // 0 German, 4 Finnish
-    bool twice = false;
+    int language = 1;  // 1 English, 0 German, 4 Finnish
 };
+
+const char* LanguageName(int language) {
+    return language == 0 ? "German" : language == 4 ? "Finnish" : "English";
+}
 
 class ApplicationWalker : public host_test::OffscreenProgram, public ::testing::WithParamInterface<Param> {
 protected:
@@ -357,10 +421,20 @@ protected:
         }
     }
 
-    // The LCD once the calculator waits and its frame has reached the page.
+    // The LCD once the calculator waits and draws nothing more (a command
+    // may post the dialog it opens, which then comes a moment later).
     QImage settledScreen() {
         EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
-        QCoreApplication::processEvents();
+        int last = frames();
+        WaitWithEvents(
+            [&] {
+                QThread::msleep(8);
+                QCoreApplication::processEvents();
+                const bool still = settled() && frames() == last;
+                last = frames();
+                return still;
+            },
+            2000);
         return lcd();
     }
     // Whether the screen comes back to want, outside a caret's blink.
@@ -377,7 +451,16 @@ protected:
 
     void note(const std::string& entry, const std::string& check, const std::string& detail) {
         if (detail.empty() || Excepted(icon, entry, check)) return;
-        findings.push_back({appName, ModeName(GetParam().mode), entry, check, detail});
+        // In another language the walk looks at the texts alone.
+        if (GetParam().language != 1 && check != "NoTextWiderThanItsPlace" && check != "DialogTextsInsideTheirBoxes" &&
+            check != "NoExceptionShown")
+            return;
+        std::string where = ModeName(modeNow);
+        if (GetParam().language != 1) where += std::string(", ") + LanguageName(GetParam().language);
+        if (pass == Pass::Keypad) where += ", keypad shown";
+        if (pass == Pass::Again) where += ", tapped again";
+        if (pass == Pass::Switched) where += std::string(", switched from ") + ModeName(GetParam().mode);
+        findings.push_back({appName, where, entry, check, detail});
     }
 
     void start() {
@@ -438,8 +521,8 @@ protected:
         auto keypadOn = [] { return KeypadOn(); };
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
         if (keypadOn() == on) return;
-        QQuickItem* key = host_test::findItem(window->contentItem(), GetParam().mode == 0 ? "key_keyboard" : "toolKeyboard");
-        ASSERT_NE(key, nullptr) << "no Keyboard key on the " << ModeName(GetParam().mode) << " page";
+        QQuickItem* key = host_test::findItem(window->contentItem(), modeNow == 0 ? "key_keyboard" : "toolKeyboard");
+        ASSERT_NE(key, nullptr) << "no Keyboard key on the " << ModeName(modeNow) << " page";
         ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && keypadOn() == on; }))
             << "the Keyboard key does not bring the keypad " << (on ? "on" : "off");
@@ -572,6 +655,9 @@ protected:
             }
             tap(e.at);
             opener = e.button;
+            if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
+                WaitWithEvents([] { return settled() && menuOpen(); }, 1000))
+                note(t.Name().substr(0, t.Name().rfind(" > ")), "NoTextWiderThanItsPlace", MenuTextsWiderThanTheirPlace());
             // A title opens its pull-down at the first tap.
             if (i == 0 && t.path.size() > 1 && !WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
                 note(t.Name(), "TitleOpensItsMenu", "the tap on \"" + t.path[0] + "\" opens no menu");
@@ -605,9 +691,13 @@ protected:
                     return found;
                 });
             });
-            note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc");
-            if (found) ASSERT_NO_FATAL_FAILURE(tap(cancel));
-            else ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            // Esc may first take back what a field holds; Cancel then closes.
+            if (found) {
+                ASSERT_NO_FATAL_FAILURE(tap(cancel));
+            } else {
+                note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc and shows no Cancel");
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            }
             EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
             if (StillShown(s)) note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Cancel");
         }
@@ -628,14 +718,14 @@ protected:
     void reopen() {
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
         if (appTableState().OpenedApp != 0) {
-            QQuickItem* key = host_test::findItem(window->contentItem(), GetParam().mode == 0 ? "key_menu" : "toolMenu");
-            ASSERT_NE(key, nullptr) << "no Menu key on the " << ModeName(GetParam().mode) << " page";
+            QQuickItem* key = host_test::findItem(window->contentItem(), modeNow == 0 ? "key_menu" : "toolMenu");
+            ASSERT_NE(key, nullptr) << "no Menu key on the " << ModeName(modeNow) << " page";
             ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
             ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 0; }))
                 << "the Menu key does not bring the launcher";
         }
         ASSERT_TRUE(openApp());
-        ASSERT_NO_FATAL_FAILURE(setKeypad(GetParam().keypad));
+        ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
     }
 
     // The application is open again, in the window the walk began in,
@@ -647,7 +737,7 @@ protected:
 
     // One target tapped and looked at; the screen before it is the
     // baseline, updated when the entry's job was to change the screen.
-    void walkOne(const Target& t, bool digitEditor) {
+    void walkOne(const Target& t, bool digitEditor, bool* openedSomething) {
         const std::string name = t.Name();
         SCOPED_TRACE(name);
         const QImage before = settledScreen();
@@ -657,8 +747,8 @@ protected:
         const bool keypadBefore = KeypadOn();
         if (!tapTarget(t)) return;
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
-        const std::vector<Shown> opened = Opened(base);
         const QImage after = settledScreen();
+        const std::vector<Shown> opened = Opened(base);
         note(name, "NoExceptionShown", NoExceptionShown());
         note(name, "TapChangedSomething",
              TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore)));
@@ -668,10 +758,14 @@ protected:
         }
         // The keypad is the walk's own setting: an entry that toggles it
         // did its job, and the keypad goes back as the walk had it.
-        if (KeypadOn() != keypadBefore) {
+        const bool onlyTheKeypad = std::all_of(opened.begin(), opened.end(), [](const Shown& s) {
+            return s.kind.find("Keypad") != std::string::npos;
+        });
+        if (KeypadOn() != keypadBefore && onlyTheKeypad) {
             ASSERT_NO_FATAL_FAILURE(setKeypad(keypadBefore));
             return;
         }
+        *openedSomething = !opened.empty() || driver->seen.size() > desktopBefore;
         if (!opened.empty()) {
             note(name, "DialogTextsInsideTheirBoxes", DialogTextsInsideTheirBoxes(opened, after));
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
@@ -687,12 +781,18 @@ protected:
                 600);
             if (!restored)
                 note(name, "EscClosesAndRestoresScreen", "the screen differs from before the tap in " + RectText(diff));
+            if (KeypadOn() != keypadBefore) {
+                note(name, "EscClosesWhatOpened", "the keypad the dialog brought stays after it closed");
+                ASSERT_NO_FATAL_FAILURE(setKeypad(keypadBefore));
+            }
         }
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
         }
-        if (digitEditor) note(name, "DigitReachesEditor", digitReachesEditor());
+        // Keys are lost after a window or popup: looked at where one opened.
+        if (digitEditor && (!opened.empty() || driver->seen.size() > desktopBefore))
+            note(name, "DigitReachesEditor", digitReachesEditor());
     }
 
     // A 7 typed changes the screen, Backspace takes it back.
@@ -734,7 +834,8 @@ protected:
             ASSERT_EQ(GetParam().mode, 2) << appName << " does not open from its icon";
             GTEST_SKIP() << icon << " is not offered in the landscape window";
         }
-        ASSERT_NO_FATAL_FAILURE(setKeypad(GetParam().keypad));
+        modeNow = GetParam().mode;
+        ASSERT_NO_FATAL_FAILURE(setKeypad(false));
         ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
@@ -742,20 +843,42 @@ protected:
         EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
         for (const std::string& title : missingTitles)
             note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
+        std::vector<Target> opening;
         for (size_t i = 0; i < all.size(); ++i) {
             if (static_cast<int>(i % GetParam().parts) != GetParam().part) continue;
-            for (int round = 0; round < (GetParam().twice ? 2 : 1); ++round)
-                ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor));
+            bool opened = false;
+            ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor, &opened));
+            if (opened) opening.push_back(all[i]);
         }
         if (GetParam().part == 0) {
             ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
+        }
+        // The other passes look again where a window or popup opened: there
+        // the keypad changes the layout, and state left by the first time
+        // shows.
+        if (GetParam().language == 1) {
+            bool ignored = false;
+            pass = Pass::Keypad;
+            ASSERT_NO_FATAL_FAILURE(setKeypad(true));
+            for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
+            ASSERT_NO_FATAL_FAILURE(setKeypad(false));
+            pass = Pass::Again;
+            for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
+            pass = Pass::Switched;
+            const bool toResizable = GetParam().mode != 1;
+            ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(toResizable ? "ctxResizableMode" : "ctxFixedMode",
+                                                            toResizable ? "Resizable" : "Fixed"));
+            modeNow = toResizable ? 1 : 0;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }))
+                << appName << " is not open after the switch";
+            activeKind = ActiveKind();
+            for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
         }
         // Every finding is listed; those of the binding checks fail the walk.
         std::string binding, reported;
         int bindingCount = 0;
         for (const Finding& f : findings) {
-            const std::string line = "\n  " + f.app + " (" + f.mode + (GetParam().keypad ? ", keypad" : "") + ") " +
-                                     f.entry + ": " + f.check + ": " + f.detail;
+            const std::string line = "\n  " + f.app + " (" + f.mode + ") " + f.entry + ": " + f.check + ": " + f.detail;
             const bool binds = std::find(std::begin(kBindingChecks), std::end(kBindingChecks), f.check) !=
                                std::end(kBindingChecks);
             (binds ? binding : reported) += line;
@@ -771,7 +894,10 @@ protected:
     int app = 0;
     std::vector<Finding> findings;
     std::vector<std::string> missingTitles;
+    std::set<std::string> menusLookedAt;
     std::string activeKind;
+    int modeNow = 0;
+    Pass pass = Pass::First;
 };
 
 TEST_P(ApplicationWalker, EveryEntryAndButtonDoesWhatAUserSees) { walkApplication(); }
@@ -787,20 +913,24 @@ int PartsOf(const std::string& icon) {
 
 std::vector<Param> WalkParams() {
     std::vector<Param> out;
-    for (int i = 0; i < kAppCount - 1; ++i)
+    for (int i = 0; i < kAppCount - 1; ++i) {
+        const int parts = PartsOf(IconTables()[i].shortName);
         for (int mode : {0, 1, 2})
-            for (bool keypad : {false, true}) {
-                const int parts = PartsOf(IconTables()[i].shortName);
-                for (int part = 0; part < parts; ++part) out.push_back({i, mode, keypad, part, parts});
-            }
+            for (int part = 0; part < parts; ++part) out.push_back({i, mode, part, parts});
+        // The longest words: every text in its place.
+        for (int language : {0, 4})
+            for (int part = 0; part < parts; ++part) out.push_back({i, 0, part, parts, language});
+    }
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(WalkParams()),
                          [](const ::testing::TestParamInfo<Param>& info) {
-                             return std::string(IconTables()[info.param.tableIndex].shortName) + "_" +
-                                    ModeName(info.param.mode) + (info.param.keypad ? "_keypad" : "_nokeypad") +
-                                    (info.param.parts > 1 ? "_part" + std::to_string(info.param.part + 1) : "");
+                             std::string name = std::string(IconTables()[info.param.tableIndex].shortName) + "_" +
+                                                ModeName(info.param.mode);
+                             if (info.param.language != 1) name += std::string("_") + LanguageName(info.param.language);
+                             if (info.param.parts > 1) name += "_part" + std::to_string(info.param.part + 1);
+                             return name;
                          });
 
 } // namespace application_walker_test
