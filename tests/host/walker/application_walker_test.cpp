@@ -37,6 +37,7 @@
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -115,7 +116,7 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 
 // The checks whose findings fail the walk. The others report what they
 // find: each joins this list once its findings are mended.
-const std::string kBindingChecks[] = {"NoExceptionShown"};
+const std::string kBindingChecks[] = {"NoExceptionShown", "EntryShownWhereDescribed", "TitleOpensItsMenu"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -137,10 +138,12 @@ std::vector<Shown> TopLevel() {
         for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
             if (!t->IsVisible()) continue;
             out.push_back({t, typeid(*t).name()});
-            // A dialog may open inside the frame, beside its windows.
+            // A dialog may open inside the frame, beside its windows (which
+            // an entry may build anew: they are not what it opened).
             if (dynamic_cast<QDMainFrame*>(t))
                 for (KitThing* c = t->first; c; c = c->next)
-                    if (c->IsVisible()) out.push_back({c, typeid(*c).name()});
+                    if (c->IsVisible() && (dynamic_cast<KitDialog*>(c) || dynamic_cast<KitMessageWindow*>(c)))
+                        out.push_back({c, typeid(*c).name()});
         }
     });
     std::sort(out.begin(), out.end());
@@ -772,7 +775,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
             KitRect diff;
             const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
-            const bool restored = WaitWithEvents(
+            const bool restored = GetParam().language != 1 || WaitWithEvents(
                 [&] {
                     if (!settled()) return false;
                     diff = DifferenceOutside(before, lcd(), editor);
@@ -791,7 +794,7 @@ protected:
             return;
         }
         // Keys are lost after a window or popup: looked at where one opened.
-        if (digitEditor && (!opened.empty() || driver->seen.size() > desktopBefore))
+        if (digitEditor && GetParam().language == 1 && (!opened.empty() || driver->seen.size() > desktopBefore))
             note(name, "DigitReachesEditor", digitReachesEditor());
     }
 
@@ -862,6 +865,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(setKeypad(true));
             for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
             ASSERT_NO_FATAL_FAILURE(setKeypad(false));
+        }
+        // Once per application: from the fixed window, what state hides.
+        if (GetParam().language == 1 && GetParam().mode == 0) {
+            bool ignored = false;
             pass = Pass::Again;
             for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
             pass = Pass::Switched;
