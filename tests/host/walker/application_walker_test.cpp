@@ -104,6 +104,13 @@ const Exception kExceptions[] = {
     {"NUMSOLVE", "(app menu) > Window > NumSolve", "TapChangedSomething", kInFront},
     {"FINANCE", "(app menu) > Window > Financial", "TapChangedSomething", kInFront},
     {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
+    // The equation editor hands the graph's commands to the graph window,
+    // which it shows in the keypad's room.
+    {"DIFFEQ", "(app menu) > View Window", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
+    {"DIFFEQ", "toolbar button 1905", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
+    // A new strip opens its window in the keypad's room, as the worksheet
+    // does when it opens a document again.
+    {"EZET", "Insert > Strip(2) > Probability", "KeypadAsTheUserLeftIt", "the strip's window takes the keypad's room"},
 };
 
 bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
@@ -116,7 +123,8 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 
 // The checks whose findings fail the walk. The others report what they
 // find: each joins this list once its findings are mended.
-const std::string kBindingChecks[] = {"NoExceptionShown", "EntryShownWhereDescribed", "TitleOpensItsMenu"};
+const std::string kBindingChecks[] = {"NoExceptionShown", "EntryShownWhereDescribed", "TitleOpensItsMenu",
+                                      "KeypadAsTheUserLeftIt"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -694,6 +702,9 @@ protected:
                     return found;
                 });
             });
+            // A keypad that came with the window and stays is the keypad's
+            // finding, looked at below.
+            if (s.kind.find("Keypad") != std::string::npos) continue;
             // Esc may first take back what a field holds; Cancel then closes.
             if (found) {
                 ASSERT_NO_FATAL_FAILURE(tap(cancel));
@@ -785,7 +796,8 @@ protected:
             if (!restored)
                 note(name, "EscClosesAndRestoresScreen", "the screen differs from before the tap in " + RectText(diff));
             if (KeypadOn() != keypadBefore) {
-                note(name, "EscClosesWhatOpened", "the keypad the dialog brought stays after it closed");
+                note(name, "KeypadAsTheUserLeftIt",
+                     std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
                 ASSERT_NO_FATAL_FAILURE(setKeypad(keypadBefore));
             }
         }
@@ -847,8 +859,12 @@ protected:
         for (const std::string& title : missingTitles)
             note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
         std::vector<Target> opening;
+        // WALK_ENTRIES=text walks only the entries whose name holds it (to
+        // look at one finding again).
+        const std::string only = qEnvironmentVariable("WALK_ENTRIES").toStdString();
         for (size_t i = 0; i < all.size(); ++i) {
             if (static_cast<int>(i % GetParam().parts) != GetParam().part) continue;
+            if (!only.empty() && all[i].Name().find(only) == std::string::npos) continue;
             bool opened = false;
             ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor, &opened));
             if (opened) opening.push_back(all[i]);
