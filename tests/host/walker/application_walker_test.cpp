@@ -671,12 +671,12 @@ protected:
                 note(t.Name().substr(0, t.Name().rfind(" > ")), "NoTextWiderThanItsPlace", MenuTextsWiderThanTheirPlace());
             // A title opens its pull-down at the first tap.
             if (i == 0 && t.path.size() > 1 && !WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
-                note(t.Name(), "TitleOpensItsMenu", "the tap on \"" + t.path[0] + "\" opens no menu");
+                note(t.Name(), "TitleOpensAtTheFirstTap", "the tap on \"" + t.path[0] + "\" opens no menu");
                 // What a user tries next: Esc, then the title again.
                 press(Qt::Key_Escape, "");
                 tap(e.at);
                 if (!WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
-                    note(t.Name(), "TitleOpensItsMenu", "a second tap opens none either");
+                    note(t.Name(), "TitleOpensItsMenu", "the title opens no menu at a second tap either");
                     return false;
                 }
             }
