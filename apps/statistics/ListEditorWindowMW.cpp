@@ -656,13 +656,15 @@ void ListEditorWindowMW::StatGraphSettings() {
 }
 
 void ListEditorWindowMW::Calculate(int calculationType) {
-    if (QDKeyboardInstance::IsKeypadOn()) QDKeyboardInstance::ToggleKeypad();
+    // The dialogs take the whole screen; the user's keypad comes back after.
+    const bool keypadWasOn = QDKeyboardInstance::IsKeypadOn();
+    if (keypadWasOn) QDKeyboardInstance::ToggleKeypad();
     CancelEntry();
     const int result = RunCalculationDialog(calculationType);
     StatMCSSystemData previous;
     previous.ReadMCS(0);
     SetMenuGraphOnOff(0, previous.draw != 0);
-    if (QDKeyboardInstance::IsKeypadOn()) QDKeyboardInstance::ToggleKeypad();
+    if (keypadWasOn != QDKeyboardInstance::IsKeypadOn()) QDKeyboardInstance::ToggleKeypad();
     Grid()->SetDatas();
     DrawGrid();
     body->TargetStringIndicate();

@@ -40,7 +40,8 @@ struct Part {
     KitRect rect;  // what of it is shown
     bool cut = false;  // cut by the edge of a scrolling parent
     // An empty, read-only math field drawn without a box (the file
-    // dialog's name row where no name is asked for): nothing to ink.
+    // dialog's name row where no name is asked for), or a greyed button:
+    // nothing to ink dark.
     bool blank = false;
 };
 
@@ -100,6 +101,8 @@ inline void Collect(KitThing* parent, std::vector<Part>& parts) {
         // lines below its last folder or variable).
         if (auto* line = dynamic_cast<ValLineControl*>(t))
             p.blank = !line->folderRecord && !line->variableRecord;
+        // A greyed button is drawn light on purpose.
+        if (auto* button = dynamic_cast<KitButton*>(t); button && !button->IsEnabled()) p.blank = true;
         if (auto* math = dynamic_cast<MathWindowQD*>(t))
             p.blank = math->IsReadOnly() && !(math->flags & MathWindowQD::FlagBoxDisplay) &&
                       math->GetRawText(false).IsEmpty();

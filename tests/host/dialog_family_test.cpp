@@ -733,8 +733,6 @@ std::vector<Case> FinancialPhysicsFamily() {
 // landscape window.
 std::vector<Case> DifferentialFamily() {
     constexpr unsigned short kGraphButton = 3097;
-    const char* const disabledLogBoxes =
-        "DiffCalc's View Window shows its x-log and y-log boxes disabled, in a grey too light to count as ink";
     return {
         // DiffEq-Graph opens with its equation editor in front of the graph
         // (menu bar: set-up, Edit, Type).
@@ -749,7 +747,8 @@ std::vector<Case> DifferentialFamily() {
         {"DiffEq-Graph graph: View Window button", 11, {TapButton(kViewWindow)}},
         {"DiffEq-Graph graph: Clear All", 11, {MenuPath(1, {{1031}})}},
         // DiffCalc opens on its Function tab.
-        SetupCase("DiffCalc: View Window", 9, kViewWindow).Known({Fixed, Resizable}, disabledLogBoxes),
+        // Its x-log and y-log boxes show greyed, as disabled boxes do.
+        SetupCase("DiffCalc: View Window", 9, kViewWindow),
         SetupCase("DiffCalc: Basic Format", 9, kBasicFormat),
     };
 }

@@ -1,0 +1,959 @@
+// The application walker: every application of the launcher, opened by a
+// tap on its icon in each window mode it offers, with the keypad shown and
+// hidden, and every entry of its menu bar (read from the window's own menu
+// description, so a new entry is walked without a change here) and every
+// toolbar button tapped where the screen shows it. After each tap a set of
+// small checks looks at what a user would see; each failure names the
+// application, the window mode, the entry and the check.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "host/DialogDriver.h"
+#include "host/DialogProbe.h"
+#include "host/HostTestSupport.h"
+#include "host/OffscreenProgram.h"
+#include "host/ShellTestSupport.h"
+#include "host/WidgetProbe.h"
+#include "apps/launcher/IconArt.h"
+#include "host/QDResizeableKeyboardOwner.h"
+#include "host/QuandrelTypedSettings.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/widgets/KitMenu.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+namespace application_walker_test {
+
+using hosttest::WaitWithEvents;
+using widgetprobe::Parked;
+using widgetprobe::Walk;
+
+// ---- the walk's description ------------------------------------------------
+
+// What a user types into an application before walking it, so that the
+// entries that need data have some: a line, a list, a function.
+struct Fixture {
+    const char* icon;
+    const char* keys;  // typed at the desktop's keyboard; \r is Return
+};
+
+const Fixture kFixtures[] = {
+    {"RUNCAS", "1+2\r3"},
+    {"STAT", "1\r2\r3\r"},
+    {"SHEET", "1\r2\r3\r"},
+    {"GRAPHT", "x^2\r"},
+    {"SEQUENCE", "n\r"},
+};
+
+const char* FixtureKeys(const std::string& icon) {
+    for (const Fixture& f : kFixtures)
+        if (icon == f.icon) return f.keys;
+    return "";
+}
+
+// Entries the walker does not hold to every check, each with its reason.
+struct Exception {
+    const char* icon;    // "" any application
+    const char* entry;   // the entry's path as the walker names it
+    const char* check;   // the check it is spared
+    const char* reason;
+};
+
+// An entry that shows the window or application already in front has
+// nothing to do.
+const char kInFront[] = "shows what is already in front";
+
+const Exception kExceptions[] = {
+    {"", "Edit > Copy", "TapChangedSomething", "copies to the clipboard, which the screen does not show"},
+    {"RUNCAS", "(app menu) > Main", "TapChangedSomething", kInFront},
+    {"EZET", "(app menu) > eZettel", "TapChangedSomething", kInFront},
+    {"GEOMETRY", "(app menu) > Geometry", "TapChangedSomething", kInFront},
+    {"SHEET", "(app menu) > Spreadsheet", "TapChangedSomething", kInFront},
+    {"GRAPHT", "(app menu) > Window > Graph Editor", "TapChangedSomething", kInFront},
+    {"CONICS", "(app menu) > Window > Conics Editor", "TapChangedSomething", kInFront},
+    {"STAT", "(app menu) > Window > Stat Editor", "TapChangedSomething", kInFront},
+    {"TDPLOT", "(app menu) > Window > 3D Graph Editor", "TapChangedSomething", kInFront},
+    {"NUMSOLVE", "(app menu) > Window > NumSolve", "TapChangedSomething", kInFront},
+    {"FINANCE", "(app menu) > Window > Financial", "TapChangedSomething", kInFront},
+    {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
+    // The equation editor hands the graph's commands to the graph window,
+    // which it shows in the keypad's room.
+    {"DIFFEQ", "(app menu) > View Window", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
+    {"DIFFEQ", "toolbar button 1905", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
+    // A new strip opens its window in the keypad's room, as the worksheet
+    // does when it opens a document again.
+    {"EZET", "Insert > Strip(2) > Probability", "KeypadAsTheUserLeftIt", "the strip's window takes the keypad's room"},
+};
+
+bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
+    for (const Exception& e : kExceptions) {
+        if (!*e.entry) continue;
+        if ((!*e.icon || icon == e.icon) && entry == e.entry && check == e.check) return true;
+    }
+    return false;
+}
+
+// The checks whose findings fail the walk. The others report what they
+// find: each joins this list once its findings are mended.
+const std::string kBindingChecks[] = {"NoExceptionShown", "EntryShownWhereDescribed", "TitleOpensItsMenu",
+                                      "KeypadAsTheUserLeftIt", "EscClosesWhatOpened"};
+
+const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
+
+// ---- what the screen shows ----------------------------------------------------
+
+// A top-level widget of the presentation: dialogs, popups, menus and
+// message boxes lie there over the frame.
+struct Shown {
+    const void* thing;
+    std::string kind;
+    bool operator<(const Shown& o) const { return thing < o.thing || (thing == o.thing && kind < o.kind); }
+    bool operator==(const Shown& o) const { return thing == o.thing && kind == o.kind; }
+};
+
+std::vector<Shown> TopLevel() {
+    std::vector<Shown> out;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+            if (!t->IsVisible()) continue;
+            out.push_back({t, typeid(*t).name()});
+            // A dialog may open inside the frame, beside its windows (which
+            // an entry may build anew: they are not what it opened).
+            if (dynamic_cast<QDMainFrame*>(t))
+                for (KitThing* c = t->first; c; c = c->next)
+                    if (c->IsVisible() && (dynamic_cast<KitDialog*>(c) || dynamic_cast<KitMessageWindow*>(c)))
+                        out.push_back({c, typeid(*c).name()});
+        }
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The widgets opened over the frame since before.
+std::vector<Shown> Opened(const std::vector<Shown>& before) {
+    std::vector<Shown> now = TopLevel(), opened;
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(opened));
+    return opened;
+}
+
+// The widget while it is still shown (call while parked).
+KitThing* Alive(const Shown& s) {
+    KitThing* found = nullptr;
+    if (KitThing::Presentation())
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (t == s.thing && typeid(*t).name() == s.kind) found = t;
+            return found != nullptr;
+        });
+    return found;
+}
+
+bool StillShown(const Shown& s) {
+    bool shown = false;
+    Parked([&] {
+        KitThing* t = Alive(s);
+        shown = t && t->IsVisible();
+    });
+    return shown;
+}
+
+// The pixels that differ between two LCD images, as their bounding box;
+// empty when none do.
+KitRect Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
+    int left = a.width(), top = a.height(), right = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (pa[x] != pb[x]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return KitRect(0, 0, -1, -1);
+    return KitRect(static_cast<short>(left), static_cast<short>(top), static_cast<short>(right),
+                   static_cast<short>(bottom));
+}
+
+// The pixels that differ outside the rectangles spared.
+KitRect DifferenceOutside(const QImage& a, const QImage& b, const std::vector<KitRect>& spared) {
+    if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
+    QImage masked = b.copy();
+    for (const KitRect& r : spared)
+        for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, a.height() - 1); ++y)
+            for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, a.width() - 1); ++x)
+                masked.setPixel(x, y, a.pixel(x, y));
+    return Difference(a, masked);
+}
+
+// Where the focused editor lies: a command's job may be to write there.
+KitRect FocusedRect() {
+    KitRect r(0, 0, -1, -1);
+    Parked([&] {
+        if (KitPresentationManager* pm = KitThing::Presentation())
+            if (pm->inputThing && pm->inputThing->IsVisible()) r = pm->inputThing->fullRect;
+    });
+    return r;
+}
+
+// The keypad in the frame, or the Keyboard window of the resizable and
+// landscape pages.
+bool KeypadOn() {
+    if (QDResizeableKeyboardOwner::IsResizeableKeypadShowing()) return true;
+    CalculatorParkScope park;
+    return park.Parked() && QDKeyboardInstance::IsKeypadOn();
+}
+
+// A caret's blink: a bar a few pixels wide at most.
+bool OnlyACaret(const KitRect& d) { return d.IsEmpty() || (d.right - d.left <= 3 && d.bottom - d.top <= 40); }
+
+std::string RectText(const KitRect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// ---- the checks ------------------------------------------------------------------
+// Each answers "" when the user sees nothing wrong, else what is wrong.
+
+// An exception that escaped a handler shows as the system's error box.
+std::string NoExceptionShown() {
+    const std::string texts = widgetprobe::OpenMessageTexts();
+    const std::string exception = GetLangText(415);
+    return texts.find(exception) != std::string::npos ? "the exception box shows" : "";
+}
+
+std::string TapChangedSomething(const QImage& before, const QImage& after, bool opened, int desktopWindows) {
+    if (opened || desktopWindows > 0 || !Difference(before, after).IsEmpty()) return "";
+    return "the tap changed nothing: no window, popup or message opened and the screen stayed the same";
+}
+
+// The lines of a text as a single-line widget or a wrapping box holds
+// them.
+std::vector<std::string> LinesOf(KitThing* t, KitTextThing* text) {
+    std::vector<std::string> lines;
+    if (auto* box = dynamic_cast<KitTextBox*>(t)) {
+        for (short row = 0; row < box->lineCount; ++row) {
+            short length = 0;
+            const char* start = box->GetLineStart(row, &length);
+            if (start && length > 0) lines.emplace_back(start, static_cast<size_t>(length));
+        }
+        return lines;
+    }
+    std::string all = text->GetText();
+    size_t from = 0;
+    for (size_t i = 0; i <= all.size(); ++i)
+        if (i == all.size() || all[i] == '\r' || all[i] == '\n') {
+            if (i > from) lines.push_back(all.substr(from, i - from));
+            from = i + 1;
+        }
+    return lines;
+}
+
+// Every text of the widget and its children measured with the toolkit's
+// own widths against the box that holds it (call while parked).
+void TextsWiderThanTheirPlace(KitThing* root, std::vector<std::string>& faults) {
+    Walk(root, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        auto* text = dynamic_cast<KitTextThing*>(t);
+        if (!text || !text->GetText() || !*text->GetText()) return false;
+        const bool measured = dynamic_cast<KitPrompt*>(t) || dynamic_cast<KitTextBox*>(t) ||
+                              dynamic_cast<KitTextButton*>(t) || dynamic_cast<KitMenuButton*>(t) ||
+                              dynamic_cast<KitTitle*>(t);
+        if (!measured) return false;
+        const int room = t->fullRect.right - t->fullRect.left + 1;
+        for (const std::string& line : LinesOf(t, text)) {
+            const int width = KitTextThing::TextWidth(line.c_str(), text->GetFont());
+            if (width > room)
+                faults.push_back("\"" + line + "\" is " + std::to_string(width) + " pixels wide in a place of " +
+                                 std::to_string(room) + " at " + RectText(t->fullRect));
+        }
+        return false;
+    });
+}
+
+std::string NoTextWiderThanItsPlace(const std::vector<Shown>& opened) {
+    std::vector<std::string> faults;
+    Parked([&] {
+        for (const Shown& s : opened)
+            if (KitThing* t = Alive(s)) {
+                    KitThing* only = t;
+                    KitThing* next = only->next;
+                    only->next = nullptr;  // the walk visits siblings: this one alone
+                    TextsWiderThanTheirPlace(only, faults);
+                    only->next = next;
+                }
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
+// Every open menu's entries in their place.
+std::string MenuTextsWiderThanTheirPlace() {
+    std::vector<std::string> faults;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (dynamic_cast<KitMenu*>(t) && t->IsVisible()) TextsWiderThanTheirPlace(t->first, faults);
+            return false;
+        });
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
+// The parts of an opened dialog or popup inside its frame and the screen,
+// each drawing something.
+std::string DialogTextsInsideTheirBoxes(const std::vector<Shown>& opened, const QImage& lcd) {
+    std::vector<std::string> faults;
+    Parked([&] {
+        const KitRect screen(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1),
+                             static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+        for (const Shown& s : opened)
+            if (KitThing* t = Alive(s); t && !dynamic_cast<KitMenu*>(t)) {
+                    const std::vector<dialogprobe::Part> parts = dialogprobe::Parts(t);
+                    if (parts.empty()) continue;  // a picture, a palette: nothing to read
+                    for (const std::string& f : dialogprobe::Faults(parts, t->fullRect, screen, lcd))
+                        faults.push_back(f);
+                }
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
+// ---- the walker ---------------------------------------------------------------------
+
+struct Finding {
+    std::string app, mode, entry, check, detail;
+};
+
+// The passes of a walk: every target once, then those that opened a
+// window or popup again with the keypad shown, a second time, and after a
+// switch of the window mode.
+enum class Pass { First, Keypad, Again, Switched };
+
+// The application menu's title, a picture character.
+const std::string kAppMenuTitle = "\xEE\xA0";
+
+struct Target {
+    std::vector<std::string> path;  // a menu path, or empty for a toolbar button
+    unsigned short buttonId = 0;
+    KitPoint buttonAt;
+    std::string Name() const {
+        if (path.empty()) return "toolbar button " + std::to_string(buttonId);
+        std::string n;
+        for (const std::string& p : path) n += (n.empty() ? "" : " > ") + (p == kAppMenuTitle ? "(app menu)" : p);
+        return n;
+    }
+};
+
+// The leaf paths of a menu description, with the shown texts.
+void DescribedPaths(const KitMenuDescriptionML* level, std::vector<std::string> prefix,
+                    std::vector<Target>& out) {
+    for (const KitMenuDescriptionML* r = level; r && !KitMenuIsEndRecord(r->idStyle); ++r) {
+        if (KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) continue;
+        if (KitMenuRecordRefused(r->idStyle, r->subMenu != nullptr)) continue;
+        const char* text = KitMenuRecordText(r);
+        if (!text || !*text) continue;
+        std::vector<std::string> here = prefix;
+        here.push_back(text);
+        if (r->subMenu) {
+            DescribedPaths(r->subMenu, here, out);
+        } else {
+            Target t;
+            t.path = here;
+            out.push_back(t);
+        }
+    }
+}
+
+struct Param {
+    int tableIndex;
+    int mode;
+    int part = 0;  // of the application's targets, those whose index % parts is part
+    int parts = 1;
+    int language = 1;  // 1 English, 0 German, 4 Finnish
+};
+
+const char* LanguageName(int language) {
+    return language == 0 ? "German" : language == 4 ? "Finnish" : "English";
+}
+
+class ApplicationWalker : public host_test::OffscreenProgram, public ::testing::WithParamInterface<Param> {
+protected:
+    void TearDown() override {
+        driver.reset();
+        host_test::OffscreenProgram::TearDown();
+    }
+
+    // A key at the desktop's keyboard, then the calculator's answer to it.
+    void press(int key, const char* text) {
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        shell.Application()->onKeyDown(key, 0, text);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        QCoreApplication::processEvents();
+    }
+    void typeText(const std::string& keys) {
+        for (char c : keys) {
+            const std::string one(1, c);
+            if (c == '\r') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Return, "\r"));
+            else ASSERT_NO_FATAL_FAILURE(press(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
+        }
+    }
+
+    // The LCD once the calculator waits and draws nothing more (a command
+    // may post the dialog it opens, which then comes a moment later).
+    QImage settledScreen() {
+        EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        int last = frames();
+        WaitWithEvents(
+            [&] {
+                QThread::msleep(8);
+                QCoreApplication::processEvents();
+                const bool still = settled() && frames() == last;
+                last = frames();
+                return still;
+            },
+            2000);
+        return lcd();
+    }
+    // Whether the screen comes back to want, outside a caret's blink.
+    bool screenReturnsTo(const QImage& want, KitRect* diff) {
+        bool same = WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                *diff = Difference(want, lcd());
+                return OnlyACaret(*diff);
+            },
+            600);
+        return same;
+    }
+
+    void note(const std::string& entry, const std::string& check, const std::string& detail) {
+        if (detail.empty() || Excepted(icon, entry, check)) return;
+        // In another language the walk looks at the texts alone.
+        if (GetParam().language != 1 && check != "NoTextWiderThanItsPlace" && check != "DialogTextsInsideTheirBoxes" &&
+            check != "NoExceptionShown")
+            return;
+        std::string where = ModeName(modeNow);
+        if (GetParam().language != 1) where += std::string(", ") + LanguageName(GetParam().language);
+        if (pass == Pass::Keypad) where += ", keypad shown";
+        if (pass == Pass::Again) where += ", tapped again";
+        if (pass == Pass::Switched) where += std::string(", switched from ") + ModeName(GetParam().mode);
+        findings.push_back({appName, where, entry, check, detail});
+    }
+
+    void start() {
+        const Param& p = GetParam();
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = p.mode;
+        }
+        {
+            QuandrelSettingsInt language("Settings2", "App", "Language", 1, false);
+            language = p.language;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (!driver) driver = std::make_unique<host_test::DialogDriver>();
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+
+    // The application of the launcher's table entry, or false when the
+    // launcher does not offer it here.
+    bool resolveApp() {
+        const IconTableEntry* table = IconTables();
+        icon = table[GetParam().tableIndex].shortName;
+        app = table[GetParam().tableIndex].pair[0].id;
+        appName = AppTableName(app);
+        return true;
+    }
+
+    // The icon tapped on its page of the launcher; false when the
+    // application does not open (the landscape window refuses those
+    // that need the upright screen).
+    bool openApp() {
+        for (int step = 0; step < 6; ++step) {
+            widgetprobe::LauncherIcon found;
+            if (!WaitWithEvents([&] { return settled() && widgetprobe::FindLauncherIcon(icon.c_str(), &found); }, 3000))
+                return false;
+            if (!found.shown) {
+                KitPoint at;
+                if (!widgetprobe::PagePoint(found.page, &at)) return false;
+                tap(at);
+                WaitWithEvents([&] { return settled() && widgetprobe::FindLauncherIcon(icon.c_str(), &found) && found.shown; },
+                               3000);
+                continue;
+            }
+            tap(found.centre);
+            if (WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }, 5000)) return true;
+            if (!widgetprobe::OpenMessageTexts().empty()) {
+                press(Qt::Key_Escape, "");
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // The keypad brought on or off as a user does: the fixed page's
+    // Keyboard key, the toolbar's Keyboard button of the other pages.
+    void setKeypad(bool on) {
+        auto keypadOn = [] { return KeypadOn(); };
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        if (keypadOn() == on) return;
+        QQuickItem* key = host_test::findItem(window->contentItem(), modeNow == 0 ? "key_keyboard" : "toolKeyboard");
+        ASSERT_NE(key, nullptr) << "no Keyboard key on the " << ModeName(modeNow) << " page";
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && keypadOn() == on; }))
+            << "the Keyboard key does not bring the keypad " << (on ? "on" : "off");
+    }
+
+    // The menu paths of the bar the active window built from its menu
+    // description (a pull-down built only while open is read from its
+    // description record), and the toolbar's buttons where the screen
+    // shows them. Each title the window's own description lists must
+    // stand on the bar.
+    std::vector<Target> targets() {
+        std::vector<Target> out;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+            auto* bar = active ? dynamic_cast<KitMenuBar*>(active->menuBar) : nullptr;
+            if (!bar) return;
+            std::set<std::string> onBar;
+            std::function<void(KitThing*, std::vector<std::string>)> built = [&](KitThing* menu,
+                                                                                  std::vector<std::string> prefix) {
+                for (KitThing* t = menu ? menu->first : nullptr; t; t = t->next) {
+                    KitMenuButton* b = KitMenuEntryOf(t);
+                    if (!b || b->IsSeparator() || !b->GetText() || !*b->GetText()) continue;
+                    if (t->type == KitMenuButton::TypeThinMenuButton && b->id == kMenuCloseId) continue;
+                    std::vector<std::string> here = prefix;
+                    here.push_back(b->GetText());
+                    if (prefix.empty()) onBar.insert(b->GetText());
+                    auto* thin = dynamic_cast<KitThinMenuButton*>(b);
+                    if (thin && thin->subMenuDescription && !b->subMenu) {
+                        DescribedPaths(thin->subMenuDescription, here, out);
+                    } else if (b->subMenu) {
+                        built(b->subMenu, here);
+                    } else {
+                        Target leaf;
+                        leaf.path = here;
+                        out.push_back(leaf);
+                    }
+                }
+            };
+            built(bar, {});
+            for (const KitMenuDescriptionML* r = active->GetMenuDescriptionML(); r && !KitMenuIsEndRecord(r->idStyle); ++r) {
+                const char* text = KitMenuRecordText(r);
+                if ((KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) || !text || !*text) continue;
+                if (!onBar.count(text)) missingTitles.push_back(text);
+            }
+            const KitRect strip(0, 28, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), 63);
+            Walk(frame->first, [&](KitThing* t) {
+                if (!t->IsVisible() || !dynamic_cast<KitButton*>(t) || dynamic_cast<KitMenuButton*>(t)) return false;
+                if (!strip.Contains(t->fullRect) || t->fullRect.IsEmpty()) return false;
+                Target b;
+                b.buttonId = t->id;
+                b.buttonAt = widgetprobe::Centre(t);
+                out.push_back(b);
+                return false;
+            });
+        });
+        return out;
+    }
+
+    // A menu entry shown with that text: on the bar for the first step,
+    // else in the menu the entry tapped before opened.
+    struct Entry {
+        bool found = false;
+        bool enabled = false;
+        KitPoint at;
+        KitMenuButton* button = nullptr;
+    };
+    Entry findEntry(const std::string& text, KitMenuButton* opener) {
+        Entry e;
+        Parked([&] {
+            if (!KitThing::Presentation()) return;
+            KitThing* all = KitThing::Presentation()->first;
+            auto look = [&](KitThing* from, bool first) {
+                Walk(from, [&](KitThing* t) {
+                    auto* b = dynamic_cast<KitMenuButton*>(t);
+                    if (!b || !t->IsVisible() || !b->GetText() || text != b->GetText()) return false;
+                    if (opener ? !b->InMenu() : !b->OnBar()) return false;
+                    e.found = true;
+                    e.enabled = b->IsEnabled();
+                    e.at = widgetprobe::Centre(t);
+                    e.button = b;
+                    return first;
+                });
+            };
+            if (opener) {
+                bool alive = false;
+                Walk(all, [&](KitThing* t) { return alive = t == opener; });
+                if (alive && opener->subMenu) look(opener->subMenu->first, true);
+                // Else the menu opened last shows it.
+                if (!e.found) look(all, false);
+            } else {
+                look(all, true);
+            }
+        });
+        return e;
+    }
+    static bool menuOpen() {
+        bool open = false;
+        Parked([&] {
+            if (KitThing::Presentation())
+                Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                    return open = dynamic_cast<KitMenu*>(t) && t->IsVisible();
+                });
+        });
+        return open;
+    }
+    void closeMenus() {
+        for (int i = 0; i < 4 && menuOpen(); ++i) ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+    }
+
+    // Taps the target's way on the screen; false when its entry is greyed
+    // (nothing to check) or not shown (noted).
+    bool tapTarget(const Target& t) {
+        if (t.path.empty()) {
+            tap(t.buttonAt);
+            return !::testing::Test::HasFatalFailure();
+        }
+        KitMenuButton* opener = nullptr;
+        for (size_t i = 0; i < t.path.size(); ++i) {
+            Entry e;
+            WaitWithEvents([&] { return settled() && (e = findEntry(t.path[i], opener)).found; }, 1500);
+            if (!e.found) {
+                note(t.Name(), "EntryShownWhereDescribed", "\"" + t.path[i] + "\" is not shown");
+                closeMenus();
+                return false;
+            }
+            if (!e.enabled) {
+                closeMenus();
+                return false;
+            }
+            tap(e.at);
+            opener = e.button;
+            if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
+                WaitWithEvents([] { return settled() && menuOpen(); }, 1000))
+                note(t.Name().substr(0, t.Name().rfind(" > ")), "NoTextWiderThanItsPlace", MenuTextsWiderThanTheirPlace());
+            // A title opens its pull-down at the first tap.
+            if (i == 0 && t.path.size() > 1 && !WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+                note(t.Name(), "TitleOpensAtTheFirstTap", "the tap on \"" + t.path[0] + "\" opens no menu");
+                // What a user tries next: Esc, then the title again.
+                press(Qt::Key_Escape, "");
+                tap(e.at);
+                if (!WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+                    note(t.Name(), "TitleOpensItsMenu", "the title opens no menu at a second tap either");
+                    return false;
+                }
+            }
+            if (::testing::Test::HasFatalFailure()) return false;
+            EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        }
+        return true;
+    }
+
+    // Closes what the tap opened: Esc, then Cancel where it is still up.
+    void closeOpened(const std::vector<Shown>& opened, const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+        for (const Shown& s : opened) {
+            if (!StillShown(s)) continue;
+            KitPoint cancel;
+            bool found = false;
+            Parked([&] {
+                Walk(static_cast<KitThing*>(const_cast<void*>(s.thing))->first, [&](KitThing* c) {
+                    if (c->IsVisible() && c->id == 1003) {
+                        cancel = widgetprobe::Centre(c);
+                        found = true;
+                    }
+                    return found;
+                });
+            });
+            // A keypad that came with the window and stays is the keypad's
+            // finding, looked at below.
+            if (s.kind.find("Keypad") != std::string::npos) continue;
+            // Esc may first take back what a field holds; Cancel then closes.
+            if (found) {
+                ASSERT_NO_FATAL_FAILURE(tap(cancel));
+            } else {
+                note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc and shows no Cancel");
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            }
+            EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+            if (StillShown(s)) note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Cancel");
+        }
+    }
+
+    // The kind of the frame's active window ("" without a frame).
+    static std::string ActiveKind() {
+        std::string kind;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            if (QDModuleWindow* w = frame ? frame->ActiveWindow() : nullptr) kind = typeid(*w).name();
+        });
+        return kind;
+    }
+
+    // Back to the launcher with the page's Menu key, then the
+    // application's icon again.
+    void reopen() {
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        if (appTableState().OpenedApp != 0) {
+            QQuickItem* key = host_test::findItem(window->contentItem(), modeNow == 0 ? "key_menu" : "toolMenu");
+            ASSERT_NE(key, nullptr) << "no Menu key on the " << ModeName(modeNow) << " page";
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 0; }))
+                << "the Menu key does not bring the launcher";
+        }
+        ASSERT_TRUE(openApp());
+        ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
+    }
+
+    // The application is open again, in the window the walk began in,
+    // after an entry that left it or showed another of its windows.
+    void backInTheApplication() {
+        if (appTableState().OpenedApp == app && ActiveKind() == activeKind) return;
+        ASSERT_NO_FATAL_FAILURE(reopen());
+    }
+
+    // One target tapped and looked at; the screen before it is the
+    // baseline, updated when the entry's job was to change the screen.
+    void walkOne(const Target& t, bool digitEditor, bool* openedSomething) {
+        const std::string name = t.Name();
+        SCOPED_TRACE(name);
+        const QImage before = settledScreen();
+        const std::vector<Shown> base = TopLevel();
+        const size_t desktopBefore = driver->seen.size();
+        const KitRect focusBefore = FocusedRect();
+        const bool keypadBefore = KeypadOn();
+        if (!tapTarget(t)) return;
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
+        const QImage after = settledScreen();
+        const std::vector<Shown> opened = Opened(base);
+        note(name, "NoExceptionShown", NoExceptionShown());
+        note(name, "TapChangedSomething",
+             TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore)));
+        if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+            return;
+        }
+        // The keypad is the walk's own setting: an entry that toggles it
+        // did its job, and the keypad goes back as the walk had it.
+        const bool onlyTheKeypad = std::all_of(opened.begin(), opened.end(), [](const Shown& s) {
+            return s.kind.find("Keypad") != std::string::npos;
+        });
+        if (KeypadOn() != keypadBefore && onlyTheKeypad) {
+            ASSERT_NO_FATAL_FAILURE(setKeypad(keypadBefore));
+            return;
+        }
+        *openedSomething = !opened.empty() || driver->seen.size() > desktopBefore;
+        if (!opened.empty()) {
+            note(name, "DialogTextsInsideTheirBoxes", DialogTextsInsideTheirBoxes(opened, after));
+            note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
+            ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
+            KitRect diff;
+            const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
+            const bool restored = GetParam().language != 1 || WaitWithEvents(
+                [&] {
+                    if (!settled()) return false;
+                    diff = DifferenceOutside(before, lcd(), editor);
+                    return OnlyACaret(diff);
+                },
+                600);
+            if (!restored)
+                note(name, "EscClosesAndRestoresScreen", "the screen differs from before the tap in " + RectText(diff));
+            if (KeypadOn() != keypadBefore) {
+                note(name, "KeypadAsTheUserLeftIt",
+                     std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
+                ASSERT_NO_FATAL_FAILURE(setKeypad(keypadBefore));
+            }
+        }
+        if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+            return;
+        }
+        // Keys are lost after a window or popup: looked at where one opened.
+        if (digitEditor && GetParam().language == 1 && (!opened.empty() || driver->seen.size() > desktopBefore))
+            note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // A 7 typed changes the screen, Backspace takes it back.
+    std::string digitReachesEditor() {
+        const QImage before = settledScreen();
+        press(Qt::Key_7, "7");
+        const QImage typed = settledScreen();
+        if (OnlyACaret(Difference(before, typed))) return "a 7 typed does not show";
+        press(Qt::Key_Backspace, "\b");
+        KitRect diff;
+        if (!screenReturnsTo(before, &diff)) return "Backspace does not take the 7 back: " + RectText(diff);
+        return "";
+    }
+
+    // What the walk's entries set is drawn the same after the user leaves
+    // the application and opens it again.
+    void settingDrawnSameAfterReopen() {
+        const QImage before = settledScreen();
+        ASSERT_NO_FATAL_FAILURE(reopen());
+        KitRect diff;
+        if (!screenReturnsTo(before, &diff))
+            note("leaving and opening again", "SettingDrawnSameAfterReopen",
+                 "the screen differs in " + RectText(diff));
+    }
+
+    bool probeDigitEditor() {
+        const QImage before = settledScreen();
+        press(Qt::Key_7, "7");
+        const bool shows = !OnlyACaret(Difference(before, settledScreen()));
+        if (shows) press(Qt::Key_Backspace, "\b");
+        return shows;
+    }
+
+    void walkApplication() {
+        ASSERT_TRUE(resolveApp());
+        ASSERT_NO_FATAL_FAILURE(start());
+        if (!openApp()) {
+            // Only the sideways window may refuse an application.
+            ASSERT_EQ(GetParam().mode, 2) << appName << " does not open from its icon";
+            GTEST_SKIP() << icon << " is not offered in the landscape window";
+        }
+        modeNow = GetParam().mode;
+        ASSERT_NO_FATAL_FAILURE(setKeypad(false));
+        ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        const bool digitEditor = probeDigitEditor();
+        activeKind = ActiveKind();
+        const std::vector<Target> all = targets();
+        EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
+        for (const std::string& title : missingTitles)
+            note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
+        std::vector<Target> opening;
+        // WALK_ENTRIES=text walks only the entries whose name holds it (to
+        // look at one finding again).
+        const std::string only = qEnvironmentVariable("WALK_ENTRIES").toStdString();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (static_cast<int>(i % GetParam().parts) != GetParam().part) continue;
+            if (!only.empty() && all[i].Name().find(only) == std::string::npos) continue;
+            bool opened = false;
+            ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor, &opened));
+            if (opened) opening.push_back(all[i]);
+        }
+        if (GetParam().part == 0) {
+            ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
+        }
+        // The other passes look again where a window or popup opened: there
+        // the keypad changes the layout, and state left by the first time
+        // shows.
+        if (GetParam().language == 1) {
+            bool ignored = false;
+            pass = Pass::Keypad;
+            ASSERT_NO_FATAL_FAILURE(setKeypad(true));
+            for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
+            ASSERT_NO_FATAL_FAILURE(setKeypad(false));
+        }
+        // Once per application: from the fixed window, what state hides.
+        if (GetParam().language == 1 && GetParam().mode == 0) {
+            bool ignored = false;
+            pass = Pass::Again;
+            for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
+            pass = Pass::Switched;
+            const bool toResizable = GetParam().mode != 1;
+            ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(toResizable ? "ctxResizableMode" : "ctxFixedMode",
+                                                            toResizable ? "Resizable" : "Fixed"));
+            modeNow = toResizable ? 1 : 0;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }))
+                << appName << " is not open after the switch";
+            activeKind = ActiveKind();
+            for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
+        }
+        // Every finding is listed; those of the binding checks fail the walk.
+        std::string binding, reported;
+        int bindingCount = 0;
+        for (const Finding& f : findings) {
+            const std::string line = "\n  " + f.app + " (" + f.mode + ") " + f.entry + ": " + f.check + ": " + f.detail;
+            const bool binds = std::find(std::begin(kBindingChecks), std::end(kBindingChecks), f.check) !=
+                               std::end(kBindingChecks);
+            (binds ? binding : reported) += line;
+            bindingCount += binds;
+        }
+        if (!reported.empty())
+            std::printf("%zu findings of the reported checks:%s\n", findings.size() - bindingCount, reported.c_str());
+        EXPECT_EQ(bindingCount, 0) << "findings in " << all.size() << " targets:" << binding;
+    }
+
+    std::unique_ptr<host_test::DialogDriver> driver;
+    std::string icon, appName;
+    int app = 0;
+    std::vector<Finding> findings;
+    std::vector<std::string> missingTitles;
+    std::set<std::string> menusLookedAt;
+    std::string activeKind;
+    int modeNow = 0;
+    Pass pass = Pass::First;
+};
+
+TEST_P(ApplicationWalker, EveryEntryAndButtonDoesWhatAUserSees) { walkApplication(); }
+
+// The applications with the most entries are walked in parts, each a
+// program start of its own, so that the shares of the test command stay
+// short.
+int PartsOf(const std::string& icon) {
+    if (icon == "RUNCAS") return 4;
+    if (icon == "EZET" || icon == "STAT" || icon == "SHEET") return 2;
+    return 1;
+}
+
+std::vector<Param> WalkParams() {
+    std::vector<Param> out;
+    for (int i = 0; i < kAppCount - 1; ++i) {
+        const int parts = PartsOf(IconTables()[i].shortName);
+        for (int mode : {0, 1, 2})
+            for (int part = 0; part < parts; ++part) out.push_back({i, mode, part, parts});
+        // The longest words: every text in its place.
+        for (int language : {0, 4})
+            for (int part = 0; part < parts; ++part) out.push_back({i, 0, part, parts, language});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(WalkParams()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             std::string name = std::string(IconTables()[info.param.tableIndex].shortName) + "_" +
+                                                ModeName(info.param.mode);
+                             if (info.param.language != 1) name += std::string("_") + LanguageName(info.param.language);
+                             if (info.param.parts > 1) name += "_part" + std::to_string(info.param.part + 1);
+                             return name;
+                         });
+
+} // namespace application_walker_test
