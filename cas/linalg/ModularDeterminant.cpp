@@ -133,8 +133,18 @@ double wide_log2_above(const WideInteger& x) {
 }
 
 // A second copy of the elimination for processors with 256-bit integer
-// vectors, chosen when the library loads (x86-64 only).
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__APPLE__)
+// vectors, chosen when the library loads (x86-64 only). Not in a sanitizer
+// build: the copy's chooser runs while the library is relocated, before the
+// sanitizer's runtime is up, and its instrumented code crashes there.
+#if defined(__SANITIZE_ADDRESS__)
+#define QD_SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QD_SANITIZED_BUILD 1
+#endif
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__APPLE__) && \
+    !defined(QD_SANITIZED_BUILD)
 #define QD_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define QD_WIDER_VECTORS
