@@ -121,7 +121,6 @@ void GeometryModuleWindow::OnNewDocument() {
 void GeometryModuleWindow::SetViewParameters() {
     GeometryDocument* d = Document();
     if (!d || !view || !view->graph) return;
-    view->graph->SetFlag(Graph::gridShown, d->grid_shown);
     view->graphStyle = d->view_style;
     view->UpdateStyle();
     view->Zoom(d->view_window);

@@ -1373,6 +1373,57 @@ TEST_P(GeometryWindowModes, UndoTakesBackAValueTypedIntoTheBox) {
     }
 }
 
+// One grid setting, one picture: the grid a View > Grid choice draws (with
+// the axes shown) is the grid the drawing shows when it opens again, for
+// the dots and for the lines, and neither draws lines at the ticks' spacing
+// over the view.
+TEST_P(GeometryWindowModes, TheGridChosenFromTheMenuIsTheGridTheDrawingOpensWith) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Menu({"View", "Toggle Axes"}));
+    auto view = [&] {
+        QImage shown;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            const Drawing d = Read();
+            if (!settled() || !d.shown) return false;
+            shown = lcd().copy(d.view.left, d.view.top, d.view.right - d.view.left + 1, d.view.bottom - d.view.top + 1);
+            return true;
+        }));
+        return shown;
+    };
+    for (const char* grid : {"On", "Line"}) {
+        SCOPED_TRACE(grid);
+        // A page still settling its size after the start may close the
+        // menu meanwhile: it is opened again.
+        bool set = false;
+        for (int attempt = 0; attempt < 3 && !set; ++attempt) {
+            KitPoint at;
+            if (!TryPick("View") || !TryPick("Grid") ||
+                !WaitWithEvents([&] { return settled() && MenuCentre(grid, true, &at); }, 10000))
+                continue;
+            tap(at);
+            set = WaitWithEvents([&] {
+                bool chosen = false;
+                Parked([&] {
+                    auto* w = FindThing<GeometryModuleWindow>();
+                    chosen = w && w->Document() && w->Document()->grid_setting == (grid[0] == 'O' ? 1 : 3);
+                });
+                return settled() && chosen;
+            }, 10000);
+        }
+        ASSERT_TRUE(set) << "Grid > " << grid << " could not be chosen";
+        const QImage chosen = view();
+        ASSERT_TRUE(shell.ShutDown());
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().shown; }));
+        const QImage opened = view();
+        ASSERT_EQ(chosen.size(), opened.size());
+        int differ = 0;
+        for (int y = 0; y < chosen.height(); ++y)
+            for (int x = 0; x < chosen.width(); ++x) differ += chosen.pixel(x, y) != opened.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "the grid chosen and the grid opened differ in " << differ << " pixels";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
 
 } // namespace geometry_windows_test
