@@ -561,6 +561,9 @@ int StorageManager::OnCreateFolder() {
         ErrorWindow(GetLangText(340), GetLangText(2320), true);
         return 1;
     }
+    // A name typed in the save form is the user's: listing the drive again
+    // would put the form's proposal in its place.
+    const QDString typed = nameInput ? GetArrowWinString() : QDString();
     const int r = CreateFolder();
     if (r != 0) return r;
     if (storageType != 0) {
@@ -568,6 +571,10 @@ int StorageManager::OnCreateFolder() {
         KitScreen* screen = IsVisible() ? Screen() : nullptr;
         if (screen) screen->BeginDraw(this);
         RemakeList(0);
+        if (!typed.IsEmpty()) {
+            SetNameText(typed.Text());
+            if (nameRow && IsVisible()) nameRow->Draw();
+        }
         if (screen) screen->EndDraw();
         return 0;
     }

@@ -540,6 +540,39 @@ TEST_P(DriveNameKeyboard, TheNameFieldOffersTheWholeSoftKeyboard) {
 INSTANTIATE_TEST_SUITE_P(FixedResizable, DriveNameKeyboard, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
+// A name typed in eZettel's File ▸ Save stays through File ▸ Create
+// Folder, twice over: the field still reads the name, on the LCD. On the
+// fixed and the resizable window.
+class TypedNameAndFolder : public StorageNameInputs, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TypedNameAndFolder, ATypedNameStaysThroughCreateFolder) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam() ? Resizable : Fixed));
+    ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+    KitPoint row;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdNameRow, &row); }));
+    tap(row);
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    for (int i = 0; i < 12 && !formName().empty(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+    for (const char c : std::string("sq"))
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && formName() == "sq"; })) << formName();
+    for (const char* folder : {"made", "more"}) {
+        SCOPED_TRACE(folder);
+        ASSERT_NO_FATAL_FAILURE(tapText("File"));
+        ASSERT_NO_FATAL_FAILURE(tapText("Create Folder"));
+        ASSERT_NO_FATAL_FAILURE(checkInput("Create Folder", folder, 1002));
+        KitRect field;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; });
+            return settled() && formName() == "sq" && Shows(lcd(), field, "sq");
+        }, 5000)) << "after Create Folder the name reads \"" << formName() << "\"";
+    }
+    ASSERT_NO_FATAL_FAILURE(closeDialog());
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, TypedNameAndFolder, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
+
 TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorFixed) { typeAfterSelectFolder(Fixed); }
 TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorResizable) { typeAfterSelectFolder(Resizable); }
 TEST_F(StorageNameInputs, TypingBesideTheSavedNameFixed) { typeBesideTheSavedName(Fixed); }
