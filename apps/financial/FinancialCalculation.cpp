@@ -10,6 +10,7 @@ bool FinancialCalculation::Read(QDReadFile& file) {
     fields.clear();
     flags.clear();
     answers.clear();
+    answersUnknown = true;
     fieldsRegistered = flagsRegistered = true;
     // Entries are read one at a time and kept only when whole, so a count
     // larger than the stream stops at the stream's end instead of sizing

@@ -89,6 +89,10 @@ public:
     void DropAnswersFrom(int key);
     // The fields emptied since the last call, whose texts are to go.
     uint64_t TakeDropped();
+    // Read from a document: what its answers were worked out from is not
+    // known until the page says which of its fields only ever hold answers.
+    bool AnswersUnknown() const { return answersUnknown; }
+    void AnswersKnown() { answersUnknown = false; }
 
 private:
     struct AnswerSource {
@@ -100,6 +104,7 @@ private:
 
     std::vector<AnswerSource> answers;
     uint64_t dropped = 0;
+    bool answersUnknown = false;
     bool fieldsRegistered = false;
     bool flagsRegistered = false;
     std::vector<FieldData> fields;

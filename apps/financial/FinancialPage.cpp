@@ -1,9 +1,11 @@
 #include "apps/financial/FinancialPage.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCalculation.h"
+#include "apps/financial/FinancialCalculationPages.h"
 #include "apps/financial/FinancialDocument.h"
 #include "apps/financial/FinancialFormatWindow.h"
 #include "apps/financial/SolveQDOBCDEdit.h"
@@ -239,6 +241,25 @@ void FinancialPage::Activate(KitWindow* formatWindow) {
         calculation->UpdateSystemFlags();
 }
 
+// The fields of a page that only ever hold answers (no solve of the page
+// reads them), by page type.
+static uint64_t FinaAnswerOnlyFields(int pageType) {
+    using namespace finfield;
+    auto bits = [](std::initializer_list<int> keys) {
+        uint64_t b = 0;
+        for (int k : keys) b |= FinancialCalculation::FieldBit(k);
+        return b;
+    };
+    switch (pageType) {
+    case 0: return bits({SI, SFV});
+    case 2: return bits({NPV, IRR, PBP, NFV});
+    case 3: return bits({BAL, INT, PRN, SumINT, SumPRN});
+    case 7: return bits({SL, FP, SYD, DB, RDV});
+    case 8: return bits({INT, Cost});
+    default: return 0;
+    }
+}
+
 void FinancialPage::SetCalculation(FinancialCalculation* c) {
     calculation = c;
     if (calculation) {
@@ -246,6 +267,20 @@ void FinancialPage::SetCalculation(FinancialCalculation* c) {
             calculation->RegisterFields(GetFieldInfo());
         if (calculation->GetFlagCount() <= 1)
             calculation->RegisterSettings(GetSettingsInfo());
+        // Answers brought back with a document stand for what the page's
+        // other fields and settings held: a change to any of them empties
+        // them. Fields that may be inputs too cannot be told apart.
+        if (calculation->AnswersUnknown()) {
+            const uint64_t answers = FinaAnswerOnlyFields(pageType);
+            uint64_t held = 0, all = 0;
+            for (const FieldInfo* f = GetFieldInfo(); f && f->key >= 0; ++f) {
+                all |= FinancialCalculation::FieldBit(f->key);
+                if (calculation->GetValue(f->key)) held |= FinancialCalculation::FieldBit(f->key);
+            }
+            if (held & answers)
+                calculation->NoteAnswers(held & answers, all & ~answers, ~uint32_t(0));
+            calculation->AnswersKnown();
+        }
     }
     Clear();
 }

@@ -593,6 +593,35 @@ TEST_P(FinancialTapsModes, AChangedInputEmptiesTheAnswersWorkedOutFromIt) {
     }
 }
 
+// The answers come back with the program's next start, and still go when
+// an input they were worked out from changes: NPV solved, the program
+// closed and started again on the cash-flow page, I% typed anew.
+TEST_P(FinancialTapsModes, AnAnswerBroughtBackGoesWhenItsInputChanges) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialCashFlowTabPage::kListButton));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(enter(IPercent, "10"));
+    ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + NPV)));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Field(NPV).text == "4.132231405"; })) << Field(NPV).text;
+
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    Shown npv;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Read().page == 2 && (npv = Field(NPV)).text == "4.132231405" && onLcd(npv); }))
+        << "the answer does not come back: \"" << Field(NPV).text << "\"";
+    ASSERT_NO_FATAL_FAILURE(enter(IPercent, "20"));
+    EXPECT_TRUE(WaitWithEvents([] { return Settled() && Field(NPV).text.empty(); }, 5000))
+        << "NPV of 10 % stays beside 20 %: \"" << Field(NPV).text << "\"";
+    EXPECT_FALSE(LcdShowsText(lcd(), npv.rect, npv.text.c_str(), npv.font) ||
+                 LcdShowsText(lcd(), npv.rect, npv.text.c_str(), npv.font, true));
+    ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + NPV)));
+    EXPECT_TRUE(WaitWithEvents([] { return Settled() && Field(NPV).text == "-8.333333333"; })) << Field(NPV).text;
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, FinancialTapsModes, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
