@@ -9,6 +9,8 @@
 bool FinancialCalculation::Read(QDReadFile& file) {
     fields.clear();
     flags.clear();
+    answers.clear();
+    answersUnknown = true;
     fieldsRegistered = flagsRegistered = true;
     // Entries are read one at a time and kept only when whole, so a count
     // larger than the stream stops at the stream's end instead of sizing
@@ -120,6 +122,7 @@ void FinancialCalculation::ClearValue(int key) {
 void FinancialCalculation::ClearData() {
     for (FieldData& f : fields)
         f.values.clear();
+    answers.clear();
 }
 
 void FinancialCalculation::Clear() {
@@ -136,6 +139,8 @@ void FinancialCalculation::SetFlag(int flag, int value) {
     if (!f)
         return;
     SetFinSETUP_FLAG(flag, value);
+    if (f->value != value && flag >= 0 && flag < 32)
+        DropAnswers(0, uint32_t(1) << flag);
     f->value = value;
 }
 
@@ -171,4 +176,53 @@ void FinancialCalculation::InheritDataFrom(const FinancialCalculation* other) {
     for (const FieldData& from : other->fields)
         if (FieldData* to = FindData(from.key))
             to->values = from.values;
+}
+
+void FinancialCalculation::NoteAnswers(uint64_t keys, uint64_t fromFields, uint32_t fromFlags) {
+    for (const FieldData& f : fields) {
+        if (!(keys & FieldBit(f.key)))
+            continue;
+        bool known = false;
+        for (AnswerSource& a : answers)
+            if (a.key == f.key) {
+                a = {f.key, fromFields, fromFlags};
+                known = true;
+            }
+        if (!known)
+            answers.push_back({f.key, fromFields, fromFlags});
+    }
+}
+
+void FinancialCalculation::DropAnswersFrom(int key) {
+    for (auto a = answers.begin(); a != answers.end(); ++a)
+        if (a->key == key) {
+            answers.erase(a);
+            break;
+        }
+    DropAnswers(FieldBit(key), 0);
+}
+
+void FinancialCalculation::DropAnswers(uint64_t changedFields, uint32_t changedFlags) {
+    // An emptied answer is a changed input of the answers worked out from
+    // it: round again until none is left to go.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto a = answers.begin(); a != answers.end();) {
+            if (!(a->fields & changedFields) && !(a->flags & changedFlags)) {
+                ++a;
+                continue;
+            }
+            ClearValue(a->key);
+            dropped |= FieldBit(a->key);
+            changedFields |= FieldBit(a->key);
+            a = answers.erase(a);
+            more = true;
+        }
+    }
+}
+
+uint64_t FinancialCalculation::TakeDropped() {
+    const uint64_t keys = dropped;
+    dropped = 0;
+    return keys;
 }

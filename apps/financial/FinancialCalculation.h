@@ -8,6 +8,7 @@
 // calculation writes 1 and 1.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "apps/financial/FinancialInfo.h"
@@ -63,7 +64,7 @@ public:
     void Clear();
 
     // A registered flag is set here and in the system flags; others are
-    // ignored.
+    // ignored. A new value empties the answers worked out with the old.
     void SetFlag(int flag, int value);
     FlagData* FindFlag(int flag);
     // The value, -1 for an unregistered flag.
@@ -77,7 +78,33 @@ public:
     // other fields and the flags stay as they are.
     void InheritDataFrom(const FinancialCalculation* other);
 
+    // What the answers shown were worked out from, so that none stays
+    // beside an input changed since. Kept in memory only: the stream form
+    // has no room for it. Keys and flags are bits (key k is 1 << k).
+    static uint64_t FieldBit(int key) { return key >= 0 && key < 64 ? uint64_t(1) << key : 0; }
+    // The fields of answers were solved from the fields and flags given.
+    void NoteAnswers(uint64_t answers, uint64_t fromFields, uint32_t fromFlags);
+    // The user changed key: it is an answer no more, and the answers worked
+    // out from it are emptied, with those worked out from them in turn.
+    void DropAnswersFrom(int key);
+    // The fields emptied since the last call, whose texts are to go.
+    uint64_t TakeDropped();
+    // Read from a document: what its answers were worked out from is not
+    // known until the page says which of its fields only ever hold answers.
+    bool AnswersUnknown() const { return answersUnknown; }
+    void AnswersKnown() { answersUnknown = false; }
+
 private:
+    struct AnswerSource {
+        int key;
+        uint64_t fields;
+        uint32_t flags;
+    };
+    void DropAnswers(uint64_t changedFields, uint32_t changedFlags);
+
+    std::vector<AnswerSource> answers;
+    uint64_t dropped = 0;
+    bool answersUnknown = false;
     bool fieldsRegistered = false;
     bool flagsRegistered = false;
     std::vector<FieldData> fields;

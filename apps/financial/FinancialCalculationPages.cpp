@@ -167,6 +167,12 @@ int FinancialAmortizationTabPage::SolveFor(FinancialCompletion& c, int id, obcd*
         return 0;
     if (fin_is_negative((FinNum(pm2) - FinNum(pm1)).v))
         return CpRefuse(c, kCpPaymentOrder);
+    // The balance is that after PM2, one payment's parts are those of PM1:
+    // the other number only checks the order.
+    if (id == BAL)
+        NotFrom(PM1);
+    else if (id == INT || id == PRN)
+        NotFrom(PM2);
     obcd r{};
     amort_calc_main(id + 48, &r, pm1, pm2, perYear, compounds, GetFlag(0), rate, pv, pmt);
     return Answer(c, r, value);

@@ -171,17 +171,14 @@ void FinancialCashFlowTabPage::ImportList(const char* folder, const char* name) 
             return;
         }
     }
-    // Answers worked out from other flows no longer hold: they go, as a
-    // field emptied by hand does. The same flows again keep them.
+    // Answers worked out from other flows no longer hold. The same flows
+    // again keep them.
     const obcd* old = GetUncheckedValue(Cash);
     const bool same = old && GetValueCount(Cash) == taken &&
                       std::memcmp(old, values.data(), sizeof(obcd) * static_cast<size_t>(taken)) == 0;
-    if (!same)
-        for (int id : {NPV, IRR, PBP, NFV}) {
-            ClearValue(id);
-            ClearField(FieldEdit(id));
-        }
     SetValue(Cash, values.data(), taken);
+    if (!same)
+        InputChanged(Cash);
     takenFolder = QDString(folder);
     takenName = QDString(name);
     UpdateFields();
@@ -204,6 +201,8 @@ int FinancialCashFlowTabPage::SolveFor(FinancialCompletion& c, int id, obcd* val
         return 0;
     }
     if (id == IRR) {
+        // The rate of return is the rate itself: I% only has to be there.
+        NotFrom(IPercent);
         // Zero is a sign of its own.
         auto sign = [](const obcd& x) { return fin_is_zero(x) ? 0 : fin_is_negative(x) ? -1 : 1; };
         bool mixed = false;

@@ -473,8 +473,10 @@ void FinancialModuleWindow::DeleteKey() {
         s->DataSet("");
         s->Redraw();
     }
-    if (activePage && activePage->IsValidField(focus->id))
+    if (activePage && activePage->IsValidField(focus->id)) {
         activePage->ClearValue(focus->id - FinancialPage::kEditBase);
+        activePage->InputChanged(focus->id - FinancialPage::kEditBase);
+    }
 }
 
 unsigned short FinancialModuleWindow::Message(const KitMessage& m) {

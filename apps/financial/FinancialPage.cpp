@@ -1,9 +1,11 @@
 #include "apps/financial/FinancialPage.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCalculation.h"
+#include "apps/financial/FinancialCalculationPages.h"
 #include "apps/financial/FinancialDocument.h"
 #include "apps/financial/FinancialFormatWindow.h"
 #include "apps/financial/SolveQDOBCDEdit.h"
@@ -239,6 +241,25 @@ void FinancialPage::Activate(KitWindow* formatWindow) {
         calculation->UpdateSystemFlags();
 }
 
+// The fields of a page that only ever hold answers (no solve of the page
+// reads them), by page type.
+static uint64_t FinaAnswerOnlyFields(int pageType) {
+    using namespace finfield;
+    auto bits = [](std::initializer_list<int> keys) {
+        uint64_t b = 0;
+        for (int k : keys) b |= FinancialCalculation::FieldBit(k);
+        return b;
+    };
+    switch (pageType) {
+    case 0: return bits({SI, SFV});
+    case 2: return bits({NPV, IRR, PBP, NFV});
+    case 3: return bits({BAL, INT, PRN, SumINT, SumPRN});
+    case 7: return bits({SL, FP, SYD, DB, RDV});
+    case 8: return bits({INT, Cost});
+    default: return 0;
+    }
+}
+
 void FinancialPage::SetCalculation(FinancialCalculation* c) {
     calculation = c;
     if (calculation) {
@@ -246,6 +267,20 @@ void FinancialPage::SetCalculation(FinancialCalculation* c) {
             calculation->RegisterFields(GetFieldInfo());
         if (calculation->GetFlagCount() <= 1)
             calculation->RegisterSettings(GetSettingsInfo());
+        // Answers brought back with a document stand for what the page's
+        // other fields and settings held: a change to any of them empties
+        // them. Fields that may be inputs too cannot be told apart.
+        if (calculation->AnswersUnknown()) {
+            const uint64_t answers = FinaAnswerOnlyFields(pageType);
+            uint64_t held = 0, all = 0;
+            for (const FieldInfo* f = GetFieldInfo(); f && f->key >= 0; ++f) {
+                all |= FinancialCalculation::FieldBit(f->key);
+                if (calculation->GetValue(f->key)) held |= FinancialCalculation::FieldBit(f->key);
+            }
+            if (held & answers)
+                calculation->NoteAnswers(held & answers, all & ~answers, ~uint32_t(0));
+            calculation->AnswersKnown();
+        }
     }
     Clear();
 }
@@ -335,7 +370,10 @@ unsigned short FinancialPage::Message(const KitMessage& m) {
         }
     }
     if (m.type == kSettingChanged) {
+        // Chosen in the Format tab: the answers worked out with the old
+        // setting have gone from the store.
         UpdateStatusSetting(m.data);
+        ShowDroppedAnswers();
         return 0;
     }
     if (m.type == SignalType(kStatusSolve, 8)) {
@@ -388,7 +426,7 @@ bool FinancialPage::KeepFieldText(int id, bool report) {
         return true;
     const std::string text = EditText(edit);
     if (text.empty()) {
-        ClearValue(id);
+        ClearInput(id);
         return true;
     }
     // The stored value as shown: nothing was typed over it, and reading it
@@ -407,7 +445,7 @@ bool FinancialPage::KeepFieldText(int id, bool report) {
     } else if (!QuietlyValid(edit, &value)) {
         return false;
     }
-    SetAnswer(id, edit, value, false);
+    StoreInput(id, edit, value);
     return true;
 }
 
@@ -430,9 +468,9 @@ bool FinancialPage::ValidateField(int id) {
     const std::string text = EditText(edit);
     if (text.empty()) {
         if (id == kPgPerYear || id == kPgCompounds)
-            SetAnswer(id, edit, int2OBCD(1), false);
+            StoreInput(id, edit, int2OBCD(1));
         else
-            ClearValue(id);
+            ClearInput(id);
         return true;
     }
     // Text typed while another window has the frame is checked all the
@@ -453,7 +491,7 @@ bool FinancialPage::ValidateField(int id) {
     if (const obcd* stored = GetUncheckedValue(id))
         GetDisplayValue(*stored, shown);
     if (EditText(edit) != (shown.Text() ? shown.Text() : ""))
-        SetAnswer(id, edit, value, false);
+        StoreInput(id, edit, value);
     return true;
 }
 
@@ -491,16 +529,67 @@ bool FinancialPage::GetInt(FinancialCompletion& completion, int id, int* out) {
 }
 
 void FinancialPage::Solve(int id) {
-    FinancialCompletion completion(this);
-    obcd value{};
-    if (SolveFor(completion, id, &value))
-        if (KitThing* edit = FieldEdit(id))
-            SetAnswer(id, edit, value, true);
+    SolveTrace solve;
+    trace = &solve;
+    {
+        FinancialCompletion completion(this);
+        obcd value{};
+        if (SolveFor(completion, id, &value))
+            if (KitThing* edit = FieldEdit(id))
+                SetAnswer(id, edit, value, true);
+    }
+    trace = nullptr;
+    // Typed text the solve took in may have emptied earlier answers.
+    ShowDroppedAnswers();
+    if (calculation && solve.written)
+        calculation->NoteAnswers(solve.written, solve.read & ~solve.written, solve.flags);
 }
 
 void FinancialPage::SetAnswer(int id, const obcd& value, bool focus) { SetAnswer(id, FieldEdit(id), value, focus); }
 
 void FinancialPage::SetAnswer(int id, KitThing* edit, const obcd& value, bool focus) {
+    if (trace)
+        trace->written |= FinancialCalculation::FieldBit(id);
+    ShowValue(id, edit, value, focus);
+}
+
+void FinancialPage::NotFrom(int id) {
+    if (trace)
+        trace->read &= ~FinancialCalculation::FieldBit(id);
+}
+
+void FinancialPage::StoreInput(int id, KitThing* edit, const obcd& value) {
+    const obcd* old = GetUncheckedValue(id);
+    const bool same = old && GetValueCount(id) == 1 && std::memcmp(old, &value, sizeof value) == 0;
+    ShowValue(id, edit, value, false);
+    if (!same)
+        InputChanged(id);
+}
+
+void FinancialPage::ClearInput(int id) {
+    if (!GetUncheckedValue(id))
+        return;
+    ClearValue(id);
+    InputChanged(id);
+}
+
+void FinancialPage::InputChanged(int id) {
+    if (!calculation)
+        return;
+    calculation->DropAnswersFrom(id);
+    ShowDroppedAnswers();
+}
+
+void FinancialPage::ShowDroppedAnswers() {
+    if (!calculation)
+        return;
+    const uint64_t keys = calculation->TakeDropped();
+    for (const FieldInfo* f = GetFieldInfo(); keys && f && f->key >= 0; ++f)
+        if (keys & FinancialCalculation::FieldBit(f->key))
+            ClearField(FieldEdit(f->key));
+}
+
+void FinancialPage::ShowValue(int id, KitThing* edit, const obcd& value, bool focus) {
     SetValue(id, value);
     if (!edit)
         return;
@@ -534,7 +623,11 @@ void FinancialPage::SetValue(int id, const obcd* values, int count) {
         calculation->SetValue(id, values, count);
 }
 
-const obcd* FinancialPage::GetUncheckedValue(int id) { return calculation ? calculation->GetValue(id) : nullptr; }
+const obcd* FinancialPage::GetUncheckedValue(int id) {
+    if (trace)
+        trace->read |= FinancialCalculation::FieldBit(id);
+    return calculation ? calculation->GetValue(id) : nullptr;
+}
 
 int FinancialPage::GetValueCount(int id) { return calculation ? calculation->GetValueCount(id) : 0; }
 
@@ -558,9 +651,9 @@ void FinancialPage::UpdateFields() {
         if (!edit)
             continue;
         if (const obcd* v = GetUncheckedValue(f->key))
-            SetAnswer(f->key, edit, *v, false);
+            ShowValue(f->key, edit, *v, false);
         else if (f->key == kPgPerYear || f->key == kPgCompounds)
-            SetAnswer(f->key, edit, int2OBCD(1), false);
+            ShowValue(f->key, edit, int2OBCD(1), false);
     }
 }
 
@@ -667,11 +760,16 @@ void FinancialPage::UpdateSettings() {
     }
 }
 
-int FinancialPage::GetFlag(int flag) { return calculation ? calculation->GetFlag(flag) : -1; }
+int FinancialPage::GetFlag(int flag) {
+    if (trace && flag >= 0 && flag < 32)
+        trace->flags |= uint32_t(1) << flag;
+    return calculation ? calculation->GetFlag(flag) : -1;
+}
 
 void FinancialPage::SetFlag(int flag, int value) {
     if (calculation)
         calculation->SetFlag(flag, value);
+    ShowDroppedAnswers();
 }
 
 int FinancialPage::GetUIFlag(int flag) { return FinaMapToUIFormat(flag, GetFlag(flag)); }

@@ -7,6 +7,8 @@
 // flags.
 #pragma once
 
+#include <cstdint>
+
 #include "apps/financial/FinancialInfo.h"
 #include "core/QDString.h"
 #include "numbers/obcd.h"
@@ -117,8 +119,16 @@ public:
     bool GetInt(FinancialCompletion& completion, int id, int* out);
 
     void Solve(int id);
+    // Stores and shows a value a solve worked out (during a solve it is
+    // noted as an answer of the fields read).
     void SetAnswer(int id, const obcd& value, bool focus);
     void SetAnswer(int id, KitThing* edit, const obcd& value, bool focus);
+    // The answer being solved does not depend on a field it read (a rate
+    // of return needs no rate): it stays when that field changes.
+    void NotFrom(int id);
+    // The user changed the field: the answers worked out from it go, from
+    // the store and from the screen.
+    void InputChanged(int id);
     // The value in the calculator's Norm, Fix or Sci format.
     static void GetDisplayValue(const obcd& value, QDString& text);
 
@@ -170,6 +180,21 @@ protected:
     int pageType;
 
 private:
+    // What a solve in progress read and wrote.
+    struct SolveTrace {
+        uint64_t read = 0, written = 0;
+        uint32_t flags = 0;
+    };
+    SolveTrace* trace = nullptr;
+
+    // Stores and shows a value without noting it as an answer.
+    void ShowValue(int id, KitThing* edit, const obcd& value, bool focus);
+    // A value the user gave; a new one empties what was worked out from
+    // the old.
+    void StoreInput(int id, KitThing* edit, const obcd& value);
+    void ClearInput(int id);
+    // Empties the texts of the answers the calculation let go.
+    void ShowDroppedAnswers();
     // Shows the help of the focused field and its Solve status button.
     void FieldFocused(int id);
     // After a field's text was refused on leaving it: the text selected

@@ -21,7 +21,15 @@ SCReal Margin(const SWInterval& other) {
     return Narrow(g) ? plane::Real(plane::kFive) : g;
 }
 
+// What Zoom to Fit can show.
+constexpr int kFitLimit = 100000;
+
 } // namespace
+
+bool GeometryView::CanFit(const s_region& box) {
+    const SCReal limit = plane::Int(kFitLimit);
+    return !(box.xmin < -limit) && !(box.xmax > limit) && !(box.ymin < -limit) && !(box.ymax > limit);
+}
 
 void GeometryView::AutoDomainRange(SWInterval& domain, SWInterval& range) {
     const SWInterval standard(plane::Int(-10), plane::Int(10));
@@ -31,13 +39,13 @@ void GeometryView::AutoDomainRange(SWInterval& domain, SWInterval& range) {
         range = standard;
         return;
     }
-    const SWInterval limit(plane::Int(-100000), plane::Int(100000));
+    const SWInterval limit(plane::Int(-kFitLimit), plane::Int(kFitLimit));
     domain = Intersection(box.XInterval(), limit);
     range = Intersection(box.YInterval(), limit);
     if (Narrow(Width(domain))) Widen(domain, Margin(range));
     if (Narrow(Width(domain))) domain = standard;
     if (Narrow(Width(range))) {
-        if (fabs(range.lo) < plane::Int(100000)) {
+        if (fabs(range.lo) < plane::Int(kFitLimit)) {
             Widen(range, Margin(domain));
         } else {
             domain = standard;

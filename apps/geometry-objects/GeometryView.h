@@ -17,6 +17,9 @@ public:
     // The box of the objects, kept within ±100000 and never narrower than
     // the view can show; [-10, 10] both ways without objects.
     void AutoDomainRange(SWInterval& domain, SWInterval& range) override;
+    // Whether Zoom to Fit shows all of the region: its ranges keep within
+    // -100000 to 100000.
+    static bool CanFit(const s_region& box);
     void DrawHighlights(SCWorldWindow& w) override;
     void DrawHighlights2(SCWorldWindow& w) override;
     // The window clears the mark at the start and end of each draw, so

@@ -1,6 +1,7 @@
 #include "apps/geometry/GeometryModuleWindow.h"
 
 #include "apps/geometry-engine/GeometryTransformHandler.h"
+#include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry/GeomTableDocument.h"
 #include "apps/geometry/GeomTableModuleWindow.h"
@@ -121,7 +122,6 @@ void GeometryModuleWindow::OnNewDocument() {
 void GeometryModuleWindow::SetViewParameters() {
     GeometryDocument* d = Document();
     if (!d || !view || !view->graph) return;
-    view->graph->SetFlag(Graph::gridShown, d->grid_shown);
     view->graphStyle = d->view_style;
     view->UpdateStyle();
     view->Zoom(d->view_window);
@@ -134,7 +134,16 @@ int GeometryModuleWindow::OnGeometryTransformed(const transform& t) {
     // brought up to date here so that a view not drawn yet maps the same.
     view->graph->AdjustMapping(*view->worldWindow);
     const s_region w = view->worldWindow->world;
-    view->Zoom(s_region(t * s_point(w.xmin, w.ymin), t * s_point(w.xmax, w.ymax)));
+    const s_region scaled(t * s_point(w.xmin, w.ymin), t * s_point(w.xmax, w.ymax));
+    // A view the window cannot take (a drawing scaled up a millionfold)
+    // gives way to one fitted to the drawing, which stays in sight; a
+    // drawing past what a fit can show is out of reach, and the value
+    // that scaled it is taken back.
+    s_region box;
+    const bool boxed = d->engine.display_list.has_bounding_box(box, false, true);
+    if (GeomWindow::CanShow(scaled)) view->Zoom(scaled);
+    else if (boxed) view->OnZoomRestore();
+    if (boxed && !GeometryView::CanFit(box)) view->worldWindow->overflow = 1;
     view->graph->AdjustMapping(*view->worldWindow);
     const s_region& now = view->worldWindow->world;
     d->view_window = s_region(now.xmin, now.ymin, now.xmax, now.ymax);

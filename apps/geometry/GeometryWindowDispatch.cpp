@@ -131,7 +131,6 @@ void GeometryModuleWindow::OnSettingsChanged(unsigned short setting) {
         if (view) {
             view->graphStyle = d->view_style;
             view->UpdateStyle();
-            if (view->graph) view->graph->SetFlag(Graph::gridShown, d->grid_shown);
         }
         if (mainFrame) SetViewGridButton(false);
         UnselectAll();

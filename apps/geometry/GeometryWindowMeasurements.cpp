@@ -228,6 +228,8 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
     GeometrySelection* s = CurrentSelection();
     const QDString text(measurementBox ? measurementBox->GetText() : "");
     if (view && view->worldWindow) view->worldWindow->overflow = 0;
+    // The view before the value, for a value taken back.
+    const s_region viewBefore = view && view->worldWindow ? view->worldWindow->world : s_region();
     const bool locked = d && s && s->IsLocked(&d->engine);
     const bool reportsItself = s && s->ReportsRefusedLock();
     if (locked) {
@@ -250,6 +252,10 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
         ScreenDrawing drawing(this);
         d->Undo();
         d->SaveStateForUndo();
+        if (overflow && view && GeomWindow::CanShow(viewBefore)) {
+            view->Zoom(viewBefore);
+            d->view_window = viewBefore;
+        }
         d->FindCurrentSelection();
         // The selection found again shows the kind shown before.
         UpdateMeasureButton();

@@ -344,14 +344,14 @@ constexpr unsigned short kGridItem[] = {0, GeometryModuleWindow::CmdGridOn, Geom
 
 } // namespace geometry_menus
 
-// Grid setting g (1 on, 2 off, 3 lines) on the document and the view.
+// Grid setting g (1 on, 2 off, 3 lines) on the document. The view draws
+// the grid from the set-up flag alone (dots or lines at whole numbers), as
+// when a drawing opens: the plotting grid at the tick spacing stays off.
 static void ApplyGridSetting(GeometryModuleWindow& w, int g) {
-    GeometryDocument* d = w.Document();
-    if (d) {
+    if (GeometryDocument* d = w.Document()) {
         d->grid_setting = g;
         d->grid_shown = g != 2;
     }
-    if (GeometryView* v = w.ViewGraph()) v->SetFlag(Graph::gridShown, g != 2);
 }
 
 static void DotGridItem(GeometryModuleWindow& w, int g) {
@@ -405,14 +405,12 @@ void GeometryModuleWindow::OnToggleAxes() {
     const int v = view->graphStyle;
     d->view_style = v;
     const int g = v == 0 ? 2 : v == 3 ? 1 : v == 4 ? 3 : 0;
+    // A style without a grid of its own keeps the grid as it was.
     if (g != 0) {
         ApplyGridSetting(*this, g);
         DotGridItem(*this, g);
         SetGeometrySETUP_FLAG(5, g);
         if (mainFrame) SetViewGridButton(false);
-    } else if (GeometryView* graph = ViewGraph()) {
-        // The style keeps the grid as it was.
-        graph->SetFlag(Graph::gridShown, d->grid_shown);
     }
     FullRedraw();
     d->GraphStyleToFlags();

@@ -226,11 +226,15 @@ void GeomWindow::AdjustOutDomainRange(bool allowX) {
     graph->AutoGridIntervals();
 }
 
-void GeomWindow::Zoom(s_region region) {
-    CalcBusyDispON();
+bool GeomWindow::CanShow(const s_region& region) {
     const SCReal w = region.xmax - region.xmin, h = region.ymax - region.ymin;
     const SCReal lo = Real(kNarrowest), hi = Whole(kWidest);
-    if (!graph || !(w > lo) || !(h > lo) || !(w < hi) || !(h < hi))
+    return w > lo && h > lo && w < hi && h < hi;
+}
+
+void GeomWindow::Zoom(s_region region) {
+    CalcBusyDispON();
+    if (!graph || !CanShow(region))
         return;
     for (SCReal* edge : {&region.xmin, &region.xmax, &region.ymin, &region.ymax})
         edge->RoundFP(10);

@@ -50,6 +50,9 @@ public:
 
     virtual void OnZoomFactor(int direction);
     virtual void Zoom(s_region region);
+    // Whether Zoom takes the region: wider and taller than 5e-5, narrower
+    // and lower than 1000000.
+    static bool CanShow(const s_region& region);
     virtual void AdjustOutDomainRange(bool allowX);
     virtual void Pan(QDPoint delta);
 

@@ -457,7 +457,8 @@ SheetExportDialog::SheetExportDialog(const QDCellRange& range) : SheetDialog(1, 
     window->AddDialogRow(1614, variableField, kBoxInLine);
     window->AddDialogRow(1616, typeList, kBoxInLine);
     window->AddDialogRow(1437, rangeField, kBoxInLine);
-    window->FitOkCancelButtons();
+    // The Type list opens over Range and the buttons: the dialog holds it.
+    window->FitOkCancelButtons(typeList);
     SetDefaultFocus(variableField);
 }
 

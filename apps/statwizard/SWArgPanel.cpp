@@ -11,6 +11,7 @@
 #include "apps/stat-engine/StatSheetHooks.h"
 #include "apps/statwizard/SWWindowLookup.h"
 #include "core/storage/ClibList.h"
+#include "apps/statwizard/ComboWithNotify.h"
 #include "apps/statwizard/SWCaptions.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWLayout.h"
@@ -43,7 +44,6 @@ constexpr int kComboStep = 39, kComboReach = 215, kFieldStep = 32;
 constexpr unsigned short kArgNextClicked = SignalType(502);
 constexpr int kFreqLabel = 2076;
 constexpr int kArgNormalPD = 17, kArgInverseNormal = 19, kArgLinRegTTest = 6, kArgGoodnessOfFit = 56;
-constexpr unsigned short kOpenNoticeType = 4100;
 
 const char kSigmaName[] = "\xED" "x";
 const char kMuName[] = "\xED" "r";
@@ -549,14 +549,29 @@ unsigned short SWArgPanel::Message(const KitMessage& m) {
         RedrawParent();
         return answer;
     }
-    case kOpenNoticeType:
+    case kOpenNotice:
         // The page scrolls so that the list about to open lies inside it:
         // a line past the page's edge is cut off and a tap on it reaches
         // some other widget, so it could never be chosen.
         if (auto* combo = dynamic_cast<KitComboBox*>(m.source); combo && !combo->isOpen) {
+            KitScrollInfo info;
+            GetVScrollInfo(&info);
+            scrolledForList = info.current - info.minimum;
             KitRect r = combo->fullRect;
             r.bottom = static_cast<short>(r.top + combo->openHeight + 32);
             ScrollRectOnScreen(r);
+        }
+        return 0;
+    case kClosedNotice:
+        // The list has closed: the page goes back to where it stood, its
+        // lower rows in view again.
+        if (scrolledForList >= 0) {
+            KitScrollInfo info;
+            GetVScrollInfo(&info);
+            const short top = static_cast<short>(info.minimum + scrolledForList);
+            scrolledForList = -1;
+            ScrollRectOnScreen(KitRect(clientRect.left, top, clientRect.right, static_cast<short>(top + info.visible - 1)));
+            RedrawParent();
         }
         return 0;
     default: break;

@@ -117,6 +117,9 @@ protected:
     // List choosers by creation order (0-19), list-or-Off ones at 20-25;
     // they point into the slots.
     SWLabeledThing* choosers[kChoosers] = {};
+    // How far the page was scrolled before it scrolled to show an open
+    // list, -1 while no list it scrolled for is open.
+    int scrolledForList = -1;
     int rangedResults = 0;
     int cellListCounter = 0;
     int cellLists[kSlots] = {};

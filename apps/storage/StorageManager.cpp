@@ -239,7 +239,7 @@ void StorageManager::Build(bool storage, const char* title) {
     if (aboveKeypad) {
         area = QDMainFrame::TopAppKeyboardRectangle();
         keypadState = KeypadPage0 + 5;
-        if (storage) InstallSoftKeyboard(1);
+        if (storage) InstallSoftKeyboard(0);
         // Whether the keypad was on top was noted as the dialog was made,
         // before that call put it behind: that is what the dialog gives
         // back (noted again here, the keypad stayed behind the window, and
@@ -255,7 +255,7 @@ void StorageManager::Build(bool storage, const char* title) {
         keypadToggleAllowed = false;
         if (action == 7) PerhapsShowKeypad();
     } else if (letters) {
-        InstallSoftKeyboard(1);
+        InstallSoftKeyboard(0);
         // The keypad's own page is noted before the letters are chosen, so
         // that the user gets it back when the dialog goes.
         if (action == 6 || action == 7) PerhapsShowKeypad();
@@ -355,7 +355,7 @@ void StorageManager::BuildSideways() {
     // Below the status line and above the keypad, with the letters shown.
     KitRect area = QDMainFrame::TopAppKeyboardRectangle();
     keypadState = KeypadPage0 + 5;
-    InstallSoftKeyboard(1);
+    InstallSoftKeyboard(0);
     if (action == 14)
         PerhapsShowKeypad();
     else
@@ -561,6 +561,9 @@ int StorageManager::OnCreateFolder() {
         ErrorWindow(GetLangText(340), GetLangText(2320), true);
         return 1;
     }
+    // A name typed in the save form is the user's: listing the drive again
+    // would put the form's proposal in its place.
+    const QDString typed = nameInput ? GetArrowWinString() : QDString();
     const int r = CreateFolder();
     if (r != 0) return r;
     if (storageType != 0) {
@@ -568,6 +571,10 @@ int StorageManager::OnCreateFolder() {
         KitScreen* screen = IsVisible() ? Screen() : nullptr;
         if (screen) screen->BeginDraw(this);
         RemakeList(0);
+        if (!typed.IsEmpty()) {
+            SetNameText(typed.Text());
+            if (nameRow && IsVisible()) nameRow->Draw();
+        }
         if (screen) screen->EndDraw();
         return 0;
     }
@@ -978,6 +985,10 @@ void StorageManager::SelectNameOnFocus() {
 // the landscape window keeps the upright one.
 static int lettersPage() { return IsHorizontalDispRotation() ? 7 : 5; }
 
+// A name field gets the whole soft keyboard, its pages and its bottom row
+// (back, space, EXE), as the main-memory name dialogs do: on the letters
+// page alone a typo could not be mended by pen. Only the picture browser
+// keeps a single page.
 void StorageManager::InstallSoftKeyboard(int singlePage) {
     const bool turned = IsHorizontalDispRotation() != 0;
     QDKeyboardManager* keypad = QDKeyboardInstance::Keypad(turned ? 0 : 1);

@@ -332,13 +332,17 @@ void TableWindow::DispTable(bool retry) {
             }
             cell->DataSet(shown);
             const bool isCursor = r + 1 == cursorRow && (onVariable ? view == 0 : view + 1 == cursorColumn && view > 0);
-            if (isCursor && (focused || kind != KindDerivativeTrace)) {
-                cell->AddStatus(StatusCurrent);
+            // The derivative trace's cursor cell shows lit only while the
+            // table has the keys; the line under the table follows it
+            // all the same, as the graph's trace moves it.
+            if (isCursor) {
                 cursorColumnStored = stored;
                 cursorColour = colour;
-            } else {
-                cell->RemoveStatus(StatusCurrent);
             }
+            if (isCursor && (focused || kind != KindDerivativeTrace))
+                cell->AddStatus(StatusCurrent);
+            else
+                cell->RemoveStatus(StatusCurrent);
         }
     }
     if (cursorColumnStored >= 0 && functionCount) {

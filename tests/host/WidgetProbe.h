@@ -288,6 +288,17 @@ inline bool TextCentre(const char* text, KitPoint* centre) {
         centre);
 }
 
+// A title of the running frame's menu bar (inMenu false), or an entry of
+// the menu open (inMenu true), showing exactly text.
+inline bool MenuCentre(const char* text, bool inMenu, KitPoint* centre) {
+    return VisibleCentre(
+        [&](KitThing* t) {
+            auto* b = dynamic_cast<KitMenuButton*>(t);
+            return b && (b->InMenu() != 0) == inMenu && b->GetText() && std::string(b->GetText()) == text;
+        },
+        centre);
+}
+
 inline double ToDouble(const obcd& v) {
     char text[64];
     Cal_toascii_OBC_(&v, text);

@@ -16,6 +16,7 @@
 #include "WidgetProbe.h"
 #include "apps/diffcalc/IADiffCalc2DEditBox.h"
 #include "apps/diffcalc/IADiffCalcArt.h"
+#include "apps/diffcalc/IADiffCalcDerivativeTraceModule.h"
 #include "apps/diffcalc/IADiffCalcEditBox.h"
 #include "apps/diffcalc/IADiffCalcEquationModule.h"
 #include "apps/diffcalc/IADiffCalcGraphDialog.h"
@@ -24,6 +25,8 @@
 #include "apps/diffcalc/IADiffCalcMcs.h"
 #include "apps/diffcalc/IADiffCalcNoteBook.h"
 #include "apps/diffcalc/IADiffCalcTableMenus.h"
+#include "numbers/format/DisplayFormat.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 #include "apps/diffcalc/IADiffCalcTangentModule.h"
 #include "apps/diffcalc/IADiffCalcTangentWindow.h"
 #include "apps/graph/GraphBitmapWindow.h"
@@ -469,5 +472,52 @@ INSTANTIATE_TEST_SUITE_P(Functions, TangentDField,
                              const std::string f = i.param.f[0] == 'x' ? "Square" : i.param.f[0] == 'l' ? "Log" : "Pole";
                              return f + (i.param.resizable ? "Resizable" : "Fixed");
                          });
+
+} // namespace diffcalc_window_test
+namespace diffcalc_window_test {
+
+// The line under the D Trace table follows the trace: each Right on the
+// graph moves the table's current row to the next x, and the line reads
+// that x at once (it read 0 until the table was tapped). On the fixed and
+// the resizable window.
+class DerivativeTraceLine : public DiffCalcWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DerivativeTraceLine, FollowsTheTraceStepByStep) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^2", GetParam()));
+    ASSERT_NO_FATAL_FAILURE(Tab(3));
+    struct Line {
+        std::string text, x;
+        KitRect rect;
+        KitFont* font = nullptr;
+    };
+    auto read = [] {
+        Line l;
+        Parked([&] {
+            auto* table = FindThing<IADiffCalcDerivativeTraceModule>();
+            if (!table || !table->EntryLine()) return;
+            l.text = table->EntryLine()->GetText() ? table->EntryLine()->GetText() : "";
+            l.rect = table->EntryLine()->clientRect;
+            l.font = table->EntryLine()->GetFont();
+            const obcd x = table->RowX(table->CurrentRow());
+            char digits[40] = {};
+            QD_15digit_OBC(&x, digits, sizeof digits);
+            l.x = digits;
+        });
+        return l;
+    };
+    const char* xs[] = {"0.5", "1", "1.5", "2", "2.5"};
+    for (const char* x : xs) {
+        SCOPED_TRACE(std::string("Right to x = ") + x);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+        Line l;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            l = read();
+            return Settled() && l.x == x && l.text == x && LcdShowsText(lcd(), l.rect, x, l.font);
+        }, 5000)) << "the current row's x is " << l.x << ", the line reads \"" << l.text << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, DerivativeTraceLine, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 } // namespace diffcalc_window_test

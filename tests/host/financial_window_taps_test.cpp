@@ -498,6 +498,130 @@ TEST_P(FinancialTapsModes, TheListDialogOffersTheListTakenLast) {
     }
 }
 
+// An answer never stays beside an input it was not worked out from: a
+// rate, a payment number, a period count or a setting changed by the user
+// empties the answers solved from the old one, on the screen and in the
+// store, and leaves those that do not depend on it (IRR needs no rate, BAL
+// is the balance after PM2). Solved again, the answer follows the new
+// input.
+TEST_P(FinancialTapsModes, AChangedInputEmptiesTheAnswersWorkedOutFromIt) {
+    using namespace finfield;
+    constexpr int kPaymentDate = 2;  // the compound page's second setting on the status bar
+    const struct Case {
+        const char* page;
+        int type;
+        std::vector<std::pair<int, const char*>> inputs;
+        std::vector<std::pair<int, const char*>> answers;  // solved in this order
+        int changed;             // the field typed anew, or -1 for the Payment Date setting
+        const char* newValue;
+        std::vector<int> emptied;  // the answers that go
+        int again;               // solved again
+        const char* againAnswer;
+    } cases[] = {
+        {"Cash Flow", 2, {{IPercent, "10"}}, {{NPV, "4.132231405"}, {IRR, "13.06623863"}, {NFV, "5"}}, IPercent,
+         "20", {NPV, NFV}, NPV, "-8.333333333"},
+        {"Amortization",
+         3,
+         {{PM1, "1"}, {PM2, "3"}, {IPercent, "12"}, {PV, "1000"}, {PMT, "-100"}, {PY, "12"}, {CY, "12"}},
+         {{BAL, "727.291"}, {INT, "-10"}, {PRN, "-90"}, {SumINT, "-27.291"}},
+         PM1,
+         "2",
+         {INT, PRN, SumINT},
+         INT,
+         "-9.1"},
+        {"Compound Interest", 1, {{N, "10"}, {IPercent, "5"}, {PV, "-1000"}, {PMT, "0"}}, {{FV, "1628.894627"}}, N, "20",
+         {FV}, FV, "2653.297705"},
+        {"Compound Interest", 1, {{N, "10"}, {IPercent, "5"}, {PV, "-1000"}, {PMT, "-10"}}, {{FV, "1754.673552"}}, -1,
+         nullptr, {FV}, FV, "1760.962498"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + (c.changed < 0 ? ", a setting changed" : ", a field changed"));
+        if (&c == cases) {
+            ASSERT_NO_FATAL_FAILURE(openFinancial());
+        }
+        if (c.type == 2) {
+            ASSERT_NO_FATAL_FAILURE(storeFlows());
+        }
+        ASSERT_NO_FATAL_FAILURE(openFromMenuPage(c.page, c.type));
+        if (c.type == 2) {
+            ASSERT_NO_FATAL_FAILURE(tapId(FinancialCashFlowTabPage::kListButton));
+            ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        }
+        for (const auto& [field, text] : c.inputs) ASSERT_NO_FATAL_FAILURE(enter(field, text));
+        for (const auto& [field, text] : c.answers) {
+            ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + field)));
+            Shown shown;
+            ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(field)).text == text && onLcd(shown); }))
+                << field << " reads \"" << shown.text << "\"";
+        }
+        std::vector<Shown> before;
+        for (const auto& answer : c.answers) before.push_back(Field(answer.first));
+
+        if (c.changed >= 0) {
+            ASSERT_NO_FATAL_FAILURE(enter(c.changed, c.newValue));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(tapId(FinancialModuleWindow::IdStatus + kPaymentDate));
+            ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().status[kPaymentDate].text == "Begin"; }));
+        }
+        for (size_t k = 0; k < c.answers.size(); ++k) {
+            const int field = c.answers[k].first;
+            SCOPED_TRACE("field " + std::to_string(field));
+            const bool goes = std::count(c.emptied.begin(), c.emptied.end(), field) > 0;
+            const Shown shown = Field(field);
+            bool stored = false;
+            ASSERT_TRUE(Parked([&] { stored = Window() && Window()->GetActivePage()->GetUncheckedValue(field); }));
+            if (goes) {
+                EXPECT_EQ(shown.text, "") << "the old answer stays beside the new input";
+                EXPECT_FALSE(stored) << "the old answer stays in the store";
+                EXPECT_FALSE(LcdShowsText(lcd(), before[k].rect, before[k].text.c_str(), before[k].font) ||
+                             LcdShowsText(lcd(), before[k].rect, before[k].text.c_str(), before[k].font, true))
+                    << "the screen still shows " << before[k].text;
+            } else {
+                EXPECT_EQ(shown.text, c.answers[k].second) << "an answer that does not depend on the change went";
+                EXPECT_TRUE(stored);
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + c.again)));
+        Shown shown;
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(c.again)).text == c.againAnswer && onLcd(shown); }))
+            << "solved again it reads \"" << shown.text << "\"";
+        // Clear All: the next case starts on the menu page with nothing stored.
+        ASSERT_NO_FATAL_FAILURE(menu("Edit", FinancialModuleWindow::IdClearAll));
+        ASSERT_NO_FATAL_FAILURE(tapDialogButton(1002));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
+    }
+}
+
+// The answers come back with the program's next start, and still go when
+// an input they were worked out from changes: NPV solved, the program
+// closed and started again on the cash-flow page, I% typed anew.
+TEST_P(FinancialTapsModes, AnAnswerBroughtBackGoesWhenItsInputChanges) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(storeFlows());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cash Flow", 2));
+    ASSERT_NO_FATAL_FAILURE(tapId(FinancialCashFlowTabPage::kListButton));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().dialogTitle == "Choose a list"; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(enter(IPercent, "10"));
+    ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + NPV)));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Field(NPV).text == "4.132231405"; })) << Field(NPV).text;
+
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    Shown npv;
+    ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Read().page == 2 && (npv = Field(NPV)).text == "4.132231405" && onLcd(npv); }))
+        << "the answer does not come back: \"" << Field(NPV).text << "\"";
+    ASSERT_NO_FATAL_FAILURE(enter(IPercent, "20"));
+    EXPECT_TRUE(WaitWithEvents([] { return Settled() && Field(NPV).text.empty(); }, 5000))
+        << "NPV of 10 % stays beside 20 %: \"" << Field(NPV).text << "\"";
+    EXPECT_FALSE(LcdShowsText(lcd(), npv.rect, npv.text.c_str(), npv.font) ||
+                 LcdShowsText(lcd(), npv.rect, npv.text.c_str(), npv.font, true));
+    ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + NPV)));
+    EXPECT_TRUE(WaitWithEvents([] { return Settled() && Field(NPV).text == "-8.333333333"; })) << Field(NPV).text;
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, FinancialTapsModes, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 

@@ -1373,6 +1373,102 @@ TEST_P(GeometryWindowModes, UndoTakesBackAValueTypedIntoTheBox) {
     }
 }
 
+// One grid setting, one picture: the grid a View > Grid choice draws (with
+// the axes shown) is the grid the drawing shows when it opens again, for
+// the dots and for the lines, and neither draws lines at the ticks' spacing
+// over the view.
+TEST_P(GeometryWindowModes, TheGridChosenFromTheMenuIsTheGridTheDrawingOpensWith) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Menu({"View", "Toggle Axes"}));
+    auto view = [&] {
+        QImage shown;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            const Drawing d = Read();
+            if (!settled() || !d.shown) return false;
+            shown = lcd().copy(d.view.left, d.view.top, d.view.right - d.view.left + 1, d.view.bottom - d.view.top + 1);
+            return true;
+        }));
+        return shown;
+    };
+    for (const char* grid : {"On", "Line"}) {
+        SCOPED_TRACE(grid);
+        // A page still settling its size after the start may close the
+        // menu meanwhile: it is opened again.
+        bool set = false;
+        for (int attempt = 0; attempt < 3 && !set; ++attempt) {
+            KitPoint at;
+            if (!TryPick("View") || !TryPick("Grid") ||
+                !WaitWithEvents([&] { return settled() && MenuCentre(grid, true, &at); }, 10000))
+                continue;
+            tap(at);
+            set = WaitWithEvents([&] {
+                bool chosen = false;
+                Parked([&] {
+                    auto* w = FindThing<GeometryModuleWindow>();
+                    chosen = w && w->Document() && w->Document()->grid_setting == (grid[0] == 'O' ? 1 : 3);
+                });
+                return settled() && chosen;
+            }, 10000);
+        }
+        ASSERT_TRUE(set) << "Grid > " << grid << " could not be chosen";
+        const QImage chosen = view();
+        ASSERT_TRUE(shell.ShutDown());
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().shown; }));
+        const QImage opened = view();
+        ASSERT_EQ(chosen.size(), opened.size());
+        int differ = 0;
+        for (int y = 0; y < chosen.height(); ++y)
+            for (int x = 0; x < chosen.width(); ++x) differ += chosen.pixel(x, y) != opened.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "the grid chosen and the grid opened differ in " << differ << " pixels";
+    }
+}
+
+// A length typed for a segment never loses the drawing: one the view can
+// show after the rescale leaves both ends in view, and Zoom to Fit shows
+// them too; one that would scale the drawing past what Zoom to Fit can
+// show (a millionfold) is refused with "Invalid Measurement", and the
+// drawing and its view stay as they were.
+TEST_P(GeometryWindowModes, ALengthTypedLeavesTheSegmentInView) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* length;
+        bool taken;
+    } cases[] = {{"1000000", false}, {"100000", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string drawn = ReadBox().text.text;
+        const Drawing before = Read();
+        // Both ends inside the view, with the segment's ink between them.
+        auto inView = [&](const char* when) {
+            Drawing d;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                d = Read();
+                const KitPoint mid(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+                return settled() && d.view.Contains(d.from) && d.view.Contains(d.to) &&
+                       DarkPixels(lcd(), KitRect(static_cast<short>(mid.x - 2), static_cast<short>(mid.y - 2),
+                                                 static_cast<short>(mid.x + 2), static_cast<short>(mid.y + 2))) > 0;
+            }, 5000)) << when << ": the ends stand at " << d.from.x << "," << d.from.y << " and " << d.to.x << ","
+                      << d.to.y << ", the view " << d.view.left << "," << d.view.top << "-" << d.view.right << ","
+                      << d.view.bottom;
+        };
+        if (c.taken) {
+            ASSERT_NO_FATAL_FAILURE(EnterInBox(c.length));
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == c.length; }))
+                << "the box holds \"" << ReadBox().text.text << "\"";
+            inView("after the rescale");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(c.length, drawn));
+            const Drawing after = Read();
+            EXPECT_TRUE(after.from == before.from && after.to == before.to) << "the view moved";
+        }
+        ASSERT_NO_FATAL_FAILURE(Menu({"View", "Zoom to Fit"}));
+        inView("after Zoom to Fit");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryWindowModes, ::testing::Values(0, 1));
 
 } // namespace geometry_windows_test

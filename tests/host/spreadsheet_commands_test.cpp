@@ -49,6 +49,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDButtonGrid.h"
@@ -578,6 +579,116 @@ TEST_F(SpreadsheetCommands, DialogBoxesStandInLine) {
     ASSERT_NO_FATAL_FAILURE(TapId(1905));
     ASSERT_NO_FATAL_FAILURE(check("chart View Window", 4));
 }
+
+// A drop-down list of a sheet dialog as it shows: where it and the window
+// holding it stand, whether it is open and carries a bar.
+struct DialogList {
+    KitRect full, holder, dialog, arrow;
+    bool open = false, bar = false;
+    size_t entries = 0;
+};
+std::vector<DialogList> DialogLists() {
+    std::vector<DialogList> lists;
+    Parked([&] {
+        QDAutoFitDialog* d = nullptr;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            d = t->IsVisible() ? dynamic_cast<QDAutoFitDialog*>(t) : nullptr;
+            return d != nullptr;
+        });
+        for (KitThing* t = d && d->window ? d->window->first : nullptr; t; t = t->next) {
+            auto* combo = t->type == KitList::TypeComboBox ? dynamic_cast<KitComboBox*>(t) : nullptr;
+            if (!combo || !combo->IsVisible()) continue;
+            DialogList l;
+            l.full = combo->fullRect;
+            l.holder = d->window->clientRect;
+            l.dialog = d->clientRect;
+            l.arrow = combo->openButton->fullRect;
+            l.open = combo->isOpen != 0;
+            l.bar = combo->vScroll && combo->vScroll->IsVisible();
+            for (KitThing* e = combo->first; e; e = e->next)
+                if (dynamic_cast<KitComboBoxItemPrompt*>(e)) ++l.entries;
+            lists.push_back(l);
+        }
+    });
+    return lists;
+}
+
+// Every drop-down list of the sheet's Search, Sort, Options and Export
+// dialogs, opened by its arrow, lies whole inside its dialog: its bottom
+// frame drawn on the LCD and, holding a few entries, no bar (Export's Type
+// list ran past the dialog's bottom edge, lost its frame there and took a
+// bar for the pixels cut off), in the fixed and the resizable window (the
+// sheet does not turn sideways).
+class SpreadsheetDialogLists : public SpreadsheetCommands, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        SpreadsheetCommands::SetUp();
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        mode = GetParam();
+    }
+};
+
+TEST_P(SpreadsheetDialogLists, OpenListsStayInsideTheirDialogs) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        std::vector<const char*> path;
+        size_t lists;
+    } kDialogs[] = {
+        {{"Edit", "Sort/Search", "Search"}, 2},
+        {{"Edit", "Sort/Search", "Sort"}, 1},
+        {{"Edit", "Format", "Options"}, 2},
+        {{"File", "Export"}, 1},
+    };
+    for (const auto& d : kDialogs) {
+        SCOPED_TRACE(d.path.back());
+        for (const char* entry : d.path) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        std::vector<DialogList> lists;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            lists = DialogLists();
+            return host_test::OffscreenProgram::settled() && lists.size() == d.lists;
+        })) << lists.size() << " lists";
+        // An open list comes to the front of its dialog's children: the
+        // lists are known by their arrows.
+        std::vector<KitRect> arrows;
+        for (const DialogList& l : lists) arrows.push_back(l.arrow);
+        auto listAt = [](const KitRect& arrow) {
+            for (const DialogList& l : DialogLists())
+                if (l.arrow == arrow) return l;
+            return DialogList();
+        };
+        for (size_t n = 0; n < arrows.size(); ++n) {
+            SCOPED_TRACE("list " + std::to_string(n + 1));
+            ASSERT_NO_FATAL_FAILURE(tap(Centre(arrows[n])));
+            DialogList l;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                l = listAt(arrows[n]);
+                return host_test::OffscreenProgram::settled() && l.open;
+            })) << "the list does not open";
+            EXPECT_TRUE(l.holder.Contains(l.full)) << "the list ends at " << l.full.bottom << ", its window at "
+                                                   << l.holder.bottom;
+            EXPECT_TRUE(l.dialog.Contains(l.full)) << "the list ends at " << l.full.bottom << ", its dialog at "
+                                                   << l.dialog.bottom;
+            if (l.entries <= 4) {
+                EXPECT_FALSE(l.bar) << l.entries << " entries";
+            }
+            // The bottom frame: a line not white along the list's last
+            // pixel row.
+            const QImage screen = lcd();
+            int framed = 0;
+            for (int x = l.full.left + 4; x <= l.full.right - 4; ++x)
+                framed += Rgb16(screen, x, l.full.bottom) != 0xFFFF;
+            EXPECT_GT(framed, (l.full.Width() - 8) * 9 / 10) << "no frame along the list's bottom";
+            // The arrow again closes the list.
+            ASSERT_NO_FATAL_FAILURE(tap(Centre(arrows[n])));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !listAt(arrows[n]).open; }))
+                << "the list stays open";
+        }
+        ASSERT_NO_FATAL_FAILURE(TapId(1003));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpreadsheetDialogLists, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Fixed" : "Resizable"; });
 
 // The sheet in the window mode of the test's parameter: fixed or
 // resizable (the sheet does not turn sideways).

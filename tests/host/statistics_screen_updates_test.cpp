@@ -42,8 +42,10 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitScrollBar.h"
 
 namespace statistics_screen_updates_test {
 
@@ -137,7 +139,29 @@ protected:
             slowTap(Centre(shown), [&] { return settled() && Ask([&] { return box() && box()->pressing; }); }));
         ASSERT_NO_FATAL_FAILURE(settle());
     }
+    // The drop-down opened by a tap on its arrow; an arrow below the
+    // scrolling page's edge is first brought into view with the page's
+    // scroll bar, as a user would.
     void openBox(const std::function<KitComboBox*()>& box, const std::string& what) {
+        for (int taps = 0; taps < 20; ++taps) {
+            KitRect down;
+            bool hidden = false;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return host_test::OffscreenProgram::settled() && Ask([&] {
+                           KitComboBox* b = box();
+                           auto* page = b ? dynamic_cast<KitWindow*>(b->parent) : nullptr;
+                           if (!b || !b->openButton || !page) return false;
+                           hidden = !page->clientRect.Contains(b->openButton->fullRect);
+                           auto* bar = dynamic_cast<KitScrollBar*>(page->vScroll);
+                           if (hidden && bar && bar->IsVisible()) down = bar->secondArrow->fullRect;
+                           return true;
+                       });
+            })) << what;
+            if (!hidden) break;
+            ASSERT_FALSE(down.IsEmpty()) << what << " lies below the page, which does not scroll";
+            tap(Centre(down));
+            ASSERT_NO_FATAL_FAILURE(settle());
+        }
         tapAt([&](KitPoint* p) {
             return Ask([&] {
                 KitComboBox* b = box();

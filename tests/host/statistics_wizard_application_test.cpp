@@ -22,6 +22,7 @@
 #include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/statwizard/SWArgPanel.h"
+#include "host/QuandrelTypedSettings.h"
 #include "apps/statwizard/SWLabeledThing.h"
 #include "apps/statwizard/SWResultPanel.h"
 #include "apps/statwizard/SWStartPanel.h"
@@ -389,6 +390,122 @@ TEST_F(StatisticsWizardApplication, TheListVariableRowIsDrawnWhenItComesBack) {
             }));
     }
 }
+
+// What the argument page shows of a row, by its label: the row's control
+// and label where they stand, and the page's client rectangle.
+struct ArgRow {
+    bool found = false;
+    KitRect control, label, page;
+    std::string text;
+    KitFont* font = nullptr;
+};
+
+ArgRow ReadArgRow(const char* labelText) {
+    ArgRow r;
+    Parked([&] {
+        auto* wizard = FindThing<StatWizardPanel>();
+        SWArgPanel* page = wizard && wizard->Step() == 2 ? wizard->ArgPanel() : nullptr;
+        for (int i = 0; page && i < SWArgPanel::kSlots; ++i) {
+            SWLabeledThing* row = page->Slot(i);
+            if (!row || !row->label || !row->control || row->GetLabel().Text() != std::string(labelText)) continue;
+            r.found = true;
+            r.control = row->control->fullRect;
+            r.label = row->label->fullRect;
+            r.page = page->clientRect;
+            r.text = labelText;
+            r.font = row->label->GetFont();
+        }
+    });
+    return r;
+}
+
+// A choice in a drop-down leaves the page where it was: the one-sample t
+// interval's List list, opened near the page's foot, scrolls the page to
+// show itself, and once list2 is chosen (and list1 again) the page is back
+// where it stood, C-Level in view, on the LCD; so it stays after Next >>
+// and << Back. On
+// the fixed and the resizable window.
+class WizardWindowModes : public StatisticsWizardApplication, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        StatisticsWizardApplication::SetUp();
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        stored = GetParam();
+    }
+};
+
+TEST_P(WizardWindowModes, AListChosenInADropDownLeavesThePageWhereItWas) {
+    static constexpr int kOneSampleT = 4;
+    constexpr int kList2 = 1;
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    ASSERT_NO_FATAL_FAILURE(enterList1());
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Interval"));
+    // The interval's list is opened by its arrow; Down walks to the t
+    // interval, which EXE chooses.
+    tapAt([](KitPoint* p) {
+        return Ask([&] {
+            KitComboBox* b = startCombo(false);
+            if (!b || b->isOpen || !b->openButton || !b->openButton->IsVisible()) return false;
+            *p = Centre(b->openButton);
+            return true;
+        });
+    }, "the interval list's arrow");
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Ask([] { return startCombo(false) && startCombo(false)->isOpen; }); }));
+    for (int i = 0; i < kOneSampleT; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return settled() && Ask([] {
+                   KitComboBox* b = startCombo(false);
+                   return b && !b->isOpen && b->GetSelectedIndex() == kOneSampleT;
+               });
+    }));
+    ASSERT_NO_FATAL_FAILURE(nextToArguments());
+    auto inView = [&](const char* when) {
+        ArgRow level;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            level = ReadArgRow("C-Level");
+            return host_test::OffscreenProgram::settled() && level.found && level.page.Contains(level.control) &&
+                   level.page.Contains(level.label) && LcdShowsText(lcd(), level.label, "C-Level", level.font);
+        }, 5000)) << when << ": C-Level stands at " << level.control.top << "-" << level.control.bottom
+                  << ", the page shows " << level.page.top << "-" << level.page.bottom;
+        return level;
+    };
+    const ArgRow before = inView("on the page's first showing");
+    int listSlot = -1;
+    Parked([&] {
+        SWArgPanel* page = FindThing<StatWizardPanel>()->ArgPanel();
+        for (int i = 0; i < SWArgPanel::kSlots && listSlot < 0; ++i)
+            if (page->Slot(i) && page->Slot(i)->GetLabel().Text() == std::string("List")) listSlot = i;
+    });
+    ASSERT_GE(listSlot, 0) << "the page has no List row";
+    // list2, then list1 (which holds data) again.
+    for (int list : {kList2, 0}) {
+        SCOPED_TRACE("list" + std::to_string(list + 1));
+        ASSERT_NO_FATAL_FAILURE(chooseIn([&] { return argumentCombo(listSlot); }, list));
+        const ArgRow after = inView("after the list was chosen");
+        EXPECT_EQ(after.control.top, before.control.top) << "the page stays scrolled";
+    }
+    int levelSlot = -1;
+    Parked([&] {
+        SWArgPanel* page = FindThing<StatWizardPanel>()->ArgPanel();
+        for (int i = 0; i < SWArgPanel::kSlots && levelSlot < 0; ++i)
+            if (page->Slot(i) && page->Slot(i)->GetLabel().Text() == std::string("C-Level")) levelSlot = i;
+    });
+    ASSERT_NO_FATAL_FAILURE(fill(levelSlot, "0.95"));
+    ASSERT_NO_FATAL_FAILURE(nextToResults());
+    tapWizard(StatWizardPanel::kBackId, "<< Back");
+    ASSERT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && Ask([] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   return wizard && wizard->Step() == 2;
+               });
+    }));
+    inView("after Next >> and << Back");
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, WizardWindowModes, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 // The graph beside the wizard, read off the LCD: whether the area under the
 // standard normal curve is shaded at x (the shading's hatch is in the

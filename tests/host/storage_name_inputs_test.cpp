@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <string>
@@ -23,12 +27,17 @@
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/StorageArrowDialog.h"
 #include "apps/storage/StorageManager.h"
+#include "host/CalculatorPort.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/MathFonts.h"
+#include "mathedit/keyboard/AbcKeyboards.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
+#include "toolkit/widgets/KitNotebook.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -405,6 +414,164 @@ protected:
         }
     }
 };
+
+// The soft keyboard the keypad shows for a name field, read while parked:
+// how many pages its tabs offer, and its back key (⇦) where it stands.
+struct SoftKeyboard {
+    bool shown = false;
+    int pages = 0;
+    KitRect back;
+};
+
+SoftKeyboard ReadSoftKeyboard() {
+    SoftKeyboard k;
+    Parked([&] {
+        QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
+        if (!keypad || !keypad->IsVisible() || !QDKeyboardInstance::IsKeypadOn()) return;
+        Walk(keypad->first, [&](KitThing* t) {
+            auto* soft = dynamic_cast<QDSoftKeyboad_window*>(t);
+            if (!soft || !soft->IsVisible()) return false;
+            k.shown = true;
+            k.pages = soft->notebook ? soft->notebook->pageCount : 0;
+            Walk(soft->first, [&](KitThing* key) {
+                if (key->id != 2264 || !key->IsVisible()) return false;
+                k.back = key->fullRect;
+                return true;
+            });
+            return true;
+        });
+    });
+    return k;
+}
+
+// Every name field on the drive offers the whole soft keyboard, as the
+// main-memory name dialogs do: its four pages and its bottom row, so a
+// typo is mended by pen. In eZettel's File ▸ Save and the list editor's
+// Save CSV, on the fixed and the resizable window: "abx" typed, ⇦ tapped
+// on the LCD, the field reads "ab".
+class DriveNameKeyboard : public StorageNameInputs, public ::testing::WithParamInterface<int> {
+protected:
+    // The resizable window's keypad stands in a window of its own, its
+    // picture the keypad image; the fixed window's on the LCD.
+    QQuickWindow* keypadWindow() {
+        return GetParam() ? qobject_cast<QQuickWindow*>(page()->property("keyboard").value<QObject*>()) : nullptr;
+    }
+    // The toolbar's Keyboard (the resizable window), or the desktop's
+    // Ctrl+K (the fixed one), where no soft keyboard shows.
+    void showKeypad() {
+        if (QQuickWindow* keys = keypadWindow()) {
+            if (keys->isVisible()) return;
+            auto* button = host_test::findItem(page()->contentItem(), "toolKeyboard");
+            ASSERT_NE(button, nullptr);
+            const QPointF at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+            click(page(), at);
+            ASSERT_TRUE(WaitWithEvents([&] { return keys->isVisible(); }));
+            return;
+        }
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return settled(); }));
+        shell.Application()->onKeyDown(Qt::Key_K, Qt::ControlModifier, "");
+    }
+    // Dark pixels of a key where its keypad shows it.
+    int keyInk(const KitRect& key) {
+        if (!keypadWindow()) return DarkPixels(lcd(), key);
+        const KitRect area = TheCalculatorPort().KeyboardRectangle();
+        const QImage keys = invoker()->KeypadImage();
+        KitRect r = key;
+        r.Shift(static_cast<short>(-area.left), static_cast<short>(-area.top));
+        return DarkPixels(keys, r);
+    }
+    void tapKey(const KitRect& key) {
+        QQuickWindow* keys = keypadWindow();
+        if (!keys) {
+            tap(Centre(key));
+            return;
+        }
+        auto* picture = host_test::findItem(keys->contentItem(), "keypadImage");
+        ASSERT_NE(picture, nullptr);
+        const KitRect area = TheCalculatorPort().KeyboardRectangle();
+        const QPointF at = picture->mapToScene(QPointF(Centre(key).x - area.left, Centre(key).y - area.top));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(keys, &press);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(keys, &release);
+    }
+};
+
+TEST_P(DriveNameKeyboard, TheNameFieldOffersTheWholeSoftKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam() ? Resizable : Fixed));
+    for (const char* dialog : {"eZettel: File > Save", "Statistics: Save CSV"}) {
+        SCOPED_TRACE(dialog);
+        if (dialog[0] == 'e') {
+            ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+        } else {
+            shell.Application()->onApplication(3);
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 3; }));
+            for (const auto& [key, text] : {std::pair{Qt::Key_1, "1"}, {Qt::Key_Return, "\r"}})
+                ASSERT_NO_FATAL_FAILURE(type(key, text));
+            for (const char* entry : {"Edit", "CSV", "Save CSV"}) ASSERT_NO_FATAL_FAILURE(tapText(entry));
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && dialogShown(); }));
+        }
+        KitPoint row;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdNameRow, &row); }));
+        tap(row);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        if (!ReadSoftKeyboard().shown || (keypadWindow() && !keypadWindow()->isVisible())) {
+            ASSERT_NO_FATAL_FAILURE(showKeypad());
+        }
+        SoftKeyboard k;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && (k = ReadSoftKeyboard()).shown; }, 10000))
+            << "no soft keyboard";
+        EXPECT_EQ(k.pages, 4) << "the soft keyboard offers " << k.pages << " page(s)";
+        ASSERT_FALSE(k.back.IsEmpty()) << "the soft keyboard has no back key";
+        EXPECT_TRUE(WaitWithEvents([&] { return keyInk(k.back) > 0; }, 5000)) << "the back key is not shown";
+        for (int i = 0; i < 12 && !formName().empty(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        for (const char c : std::string("abx"))
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && formName() == "abx"; })) << formName();
+        ASSERT_NO_FATAL_FAILURE(tapKey(k.back));
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && formName() == "ab"; }, 5000))
+            << "after ⇦ the name reads \"" << formName() << "\"";
+        ASSERT_NO_FATAL_FAILURE(closeDialog());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, DriveNameKeyboard, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
+
+// A name typed in eZettel's File ▸ Save stays through File ▸ Create
+// Folder, twice over: the field still reads the name, on the LCD. On the
+// fixed and the resizable window.
+class TypedNameAndFolder : public StorageNameInputs, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TypedNameAndFolder, ATypedNameStaysThroughCreateFolder) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam() ? Resizable : Fixed));
+    ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+    KitPoint row;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdNameRow, &row); }));
+    tap(row);
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    for (int i = 0; i < 12 && !formName().empty(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+    for (const char c : std::string("sq"))
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && formName() == "sq"; })) << formName();
+    for (const char* folder : {"made", "more"}) {
+        SCOPED_TRACE(folder);
+        ASSERT_NO_FATAL_FAILURE(tapText("File"));
+        ASSERT_NO_FATAL_FAILURE(tapText("Create Folder"));
+        ASSERT_NO_FATAL_FAILURE(checkInput("Create Folder", folder, 1002));
+        KitRect field;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; });
+            return settled() && formName() == "sq" && Shows(lcd(), field, "sq");
+        }, 5000)) << "after Create Folder the name reads \"" << formName() << "\"";
+    }
+    ASSERT_NO_FATAL_FAILURE(closeDialog());
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, TypedNameAndFolder, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorFixed) { typeAfterSelectFolder(Fixed); }
 TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorResizable) { typeAfterSelectFolder(Resizable); }

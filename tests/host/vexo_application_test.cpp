@@ -8,7 +8,9 @@
 #include <QColor>
 #include <QImage>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -16,7 +18,10 @@
 #include "apps/addins/vexo/Arrays.h"
 #include "apps/addins/vexo/VexoLineWindows.h"
 #include "apps/addins/vexo/VexoModule.h"
+#include "apps/shared/CalculatorTextConversions.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
@@ -150,5 +155,109 @@ TEST_F(VexoApplication, ChecksTypedWorkingAndKeepsItAcrossAStart) {
     })) << s.line0 << " / " << s.line1;
     EXPECT_NE(s.line0.find("x+3=7"), std::string::npos);
 }
+
+// What the worksheet's rows show: their texts and marks, with the marks'
+// texts where the LCD shows them.
+struct Marks {
+    std::vector<std::string> lines;
+    std::vector<int> marks;
+    std::vector<std::string> markTexts;
+    std::vector<KitRect> markRects;
+    std::vector<KitFont*> markFonts;
+};
+
+Marks ReadMarks(int rows) {
+    Marks m;
+    Parked([&] {
+        Arrays* a = Arrays::pInstance;
+        for (int i = 0; a && i < rows && i < a->rows.GetNumRows(); ++i) {
+            Row* r = a->rows.GetRowObject(i);
+            m.lines.push_back(r->GetMathsString().Text());
+            m.marks.push_back(r->GetMark());
+            KitPrompt* p = r->GetMarkObject();
+            m.markTexts.push_back(p && p->GetText() ? p->GetText() : "");
+            m.markRects.push_back(p ? p->fullRect : KitRect());
+            m.markFonts.push_back(p ? p->GetFont() : nullptr);
+        }
+    });
+    return m;
+}
+
+// A value stored for x (a numeric solve of cos(x)=x leaves 0.7390851 in
+// main memory) changes no verdict: the zone's equations are solved with x
+// free. 2x=4 follows from 2x+3=7 ("=>"), x=3 does not ("X"), as with x
+// deleted; and the stored x is still there after the check. Check > Vs
+// Previous is chosen from the menu bar, on the fixed and the resizable
+// window.
+class VexoWindowModes : public VexoApplication, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        VexoApplication::SetUp();
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        stored = GetParam();
+    }
+    void tapMenu(const char* title, const char* entry) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre(title, false, &at); }))
+            << "no menu " << title;
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre(entry, true, &at); }))
+            << "no entry " << entry;
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+    }
+};
+
+TEST_P(VexoWindowModes, AStoredXChangesNoVerdict) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(shell.Application()->onCheckExistVexo2());
+    obcd stored{};
+    {
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
+        ASSERT_EQ(ExecuteToOBCD("0.7390851", stored, 1), 0);
+        BMCSDeleteVariable("main", "autosave");
+        BMCSDeleteVariable("main", "x");
+        ASSERT_EQ(BMCSCreateVariable("main", "x", MCS_TYPE_REAL, sizeof stored, &stored), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(tapIcon(0));
+    const char* lines[] = {"2x+3=7", "2x=4", "x=3"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(keys(lines[i]));
+        if (i < 2) {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().focus == i + 1; }));
+        }
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadMarks(3).lines.size() == 3 &&
+                                           ReadMarks(3).lines[2] == "x=3"; }));
+    ASSERT_NO_FATAL_FAILURE(tapMenu("Check", "Vs Previous"));
+    Marks m;
+    const char* expected[] = {"=>", "X"};
+    EXPECT_TRUE(WaitWithEvents([&] {
+        m = ReadMarks(3);
+        return host_test::OffscreenProgram::settled() && m.marks.size() == 3 && m.marks[1] != 0 && m.marks[2] != 0;
+    })) << "no marks";
+    ASSERT_EQ(m.marks.size(), 3u);
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(m.lines[static_cast<size_t>(row)]);
+        EXPECT_EQ(m.markTexts[static_cast<size_t>(row)], expected[row - 1]);
+        EXPECT_TRUE(LcdShowsText(lcd(), m.markRects[static_cast<size_t>(row)], expected[row - 1],
+                                 m.markFonts[static_cast<size_t>(row)]))
+            << "the LCD does not show " << expected[row - 1];
+    }
+    ASSERT_TRUE(Parked([&] {
+        unsigned char kind = 0;
+        MCSDirEntry* entry = nullptr;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        ASSERT_EQ(BMCSSearchVariable("main", "x", &kind, &entry, &data, &size), 0) << "the check took x away";
+        ASSERT_EQ(size, sizeof stored);
+        EXPECT_EQ(std::memcmp(data, &stored, sizeof stored), 0) << "the check changed x";
+        BMCSDeleteVariable("main", "x");
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, VexoWindowModes, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 } // namespace vexo_application_test

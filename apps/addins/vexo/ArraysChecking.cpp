@@ -1,11 +1,13 @@
 // Checking the worksheet: each zone from its first non-empty line, every
 // later line against that top line or against the line above it.
 #include <memory>
+#include <vector>
 
 #include "apps/addins/vexo/Arrays.h"
 #include "apps/addins/vexo/CParser.h"
 #include "apps/addins/vexo/CSolver.h"
 #include "apps/addins/vexo/CUserInterface.h"
+#include "apps/addins/vexo/VexoFreeVariables.h"
 #include "apps/addins/vexo/VexoLineWindows.h"
 #include "apps/addins/vexo/VexoModule.h"
 #include "apps/addins/vexo/VexoText.h"
@@ -85,6 +87,12 @@ void Arrays::GoCompare(int checkMode, int first, int last) {
     const QDString condition =
         hasCondition ? CParser::SplitStringAtCharacter(startText, '|', rightSide) : QDString();
 
+    // Solved with the lines' variables free: the user's stored values stay
+    // out of every verdict.
+    std::vector<QDString> texts;
+    for (int i = first; i <= last; ++i)
+        texts.push_back(lineText(*this, i));
+    const VexoFreeVariables free(texts);
     for (int i = start; i < last; ++i) {
         const int current = i + 1;
         const int reference = checkMode == 1 ? start : i;

@@ -12,6 +12,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
@@ -115,7 +116,7 @@ KitRect QDPositioningWindow::ChildrenRect() {
     return b;
 }
 
-void QDPositioningWindow::SizeToChildren(bool roomForButtons) {
+void QDPositioningWindow::SizeToChildren(bool roomForButtons, short reach) {
     KitRect b = ChildrenRect();
     b.left = pw16(b.left - 5);
     b.top = pw16(b.top - 5);
@@ -125,7 +126,7 @@ void QDPositioningWindow::SizeToChildren(bool roomForButtons) {
     short right = fullRect.right;
     if (width < fullRect.Width())
         right = pw16(fullRect.left + width);
-    const short bottom = pw16(b.bottom + (roomForButtons ? 42 : 0));
+    const short bottom = std::max(pw16(b.bottom + (roomForButtons ? 42 : 0)), reach);
     const KitRect mine(fullRect.left, fullRect.top, right, bottom);
     Resize(mine);
     if (KitThing* p = parent) {
@@ -188,6 +189,13 @@ void QDPositioningWindow::Position(KitRect area) {
 void QDPositioningWindow::FitOkCancelButtons() {
     PositionItems();
     SizeToChildren(true);
+    AddOkCancelButtons();
+    PositionInModule();
+}
+
+void QDPositioningWindow::FitOkCancelButtons(const KitComboBox* list) {
+    PositionItems();
+    SizeToChildren(true, list ? pw16(list->fullRect.top + list->openHeight + 4) : 0);
     AddOkCancelButtons();
     PositionInModule();
 }

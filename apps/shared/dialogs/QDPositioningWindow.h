@@ -9,6 +9,8 @@
 #include "apps/shared/dialogs/QDValidatingThing.h"
 #include "toolkit/kit/KitWindow.h"
 
+class KitComboBox;
+
 class QDPositioningWindow : public KitWindow, public QDValidatingThing {
 public:
     static constexpr unsigned char TypePositioningWindow = 36;
@@ -27,12 +29,17 @@ public:
     void AddDialogRow(const char* label, KitThing* control, int flags);
     void AddDialogRow(int messageNumber, KitThing* control, int flags);
     void PositionItems();
-    void SizeToChildren(bool roomForButtons);
+    // reach: a bottom the window keeps at least (0 for none).
+    void SizeToChildren(bool roomForButtons, short reach = 0);
     void AddOkCancelButtons();
     void AddOkCancelDefaultButtons();
     void PositionInModule();
     void Position(KitRect area);
     void FitOkCancelButtons();
+    // The same, the window reaching down far enough to hold list's open
+    // list whole (over the rows and buttons below it): a short list a
+    // dialog does not take in is cut at its bottom edge.
+    void FitOkCancelButtons(const KitComboBox* list);
     void PositionOkCancelButtons();
     KitRect ChildrenRect();
     static KitRect GetDialogItemRect(KitThing* t);

@@ -115,9 +115,11 @@ TEST_F(FinancialWindowTest, BreakEvenFamilyAnswers) {
     Fill({{UnitPrice, ""}});
     Solve(UnitPrice);
     EXPECT_EQ(Text(UnitPrice), "15");
-    // Break-even as a sales amount: SBE is then the quantity asked for.
+    // Break-even as a sales amount: SBE is then the quantity asked for. The
+    // new setting empties the answers worked out with the old (the price).
     Page()->SetFlag(6, 1);
-    Fill({{SBE, ""}});
+    EXPECT_EQ(Text(UnitPrice), "");
+    Fill({{UnitPrice, "15"}, {SBE, ""}});
     Solve(SBE);
     EXPECT_EQ(Text(SBE), "1500");
     Fill({{RPercent, ""}});
@@ -294,9 +296,9 @@ TEST_F(FinancialWindowTest, HistorySurvivesClosing) {
     OpenPage(4);
     OpenPage(1);
     Fill({{finfield::N, "10"}, {IPercent, "5"}, {PV, "-1000"}, {PMT, "0"}});
-    Solve(FV);
     Command(FinancialModuleWindow::IdStatus + 2);
     ASSERT_EQ(Page()->GetFlag(0), 1);
+    Solve(FV);
     Reopen();
     EXPECT_EQ(PageType(), 1);
     EXPECT_EQ(HistoryLength(), 2);

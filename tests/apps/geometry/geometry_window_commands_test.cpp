@@ -156,7 +156,9 @@ TEST_F(GeometryCommands, GridItemsSetTheGridItsDotAndTheSetUpFlag) {
         EXPECT_EQ(Doc()->grid_shown, c.shown) << c.item;
         EXPECT_EQ(GetGeometrySETUP_FLAG(5), c.setting) << c.item;
         EXPECT_EQ(w->ViewGraph()->grid_index, c.setting - 1) << c.item;
-        EXPECT_EQ(w->ViewGraph()->Flag(Graph::gridShown), c.shown) << c.item;
+        // The grid is drawn from the set-up flag, as when a drawing opens,
+        // never as the plotting grid at the tick spacing.
+        EXPECT_FALSE(w->ViewGraph()->Flag(Graph::gridShown)) << c.item;
         for (unsigned short item : {W::CmdGridOn, W::CmdGridOff, W::CmdGridLine})
             EXPECT_EQ(Item(item)->IsDotted() != 0, item == c.item) << c.item << " dot on " << item;
     }
