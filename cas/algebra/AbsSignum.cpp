@@ -566,10 +566,10 @@ alg_expr_node* alg_reduction_trig(alg_expr_node* e) {
     alg_check_stack();
     alg_map1(&e, alg_reduction_trig);
     if (e->tag != TAG_PLUS || e->count < 2) return e;
-    // The sum's canonical order puts cos(x)^2 before sin(x)^2 and a product
-    // holds the square among its other factors, so the pair is looked for in
-    // either order with the same cofactor (a^2·cos(t)^2 + a^2·sin(t)^2 from a
-    // determinant); cosh(x)^2 - sinh(x)^2 = 1 pairs the same way.
+    // The pair is looked for in either order (the sum may hold cos(x)^2
+    // first) and with the same cofactor on both squares (a^2·cos(t)^2 +
+    // a^2·sin(t)^2 from a determinant); cosh(x)^2 - sinh(x)^2 = 1 pairs the
+    // same way.
     bool found = false;
     for (int i = 1; i <= e->count; ++i) {
         PythagoreanSquare a;
