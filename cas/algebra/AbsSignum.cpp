@@ -1,5 +1,7 @@
 #include "cas/algebra/AbsSignum.h"
 
+#include <vector>
+
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
@@ -32,6 +34,86 @@
 #include "cas/solve/RemoveInert.h"
 
 namespace {
+
+// A term of a sum as c·f(x)^2 for f among sin, cos, sinh and cosh: the
+// square's place among the factors (0 for the bare square) and the
+// numeric coefficient (null for 1); borrowed.
+struct PythagoreanSquare {
+    const alg_expr_node* term = nullptr;
+    const alg_expr_node* arg = nullptr;
+    const alg_expr_node* coefficient = nullptr;
+    uint8_t fn = 0;
+    int place = 0;
+};
+
+bool as_function_square(const alg_expr_node* t, PythagoreanSquare* s) {
+    if (t->tag != TAG_POWER || t->count != 2 || !alg_sameas_byte(t->rest->operand, 2)) return false;
+    const alg_expr_node* b = t->first;
+    if (b->count != 1 || (b->tag != TAG_SIN && b->tag != TAG_COS && b->tag != TAG_SINH && b->tag != TAG_COSH))
+        return false;
+    s->fn = b->tag;
+    s->arg = b->first;
+    return true;
+}
+
+bool as_pythagorean_square(const alg_expr_node* t, PythagoreanSquare* s) {
+    s->term = t;
+    if (as_function_square(t, s)) return true;
+    if (t->tag != TAG_TIMES || t->count < 2) return false;
+    int found = 0;
+    for (int k = 1; k <= t->count; ++k) {
+        PythagoreanSquare f;
+        if (!as_function_square(alg_operand(t, k), &f)) continue;
+        if (found) return false; // two squares: which one pairs is not clear
+        found = k;
+        s->fn = f.fn;
+        s->arg = f.arg;
+    }
+    if (!found) return false;
+    s->place = found;
+    if (alg_is_number(t->first) && found != 1) s->coefficient = t->first;
+    return true;
+}
+
+// The factors of a term other than its square and its numeric coefficient.
+std::vector<const alg_expr_node*> as_other_factors(const PythagoreanSquare& s) {
+    std::vector<const alg_expr_node*> out;
+    if (!s.place) return out;
+    for (int k = 1; k <= s.term->count; ++k) {
+        const alg_expr_node* f = alg_operand(s.term, k);
+        if (k != s.place && f != s.coefficient) out.push_back(f);
+    }
+    return out;
+}
+
+// a (a cos or cosh square) and b make c·cos^2 + c·sin^2 or
+// c·cosh^2 - c·sinh^2 over the same argument.
+bool as_pythagorean_pair(const PythagoreanSquare& a, const PythagoreanSquare& b) {
+    const bool circular = a.fn == TAG_COS && b.fn == TAG_SIN;
+    const bool hyperbolic = a.fn == TAG_COSH && b.fn == TAG_SINH;
+    if ((!circular && !hyperbolic) || !alg_are_same(a.arg, b.arg)) return false;
+    const std::vector<const alg_expr_node*> fa = as_other_factors(a), fb = as_other_factors(b);
+    if (fa.size() != fb.size()) return false;
+    for (size_t k = 0; k < fa.size(); ++k)
+        if (!alg_are_same(fa[k], fb[k])) return false;
+    alg_expr_node* ca = a.coefficient ? alg_copy(a.coefficient) : alg_one();
+    alg_expr_node* cb = b.coefficient ? alg_copy(b.coefficient) : alg_one();
+    if (hyperbolic) cb = alg_numeric_neg(cb);
+    const bool same = alg_compare(ca, cb) == 0;
+    alg_delete(ca);
+    alg_delete(cb);
+    return same;
+}
+
+// c for the pair's cos or cosh term c·f(x)^2 (t, borrowed).
+alg_expr_node* as_pythagorean_cofactor(const alg_expr_node* t, const PythagoreanSquare& s) {
+    if (!s.place) return alg_one();
+    alg_expr_node* c = alg_create_tagged(TAG_TIMES, 0);
+    for (int k = 1; k <= t->count; ++k)
+        if (k != s.place) alg_append(c, alg_copy(alg_operand(t, k)));
+    if (c->count == 1) return alg_extract_first(c);
+    return alg_times_top(alg_compute_numeric_flag(c));
+}
 
 constexpr int kComplexPathNodes = 99;
 constexpr int kAbsApproxNodes = 50;
@@ -484,21 +566,20 @@ alg_expr_node* alg_reduction_trig(alg_expr_node* e) {
     alg_check_stack();
     alg_map1(&e, alg_reduction_trig);
     if (e->tag != TAG_PLUS || e->count < 2) return e;
-    auto squareOf = [](const alg_expr_node* t, uint8_t f) -> const alg_expr_node* {
-        if (t->tag != TAG_POWER || t->count != 2 || !alg_sameas_byte(t->rest->operand, 2)) return nullptr;
-        const alg_expr_node* b = t->first;
-        return b->tag == f && b->count == 1 ? b->first : nullptr;
-    };
+    // The pair is looked for in either order (the sum may hold cos(x)^2
+    // first) and with the same cofactor on both squares (a^2·cos(t)^2 +
+    // a^2·sin(t)^2 from a determinant); cosh(x)^2 - sinh(x)^2 = 1 pairs the
+    // same way.
     bool found = false;
     for (int i = 1; i <= e->count; ++i) {
-        const alg_expr_node* s = squareOf(alg_operand(e, i), TAG_SIN);
-        if (!s) continue;
-        for (int j = i + 1; j <= e->count; ++j) {
-            const alg_expr_node* c = squareOf(alg_operand(e, j), TAG_COS);
-            if (!c || !alg_are_same(s, c)) continue;
+        PythagoreanSquare a;
+        if (!as_pythagorean_square(alg_operand(e, i), &a)) continue;
+        for (int j = 1; j <= e->count; ++j) {
+            PythagoreanSquare b;
+            if (j == i || !as_pythagorean_square(alg_operand(e, j), &b) || !as_pythagorean_pair(a, b)) continue;
             alg_expr_node* ti = alg_expression_element(e, i - 1);
             alg_expr_node* tj = alg_expression_element(e, j - 1);
-            alg_set_expression_element(e, i - 1, alg_one());
+            alg_set_expression_element(e, i - 1, as_pythagorean_cofactor(ti, a));
             alg_set_expression_element(e, j - 1, alg_zero());
             alg_delete(ti);
             alg_delete(tj);

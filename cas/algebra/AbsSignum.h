@@ -22,5 +22,6 @@ int alg_expression_sign_for_abs_signum(const alg_expr_node* x, int* type);
 alg_expr_node* alg_numeric_abs(alg_expr_node* x);
 alg_expr_node* alg_numeric_signum(alg_expr_node* x);
 
-// Every pair sin(x)^2, cos(x)^2 in a sum becomes 1 (bottom-up); consumed.
+// Every pair c·cos(x)^2 + c·sin(x)^2 (either order) and c·cosh(x)^2 -
+// c·sinh(x)^2 in a sum becomes c (bottom-up); consumed.
 alg_expr_node* alg_reduction_trig(alg_expr_node* e);

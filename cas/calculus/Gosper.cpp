@@ -235,6 +235,9 @@ alg_expr_node* alg_gosper_find_f(const alg_expr_node* P, const alg_expr_node* p,
     alg_expr_node* check = alg_expand(alg_expression_plus_expression(
         alg_expression_minus_expression(alg_copy(P), alg_expression_times_expression(alg_copy(p), alg_copy(f))),
         alg_expression_times_expression(alg_copy(q), gs_shift_by(f, n, -1))));
+    // Expanded, a parameter's quotients may stay apart (1 - 1/(t+1) -
+    // t/(t+1) for the sum of (n+t)!/n!): over one denominator they cancel.
+    if (!alg_is_numeric_zero(check)) check = alg_expand(alg_comden(check));
     const bool holds = alg_is_numeric_zero(check);
     alg_delete(check);
     if (!holds) {

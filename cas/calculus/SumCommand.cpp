@@ -1,5 +1,6 @@
 #include "cas/calculus/SumCommand.h"
 
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/ArgumentChecks.h"
@@ -9,6 +10,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/calculus/GeometricSums.h"
 #include "cas/calculus/Gosper.h"
@@ -502,9 +504,17 @@ alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg
                                  : su_plus_infinity(b) && alg_geometric_sum_vanishes_at_infinity(f, n)
                                      ? alg_zero()
                                      : alg_sum_value_at(S, n, b, -1);
-            if (atL && atB)
+            if (atL && atB) {
                 result = alg_comden(alg_expand(su_plus(alg_expression_minus_expression(atB, atL), K)));
-            else {
+                // Gosper's antidifferences of factorial terms share their
+                // factorials: the expanded numerator (k·(k+t)! + t·(k+t)! +
+                // (k+t)!) factored.
+                if (alg_type_is_present(result, TAG_FACTORIAL)) {
+                    alg_expr_node* c = alg_simplify_factor(alg_copy(result));
+                    if (alg_weighted_nodecount(c) < alg_weighted_nodecount(result)) std::swap(c, result);
+                    alg_delete(c);
+                }
+            } else {
                 alg_delete(atL);
                 alg_delete(atB);
                 alg_delete(K);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cas/algebra/AbsSignum.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
@@ -279,7 +280,12 @@ alg_expr_node* alg_det_main(alg_expr_node* node) {
     alg_expr_node* d = alg_minor_mat(m);
     if (row_assistant()) return assist_evaluate(d);
     if (get_decimal_calc_ok() && alg_nodecount(d) > kDecimalDeterminantNodes) d = alg_approximate(d);
-    return alg_expand(d);
+    d = alg_expand(d);
+    // Rotations and their hyperbolic kin expand to cos^2 + sin^2 and
+    // cosh^2 - sinh^2 pairs: 1 is their determinant.
+    if (alg_type_is_present3(d, TAG_SIN, TAG_COS, TAG_SINH) || alg_type_is_present(d, TAG_COSH))
+        d = alg_reduction_trig(d);
+    return d;
 }
 
 alg_expr_node* alg_norm_main(alg_expr_node* node) {

@@ -1,11 +1,14 @@
 #include "cas/solve/Solve.h"
 
+#include <utility>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/MergeLogs.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigCollect.h"
 #include "cas/algebra/TrigConversions.h"
@@ -176,6 +179,16 @@ alg_expr_node* sv_cubic_factoring(alg_expr_node* num, const alg_expr_node* k, co
     return sv_general_factoring(num);
 }
 
+// The quotient of a linear factor's coefficients comes expanded, a sum of
+// terms over one denominator (m/(m-3) - 2/(m-3)) too small for the light
+// simplification's factoring; over one denominator when that is smaller.
+void sv_one_denominator(alg_expr_node** side) {
+    if (!rw_is(*side, TAG_PLUS)) return;
+    alg_expr_node* c = alg_comden(alg_copy(*side));
+    if (alg_weighted_nodecount(c) < alg_weighted_nodecount(*side)) std::swap(c, *side);
+    alg_delete(c);
+}
+
 // A factor's coefficient lists go to the answers or the kernel equations.
 void sv_place_factor_lists(alg_expr_node* lists, const alg_expr_node* k, const alg_expr_node* x,
                         const alg_expr_node* den, bool usedFormula, bool realMode, alg_expr_node** solutions,
@@ -191,8 +204,10 @@ void sv_place_factor_lists(alg_expr_node* lists, const alg_expr_node* k, const a
         if (isX) {
             alg_expr_node* e = alg_cl_poly_as_equation(cl, alg_copy(x));
             if (degree == 1) {
-                if (!usedFormula && !alg_type_is_present3(e, TAG_LN, TAG_LOG, TAG_CONSTN))
+                if (!usedFormula && !alg_type_is_present3(e, TAG_LN, TAG_LOG, TAG_CONSTN)) {
                     e = alg_simplify_lite(e);
+                    if (e->tag == TAG_EQUAL) sv_one_denominator(rw_slot(e, 2));
+                }
                 if (e->tag == TAG_EQUAL && den && alg_is_present(x, den)) {
                     alg_expr_node* d = alg_copy(den);
                     alg_simple_subst_and_eval(&d, x, alg_operand(e, 2));
