@@ -124,6 +124,24 @@ double StepBound(const obcd& q, const obcd& wide) {
     return std::fabs(NormalOBCDToDouble(&q) - NormalOBCDToDouble(&wide));
 }
 
+// The differences of two points of a curve, its dy/dx and dx/dy, and
+// bounds on their relative errors from the 15-digit coordinates.
+struct PointSlope {
+    obcd dx, dy, slope, reciprocal;
+    double bx = 0, by = 0;
+};
+
+PointSlope SlopeOf(const obcd& x1, const obcd& y1, const obcd& x2, const obcd& y2) {
+    PointSlope p;
+    p.dx = Round(Sub(x1, x2));
+    p.dy = Round(Sub(y1, y2));
+    p.slope = Round(Div(p.dy, p.dx));
+    p.reciprocal = Round(Div(p.dx, p.dy));
+    p.bx = RoundingBound(1, Magnitude(x1), Magnitude(x2), Magnitude(p.dx));
+    p.by = RoundingBound(1, Magnitude(y1), Magnitude(y2), Magnitude(p.dy));
+    return p;
+}
+
 } // namespace derivative_steps
 using namespace derivative_steps;
 
@@ -320,19 +338,16 @@ int GraphFunction::CalcDerivativeT(_COORD_& rec, int element, int flag, const Gr
                 }
             if (!IsReal(x1) || !IsReal(y1) || !IsReal(x2) || !IsReal(y2))
                 return -1;
-            const obcd dx = Round(Sub(x1, x2));
-            const obcd dy = Round(Sub(y1, y2));
+            const PointSlope p = SlopeOf(x1, y1, x2, y2);
             const obcd d = Twice(h);
-            q[0] = Round(Div(dx, d));
-            q[1] = Round(Div(dy, d));
-            q[2] = Round(Div(dy, dx));
-            q[3] = Round(Div(dx, dy));
-            const double bx = RoundingBound(1, Magnitude(x1), Magnitude(x2), Magnitude(dx));
-            const double by = RoundingBound(1, Magnitude(y1), Magnitude(y2), Magnitude(dy));
-            bound[0] = bx * Magnitude(q[0]);
-            bound[1] = by * Magnitude(q[1]);
-            bound[2] = (bx + by) * Magnitude(q[2]);
-            bound[3] = (bx + by) * Magnitude(q[3]);
+            q[0] = Round(Div(p.dx, d));
+            q[1] = Round(Div(p.dy, d));
+            q[2] = p.slope;
+            q[3] = p.reciprocal;
+            bound[0] = p.bx * Magnitude(q[0]);
+            bound[1] = p.by * Magnitude(q[1]);
+            bound[2] = (p.bx + p.by) * Magnitude(q[2]);
+            bound[3] = (p.bx + p.by) * Magnitude(q[3]);
             return 0;
         };
         obcd h;
@@ -398,16 +413,13 @@ int GraphFunction::CalcDerivative0(_COORD_& rec, int element, int flag, const Gr
             if (!IsReal(y1) || !IsReal(y2) || !IsReal(r1) || !IsReal(r2))
                 return -1;
             const obcd dr = Round(Sub(r1, r2));
-            const obcd dx = Round(Sub(x1, x2));
-            const obcd dy = Round(Sub(y1, y2));
+            const PointSlope p = SlopeOf(x1, y1, x2, y2);
             q[0] = Round(Div(dr, Twice(h)));
-            q[1] = Round(Div(dy, dx));
-            q[2] = Round(Div(dx, dy));
-            const double bx = RoundingBound(1, Magnitude(x1), Magnitude(x2), Magnitude(dx));
-            const double by = RoundingBound(1, Magnitude(y1), Magnitude(y2), Magnitude(dy));
+            q[1] = p.slope;
+            q[2] = p.reciprocal;
             bound[0] = RoundingBound(1, Magnitude(r1), Magnitude(r2), Magnitude(dr)) * Magnitude(q[0]);
-            bound[1] = (bx + by) * Magnitude(q[1]);
-            bound[2] = (bx + by) * Magnitude(q[2]);
+            bound[1] = (p.bx + p.by) * Magnitude(q[1]);
+            bound[2] = (p.bx + p.by) * Magnitude(q[2]);
             return 0;
         };
         obcd h;
