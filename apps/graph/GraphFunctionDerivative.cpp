@@ -99,8 +99,9 @@ double RoundingBound(double value, double a, double b, double n) {
     return n == 0 ? 0 : std::fabs(value) * 1e-14 * (a + b) / n;
 }
 
-// q cut to the digits that a bound on its error leaves; a q smaller than
-// its bound is 0 at that resolution.
+// q cut to the digits that a bound on its error leaves; a q within its
+// bound is 0 at that resolution, and one with no digit proven but beyond
+// it (a step across a jump) has no value.
 obcd Proven(obcd q, double bound) {
     if (!IsNumber(q) || IsZero(q) || !(bound > 0))
         return q;
@@ -111,7 +112,7 @@ obcd Proven(obcd q, double bound) {
     if (digits >= 15)
         return q;
     if (digits < 1)
-        return Num(0);
+        return m <= bound ? Num(0) : Undefined();
     Cal_cintx_OBC(&q, digits + 1);
     return q;
 }

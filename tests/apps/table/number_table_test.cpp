@@ -299,12 +299,13 @@ TEST_F(NumberTable, DerivativeColumnsOfEachGraphType) {
 // A formula the CAS has no derivative of keeps the quotient, cut to the
 // digits that its rounding and the step leave: int(x)+sin(x) at 0.5 has the
 // slope cos(0.5) = 0.877582561890372716 (mpmath), which the 15-digit
-// values 1E-9 apart give to some seven digits.
+// values 1E-9 apart give to some seven digits. At the jump at 1 no digit
+// of the quotient (5E7) is proven: no slope.
 TEST_F(NumberTable, QuotientShowsOnlyTheDigitsItProves) {
     SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
     SetGSETUP_FLAG(GSETUP_ANGLE, 1);
     StoreY(1, "int(x)+sin(x)");
-    SetRange("0.5", "0.5", "1");
+    SetRange("0.5", "1", "0.5");
     TableWindow* t = Open();
     ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
     EXPECT_TRUE(ShownDigitsAreRight(At(t, 1, 3), "0.877582561890372716", 5));
@@ -312,6 +313,7 @@ TEST_F(NumberTable, QuotientShowsOnlyTheDigitsItProves) {
     const obcd v = At(t, 1, 3);
     QD_15digit_OBC(&v, text, sizeof text);
     EXPECT_LT(std::strlen(text), 12u) << text << ": fewer digits than the line holds";
+    EXPECT_EQ(Cell(t, 2, 3), "undefined");
 }
 
 // Four-digit cells keep a small value's sign and size: a value that the
