@@ -235,7 +235,8 @@ TEST_F(NumberTable, DerivativesAreTheTracesOwn) {
     while (!digits.empty() && digits.back() == '0')
         digits.pop_back();
     // The line's fifteenth digit is the value's own, cut rather than
-    // rounded; a reference with fewer digits needs no more.
+    // rounded as the kernel's values are (e is 2.71828182845904); a
+    // reference with fewer digits needs no more.
     std::string all;
     for (const char* p = reference; *p; ++p)
         if (*p >= '0' && *p <= '9' && (!all.empty() || *p != '0'))
@@ -248,7 +249,8 @@ TEST_F(NumberTable, DerivativesAreTheTracesOwn) {
         return ::testing::AssertionSuccess();
     if (n >= fewest && digits == want)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "shows " << text << ", " << n << " digits, for " << reference;
+    return ::testing::AssertionFailure() << "shows " << text << " (" << Digits(v) << "), " << n << " digits, for "
+                                         << reference;
 }
 
 // Each graph type's derivative columns in their order, every shown digit
