@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "apps/graph/GraphPoints.h"
 #include "numbers/obcd.h"
 
+class GraphExactDerivative;
 class StatGraphData;
 struct _COORD_;
 
@@ -95,14 +97,19 @@ public:
     int PlotData(int n, obcd& x, obcd& y, int column);
 
     // Derivatives at the point of the record (GraphFunctionDerivative.cpp):
-    // symmetric quotients with a step from the size of the point. flag is
-    // the evaluation flag; the flat forms evaluate a converted formula.
-    // Errors 3, 17 and 29 stay in the fields and answer 0.
+    // the formula's derivative (exact, taken once by the caller that shows
+    // many points, else here) valued to the digits it proves, or else a
+    // symmetric quotient with a step from the size of the point, cut to
+    // the digits its rounding leaves. flag is the evaluation flag; the flat
+    // form evaluates a converted formula and, with no exact derivative
+    // given, is the searches' plain quotient. Errors 3, 17 and 29 stay in
+    // the fields and answer 0.
     int CalcDerivative(_COORD_& record, int element, int flag);
-    int CalcDerivativeXY(_COORD_& record, int element, int flag);
-    int CalcDerivativeT(_COORD_& record, int element, int flag);
-    int CalcDerivative0(_COORD_& record, int element, int flag);
-    int CalcDerivativeXY(_COORD_& record, int element, unsigned char* flat);
+    int CalcDerivativeXY(_COORD_& record, int element, int flag, const GraphExactDerivative* exact = nullptr);
+    int CalcDerivativeT(_COORD_& record, int element, int flag, const GraphExactDerivative* exact = nullptr);
+    int CalcDerivative0(_COORD_& record, int element, int flag, const GraphExactDerivative* exact = nullptr);
+    int CalcDerivativeXY(_COORD_& record, int element, unsigned char* flat,
+                         const GraphExactDerivative* exact = nullptr);
     // dy/dx of a y= item (not a list) at x from the CAS's derivative of the
     // formula: the difference quotient's sign is noise close to a flat
     // extremum. False when the CAS gives no real number.
@@ -142,6 +149,8 @@ private:
     // The points of statistics plots (true when the kind is one of them).
     bool plotStatData(int n, obcd& x, obcd& y);
     int evaluatePolar(obcd& x, obcd& y, obcd& r, obcd& t, int listIndex, int exact, const unsigned char* flat);
+    int SlopeXY(_COORD_& record, obcd v, const GraphExactDerivative* exact,
+                const std::function<int(const obcd&, obcd&)>& value, bool proven = true);
 };
 
 // Boolean values as numbers: true gives 1, false 0 (result 0); any other

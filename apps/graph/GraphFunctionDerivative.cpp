@@ -1,14 +1,20 @@
 // Derivatives at a point: dy/dx and dx/dy of function graphs, dx/dt, dy/dt
-// and dy/dx of parametric graphs, dr/dtheta and dy/dx of polar graphs, each
-// a symmetric difference quotient; the tangent command asks the CAS first.
+// and dy/dx of parametric graphs, dr/dtheta and dy/dx of polar graphs. Each
+// is the CAS's derivative valued to the digits it proves where the formula
+// has one, else a symmetric difference quotient cut to the digits that
+// survive its rounding; the tangent command asks the CAS first.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphExactDerivative.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "cas/kernel/EntryLine.h"
@@ -17,7 +23,9 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"
+#include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"
+#include "numbers/DoubleBackend.h"
 #include "numbers/format/DisplayFormat.h"
 
 using namespace graphbcd;
@@ -82,6 +90,59 @@ std::string DerivativeRequest(const GraphFunction& f, bool ofY, const char* numb
     return std::string("diff(") + formula.Text() + (ofY ? ",y,1," : ",x,1,") + number + ")";
 }
 
+double Magnitude(const obcd& v) { return std::fabs(NormalOBCDToDouble(&v)); }
+
+// Bound on a quotient's error from its 15-digit values: each value may be a
+// unit of its last digit off, and the difference n of two of them
+// magnifies that by their size over n.
+double RoundingBound(double value, double a, double b, double n) {
+    return n == 0 ? 0 : std::fabs(value) * 1e-14 * (a + b) / n;
+}
+
+// q cut to the digits that a bound on its error leaves; a q within its
+// bound is 0 at that resolution, and one with no digit proven but beyond
+// it (a step across a jump) has no value.
+obcd Proven(obcd q, double bound) {
+    if (!IsNumber(q) || IsZero(q) || !(bound > 0))
+        return q;
+    if (!std::isfinite(bound))
+        return Undefined();
+    const double m = Magnitude(q);
+    const int digits = static_cast<int>(std::floor(std::log10(m))) - static_cast<int>(std::ceil(std::log10(bound))) + 1;
+    if (digits >= 15)
+        return q;
+    if (digits < 1)
+        return m <= bound ? Num(0) : Undefined();
+    Cal_cintx_OBC(&q, digits + 1);
+    return q;
+}
+
+// The quotients' step-change estimate of the truncation: the quotient with
+// ten times the step differs by some 99 times its error.
+double StepBound(const obcd& q, const obcd& wide) {
+    if (!IsNumber(q) || !IsNumber(wide))
+        return INFINITY;
+    return std::fabs(NormalOBCDToDouble(&q) - NormalOBCDToDouble(&wide));
+}
+
+// The differences of two points of a curve, its dy/dx and dx/dy, and
+// bounds on their relative errors from the 15-digit coordinates.
+struct PointSlope {
+    obcd dx, dy, slope, reciprocal;
+    double bx = 0, by = 0;
+};
+
+PointSlope SlopeOf(const obcd& x1, const obcd& y1, const obcd& x2, const obcd& y2) {
+    PointSlope p;
+    p.dx = Round(Sub(x1, x2));
+    p.dy = Round(Sub(y1, y2));
+    p.slope = Round(Div(p.dy, p.dx));
+    p.reciprocal = Round(Div(p.dx, p.dy));
+    p.bx = RoundingBound(1, Magnitude(x1), Magnitude(x2), Magnitude(p.dx));
+    p.by = RoundingBound(1, Magnitude(y1), Magnitude(y2), Magnitude(p.dy));
+    return p;
+}
+
 } // namespace derivative_steps
 using namespace derivative_steps;
 
@@ -121,7 +182,68 @@ int GraphFunction::CalcDerivative(_COORD_& rec, int element, int flag) {
     return 0;
 }
 
-int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, int flag) {
+// The slope and reciprocal slope of a y=f(x) or x=f(y) item at v: the
+// formula's derivative where there is one, else the quotient, then cut to
+// its proven digits when the caller shows it (proven).
+int GraphFunction::SlopeXY(_COORD_& rec, obcd v, const GraphExactDerivative* exact,
+                           const std::function<int(const obcd&, obcd&)>& value, bool proven) {
+    const bool ofY = (kindFlags & GK_Y) != 0;
+    obcd d;
+    if (exact && exact->At(GraphExactDerivative::kFirst, v, d)) {
+        rec.slope = ofY ? Div(Num(1), d) : d;
+        rec.reciprocalSlope = ofY ? d : Div(Num(1), d);
+        return 0;
+    }
+    // n / (2h) with step h: 0, an error number, or -1 for no real value.
+    obcd high, low;
+    auto quotient = [&](const obcd& h, obcd& n) -> int {
+        if (int e = value(Add(v, h), high))
+            return e;
+        if (int e = value(Sub(v, h), low))
+            return e;
+        if (!IsReal(high) || !IsReal(low))
+            return -1;
+        n = Round(Sub(high, low));
+        return 0;
+    };
+    obcd h;
+    SetDelta(v, h);
+    obcd n;
+    const int e = quotient(h, n);
+    if (e > 0) {
+        rec.slope = ErrorValue(static_cast<uint16_t>(e));
+        return Soft(e);
+    }
+    if (e < 0) {
+        rec.slope = Undefined();
+        if (proven)
+            rec.reciprocalSlope = Undefined();
+        return 0;
+    }
+    const obcd twice = Twice(h);
+    obcd slope = Round(ofY ? Div(twice, n) : Div(n, twice));
+    obcd reciprocal = Round(ofY ? Div(n, twice) : Div(twice, n));
+    if (proven) {
+        const double a = Magnitude(high), b = Magnitude(low), dn = Magnitude(n);
+        obcd wide;
+        obcd step = Mul(h, Num(10));
+        const obcd q = ofY ? reciprocal : slope;
+        double bound = INFINITY;
+        if (quotient(step, wide) == 0) {
+            const obcd qw = Round(Div(wide, Twice(step)));
+            bound = RoundingBound(NormalOBCDToDouble(&q), a, b, dn) + StepBound(q, qw);
+        }
+        const obcd cut = Proven(q, bound);
+        (ofY ? reciprocal : slope) = cut;
+        (ofY ? slope : reciprocal) = IsZero(cut) || !IsNumber(cut) ? (ofY ? slope : reciprocal)
+                                                                  : Proven(ofY ? slope : reciprocal, bound / Magnitude(cut) * Magnitude(ofY ? slope : reciprocal));
+    }
+    rec.slope = slope;
+    rec.reciprocalSlope = reciprocal;
+    return 0;
+}
+
+int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, int flag, const GraphExactDerivative* exact) {
     const bool ofY = (kindFlags & GK_Y) != 0;
     int answer = 0;
     if (IsError(rec.x) || IsError(rec.y)) {
@@ -156,30 +278,19 @@ int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, int flag) {
                 return 0;
             }
         }
-        obcd h;
-        SetDelta(v, h);
-        obcd high, low;
-        int e = graphtrace::ValueAt(this, high, Add(v, h), element, flag);
-        SetDelta(v, h);
-        if (e == 0)
-            e = graphtrace::ValueAt(this, low, Sub(v, h), element, flag);
-        if (e != 0) {
-            rec.slope = ErrorValue(static_cast<uint16_t>(e));
-            answer = Soft(e);
-        } else if (!IsReal(high) || !IsReal(low)) {
-            rec.slope = rec.reciprocalSlope = Undefined();
-        } else {
-            const obcd n = Round(Sub(high, low));
-            const obcd d = Twice(h);
-            rec.slope = Round(ofY ? Div(d, n) : Div(n, d));
-            rec.reciprocalSlope = Round(ofY ? Div(n, d) : Div(d, n));
-        }
+        std::optional<GraphExactDerivative> made;
+        if (!exact)
+            exact = &made.emplace(*this);
+        answer = SlopeXY(rec, v, exact, [&](const obcd& at, obcd& out) {
+            return graphtrace::ValueAt(this, out, at, element, flag);
+        });
     }
     WriteXY(rec);
     return answer;
 }
 
-int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, unsigned char* flat) {
+int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, unsigned char* flat,
+                                    const GraphExactDerivative* exact) {
     const bool ofY = (kindFlags & GK_Y) != 0;
     int answer = 0;
     if (IsError(rec.x) || IsError(rec.y)) {
@@ -189,68 +300,79 @@ int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, unsigned char* fl
         rec.slope = Undefined();
     } else {
         obcd v = ofY ? rec.y : rec.x;
-        obcd h;
-        SetDelta(v, h);
-        obcd high, low;
-        obcd at = Add(v, h);
-        int e = XY(high, at, graphtrace::ListIndex(this, element), flat);
-        at = Sub(v, h);
-        if (e == 0)
-            e = XY(low, at, graphtrace::ListIndex(this, element), flat);
-        if (e != 0) {
-            rec.slope = ErrorValue(static_cast<uint16_t>(e));
-            answer = Soft(e);
-        } else if (!IsReal(high) || !IsReal(low)) {
-            rec.slope = Undefined();
-        } else {
-            const obcd n = Round(Sub(high, low));
-            const obcd d = Twice(h);
-            rec.slope = Round(ofY ? Div(d, n) : Div(n, d));
-            rec.reciprocalSlope = Round(ofY ? Div(n, d) : Div(d, n));
-        }
+        const int list = graphtrace::ListIndex(this, element);
+        answer = SlopeXY(rec, v, exact, [&](const obcd& at, obcd& out) {
+            obcd in = at;
+            return XY(out, in, list, flat);
+        }, exact != nullptr);
     }
     WriteXY(rec);
     return answer;
 }
 
-int GraphFunction::CalcDerivativeT(_COORD_& rec, int element, int flag) {
+int GraphFunction::CalcDerivativeT(_COORD_& rec, int element, int flag, const GraphExactDerivative* exact) {
     obcd t = rec.t;
     obcd x1, y1, r1, x2, y2, r2;
     int e = 0;
     obcd bad{};
+    std::optional<GraphExactDerivative> made;
     if (IsError(rec.x) || IsError(rec.y)) {
         bad = IsError(rec.x) ? rec.x : rec.y;
         e = ErrorOf(bad);
     } else {
-        obcd h;
-        SetDelta(t, h);
-        e = graphtrace::PointAt(this, x1, y1, r1, Add(t, h), element, flag);
-        if (e == 0) {
-            SetDelta(t, h);
-            e = graphtrace::PointAt(this, x2, y2, r2, Sub(t, h), element, flag);
-        }
-        if (e == 0) {
+        if (!exact)
+            exact = &made.emplace(*this);
+        // dx/dt, dy/dt and dy/dx of step h: 0, an error number (bad holds
+        // its value), or -1 for no real value.
+        auto quotients = [&](const obcd& h, obcd* q, double* bound) -> int {
+            int c = graphtrace::PointAt(this, x1, y1, r1, Add(t, h), element, flag);
+            if (c == 0)
+                c = graphtrace::PointAt(this, x2, y2, r2, Sub(t, h), element, flag);
+            if (c != 0) {
+                bad = ErrorValue(static_cast<uint16_t>(c));
+                return c;
+            }
             for (const obcd* v : {&x1, &y1, &x2, &y2})
                 if (IsError(*v)) {
                     bad = *v;
-                    e = ErrorOf(*v);
-                    break;
+                    return ErrorOf(*v);
                 }
-        } else {
-            bad = ErrorValue(static_cast<uint16_t>(e));
-        }
-        if (e == 0) {
-            if (!IsReal(x1) || !IsReal(y1) || !IsReal(x2) || !IsReal(y2)) {
-                rec.deriv2 = rec.deriv3 = rec.slope = Undefined();
-            } else {
-                const obcd dx = Round(Sub(x1, x2));
-                const obcd dy = Round(Sub(y1, y2));
-                const obcd d = Twice(h);
-                rec.deriv2 = Round(Div(dx, d));
-                rec.deriv3 = Round(Div(dy, d));
-                rec.slope = Round(Div(dy, dx));
-                rec.reciprocalSlope = Round(Div(dx, dy));
-            }
+            if (!IsReal(x1) || !IsReal(y1) || !IsReal(x2) || !IsReal(y2))
+                return -1;
+            const PointSlope p = SlopeOf(x1, y1, x2, y2);
+            const obcd d = Twice(h);
+            q[0] = Round(Div(p.dx, d));
+            q[1] = Round(Div(p.dy, d));
+            q[2] = p.slope;
+            q[3] = p.reciprocal;
+            bound[0] = p.bx * Magnitude(q[0]);
+            bound[1] = p.by * Magnitude(q[1]);
+            bound[2] = (p.bx + p.by) * Magnitude(q[2]);
+            bound[3] = (p.bx + p.by) * Magnitude(q[3]);
+            return 0;
+        };
+        obcd h;
+        SetDelta(t, h);
+        obcd q[4];
+        double bound[4] = {};
+        e = quotients(h, q, bound);
+        if (e < 0) {
+            rec.deriv2 = rec.deriv3 = rec.slope = Undefined();
+            e = 0;
+        } else if (e == 0) {
+            obcd wide[4];
+            double unused[4];
+            const bool widened = quotients(Mul(h, Num(10)), wide, unused) == 0;
+            const GraphExactDerivative::Kind kinds[3] = {GraphExactDerivative::kFirst, GraphExactDerivative::kSecond,
+                                                         GraphExactDerivative::kSlope};
+            obcd* fields[3] = {&rec.deriv2, &rec.deriv3, &rec.slope};
+            for (int i = 0; i < 3; ++i)
+                if (!exact->At(kinds[i], t, *fields[i]))
+                    *fields[i] = Proven(q[i], widened ? bound[i] + StepBound(q[i], wide[i]) : INFINITY);
+            obcd exactReciprocal;
+            rec.reciprocalSlope = IsNumber(rec.slope) && !IsZero(rec.slope) && exact->At(GraphExactDerivative::kSlope, t, exactReciprocal)
+                                      ? Div(Num(1), exactReciprocal)
+                                      : Proven(q[3], widened ? bound[3] + StepBound(q[3], wide[3]) : INFINITY);
         }
     }
     int answer = 0;
@@ -263,38 +385,66 @@ int GraphFunction::CalcDerivativeT(_COORD_& rec, int element, int flag) {
     return answer;
 }
 
-int GraphFunction::CalcDerivative0(_COORD_& rec, int element, int flag) {
+int GraphFunction::CalcDerivative0(_COORD_& rec, int element, int flag, const GraphExactDerivative* exact) {
     obcd theta = rec.t;
     obcd x1, y1, r1, x2, y2, r2;
     int e = 0;
     obcd bad{};
+    std::optional<GraphExactDerivative> made;
     if (IsError(rec.x) || IsError(rec.y)) {
         bad = IsError(rec.x) ? rec.x : rec.y;
         e = ErrorOf(bad);
     } else {
+        if (!exact)
+            exact = &made.emplace(*this);
+        // dr/dtheta, dy/dx and dx/dy of step h: 0, an error number (bad
+        // holds its value), or -1 for no real value.
+        auto quotients = [&](const obcd& h, obcd* q, double* bound) -> int {
+            int c = graphtrace::PointAt(this, x1, y1, r1, Add(theta, h), element, flag);
+            if (c == 0)
+                c = graphtrace::PointAt(this, x2, y2, r2, Sub(theta, h), element, flag);
+            if (c == 0 && (IsError(r1) || IsError(r2))) {
+                bad = IsError(r1) ? r1 : r2;
+                return ErrorOf(bad);
+            }
+            if (c != 0) {
+                bad = ErrorValue(static_cast<uint16_t>(c));
+                return c;
+            }
+            if (!IsReal(y1) || !IsReal(y2) || !IsReal(r1) || !IsReal(r2))
+                return -1;
+            const obcd dr = Round(Sub(r1, r2));
+            const PointSlope p = SlopeOf(x1, y1, x2, y2);
+            q[0] = Round(Div(dr, Twice(h)));
+            q[1] = p.slope;
+            q[2] = p.reciprocal;
+            bound[0] = RoundingBound(1, Magnitude(r1), Magnitude(r2), Magnitude(dr)) * Magnitude(q[0]);
+            bound[1] = (p.bx + p.by) * Magnitude(q[1]);
+            bound[2] = (p.bx + p.by) * Magnitude(q[2]);
+            return 0;
+        };
         obcd h;
         SetDelta(theta, h);
-        e = graphtrace::PointAt(this, x1, y1, r1, Add(theta, h), element, flag);
-        if (e == 0) {
-            SetDelta(theta, h);
-            e = graphtrace::PointAt(this, x2, y2, r2, Sub(theta, h), element, flag);
-        }
-        if (e == 0 && (IsError(r1) || IsError(r2))) {
-            bad = IsError(r1) ? r1 : r2;
-            e = ErrorOf(bad);
-        } else if (e != 0) {
-            bad = ErrorValue(static_cast<uint16_t>(e));
-        }
-        if (e == 0) {
-            if (!IsReal(y1) || !IsReal(y2) || !IsReal(r1) || !IsReal(r2)) {
-                rec.deriv2 = rec.slope = Undefined();
+        obcd q[3];
+        double bound[3] = {};
+        e = quotients(h, q, bound);
+        if (e < 0) {
+            rec.deriv2 = rec.slope = Undefined();
+            e = 0;
+        } else if (e == 0) {
+            obcd wide[3];
+            double unused[3];
+            const bool widened = quotients(Mul(h, Num(10)), wide, unused) == 0;
+            auto cut = [&](int i) { return Proven(q[i], widened ? bound[i] + StepBound(q[i], wide[i]) : INFINITY); };
+            if (!exact->At(GraphExactDerivative::kFirst, theta, rec.deriv2))
+                rec.deriv2 = cut(0);
+            obcd slope;
+            if (exact->At(GraphExactDerivative::kSlope, theta, slope)) {
+                rec.slope = slope;
+                rec.reciprocalSlope = IsZero(slope) ? cut(2) : Div(Num(1), slope);
             } else {
-                const obcd d = Twice(h);
-                rec.deriv2 = Round(Div(Round(Sub(r1, r2)), d));
-                const obcd dx = Round(Sub(x1, x2));
-                const obcd dy = Round(Sub(y1, y2));
-                rec.slope = Round(Div(dy, dx));
-                rec.reciprocalSlope = Round(Div(dx, dy));
+                rec.slope = cut(1);
+                rec.reciprocalSlope = cut(2);
             }
         }
     }

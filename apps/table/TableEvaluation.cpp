@@ -5,6 +5,7 @@
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphExactDerivative.h"
 #include "apps/graph/GraphFunction.h"
 #include "cas/kernel/EntryLine.h"
 
@@ -45,6 +46,14 @@ TableEvaluation::TableEvaluation(GraphFunction* f) : function(f), flats(std::mak
 
 TableEvaluation::~TableEvaluation() = default;
 
+// The CAS is asked for the formula's derivatives once per build, at the
+// first row that shows them.
+const GraphExactDerivative* TableEvaluation::Exact() {
+    if (!exact)
+        exact = std::make_unique<GraphExactDerivative>(*function);
+    return exact.get();
+}
+
 // out[0] the value (y, x or r), out[1] x, out[2] y of the point.
 int TableEvaluation::Value(const obcd& at, obcd* out) {
     obcd t = at;
@@ -84,13 +93,13 @@ int TableEvaluation::Row(const obcd& x, int width, obcd* out) {
         rec.y = here[2];
         rec.r = here[0];
         if (parametric) {
-            const int e = function->CalcDerivativeT(rec, 0, 0);
+            const int e = function->CalcDerivativeT(rec, 0, 0, Exact());
             out[2] = rec.deriv2;
             out[3] = rec.deriv3;
             out[4] = rec.slope;
             return e;
         }
-        const int e = function->CalcDerivative0(rec, 0, 0);
+        const int e = function->CalcDerivative0(rec, 0, 0, Exact());
         out[1] = rec.deriv2;
         out[2] = rec.slope;
         return e;
@@ -101,7 +110,7 @@ int TableEvaluation::Row(const obcd& x, int width, obcd* out) {
     (ofY ? rec.y : rec.x) = x;
     (ofY ? rec.x : rec.y) = here[0];
     rec.reciprocalSlope = Undefined();
-    const int e = function->CalcDerivativeXY(rec, 0, flats->first.get());
+    const int e = function->CalcDerivativeXY(rec, 0, flats->first.get(), Exact());
     out[1] = ofY && !IsError(rec.slope) ? rec.reciprocalSlope : rec.slope;
     return e;
 }

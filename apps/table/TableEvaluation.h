@@ -1,7 +1,8 @@
 // One table row's values for one function: the function's value (or xt, yt
 // or r) and, with the derivative display, its derivatives as the graph's
 // trace computes them, evaluated on the function's texts converted once per
-// build (parametric and polar derivatives convert theirs). Undefined points come back as
+// build (parametric and polar derivatives convert theirs), the CAS's
+// derivatives taken once per build as well. Undefined points come back as
 // undefined values; only a real failure of the evaluator is an error.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include "numbers/obcd.h"
 
+class GraphExactDerivative;
 class GraphFunction;
 
 class TableEvaluation {
@@ -27,8 +29,10 @@ public:
 private:
     struct Flats;
     int Value(const obcd& x, obcd* out);
+    const GraphExactDerivative* Exact();
     GraphFunction* function;
     std::unique_ptr<Flats> flats;
+    std::unique_ptr<GraphExactDerivative> exact;
     int error = 0;
 };
 

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/ExternGuard.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -386,4 +388,22 @@ alg_expr_node* alg_working_sums(alg_expr_node* e) {
     }
     alg_map1(&e, alg_working_sums);
     return e;
+}
+
+bool alg_working_value_at(const alg_expr_node* tree, const alg_expr_node* var, const obcd& value, obcd* out) {
+    if (!tree || !var || var->tag != TAG_SYMBOL) return false;
+    bool ok = false;
+    obcd v{};
+    const int code = extern_guarded([&] {
+        alg_expr_node* t = alg_copy(tree);
+        if (alg_get_angle_mode() != 1) t = preprocess_degree(t);
+        alg_expr_node* point = exCreateReal(value);
+        t = apply_safe_subst(t, var, point);
+        ok = alg_working_value(t, &v);
+        alg_delete(t);
+        alg_delete(point);
+    });
+    if (code || !ok) return false;
+    *out = v;
+    return true;
 }

@@ -19,3 +19,8 @@ bool alg_working_value(const alg_expr_node* e, obcd* out);
 // before its terms become 15-digit decimals one by one. A tree with complex
 // numbers comes back as it was.
 alg_expr_node* alg_working_sums(alg_expr_node* e);
+
+// alg_working_value of tree (caller-owned, trigonometry in the current
+// angle unit) at var = value, the value taken as the decimal it is. False
+// where alg_working_value gives none; the CAS heap is left as it was.
+bool alg_working_value_at(const alg_expr_node* tree, const alg_expr_node* var, const obcd& value, obcd* out);

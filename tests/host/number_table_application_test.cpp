@@ -25,9 +25,12 @@
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"
 #include "host/QuandrelShell.h"
+#include "mathedit/intermediate/InterMediateNameCheck.h"
+#include "mathedit/intermediate/InterMediateProgram.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -35,6 +38,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 
 namespace number_table_application_test {
 
@@ -239,5 +243,91 @@ TEST_P(NumberTableValue, EnterValuesOkLeavesTheTableAtWork) {
 INSTANTIATE_TEST_SUITE_P(Windows, NumberTableValue, ::testing::Values(0, 1, 2), [](const auto& i) {
     return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
 });
+
+} // namespace number_table_application_test
+
+namespace number_table_application_test {
+
+// What the table shows of the cursor's cell: its column's head, the cell,
+// the entry line's 15 digits and the formula line.
+struct CursorCell {
+    bool found = false;
+    int columns = 0;
+    std::string head, cell, entry, formula;
+};
+
+CursorCell ReadCursorCell() {
+    CursorCell v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    TableWindow* table = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (table = dynamic_cast<TableWindow*>(t)); });
+    if (!table || !table->IsVisible() || !table->HasMatrix()) return v;
+    v.found = true;
+    int rows = 0;
+    table->GetMatSize(rows, v.columns);
+    for (int c = 0; KitPrompt* head = table->HeadPrompt(c); ++c)
+        for (int r = 1; KitPrompt* p = table->CellPrompt(c, r); ++r)
+            if (p->status & KitThing::StatusCurrent) {
+                v.head = head->GetText() ? head->GetText() : "";
+                v.cell = p->GetText() ? p->GetText() : "";
+            }
+    if (QDResizableLineEdit* line = table->EntryLine()) v.entry = line->GetText() ? line->GetText() : "";
+    if (KitPrompt* f = table->ScrollArea()->Formula(0)) v.formula = f->GetText() ? f->GetText() : "";
+    return v;
+}
+
+// r1 = theta^2 in a polar table with the derivatives shown: the cursor
+// moved with the arrow keys onto dy/dx at theta = 1 shows its digits in the
+// cell and the entry line all right (the function stored and the table set
+// up before the application opens), (2 sin 1 + cos 1)/(2 cos 1 - sin 1) =
+// 9.29707922738010544 (mpmath); the quotient the column held read
+// 9.297080586.
+TEST_F(NumberTableApplication, PolarSlopeShowsRightDigits) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    {
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
+        const char* names[3] = {"\xE4\x2C", "\xE4\x2D", "\xE4\x2E"};
+        for (const char* name : names) {
+            obcd v = graphbcd::Text("1");
+            if (WriteSystemRealData(name, &v) != 0) { ASSERT_EQ(CreateSystemReal(name, &v), 0); }
+        }
+        _GRAPHTYPE flags{};
+        flags.type = 3125;
+        flags.checked = 1;
+        flags.color = 0x633F;
+        unsigned char bytes[8];
+        std::memcpy(bytes, &flags, 8);
+        int position = 0;
+        ASSERT_EQ(InterMediate_ConvertMacro2("system", "r1", "\xED\x6E^2", InterMediate_GraphArg("r1"), bytes, &position), 0);
+        SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, 2);
+        SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+        SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+    }
+    // The editor opened on the stored function.
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return Find("GRAPHT", 0, &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Line1() == "r1="; }))
+        << Line1();
+    KitPoint button;
+    ASSERT_TRUE(Find(nullptr, 3102, &button));
+    tap(button);
+    CursorCell v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadCursorCell();
+        return host_test::OffscreenProgram::settled() && v.found && v.columns == 4;
+    })) << v.columns;
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadCursorCell();
+        return host_test::OffscreenProgram::settled() && v.formula == "dy/dx";
+    })) << v.formula;
+    EXPECT_EQ(v.head, "y1\xED\xE1");
+    // The cell holds as many digits as its width gives, rightly rounded.
+    EXPECT_EQ(v.cell, "9.2971");
+    EXPECT_EQ(v.entry.substr(0, 14), "9.297079227380") << v.entry;
+}
 
 } // namespace number_table_application_test

@@ -365,6 +365,28 @@ TEST_F(TraceTest, WithDerivativeDisplayTheBoxShowsTheSlope) {
     EXPECT_NEAR(ToDouble(FieldValue(3)), 2 * ToDouble(Rec().x), 1e-6);
 }
 
+// The box's dy/dx has every digit right, not the seven or so of a
+// quotient of 15-digit values: y = sin(x)x^3 + 1/x has the slope
+// cos(x)x^3 + 3x^2 sin(x) - 1/x^2 at the traced x = 0.1 (doubles, 16
+// digits); the quotient of step 1E-9 there was some 5E-5 off.
+TEST_F(TraceTest, TheSlopeInTheBoxHasItsDigitsRight) {
+    ASSERT_EQ(Store("y1", "sin(x)x^3+1/x", 3123, 1), 0);
+    engine->style = static_cast<uint16_t>(engine->style | kStyleDerivative);
+    const int saved = GetGSETUP_FLAG(GSETUP_DERIVATIVE);
+    const int angle = GetGSETUP_FLAG(GSETUP_ANGLE);
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+    SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+    DrawAndTrace();
+    Key(609);
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, saved);
+    SetGSETUP_FLAG(GSETUP_ANGLE, angle);
+    const double x = ToDouble(Rec().x);
+    ASSERT_NE(x, 0);
+    const double slope = std::cos(x) * x * x * x + 3 * x * x * std::sin(x) - 1 / (x * x);
+    EXPECT_EQ(Label(3), "dy/dx=");
+    EXPECT_NEAR(ToDouble(FieldValue(3)), slope, 1e-11 * std::fabs(slope)) << "at x = " << x;
+}
+
 TEST_F(TraceTest, ADigitOpensTheValueInputAndThePointJumpsThere) {
     ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
     DrawAndTrace();

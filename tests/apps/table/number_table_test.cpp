@@ -3,6 +3,7 @@
 // status bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "cas/kernel/Modes.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
+#include "numbers/format/DisplayFormat.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitScrollBar.h"
@@ -177,10 +179,10 @@ TEST_F(NumberTable, DerivativeColumns) {
     EXPECT_EQ(Head(t, 2), "y1\xED\xE1");
 }
 
-// The derivative columns hold what the trace shows at the same point: its
-// step of 1E-8 at 0 and nothing at a point where the function has no value
-// (a wider step of their own once showed 1E-12 for x^3 at 0 and a slope of
-// 1/x at 0).
+// The derivative columns hold what the trace shows at the same point: the
+// slope of x^3 at 0 is 0 (a quotient of step 1E-8 showed 1E-16, a wider
+// step of their own once 1E-12) and there is none at a point where the
+// function has no value (the slope of 1/x at 0).
 TEST_F(NumberTable, DerivativesAreTheTracesOwn) {
     SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
     SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
@@ -190,47 +192,130 @@ TEST_F(NumberTable, DerivativesAreTheTracesOwn) {
     TableWindow* t = Open();
     ASSERT_EQ(Build(t), 0);
     ASSERT_EQ(Columns(t), 5);
-    EXPECT_NEAR(ToDouble(At(t, 2, 3)) * 1E16, 1, 1E-12);
+    EXPECT_TRUE(Holds(t, 2, 3, "0"));
     EXPECT_EQ(Cell(t, 2, 5), "undefined");
     EXPECT_TRUE(Holds(t, 1, 3, "3"));
     EXPECT_TRUE(Holds(t, 3, 5, "-1"));
     // Four columns shown: x, y1, y1' and y2.
-    EXPECT_EQ(CellTexts(t, 2)[1], "1\xEE\x03\xEC\xEB" "16");
+    EXPECT_EQ(CellTexts(t, 2)[1], "0");
     EXPECT_EQ(CellTexts(t, 3)[1], "Error");
 }
 
-// Each graph type's derivative columns in their order: x=f(y) shows dx/dy,
-// parametric dx/dt, dy/dt and dy/dx, polar dr/dtheta and dy/dx.
+// The digits of a value shown in 15 digits (the entry line's form) are
+// those of the reference rounded to as many digits, and there are at
+// least fewest of them (or all the reference has).
+::testing::AssertionResult ShownDigitsAreRight(const obcd& v, const char* reference, int fewest) {
+    char text[QD_TEXT_SIZE] = {};
+    QD_15digit_OBC(&v, text, sizeof text);
+    std::string digits;
+    for (const char* p = text; *p && *p != 'E' && *p != '\xEE'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    const size_t lead = digits.find_first_not_of('0');
+    digits = lead == std::string::npos ? "" : digits.substr(lead);
+    const int n = static_cast<int>(digits.size());
+    // The reference's significant digits rounded half up to n.
+    std::string want;
+    for (const char* p = reference; *p; ++p)
+        if (*p >= '0' && *p <= '9' && (!want.empty() || *p != '0'))
+            want += *p;
+    const bool up = static_cast<int>(want.size()) > n && want[n] >= '5';
+    want.resize(std::min<size_t>(want.size(), n));
+    for (int i = n - 1; up && i >= 0; --i) {
+        if (want[i] != '9') {
+            ++want[i];
+            break;
+        }
+        want[i] = '0';
+        if (i == 0)
+            want.insert(0, "1"), want.pop_back();
+    }
+    while (!want.empty() && want.back() == '0' && static_cast<int>(want.size()) > 1)
+        want.pop_back();
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    // The line's fifteenth digit is the value's own, cut rather than
+    // rounded as the kernel's values are (e is 2.71828182845904); a
+    // reference with fewer digits needs no more.
+    std::string all;
+    for (const char* p = reference; *p; ++p)
+        if (*p >= '0' && *p <= '9' && (!all.empty() || *p != '0'))
+            all += *p;
+    const std::string cut = all.substr(0, std::min<size_t>(all.size(), 15));
+    while (!all.empty() && all.back() == '0')
+        all.pop_back();
+    fewest = std::min(fewest, static_cast<int>(all.size()));
+    if (n >= fewest && n == 15 && digits == cut)
+        return ::testing::AssertionSuccess();
+    if (n >= fewest && digits == want)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shows " << text << " (" << Digits(v) << "), " << n << " digits, for "
+                                         << reference;
+}
+
+// Each graph type's derivative columns in their order, every shown digit
+// right: x=f(y) shows dx/dy, parametric dx/dt, dy/dt and dy/dx, polar
+// dr/dtheta and dy/dx. The quotients of 15-digit values 2E-8 apart that
+// the columns once held kept some seven digits (the polar dy/dx of theta^2
+// at 1 showed 9.297080586). References from mpmath at 30 digits: e(sin 1 +
+// cos 1), sec(1)^2, e and cos(1)/e, (2 sin 1 + cos 1)/(2 cos 1 - sin 1),
+// and pi/180 cos(pi/180) for degrees.
 TEST_F(NumberTable, DerivativeColumnsOfEachGraphType) {
     SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
-    SetGSETUP_FLAG(GSETUP_ANGLE, 1);
-    const double s = std::sin(1.0), c = std::cos(1.0);
     const struct {
-        int type;
+        int type, angle;
         std::vector<std::pair<const char*, const char*>> stored;
         short storedType;
-        std::vector<double> row;
+        std::vector<const char*> row;
     } cases[] = {
-        {3, {{"x1", "y^2"}}, 3126, {1, 1, 2}},
-        {1, {{"xt1", "t^2"}, {"yt1", "t^3"}}, 3124, {1, 1, 1, 2, 3, 1.5}},
-        // r = theta^2: dy/dx = (r' sin + r cos) / (r' cos - r sin) at 1.
-        {2, {{"r1", "\xED\x6E^2"}}, 3125, {1, 1, 2, (2 * s + c) / (2 * c - s)}},
+        {0, 1, {{"y1", "sin(x)\xEE\x02^x"}}, 3123, {"1", "2.287355287178842391208172", "3.75604922709472754834713950403"}},
+        {0, 0, {{"y1", "sin(x)"}}, 3123, {"1", "0.01745240643728351281941898", "0.0174506342989555878501385069577"}},
+        {3, 1, {{"x1", "y^2"}}, 3126, {"1", "1", "2"}},
+        {3, 1, {{"x1", "tan(y)"}}, 3126, {"1", "1.557407724654902230506975", "3.42551882081475976094167893354"}},
+        {1, 1, {{"xt1", "t^2"}, {"yt1", "t^3"}}, 3124, {"1", "1", "1", "2", "3", "1.5"}},
+        {1, 1, {{"xt1", "\xEE\x02^t"}, {"yt1", "sin(t)"}}, 3124,
+         {"1", "2.718281828459045235360287", "0.8414709848078965066525023", "2.71828182845904523536028747135",
+          "0.540302305868139717400936607443", "0.198766110346412940628803191344"}},
+        {2, 1, {{"r1", "\xED\x6E^2"}}, 3125, {"1", "1", "2", "9.29707922738010544093915158395"}},
     };
     SetRange("1", "1", "1");
     TableWindow* t = Open();
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.type);
+        SCOPED_TRACE(std::string(k.stored.back().second) + (k.angle ? "" : " in degrees"));
         SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, k.type);
+        SetGSETUP_FLAG(GSETUP_ANGLE, k.angle);
         for (const auto& [name, text] : k.stored)
             ASSERT_EQ(Store(name, text, k.storedType, 1), 0) << name;
         ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
         ASSERT_EQ(Columns(t), static_cast<int>(k.row.size()));
-        // The polar dy/dx is a quotient of two differences of 15-digit
-        // values 2E-8 apart: 9.29708058591515 against 9.2970792273801 (both
-        // from mpmath, the first with every step rounded to 15 digits).
         for (size_t i = 0; i < k.row.size(); ++i)
-            EXPECT_NEAR(ToDouble(At(t, 1, static_cast<int>(i) + 1)), k.row[i], 1e-5) << "column " << i;
+            EXPECT_TRUE(ShownDigitsAreRight(At(t, 1, static_cast<int>(i) + 1), k.row[i], 1)) << "column " << i;
+        // Each derivative with ten digits at least (all its digits but the
+        // last in the 15-digit line).
+        const size_t values = k.type == 1 ? 2 : 1;
+        for (size_t i = values + 1; i < k.row.size(); ++i)
+            EXPECT_TRUE(ShownDigitsAreRight(At(t, 1, static_cast<int>(i) + 1), k.row[i], 10)) << "column " << i;
     }
+}
+
+// A formula the CAS has no derivative of keeps the quotient, cut to the
+// digits that its rounding and the step leave: int(x)+sin(x) at 0.5 has the
+// slope cos(0.5) = 0.877582561890372716 (mpmath), which the 15-digit
+// values 1E-9 apart give to some seven digits. At the jump at 1 no digit
+// of the quotient (5E7) is proven: no slope.
+TEST_F(NumberTable, QuotientShowsOnlyTheDigitsItProves) {
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+    SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+    StoreY(1, "int(x)+sin(x)");
+    SetRange("0.5", "1", "0.5");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_TRUE(ShownDigitsAreRight(At(t, 1, 3), "0.877582561890372716", 5));
+    char text[QD_TEXT_SIZE] = {};
+    const obcd v = At(t, 1, 3);
+    QD_15digit_OBC(&v, text, sizeof text);
+    EXPECT_LT(std::strlen(text), 12u) << text << ": fewer digits than the line holds";
+    EXPECT_EQ(Cell(t, 2, 3), "undefined");
 }
 
 // Four-digit cells keep a small value's sign and size: a value that the
