@@ -195,7 +195,12 @@ alg_expr_node* alg_simple_simplify_trig(alg_expr_node* x) {
     return x;
 }
 
-alg_expr_node* alg_simplify_trig_core(alg_expr_node* x, int mode) {
+namespace {
+
+// The candidate search; with combined given (light search only), *combined
+// becomes trig_combine of the result when the search has made it, else
+// null.
+alg_expr_node* simplify_trig_search(alg_expr_node* x, int mode, alg_expr_node** combined) {
     alg_expr_node* best = alg_reevaluate(alg_simple_simplify_trig(x));
     if (rw_is_atom(best)) return best;
     int w = alg_weighted_nodecount(best);
@@ -210,11 +215,20 @@ alg_expr_node* alg_simplify_trig_core(alg_expr_node* x, int mode) {
         alg_delete(e);
     }
 
+    // Without decimals or errors the exact copy is the tree itself, node
+    // for node and flag for flag, so its combination is that of best.
+    alg_expr_node* const combinedFrom =
+        combined && !alg_type_is_present(best, TAG_REAL) && !alg_type_is_present(best, TAG_ERROR) ? best : nullptr;
     alg_expr_node* c = alg_exact(alg_copy(best));
     c = mode == 2 ? trig_combine_lite(c) : trig_combine(c);
+    alg_expr_node* combination = combinedFrom ? alg_copy(c) : nullptr;
     best = keep_smaller(best, alg_copy(c), &w);
     if (alg_nodecount(c) < kCollectComdenNodes) best = keep_smaller(best, alg_comden_recursive(c), &w);
     else alg_delete(c);
+    if (combination) {
+        if (best == combinedFrom) *combined = combination;
+        else alg_delete(combination);
+    }
 
     if (mode != 0 || !holds_trig_family(best)) return best;
     alg_expr_node* t = alg_exact(alg_arc_trig_to_exp(alg_trig_to_exp(alg_copy(best))));
@@ -226,11 +240,23 @@ alg_expr_node* alg_simplify_trig_core(alg_expr_node* x, int mode) {
     return keep_smaller(best, t, &w);
 }
 
+} // namespace
+
+alg_expr_node* alg_simplify_trig_core(alg_expr_node* x, int mode) { return simplify_trig_search(x, mode, nullptr); }
+
 alg_expr_node* alg_simplify_trig(alg_expr_node* x) { return alg_simplify_trig_core(x, 0); }
 
 alg_expr_node* alg_simplify_trig_lite(alg_expr_node* x) { return alg_simplify_trig_core(x, 1); }
 
 alg_expr_node* alg_simplify_trig_lite_lite(alg_expr_node* x) { return alg_simplify_trig_core(x, 2); }
+
+alg_expr_node* alg_simplify_trig_lite_combined(alg_expr_node* x) {
+    alg_expr_node* combined = nullptr;
+    alg_expr_node* r = simplify_trig_search(x, 1, &combined);
+    if (!combined) return trig_combine(r);
+    alg_delete(r);
+    return combined;
+}
 
 alg_expr_node* alg_simplify_trig_top(alg_expr_node* x) {
     if (rw_is_atom(x)) return x;

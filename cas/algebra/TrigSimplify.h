@@ -15,5 +15,8 @@ alg_expr_node* alg_simplify_trig_core(alg_expr_node* x, int mode);
 alg_expr_node* alg_simplify_trig(alg_expr_node* x);
 alg_expr_node* alg_simplify_trig_lite(alg_expr_node* x);
 alg_expr_node* alg_simplify_trig_lite_lite(alg_expr_node* x);
+// trig_combine(alg_simplify_trig_lite(x)), without combining a second time
+// when the light search keeps the tree it has already combined.
+alg_expr_node* alg_simplify_trig_lite_combined(alg_expr_node* x);
 // The full search on x and, top-down, on every sub-tree.
 alg_expr_node* alg_simplify_trig_top(alg_expr_node* x);

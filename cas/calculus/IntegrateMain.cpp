@@ -237,7 +237,7 @@ alg_expr_node* im_trig_clean(alg_expr_node* g) {
     // and back, many times the cost of a table integral.
     if (alg_get_evaluate_mode() != 1 && (im_nothing_to_combine(g) || im_plain_exp_sum(g))) return g;
     if (!alg_type_is_present3(g, TAG_SIN, TAG_COS, TAG_TAN) && alg_weighted_nodecount(g) > kTrigCleanGuard) return g;
-    alg_expr_node* t = trig_combine(alg_simplify_trig_lite(alg_copy(g)));
+    alg_expr_node* t = alg_simplify_trig_lite_combined(alg_copy(g));
     if (t && t->tag != TAG_ERROR && alg_weighted_nodecount(t) < alg_weighted_nodecount(g) + 5) {
         alg_delete(g);
         return t;

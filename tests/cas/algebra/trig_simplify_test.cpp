@@ -2,8 +2,10 @@
 
 #include "CalcText.h"
 #include "cas/algebra/Simplify.h"
+#include "cas/algebra/TrigCollect.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Parser.h"
 #include "cas/support/EntryFixture.h"
 
 using namespace castest;
@@ -65,4 +67,25 @@ TEST_F(TrigSimplifyTest, DirectPassShapes) {
     EXPECT_EQ(direct(N(TAG_PLUS, {N(TAG_POWER, {N(TAG_SIN, {Sym("x")}), Int("2")}),
                                   N(TAG_POWER, {N(TAG_COS, {Sym("y")}), Int("2")})})),
               "(+ (^ (#22 y) 2) (^ (#21 x) 2))");
+}
+
+// Guards the light search that hands back its own combination: the result
+// is trig_combine of the light result in every case, whether the search
+// keeps the tree it combined (trigonometric or not), a smaller candidate, or
+// a tree with decimals whose exact copy differs.
+TEST_F(TrigSimplifyTest, LightSearchCombinedAsCombinedAfter) {
+    auto tree = [](const char* text) {
+        std::string buffer = text;
+        int position = 0;
+        int16_t code = 0;
+        alg_expr_node* t = alg_parse(buffer.data(), &position, &code);
+        EXPECT_EQ(code, 0) << text;
+        return alg_evaluate(t);
+    };
+    for (const char* text : {"1/4*(sin(2*x)+2*x)", "1/2*ln(abs(x-1))-1/2*ln(abs(x+1))", "sin(x)^2", "x*sin(x)+cos(x)",
+                             "0.5*sin(x)*cos(x)", "tan(x)*cos(x)^2", "1/2*(1+tan(x)^2)^(-1)*tan(x)+1/2*tan" INV "(tan(x))",
+                             "sin(x)^2+cos(x)^2+y", "x"}) {
+        const std::string after = TextFree(trig_combine(alg_simplify_trig_lite(tree(text))));
+        EXPECT_EQ(TextFree(alg_simplify_trig_lite_combined(tree(text))), after) << text;
+    }
 }
