@@ -11,6 +11,7 @@
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 
 namespace {
