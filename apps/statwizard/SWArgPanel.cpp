@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitComboBox.h"
 
