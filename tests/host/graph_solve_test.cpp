@@ -551,3 +551,80 @@ TEST_P(GraphSolveThreeGraphs, EachNameOfAPairIsDrawnInItsGraphsColour) {
 }
 
 } // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// A value prompt over the graph as the LCD shows it: its label and value,
+// and whether the value stands whole in its font; names: the texts of the prompts that
+// show a name and no value (a step's "Lower", "Upper").
+struct ValueShown {
+    std::string label, value;
+    bool valueWhole = false;
+};
+
+struct BoundsView {
+    std::vector<ValueShown> values;
+    std::vector<std::string> names;
+    QImage lcd;
+};
+
+BoundsView ReadBounds(const QImage& shown) {
+    BoundsView v;
+    v.lcd = shown;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph || !graph->bitmapWindow) return v;
+    Walk(graph->bitmapWindow, [&](KitThing* t) {
+        auto* p = dynamic_cast<OBCDPrompt*>(t);
+        if (!p || !p->IsVisible() || !p->text) return false;
+        if (!p->HasValue()) {
+            if (*p->text && p != graph->formulaPrompt && p != graph->formulaPrompt2) v.names.push_back(p->text);
+            return false;
+        }
+        ValueShown s{p->text, p->DrawnValueText().Text()};
+        s.valueWhole = LcdShowsText(shown, p->fullRect, s.value.c_str(), KitTextThing::GetDefaultFont(24));
+        v.values.push_back(s);
+        return false;
+    });
+    return v;
+}
+
+// The integral of y3 from 0 (EXE on the trace's start) to a typed upper
+// bound: once the value shows, the step's name "Upper" is gone, and
+// "Upper=" with the typed bound stands whole where that name stood.
+TEST_P(GraphSolveThreeGraphs, TheIntegralsTypedUpperBoundStandsClearOfTheStepsName) {
+    ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3070; }));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3071; }));
+    ASSERT_NO_FATAL_FAILURE(Key(0, "\u03C0"));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &ok); }))
+        << "no value dialog";
+    tap(ok);
+    BoundsView v;
+    const auto upper = [&]() -> const ValueShown* {
+        for (const ValueShown& s : v.values)
+            if (s.label == "Upper=") return &s;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled() || CentreOf(1002, &ok)) return false;
+        v = ReadBounds(lcd());
+        return upper() != nullptr && v.lcd.width() == KIT_VIRTUAL_XSIZE;
+    })) << "no upper bound shown";
+    EXPECT_EQ(upper()->value, "3.1416");
+    // (y1's curve runs through the label: its value is read.)
+    EXPECT_TRUE(upper()->valueWhole) << "\"Upper=" << upper()->value << "\" is overprinted";
+    for (const std::string& name : v.names) EXPECT_NE(name, GetLang(748)) << "the step's name stays";
+    // The integral of x^2 from 0 to pi.
+    const SolveView r = Read();
+    EXPECT_NEAR(ValueOf(r.field0), std::pow(M_PI, 3) / 3, 1e-8) << r.field0;
+}
+
+} // namespace graph_solve_test
