@@ -33,12 +33,18 @@
 #include "host/Quandrel.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
 #include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/ScrollableMathWindowQD.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -416,5 +422,88 @@ TEST_F(ProgramApplication, TheLoaderKeepsItsParameterRowAfterAPrintingRun) {
     }));
     EXPECT_FALSE(r.fileOpen);
 }
+
+} // namespace program_application_test
+
+namespace program_application_test {
+
+// The centre of the close box in the title bar of Input's prompt.
+bool CloseBoxCentre(KitPoint* at) {
+    bool found = false;
+    Parked([&] {
+        auto* w = FindThing<MsgIN>();
+        found = w && w->IsVisible() && Walk(w->first, [&](KitThing* t) {
+                    if (!t->IsVisible() || !dynamic_cast<KitDialogCloseButton*>(t)) return false;
+                    *at = Centre(t);
+                    return true;
+                });
+    });
+    return found;
+}
+
+// A program that starts with Input, run from the loader in the fixed and
+// resizable windows: leaving its prompt by Esc, by the close
+// box or by Cancel stops the program with "Break", as the break key does
+// (and the editor opens on it);
+// a value typed and one EXE go in, and the program goes on with it.
+class ProgramInput : public ProgramApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramInput, LeavingThePromptBreaksAndOneExeTakesTheValue) {
+    {
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(WriteProgram("pi", "Input n\rPrint n"));
+    const std::string brk = GetLang(GetLanNoFromErrorNo(1));
+    const auto prompt = [&] {
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadDialogs().input; }));
+    };
+    const char* const ways[] = {"Esc", "close box", "Cancel"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_NO_FATAL_FAILURE(prompt());
+        if (std::string(way) == "Esc") {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+            // Esc also asks a running program to break for a moment: the
+            // next run waits for that to pass, as a user's would.
+            ASSERT_TRUE(WaitWithEvents([] { return !Singleton<QuandrelView>::Instance()->IsBreakRequested(); }));
+        } else if (std::string(way) == "close box") {
+            KitPoint at;
+            ASSERT_TRUE(CloseBoxCentre(&at));
+            tap(at);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(TapButton(1));
+        }
+        std::string shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            shown = OpenMessageTexts();
+            return host_test::OffscreenProgram::settled() && !ReadDialogs().input && !shown.empty();
+        })) << "no message";
+        EXPECT_EQ(shown, brk);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        // As after a break, the editor opens on the program; closed, the
+        // loader shows again.
+        ASSERT_TRUE(WaitWithEvents([] {
+            return host_test::OffscreenProgram::settled() && OpenMessageTexts().empty() && Read().editor;
+        }));
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().editor && Read().loader; }));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(prompt());
+    ASSERT_NO_FATAL_FAILURE(Text("2\r"));
+    Shown s;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = Read();
+        return host_test::OffscreenProgram::settled() && !ReadDialogs().input && s.outputTwo;
+    })) << "the prompt stays after one EXE: " << ReadDialogs().entry;
+    EXPECT_TRUE(WaitWithEvents([&] { return DarkPixels(lcd(), s.twoRect) > 3; })) << "the 2 is not drawn";
+}
+
+// (The program application does not run in the landscape window.)
+INSTANTIATE_TEST_SUITE_P(Windows, ProgramInput, ::testing::Values(0, 1), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : "Resizable");
+});
 
 } // namespace program_application_test
