@@ -240,7 +240,9 @@ void ShowFormula(GraphWindow& w, KitThing*& slot, const KitRect& r, const char* 
         else
             w.bitmapWindow->Add(prompt, 0);
     }
-    prompt->SetColor(0, colour);
+    // The text's colour (slot 2): a prompt made for one graph shows the
+    // next graph's name too.
+    prompt->SetColor(2, colour);
     prompt->DataSet(text ? text : "");
 }
 

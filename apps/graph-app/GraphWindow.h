@@ -154,6 +154,8 @@ public:
     // Removes the labelled value pairs (and the command's name, which
     // shares the top right place), as a new drawing starts.
     void ClearValuePrompts();
+    // Removes the command's name and the second prompt, as a command ends.
+    void RemoveNamePrompts();
     // A label box w by h placed next to the point where it covers least:
     // its offset from the point.
     int GetBestPosition(obcd* x, obcd* y, int* dx, int* dy, unsigned short w, unsigned short h, bool sizeGiven);

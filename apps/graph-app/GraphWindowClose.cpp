@@ -49,11 +49,7 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
         g.GraphPopCursor(false);
         g.PopBlinkMarker();
         g.RefreshPlotPoints();
-        for (KitThing** prompt : {&topRightPrompt, &secondPrompt}) {
-            if (*prompt && bitmapWindow)
-                bitmapWindow->Destroy(*prompt);
-            *prompt = nullptr;
-        }
+        RemoveNamePrompts();
         if (bitmapWindow) {
             Whiten(bitmapWindow->layers[GraphLayerFirstMarker]);
             Whiten(bitmapWindow->layers[GraphLayerSecondMarker]);

@@ -361,6 +361,9 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
             g.ClearScreen();
             CloseEvent(0, true, false, false);
         } else if (t == 5) {
+            // The integral shows its bounds where the step's name
+            // ("Upper") stood: the name goes with the trace.
+            RemoveNamePrompts();
             penMode = Idle;
             if (g.coordRecord) {
                 const int c = g.coordRecord->command;

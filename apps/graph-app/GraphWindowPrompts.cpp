@@ -126,6 +126,14 @@ void GraphWindow::AddPrompt2(const char* text) {
              KitRect(f.left, static_cast<short>(f.bottom - 63), f.right, static_cast<short>(f.bottom - 17)), text);
 }
 
+void GraphWindow::RemoveNamePrompts() {
+    for (KitThing** prompt : {&topRightPrompt, &secondPrompt}) {
+        if (*prompt && bitmapWindow)
+            bitmapWindow->Destroy(*prompt);
+        *prompt = nullptr;
+    }
+}
+
 namespace gw_prompts {
 
 int SetPromptRow(GraphWindow& w, bool top, const obcd& v1, const obcd& v2, const char* label1, const char* label2) {

@@ -13,7 +13,9 @@
 #include "core/storage/MCSVariables.h"
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/MathObjectStorage.h"
+#include "mathedit/CursorLocation.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 
@@ -133,7 +135,14 @@ bool RUNCASModuleWindow::Recall(QDReadFile& file) {
     if (!lines.empty() && lines.back()->IsReadOnlyLine())
         AddMathWindow(CLinearMathObject(new StringMathObject(QDString(""))), EZettelMathWindowQD::StyleEntry,
                       EvalFollowSetup);
-    if (!lines.empty()) SetFocus(lines.back());
+    if (!lines.empty()) {
+        // The kept entry line goes on where it ends: what is typed after a
+        // trip to the launcher adds to it instead of going in front.
+        MathWindowQD* entry = lines.back()->GetMathWindow();
+        if (entry && !entry->IsReadOnly() && entry->content.IsValidObject())
+            entry->SetCursorLocation(CursorLocation(entry->content, entry->content->m_length));
+        SetFocus(lines.back());
+    }
     return read && !lines.empty();
 }
 

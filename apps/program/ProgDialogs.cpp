@@ -87,7 +87,16 @@ int pdStoreValue(const cbcd& value, unsigned char* flat, int type, const Sentenc
     return SentenceLet(&value, flat, target, type);
 }
 
-int pdCommandResult(int r) { return r == PROG_DIALOG_CLOSED ? 134 : r - 100; }
+// The title bar's close box, which Esc presses too.
+constexpr unsigned short kPdCloseBoxId = 1000;
+
+// Leaving a dialog by its close box (or Esc) is a Cancel: the program
+// stops with "Break".
+int pdCommandResult(int r) {
+    if (r == PROG_DIALOG_CLOSED) return 134;
+    if (r == kPdCloseBoxId) return PROG_DIALOG_CANCEL - 100;
+    return r - 100;
+}
 
 } // namespace
 
@@ -192,11 +201,8 @@ void MsgIN::SetFunc(const ProgFuncDesc* f) {
 unsigned short MsgIN::Message(const KitMessage& m) {
     if (m.type == kPdClose) return pdFinish(this, PROG_DIALOG_CLOSED);
     if (m.type == kPdCancelClicked) return pdFinish(this, PROG_DIALOG_CANCEL);
-    if (m.type == kPdEntryDone) {
-        MoveFocusTree(this);
-        return QDDialog::Message(m);
-    }
-    if (m.type == kPdOkClicked) {
+    // EXE in the entry field takes the value, as OK does.
+    if (m.type == kPdOkClicked || m.type == kPdEntryDone) {
         const std::string text = entry && entry->GetText() ? entry->GetText() : "";
         bool stayOpen = false;
         int shown = 0;

@@ -278,11 +278,16 @@ int ProgEditor::DoSave(const char* f, const char* n, int k, int* error) {
     return 0;
 }
 
-void ProgEditor::ProgSvErrWin(int error, int line) {
+void ProgEditor::ProgSvErrWin(int error, int position) {
     ErrWin(error, 0);
-    if (line <= 0 || !editBox) return;
-    const int display = ProgLineCountAdjust(line);
-    const short row = static_cast<short>(std::min(display - 1, editBox->lineCount - 1));
+    if (position <= 0 || !editBox) return;
+    // The store names the fault by its character (from 1), not by its
+    // line: the display line that holds it comes to the top, the cursor at
+    // its start, as a run's error shows its line.
+    const int at = position - 1;
+    short row = 0;
+    while (row + 1 < editBox->lineCount && editBox->GetLineIndex(static_cast<short>(row + 1)) <= at) ++row;
+    MoveFocusTree(editBox);
     editBox->SetTopLine(row);
     editBox->SetCursorRowColFromIndex(editBox->GetLineIndex(row));
     Redraw();

@@ -61,7 +61,7 @@ public:
     int DoSave(const char* folder, const char* name, int kind, int* error);
     void ReOpenEditor();
     void ReCloseEditor();
-    void ProgSvErrWin(int error, int line);
+    void ProgSvErrWin(int error, int position);
     int ProgLineCountAdjust(int line);
     // The kind shown for the header word: 0 a text program (2), 2 to 4 the
     // function kinds (3 to 5), anything else a normal program (0).

@@ -324,13 +324,30 @@ inline int DarkPixels(const QImage& lcd, const KitRect& r) {
 // Where the text stands whole on the LCD inside area, drawn dark in font
 // (read as the headless tests read their frame buffer); selected: drawn
 // light on a coloured bar (a title, a selection) instead.
+// The LCD as a 16-bit screen, for the readers of screentext.
+class LcdCopy {
+public:
+    explicit LcdCopy(const QImage& lcd)
+        : rect(0, 0, static_cast<short>(lcd.width() - 1), static_cast<short>(lcd.height() - 1)), screen(rect) {
+        for (int y = 0; y < lcd.height(); ++y)
+            for (int x = 0; x < lcd.width(); ++x) screen.Pixels()[y * lcd.width() + x] = Rgb16(lcd, x, y);
+    }
+    KitRect rect;
+    L16Screen screen;
+};
+
 inline bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font,
                          bool selected = false) {
-    KitRect r(0, 0, static_cast<short>(lcd.width() - 1), static_cast<short>(lcd.height() - 1));
-    L16Screen copy(r);
-    for (int y = 0; y < lcd.height(); ++y)
-        for (int x = 0; x < lcd.width(); ++x) copy.Pixels()[y * lcd.width() + x] = Rgb16(lcd, x, y);
-    return screentext::Shows(copy, area, text, font, selected);
+    LcdCopy copy(lcd);
+    return screentext::Shows(copy.screen, area, text, font, selected);
+}
+
+// Where the text stands whole on the LCD inside area, drawn in exactly
+// the 16-bit colour given (a graph's name in the graph's colour).
+inline bool LcdShowsTextIn(const QImage& lcd, const KitRect& area, const char* text, KitFont* font,
+                           unsigned short colour) {
+    LcdCopy copy(lcd);
+    return screentext::ShowsIn(copy.screen, area, text, font, colour);
 }
 
 } // namespace widgetprobe

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -22,6 +23,7 @@
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
@@ -509,5 +511,175 @@ INSTANTIATE_TEST_SUITE_P(Windows, GraphSolveThreeGraphs, ::testing::Values(0, 1,
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
                          });
+
+} // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// Two curves picked for an intersection, each of their names along the top
+// of the graph as the LCD shows it: the name whole, in its own graph's
+// colour, at every step, for every command that takes a pair.
+struct Name {
+    std::string text;
+    KitRect rect;
+    KitFont* font = nullptr;
+    unsigned short colour = 0;  // the colour of the graph the name names
+    bool known = false;         // the name's graph found
+};
+
+std::vector<Name> ShownNames() {
+    std::vector<Name> names;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return names;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph) return names;
+    for (KitThing* t : {graph->formulaPrompt, graph->formulaPrompt2}) {
+        auto* p = dynamic_cast<OBCDPrompt*>(t);
+        if (!p || !p->IsVisible() || !p->text || !*p->text) continue;
+        Name n{p->text, p->fullRect, p->font};
+        // "y2=..." names the graph numbered 2.
+        const std::string text = p->text;
+        for (int i = 0; i < graph->drawEngine->count; ++i) {
+            const GraphFunction* f = graph->drawEngine->items[i];
+            if (text.rfind("y" + std::to_string(f->itemNumber) + "=", 0) == 0) {
+                n.colour = f->colour;
+                n.known = true;
+            }
+        }
+        names.push_back(n);
+    }
+    return names;
+}
+
+TEST_P(GraphSolveThreeGraphs, EachNameOfAPairIsDrawnInItsGraphsColour) {
+    const std::string integral = "\xEE\x53" "dx Intersection";
+    struct Case {
+        const char* entry;
+        const char* sub;
+        int first, second;  // presses of down before each EXE
+        const char* names[2];
+        // Keys after the first point, each followed by a look at the names.
+        std::vector<std::pair<int, const char*>> keys;
+    };
+    const Case cases[] = {
+        // The first name's prompt is made while the second graph is
+        // offered: it kept that graph's colour.
+        {"Intersection", nullptr, 0, 0, {"y1=x^2-4", "y2=1/x"}, {{Qt::Key_Right, ""}, {Qt::Key_Left, ""}}},
+        {"Intersection", nullptr, 1, 0, {"y2=1/x", "y3=x^2"}, {}},
+        {"Integral", integral.c_str(), 0, 0, {"y1=x^2-4", "y2=1/x"},
+         {{Qt::Key_Return, "\r"}, {Qt::Key_Right, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sub ? c.sub + 2 : c.entry) + " of " + c.names[0] + " and " + c.names[1]);
+        ASSERT_NO_FATAL_FAILURE(Start(c.entry, c.sub));
+        ASSERT_NO_FATAL_FAILURE(PickPair(c.first, c.second));
+        const auto expectNames = [&](const std::string& step) {
+            std::vector<Name> names;
+            QImage shown;
+            const bool both = WaitWithEvents([&] {
+                names = ShownNames();
+                shown = lcd();
+                return host_test::OffscreenProgram::settled() && names.size() == 2 && Read().command != 0 &&
+                       shown.width() == KIT_VIRTUAL_XSIZE;
+            });
+            ASSERT_TRUE(both) << step << ": " << names.size() << " names shown";
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_TRUE(names[0].text == c.names[i] || names[1].text == c.names[i]) << step << ": no " << c.names[i];
+            }
+            for (const Name& n : names) {
+                ASSERT_TRUE(n.known) << step << ": " << n.text;
+                EXPECT_TRUE(LcdShowsTextIn(shown, n.rect, n.text.c_str(), n.font, n.colour))
+                    << step << ": \"" << n.text << "\" is not drawn in its graph's colour " << std::hex << n.colour;
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(expectNames("first point"));
+        for (const auto& [key, text] : c.keys) {
+            ASSERT_NO_FATAL_FAILURE(Key(key, text));
+            ASSERT_NO_FATAL_FAILURE(expectNames(std::string("after ") + (key == Qt::Key_Right  ? "right"
+                                                                        : key == Qt::Key_Left ? "left"
+                                                                                               : "EXE")));
+        }
+        for (int i = 0; i < 3 && Read().command != 0; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 0; }));
+    }
+}
+
+} // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// A value prompt over the graph as the LCD shows it: its label and value,
+// and whether the value stands whole in its font; names: the texts of the prompts that
+// show a name and no value (a step's "Lower", "Upper").
+struct ValueShown {
+    std::string label, value;
+    bool valueWhole = false;
+};
+
+struct BoundsView {
+    std::vector<ValueShown> values;
+    std::vector<std::string> names;
+    QImage lcd;
+};
+
+BoundsView ReadBounds(const QImage& shown) {
+    BoundsView v;
+    v.lcd = shown;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph || !graph->bitmapWindow) return v;
+    Walk(graph->bitmapWindow, [&](KitThing* t) {
+        auto* p = dynamic_cast<OBCDPrompt*>(t);
+        if (!p || !p->IsVisible() || !p->text) return false;
+        if (!p->HasValue()) {
+            if (*p->text && p != graph->formulaPrompt && p != graph->formulaPrompt2) v.names.push_back(p->text);
+            return false;
+        }
+        ValueShown s{p->text, p->DrawnValueText().Text()};
+        s.valueWhole = LcdShowsText(shown, p->fullRect, s.value.c_str(), KitTextThing::GetDefaultFont(24));
+        v.values.push_back(s);
+        return false;
+    });
+    return v;
+}
+
+// The integral of y3 from 0 (EXE on the trace's start) to a typed upper
+// bound: once the value shows, the step's name "Upper" is gone, and
+// "Upper=" with the typed bound stands whole where that name stood.
+TEST_P(GraphSolveThreeGraphs, TheIntegralsTypedUpperBoundStandsClearOfTheStepsName) {
+    ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3070; }));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3071; }));
+    ASSERT_NO_FATAL_FAILURE(Key(0, "\u03C0"));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &ok); }))
+        << "no value dialog";
+    tap(ok);
+    BoundsView v;
+    const auto upper = [&]() -> const ValueShown* {
+        for (const ValueShown& s : v.values)
+            if (s.label == "Upper=") return &s;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled() || CentreOf(1002, &ok)) return false;
+        v = ReadBounds(lcd());
+        return upper() != nullptr && v.lcd.width() == KIT_VIRTUAL_XSIZE;
+    })) << "no upper bound shown";
+    EXPECT_EQ(upper()->value, "3.1416");
+    // (y1's curve runs through the label: its value is read.)
+    EXPECT_TRUE(upper()->valueWhole) << "\"Upper=" << upper()->value << "\" is overprinted";
+    for (const std::string& name : v.names) EXPECT_NE(name, GetLang(748)) << "the step's name stays";
+    // The integral of x^2 from 0 to pi.
+    const SolveView r = Read();
+    EXPECT_NEAR(ValueOf(r.field0), std::pow(M_PI, 3) / 3, 1e-8) << r.field0;
+}
 
 } // namespace graph_solve_test

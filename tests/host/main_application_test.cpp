@@ -419,3 +419,59 @@ TEST_F(MainApplication, AListTooWideToShowIsStoredAndSaidSo) {
 }
 
 } // namespace main_application_test
+
+namespace main_application_test {
+
+// A line typed into Main and left without EXE for the launcher, by the
+// skin's Menu key (fixed window) or the toolbar's Menu (resizable and
+// landscape windows), comes back with the caret at its end: what is typed
+// next goes after it, and EXE works out the whole line.
+class MainKeptLine : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainKeptLine, TypingGoesOnAfterTheLineKeptOverTheLauncher) {
+    {
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto typeLine = [&](const char* text) {
+        for (const char* c = text; *c; ++c) {
+            const char one[2] = {*c, 0};
+            ASSERT_NO_FATAL_FAILURE(type(*c, one));
+        }
+    };
+    const auto entryIs = [](const char* text) {
+        return WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && widgetprobe::MainEntryLine() == text; });
+    };
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(entryIs(""));
+    ASSERT_NO_FATAL_FAILURE(typeLine("1+1"));
+    ASSERT_TRUE(entryIs("1+1")) << widgetprobe::MainEntryLine();
+    // Twice: the line comes back the same way each time.
+    for (const char* more : {"+2", "+3"}) {
+        QQuickItem* menu = host_test::findItem(window->contentItem(), GetParam() == 0 ? "key_menu" : "toolMenu");
+        ASSERT_TRUE(menu && menu->isVisible());
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+        click(window, menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2)));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 0; }));
+        ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+        const std::string kept = widgetprobe::MainEntryLine();
+        ASSERT_NO_FATAL_FAILURE(typeLine(more));
+        ASSERT_TRUE(entryIs((kept + more).c_str())) << widgetprobe::MainEntryLine() << " after " << kept;
+    }
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    MainView v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadMainWindow();
+        return host_test::OffscreenProgram::settled() && v.texts.size() == 3;
+    })) << Describe(v);
+    EXPECT_EQ(v.texts, std::vector<std::string>({"1+1+2+3", "7", ""}));
+    EXPECT_TRUE(WaitWithEvents([&] { return widgetprobe::LcdShowsText(lcd(), v.rects[1], "7", KitTextThing::GetDefaultFont(25)); }))
+        << "the result is not shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainKeptLine, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+});
+
+} // namespace main_application_test

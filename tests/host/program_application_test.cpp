@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
@@ -33,12 +34,19 @@
 #include "host/Quandrel.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
 #include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitButton.h"
+#include "toolkit/kit/KitEditBox.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/ScrollableMathWindowQD.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -416,5 +424,203 @@ TEST_F(ProgramApplication, TheLoaderKeepsItsParameterRowAfterAPrintingRun) {
     }));
     EXPECT_FALSE(r.fileOpen);
 }
+
+} // namespace program_application_test
+
+namespace program_application_test {
+
+// The centre of the close box in the title bar of Input's prompt.
+bool CloseBoxCentre(KitPoint* at) {
+    bool found = false;
+    Parked([&] {
+        auto* w = FindThing<MsgIN>();
+        found = w && w->IsVisible() && Walk(w->first, [&](KitThing* t) {
+                    if (!t->IsVisible() || !dynamic_cast<KitDialogCloseButton*>(t)) return false;
+                    *at = Centre(t);
+                    return true;
+                });
+    });
+    return found;
+}
+
+// A program that starts with Input, run from the loader in the fixed and
+// resizable windows: leaving its prompt by Esc, by the close
+// box or by Cancel stops the program with "Break", as the break key does
+// (and the editor opens on it);
+// a value typed and one EXE go in, and the program goes on with it.
+class ProgramInput : public ProgramApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramInput, LeavingThePromptBreaksAndOneExeTakesTheValue) {
+    {
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(WriteProgram("pi", "Input n\rPrint n"));
+    const std::string brk = GetLang(GetLanNoFromErrorNo(1));
+    const auto prompt = [&] {
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadDialogs().input; }));
+    };
+    const char* const ways[] = {"Esc", "close box", "Cancel"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_NO_FATAL_FAILURE(prompt());
+        if (std::string(way) == "Esc") {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+            // Esc also asks a running program to break for a moment: the
+            // next run waits for that to pass, as a user's would.
+            ASSERT_TRUE(WaitWithEvents([] { return !Singleton<QuandrelView>::Instance()->IsBreakRequested(); }));
+        } else if (std::string(way) == "close box") {
+            KitPoint at;
+            ASSERT_TRUE(CloseBoxCentre(&at));
+            tap(at);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(TapButton(1));
+        }
+        std::string shown;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            shown = OpenMessageTexts();
+            return host_test::OffscreenProgram::settled() && !ReadDialogs().input && !shown.empty();
+        })) << "no message";
+        EXPECT_EQ(shown, brk);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        // As after a break, the editor opens on the program; closed, the
+        // loader shows again.
+        ASSERT_TRUE(WaitWithEvents([] {
+            return host_test::OffscreenProgram::settled() && OpenMessageTexts().empty() && Read().editor;
+        }));
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().editor && Read().loader; }));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(prompt());
+    ASSERT_NO_FATAL_FAILURE(Text("2\r"));
+    Shown s;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = Read();
+        return host_test::OffscreenProgram::settled() && !ReadDialogs().input && s.outputTwo;
+    })) << "the prompt stays after one EXE: " << ReadDialogs().entry;
+    EXPECT_TRUE(WaitWithEvents([&] { return DarkPixels(lcd(), s.twoRect) > 3; })) << "the 2 is not drawn";
+}
+
+// (The program application does not run in the landscape window.)
+INSTANTIATE_TEST_SUITE_P(Windows, ProgramInput, ::testing::Values(0, 1), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : "Resizable");
+});
+
+} // namespace program_application_test
+
+namespace program_application_test {
+
+// The editor's box as the LCD shows it: its rows' texts from the top, the
+// cursor's row and column, and where its first row stands.
+struct EditorView {
+    std::vector<std::string> rows;
+    int cursorRow = -1, cursorColumn = -1, top = -1, shownRows = 0;
+    KitRect cursorLine;  // the screen rows of the cursor's line
+    KitFont* font = nullptr;
+};
+
+EditorView ReadEditor() {
+    EditorView v;
+    Parked([&] {
+        auto* editor = FindThing<ProgEditor>();
+        KitEditBox* box = editor && editor->IsVisible() ? editor->EditBox() : nullptr;
+        if (!box) return;
+        const std::string text = editor->Text();
+        for (short r = 0; r < box->lineCount; ++r) {
+            const size_t from = box->GetLineIndex(r);
+            const size_t to = r + 1 < box->lineCount ? box->GetLineIndex(static_cast<short>(r + 1)) : text.size();
+            std::string row = text.substr(from, to - from);
+            if (!row.empty() && row.back() == '\r') row.pop_back();
+            v.rows.push_back(row);
+        }
+        v.cursorRow = box->Cursor().row;
+        v.cursorColumn = box->Cursor().col;
+        v.top = box->topLine;
+        v.shownRows = box->visibleLines;
+        const short y = box->cursorPoint.y;
+        v.cursorLine = KitRect(box->clientRect.left, y, box->clientRect.right, static_cast<short>(y + box->lineHeight));
+        v.font = box->font;
+    });
+    return v;
+}
+
+// A program saved with a syntax fault (Then with its statement on the same
+// line, in the fixed and resizable windows): "Invalid Syntax", and the
+// editor brings the faulty line into view (to the top of the box when the
+// text reaches below it) with the cursor at its start, as an error of a
+// run does; what is typed next goes there.
+// Once with the faulty line in view, once with it scrolled out of view
+// below a screenful of lines.
+class ProgramSyntaxFault : public ProgramApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramSyntaxFault, SavingPutsTheCursorOnTheFaultyLine) {
+    {
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenProgramApplication());
+    const std::string fault = "Then n/2\xEE\x0F" "n";
+    struct Case {
+        const char* name;
+        int linesBefore;  // "Print 1" lines before the If
+    };
+    for (const Case& c : {Case{"ps", 0}, Case{"pt", 14}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().dialog; }));
+        ASSERT_NO_FATAL_FAILURE(Text(c.name));
+        ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
+        ASSERT_NO_FATAL_FAILURE(Text("Input n\r"));
+        for (int i = 0; i < c.linesBefore; ++i) ASSERT_NO_FATAL_FAILURE(Text("Print 1\r"));
+        ASSERT_NO_FATAL_FAILURE(Text("If n"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Greater, ">"));
+        ASSERT_NO_FATAL_FAILURE(Text("0\rThen n/2"));
+        ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
+        ASSERT_NO_FATAL_FAILURE(Text("n\rIfEnd\rPrint n"));
+        const int faultRow = c.linesBefore + 2;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const EditorView v = ReadEditor();
+            return host_test::OffscreenProgram::settled() && static_cast<int>(v.rows.size()) == faultRow + 3 &&
+                   v.rows[faultRow] == fault;
+        })) << Read().editorText;
+
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !OpenMessageTexts().empty(); }));
+        EXPECT_EQ(OpenMessageTexts(), GetLang(GetLanNoFromErrorNo(2)));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        EditorView v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = ReadEditor();
+            return host_test::OffscreenProgram::settled() && OpenMessageTexts().empty() && v.cursorRow >= 0;
+        }));
+        EXPECT_EQ(v.cursorRow, faultRow);
+        EXPECT_EQ(v.cursorColumn, 0);
+        EXPECT_TRUE(v.cursorRow >= v.top && v.cursorRow < v.top + v.shownRows)
+            << "the faulty line is out of view: rows " << v.top << " to " << v.top + v.shownRows - 1 << " shown";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.cursorLine, fault.c_str(), v.font); }))
+            << "the cursor's row does not show the faulty line";
+        // Typing goes in at the start of the faulty line.
+        ASSERT_NO_FATAL_FAILURE(Text("x"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = ReadEditor();
+            return host_test::OffscreenProgram::settled() && static_cast<int>(v.rows.size()) > faultRow &&
+                   v.rows[faultRow] == "x" + fault;
+        })) << (static_cast<int>(v.rows.size()) > faultRow ? v.rows[faultRow] : "(no row)");
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
+        // "Save changes?": No.
+        KitPoint no;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1007, &no); }));
+        tap(no);
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !Read().editor && Read().loader; }));
+    }
+}
+
+// (The program application does not run in the landscape window.)
+INSTANTIATE_TEST_SUITE_P(Windows, ProgramSyntaxFault, ::testing::Values(0, 1), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : "Resizable");
+});
 
 } // namespace program_application_test

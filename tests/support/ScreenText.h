@@ -35,9 +35,11 @@ inline bool Light(uint16_t c) {
     return (r * 11 + g * 16 + b * 5) / 32 >= 240;
 }
 
-// Whether text stands whole on the screen within area (2 pixels of slack);
-// selected: drawn light on a coloured selection instead of dark.
-inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitFont* font, bool selected = false) {
+// Whether text stands whole on the screen within area (2 pixels of slack):
+// somewhere there every pixel of its glyphs, drawn in font, is ink and
+// every other pixel of their tight box is not.
+template <class Ink>
+bool ShowsWith(L16Screen& screen, const KitRect& area, const char* text, KitFont* font, Ink&& isInk) {
     constexpr int W = 320, H = 40;
     KitRect padRect(0, 0, W - 1, H - 1);
     L16Screen pad(padRect);
@@ -66,11 +68,21 @@ inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitF
                 for (int x = 0; x < w && match; ++x)
                 {
                     const uint16_t p = px[(oy + y) * sw + ox + x];
-                    match = (selected ? Light(p) : Dark(p)) == (pad.Pixels()[(y0 + y) * W + x0 + x] == 0);
+                    match = isInk(p) == (pad.Pixels()[(y0 + y) * W + x0 + x] == 0);
                 }
             if (match) return true;
         }
     return false;
+}
+
+// Text drawn dark; selected: drawn light on a coloured selection instead.
+inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitFont* font, bool selected = false) {
+    return ShowsWith(screen, area, text, font, [selected](uint16_t p) { return selected ? Light(p) : Dark(p); });
+}
+
+// Text drawn in exactly the 16-bit colour given.
+inline bool ShowsIn(L16Screen& screen, const KitRect& area, const char* text, KitFont* font, uint16_t colour) {
+    return ShowsWith(screen, area, text, font, [colour](uint16_t p) { return p == colour; });
 }
 
 } // namespace screentext
