@@ -374,8 +374,53 @@ bool alg_working_value(const alg_expr_node* e, obcd* out) {
     return Cal_jdata_OBC(&probe) == CNUM;
 }
 
+namespace {
+
+// Integers under sums, products, quotients and whole powers: the CAS
+// evaluates such a tree exactly, and a decimal taken of a part of it first
+// would round it twice (det of entries 10^300+1 came out 0, (2^61-1)^2 lost
+// its last digit).
+bool isRationalExpression(const alg_expr_node* e) {
+    switch (e->tag) {
+    case TAG_INTEGER: return true;
+    case TAG_PLUS:
+    case TAG_MINUS:
+    case TAG_TIMES:
+    case TAG_DIVIDE:
+    case TAG_UNARY_MINUS:
+        for (int i = 1; i <= e->count; ++i)
+            if (!isRationalExpression(alg_operand(e, i))) return false;
+        return e->count > 0;
+    case TAG_POWER: {
+        if (e->count != 2 || !isRationalExpression(e->first)) return false;
+        const alg_expr_node* n = e->rest->operand;
+        if (n->tag == TAG_UNARY_MINUS && n->count == 1) n = n->first;
+        return n->tag == TAG_INTEGER;
+    }
+    default: return false;
+    }
+}
+
+// The nodes the walk goes through: arithmetic, the elementary functions of
+// a value and approx, whose job is the value. Any other command's operands
+// are its own (combine, factor, rotate and det read the forms and exact
+// integers they are given).
+bool carriesAValue(int tag) {
+    switch (tag) {
+    case TAG_PLUS: case TAG_MINUS: case TAG_TIMES: case TAG_DIVIDE: case TAG_POWER: case TAG_UNARY_MINUS:
+    case TAG_LN: case TAG_LOG: case TAG_EXP: case TAG_SQRT:
+    case TAG_SIN: case TAG_COS: case TAG_TAN: case TAG_ARCSIN: case TAG_ARCCOS: case TAG_ARCTAN:
+    case TAG_SINH: case TAG_COSH: case TAG_TANH: case TAG_ARCSINH: case TAG_ARCCOSH: case TAG_ARCTANH:
+    case TAG_APPROX:
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 alg_expr_node* alg_working_sums(alg_expr_node* e) {
-    if (!e || alg_is_leaf(e)) return e;
+    if (!e || alg_is_leaf(e) || !carriesAValue(e->tag) || isRationalExpression(e)) return e;
     // Complex values keep their own steps: a more exact real part changes
     // the noise their parts cancel to.
     if (alg_type_is_present2(e, TAG_IMAGINARY, TAG_COMPLEX)) return e;

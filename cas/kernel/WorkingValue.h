@@ -16,8 +16,10 @@ bool alg_working_value(const alg_expr_node* e, obcd* out);
 
 // e with every sum of such exact terms replaced by its real value where
 // alg_working_value gives one (e consumed), for a decimal calculation
-// before its terms become 15-digit decimals one by one. A tree with complex
-// numbers comes back as it was.
+// before its terms become 15-digit decimals one by one. The walk goes
+// through arithmetic and elementary functions only, never into a command's
+// operands, and leaves sums of integers and fractions to the exact
+// arithmetic. A tree with complex numbers comes back as it was.
 alg_expr_node* alg_working_sums(alg_expr_node* e);
 
 // alg_working_value of tree (caller-owned, trigonometry in the current

@@ -153,4 +153,25 @@ TEST_F(ShownDigits, ApproxOfAnExactFormThatNearlyCancels) {
     EXPECT_GT(checked, 20);
 }
 
+// The working-form sums of a decimal calculation stay out of what commands
+// are given: exact integers and forms reach det, rotate, factor and combine
+// as typed (a decimal taken of 10^300+1 first made the determinant 0 and
+// rotated by 10^30 instead of 10^30+1).
+TEST_F(ShownDigits, CommandsInDecimalModeTakeTheirOperandsAsTyped) {
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"det([[10^300,10^300+1,0][10^300-1,10^300,0][0,0,1]])", "1"},
+        {"det([[10^300,10^300+1][10^300-1,10^300]])", "1"},
+        {"rotate({1,2,3},10^30+1)", "{3,1,2}"},
+        {"combine(ln(2)+ln(3))", "ln(6)"},
+        // (2^61-1)^2 = 5316911983139663487003542222693990401: its 15 digits
+        // 531691198313966 are 2 x 17 x 3547517 x 4408147 (rounded once, not
+        // from a rounded 2^61-1).
+        {"factor(-(2^61-1)^2)", "-2^23\xEE\x92" "5^22\xEE\x92" "17\xEE\x92" "3547517\xEE\x92" "4408147"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(c.line, Radian, true), c.shown) << c.line;
+}
+
 } // namespace shown_digits_test
