@@ -549,7 +549,9 @@ TEST_P(FinancialTapsModes, AChangedInputEmptiesTheAnswersWorkedOutFromIt) {
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         }
         for (const auto& [field, text] : c.inputs) ASSERT_NO_FATAL_FAILURE(enter(field, text));
-        for (const auto& [field, text] : c.answers) {
+        for (const auto& answer : c.answers) {
+            const auto field = answer.first;
+            const auto& text = answer.second;
             ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + field)));
             Shown shown;
             ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (shown = Field(field)).text == text && onLcd(shown); }))
