@@ -6,7 +6,9 @@
 // them, the messages answered as a user would.
 //
 // Input: the variable's bytes (header, version, domain, rows), padded with
-// zeros to whole words.
+// zeros to whole words. A budget of break tests bounds each input's CAS
+// work, as the user's Break would (a row may factor a polynomial of a high
+// degree).
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,11 +24,15 @@
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
 #include "system/SetupFlags.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
+
+long breakTestsLeft = 0;
 
 std::vector<std::string> rowTexts(VERIFYModuleWindow* w) {
     std::vector<std::string> out;
@@ -73,9 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SetConfirmationWindowPresenter([](const char*, const char*) { return 1002; });
         SetVerifyTickSource(fastClock);
         if (!CLinearMathObject::NullObject()) CLinearMathObject::CreateNullObject();
+        SetQuandrelRunning(1);
+        shellHooks().breakRequested = [] { return --breakTestsLeft < 0; };
         return true;
     }();
     (void)started;
+    breakTestsLeft = 2000;
+    SysGlobalSet(kSysBusyPhase, 1);
+    SysGlobalSet(kSysBreakSeen, 0);
     SetKitIdleHandler(answerBox);
     BMCSDeleteVariable("main", "fuzz");
     BMCSDeleteVariable("main", "again");
@@ -112,5 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KitMessage m;
     while (KitThing::MessageQueue()->PopNoIdle(&m)) {
     }
+    SysGlobalSet(kSysBusyPhase, 0);
+    SysGlobalSet(kSysBreakSeen, 0);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cas/solve/Berlekamp.h"
 
 #include "cas/algebra/Collect.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/ModularIntegers.h"
@@ -38,6 +39,9 @@ ns_matrix ns_sp_form_matrixQ(const alg_expr_node* f, int16_t p, int* n) {
     ns_set_row(deg, m, 0, r.data());
     for (int i = 1; i < deg; ++i) {
         for (int k = 0; k < p; ++k) {
+            // Each step costs the degree, each row p steps: a polynomial of
+            // a high degree takes long enough for the user's Break to count.
+            CASBreakCheck0();
             const int16_t top = r[static_cast<size_t>(deg - 1)];
             for (int j = 0; j < deg; ++j) {
                 const int16_t prev = j ? r[static_cast<size_t>(j - 1)] : int16_t{0};
