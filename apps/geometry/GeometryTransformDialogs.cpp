@@ -193,7 +193,9 @@ unsigned short GeometryModuleWindow::TransformDialog2(transform& t, bool filled)
     const KitRect r = dialog->clientRect;
     const short L = r.left, T = r.top, R = r.right;
     dialog->Add(new KitPrompt(KitRect(L, T + 6, L + 160, T + 22), GetLangText(1193), 0, 0x4041), 0);
-    dialog->Add(new KitPrompt(KitRect(L + 170, T + 6, L + 260, T + 22), GetLangText(1200), 0, 0x4041), 0);
+    // The vector's heading takes the width of the vector's box below it
+    // (German "Verschiebung" was wider than a fixed 90 pixels).
+    dialog->Add(new KitPrompt(KitRect(L + 170, T + 6, R - 2, T + 22), GetLangText(1200), 0, 0x4041), 0);
     CLinearMathObject matrix, vector;
     MathObjectsFromTransform(t, filled, matrix, vector);
     const KitRect matrixRect(L + 2, T + 23, L + 163, T + 193);

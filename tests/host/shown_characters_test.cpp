@@ -92,6 +92,8 @@ TEST_F(ShownCharacters, EveryPaletteKeysCharactersHaveGlyphsOnTheScreen) {
 // On the desktop, in the font the keys' pictures are drawn with (and a
 // copy shows in), its fallbacks and the program's own fonts included.
 TEST_F(ShownCharacters, EveryPaletteKeysCharactersHaveGlyphsOnTheDesktop) {
+    // As every start of the program does, whichever test ran before.
+    QdAddShippedFonts();
     const QFontMetricsF metrics(QFont("DejaVu Sans"));
     std::string missing;
     for (auto it = codes.begin(); it != codes.end(); ++it)

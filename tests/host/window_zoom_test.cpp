@@ -136,6 +136,9 @@ TEST_F(WindowZoom, NoZoomMakesTheWindowLargerThanTheScreen) {
             auto windowFits = [&] { return window->width() <= free.width() && window->height() <= free.height(); };
             // The start takes the largest stored zoom that fits, down to Normal.
             const int started = fits(2.0) ? 3 : fits(1.5) ? 2 : 1;
+            // The page takes its stored zoom once it is laid out, which a
+            // slow (sanitizer) run may see after the start has returned.
+            WaitWithEvents([&] { return window->property("zoomType").toInt() == started; });
             EXPECT_EQ(window->property("zoomType").toInt(), started);
             if (started > 1) {
                 EXPECT_TRUE(windowFits());

@@ -123,8 +123,8 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 
 // The checks whose findings fail the walk. The others report what they
 // find: each joins this list once its findings are mended.
-const std::string kBindingChecks[] = {"NoExceptionShown", "EntryShownWhereDescribed", "TitleOpensItsMenu",
-                                      "KeypadAsTheUserLeftIt", "EscClosesWhatOpened"};
+const std::string kBindingChecks[] = {"NoExceptionShown",      "EntryShownWhereDescribed", "TitleOpensItsMenu",
+                                      "KeypadAsTheUserLeftIt", "EscClosesWhatOpened",      "NoTextWiderThanItsPlace"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
