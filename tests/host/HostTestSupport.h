@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "host/StartUpFonts.h"
 #include "runtime/CalculatorHooks.h"
 #include "runtime/HandOver.h"
 
@@ -31,7 +32,11 @@ inline QApplication* App() {
     static int argc = 1;
     static char name[] = "host_test";
     static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
+    auto* app = new QApplication(argc, argv);
+    // The program's own fonts before any text is measured, as its start
+    // adds them: a font measured earlier keeps fallbacks without them.
+    QdAddShippedFonts();
+    return app;
 }
 
 // Serves the desktop thread's events until the condition holds; false when
