@@ -31,6 +31,7 @@ GTEST_END = re.compile(r"^\[  (?:     OK|FAILED ) \] (\S+?),? .*\(\d+ ms\)$")
 GTEST_FAILURE = re.compile(r":\d+: Failure$")
 MAX_TESTS = 20
 MAX_NAMES = 3
+MAX_MESSAGE = 12
 
 
 def failed_blocks(lines):
@@ -64,9 +65,15 @@ def summary(output):
         said.append("failed: " + ", ".join(failed[:MAX_NAMES]) + (f" and {more} more" if more > 0 else ""))
     if running:
         said.append("ended in: " + running)
-    first = next((line.strip() for line in output if GTEST_FAILURE.search(line)), None)
-    if first:
-        said.append(first)
+    at = next((k for k, line in enumerate(output) if GTEST_FAILURE.search(line)), None)
+    if at is not None:
+        said.append(output[at].strip())
+        # The assertion's own words: what was expected and what came, up to
+        # the next line the test program or Qt prints on its own.
+        for line in output[at + 1:at + 1 + MAX_MESSAGE]:
+            if not line.strip() or line.startswith("[") or line.startswith("This plugin"):
+                break
+            said.append("  " + line.rstrip()[:300])
     for pattern in FATAL:
         line = next((line.strip() for line in output if pattern.search(line)), None)
         if line:
