@@ -12,8 +12,8 @@
 // readings) and put back for each input: main memory as it stood after the
 // build, the document a copy of the first one, the picture and times
 // forgotten. The kept document is read as the window's opening reads it;
-// a quarter of the inputs (by their hash) then save it as the window's
-// closing does.
+// a quarter of the inputs (by their hash) fill in its times as the opening
+// does, and save it as the window's closing does.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -128,11 +128,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bytes.resize(bytes.empty() ? 4 : (bytes.size() + 3) / 4 * 4, 0);
         BMCSCreateVariable("system", "PictSave", 78, static_cast<uint32_t>(bytes.size()), bytes.data());
         const std::vector<unsigned char> kept = Stored("system", "PictSave");
-        // What the window does when it opens, after its first build.
+        // What the window does when it opens, after its first build; the
+        // times the document gave are filled in (50 cells parsed) for a
+        // quarter of the inputs, as the closing's save is.
         window->OpenLast();
         window->UpdateCellInfo(true);
         window->DefaultFileRead();
-        window->SetTColumnData();
+        if (fuzz::oneInFour(data, size)) window->SetTColumnData();
         Check(window);
         if (!Stored("system", "PPLoad").empty()) std::abort();
         const std::vector<unsigned char> now = Stored("system", "PictSave");
