@@ -9,7 +9,7 @@
 //
 // Byte 0: 0 the rest is a picture file, 1 "PICT_FLD", 2 "PICT_FIL",
 // 3 "SLDR_VAR", 4 a dropped conic text, anything else a program's picture
-// path.
+// path (recalled, and for a quarter of the inputs stored).
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -117,8 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         path.push_back(0);
         const char* cursor = path.data();
         Com_RclPict(&cursor);
-        cursor = path.data();
-        Com_StoPict(&cursor);
+        // A store writes a full-screen picture: a quarter of the inputs (by
+        // their hash) take it, so that most of the time goes to the reading.
+        if (fuzz::oneInFour(data, size)) {
+            cursor = path.data();
+            Com_StoPict(&cursor);
+        }
         KitThing::MessageQueue()->Flush();
         break;
     }

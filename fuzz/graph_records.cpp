@@ -2,8 +2,9 @@
 // whole-state files, documents and exported data fill: any bytes may stand
 // there. Finding a function, loading the editor's lines from the records
 // and saving them back, and the graph window making items of the checked
-// records and drawing them must answer, never read outside a variable. A
-// budget of break tests bounds the drawing.
+// records and drawing them (for a quarter of the inputs, by their hash) must
+// answer, never read outside a variable. A budget of break tests bounds the
+// drawing.
 //
 // Input: records as [form byte][number byte][size byte][size bytes of
 // data] while bytes remain, the form choosing y, x, r, the shade form, xt,
@@ -41,14 +42,14 @@ long breakTestsLeft = 0;
 
 int noWindow(const char*, const char*, bool) { return 1002; }
 
-// The graph window the items are drawn in, made once; its engine keeps no
-// item between runs.
+// The graph window the items are drawn in, made once and small (the curves
+// are worked out column by column); its engine keeps no item between runs.
 GraphWindow* graphWindow() {
     static GraphWindow* window = [] {
         SetErrorWindowPresenter(noWindow);
         SetQuandrelRunning(1);
         shellHooks().breakRequested = [] { return --breakTestsLeft < 0; };
-        auto* w = new GraphWindow(KitRect(0, 28, 319, 460), nullptr, false);
+        auto* w = new GraphWindow(KitRect(0, 28, 127, 127), nullptr, false);
         KitThing::Presentation()->Add(w, 0);
         return w;
     }();
@@ -116,10 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         breakTestsLeft = 20000;
         SysGlobalSet(kSysBusyPhase, 1);
         SysGlobalSet(kSysBreakSeen, 0);
-        KitMessage draw(SignalType(3097), graphWindow(), nullptr, 3097);
-        graphWindow()->Message(draw);
-        KitThing::MessageQueue()->Flush();
-        engine.DeleteAllGraph();
+        // Drawn for a quarter of the inputs (by their hash): the drawing
+        // costs more than all the reading, and the items are made of the
+        // records for every input below.
+        if (fuzz::oneInFour(data, size)) {
+            KitMessage draw(SignalType(3097), graphWindow(), nullptr, 3097);
+            graphWindow()->Message(draw);
+            KitThing::MessageQueue()->Flush();
+            engine.DeleteAllGraph();
+        }
         engine.AddAllMCSGraphs();
         engine.DeleteAllGraph();
         SysGlobalSet(kSysBusyPhase, 0);

@@ -8,7 +8,8 @@
 // steps in the direction of bits 4-5. The rest is split at zero bytes into
 // the line text and the texts typed into the dialog's fields. A selection
 // too long for a field is refused as the menu refuses it; the join must
-// never take an empty field's place.
+// never take an empty field's place. The keypad is up as a dialog opens,
+// except for a quarter of the inputs, whose dialog brings it up.
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "apps/shared/TextToMath.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/MCSStore.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/kit/KitString.h"
 
@@ -34,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)started;
+    // Most dialogs open over the keypad a user keeps up: one the dialog
+    // brings up itself draws the whole screen, so only a quarter of the
+    // inputs (by their hash) find it down.
+    if (QDKeyboardInstance::IsKeypadOn() == fuzz::oneInFour(data, size)) QDKeyboardInstance::ForceToggleKeypad();
     static const unsigned short items[] = {502, 511, 524, 530, 550, 554, 570, 574, 526, 513, 517, 508,
                                            506, 551, 639, 638, 674, 680, 699, 700, 536, 510};
     const unsigned short id = items[data[0] % (sizeof items / sizeof items[0])];

@@ -7,6 +7,13 @@
 // are kept). A kept document that does not read stays as stored
 // and no loading copy is left; the rows in use stay within 1..50, and a
 // picture path taken from a document never leaves the storage folder.
+//
+// The window is built once (filling its 50 time cells costs more than most
+// readings) and put back for each input: main memory as it stood after the
+// build, the document a copy of the first one, the picture and times
+// forgotten. The kept document is read as the window's opening reads it;
+// a quarter of the inputs (by their hash) fill in its times as the opening
+// does, and save it as the window's closing does.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -58,10 +65,35 @@ void Check(const PicturePlotModuleWindow* w) {
         std::abort();
 }
 
+// The window as it stands after it is built, its document a copy of the
+// fresh one (the cells are shared, as the sheet's own copies share them).
+void Reset(PicturePlotModuleWindow* w, const QDSpreadSheetDocument* fresh) {
+    w->InitValue(true);
+    w->rowLimit = PicturePlotModuleWindow::kDefaultRows;
+    w->ClearAllBuff();
+    w->pictureCount = 0;
+    w->pictureKind = 0;
+    w->fadeLevel = 0;
+    w->shownFrame = 0;
+    w->secondWindow = 0;
+    w->mode = 0;
+    w->compressedDocument.clear();
+    w->compressedLength = 0;
+    w->readCompressed = false;
+    w->sheetFileName = QDString("");
+    w->sheetFolderName = QDString("");
+    w->SetSaveFileName("system", "PictSave");
+    auto* d = new QDSpreadSheetDocument(1, 1);
+    if (!d->Copy(fresh)) std::abort();
+    w->SetDocument(d);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 64 * 1024) return 0;
+    static PicturePlotModuleWindow* window = nullptr;
+    static const QDSpreadSheetDocument* fresh = nullptr;
     static const bool started = [] {
         fuzz::startCasHeap();
         do_free_all();
@@ -77,23 +109,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         StorageAPI api;
         api.CreateFlashFolder();
         api.SetFlashFolderPath();
+        breakTestsLeft = 4000;
+        window = new PicturePlotModuleWindow(KitRect(0, 0, 319, 400), nullptr, nullptr, true);
+        auto* copy = new QDSpreadSheetDocument(1, 1);
+        if (!copy->Copy(window->Document())) std::abort();
+        fresh = copy;
+        fuzz::keepMainMemory();
         return true;
     }();
     (void)started;
     do_free_all();
-    BMCSFreeBlock();
-    if (BMCSInitial() != 0) std::abort();
+    fuzz::restoreMainMemory();
+    Reset(window, fresh);
     breakTestsLeft = 4000;
     const int way = data[0] % 5;
     std::vector<unsigned char> bytes(data + 1, data + size);
     if (way == 0) {
         bytes.resize(bytes.empty() ? 4 : (bytes.size() + 3) / 4 * 4, 0);
         BMCSCreateVariable("system", "PictSave", 78, static_cast<uint32_t>(bytes.size()), bytes.data());
-    }
-    const std::vector<unsigned char> kept = Stored("system", "PictSave");
-    auto* window = new PicturePlotModuleWindow(KitRect(0, 0, 319, 400), nullptr, nullptr, true);
-    Check(window);
-    if (way == 0) {
+        const std::vector<unsigned char> kept = Stored("system", "PictSave");
+        // What the window does when it opens, after its first build; the
+        // times the document gave are filled in (50 cells parsed) for a
+        // quarter of the inputs, as the closing's save is.
+        window->OpenLast();
+        window->UpdateCellInfo(true);
+        window->DefaultFileRead();
+        if (fuzz::oneInFour(data, size)) window->SetTColumnData();
+        Check(window);
         if (!Stored("system", "PPLoad").empty()) std::abort();
         const std::vector<unsigned char> now = Stored("system", "PictSave");
         if (!now.empty() && now != kept) std::abort();
@@ -123,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(window);
         std::remove(path.c_str());
     }
-    delete window;
+    if (fuzz::oneInFour(data, size)) window->SaveLast();
     KitMessage m;
     while (KitThing::MessageQueue()->PopNoIdle(&m)) {
     }

@@ -54,6 +54,10 @@ struct Shell {
 
     Shell() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A zone named in the environment: without one the C library reads
+        // the zone file again at every local time, and the settings class
+        // takes each file's time as one for every setting it reads.
+        qputenv("TZ", "UTC0");
         static int argc = 1;
         static char name[] = "fuzz_settings";
         static char* argv[] = {name, nullptr};

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,21 @@ void key(SummaryTableWindow* t, unsigned short code) {
     t->Message(m);
 }
 
+// The keys in turn, the table's cells filled for each; the table is drawn
+// only at the key "drawn" (a redraw at every key cost more than all the
+// reading of the cells).
+void keys(SummaryTableWindow* t, std::initializer_list<unsigned short> codes, size_t drawn) {
+    size_t i = 0;
+    for (unsigned short k : codes) {
+        if (i++ == drawn)
+            t->AddStatus(KitThing::StatusVisible);
+        else
+            t->RemoveStatus(KitThing::StatusVisible);
+        key(t, k);
+    }
+    t->AddStatus(KitThing::StatusVisible);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -135,8 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     table->functionText = QDString("x^2");
     table->CreateTable();
     table->DispTable();
-    for (unsigned short k : {607, 607, 609, 609, 609, 609, 609, 608, 606, 607, 602, 609, 609, 27})
-        key(table, k);
+    keys(table, {607, 607, 609, 609, 609, 609, 609, 608, 606, 607, 602, 609, 609, 27}, 12);
 
     // A function and the CAS's answers from the rest.
     if (at < size && data[at] == 0)
@@ -161,8 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (table->CalcTable() == 0) {
         table->CreateTable();
         table->DispTable();
-        for (unsigned short k : {609, 609, 609, 609, 607, 608, 606})
-            key(table, k);
+        keys(table, {609, 609, 609, 609, 607, 608, 606}, 6);
     }
     table->ClearTable();
     KitThing::MessageQueue()->Flush();

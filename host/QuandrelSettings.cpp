@@ -85,7 +85,9 @@ QString QuandrelSettings::GenericConfigFolder() {
     // The per-user folder: the first existing one of the search list may be
     // a system-wide folder that the user cannot (or must not) write.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QDir().mkpath(folder);
+    // Made when missing: every setting read asks for the folder, and making
+    // a folder that is there costs far more than looking.
+    if (!QFileInfo(folder).isDir()) QDir().mkpath(folder);
     if (!folder.endsWith('/')) folder += '/';
     return folder;
 }

@@ -29,27 +29,32 @@ void ns_set_row(int n, ns_matrix& m, int i, const int16_t* src) {
 ns_matrix ns_sp_form_matrixQ(const alg_expr_node* f, int16_t p, int* n) {
     *n = alg_cl_degree(f);
     const int deg = *n;
-    ns_matrix m = new_nsm(deg);
+    // The rows are added as they are worked out: the matrix takes the square
+    // of the degree, and making it whole first kept a Break waiting for
+    // seconds before the first step of a polynomial of a high degree.
+    ns_matrix m;
     if (deg <= 0) return m;
     std::vector<uint16_t> raw(static_cast<size_t>(deg) + 1, 0);
     alg_cl_get_coefficients_as_shorts(f, raw.data());
     std::vector<int16_t> s(raw.size()), r(static_cast<size_t>(deg), 0), next(static_cast<size_t>(deg), 0);
     for (size_t j = 0; j < raw.size(); ++j) s[j] = short_mod(static_cast<int16_t>(raw[j]), p);
     r[0] = 1;
-    ns_set_row(deg, m, 0, r.data());
+    m.insert(m.end(), r.begin(), r.end());
     for (int i = 1; i < deg; ++i) {
         for (int k = 0; k < p; ++k) {
             // Each step costs the degree, each row p steps: a polynomial of
-            // a high degree takes long enough for the user's Break to count.
+            // a high degree takes long enough for the user's Break to count,
+            // tested at every step and every 1024 coefficients within one.
             CASBreakCheck0();
             const int16_t top = r[static_cast<size_t>(deg - 1)];
             for (int j = 0; j < deg; ++j) {
+                if ((j & 1023) == 1023) CASBreakCheck0();
                 const int16_t prev = j ? r[static_cast<size_t>(j - 1)] : int16_t{0};
                 next[static_cast<size_t>(j)] = short_mod_subtract(prev, short_mod_multiply(top, s[static_cast<size_t>(j)], p), p);
             }
             r.swap(next);
         }
-        ns_set_row(deg, m, i, r.data());
+        m.insert(m.end(), r.begin(), r.end());
     }
     return m;
 }

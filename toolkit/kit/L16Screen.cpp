@@ -80,8 +80,22 @@ inline void ropPixel(uint16_t& p, uint16_t c, unsigned char rop, uint16_t key) {
 
 // Point plotters and vertical lines know codes 0-4 only.
 // A run of one colour inside a row the caller has clipped to.
+// A run is filled by the library's block calls: white and black (both
+// bytes alike) by one memset, other colours by copies of the filled part,
+// doubling. Backgrounds are drawn this way row after row, and a store per
+// pixel costs far more where every store is checked (a sanitizer build).
 inline void fillRun(uint16_t* p, int count, uint16_t colour) {
-    for (uint16_t* end = p + count; p != end; ++p) *p = colour;
+    if (count <= 0) return;
+    if ((colour >> 8) == (colour & 0xFF)) {
+        std::memset(p, colour & 0xFF, static_cast<size_t>(count) * sizeof(uint16_t));
+        return;
+    }
+    *p = colour;
+    for (int done = 1; done < count;) {
+        const int n = std::min(done, count - done);
+        std::memcpy(p + done, p, static_cast<size_t>(n) * sizeof(uint16_t));
+        done += n;
+    }
 }
 
 inline void ropPixel04(uint16_t& p, uint16_t c, unsigned char rop) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/ModularIntegers.h"
@@ -13,6 +15,9 @@
 #include "cas/solve/IntegerCoefficientLists.h"
 #include "cas/solve/UnivariateFactor.h"
 #include "cas/support/EntryFixture.h"
+#include "core/SystemHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
 
 namespace {
 
@@ -77,6 +82,48 @@ TEST_F(Factor, BerlekampModP) {
     alg_expr_node* f = alg_cl_sp_berlekamp(List({1, 0, 0, 0, 1}), ip_integer_from_short(211));
     ASSERT_EQ(f->count, 2);
     EXPECT_EQ(ListText(alg_cl_mod(alg_cl_factor_list_product(f), ip_integer_from_short(211))), ListText(List({1, 0, 0, 0, 1})));
+}
+
+// Pages of this process in memory, or -1.
+long ResidentPages() {
+    long size = 0, resident = -1;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = -1;
+        std::fclose(f);
+    }
+    return resident;
+}
+
+// Guards the Break of a factoring of a high degree: its matrix of the
+// degree's square (72 MB at degree 6000) was made whole before the first
+// break test, so the user's Break waited for all of it (seconds at higher
+// degrees). Now the rows come as they are worked out: the first test finds
+// little more in memory than before, and the break ends the factoring.
+TEST_F(Factor, BerlekampBreaksOffBeforeItsWholeMatrix) {
+    constexpr int kDegree = 6000;
+    const long before = ResidentPages();
+    if (before < 0) GTEST_SKIP() << "no page count on this system";
+    alg_expr_node* f = alg_create_tagged(TAG_LIST, 0);
+    for (int e : {kDegree, 1, 0}) f = alg_cl_set_coefficient(f, static_cast<int16_t>(e), ip_integer_from_byte(1));
+    const auto saved = shellHooks().breakRequested;
+    const int wasRunning = IsQuandrelRunning();
+    SetQuandrelRunning(1);
+    SysGlobalSet(kSysBusyPhase, 1);
+    static long atFirstTest;
+    atFirstTest = -1;
+    shellHooks().breakRequested = [] {
+        if (atFirstTest < 0) atFirstTest = ResidentPages();
+        return true;
+    };
+    const int code = alg_run_guarded([&] { alg_delete(alg_cl_sp_berlekamp(f, ip_integer_from_byte(3))); });
+    shellHooks().breakRequested = saved;
+    SetQuandrelRunning(wasRunning);
+    SysGlobalSet(kSysBusyPhase, 0);
+    SysGlobalSet(kSysBreakSeen, 0);
+    EXPECT_EQ(code, 1);
+    ASSERT_GE(atFirstTest, 0) << "no break test";
+    const long matrixPages = static_cast<long>(kDegree) * kDegree * 2 / 4096;
+    EXPECT_LT(atFirstTest - before, matrixPages / 10);
 }
 
 // Guards against lost or wrong factors in the integer factor lists.
