@@ -132,6 +132,9 @@ bool QuandrelShell::Start() {
     if (QdTerminationRequested())
         return false;
 
+    // The page's texts need the shipped fonts among their fallbacks: the
+    // font thread has added them by now, or is doing so, and this waits.
+    QdAddShippedFonts();
     data = new QuandrelData;
     QdSetShellContext(engine->rootContext(), application, data);
     component = new QQmlComponent(engine, QUrl("qrc:/main.qml"));
