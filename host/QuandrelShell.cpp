@@ -22,6 +22,7 @@
 #include "host/QuitOnSignal.h"
 #include "host/ScreenPicture.h"
 #include "host/SingleApplication.h"
+#include "host/StartUpFonts.h"
 #include "host/StartUpWrites.h"
 #include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
