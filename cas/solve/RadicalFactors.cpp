@@ -376,20 +376,22 @@ alg_expr_node* alg_factor_x_as_product(alg_expr_node* expr, const alg_expr_node*
     return alg_factor_x_as_product_perhaps_simplify(expr, x, 0);
 }
 
-alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x) {
+namespace {
+
+alg_expr_node* rf_factor_x_in_mode(alg_expr_node* expr, const alg_expr_node* x, int mode) {
     const bool reals = alg_type_is_present(expr, TAG_REAL);
     if (reals) expr = alg_make_coeffs_rationals(expr);
     alg_expr_node* f = alg_factor(expr);
     if (reals) f = alg_make_coeffs_floats(alg_make_unit_lc(f));
-    return alg_factor_x_as_product_perhaps_simplify(f, x, 0);
+    return alg_factor_x_as_product_perhaps_simplify(f, x, mode);
 }
 
+} // namespace
+
+alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x) { return rf_factor_x_in_mode(expr, x, 0); }
+
 alg_expr_node* alg_factor_x_real(alg_expr_node* expr, const alg_expr_node* x) {
-    const bool reals = alg_type_is_present(expr, TAG_REAL);
-    if (reals) expr = alg_make_coeffs_rationals(expr);
-    alg_expr_node* f = alg_factor(expr);
-    if (reals) f = alg_make_coeffs_floats(alg_make_unit_lc(f));
-    return alg_factor_x_as_product_perhaps_simplify(f, x, ALG_FACTOR_REAL_MODE);
+    return rf_factor_x_in_mode(expr, x, ALG_FACTOR_REAL_MODE);
 }
 
 alg_expr_node* alg_factor_x_as_product_solve(alg_expr_node* expr, const alg_expr_node* x) {
