@@ -28,6 +28,12 @@
 // With the menu bar built only where the platform shows it: 59.6 before
 // both, 58.5 after (medians of six); program_rss_mb 51.3, ratio 1.47,
 // round_ratio 1.45 (one run).
+// The shipped fonts, whose first addition loads the font configuration,
+// had come onto the desktop thread (a third of its instructions before the
+// first frame: 73.9 M of them, 52.4 M once the font thread adds them
+// again); two runs each, in turn, load average 7 to 11: program_ms 46.3
+// and 48.9 before, 42.7 and 42.5 after (ratio 1.50 and 1.64, then 1.32
+// and 1.53; the yardstick's own median moved from 30.8 to 27.8 ms).
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -22,6 +22,7 @@
 #include "host/QuitOnSignal.h"
 #include "host/ScreenPicture.h"
 #include "host/SingleApplication.h"
+#include "host/StartUpFonts.h"
 #include "host/StartUpWrites.h"
 #include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
@@ -132,6 +133,9 @@ bool QuandrelShell::Start() {
     if (QdTerminationRequested())
         return false;
 
+    // The page's texts need the shipped fonts among their fallbacks: the
+    // font thread has added them by now, or is doing so, and this waits.
+    QdAddShippedFonts();
     data = new QuandrelData;
     QdSetShellContext(engine->rootContext(), application, data);
     component = new QQmlComponent(engine, QUrl("qrc:/main.qml"));

@@ -19,10 +19,15 @@ void QdAddShippedFonts() {
 void StartUpFonts::Start() {
     if (thread)
         return;
-    QdAddShippedFonts();
-    // The default font, its fallbacks and one measure of it: what the first
-    // page's texts and the shell's font questions ask for.
-    thread = QThread::create([] { QFontMetrics(QFont()).height(); });
+    // The shipped fonts first (their first addition loads the font
+    // configuration), then the default font, its fallbacks and one measure
+    // of it: what the first page's texts and the shell's font questions ask
+    // for. The desktop thread calls QdAddShippedFonts before its first text,
+    // which waits for the addition here when it has not ended.
+    thread = QThread::create([] {
+        QdAddShippedFonts();
+        QFontMetrics(QFont()).height();
+    });
     thread->setObjectName("start-up fonts");
     thread->start();
 }

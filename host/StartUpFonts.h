@@ -12,7 +12,10 @@ class QThread;
 // Adds the fonts the program ships (the characters of its texts that the
 // desktop's usual fonts lack, such as the full-width ampersand of
 // "Graph＆Table" and the lenticular brackets of the Symbols palette), so
-// that every text falls back to them; more calls do nothing.
+// that every text falls back to them; more calls do nothing, once a call
+// that runs meanwhile on another thread has ended. A thread's fonts keep the
+// fallbacks they were first given: each thread calls it before its first
+// text.
 void QdAddShippedFonts();
 
 class StartUpFonts {

@@ -208,8 +208,11 @@ alg_expr_node* simplify_trig_search(alg_expr_node* x, int mode, alg_expr_node** 
 
     alg_expr_node* e = trig_expand(alg_copy(best));
     best = keep_smaller(best, alg_copy(e), &w);
+    // The tree the denominator step made, while it is the best one.
+    const alg_expr_node* overOneDenominator = nullptr;
     if (alg_weighted_nodecount(e) <= kExpandComdenLimit) {
         if (mode != 0 || !alg_are_same(e, best)) e = alg_comden_recursive(e);
+        overOneDenominator = e;
         best = keep_smaller(best, e, &w);
     } else {
         alg_delete(e);
@@ -222,8 +225,12 @@ alg_expr_node* simplify_trig_search(alg_expr_node* x, int mode, alg_expr_node** 
     alg_expr_node* c = alg_exact(alg_copy(best));
     c = mode == 2 ? trig_combine_lite(c) : trig_combine(c);
     alg_expr_node* combination = combinedFrom ? alg_copy(c) : nullptr;
+    // A combination that changed nothing of a tree already over one
+    // denominator would only be brought over one again (the search's dearest
+    // step on an answer without trigonometric functions).
+    const bool settled = overOneDenominator && best == overOneDenominator && alg_are_same(c, best);
     best = keep_smaller(best, alg_copy(c), &w);
-    if (alg_nodecount(c) < kCollectComdenNodes) best = keep_smaller(best, alg_comden_recursive(c), &w);
+    if (!settled && alg_nodecount(c) < kCollectComdenNodes) best = keep_smaller(best, alg_comden_recursive(c), &w);
     else alg_delete(c);
     if (combination) {
         if (best == combinedFrom) *combined = combination;

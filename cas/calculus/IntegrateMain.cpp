@@ -405,12 +405,51 @@ alg_expr_node* im_sine_or_cosine_of_variable(const alg_expr_node* integrand, con
     return int_times(alg_minus_one(), int_fn(TAG_COS, alg_copy(x)));
 }
 
+// A copy of the slope a of u = a*x with a a whole number or fraction other
+// than 0; null for any other argument.
+alg_expr_node* im_rational_slope(const alg_expr_node* u, const alg_expr_node* x) {
+    if (alg_compare(u, x) == 0) return alg_one();
+    if (u->tag != TAG_TIMES || u->count != 2 || alg_compare(alg_operand(u, 2), x) != 0) return nullptr;
+    const alg_expr_node* a = u->first;
+    if ((a->tag != TAG_INTEGER && a->tag != TAG_RATIONAL) || alg_is_numeric_zero(a)) return nullptr;
+    return alg_copy(a);
+}
+
+// The antiderivative of c*cos(a*x)^2 or c*sin(a*x)^2 (c and a whole numbers
+// or fractions, radians), c*(x/2 +- sin(2*a*x)/(4*a)): the half-angle
+// search reaches the same function through tan(x) and its clean-up, at
+// many times the cost. The integral's own clean-up still writes the
+// result. Null for any other integrand.
+alg_expr_node* im_square_of_sine_or_cosine(const alg_expr_node* integrand, const alg_expr_node* x) {
+    if (alg_get_angle_mode() != 1 || alg_get_evaluate_mode() == 1) return nullptr;
+    const alg_expr_node* c = nullptr;
+    const alg_expr_node* p = integrand;
+    if (p->tag == TAG_TIMES && p->count == 2) {
+        c = p->first;
+        if (c->tag != TAG_INTEGER && c->tag != TAG_RATIONAL) return nullptr;
+        p = alg_operand(p, 2);
+    }
+    if (p->tag != TAG_POWER || p->count != 2) return nullptr;
+    const alg_expr_node* n = alg_operand(p, 2);
+    const alg_expr_node* f = p->first;
+    if (n->tag != TAG_INTEGER || !alg_sameas_byte(n, 2) || (f->tag != TAG_SIN && f->tag != TAG_COS) || f->count != 1)
+        return nullptr;
+    alg_expr_node* a = im_rational_slope(f->first, x);
+    if (!a) return nullptr;
+    alg_expr_node* wave = int_div(int_fn(TAG_SIN, int_times(alg_two(), alg_copy(f->first))), int_times(int_number(4), a));
+    alg_expr_node* half = int_div(alg_copy(x), alg_two());
+    alg_expr_node* G = f->tag == TAG_COS ? int_plus(half, wave) : int_minus(half, wave);
+    return c ? int_times(alg_copy(c), G) : G;
+}
+
 // im_antiderivative, then im_after_the_search, and, for an indefinite
 // integral (no A) neither found, the root of a square as an absolute value; an Undefined met on the
 // way says nothing about the integral, which is left as it is.
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                          const alg_expr_node* node) {
     if (alg_expr_node* G = im_sine_or_cosine_of_variable(integrand, x)) return G;
+    if (!A)
+        if (alg_expr_node* G = im_square_of_sine_or_cosine(integrand, x)) return G;
     // A root of a linear radicand inside another root: the search below
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);

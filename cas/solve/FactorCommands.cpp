@@ -190,7 +190,7 @@ alg_expr_node* alg_rfactor(alg_expr_node* expr, int complete) {
     alg_expr_node* kept = complex ? nullptr : alg_copy(expr);
     set_complex_result_ok(1);
     ScopedRestore restoreComplex([complex] { set_complex_result_ok(complex); });
-    alg_expr_node* q = alg_factor_x(expr, x);
+    alg_expr_node* q = complex ? alg_factor_x(expr, x) : alg_factor_x_real(expr, x);
     if (!complex) {
         q = alg_multiply_complex_factors(q);
         if (alg_is_explicitly_complex(q)) {

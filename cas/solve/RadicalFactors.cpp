@@ -290,10 +290,40 @@ alg_expr_node* alg_change_term_x(alg_expr_node* list) {
 
 } // namespace
 
+namespace {
+
+bool rf_is_rational(const alg_expr_node* e) { return e->tag == TAG_INTEGER || e->tag == TAG_RATIONAL; }
+
+// A quadratic coefficient list with whole or fractional coefficients and a
+// discriminant below 0: no real root. Borrowed.
+bool rf_rational_without_real_roots(const alg_expr_node* list) {
+    alg_expr_node* a2 = alg_cl_ex_coefficient(list, 2);
+    alg_expr_node* a1 = alg_cl_ex_coefficient(list, 1);
+    alg_expr_node* a0 = alg_cl_ex_coefficient(list, 0);
+    if (!rf_is_rational(a2) || !rf_is_rational(a1) || !rf_is_rational(a0)) {
+        alg_delete(a2);
+        alg_delete(a1);
+        alg_delete(a0);
+        return false;
+    }
+    alg_expr_node* d = alg_expression_minus_expression(alg_expression_times_expression(alg_copy(a1), a1),
+                                                       alg_expression_times_expression(alg_from_byte(4), alg_expression_times_expression(a2, a0)));
+    const bool negative = rf_is_rational(d) && alg_numeric_sign(d) < 0;
+    alg_delete(d);
+    return negative;
+}
+
+} // namespace
+
 alg_expr_node* alg_cl_factor_term_x(alg_expr_node* list, const alg_expr_node* x, int mode) {
     if (!list || list->tag != TAG_LIST || !rf_integer_exponents(list)) return rf_one_member(list);
     const int degree = alg_cl_ex_degree(list);
-    if (degree == 2) return alg_cl_factor_quadratic_term_x(list, mode);
+    const bool keepComplexPairs = mode == ALG_FACTOR_REAL_MODE;
+    if (keepComplexPairs) mode = 0;
+    if (degree == 2) {
+        if (keepComplexPairs && rf_rational_without_real_roots(list)) return rf_one_member(list);
+        return alg_cl_factor_quadratic_term_x(list, mode);
+    }
     int c = 1;
     if (list->count == 3 && alg_cl_is_hidden_quadratic(list, &c)) {
         alg_expr_node* parts = alg_cl_factor_quadratic_term_x(list, mode);
@@ -346,12 +376,22 @@ alg_expr_node* alg_factor_x_as_product(alg_expr_node* expr, const alg_expr_node*
     return alg_factor_x_as_product_perhaps_simplify(expr, x, 0);
 }
 
-alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x) {
+namespace {
+
+alg_expr_node* rf_factor_x_in_mode(alg_expr_node* expr, const alg_expr_node* x, int mode) {
     const bool reals = alg_type_is_present(expr, TAG_REAL);
     if (reals) expr = alg_make_coeffs_rationals(expr);
     alg_expr_node* f = alg_factor(expr);
     if (reals) f = alg_make_coeffs_floats(alg_make_unit_lc(f));
-    return alg_factor_x_as_product_perhaps_simplify(f, x, 0);
+    return alg_factor_x_as_product_perhaps_simplify(f, x, mode);
+}
+
+} // namespace
+
+alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x) { return rf_factor_x_in_mode(expr, x, 0); }
+
+alg_expr_node* alg_factor_x_real(alg_expr_node* expr, const alg_expr_node* x) {
+    return rf_factor_x_in_mode(expr, x, ALG_FACTOR_REAL_MODE);
 }
 
 alg_expr_node* alg_factor_x_as_product_solve(alg_expr_node* expr, const alg_expr_node* x) {

@@ -3,14 +3,22 @@
 // are allowed): quadratics by the quadratic formula, a*x^(2c) + b*x^c + d
 // through y = x^c, binomials c1*x^n + c0 through the n-th roots of 1 or -1.
 // Modes: 0 factorisation, 1 sign-indeterminate square roots, 2 solving
-// (real roots of unity only).
+// (real roots of unity only), ALG_FACTOR_REAL_MODE factorisation for a real
+// result.
 #pragma once
 
 struct alg_expr_node;
 
+// Mode 0, except that a quadratic with whole or fractional coefficients and
+// no real root stays whole: its two complex factors would only be
+// multiplied back for a real result.
+constexpr int ALG_FACTOR_REAL_MODE = 3;
+
 // expr factored (reals made exact around it) and every factor split in
 // mode 0; expr consumed, x borrowed.
 alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x);
+// The same in ALG_FACTOR_REAL_MODE.
+alg_expr_node* alg_factor_x_real(alg_expr_node* expr, const alg_expr_node* x);
 // Every factor of the product expr (or expr itself) split; consumed.
 alg_expr_node* alg_factor_x_as_product_perhaps_simplify(alg_expr_node* expr, const alg_expr_node* x, int mode);
 alg_expr_node* alg_factor_x_as_product(alg_expr_node* expr, const alg_expr_node* x);

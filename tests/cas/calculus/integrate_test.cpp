@@ -268,6 +268,28 @@ TEST_F(IntegrateTest, SineAndCosineOfTheVariableInEveryAngleUnit) {
                 << r.integral << " in angle unit " << r.angle << (mode == CplxMode ? " (complex)" : " (real)");
 }
 
+// Guards squares of the sine and cosine of a rational multiple of the
+// variable, which take a direct antiderivative instead of the half-angle
+// search: the printed forms are the search's, in every result mode, and the
+// arguments and units the direct form does not cover (a shift, a symbolic
+// factor, degrees, an interval) still come out as before.
+TEST_F(IntegrateTest, SquaresOfSineAndCosineKeepTheSearchsForms) {
+    ExpectPrinted({
+        {INT "(cos(x)^2,x)", "(2*x+sin(2*x))/4", nullptr, "0.25*(2*x+sin(2*x))", nullptr},
+        {INT "(sin(x)^2,x)", "(2*x-sin(2*x))/4", nullptr, "0.25*(2*x-sin(2*x))", nullptr},
+        {INT "(5cos(x)^2,x)", "(10*x+5*sin(2*x))/4", nullptr, "0.25*(10*x+5*sin(2*x))", nullptr},
+        {INT "(-sin(2x)^2/3,x)", "-(4*x-sin(4*x))/24", nullptr, "-0.04166666667*(4*x-sin(4*x))", nullptr},
+        {INT "(cos(x/2)^2,x)", "(sin(x)+x)/2", nullptr, "0.5*(sin(x)+x)", nullptr},
+        {INT "(sin(3x+1)^2,x)", "(6*x-sin(6*x+2)+2)/12", nullptr, "0.08333333333*(6*x-sin(6*x+2)+2)", nullptr},
+        {INT "(a*cos(x)^2,x)", "(2*a*x+a*sin(2*x))/4", nullptr, "0.25*(2*a*x+a*sin(2*x))", nullptr},
+        {INT "(cos(t)^2,x)", "x*(cos(t))^2", nullptr, "x*(cos(t))^2", nullptr},
+        {INT "(cos(x)^2,x,0,1)", "(sin(2)+2)/4", nullptr, "0.7273243567", nullptr},
+    });
+    for (Mode mode : {RealMode, CplxMode})
+        EXPECT_EQ(EntryIn(INT "(cos(x)^2,x)", mode, Degree), EntryIn("(x*" CT_PI "+90*sin(2x))/(2*" CT_PI ")", mode, Degree))
+            << (mode == CplxMode ? "complex" : "real");
+}
+
 // Guards the form of antiderivatives that are sums of sines and cosines
 // times polynomials: over whole numbers they stay as the integration gives
 // them, while a fraction or a symbol under the line brings the sum over one

@@ -553,6 +553,30 @@ TEST_F(Factor, OverRadicals) {
     }, CplxMode);
 }
 
+// Guards the real factorisation that keeps a rational quadratic without real
+// roots whole instead of splitting it into complex factors and multiplying
+// them back: quotients simplify and rFactor answers keep their forms in
+// every mode, also beside real radicals, several such quadratics and
+// fractional coefficients, and complex mode still splits them.
+TEST_F(Factor, RealFactorsKeepQuadraticsWithoutRealRootsWhole) {
+    ExpectPrinted({
+        {"simplify((x^3-8)/(x-2))", "x^2+2*x+4", nullptr, "x^2+2*x+4", nullptr},
+        {"simplify((x^4-1)/(x-1))", "(x^2+1)*(x+1)", "x^3+x^2+x+1", "(x^2+1)*(x+1)", "x^3+x^2+x+1"},
+        {"simplify((x^8-1)/(x-1))", "(x^4+1)*(x^2+1)*(x+1)", nullptr, "(x^4+1)*(x^2+1)*(x+1)", nullptr},
+        {"simplify((x^3+1)/(x^2-1))", "(x^2-x+1)/(x-1)", nullptr, "(x^2-x+1)/(x-1)", nullptr},
+        {"simplify((x^2+x+1)*(x^2+1)/(x+1))", "(x^2+x+1)*(x^2+1)/(x+1)", nullptr, "(x^2+x+1)*(x^2+1)/(x+1)", nullptr},
+        {"simplify((2x^2+3x+5)/(x+1))", "(2*x^2+3*x+5)/(x+1)", nullptr, "(2*x^2+3*x+5)/(x+1)", nullptr},
+        {"simplify((x^2+x/2+1/3)*(x-1)/(x^2-1))", "(x^2+x/2+1/3)/(x+1)", nullptr, "(x^2+0.5*x+0.3333333333)/(x+1)", nullptr},
+        {"rFactor(x^3-8)", "(-2+x)*(4+2*x+x^2)", "(-2+x)*(1-i*3^(1/2)+x)*(1+i*3^(1/2)+x)", "(-2+x)*(4+2*x+x^2)",
+         "(1-1.732050808*i+x)*(1+1.732050808*i+x)*(-2+x)"},
+        {"rFactor(x^4+x^2+1)", "(1-x+x^2)*(1+x+x^2)",
+         "(-1/2-i*3^(1/2)/2+x)*(-1/2+i*3^(1/2)/2+x)*(1/2-i*3^(1/2)/2+x)*(1/2+i*3^(1/2)/2+x)", "(1-1*x+x^2)*(1+1*x+x^2)",
+         "(-0.5-0.8660254037*i+x)*(-0.4999999999+0.8660254038*i+x)*(0.4999999999-0.8660254038*i+x)*(0.5+0.8660254037*i+x)"},
+        {"rFactor((x^2+1)*(x^2-2))", "(1+x^2)*(-2^(1/2)+x)*(2^(1/2)+x)", "(-i+x)*(i+x)*(-2^(1/2)+x)*(2^(1/2)+x)",
+         "(-1.414213562+x)*(1+x^2)*(1.414213562+x)", "(-i+x)*(i+x)*(-1.414213562+x)*(1.414213562+x)"},
+    });
+}
+
 // Guards against solver-mode splits that keep complex roots or factoring
 // helpers that change the value.
 TEST_F(Factor, SplittingModesAndHelpers) {
