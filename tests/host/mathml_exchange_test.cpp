@@ -11,7 +11,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTimer>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -155,6 +158,31 @@ TEST_F(MathMLCopyKinds, KindsFallBackAndPictures) {
     EXPECT_EQ(MathMLKindOf(3), 3);
     EXPECT_EQ(MathMLKindOf(0), 0);
     EXPECT_EQ(MathMLKindOf(4), 0);
+}
+
+// The Math palette's nabla key types a character of its own (the one key
+// data gives its id); every copy of it, as MathML or as text, leaves as the
+// nabla the key shows. The MathML copy wrote U+2A4D (a closed intersection
+// with serifs) for it.
+TEST(MathMLCopies, TheNablaKeysCharacterCopiesAsTheNabla) {
+    hosttest::App();
+    QQmlEngine engine;
+    QQmlComponent keyData(&engine, QUrl("qrc:/data/palettes/KeyCode.qml"));
+    std::unique_ptr<QObject> table(keyData.create());
+    ASSERT_NE(table, nullptr) << qPrintable(keyData.errorString());
+    const QString sent = table->property("charCode").toMap().value(QString::number(0x279)).toString();
+    ASSERT_EQ(sent.size(), 1);
+    const QDSingleCharacterString typed(sent[0].unicode());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const MathMLCopyType type : {MathMLCopyPresentation, MathMLCopyUnicode}) {
+        SCOPED_TRACE(type);
+        clipboard->setText("old");
+        Item item(typed.Text(), nullptr, false);
+        CopyToWinClipboard(&item, type);
+        const QString desktop = clipboard->text();
+        EXPECT_TRUE(desktop.contains(QChar(0x2207))) << desktop.toStdString();
+        EXPECT_FALSE(desktop.contains(QChar(0x2A4D))) << desktop.toStdString();
+    }
 }
 
 // Desktop MathML pastes as math, by its content or else its presentation;
