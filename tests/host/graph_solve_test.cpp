@@ -692,13 +692,14 @@ TEST_P(GraphSolveThreeGraphs, TheIntegralsTypedUpperBoundStandsClearOfTheStepsNa
 
 namespace graph_solve_test {
 
-// ∫dx with its bounds taken as a user takes them (EXE on the trace's
-// start, or a value typed into the step's dialog): the value shows ten
-// significant digits and each bound six, every one of them right
-// (reference values from mpmath), each whole on the LCD.
+// ∫dx and the volume of revolution with their bounds taken as a user takes
+// them (EXE on the trace's start, or a value typed into the step's dialog):
+// the value shows ten significant digits and each bound six, every one of
+// them right (reference values from mpmath), each whole on the LCD.
 TEST_P(GraphSolveThreeGraphs, TheIntegralShowsTheDigitsOfItsValueAndBounds) {
     using Keys = std::vector<std::pair<int, const char*>>;
     struct Case {
+        bool volume;       // the volume of revolution, else ∫dx
         int downs;         // presses of down to the graph
         Keys lower, upper; // keys typed at each step; none: EXE on the trace's point
         const char* value; // the integral, and the two bounds, as shown
@@ -709,25 +710,34 @@ TEST_P(GraphSolveThreeGraphs, TheIntegralShowsTheDigitsOfItsValueAndBounds) {
     const Keys quarterPi = {{0, "\u03C0"}, {Qt::Key_Slash, "/"}, {Qt::Key_4, "4"}};
     const Case cases[] = {
         // y3 = x^2 from pi/4 to pi: 63 pi^3/192 = 10.1739345357...
-        {2, quarterPi, pi, "10.17393454", "0.785398", "3.14159"},
+        {false, 2, quarterPi, pi, "10.17393454", "0.785398", "3.14159"},
         // y1 = x^2-4 from 0 to pi: pi^3/3 - 4 pi = -2.2309450543...
-        {0, {}, pi, "-2.230945054", "0", "3.14159"},
+        {false, 0, {}, pi, "-2.230945054", "0", "3.14159"},
+        // The volume of y3 from pi/4 to pi: pi^6 (1 - 1/1024)/5 = 192.09006738...
+        {true, 2, quarterPi, pi, "192.0900674", "0.785398", "3.14159"},
     };
-    const std::string valueLabel = std::string(GetLang(667)) + "=";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("from ") + c.lowerShown + " to " + c.upperShown);
-        ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx"));
+        SCOPED_TRACE(std::string(c.volume ? "volume" : "integral") + " from " + c.lowerShown + " to " +
+                     c.upperShown);
+        const int lowerStep = c.volume ? 3075 : 3070;
+        const std::string valueLabel = std::string(GetLang(c.volume ? 668 : 667)) + "=";
+        if (c.volume) {
+            ASSERT_NO_FATAL_FAILURE(Start(GetLang(668)));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx"));
+        }
         for (int i = 0; i < c.downs; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
         ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
         // A value typed at the lower bound's step opens the dialog of both
         // bounds: down moves to the upper one's field.
-        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().command == 3070; }))
+        ASSERT_TRUE(
+            WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().command == lowerStep; }))
             << "no lower bound's step";
         Keys keys = c.lower;
         if (keys.empty()) {
             ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
             ASSERT_TRUE(
-                WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().command == 3071; }))
+                WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().command == lowerStep + 1; }))
                 << "no upper bound's step";
         } else {
             keys.push_back({Qt::Key_Down, ""});
