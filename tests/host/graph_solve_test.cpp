@@ -778,3 +778,47 @@ TEST_P(GraphSolveThreeGraphs, TheIntegralShowsTheDigitsOfItsValueAndBounds) {
 }
 
 } // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// ∫dx between the roots -2 and 2 of y1 = x^2-4, taken with EXE, right and
+// EXE: the integral -32/3 and the area 32/3 show ten significant digits,
+// the area's beside its icon, each whole on the LCD.
+TEST_P(GraphSolveThreeGraphs, TheIntegralBetweenRootsShowsTheDigitsOfItsValueAndArea) {
+    ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx Root"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const SolveView s = Read();
+        return host_test::OffscreenProgram::settled() && s.mode == GraphWindow::GSolveMode && std::fabs(s.x + 2) < 1e-9;
+    })) << "no first root";
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const SolveView s = Read();
+        return host_test::OffscreenProgram::settled() && std::fabs(s.x - 2) < 1e-9;
+    })) << "no second root";
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    BoundsView v;
+    const auto shown = [&](const std::string& label) -> const ValueShown* {
+        for (const ValueShown& s : v.values)
+            if (s.label == label) return &s;
+        return nullptr;
+    };
+    const std::string valueLabel = std::string(GetLang(667)) + "=";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled()) return false;
+        v = ReadBounds(lcd());
+        return shown("=") && shown(valueLabel) && shown("Upper=") && v.lcd.width() == KIT_VIRTUAL_XSIZE;
+    })) << "no integral shown: " << OpenMessages();
+    const std::pair<std::string, const char*> wanted[] = {
+        {valueLabel, "-10.66666667"}, {"=", "10.66666667"}, {"Lower=", "-2"}, {"Upper=", "2"}};
+    for (const auto& [label, text] : wanted) {
+        const ValueShown* s = shown(label);
+        ASSERT_NE(s, nullptr) << label;
+        EXPECT_EQ(s->value, text) << label;
+        // (Where a curve runs through the prompt its value is read.)
+        EXPECT_TRUE(s->valueWhole || s->crossed) << "\"" << label << s->value << "\" is not whole on the LCD";
+    }
+}
+
+} // namespace graph_solve_test
