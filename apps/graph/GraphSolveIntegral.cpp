@@ -3,6 +3,7 @@
 // volume of revolution) is shown with its bounds, and the root- and
 // intersection-bounded forms also show the area over the sectors between
 // consecutive roots with the area icon.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "apps/graph/GraphWindowState.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "numbers/CalDigitRounding.h"
+#include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
@@ -48,8 +51,28 @@ std::string VolumeLabel() {
     return text ? text : "\xEE\x04\xEE\x53" "f(x)^2dx";
 }
 
+// A prompt fits its number into a width in characters, and a sign, point
+// or exponent takes a place of it: the width that shows the value with
+// `digits` significant digits is the narrowest whose text is that of the
+// value rounded to them. A value no width shows so keeps `digits` as its
+// width.
+unsigned short WidthForDigits(const obcd& v, unsigned short digits) {
+    obcd rounded = v;
+    if (Cal_jdata_OBC(&rounded) != CNUM || Cal_cintx_OBC(&rounded, digits + 1) != 0)
+        return digits;
+    char want[QD_TEXT_SIZE] = {};
+    QD_digit_OBC(&rounded, want, digits + 8, 2, 0);
+    for (unsigned short w = digits; w <= digits + 8; ++w) {
+        char text[QD_TEXT_SIZE] = {};
+        QD_digit_OBC(&v, text, w, 2, 0);
+        if (std::strcmp(text, want) == 0)
+            return w;
+    }
+    return digits;
+}
+
 void ShowField(GraphDraw& g, int slot, const std::string& label, const obcd& v, unsigned short digits) {
-    g.ShowCoordField(slot, label.c_str(), v, digits);
+    g.ShowCoordField(slot, label.c_str(), v, WidthForDigits(v, digits));
 }
 
 void IntegralRedraw(GraphDraw& g) {

@@ -615,6 +615,7 @@ namespace graph_solve_test {
 struct ValueShown {
     std::string label, value;
     bool valueWhole = false;
+    bool crossed = false;  // a graph's curve runs through the prompt
 };
 
 struct BoundsView {
@@ -640,6 +641,11 @@ BoundsView ReadBounds(const QImage& shown) {
         }
         ValueShown s{p->text, p->DrawnValueText().Text()};
         s.valueWhole = LcdShowsText(shown, p->fullRect, s.value.c_str(), KitTextThing::GetDefaultFont(24));
+        for (int i = 0; i < graph->drawEngine->count && !s.crossed; ++i)
+            for (int y = p->fullRect.top; y <= p->fullRect.bottom && !s.crossed; ++y)
+                for (int x = p->fullRect.left; x <= p->fullRect.right && !s.crossed; ++x)
+                    s.crossed = x >= 0 && y >= 0 && x < shown.width() && y < shown.height() &&
+                                Rgb16(shown, x, y) == graph->drawEngine->items[i]->colour;
         v.values.push_back(s);
         return false;
     });
@@ -673,13 +679,146 @@ TEST_P(GraphSolveThreeGraphs, TheIntegralsTypedUpperBoundStandsClearOfTheStepsNa
         v = ReadBounds(lcd());
         return upper() != nullptr && v.lcd.width() == KIT_VIRTUAL_XSIZE;
     })) << "no upper bound shown";
-    EXPECT_EQ(upper()->value, "3.1416");
+    EXPECT_EQ(upper()->value, "3.14159");
     // (y1's curve runs through the label: its value is read.)
     EXPECT_TRUE(upper()->valueWhole) << "\"Upper=" << upper()->value << "\" is overprinted";
     for (const std::string& name : v.names) EXPECT_NE(name, GetLang(748)) << "the step's name stays";
     // The integral of x^2 from 0 to pi.
     const SolveView r = Read();
     EXPECT_NEAR(ValueOf(r.field0), std::pow(M_PI, 3) / 3, 1e-8) << r.field0;
+}
+
+} // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// ∫dx and the volume of revolution with their bounds taken as a user takes
+// them (EXE on the trace's start, or a value typed into the step's dialog):
+// the value shows ten significant digits and each bound six, every one of
+// them right (reference values from mpmath), each whole on the LCD.
+TEST_P(GraphSolveThreeGraphs, TheIntegralShowsTheDigitsOfItsValueAndBounds) {
+    using Keys = std::vector<std::pair<int, const char*>>;
+    struct Case {
+        bool volume;       // the volume of revolution, else ∫dx
+        int downs;         // presses of down to the graph
+        Keys lower, upper; // keys typed at each step; none: EXE on the trace's point
+        const char* value; // the integral, and the two bounds, as shown
+        const char* lowerShown;
+        const char* upperShown;
+    };
+    const Keys pi = {{0, "\u03C0"}};
+    const Keys quarterPi = {{0, "\u03C0"}, {Qt::Key_Slash, "/"}, {Qt::Key_4, "4"}};
+    const Case cases[] = {
+        // y3 = x^2 from pi/4 to pi: 63 pi^3/192 = 10.1739345357...
+        {false, 2, quarterPi, pi, "10.17393454", "0.785398", "3.14159"},
+        // y1 = x^2-4 from 0 to pi: pi^3/3 - 4 pi = -2.2309450543...
+        {false, 0, {}, pi, "-2.230945054", "0", "3.14159"},
+        // The volume of y3 from pi/4 to pi: pi^6 (1 - 1/1024)/5 = 192.09006738...
+        {true, 2, quarterPi, pi, "192.0900674", "0.785398", "3.14159"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.volume ? "volume" : "integral") + " from " + c.lowerShown + " to " +
+                     c.upperShown);
+        const int lowerStep = c.volume ? 3075 : 3070;
+        const std::string valueLabel = std::string(GetLang(c.volume ? 668 : 667)) + "=";
+        if (c.volume) {
+            ASSERT_NO_FATAL_FAILURE(Start(GetLang(668)));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx"));
+        }
+        for (int i = 0; i < c.downs; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+        // A value typed at the lower bound's step opens the dialog of both
+        // bounds: down moves to the upper one's field.
+        ASSERT_TRUE(
+            WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().command == lowerStep; }))
+            << "no lower bound's step";
+        Keys keys = c.lower;
+        if (keys.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+            ASSERT_TRUE(
+                WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().command == lowerStep + 1; }))
+                << "no upper bound's step";
+        } else {
+            keys.push_back({Qt::Key_Down, ""});
+        }
+        keys.insert(keys.end(), c.upper.begin(), c.upper.end());
+        for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+        KitPoint ok;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &ok); }))
+            << "no value dialog";
+        tap(ok);
+        BoundsView v;
+        const auto shown = [&](const std::string& label) -> const ValueShown* {
+            for (const ValueShown& s : v.values)
+                if (s.label == label) return &s;
+            return nullptr;
+        };
+        ASSERT_TRUE(WaitWithEvents([&] {
+            if (!host_test::OffscreenProgram::settled() || CentreOf(1002, &ok)) return false;
+            v = ReadBounds(lcd());
+            return shown("Upper=") && shown(valueLabel) && v.lcd.width() == KIT_VIRTUAL_XSIZE;
+        })) << "no integral shown: " << [&] {
+            std::string all;
+            for (const ValueShown& s : v.values) all += "\"" + s.label + s.value + "\" ";
+            return all + OpenMessages();
+        }();
+        const std::pair<std::string, const char*> wanted[] = {
+            {valueLabel, c.value}, {"Lower=", c.lowerShown}, {"Upper=", c.upperShown}};
+        for (const auto& [label, text] : wanted) {
+            const ValueShown* s = shown(label);
+            ASSERT_NE(s, nullptr) << label;
+            EXPECT_EQ(s->value, text) << label;
+            // (Where a curve runs through the prompt its value is read.)
+            EXPECT_TRUE(s->valueWhole || s->crossed) << "\"" << label << s->value << "\" is not whole on the LCD";
+        }
+        for (int i = 0; i < 3 && Read().command != 0; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 0; }));
+    }
+}
+
+} // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// ∫dx between the roots -2 and 2 of y1 = x^2-4, taken with EXE, right and
+// EXE: the integral -32/3 and the area 32/3 show ten significant digits,
+// the area's beside its icon, each whole on the LCD.
+TEST_P(GraphSolveThreeGraphs, TheIntegralBetweenRootsShowsTheDigitsOfItsValueAndArea) {
+    ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx Root"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const SolveView s = Read();
+        return host_test::OffscreenProgram::settled() && s.mode == GraphWindow::GSolveMode && std::fabs(s.x + 2) < 1e-9;
+    })) << "no first root";
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const SolveView s = Read();
+        return host_test::OffscreenProgram::settled() && std::fabs(s.x - 2) < 1e-9;
+    })) << "no second root";
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    BoundsView v;
+    const auto shown = [&](const std::string& label) -> const ValueShown* {
+        for (const ValueShown& s : v.values)
+            if (s.label == label) return &s;
+        return nullptr;
+    };
+    const std::string valueLabel = std::string(GetLang(667)) + "=";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled()) return false;
+        v = ReadBounds(lcd());
+        return shown("=") && shown(valueLabel) && shown("Upper=") && v.lcd.width() == KIT_VIRTUAL_XSIZE;
+    })) << "no integral shown: " << OpenMessages();
+    const std::pair<std::string, const char*> wanted[] = {
+        {valueLabel, "-10.66666667"}, {"=", "10.66666667"}, {"Lower=", "-2"}, {"Upper=", "2"}};
+    for (const auto& [label, text] : wanted) {
+        const ValueShown* s = shown(label);
+        ASSERT_NE(s, nullptr) << label;
+        EXPECT_EQ(s->value, text) << label;
+        // (Where a curve runs through the prompt its value is read.)
+        EXPECT_TRUE(s->valueWhole || s->crossed) << "\"" << label << s->value << "\" is not whole on the LCD";
+    }
 }
 
 } // namespace graph_solve_test

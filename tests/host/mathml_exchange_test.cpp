@@ -11,7 +11,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTimer>
+#include <QUrl>
+#include <QVariantMap>
 
 #include <sys/stat.h>
 
@@ -155,6 +159,60 @@ TEST_F(MathMLCopyKinds, KindsFallBackAndPictures) {
     EXPECT_EQ(MathMLKindOf(3), 3);
     EXPECT_EQ(MathMLKindOf(0), 0);
     EXPECT_EQ(MathMLKindOf(4), 0);
+}
+
+// Keys of the Math palette that type characters of their own (the key data
+// gives their texts by id): every copy, as MathML or as text, leaves as the
+// character the key shows. The MathML copy wrote U+2A4D (a closed
+// intersection with serifs) for the nabla, and every copy the enclosing
+// diamond U+20DF for the enclosing square, which a paste made the
+// replacement character.
+TEST(MathMLCopies, PaletteKeysCharactersCopyAsTheirKeysShowThem) {
+    hosttest::App();
+    QQmlEngine engine;
+    QQmlComponent keyData(&engine, QUrl("qrc:/data/palettes/KeyCode.qml"));
+    std::unique_ptr<QObject> table(keyData.create());
+    ASSERT_NE(table, nullptr) << qPrintable(keyData.errorString());
+    const QVariantMap codes = table->property("charCode").toMap();
+    const struct {
+        int id;
+        char16_t shown;   // the key's character
+        char16_t wrong;   // what the copy wrote for it
+        bool pastesBack;  // the desktop's character reads back as the key's
+    } cases[] = {
+        // (A pasted nabla is the second nabla key's, the one-character
+        // variable: one desktop character cannot name both.)
+        {0x279, 0x2207, 0x2A4D, false},
+        {0x27D, 0x20DE, 0x20DF, true},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const auto& c : cases) {
+        const QString sent = codes.value(QString::number(c.id)).toString();
+        ASSERT_EQ(sent.size(), 1) << std::hex << c.id;
+        const QDSingleCharacterString typed(sent[0].unicode());
+        for (const MathMLCopyType type : {MathMLCopyPresentation, MathMLCopyUnicode}) {
+            SCOPED_TRACE(QString("key %1, copy type %2").arg(c.id, 0, 16).arg(type).toStdString());
+            clipboard->setText("old");
+            Item item(typed.Text(), nullptr, false);
+            CopyToWinClipboard(&item, type);
+            const QString desktop = clipboard->text();
+            EXPECT_TRUE(desktop.contains(QChar(c.shown))) << desktop.toStdString();
+            EXPECT_FALSE(desktop.contains(QChar(c.wrong))) << desktop.toStdString();
+        }
+        if (!c.pastesBack) continue;
+        clipboard->setText(QString(QChar(c.shown)));
+        QDWinClipboard desktop;
+        QDString pasted;
+        ASSERT_TRUE(desktop.AsString(pasted));
+        EXPECT_STREQ(pasted.Text(), typed.Text()) << std::hex << c.id;
+    }
+    // The parallel sign, which MathML copies wrote for the enclosing square,
+    // pastes as the parallel sign's key's character.
+    clipboard->setText(QString(QChar(0x2225)));
+    QDWinClipboard desktop;
+    QDString pasted;
+    ASSERT_TRUE(desktop.AsString(pasted));
+    EXPECT_STREQ(pasted.Text(), QDSingleCharacterString(codes.value(QString::number(0x276)).toString()[0].unicode()).Text());
 }
 
 // Desktop MathML pastes as math, by its content or else its presentation;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "core/CalculatorCharset.h"
@@ -86,6 +87,47 @@ TEST_F(ShownCharacters, EveryPaletteKeysCharactersHaveGlyphsOnTheScreen) {
                 if (IsCharacter(c.unicode()) && !HasGlyph(f.font, c.unicode()))
                     missing += " key " + it.key().toStdString() + " code " + QString::number(c.unicode(), 16).toStdString();
         EXPECT_EQ(missing, "");
+    }
+}
+
+// The ink of code's glyph in the chain of fonts starting at font, row by
+// row ('#' inked); empty when no font of the chain holds it.
+std::vector<std::string> GlyphRows(const KitFont* font, unsigned code) {
+    for (const KitFont* f = font; f; f = f->next) {
+        if (code < f->first || code > f->last) continue;
+        const unsigned at = code - f->first;
+        std::vector<std::string> rows;
+        for (unsigned row = 0; row < f->height; ++row) {
+            std::string line;
+            for (unsigned x = f->offsets[at]; x < f->offsets[at + 1]; ++x)
+                line += f->glyphs[row * f->lineBytes + x / 8] & (0x80 >> (x % 8)) ? '#' : '.';
+            rows.push_back(line);
+        }
+        return rows;
+    }
+    return {};
+}
+
+// The enclosing square's key types a character of its own: on the screen
+// it is drawn as its key shows it, a frame round a dotted circle, and so
+// neither as the plain square of the key beside it nor as the parallel
+// sign it was drawn as. Looked at in the frame's middle row, which holds
+// the circle's two side dots inside the frame's two sides.
+TEST_F(ShownCharacters, TheEnclosingSquareIsDrawnAsItsKeyShowsIt) {
+    const QString square = codes.value(QString::number(0x27C)).toString();
+    const QString enclosing = codes.value(QString::number(0x27D)).toString();
+    ASSERT_EQ(square.size(), 1);
+    ASSERT_EQ(enclosing.size(), 1);
+    for (const KitFont* font : {&basic_font, &bold_font, &extra_bold}) {
+        const std::vector<std::string> rows = GlyphRows(font, enclosing[0].unicode());
+        ASSERT_EQ(rows.size(), 16u);
+        EXPECT_NE(rows, GlyphRows(font, square[0].unicode()));
+        const std::string& middle = rows[7];
+        EXPECT_EQ(std::count(middle.begin(), middle.end(), '#'), 4) << middle;
+        // The frame's top and bottom run across the glyph.
+        const auto widest = [](const std::string& r) { return std::count(r.begin(), r.end(), '#'); };
+        EXPECT_GE(widest(rows[1]), 10) << rows[1];
+        EXPECT_GE(widest(rows[14]), 10) << rows[14];
     }
 }
 

@@ -101,7 +101,7 @@ TEST(CalculatorToUnicode, StopsAtZeroByteAndLength) {
 // table holds exactly the distinct code points of the three tables plus
 // the single entries.
 TEST(UnicodeConverterTables, RoundTripAndSize) {
-    EXPECT_EQ(UnicodeConverter::ReverseTable().size(), 506u);
+    EXPECT_EQ(UnicodeConverter::ReverseTable().size(), 507u);
     for (unsigned code = 0xEC01; code <= 0xEEFF; ++code) {
         if ((code & 0xFF) == 0)
             continue;

@@ -71,8 +71,19 @@ const std::vector<const char*> kSubscriptInverse = {
     "..........", "..........", "..........", "..........", "..........", "..........", "..........",
     "..........", "......##..", ".......#..", ".####..#..", ".......#..", "......###.",
 };
+// The enclosing square of the Math and Symbols palettes: a frame round a
+// dotted circle, as its key shows it (a frame alone is the square's own
+// character).
+const std::vector<const char*> kEnclosingSquare = {
+    "..............", ".############.", ".#..........#.", ".#..........#.", ".#....##....#.", ".#..#....#..#.",
+    ".#..........#.", ".#.#......#.#.", ".#.#......#.#.", ".#..........#.", ".#..#....#..#.", ".#....##....#.",
+    ".#..........#.", ".#..........#.", ".############.", "..............",
+};
 
 const Drawn kDrawn[] = {
+    {"basic", 0xEE84, kEnclosingSquare},
+    {"bold", 0xEE84, kEnclosingSquare},
+    {"extra", 0xEE84, kEnclosingSquare},
     {"basic", 0xEE76, kLeftLenticular},
     {"bold", 0xEE76, kLeftLenticular},
     {"extra", 0xEE76, kLeftLenticular},

@@ -194,7 +194,7 @@ MATH_KEYS += [Key("\u22a5", ch(0xEE25), 0x26E), Key("\u2261", ch(0xEE26), 0x26F)
               Key("\u2221", ch(0xEE4B), 0x274), Key("\u221d", ch(0xEE4F), 0x275), Key("\u2016", ch(0xEE74), 0x276),
               Key("\u2226", ch(0xEEA6), 0x277), Key("//", ch(0xEEA7), 0x278), Key("\u2207", ch(0xEE27), 0x279)]
 MATH_KEYS += run(["\u2207\u0332", "\u2206"], 0xEE28, 0x27A)
-MATH_KEYS += [Key("\u25a1", ch(0xEE7D), 0x27C), Key("\u20de", ch(0xEE84), 0x27D), Key("\u25cb", ch(0xEE89), 0x27E),
+MATH_KEYS += [Key("\u25a1", ch(0xEE7D), 0x27C), Key("\u25cc\u20de", ch(0xEE84), 0x27D), Key("\u25cb", ch(0xEE89), 0x27E),
               Key("\u2235", ch(0xEE2A), 0x27F), Key("\u2234", ch(0xEE2B), 0x280)]
 MATH_KEYS += run(["\u2032", "\u2033", "\u2034"], 0xEDE1, 0x281)
 MATH_KEYS += [blank(), blank()]
@@ -223,7 +223,7 @@ SYMBOL_KEYS += [Key("\u00a4", ch(0xEE73), 0x2A7), Key("\u2016", ch(0xEE74), 0x27
 SYMBOL_KEYS += run(["\u00a6", "\u3010", "\u3011", "\u22bf", "\u266a", "\u266b", "@lock", "@unlock"], 0xEE75, 0x2A8)
 SYMBOL_KEYS += [Key("\u25a1", ch(0xEE7D), 0x27C)]
 SYMBOL_KEYS += run(["\u25a0", "\u2611", "\u2660", "\u2663", "\u2665", "\u2666"], 0xEE7E, 0x2B0)
-SYMBOL_KEYS += [Key("\u20de", ch(0xEE84), 0x27D)]
+SYMBOL_KEYS += [Key("\u25cc\u20de", ch(0xEE84), 0x27D)]
 SYMBOL_KEYS += run(["\u25b4", "\u25b8", "\u25be", "\u25c2"], 0xEE85, 0x2B6)
 SYMBOL_KEYS += [Key("\u25cb", ch(0xEE89), 0x27E)]
 SYMBOL_KEYS += run(["\u25ce", "\u25c9", "\u25cf", "\u00a9", "\u00ae", "\u2026", "\u22ef"], 0xEE8A, 0x2BA)
