@@ -888,6 +888,12 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 alg_set_symb_positive(node->first, x, 1);
             else if (im_is_signed_real(a, -1) && im_is_signed_real(b, -1))
                 alg_set_symb_negative(node->first, x, 1);
+        } else if (n == 4 && (alg_is_infinity(lo) || alg_is_minus_infinity(lo) || alg_is_non_complex_number2(lo)) &&
+                   (alg_is_infinity(hi) || alg_is_minus_infinity(hi) || alg_is_non_complex_number2(hi))) {
+            // A half line: absolute values of one sign on it are resolved
+            // as over a finite range (sqrt(abs(x)) over 0..inf is sqrt(x),
+            // whose antiderivative gives the exact value).
+            node->first = alg_remove_abs(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
         }
         alg_delete(lo);
         alg_delete(hi);

@@ -398,6 +398,31 @@ TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
         EXPECT_EQ(Entry(INT "(abs(sin(x))+sin(x)/x,x,1,200)", mode).substr(0, 11), "1.276497892");
 }
 
+// Guards absolute values and signs of one sign on a half line, and zeros of
+// their argument at a bound: they are resolved as over a finite range, so
+// the antiderivative gives the exact value (|x| over -inf..0 is -x,
+// sqrt(|x|) over -2..0 is sqrt(-x)), where the numeric value was shown in
+// exact mode. Where the sign changes inside (the whole line) the value
+// stays numeric. Values (mpmath quad, 30 digits): sqrt(2)*pi/2 =
+// 2.221441469, 2/e^2 = 0.2706705665, pi/4, pi/8, 2.007591334 =
+// sqrt(2)*(arctan(1/2)/2 + pi/4 + ln(5)/4), 4*sqrt(2)/3 = 1.885618083 and
+// the line's sqrt(2)*pi = 4.442882938.
+TEST_F(DefiniteIntegralTest, AbsoluteValuesOfOneSignOnHalfLines) {
+    ExpectPrinted({
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,0," CT_INF ")", "2^(1/2)*pi/2", nullptr, "2.221441469", nullptr},
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,-" CT_INF ",0)", "2^(1/2)*pi/2", nullptr, "2.221441469", nullptr},
+        {INT "(abs(x-1)*" CT_E "^(-x),x,2," CT_INF ")", "2*e^(-2)", nullptr, "0.2706705665", nullptr},
+        {INT "(signum(x)/(x^2+1),x,1," CT_INF ")", "pi/4", nullptr, "0.7853981634", nullptr},
+        {INT "(abs(x)/(x^4+1),x,-" CT_INF ",-1)", "pi/8", nullptr, "0.3926990817", nullptr},
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,-2,0)",
+         "2^(1/2)*tan^-1(1/2)/2+2^(1/2)*pi/4+2^(1/2)*ln(5)/4",
+         "(1/2-i/2)*2^(1/2)*tan^-1(1+i)+(1/2+i/2)*2^(1/2)*tan^-1(1-i)", "2.007591334", nullptr},
+        {INT "(" ROOT "(abs(x)),x,-2,0)", "4*2^(1/2)/3", nullptr, "1.885618083", nullptr},
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,-" CT_INF "," CT_INF ")", "4.442882938", nullptr, "4.442882938",
+         nullptr},
+    });
+}
+
 // A unity build compiles the next test sources after this one.
 #undef ROOT
 
