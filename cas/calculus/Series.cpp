@@ -343,29 +343,10 @@ namespace {
 // value.
 bool ser_continuous_where_defined(const alg_expr_node* u) {
     if (alg_is_leaf(u) || u->count == 0) return true;
-    switch (u->tag) {
-    case TAG_PLUS:
-    case TAG_TIMES:
-    case TAG_POWER:
-    case TAG_LN:
-    case TAG_LOG:
-    case TAG_SIN:
-    case TAG_COS:
-    case TAG_TAN:
-    case TAG_ARCSIN:
-    case TAG_ARCCOS:
-    case TAG_ARCTAN:
-    case TAG_SINH:
-    case TAG_COSH:
-    case TAG_TANH:
-    case TAG_ARCSINH:
-    case TAG_ARCCOSH:
-    case TAG_ARCTANH:
-    case TAG_SQRT:
-        break;
-    default:
-        return false;
-    }
+    // ln to artanh: the tags of the logarithms, the trigonometric and the
+    // hyperbolic functions and their inverses follow each other.
+    const bool elementary = (u->tag >= TAG_LN && u->tag <= TAG_ARCTANH) || u->tag == TAG_SQRT;
+    if (!elementary && u->tag != TAG_PLUS && u->tag != TAG_TIMES && u->tag != TAG_POWER) return false;
     for (int i = 1; i <= u->count; ++i)
         if (!ser_continuous_where_defined(alg_operand(u, i))) return false;
     return true;
