@@ -833,6 +833,13 @@ int di_sign_on(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_no
             alg_delete(S);
             break;
         }
+        // Zeros without end (sin(x) = 0 at every n*pi) on an interval
+        // without end are not all listed.
+        if (alg_type_is_present(S, TAG_CONSTN) && (alg_limit_is_infinity(lower) || alg_limit_is_infinity(upper))) {
+            alg_delete(S);
+            sign = 0;
+            break;
+        }
         alg_expr_node* inside = alg_check_ans_between_bound(S, lower, upper, 0);
         if (inside && di_only_bounds(inside, lower, upper)) {
             alg_delete(inside);
@@ -870,8 +877,9 @@ int di_sign_on(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_no
     alg_safe_subst_and_eval(&v, x, p);
     alg_delete(p);
     v = di_approx_bcd(v);
+    // A zero at the point inside means a zero the solver did not list.
     int result = 0;
-    if (di_is_real(v)) result = alg_numeric_sign(v) < 0 ? -1 : 1;
+    if (di_is_real(v) && !alg_is_numeric_zero(v)) result = alg_numeric_sign(v) < 0 ? -1 : 1;
     alg_delete(v);
     return result;
 }
