@@ -590,3 +590,9 @@ alg_expr_node* alg_reduction_trig(alg_expr_node* e) {
     if (!found) return e;
     return alg_plus_top(e);
 }
+
+alg_expr_node* alg_reduction_trig_where_present(alg_expr_node* e) {
+    if (alg_type_is_present3(e, TAG_SIN, TAG_COS, TAG_SINH) || alg_type_is_present(e, TAG_COSH))
+        return alg_reduction_trig(e);
+    return e;
+}

@@ -25,3 +25,6 @@ alg_expr_node* alg_numeric_signum(alg_expr_node* x);
 // Every pair c·cos(x)^2 + c·sin(x)^2 (either order) and c·cosh(x)^2 -
 // c·sinh(x)^2 in a sum becomes c (bottom-up); consumed.
 alg_expr_node* alg_reduction_trig(alg_expr_node* e);
+// The same, run only where e holds those functions (the walk is skipped for
+// the rest); consumed.
+alg_expr_node* alg_reduction_trig_where_present(alg_expr_node* e);

@@ -130,8 +130,10 @@ bool cv_linear_exponent(const alg_expr_node* exponent, const alg_expr_node* x, a
     return false;
 }
 
-// A step k among the slopes (borrowed) of which every slope is an integer
-// multiple; null when there is none.
+// A step k of which every slope (borrowed) is an integer multiple: one of
+// the slopes where there is one, else the greatest common step c/n of
+// slopes that are rational multiples of the first, c (e^(3x) beside
+// e^(2x) steps by x); null when there is none.
 alg_expr_node* cv_common_step(const alg_expr_node* slopes) {
     for (int i = 1; i <= slopes->count; ++i) {
         const alg_expr_node* k = alg_operand(slopes, i);
@@ -144,7 +146,24 @@ alg_expr_node* cv_common_step(const alg_expr_node* slopes) {
         }
         if (all) return alg_copy(k);
     }
-    return nullptr;
+    // Each ratio to the first slope as p/q in lowest terms: the step is the
+    // first slope times gcd(p)/lcm(q).
+    int numerators = 0;
+    int denominators = 1;
+    for (int j = 1; j <= slopes->count; ++j) {
+        alg_expr_node* r = int_div(alg_copy(alg_operand(slopes, j)), alg_copy(slopes->first));
+        int p = 0, q = 1;
+        const bool whole = cv_small_integer(r, &p);
+        const bool fraction = !whole && r && r->tag == TAG_RATIONAL && r->count == 2 &&
+                              cv_small_integer(r->first, &p) && cv_small_integer(alg_operand(r, 2), &q);
+        alg_delete(r);
+        if (!whole && !fraction) return nullptr;
+        numerators = std::gcd(numerators, std::abs(p));
+        denominators = std::lcm(denominators, q);
+        if (denominators > kCvLargestExponent) return nullptr;
+    }
+    if (numerators == 0) return nullptr;
+    return int_times(alg_copy(slopes->first), int_div(int_number(numerators), int_number(denominators)));
 }
 
 } // namespace

@@ -789,6 +789,25 @@ alg_expr_node* alg_convert_ineq(alg_expr_node* tree) {
 
 namespace {
 
+// Whether every point of the list (borrowed) is one of the bounds: a zero
+// of u at a bound leaves its sign on the interval as it is (|x| over -2..0
+// is -x).
+bool di_only_bounds(const alg_expr_node* points, const alg_expr_node* lower, const alg_expr_node* upper) {
+    if (!points || points->tag != TAG_LIST || points->count == 0) return false;
+    alg_expr_node* lo = alg_approximate(alg_copy(lower));
+    alg_expr_node* hi = alg_approximate(alg_copy(upper));
+    bool all = true;
+    for (int i = 1; i <= points->count && all; ++i) {
+        alg_expr_node* v = alg_approximate(alg_copy(alg_operand(points, i)));
+        all = alg_is_number_tag(v) && ((alg_is_number_tag(lo) && alg_extended_numeric_compare(v, lo) == 0) ||
+                                       (alg_is_number_tag(hi) && alg_extended_numeric_compare(v, hi) == 0));
+        alg_delete(v);
+    }
+    alg_delete(lo);
+    alg_delete(hi);
+    return all;
+}
+
 // The sign of u on the interval: 1 never negative, -1 never positive, 0
 // when it changes sign or cannot be told. Its zeros and poles strictly
 // inside decide, then its value at a point inside.
@@ -814,7 +833,18 @@ int di_sign_on(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_no
             alg_delete(S);
             break;
         }
+        // Zeros without end (sin(x) = 0 at every n*pi) on an interval
+        // without end are not all listed.
+        if (alg_type_is_present(S, TAG_CONSTN) && (alg_limit_is_infinity(lower) || alg_limit_is_infinity(upper))) {
+            alg_delete(S);
+            sign = 0;
+            break;
+        }
         alg_expr_node* inside = alg_check_ans_between_bound(S, lower, upper, 0);
+        if (inside && di_only_bounds(inside, lower, upper)) {
+            alg_delete(inside);
+            inside = nullptr;
+        }
         if (inside) {
             alg_delete(inside);
             sign = 0;
@@ -847,8 +877,9 @@ int di_sign_on(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_no
     alg_safe_subst_and_eval(&v, x, p);
     alg_delete(p);
     v = di_approx_bcd(v);
+    // A zero at the point inside means a zero the solver did not list.
     int result = 0;
-    if (di_is_real(v)) result = alg_numeric_sign(v) < 0 ? -1 : 1;
+    if (di_is_real(v) && !alg_is_numeric_zero(v)) result = alg_numeric_sign(v) < 0 ? -1 : 1;
     alg_delete(v);
     return result;
 }

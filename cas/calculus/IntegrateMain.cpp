@@ -366,6 +366,42 @@ alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     return convert_OBCD_to_expression(v, &status);
 }
 
+// An even integrand holding absolute values or signs over the whole line
+// (node borrowed): twice its integral over 0..inf, where each of them has
+// one sign and the antiderivative gives the value exactly (sqrt(abs(x))
+// over the line, whose sign changes at 0); null where that value is not
+// exact, so the numeric value stays. In decimal mode read exactly.
+alg_expr_node* im_even_over_the_line(const alg_expr_node* node) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    if (!alg_is_minus_infinity(alg_operand(node, 3)) || !alg_is_infinity(alg_operand(node, 4)) ||
+        !alg_type_is_present2(node->first, TAG_ABS, TAG_SIGNUM))
+        return nullptr;
+    OwnedNode exact(alg_copy(node));
+    if (get_decimal_calc_ok()) exact->first = alg_exact(exact->first);
+    OwnedNode minus(alg_expression_times_expression(alg_minus_one(), alg_copy(x)));
+    OwnedNode mirrored(apply_safe_subst(alg_copy(exact->first), x, minus.get()));
+    if (!mirrored || alg_compare(mirrored.get(), exact->first) != 0) return nullptr;
+    alg_expr_node* half = alg_rset_list(exact.release(), alg_zero(), 2);
+    // The half line's integral sets the command's interval mark for itself;
+    // the line's own steps go on with the mark as it was.
+    const int decimal = get_decimal_calc_ok();
+    const int interval = g_cas.system.integral_interval_without_variable;
+    set_decimal_calc_ok(0);
+    OwnedNode value;
+    {
+        ScopedRestore restore([decimal, interval] {
+            set_decimal_calc_ok(decimal);
+            g_cas.system.integral_interval_without_variable = interval;
+        });
+        value.reset(alg_integrate_main(half));
+    }
+    if (!value || alg_type_is_present3(value.get(), TAG_INTEGRAL, TAG_ERROR, TAG_REAL) ||
+        alg_limit_has_infinity(value.get()) || alg_type_is_present(value.get(), TAG_UNDEFINED))
+        return nullptr;
+    alg_expr_node* whole = alg_expression_times_expression(alg_two(), value.release());
+    return decimal ? alg_approximate(whole) : whole;
+}
+
 // The antiderivative of an integrand a change of variable gave.
 alg_expr_node* im_plain_antiderivative(const alg_expr_node* f, const alg_expr_node* x) {
     return im_antiderivative(f, x, nullptr, nullptr);
@@ -902,6 +938,10 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 alg_delete(node);
                 return value;
             }
+            if (alg_expr_node* value = im_even_over_the_line(node)) {
+                alg_delete(node);
+                return value;
+            }
         }
         alg_expr_node* lo = alg_approximate(alg_copy(alg_operand(node, 3)));
         alg_expr_node* hi = alg_approximate(alg_copy(alg_operand(node, 4)));
@@ -927,6 +967,12 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 alg_set_symb_positive(node->first, x, 1);
             else if (im_is_signed_real(a, -1) && im_is_signed_real(b, -1))
                 alg_set_symb_negative(node->first, x, 1);
+        } else if (n == 4 && (alg_is_infinity(lo) || alg_is_minus_infinity(lo) || alg_is_non_complex_number2(lo)) &&
+                   (alg_is_infinity(hi) || alg_is_minus_infinity(hi) || alg_is_non_complex_number2(hi))) {
+            // A half line: absolute values of one sign on it are resolved
+            // as over a finite range (sqrt(abs(x)) over 0..inf is sqrt(x),
+            // whose antiderivative gives the exact value).
+            node->first = alg_remove_abs(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
         }
         alg_delete(lo);
         alg_delete(hi);

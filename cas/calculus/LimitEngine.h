@@ -18,8 +18,9 @@ int alg_limit_failed(const alg_expr_node* n);
 int alg_limit_unusable(const alg_expr_node* n);
 // 1 when x occurs in e.
 int alg_contains_var(const alg_expr_node* e, const alg_expr_node* x);
-// The strategies stop below this depth: 7 for internal limits, 12 for the
-// command.
+// The strategies stop below this depth: 7 for internal limits and sums, 12
+// for the command; a sum that the command meets inside the logarithm of a
+// power counts its 7 from its own depth, up to 12.
 int alg_limit_depth_limit();
 // 1 while depth is below the limit; a refusal is counted in the number of
 // attempts stopped by the depth limit (alg_limit_depth_stops).

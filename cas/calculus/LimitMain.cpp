@@ -313,7 +313,10 @@ int alg_limit_unusable(const alg_expr_node* n) {
 
 int alg_contains_var(const alg_expr_node* e, const alg_expr_node* x) { return alg_is_present(x, e); }
 
-int alg_limit_depth_limit() { return g_cas.calculus.limit_internal ? 7 : 12; }
+int alg_limit_depth_limit() {
+    if (!g_cas.calculus.limit_internal) return 12;
+    return g_cas.calculus.limit_sum_depth > 7 ? g_cas.calculus.limit_sum_depth : 7;
+}
 
 int alg_limit_depth_left(int depth) {
     if (depth < alg_limit_depth_limit()) return 1;
@@ -875,10 +878,14 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
 
 alg_expr_node* alg_limit_top(alg_expr_node* node) {
     g_cas.calculus.limit_internal = 0;
+    g_cas.calculus.limit_sum_depth = 0;
+    g_cas.calculus.limit_log_form = 0;
     return alg_limit_main2(node);
 }
 
 alg_expr_node* alg_limit_main(alg_expr_node* node) {
     g_cas.calculus.limit_internal = 1;
+    g_cas.calculus.limit_sum_depth = 0;
+    g_cas.calculus.limit_log_form = 0;
     return alg_limit_main2(node);
 }

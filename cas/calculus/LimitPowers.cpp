@@ -6,6 +6,7 @@
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -34,12 +35,77 @@ int lw_even_numerator(const alg_expr_node* k) {
     return n->tag == TAG_INTEGER && (alg_integer_of(n)->digit[0] & 1) == 0;
 }
 
+// A factor f of a product that is positive near the point: its limit is
+// +infinity or a positive number (f borrowed).
+bool lw_positive_near(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a, const alg_expr_node* d,
+                      int depth, int pass) {
+    if (!alg_contains_var(f, x)) return alg_limit_sign_of(f) == 1;
+    alg_expr_node* l = alg_limit_of_copy(f, x, a, d, depth, pass);
+    const bool positive = !alg_limit_unusable(l) && (alg_is_infinity(l) || (lw_is_real_number(l) && alg_numeric_sign(l) > 0));
+    alg_delete(l);
+    return positive;
+}
+
+// The limit of v ln(u) for u a product of factors positive near an
+// infinite point, as the sum of the limits of v ln(f) over its factors f
+// (ln(x)^(1/x)·ln(ln(x))^(1/x) as ln(ln(x))/x + ln(ln(ln(x)))/x), each
+// taken on its own, where the logarithm of the whole product, or the sum
+// of the terms, leaves the rules too deep. Null for another base, where a
+// term has no limit or where infinities of both signs meet.
+alg_expr_node* lw_log_limit_of_product(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
+                                       const alg_expr_node* d, int depth, int pass) {
+    const alg_expr_node* u = p->first;
+    if (u->tag != TAG_TIMES || !alg_limit_is_infinity(a)) return nullptr;
+    auto base_of = [](const alg_expr_node* f) {
+        const bool power = f->tag == TAG_POWER && f->count == 2 && lw_is_real_number(alg_operand(f, 2));
+        return power ? f->first : f;
+    };
+    for (int i = 1; i <= u->count; ++i)
+        if (!lw_positive_near(base_of(alg_operand(u, i)), x, a, d, depth, pass)) return nullptr;
+    alg_expr_node* total = alg_zero();
+    int infinite = 0; // the sign of an infinite term met
+    for (int i = 1; i <= u->count; ++i) {
+        const alg_expr_node* f = alg_operand(u, i);
+        const alg_expr_node* b = base_of(f);
+        alg_expr_node* ln = alg_create_unary(TAG_LN, alg_copy(b));
+        if (b != f) ln = alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(f, 2)), ln);
+        alg_expr_node* term = alg_evaluate(alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(p, 2)), ln));
+        alg_expr_node* l = alg_limit_dispatch(term, alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+        const int sign = alg_is_infinity(l) ? 1 : alg_is_minus_infinity(l) ? -1 : 0;
+        if (alg_limit_unusable(l) || (!sign && alg_limit_has_infinity(l)) || alg_has_cos_or_sin_infinity(l) ||
+            alg_contains_var(l, x) || (sign && infinite && sign != infinite)) {
+            alg_delete(l);
+            alg_delete(total);
+            return nullptr;
+        }
+        if (sign) {
+            infinite = sign;
+            alg_delete(l);
+        } else {
+            total = alg_expression_plus_expression(total, l);
+        }
+    }
+    if (infinite) {
+        alg_delete(total);
+        return infinite > 0 ? alg_infinity() : alg_minus_infinity();
+    }
+    return total;
+}
+
 // The limit of the logarithmic form v ln(u), e raised to it.
 alg_expr_node* alg_limit_POWER_hack(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
                                     const alg_expr_node* d, int depth, int pass) {
-    alg_expr_node* form = alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(p, 2)),
-                                                      alg_create_unary(TAG_LN, alg_copy(p->first)));
-    alg_expr_node* l = alg_limit_dispatch(alg_evaluate(form), alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+    // The logarithm nests the base a level deeper: its sums count their
+    // depth from where they stand (ln(x)^2 - x for x^ln(x)/e^x).
+    const uint8_t savedLogForm = g_cas.calculus.limit_log_form;
+    g_cas.calculus.limit_log_form = 1;
+    ScopedRestore restoreLogForm([savedLogForm] { g_cas.calculus.limit_log_form = savedLogForm; });
+    alg_expr_node* l = lw_log_limit_of_product(p, x, a, d, depth, pass);
+    if (!l) {
+        alg_expr_node* form = alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(p, 2)),
+                                                          alg_create_unary(TAG_LN, alg_copy(p->first)));
+        l = alg_limit_dispatch(alg_evaluate(form), alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+    }
     if (alg_limit_unusable(l)) return l ? l : alg_failure_marker();
     alg_expr_node* r;
     if (alg_is_infinity(l)) {

@@ -390,6 +390,11 @@ int lp_log_terms(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_
 alg_expr_node* lp_log_route(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
                             const alg_expr_node* d, int depth, int pass) {
     if (!alg_is_infinity(a) || !alg_limit_depth_left(depth + 1)) return nullptr;
+    // Sums of the logarithms count their depth from where they stand, as
+    // for the logarithm of one power.
+    const uint8_t savedLogForm = g_cas.calculus.limit_log_form;
+    g_cas.calculus.limit_log_form = 1;
+    ScopedRestore restoreLogForm([savedLogForm] { g_cas.calculus.limit_log_form = savedLogForm; });
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
     bool exponential = false;
     if (!lp_log_terms(p, x, a, d, depth, pass, sum, &exponential) || !exponential) {

@@ -346,8 +346,14 @@ alg_expr_node* alg_limit_PLUS(alg_expr_node* s, alg_expr_node* x, alg_expr_node*
         r = alg_failure_marker();
     } else {
         const uint8_t saved = g_cas.calculus.limit_internal;
+        const uint8_t savedSum = g_cas.calculus.limit_sum_depth;
+        if (!saved && g_cas.calculus.limit_log_form)
+            g_cas.calculus.limit_sum_depth = static_cast<uint8_t>(depth + 7 < 12 ? depth + 7 : 12);
         g_cas.calculus.limit_internal = 1;
-        ScopedRestore restore([saved] { g_cas.calculus.limit_internal = saved; });
+        ScopedRestore restore([saved, savedSum] {
+            g_cas.calculus.limit_internal = saved;
+            g_cas.calculus.limit_sum_depth = savedSum;
+        });
         LsWaves waves;
         r = alg_limit_bigplus(s, 1, x, a, d, depth, pass, false, &waves);
         // Oscillations may cancel between terms: sin(x)cos(1/x) - sin(x) is

@@ -14,6 +14,7 @@
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/SeriesRules.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -22,6 +23,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/FactorLite.h"
 
@@ -334,6 +336,68 @@ alg_expr_node* alg_series_extend(alg_expr_node* series, int n, int* flag) {
     return ex_series_normalize(r);
 }
 
+namespace {
+
+// Whether u is built from x, numbers, constants, sums, products, powers and
+// the elementary functions, so that it is continuous wherever it has a
+// value.
+bool ser_continuous_where_defined(const alg_expr_node* u) {
+    if (alg_is_leaf(u) || u->count == 0) return true;
+    // ln to artanh: the tags of the logarithms, the trigonometric and the
+    // hyperbolic functions and their inverses follow each other.
+    const bool elementary = (u->tag >= TAG_LN && u->tag <= TAG_ARCTANH) || u->tag == TAG_SQRT;
+    if (!elementary && u->tag != TAG_PLUS && u->tag != TAG_TIMES && u->tag != TAG_POWER) return false;
+    for (int i = 1; i <= u->count; ++i)
+        if (!ser_continuous_where_defined(alg_operand(u, i))) return false;
+    return true;
+}
+
+// The sign of u at x = a where it is a real number clearly away from 0: 1
+// or -1; 0 otherwise.
+int ser_sign_at(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a) {
+    alg_expr_node* v = alg_copy(u);
+    alg_safe_subst_and_eval(&v, x, a);
+    v = alg_approximate(v);
+    int sign = 0;
+    if (v && (v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL || v->tag == TAG_REAL)) {
+        sign = alg_numeric_sign(v);
+        if (v->tag == TAG_REAL) {
+            alg_expr_node* m = alg_approximate(alg_expression_to_power(alg_ten(), alg_from_long(-10)));
+            alg_expr_node* size = alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(v)));
+            if (alg_numeric_compare(size, m) != 1) sign = 0;
+            alg_delete(m);
+            alg_delete(size);
+        }
+    }
+    alg_delete(v);
+    return sign;
+}
+
+// In real mode, abs(u) and signum(u) whose argument is continuous at the
+// centre a and not 0 there keep its sign about a: they are ±u and ±1 there,
+// whose series the engine takes (abs itself it refuses). e is consumed.
+alg_expr_node* ser_settle_signs(alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* a) {
+    if (!e || alg_is_leaf(e) || !alg_type_is_present2(e, TAG_ABS, TAG_SIGNUM)) return e;
+    alg_check_stack();
+    e->first = ser_settle_signs(e->first, x, a);
+    for (alg_link_node* c = e->rest; c; c = c->next) c->operand = ser_settle_signs(c->operand, x, a);
+    e->flags = static_cast<uint8_t>(e->flags & ~ALG_FINAL);
+    if ((e->tag != TAG_ABS && e->tag != TAG_SIGNUM) || e->count != 1 || !alg_contains_var(e->first, x) ||
+        !ser_continuous_where_defined(e->first))
+        return alg_evaluate(e);
+    const int sign = ser_sign_at(e->first, x, a);
+    if (!sign) return alg_evaluate(e);
+    const bool abs = e->tag == TAG_ABS;
+    alg_expr_node* u = alg_extract_first(e);
+    if (!abs) {
+        alg_delete(u);
+        return sign > 0 ? alg_one() : alg_minus_one();
+    }
+    return sign > 0 ? u : alg_expression_times_expression(alg_minus_one(), u);
+}
+
+} // namespace
+
 alg_expr_node* alg_series_top(alg_expr_node* node) {
     const alg_expr_node* expr = node->first;
     const alg_expr_node* x = alg_operand(node, 2);
@@ -342,6 +406,11 @@ alg_expr_node* alg_series_top(alg_expr_node* node) {
     if (order->tag != TAG_INTEGER || alg_numeric_sign(order) < 0 || alg_contains_var(centre, x)) {
         alg_delete(centre);
         return node;
+    }
+    OwnedNode settled;
+    if (!get_complex_result_ok() && centre->tag != TAG_INFINITY && alg_type_is_present2(expr, TAG_ABS, TAG_SIGNUM)) {
+        settled.reset(ser_settle_signs(alg_copy(expr), x, centre));
+        expr = settled.get();
     }
     const bool laurent = alg_is_Laurent_polynomial(expr, x, centre);
     if (!laurent && alg_integer_of(order)->length > 1) {

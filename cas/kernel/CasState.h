@@ -223,6 +223,12 @@ struct CasEntryState {
 // whether l'Hospital's rule keeps its history.
 struct CasCalculusState {
     uint8_t limit_internal;
+    // Set while the lim command takes the logarithm of a power or of a
+    // product of powers; a sum met there has the internal depth limit
+    // counted from the sum's own depth, held in limit_sum_depth (0
+    // elsewhere), where other sums count it from 0.
+    uint8_t limit_log_form;
+    uint8_t limit_sum_depth;
     // Limit attempts refused for the depth limit, counted up (never reset):
     // a limit that failed while it rose may exist after all.
     unsigned limit_depth_stops;

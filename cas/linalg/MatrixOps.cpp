@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cas/algebra/AbsSignum.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
@@ -42,7 +43,9 @@ alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b)
                 alg_expr_node* p = mo_times(alg_get_mat(a, i, k), alg_get_mat(b, k, j));
                 sum = sum ? mo_plus(sum, p) : p;
             }
-            g[i - 1][j - 1] = sum ? sum : alg_zero();
+            // A rotation times its transpose sums to cos^2 + sin^2 pairs,
+            // which are 1.
+            g[i - 1][j - 1] = sum ? alg_reduction_trig_where_present(sum) : alg_zero();
         }
     return grid_to_matrix(g);
 }

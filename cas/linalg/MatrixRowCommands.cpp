@@ -283,9 +283,7 @@ alg_expr_node* alg_det_main(alg_expr_node* node) {
     d = alg_expand(d);
     // Rotations and their hyperbolic kin expand to cos^2 + sin^2 and
     // cosh^2 - sinh^2 pairs: 1 is their determinant.
-    if (alg_type_is_present3(d, TAG_SIN, TAG_COS, TAG_SINH) || alg_type_is_present(d, TAG_COSH))
-        d = alg_reduction_trig(d);
-    return d;
+    return alg_reduction_trig_where_present(d);
 }
 
 alg_expr_node* alg_norm_main(alg_expr_node* node) {

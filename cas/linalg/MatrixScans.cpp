@@ -1,5 +1,6 @@
 #include "cas/linalg/MatrixScans.h"
 
+#include "cas/algebra/AbsSignum.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
@@ -90,5 +91,7 @@ alg_expr_node* alg_norm_body(alg_expr_node* m) {
     alg_delete(m);
     if (!sum) sum = alg_zero();
     if (assistant) return assist_evaluate(alg_create_binary_nonnumber(TAG_POWER, sum, alg_half()));
-    return alg_expression_to_power(alg_comden(alg_expand(sum)), alg_half());
+    // The squares of a rotation's entries pair as cos^2 + sin^2, which is 1
+    // (in real mode: a complex angle keeps its absolute values).
+    return alg_expression_to_power(alg_reduction_trig_where_present(alg_comden(alg_expand(sum))), alg_half());
 }

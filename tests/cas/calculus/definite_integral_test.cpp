@@ -398,6 +398,39 @@ TEST_F(DefiniteIntegralTest, PeriodicTermsOfASum) {
         EXPECT_EQ(Entry(INT "(abs(sin(x))+sin(x)/x,x,1,200)", mode).substr(0, 11), "1.276497892");
 }
 
+// Guards absolute values and signs of one sign on a half line, and zeros of
+// their argument at a bound: they are resolved as over a finite range, so
+// the antiderivative gives the exact value (|x| over -inf..0 is -x,
+// sqrt(|x|) over -2..0 is sqrt(-x)), where the numeric value was shown in
+// exact mode. An even integrand over the whole line, where the sign
+// changes at 0, is twice its value over 0..inf when that is exact. Zeros
+// without end (sin(x) at every n*pi) leave the sign unknown, and so does
+// a value 0 at the point that tests it: |sin(x)|*e^(-x^2) over the line
+// keeps its numeric value, never taken for the odd sin(x)*e^(-x^2), whose
+// value is 0. Values (mpmath quad, 30 digits): sqrt(2)*pi/2 =
+// 2.221441469, 2/e^2 = 0.2706705665, pi/4, pi/8, 2.007591334 =
+// sqrt(2)*(arctan(1/2)/2 + pi/4 + ln(5)/4), 4*sqrt(2)/3 = 1.885618083, the
+// line's sqrt(2)*pi = 4.442882938, pi/2 for |x|/(x^4+1) and 0.848877276
+// for |sin(x)|*e^(-x^2), split at each n*pi.
+TEST_F(DefiniteIntegralTest, AbsoluteValuesOfOneSignOnHalfLines) {
+    ExpectPrinted({
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,0," CT_INF ")", "2^(1/2)*pi/2", nullptr, "2.221441469", nullptr},
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,-" CT_INF ",0)", "2^(1/2)*pi/2", nullptr, "2.221441469", nullptr},
+        {INT "(abs(x-1)*" CT_E "^(-x),x,2," CT_INF ")", "2*e^(-2)", nullptr, "0.2706705665", nullptr},
+        {INT "(signum(x)/(x^2+1),x,1," CT_INF ")", "pi/4", nullptr, "0.7853981634", nullptr},
+        {INT "(abs(x)/(x^4+1),x,-" CT_INF ",-1)", "pi/8", nullptr, "0.3926990817", nullptr},
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,-2,0)",
+         "2^(1/2)*tan^-1(1/2)/2+2^(1/2)*pi/4+2^(1/2)*ln(5)/4",
+         "(1/2-i/2)*2^(1/2)*tan^-1(1+i)+(1/2+i/2)*2^(1/2)*tan^-1(1-i)", "2.007591334", nullptr},
+        {INT "(" ROOT "(abs(x)),x,-2,0)", "4*2^(1/2)/3", nullptr, "1.885618083", nullptr},
+        {INT "(1/(" ROOT "(abs(x))*(x^2+1)),x,-" CT_INF "," CT_INF ")", "2^(1/2)*pi", nullptr, "4.442882938",
+         nullptr},
+        {INT "(abs(x)/(x^4+1),x,-" CT_INF "," CT_INF ")", "pi/2", nullptr, "1.570796327", nullptr},
+        {INT "(abs(sin(x))*" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "0.848877276", nullptr, "0.848877276",
+         nullptr},
+    });
+}
+
 // A unity build compiles the next test sources after this one.
 #undef ROOT
 

@@ -733,6 +733,30 @@ TEST_F(IntegrateTest, ChangesOfVariable) {
     }
 }
 
+// Guards t = e^(k*x) where no exponent is a whole multiple of all the
+// others: k is their greatest common step (x for e^(3x) beside e^(2x), x/6
+// for e^(x/2) beside e^(x/3)), and the integrand becomes rational in t;
+// these stayed unevaluated, the definite one numeric in exact mode.
+// Reference: sympy 1.14 integrate gives e^x + i/2*ln(e^x - i) -
+// i/2*ln(e^x + i) = e^x - arctan(e^x) + constant for the first (and the
+// like for the others), and 1.285397087 over 0..1.
+TEST_F(IntegrateTest, ExponentialsWithACommonStep) {
+    ExpectPrinted({
+        {INT "(" CT_E "^(3x)/(" CT_E "^(2x)+1),x)", "e^x-tan^-1(e^x)", nullptr,
+         "2.718281828^x-tan^-1(2.718281828^x)", nullptr},
+        {INT "(" CT_E "^(x/2)/(" CT_E "^(x/3)+1),x)", "6*e^(x/6)-6*tan^-1(e^(x/6))", nullptr,
+         "6*2.718281828^(0.1666666667*x)-6*tan^-1(2.718281828^(0.1666666667*x))", nullptr},
+        {INT "(" CT_E "^(5x)/(" CT_E "^(2x)+1),x)", "e^(3*x)/3-e^x+tan^-1(e^x)", nullptr,
+         "0.3333333333*2.718281828^(3*x)-2.718281828^x+tan^-1(2.718281828^x)", nullptr},
+        {INT "(" CT_E "^(-3x)/(" CT_E "^(-2x)+1),x)", "-e^(-x)+tan^-1(e^(-x))", nullptr,
+         "-1/2.718281828^x+tan^-1(1/2.718281828^x)", nullptr},
+        {INT "(" CT_E "^(3a*x)/(" CT_E "^(2a*x)+1),x)", "(e^(a*x)-tan^-1(e^(a*x)))/a", nullptr,
+         "(2.718281828^(a*x)-tan^-1(2.718281828^(a*x)))/a", nullptr},
+        {INT "(" CT_E "^(3z)/(" CT_E "^(2z)+1),z,0,1)", "tan^-1(e^(-1))-pi/4+e^1-1", nullptr, "1.285397087",
+         nullptr},
+    });
+}
+
 // Integrands the search once gave up on after its whole work budget (about
 // a second), unevaluated; each now has an elementary answer, checked by
 // differentiating it on both sides of its poles, found with little work.

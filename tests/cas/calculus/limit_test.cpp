@@ -796,3 +796,33 @@ TEST_F(LimitTest, PowersOfLogarithmsWhoseExponentVanishes) {
         {"lim((ln(x))^2,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
     });
 }
+
+// Guards products and quotients of logarithms as bases, and exponents
+// ln(x)/x, at infinity: the logarithm v*ln(u) of the power nests the base
+// a level deeper, and the sums its rules meet there (ln(x)^2 - x for
+// x^ln(x)/e^x) ran out of depth, as did ln of a product of logarithms
+// taken whole; these stayed unevaluated. A product of positive factors
+// now has v*ln(u) as the sum of v*ln(f) over its factors, and those sums
+// count their depth from where they stand. Values: v*ln(u) from
+// limit_log_power_reference.py (mpmath) tends to 0 (the power to 1), to -1
+// for (ln(x)/x)^(1/ln(x)) and to -inf for x^ln(x)/e^x and
+// x^ln(x)/e^sqrt(x), whose reciprocals grow without bound.
+TEST_F(LimitTest, PowersOfProductsOfLogarithms) {
+    ExpectPrinted({
+        {"lim((ln(x)*ln(ln(x)))^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x)*ln(ln(x)))^(1/" ROOT "(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x)*ln(ln(x)))^(1/ln(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x)*ln(ln(x)))^(ln(x)/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x)*ln(ln(x)))^(1/x)-1,x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim((ln(x))^(ln(x)/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(ln(x)))^(ln(x)/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x)/x)^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x)/x)^(1/" ROOT "(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x)/x)^(1/ln(x)),x," CT_INF ")", "e^(-1)", nullptr, "0.3678794412", nullptr},
+        {"lim((ln(x)/x)^(ln(x)/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((tan" INV "(x))^(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(x^(ln(x))/" CT_E "^x,x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(" CT_E "^x/x^(ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(ln(x))/" CT_E "^(" ROOT "(x)),x," CT_INF ")", "0", nullptr, "0", nullptr},
+    });
+}

@@ -85,6 +85,32 @@ TEST_F(SeriesTest, OrdersAndFailures) {
     EXPECT_EQ(Entry("taylor(sin(x)*" CT_I ",x,3)", CplxMode), "(+ (* (c 0 1) x) (* (c 0 -1/6) (^ x 3)))");
 }
 
+// abs and signum at a centre where their argument is not 0 keep its sign
+// about the centre, so in real mode the series is that of ±u (or the
+// constant ±1); they stayed unevaluated. In complex mode abs has no series
+// (it is not analytic), and where the argument vanishes at the centre
+// (abs(x) at 0, abs(sin(x)) at pi) or the centre is a symbol, the command
+// stays as it was. Reference values: sympy 1.14, x real,
+// series(e, x, a, n + 1): 2 - x, x, x^2 + x, 1 - x^2, -1, -1, -x and, for
+// abs(ln(x)) at 2, ln(2) + (x-2)/2 - (x-2)^2/8 + (x-2)^3/24.
+TEST_F(SeriesTest, AbsoluteValuesAtCentresOfKnownSign) {
+    ExpectPrinted({
+        {"taylor(abs(x-2),x,3)", "-x+2", "taylor(abs(x-2),x,3,0)", "-x+2", "taylor(abs(x-2),x,3,0)"},
+        {"taylor(abs(x),x,3,1)", "x-1+1", "taylor(abs(x),x,3,1)", "x", "taylor(abs(x),x,3,1)"},
+        {"taylor(abs(x),x,2,-1)", "-(x+1)+1", "taylor(abs(x),x,2,-1)", "-(x+1)+1", "taylor(abs(x),x,2,-1)"},
+        {"taylor(x*abs(x+1),x,3)", "x^2+x", "taylor(x*abs(x+1),x,3,0)", "x^2+x", "taylor(x*abs(x+1),x,3,0)"},
+        {"taylor(abs(x^2-1),x,4)", "-x^2+1", "taylor(abs(x^2-1),x,4,0)", "-x^2+1", "taylor(abs(x^2-1),x,4,0)"},
+        {"taylor(signum(x-1),x,2)", "-1", "taylor(signum(x-1),x,2,0)", "-1", "taylor(signum(x-1),x,2,0)"},
+        {"taylor(abs(x)/x,x,2,-3)", "-1", "taylor(abs(x)/x,x,2,-3)", "-1", "taylor(abs(x)/x,x,2,-3)"},
+        {"taylor(abs(ln(x)),x,3,2)", "(x-2)^3/24-(x-2)^2/8+(x-2)/2+ln(2)", "taylor(abs(ln(x)),x,3,2)",
+         "0.04166666667*(x-2)^3-0.125*(x-2)^2+0.5*(x-2)+0.6931471806", "taylor(abs(ln(x)),x,3,2)"},
+        {"taylor(abs(x),x,3)", "taylor(abs(x),x,3,0)", nullptr, "taylor(abs(x),x,3,0)", nullptr},
+        {"taylor(abs(sin(x)),x,3," CT_PI ")", "taylor(abs(sin(x)),x,3,pi)", nullptr, "taylor(abs(sin(x)),x,3,3.141592654)",
+         nullptr},
+        {"taylor(abs(x-a),x,2)", "taylor(abs(x-a),x,2,0)", nullptr, "taylor(abs(x-a),x,2,0)", nullptr},
+    });
+}
+
 using SeriesEngineTest = StartedCasTest;
 
 // Guards the power rule with a decimal exponent on a base without a
