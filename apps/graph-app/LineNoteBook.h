@@ -84,23 +84,31 @@ protected:
         lines.clear();
     }
 
+    // Whether the focus lies in the editor: asked before the lines are
+    // deleted, as deleting the focused line leaves the keys to nobody.
+    bool FocusInEditor() {
+        KitPresentationManager* pm = Presentation();
+        for (KitThing* t = pm ? pm->inputThing : nullptr; t && parent; t = t->parent)
+            if (t == parent)
+                return true;
+        return false;
+    }
+
     // After the lines were built: the editor's default focus becomes the
-    // first line, and so does the focus when it lies in the editor (and,
-    // with visibleOnly, the notebook is shown).
-    void FocusFirstLine(bool visibleOnly) {
+    // first line, and so does the focus when it lies in the editor, or lay
+    // in a line deleted for the rebuild (hadFocus), and, with visibleOnly,
+    // the notebook is shown.
+    void FocusFirstLine(bool visibleOnly, bool hadFocus = false) {
         KitThing* editor = parent;
         if (!editor)
             return;
         editor->SetDefaultFocus(GetDefaultFocus());
         KitPresentationManager* pm = Presentation();
-        if (!pm || !pm->inputThing || (visibleOnly && !IsVisible()))
+        if (!pm || (visibleOnly && !IsVisible()))
             return;
-        for (KitThing* t = pm->inputThing; t; t = t->parent)
-            if (t == editor) {
-                if (KitThing* focus = GetDefaultFocus())
-                    pm->MoveFocusTree(focus);
-                return;
-            }
+        if (!pm->inputThing ? hadFocus : FocusInEditor())
+            if (KitThing* focus = GetDefaultFocus())
+                pm->MoveFocusTree(focus);
     }
 
     // Stores every line from the top with save(line), 0 when it went well:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceGetMCSGraph.h"
@@ -77,6 +78,7 @@ void SequenceNoteBook::CreateLine() {
     KitScreen* scr = Screen();
     if (scr)
         scr->BeginDraw(this);
+    const bool hadFocus = FocusInEditor() || std::exchange(keysBeforeTab, false);
     DeleteLines();
     builtHidden = !IsVisible();
     const KitRect client = pageClient->clientRect;
@@ -115,7 +117,7 @@ void SequenceNoteBook::CreateLine() {
     pageClient->CheckAutoScroll();
     if (scr)
         scr->EndDraw();
-    FocusFirstLine(true);
+    FocusFirstLine(true, hadFocus);
 }
 
 int SequenceNoteBook::SaveFunction(int interactive) {
@@ -145,6 +147,9 @@ void SequenceNoteBook::Scroll(bool upwards) {
 void SequenceNoteBook::SelectTab(unsigned char i) {
     if (i == currentPage)
         return;
+    // The old page's lines leave with their page, and the focus with them:
+    // the new page's first line takes the keys they had.
+    keysBeforeTab = FocusInEditor();
     KitResizableNotebook::SelectTab(i);
 }
 

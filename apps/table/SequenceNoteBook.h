@@ -38,4 +38,7 @@ private:
 
     int currentKind = 3136;
     bool builtHidden = false;
+    // The focus lay in the editor when a tab was picked (the rebuild comes
+    // after the old page took the focus away).
+    bool keysBeforeTab = false;
 };

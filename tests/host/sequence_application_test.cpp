@@ -285,4 +285,79 @@ TEST_F(SequenceApplication, NoCaretInTheEditorWhileTheTableHasTheKeys) {
         << LineText(0);
 }
 
+// A tab picked with a tap takes the keys along: after the Explicit tab,
+// n·n+1 typed goes to its first line, EXE stores it and the table button
+// lists n²+1 for every n; the Recursive tab tapped from the table takes
+// the next key to its first line. The old page's lines went with the focus
+// they had, and every key typed after the tap was lost. In the fixed and
+// the resizable window.
+class SequenceTabs : public SequenceApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SequenceTabs, PickedTabTakesTheKeys) {
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+        ASSERT_TRUE(OpenFromLauncher("SEQUENCE", 13, [&](KitPoint p) { tap(p); }));
+        // The centre of tab i of the editor's notebook.
+        const auto tabCentre = [](int i) {
+            KitPoint at{-1, -1};
+            Parked([&] {
+                SequenceNoteBook* book = EditorBook();
+                if (!book || !book->IsVisible() || book->tabWidth <= 0) return;
+                at = KitPoint(static_cast<short>(book->fullRect.left + book->tabWidth * i + book->tabWidth / 2),
+                              static_cast<short>((book->fullRect.top + book->pageRect.top) / 2));
+            });
+            return at;
+        };
+        const auto label = [] {
+            std::string text = FirstLabel();
+            return text.substr(0, 2);
+        };
+        KitPoint explicitTab;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            explicitTab = tabCentre(1);
+            return host_test::OffscreenProgram::settled() && explicitTab.x >= 0;
+        }));
+        tap(explicitTab);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && LineText(1).empty() && FirstLabel().find("E") != std::string::npos;
+        })) << FirstLabel();
+        for (const auto& [key, text] : {std::pair{Qt::Key_N, "n"}, {Qt::Key_Asterisk, "*"}, {Qt::Key_N, "n"},
+                                        {Qt::Key_Plus, "+"}, {Qt::Key_1, "1"}})
+            ASSERT_NO_FATAL_FAILURE(type(key, text));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LineText(0).size() >= 5; }, 3000))
+            << "the keys after the tab went nowhere: the first explicit line holds \"" << LineText(0) << "\"";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FirstChecked(); }));
+        KitPoint tableButton;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3104, &tableButton); }));
+        tap(tableButton);
+        TableView v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = ReadTable();
+            return host_test::OffscreenProgram::settled() && v.found && !v.terms.empty();
+        }));
+        ASSERT_EQ(v.n.size(), v.terms.size());
+        for (size_t i = 0; i < v.n.size(); ++i) {
+            const long n = std::stol(v.n[i]);
+            EXPECT_EQ(v.terms[i], std::to_string(n * n + 1)) << "n=" << n;
+        }
+
+        KitPoint recursiveTab;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            recursiveTab = tabCentre(0);
+            return host_test::OffscreenProgram::settled() && recursiveTab.x >= 0;
+        }));
+        tap(recursiveTab);
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && label() == "a\xEC"; }))
+            << FirstLabel();
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+        EXPECT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LineText(0) == "2"; }, 3000))
+            << "the key after the tab went nowhere: the first recursive line holds \"" << LineText(0) << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SequenceTabs, ::testing::Values(0, 1), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : "Resizable");
+});
+
 } // namespace sequence_application_test
