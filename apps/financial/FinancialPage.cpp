@@ -1,7 +1,9 @@
 #include "apps/financial/FinancialPage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCalculation.h"
@@ -279,10 +281,54 @@ void FinancialPage::SetCalculation(FinancialCalculation* c) {
             }
             if (held & answers)
                 calculation->NoteAnswers(held & answers, all & ~answers, ~uint32_t(0));
+            NoteAnswerFoundAgain(answers);
             calculation->AnswersKnown();
         }
     }
     Clear();
+}
+
+void FinancialPage::NoteAnswerFoundAgain(uint64_t answerOnly) {
+    struct Found {
+        int key;
+        SolveTrace sources;
+        bool typable;
+    };
+    std::vector<Found> found;
+    for (const FieldInfo* f = GetFieldInfo(); f && f->key >= 0; ++f) {
+        const uint64_t bit = FinancialCalculation::FieldBit(f->key);
+        const obcd* stored = calculation->GetValue(f->key);
+        if ((answerOnly & bit) || !IsSolvable(f->key) || !stored || calculation->GetValueCount(f->key) != 1)
+            continue;
+        SolveTrace trial;
+        trial.trial = true;
+        trace = &trial;
+        obcd value{};
+        bool solved;
+        {
+            FinancialCompletion quiet(nullptr);
+            solved = SolveFor(quiet, f->key, &value) != 0;
+        }
+        trace = nullptr;
+        if (!solved || std::memcmp(&value, stored, sizeof value) != 0)
+            continue;
+        // Whether the text the field shows gives the stored value back, as
+        // a value typed does; an answer mostly has more digits than shown.
+        QDString shown;
+        GetDisplayValue(*stored, shown);
+        obcd read{};
+        const bool typable = shown.Text() && ExecuteToOBCD(shown.Text(), read, 1) == 0 &&
+                             std::memcmp(&read, stored, sizeof read) == 0;
+        found.push_back({f->key, trial, typable});
+    }
+    // Values that agree more ways than one (N = 10 solves back from FV as
+    // FV from N): the one that cannot have been typed as shown.
+    if (found.size() > 1)
+        found.erase(std::remove_if(found.begin(), found.end(), [](const Found& f) { return f.typable; }), found.end());
+    if (found.size() != 1)
+        return;
+    const uint64_t bit = FinancialCalculation::FieldBit(found[0].key);
+    calculation->NoteAnswers(bit, found[0].sources.read & ~bit, found[0].sources.flags);
 }
 
 void FinancialPage::FieldFocused(int id) {
@@ -509,6 +555,12 @@ bool FinancialPage::IsValidField(unsigned short widgetId) {
 bool FinancialPage::IsSolvable(int id) { return Find(static_cast<unsigned short>(kSolveBase + id), 1) != nullptr; }
 
 const obcd* FinancialPage::GetValidatedValue(FinancialCompletion& completion, int id) {
+    if (trace && trace->trial) {
+        // As the field shows it: P/Y and C/Y show 1 when empty.
+        static const obcd one = int2OBCD(1);
+        const obcd* stored = GetUncheckedValue(id);
+        return stored || (id != kPgPerYear && id != kPgCompounds) ? stored : &one;
+    }
     if (completion.IsIncomplete() && ValidateField(id))
         return GetUncheckedValue(id);
     // The edit's own check has reported already.
@@ -550,6 +602,8 @@ void FinancialPage::SetAnswer(int id, const obcd& value, bool focus) { SetAnswer
 void FinancialPage::SetAnswer(int id, KitThing* edit, const obcd& value, bool focus) {
     if (trace)
         trace->written |= FinancialCalculation::FieldBit(id);
+    if (trace && trace->trial)
+        return;
     ShowValue(id, edit, value, focus);
 }
 
