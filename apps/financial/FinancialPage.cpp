@@ -1,9 +1,7 @@
 #include "apps/financial/FinancialPage.h"
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <vector>
 
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCalculation.h"
@@ -289,16 +287,20 @@ void FinancialPage::SetCalculation(FinancialCalculation* c) {
 }
 
 void FinancialPage::NoteAnswerFoundAgain(uint64_t answerOnly) {
-    struct Found {
-        int key;
-        SolveTrace sources;
-        bool typable;
-    };
-    std::vector<Found> found;
+    int found = -1;
+    SolveTrace sources;
     for (const FieldInfo* f = GetFieldInfo(); f && f->key >= 0; ++f) {
         const uint64_t bit = FinancialCalculation::FieldBit(f->key);
         const obcd* stored = calculation->GetValue(f->key);
         if ((answerOnly & bit) || !IsSolvable(f->key) || !stored || calculation->GetValueCount(f->key) != 1)
+            continue;
+        // A value the text shown gives back may have been typed (N = 10
+        // solves back from FV as FV from N; days typed give back the dates
+        // worked out from them): it stays an input.
+        QDString shown;
+        GetDisplayValue(*stored, shown);
+        obcd read{};
+        if (shown.Text() && ExecuteToOBCD(shown.Text(), read, 1) == 0 && std::memcmp(&read, stored, sizeof read) == 0)
             continue;
         SolveTrace trial;
         trial.trial = true;
@@ -312,23 +314,15 @@ void FinancialPage::NoteAnswerFoundAgain(uint64_t answerOnly) {
         trace = nullptr;
         if (!solved || std::memcmp(&value, stored, sizeof value) != 0)
             continue;
-        // Whether the text the field shows gives the stored value back, as
-        // a value typed does; an answer mostly has more digits than shown.
-        QDString shown;
-        GetDisplayValue(*stored, shown);
-        obcd read{};
-        const bool typable = shown.Text() && ExecuteToOBCD(shown.Text(), read, 1) == 0 &&
-                             std::memcmp(&read, stored, sizeof read) == 0;
-        found.push_back({f->key, trial, typable});
+        if (found >= 0)
+            return;
+        found = f->key;
+        sources = trial;
     }
-    // Values that agree more ways than one (N = 10 solves back from FV as
-    // FV from N): the one that cannot have been typed as shown.
-    if (found.size() > 1)
-        found.erase(std::remove_if(found.begin(), found.end(), [](const Found& f) { return f.typable; }), found.end());
-    if (found.size() != 1)
+    if (found < 0)
         return;
-    const uint64_t bit = FinancialCalculation::FieldBit(found[0].key);
-    calculation->NoteAnswers(bit, found[0].sources.read & ~bit, found[0].sources.flags);
+    const uint64_t bit = FinancialCalculation::FieldBit(found);
+    calculation->NoteAnswers(bit, sources.read & ~bit, sources.flags);
 }
 
 void FinancialPage::FieldFocused(int id) {

@@ -190,11 +190,11 @@ private:
     };
     SolveTrace* trace = nullptr;
 
-    // Brought back with a document, a field whose stored value is what a
-    // solve of it from the page's other values gives again is taken as the
-    // answer worked out from them: where exactly one field is such, or one
-    // of them alone holds more digits than it shows. Otherwise every field
-    // stays an input, so nothing typed is ever emptied.
+    // Brought back with a document, a field holding more digits than it
+    // shows (no value typed as shown), which a solve of it from the page's
+    // other values gives again, is taken as the answer worked out from
+    // them, where it is the only such field. Every other field stays an
+    // input, so nothing typed is ever emptied.
     void NoteAnswerFoundAgain(uint64_t answerOnly);
 
     // Stores and shows a value without noting it as an answer.
