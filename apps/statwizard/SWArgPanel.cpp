@@ -265,7 +265,9 @@ bool SWArgPanel::FocusEmptyField() {
     if (!entry) return false;
     for (int i = 0; i < slotCount; ++i) {
         SWLabeledThing* row = controls[i].get();
-        if (!row || IsComboBox(entry->arguments[i].type)) continue;
+        // Numbers only: a range or list field may be left empty on purpose.
+        const int type = entry->arguments[i].type;
+        if (!row || IsComboBox(type) || (type != kSWValue && type != kSWNumber && type != kSWInteger)) continue;
         const char* text = row->GetText();
         if (text && *text) continue;
         MakeCurrent(i);

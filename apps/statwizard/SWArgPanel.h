@@ -55,7 +55,7 @@ public:
     SWLabeledThing* FindArgName(const QDString& label);
     bool IsComboBox(int type) const;
     void GiveTopArgFocus();
-    // After a calculation that failed: the first shown text field left
+    // After a calculation that failed: the first shown number field left
     // empty becomes current (scrolled into view, its help shown), so the
     // error points at what is missing. False when every one holds text.
     bool FocusEmptyField();
