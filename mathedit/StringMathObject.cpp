@@ -234,7 +234,13 @@ QDString StringMathObject::ConvertToRTF() {
 // ---------------------------------------------------------- cursor and hits
 
 QDLine StringMathObject::CursorLine(short index) {
-    const short x = static_cast<short>(TextBox().left + CursorOffset(index));
+    short x = static_cast<short>(TextBox().left + CursorOffset(index));
+    // The glyphs keep their blank columns before the ink, so after the last
+    // letter the bar would touch it ("c" and the caret read "d"): with no
+    // letter following, the bar stands one blank column further on.
+    const short visible = VisibleLength();
+    if (visible > 0 && index >= visible)
+        ++x;
     return QDLine(QDPoint(x, m_boundingBox.top), QDPoint(x, m_boundingBox.bottom));
 }
 

@@ -279,10 +279,50 @@ void FinancialPage::SetCalculation(FinancialCalculation* c) {
             }
             if (held & answers)
                 calculation->NoteAnswers(held & answers, all & ~answers, ~uint32_t(0));
+            NoteAnswerFoundAgain(answers);
             calculation->AnswersKnown();
         }
     }
     Clear();
+}
+
+void FinancialPage::NoteAnswerFoundAgain(uint64_t answerOnly) {
+    int found = -1;
+    SolveTrace sources;
+    for (const FieldInfo* f = GetFieldInfo(); f && f->key >= 0; ++f) {
+        const uint64_t bit = FinancialCalculation::FieldBit(f->key);
+        const obcd* stored = calculation->GetValue(f->key);
+        if ((answerOnly & bit) || !IsSolvable(f->key) || !stored || calculation->GetValueCount(f->key) != 1)
+            continue;
+        // A value the text shown gives back may have been typed (N = 10
+        // solves back from FV as FV from N; days typed give back the dates
+        // worked out from them): it stays an input.
+        QDString shown;
+        GetDisplayValue(*stored, shown);
+        obcd read{};
+        if (shown.Text() && ExecuteToOBCD(shown.Text(), read, 1) == 0 && std::memcmp(&read, stored, sizeof read) == 0)
+            continue;
+        SolveTrace trial;
+        trial.trial = true;
+        trace = &trial;
+        obcd value{};
+        bool solved;
+        {
+            FinancialCompletion quiet(nullptr);
+            solved = SolveFor(quiet, f->key, &value) != 0;
+        }
+        trace = nullptr;
+        if (!solved || std::memcmp(&value, stored, sizeof value) != 0)
+            continue;
+        if (found >= 0)
+            return;
+        found = f->key;
+        sources = trial;
+    }
+    if (found < 0)
+        return;
+    const uint64_t bit = FinancialCalculation::FieldBit(found);
+    calculation->NoteAnswers(bit, sources.read & ~bit, sources.flags);
 }
 
 void FinancialPage::FieldFocused(int id) {
@@ -509,6 +549,12 @@ bool FinancialPage::IsValidField(unsigned short widgetId) {
 bool FinancialPage::IsSolvable(int id) { return Find(static_cast<unsigned short>(kSolveBase + id), 1) != nullptr; }
 
 const obcd* FinancialPage::GetValidatedValue(FinancialCompletion& completion, int id) {
+    if (trace && trace->trial) {
+        // As the field shows it: P/Y and C/Y show 1 when empty.
+        static const obcd one = int2OBCD(1);
+        const obcd* stored = GetUncheckedValue(id);
+        return stored || (id != kPgPerYear && id != kPgCompounds) ? stored : &one;
+    }
     if (completion.IsIncomplete() && ValidateField(id))
         return GetUncheckedValue(id);
     // The edit's own check has reported already.
@@ -550,6 +596,8 @@ void FinancialPage::SetAnswer(int id, const obcd& value, bool focus) { SetAnswer
 void FinancialPage::SetAnswer(int id, KitThing* edit, const obcd& value, bool focus) {
     if (trace)
         trace->written |= FinancialCalculation::FieldBit(id);
+    if (trace && trace->trial)
+        return;
     ShowValue(id, edit, value, focus);
 }
 

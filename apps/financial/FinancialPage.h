@@ -184,8 +184,18 @@ private:
     struct SolveTrace {
         uint64_t read = 0, written = 0;
         uint32_t flags = 0;
+        // A trial: the stored values are read as they are, and nothing is
+        // stored or shown.
+        bool trial = false;
     };
     SolveTrace* trace = nullptr;
+
+    // Brought back with a document, a field holding more digits than it
+    // shows (no value typed as shown), which a solve of it from the page's
+    // other values gives again, is taken as the answer worked out from
+    // them, where it is the only such field. Every other field stays an
+    // input, so nothing typed is ever emptied.
+    void NoteAnswerFoundAgain(uint64_t answerOnly);
 
     // Stores and shows a value without noting it as an answer.
     void ShowValue(int id, KitThing* edit, const obcd& value, bool focus);

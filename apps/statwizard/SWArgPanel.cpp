@@ -260,6 +260,22 @@ void SWArgPanel::MakeCurrent(int slot) {
     row->SetCurrent();
 }
 
+bool SWArgPanel::FocusEmptyField() {
+    const SWOperationInfo* entry = GetOperationInfo(operation);
+    if (!entry) return false;
+    for (int i = 0; i < slotCount; ++i) {
+        SWLabeledThing* row = controls[i].get();
+        // Numbers only: a range or list field may be left empty on purpose.
+        const int type = entry->arguments[i].type;
+        if (!row || IsComboBox(type) || (type != kSWValue && type != kSWNumber && type != kSWInteger)) continue;
+        const char* text = row->GetText();
+        if (text && *text) continue;
+        MakeCurrent(i);
+        return true;
+    }
+    return false;
+}
+
 int SWArgPanel::SelectFromCurrentControl(int step) {
     if (step == 0) return 0;
     int next = NextFilledSlot(currentSlot, step);

@@ -55,6 +55,10 @@ public:
     SWLabeledThing* FindArgName(const QDString& label);
     bool IsComboBox(int type) const;
     void GiveTopArgFocus();
+    // After a calculation that failed: the first shown number field left
+    // empty becomes current (scrolled into view, its help shown), so the
+    // error points at what is missing. False when every one holds text.
+    bool FocusEmptyField();
     // Moves the current control by step over empty slots: 2 past the last.
     int SelectFromCurrentControl(int step);
     // The arguments of calculation calc in command (functionForm 0) or

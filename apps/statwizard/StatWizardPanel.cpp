@@ -298,6 +298,9 @@ void StatWizardPanel::LaunchResultsPanel() {
     if (const int code = argPanel->Calculate(calculations, count)) {
         delete[] calculations;
         ErrWin(code, 0);
+        // A field left empty (C-Level, say) is the likely cause: it takes
+        // the focus, and the help line names it.
+        argPanel->FocusEmptyField();
         return;
     }
     if (resultPanel) {

@@ -246,10 +246,13 @@ CursorLocation OtherSelectionEnd(const CursorSelection& s, short index) {
     return CursorLocation(s.m_object, s.m_start == index ? s.m_end : s.m_start);
 }
 
-bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& next) {
+bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& next, bool caretRoom) {
     const QDCompactRect& box = content->m_boundingBox;
     next = w->fullRect;
-    next.right = static_cast<short>(w->clientRect.left + box.right + (w->fullRect.right - w->clientRect.right) + 1);
+    // An editable window keeps the blank column and the bar of the caret
+    // after its last letter.
+    next.right = static_cast<short>(w->clientRect.left + box.right + (w->fullRect.right - w->clientRect.right) +
+                                    (caretRoom ? 2 : 1));
     next.bottom = static_cast<short>(w->clientRect.top + box.bottom + (w->fullRect.bottom - w->clientRect.bottom));
     return !(next == w->fullRect);
 }

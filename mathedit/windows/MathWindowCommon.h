@@ -88,9 +88,10 @@ int MathCanDrop(const CLinearMathObject& content, const CursorLocation& cursor, 
 
 // The other end of a selection from the end at index.
 CursorLocation OtherSelectionEnd(const CursorSelection& s, short index);
-// The rectangle of an auto-sized window that fits its content; false when
-// it is the window's own already.
-bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& next);
+// The rectangle of an auto-sized window that fits its content (and the
+// caret after it where caretRoom); false when it is the window's own
+// already.
+bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& next, bool caretRoom);
 // Tells the parent at once that the window's size changed.
 void TellMathParentResized(KitThing* w);
 // The window is visible and not clipped away by an ancestor.
@@ -203,7 +204,7 @@ void FitMathWindowToContent(W& w, bool clearAbandoned) {
     if (!(w.flags & W::FlagAutoSize) || !w.content.IsValidObject())
         return;
     KitRect next;
-    if (!MathFitRect(&w, w.content, next))
+    if (!MathFitRect(&w, w.content, next, !w.IsReadOnly()))
         return;
     if (clearAbandoned)
         w.ClearAreaToBeAbandoned(next);

@@ -31,6 +31,7 @@
 #include "core/storage/MCSVariables.h"
 #include "host/CalculatorPort.h"
 #include "numbers/Cal.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -622,6 +623,68 @@ TEST_P(FinancialTapsModes, AnAnswerBroughtBackGoesWhenItsInputChanges) {
                  LcdShowsText(lcd(), npv.rect, npv.text.c_str(), npv.font, true));
     ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + NPV)));
     EXPECT_TRUE(WaitWithEvents([] { return Settled() && Field(NPV).text == "-8.333333333"; })) << Field(NPV).text;
+}
+
+// On the pages whose fields are inputs or answers as the user chooses, an
+// answer brought back by the program's next start is told by its value: it
+// holds more digits than it shows, and a solve of it from the other fields
+// gives it again. So it goes when one of them is typed anew, and the
+// inputs typed stay; a day count typed stays though the dates worked out
+// from it agree with it. One case a start.
+TEST_P(FinancialTapsModes, AnAnswerOfAnyFieldBroughtBackGoesWhenItsInputChanges) {
+    using namespace finfield;
+    constexpr int kM1 = 27, kD1 = 28, kY1 = 29, kD2 = 31;  // the date parts' fields
+    const struct Case {
+        int type;
+        std::vector<std::pair<int, const char*>> inputs;
+        int solve, answer;  // the Solve button tapped, the field it fills
+        const char* answerText;
+        int changed;
+        const char* newValue;
+        bool goes;              // the answer goes with the change
+        const char* againText;  // the answer solved again
+    } cases[] = {
+        {1, {{N, "10"}, {IPercent, "5"}, {PV, "-1000"}, {PMT, "0"}}, FV, FV, "1628.894627", N, "20", true,
+         "2653.297705"},
+        {5, {{Cost, "80"}, {Margin, "30"}}, Sell, Sell, "114.2857143", Cost, "100", true, "142.8571429"},
+        {4, {{N, "12"}, {APR, "6"}}, EFF, EFF, "6.167781186", N, "4", true, "6.136355063"},
+        {6, {{kM1, "1"}, {kD1, "1"}, {kY1, "2026"}, {Days, "30"}}, D2FromD1, kD2, "31", kD1, "2", false, "1"},
+    };
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetLangText(1731 + c.type));
+        ASSERT_NO_FATAL_FAILURE(openFromMenuPage(GetLangText(1731 + c.type), c.type));
+        for (const auto& [field, text] : c.inputs) ASSERT_NO_FATAL_FAILURE(enter(field, text));
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + c.solve)));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.answer).text == c.answerText; }))
+            << Field(c.answer).text;
+
+        ASSERT_TRUE(shell.ShutDown());
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        Shown answer;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Settled() && Read().page == c.type && (answer = Field(c.answer)).text == c.answerText && onLcd(answer);
+        })) << "the answer does not come back: \"" << Field(c.answer).text << "\"";
+        ASSERT_NO_FATAL_FAILURE(enter(c.changed, c.newValue));
+        if (c.goes) {
+            EXPECT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.answer).text.empty(); }, 5000))
+                << "the old answer stays beside the new input: \"" << Field(c.answer).text << "\"";
+            EXPECT_FALSE(LcdShowsText(lcd(), answer.rect, answer.text.c_str(), answer.font) ||
+                         LcdShowsText(lcd(), answer.rect, answer.text.c_str(), answer.font, true));
+        }
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.changed).text == c.newValue; }))
+            << Field(c.changed).text;
+        for (const auto& [field, text] : c.inputs) {
+            const std::string kept = field == c.changed ? c.newValue : text;
+            EXPECT_EQ(Field(field).text, kept) << "a typed input went: field " << field;
+        }
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + c.solve)));
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.answer).text == c.againText; }))
+            << "solved again it reads \"" << Field(c.answer).text << "\"";
+        ASSERT_NO_FATAL_FAILURE(menu("Edit", FinancialModuleWindow::IdClearAll));
+        ASSERT_NO_FATAL_FAILURE(tapDialogButton(1002));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, FinancialTapsModes, ::testing::Values(0, 1),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "MessageBoxProbe.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
@@ -432,35 +433,50 @@ protected:
         QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", GetParam(), false);
         stored = GetParam();
     }
+    // The list editor with list1 = {1, 2, 3, 4}, then Calc ▸ Interval and
+    // the one-sample t interval's argument page.
+    void openTIntervalArguments() {
+        static constexpr int kOneSampleT = 4;
+        ASSERT_NO_FATAL_FAILURE(openListEditor());
+        ASSERT_NO_FATAL_FAILURE(enterList1());
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
+        ASSERT_NO_FATAL_FAILURE(pickMenu("Interval"));
+        // The interval's list is opened by its arrow; Down walks to the t
+        // interval, which EXE chooses.
+        tapAt([](KitPoint* p) {
+            return Ask([&] {
+                KitComboBox* b = startCombo(false);
+                if (!b || b->isOpen || !b->openButton || !b->openButton->IsVisible()) return false;
+                *p = Centre(b->openButton);
+                return true;
+            });
+        }, "the interval list's arrow");
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && Ask([] { return startCombo(false) && startCombo(false)->isOpen; }); }));
+        for (int i = 0; i < kOneSampleT; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([] {
+            return settled() && Ask([] {
+                       KitComboBox* b = startCombo(false);
+                       return b && !b->isOpen && b->GetSelectedIndex() == kOneSampleT;
+                   });
+        }));
+        ASSERT_NO_FATAL_FAILURE(nextToArguments());
+    }
+    // The slot of the argument row labelled text, -1 for none.
+    static int slotOf(const char* text) {
+        int slot = -1;
+        Parked([&] {
+            SWArgPanel* page = FindThing<StatWizardPanel>()->ArgPanel();
+            for (int i = 0; i < SWArgPanel::kSlots && slot < 0; ++i)
+                if (page->Slot(i) && page->Slot(i)->GetLabel().Text() == std::string(text)) slot = i;
+        });
+        return slot;
+    }
 };
 
 TEST_P(WizardWindowModes, AListChosenInADropDownLeavesThePageWhereItWas) {
-    static constexpr int kOneSampleT = 4;
     constexpr int kList2 = 1;
-    ASSERT_NO_FATAL_FAILURE(openListEditor());
-    ASSERT_NO_FATAL_FAILURE(enterList1());
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Calc"));
-    ASSERT_NO_FATAL_FAILURE(pickMenu("Interval"));
-    // The interval's list is opened by its arrow; Down walks to the t
-    // interval, which EXE chooses.
-    tapAt([](KitPoint* p) {
-        return Ask([&] {
-            KitComboBox* b = startCombo(false);
-            if (!b || b->isOpen || !b->openButton || !b->openButton->IsVisible()) return false;
-            *p = Centre(b->openButton);
-            return true;
-        });
-    }, "the interval list's arrow");
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && Ask([] { return startCombo(false) && startCombo(false)->isOpen; }); }));
-    for (int i = 0; i < kOneSampleT; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] {
-        return settled() && Ask([] {
-                   KitComboBox* b = startCombo(false);
-                   return b && !b->isOpen && b->GetSelectedIndex() == kOneSampleT;
-               });
-    }));
-    ASSERT_NO_FATAL_FAILURE(nextToArguments());
+    ASSERT_NO_FATAL_FAILURE(openTIntervalArguments());
     auto inView = [&](const char* when) {
         ArgRow level;
         EXPECT_TRUE(WaitWithEvents([&] {
@@ -502,6 +518,51 @@ TEST_P(WizardWindowModes, AListChosenInADropDownLeavesThePageWhereItWas) {
                });
     }));
     inView("after Next >> and << Back");
+}
+
+// The t interval with C-Level left empty: Next >> shows the interpreter's
+// error, and once it is closed C-Level has the focus (the List row had
+// it), in view, the help line naming it; what is typed
+// then goes into C-Level, and Next >> gives the interval.
+TEST_P(WizardWindowModes, AnEmptyCLevelTakesTheFocusAfterTheError) {
+    ASSERT_NO_FATAL_FAILURE(openTIntervalArguments());
+    const int listSlot = slotOf("List"), levelSlot = slotOf("C-Level");
+    ASSERT_GE(listSlot, 0);
+    ASSERT_GE(levelSlot, 0);
+    tapWizard(StatWizardPanel::kHelpId, "Help");
+    // A tap on C-Level, then Down takes the focus on to the List row.
+    tapAt([&](KitPoint* p) { return fieldCentre(levelSlot, p); }, "C-Level");
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return settled() && Ask([&] { return FindThing<StatWizardPanel>()->ArgPanel()->CurrentSlot() == listSlot; });
+    }));
+    tapWizard(StatWizardPanel::kNextId, "Next >>");
+    messageboxprobe::Box box;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        box = messageboxprobe::Read();
+        return settled() && box.open && messageboxprobe::ShownWhole(lcd(), box);
+    })) << "no error box";
+    EXPECT_NE(box.text.find("Invalid Syntax"), std::string::npos) << box.text;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !messageboxprobe::Read().open; }));
+    EXPECT_TRUE(helpShows("confidence level"));
+    ArgRow level;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        level = ReadArgRow("C-Level");
+        return settled() && level.found && level.page.Contains(level.control) &&
+               LcdShowsText(lcd(), level.label, "C-Level", level.font);
+    }, 5000)) << "C-Level is out of view";
+    for (char c : std::string("0.95"))
+        ASSERT_NO_FATAL_FAILURE(type(c == '.' ? Qt::Key_Period : Qt::Key_0 + (c - '0'), std::string(1, c).c_str()));
+    std::string typed;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        typed = Ask([&] {
+            const char* t = FindThing<StatWizardPanel>()->ArgPanel()->Slot(levelSlot)->GetText();
+            return std::string(t ? t : "");
+        });
+        return typed == "0.95";
+    }, 5000)) << "C-Level reads \"" << typed << "\"";
+    ASSERT_NO_FATAL_FAILURE(nextToResults());
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, WizardWindowModes, ::testing::Values(0, 1),

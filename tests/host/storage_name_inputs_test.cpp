@@ -38,6 +38,7 @@
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -571,6 +572,115 @@ TEST_P(TypedNameAndFolder, ATypedNameStaysThroughCreateFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, TypedNameAndFolder, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
+
+// A blank column stands between the last letter's ink and the caret after
+// it, so "c" and the caret do not read as "d": in the name field of
+// eZettel's File ▸ Save and in that of its File ▸ Create Folder, on the
+// fixed and the resizable window, read on the LCD while the caret blinks.
+class CaretAfterTheName : public StorageNameInputs, public ::testing::WithParamInterface<int> {
+protected:
+    // Until the caret in r has blinked: the last column inked in every
+    // frame (the letters), and the first that is dark in some frames and
+    // blank in others (the caret); -1 where none is.
+    static void lettersAndCaret(const KitRect& r, int* lastLetter, int* firstCaret) {
+        std::vector<int> longest, shortest;
+        WaitWithEvents([&] {
+            const std::vector<int> runs = ColumnRuns(lcd(), r);
+            if (longest.empty()) longest = shortest = runs;
+            bool blinked = false;
+            for (size_t i = 0; i < runs.size(); ++i) {
+                longest[i] = std::max(longest[i], runs[i]);
+                shortest[i] = std::min(shortest[i], runs[i]);
+                blinked |= longest[i] >= 7 && shortest[i] == 0;
+            }
+            return blinked;
+        }, 5000);
+        *lastLetter = *firstCaret = -1;
+        for (size_t i = 0; i < longest.size(); ++i) {
+            if (shortest[i] > 0) *lastLetter = static_cast<int>(i);
+            if (*firstCaret < 0 && longest[i] >= 7 && shortest[i] == 0) *firstCaret = static_cast<int>(i);
+        }
+    }
+
+    void checkGap(const KitRect& field) {
+        int letter = -1, caret = -1;
+        lettersAndCaret(field, &letter, &caret);
+        ASSERT_GE(letter, 0) << "no letter in the field";
+        ASSERT_GE(caret, 0) << "no caret blinks in the field";
+        EXPECT_GE(caret - letter, 2) << "the caret's first column " << caret << " follows the letter's last ink "
+                                     << letter << " with no blank column between";
+    }
+};
+
+TEST_P(CaretAfterTheName, ABlankColumnSeparatesTheLetterAndTheCaret) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam() ? Resizable : Fixed));
+    ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+    {
+        SCOPED_TRACE("File > Save: the name");
+        KitPoint row;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(StorageManager::IdNameRow, &row); }));
+        tap(row);
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        for (int i = 0; i < 12 && !formName().empty(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, "c"));
+        KitRect field;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] { field = FindThing<FlashFileDialog>()->nameRow->fullRect; });
+            return settled() && formName() == "c" && Shows(lcd(), field, "c");
+        })) << formName();
+        ASSERT_NO_FATAL_FAILURE(checkGap(field));
+    }
+    {
+        SCOPED_TRACE("File > Create Folder");
+        ASSERT_NO_FATAL_FAILURE(tapText("File"));
+        ASSERT_NO_FATAL_FAILURE(tapText("Create Folder"));
+        Input in;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            in = ReadInput();
+            return settled() && in.shown;
+        })) << "no name input";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, "c"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            in = ReadInput();
+            return settled() && in.text == "c" && Shows(lcd(), in.box, "c");
+        })) << in.text;
+        ASSERT_NO_FATAL_FAILURE(checkGap(in.box));
+        KitPoint cancel;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && VisibleCentre(
+                                    [&](KitThing* t) {
+                                        return t->id == 1003 && t->parent &&
+                                               dynamic_cast<StorageArrowDialog*>(t->parent) != nullptr;
+                                    },
+                                    &cancel);
+        }));
+        tap(cancel);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadInput().shown; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(closeDialog());
+}
+
+// Main's entry line shares the math rows: the same blank column there.
+TEST_P(CaretAfterTheName, AndInMainsEntryLine) {
+    ASSERT_NO_FATAL_FAILURE(startIn(GetParam() ? Resizable : Fixed));
+    shell.Application()->onApplication(1);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == 1; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, "c"));
+    KitRect line;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            if (KitThing* owner = KitInputCursor::GetCursorOwner()) line = owner->fullRect;
+        });
+        return settled() && line.right > line.left && Shows(lcd(), line, "c");
+    }));
+    // Room for the frame ColumnRuns leaves out.
+    line.left = static_cast<short>(line.left - 1);
+    line.right = static_cast<short>(line.right + 1);
+    ASSERT_NO_FATAL_FAILURE(checkGap(line));
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, CaretAfterTheName, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 TEST_F(StorageNameInputs, TypingAfterTheSelectFolderErrorFixed) { typeAfterSelectFolder(Fixed); }

@@ -257,6 +257,69 @@ TEST_P(VexoWindowModes, AStoredXChangesNoVerdict) {
     }));
 }
 
+// After a check the keys stay with the line checked, where its caret
+// stands (the empty line the check appends took them, the caret still
+// blinking after x=3): ⇦ and 2 make it x=2, the verdicts of the zone go
+// with the change, and checked again x=2 follows ("=>"); then ⇦ and 3 make
+// it x=3 again ("X"). Check ▸ Vs Previous first and All Vs Previous after,
+// and the other way round, each on a new worksheet.
+TEST_P(VexoWindowModes, AfterACheckTheKeysStayWithTheLineChecked) {
+    const char* orders[][3] = {{"Vs Previous", "All Vs Previous", "Vs Previous"},
+                               {"All Vs Previous", "Vs Previous", "All Vs Previous"}};
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(shell.Application()->onCheckExistVexo2());
+    for (int n = 0; n < 2; ++n) {
+        const auto& order = orders[n];
+        SCOPED_TRACE(std::string("first ") + order[0]);
+        if (n > 0) {
+            // To the launcher; the worksheet it leaves goes below.
+            Bevt_Request_LaunchMenu();
+            ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && SheetGone(); }));
+        }
+        {
+            const auto park = hosttest::ParkWhenIdle();
+            ASSERT_TRUE(park);
+            BMCSDeleteVariable("main", "autosave");
+            BMCSDeleteVariable("main", "x");
+        }
+        ASSERT_NO_FATAL_FAILURE(tapIcon(0));
+        const char* lines[] = {"2x+3=7", "2x=4", "x=3"};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NO_FATAL_FAILURE(keys(lines[i]));
+            if (i < 2) {
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+                ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().focus == i + 1; }));
+            }
+        }
+        // Each check, the verdict on the line, then the digit typed in
+        // place of its last.
+        const struct {
+            const char* verdict;
+            const char* digit;
+            const char* after;
+        } steps[] = {{"X", "2", "x=2"}, {"=>", "3", "x=3"}, {"X", nullptr, nullptr}};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(order[k]);
+            ASSERT_NO_FATAL_FAILURE(tapMenu("Check", order[k]));
+            Marks m;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                m = ReadMarks(3);
+                return host_test::OffscreenProgram::settled() && m.marks.size() == 3 && m.markTexts[2] == steps[k].verdict &&
+                       LcdShowsText(lcd(), m.markRects[2], steps[k].verdict, m.markFonts[2]);
+            })) << m.lines.back() << " reads \"" << (m.markTexts.size() == 3 ? m.markTexts[2] : "?") << "\"";
+            if (!steps[k].digit) break;
+            EXPECT_EQ(Read().focus, 2) << "the keys went on to another line";
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+            ASSERT_NO_FATAL_FAILURE(keys(steps[k].digit));
+            EXPECT_TRUE(WaitWithEvents([&] {
+                m = ReadMarks(3);
+                return host_test::OffscreenProgram::settled() && m.lines.size() == 3 && m.lines[2] == steps[k].after;
+            })) << "the line checked reads " << (m.lines.size() == 3 ? m.lines[2] : "?");
+            EXPECT_TRUE(m.marks.size() == 3 && m.marks[1] == 0 && m.marks[2] == 0) << "a verdict stays beside the change";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedResizable, VexoWindowModes, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 

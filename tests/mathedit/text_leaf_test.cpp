@@ -65,8 +65,11 @@ TEST(MathTextLeaf, HiddenLastCharacterCountsButDoesNotShow) {
     EXPECT_EQ(AsLeaf(leaf)->VisibleLength(), 2);
     EXPECT_EQ(AsLeaf(leaf)->VisibleByteLength(), 2);
     s.Layout(leaf);
-    EXPECT_EQ(leaf->CursorLine(3).start.x, Width(s, "xy", MathFontOfRole(RegularTextFontRole)));
-    EXPECT_EQ(leaf->CursorLine(2).start.x, Width(s, "xy", MathFontOfRole(RegularTextFontRole)));
+    // Between letters the bar stands at the advance; after the last shown
+    // one a blank column further on, clear of its ink.
+    EXPECT_EQ(leaf->CursorLine(1).start.x, Width(s, "x", MathFontOfRole(RegularTextFontRole)));
+    EXPECT_EQ(leaf->CursorLine(3).start.x, Width(s, "xy", MathFontOfRole(RegularTextFontRole)) + 1);
+    EXPECT_EQ(leaf->CursorLine(2).start.x, Width(s, "xy", MathFontOfRole(RegularTextFontRole)) + 1);
     EXPECT_EQ(AsLeaf(leaf)->GetWidthIncludingHidden(), Width(s, "xy\r", MathFontOfRole(RegularTextFontRole)));
     CLinearMathObject tab = Leaf("a\tb");
     EXPECT_EQ(Str(AsLeaf(tab)->Text()), "a b");

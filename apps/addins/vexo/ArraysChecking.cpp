@@ -154,6 +154,9 @@ void Arrays::CheckCurrentZone(int checkMode) {
         z->SetCheckedStatus(checkMode);
     ShowZoneInStatusBar(zone);
     Redraw();
+    // The keys stay with the line checked, where its caret is shown: the
+    // empty line appended after it took them.
+    ResetFocusAndScroll(line);
     ResetFocus(line);
 }
 
@@ -181,6 +184,7 @@ void Arrays::CheckAllZones(int checkMode) {
         Redraw();
     }
     if (focused) {
+        ResetFocusAndScroll(focused->GetMathsObject());
         ResetFocus(focused->GetMathsObject());
         int zone = 0;
         if (GetZoneNumber(rows.IndexOf(focused), zone))

@@ -168,7 +168,8 @@ TEST(MathWindow, AutoSizeAndNotifications) {
     s.kit.Drain();
     ASSERT_TRUE(w->SetMathObject(QDString("123456789"), false));
     const int wide = w->fullRect.right;
-    EXPECT_EQ(wide, w->clientRect.left + w->content->m_boundingBox.right + 1);
+    // The content and, after it, room for the blank column and the caret.
+    EXPECT_EQ(wide, w->clientRect.left + w->content->m_boundingBox.right + 2);
     EXPECT_EQ(s.parent->Count(MathMsgResized), 1);
     EXPECT_EQ(s.queued(MathMsgContentsChanged).size(), 1u);
 
