@@ -123,8 +123,9 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 
 // The checks whose findings fail the walk. The others report what they
 // find: each joins this list once its findings are mended.
-const std::string kBindingChecks[] = {"NoExceptionShown",      "EntryShownWhereDescribed", "TitleOpensItsMenu",
-                                      "KeypadAsTheUserLeftIt", "EscClosesWhatOpened",      "NoTextWiderThanItsPlace"};
+const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
+                                      "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
+                                      "DialogTextsInsideTheirBoxes"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -781,7 +782,17 @@ protected:
         }
         *openedSomething = !opened.empty() || driver->seen.size() > desktopBefore;
         if (!opened.empty()) {
-            note(name, "DialogTextsInsideTheirBoxes", DialogTextsInsideTheirBoxes(opened, after));
+            // A part may be drawn a moment after its dialog opened (a
+            // loaded machine draws late): read again until it shows.
+            std::string cut;
+            WaitWithEvents(
+                [&] {
+                    if (!settled()) return false;
+                    cut = DialogTextsInsideTheirBoxes(opened, lcd());
+                    return cut.empty();
+                },
+                1000);
+            note(name, "DialogTextsInsideTheirBoxes", cut);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
             KitRect diff;
