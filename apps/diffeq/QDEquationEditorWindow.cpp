@@ -485,6 +485,7 @@ void QDEquationEditorWindow::SendToVFieldModule(const KitMessage& m, bool show) 
     KitMessage copy = m;
     copy.source = this;
     copy.target = target;
+    const bool keypadWasOn = frame->KeypadOn();
     frame->HideKeypad();
     if (show) {
         frame->ShowWindow(target, true);
@@ -492,6 +493,16 @@ void QDEquationEditorWindow::SendToVFieldModule(const KitMessage& m, bool show) 
             q->Push(&copy);
     } else {
         target->Message(copy);
+        // The graph window came into the keypad's room under the dialog:
+        // the frame draws its borders and the rows between the windows,
+        // where the dialog's buttons stayed.
+        if (keypadWasOn)
+            if (KitScreen* screen = Screen()) {
+                screen->Invalidate(frame->fullRect);
+                screen->BeginDraw(frame);
+                frame->Draw();
+                screen->EndDraw();
+            }
     }
 }
 

@@ -664,7 +664,19 @@ void ListEditorWindowMW::Calculate(int calculationType) {
     StatMCSSystemData previous;
     previous.ReadMCS(0);
     SetMenuGraphOnOff(0, previous.draw != 0);
-    if (keypadWasOn != QDKeyboardInstance::IsKeypadOn()) QDKeyboardInstance::ToggleKeypad();
+    if (keypadWasOn != QDKeyboardInstance::IsKeypadOn()) {
+        QDKeyboardInstance::ToggleKeypad();
+        // The window shrank above the keypad: the frame draws its border
+        // and the rows between again, or the grid drawn full height while
+        // the dialog was up stays there.
+        QDMainFrame* frame = GetMainFrame();
+        if (KitScreen* scr = Screen(); scr && frame) {
+            scr->Invalidate(frame->clientRect);
+            scr->BeginDraw(frame);
+            frame->Draw();
+            scr->EndDraw();
+        }
+    }
     Grid()->SetDatas();
     DrawGrid();
     body->TargetStringIndicate();

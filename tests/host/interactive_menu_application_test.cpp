@@ -15,6 +15,7 @@
 #include "apps/main/VerifyInputPopup.h"
 #include "host/QuandrelTypedSettings.h"
 #include "WidgetProbe.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
@@ -107,8 +108,8 @@ TEST_F(InteractiveMenuApplication, FactorOfTheSelectionIsEvaluatedAndDrawn) {
 // The expression popup of an interactive command, read while parked.
 struct PopupPlace {
     bool shown = false;
-    KitRect frame, title, field;
-    std::string text;
+    KitRect frame, title, field, prompt;
+    std::string text, promptText;
 };
 
 PopupPlace ReadPopup() {
@@ -120,8 +121,13 @@ PopupPlace ReadPopup() {
         p.frame = popup->fullRect;
         p.field = popup->field->fullRect;
         p.text = popup->field->GetText() ? popup->field->GetText() : "";
-        for (KitThing* c = popup->first; c; c = c->next)
+        for (KitThing* c = popup->first; c; c = c->next) {
             if (dynamic_cast<KitTitle*>(c)) p.title = c->fullRect;
+            if (auto* prompt = dynamic_cast<KitPrompt*>(c)) {
+                p.prompt = c->fullRect;
+                p.promptText = prompt->GetText() ? prompt->GetText() : "";
+            }
+        }
     });
     return p;
 }
@@ -199,6 +205,52 @@ TEST_P(InteractiveMenuInWindowModes, TheExpressionPopupShowsItsField) {
     // The popup's text comes in as a math object, its power built up.
     EXPECT_EQ(v.texts[0], "factor(x^(2)-1)");
     EXPECT_EQ(v.texts[1], "(-1+x)\xEE\x92(1+x)");
+}
+
+// A command that wraps one argument asks for it under a label naming
+// what it takes; the label is drawn above the field. (Seven of the labels
+// had no text: the popup showed an empty label of no width.)
+TEST_P(InteractiveMenuInWindowModes, TheArgumentPopupNamesWhatItAsksFor) {
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(hosttest::WaitForLateParts(window));
+    tap(KitPoint{30, 80});
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMain().found; }));
+    const struct {
+        std::vector<const char*> path;  // the submenus under Interactive, then the command
+        const char* label;
+    } cases[] = {
+        {{"Transformation", "expToTrig"}, "Exponential form:"},
+        {{"Transformation", "tExpand"}, "Trigonometric form:"},
+        {{"Calculation", "fraction", "numerator"}, "Fraction:"},
+        {{"Complex", "arg"}, "Complex number:"},
+        {{"Matrix", "Create", "ident"}, "Natural number:"},
+        {{"Matrix", "Calculation", "det"}, "Square matrix:"},
+        {{"Equation/Inequality", "getLeft"}, "Equation or list:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.back());
+        ASSERT_NO_FATAL_FAILURE(Pick("Interactive", true));
+        for (size_t i = 0; i + 1 < c.path.size(); ++i) ASSERT_NO_FATAL_FAILURE(Pick(c.path[i], true));
+        ASSERT_NO_FATAL_FAILURE(Pick(c.path.back(), false));
+        PopupPlace popup;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            popup = ReadPopup();
+            return host_test::OffscreenProgram::settled() && popup.shown;
+        })) << "no popup";
+        EXPECT_EQ(popup.promptText, c.label);
+        EXPECT_GE(popup.prompt.top, popup.title.bottom);
+        EXPECT_LE(popup.prompt.bottom, popup.field.top);
+        EXPECT_TRUE(WaitWithEvents([&] { return Ink(lcd(), popup.prompt) > 20; })) << "the label is not drawn";
+        KitPoint cancel;
+        ASSERT_TRUE(widgetprobe::TextCentre<KitTextButton>("Cancel", &cancel));
+        ASSERT_NO_FATAL_FAILURE(tap(cancel));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadPopup().shown; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowModes, InteractiveMenuInWindowModes, ::testing::Values(0, 1, 2),

@@ -37,8 +37,11 @@
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
@@ -111,6 +114,9 @@ const Exception kExceptions[] = {
     // A new strip opens its window in the keypad's room, as the worksheet
     // does when it opens a document again.
     {"EZET", "Insert > Strip(2) > Probability", "KeypadAsTheUserLeftIt", "the strip's window takes the keypad's room"},
+    // Esc closes the strip's first dialog; the strip and its window stay,
+    // in front, as the entry put them there.
+    {"EZET", "Insert > Strip(2) > Probability", "EscClosesAndRestoresScreen", "the entry adds a strip and opens its window"},
 };
 
 bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
@@ -123,8 +129,9 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 
 // The checks whose findings fail the walk. The others report what they
 // find: each joins this list once its findings are mended.
-const std::string kBindingChecks[] = {"NoExceptionShown",      "EntryShownWhereDescribed", "TitleOpensItsMenu",
-                                      "KeypadAsTheUserLeftIt", "EscClosesWhatOpened",      "NoTextWiderThanItsPlace"};
+const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
+                                      "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
+                                      "EscClosesAndRestoresScreen"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -213,6 +220,25 @@ KitRect DifferenceOutside(const QImage& a, const QImage& b, const std::vector<Ki
             for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, a.width() - 1); ++x)
                 masked.setPixel(x, y, a.pixel(x, y));
     return Difference(a, masked);
+}
+
+// The whole screen drawn afresh from what the windows hold now, on white
+// as after a start: what no widget paints shows white. False when it could
+// not be drawn.
+bool DrawAfresh() {
+    bool drawn = false;
+    Parked([&] {
+        KitPresentationManager* pm = KitThing::Presentation();
+        KitScreen* screen = KitThing::Screen();
+        if (!pm || !screen) return;
+        drawn = true;
+        screen->Invalidate(pm->fullRect);
+        screen->BeginDraw(pm);
+        screen->Rectangle(pm, pm->fullRect, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 0, 0, 0);
+        pm->Draw();
+        screen->EndDraw();
+    });
+    return drawn;
 }
 
 // Where the focused editor lies: a command's job may be to write there.
@@ -781,7 +807,17 @@ protected:
         }
         *openedSomething = !opened.empty() || driver->seen.size() > desktopBefore;
         if (!opened.empty()) {
-            note(name, "DialogTextsInsideTheirBoxes", DialogTextsInsideTheirBoxes(opened, after));
+            // A part may be drawn a moment after its dialog opened (a
+            // loaded machine draws late): read again until it shows.
+            std::string cut;
+            WaitWithEvents(
+                [&] {
+                    if (!settled()) return false;
+                    cut = DialogTextsInsideTheirBoxes(opened, lcd());
+                    return cut.empty();
+                },
+                1000);
+            note(name, "DialogTextsInsideTheirBoxes", cut);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
             KitRect diff;
@@ -793,8 +829,15 @@ protected:
                     return OnlyACaret(diff);
                 },
                 600);
-            if (!restored)
-                note(name, "EscClosesAndRestoresScreen", "the screen differs from before the tap in " + RectText(diff));
+            // An entry whose job is to change the screen (it ends the edit
+            // of a line, takes the drawing back to the pointer) leaves it
+            // changed: what Esc left is then held against the screen drawn
+            // afresh, where no pixel of the closed window stays.
+            KitRect old;
+            if (!restored && !shownAsDrawnAfresh(editor, &old))
+                note(name, "EscClosesAndRestoresScreen",
+                     "the screen differs from before the tap in " + RectText(diff) + " and from the screen drawn afresh in " +
+                         RectText(old));
             if (KeypadOn() != keypadBefore) {
                 note(name, "KeypadAsTheUserLeftIt",
                      std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
@@ -808,6 +851,21 @@ protected:
         // Keys are lost after a window or popup: looked at where one opened.
         if (digitEditor && GetParam().language == 1 && (!opened.empty() || driver->seen.size() > desktopBefore))
             note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // Whether the screen shown equals the same screen drawn afresh,
+    // outside the editors spared and a caret's blink: no pixel a closed
+    // window left stays.
+    bool shownAsDrawnAfresh(const std::vector<KitRect>& editors, KitRect* diff) {
+        const QImage shown = settledScreen();
+        if (!DrawAfresh()) return false;
+        return WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                *diff = DifferenceOutside(shown, lcd(), editors);
+                return OnlyACaret(*diff);
+            },
+            600);
     }
 
     // A 7 typed changes the screen, Backspace takes it back.
