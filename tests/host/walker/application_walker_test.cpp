@@ -123,8 +123,9 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 
 // The checks whose findings fail the walk. The others report what they
 // find: each joins this list once its findings are mended.
-const std::string kBindingChecks[] = {"NoExceptionShown",      "EntryShownWhereDescribed", "TitleOpensItsMenu",
-                                      "KeypadAsTheUserLeftIt", "EscClosesWhatOpened",      "NoTextWiderThanItsPlace"};
+const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
+                                      "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
+                                      "TitleOpensAtTheFirstTap", "DigitReachesEditor"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -204,6 +205,16 @@ KitRect Difference(const QImage& a, const QImage& b) {
                    static_cast<short>(bottom));
 }
 
+// The pixels that differ inside a rectangle, in the screen's coordinates.
+KitRect DifferenceInside(const QImage& a, const QImage& b, const KitRect& r) {
+    if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
+    const QRect inside = QRect(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1) & a.rect();
+    const KitRect d = Difference(a.copy(inside), b.copy(inside));
+    if (d.IsEmpty()) return d;
+    return KitRect(static_cast<short>(d.left + inside.left()), static_cast<short>(d.top + inside.top()),
+                   static_cast<short>(d.right + inside.left()), static_cast<short>(d.bottom + inside.top()));
+}
+
 // The pixels that differ outside the rectangles spared.
 KitRect DifferenceOutside(const QImage& a, const QImage& b, const std::vector<KitRect>& spared) {
     if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
@@ -251,8 +262,11 @@ std::string NoExceptionShown() {
     return texts.find(exception) != std::string::npos ? "the exception box shows" : "";
 }
 
-std::string TapChangedSomething(const QImage& before, const QImage& after, bool opened, int desktopWindows) {
-    if (opened || desktopWindows > 0 || !Difference(before, after).IsEmpty()) return "";
+// The Keyboard window of the resizable and landscape pages lies beside the
+// screen: a keypad shown or hidden there is a change the screen does not show.
+std::string TapChangedSomething(const QImage& before, const QImage& after, bool opened, int desktopWindows,
+                                bool keypadToggled) {
+    if (opened || desktopWindows > 0 || keypadToggled || !Difference(before, after).IsEmpty()) return "";
     return "the tap changed nothing: no window, popup or message opened and the screen stayed the same";
 }
 
@@ -459,6 +473,19 @@ protected:
             600);
         return same;
     }
+    // The same inside a rectangle of the screen, looked at once the
+    // calculator has drawn all it will (a caret's blink may still come).
+    bool screenReturnsTo(const QImage& want, const KitRect& inside, KitRect* diff) {
+        settledScreen();
+        bool same = WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                *diff = DifferenceInside(want, lcd(), inside);
+                return OnlyACaret(*diff);
+            },
+            600);
+        return same;
+    }
 
     void note(const std::string& entry, const std::string& check, const std::string& detail) {
         if (detail.empty() || Excepted(icon, entry, check)) return;
@@ -640,6 +667,10 @@ protected:
         });
         return open;
     }
+    bool menuOpenOnceDrawn() {
+        settledScreen();
+        return WaitWithEvents([] { return settled() && menuOpen(); }, 1000);
+    }
     void closeMenus() {
         for (int i = 0; i < 4 && menuOpen(); ++i) ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
     }
@@ -669,13 +700,15 @@ protected:
             if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
                 WaitWithEvents([] { return settled() && menuOpen(); }, 1000))
                 note(t.Name().substr(0, t.Name().rfind(" > ")), "NoTextWiderThanItsPlace", MenuTextsWiderThanTheirPlace());
-            // A title opens its pull-down at the first tap.
-            if (i == 0 && t.path.size() > 1 && !WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+            // A title opens its pull-down at the first tap. A slow machine
+            // may take long over the tap: the menu is looked for once the
+            // calculator has taken it and drawn what it does.
+            if (i == 0 && t.path.size() > 1 && !menuOpenOnceDrawn()) {
                 note(t.Name(), "TitleOpensAtTheFirstTap", "the tap on \"" + t.path[0] + "\" opens no menu");
                 // What a user tries next: Esc, then the title again.
                 press(Qt::Key_Escape, "");
                 tap(e.at);
-                if (!WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+                if (!menuOpenOnceDrawn()) {
                     note(t.Name(), "TitleOpensItsMenu", "the title opens no menu at a second tap either");
                     return false;
                 }
@@ -765,7 +798,8 @@ protected:
         const std::vector<Shown> opened = Opened(base);
         note(name, "NoExceptionShown", NoExceptionShown());
         note(name, "TapChangedSomething",
-             TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore)));
+             TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore),
+                                 KeypadOn() != keypadBefore));
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
@@ -810,15 +844,30 @@ protected:
             note(name, "DigitReachesEditor", digitReachesEditor());
     }
 
-    // A 7 typed changes the screen, Backspace takes it back.
+    // A 7 typed changes the screen, Backspace takes it back. The screen
+    // before the 7 is no measure of the Backspace: the first edit may clear
+    // what the entry showed (marks, answers, a line's tick). So the editor
+    // that holds the 7 is looked at: the Backspace changes it, a 7 typed
+    // then shows there as the first did, and a second Backspace takes that
+    // back too.
     std::string digitReachesEditor() {
         const QImage before = settledScreen();
         press(Qt::Key_7, "7");
         const QImage typed = settledScreen();
         if (OnlyACaret(Difference(before, typed))) return "a 7 typed does not show";
+        KitRect editor = FocusedRect();
         press(Qt::Key_Backspace, "\b");
+        const QImage erased = settledScreen();
+        const KitRect after = FocusedRect();
+        if (editor.IsEmpty()) editor = after.IsEmpty() ? Difference(before, typed) : after;
+        else if (!after.IsEmpty()) editor |= after;  // a line shrinks with its text
+        if (OnlyACaret(DifferenceInside(typed, erased, editor))) return "Backspace does not take the 7 back";
+        press(Qt::Key_7, "7");
         KitRect diff;
-        if (!screenReturnsTo(before, &diff)) return "Backspace does not take the 7 back: " + RectText(diff);
+        if (!screenReturnsTo(typed, editor, &diff))
+            return "a 7 typed after the Backspace shows otherwise: " + RectText(diff);
+        press(Qt::Key_Backspace, "\b");
+        if (!screenReturnsTo(erased, editor, &diff)) return "Backspace does not take the second 7 back: " + RectText(diff);
         return "";
     }
 
