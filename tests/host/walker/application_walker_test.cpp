@@ -38,6 +38,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -473,18 +474,18 @@ protected:
             600);
         return same;
     }
-    // The same inside a rectangle of the screen, looked at once the
-    // calculator has drawn all it will (a caret's blink may still come).
-    bool screenReturnsTo(const QImage& want, const KitRect& inside, KitRect* diff) {
+    // The same on the whole screen or inside a rectangle of it (an
+    // editor), looked at once the calculator has drawn all it will (a
+    // caret's blink may still come).
+    bool screenOrEditorReturnsTo(const QImage& want, const KitRect& editor, KitRect* diff) {
         settledScreen();
-        bool same = WaitWithEvents(
+        return WaitWithEvents(
             [&] {
                 if (!settled()) return false;
-                *diff = DifferenceInside(want, lcd(), inside);
-                return OnlyACaret(*diff);
+                *diff = Difference(want, lcd());
+                return OnlyACaret(*diff) || OnlyACaret(DifferenceInside(want, lcd(), editor));
             },
             600);
-        return same;
     }
 
     void note(const std::string& entry, const std::string& check, const std::string& detail) {
@@ -544,13 +545,25 @@ protected:
                 continue;
             }
             tap(found.centre);
-            if (WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }, 5000)) return true;
+            if (WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }, 5000))
+                return startDone();
             if (!widgetprobe::OpenMessageTexts().empty()) {
                 press(Qt::Key_Escape, "");
                 return false;
             }
         }
         return false;
+    }
+
+    // An application may finish its start at the clock's next tick (the
+    // algebra tutor gives the first line the focus and reads its autosave
+    // then): a user sees it open only after that, so the walk waits for it.
+    static bool startDone() {
+        return WaitWithEvents([] {
+            if (!settled()) return false;
+            KitMessageQueue* q = KitThing::MessageQueue();
+            return !q || q->TicksToNextTimer() != 1;
+        });
     }
 
     // The keypad brought on or off as a user does: the fixed page's
@@ -846,10 +859,11 @@ protected:
 
     // A 7 typed changes the screen, Backspace takes it back. The screen
     // before the 7 is no measure of the Backspace: the first edit may clear
-    // what the entry showed (marks, answers, a line's tick). So the editor
-    // that holds the 7 is looked at: the Backspace changes it, a 7 typed
-    // then shows there as the first did, and a second Backspace takes that
-    // back too.
+    // what the entry showed (marks, answers, a line's tick). So the
+    // Backspace changes the screen, a 7 typed then shows as the first did,
+    // and a second Backspace takes that back too; where the edit changes
+    // more (a tick the 7 leaves and the Backspace takes), the focused editor
+    // alone is compared.
     std::string digitReachesEditor() {
         const QImage before = settledScreen();
         press(Qt::Key_7, "7");
@@ -859,15 +873,16 @@ protected:
         press(Qt::Key_Backspace, "\b");
         const QImage erased = settledScreen();
         const KitRect after = FocusedRect();
-        if (editor.IsEmpty()) editor = after.IsEmpty() ? Difference(before, typed) : after;
+        if (editor.IsEmpty()) editor = after;
         else if (!after.IsEmpty()) editor |= after;  // a line shrinks with its text
-        if (OnlyACaret(DifferenceInside(typed, erased, editor))) return "Backspace does not take the 7 back";
+        if (OnlyACaret(Difference(typed, erased))) return "Backspace does not take the 7 back";
         press(Qt::Key_7, "7");
         KitRect diff;
-        if (!screenReturnsTo(typed, editor, &diff))
+        if (!screenOrEditorReturnsTo(typed, editor, &diff))
             return "a 7 typed after the Backspace shows otherwise: " + RectText(diff);
         press(Qt::Key_Backspace, "\b");
-        if (!screenReturnsTo(erased, editor, &diff)) return "Backspace does not take the second 7 back: " + RectText(diff);
+        if (!screenOrEditorReturnsTo(erased, editor, &diff))
+            return "Backspace does not take the second 7 back: " + RectText(diff);
         return "";
     }
 
