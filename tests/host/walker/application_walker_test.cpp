@@ -105,6 +105,11 @@ const Exception kExceptions[] = {
     {"NUMSOLVE", "(app menu) > Window > NumSolve", "TapChangedSomething", kInFront},
     {"FINANCE", "(app menu) > Window > Financial", "TapChangedSomething", kInFront},
     {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
+    {"SEQUENCE", "(app menu) > Window > Sequence Editor", "TapChangedSomething", kInFront},
+    {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
+    // The walk's sheets bear their default names already.
+    {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
+    {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
     // The equation editor hands the graph's commands to the graph window,
     // which it shows in the keypad's room.
     {"DIFFEQ", "(app menu) > View Window", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
