@@ -72,6 +72,8 @@ const Fixture kFixtures[] = {
     {"SHEET", "1\r2\r3\r"},
     {"GRAPHT", "x^2\r"},
     {"SEQUENCE", "n\r"},
+    {"CONICS", "x^2+y^2=4\r"},
+    {"DERIVATIVE", "x^2\r"},
 };
 
 const char* FixtureKeys(const std::string& icon) {
