@@ -551,9 +551,18 @@ protected:
                                3000);
                 continue;
             }
+            // The landscape window refuses an application that needs the
+            // upright screen with a box of the desktop's.
+            const size_t boxes = driver ? driver->seen.size() : 0;
             tap(found.centre);
-            if (WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }, 5000))
-                return startDone();
+            WaitWithEvents(
+                [&] {
+                    return settled() &&
+                           (appTableState().OpenedApp == app || (driver && driver->seen.size() > boxes));
+                },
+                5000);
+            if (appTableState().OpenedApp == app) return startDone();
+            if (driver && driver->seen.size() > boxes) return false;
             if (!widgetprobe::OpenMessageTexts().empty()) {
                 press(Qt::Key_Escape, "");
                 return false;
