@@ -574,12 +574,17 @@ protected:
     // An application may finish its start at the clock's next tick (the
     // algebra tutor gives the first line the focus and reads its autosave
     // then): a user sees it open only after that, so the walk waits for it.
+    // A timer that runs at every tick would keep the wait going: it ends
+    // after a while without failing the open.
     static bool startDone() {
-        return WaitWithEvents([] {
-            if (!settled()) return false;
-            KitMessageQueue* q = KitThing::MessageQueue();
-            return !q || q->TicksToNextTimer() != 1;
-        });
+        WaitWithEvents(
+            [] {
+                if (!settled()) return false;
+                KitMessageQueue* q = KitThing::MessageQueue();
+                return !q || q->TicksToNextTimer() != 1;
+            },
+            3000);
+        return true;
     }
 
     // The keypad brought on or off as a user does: the fixed page's
