@@ -35,11 +35,10 @@ KitTextBox* textBox(const KitRect& r, unsigned short id, unsigned short style, c
     return box;
 }
 
-unsigned short runModal(KitDialog* d) {
-    if (KitPresentationManager* pm = KitThing::Presentation())
-        pm->Add(d, 1);
-    return d->Execute();
-}
+// The run adds the box itself, after it has noted the line that has the
+// focus: that line gets it back once the box has gone. A box added before
+// would be noted instead, and the focus would fall to whatever lies first.
+unsigned short runModal(KitDialog* d) { return d->Execute(); }
 
 } // namespace
 

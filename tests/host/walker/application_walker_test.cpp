@@ -39,6 +39,7 @@
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
@@ -74,6 +75,8 @@ const Fixture kFixtures[] = {
     {"SHEET", "1\r2\r3\r"},
     {"GRAPHT", "x^2\r"},
     {"SEQUENCE", "n\r"},
+    {"CONICS", "x^2+y^2=4\r"},
+    {"DERIVATIVE", "x^2\r"},
 };
 
 const char* FixtureKeys(const std::string& icon) {
@@ -107,6 +110,11 @@ const Exception kExceptions[] = {
     {"NUMSOLVE", "(app menu) > Window > NumSolve", "TapChangedSomething", kInFront},
     {"FINANCE", "(app menu) > Window > Financial", "TapChangedSomething", kInFront},
     {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
+    {"SEQUENCE", "(app menu) > Window > Sequence Editor", "TapChangedSomething", kInFront},
+    {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
+    // The walk's sheets bear their default names already.
+    {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
+    {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
     // The equation editor hands the graph's commands to the graph window,
     // which it shows in the keypad's room.
     {"DIFFEQ", "(app menu) > View Window", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
@@ -131,7 +139,8 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 // find: each joins this list once its findings are mended.
 const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
                                       "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
-                                      "EscClosesAndRestoresScreen"};
+                                      "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
+                                      "DigitReachesEditor"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -211,6 +220,16 @@ KitRect Difference(const QImage& a, const QImage& b) {
                    static_cast<short>(bottom));
 }
 
+// The pixels that differ inside a rectangle, in the screen's coordinates.
+KitRect DifferenceInside(const QImage& a, const QImage& b, const KitRect& r) {
+    if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
+    const QRect inside = QRect(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1) & a.rect();
+    const KitRect d = Difference(a.copy(inside), b.copy(inside));
+    if (d.IsEmpty()) return d;
+    return KitRect(static_cast<short>(d.left + inside.left()), static_cast<short>(d.top + inside.top()),
+                   static_cast<short>(d.right + inside.left()), static_cast<short>(d.bottom + inside.top()));
+}
+
 // The pixels that differ outside the rectangles spared.
 KitRect DifferenceOutside(const QImage& a, const QImage& b, const std::vector<KitRect>& spared) {
     if (a.size() != b.size()) return KitRect(0, 0, 9999, 9999);
@@ -277,8 +296,11 @@ std::string NoExceptionShown() {
     return texts.find(exception) != std::string::npos ? "the exception box shows" : "";
 }
 
-std::string TapChangedSomething(const QImage& before, const QImage& after, bool opened, int desktopWindows) {
-    if (opened || desktopWindows > 0 || !Difference(before, after).IsEmpty()) return "";
+// The Keyboard window of the resizable and landscape pages lies beside the
+// screen: a keypad shown or hidden there is a change the screen does not show.
+std::string TapChangedSomething(const QImage& before, const QImage& after, bool opened, int desktopWindows,
+                                bool keypadToggled) {
+    if (opened || desktopWindows > 0 || keypadToggled || !Difference(before, after).IsEmpty()) return "";
     return "the tap changed nothing: no window, popup or message opened and the screen stayed the same";
 }
 
@@ -485,6 +507,19 @@ protected:
             600);
         return same;
     }
+    // The same on the whole screen or inside a rectangle of it (an
+    // editor), looked at once the calculator has drawn all it will (a
+    // caret's blink may still come).
+    bool screenOrEditorReturnsTo(const QImage& want, const KitRect& editor, KitRect* diff) {
+        settledScreen();
+        return WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                *diff = Difference(want, lcd());
+                return OnlyACaret(*diff) || OnlyACaret(DifferenceInside(want, lcd(), editor));
+            },
+            600);
+    }
 
     void note(const std::string& entry, const std::string& check, const std::string& detail) {
         if (detail.empty() || Excepted(icon, entry, check)) return;
@@ -542,14 +577,40 @@ protected:
                                3000);
                 continue;
             }
+            // The landscape window refuses an application that needs the
+            // upright screen with a box of the desktop's.
+            const size_t boxes = driver ? driver->seen.size() : 0;
             tap(found.centre);
-            if (WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }, 5000)) return true;
+            WaitWithEvents(
+                [&] {
+                    return settled() &&
+                           (appTableState().OpenedApp == app || (driver && driver->seen.size() > boxes));
+                },
+                5000);
+            if (appTableState().OpenedApp == app) return startDone();
+            if (driver && driver->seen.size() > boxes) return false;
             if (!widgetprobe::OpenMessageTexts().empty()) {
                 press(Qt::Key_Escape, "");
                 return false;
             }
         }
         return false;
+    }
+
+    // An application may finish its start at the clock's next tick (the
+    // algebra tutor gives the first line the focus and reads its autosave
+    // then): a user sees it open only after that, so the walk waits for it.
+    // A timer that runs at every tick would keep the wait going: it ends
+    // after a while without failing the open.
+    static bool startDone() {
+        WaitWithEvents(
+            [] {
+                if (!settled()) return false;
+                KitMessageQueue* q = KitThing::MessageQueue();
+                return !q || q->TicksToNextTimer() != 1;
+            },
+            3000);
+        return true;
     }
 
     // The keypad brought on or off as a user does: the fixed page's
@@ -666,6 +727,10 @@ protected:
         });
         return open;
     }
+    bool menuOpenOnceDrawn() {
+        settledScreen();
+        return WaitWithEvents([] { return settled() && menuOpen(); }, 1000);
+    }
     void closeMenus() {
         for (int i = 0; i < 4 && menuOpen(); ++i) ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
     }
@@ -695,13 +760,15 @@ protected:
             if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
                 WaitWithEvents([] { return settled() && menuOpen(); }, 1000))
                 note(t.Name().substr(0, t.Name().rfind(" > ")), "NoTextWiderThanItsPlace", MenuTextsWiderThanTheirPlace());
-            // A title opens its pull-down at the first tap.
-            if (i == 0 && t.path.size() > 1 && !WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+            // A title opens its pull-down at the first tap. A slow machine
+            // may take long over the tap: the menu is looked for once the
+            // calculator has taken it and drawn what it does.
+            if (i == 0 && t.path.size() > 1 && !menuOpenOnceDrawn()) {
                 note(t.Name(), "TitleOpensAtTheFirstTap", "the tap on \"" + t.path[0] + "\" opens no menu");
                 // What a user tries next: Esc, then the title again.
                 press(Qt::Key_Escape, "");
                 tap(e.at);
-                if (!WaitWithEvents([] { return settled() && menuOpen(); }, 1000)) {
+                if (!menuOpenOnceDrawn()) {
                     note(t.Name(), "TitleOpensItsMenu", "the title opens no menu at a second tap either");
                     return false;
                 }
@@ -791,7 +858,8 @@ protected:
         const std::vector<Shown> opened = Opened(base);
         note(name, "NoExceptionShown", NoExceptionShown());
         note(name, "TapChangedSomething",
-             TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore)));
+             TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore),
+                                 KeypadOn() != keypadBefore));
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
@@ -868,15 +936,32 @@ protected:
             600);
     }
 
-    // A 7 typed changes the screen, Backspace takes it back.
+    // A 7 typed changes the screen, Backspace takes it back. The screen
+    // before the 7 is no measure of the Backspace: the first edit may clear
+    // what the entry showed (marks, answers, a line's tick). So the
+    // Backspace changes the screen, a 7 typed then shows as the first did,
+    // and a second Backspace takes that back too; where the edit changes
+    // more (a tick the 7 leaves and the Backspace takes), the focused editor
+    // alone is compared.
     std::string digitReachesEditor() {
         const QImage before = settledScreen();
         press(Qt::Key_7, "7");
         const QImage typed = settledScreen();
         if (OnlyACaret(Difference(before, typed))) return "a 7 typed does not show";
+        KitRect editor = FocusedRect();
         press(Qt::Key_Backspace, "\b");
+        const QImage erased = settledScreen();
+        const KitRect after = FocusedRect();
+        if (editor.IsEmpty()) editor = after;
+        else if (!after.IsEmpty()) editor |= after;  // a line shrinks with its text
+        if (OnlyACaret(Difference(typed, erased))) return "Backspace does not take the 7 back";
+        press(Qt::Key_7, "7");
         KitRect diff;
-        if (!screenReturnsTo(before, &diff)) return "Backspace does not take the 7 back: " + RectText(diff);
+        if (!screenOrEditorReturnsTo(typed, editor, &diff))
+            return "a 7 typed after the Backspace shows otherwise: " + RectText(diff);
+        press(Qt::Key_Backspace, "\b");
+        if (!screenOrEditorReturnsTo(erased, editor, &diff))
+            return "Backspace does not take the second 7 back: " + RectText(diff);
         return "";
     }
 
