@@ -35,11 +35,10 @@ KitTextBox* textBox(const KitRect& r, unsigned short id, unsigned short style, c
     return box;
 }
 
-unsigned short runModal(KitDialog* d) {
-    if (KitPresentationManager* pm = KitThing::Presentation())
-        pm->Add(d, 1);
-    return d->Execute();
-}
+// The run shows the box itself, once it has noted what had the keys: a box
+// shown before would be what the keys go back to when it closes (none),
+// and they would then fall to the first window in front, the keypad's.
+unsigned short runModal(KitDialog* d) { return d->Execute(); }
 
 } // namespace
 
