@@ -454,14 +454,14 @@ TEST_P(VexoWindowModes, AWindowAMenuOpensStaysInFrontUntilEscAndTheKeysComeBack)
                     << "Esc leaves the pull-down open";
                 ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
             }
-            FocusedLine line;
             EXPECT_TRUE(WaitWithEvents([&] {
-                line = ReadFocusedLine();
                 const Front f = ReadFront();
                 return settled() && f.frame && f.window != opened.window && !MenuCentre("Vs Top", true, &at) &&
                        started();
             })) << "after Esc " << ReadFront().kind << " is in front, the first line holds " << Read().line0
-                << ", the keys are on line " << line.row << " (with " << KeysKind() << ")";
+                << ", the keys are on line " << ReadFocusedLine().row << " (with " << KeysKind() << ")";
+            // Read once all is settled: the start's load replaces the lines.
+            const FocusedLine line = ReadFocusedLine();
             const QImage before = lcd();
             ASSERT_NO_FATAL_FAILURE(keys("5"));
             FocusedLine typed;
