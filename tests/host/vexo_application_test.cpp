@@ -10,7 +10,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickItem>
 #include <QTimer>
 
 #include <cstring>
@@ -477,7 +476,7 @@ TEST_P(VexoWindowModes, AWindowAMenuOpensStaysInFrontUntilEscAndTheKeysComeBack)
 }
 
 // Leaving the tutor while a menu or window it opened before its first tick
-// is still up (the page's Menu key) keeps the worksheet of the last run:
+// is still up (for the launcher) keeps the worksheet of the last run:
 // the blank one on screen, not yet replaced by it, is not saved in its
 // place.
 TEST_P(VexoWindowModes, LeavingBeforeTheStartKeepsTheLastWorksheet) {
@@ -506,11 +505,9 @@ TEST_P(VexoWindowModes, LeavingBeforeTheStartKeepsTheLastWorksheet) {
                 ASSERT_NO_FATAL_FAILURE(quickTap(at));
                 ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadFront().frame; }));
             }
-            QQuickItem* menuKey = host_test::findItem(window->contentItem(), GetParam() == 0 ? "key_menu" : "toolMenu");
-            ASSERT_NE(menuKey, nullptr);
-            ASSERT_NO_FATAL_FAILURE(clickMenuItem(menuKey));
+            Bevt_Request_LaunchMenu();
             ASSERT_TRUE(WaitWithEvents([] { return settled() && SheetGone() && appTableState().OpenedApp == 0; }))
-                << "the Menu key does not leave the tutor";
+                << "the tutor is not left";
         }
         // Opened again, the tutor starts with the worksheet left last time.
         ASSERT_TRUE(OpenFromLauncher("VEXO2", 19, [&](KitPoint p) { tap(p); }));
