@@ -432,7 +432,8 @@ TEST_P(VexoWindowModes, AWindowAMenuOpensStaysInFrontUntilEscAndTheKeysComeBack)
             Front opened;
             ASSERT_TRUE(WaitWithEvents([&] {
                 opened = ReadFront();
-                return settled() && (c.entry ? !opened.frame : MenuCentre("Vs Top", true, &at));
+                // A window has its title; the closing pull-down has none.
+                return settled() && (c.entry ? !opened.frame && !opened.title.empty() : MenuCentre("Vs Top", true, &at));
             })) << "nothing opened over the worksheet";
             ASSERT_TRUE(clock.Release(2)) << "the clock did not tick";
 
