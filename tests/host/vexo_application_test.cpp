@@ -3,15 +3,21 @@
 // EXE, 2x=4 from the desktop's keyboard, marks the second line after
 // Check > Vs Previous (the green mark on the LCD), and shows both lines
 // again after the application is left and started anew.
+// The menus and the windows their entries open stay in front with the
+// keys, even when opened before the tutor's first tick, and leaving then
+// keeps the last worksheet.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QTimer>
 
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "DialogProbe.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
@@ -21,7 +27,9 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "host/CalculatorController.h"
 #include "host/QuandrelTypedSettings.h"
+#include "mathedit/keyboard/QDKeypad.h"
 #include "runtime/AppTable.h"
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
@@ -29,6 +37,8 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitTitle.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace vexo_application_test {
 
@@ -317,6 +327,258 @@ TEST_P(VexoWindowModes, AfterACheckTheKeysStayWithTheLineChecked) {
             })) << "the line checked reads " << (m.lines.size() == 3 ? m.lines[2] : "?");
             EXPECT_TRUE(m.marks.size() == 3 && m.marks[1] == 0 && m.marks[2] == 0) << "a verdict stays beside the change";
         }
+    }
+}
+
+// The desktop's clock held back from its next tick, as on a loaded machine
+// whose clock comes only after the user's taps have been taken; the taps
+// themselves need no tick.
+class HeldClock {
+public:
+    HeldClock() { TheCalculatorController().StopTimer(); }
+    ~HeldClock() { Release(0); }
+    HeldClock(const HeldClock&) = delete;
+    HeldClock& operator=(const HeldClock&) = delete;
+
+    // The clock runs again; true once it has ticked that often and the
+    // calculator has taken what each tick brought.
+    bool Release(int ticks) {
+        if (released) return true;
+        released = true;
+        TheCalculatorController().StartTimer();
+        QTimer* clock = nullptr;
+        for (QTimer* t : TheCalculatorController().findChildren<QTimer*>())
+            if (t->isActive() && t->interval() == CalculatorController::kClockMs) clock = t;
+        if (!clock) return false;
+        int ticked = 0;
+        const auto count = QObject::connect(clock, &QTimer::timeout, [&] { ++ticked; });
+        const bool done = WaitWithEvents([&] { return ticked >= ticks && host_test::OffscreenProgram::settled(); });
+        QObject::disconnect(count);
+        return done;
+    }
+
+private:
+    bool released = false;
+};
+
+// What stands in front of the calculator's screen: the first top-level
+// window other than the keypad, and its title where the LCD shows it.
+struct Front {
+    const KitThing* window = nullptr;
+    bool frame = false;  // the application's own frame
+    std::string kind, title;
+    KitRect titleRect;
+    KitFont* titleFont = nullptr;
+};
+
+Front ReadFront() {
+    Front f;
+    Parked([&] {
+        KitPresentationManager* pm = KitThing::Presentation();
+        KitThing* w = pm ? pm->first : nullptr;
+        while (w && dynamic_cast<QDKeypad*>(w)) w = w->next;
+        if (!w) return;
+        f.window = w;
+        f.frame = dynamic_cast<QDMainFrame*>(w) != nullptr;
+        f.kind = typeid(*w).name();
+        Walk(w->first, [&](KitThing* t) {
+            auto* title = dynamic_cast<KitTitle*>(t);
+            if (title && title->GetText()) {
+                f.title = title->GetText();
+                f.titleRect = t->fullRect;
+                f.titleFont = title->GetFont();
+            }
+            return title != nullptr;
+        });
+    });
+    return f;
+}
+
+// Whether the keys go to the top-level window w.
+bool KeysGoTo(const KitThing* w) {
+    bool in = false;
+    Parked([&] {
+        KitPresentationManager* pm = KitThing::Presentation();
+        for (KitThing* t = pm ? pm->inputThing : nullptr; t; t = t->parent) in = in || t == w;
+    });
+    return in;
+}
+
+// The kind of widget the keys go to, for a failure's message.
+std::string KeysKind() {
+    std::string kind = "nothing";
+    Parked([&] {
+        KitPresentationManager* pm = KitThing::Presentation();
+        if (pm && pm->inputThing) kind = typeid(*pm->inputThing).name();
+    });
+    return kind;
+}
+
+// The line with the keys: its row, text and place.
+struct FocusedLine {
+    int row = -1;
+    std::string text;
+    KitRect rect;
+};
+
+FocusedLine ReadFocusedLine() {
+    FocusedLine l;
+    const Sheet s = Read();
+    Parked([&] {
+        Arrays* a = Arrays::pInstance;
+        if (!a || s.focus < 0) return;
+        Row* r = a->rows.GetRowObject(s.focus);
+        l.row = s.focus;
+        l.text = r->GetMathsString().Text();
+        if (VexoTabArrowMathWindow* w = r->GetMathsObject()) l.rect = w->fullRect;
+    });
+    return l;
+}
+
+// The pull-down of a menu title, or the window one of its entries opens:
+// shown in front and drawn, with the keys, until Esc closes it; then the
+// worksheet of the last run is back and a digit reaches its last line,
+// drawn on the LCD. Each is opened twice: with a quick tap (press and
+// release reaching the calculator together) just after the tutor opened,
+// before its first tick, which comes only once the window is up; and with
+// a plain tap once the tutor has started.
+struct MenuEntry {
+    const char* title;
+    const char* entry;  // null: the pull-down alone
+};
+
+const MenuEntry kWindowEntries[] = {
+    {"\xEE\xA0", "Variable Manager"},
+    {"\xEE\xA0", "Basic Format"},
+    {"File", "Open"},
+    {"Edit", "Clear All"},
+    {"Help", "How To Use"},
+    {"Check", nullptr},
+};
+
+TEST_P(VexoWindowModes, AWindowAMenuOpensStaysInFrontUntilEscAndTheKeysComeBack) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(shell.Application()->onCheckExistVexo2());
+    {
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
+        BMCSDeleteVariable("main", "autosave");
+    }
+    // A worksheet to come back at each start.
+    ASSERT_NO_FATAL_FAILURE(tapIcon(0));
+    ASSERT_NO_FATAL_FAILURE(keys("7"));
+    Bevt_Request_LaunchMenu();
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && SheetGone(); }));
+    // The start's load puts the keys on the worksheet's last line.
+    auto started = [] { return Read().line0 == "7" && ReadFocusedLine().row > 0; };
+
+    for (const bool beforeTick : {true, false})
+        for (const MenuEntry& c : kWindowEntries) {
+            SCOPED_TRACE(std::string(c.title) + " > " + (c.entry ? c.entry : "(pull-down)") +
+                         (beforeTick ? ", quick tap before the first tick" : ", plain tap once started"));
+            HeldClock clock;
+            ASSERT_TRUE(OpenFromLauncher("VEXO2", 19, [&](KitPoint p) { tap(p); }));
+            if (!beforeTick) {
+                ASSERT_TRUE(clock.Release(1)) << "the clock did not tick";
+                ASSERT_TRUE(WaitWithEvents([&] { return settled() && started(); })) << "the tutor did not start";
+            }
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && MenuCentre(c.title, false, &at); })) << "no menu";
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && (!c.entry || MenuCentre(c.entry, true, &at)); }))
+                << "no entry";
+            if (c.entry && beforeTick) {
+                ASSERT_NO_FATAL_FAILURE(quickTap(at));
+            } else if (c.entry) {
+                ASSERT_NO_FATAL_FAILURE(tap(at));
+            }
+            Front opened;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                opened = ReadFront();
+                // A window has its title; the closing pull-down has none.
+                return settled() && (c.entry ? !opened.frame && !opened.title.empty() : MenuCentre("Vs Top", true, &at));
+            })) << "nothing opened over the worksheet";
+            ASSERT_TRUE(clock.Release(2)) << "the clock did not tick";
+
+            if (c.entry) {
+                EXPECT_EQ(ReadFront().window, opened.window) << "the worksheet came in front of " << opened.kind;
+                EXPECT_TRUE(KeysGoTo(opened.window)) << "the keys go behind " << opened.kind;
+                EXPECT_TRUE(LcdShowsText(lcd(), opened.titleRect, opened.title.c_str(), opened.titleFont, true))
+                    << "the LCD does not show \"" << opened.title << "\"";
+            } else {
+                EXPECT_TRUE(MenuCentre("Vs Top", true, &at)) << "the pull-down is gone";
+            }
+
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+            // Esc closes a pull-down and leaves the bar its keys; a second
+            // Esc gives them back.
+            if (!c.entry) {
+                EXPECT_TRUE(WaitWithEvents([&] { return settled() && !MenuCentre("Vs Top", true, &at); }))
+                    << "Esc leaves the pull-down open";
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+            }
+            EXPECT_TRUE(WaitWithEvents([&] {
+                const Front f = ReadFront();
+                return settled() && f.frame && f.window != opened.window && !MenuCentre("Vs Top", true, &at) &&
+                       started();
+            })) << "after Esc " << ReadFront().kind << " is in front, the first line holds " << Read().line0
+                << ", the keys are on line " << ReadFocusedLine().row << " (with " << KeysKind() << ")";
+            // Read once all is settled: the start's load replaces the lines.
+            const FocusedLine line = ReadFocusedLine();
+            const QImage before = lcd();
+            ASSERT_NO_FATAL_FAILURE(keys("5"));
+            FocusedLine typed;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                typed = ReadFocusedLine();
+                return settled() && typed.row == line.row && typed.text == line.text + "5";
+            })) << "line " << typed.row << " holds " << typed.text;
+            EXPECT_GT(dialogprobe::Changed(before, lcd(), typed.rect), 0) << "the 5 is not drawn";
+
+            Bevt_Request_LaunchMenu();
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && SheetGone(); }));
+        }
+}
+
+// Leaving the tutor while a menu or window it opened before its first tick
+// is still up (for the launcher) keeps the worksheet of the last run:
+// the blank one on screen, not yet replaced by it, is not saved in its
+// place.
+TEST_P(VexoWindowModes, LeavingBeforeTheStartKeepsTheLastWorksheet) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(shell.Application()->onCheckExistVexo2());
+    {
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
+        BMCSDeleteVariable("main", "autosave");
+    }
+    ASSERT_NO_FATAL_FAILURE(tapIcon(0));
+    ASSERT_NO_FATAL_FAILURE(keys("7"));
+    Bevt_Request_LaunchMenu();
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && SheetGone(); }));
+
+    for (const MenuEntry& c : {MenuEntry{"Check", nullptr}, MenuEntry{"\xEE\xA0", "Variable Manager"}}) {
+        SCOPED_TRACE(std::string(c.title) + " > " + (c.entry ? c.entry : "(pull-down)"));
+        {
+            HeldClock clock;
+            ASSERT_TRUE(OpenFromLauncher("VEXO2", 19, [&](KitPoint p) { tap(p); }));
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && MenuCentre(c.title, false, &at); })) << "no menu";
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            if (c.entry) {
+                ASSERT_TRUE(WaitWithEvents([&] { return settled() && MenuCentre(c.entry, true, &at); }));
+                ASSERT_NO_FATAL_FAILURE(quickTap(at));
+                ASSERT_TRUE(WaitWithEvents([&] { return settled() && !ReadFront().frame; }));
+            }
+            Bevt_Request_LaunchMenu();
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && SheetGone() && appTableState().OpenedApp == 0; }))
+                << "the tutor is not left";
+        }
+        // Opened again, the tutor starts with the worksheet left last time.
+        ASSERT_TRUE(OpenFromLauncher("VEXO2", 19, [&](KitPoint p) { tap(p); }));
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && Read().line0 == "7"; }))
+            << "the first line holds \"" << Read().line0 << "\"";
+        Bevt_Request_LaunchMenu();
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && SheetGone(); }));
     }
 }
 

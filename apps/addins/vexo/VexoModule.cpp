@@ -111,6 +111,7 @@ VexoModule::VexoModule(KitRect rect, QDMainFrame* frame, bool restored) : QDModu
     if (!restored) {
         sheet->AddRow(-1);
         sheet->AddRow(-1);
+        startPending = true;
         startOneShotTimer(kStartTimer, 1);
         sheet->LayoutObjectsAndRepositionViewport();
     }
@@ -194,6 +195,11 @@ void VexoModule::sendMessage(KitThing* thing, unsigned short type) {
     thing->Message(m);
 }
 
+bool VexoModule::keysInWorksheet() {
+    KitPresentationManager* pm = Presentation();
+    return !pm || !pm->inputThing || IsChild(pm->inputThing);
+}
+
 void VexoModule::startOneShotTimer(unsigned short id, int ticks) {
     if (KitMessageQueue* q = MessageQueue())
         q->SetTimer(this, id, ticks, 0);
@@ -221,11 +227,15 @@ void VexoModule::ClearAllVariables(bool confirm) {
 void VexoModule::Quit() {
     if (quitDone)
         return;
+    // Until the start has loaded the last worksheet, the one on screen is
+    // the blank one made with the window: saved, it would take the last
+    // work's place.
+    Arrays* sheet = startPending ? nullptr : Arrays::pInstance;
     if (Arrays::CommandRunning()) {
         // Save at once, so nothing is lost, and finish when the command
         // that holds the worksheet is done with it.
-        if (Arrays::pInstance)
-            Arrays::pInstance->Save_HighLevel("autosave");
+        if (sheet)
+            sheet->Save_HighLevel("autosave");
         gHeldQuit = this;
         return;
     }
@@ -233,8 +243,8 @@ void VexoModule::Quit() {
     if (scr)
         scr->BeginDraw(this);
     int error = 0;
-    if (Arrays::pInstance && !Arrays::pInstance->Save_HighLevel("autosave"))
-        error = Arrays::pInstance->lastSaveError ? Arrays::pInstance->lastSaveError : 16;
+    if (sheet && !sheet->Save_HighLevel("autosave"))
+        error = sheet->lastSaveError ? sheet->lastSaveError : 16;
     if (error) {
         // Main memory full: the worksheet stays, and the quit code makes
         // the system show why the application cannot be left as it is
@@ -270,6 +280,15 @@ unsigned short VexoModule::Message(const KitMessage& m) {
     switch (m.type) {
     case MsgTimer:
         if (m.data == kStartTimer) {
+            // A menu or window opened before the first tick (an entry
+            // tapped at once, or on a loaded machine) keeps the keys and its
+            // place in front: the first line takes them only from the
+            // worksheet, so the start waits until they are back.
+            if (!keysInWorksheet()) {
+                startOneShotTimer(kStartTimer, 1);
+                return 0;
+            }
+            startPending = false;
             sheet->GiveInputFocusToRowZeroMathsObject();
             sheet->Load_HighLevel("autosave");
             if (KitScreen* scr = Screen())

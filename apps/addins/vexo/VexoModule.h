@@ -56,7 +56,14 @@ public:
     int savedFlags[3] = {0, 0, 0};  // flags 2, 3, 4
 
 private:
+    // Whether the keys go to the worksheet (not to a menu or a window
+    // opened over it).
+    bool keysInWorksheet();
+
     bool quitDone = false;
+    // The start (the last worksheet loaded, the first line given the keys)
+    // is still to come.
+    bool startPending = false;
 };
 
 // The launcher's module window for the tutor.
