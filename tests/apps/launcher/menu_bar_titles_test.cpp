@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EveryApplicationFixture.h"
 #include "core/storage/MCSStore.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
@@ -19,15 +20,8 @@
 
 namespace menu_bar_titles_test {
 
-class MenuBarTitles : public ::testing::Test {
+class MenuBarTitles : public EveryApplicationFixture {
 protected:
-    void SetUp() override { ASSERT_EQ(BMCSInitial(), 0); }
-    void TearDown() override {
-        Qd_SetLangNo(1);
-        ChooseApplication(0);
-        QDKeyboardInstance::Destroy();
-        BMCSFreeBlock();
-    }
     void CheckBar(KitMenuBar* bar, const std::string& where) {
         if (!bar) return;
         ++bars;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/launcher/AppStartFunctions.h"
+#include "EveryApplicationFixture.h"
 #include "core/storage/MCSStore.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
@@ -21,15 +22,8 @@ namespace menu_texts_test {
 
 // Every menu the applications build, in every language: no title and no
 // item may read empty (a message number without its text shows nothing).
-class MenuTexts : public ::testing::Test {
+class MenuTexts : public EveryApplicationFixture {
 protected:
-    void SetUp() override { ASSERT_EQ(BMCSInitial(), 0); }
-    void TearDown() override {
-        Qd_SetLangNo(1);
-        ChooseApplication(0);
-        QDKeyboardInstance::Destroy();
-        BMCSFreeBlock();
-    }
 
     static bool blank(const char* text) {
         if (!text) return true;
