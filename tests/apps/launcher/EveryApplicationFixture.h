@@ -9,6 +9,7 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 class EveryApplicationFixture : public ::testing::Test {
 protected:
