@@ -101,18 +101,24 @@ run_beside "release tests" build-release/tests.log \
   env GTEST_REPEAT=2 ctest --test-dir build-release --output-on-failure -j "$jobs"
 
 failed=()
+failed_logs=()
 for i in "${!pids[@]}"; do
   status=0
   wait "${pids[$i]}" || status=$?
   phase "${names[$i]}: $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
   cat "${logs[$i]}"
-  [ "$status" -eq 0 ] || failed+=("${names[$i]}")
+  [ "$status" -eq 0 ] || { failed+=("${names[$i]}"); failed_logs+=("${logs[$i]}"); }
 done
 trap - EXIT
 if [ ${#failed[@]} -gt 0 ]; then
   phase "failed: ${failed[*]}"
   # Last, where a page that shows only the output's head and tail still
   # shows it: each failed test and the lines that say why.
+  # A failed piece that is not a test run (the each-source check) says why
+  # in its log's last lines: its summary and the files that failed.
+  for log in "${failed_logs[@]}"; do
+    case "$log" in */tests.log) ;; *) echo "--- the last lines of $log:"; tail -n 30 "$log" ;; esac
+  done
   scripts/failed-tests.py "sanitizer tests=build-test/tests.log" \
     "release tests=build-release/tests.log" || true
   exit 1
