@@ -611,6 +611,22 @@ TEST_F(ShownIntegralTest, PowersOfQuarticsOverRangesThroughZero) {
     });
 }
 
+// Guards products of up to six sines over x^n by residues, whose form in
+// exponentials has 33 to 64 terms: they came out as decimals in exact mode
+// after the whole symbolic search (the six sinc factors up to x/11, 2.3 to
+// 2.6 s). The first is pi/2 by the theorem on such products (1/3 + ... +
+// 1/11 < 1); each value agrees to 13 digits or more with mpmath's
+// quadrature over 0..3000 (sine_product_reference.py).
+TEST_F(ShownIntegralTest, ProductsOfManySinesByResidues) {
+    ExpectShown({
+        {INT "(sin(x)/x*sin(x/3)/(x/3)*sin(x/5)/(x/5)*sin(x/7)/(x/7)*sin(x/9)/(x/9)*sin(x/11)/(x/11),x,0," CT_INF ")",
+         "1.570796327", "pi/2"},
+        {INT "(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)*sin(6x)/x^6,x,0," CT_INF ")", "156.4930384", "63761*pi/1280"},
+        {INT "(sin(x)/x*sin(x/2)/(x/2)*sin(x/3)/(x/3)*sin(x/4)/(x/4)*cos(x/5),x,0," CT_INF ")", "1.552932155",
+         "427087*pi/864000"},
+    });
+}
+
 // Guards odd integrands over the whole line: 0 where the integral converges
 // (no pole on the line, x^2 times the integrand tending to 0), which the
 // antiderivative or the numeric integration did not find for
