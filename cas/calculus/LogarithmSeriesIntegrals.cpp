@@ -6,6 +6,7 @@
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/KnownSeries.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
