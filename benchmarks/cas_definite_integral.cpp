@@ -29,8 +29,9 @@
 // 0.6901942236 (0.6901942235); now 313 ms and 46 ms for the right digits.
 // The six factors up to sin(x/11)/(x/11), whose 64 exponential terms the
 // residues once left to the whole symbolic search and the numeric value
-// (2.3 to 2.6 s before): goal under 2 s in the release build, the three
-// factors beside it in the same run.
+// (1.3 to 1.4 s in this benchmark, 2.3 to 2.6 s on a busier machine):
+// goal under 2 s in the release build, the three factors beside it in the
+// same run; now 0.61 s (75 ms for the three).
 //
 // The graph's integrals are the five-operand form with the tolerance
 // 1/100000, now taken until the error proves the ten digits shown, which
