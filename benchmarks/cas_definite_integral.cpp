@@ -27,6 +27,11 @@
 // under 1 s and 100 ms in the release build. Through x = c + 1/u they took
 // 1057 ms and 40 ms there for 1.57079636 (pi/2 = 1.570796327) and
 // 0.6901942236 (0.6901942235); now 313 ms and 46 ms for the right digits.
+// The six factors up to sin(x/11)/(x/11), whose 64 exponential terms the
+// residues once left to the whole symbolic search and the numeric value
+// (1.3 to 1.4 s in this benchmark, 2.3 to 2.6 s on a busier machine):
+// goal under 2 s in the release build, the three factors beside it in the
+// same run; now 0.61 s (75 ms for the three).
 //
 // The graph's integrals are the five-operand form with the tolerance
 // 1/100000, now taken until the error proves the ten digits shown, which
@@ -86,6 +91,10 @@ void BM_DefiniteXToTheX(benchmark::State& state) { runLine(state, "\xEE\x53(x^x,
 void BM_DefiniteSineProductToInfinity(benchmark::State& state) {
     runLine(state, "\xEE\x53(sin(x)/x*sin(x/3)/(x/3)*sin(x/5)/(x/5),x,0,\xEE\x05)");
 }
+void BM_DefiniteSixSineProductToInfinity(benchmark::State& state) {
+    runLine(state, "\xEE\x53(sin(x)/x*sin(x/3)/(x/3)*sin(x/5)/(x/5)*sin(x/7)/(x/7)*sin(x/9)/(x/9)*sin(x/11)/(x/11),x,0,"
+                   "\xEE\x05)");
+}
 void BM_DefiniteGaussianSineWholeLine(benchmark::State& state) {
     runLine(state, "\xEE\x53(x*\xEE\x02^(-x^2)*sin(x),x,-\xEE\x05,\xEE\x05)");
 }
@@ -109,6 +118,7 @@ BENCHMARK(BM_DefiniteReciprocalOverManyPeriods)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSingularBothEnds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteXToTheX)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSineProductToInfinity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteSixSineProductToInfinity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteGaussianSineWholeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteTailOverflowingFarOut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteTwoAbandonedSearches)->Unit(benchmark::kMillisecond);

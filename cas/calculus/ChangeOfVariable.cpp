@@ -13,6 +13,7 @@
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/ScopedRestore.h"
@@ -90,12 +91,13 @@ bool cv_collect_monomials(const alg_expr_node* e, const alg_expr_node* x, alg_ex
     return true;
 }
 
-// Every power x^(p/q) of e with a fractional exponent joins the list and q
-// the common multiple d; false when a denominator is too large or d grows
-// past kCvLargestRootIndex.
-bool cv_collect_fractional_powers(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* powers, int* d) {
+// Every power base^(p/q) of e with a fractional exponent joins the list
+// and q the common multiple d; false when a denominator is too large or d
+// grows past kCvLargestRootIndex.
+bool cv_collect_fractional_powers(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* base,
+                                  alg_expr_node* powers, int* d) {
     if (!int_has_x(e, x) || alg_is_leaf(e)) return true;
-    if (cv_is_power(e) && alg_compare(e->first, x) == 0 && alg_operand(e, 2)->tag == TAG_RATIONAL) {
+    if (cv_is_power(e) && alg_compare(e->first, base) == 0 && alg_operand(e, 2)->tag == TAG_RATIONAL) {
         int q = 0;
         if (!cv_small_integer(alg_operand(alg_operand(e, 2), 2), &q) || q < 2) return false;
         *d = std::lcm(*d, q);
@@ -104,8 +106,54 @@ bool cv_collect_fractional_powers(const alg_expr_node* e, const alg_expr_node* x
         return true;
     }
     for (int i = 1; i <= e->count; ++i)
-        if (!cv_collect_fractional_powers(alg_operand(e, i), x, powers, d)) return false;
+        if (!cv_collect_fractional_powers(alg_operand(e, i), x, base, powers, d)) return false;
     return true;
+}
+
+// The base (borrowed) of the first power of e with a fractional exponent
+// whose base is linear in x and not x itself; null when there is none.
+const alg_expr_node* cv_linear_fractional_base(const alg_expr_node* e, const alg_expr_node* x) {
+    if (!int_has_x(e, x) || alg_is_leaf(e)) return nullptr;
+    if (cv_is_power(e) && alg_operand(e, 2)->tag == TAG_RATIONAL && alg_compare(e->first, x) != 0 &&
+        alg_is_polynomial(e->first, x) && alg_poly_degree(e->first, x) == 1)
+        return e->first;
+    for (int i = 1; i <= e->count; ++i)
+        if (const alg_expr_node* b = cv_linear_fractional_base(alg_operand(e, i), x)) return b;
+    return nullptr;
+}
+
+// Every power P^r of e with r a fraction and P a polynomial in t other
+// than t whose terms share the factor t^m, m >= 1, joins olds and
+// t^(m*r)*(P/t^m)^r the same place of news; that is P^r itself only where
+// t^m has a positive value.
+void cv_collect_variable_factors(const alg_expr_node* e, const alg_expr_node* t, alg_expr_node* olds,
+                                 alg_expr_node* news) {
+    if (!int_has_x(e, t) || alg_is_leaf(e)) return;
+    if (cv_is_power(e) && alg_operand(e, 2)->tag == TAG_RATIONAL && e->first->tag == TAG_PLUS &&
+        alg_is_polynomial(e->first, t)) {
+        alg_expr_node* list = alg_coefficient_list(alg_copy(e->first), t);
+        int m = 0;
+        if (list && list->tag == TAG_LIST && list->count >= 2 &&
+            cv_small_integer(int_pair_exponent(alg_operand(list, list->count)), &m) && m >= 1) {
+            alg_expr_node* rest = alg_zero();
+            for (int i = 1; i <= list->count; ++i) {
+                const alg_expr_node* pair = alg_operand(list, i);
+                rest = int_plus(rest, int_times(alg_copy(int_pair_coefficient(pair)),
+                                                int_pow(alg_copy(t), int_minus(alg_copy(int_pair_exponent(pair)),
+                                                                               int_number(m)))));
+            }
+            const alg_expr_node* r = alg_operand(e, 2);
+            cv_add_once(olds, e);
+            if (olds->count > news->count)
+                alg_append(news, int_times(int_pow(alg_copy(t), int_times(int_number(m), alg_copy(r))),
+                                           int_pow(rest, alg_copy(r))));
+            else
+                alg_delete(rest);
+        }
+        alg_delete(list);
+        return;
+    }
+    for (int i = 1; i <= e->count; ++i) cv_collect_variable_factors(alg_operand(e, i), t, olds, news);
 }
 
 // Each member of olds (borrowed) in *tree replaced by the same member of
@@ -278,10 +326,30 @@ alg_expr_node* alg_fractional_power_substitution(const alg_expr_node* f, const a
                                                  const alg_expr_node* t, alg_expr_node** u) {
     *u = nullptr;
     alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
-    ScopedRestore release([&] { alg_delete(powers); });
+    alg_expr_node *slope = nullptr, *offset = nullptr;
+    ScopedRestore release([&] {
+        alg_delete(powers);
+        alg_delete(slope);
+        alg_delete(offset);
+    });
     int d = 1;
-    if (!cv_collect_fractional_powers(f, x, powers, &d) || powers->count == 0) return nullptr;
-    // x^(p/q) = t^(p*d/q), a whole power, and x = t^d; dx = d*t^(d-1) dt.
+    if (!cv_collect_fractional_powers(f, x, x, powers, &d)) return nullptr;
+    // Without roots of x, roots of one linear L = a*x + b: L = t^d, x =
+    // (t^d - b)/a (the roots of x are the case a = 1, b = 0).
+    const alg_expr_node* base = x;
+    if (powers->count == 0) {
+        base = cv_linear_fractional_base(f, x);
+        if (!base || !cv_collect_fractional_powers(f, x, base, powers, &d) || powers->count == 0) return nullptr;
+        alg_expr_node* list = alg_coefficient_list(alg_copy(base), x);
+        slope = int_list_coefficient(list, 1);
+        offset = int_list_coefficient(list, 0);
+        alg_delete(list);
+        if (!slope || slope->tag == TAG_ERROR || int_has_x(slope, x) || alg_is_numeric_zero(slope) || !offset ||
+            offset->tag == TAG_ERROR || int_has_x(offset, x))
+            return nullptr;
+    }
+    // base^(p/q) = t^(p*d/q), a whole power, and x = t^d; dx = d*t^(d-1) dt
+    // (over a for a linear base).
     alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
     for (int i = 1; i <= powers->count; ++i) {
         alg_expr_node* k = int_times(alg_copy(alg_operand(alg_operand(powers, i), 2)), int_number(d));
@@ -291,14 +359,17 @@ alg_expr_node* alg_fractional_power_substitution(const alg_expr_node* f, const a
     for (int i = 1; i <= powers->count; ++i) alg_simple_subst(&g, alg_operand(powers, i), alg_operand(with, i));
     alg_delete(with);
     alg_expr_node* xt = int_pow(alg_copy(t), int_number(d));
+    if (slope) xt = int_div(int_minus(xt, alg_copy(offset)), alg_copy(slope));
     alg_simple_subst(&g, x, xt);
     alg_delete(xt);
-    g = int_times(alg_evaluate(g), int_times(int_number(d), int_pow(alg_copy(t), int_number(d - 1))));
+    alg_expr_node* dx = int_times(int_number(d), int_pow(alg_copy(t), int_number(d - 1)));
+    if (slope) dx = int_div(dx, alg_copy(slope));
+    g = int_times(alg_evaluate(g), dx);
     if (!g || g->tag == TAG_ERROR || int_has_x(g, x)) {
         alg_delete(g);
         return nullptr;
     }
-    *u = int_pow(alg_copy(x), int_div(alg_one(), int_number(d)));
+    *u = int_pow(alg_copy(base), int_div(alg_one(), int_number(d)));
     return g;
 }
 
@@ -397,6 +468,68 @@ alg_expr_node* cv_through(Change change, const alg_expr_node* f, const alg_expr_
     return cv_checked(G, f, x);
 }
 
+// An antiderivative in t of g (borrowed), t = B^(k*x), that the search
+// does not find: a radicand sharing a power of t gives it up, P^r =
+// t^(m*r)*(P/t^m)^r, and roots of one linear radicand in t go to a new
+// variable (sqrt(e^(3x)+e^(2x)) and (e^x+1)^(1/3)). Where t may be other
+// than positive (complex mode) the answer is multiplied by P^r over
+// t^(m*r)*(P/t^m)^r, a root of 1 constant between branch cuts. Null when
+// neither step gives one.
+alg_expr_node* cv_further_in_t(const alg_expr_node* g, const alg_expr_node* t, bool positive,
+                               alg_antiderivative_fn antiderivative) {
+    alg_expr_node* olds = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* news = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* h = alg_copy(g);
+    ScopedRestore release([&] {
+        alg_delete(olds);
+        alg_delete(news);
+        alg_delete(h);
+    });
+    cv_collect_variable_factors(g, t, olds, news);
+    alg_expr_node* G = nullptr;
+    if (olds->count) {
+        cv_replace_all(&h, olds, news);
+        if (!h || h->tag == TAG_ERROR) return nullptr;
+        G = antiderivative(h, t);
+    }
+    if (!G) {
+        alg_expr_node* s = alg_tentative_var(h);
+        if (!s || s->tag == TAG_ERROR) {
+            alg_delete(s);
+            return nullptr;
+        }
+        ScopedRestore unprotect([s] { alg_del_tentative_var(s); });
+        G = cv_through(alg_fractional_power_substitution, h, t, s, antiderivative);
+    }
+    if (!G || positive) return G;
+    for (int i = 1; i <= olds->count; ++i)
+        G = int_times(G, int_div(alg_copy(alg_operand(olds, i)), alg_copy(alg_operand(news, i))));
+    return G;
+}
+
+// The change t = B^(k*x): the integrand in t to the search, and where it
+// finds nothing, the further steps above.
+alg_expr_node* cv_through_exponential(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* t,
+                                      alg_antiderivative_fn antiderivative) {
+    alg_expr_node* u = nullptr;
+    alg_expr_node* g = alg_exponential_substitution(f, x, t, &u);
+    if (!g) return nullptr;
+    alg_expr_node* G = antiderivative(g, t);
+    if (!G) {
+        // In real mode B^(k*x) is positive for a positive base.
+        const bool positive = !get_complex_result_ok() && cv_is_power(u) &&
+                              (u->first->tag == TAG_E || alg_is_positive_real_nonzero(u->first));
+        G = cv_further_in_t(g, t, positive, antiderivative);
+    }
+    alg_delete(g);
+    if (G) {
+        alg_simple_subst(&G, t, u);
+        G = alg_evaluate(G);
+    }
+    alg_delete(u);
+    return cv_checked(G, f, x);
+}
+
 } // namespace
 
 alg_expr_node* alg_integrate_by_linear_root(const alg_expr_node* f, const alg_expr_node* x,
@@ -423,7 +556,7 @@ alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const
         return nullptr;
     }
     ScopedRestore release([t] { alg_del_tentative_var(t); });
-    for (auto change : {alg_monomial_substitution, alg_exponential_substitution, alg_fractional_power_substitution})
-        if (alg_expr_node* G = cv_through(change, f, x, t, antiderivative)) return G;
-    return nullptr;
+    if (alg_expr_node* G = cv_through(alg_monomial_substitution, f, x, t, antiderivative)) return G;
+    if (alg_expr_node* G = cv_through_exponential(f, x, t, antiderivative)) return G;
+    return cv_through(alg_fractional_power_substitution, f, x, t, antiderivative);
 }

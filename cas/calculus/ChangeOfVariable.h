@@ -29,8 +29,9 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
 // f dx written as g dt with t = x^(1/d), d the common denominator of the
 // fractional exponents of the powers of x in f: every x^(p/q) becomes the
 // whole power t^(p*d/q) and x becomes t^d. g (new) is returned and
-// x^(1/d) stored in *u; null (and *u null) when f holds no such power or
-// x occurs otherwise than as a power.
+// x^(1/d) stored in *u. Where f holds no such power, the same with the
+// powers of one linear L = a*x + b, t = L^(1/d) and x = (t^d - b)/a. Null
+// (and *u null) when f holds neither.
 alg_expr_node* alg_fractional_power_substitution(const alg_expr_node* f, const alg_expr_node* x,
                                                  const alg_expr_node* t, alg_expr_node** u);
 
@@ -40,7 +41,10 @@ using alg_antiderivative_fn = alg_expr_node* (*)(const alg_expr_node* f, const a
 
 // The antiderivative of f (borrowed) in x through the rewrites above, the
 // rewritten integrand handed to antiderivative and the answer brought back
-// to x; it must pass the check against f. Null when no rewrite gives one.
+// to x; it must pass the check against f. After t = B^(k*x), an integrand
+// in t it finds nothing for gives up powers of t shared by a radicand's
+// terms and takes the roots of a linear radicand to a new variable. Null
+// when no rewrite gives one.
 alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const alg_expr_node* x,
                                                    alg_antiderivative_fn antiderivative);
 

@@ -27,6 +27,7 @@
 #include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/HyperbolicMoments.h"
 #include "cas/calculus/InverseCompositions.h"
+#include "cas/calculus/LogarithmSeriesIntegrals.h"
 #include "cas/calculus/ResidueIntegrals.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
@@ -332,8 +333,9 @@ bool im_agrees(const alg_expr_node* v, const alg_expr_node* w) {
     return close;
 }
 
-// The value of an integral over the line or a half line without an
-// elementary antiderivative whose value is known (node borrowed; in
+// The value of an integral over the line or a half line (or, for the
+// logarithm series, over 0..1) without an elementary antiderivative whose
+// value is known (node borrowed; in
 // decimal mode read exactly), or null. A numeric value, where there is one,
 // must agree with it. In decimal mode the answer is the known value's
 // approximation: the numeric value proves fewer digits near 0 (π^(1/2)·
@@ -343,6 +345,7 @@ alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     if (get_decimal_calc_ok()) exact->first = alg_exact(exact->first);
     OwnedNode value(alg_hyperbolic_moment_integral(exact.get()));
     if (!value) value.reset(alg_residue_line_integral(exact.get()));
+    if (!value) value.reset(alg_logarithm_series_integral(exact.get()));
     if (!value) return nullptr;
     obcd tolerance;
     Cal_setn_OBC(1, &tolerance);

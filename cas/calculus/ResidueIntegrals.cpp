@@ -33,9 +33,10 @@
 namespace {
 
 // Denominators of higher degree, longer sums and higher Gaussian moments
-// are left to the numeric value.
+// are left to the numeric value. A product of six sines has 64 terms: left
+// to it, it also waited for the whole symbolic search first.
 constexpr int kMaxDegree = 12;
-constexpr int kMaxTerms = 32;
+constexpr int kMaxTerms = 64;
 constexpr int kMaxMoment = 24;
 
 alg_expr_node* ri_plus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_plus_expression(a, b); }

@@ -611,6 +611,46 @@ TEST_F(ShownIntegralTest, PowersOfQuarticsOverRangesThroughZero) {
     });
 }
 
+// Guards products of six sines over x^6 by residues, whose form in
+// exponentials has 33 to 64 terms: they came out as decimals in exact mode
+// after the whole symbolic search (the six sinc factors up to x/11 took 1.3
+// to 2.6 s). The first is pi/2 by the theorem on such products (1/3 + ... +
+// 1/11 < 1); each value agrees to 20 digits with mpmath's quadrature over
+// 0..3000 (sine_product_reference.py, which also checks the same product
+// with cos(x/11) for the last factor).
+TEST_F(ShownIntegralTest, ProductsOfManySinesByResidues) {
+    ExpectShown({
+        {INT "(sin(x)/x*sin(x/3)/(x/3)*sin(x/5)/(x/5)*sin(x/7)/(x/7)*sin(x/9)/(x/9)*sin(x/11)/(x/11),x,0," CT_INF ")",
+         "1.570796327", "pi/2"},
+        {INT "(sin(x)*sin(x/2)*sin(x/3)*sin(x/4)*sin(x/5)*sin(x/6)/x^6,x,0," CT_INF ")",
+         "2.166582832\\xEE\\x03\\xEC\\xEB3", "2059268143*pi/2985984000000"},
+    });
+}
+
+// Guards x^j*ln(x)^m/(x^k +- 1) over 0..1, 1..inf and 0..inf, which have no
+// elementary antiderivative and came out as decimals in exact mode: the
+// series of 1/(1 -+ x^k) integrated term by term gives zeta values (pi^2/6
+// for ln(x)/(x-1)). Where the value needs Catalan's constant or the
+// trigamma function at 1/3, the decimal stays. References:
+// logarithm_series_reference.py (mpmath).
+TEST_F(ShownIntegralTest, LogarithmsOverBinomialsByTheirSeries) {
+    ExpectShown({
+        {INT "(ln(x)/(x-1),x,0,1)", "1.644934067", "pi^2/6"},
+        {INT "(ln(x)/(x^2-1),x,0," CT_INF ")", "2.4674011", "pi^2/4"},
+        {INT "(ln(x)/(x+1),x,0,1)", "-0.8224670334", "-pi^2/12"},
+        {INT "(ln(x)/(x^2-1),x,0,1)", "1.23370055", "pi^2/8"},
+        {INT "(ln(x)/(x^2-1),x,1," CT_INF ")", "1.23370055", "pi^2/8"},
+        {INT "(x*ln(x)/(x-1),x,0,1)", "0.6449340668", "pi^2/6-1"},
+        {INT "(ln(x)/(1-x),x,1,0)", "1.644934067", "pi^2/6"},
+        {INT "(ln(x)^3/(1-x),x,0,1)", "-6.493939402", "-pi^4/15"},
+        {INT "(x*ln(x)/(x^4-1),x,0," CT_INF ")", "0.6168502751", "pi^2/16"},
+        {INT "((x+2)*ln(x)/(x^2-1),x,0,1)", "2.878634617", "7*pi^2/24"},
+        {INT "(ln(x)/(2x-2),x,0,1)", "0.8224670334", "pi^2/12"},
+        {INT "(x^2*ln(x)/(x^2+1),x,0,1)", "-0.08403440582", "-0.08403440582"},
+        {INT "(ln(x)/(x^3-1),x,0,1)", "1.121733014", "1.121733014"},
+    });
+}
+
 // Guards odd integrands over the whole line: 0 where the integral converges
 // (no pole on the line, x^2 times the integrand tending to 0), which the
 // antiderivative or the numeric integration did not find for

@@ -12,6 +12,7 @@
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
@@ -20,6 +21,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/support/EntryFixture.h"
 #include "numbers/DoubleBackend.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 
@@ -755,6 +757,100 @@ TEST_F(IntegrateTest, ExponentialsWithACommonStep) {
         {INT "(" CT_E "^(3z)/(" CT_E "^(2z)+1),z,0,1)", "tan^-1(e^(-1))-pi/4+e^1-1", nullptr, "1.285397087",
          nullptr},
     });
+}
+
+// Guards t = e^(k*x) for algebraic functions of the exponential: a
+// radicand whose terms share a power of t gives it up (sqrt(e^(3x)+e^(2x))
+// is e^x*sqrt(e^x+1) for real x), and roots of one linear radicand in t go
+// to a new variable, s = (t+1)^(1/3) making (e^x+1)^(1/3) dx the rational
+// 3s^3/(s^3-1) ds. All stayed unevaluated in every mode. In each of the four
+// modes the answer holds no integral, its derivative is the integrand at
+// three points and its change over 0..1 is the definite integral's value,
+// which each mode gives as well. References: mpmath, two quadratures
+// (exponential_algebraic_reference.py).
+TEST_F(IntegrateTest, AlgebraicFunctionsOfAnExponential) {
+    ExpectPrinted({
+        {INT "(" ROOT "(" CT_E "^(3x)+" CT_E "^(2x)),x)", "2*(e^x+1)^(3/2)/3",
+         "2*(e^x+1)*(e^(3*x)+e^(2*x))^(1/2)*e^(-x)/3", "0.6666666667*(2.718281828^x+1)^1.5",
+         "0.6666666667*(2.718281828^x+1)*(2.718281828^(3*x)+2.718281828^(2*x))^0.5/2.718281828^x"},
+        {INT "((" CT_E "^x+1)^(1/3),x)",
+         "ln(abs((e^x+1)^(1/3)-1))-ln((e^x+1)^(2/3)+(e^x+1)^(1/3)+1)/2-3^(1/2)*tan^-1(3^(1/2)*(2*(e^x+1)^(1/3)+1)/"
+         "3)+3*(e^x+1)^(1/3)",
+         "-ln((e^x+1)^(2/3)+(e^x+1)^(1/3)+1)/2+ln((e^x+1)^(1/3)-1)-3^(1/2)*tan^-1(3^(1/2)*(2*(e^x+1)^(1/3)+1)/3)+3*"
+         "(e^x+1)^(1/3)",
+         "ln(abs((2.718281828^x+1)^0.3333333333-1))-0.5*ln((2.718281828^x+1)^0.6666666667+(2.718281828^x+1)^"
+         "0.3333333333+1)-1.732050808*tan^-1(1.154700538*(2.718281828^x+1)^0.3333333333+0.5773502692)+3*(2.718281828^"
+         "x+1)^0.3333333333",
+         "-0.5*ln((2.718281828^x+1)^0.6666666667+(2.718281828^x+1)^0.3333333333+1)+ln((2.718281828^x+1)^0.3333333333-"
+         "1)-1.732050808*tan^-1(1.154700538*(2.718281828^x+1)^0.3333333333+0.5773502692)+3*(2.718281828^x+1)^"
+         "0.3333333333"},
+        {INT "(" ROOT "(" CT_E "^(3x)+" CT_E "^(2x)),x,0,1)", "2*(e^1+1)^(3/2)/3-4*2^(1/2)/3",
+         "2*(e^3+e^2)^(1/2)*(e^1+1)*e^(-1)/3-4*2^(1/2)/3", "2.894319188", nullptr},
+    });
+    const struct {
+        const char* f;
+        double reference; // over 0..1
+    } rows[] = {
+        {ROOT "(" CT_E "^(3x)+" CT_E "^(2x))", 2.894319187710030956},
+        {"(" CT_E "^x+1)^(1/3)", 1.390597468187913831},
+        {"(" CT_E "^(2x)+1)^(1/3)", 1.5814623962874811256},
+        {ROOT "(" CT_E "^(5x)+" CT_E "^(4x))", 5.5068314497723179467},
+        {"(" CT_E "^(4x)-" CT_E "^(3x))^(1/3)", 1.5435491387303544049},
+        {"1/(" CT_E "^x+1)^(1/3)", 0.7216932403294312087},
+        {"(" CT_E "^x+2)^(1/4)", 1.3863792241127374341},
+        {"(2^x+1)^(1/3)", 1.3446984633025520824},
+        {"(" CT_E "^(3x)+" CT_E "^(2x))^(3/2)", 35.10130538635675406},
+    };
+    // The entry line's result in a mode, exact or decimal, as a tree (null
+    // on a CAS error); free it with Drop.
+    const auto result = [](const std::string& text, Mode mode, bool decimal) {
+        SetGSETUP_FLAG(GSETUP_COMPLEX, mode == CplxMode ? 2 : 0);
+        SetGSETUP_FLAG(GSETUP_DECIMAL, decimal ? 1 : 0);
+        alg_expr_node* tree = nullptr;
+        int position = 0;
+        const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+        SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+        SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
+        set_decimal_calc_ok(0);
+        return code ? nullptr : tree;
+    };
+    for (const auto& r : rows) {
+        for (const Mode mode : {RealMode, CplxMode}) {
+            for (const bool decimal : {false, true}) {
+                const std::string what = std::string(r.f) + (mode == CplxMode ? " (complex" : " (real") +
+                                         (decimal ? ", decimal)" : ", exact)");
+                alg_expr_node* F = result(INT "(" + std::string(r.f) + ",x)", mode, decimal);
+                alg_expr_node* D = result(INT "(" + std::string(r.f) + ",x,0,1)", mode, decimal);
+                alg_expr_node* G = Tree(r.f, mode);
+                ASSERT_NE(F, nullptr) << what;
+                ASSERT_NE(D, nullptr) << what;
+                ASSERT_NE(G, nullptr) << what;
+                EXPECT_FALSE(alg_type_is_present(F, TAG_INTEGRAL)) << what << " gave " << Text(F);
+                alg_expr_node* dF = nullptr;
+                alg_run_guarded([&] {
+                    set_complex_result_ok(mode == CplxMode ? 1 : 0);
+                    alg_expr_node* x = Sym("x");
+                    dF = alg_derivative(alg_copy(F), x);
+                    alg_delete(x);
+                });
+                set_complex_result_ok(0);
+                ASSERT_NE(dF, nullptr) << what;
+                for (int p : {3, 7, 12}) {
+                    const Value d = At(dF, p, 10, mode, true), g = At(G, p, 10, mode, true);
+                    EXPECT_LT(std::abs(d - g), 1e-7 * std::abs(g))
+                        << what << " at x = " << p / 10.0 << " gave " << Text(F) << "; derivative " << d;
+                }
+                const Value change = At(F, 1, 1, mode, true) - At(F, 0, 1, mode, true);
+                EXPECT_LT(std::abs(change - r.reference), 1e-8 * r.reference) << what << " gave " << Text(F);
+                const Value definite = At(D, 0, 1, mode);
+                EXPECT_LT(std::abs(definite - r.reference), 1e-9 * r.reference) << what << " gave " << Text(D);
+                alg_run_guarded([&] { alg_delete(dF); });
+                Drop(F);
+                Drop(D);
+                Drop(G);
+            }
+        }
+    }
 }
 
 // Integrands the search once gave up on after its whole work budget (about
