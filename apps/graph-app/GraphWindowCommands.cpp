@@ -154,6 +154,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             SliderClose(true);
         } else {
             penMode = PanWait;
+            ShowKeptSolve();
         }
         return true;
     }
@@ -179,7 +180,9 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     case kReDraw: {
-        if (closeAfterPanZoom)
+        const bool keepSolve = redrawForLayout && SolveShownToKeep();
+        redrawForLayout = 0;
+        if (closeAfterPanZoom && !keepSolve)
             CloseEvent(0, true, false, false);
         penMode = BusyMode;
         if (sidewaysPending) {
@@ -193,6 +196,10 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         const int r = g.GraphCls(1, 1, nullptr);
         zoomInProgress = 0;
         if (r != 0) {
+            if (keepSolve) {
+                penMode = GSolveMode;
+                CloseEvent(0, true, false, false);
+            }
             lastCommand = 0;
             g.ClearScreen();
             penMode = RestingMode();
@@ -201,6 +208,16 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             return true;
         }
         penMode = RestingMode();
+        if (keepSolve && g.coordRecord) {
+            if (g.ReshowSolve(g.KeepSolve())) {
+                penMode = GSolveMode;
+            } else {
+                penMode = GSolveMode;
+                CloseEvent(0, true, false, false);
+            }
+            *answer = CommonEnding();
+            return true;
+        }
         if (sliderWindow && sliderShown) {
             penMode = SliderMode;
             return true;

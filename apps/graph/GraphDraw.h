@@ -102,6 +102,15 @@ struct GraphSolveState {
     obcd origin{};
 };
 
+// A G-Solve point as shown, with what its next keys step from: kept over a
+// new layout of the application and shown again on it.
+struct GraphSolveKept {
+    _COORD_ record{};
+    GraphSolveState state;
+    int inflectionCount = 0;
+    int inflectionIndex = -1;
+};
+
 class GraphDraw {
 public:
     explicit GraphDraw(GraphWindowState* owner);
@@ -164,6 +173,10 @@ public:
     // Shows the formula, the coordinates and the command's name.
     void DispSolve(_COORD_& record, const QDString* text);
     GraphSolveState solveState;
+    // The point shown and its stepping state; shows a kept one again on the
+    // present layout (false, nothing shown, when its graph is not drawn).
+    GraphSolveKept KeepSolve() const;
+    bool ReshowSolve(const GraphSolveKept& kept);
     // 1: the window's close removes the results of the command; 0 keeps a
     // finished integral on screen once.
     uint8_t clearResultsOnClose = 1;

@@ -822,3 +822,76 @@ TEST_P(GraphSolveThreeGraphs, TheIntegralBetweenRootsShowsTheDigitsOfItsValueAnd
 }
 
 } // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// A G-Solve point shown, then the window switched to each other mode by the
+// context menu and back: the point is still shown on every layout (its name
+// along the top, xc and yc whole on the LCD) and the keys step on from it.
+// (A switch to or from landscape lays the screen out anew and restarts the
+// application: the point was gone.)
+TEST_P(GraphSolveThreeGraphs, ThePointShownStaysThroughAWindowModeSwitch) {
+    const char* entries[] = {"ctxFixedMode", "ctxResizableMode", "ctxLandscapeMode"};
+    const char* pages[] = {"Fixed", "Resizable", "Landscape"};
+    // The point at x shown: the mode, the fields, the name and both values
+    // on the LCD.
+    const auto expectShown = [&](double x, const char* xc, const char* yc, const char* name, const std::string& when) {
+        BoundsView b;
+        SolveView v;
+        const auto drawn = [&](const char* label, const char* value) {
+            for (const ValueShown& s : b.values)
+                if (s.label == label && s.value == value && (s.valueWhole || s.crossed)) return true;
+            return false;
+        };
+        const bool shown = WaitWithEvents([&] {
+            if (!host_test::OffscreenProgram::settled()) return false;
+            v = Read();
+            b = ReadBounds(lcd());
+            const std::vector<Name> names = ShownNames();
+            return v.mode == GraphWindow::GSolveMode && std::fabs(v.x - x) < 1e-9 &&
+                   b.lcd.width() == KIT_VIRTUAL_XSIZE && drawn("xc=", xc) && drawn("yc=", yc) && !names.empty() &&
+                   names[0].text == name && LcdShowsTextIn(b.lcd, names[0].rect, name, names[0].font, names[0].colour);
+        });
+        EXPECT_TRUE(shown) << when << ": mode " << v.mode << ", x " << v.x << ", \"" << v.field0 << "\" \""
+                           << v.field1 << "\"";
+    };
+    struct Case {
+        const char* entry;
+        int first, second;  // presses of down before each EXE (second < 0: one graph)
+        double x, next;     // the point shown first, and the one right of it
+        const char *xc, *yc, *name;
+    };
+    const Case cases[] = {
+        {"Root", 0, -1, -2, 2, "-2", "0", "y1=x^2-4"},
+        {"Intersection", 1, 0, 1, 1, "1", "1", "y2=1/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_NO_FATAL_FAILURE(Start(c.entry));
+        if (c.second < 0) {
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PickPair(c.first, c.second));
+        }
+        expectShown(c.x, c.xc, c.yc, c.name, "before a switch");
+        if (HasFailure()) return;
+        for (int to : {0, 1, 2}) {
+            if (to == GetParam()) continue;
+            const std::string there = std::string("in the ") + pages[to] + " window";
+            ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[to], pages[to]));
+            expectShown(c.x, c.xc, c.yc, c.name, there);
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+            ASSERT_TRUE(WaitWithEvents([&] {
+                const SolveView v = Read();
+                return host_test::OffscreenProgram::settled() && std::fabs(v.x - c.next) < 1e-9;
+            })) << there << ": right steps to x = " << c.next << ", x " << Read().x;
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Left, ""));
+            ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[GetParam()], pages[GetParam()]));
+            expectShown(c.x, c.xc, c.yc, c.name, std::string("back from the ") + pages[to] + " window");
+        }
+        for (int i = 0; i < 3 && Read().command != 0; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 0; }));
+    }
+}
+
+} // namespace graph_solve_test
