@@ -7,6 +7,9 @@
 // resting mode.
 #pragma once
 
+#include <optional>
+
+#include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphWindowState.h"
 #include "apps/shared/Q2dFormat.h"
 #include "core/QDString.h"
@@ -239,8 +242,8 @@ private:
     unsigned short RunNow(unsigned short code, const KitMessage& like);
     void PushCommand(unsigned short code, KitThing* target);
     void RedrawWindow();
-    // After a drawing: the G-Solve point kept for it shows again.
-    void ShowKeptSolve();
+    // The G-Solve point kept for the next drawing, taken (at most once).
+    static std::optional<GraphSolveKept> TakeKeptSolve();
     void SketchStart();
     // The Sketch figures (GraphWindowSketch.cpp): a figure command's wait
     // for the pen, the figure's values typed into its dialog (key: the first

@@ -131,6 +131,8 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     case kDrawGraph: {
+        // A point kept over a new layout shows only after this drawing.
+        const std::optional<GraphSolveKept> kept = TakeKeptSolve();
         if (SliderReopens()) {
             *answer = DynamicGraph(true);
             return true;
@@ -154,7 +156,8 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             SliderClose(true);
         } else {
             penMode = PanWait;
-            ShowKeptSolve();
+            if (kept && g.ReshowSolve(*kept))
+                penMode = GSolveMode;
         }
         return true;
     }

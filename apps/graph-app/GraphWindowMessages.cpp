@@ -72,13 +72,11 @@ void GraphWindow::KeepSolveForNextDraw(bool keep) {
         solveAtQuit.reset();
 }
 
-void GraphWindow::ShowKeptSolve() {
-    if (!solveForNextDraw)
-        return;
-    solveForNextDraw = false;
-    const std::optional<GraphSolveKept> kept = std::exchange(solveAtQuit, std::nullopt);
-    if (kept && drawEngine && drawEngine->ReshowSolve(*kept))
-        penMode = GSolveMode;
+std::optional<GraphSolveKept> GraphWindow::TakeKeptSolve() {
+    std::optional<GraphSolveKept> kept = std::exchange(solveAtQuit, std::nullopt);
+    if (!std::exchange(solveForNextDraw, false))
+        kept.reset();
+    return kept;
 }
 
 unsigned short GraphWindow::Message(const KitMessage& m) {
