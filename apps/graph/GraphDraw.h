@@ -517,8 +517,10 @@ public:
     void PlaceCoordBox();
     void DispCoord4(_COORD_& record);
     // Shows label and value in value field slot (0-3) when it exists; a
-    // field of the upper row keeps its text clear of the scale numbers.
-    void ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits);
+    // field of the upper row keeps its text clear of the scale numbers:
+    // the text as shown where it stays (shown), else the widest of its
+    // digits, so that a stepped value keeps its place.
+    void ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits, bool shown = false);
     void DispCoord(obcd& x, obcd& y);
     // A value with its label in the first (lower-left) value field.
     void DispFirstValue(const char* label, const obcd& value);

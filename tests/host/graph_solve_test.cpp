@@ -895,3 +895,61 @@ TEST_P(GraphSolveThreeGraphs, ThePointShownStaysThroughAWindowModeSwitch) {
 }
 
 } // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// ∫dx of y3 from π/4 to π, both bounds typed: the lower bound's field
+// keeps its place where its text, as shown, covers no scale number, so no
+// curve runs through its digits. (Measured with the widest text its digits
+// can take, it moved up over y1's curve, which ran through its last digit.)
+TEST_P(GraphSolveThreeGraphs, TheLowerBoundStaysWhereItsTextIsClear) {
+    ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3070; }));
+    const std::pair<int, const char*> keys[] = {
+        {0, "\u03C0"}, {Qt::Key_Slash, "/"}, {Qt::Key_4, "4"}, {Qt::Key_Down, ""}, {0, "\u03C0"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &ok); }));
+    tap(ok);
+    // The lower bound's text on the LCD: label and value, and the pixels of
+    // a graph's colour inside their extent.
+    struct Lower {
+        bool shown = false;
+        std::string value;
+        KitRect text;
+        int curvePixels = 0;
+    } l;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled() || CentreOf(1002, &ok)) return false;
+        const QImage shown = lcd();
+        if (shown.width() != KIT_VIRTUAL_XSIZE) return false;
+        l = Lower{};
+        widgetprobe::Parked([&] {
+            GraphWindow* graph = widgetprobe::FindThing<GraphWindow>();
+            auto* p = graph ? dynamic_cast<OBCDPrompt*>(graph->coordFields[2]) : nullptr;
+            if (!p || !p->IsVisible() || !p->text || std::string(p->text) != "Lower=") return;
+            l.shown = true;
+            l.value = p->DrawnValueText().Text();
+            const int width = KitTextThing::TextWidth(p->text, KitTextThing::GetDefaultFont(6)) +
+                              KitTextThing::TextWidth(l.value.c_str(), KitTextThing::GetDefaultFont(24));
+            l.text = KitRect(p->clientRect.left, p->clientRect.top,
+                             static_cast<short>(std::min<int>(p->clientRect.right, p->clientRect.left + width + 1)),
+                             p->clientRect.bottom);
+            for (int y = l.text.top; y <= l.text.bottom; ++y)
+                for (int x = l.text.left; x <= l.text.right; ++x)
+                    for (int i = 0; i < graph->drawEngine->count; ++i)
+                        if (x >= 0 && y >= 0 && x < shown.width() && y < shown.height() &&
+                            Rgb16(shown, x, y) == graph->drawEngine->items[i]->colour)
+                            ++l.curvePixels;
+        });
+        return l.shown;
+    })) << "no lower bound shown";
+    EXPECT_EQ(l.value, "0.785398");
+    EXPECT_EQ(l.curvePixels, 0) << "a curve runs through \"Lower=" << l.value << "\" at " << l.text.left << ","
+                                << l.text.top << "-" << l.text.right << "," << l.text.bottom;
+}
+
+} // namespace graph_solve_test
