@@ -2,6 +2,8 @@
 // interaction that runs, sets the window's mode, starts the engine
 // operation it names and records the drawing command so that Cls can
 // repeat it. Toolkit messages and keys are in GraphWindowMessages.cpp.
+#include <optional>
+
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
