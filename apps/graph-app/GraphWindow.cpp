@@ -111,6 +111,7 @@ void GraphWindow::Resize(KitRect r) {
             if (KitMessageQueue* queue = MessageQueue()) {
                 KitMessage m(SignalType(3014), bitmapWindow, nullptr, 3014);
                 queue->Push(&m);
+                redrawForLayout = 1;
             }
             if (hadBackground)
                 SetBackground();

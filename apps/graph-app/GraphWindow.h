@@ -7,6 +7,9 @@
 // resting mode.
 #pragma once
 
+#include <optional>
+
+#include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphWindowState.h"
 #include "apps/shared/Q2dFormat.h"
 #include "core/QDString.h"
@@ -105,6 +108,12 @@ public:
     // and forgotten by the next start of the application, which draws it
     // again when the run only lays the application out anew.
     static unsigned short TakeDrawnAtQuit();
+    // The G-Solve point the window showed at that quit is shown again after
+    // the next drawing (keep), or forgotten.
+    static void KeepSolveForNextDraw(bool keep);
+    // A G-Solve point is shown that a new layout can show again (not an
+    // integral's bounds being picked).
+    bool SolveShownToKeep() const;
 
     int firstShowPending = 1;
     KitThing* formulaPrompt = nullptr;
@@ -135,6 +144,9 @@ public:
     // The whole screen was resized; a sideways turn's redraw is still due.
     unsigned char screenResized = 0;
     unsigned char sidewaysPending = 0;
+    // The redraw due fills the layers of a new size: a G-Solve point shown
+    // stays, on its place in the new layout.
+    unsigned char redrawForLayout = 0;
     // The first layout has not run its full step yet.
     unsigned char layoutPending = 1;
     // The next focus gained does not post a redraw.
@@ -230,6 +242,8 @@ private:
     unsigned short RunNow(unsigned short code, const KitMessage& like);
     void PushCommand(unsigned short code, KitThing* target);
     void RedrawWindow();
+    // The G-Solve point kept for the next drawing, taken (at most once).
+    static std::optional<GraphSolveKept> TakeKeptSolve();
     void SketchStart();
     // The Sketch figures (GraphWindowSketch.cpp): a figure command's wait
     // for the pen, the figure's values typed into its dialog (key: the first

@@ -2,6 +2,8 @@
 // interaction that runs, sets the window's mode, starts the engine
 // operation it names and records the drawing command so that Cls can
 // repeat it. Toolkit messages and keys are in GraphWindowMessages.cpp.
+#include <optional>
+
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
@@ -131,6 +133,8 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     case kDrawGraph: {
+        // A point kept over a new layout shows only after this drawing.
+        const std::optional<GraphSolveKept> kept = TakeKeptSolve();
         if (SliderReopens()) {
             *answer = DynamicGraph(true);
             return true;
@@ -154,6 +158,8 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             SliderClose(true);
         } else {
             penMode = PanWait;
+            if (kept && g.ReshowSolve(*kept))
+                penMode = GSolveMode;
         }
         return true;
     }
@@ -179,7 +185,9 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     case kReDraw: {
-        if (closeAfterPanZoom)
+        const bool keepSolve = redrawForLayout && SolveShownToKeep();
+        redrawForLayout = 0;
+        if (closeAfterPanZoom && !keepSolve)
             CloseEvent(0, true, false, false);
         penMode = BusyMode;
         if (sidewaysPending) {
@@ -193,6 +201,10 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         const int r = g.GraphCls(1, 1, nullptr);
         zoomInProgress = 0;
         if (r != 0) {
+            if (keepSolve) {
+                penMode = GSolveMode;
+                CloseEvent(0, true, false, false);
+            }
             lastCommand = 0;
             g.ClearScreen();
             penMode = RestingMode();
@@ -201,6 +213,16 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             return true;
         }
         penMode = RestingMode();
+        if (keepSolve && g.coordRecord) {
+            if (g.ReshowSolve(g.KeepSolve())) {
+                penMode = GSolveMode;
+            } else {
+                penMode = GSolveMode;
+                CloseEvent(0, true, false, false);
+            }
+            *answer = CommonEnding();
+            return true;
+        }
         if (sliderWindow && sliderShown) {
             penMode = SliderMode;
             return true;

@@ -27,6 +27,15 @@ void GraphWindow::GSolveStart() {
     }
 }
 
+bool GraphWindow::SolveShownToKeep() const {
+    const _COORD_* rec = drawEngine ? drawEngine->coordRecord : nullptr;
+    if (penMode != GSolveMode || !rec)
+        return false;
+    // The integrals between roots or intersections wait for their bounds.
+    const int code = rec->command;
+    return !(code >= 3213 && code <= 3218);
+}
+
 void GraphWindow::GSolveKey(const KitMessage& m) {
     GraphDraw& g = *drawEngine;
     if (g.GraphSolve(m) == 2) {

@@ -2,6 +2,7 @@
 // sizes, the sideways turn, settings changed), keys, drops, then the
 // commands of GraphWindowCommands.cpp.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -56,16 +57,36 @@ unsigned short CommandOf(const KitMessage& m) {
 }
 
 unsigned short drawnAtQuit = 0;
+// The G-Solve point shown at that quit, and whether the next drawing shows
+// it again.
+std::optional<GraphSolveKept> solveAtQuit;
+bool solveForNextDraw = false;
 
 } // namespace
 
 unsigned short GraphWindow::TakeDrawnAtQuit() { return std::exchange(drawnAtQuit, 0); }
+
+void GraphWindow::KeepSolveForNextDraw(bool keep) {
+    solveForNextDraw = keep && solveAtQuit.has_value();
+    if (!solveForNextDraw)
+        solveAtQuit.reset();
+}
+
+std::optional<GraphSolveKept> GraphWindow::TakeKeptSolve() {
+    std::optional<GraphSolveKept> kept = std::exchange(solveAtQuit, std::nullopt);
+    if (!std::exchange(solveForNextDraw, false))
+        kept.reset();
+    return kept;
+}
 
 unsigned short GraphWindow::Message(const KitMessage& m) {
     if (m.type == MsgQuit) {
         const bool drawn = !statisticsOnly && (lastCommand == kDrawGraph || lastCommand == kConicsDraw) &&
                            drawEngine && drawEngine->count > 0 && IsVisible();
         drawnAtQuit = drawn ? lastCommand : 0;
+        solveAtQuit.reset();
+        if (drawn && lastCommand == kDrawGraph && SolveShownToKeep())
+            solveAtQuit = drawEngine->KeepSolve();
     }
     if (m.type == kMsgKey && keyPassedOn)
         return QDModuleWindow::Message(m);

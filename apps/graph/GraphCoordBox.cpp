@@ -14,6 +14,8 @@
 #include "apps/graph/GraphWindowState.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "apps/graph/StatGraphData.h"
+#include "numbers/format/DisplayFormat.h"
+#include "numbers/obcd.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "system/Messages.h"
@@ -197,7 +199,7 @@ void GraphDraw::PlaceCoordBox() {
             field->Resize(FieldRect(slot, type, coordRecord, bitmap->fullRect, nullptr));
 }
 
-void GraphDraw::ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits) {
+void GraphDraw::ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits, bool shown) {
     auto* field = owner && slot >= 0 && slot < 4 ? dynamic_cast<OBCDPrompt*>(owner->coordFields[slot]) : nullptr;
     if (!field)
         return;
@@ -212,7 +214,14 @@ void GraphDraw::ShowCoordField(int slot, const char* label, const obcd& value, u
         const KitRect home(field->fullRect.left, static_cast<short>(B - 33), field->fullRect.right,
                            static_cast<short>(B - 17));
         KitFont* numbers = KitTextThing::GetDefaultFont(24);
-        const std::string widest = "-8." + std::string(digits > 1 ? digits - 1 : 0, '8') + "E-99";
+        std::string widest = "-8." + std::string(digits > 1 ? digits - 1 : 0, '8') + "E-99";
+        // A value that stays (an integral's bound) measures its own text:
+        // the widest would move it off a place it fits, maybe over a curve.
+        if (obcd probe = value; shown && Cal_jdata_OBC(&probe) == CNUM) {
+            char text[QD_TEXT_SIZE] = {};
+            QD_digit_OBC(&value, text, digits, 2, 0);
+            widest = text;
+        }
         const int width = KitTextThing::TextWidth(label, field->font) + KitTextThing::TextWidth(widest.c_str(), numbers);
         const int height = std::max(KitTextThing::TextHeight("A", field->font), KitTextThing::TextHeight("8", numbers));
         const KitRect box = PromptTextBox(home, home.left, std::min<int>(home.right, home.left + width + 2), height);

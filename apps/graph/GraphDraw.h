@@ -102,6 +102,15 @@ struct GraphSolveState {
     obcd origin{};
 };
 
+// A G-Solve point as shown, with what its next keys step from: kept over a
+// new layout of the application and shown again on it.
+struct GraphSolveKept {
+    _COORD_ record{};
+    GraphSolveState state;
+    int inflectionCount = 0;
+    int inflectionIndex = -1;
+};
+
 class GraphDraw {
 public:
     explicit GraphDraw(GraphWindowState* owner);
@@ -164,6 +173,10 @@ public:
     // Shows the formula, the coordinates and the command's name.
     void DispSolve(_COORD_& record, const QDString* text);
     GraphSolveState solveState;
+    // The point shown and its stepping state; shows a kept one again on the
+    // present layout (false, nothing shown, when its graph is not drawn).
+    GraphSolveKept KeepSolve() const;
+    bool ReshowSolve(const GraphSolveKept& kept);
     // 1: the window's close removes the results of the command; 0 keeps a
     // finished integral on screen once.
     uint8_t clearResultsOnClose = 1;
@@ -504,8 +517,10 @@ public:
     void PlaceCoordBox();
     void DispCoord4(_COORD_& record);
     // Shows label and value in value field slot (0-3) when it exists; a
-    // field of the upper row keeps its text clear of the scale numbers.
-    void ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits);
+    // field of the upper row keeps its text clear of the scale numbers:
+    // the text as shown where it stays (shown), else the widest of its
+    // digits, so that a stepped value keeps its place.
+    void ShowCoordField(int slot, const char* label, const obcd& value, unsigned short digits, bool shown = false);
     void DispCoord(obcd& x, obcd& y);
     // A value with its label in the first (lower-left) value field.
     void DispFirstValue(const char* label, const obcd& value);

@@ -447,6 +447,29 @@ int GraphDraw::GraphSolve(int code) {
     return kStay;
 }
 
+GraphSolveKept GraphDraw::KeepSolve() const {
+    GraphSolveKept kept;
+    if (coordRecord)
+        kept.record = *coordRecord;
+    kept.state = solveState;
+    kept.inflectionCount = inflectionCount;
+    kept.inflectionIndex = inflectionIndex;
+    return kept;
+}
+
+bool GraphDraw::ReshowSolve(const GraphSolveKept& kept) {
+    const _COORD_& r = kept.record;
+    if (!Item(*this, r.item) || (IsIntersection(SearchCode(r.command)) && !Item(*this, r.secondItem)))
+        return false;
+    delete coordRecord;
+    coordRecord = new _COORD_(r);
+    solveState = kept.state;
+    inflectionCount = kept.inflectionCount;
+    inflectionIndex = kept.inflectionIndex;
+    ShowPoint(*this, *coordRecord, true);
+    return true;
+}
+
 int GraphDraw::GraphSolve(const KitMessage& m) {
     if (!coordRecord)
         return kEnd;

@@ -72,7 +72,7 @@ unsigned short WidthForDigits(const obcd& v, unsigned short digits) {
 }
 
 void ShowField(GraphDraw& g, int slot, const std::string& label, const obcd& v, unsigned short digits) {
-    g.ShowCoordField(slot, label.c_str(), v, WidthForDigits(v, digits));
+    g.ShowCoordField(slot, label.c_str(), v, WidthForDigits(v, digits), true);
 }
 
 void IntegralRedraw(GraphDraw& g) {

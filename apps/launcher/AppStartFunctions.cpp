@@ -150,7 +150,10 @@ void startFrame(KitPresentationManager* pm, int app) {
     if (app == 5 || app == 10) {
         const unsigned short drawn = GraphWindow::TakeDrawnAtQuit();
         const unsigned short draw = app == 5 ? 3097 : 3098;
-        if (drawn == draw && appTableState().relaidOut)
+        const bool again = drawn == draw && appTableState().relaidOut;
+        // A G-Solve point shown comes back with the drawing.
+        GraphWindow::KeepSolveForNextDraw(again && app == 5);
+        if (again)
             if (KitMessageQueue* q = KitThing::MessageQueue()) {
                 KitMessage again(SignalType(draw), first, nullptr, draw);
                 q->Push(&again);

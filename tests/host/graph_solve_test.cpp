@@ -822,3 +822,134 @@ TEST_P(GraphSolveThreeGraphs, TheIntegralBetweenRootsShowsTheDigitsOfItsValueAnd
 }
 
 } // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// A G-Solve point shown, then the window switched to each other mode by the
+// context menu and back: the point is still shown on every layout (its name
+// along the top, xc and yc whole on the LCD) and the keys step on from it.
+// (A switch to or from landscape lays the screen out anew and restarts the
+// application: the point was gone.)
+TEST_P(GraphSolveThreeGraphs, ThePointShownStaysThroughAWindowModeSwitch) {
+    const char* entries[] = {"ctxFixedMode", "ctxResizableMode", "ctxLandscapeMode"};
+    const char* pages[] = {"Fixed", "Resizable", "Landscape"};
+    // The point at x shown: the mode, the fields, the name and both values
+    // on the LCD.
+    const auto expectShown = [&](double x, const char* xc, const char* yc, const char* name, const std::string& when) {
+        BoundsView b;
+        SolveView v;
+        const auto drawn = [&](const char* label, const char* value) {
+            for (const ValueShown& s : b.values)
+                if (s.label == label && s.value == value && (s.valueWhole || s.crossed)) return true;
+            return false;
+        };
+        const bool shown = WaitWithEvents([&] {
+            if (!host_test::OffscreenProgram::settled()) return false;
+            v = Read();
+            b = ReadBounds(lcd());
+            const std::vector<Name> names = ShownNames();
+            return v.mode == GraphWindow::GSolveMode && std::fabs(v.x - x) < 1e-9 &&
+                   b.lcd.width() == KIT_VIRTUAL_XSIZE && drawn("xc=", xc) && drawn("yc=", yc) && !names.empty() &&
+                   names[0].text == name && LcdShowsTextIn(b.lcd, names[0].rect, name, names[0].font, names[0].colour);
+        });
+        EXPECT_TRUE(shown) << when << ": mode " << v.mode << ", x " << v.x << ", \"" << v.field0 << "\" \""
+                           << v.field1 << "\"";
+    };
+    struct Case {
+        const char* entry;
+        int first, second;  // presses of down before each EXE (second < 0: one graph)
+        double x, next;     // the point shown first, and the one right of it
+        const char *xc, *yc, *name;
+    };
+    const Case cases[] = {
+        {"Root", 0, -1, -2, 2, "-2", "0", "y1=x^2-4"},
+        {"Intersection", 1, 0, 1, 1, "1", "1", "y2=1/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_NO_FATAL_FAILURE(Start(c.entry));
+        if (c.second < 0) {
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PickPair(c.first, c.second));
+        }
+        expectShown(c.x, c.xc, c.yc, c.name, "before a switch");
+        if (HasFailure()) return;
+        for (int to : {0, 1, 2}) {
+            if (to == GetParam()) continue;
+            const std::string there = std::string("in the ") + pages[to] + " window";
+            ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[to], pages[to]));
+            expectShown(c.x, c.xc, c.yc, c.name, there);
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+            ASSERT_TRUE(WaitWithEvents([&] {
+                const SolveView v = Read();
+                return host_test::OffscreenProgram::settled() && std::fabs(v.x - c.next) < 1e-9;
+            })) << there << ": right steps to x = " << c.next << ", x " << Read().x;
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Left, ""));
+            ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[GetParam()], pages[GetParam()]));
+            expectShown(c.x, c.xc, c.yc, c.name, std::string("back from the ") + pages[to] + " window");
+        }
+        for (int i = 0; i < 3 && Read().command != 0; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 0; }));
+    }
+}
+
+} // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+// ∫dx of y3 from π/4 to π, both bounds typed: the lower bound's field
+// keeps its place where its text, as shown, covers no scale number, so no
+// curve runs through its digits. (Measured with the widest text its digits
+// can take, it moved up over y1's curve, which ran through its last digit.)
+TEST_P(GraphSolveThreeGraphs, TheLowerBoundStaysWhereItsTextIsClear) {
+    ASSERT_NO_FATAL_FAILURE(Start("Integral", "\xEE\x53" "dx"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().command == 3070; }));
+    const std::pair<int, const char*> keys[] = {
+        {0, "\u03C0"}, {Qt::Key_Slash, "/"}, {Qt::Key_4, "4"}, {Qt::Key_Down, ""}, {0, "\u03C0"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &ok); }));
+    tap(ok);
+    // The lower bound's text on the LCD: label and value, and the pixels of
+    // a graph's colour inside their extent.
+    struct Lower {
+        bool shown = false;
+        std::string value;
+        KitRect text;
+        int curvePixels = 0;
+    } l;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled() || CentreOf(1002, &ok)) return false;
+        const QImage shown = lcd();
+        if (shown.width() != KIT_VIRTUAL_XSIZE) return false;
+        l = Lower{};
+        widgetprobe::Parked([&] {
+            GraphWindow* graph = widgetprobe::FindThing<GraphWindow>();
+            auto* p = graph ? dynamic_cast<OBCDPrompt*>(graph->coordFields[2]) : nullptr;
+            if (!p || !p->IsVisible() || !p->text || std::string(p->text) != "Lower=") return;
+            l.shown = true;
+            l.value = p->DrawnValueText().Text();
+            const int width = KitTextThing::TextWidth(p->text, KitTextThing::GetDefaultFont(6)) +
+                              KitTextThing::TextWidth(l.value.c_str(), KitTextThing::GetDefaultFont(24));
+            l.text = KitRect(p->clientRect.left, p->clientRect.top,
+                             static_cast<short>(std::min<int>(p->clientRect.right, p->clientRect.left + width + 1)),
+                             p->clientRect.bottom);
+            for (int y = l.text.top; y <= l.text.bottom; ++y)
+                for (int x = l.text.left; x <= l.text.right; ++x)
+                    for (int i = 0; i < graph->drawEngine->count; ++i)
+                        if (x >= 0 && y >= 0 && x < shown.width() && y < shown.height() &&
+                            Rgb16(shown, x, y) == graph->drawEngine->items[i]->colour)
+                            ++l.curvePixels;
+        });
+        return l.shown;
+    })) << "no lower bound shown";
+    EXPECT_EQ(l.value, "0.785398");
+    EXPECT_EQ(l.curvePixels, 0) << "a curve runs through \"Lower=" << l.value << "\" at " << l.text.left << ","
+                                << l.text.top << "-" << l.text.right << "," << l.text.bottom;
+}
+
+} // namespace graph_solve_test

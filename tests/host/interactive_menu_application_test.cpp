@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "host/QuandrelShell.h"
 #include "host/QuandrelView.h"
 #include "runtime/AppTable.h"
+#include "runtime/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/kit/KitSignal.h"
@@ -251,6 +253,109 @@ TEST_P(InteractiveMenuInWindowModes, TheArgumentPopupNamesWhatItAsksFor) {
         ASSERT_NO_FATAL_FAILURE(tap(cancel));
         ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !ReadPopup().shown; }));
     }
+}
+
+// The longest run of dark pixels down each column inside r, its frame left
+// out, the largest and the smallest seen until a column has both shown a
+// bar (7 rows or more) and been blank: the caret has blinked.
+void BlinkRuns(const KitRect& r, std::vector<int>* longest, std::vector<int>* shortest) {
+    longest->clear();
+    shortest->clear();
+    WaitWithEvents([&] {
+        std::vector<int> runs;
+        const QImage image = Singleton<QmlInvoker>::Instance()->LcdImage();
+        for (int x = r.left + 1; x <= r.right - 1; ++x) {
+            int best = 0, run = 0;
+            for (int y = r.top + 1; y <= r.bottom - 1; ++y) {
+                const bool dark =
+                    x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 96;
+                run = dark ? run + 1 : 0;
+                best = std::max(best, run);
+            }
+            runs.push_back(best);
+        }
+        if (longest->empty()) *longest = *shortest = runs;
+        bool blinked = false;
+        for (size_t i = 0; i < runs.size() && i < longest->size(); ++i) {
+            (*longest)[i] = std::max((*longest)[i], runs[i]);
+            (*shortest)[i] = std::min((*shortest)[i], runs[i]);
+            blinked |= (*longest)[i] >= 7 && (*shortest)[i] == 0;
+        }
+        return blinked;
+    }, 5000);
+}
+
+// The expression popup's one-line field: with "c" typed a blank column
+// stands between the letter's last ink and the blinking caret after it
+// ("c" and a caret against it read "d"); typed on to the longest text the
+// field shows from its start, the text still shows from its first letter
+// and the caret still blinks after it, inside the field.
+TEST_P(InteractiveMenuInWindowModes, ABlankColumnSeparatesTheLastLetterAndTheCaret) {
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(hosttest::WaitForLateParts(window));
+    tap(KitPoint{30, 80});
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMain().found; }));
+    ASSERT_NO_FATAL_FAILURE(Pick("Interactive", true));
+    ASSERT_NO_FATAL_FAILURE(Pick("Transformation", true));
+    ASSERT_NO_FATAL_FAILURE(Pick("factor", true));
+    ASSERT_NO_FATAL_FAILURE(Pick("factor", false));
+    PopupPlace popup;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        popup = ReadPopup();
+        return host_test::OffscreenProgram::settled() && popup.shown;
+    })) << "no popup";
+    // The field's first shown character and the room its text has.
+    const auto firstShown = [] {
+        int first = -1;
+        widgetprobe::Parked([&] {
+            if (auto* p = widgetprobe::FindThing<VerifyInputPopup>(); p && p->field) first = p->field->firstVisible;
+        });
+        return first;
+    };
+    const auto lastColumns = [&](int* letter, int* caret) {
+        std::vector<int> longest, shortest;
+        BlinkRuns(popup.field, &longest, &shortest);
+        *letter = *caret = -1;
+        for (size_t i = 0; i < longest.size(); ++i) {
+            if (shortest[i] > 0) *letter = static_cast<int>(i);
+            if (*caret < 0 && longest[i] >= 7 && shortest[i] == 0) *caret = static_cast<int>(i);
+        }
+    };
+    std::string typed = "c";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, "c"));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadPopup().text == typed; }))
+        << ReadPopup().text;
+    int letter = -1, caret = -1;
+    lastColumns(&letter, &caret);
+    ASSERT_GE(letter, 0) << "no letter in the field";
+    ASSERT_GE(caret, 0) << "no caret blinks in the field";
+    EXPECT_GE(caret - letter, 2) << "the caret's first column " << caret << " follows the letter's last ink " << letter
+                                 << " with no blank column between";
+
+    // Typed on while the field still shows the text from its start.
+    for (;;) {
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, "c"));
+        typed += "c";
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadPopup().text == typed; }));
+        ASSERT_LT(typed.size(), 80u) << "the field never slides";
+        if (firstShown() != 0) break;
+    }
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+    typed.pop_back();
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && ReadPopup().text == typed && firstShown() == 0;
+    })) << "the text that fitted does not show from its start";
+    lastColumns(&letter, &caret);
+    EXPECT_GE(caret, 0) << "no caret after the longest text that fits";
+    EXPECT_GT(caret, letter) << "the caret stands before the last letter";
+    KitPoint cancel;
+    ASSERT_TRUE(widgetprobe::TextCentre<KitTextButton>("Cancel", &cancel));
+    ASSERT_NO_FATAL_FAILURE(tap(cancel));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowModes, InteractiveMenuInWindowModes, ::testing::Values(0, 1, 2),

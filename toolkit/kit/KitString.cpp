@@ -460,7 +460,15 @@ void KitString::Draw() {
         }
     }
     if ((editFlags & EditEditing) && KitInputCursor::GetCursorOwner() == this)
-        if (KitTextInputCursor* c = KitTextInputCursor::mpKitTextInputCursor) c->ActivateCursor(cursorPos, 0, -1);
+        if (KitTextInputCursor* c = KitTextInputCursor::mpKitTextInputCursor) {
+            // The glyphs keep their blank columns before the ink, so a bar
+            // right after the last letter touches it ("c" reads "d"): with
+            // no letter following it stands one column on, where the field
+            // has that column.
+            KitPoint at = cursorPos;
+            if (text && Length() > 0 && cursorIndex >= Length() && at.x < clientRect.right) ++at.x;
+            c->ActivateCursor(at, 0, -1);
+        }
     clipRect = keep;
     DrawChildren();
     scr->EndDraw();

@@ -409,7 +409,8 @@ TEST(KitString, DrawsBorderTextSelectionAndCursor) {
     EXPECT_EQ(CountColour(form.kit, textArea, 0x5ACB), 0);
     ASSERT_EQ(Cursor()->active, 1);
     const KitRect bar = Cursor()->cursorRect;
-    EXPECT_EQ(bar.left, f->cursorPos.x - 1);
+    // After the last letter the bar stands one blank column on.
+    EXPECT_EQ(bar.left, f->cursorPos.x);
     EXPECT_EQ(CountColour(form.kit, bar, 0x0000), bar.Width() * bar.Height());
     f->SetMark((short)0, (short)2);
     EXPECT_EQ(Cursor()->blinkState, KitTextInputCursor::BlinkHidden);
