@@ -94,12 +94,21 @@ public:
     bool AnswersUnknown() const { return answersUnknown; }
     void AnswersKnown() { answersUnknown = false; }
 
-private:
+    // An answer's field and the fields and flags it was worked out from.
     struct AnswerSource {
         int key;
         uint64_t fields;
         uint32_t flags;
     };
+    const std::vector<AnswerSource>& Answers() const { return answers; }
+    // What the answers were worked out from, known from outside the stream
+    // (the same values saved earlier in this run).
+    void SetAnswers(const std::vector<AnswerSource>& known) {
+        answers = known;
+        answersUnknown = false;
+    }
+
+private:
     void DropAnswers(uint64_t changedFields, uint32_t changedFlags);
 
     std::vector<AnswerSource> answers;

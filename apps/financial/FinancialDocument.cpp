@@ -97,6 +97,24 @@ void FinancialDocument::Read(QDReadFile& file) {
         InitPageHistory();
 }
 
+FinancialDocument::AnswerRecords FinancialDocument::GetAnswerRecords() const {
+    AnswerRecords records;
+    for (const FinancialPageReference* r = first; r; r = r->next)
+        records.push_back(r->calculation.Answers());
+    return records;
+}
+
+void FinancialDocument::SetAnswerRecords(const AnswerRecords& records) {
+    size_t count = 0;
+    for (const FinancialPageReference* r = first; r; r = r->next)
+        ++count;
+    if (count != records.size())
+        return;
+    size_t k = 0;
+    for (FinancialPageReference* r = first; r; r = r->next)
+        r->calculation.SetAnswers(records[k++]);
+}
+
 void FinancialDocument::AddPageReference(FinancialPageReference* reference) {
     if (!reference)
         return;

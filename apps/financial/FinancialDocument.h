@@ -8,6 +8,8 @@
 // as its page type and its calculation.
 #pragma once
 
+#include <vector>
+
 #include "apps/financial/FinancialCalculation.h"
 #include "apps/financial/FinancialInfo.h"
 #include "core/streams/QDDocument.h"
@@ -104,6 +106,14 @@ public:
     // The history, for the window: first to last.
     const FinancialPageReference* First() const { return first; }
     const FinancialFormat& SavedFlags() const { return savedFlags; }
+
+    // What each page's answers were worked out from, first to last. The
+    // stored form has no room for it: the window keeps it beside the
+    // values it saved, and gives it back when it reads those same values.
+    using AnswerRecords = std::vector<std::vector<FinancialCalculation::AnswerSource>>;
+    AnswerRecords GetAnswerRecords() const;
+    // Taken only for a history of as many pages.
+    void SetAnswerRecords(const AnswerRecords& records);
 
 private:
     FinancialFormat savedFlags;

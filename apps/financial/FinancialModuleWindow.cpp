@@ -1,6 +1,9 @@
 #include "apps/financial/FinancialModuleWindow.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "apps/financial/FinancialBreakEvenPages.h"
 #include "apps/financial/FinancialCalculationMenuPage.h"
@@ -96,6 +99,33 @@ bool VariableExists(const char* folder, const char* name) {
     unsigned char* data = nullptr;
     uint32_t size = 0;
     return BMCSSearchVariable(folder, name, &type, &entry, &data, &size) == 0;
+}
+
+// The history this run's window stored last, byte for byte, and what its
+// answers were worked out from: read back unchanged (the application left
+// and opened again), its answers still go when an input changes, short
+// values among them, which nothing in the stored values tells from typed
+// ones.
+struct LastSave {
+    std::string folder, name;
+    std::vector<unsigned char> bytes;
+    FinancialDocument::AnswerRecords answers;
+};
+
+LastSave& lastSave() {
+    static LastSave saved;
+    return saved;
+}
+
+bool StoredBytes(const char* folder, const char* name, std::vector<unsigned char>* bytes) {
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(folder, name, &type, &entry, &data, &size) != 0 || !data)
+        return false;
+    bytes->assign(data, data + size);
+    return true;
 }
 
 } // namespace
@@ -413,7 +443,15 @@ int FinancialModuleWindow::SaveLast() {
     if (VariableExists(folder, name))
         if (const int e = BMCSDeleteVariable(folder, name))
             return e;
-    return BMCSRenameVariable(folder, kScratchName, name);
+    error = BMCSRenameVariable(folder, kScratchName, name);
+    LastSave& saved = lastSave();
+    saved = LastSave{};
+    if (error == 0 && StoredBytes(folder, name, &saved.bytes)) {
+        saved.folder = folder;
+        saved.name = name;
+        saved.answers = doc->GetAnswerRecords();
+    }
+    return error;
 }
 
 void FinancialModuleWindow::LoadLast() {
@@ -432,8 +470,15 @@ void FinancialModuleWindow::LoadLast() {
         readName = kScratchName;
     FinancialDocument* doc = GetDocument();
     if (doc && VariableExists(folder.Text(), readName)) {
-        QDReadMCSFile file(readName, folder.Text(), MCS_TYPE_MEM);
-        doc->Read(file);
+        {
+            QDReadMCSFile file(readName, folder.Text(), MCS_TYPE_MEM);
+            doc->Read(file);
+        }
+        const LastSave& saved = lastSave();
+        std::vector<unsigned char> bytes;
+        if (!saved.bytes.empty() && saved.folder == folder.Text() && saved.name == readName &&
+            StoredBytes(folder.Text(), readName, &bytes) && bytes == saved.bytes)
+            doc->SetAnswerRecords(saved.answers);
     }
     if (doc)
         SetActivePage(doc->GetCurrentPage());

@@ -10,6 +10,8 @@
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/geometry-objects/GMeasurement.h"
+#include "apps/geometry-objects/GeometryView.h"
+#include "apps/geometry-engine/GobList.h"
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/shared/dialogs/QDAutoFitDialog.h"
@@ -230,6 +232,12 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
     if (view && view->worldWindow) view->worldWindow->overflow = 0;
     // The view before the value, for a value taken back.
     const s_region viewBefore = view && view->worldWindow ? view->worldWindow->world : s_region();
+    // Whether Zoom to Fit shows the whole drawing.
+    auto fits = [d] {
+        s_region box;
+        return !d || !d->engine.display_list.has_bounding_box(box, false, true) || GeometryView::CanFit(box);
+    };
+    const bool fittedBefore = fits();
     const bool locked = d && s && s->IsLocked(&d->engine);
     const bool reportsItself = s && s->ReportsRefusedLock();
     if (locked) {
@@ -241,6 +249,10 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
         DoLock(text, true);
     }
     const bool refused = s && lockRefused;
+    // Once the drawing's scale is set, a length moves an end instead of
+    // scaling the drawing: one that moves it past what Zoom to Fit shows
+    // is taken back as a scale past it is.
+    if (fittedBefore && !fits() && view && view->worldWindow) view->worldWindow->overflow = 1;
     SetCongruenceEditColor();
     UpdateEditDisplay(false);
     // A value that puts the drawing out of the screen's coordinates is

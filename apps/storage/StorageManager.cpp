@@ -759,12 +759,20 @@ void StorageManager::StorageMoveFolder(const char* name) {
         const size_t at = folder.rfind('\\');
         folder = at == std::string::npos ? std::string() : folder.substr(0, at);
     }
+    // A name typed in a save form is the user's, whether the folder it goes
+    // into is chosen before or after it: the listing of the folder would
+    // put the form's proposal in its place.
+    const QDString typed = nameInput && saveButton && saveButton->id == IdSave ? GetArrowWinString() : QDString();
     std::snprintf(storageFolder, sizeof storageFolder, "%s", folder.c_str());
     SetFolderLevel(storageFolder);
     SetPathName(storageFolder);
     SetFileName("");
     MakePathName();
     RemakeList(1);
+    if (!typed.IsEmpty()) {
+        SetNameText(typed.Text());
+        if (nameRow && IsVisible()) nameRow->Draw();
+    }
 }
 
 void StorageManager::SetFilePrompt() {

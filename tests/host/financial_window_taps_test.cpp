@@ -31,6 +31,8 @@
 #include "core/storage/MCSVariables.h"
 #include "host/CalculatorPort.h"
 #include "numbers/Cal.h"
+#include "runtime/AppTable.h"
+#include "runtime/CalculatorUtilizer.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -674,6 +676,62 @@ TEST_P(FinancialTapsModes, AnAnswerOfAnyFieldBroughtBackGoesWhenItsInputChanges)
         }
         ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.changed).text == c.newValue; }))
             << Field(c.changed).text;
+        for (const auto& [field, text] : c.inputs) {
+            const std::string kept = field == c.changed ? c.newValue : text;
+            EXPECT_EQ(Field(field).text, kept) << "a typed input went: field " << field;
+        }
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + c.solve)));
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.answer).text == c.againText; }))
+            << "solved again it reads \"" << Field(c.answer).text << "\"";
+        ASSERT_NO_FATAL_FAILURE(menu("Edit", FinancialModuleWindow::IdClearAll));
+        ASSERT_NO_FATAL_FAILURE(tapDialogButton(1002));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == FinancialModuleWindow::kMenuPage; }));
+    }
+}
+
+// Left for the launcher and opened again, the window reads back the
+// values it stored: an answer among them still goes when an input it was
+// worked out from changes, a short one too (125, 1100, a day of 31: its
+// value alone cannot tell it from a value typed), and every input typed
+// stays.
+TEST_P(FinancialTapsModes, AShortAnswerGoesWhenItsInputChangesAfterTheWindowIsOpenedAgain) {
+    using namespace finfield;
+    constexpr int kM1 = 27, kD1 = 28, kY1 = 29, kD2 = 31;  // the date parts' fields
+    const struct Case {
+        int type;
+        std::vector<std::pair<int, const char*>> inputs;
+        int solve, answer;  // the Solve button tapped, the field it fills
+        const char* answerText;
+        int changed;
+        const char* newValue;
+        const char* againText;  // the answer solved again
+    } cases[] = {
+        {5, {{Cost, "100"}, {Margin, "20"}}, Sell, Sell, "125", Cost, "200", "250"},
+        {1, {{N, "1"}, {IPercent, "10"}, {PV, "-1000"}, {PMT, "0"}}, FV, FV, "1100", N, "2", "1210"},
+        {6, {{kM1, "1"}, {kD1, "1"}, {kY1, "2026"}, {Days, "30"}}, D2FromD1, kD2, "31", kD1, "2", "1"},
+    };
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetLangText(1731 + c.type));
+        ASSERT_NO_FATAL_FAILURE(openFromMenuPage(GetLangText(1731 + c.type), c.type));
+        for (const auto& [field, text] : c.inputs) ASSERT_NO_FATAL_FAILURE(enter(field, text));
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + c.solve)));
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.answer).text == c.answerText; }))
+            << Field(c.answer).text;
+
+        Bevt_Request_LaunchMenu();
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && !Window() && appTableState().OpenedApp == 0; }))
+            << "Financial is not left";
+        ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
+        Shown answer;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Settled() && Read().page == c.type && (answer = Field(c.answer)).text == c.answerText && onLcd(answer);
+        })) << "the answer does not come back: \"" << Field(c.answer).text << "\"";
+        ASSERT_NO_FATAL_FAILURE(enter(c.changed, c.newValue));
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && Field(c.answer).text.empty(); }, 5000))
+            << "the old answer stays beside the new input: \"" << Field(c.answer).text << "\"";
+        EXPECT_FALSE(LcdShowsText(lcd(), answer.rect, answer.text.c_str(), answer.font) ||
+                     LcdShowsText(lcd(), answer.rect, answer.text.c_str(), answer.font, true));
         for (const auto& [field, text] : c.inputs) {
             const std::string kept = field == c.changed ? c.newValue : text;
             EXPECT_EQ(Field(field).text, kept) << "a typed input went: field " << field;

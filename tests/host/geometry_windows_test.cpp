@@ -1428,7 +1428,9 @@ TEST_P(GeometryWindowModes, TheGridChosenFromTheMenuIsTheGridTheDrawingOpensWith
 // show after the rescale leaves both ends in view, and Zoom to Fit shows
 // them too; one that would scale the drawing past what Zoom to Fit can
 // show (a millionfold) is refused with "Invalid Measurement", and the
-// drawing and its view stay as they were.
+// drawing and its view stay as they were. Typed again once the length is
+// locked, the drawing is no longer scaled but the end moved: a length
+// putting it past what Zoom to Fit shows is refused the same way.
 TEST_P(GeometryWindowModes, ALengthTypedLeavesTheSegmentInView) {
     ASSERT_NO_FATAL_FAILURE(Open());
     SelectedSegment();
@@ -1436,7 +1438,7 @@ TEST_P(GeometryWindowModes, ALengthTypedLeavesTheSegmentInView) {
     const struct {
         const char* length;
         bool taken;
-    } cases[] = {{"1000000", false}, {"100000", true}};
+    } cases[] = {{"1000000", false}, {"100000", true}, {"1000000", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         const std::string drawn = ReadBox().text.text;

@@ -542,8 +542,8 @@ INSTANTIATE_TEST_SUITE_P(FixedResizable, DriveNameKeyboard, ::testing::Values(0,
                          [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 // A name typed in eZettel's File ▸ Save stays through File ▸ Create
-// Folder, twice over: the field still reads the name, on the LCD. On the
-// fixed and the resizable window.
+// Folder, twice over, and when a folder is entered after it: the field
+// still reads the name, on the LCD. On the fixed and the resizable window.
 class TypedNameAndFolder : public StorageNameInputs, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TypedNameAndFolder, ATypedNameStaysThroughCreateFolder) {
@@ -568,6 +568,22 @@ TEST_P(TypedNameAndFolder, ATypedNameStaysThroughCreateFolder) {
             return settled() && formName() == "sq" && Shows(lcd(), field, "sq");
         }, 5000)) << "after Create Folder the name reads \"" << formName() << "\"";
     }
+    // The folder chosen after the name: a tap on its line enters it, the
+    // name stays.
+    ASSERT_NO_FATAL_FAILURE(tapText("made"));
+    KitRect field;
+    std::string folder;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* d = FindThing<FlashFileDialog>();
+            field = d->nameRow->fullRect;
+            folder = d->GetUserPathName().Text();
+        });
+        // The listing selects the name in its field, as it does a proposal.
+        const QImage shown = lcd();
+        return settled() && folder == "made" && formName() == "sq" &&
+               (Shows(shown, field, "sq") || LcdShowsText(shown, field, "sq", MathFontOfRole(RegularTextFontRole), true));
+    }, 5000)) << "in the folder \"" << folder << "\" the name reads \"" << formName() << "\"";
     ASSERT_NO_FATAL_FAILURE(closeDialog());
 }
 
