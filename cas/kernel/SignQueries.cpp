@@ -508,6 +508,10 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
     return 1;
 }
 
+bool alg_output_surely_not_complex(const alg_expr_node* e) {
+    return e && alg_get_angle_mode() == 1 && sgn_surely_not_complex(e);
+}
+
 int alg_is_explicitly_complex_output(const alg_expr_node* e) {
     if (!e) return 0;
     // The printer asks this of every subtree: in radians the copy would be
