@@ -10,6 +10,8 @@ namespace {
 
 alg_expr_node* fe_new(uint8_t tag) { return alg_create_tagged(tag, 0); }
 
+alg_expr_node* fe_force(alg_expr_node* t, int* code);
+
 alg_expr_node* fe_error_node(alg_expr_node* t, int* code) {
     if (t->count == 0) {
         alg_delete(t);
@@ -86,7 +88,7 @@ alg_expr_node* fe_operands(alg_expr_node* t, int* code) {
         }
         // A piecewise keeps an unsigned infinity as a branch.
         if (t->tag == TAG_PIECEWISE && fe_is_null_infinity(*slot)) continue;
-        *slot = alg_force_errors2(*slot, code);
+        *slot = fe_force(*slot, code);
         if (*code) {
             alg_expr_node* result = alg_copy(*slot);
             alg_delete(t);
@@ -96,9 +98,20 @@ alg_expr_node* fe_operands(alg_expr_node* t, int* code) {
     return t;
 }
 
-} // namespace
+// Whether t holds a node the forcing acts on (an error, undefined or an
+// infinity); a tree without any is given back as it is.
+bool fe_holds_forced(const alg_expr_node* t) {
+    if (!t) return false;
+    if (t->tag == TAG_ERROR || t->tag == TAG_UNDEFINED || t->tag == TAG_INFINITY) return true;
+    if (t->tag <= TAG_STRING || t->count == 0) return false;
+    alg_check_stack();
+    if (fe_holds_forced(t->first)) return true;
+    for (const alg_link_node* c = t->rest; c; c = c->next)
+        if (fe_holds_forced(c->operand)) return true;
+    return false;
+}
 
-alg_expr_node* alg_force_errors2(alg_expr_node* t, int* code) {
+alg_expr_node* fe_force(alg_expr_node* t, int* code) {
     *code = 0;
     if (!t || t->tag < TAG_RATIONAL) return t;
     alg_check_stack();
@@ -117,6 +130,15 @@ alg_expr_node* alg_force_errors2(alg_expr_node* t, int* code) {
         return fe_new(TAG_UNDEFINED);
     }
     return t;
+}
+
+} // namespace
+
+alg_expr_node* alg_force_errors2(alg_expr_node* t, int* code) {
+    *code = 0;
+    // One walk instead of the three below at every node of a plain result.
+    if (!t || t->tag < TAG_RATIONAL || !fe_holds_forced(t)) return t;
+    return fe_force(t, code);
 }
 
 alg_expr_node* alg_force_errors_fatal(alg_expr_node* t, int* code) {

@@ -367,17 +367,27 @@ alg_expr_node* alg_clean_minus_basic(alg_expr_node* t) {
     return of_minus_to_sum(t);
 }
 
-alg_expr_node* alg_remove_complex(alg_expr_node* t) {
+namespace {
+
+// settled: an enclosing tree was found not complex by structure, which
+// holds for every subtree of it, so the check would answer no again.
+alg_expr_node* of_remove_complex(alg_expr_node* t, bool settled) {
     if (!t) return t;
     alg_check_stack();
-    if (!get_complex_result_ok() && t->tag != TAG_ERROR && alg_is_explicitly_complex_output(t))
-        return alg_make_error_expression(t, 17);
+    if (!get_complex_result_ok() && t->tag != TAG_ERROR && !settled) {
+        settled = alg_output_surely_not_complex(t);
+        if (!settled && alg_is_explicitly_complex_output(t)) return alg_make_error_expression(t, 17);
+    }
     if (t->tag == TAG_COMPLEX) return of_complex_to_sum(t);
     if (t->tag == TAG_INFINITY) return of_infinity(t);
     if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
-    of_each_operand(t, alg_remove_complex);
+    of_each_operand(t, [settled](alg_expr_node* operand) { return of_remove_complex(operand, settled); });
     return of_flatten_sums_products(t);
 }
+
+} // namespace
+
+alg_expr_node* alg_remove_complex(alg_expr_node* t) { return of_remove_complex(t, false); }
 
 alg_expr_node* alg_insert_divides(alg_expr_node* t) {
     if (!t) return t;

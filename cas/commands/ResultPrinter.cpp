@@ -1,5 +1,7 @@
 #include "cas/commands/ResultPrinter.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasStrings.h"
@@ -345,6 +348,17 @@ private:
     }
 
     void alg_ex_integer_as_string(const ip_integer* x) {
+        // Most integers shown fit a machine word: their digits directly,
+        // without the decimal conversion's byte strings. Zero, a signed
+        // zero, integers with a status or with a leading zero byte take the
+        // conversion.
+        int64_t small = 0;
+        if (x->length >= 1 && x->digit[x->length - 1] != 0 && ip_integer_to_i64(x, &small)) {
+            char digits[24];
+            const auto written = std::to_chars(digits, digits + sizeof digits, small);
+            text.append(digits, written.ptr);
+            return;
+        }
         // A byte of the integer holds up to 2.41 decimal digits (256^254 has
         // 612), so two per byte is not room enough; a sign and the end too.
         char digits[IP_MAX_DIGITS * 5 / 2 + 8];

@@ -482,7 +482,9 @@ alg_expr_node* alg_fraction3(obcd a) {
     return alg_expression_plus_expression(expression_from_real(whole), fraction);
 }
 
-alg_expr_node* alg_exact(alg_expr_node* e) {
+namespace {
+
+alg_expr_node* ax_exact(alg_expr_node* e) {
     if (!e || e->tag == TAG_PI || e->tag == TAG_E || e->tag == TAG_FINCALC) return e;
     if (e->tag == TAG_REAL) {
         const obcd v = alg_real_of(e);
@@ -490,8 +492,17 @@ alg_expr_node* alg_exact(alg_expr_node* e) {
         if (real_is_less(v, real_zero)) return alg_numeric_neg(alg_fraction3(real_neg(v)));
         return alg_fraction3(v);
     }
-    alg_map1(&e, alg_exact);
+    alg_map1(&e, ax_exact);
     return e;
+}
+
+} // namespace
+
+alg_expr_node* alg_exact(alg_expr_node* e) {
+    // The walk changes decimals and lets a fatal error take over what holds
+    // it; a tree with neither comes back as it is, after one quick look.
+    if (!alg_type_is_present2(e, TAG_REAL, TAG_ERROR)) return e;
+    return ax_exact(e);
 }
 
 alg_expr_node* alg_exact_by_flag(alg_expr_node* e, int flag) {

@@ -309,9 +309,19 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
             if (sort == 0) return 0;
             return sort == 3 ? alg_reverse_compare_numbers(b, a) : alg_reverse_compare_numbers(a, b);
         }
+        // Complex numbers, the imaginary unit and user functions are rare:
+        // one walk of each side finds none of them, where the queries below
+        // would walk it once for each.
+        bool aRare = false;
+        bool bRare = false;
+        auto findRare = [&] {
+            aRare = alg_type_is_present3(a, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC);
+            bRare = alg_type_is_present3(b, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC);
+        };
         if (ord_st().output_sort_variable) {
-            if (an && ord_is_imaginary(b)) return 1;
-            if (ord_is_imaginary(a) && bn) return -1;
+            findRare();
+            if (an && bRare && ord_is_imaginary(b)) return 1;
+            if (aRare && ord_is_imaginary(a) && bn) return -1;
         } else {
             const bool as = ord_has_symbol(a);
             const bool bs = ord_has_symbol(b);
@@ -339,15 +349,16 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
                 }
                 return 1;
             }
-            const bool ai = ord_is_imaginary(a);
-            const bool bi = ord_is_imaginary(b);
+            findRare();
+            const bool ai = aRare && ord_is_imaginary(a);
+            const bool bi = bRare && ord_is_imaginary(b);
             if (ai && !bi) return -1;
             if (bi && !ai) return 1;
             if (a->tag == TAG_PI && b->tag == TAG_CONSTN) return -1;
             if (a->tag == TAG_CONSTN && b->tag == TAG_PI) return 1;
         }
-        const bool au = alg_type_is_present(a, TAG_USERFUNC);
-        const bool bu = alg_type_is_present(b, TAG_USERFUNC);
+        const bool au = aRare && alg_type_is_present(a, TAG_USERFUNC);
+        const bool bu = bRare && alg_type_is_present(b, TAG_USERFUNC);
         if (au && !bu) return 1;
         if (bu && !au) return -1;
         if (a->tag == TAG_INFINITY && b->tag == TAG_INFINITY) return 0;

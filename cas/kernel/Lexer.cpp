@@ -1,7 +1,9 @@
 #include "cas/kernel/Lexer.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
@@ -12,6 +14,19 @@
 #include "cas/kernel/grammar/CasGrammar.h"
 
 namespace {
+
+// The integer of a literal's digits: up to 18 digits fit a machine word and
+// take its conversion; longer texts the decimal one.
+ip_integer* lx_integer_literal(const char* text) {
+    const size_t n = std::strlen(text);
+    if (n == 0 || n > 18) return ip_integer_from_cstring(text);
+    int64_t value = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] < '0' || text[i] > '9') return ip_integer_from_cstring(text);
+        value = value * 10 + (text[i] - '0');
+    }
+    return ip_integer_from_i64(value);
+}
 
 constexpr int lx_end = -1;
 constexpr int lx_autoclose_byte = 0x03;
@@ -168,7 +183,7 @@ int lx_number(int first) {
     }
     if (lx_exponent()) real = true;
     const char* text = lx_st().yytext;
-    if (!real) return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_cstring(text)));
+    if (!real) return lx_node_token(TOK_INTEGER, exCreateInteger(lx_integer_literal(text)));
     const obcd value = real_from_string(text);
     // A whole number past the exact integers' range (about 4.9E611) stays a
     // real: the number range reaches 9.99999999999999E999.

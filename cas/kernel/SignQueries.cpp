@@ -508,13 +508,16 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
     return 1;
 }
 
+bool alg_output_surely_not_complex(const alg_expr_node* e) {
+    return e && alg_get_angle_mode() == 1 && sgn_surely_not_complex(e);
+}
+
 int alg_is_explicitly_complex_output(const alg_expr_node* e) {
     if (!e) return 0;
     // The printer asks this of every subtree: in radians the copy would be
     // the tree itself, so a tree settled by structure needs none.
-    if (alg_get_angle_mode() == 1 && sgn_surely_not_complex(e)) return 0;
-    alg_expr_node* copy = alg_copy(e);
-    if (alg_get_angle_mode() != 1) copy = preprocess_degree(copy);
+    if (alg_get_angle_mode() == 1) return sgn_surely_not_complex(e) ? 0 : alg_is_explicitly_complex(e);
+    alg_expr_node* copy = preprocess_degree(alg_copy(e));
     const int r = alg_is_explicitly_complex(copy);
     alg_delete(copy);
     return r;

@@ -97,6 +97,10 @@ int alg_is_evaluate_null_infinity(const alg_expr_node* e);
 int alg_evaluates_complex(const alg_expr_node* n);
 int alg_is_explicitly_complex(const alg_expr_node* e);
 int alg_is_explicitly_complex_output(const alg_expr_node* e);
+// True when the output check above settles e and every subtree of it as not
+// complex by structure alone (radians, no function or power that could turn
+// complex); false says nothing.
+bool alg_output_surely_not_complex(const alg_expr_node* e);
 
 // The constant-expansion setting of the rules.
 void set_const_expand();

@@ -9,6 +9,7 @@
 #include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
@@ -382,6 +383,30 @@ bool gi_univariate_term(const alg_expr_node* t, const alg_expr_node* x, int* k, 
     return true;
 }
 
+// Whether one polynomial in the one symbol is c*v^k (k > 0, c not 0) and
+// another has an integer value other than 0 at v = 0: a factor of positive
+// degree of the first is a power of v up to a constant, which the second
+// cannot have. Saves the modular images of the derivative quotients'
+// usual x against x^2 + 1.
+bool gi_monomial_beside_constant(const std::vector<const alg_expr_node*>& polys,
+                                 const std::vector<const alg_expr_node*>& symbols) {
+    const alg_expr_node* v = symbols.front();
+    size_t monomial = polys.size();
+    for (size_t i = 0; i < polys.size() && monomial == polys.size(); ++i) {
+        int k = 0;
+        const alg_expr_node* c = nullptr;
+        if (gi_univariate_term(polys[i], v, &k, &c) && k > 0 && !(c && alg_is_numeric_zero(c))) monomial = i;
+    }
+    if (monomial == polys.size()) return false;
+    const std::vector<int64_t> zero(1, 0);
+    for (size_t i = 0; i < polys.size(); ++i) {
+        if (i == monomial) continue;
+        const auto value = gi_integer_value(polys[i], symbols, zero);
+        if (value && *value != 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool alg_coprime_over_integers(const alg_expr_node* a, const alg_expr_node* b) {
@@ -393,6 +418,7 @@ bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys) {
     std::vector<const alg_expr_node*> symbols;
     for (const alg_expr_node* p : polys) gi_collect_symbols(p, symbols);
     if (symbols.empty()) return false;
+    if (symbols.size() == 1 && gi_monomial_beside_constant(polys, symbols)) return true;
     for (const alg_expr_node* v : symbols) {
         const auto coprime = gi_coprime_in(polys, v);
         if (!coprime || !*coprime) return false;
