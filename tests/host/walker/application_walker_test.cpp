@@ -994,8 +994,9 @@ protected:
     // an entry left unfinished (a cell's edit line, which the walk's
     // entries fill) is taken back with Esc before leaving, as often as it
     // changes the screen (the list editor's first Esc gives the line back
-    // its text, the second ends the edit); the caret and lines slid
-    // sideways are not compared (an application opens at its own place).
+    // its text, the second ends the edit); the marks of the user's place
+    // (the caret, a marked text, a line slid sideways: viewstate) are not
+    // compared, as an application opens at its own place.
     void settingDrawnSameAfterReopen() {
         QImage before = settledScreen();
         for (int i = 0; i < 3; ++i) {
