@@ -243,11 +243,15 @@ void RUNCASModuleWindow::PositionChildren() {
     if (lines.size() < 2 && !first) return;
     bool changed = false;
     short top = lines.empty() ? 0 : std::min<short>(static_cast<short>(clientRect.top + 1), lines.front()->fullRect.top);
+    // Both edges follow the client area as a new line's do: lines made
+    // before the window took its place (the kept history) stood a pixel
+    // right of the lines entered later.
+    const short left = static_cast<short>(clientRect.left + 3);
     for (EZettelMathWindowQD* line : lines) {
         KitRect r = line->fullRect;
         const short height = static_cast<short>(r.bottom - r.top);
-        if (r.top != top || r.right != clientRect.right - 1) {
-            KitRect next(r.left, top, static_cast<short>(clientRect.right - 1), static_cast<short>(top + height));
+        if (r.top != top || r.left != left || r.right != clientRect.right - 1) {
+            KitRect next(left, top, static_cast<short>(clientRect.right - 1), static_cast<short>(top + height));
             if (KitScreen* scr = Screen()) {
                 scr->Invalidate(r);
                 scr->Invalidate(next);

@@ -475,3 +475,50 @@ INSTANTIATE_TEST_SUITE_P(Windows, MainKeptLine, ::testing::Values(0, 1, 2), [](c
 });
 
 } // namespace main_application_test
+
+namespace main_application_test {
+
+// Every line starts at the same left edge, the first as those entered
+// later, and stands where it stood once the user leaves Main for the
+// launcher and opens it again: the screen as before.
+TEST_F(MainApplication, LinesStandWhereTheyWereAfterTheLauncher) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    std::string line = "1";
+    for (int i = 2; i <= 40; ++i) line += "+" + std::to_string(i);
+    for (char c : line) {
+        const char one[2] = {c, 0};
+        ASSERT_NO_FATAL_FAILURE(type(c, one));
+    }
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    MainView before;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        before = ReadMainWindow();
+        return host_test::OffscreenProgram::settled() && before.texts.size() == 3;
+    })) << Describe(before);
+    ASSERT_EQ(before.texts[1], "820");
+    EXPECT_EQ(before.rects[2].left, before.rects[0].left) << "the new entry line starts elsewhere than the first";
+    const QImage shown = lcd();
+
+
+    QQuickItem* menu = host_test::findItem(window->contentItem(), "key_menu");
+    ASSERT_TRUE(menu && menu->isVisible());
+    click(window, menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2)));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 0; }));
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    MainView after;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        after = ReadMainWindow();
+        return host_test::OffscreenProgram::settled() && after.texts.size() == 3;
+    })) << Describe(after);
+    EXPECT_EQ(after.texts, before.texts);
+    ASSERT_EQ(after.rects.size(), before.rects.size());
+    for (size_t i = 0; i < before.rects.size(); ++i)
+        EXPECT_EQ(after.rects[i].left, before.rects[i].left) << "line " << i << " " << before.texts[i];
+    // The picture of the two lines, pixel for pixel.
+    const KitRect& l = before.rects[0];
+    const QRect lines(0, l.top, shown.width(), before.rects[1].bottom - l.top + 1);
+    EXPECT_TRUE(WaitWithEvents([&] { return lcd().copy(lines) == shown.copy(lines); }, 2000));
+}
+
+} // namespace main_application_test

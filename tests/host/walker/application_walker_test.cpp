@@ -30,6 +30,8 @@
 #include "host/OffscreenProgram.h"
 #include "host/ShellTestSupport.h"
 #include "host/WidgetProbe.h"
+#include "host/walker/FocusedCaret.h"
+#include "host/walker/ViewState.h"
 #include "apps/launcher/IconArt.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
@@ -140,7 +142,8 @@ bool Excepted(const std::string& icon, const std::string& entry, const std::stri
 const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
                                       "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
-                                      "DigitReachesEditor"};
+                                      "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
+                                      "SettingDrawnSameAfterReopen"};
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -398,6 +401,26 @@ std::string DialogTextsInsideTheirBoxes(const std::vector<Shown>& opened, const 
     std::string out;
     for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
     return out;
+}
+
+// The opened dialog's focused field shows its caret (or its marked text)
+// within a blink: read until a moment shows it.
+std::string FocusedFieldShowsItsCaret(const std::vector<Shown>& opened, const std::function<QImage()>& lcd) {
+    std::string fault;
+    WaitWithEvents(
+        [&] {
+            if (!host_test::OffscreenProgram::settled()) return false;
+            focusedcaret::Reading r;
+            Parked([&] {
+                for (const Shown& s : opened)
+                    if (KitThing* t = Alive(s); t && !dynamic_cast<KitMenu*>(t) && (r = focusedcaret::Read(t)).editing)
+                        return;
+            });
+            fault = focusedcaret::Fault(r, lcd());
+            return fault.empty();
+        },
+        1500);
+    return fault == "wait" ? "the focused field's caret does not show within its blink" : fault;
 }
 
 // ---- the walker ---------------------------------------------------------------------
@@ -885,6 +908,7 @@ protected:
                     return cut.empty();
                 },
                 1000);
+            if (cut.empty()) cut = FocusedFieldShowsItsCaret(opened, [] { return lcd(); });
             note(name, "DialogTextsInsideTheirBoxes", cut);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
@@ -966,14 +990,40 @@ protected:
     }
 
     // What the walk's entries set is drawn the same after the user leaves
-    // the application and opens it again.
+    // the application and opens it again. The user's place is no setting:
+    // an entry left unfinished (a cell's edit line, which the walk's
+    // entries fill) is taken back with Esc before leaving, as often as it
+    // changes the screen (the list editor's first Esc gives the line back
+    // its text, the second ends the edit); the marks of the user's place
+    // (the caret, a marked text, a line slid sideways: viewstate) are not
+    // compared, as an application opens at its own place.
     void settingDrawnSameAfterReopen() {
-        const QImage before = settledScreen();
+        QImage before = settledScreen();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            const QImage now = settledScreen();
+            const bool changed = !OnlyACaret(Difference(before, now));
+            before = now;
+            if (!changed) break;
+        }
+        std::vector<KitRect> places;
+        Parked([&] { places = viewstate::PlaceRects(); });
         ASSERT_NO_FATAL_FAILURE(reopen());
+        settledScreen();
         KitRect diff;
-        if (!screenReturnsTo(before, &diff))
-            note("leaving and opening again", "SettingDrawnSameAfterReopen",
-                 "the screen differs in " + RectText(diff));
+        const bool same = WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                std::vector<KitRect> spared = places;
+                Parked([&] {
+                    for (const KitRect& r : viewstate::PlaceRects()) spared.push_back(r);
+                });
+                diff = DifferenceOutside(before, lcd(), spared);
+                return OnlyACaret(diff);
+            },
+            600);
+        if (!same)
+            note("leaving and opening again", "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
     }
 
     bool probeDigitEditor() {
