@@ -141,6 +141,18 @@ const Need kNeeds[] = {
     {"", "Edit > Paste", Before::Clipboard},
 };
 
+// Whether the name holds one of the |-separated texts (WALK_ENTRIES).
+bool NameHoldsOneOf(const std::string& name, const std::string& texts) {
+    size_t from = 0;
+    for (size_t bar = texts.find('|'); from <= texts.size(); bar = texts.find('|', from)) {
+        const std::string one = texts.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (!one.empty() && name.find(one) != std::string::npos) return true;
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    return false;
+}
+
 bool NameMatches(const std::string& name, const std::string& pattern) {
     if (pattern.size() >= 3 && pattern.compare(pattern.size() - 3, 3, " > ") == 0)
         return name.compare(0, pattern.size(), pattern) == 0;
@@ -924,6 +936,9 @@ protected:
     bool tapEntry(const std::vector<std::string>& path) {
         Target t;
         t.path = path;
+        // Only where the application has it.
+        if (std::none_of(walkTargets.begin(), walkTargets.end(), [&](const Target& w) { return w.Name() == t.Name(); }))
+            return false;
         const bool tapped = tapTarget(t);
         EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
         return tapped;
@@ -1266,16 +1281,17 @@ protected:
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
         const std::vector<Target> all = targets();
+        walkTargets = all;
         EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
         for (const std::string& title : missingTitles)
             note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
         std::vector<Target> opening;
-        // WALK_ENTRIES=text walks only the entries whose name holds it (to
-        // look at one finding again).
+        // WALK_ENTRIES=text walks only the entries whose name holds it, or
+        // one of text|text (to look at one finding again).
         const std::string only = qEnvironmentVariable("WALK_ENTRIES").toStdString();
         for (size_t i = 0; i < all.size(); ++i) {
             if (static_cast<int>(i % GetParam().parts) != GetParam().part) continue;
-            if (!only.empty() && all[i].Name().find(only) == std::string::npos) continue;
+            if (!only.empty() && !NameHoldsOneOf(all[i].Name(), only)) continue;
             bool opened = false;
             ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor, &opened));
             if (opened) opening.push_back(all[i]);
@@ -1332,6 +1348,7 @@ protected:
     std::string activeKind;
     int modeNow = 0;
     int drawingTaps = 0;
+    std::vector<Target> walkTargets;  // every target the walk found
     Pass pass = Pass::First;
 };
 
