@@ -135,6 +135,7 @@ const Need kNeeds[] = {
     {"GEOMETRY", "File > ", Before::Figure},
     {"GEOMETRY", "View > ", Before::Figure},
     {"STAT", "SetGraph > ", Before::Nothing, ShowsAt::ItsMenu},
+    {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -199,6 +200,12 @@ const Exception kExceptions[] = {
     {"GEOMETRY", "Edit > Properties > To the back", "TapChangedSomething", "the order shows only where parts overlap"},
     {"GEOMETRY", "Edit > Properties > All Text", "TapChangedSomething", "the order shows only where parts overlap"},
     {"GEOMETRY", "Edit > Clear Constraints", "TapChangedSomething", "a figure without its constraints shows it when dragged"},
+    // The base drop-down's icon applies the base it shows, the one in use
+    // (its arrow opens the list).
+    {"RUNCAS", "toolbar button 0", "TapChangedSomething", "the base it shows is the one in use"},
+    // The fixture's line is a y= line; the bounds are their defaults.
+    {"GRAPHT", "Type > y=Type", "TapChangedSomething", "the line is of that type already"},
+    {"NUMSOLVE", "\xEE\x83 > Initialize Boundary", "TapChangedSomething", "the bounds are their defaults already"},
     // The walk's sheets bear their default names already.
     {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
     {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
@@ -228,6 +235,20 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor"};
+
+// The applications where "the tap changed nothing" still only reports:
+// entries that need a selection made by dragging, a page or a zone the
+// fixtures do not give, or whose no-change is not yet understood. Every
+// other application is held to it.
+const char* const kTapChangedReportsIn[] = {"CONICS", "DERIVATIVE", "EZET", "FINANCE", "NUMSOLVE", "PICTPLOT",
+                                             "SEQUENCE", "SHEET", "STAT", "VEXO2"};
+
+bool Binds(const std::string& check, const std::string& icon) {
+    if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;
+    return check == "TapChangedSomething" &&
+           std::none_of(std::begin(kTapChangedReportsIn), std::end(kTapChangedReportsIn),
+                        [&](const char* i) { return icon == i; });
+}
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -1133,13 +1154,6 @@ protected:
             seenBefore = menuBefore;
             seenAfter = itsMenuShown(t);
         }
-        if (!qEnvironmentVariable("WALK_SHOTS").isEmpty()) {
-            static int shot = 0;
-            const QString stem = qEnvironmentVariable("WALK_SHOTS") + "/" + QString::number(shot++);
-            seenBefore.save(stem + "a.png");
-            seenAfter.save(stem + "b.png");
-            std::printf("shot %d: %s\n", shot - 1, name.c_str());
-        }
         note(name, "TapChangedSomething",
              TapChangedSomething(seenBefore, seenAfter, !opened.empty(),
                                  static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore));
@@ -1329,8 +1343,7 @@ protected:
         int bindingCount = 0;
         for (const Finding& f : findings) {
             const std::string line = "\n  " + f.app + " (" + f.mode + ") " + f.entry + ": " + f.check + ": " + f.detail;
-            const bool binds = std::find(std::begin(kBindingChecks), std::end(kBindingChecks), f.check) !=
-                               std::end(kBindingChecks);
+            const bool binds = Binds(f.check, icon);
             (binds ? binding : reported) += line;
             bindingCount += binds;
         }
