@@ -113,7 +113,7 @@ enum class ShowsAt { Screen, NextTapOnDrawing, ItsMenu, WhileItRuns };
 
 struct Need {
     const char* icon;   // "" any application
-    const char* entry;  // the entry's name, or its start when it ends in " > "
+    const char* entry;  // the entry's name, or its start when it ends in a space
     Before before;
     ShowsAt showsAt = ShowsAt::Screen;
 };
@@ -136,6 +136,11 @@ const Need kNeeds[] = {
     {"GEOMETRY", "View > ", Before::Figure},
     {"STAT", "SetGraph > ", Before::Nothing, ShowsAt::ItsMenu},
     {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
+    {"EZET", "File > New", Before::TypedText},
+    {"EZET", "toolbar button 2615", Before::TypedText},  // New
+    {"EZET", "Edit > Clear All", Before::TypedText},
+    {"EZET", "Edit > Delete Line", Before::TypedText},
+    {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
