@@ -105,6 +105,7 @@ enum class Before {
     PointDrawn,
     FigureHidden,
     NamesHidden,
+    Checked,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -141,6 +142,8 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Clear All", Before::TypedText},
     {"EZET", "Edit > Delete Line", Before::TypedText},
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
+    {"VEXO2", "Edit > Clear Zone", Before::TypedText},
+    {"VEXO2", "Check > Clear All Marks", Before::Checked},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -1091,6 +1094,17 @@ protected:
             tapEntry({"View", "Select"});
             ASSERT_NO_FATAL_FAILURE(tapEmptyDrawing());
             return;
+        case Before::Checked: {
+            // Two lines alike, the second checked against the top: its mark
+            // shows; the box the check may open is closed.
+            ASSERT_NO_FATAL_FAILURE(typeText("12\r12"));
+            const std::vector<Shown> base = TopLevel();
+            tapEntry({"Check", "Vs Top"});
+            if (!Opened(base).empty()) {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            }
+            return;
+        }
         case Before::ToolChosen:
             tapEntry({"Draw", "Basic Object", "Point"});
             return;
