@@ -206,4 +206,37 @@ TEST_F(NumSolveApplication, AMistypedEquationShowsItsErrorAndTheSolverGoesOn) {
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().rows == 1; })) << Read().rows;
 }
 
+// Solve over an empty equation line had nothing to solve and showed
+// nothing: the button seemed dead. It now says what is missing, OK closes
+// the box, and an equation typed next is taken.
+TEST_F(NumSolveApplication, SolveWithoutAnEquationSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("NUMSOLVE", 12, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().solver; }));
+    ASSERT_NO_FATAL_FAILURE(EmptyTheLine());
+    KitPoint solve;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ButtonCentre(NumSolveWindow::IdSolve, &solve); }));
+    tap(solve);
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.box;
+    })) << "Solve over an empty line shows nothing";
+    EXPECT_EQ(v.title, "ERROR!");
+    EXPECT_EQ(v.text, "Invalid Syntax");
+    ASSERT_TRUE(WaitWithEvents([&] { return InkPixels(lcd(), v.titleRect) > 20 && InkPixels(lcd(), v.textRect) > 20; }))
+        << "the error window is not drawn";
+    KitPoint ok;
+    ASSERT_TRUE(ButtonCentre(1002, &ok));
+    tap(ok);
+    ASSERT_TRUE(WaitWithEvents([] {
+        const View shown = Read();
+        return host_test::OffscreenProgram::settled() && shown.parked && !shown.box;
+    }));
+    for (const char* k : {"x", "=", "2"}) ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(*k)), k));
+    ASSERT_TRUE(WaitWithEvents([] { return Read().equation == "x=2"; }, 3000)) << Read().equation;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().rows == 1; })) << Read().rows;
+}
+
 } // namespace numsolve_application_test

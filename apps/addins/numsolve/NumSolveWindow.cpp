@@ -254,6 +254,12 @@ void NumSolveWindow::ConvergenceCommand() {
 
 void NumSolveWindow::SolveCommand() {
     if (!Radio(0)) {
+        // Solve over an empty line has nothing to solve: the user is told
+        // so, where the line's own EXE stays quiet.
+        if (Equation().IsEmpty()) {
+            ErrWin(2, 0);
+            return;
+        }
         EquationExe();
         return;
     }

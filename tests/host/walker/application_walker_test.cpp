@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <functional>
@@ -32,6 +33,8 @@
 #include "host/WidgetProbe.h"
 #include "host/walker/FocusedCaret.h"
 #include "host/walker/ViewState.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/launcher/IconArt.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
@@ -87,6 +90,93 @@ const char* FixtureKeys(const std::string& icon) {
     return "";
 }
 
+// What a user does first so that an entry has something to act on: a
+// typed text selected for Cut, Delete and Select All, a copied text for
+// Paste, a figure in the drawing for the drawing's edits.
+enum class Before {
+    Nothing,
+    TypedSelection,
+    TypedText,
+    Clipboard,
+    Figure,
+    FigureSelected,
+    FigureCopied,
+    Animation,
+    AnimationRunning,
+    ToolChosen,
+    PointDrawn,
+    FigureHidden,
+    NamesHidden,
+    Checked,
+};
+// Where an entry shows what it did: on the screen at once, at the next
+// tap on the drawing (a drawing tool), in its own menu when it opens
+// again (a tick), or at the next steps of the clock (an animation).
+enum class ShowsAt { Screen, NextTapOnDrawing, ItsMenu, WhileItRuns };
+
+struct Need {
+    const char* icon;   // "" any application
+    const char* entry;  // the entry's name, or its start when it ends in a space
+    Before before;
+    ShowsAt showsAt = ShowsAt::Screen;
+};
+
+const Need kNeeds[] = {
+    {"GEOMETRY", "Draw > ", Before::Nothing, ShowsAt::NextTapOnDrawing},
+    {"GEOMETRY", "Edit > Undo/Redo", Before::PointDrawn},
+    {"GEOMETRY", "Edit > Show All", Before::FigureHidden},
+    {"GEOMETRY", "Edit > Properties > Show Name", Before::NamesHidden},
+    {"GEOMETRY", "Edit > Cut", Before::FigureSelected},
+    {"GEOMETRY", "Edit > Properties > ", Before::FigureSelected},
+    {"GEOMETRY", "Edit > Paste", Before::FigureCopied},
+    {"GEOMETRY", "Edit > Animate > Stop", Before::AnimationRunning},
+    {"GEOMETRY", "Edit > Animate > Go ", Before::Animation, ShowsAt::WhileItRuns},
+    {"GEOMETRY", "Edit > Animate > ", Before::Animation},
+    {"GEOMETRY", "Edit > ", Before::Figure},
+    {"GEOMETRY", "View > Select", Before::ToolChosen},
+    {"GEOMETRY", "toolbar button 2114", Before::ToolChosen},
+    {"GEOMETRY", "File > ", Before::Figure},
+    {"GEOMETRY", "View > ", Before::Figure},
+    {"STAT", "SetGraph > ", Before::Nothing, ShowsAt::ItsMenu},
+    {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
+    {"EZET", "File > New", Before::TypedText},
+    {"EZET", "toolbar button 2615", Before::TypedText},  // New
+    {"EZET", "Edit > Clear All", Before::TypedText},
+    {"EZET", "Edit > Delete Line", Before::TypedText},
+    {"EZET", "Edit > Undo/Redo", Before::TypedText},
+    {"VEXO2", "Edit > Clear Zone", Before::TypedText},
+    {"VEXO2", "Check > Clear All Marks", Before::Checked},
+    {"", "Edit > Cut", Before::TypedSelection},
+    {"", "Edit > Delete", Before::TypedSelection},
+    {"", "Edit > Select All", Before::TypedText},
+    {"", "Edit > Paste", Before::Clipboard},
+};
+
+// Whether the name holds one of the |-separated texts (WALK_ENTRIES).
+bool NameHoldsOneOf(const std::string& name, const std::string& texts) {
+    size_t from = 0;
+    for (size_t bar = texts.find('|'); from <= texts.size(); bar = texts.find('|', from)) {
+        const std::string one = texts.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (!one.empty() && name.find(one) != std::string::npos) return true;
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    return false;
+}
+
+bool NameMatches(const std::string& name, const std::string& pattern) {
+    if (pattern.size() >= 3 && pattern.compare(pattern.size() - 3, 3, " > ") == 0)
+        return name.compare(0, pattern.size(), pattern) == 0;
+    if (pattern.back() == ' ') return name.compare(0, pattern.size(), pattern) == 0;
+    return name == pattern;
+}
+
+const Need* NeedOf(const std::string& icon, const std::string& entry) {
+    for (const Need& n : kNeeds)
+        if ((!*n.icon || icon == n.icon) && NameMatches(entry, n.entry)) return &n;
+    return nullptr;
+}
+
 // Entries the walker does not hold to every check, each with its reason.
 struct Exception {
     const char* icon;    // "" any application
@@ -114,6 +204,18 @@ const Exception kExceptions[] = {
     {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
     {"SEQUENCE", "(app menu) > Window > Sequence Editor", "TapChangedSomething", kInFront},
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
+    // Where the drawing's parts lie one over another, and when it is
+    // dragged.
+    {"GEOMETRY", "Edit > Properties > To the front", "TapChangedSomething", "the order shows only where parts overlap"},
+    {"GEOMETRY", "Edit > Properties > To the back", "TapChangedSomething", "the order shows only where parts overlap"},
+    {"GEOMETRY", "Edit > Properties > All Text", "TapChangedSomething", "the order shows only where parts overlap"},
+    {"GEOMETRY", "Edit > Clear Constraints", "TapChangedSomething", "a figure without its constraints shows it when dragged"},
+    // The base drop-down's icon applies the base it shows, the one in use
+    // (its arrow opens the list).
+    {"RUNCAS", "toolbar button 0", "TapChangedSomething", "the base it shows is the one in use"},
+    // The fixture's line is a y= line; the bounds are their defaults.
+    {"GRAPHT", "Type > y=Type", "TapChangedSomething", "the line is of that type already"},
+    {"NUMSOLVE", "\xEE\x83 > Initialize Boundary", "TapChangedSomething", "the bounds are their defaults already"},
     // The walk's sheets bear their default names already.
     {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
     {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
@@ -144,6 +246,20 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
                                       "SettingDrawnSameAfterReopen"};
+
+// The applications where "the tap changed nothing" still only reports:
+// entries that need a selection made by dragging, a page or a zone the
+// fixtures do not give, or whose no-change is not yet understood. Every
+// other application is held to it.
+const char* const kTapChangedReportsIn[] = {"CONICS", "DERIVATIVE", "EZET", "FINANCE", "NUMSOLVE", "PICTPLOT",
+                                             "SEQUENCE", "SHEET", "STAT", "VEXO2"};
+
+bool Binds(const std::string& check, const std::string& icon) {
+    if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;
+    return check == "TapChangedSomething" &&
+           std::none_of(std::begin(kTapChangedReportsIn), std::end(kTapChangedReportsIn),
+                        [&](const char* i) { return icon == i; });
+}
 
 const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
@@ -865,11 +981,195 @@ protected:
         ASSERT_NO_FATAL_FAILURE(reopen());
     }
 
+    // ---- what a user does first, and where he looks (see kNeeds)
+
+    // A menu entry tapped by its English path, as the user finds it; false
+    // when it is not shown or greyed.
+    bool tapEntry(const std::vector<std::string>& path) {
+        Target t;
+        t.path = path;
+        // Only where the application has it.
+        if (std::none_of(walkTargets.begin(), walkTargets.end(), [&](const Target& w) { return w.Name() == t.Name(); }))
+            return false;
+        const bool tapped = tapTarget(t);
+        EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        return tapped;
+    }
+
+    // The active window's drawing (the frame's active window, under the
+    // menu bar and the toolbar).
+    static KitRect DrawingRect() {
+        KitRect r(0, 0, -1, -1);
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            if (QDModuleWindow* w = frame ? frame->ActiveWindow() : nullptr) r = w->fullRect;
+        });
+        r.top = std::max<short>(r.top, 64);
+        return r;
+    }
+
+    // A tap on the drawing, each time at another place of it (a tap on a
+    // point drawn before would pick it instead of drawing one).
+    void tapDrawing() {
+        ASSERT_NO_FATAL_FAILURE(tap(drawingSpot(drawingTaps++)));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+
+    // A tap on the drawing's corner, where the walk draws nothing: the
+    // pointer's tap there takes the selection away.
+    void tapEmptyDrawing() {
+        const KitRect r = DrawingRect();
+        ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(r.right - 6), static_cast<short>(r.bottom - 6))));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+
+    // Whether the geometry drawing holds a figure.
+    static bool DrawingHoldsAFigure() {
+        bool holds = false;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            auto* w = frame ? dynamic_cast<GeometryModuleWindow*>(frame->ActiveWindow()) : nullptr;
+            holds = w && w->Document() && w->Document()->SelectedObjectsCount() > 0;
+        });
+        return holds;
+    }
+
+    // A circle drawn as a user draws it: its centre, a point on it.
+    void drawAFigure() {
+        if (DrawingHoldsAFigure()) return;
+        if (!tapEntry({"Draw", "Basic Object", "Circle"})) return;
+        ASSERT_NO_FATAL_FAILURE(tapDrawing());
+        ASSERT_NO_FATAL_FAILURE(tapDrawing());
+    }
+
+    // The spot of the drawing the next tap takes, in pixels.
+    KitPoint drawingSpot(int tap) const {
+        static const int kSpots[][2] = {{30, 60}, {70, 40}, {45, 80}, {60, 65}, {25, 35}, {75, 75}};
+        const KitRect r = DrawingRect();
+        const int* spot = kSpots[tap % std::size(kSpots)];
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        return KitPoint(static_cast<short>(r.left + w * spot[0] / 100), static_cast<short>(r.top + h * spot[1] / 100));
+    }
+
+    static bool DrawingAnimated() {
+        bool animated = false;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            auto* w = frame ? dynamic_cast<GeometryModuleWindow*>(frame->ActiveWindow()) : nullptr;
+            animated = w && w->Document() && !w->Document()->anim.animated().empty();
+        });
+        return animated;
+    }
+
+    // A point on a circle set to run along it, as a user sets it: a new
+    // circle, the pointer, a tap on the point and one on the circle, Add
+    // Animation; then a tap on the empty drawing takes the selection and
+    // the message away.
+    void setAnAnimation() {
+        if (DrawingAnimated()) return;
+        if (!tapEntry({"Draw", "Basic Object", "Circle"})) return;
+        const KitPoint centre = drawingSpot(drawingTaps), onIt = drawingSpot(drawingTaps + 1);
+        ASSERT_NO_FATAL_FAILURE(tapDrawing());
+        ASSERT_NO_FATAL_FAILURE(tapDrawing());
+        tapEntry({"View", "Select"});
+        ASSERT_NO_FATAL_FAILURE(tap(onIt));
+        const double dx = onIt.x - centre.x, dy = onIt.y - centre.y;
+        const short r = static_cast<short>(std::sqrt(dx * dx + dy * dy));
+        ASSERT_NO_FATAL_FAILURE(tap(KitPoint(centre.x, static_cast<short>(centre.y - r))));
+        tapEntry({"Edit", "Animate", "Add Animation"});
+    }
+
+    void prepare(Before before) {
+        switch (before) {
+        case Before::Nothing:
+            return;
+        case Before::Figure:
+            ASSERT_NO_FATAL_FAILURE(drawAFigure());
+            return;
+        case Before::FigureSelected:
+            ASSERT_NO_FATAL_FAILURE(drawAFigure());
+            tapEntry({"Edit", "Select All"});
+            return;
+        case Before::FigureCopied:
+            ASSERT_NO_FATAL_FAILURE(drawAFigure());
+            tapEntry({"Edit", "Select All"});
+            tapEntry({"Edit", "Copy"});
+            return;
+        case Before::Animation:
+            ASSERT_NO_FATAL_FAILURE(setAnAnimation());
+            tapEntry({"View", "Select"});
+            ASSERT_NO_FATAL_FAILURE(tapEmptyDrawing());
+            return;
+        case Before::AnimationRunning:
+            ASSERT_NO_FATAL_FAILURE(setAnAnimation());
+            tapEntry({"Edit", "Animate", "Go (repeat)"});
+            return;
+        case Before::PointDrawn:
+            if (tapEntry({"Draw", "Basic Object", "Point"})) {
+                ASSERT_NO_FATAL_FAILURE(tapDrawing());
+            }
+            return;
+        case Before::FigureHidden:
+        case Before::NamesHidden:
+            ASSERT_NO_FATAL_FAILURE(drawAFigure());
+            tapEntry({"Edit", "Select All"});
+            tapEntry({"Edit", "Properties", before == Before::FigureHidden ? "Hide" : "Hide Name"});
+            tapEntry({"View", "Select"});
+            ASSERT_NO_FATAL_FAILURE(tapEmptyDrawing());
+            return;
+        case Before::Checked: {
+            // Two lines alike, the second checked against the top: its mark
+            // shows; the box the check may open is closed.
+            ASSERT_NO_FATAL_FAILURE(typeText("12\r12"));
+            const std::vector<Shown> base = TopLevel();
+            tapEntry({"Check", "Vs Top"});
+            if (!Opened(base).empty()) {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            }
+            return;
+        }
+        case Before::ToolChosen:
+            tapEntry({"Draw", "Basic Object", "Point"});
+            return;
+        case Before::TypedText:
+            ASSERT_NO_FATAL_FAILURE(typeText("12"));
+            return;
+        case Before::TypedSelection:
+            ASSERT_NO_FATAL_FAILURE(typeText("12"));
+            tapEntry({"Edit", "Select All"});
+            return;
+        case Before::Clipboard:
+            ASSERT_NO_FATAL_FAILURE(typeText("12"));
+            tapEntry({"Edit", "Select All"});
+            tapEntry({"Edit", "Copy"});
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Right, ""));
+            return;
+        }
+    }
+
+    // The screen with the entry's own menu open, then closed again.
+    QImage itsMenuShown(const Target& t) {
+        Target menu = t;
+        menu.path.pop_back();
+        QImage shown;
+        if (!menu.path.empty() && tapTarget(menu) && menuOpenOnceDrawn()) shown = settledScreen();
+        closeMenus();
+        EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        return shown;
+    }
+
     // One target tapped and looked at; the screen before it is the
     // baseline, updated when the entry's job was to change the screen.
     void walkOne(const Target& t, bool digitEditor, bool* openedSomething) {
         const std::string name = t.Name();
         SCOPED_TRACE(name);
+        // What the user does first, in English: the walks in the other
+        // languages look at the texts alone.
+        const Need* need = GetParam().language == 1 ? NeedOf(icon, name) : nullptr;
+        if (need) {
+            ASSERT_NO_FATAL_FAILURE(prepare(need->before));
+        }
+        const QImage menuBefore = need && need->showsAt == ShowsAt::ItsMenu ? itsMenuShown(t) : QImage();
         const QImage before = settledScreen();
         const std::vector<Shown> base = TopLevel();
         const size_t desktopBefore = driver->seen.size();
@@ -877,12 +1177,28 @@ protected:
         const bool keypadBefore = KeypadOn();
         if (!tapTarget(t)) return;
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
-        const QImage after = settledScreen();
-        const std::vector<Shown> opened = Opened(base);
+        QImage after = settledScreen();
+        std::vector<Shown> opened = Opened(base);
         note(name, "NoExceptionShown", NoExceptionShown());
+        // A drawing tool shows itself at the next tap on the drawing, a
+        // tick when its menu opens again.
+        QImage seenBefore = before, seenAfter = after;
+        const bool unchanged = opened.empty() && driver->seen.size() == desktopBefore && KeypadOn() == keypadBefore &&
+                               Difference(before, after).IsEmpty();
+        if (unchanged && need && need->showsAt == ShowsAt::NextTapOnDrawing) {
+            ASSERT_NO_FATAL_FAILURE(tapDrawing());
+            seenAfter = after = settledScreen();
+            opened = Opened(base);
+        } else if (unchanged && need && need->showsAt == ShowsAt::WhileItRuns) {
+            WaitWithEvents([&] { return settled() && !Difference(before, lcd()).IsEmpty(); }, 3000);
+            seenAfter = after = lcd();
+        } else if (unchanged && need && need->showsAt == ShowsAt::ItsMenu) {
+            seenBefore = menuBefore;
+            seenAfter = itsMenuShown(t);
+        }
         note(name, "TapChangedSomething",
-             TapChangedSomething(before, after, !opened.empty(), static_cast<int>(driver->seen.size() - desktopBefore),
-                                 KeypadOn() != keypadBefore));
+             TapChangedSomething(seenBefore, seenAfter, !opened.empty(),
+                                 static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore));
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
@@ -1048,16 +1364,17 @@ protected:
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
         const std::vector<Target> all = targets();
+        walkTargets = all;
         EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
         for (const std::string& title : missingTitles)
             note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
         std::vector<Target> opening;
-        // WALK_ENTRIES=text walks only the entries whose name holds it (to
-        // look at one finding again).
+        // WALK_ENTRIES=text walks only the entries whose name holds it, or
+        // one of text|text (to look at one finding again).
         const std::string only = qEnvironmentVariable("WALK_ENTRIES").toStdString();
         for (size_t i = 0; i < all.size(); ++i) {
             if (static_cast<int>(i % GetParam().parts) != GetParam().part) continue;
-            if (!only.empty() && all[i].Name().find(only) == std::string::npos) continue;
+            if (!only.empty() && !NameHoldsOneOf(all[i].Name(), only)) continue;
             bool opened = false;
             ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor, &opened));
             if (opened) opening.push_back(all[i]);
@@ -1095,8 +1412,7 @@ protected:
         int bindingCount = 0;
         for (const Finding& f : findings) {
             const std::string line = "\n  " + f.app + " (" + f.mode + ") " + f.entry + ": " + f.check + ": " + f.detail;
-            const bool binds = std::find(std::begin(kBindingChecks), std::end(kBindingChecks), f.check) !=
-                               std::end(kBindingChecks);
+            const bool binds = Binds(f.check, icon);
             (binds ? binding : reported) += line;
             bindingCount += binds;
         }
@@ -1113,6 +1429,8 @@ protected:
     std::set<std::string> menusLookedAt;
     std::string activeKind;
     int modeNow = 0;
+    int drawingTaps = 0;
+    std::vector<Target> walkTargets;  // every target the walk found
     Pass pass = Pass::First;
 };
 
