@@ -1,5 +1,8 @@
 #include "apps/conics3d/ConicsGraphWindow.h"
 
+#include <optional>
+#include <utility>
+
 #include "apps/conics3d/ConicFeatures.h"
 #include "apps/conics3d/ConicsDraw.h"
 #include "apps/conics3d/ConicsSolve.h"
@@ -7,6 +10,7 @@
 #include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionChanged.h"
@@ -15,6 +19,7 @@
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -101,7 +106,30 @@ unsigned short CommandOf(const KitMessage& m) {
     return m.data == code ? static_cast<unsigned short>(code) : 0;
 }
 
+// The G-Solve result shown when the last run ended, with where its keys
+// stand, and whether the next drawing shows it again.
+struct KeptResult {
+    _COORD_ record;
+    ConicSolveState state;
+};
+std::optional<KeptResult> resultAtQuit;
+bool resultForNextDraw = false;
+
+// The kept result, taken by the first drawing whatever its outcome.
+std::optional<KeptResult> TakeKeptResult() {
+    std::optional<KeptResult> kept = std::exchange(resultAtQuit, std::nullopt);
+    if (!std::exchange(resultForNextDraw, false))
+        kept.reset();
+    return kept;
+}
+
 } // namespace
+
+void ConicsGraphWindow::KeepResultForNextDraw(bool keep) {
+    resultForNextDraw = keep && resultAtQuit.has_value();
+    if (!resultForNextDraw)
+        resultAtQuit.reset();
+}
 
 ConicsGraphWindow::ConicsGraphWindow(KitRect rect, QDMainFrame* frame) : GraphWindow(rect, frame, false) {
     windowKind = kWindowKind;
@@ -166,6 +194,7 @@ void ConicsGraphWindow::UpdateMenu() {
 }
 
 unsigned short ConicsGraphWindow::DrawConic() {
+    const std::optional<KeptResult> kept = TakeKeptResult();
     SliderClose(true);
     CloseEvent(0, true, true, false);
     penMode = BusyMode;
@@ -180,6 +209,14 @@ unsigned short ConicsGraphWindow::DrawConic() {
     }
     lastCommand = kDrawConic;
     UpdateMenu();
+    if (kept) {
+        delete drawEngine->coordRecord;
+        drawEngine->coordRecord = new _COORD_(kept->record);
+        ConicSolveStateOf(*drawEngine) = kept->state;
+        penMode = ConicsSolveMode;
+        if (ConicsSolveAgain(*drawEngine, GraphDraw::GetSketchColor()) != 0)
+            CloseEvent(0, true, false, false);
+    }
     return 0;
 }
 
@@ -248,6 +285,12 @@ unsigned short ConicsGraphWindow::RedrawKeepingSolve(const KitMessage& m) {
 }
 
 unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
+    if (m.type == MsgQuit) {
+        resultAtQuit.reset();
+        if (penMode == ConicsSolveMode && lastCommand == kDrawConic && drawEngine->coordRecord &&
+            drawEngine->count > 0 && IsVisible())
+            resultAtQuit = KeptResult{*drawEngine->coordRecord, ConicSolveStateOf(*drawEngine)};
+    }
     const unsigned short code = CommandOf(m);
     if (code && IsSolveCommand(code))
         return SolveCommand(code);

@@ -28,6 +28,10 @@ public:
     // A conic dragged onto the window as text ("=0" added when it has no
     // "="): 0 when drawn.
     int DropConics(const QDString& text);
+    // The G-Solve result the window showed when the last run ended is shown
+    // again after the next drawing (keep: the run only laid the
+    // application out anew), or forgotten.
+    static void KeepResultForNextDraw(bool keep);
 
 private:
     unsigned short DrawConic();

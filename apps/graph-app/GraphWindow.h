@@ -114,6 +114,8 @@ public:
     // A G-Solve point is shown that a new layout can show again (not an
     // integral's bounds being picked).
     bool SolveShownToKeep() const;
+    // A trace (Analysis > Trace) is shown that a new layout can show again.
+    bool TraceShownToKeep() const;
 
     int firstShowPending = 1;
     KitThing* formulaPrompt = nullptr;
@@ -244,6 +246,8 @@ private:
     void RedrawWindow();
     // The G-Solve point kept for the next drawing, taken (at most once).
     static std::optional<GraphSolveKept> TakeKeptSolve();
+    // The trace kept over a new layout goes on from its point, or ends.
+    void ResumeTrace(const _COORD_& kept);
     void SketchStart();
     // The Sketch figures (GraphWindowSketch.cpp): a figure command's wait
     // for the pen, the figure's values typed into its dialog (key: the first

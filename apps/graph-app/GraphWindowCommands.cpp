@@ -158,7 +158,9 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             SliderClose(true);
         } else {
             penMode = PanWait;
-            if (kept && g.ReshowSolve(*kept))
+            if (kept && kept->record.command == kTrace)
+                ResumeTrace(kept->record);
+            else if (kept && g.ReshowSolve(*kept))
                 penMode = GSolveMode;
         }
         return true;
@@ -186,8 +188,12 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         return true;
     case kReDraw: {
         const bool keepSolve = redrawForLayout && SolveShownToKeep();
+        // A trace starts again from its point once the new layers are drawn.
+        std::optional<_COORD_> trace;
+        if (redrawForLayout && TraceShownToKeep())
+            trace = *g.coordRecord;
         redrawForLayout = 0;
-        if (closeAfterPanZoom && !keepSolve)
+        if ((closeAfterPanZoom && !keepSolve) || trace)
             CloseEvent(0, true, false, false);
         penMode = BusyMode;
         if (sidewaysPending) {
@@ -213,6 +219,11 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             return true;
         }
         penMode = RestingMode();
+        if (trace) {
+            ResumeTrace(*trace);
+            *answer = CommonEnding();
+            return true;
+        }
         if (keepSolve && g.coordRecord) {
             if (g.ReshowSolve(g.KeepSolve())) {
                 penMode = GSolveMode;

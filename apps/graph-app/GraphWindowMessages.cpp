@@ -79,13 +79,24 @@ std::optional<GraphSolveKept> GraphWindow::TakeKeptSolve() {
     return kept;
 }
 
+bool GraphWindow::TraceShownToKeep() const {
+    const _COORD_* rec = drawEngine ? drawEngine->coordRecord : nullptr;
+    return penMode == TraceMode && rec && rec->command == kTrace;
+}
+
+void GraphWindow::ResumeTrace(const _COORD_& kept) {
+    penMode = TraceMode;
+    if (!drawEngine->ReshowTrace(kept))
+        CloseEvent(0, true, false, false);
+}
+
 unsigned short GraphWindow::Message(const KitMessage& m) {
     if (m.type == MsgQuit) {
         const bool drawn = !statisticsOnly && (lastCommand == kDrawGraph || lastCommand == kConicsDraw) &&
                            drawEngine && drawEngine->count > 0 && IsVisible();
         drawnAtQuit = drawn ? lastCommand : 0;
         solveAtQuit.reset();
-        if (drawn && lastCommand == kDrawGraph && SolveShownToKeep())
+        if (drawn && lastCommand == kDrawGraph && (SolveShownToKeep() || TraceShownToKeep()))
             solveAtQuit = drawEngine->KeepSolve();
     }
     if (m.type == kMsgKey && keyPassedOn)

@@ -102,8 +102,9 @@ struct GraphSolveState {
     obcd origin{};
 };
 
-// A G-Solve point as shown, with what its next keys step from: kept over a
-// new layout of the application and shown again on it.
+// A G-Solve point as shown, with what its next keys step from, or a
+// trace's point (the record's command the trace's): kept over a new layout
+// of the application and shown again on it.
 struct GraphSolveKept {
     _COORD_ record{};
     GraphSolveState state;
@@ -177,6 +178,11 @@ public:
     // present layout (false, nothing shown, when its graph is not drawn).
     GraphSolveKept KeepSolve() const;
     bool ReshowSolve(const GraphSolveKept& kept);
+    // A trace's point shown again on the present layout, on the kept
+    // record's item (a y=f(x) trace at the column nearest its x, taking
+    // that column's x): false, nothing shown, when its graph is not drawn
+    // or has no value there.
+    bool ReshowTrace(const _COORD_& kept);
     // 1: the window's close removes the results of the command; 0 keeps a
     // finished integral on screen once.
     uint8_t clearResultsOnClose = 1;

@@ -329,6 +329,29 @@ int GraphDraw::Trace(int code, int index, bool newRecord, bool reportErrors) {
     return answer;
 }
 
+bool GraphDraw::ReshowTrace(const _COORD_& kept) {
+    GraphFunction* f = Item(*this, kept.item);
+    if (!f || (f->kindFlags & (GK_DATA | GK_WEB)) || !(f->kindFlags & (GK_X | GK_SHADE | GK_T | GK_Y)))
+        return false;
+    delete coordRecord;
+    coordRecord = new _COORD_(kept);
+    _COORD_& rec = *coordRecord;
+    TakeItem(rec, *f);
+    if (IsYKind(f->kindFlags)) {
+        // The keys step from the column's own x.
+        const unsigned side = Xotoi(rec.column, rec.x);
+        if (side & kSideLeft)
+            rec.column = clientLeft;
+        else if (side)
+            rec.column = clientRight;
+        Xitoo(rec.x, rec.column);
+    }
+    if (style & kStyleCoordinates)
+        SetCoordBox(rec);
+    // The redisplay key shows the point, its values, formula and cursor.
+    return Trace(KitMessage(31, nullptr, nullptr, 602), false) == 0;
+}
+
 int GraphDraw::Trace(const KitMessage& m, bool reportErrors) {
     if (!coordRecord)
         return kAnswerEnd;

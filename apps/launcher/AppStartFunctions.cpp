@@ -151,8 +151,9 @@ void startFrame(KitPresentationManager* pm, int app) {
         const unsigned short drawn = GraphWindow::TakeDrawnAtQuit();
         const unsigned short draw = app == 5 ? 3097 : 3098;
         const bool again = drawn == draw && appTableState().relaidOut;
-        // A G-Solve point shown comes back with the drawing.
+        // A G-Solve point (a trace) shown comes back with the drawing.
         GraphWindow::KeepSolveForNextDraw(again && app == 5);
+        ConicsGraphWindow::KeepResultForNextDraw(again && app == 10);
         if (again)
             if (KitMessageQueue* q = KitThing::MessageQueue()) {
                 KitMessage again(SignalType(draw), first, nullptr, draw);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -26,6 +27,8 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "host/QuandrelShell.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "system/SystemReals.h"
@@ -170,5 +173,160 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().e430 == 1; })) << Read().e430;
 }
+
+} // namespace conics_application_test
+
+namespace conics_application_test {
+
+// The conic G-Solve's point as the screen shows it: the window's mode, the
+// record's point and column (and the column of its x on the present grid),
+// the cursor, and the value prompts' labels and values with whether each
+// stands whole on the LCD.
+struct SolvePoint {
+    int mode = -1;
+    int command = 0;
+    double x = NAN, y = NAN;
+    int column = -1, gridColumn = -2, bitmapLeft = 0;
+    KitRect cursor{0, 0, 0, 0};
+    bool cursorShown = false;
+    struct Field {
+        std::string label, value;
+        bool whole = false;
+    };
+    std::vector<Field> fields;
+    const Field* field(const char* label) const {
+        for (const Field& f : fields)
+            if (f.label == label) return &f;
+        return nullptr;
+    }
+};
+
+SolvePoint ReadSolvePoint(const QImage& shown) {
+    SolvePoint p;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return p;
+    auto* graph = Find<ConicsGraphWindow>();
+    if (!graph || !graph->bitmapWindow) return p;
+    p.mode = graph->penMode;
+    GraphDraw& g = *graph->drawEngine;
+    if (!g.coordRecord) return p;
+    p.command = g.coordRecord->command;
+    p.x = ToDouble(g.coordRecord->x);
+    p.y = ToDouble(g.coordRecord->y);
+    p.column = g.coordRecord->column;
+    if (g.Xotoi(p.gridColumn, g.coordRecord->x) != 0) p.gridColumn = -2;
+    p.bitmapLeft = graph->bitmapWindow->fullRect.left;
+    if (graph->traceCursor && graph->traceCursor->IsVisible()) {
+        p.cursor = graph->traceCursor->fullRect;
+        // The cursor's frame: its top two rows, columns 6 to 12.
+        p.cursorShown = true;
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 6; dx <= 12; ++dx) {
+                const int x = p.cursor.left + dx, y = p.cursor.top + dy;
+                if (x < 0 || y < 0 || x >= shown.width() || y >= shown.height() || Rgb16(shown, x, y) != 0xF99B)
+                    p.cursorShown = false;
+            }
+    }
+    Walk(graph->bitmapWindow, [&](KitThing* t) {
+        auto* f = dynamic_cast<OBCDPrompt*>(t);
+        if (!f || !f->IsVisible() || !f->text || !f->HasValue()) return false;
+        SolvePoint::Field field{f->text, f->DrawnValueText().Text()};
+        field.whole = LcdShowsText(shown, f->fullRect, field.label.c_str(), f->font) &&
+                      LcdShowsText(shown, f->fullRect, field.value.c_str(), KitTextThing::GetDefaultFont(24));
+        p.fields.push_back(field);
+        return false;
+    });
+    return p;
+}
+
+class ConicsSolveModes : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {
+protected:
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(text, &p); })) << text;
+        tap(p);
+    }
+    // A key once the calculator has taken the ones before.
+    void Key(int key, const char* text) {
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    }
+};
+
+// The circle x^2+y^2=1 drawn, Analysis > G-Solve > x-Intercept and right:
+// the second intercept (1, 0). Then the window switched by the context
+// menu to each other mode and back: every layout shows that point (xc and
+// yc whole, the cursor on its column of the new grid) and right steps on
+// to the first intercept. (A switch to or from landscape restarts the
+// application: the result was gone.)
+TEST_P(ConicsSolveModes, TheResultShownStaysThroughAWindowModeSwitch) {
+    const char* entries[] = {"ctxFixedMode", "ctxResizableMode", "ctxLandscapeMode"};
+    const char* pages[] = {"Fixed", "Resizable", "Landscape"};
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().editor; }));
+    const std::pair<int, const char*> keys[] = {
+        {Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, ""},
+        {Qt::Key_Plus, "+"}, {Qt::Key_Y, "y"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+        {Qt::Key_Right, ""}, {Qt::Key_Equal, "="}, {Qt::Key_1, "1"}, {Qt::Key_Return, "\r"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().stored; }));
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3098, &draw); }));
+    tap(draw);
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().drawn; }));
+    for (const char* entry : {"Analysis", "G-Solve", "x-Intercept"}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const View v = Read();
+        return settled() && v.mode == ConicsGraphWindow::ConicsSolveMode && v.e430 == -1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+
+    // The intercept at x shown: its values whole, its cursor on its column.
+    SolvePoint p;
+    const auto expectShown = [&](double x, const char* xc, const std::string& when) {
+        const bool shown = WaitWithEvents([&] {
+            if (!settled()) return false;
+            const QImage image = lcd();
+            p = ReadSolvePoint(image);
+            const SolvePoint::Field *fx = p.field("xc="), *fy = p.field("yc=");
+            return image.width() == KIT_VIRTUAL_XSIZE && p.mode == ConicsGraphWindow::ConicsSolveMode && p.x == x &&
+                   p.y == 0 && fx && fy && fx->value == xc && fy->value == "0" && fx->whole && fy->whole &&
+                   p.column == p.gridColumn && p.cursor.left == p.bitmapLeft + p.column - 9 && p.cursorShown;
+        });
+        EXPECT_TRUE(shown) << when << ": mode " << p.mode << ", command " << p.command << ", (" << p.x << ", " << p.y
+                           << ") in column " << p.column << " (grid " << p.gridColumn << "), cursor at "
+                           << p.cursor.left << (p.cursorShown ? "" : " not shown") << ", " << p.fields.size()
+                           << " values shown";
+    };
+    expectShown(1, "1", "before a switch");
+    if (HasFailure()) return;
+    for (int to : {0, 1, 2}) {
+        if (to == GetParam()) continue;
+        const std::string there = std::string("in the ") + pages[to] + " window";
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[to], pages[to]));
+        expectShown(1, "1", there);
+        if (HasFailure()) return;
+        if (to == 1) {
+            // A resizable window of another size lays the screen out anew.
+            const int width = KIT_VIRTUAL_XSIZE;
+            window->resize(window->width() + 123, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([&] { return KIT_VIRTUAL_XSIZE > width && settled(); }));
+            expectShown(1, "1", there + ", made larger");
+            if (HasFailure()) return;
+        }
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+        expectShown(-1, "-1", there + ", right");
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Left, ""));
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[GetParam()], pages[GetParam()]));
+        expectShown(1, "1", std::string("back from the ") + pages[to] + " window");
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConicsSolveModes, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+                         });
 
 } // namespace conics_application_test

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -24,6 +26,7 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
@@ -32,7 +35,9 @@
 #include "runtime/AppTable.h"
 #include "runtime/ErrWin.h"
 #include "runtime/Singleton.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -275,5 +280,144 @@ TEST_F(GraphTrace, AfterAScrollingTraceGSolveDownOffersTheNextGraph) {
         return host_test::OffscreenProgram::settled() && t.mode == 1;
     })) << "Esc ended the selection: mode " << t.mode;
 }
+
+} // namespace graph_trace_test
+
+namespace graph_trace_test {
+
+// A trace's point as the screen shows it: the graph window's record, the
+// column's own x on the present grid, and the coordinate prompts' labels
+// and values with whether each stands whole on the LCD.
+struct TracePoint {
+    TraceView trace;
+    double columnX = 0;
+    int bitmapLeft = 0;
+    struct Field {
+        std::string label, value;
+        bool whole = false;
+    };
+    std::vector<Field> fields;
+};
+
+TracePoint ReadTracePoint(const QImage& shown) {
+    TracePoint p;
+    p.trace = ReadTrace();
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return p;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph || !graph->bitmapWindow || !graph->drawEngine->coordRecord) return p;
+    obcd x{};
+    graph->drawEngine->Xitoo(x, graph->drawEngine->coordRecord->column);
+    p.columnX = ToDouble(x);
+    p.bitmapLeft = graph->bitmapWindow->fullRect.left;
+    Walk(graph->bitmapWindow, [&](KitThing* t) {
+        auto* f = dynamic_cast<OBCDPrompt*>(t);
+        if (!f || !f->IsVisible() || !f->text || !f->HasValue()) return false;
+        TracePoint::Field field{f->text, f->DrawnValueText().Text()};
+        field.whole = LcdShowsText(shown, f->fullRect, field.label.c_str(), f->font) &&
+                      LcdShowsText(shown, f->fullRect, field.value.c_str(), KitTextThing::GetDefaultFont(24));
+        p.fields.push_back(field);
+        return false;
+    });
+    return p;
+}
+
+class GraphTraceModes : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {};
+
+// y1 = sin(x) and y2 = cos(x) drawn, Analysis > Trace, the point moved
+// right and down to y2, then the window switched by the context menu to
+// each other mode and back: every layout shows the trace on y2 at the
+// column nearest the x it had (the column's own x, so that the keys step on
+// the grid), the cursor there, xc and yc whole, and right steps on from it.
+// (A switch to or from landscape restarts the application: the trace was
+// gone.)
+TEST_P(GraphTraceModes, TheTraceStaysOnItsGraphAtItsXThroughAWindowModeSwitch) {
+    const char* entries[] = {"ctxFixedMode", "ctxResizableMode", "ctxLandscapeMode"};
+    const char* pages[] = {"Fixed", "Resizable", "Landscape"};
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().label1 == "y1:"; }));
+    const std::pair<int, const char*> keys[] = {
+        {Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"}, {Qt::Key_ParenLeft, "("}, {Qt::Key_X, "x"},
+        {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}, {Qt::Key_C, "c"}, {Qt::Key_O, "o"}, {Qt::Key_S, "s"},
+        {Qt::Key_ParenLeft, "("}, {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(type(key, text));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && GetChecked(3123, 2); }));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3097, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadTrace().drawn; }));
+    for (const char* entry : {"Analysis", "Trace"}) {
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(entry, &at); }))
+            << entry;
+        tap(at);
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadTrace().tracing; }));
+    for (int i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    TracePoint p;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadTracePoint(lcd());
+        return host_test::OffscreenProgram::settled() && p.trace.tracing && p.trace.item == 1;
+    }));
+    const double x = p.trace.x;
+    ASSERT_GT(x, 0.1);
+
+    // The trace on y2 near x (within half a column of the grid shown, on a
+    // column), its cursor and both values on the LCD.
+    const auto expectShown = [&](double near, const std::string& when) {
+        const auto field = [&](const char* label) -> const TracePoint::Field* {
+            for (const TracePoint::Field& f : p.fields)
+                if (f.label == label) return &f;
+            return nullptr;
+        };
+        const bool shown = WaitWithEvents([&] {
+            if (!host_test::OffscreenProgram::settled()) return false;
+            const QImage image = lcd();
+            p = ReadTracePoint(image);
+            const TraceView& t = p.trace;
+            const TracePoint::Field *xc = field("xc="), *yc = field("yc=");
+            return image.width() == KIT_VIRTUAL_XSIZE && t.tracing && t.item == 1 &&
+                   std::fabs(t.x - near) <= t.xdot / 2 + 1e-12 && std::fabs(t.x - p.columnX) < 1e-12 && xc &&
+                   yc && xc->whole && yc->whole && std::fabs(ValueOf(t.xText) - t.x) < 1e-9 &&
+                   std::fabs(ValueOf(t.yText) - std::cos(t.x)) < 1e-9 &&
+                   t.cursor.left == p.bitmapLeft + t.column - 9 && CursorShown(image, t.cursor);
+        });
+        const TraceView& t = p.trace;
+        EXPECT_TRUE(shown) << when << ": mode " << t.mode << ", item " << t.item << ", x " << t.x << " (column "
+                           << t.column << " at " << p.columnX << "), \"" << t.xText << "\" \"" << t.yText << "\", "
+                           << p.fields.size() << " values shown";
+    };
+    expectShown(x, "before a switch");
+    if (HasFailure()) return;
+    for (int to : {0, 1, 2}) {
+        if (to == GetParam()) continue;
+        const std::string there = std::string("in the ") + pages[to] + " window";
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[to], pages[to]));
+        expectShown(x, there);
+        if (HasFailure()) return;
+        if (to == 1) {
+            // A resizable window of another size lays the screen out anew.
+            const int width = KIT_VIRTUAL_XSIZE;
+            window->resize(window->width() + 123, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([&] { return KIT_VIRTUAL_XSIZE > width && host_test::OffscreenProgram::settled(); }));
+            expectShown(x, there + ", made larger");
+            if (HasFailure()) return;
+        }
+        const double before = p.trace.x, step = 2 * p.trace.xdot;
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+        expectShown(before + step, there + ", one step right");
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
+        ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[GetParam()], pages[GetParam()]));
+        expectShown(x, std::string("back from the ") + pages[to] + " window");
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GraphTraceModes, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+                         });
 
 } // namespace graph_trace_test
