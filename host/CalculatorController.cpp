@@ -24,6 +24,7 @@
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
 #include "runtime/SystemState.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitThing.h"
 
@@ -201,7 +202,11 @@ void CalculatorController::ShowWarningNotSupportedMessage() {
     if (finishing)
         return;
     StopTimer();
-    QuandrelMessageBox::warning(StringResource().getMessage(180), QGuiApplication::applicationDisplayName(), 290);
+    // The calculator thread waits for the box: its language may be read.
+    const int language = Qd_GetLangNo();
+    QuandrelMessageBox::warning(StringResource::messageInCalculatorLanguage(180, language),
+                                QGuiApplication::applicationDisplayName(), 290,
+                                StringResource::messageInCalculatorLanguage(135, language));
     StartTimer();
 }
 

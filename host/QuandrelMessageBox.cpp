@@ -1,15 +1,30 @@
 #include "host/QuandrelMessageBox.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QSpacerItem>
+#include <QWindow>
 
 #include "host/EmptyWidget.h"
 #include "host/QuandrelTypedSettings.h"
 
 namespace {
+// The window whose keys the box takes: the one with the keyboard, else the
+// shown main window.
+QWindow* keyboardOwner() {
+    if (QWindow* w = QGuiApplication::focusWindow())
+        return w;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->objectName() == QLatin1String("mainwindow"))
+            return w;
+    return nullptr;
+}
+
 int showBox(QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, const QString& text,
-            const QString& title, int width) {
+            const QString& title, int width, const QString& okText = QString()) {
     const bool onTop = QuandrelMessageBox::AlwaysOnTop();
     EmptyWidget parent(onTop, Qt::WindowFlags(), nullptr);
     QMessageBox box(&parent);
@@ -17,6 +32,9 @@ int showBox(QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, const 
         box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.setIcon(icon);
     box.setStandardButtons(buttons);
+    if (!okText.isEmpty())
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+            ok->setText(okText);
     return QuandrelMessageBox::exec(box, text, title, width);
 }
 } // namespace
@@ -29,7 +47,11 @@ int QuandrelMessageBox::exec(QMessageBox& box, const QString& text, const QStrin
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                       grid->columnCount());
-    return box.exec();
+    const QPointer<QWindow> keys = keyboardOwner();
+    const int answer = box.exec();
+    if (keys && keys->isVisible())
+        keys->requestActivate();
+    return answer;
 }
 
 int QuandrelMessageBox::information(const QString& text, const QString& title, int width) {
@@ -42,6 +64,10 @@ int QuandrelMessageBox::question(const QString& text, const QString& title, int 
 
 int QuandrelMessageBox::warning(const QString& text, const QString& title, int width) {
     return showBox(QMessageBox::Warning, QMessageBox::Ok, text, title, width);
+}
+
+int QuandrelMessageBox::warning(const QString& text, const QString& title, int width, const QString& okText) {
+    return showBox(QMessageBox::Warning, QMessageBox::Ok, text, title, width, okText);
 }
 
 int QuandrelMessageBox::attention(const QString& text, const QString& title, int width) {

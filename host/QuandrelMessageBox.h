@@ -20,11 +20,16 @@ public:
     static int information(const QString& text, const QString& title, int width);
     static int question(const QString& text, const QString& title, int width); // Yes, No
     static int warning(const QString& text, const QString& title, int width);
+    // A warning whose OK reads okText (a box in another language than the
+    // installed translator's).
+    static int warning(const QString& text, const QString& title, int width, const QString& okText);
     static int attention(const QString& text, const QString& title, int width); // OK, Cancel
     static int critical(const QString& text, const QString& title, int width);
 
     // The step the five share: text, title, the width as a spacer in a new
-    // last row of the box's grid, then the modal run.
+    // last row of the box's grid, then the modal run. The window that had
+    // the keyboard (or the main window) gets it back when the box closes:
+    // with no window manager nothing else gives it back.
     static int exec(QMessageBox& box, const QString& text, const QString& title, int width);
 
     // The program's title for the shell's notices, in the chosen language.

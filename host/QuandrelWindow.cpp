@@ -17,6 +17,7 @@
 #include "host/StringResource.h"
 #include "runtime/Singleton.h"
 #include "runtime/ToolkitHostServices.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -30,6 +31,7 @@ namespace {
 const char kWindowFile[] = "WindowSettings2";
 // The UI string that refuses a change of the window mode while a dialog runs.
 constexpr int kDialogRunningText = 253;
+constexpr int kOkText = 135;
 
 QPoint defaultPalettePosition() { return QPoint(30, 30); }
 
@@ -170,13 +172,15 @@ void QuandrelWindow::BeginEndDraw() {
 bool QuandrelWindow::ChangeMode(int to, bool (QuandrelWindow::*change)()) {
     if (Mode() == to) return false;
     int refusal = 0;
+    int language = 1;
     {
         ShellParkScope park;
         if (!park.Parked()) return false;
         refusal = ModeChangeRefusal(to);
         if (!refusal) return (this->*change)();
+        language = Qd_GetLangNo();
     }
-    WarnModeChangeRefused(refusal);
+    WarnModeChangeRefused(refusal, language);
     return false;
 }
 
@@ -235,13 +239,15 @@ bool QuandrelWindow::OnLandscapeView() { return ChangeMode(2, &QuandrelWindow::C
 bool QuandrelWindow::ModeChangeRefused(int to) {
     if (to == Mode()) return false;
     int refusal = 0;
+    int language = 1;
     {
         ShellParkScope park;
         if (!park.Parked()) return false;
         refusal = ModeChangeRefusal(to);
+        language = Qd_GetLangNo();
     }
     if (!refusal) return false;
-    WarnModeChangeRefused(refusal);
+    WarnModeChangeRefused(refusal, language);
     return true;
 }
 
@@ -258,8 +264,10 @@ int QuandrelWindow::ModeChangeRefusal(int to) {
     return 0;
 }
 
-void QuandrelWindow::WarnModeChangeRefused(int text) {
-    QuandrelMessageBox::warning(StringResource().getMessage(text), TheCalculatorPort().ApplicationDisplayName(), 290);
+void QuandrelWindow::WarnModeChangeRefused(int text, int language) {
+    QuandrelMessageBox::warning(StringResource::messageInCalculatorLanguage(text, language),
+                                TheCalculatorPort().ApplicationDisplayName(), 290,
+                                StringResource::messageInCalculatorLanguage(kOkText, language));
 }
 
 bool QuandrelWindow::ChangeToLandscape() {

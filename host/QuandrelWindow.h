@@ -142,7 +142,9 @@ private:
     // 0; the calculator parked.
     int ModeChangeRefusal(int to);
     // That UI string in a warning box titled with the application's name.
-    void WarnModeChangeRefused(int text);
+    // The refusal speaks the calculator's language (Qd_GetLangNo's number),
+    // as the application it refuses for does.
+    void WarnModeChangeRefused(int text, int language);
     void ToggleKeypad();
     void SetMode(int m);
     void SetVirtualSize(int w, int h);

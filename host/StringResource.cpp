@@ -1,6 +1,7 @@
 #include "host/StringResource.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <algorithm>
 #include <iterator>
@@ -233,6 +234,25 @@ StringResource::StringResource(QObject* parent) : QObject(parent) {
 }
 
 StringResource::~StringResource() = default;
+
+QString StringResource::messageInCalculatorLanguage(int number, int language) {
+    const Row* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,
+                                      [](const Row& r, int n) { return r.number < n; });
+    if (row == std::end(kRows) || row->number != number)
+        return QString();
+    if (row->kind == Fixed)
+        return QString::fromLatin1(row->text);
+    const QString english = QString::fromUtf8(row->text);
+    // The catalogues by the calculator's language numbers; English has none.
+    static const char* const kCodes[] = {"de", nullptr, "es", "fr", "fi"};
+    if (language < 0 || language >= static_cast<int>(std::size(kCodes)) || !kCodes[language])
+        return english;
+    QTranslator catalogue;
+    if (!catalogue.load(QStringLiteral(":/language/language_") + QLatin1String(kCodes[language])))
+        return english;
+    const QString translated = catalogue.translate("QObject", row->text);
+    return translated.isEmpty() ? english : translated;
+}
 
 QString StringResource::getMessage(int number) const {
     const Row* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,

@@ -24,6 +24,14 @@ public:
     // 85 and 203 exist and are empty).
     QString getMessage(int number) const;
 
+    // The text of message n in one of the calculator's languages (its
+    // numbers: 0 German, 1 English, 2 Spanish, 3 French, 4 Finnish) from
+    // this shell's catalogue of that language, whatever the installed
+    // translator speaks: for the boxes that answer for the calculator's
+    // application. English for another number or a text without a
+    // translation; a null text for a number without a row.
+    static QString messageInCalculatorLanguage(int number, int language);
+
 private:
     std::array<QString, kRowCount> texts;
 };

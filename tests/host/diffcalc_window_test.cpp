@@ -32,10 +32,12 @@
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/shared/dialogs/InputDialog.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "core/storage/ClibList.h"
 #include "host/QuandrelTypedSettings.h"
 #include "numbers/DoubleBackend.h"
 #include "runtime/AppTable.h"
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMultiButton.h"
@@ -375,6 +377,55 @@ TEST_F(TangentValueDialog, EnteringDKeepsTheAxesWithTheCurve) {
     // on the graph.
     for (const KitBitmap* label : {&gbLabelDBitmap, &gbLabelEBitmap})
         EXPECT_TRUE(ImageShown(after, shown, *label)) << (label == &gbLabelDBitmap ? "D" : "E") << " is cut or gone";
+}
+
+// EXE in the value field ends the entry and hands the focus to the dialog,
+// whose OK the next EXE presses: the field then draws no caret. (Its
+// cursor was only hidden for one blink and went on blinking in a field
+// without the focus, so the user saw no reason for a second EXE.)
+TEST_F(TangentValueDialog, AfterTheFirstExeTheFieldShowsNoCaret) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^2"));
+    ASSERT_NO_FATAL_FAILURE(Tab(1));
+    KitPoint d;
+    ASSERT_TRUE(WorldPoint(1, 1, &d));
+    ASSERT_NO_FATAL_FAILURE(tap(d));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1, "1"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && ValueDialogShown(); })) << "no Enter Value dialog";
+    struct Caret {
+        bool inField = false, blinking = false;
+        KitRect caret;
+    };
+    const auto read = [] {
+        Caret c;
+        Parked([&] {
+            auto* dialog = FindThing<InputDialog>();
+            LineEdit* f = dialog ? dialog->Field(0) : nullptr;
+            KitInputCursor* cursor = KitInputCursor::mpCurrentCursorInstance;
+            if (!f) return;
+            c.inField = cursor && KitInputCursor::GetCursorOwner() == f;
+            c.blinking = c.inField && cursor->active && cursor->timerRunning;
+            if (cursor) c.caret = cursor->cursorRect;
+        });
+        return c;
+    };
+    // The caret blinks after the 1 while the field has the focus.
+    Caret before;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        before = read();
+        return before.blinking && DarkPixels(lcd(), before.caret) > 0;
+    })) << "no caret in the value field";
+
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled(); }));
+    ASSERT_TRUE(ValueDialogShown()) << "the first EXE ends the entry only";
+    const Caret after = read();
+    EXPECT_FALSE(after.blinking) << "the caret blinks on in the field that lost the focus";
+    EXPECT_FALSE(after.inField) << "the field keeps the text cursor";
+    EXPECT_EQ(DarkPixels(lcd(), before.caret), 0) << "the caret stays drawn in the field";
+
+    // The next EXE reaches OK: the dialog closes with the value.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    EXPECT_TRUE(WaitWithEvents([] { return Settled() && !ValueDialogShown(); })) << "the second EXE is not OK's";
 }
 
 // D typed in its field on the Tangent tab (tap, type, EXE) moves only the

@@ -21,6 +21,7 @@
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCalculationPages.h"
 #include "apps/financial/FinancialCashFlowTabPage.h"
+#include "apps/financial/FinancialFormatWindow.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/financial/FinancialPage.h"
 #include "apps/financial/ListSelectionDialog.h"
@@ -875,6 +876,70 @@ TEST_F(FinancialTaps, OddPeriodGoesRoundItsModesOnTheStatusBar) {
         })) << choice << " " << flag;
     }
 }
+
+// Guards the Format tab's open lists: each opens whole above the status
+// bar, its bottom edge drawn in its frame's colour (the pane ends above the
+// bar and cut the last list's edge off), in the fixed and the larger
+// resizable window.
+class FormatLists : public FinancialTapsModes {};
+
+TEST_P(FormatLists, EachOpenListShowsItsWholeFrame) {
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    if (GetParam() == 1) {
+        window->resize(window->width() + 120, window->height() + 100);
+        ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && Settled(); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Compound Interest", 1));
+    KitPoint tab;
+    ASSERT_TRUE(Parked([&] {
+        QDSpringLoadedNotebook* notebook = Window() ? Window()->Notebook() : nullptr;
+        ASSERT_NE(notebook, nullptr);
+        ASSERT_GT(notebook->tabWidth, 0);
+        tab = KitPoint(static_cast<short>(notebook->fullRect.left + notebook->tabWidth * 3 / 2),
+                       static_cast<short>(notebook->fullRect.top + 13));
+    }));
+    tap(tab);
+    ASSERT_TRUE(WaitWithEvents(Settled));
+    // The page's lists: Odd Period (flag 2) above Payment Date (flag 0).
+    int opened = 0;
+    for (const int flag : {2, 0}) {
+        SCOPED_TRACE(flag);
+        const auto id = static_cast<unsigned short>(FinancialFormatWindow::kListBase + flag);
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(id + 87)));
+        struct Open {
+            bool open = false;
+            KitRect list, shown;
+        } o;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                FinancialModuleWindow* w = Window();
+                auto* list = w && w->FormatWindow() ? dynamic_cast<KitComboBox*>(w->FormatWindow()->Find(id, 1)) : nullptr;
+                if (!list) return;
+                o.open = list->isOpen;
+                o.list = list->fullRect;
+                o.shown = list->parent ? list->parent->clipRect : KitRect();
+            });
+            return Settled() && o.open;
+        })) << "the list does not open";
+        ++opened;
+        EXPECT_LE(o.list.bottom, o.shown.bottom) << "the open list runs past the pane that shows it";
+        // The frame's bottom line (above the shadow's four rows) in the
+        // colour of its left line, along its length.
+        const QImage shot = lcd();
+        const unsigned short frame = Rgb16(shot, o.list.left, (o.list.top + o.list.bottom) / 2);
+        const int line = o.list.bottom - 4;
+        int edge = 0, length = 0;
+        for (int x = o.list.left + 6; x <= o.list.right - 8; ++x, ++length) edge += Rgb16(shot, x, line) == frame;
+        EXPECT_EQ(edge, length) << "the open list's bottom edge is cut (" << o.list.bottom << ", the pane ends at "
+                                << o.shown.bottom << ")";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+        ASSERT_TRUE(WaitWithEvents(Settled));
+    }
+    EXPECT_EQ(opened, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, FormatLists, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 // Guards what a solve shows: an answer past the calculator's range is
 // reported in Help, never shown (nor stored) as an infinity; and a page

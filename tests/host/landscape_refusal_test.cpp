@@ -7,7 +7,10 @@
 // resizable one) with a warning that asks to close it first.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -26,6 +29,7 @@
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/statistics/ListEditorWindow.h"
 #include "apps/storage/VariableManager.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelTypedSettings.h"
@@ -33,6 +37,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -324,5 +329,100 @@ TEST_F(LandscapeDrop, ADroppedDocumentIsRefusedWithAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, LandscapeRefusal, ::testing::Values(0, 1));
+
+// The refusal answers for the calculator's application, so it speaks the
+// language set in System > Language (it stayed English under Finnish), and
+// the keyboard comes back to the calculator's window when it closes (with
+// no window manager the keys typed next went nowhere).
+struct RefusalLanguage {
+    const char* name;
+    int language;  // the calculator's language number
+    const char* text;
+    const char* ok;
+};
+
+void PrintTo(const RefusalLanguage& l, std::ostream* os) { *os << l.name; }
+
+const RefusalLanguage kRefusalLanguages[] = {
+    {"English", 1, kRefusal, "OK"},
+    {"German", 0, "Diese Funktion ist im Querformat nicht verf\xc3\xbc" "gbar.", "OK"},
+    {"Spanish", 2, "Esta funci\xc3\xb3n no est\xc3\xa1 disponible en el modo horizontal.", "Aceptar"},
+    {"French", 3, "Cette fonction n'est pas disponible en mode paysage.", "OK"},
+    {"Finnish", 4, "T\xc3\xa4m\xc3\xa4 toiminto ei ole k\xc3\xa4ytett\xc3\xa4viss\xc3\xa4 vaakatilassa.", "OK"},
+};
+
+class RefusalInTheCalculatorsLanguage : public host_test::OffscreenProgram,
+                                        public ::testing::WithParamInterface<RefusalLanguage> {
+protected:
+    // The list editor's current line, and the LCD showing text in its
+    // first cell of list 1.
+    static short CurrentLine() {
+        short line = -1;
+        Parked([&] {
+            auto* w = FindThing<ListEditorWindow>();
+            if (w && w->IsVisible()) line = w->Line();
+        });
+        return line;
+    }
+    static bool FirstCellShows(const char* text) {
+        KitRect cell;
+        KitFont* font = nullptr;
+        Parked([&] {
+            auto* w = FindThing<ListEditorWindow>();
+            if (!w || !w->IsVisible() || w->FirstLine() != 1) return;
+            KitPrompt* p = w->DataCell(0, 0);
+            cell = p->fullRect;
+            font = p->font;
+        });
+        return font && LcdShowsText(lcd(), cell, text, font);
+    }
+};
+
+TEST_P(RefusalInTheCalculatorsLanguage, ItSpeaksTheSetLanguageAndGivesTheKeysBack) {
+    {
+        QuandrelSettingsInt language("Settings2", "App", "Language", 1, false);
+        language = GetParam().language;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(0));
+    ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && CurrentLine() == 1; })) << "no list editor";
+    // The user works in the window: it has the keyboard.
+    window->requestActivate();
+    ASSERT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }));
+
+    QString text, ok;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        if (QAbstractButton* b = box->button(QMessageBox::Ok)) ok = b->text();
+        box->accept();
+    });
+    answer.start(5);
+    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu(nullptr, "ctxLandscapeMode"));
+    ASSERT_TRUE(WaitWithEvents([&] { return !text.isEmpty(); }, 5000)) << "no warning";
+    answer.stop();
+    EXPECT_EQ(text.toStdString(), GetParam().text);
+    EXPECT_EQ(ok.toStdString(), GetParam().ok);
+    EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), 0);
+
+    EXPECT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }, 5000))
+        << "the keyboard does not come back to the calculator's window";
+    // A value typed where the keys go now reaches the list.
+    for (const auto& [key, typed] : {std::pair<int, const char*>{Qt::Key_4, "4"}, {Qt::Key_Return, "\r"}}) {
+        QWindow* target = QGuiApplication::focusWindow();
+        ASSERT_NE(target, nullptr) << "no window has the keyboard";
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(typed));
+        QCoreApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(typed));
+        QCoreApplication::sendEvent(target, &up);
+    }
+    EXPECT_TRUE(WaitWithEvents([] { return settled() && CurrentLine() == 2 && FirstCellShows("4"); }))
+        << "the keys after the warning do not reach the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RefusalInTheCalculatorsLanguage, ::testing::ValuesIn(kRefusalLanguages),
+                         [](const ::testing::TestParamInfo<RefusalLanguage>& info) { return std::string(info.param.name); });
 
 } // namespace landscape_refusal_test

@@ -13,6 +13,9 @@ namespace {
 constexpr unsigned short kOpenButtonStyle = 0x8010;
 constexpr unsigned short kPromptStyle = 0x2041;
 constexpr unsigned short kNormalInk = 0x5ACB, kFocusedInk = 0x0000;
+// Below the closed line an open list needs the gap to its first entry, one
+// 24-pixel entry and its bottom edge.
+constexpr short kFittedEntryRoom = 5 + 24 + 6;
 
 void comboLine(KitScreen* scr, KitThing* t, int x1, int y1, int x2, int y2, unsigned short c, short width = 1) {
     scr->Line(t, (short)x1, (short)y1, (short)x2, (short)y2, KitColor(c, c, 0), width, 0);
@@ -318,7 +321,18 @@ void KitComboBox::Open() {
     isOpen = 1;
     openedIndex = GetSelectedIndex();
     if (parent) parent->Add(this, 0);
-    Resize(KitRect(fullRect.left, fullRect.top, fullRect.right, (short)(fullRect.top + openHeight - 1)));
+    // The open list ends where its parent shows no more (a pane above a tab
+    // strip cut its last entries and its frame off); its bar then reaches
+    // the entries below. A list with no room there for one entry keeps its
+    // height.
+    short bottom = (short)(fullRect.top + openHeight - 1);
+    fittedFrom = 0;
+    if (parent && bottom > parent->clipRect.bottom &&
+        parent->clipRect.bottom - fullRect.top + 1 >= closedHeight + kFittedEntryRoom) {
+        fittedFrom = openHeight;
+        bottom = parent->clipRect.bottom;
+    }
+    Resize(KitRect(fullRect.left, fullRect.top, fullRect.right, bottom));
     clientRect.bottom = (short)(fullRect.bottom - 5);
     UpdateChildClipping();
     // The scroll bar took its place from the client as the resize left it,
@@ -352,7 +366,8 @@ void KitComboBox::Close() {
         keyChoice = 0;
         TellParent();
     }
-    openHeight = fullRect.Height();
+    openHeight = fittedFrom ? fittedFrom : fullRect.Height();
+    fittedFrom = 0;
     Resize(ClosedRect());
     if (parent && parent->IsVisible() && Screen()) {
         Screen()->BeginDraw(parent);

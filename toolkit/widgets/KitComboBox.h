@@ -76,6 +76,9 @@ public:
     int pressing = 0;
     int pressedItemId = 0;
     short openHeight = 0;
+    // The open height asked for while the list opened shorter, to fit the
+    // parent's shown area; 0 when it opened whole.
+    short fittedFrom = 0;
     short closedHeight = ClosedHeight;
     int isOpen = 0;
     // An entry reached with the arrow keys while the list is open, not yet

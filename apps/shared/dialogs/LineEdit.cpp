@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitScreen.h"
 
 LineEdit::LineEdit(const KitRect& rect, const char* initial, unsigned short id, unsigned short style,
@@ -35,7 +36,14 @@ unsigned short LineEdit::Message(const KitMessage& m) {
         KitThing::Message(m);
         if (editFlags & EditModified)
             Signal(10);
-        HideCursor();
+        // The cursor is given up, not only hidden for one blink: when the
+        // focus goes to the dialog itself no other field takes it over, and
+        // its timer went on drawing it in this field.
+        if (KitInputCursor::GetCursorOwner() == this) {
+            if (KitInputCursor* c = KitInputCursor::mpCurrentCursorInstance; c && c->active)
+                c->DeactivateCursor();
+            KitInputCursor::ReleaseCursorOwner(this);
+        }
         ClearState();
         if (Screen())
             Screen()->Invalidate(fullRect);
