@@ -45,8 +45,8 @@ KitMenuDescriptionML* BuildSequenceMenu(const std::vector<SequenceMenuEntry>& le
 
 SequenceMenuEntry SequenceEditMenu() {
     return SequenceSub(nullptr, 41,
-                       {SequenceItem("Cut", 1026), SequenceItem("Copy", 1027), SequenceItem("Paste", 1028),
-                        SequenceItem("Select All", 1030), SequenceSeparator(), SequenceItem("Clear All", 1914)});
+                       {SequenceItemM(44, 1026), SequenceItemM(45, 1027), SequenceItemM(46, 1028), SequenceItemM(47, 1030),
+                        SequenceSeparator(), SequenceItemM(48, 1914)});
 }
 
 SequenceMenuEntry SequenceTermMenu() {

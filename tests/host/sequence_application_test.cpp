@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,10 +28,12 @@
 #include "apps/table/SequenceNoteBook.h"
 #include "apps/table/SequenceRUNCASWindow.h"
 #include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitInputCursor.h"
@@ -38,6 +41,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/widgets/KitMenuButton.h"
 
 namespace sequence_application_test {
 
@@ -116,6 +120,88 @@ protected:
         launcherState().icon_page = 0;
     }
 };
+
+// The texts of the visible entries of the open menus (call while parked).
+std::vector<std::string> OpenMenuTexts() {
+    std::vector<std::string> texts;
+    if (!KitThing::Presentation()) return texts;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* b = dynamic_cast<KitMenuButton*>(t);
+        if (b && t->IsVisible() && b->InMenu() && b->GetText()) texts.push_back(b->GetText());
+        return false;
+    });
+    return texts;
+}
+
+// Guards the editor's menus of a Finnish user, each opened by a tap on its
+// title: the recursion types, the Edit entries and the sigma display's
+// submenu with its On and Off read the language's texts (they were English
+// copies in the code, "Type", "Cut", "display", "On" in every language).
+TEST_F(SequenceApplication, EditorMenusReadFinnish) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "Language", 1, false);
+        stored = 4;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    if (!IconCentre("SEQUENCE", &icon)) {
+        KitPoint indicator;
+        ASSERT_TRUE(WaitWithEvents([&] { return FindIndicator(&indicator); }));
+        tap(indicator);
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre("SEQUENCE", &icon); }));
+    }
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 13; }));
+
+    // A message's Finnish text; one without any never matches a shown entry.
+    const auto finnish = [](int m) {
+        return std::string(FinnishMessageData[m] ? FinnishMessageData[m] : "#missing");
+    };
+    const auto openTitle = [&](const char* title) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre(title, false, &at); }))
+            << title;
+        tap(at);
+    };
+    const auto menuShows = [&](std::vector<int> messages) {
+        std::vector<std::string> shown;
+        const bool all = WaitWithEvents([&] {
+            if (!host_test::OffscreenProgram::settled() || !Parked([&] { shown = OpenMenuTexts(); })) return false;
+            for (int m : messages)
+                if (std::find(shown.begin(), shown.end(), finnish(m)) == shown.end())
+                    return false;
+            return true;
+        });
+        std::string list;
+        for (const std::string& s : shown) list += "[" + s + "]";
+        EXPECT_TRUE(all) << "the open menus show " << list;
+        for (const std::string& s : shown)
+            for (const char* english : {"Type", "Cut", "Copy", "display", "On", "Off"})
+                EXPECT_EQ(s.find(english), std::string::npos) << s;
+    };
+    // Esc closes the menu: its first entry is gone.
+    const auto close = [&](int first) {
+        type(Qt::Key_Escape, "");
+        ASSERT_TRUE(WaitWithEvents([&] {
+            std::vector<std::string> shown;
+            return host_test::OffscreenProgram::settled() && Parked([&] { shown = OpenMenuTexts(); }) &&
+                   std::find(shown.begin(), shown.end(), finnish(first)) == shown.end();
+        }));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(openTitle(FinnishMessageData[719]));
+    menuShows({803, 804, 805, 806});
+    ASSERT_NO_FATAL_FAILURE(close(803));
+    ASSERT_NO_FATAL_FAILURE(openTitle(FinnishMessageData[41]));
+    menuShows({44, 45, 46, 47, 48});
+    ASSERT_NO_FATAL_FAILURE(close(44));
+    ASSERT_NO_FATAL_FAILURE(openTitle("\xEE\x83"));
+    menuShows({261, 279, 758});
+    KitPoint sigma;
+    ASSERT_TRUE(MenuCentre(finnish(261).c_str(), true, &sigma));
+    tap(sigma);
+    menuShows({261, 141, 140});
+}
 
 TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
