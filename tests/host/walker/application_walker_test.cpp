@@ -31,6 +31,7 @@
 #include "host/OffscreenProgram.h"
 #include "host/ShellTestSupport.h"
 #include "host/WidgetProbe.h"
+#include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
 #include "host/walker/ViewState.h"
 #include "apps/geometry/GeometryDocument.h"
@@ -245,7 +246,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
-                                      "SettingDrawnSameAfterReopen"};
+                                      "SettingDrawnSameAfterReopen", "FieldShowsItsFrame"};
 
 // The applications where "the tap changed nothing" still only reports:
 // entries that need a selection made by dragging, a page or a zone the
@@ -516,6 +517,21 @@ std::string DialogTextsInsideTheirBoxes(const std::vector<Shown>& opened, const 
     });
     std::string out;
     for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
+// Every bordered field of an opened dialog or popup shows its frame.
+std::string FieldsShowTheirFrames(const std::vector<Shown>& opened, const QImage& lcd) {
+    std::vector<fieldframes::Field> fields;
+    Parked([&] {
+        for (const Shown& s : opened)
+            if (KitThing* t = Alive(s); t && !dynamic_cast<KitMenu*>(t))
+                for (const fieldframes::Field& f : fieldframes::Read(t)) fields.push_back(f);
+    });
+    std::string out;
+    for (const fieldframes::Field& f : fields)
+        if (const std::string fault = fieldframes::Fault(f, lcd); !fault.empty())
+            out += (out.empty() ? "" : "; ") + fault;
     return out;
 }
 
@@ -1226,6 +1242,15 @@ protected:
                 1000);
             if (cut.empty()) cut = FocusedFieldShowsItsCaret(opened, [] { return lcd(); });
             note(name, "DialogTextsInsideTheirBoxes", cut);
+            std::string frameless;
+            WaitWithEvents(
+                [&] {
+                    if (!settled()) return false;
+                    frameless = FieldsShowTheirFrames(opened, lcd());
+                    return frameless.empty();
+                },
+                1000);
+            note(name, "FieldShowsItsFrame", frameless);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
             KitRect diff;
