@@ -205,15 +205,11 @@ void DDDGraphWindow::AddUI() {
 KitMenuDescriptionML* DDDGraphWindow::GetMenuDescriptionML() {
     static KitMenuDescriptionML* bar = [] {
         const auto item = [](uint32_t message, unsigned short id) { return MenuEntry{message, nullptr, id, {}}; };
-        // The four directions read as two words with an arrow between them
-        // (the message table has no texts of their own).
-        const auto text = [](const char* t, unsigned short id) { return MenuEntry{0, t, id, {}}; };
         const std::vector<MenuEntry> top = {
             {0, "\xEE\x83", 0,
              {item(670, 3014),
               {821, nullptr, 0,
-               {text("Bottom\xEE\x65Top", 3058), text("Top\xEE\x65" "Bottom", 3057),
-                text("Right\xEE\x65Left", 3056), text("Left\xEE\x65Right", 3055)}}}},
+               {item(825, 3058), item(824, 3057), item(823, 3056), item(822, 3055)}}}},
             {759, nullptr, 0, {item(816, 3068), {701, nullptr, 0, {item(150, 3021), item(694, 3101)}}, item(674, 3008)}},
             {682, nullptr, 0,
              {item(815, 3045), item(814, 3054), item(813, 3053), item(812, 3052), item(684, 3038), item(683, 3037)}},

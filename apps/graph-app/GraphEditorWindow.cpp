@@ -232,8 +232,8 @@ KitMenuDescriptionML* GraphEditorWindow::GetMenuDescriptionML() {
             builtIns.push_back(Item(b.text, b.command));
         const std::vector<EditorMenuEntry> top = {
             Sub(53, {ItemM(2583, 3141), ItemM(2584, 3142)}),
-            Sub(41, {Item("Cut", 1026), Item("Copy", 1027), Item("Paste", 1028), Item("Select All", 1030),
-                     Separator(), Item("Clear All", 1914)}),
+            Sub(41, {ItemM(44, 1026), ItemM(45, 1027), ItemM(46, 1028), ItemM(47, 1030),
+                     Separator(), ItemM(48, 1914)}),
             Sub(719, {ItemM(720, 3123), ItemM(721, 3125), ItemM(722, 3124), ItemM(723, 3126),
                       Sub(2226, {ItemM(724, 3127), ItemM(725, 3129), ItemM(726, 3131), ItemM(727, 3133),
                                  ItemM(728, 3128), ItemM(729, 3130), ItemM(730, 3132), ItemM(731, 3134)}),

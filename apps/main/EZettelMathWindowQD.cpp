@@ -18,6 +18,7 @@
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/StringMathObject.h"
 #include "runtime/SystemState.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -30,6 +31,9 @@ namespace {
 
 // CAS error texts run to the kernel's text size.
 constexpr size_t kErrorText = 30720;
+
+// The evaluation's message boxes: "ERROR!", "WARNING!" and their texts.
+constexpr int kErrorTitle = 340, kWarningTitle = 450, kMoreSolutions = 2666, kChangeToVerticalView = 2669;
 
 // The inner window's bit that keeps text rows in text mode.
 constexpr unsigned short kTextModeBit = 0x0200;
@@ -97,18 +101,18 @@ bool EZettelMathWindowQD::Evaluate(QDString& result, bool selectionOnly, bool) {
 
     if (!error && !result.IsEmpty()) {
         store_answer(result.Text());
-        if (nsolve_result()) ErrorWindow("WARNING!", "More solutions may exist", false);
+        if (nsolve_result()) ErrorWindow(GetLangText(kWarningTitle), GetLangText(kMoreSolutions), false);
         std::vector<char> warning(kErrorText, 0);
         // The warning runs over several lines: the error layout's text box
         // breaks them, the plain message window would draw one cut line.
-        if (alg_is_fincalc_warning(warning.data())) ErrorWindow("WARNING!", warning.data(), true);
+        if (alg_is_fincalc_warning(warning.data())) ErrorWindow(GetLangText(kWarningTitle), warning.data(), true);
         alg_clear_fincalc_warning(0);
         return true;
     }
     alg_clear_fincalc_warning(0);
     if (error == 134) return false;
     if (error == 148) {
-        ErrorWindow("ERROR!", "Change to vertical view", false);
+        ErrorWindow(GetLangText(kErrorTitle), GetLangText(kChangeToVerticalView), false);
         return false;
     }
     if (CasErrWin(error) == 1000) return false;

@@ -47,15 +47,15 @@ KitMenuDescriptionML* plMenu() {
         {nullptr, 0xFFFFFFFF, KitMenuIdStyle(0, 0x0100), nullptr},
         {nullptr, 1073, KitMenuIdStyle(ProgLoader::kOpenFile, 0x8000), nullptr},
         {nullptr, 1072, KitMenuIdStyle(ProgLoader::kNewFile, 0x8000), nullptr},
-        {"Open Editor", 0xFFFFFFFF, KitMenuIdStyle(ProgLoader::kOpenEditor, 0x8000), nullptr},
+        {nullptr, 1098, KitMenuIdStyle(ProgLoader::kOpenEditor, 0x8000), nullptr},
         {nullptr, 0, 0, nullptr},
     };
     static KitMenuDescriptionML run[] = {
-        {"Run Program", 0xFFFFFFFF, KitMenuIdStyle(ProgLoader::kRun, 0x8000), nullptr},
+        {nullptr, 1097, KitMenuIdStyle(ProgLoader::kRun, 0x8000), nullptr},
         {nullptr, 0, 0, nullptr},
     };
     static KitMenuDescriptionML bar[] = {
-        {"Run", 0xFFFFFFFF, KitMenuIdStyle(0, 0x8000), run},
+        {nullptr, 1096, KitMenuIdStyle(0, 0x8000), run},
         {nullptr, 41, KitMenuIdStyle(0, 0x8000), edit},
         {nullptr, 0, 0, nullptr},
     };

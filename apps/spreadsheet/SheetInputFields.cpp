@@ -16,11 +16,12 @@ constexpr unsigned short kFieldStyle = 0x8108;
 constexpr short kFieldLength = 1365;
 constexpr int kOutsideGrid = 28;
 constexpr unsigned short kNamesCells = 33;
+constexpr int kCellOutOfRange = 1422;
 
 // "Cell out of range" for a reference past the grid; other results pass.
 unsigned short OutOfRange(int result) {
     if (result != kOutsideGrid) return static_cast<unsigned short>(result);
-    ErrorWindow(GetLangText(340), "Cell out of range", true);
+    ErrorWindow(GetLangText(340), GetLangText(kCellOutOfRange), true);
     return ValidReported;
 }
 

@@ -8,8 +8,10 @@
 #include <QImage>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -24,11 +26,14 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "system/Messages.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace ddd_graph_application_test {
@@ -204,6 +209,70 @@ TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
         const View t = Read();
         return host_test::OffscreenProgram::settled() && t.mode == DDDGraphWindow::ModeTrace && t.zc.rfind("zc=", 0) == 0;
     })) << Read().zc;
+}
+
+// Guards the graph window's Rotating submenu of a German user, opened with
+// taps once a surface is drawn: the four directions read the language's
+// texts on the LCD (they were English copies in the code, "Bottom" and
+// "Top" under every language).
+TEST_F(DDDGraphApplication, RotatingDirectionsReadGerman) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "Language", 1, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre(&icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 6 && Read().editor; }));
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_Plus, "+"}, {Qt::Key_Y, "y"}};
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().selected1; }));
+    const KitPoint draw = ButtonCentre(3101);
+    ASSERT_GE(draw.x, 0);
+    tap(draw);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().faces > 0; }));
+
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre("\xEE\x83", false, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents(
+        [&] { return host_test::OffscreenProgram::settled() && MenuCentre(GermanMessageData[821], true, &at); }));
+    tap(at);
+
+    struct Shown {
+        std::string text;
+        KitRect rect;
+        KitFont* font;
+    };
+    std::vector<Shown> shown;
+    const auto read = [&] {
+        shown.clear();
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* b = dynamic_cast<KitMenuButton*>(t);
+            if (b && t->IsVisible() && b->InMenu() && b->GetText()) shown.push_back({b->GetText(), t->fullRect, b->font});
+            return false;
+        });
+    };
+    const int messages[] = {822, 823, 824, 825};
+    const bool all = WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled() || !Parked(read)) return false;
+        for (int m : messages) {
+            const auto e = std::find_if(shown.begin(), shown.end(),
+                                        [&](const Shown& s) { return GermanMessageData[m] && s.text == GermanMessageData[m]; });
+            if (e == shown.end() || !LcdShowsText(lcd(), e->rect, e->text.c_str(), e->font)) return false;
+        }
+        return true;
+    });
+    std::string list;
+    for (const Shown& s : shown) list += "[" + s.text + "]";
+    EXPECT_TRUE(all) << "the open menus show " << list;
+    for (const Shown& s : shown) EXPECT_EQ(s.text.find("Bottom"), std::string::npos) << s.text;
 }
 
 } // namespace ddd_graph_application_test

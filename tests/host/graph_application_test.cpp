@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "core/QDString.h"
 #include "core/storage/MCSVariables.h"
 #include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
@@ -38,6 +40,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/kit/KitSignal.h"
@@ -329,6 +332,56 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
         graphPictureHooks() = GraphPictureHooks();
         for (const char* name : {"PICT_FLD", "PICT_FIL", "SLDR_VAR"}) BMCSDeleteVariable("system", name);
     }
+}
+
+// Guards the editor's Edit menu of a Finnish user, opened by a tap on its
+// title: its entries read the language's texts on the LCD (they were English
+// copies in the code, "Cut", "Copy", "Paste" under every language).
+TEST_F(GraphApplication, EditorEditMenuReadsFinnish) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "Language", 1, false);
+        stored = 4;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 5 && ReadEditor().found; }));
+    KitPoint title;
+    ASSERT_TRUE(WaitWithEvents(
+        [&] { return host_test::OffscreenProgram::settled() && MenuCentre(FinnishMessageData[41], false, &title); }));
+    tap(title);
+
+    struct Shown {
+        std::string text;
+        KitRect rect;
+        KitFont* font;
+    };
+    std::vector<Shown> shown;
+    const auto read = [&] {
+        shown.clear();
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* b = dynamic_cast<KitMenuButton*>(t);
+            if (b && t->IsVisible() && b->InMenu() && b->GetText()) shown.push_back({b->GetText(), t->fullRect, b->font});
+            return false;
+        });
+    };
+    const int messages[] = {44, 45, 46, 47, 48};
+    const bool all = WaitWithEvents([&] {
+        if (!host_test::OffscreenProgram::settled() || !Parked(read)) return false;
+        for (int m : messages) {
+            const auto at = std::find_if(shown.begin(), shown.end(),
+                                         [&](const Shown& s) { return FinnishMessageData[m] && s.text == FinnishMessageData[m]; });
+            if (at == shown.end() || !LcdShowsText(lcd(), at->rect, at->text.c_str(), at->font)) return false;
+        }
+        return true;
+    });
+    std::string list;
+    for (const Shown& s : shown) list += "[" + s.text + "]";
+    EXPECT_TRUE(all) << "the open menu shows " << list;
+    for (const Shown& s : shown)
+        for (int m : messages) EXPECT_NE(s.text, EnglishMessageData[m]);
 }
 
 } // namespace graph_application_test

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QMimeData>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
 namespace program_application_test {
@@ -622,5 +624,71 @@ TEST_P(ProgramSyntaxFault, SavingPutsTheCursorOnTheFaultyLine) {
 INSTANTIATE_TEST_SUITE_P(Windows, ProgramSyntaxFault, ::testing::Values(0, 1), [](const ::testing::TestParamInfo<int>& i) {
     return std::string(i.param == 0 ? "Fixed" : "Resizable");
 });
+
+} // namespace program_application_test
+
+namespace program_application_test {
+
+// Guards the loader's menus of a Finnish user, each opened by a tap on its
+// title: the Run menu's title and entry and the Edit menu's Open Editor read
+// the language's texts on the LCD (they were English copies in the code
+// under every language).
+TEST_F(ProgramApplication, TheLoaderMenusReadFinnish) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "Language", 1, false);
+        stored = 4;
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenProgramApplication());
+    struct Shown {
+        std::string text;
+        KitRect rect;
+        KitFont* font;
+    };
+    std::vector<Shown> shown;
+    const auto read = [&] {
+        shown.clear();
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* b = dynamic_cast<KitMenuButton*>(t);
+            if (b && t->IsVisible() && b->GetText()) shown.push_back({b->GetText(), t->fullRect, b->font});
+            return false;
+        });
+    };
+    // Every message's Finnish text is an entry drawn on the LCD.
+    const auto drawn = [&](std::vector<int> messages) {
+        const bool all = WaitWithEvents([&] {
+            if (!host_test::OffscreenProgram::settled() || !Parked(read)) return false;
+            for (int m : messages) {
+                const auto at = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) {
+                    return FinnishMessageData[m] && s.text == FinnishMessageData[m];
+                });
+                if (at == shown.end() || !LcdShowsText(lcd(), at->rect, at->text.c_str(), at->font)) return false;
+            }
+            return true;
+        });
+        std::string list;
+        for (const Shown& s : shown) list += "[" + s.text + "]";
+        EXPECT_TRUE(all) << "the menus show " << list;
+        for (const Shown& s : shown)
+            for (const char* english : {"Run", "Run Program", "Open Editor"}) EXPECT_NE(s.text, english);
+    };
+    const auto openTitle = [&](int message) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && FinnishMessageData[message] &&
+                   MenuCentre(FinnishMessageData[message], false, &at);
+        })) << message;
+        tap(at);
+    };
+    drawn({1096, 41});
+    ASSERT_NO_FATAL_FAILURE(openTitle(1096));
+    drawn({1097});
+    type(Qt::Key_Escape, "");
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && Parked(read) &&
+               std::none_of(shown.begin(), shown.end(), [](const Shown& s) { return s.text == FinnishMessageData[1097]; });
+    })) << "Esc closes the Run menu";
+    ASSERT_NO_FATAL_FAILURE(openTitle(41));
+    drawn({1098, 1072, 1073, 48});
+}
 
 } // namespace program_application_test

@@ -35,6 +35,7 @@
 #include "core/storage/FileValidater.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
+#include "host/QuandrelTypedSettings.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
@@ -1333,6 +1334,54 @@ TEST_F(SpreadsheetCommands, FillRangeOffersTheCursorsCell) {
     ASSERT_TRUE(CellShows(QDCellReference(1, 1), "5", false)) << "the sheet emptied";
     ASSERT_EQ(Cursor(), QDCellReference(1, 1));
     ASSERT_NO_FATAL_FAILURE(offersA1("after New"));
+}
+
+// Guards the cell check of a German user: Go to Cell with B1000 typed, past
+// the grid's last row, shows the table's "Cell out of range" on the LCD (it
+// was an English copy in the code under every language).
+TEST_F(SpreadsheetCommands, GotoCellPastTheGridSaysSoInGerman) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "Language", 1, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Pick(GermanMessageData[41]));
+    ASSERT_NO_FATAL_FAILURE(Pick(GermanMessageData[1493]));
+    ASSERT_NO_FATAL_FAILURE(Pick(GermanMessageData[1420]));
+    ASSERT_TRUE(Found(WaitFor([] {
+        auto* d = FindThing<SheetGotoCellDialog>();
+        return d && d->IsVisible() && d->cellField->IsVisible() ? d->cellField->fullRect : KitRect();
+    }))) << "the Go to Cell dialog";
+    for (int i = 0; i < 8; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+    for (const char* ch : {"b", "1", "0", "0", "0"})
+        ASSERT_NO_FATAL_FAILURE(type(ch[0] == 'b' ? Qt::Key_B : Qt::Key_0 + (ch[0] - '0'), ch));
+    ASSERT_TRUE(WaitWithEvents([] {
+        std::string text;
+        Parked([&] {
+            auto* d = FindThing<SheetGotoCellDialog>();
+            if (d && d->cellField->GetText()) text = d->cellField->GetText();
+        });
+        return host_test::OffscreenProgram::settled() && text == "b1000";
+    })) << "B1000 typed into the field";
+    ASSERT_NO_FATAL_FAILURE(TapId(1002));
+
+    const std::string german = GermanMessageData[1422] ? GermanMessageData[1422] : "#missing";
+    std::string shown;
+    KitRect rect;
+    KitFont* font = nullptr;
+    const bool drawn = WaitWithEvents([&] {
+        Parked([&] {
+            auto* box = FindThing<KitMessageWindow>();
+            if (!box || !box->IsVisible() || !box->text2Box || !box->text2Box->GetText()) return;
+            shown = box->text2Box->GetText();
+            rect = box->text2Box->fullRect;
+            font = box->text2Box->font;
+        });
+        return host_test::OffscreenProgram::settled() && font && shown == german &&
+               LcdShowsText(lcd(), rect, german.c_str(), font);
+    });
+    EXPECT_TRUE(drawn) << "the box shows \"" << shown << "\"";
+    EXPECT_NE(german, EnglishMessageData[1422]);
 }
 
 } // namespace spreadsheet_commands_test
