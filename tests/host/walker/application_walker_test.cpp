@@ -251,8 +251,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
 // entries that need a selection made by dragging, a page or a zone the
 // fixtures do not give, or whose no-change is not yet understood. Every
 // other application is held to it.
-const char* const kTapChangedReportsIn[] = {"CONICS", "DERIVATIVE", "EZET", "FINANCE", "NUMSOLVE", "PICTPLOT",
-                                             "SEQUENCE", "SHEET", "STAT", "VEXO2"};
+const char* const kTapChangedReportsIn[] = {"CONICS", "EZET", "FINANCE", "PICTPLOT", "SEQUENCE", "SHEET", "STAT", "VEXO2"};
 
 bool Binds(const std::string& check, const std::string& icon) {
     if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;
