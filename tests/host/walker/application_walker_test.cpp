@@ -252,8 +252,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
 // entries that need a selection made by dragging, a page or a zone the
 // fixtures do not give, or whose no-change is not yet understood. Every
 // other application is held to it.
-const char* const kTapChangedReportsIn[] = {"CONICS", "DERIVATIVE", "EZET", "FINANCE", "NUMSOLVE", "PICTPLOT",
-                                             "SEQUENCE", "SHEET", "STAT", "VEXO2"};
+const char* const kTapChangedReportsIn[] = {"CONICS", "EZET", "FINANCE", "PICTPLOT", "SEQUENCE", "SHEET", "STAT", "VEXO2"};
 
 bool Binds(const std::string& check, const std::string& icon) {
     if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;
@@ -886,8 +885,19 @@ protected:
         settledScreen();
         return WaitWithEvents([] { return settled() && menuOpen(); }, 1000);
     }
+    // Whether the menu bar holds the keys: Esc closed its pull-down and left
+    // its title lit, and a second Esc gives the keys back to the editor.
+    static bool barHoldsTheKeys() {
+        bool holds = false;
+        Parked([&] {
+            if (KitPresentationManager* pm = KitThing::Presentation())
+                holds = pm->inputThing && dynamic_cast<KitMenuBar*>(pm->inputThing);
+        });
+        return holds;
+    }
+    // Esc as a user presses it, until no menu is open and the bar is left.
     void closeMenus() {
-        for (int i = 0; i < 4 && menuOpen(); ++i) ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+        for (int i = 0; i < 4 && (menuOpen() || barHoldsTheKeys()); ++i) ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
     }
 
     // Taps the target's way on the screen; false when its entry is greyed
