@@ -1,8 +1,8 @@
-// Geometry's set-up dialogs opened from its menu with the keypad shown, in
-// the fixed and resizable windows: every label, button and field of the
-// dialog lies where a user sees and taps it (nothing drawn in front of it,
-// inside the dialog and the screen, ink on the LCD), and once Cancel closes
-// the dialog the keypad is on the LCD again as it was.
+// The set-up dialogs opened from an application's set-up menu with the
+// keypad shown, in the fixed and resizable windows: every label, button and
+// field of the dialog lies where a user sees and taps it (nothing drawn in
+// front of it, inside the dialog and the screen, ink on the LCD), and once
+// Cancel closes the dialog the keypad is on the LCD again as it was.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -33,6 +33,8 @@ using hosttest::WaitWithEvents;
 using namespace widgetprobe;
 
 struct Entry {
+    const char* app;  // the launcher's icon
+    int number;
     const char* name;
     unsigned short command;  // the set-up menu's entry
 };
@@ -111,7 +113,7 @@ TEST_P(SetupDialogKeypad, EveryControlLiesWhereTheUserSeesIt) {
         ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && settled(); }));
     }
     ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
-    ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint at) { tap(at); }));
+    ASSERT_TRUE(OpenFromLauncher(p.entry.app, p.entry.number, [&](KitPoint at) { tap(at); }));
     ASSERT_NO_FATAL_FAILURE(setKeypadOn());
     ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
     KitRect keypad;
@@ -170,9 +172,10 @@ TEST_P(SetupDialogKeypad, EveryControlLiesWhereTheUserSeesIt) {
 }
 
 const Entry kEntries[] = {
-    {"GeometryFormat", 1953},
-    {"AdvancedFormat", 1952},
-    {"BasicFormat", 1911},
+    {"GEOMETRY", 7, "GeometryFormat", 1953}, {"GEOMETRY", 7, "AdvancedFormat", 1952},
+    {"GEOMETRY", 7, "BasicFormat", 1911},    {"GEOMETRY", 7, "GraphFormat", 1910},
+    {"GEOMETRY", 7, "FinancialFormat", 1950}, {"GEOMETRY", 7, "ViewWindow", 1905},
+    {"RUNCAS", 1, "AdvancedFormat", 1952},
 };
 
 std::vector<Param> Params() {
@@ -182,10 +185,10 @@ std::vector<Param> Params() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometry, SetupDialogKeypad, ::testing::ValuesIn(Params()),
+INSTANTIATE_TEST_SUITE_P(Applications, SetupDialogKeypad, ::testing::ValuesIn(Params()),
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return std::string(info.param.mode == 0 ? "Fixed" : "Resizable") + "_" +
-                                    info.param.entry.name;
+                                    info.param.entry.app + "_" + info.param.entry.name;
                          });
 
 } // namespace setup_dialog_keypad_test
