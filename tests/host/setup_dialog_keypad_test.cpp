@@ -9,6 +9,7 @@
 #include <QQuickItem>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "DialogProbe.h"
