@@ -32,8 +32,11 @@ void Check(KitCheckBox* box, bool on) {
         box->SetSelected(on ? 1 : 0);
 }
 
+// A shown keypad goes behind the dialog while it is open: the dialogs are
+// taller than the room the keypad leaves, and their last lists and their
+// Set and Cancel would lie under it.
 SetupDialog::SetupDialog(int titleMessage, DialogSize uprightSize)
-    : QDDialog(IsSideway() ? 5 : uprightSize, 0, GetLangText(titleMessage), nullptr, 4, KeypadLeave) {
+    : QDDialog(IsSideway() ? 5 : uprightSize, 0, GetLangText(titleMessage), nullptr, 4, KeypadBehind) {
     InitClient();
 }
 
