@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -348,6 +349,44 @@ inline bool LcdShowsTextIn(const QImage& lcd, const KitRect& area, const char* t
                            unsigned short colour) {
     LcdCopy copy(lcd);
     return screentext::ShowsIn(copy.screen, area, text, font, colour);
+}
+
+// A menu button as the screen shows it: its text, place and font.
+struct ShownMenuButton {
+    std::string text;
+    KitRect rect;
+    KitFont* font;
+};
+
+// Every visible menu button: the open menus' entries, and the menu bar's
+// titles as well unless entriesOnly. Read while the calculator is parked.
+inline std::vector<ShownMenuButton> ShownMenuButtons(bool entriesOnly) {
+    std::vector<ShownMenuButton> shown;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* b = dynamic_cast<KitMenuButton*>(t);
+        if (b && t->IsVisible() && (!entriesOnly || b->InMenu()) && b->GetText())
+            shown.push_back({b->GetText(), t->fullRect, b->font});
+        return false;
+    });
+    return shown;
+}
+
+// Each text is a shown button drawn whole on the LCD.
+inline bool MenuButtonsDrawn(const QImage& lcd, const std::vector<ShownMenuButton>& shown,
+                             const std::vector<const char*>& texts) {
+    for (const char* text : texts) {
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [&](const ShownMenuButton& s) { return text && s.text == text; });
+        if (at == shown.end() || !LcdShowsText(lcd, at->rect, at->text.c_str(), at->font)) return false;
+    }
+    return true;
+}
+
+// "[text][text]…" for a failure's message.
+inline std::string ListOf(const std::vector<ShownMenuButton>& shown) {
+    std::string list;
+    for (const ShownMenuButton& s : shown) list += "[" + s.text + "]";
+    return list;
 }
 
 } // namespace widgetprobe

@@ -245,34 +245,15 @@ TEST_F(DDDGraphApplication, RotatingDirectionsReadGerman) {
         [&] { return host_test::OffscreenProgram::settled() && MenuCentre(GermanMessageData[821], true, &at); }));
     tap(at);
 
-    struct Shown {
-        std::string text;
-        KitRect rect;
-        KitFont* font;
-    };
-    std::vector<Shown> shown;
-    const auto read = [&] {
-        shown.clear();
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* b = dynamic_cast<KitMenuButton*>(t);
-            if (b && t->IsVisible() && b->InMenu() && b->GetText()) shown.push_back({b->GetText(), t->fullRect, b->font});
-            return false;
-        });
-    };
-    const int messages[] = {822, 823, 824, 825};
+    std::vector<ShownMenuButton> shown;
+    const auto read = [&] { shown = ShownMenuButtons(true); };
     const bool all = WaitWithEvents([&] {
-        if (!host_test::OffscreenProgram::settled() || !Parked(read)) return false;
-        for (int m : messages) {
-            const auto e = std::find_if(shown.begin(), shown.end(),
-                                        [&](const Shown& s) { return GermanMessageData[m] && s.text == GermanMessageData[m]; });
-            if (e == shown.end() || !LcdShowsText(lcd(), e->rect, e->text.c_str(), e->font)) return false;
-        }
-        return true;
+        return host_test::OffscreenProgram::settled() && Parked(read) &&
+               MenuButtonsDrawn(lcd(), shown, {GermanMessageData[822], GermanMessageData[823], GermanMessageData[824],
+                                               GermanMessageData[825]});
     });
-    std::string list;
-    for (const Shown& s : shown) list += "[" + s.text + "]";
-    EXPECT_TRUE(all) << "the open menus show " << list;
-    for (const Shown& s : shown) EXPECT_EQ(s.text.find("Bottom"), std::string::npos) << s.text;
+    EXPECT_TRUE(all) << "the open menus show " << ListOf(shown);
+    for (const ShownMenuButton& s : shown) EXPECT_EQ(s.text.find("Bottom"), std::string::npos) << s.text;
 }
 
 } // namespace ddd_graph_application_test

@@ -353,34 +353,15 @@ TEST_F(GraphApplication, EditorEditMenuReadsFinnish) {
         [&] { return host_test::OffscreenProgram::settled() && MenuCentre(FinnishMessageData[41], false, &title); }));
     tap(title);
 
-    struct Shown {
-        std::string text;
-        KitRect rect;
-        KitFont* font;
-    };
-    std::vector<Shown> shown;
-    const auto read = [&] {
-        shown.clear();
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* b = dynamic_cast<KitMenuButton*>(t);
-            if (b && t->IsVisible() && b->InMenu() && b->GetText()) shown.push_back({b->GetText(), t->fullRect, b->font});
-            return false;
-        });
-    };
+    std::vector<ShownMenuButton> shown;
+    const auto read = [&] { shown = ShownMenuButtons(true); };
     const int messages[] = {44, 45, 46, 47, 48};
-    const bool all = WaitWithEvents([&] {
-        if (!host_test::OffscreenProgram::settled() || !Parked(read)) return false;
-        for (int m : messages) {
-            const auto at = std::find_if(shown.begin(), shown.end(),
-                                         [&](const Shown& s) { return FinnishMessageData[m] && s.text == FinnishMessageData[m]; });
-            if (at == shown.end() || !LcdShowsText(lcd(), at->rect, at->text.c_str(), at->font)) return false;
-        }
-        return true;
-    });
-    std::string list;
-    for (const Shown& s : shown) list += "[" + s.text + "]";
-    EXPECT_TRUE(all) << "the open menu shows " << list;
-    for (const Shown& s : shown)
+    std::vector<const char*> finnish;
+    for (int m : messages) finnish.push_back(FinnishMessageData[m]);
+    const bool all = WaitWithEvents(
+        [&] { return host_test::OffscreenProgram::settled() && Parked(read) && MenuButtonsDrawn(lcd(), shown, finnish); });
+    EXPECT_TRUE(all) << "the open menu shows " << ListOf(shown);
+    for (const ShownMenuButton& s : shown)
         for (int m : messages) EXPECT_NE(s.text, EnglishMessageData[m]);
 }
 

@@ -639,36 +639,17 @@ TEST_F(ProgramApplication, TheLoaderMenusReadFinnish) {
         stored = 4;
     }
     ASSERT_NO_FATAL_FAILURE(OpenProgramApplication());
-    struct Shown {
-        std::string text;
-        KitRect rect;
-        KitFont* font;
-    };
-    std::vector<Shown> shown;
-    const auto read = [&] {
-        shown.clear();
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* b = dynamic_cast<KitMenuButton*>(t);
-            if (b && t->IsVisible() && b->GetText()) shown.push_back({b->GetText(), t->fullRect, b->font});
-            return false;
-        });
-    };
+    std::vector<ShownMenuButton> shown;
+    const auto read = [&] { shown = ShownMenuButtons(false); };
     // Every message's Finnish text is an entry drawn on the LCD.
     const auto drawn = [&](std::vector<int> messages) {
+        std::vector<const char*> finnish;
+        for (int m : messages) finnish.push_back(FinnishMessageData[m]);
         const bool all = WaitWithEvents([&] {
-            if (!host_test::OffscreenProgram::settled() || !Parked(read)) return false;
-            for (int m : messages) {
-                const auto at = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) {
-                    return FinnishMessageData[m] && s.text == FinnishMessageData[m];
-                });
-                if (at == shown.end() || !LcdShowsText(lcd(), at->rect, at->text.c_str(), at->font)) return false;
-            }
-            return true;
+            return host_test::OffscreenProgram::settled() && Parked(read) && MenuButtonsDrawn(lcd(), shown, finnish);
         });
-        std::string list;
-        for (const Shown& s : shown) list += "[" + s.text + "]";
-        EXPECT_TRUE(all) << "the menus show " << list;
-        for (const Shown& s : shown)
+        EXPECT_TRUE(all) << "the menus show " << ListOf(shown);
+        for (const ShownMenuButton& s : shown)
             for (const char* english : {"Run", "Run Program", "Open Editor"}) EXPECT_NE(s.text, english);
     };
     const auto openTitle = [&](int message) {
@@ -685,7 +666,8 @@ TEST_F(ProgramApplication, TheLoaderMenusReadFinnish) {
     type(Qt::Key_Escape, "");
     ASSERT_TRUE(WaitWithEvents([&] {
         return host_test::OffscreenProgram::settled() && Parked(read) &&
-               std::none_of(shown.begin(), shown.end(), [](const Shown& s) { return s.text == FinnishMessageData[1097]; });
+               std::none_of(shown.begin(), shown.end(),
+                            [](const ShownMenuButton& s) { return s.text == FinnishMessageData[1097]; });
     })) << "Esc closes the Run menu";
     ASSERT_NO_FATAL_FAILURE(openTitle(41));
     drawn({1098, 1072, 1073, 48});
