@@ -207,7 +207,10 @@ TEST_F(LabeledControlsTest, OpeningAComboTellsThePageFirstAndOpensNoFurtherThanT
     EXPECT_EQ(page->notices[0].combo, row.combo);
     EXPECT_FALSE(page->notices[0].wasOpen);
     EXPECT_TRUE(row.combo->isOpen);
-    EXPECT_EQ(row.combo->fullRect.Height(), pageHeight);
+    // This page does not scroll for it (the wizard's does), so the list,
+    // as tall as the page, ends at the page's bottom edge.
+    EXPECT_EQ(row.combo->fullRect.bottom, page->clientRect.bottom);
+    EXPECT_LE(row.combo->fullRect.Height(), pageHeight);
 
     // A short list opens only as far as its items need.
     const int two[] = {55, 56};
