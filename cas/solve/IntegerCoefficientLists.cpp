@@ -6,6 +6,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Constants.h"
@@ -78,6 +79,18 @@ alg_expr_node* cl_from_dense(std::vector<ip_integer*>& a, int below) {
 // lists in one pass over their terms instead of a list search per term.
 using Sums = std::map<int32_t, ip_integer*, std::greater<int32_t>>;
 
+// A break test every 1024 coefficient steps: a product or division of two
+// long lists runs for seconds between its callers' own tests.
+class StepBreak {
+public:
+    void step() {
+        if ((++steps_ & 1023u) == 0) CASBreakCheck0();
+    }
+
+private:
+    unsigned steps_ = 0;
+};
+
 // The exponent as a machine word; false when it does not fit one.
 bool cl_small_exp(const ip_integer* e, int32_t* out) {
     if (e->length > 3) return false;
@@ -121,10 +134,12 @@ alg_expr_node* cl_put_sums(alg_expr_node* list, Sums& sums, const ip_integer* p)
 }
 
 void cl_add_products(Sums& sums, const alg_expr_node* b, const alg_expr_node* c, bool negate) {
+    StepBreak breaks;
     cl_pairs::each(b, [&](const alg_expr_node* u) {
         int32_t eu = 0;
         cl_small_exp(cl_exp(u), &eu);
         cl_pairs::each(c, [&](const alg_expr_node* v) {
+            breaks.step();
             int32_t ev = 0;
             cl_small_exp(cl_exp(v), &ev);
             ip_integer* term = ip_multiply(ip_copy(cl_coef(u)), ip_copy(cl_coef(v)));
@@ -142,8 +157,10 @@ alg_expr_node* cl_add_product(alg_expr_node* a, alg_expr_node* b, alg_expr_node*
             cl_add_products(sums, b, c, negate);
             cl_put_sums(a, sums, nullptr);
         } else {
+            StepBreak breaks;
             for (int i = 1; i <= b->count; ++i)
                 for (int j = 1; j <= c->count; ++j) {
+                    breaks.step();
                     const alg_expr_node* u = alg_operand(b, i);
                     const alg_expr_node* v = alg_operand(c, j);
                     ip_integer* e = ip_add(ip_copy(cl_exp(u)), ip_copy(cl_exp(v)));
@@ -364,9 +381,11 @@ alg_expr_node* alg_cl_mod_multiply(alg_expr_node* a, alg_expr_node* b, ip_intege
         Sums sums;
         cl_add_products(sums, a, b, false);
         cl_put_sums(out, sums, p);
-    } else if (cl_is_list(a) && cl_is_list(b))
+    } else if (cl_is_list(a) && cl_is_list(b)) {
+        StepBreak breaks;
         for (int i = 1; i <= a->count; ++i)
             for (int j = 1; j <= b->count; ++j) {
+                breaks.step();
                 const alg_expr_node* u = alg_operand(a, i);
                 const alg_expr_node* v = alg_operand(b, j);
                 ip_integer* e = ip_add(ip_copy(cl_exp(u)), ip_copy(cl_exp(v)));
@@ -377,6 +396,7 @@ alg_expr_node* alg_cl_mod_multiply(alg_expr_node* a, alg_expr_node* b, ip_intege
                 alg_cl_set_coefficient_ip(out, e, sum);
                 ip_delete(e);
             }
+    }
     alg_delete(a);
     alg_delete(b);
     ip_delete(p);
@@ -426,6 +446,7 @@ alg_expr_node* alg_cl_mod_qr(alg_expr_node* a, alg_expr_node* b, ip_integer* p, 
     std::vector<ip_integer*> A = cl_dense(a);
     std::vector<ip_integer*> B = cl_dense(b);
     std::vector<ip_integer*> Q(static_cast<size_t>(m - n) + 1, nullptr);
+    StepBreak breaks;
     for (int k = m - n; k >= 0; --k) {
         ip_integer* top = A[static_cast<size_t>(n + k)];
         if (!top) continue;
@@ -435,6 +456,7 @@ alg_expr_node* alg_cl_mod_qr(alg_expr_node* a, alg_expr_node* b, ip_integer* p, 
             continue;
         }
         for (int j = n + k - 1; j >= k; --j) {
+            breaks.step();
             const ip_integer* bj = B[static_cast<size_t>(j - k)];
             if (!bj) continue;
             ip_integer*& aj = A[static_cast<size_t>(j)];

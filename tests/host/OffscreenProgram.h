@@ -36,6 +36,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitRect.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "system/Messages.h"
 
 namespace host_test {
 
@@ -79,6 +80,9 @@ protected:
         // does, or its icons lie beside the screen.
         InitIconPage();
         launcherState().stripOffset = 0;
+        // So does the calculator's language: the next test starts in
+        // English, as a fresh start does.
+        Qd_SetLangNo(1);
     }
 
     static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }

@@ -494,6 +494,9 @@ TEST_F(CalculatorThread, InLandscapeAnApplicationThatCannotTurnGivesWayToTheLaun
     // The switch restarts Main; the next request waits for that run.
     ASSERT_TRUE(WaitWithEvents([] { return !TheCalculatorUtilizer().IsRestartPending() && ParkedWith(1); }));
     ASSERT_EQ(IsSideway(), 1);
+    // The warning speaks the calculator's language, which an earlier test
+    // in this process may have left at another.
+    Qd_SetLangNo(1);
 
     QStringList warnings;
     QTimer closer;
