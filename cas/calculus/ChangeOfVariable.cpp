@@ -450,6 +450,17 @@ alg_expr_node* cv_checked(alg_expr_node* G, const alg_expr_node* f, const alg_ex
     return nullptr;
 }
 
+// G (consumed) with u (consumed) put back for t, checked against f.
+alg_expr_node* cv_back_in_x(alg_expr_node* G, const alg_expr_node* t, alg_expr_node* u, const alg_expr_node* f,
+                            const alg_expr_node* x) {
+    if (G) {
+        alg_simple_subst(&G, t, u);
+        G = alg_evaluate(G);
+    }
+    alg_delete(u);
+    return cv_checked(G, f, x);
+}
+
 // The substitution change(f, x, t) made, integrated in t, u put back for t
 // and checked against f; null when it does not apply or does not fit.
 template <typename Change>
@@ -460,12 +471,7 @@ alg_expr_node* cv_through(Change change, const alg_expr_node* f, const alg_expr_
     if (!g) return nullptr;
     alg_expr_node* G = antiderivative(g, t);
     alg_delete(g);
-    if (G) {
-        alg_simple_subst(&G, t, u);
-        G = alg_evaluate(G);
-    }
-    alg_delete(u);
-    return cv_checked(G, f, x);
+    return cv_back_in_x(G, t, u, f, x);
 }
 
 // An antiderivative in t of g (borrowed), t = B^(k*x), that the search
@@ -522,12 +528,7 @@ alg_expr_node* cv_through_exponential(const alg_expr_node* f, const alg_expr_nod
         G = cv_further_in_t(g, t, positive, antiderivative);
     }
     alg_delete(g);
-    if (G) {
-        alg_simple_subst(&G, t, u);
-        G = alg_evaluate(G);
-    }
-    alg_delete(u);
-    return cv_checked(G, f, x);
+    return cv_back_in_x(G, t, u, f, x);
 }
 
 } // namespace
