@@ -19,6 +19,14 @@ ModeWindowBase {
     minimumHeight: height
     maximumHeight: height
 
+    // The sideways screen's size at zoom type t. Not the view's: at the
+    // start its frame may still be the upright one from before the turn,
+    // and a zoom that fits would be refused.
+    function sizeAtZoom(t) {
+        var f = Const.ZoomTypes[t].value
+        return Qt.size(Const.DefaultCoreHeight * f, Const.DefaultCoreWidth * f + barsHeight)
+    }
+
     function loadWindowSettings() {
         var map = qObjApp.onLoadSettingsMap
         x = map["x"]
