@@ -1,0 +1,209 @@
+// What the application walker types and does before an entry, where an
+// entry shows what it did, the entries spared a check (each with its
+// reason), and which checks fail the walk.
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace application_walker_test {
+
+// ---- the walk's description ------------------------------------------------
+
+// What a user types into an application before walking it, so that the
+// entries that need data have some: a line, a list, a function.
+struct Fixture {
+    const char* icon;
+    const char* keys;  // typed at the desktop's keyboard; \r is Return
+};
+
+const Fixture kFixtures[] = {
+    {"RUNCAS", "1+2\r3"},
+    {"STAT", "1\r2\r3\r"},
+    {"SHEET", "1\r2\r3\r"},
+    {"GRAPHT", "x^2\r"},
+    {"SEQUENCE", "n\r"},
+    {"CONICS", "x^2+y^2=4\r"},
+    {"DERIVATIVE", "x^2\r"},
+};
+
+inline const char* FixtureKeys(const std::string& icon) {
+    for (const Fixture& f : kFixtures)
+        if (icon == f.icon) return f.keys;
+    return "";
+}
+
+// What a user does first so that an entry has something to act on: a
+// typed text selected for Cut, Delete and Select All, a copied text for
+// Paste, a figure in the drawing for the drawing's edits.
+enum class Before {
+    Nothing,
+    TypedSelection,
+    TypedText,
+    Clipboard,
+    Figure,
+    FigureSelected,
+    FigureCopied,
+    Animation,
+    AnimationRunning,
+    ToolChosen,
+    PointDrawn,
+    FigureHidden,
+    NamesHidden,
+    Checked,
+};
+// Where an entry shows what it did: on the screen at once, at the next
+// tap on the drawing (a drawing tool), in its own menu when it opens
+// again (a tick), or at the next steps of the clock (an animation).
+enum class ShowsAt { Screen, NextTapOnDrawing, ItsMenu, WhileItRuns };
+
+struct Need {
+    const char* icon;   // "" any application
+    const char* entry;  // the entry's name, or its start when it ends in a space
+    Before before;
+    ShowsAt showsAt = ShowsAt::Screen;
+};
+
+const Need kNeeds[] = {
+    {"GEOMETRY", "Draw > ", Before::Nothing, ShowsAt::NextTapOnDrawing},
+    {"GEOMETRY", "Edit > Undo/Redo", Before::PointDrawn},
+    {"GEOMETRY", "Edit > Show All", Before::FigureHidden},
+    {"GEOMETRY", "Edit > Properties > Show Name", Before::NamesHidden},
+    {"GEOMETRY", "Edit > Cut", Before::FigureSelected},
+    {"GEOMETRY", "Edit > Properties > ", Before::FigureSelected},
+    {"GEOMETRY", "Edit > Paste", Before::FigureCopied},
+    {"GEOMETRY", "Edit > Animate > Stop", Before::AnimationRunning},
+    {"GEOMETRY", "Edit > Animate > Go ", Before::Animation, ShowsAt::WhileItRuns},
+    {"GEOMETRY", "Edit > Animate > ", Before::Animation},
+    {"GEOMETRY", "Edit > ", Before::Figure},
+    {"GEOMETRY", "View > Select", Before::ToolChosen},
+    {"GEOMETRY", "toolbar button 2114", Before::ToolChosen},
+    {"GEOMETRY", "File > ", Before::Figure},
+    {"GEOMETRY", "View > ", Before::Figure},
+    {"STAT", "SetGraph > ", Before::Nothing, ShowsAt::ItsMenu},
+    {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
+    {"EZET", "File > New", Before::TypedText},
+    {"EZET", "toolbar button 2615", Before::TypedText},  // New
+    {"EZET", "Edit > Clear All", Before::TypedText},
+    {"EZET", "Edit > Delete Line", Before::TypedText},
+    {"EZET", "Edit > Undo/Redo", Before::TypedText},
+    {"VEXO2", "Edit > Clear Zone", Before::TypedText},
+    {"VEXO2", "Check > Clear All Marks", Before::Checked},
+    {"", "Edit > Cut", Before::TypedSelection},
+    {"", "Edit > Delete", Before::TypedSelection},
+    {"", "Edit > Select All", Before::TypedText},
+    {"", "Edit > Paste", Before::Clipboard},
+};
+
+// Whether the name holds one of the |-separated texts (WALK_ENTRIES).
+inline bool NameHoldsOneOf(const std::string& name, const std::string& texts) {
+    size_t from = 0;
+    for (size_t bar = texts.find('|'); from <= texts.size(); bar = texts.find('|', from)) {
+        const std::string one = texts.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (!one.empty() && name.find(one) != std::string::npos) return true;
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    return false;
+}
+
+inline bool NameMatches(const std::string& name, const std::string& pattern) {
+    if (pattern.size() >= 3 && pattern.compare(pattern.size() - 3, 3, " > ") == 0)
+        return name.compare(0, pattern.size(), pattern) == 0;
+    if (pattern.back() == ' ') return name.compare(0, pattern.size(), pattern) == 0;
+    return name == pattern;
+}
+
+inline const Need* NeedOf(const std::string& icon, const std::string& entry) {
+    for (const Need& n : kNeeds)
+        if ((!*n.icon || icon == n.icon) && NameMatches(entry, n.entry)) return &n;
+    return nullptr;
+}
+
+// Entries the walker does not hold to every check, each with its reason.
+struct Exception {
+    const char* icon;    // "" any application
+    const char* entry;   // the entry's path as the walker names it
+    const char* check;   // the check it is spared
+    const char* reason;
+};
+
+// An entry that shows the window or application already in front has
+// nothing to do.
+const char kInFront[] = "shows what is already in front";
+
+const Exception kExceptions[] = {
+    {"", "Edit > Copy", "TapChangedSomething", "copies to the clipboard, which the screen does not show"},
+    {"RUNCAS", "(app menu) > Main", "TapChangedSomething", kInFront},
+    {"EZET", "(app menu) > eZettel", "TapChangedSomething", kInFront},
+    {"GEOMETRY", "(app menu) > Geometry", "TapChangedSomething", kInFront},
+    {"SHEET", "(app menu) > Spreadsheet", "TapChangedSomething", kInFront},
+    {"GRAPHT", "(app menu) > Window > Graph Editor", "TapChangedSomething", kInFront},
+    {"CONICS", "(app menu) > Window > Conics Editor", "TapChangedSomething", kInFront},
+    {"STAT", "(app menu) > Window > Stat Editor", "TapChangedSomething", kInFront},
+    {"TDPLOT", "(app menu) > Window > 3D Graph Editor", "TapChangedSomething", kInFront},
+    {"NUMSOLVE", "(app menu) > Window > NumSolve", "TapChangedSomething", kInFront},
+    {"FINANCE", "(app menu) > Window > Financial", "TapChangedSomething", kInFront},
+    {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
+    {"SEQUENCE", "(app menu) > Window > Sequence Editor", "TapChangedSomething", kInFront},
+    {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
+    // Where the drawing's parts lie one over another, and when it is
+    // dragged.
+    {"GEOMETRY", "Edit > Properties > To the front", "TapChangedSomething", "the order shows only where parts overlap"},
+    {"GEOMETRY", "Edit > Properties > To the back", "TapChangedSomething", "the order shows only where parts overlap"},
+    {"GEOMETRY", "Edit > Properties > All Text", "TapChangedSomething", "the order shows only where parts overlap"},
+    {"GEOMETRY", "Edit > Clear Constraints", "TapChangedSomething", "a figure without its constraints shows it when dragged"},
+    // The base drop-down's icon applies the base it shows, the one in use
+    // (its arrow opens the list).
+    {"RUNCAS", "toolbar button 0", "TapChangedSomething", "the base it shows is the one in use"},
+    // The fixture's line is a y= line; the bounds are their defaults.
+    {"GRAPHT", "Type > y=Type", "TapChangedSomething", "the line is of that type already"},
+    {"NUMSOLVE", "\xEE\x83 > Initialize Boundary", "TapChangedSomething", "the bounds are their defaults already"},
+    // The walk's sheets bear their default names already.
+    {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
+    {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
+    // The equation editor hands the graph's commands to the graph window,
+    // which it shows in the keypad's room.
+    {"DIFFEQ", "(app menu) > View Window", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
+    {"DIFFEQ", "toolbar button 1905", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
+    // A new strip opens its window in the keypad's room, as the worksheet
+    // does when it opens a document again.
+    {"EZET", "Insert > Strip(2) > Probability", "KeypadAsTheUserLeftIt", "the strip's window takes the keypad's room"},
+    // Esc closes the strip's first dialog; the strip and its window stay,
+    // in front, as the entry put them there.
+    {"EZET", "Insert > Strip(2) > Probability", "EscClosesAndRestoresScreen", "the entry adds a strip and opens its window"},
+};
+
+inline bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
+    for (const Exception& e : kExceptions) {
+        if (!*e.entry) continue;
+        if ((!*e.icon || icon == e.icon) && entry == e.entry && check == e.check) return true;
+    }
+    return false;
+}
+
+// The checks whose findings fail the walk. The others report what they
+// find: each joins this list once its findings are mended.
+const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
+                                      "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
+                                      "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
+                                      "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
+                                      "SettingDrawnSameAfterReopen", "FieldShowsItsFrame"};
+
+// The applications where "the tap changed nothing" still only reports:
+// entries that need a selection made by dragging, a page or a zone the
+// fixtures do not give, or whose no-change is not yet understood. Every
+// other application is held to it.
+const char* const kTapChangedReportsIn[] = {"CONICS", "EZET", "FINANCE", "PICTPLOT", "SEQUENCE", "SHEET", "STAT", "VEXO2"};
+
+inline bool Binds(const std::string& check, const std::string& icon) {
+    if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;
+    return check == "TapChangedSomething" &&
+           std::none_of(std::begin(kTapChangedReportsIn), std::end(kTapChangedReportsIn),
+                        [&](const char* i) { return icon == i; });
+}
+
+inline const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
+
+}  // namespace application_walker_test
