@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/financial/FinancialBreakEvenPages.h"
@@ -101,20 +102,29 @@ bool VariableExists(const char* folder, const char* name) {
     return BMCSSearchVariable(folder, name, &type, &entry, &data, &size) == 0;
 }
 
-// The history this run's window stored last, byte for byte, and what its
-// answers were worked out from: read back unchanged (the application left
-// and opened again), its answers still go when an input changes, short
-// values among them, which nothing in the stored values tells from typed
-// ones.
+// The histories this run's windows stored, byte for byte, each with what
+// its answers were worked out from: read back unchanged (the application
+// left and opened again), their answers still go when an input changes,
+// short values among them, which nothing in the stored values tells from
+// typed ones. One per history, so a worksheet's Financial strip storing its
+// own does not forget the application's.
 struct LastSave {
     std::string folder, name;
     std::vector<unsigned char> bytes;
     FinancialDocument::AnswerRecords answers;
 };
 
-LastSave& lastSave() {
-    static LastSave saved;
+constexpr size_t kKeptSaves = 8;
+
+std::vector<LastSave>& lastSaves() {
+    static std::vector<LastSave> saved;
     return saved;
+}
+
+LastSave* LastSaveOf(const char* folder, const char* name) {
+    for (LastSave& s : lastSaves())
+        if (s.folder == folder && s.name == name) return &s;
+    return nullptr;
 }
 
 bool StoredBytes(const char* folder, const char* name, std::vector<unsigned char>* bytes) {
@@ -444,12 +454,15 @@ int FinancialModuleWindow::SaveLast() {
         if (const int e = BMCSDeleteVariable(folder, name))
             return e;
     error = BMCSRenameVariable(folder, kScratchName, name);
-    LastSave& saved = lastSave();
-    saved = LastSave{};
+    std::vector<LastSave>& saves = lastSaves();
+    std::erase_if(saves, [&](const LastSave& s) { return s.folder == folder && s.name == name; });
+    LastSave saved;
     if (error == 0 && StoredBytes(folder, name, &saved.bytes)) {
         saved.folder = folder;
         saved.name = name;
         saved.answers = doc->GetAnswerRecords();
+        if (saves.size() == kKeptSaves) saves.erase(saves.begin());
+        saves.push_back(std::move(saved));
     }
     return error;
 }
@@ -474,11 +487,10 @@ void FinancialModuleWindow::LoadLast() {
             QDReadMCSFile file(readName, folder.Text(), MCS_TYPE_MEM);
             doc->Read(file);
         }
-        const LastSave& saved = lastSave();
+        const LastSave* saved = LastSaveOf(folder.Text(), readName);
         std::vector<unsigned char> bytes;
-        if (!saved.bytes.empty() && saved.folder == folder.Text() && saved.name == readName &&
-            StoredBytes(folder.Text(), readName, &bytes) && bytes == saved.bytes)
-            doc->SetAnswerRecords(saved.answers);
+        if (saved && StoredBytes(folder.Text(), readName, &bytes) && bytes == saved->bytes)
+            doc->SetAnswerRecords(saved->answers);
     }
     if (doc)
         SetActivePage(doc->GetCurrentPage());

@@ -1011,4 +1011,54 @@ TEST_F(FinancialTaps, BondAnswersShowInTheNormFormat) {
     }
 }
 
+// What an answer was worked out from, once the history is read back: Sell
+// solved from Cost and Margin (a short value, which reads like a typed one)
+// goes when Cost changes after another window stored a financial history of
+// its own (a worksheet's Financial strip) meanwhile.
+TEST_F(FinancialTaps, AShortAnswerGoesWithAChangedInputOnceTheHistoryIsReadBack) {
+    using namespace finfield;
+    ASSERT_NO_FATAL_FAILURE(openFinancial());
+    ASSERT_NO_FATAL_FAILURE(openFromMenuPage("Cost/Sell/Margin", 5));
+    auto solveSell = [&](const char* answer) {
+        ASSERT_NO_FATAL_FAILURE(tapId(static_cast<unsigned short>(FinancialPage::kSolveBase + Sell)));
+        Shown sell;
+        ASSERT_TRUE(WaitWithEvents([&] { return Settled() && (sell = Field(Sell)).text == answer && onLcd(sell); }))
+            << "Sell reads \"" << sell.text << "\"";
+    };
+    // An input changed: Sell goes from the field and from the screen.
+    auto sellGoesWith = [&](int field, const char* typed, const char* old) {
+        const Shown before = Field(Sell);
+        ASSERT_NO_FATAL_FAILURE(enter(field, typed));
+        Shown sell;
+        EXPECT_TRUE(WaitWithEvents([&] { return Settled() && (sell = Field(Sell)).text.empty(); }))
+            << "Sell still reads \"" << sell.text << "\" beside Cost " << Field(Cost).text << " and Margin "
+            << Field(Margin).text;
+        EXPECT_FALSE(LcdShowsText(lcd(), before.rect, old, before.font)) << "the screen still shows Sell " << old;
+    };
+    auto tapMenuKey = [&] {
+        QQuickItem* key = host_test::findItem(window->contentItem(), "key_menu");
+        if (!key) key = host_test::findItem(window->contentItem(), "toolMenu");
+        ASSERT_NE(key, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+        ASSERT_TRUE(WaitWithEvents([] { return Settled() && appTableState().OpenedApp == 0; }));
+    };
+    auto pick = [&](const char* text) {
+        ASSERT_NO_FATAL_FAILURE(tapText<KitMenuButton>(text));
+    };
+    ASSERT_NO_FATAL_FAILURE(enter(Cost, "100"));
+    ASSERT_NO_FATAL_FAILURE(enter(Margin, "20"));
+    ASSERT_NO_FATAL_FAILURE(solveSell("125"));
+
+    // A worksheet's Financial strip stores its own history meanwhile.
+    ASSERT_NO_FATAL_FAILURE(tapMenuKey());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents(Settled));
+    for (const char* step : {"Insert", "Strip(2)", "Financial"}) ASSERT_NO_FATAL_FAILURE(pick(step));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Window() != nullptr; })) << "no Financial strip opened";
+    ASSERT_NO_FATAL_FAILURE(tapMenuKey());
+    ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && Read().page == 5 && Field(Sell).text == "125"; }));
+    ASSERT_NO_FATAL_FAILURE(sellGoesWith(Cost, "200", "125"));
+}
+
 } // namespace financial_window_taps_test

@@ -52,6 +52,14 @@ enum class Before {
     FigureHidden,
     NamesHidden,
     Checked,
+    DraggedSelection,
+    DraggedClipboard,
+    PageOpened,
+    PageTyped,
+    PageSelected,
+    PageCopied,
+    WentBack,
+    OtherPageInFront,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -90,6 +98,22 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"VEXO2", "Edit > Clear Zone", Before::TypedText},
     {"VEXO2", "Check > Clear All Marks", Before::Checked},
+    // No Select All: the text is selected by a drag over it.
+    {"VEXO2", "Edit > Cut", Before::DraggedSelection},
+    {"VEXO2", "Edit > Paste", Before::DraggedClipboard},
+    // The values are typed into a calculation page's fields; the menu page
+    // has none. Delete empties the focused field.
+    {"FINANCE", "Edit > Cut", Before::PageSelected},
+    {"FINANCE", "toolbar button 1026", Before::PageSelected},  // Cut
+    {"FINANCE", "Edit > Paste", Before::PageCopied},
+    {"FINANCE", "toolbar button 1028", Before::PageCopied},  // Paste
+    {"FINANCE", "Edit > Delete", Before::PageTyped},
+    {"FINANCE", "Edit > Clear Page", Before::PageTyped},
+    {"FINANCE", "Edit > Delete Page", Before::PageOpened},
+    {"FINANCE", "toolbar button 1997", Before::WentBack},  // Forward
+    // The entries above leave a Simple Interest page in front, which a new
+    // one, taking over its values, looks like.
+    {"FINANCE", "Calc(1) > Simple Interest", Before::OtherPageInFront},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -135,6 +159,7 @@ const char kInFront[] = "shows what is already in front";
 
 const Exception kExceptions[] = {
     {"", "Edit > Copy", "TapChangedSomething", "copies to the clipboard, which the screen does not show"},
+    {"FINANCE", "toolbar button 1027", "TapChangedSomething", "copies to the clipboard, which the screen does not show"},
     {"RUNCAS", "(app menu) > Main", "TapChangedSomething", kInFront},
     {"EZET", "(app menu) > eZettel", "TapChangedSomething", kInFront},
     {"GEOMETRY", "(app menu) > Geometry", "TapChangedSomething", kInFront},
@@ -195,7 +220,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
 // entries that need a selection made by dragging, a page or a zone the
 // fixtures do not give, or whose no-change is not yet understood. Every
 // other application is held to it.
-const char* const kTapChangedReportsIn[] = {"CONICS", "EZET", "FINANCE", "PICTPLOT", "SEQUENCE", "SHEET", "STAT", "VEXO2"};
+const char* const kTapChangedReportsIn[] = {"CONICS", "EZET", "PICTPLOT", "SEQUENCE", "SHEET", "STAT"};
 
 inline bool Binds(const std::string& check, const std::string& icon) {
     if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;

@@ -974,7 +974,67 @@ protected:
             tapEntry({"Edit", "Copy"});
             ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Right, ""));
             return;
+        case Before::DraggedSelection:
+        case Before::DraggedClipboard:
+            ASSERT_NO_FATAL_FAILURE(typeText("12"));
+            ASSERT_NO_FATAL_FAILURE(dragOverTheEditor());
+            if (before == Before::DraggedClipboard) {
+                tapEntry({"Edit", "Copy"});
+                ASSERT_NO_FATAL_FAILURE(tapTheEditorsEnd());
+            }
+            return;
+        case Before::PageOpened:
+            // After a page of another kind: a page of the same kind takes
+            // over its values and looks alike.
+            tapEntry({"Calc(1)", "Compound Interest"});
+            tapEntry({"Calc(1)", "Simple Interest"});
+            return;
+        case Before::PageTyped:
+        case Before::PageSelected:
+        case Before::PageCopied:
+            tapEntry({"Calc(1)", "Simple Interest"});
+            ASSERT_NO_FATAL_FAILURE(typeText("12"));
+            if (before == Before::PageTyped) return;
+            ASSERT_NO_FATAL_FAILURE(dragOverTheEditor());
+            if (before == Before::PageCopied) {
+                tapEntry({"Edit", "Copy"});
+                ASSERT_NO_FATAL_FAILURE(tapTheEditorsEnd());
+            }
+            return;
+        case Before::OtherPageInFront:
+            tapEntry({"Calc(1)", "Compound Interest"});
+            return;
+        case Before::WentBack: {
+            // Two pages opened, then the toolbar's Back.
+            tapEntry({"Calc(1)", "Simple Interest"});
+            tapEntry({"Calc(1)", "Compound Interest"});
+            const auto back = std::find_if(walkTargets.begin(), walkTargets.end(),
+                                           [](const Target& w) { return w.path.empty() && w.buttonId == 1998; });
+            if (back != walkTargets.end()) tapTarget(*back);
+            EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+            return;
         }
+        }
+    }
+
+    // The focused editor's text selected as a user selects it where there
+    // is no Select All: the pointer pressed at its left end, dragged over
+    // it and let go at its right end.
+    void dragOverTheEditor() {
+        const KitRect r = FocusedRect();
+        ASSERT_FALSE(r.IsEmpty()) << "no editor holds the keys to drag over";
+        const short middle = static_cast<short>((r.top + r.bottom) / 2);
+        ASSERT_NO_FATAL_FAILURE(drag(KitPoint(static_cast<short>(r.left + 1), middle),
+                                     KitPoint(static_cast<short>(r.right - 1), middle)));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+    // A tap at the editor's right end puts the caret after its text (after
+    // a drag the math editor's arrows stretch the selection instead).
+    void tapTheEditorsEnd() {
+        const KitRect r = FocusedRect();
+        ASSERT_FALSE(r.IsEmpty()) << "no editor holds the keys";
+        ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(r.right - 1), static_cast<short>((r.top + r.bottom) / 2))));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     }
 
     // The screen with the entry's own menu open, then closed again.
