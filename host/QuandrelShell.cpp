@@ -103,6 +103,9 @@ bool QuandrelShell::Start() {
         preload->loadUrl(QUrl(url), QQmlComponent::Asynchronous);
         preloads.push_back(preload);
     }
+    // The font thread and the engine's loader thread have begun (each with
+    // a heap of its own); those that begin later share.
+    QdShareHeapsFromNow();
 
     // The reverse character table is filled here, before the GUI thread
     // (keys, paste) and the calculator thread can both convert text.
