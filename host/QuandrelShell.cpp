@@ -117,6 +117,8 @@ bool QuandrelShell::Start() {
     // flushed to disk) wait for the first frame: Quandrel::onLaunched
     // writes them.
     HoldStartUpWrites();
+    // A first start's new document too, written when the frame is shown.
+    DeferStartUpDocument();
     application = new Quandrel;
     engine->addImageProvider("qObjApp", application);
     QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
