@@ -6,7 +6,7 @@
 // and measured the same way in the same run. BM_LaunchAgainstMinimalWindow
 // starts the two in turn, round by round, so that a busy moment of the
 // machine falls on both alike, and reports the medians, their ratio (goal
-// at most 1.5), the median of the rounds' own ratios (steadier where the
+// at most 1.3), the median of the rounds' own ratios (steadier where the
 // machine's load drifts during the run), the processor time each used to
 // its first frame (all threads) and the memory each holds (resident set,
 // MB) a moment after its first frame, when the program has settled (goal
@@ -34,6 +34,24 @@
 // again); two runs each, in turn, load average 7 to 11: program_ms 46.3
 // and 48.9 before, 42.7 and 42.5 after (ratio 1.50 and 1.64, then 1.32
 // and 1.53; the yardstick's own median moved from 30.8 to 27.8 ms).
+// Timed step by step from a fresh home (stamps at the start's steps, the
+// scheduler's switches of each thread), the desktop thread then waited about
+// 25 ms of its 55 for the font thread and the engine's loader thread: every
+// thread took its memory from one malloc heap, and the start's threads,
+// working side by side, queued for its lock (the font configuration took
+// about 25 ms, 11 with a heap of its own); the loader thread also stood
+// until the desktop thread set up the modules it loaded. With heaps of their
+// own for those two (the calculator's and the later threads still share the
+// desktop's), the desktop thread serving the loader while it waits for the
+// calculator, and a first start's new document written by the first frame's
+// flush instead of beside the frame's work (all threads' instructions to the
+// first frame 144.1 M before, 119.2 M after; the desktop thread's 49.5 M as
+// before), the two builds in turn, three runs each, load average 9 to 14:
+// ratio 1.69, 1.62, 1.49 before, 1.27, 1.19, 1.34 after (round_ratio 1.68,
+// 1.64, 1.54, then 1.28, 1.21, 1.29; program_ms 71.4, 77.4, 79.0, then 53.0,
+// 55.4, 59.1; program_cpu_ms 80 to 90, then 60 to 70); program_rss_mb 53.2,
+// then 53.7 (the two heaps; after a graph on a virtual X display, three
+// runs, 61.5, then 61.9).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -213,7 +231,7 @@ double median(std::vector<double> v) {
     return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-constexpr double kTimeGoal = 1.5;
+constexpr double kTimeGoal = 1.3;
 constexpr double kMemoryGoalMb = 60;
 constexpr int kRounds = 21;
 constexpr int kSettleMs = 1500;
@@ -259,7 +277,7 @@ void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {
 
 void BM_LaunchToFirstScreenFrame(benchmark::State& state) { launchToFirstFrame(state, "quandrel"); }
 
-// The yardstick: the goal is a median within 1.5 times its median.
+// The yardstick: the goal is a median within 1.3 times its median.
 void BM_MinimalQuickWindowToFirstFrame(benchmark::State& state) {
     launchToFirstFrame(state, "minimal_quick_window");
 }

@@ -62,17 +62,18 @@ void QdChooseSceneGraph() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+void QdShareHeapsFromNow() {
+#if defined(__GLIBC__)
+    // The limit counts from the first thread that asks for a heap after
+    // it is set; the heaps taken until then stay with their threads.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 int QuandrelMain(int argc, char** argv) {
     // Started as the update check's helper: that check and nothing else.
     if (argc > 1 && std::strcmp(argv[1], AppUpdateManager::kHelperArgument) == 0)
         return AppUpdateManager::RunHelper(argc, argv);
-#if defined(__GLIBC__)
-    // One heap for every thread: a heap of its own for the calculator's
-    // thread keeps freed pieces (the applications' working memory, the
-    // document's images) that the other threads could reuse, about a
-    // megabyte more once an application has run.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     QdChooseSceneGraph();
     auto* app = new SingleApplication(argc, argv, "Quandrel");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);

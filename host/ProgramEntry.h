@@ -25,4 +25,15 @@ void QdSetShellContext(QQmlContext* context, Quandrel* application, QObject* dat
 // windows' pixels without shared memory (unless the environment says).
 void QdChooseSceneGraph();
 
+// Threads begun from now on share the malloc heaps there are (mostly the
+// desktop thread's) instead of taking one of their own: a heap of its own
+// for the calculator's thread keeps freed pieces (the applications' working
+// memory, the document's images) that the other threads could reuse, about
+// a megabyte more once an application has run. The start's helper threads
+// (the fonts, the engine's loader) take theirs before: on one heap their
+// work, done beside the desktop thread's, queued for its lock (the first
+// frame came 10 to 20 ms later). Does nothing where the C library has no
+// such heaps.
+void QdShareHeapsFromNow();
+
 int QuandrelMain(int argc, char** argv);

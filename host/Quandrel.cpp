@@ -433,7 +433,9 @@ void Quandrel::onLaunching() { emit launched(); }
 void Quandrel::onLaunched() {
     qCInfo(lcStartup) << "first screen frame shown";
     // What the start held back, before the update check (another process
-    // that reads the settings) starts.
+    // that reads the settings) starts: a first start's new document, which
+    // the frame did not need on disk, is written now, then the settings
+    // that name it.
     FlushStartUpWrites();
     help()->StartUpdateCheck();
     ReleaseStartUpMemory();

@@ -39,6 +39,12 @@ constexpr int kFirstLoadWaitMs = 3000;
 // before they are written all the same.
 constexpr int kHeldWritesMs = 2000;
 
+// The engine's loader thread has this thread set up each module it loads
+// (an event of type User to an object of its own) and waits for that:
+// served while the start keeps this thread busy, the page's loading goes
+// on meanwhile instead of only once the page is made.
+void serveEngineLoader() { QCoreApplication::sendPostedEvents(nullptr, QEvent::User); }
+
 // The calculator's first request is the document load, which runs on this
 // thread; served before the page is made, the calculator builds its first
 // picture while the page is made instead of after it.
@@ -53,6 +59,7 @@ void serveFirstDocumentLoad() {
     while (file->IsReloadPending() && !port.IsCalculatorThreadEnded() && !QdTerminationRequested() &&
            clock.elapsed() < kFirstLoadWaitMs) {
         QCoreApplication::sendPostedEvents(controller, QEvent::MetaCall);
+        serveEngineLoader();
         if (file->IsReloadPending())
             QThread::msleep(1);
     }
@@ -103,6 +110,9 @@ bool QuandrelShell::Start() {
         preload->loadUrl(QUrl(url), QQmlComponent::Asynchronous);
         preloads.push_back(preload);
     }
+    // The font thread and the engine's loader thread have begun (each with
+    // a heap of its own); those that begin later share.
+    QdShareHeapsFromNow();
 
     // The reverse character table is filled here, before the GUI thread
     // (keys, paste) and the calculator thread can both convert text.
@@ -114,6 +124,8 @@ bool QuandrelShell::Start() {
     // flushed to disk) wait for the first frame: Quandrel::onLaunched
     // writes them.
     HoldStartUpWrites();
+    // A first start's new document too, written when the frame is shown.
+    DeferStartUpDocument();
     application = new Quandrel;
     engine->addImageProvider("qObjApp", application);
     QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
@@ -133,6 +145,7 @@ bool QuandrelShell::Start() {
     if (QdTerminationRequested())
         return false;
 
+    serveEngineLoader();
     // The page's texts need the shipped fonts among their fallbacks: the
     // font thread has added them by now, or is doing so, and this waits.
     QdAddShippedFonts();

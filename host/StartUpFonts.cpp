@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QSemaphore>
 #include <QThread>
 
 void QdAddShippedFonts() {
@@ -24,12 +25,18 @@ void StartUpFonts::Start() {
     // of it: what the first page's texts and the shell's font questions ask
     // for. The desktop thread calls QdAddShippedFonts before its first text,
     // which waits for the addition here when it has not ended.
-    thread = QThread::create([] {
+    // Start returns once the thread runs: it has its own heap by then (see
+    // QdShareHeapsFromNow), the font configuration's many small pieces do
+    // not queue behind the desktop thread's.
+    QSemaphore running;
+    thread = QThread::create([&running] {
+        running.release();
         QdAddShippedFonts();
         QFontMetrics(QFont()).height();
     });
     thread->setObjectName("start-up fonts");
     thread->start();
+    running.acquire();
 }
 
 void StartUpFonts::Finish() {

@@ -20,8 +20,9 @@ void QdAddShippedFonts();
 
 class StartUpFonts {
 public:
-    // Starts the set-up (the shipped fonts added first); needs the
-    // application object. Does nothing when the set-up was started already.
+    // Starts the set-up (the shipped fonts added first) and returns once its
+    // thread runs; needs the application object. Does nothing when the
+    // set-up was started already.
     void Start();
     // Waits for the set-up to end (before the application object goes).
     void Finish();

@@ -28,9 +28,12 @@ struct HeldState {
     bool holding = false;
     std::vector<HeldWrite> writes;
     // The document written aside; its own lock, so that the settings stay
-    // readable while a wait for it goes on.
+    // readable while a wait for it goes on. A deferred write waits in
+    // deferred until it is begun.
     std::mutex writerMutex;
     std::thread writer;
+    bool deferring = false;
+    std::function<void()> deferred;
 
     // A thread left running would end the process at its exit.
     ~HeldState() {
@@ -78,6 +81,19 @@ void writeFile(const QString& path, const std::vector<const HeldWrite*>& writes)
             break;
         }
         settings.endGroup();
+    }
+}
+
+// Ends a write aside, begun or deferred, before the caller goes on; under
+// the writer's lock. A deferred one runs on its own thread too, as it would
+// have at once: its done may take locks the caller holds while it waits.
+void finishWriter(HeldState& s) {
+    if (s.writer.joinable())
+        s.writer.join();
+    if (s.deferred) {
+        s.writer = std::thread(std::move(s.deferred));
+        s.deferred = nullptr;
+        s.writer.join();
     }
 }
 
@@ -130,21 +146,30 @@ bool WriteStartUpDocumentAside(std::function<bool()> write, std::function<void(b
         if (!s.holding)
             return false;
     }
-    if (s.writer.joinable())
-        s.writer.join();
-    s.writer = std::thread([write = std::move(write), done = std::move(done)] {
+    finishWriter(s);
+    auto job = [write = std::move(write), done = std::move(done)] {
         const bool ok = write();
         if (done)
             done(ok);
-    });
+    };
+    if (s.deferring) {
+        s.deferred = std::move(job);
+    } else {
+        s.writer = std::thread(std::move(job));
+    }
     return true;
+}
+
+void DeferStartUpDocument() {
+    HeldState& s = held();
+    std::lock_guard<std::mutex> lock(s.writerMutex);
+    s.deferring = true;
 }
 
 void WaitForStartUpDocument() {
     HeldState& s = held();
     std::lock_guard<std::mutex> lock(s.writerMutex);
-    if (s.writer.joinable())
-        s.writer.join();
+    finishWriter(s);
 }
 
 void FlushStartUpWrites() {
@@ -155,8 +180,8 @@ void FlushStartUpWrites() {
         // until the holding ends, lets no other begin meanwhile; the
         // settings stay held, so reads and later writes keep their order.
         std::lock_guard<std::mutex> writing(s.writerMutex);
-        if (s.writer.joinable())
-            s.writer.join();
+        finishWriter(s);
+        s.deferring = false;
         QMutexLocker lock(&s.mutex);
         if (!s.holding)
             return;

@@ -41,7 +41,12 @@ void FlushStartUpWrites();
 // while settings writes are held, after any such write begun before: false
 // otherwise, with nothing begun, and the caller writes at once.
 bool WriteStartUpDocumentAside(std::function<bool()> write, std::function<void(bool)> done);
-// Waits until no such write runs (any thread). Whatever saves or loads a
+// The shell's start: from now on until the flush (at the first frame, which
+// does not need the document on disk) a write aside is only kept, and the
+// first to wait for it (WaitForStartUpDocument, the flush, a second write
+// aside) has it written then, on its own thread as before.
+void DeferStartUpDocument();
+// Waits until no such write runs or waits (any thread). Whatever saves or loads a
 // whole-state file calls it first, as do the flush and the exit, so that
 // no two writes of a file overlap and the program never ends in the middle
 // of one.

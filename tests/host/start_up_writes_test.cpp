@@ -7,6 +7,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "host/StartUpWrites.h"
@@ -59,6 +62,83 @@ TEST(StartUpWrites, TheFlushWaitsForTheDocumentWrittenAside) {
     WaitForStartUpDocument();
     EXPECT_EQ(outcome, 0);
     EXPECT_TRUE(AreStartUpWritesHeld());
+    FlushStartUpWrites();
+}
+
+// The shell defers the document to its first frame, whose flush writes it.
+// Guards against a write begun before that (the frame's work shared the
+// machine with it), against one that never comes (a load would wait for
+// ever, or the program end without its document), against a flush that
+// puts the settings on disk before the document they name, and against a
+// deferring that outlives the start.
+TEST(StartUpWrites, ADeferredDocumentIsWrittenByTheFlushOrTheFirstWait) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.path() + "/Settings2.ini";
+    std::atomic<bool> released{false};
+    std::atomic<bool> begunEarly{false};
+    std::atomic<int> outcome{-1};
+    // Writes doc; notes a write that began before the test let it.
+    const auto writer = [&](const QString& doc) {
+        return [&, doc] {
+            begunEarly = begunEarly || !released;
+            QFile f(doc);
+            return f.open(QIODevice::WriteOnly) && f.write("whole") == 5;
+        };
+    };
+    const struct {
+        const char* how;
+        std::function<void()> release;
+    } cases[] = {
+        {"the flush", [] { FlushStartUpWrites(); }},
+        {"a wait for it",
+         [&] {
+             WaitForStartUpDocument();
+             EXPECT_EQ(outcome, 1) << "written, its outcome told, before the wait ends";
+             EXPECT_TRUE(AreStartUpWritesHeld());
+             FlushStartUpWrites();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const QString doc = dir.path() + "/" + c.how + ".vqd";
+        released = false;
+        begunEarly = false;
+        outcome = -1;
+        HoldStartUpWrites();
+        DeferStartUpDocument();
+        // The start's load waits for any document before it makes the new
+        // one: with nothing to write, that ends no deferring.
+        WaitForStartUpDocument();
+        ASSERT_TRUE(WriteStartUpDocumentAside(writer(doc), [&](bool ok) { outcome = ok; }));
+        ASSERT_TRUE(HoldSettingWrite(ini, "App", "LastDocumentPath", doc));
+        EXPECT_EQ(outcome, -1) << "the document is written before the frame";
+        released = true;
+        c.release();
+        EXPECT_FALSE(begunEarly);
+        EXPECT_TRUE(QFileInfo(doc).isFile());
+        EXPECT_EQ(outcome, 1);
+        EXPECT_FALSE(AreStartUpWritesHeld());
+        EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("App/LastDocumentPath").toString(), doc);
+    }
+
+    // The flush ended the deferring: a later write aside begins at once,
+    // and ends with nothing waiting for it.
+    HoldStartUpWrites();
+    const QString later = dir.path() + "/later.vqd";
+    std::mutex m;
+    std::condition_variable cv;
+    bool written = false;
+    ASSERT_TRUE(WriteStartUpDocumentAside(writer(later), [&](bool) {
+        std::lock_guard<std::mutex> lock(m);
+        written = true;
+        cv.notify_all();
+    }));
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(30), [&] { return written; }));
+    }
+    EXPECT_TRUE(QFileInfo(later).isFile());
     FlushStartUpWrites();
 }
 
