@@ -52,6 +52,8 @@ enum class Before {
     FigureHidden,
     NamesHidden,
     Checked,
+    Conic,
+    ConicWithParameter,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -90,6 +92,13 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"VEXO2", "Edit > Clear Zone", Before::TypedText},
     {"VEXO2", "Check > Clear All Marks", Before::Checked},
+    // The conic's commands act on the typed conic: one not in a form the
+    // dialog offers, and one with a parameter for the dynamic graph.
+    {"CONICS", "toolbar button 3098", Before::Conic},  // Draw
+    {"CONICS", "toolbar button 3100", Before::Conic},  // Fit into Conics Form
+    {"CONICS", "Fit > Fit into Conics Form", Before::Conic},
+    {"CONICS", "toolbar button 3226", Before::ConicWithParameter},  // Dynamic Graph
+    {"CONICS", "\xEE\x83 > Dynamic Graph", Before::ConicWithParameter},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -195,7 +204,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
 // entries that need a selection made by dragging, a page or a zone the
 // fixtures do not give, or whose no-change is not yet understood. Every
 // other application is held to it.
-const char* const kTapChangedReportsIn[] = {"CONICS", "EZET", "FINANCE", "PICTPLOT", "SEQUENCE", "SHEET", "STAT", "VEXO2"};
+const char* const kTapChangedReportsIn[] = {"EZET", "FINANCE", "PICTPLOT", "SEQUENCE", "SHEET", "STAT", "VEXO2"};
 
 inline bool Binds(const std::string& check, const std::string& icon) {
     if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;
