@@ -1,0 +1,181 @@
+// Conics as a user sees it: a conic typed at the desktop's keyboard and
+// stored with EXE, drawn by the editor's draw button, and the graph's
+// menus and keys; what the tests check is read off the LCD (the found
+// points' labels, the axes' labels, the trace's values) against values
+// the tests work out themselves.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/OBCDPrompt.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
+
+namespace conics_screen_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// What the graph window shows while the calculator is parked: the plot's
+// place on the LCD, the conic drawn, the trace's or solve's values with
+// whether each stands whole on the LCD, and the found points' and the
+// pointer's coordinate labels.
+struct GraphView {
+    bool drawn = false;
+    bool fullHeight = false;
+    int conicType = 0;
+    int mode = -1;
+    KitRect plot{0, 0, -1, -1};
+    struct Value {
+        std::string label, value;
+        bool whole = false;
+    };
+    std::vector<Value> values;
+    const Value* value(const char* label) const {
+        for (const Value& v : values)
+            if (v.label == label) return &v;
+        return nullptr;
+    }
+};
+
+GraphView ReadGraph(const QImage& shown) {
+    GraphView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    auto* graph = FindThing<ConicsGraphWindow>();
+    if (!graph || !graph->IsVisible() || !graph->bitmapWindow) return v;
+    v.drawn = graph->lastCommand == 3098 && graph->drawEngine->count > 0;
+    v.fullHeight = graph->fullHeight != 0;
+    v.conicType = graph->SelectedConicType();
+    v.mode = graph->penMode;
+    v.plot = graph->bitmapWindow->fullRect;
+    Walk(graph->bitmapWindow, [&](KitThing* t) {
+        auto* f = dynamic_cast<OBCDPrompt*>(t);
+        if (!f || !f->IsVisible() || !f->text || !f->HasValue()) return false;
+        GraphView::Value value{f->text, f->DrawnValueText().Text()};
+        value.whole = LcdShowsText(shown, f->fullRect, value.label.c_str(), f->font) &&
+                      LcdShowsText(shown, f->fullRect, value.value.c_str(), KitTextThing::GetDefaultFont(24));
+        v.values.push_back(value);
+        return false;
+    });
+    return v;
+}
+
+// A shown value is right when it is the exact value rounded to the digits
+// shown: it lies within half a unit of its last digit.
+::testing::AssertionResult ShowsValue(const GraphView& v, const char* label, double exact) {
+    const GraphView::Value* shown = v.value(label);
+    if (!shown) return ::testing::AssertionFailure() << "no " << label << " shown";
+    if (!shown->whole) return ::testing::AssertionFailure() << label << shown->value << " is not whole on the LCD";
+    const std::string& text = shown->value;
+    const size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const double half = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+    if (std::fabs(std::atof(text.c_str()) - exact) > half)
+        return ::testing::AssertionFailure() << label << text << " is not " << exact << " rounded";
+    return ::testing::AssertionSuccess();
+}
+
+class ConicsScreen : public host_test::OffscreenProgram {
+protected:
+    // A key once the calculator has taken the ones before.
+    void Key(int key, const char* text) {
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    }
+    // Text typed at the desktop's keyboard as it reads; \r is EXE.
+    void TypeText(const std::string& keys) {
+        for (char c : keys) {
+            const std::string one(1, c);
+            if (c == '\r') ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+            else ASSERT_NO_FATAL_FAILURE(Key(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
+        }
+    }
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(text, &p); })) << text;
+        tap(p);
+    }
+    // Conics opened from the launcher, the conic typed and stored with EXE
+    // and drawn by the editor's draw button.
+    void OpenAndDraw(int mode, const std::string& conic, int type) {
+        ASSERT_NO_FATAL_FAILURE(startProgramInMode(mode));
+        ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool editor = false;
+            Parked([&] { editor = FindThing<ConicsEditorWindow>() != nullptr; });
+            return settled() && editor;
+        }));
+        ASSERT_NO_FATAL_FAILURE(TypeText(conic + "\r"));
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3098, &draw); }));
+        tap(draw);
+        GraphView v;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && (v = ReadGraph(lcd())).drawn; })) << conic;
+        ASSERT_EQ(v.conicType, type) << conic;
+    }
+    // The graph as shown once the calculator waits and the condition holds.
+    GraphView Shown(const std::function<bool(const GraphView&)>& ready) {
+        GraphView v;
+        WaitWithEvents([&] { return settled() && ready(v = ReadGraph(lcd())); });
+        return v;
+    }
+};
+
+// The foci of an ellipse and of a hyperbola, each stored with EXE: their
+// labels show the same digits for x and -x (the minus sign took a digit's
+// room: "(1.7321,0)" beside "(-1.732,0)").
+struct FociCase {
+    const char* conic;
+    int type;
+    double focus;  // the foci are (focus, 0) and (-focus, 0)
+};
+
+class ConicsFoci : public ConicsScreen, public ::testing::WithParamInterface<FociCase> {};
+
+TEST_P(ConicsFoci, LabelsShowTheSameDigitsForEitherSign) {
+    const FociCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(0, c.conic, c.type));
+    for (const char* entry : {"Analysis", "G-Solve", "Focus"}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadGraph(lcd()).mode == ConicsGraphWindow::ConicsSolveMode; }));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    // Five significant digits in the six places of a label.
+    char positive[32], negative[32];
+    std::snprintf(positive, sizeof positive, "(%.5g,0)", c.focus);
+    std::snprintf(negative, sizeof negative, "(%.5g,0)", -c.focus);
+    KitFont* font = KitTextThing::GetDefaultFont(32);
+    const bool both = WaitWithEvents([&] {
+        if (!settled()) return false;
+        const QImage shown = lcd();
+        const GraphView v = ReadGraph(shown);
+        return LcdShowsText(shown, v.plot, positive, font) && LcdShowsText(shown, v.plot, negative, font);
+    });
+    EXPECT_TRUE(both) << "the graph does not show both " << positive << " and " << negative;
+}
+
+INSTANTIATE_TEST_SUITE_P(Conics, ConicsFoci,
+                         ::testing::Values(FociCase{"x^2/4+y^2=1", 9, std::sqrt(3.0)},
+                                           FociCase{"x^2/9-y^2/4=1", 11, std::sqrt(13.0)}),
+                         [](const ::testing::TestParamInfo<FociCase>& i) {
+                             return std::string(i.param.type == 9 ? "Ellipse" : "Hyperbola");
+                         });
+
+} // namespace conics_screen_test
