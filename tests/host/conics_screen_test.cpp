@@ -178,4 +178,67 @@ INSTANTIATE_TEST_SUITE_P(Conics, ConicsFoci,
                              return std::string(i.param.type == 9 ? "Ellipse" : "Hyperbola");
                          });
 
+// The axes as the LCD shows them inside the plot: the x axis's row (the
+// row with the most black pixels), the y axis's column, and the x axis's
+// right end.
+struct Axes {
+    int row = -1, column = -1, right = -1;
+};
+
+Axes ReadAxes(const QImage& lcd, const KitRect& plot) {
+    Axes a;
+    int best = 0;
+    for (int y = plot.top; y <= plot.bottom; ++y) {
+        int black = 0, last = -1;
+        for (int x = plot.left; x <= plot.right; ++x)
+            if (Rgb16(lcd, x, y) == 0x0000) ++black, last = x;
+        if (black > best) best = black, a.row = y, a.right = last;
+    }
+    best = 0;
+    for (int x = plot.left; x <= plot.right; ++x) {
+        int black = 0;
+        for (int y = plot.top; y <= plot.bottom; ++y) black += Rgb16(lcd, x, y) == 0x0000;
+        if (black > best) best = black, a.column = x;
+    }
+    return a;
+}
+
+int BlackPixels(const QImage& lcd, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) n += Rgb16(lcd, x, y) == 0x0000;
+    return n;
+}
+
+// The black pixels of the "x" label (above the x axis's right end) and of
+// the "O" label (left of and below the origin), where no tick or number
+// is drawn.
+struct AxisLabels {
+    int x = 0, o = 0;
+};
+
+AxisLabels ReadAxisLabels(const QImage& lcd, const KitRect& plot) {
+    const Axes a = ReadAxes(lcd, plot);
+    return {BlackPixels(lcd, a.right - 9, a.row - 12, a.right, a.row - 2),
+            BlackPixels(lcd, a.column - 13, a.row + 4, a.column - 3, a.row + 14)};
+}
+
+// The graph under the editor shows the "x" and "O" labels the full-height
+// graph (the Resize key) shows: the half-height one drew them a band's
+// height too low, off what it shows.
+TEST_F(ConicsScreen, HalfHeightGraphShowsTheAxisLabelsOfTheFullGraph) {
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(0, "x^2+y^2=4", 7));
+    GraphView half = Shown([](const GraphView& v) { return v.drawn && !v.fullHeight; });
+    ASSERT_FALSE(half.fullHeight);
+    const AxisLabels inHalf = ReadAxisLabels(lcd(), half.plot);
+    ASSERT_NO_FATAL_FAILURE(clickMenuItem(host_test::findItem(window->contentItem(), "key_resize")));
+    GraphView full = Shown([](const GraphView& v) { return v.drawn && v.fullHeight; });
+    ASSERT_TRUE(full.fullHeight) << "the Resize key does not give the graph the whole height";
+    const AxisLabels inFull = ReadAxisLabels(lcd(), full.plot);
+    ASSERT_GT(inFull.x, 8) << "the full graph shows no x label";
+    ASSERT_GT(inFull.o, 10) << "the full graph shows no O label";
+    EXPECT_EQ(inHalf.x, inFull.x) << "the x label";
+    EXPECT_EQ(inHalf.o, inFull.o) << "the O label";
+}
+
 } // namespace conics_screen_test
