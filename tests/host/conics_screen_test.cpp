@@ -241,4 +241,40 @@ TEST_F(ConicsScreen, HalfHeightGraphShowsTheAxisLabelsOfTheFullGraph) {
     EXPECT_EQ(inHalf.o, inFull.o) << "the O label";
 }
 
+// A trace on a circle stays through a switch to the landscape window and
+// back (the landscape page starts the application again): its t, x and y
+// shown as the user left them, right steps on from there.
+TEST_F(ConicsScreen, TraceStaysThroughTheLandscapeWindow) {
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(0, "x^2+y^2=1", 7));
+    for (const char* entry : {"Analysis", "Trace"}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    // The point the trace stands at, n steps of pi/60 on, on the unit
+    // circle: t, x and y each the exact value rounded.
+    auto expectPoint = [&](const std::string& when, int* steps) {
+        const GraphView v = Shown([](const GraphView& g) {
+            const GraphView::Value* tc = g.value("tc=");
+            return g.mode == ConicsGraphWindow::TraceMode && tc && tc->whole && g.value("xc=") && g.value("yc=");
+        });
+        const GraphView::Value* tc = v.value("tc=");
+        ASSERT_TRUE(tc && v.mode == ConicsGraphWindow::TraceMode) << when << ": no trace shown";
+        *steps = static_cast<int>(std::lround(std::atof(tc->value.c_str()) / (kPi / 60)));
+        const double t = *steps * kPi / 60;
+        EXPECT_TRUE(ShowsValue(v, "tc=", t)) << when;
+        EXPECT_TRUE(ShowsValue(v, "xc=", std::cos(t))) << when;
+        EXPECT_TRUE(ShowsValue(v, "yc=", std::sin(t))) << when;
+    };
+    int steps = 0;
+    ASSERT_NO_FATAL_FAILURE(expectPoint("before the switch", &steps));
+    ASSERT_EQ(steps, 3);
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxLandscapeMode", "Landscape"));
+    ASSERT_NO_FATAL_FAILURE(expectPoint("in the landscape window", &steps));
+    EXPECT_EQ(steps, 3);
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_NO_FATAL_FAILURE(expectPoint("a step on in the landscape window", &steps));
+    EXPECT_EQ(steps, 4);
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+    ASSERT_NO_FATAL_FAILURE(expectPoint("back in the fixed window", &steps));
+    EXPECT_EQ(steps, 4);
+}
+
 } // namespace conics_screen_test
