@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
