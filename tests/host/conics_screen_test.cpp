@@ -278,4 +278,61 @@ TEST_F(ConicsScreen, TraceStaysThroughTheLandscapeWindow) {
     EXPECT_EQ(steps, 4);
 }
 
+// The line after a form's template or a fitted equation took its place:
+// a digit typed goes after the whole equation (the cursor stayed where it
+// had stood in the text before, and the digit went inside the new one).
+struct FormCase {
+    const char* conic;
+    const char* menu;
+    const char* entry;
+    int form;
+};
+
+class ConicsForms : public ConicsScreen, public ::testing::WithParamInterface<FormCase> {
+protected:
+    static std::string EditorText() {
+        std::string text;
+        Parked([&] {
+            if (auto* editor = FindThing<ConicsEditorWindow>()) text = editor->Equation().Text();
+        });
+        return text;
+    }
+};
+
+TEST_P(ConicsForms, TypingGoesOnAfterTheNewEquation) {
+    const FormCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(0));
+    ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool editor = false;
+        Parked([&] { editor = FindThing<ConicsEditorWindow>() != nullptr; });
+        return settled() && editor;
+    }));
+    ASSERT_NO_FATAL_FAILURE(TypeText(std::string(c.conic) + "\r"));
+    const std::string typed = EditorText();
+    ASSERT_FALSE(typed.empty());
+    ASSERT_NO_FATAL_FAILURE(Pick(c.menu));
+    ASSERT_NO_FATAL_FAILURE(Pick(c.entry));
+    KitPoint radio, ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(static_cast<unsigned short>(1280 + c.form), &radio); }));
+    tap(radio);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+    tap(ok);
+    std::string shown;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (shown = EditorText()) != typed; })) << "the line kept " << typed;
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_7, "7"));
+    std::string after;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && (after = EditorText()) == shown + "7"; }))
+        << "\"" << after << "\" is not \"" << shown << "\" with 7 after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conics, ConicsForms,
+    ::testing::Values(FormCase{"x^2+y^2=4", "Form", "Insert Conics Form", 4},
+                      FormCase{"x^2+y^2=4", "Form", "Insert Conics Form", 9},
+                      FormCase{"x^2+4y^2-2x=3", "Fit", "Fit into Conics Form", 6}),
+    [](const ::testing::TestParamInfo<FormCase>& i) {
+        return std::string(i.param.menu) + "Form" + std::to_string(i.param.form);
+    });
+
 } // namespace conics_screen_test
