@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,8 @@ struct FociCase {
     int type;
     double focus;  // the foci are (focus, 0) and (-focus, 0)
 };
+
+void PrintTo(const FociCase& c, std::ostream* os) { *os << c.conic; }
 
 class ConicsFoci : public ConicsScreen, public ::testing::WithParamInterface<FociCase> {};
 
@@ -287,6 +290,8 @@ struct FormCase {
     const char* entry;
     int form;
 };
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.conic << ", " << c.entry << ", form " << c.form; }
 
 class ConicsForms : public ConicsScreen, public ::testing::WithParamInterface<FormCase> {
 protected:
