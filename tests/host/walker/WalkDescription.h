@@ -92,8 +92,8 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"VEXO2", "Edit > Clear Zone", Before::TypedText},
     {"VEXO2", "Check > Clear All Marks", Before::Checked},
-    // The conic's commands act on the typed conic: one not in a form the
-    // dialog offers, and one with a parameter for the dynamic graph.
+    // The conic's commands act on a typed conic: one in none of the
+    // standard forms, and one with a parameter for the dynamic graph.
     {"CONICS", "toolbar button 3098", Before::Conic},  // Draw
     {"CONICS", "toolbar button 3100", Before::Conic},  // Fit into Conics Form
     {"CONICS", "Fit > Fit into Conics Form", Before::Conic},
