@@ -111,8 +111,13 @@ QDString ConicsEditorWindow::Equation() const {
 }
 
 void ConicsEditorWindow::SetEquation(const QDString& text) {
-    if (mathWindow)
-        mathWindow->SetMathOrText(text.Text(), false, false);
+    if (!mathWindow)
+        return;
+    mathWindow->SetMathOrText(text.Text(), false, false);
+    // The cursor after the whole equation, where typing goes on (the new
+    // content would keep the old cursor's place, inside its text).
+    if (MathWindowQD* w = mathWindow->GetMathWindow())
+        w->SetCursorLocationToTextIndex(static_cast<short>(w->GetRawText(false).ByteLength()), true);
 }
 
 void ConicsEditorWindow::RedrawEditor() {

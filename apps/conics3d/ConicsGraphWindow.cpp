@@ -106,11 +106,12 @@ unsigned short CommandOf(const KitMessage& m) {
     return m.data == code ? static_cast<unsigned short>(code) : 0;
 }
 
-// The G-Solve result shown when the last run ended, with where its keys
-// stand, and whether the next drawing shows it again.
+// The G-Solve result or the trace shown when the last run ended, with
+// where its keys stand, and whether the next drawing shows it again.
 struct KeptResult {
     _COORD_ record;
     ConicSolveState state;
+    bool trace = false;
 };
 std::optional<KeptResult> resultAtQuit;
 bool resultForNextDraw = false;
@@ -209,7 +210,12 @@ unsigned short ConicsGraphWindow::DrawConic() {
     }
     lastCommand = kDrawConic;
     UpdateMenu();
-    if (kept) {
+    if (kept && kept->trace) {
+        // The trace goes on from its point, its values and cursor shown.
+        penMode = TraceMode;
+        if (!drawEngine->ReshowTrace(kept->record))
+            CloseEvent(0, true, false, false);
+    } else if (kept) {
         delete drawEngine->coordRecord;
         drawEngine->coordRecord = new _COORD_(kept->record);
         ConicSolveStateOf(*drawEngine) = kept->state;
@@ -287,9 +293,11 @@ unsigned short ConicsGraphWindow::RedrawKeepingSolve(const KitMessage& m) {
 unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
     if (m.type == MsgQuit) {
         resultAtQuit.reset();
-        if (penMode == ConicsSolveMode && lastCommand == kDrawConic && drawEngine->coordRecord &&
-            drawEngine->count > 0 && IsVisible())
+        const bool drawn = lastCommand == kDrawConic && drawEngine->coordRecord && drawEngine->count > 0 && IsVisible();
+        if (drawn && penMode == ConicsSolveMode)
             resultAtQuit = KeptResult{*drawEngine->coordRecord, ConicSolveStateOf(*drawEngine)};
+        else if (drawn && TraceShownToKeep())
+            resultAtQuit = KeptResult{*drawEngine->coordRecord, {}, true};
     }
     const unsigned short code = CommandOf(m);
     if (code && IsSolveCommand(code))

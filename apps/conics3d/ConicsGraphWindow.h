@@ -28,9 +28,9 @@ public:
     // A conic dragged onto the window as text ("=0" added when it has no
     // "="): 0 when drawn.
     int DropConics(const QDString& text);
-    // The G-Solve result the window showed when the last run ended is shown
-    // again after the next drawing (keep: the run only laid the
-    // application out anew), or forgotten.
+    // The G-Solve result or the trace the window showed when the last run
+    // ended is shown again after the next drawing (keep: the run only laid
+    // the application out anew), or forgotten.
     static void KeepResultForNextDraw(bool keep);
 
 private:

@@ -325,6 +325,11 @@ public:
     bool DrawOLabel();
     void DrawLabelBitmap(KitPoint* p, const char* const* cells, int width, int height);
     OriginPosition GetOriginPosition(int full);
+    // The origin as the window shows it, for the labels: the layers hold
+    // the full height, of which the half-height window shows a band; there
+    // the row counts from the band's top, and an origin off the band lies
+    // above or below it.
+    OriginPosition ShownOriginPosition();
     // False when the "x" label at x would overlap the "y" label at y.
     static bool CheckCrushToYLabel(KitPoint x, KitPoint y);
     int ScalePlotX_sub(unsigned ySide, const obcd& x0, int axisRow, bool draw, std::vector<SCALE_POINT_INFO>* out);

@@ -10,6 +10,7 @@
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphWindowState.h"
+#include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/graph/YViewWindowWiden.h"
 #include "core/QDBreakCheckDisable.h"
@@ -156,6 +157,18 @@ GraphDraw::OriginPosition GraphDraw::GetOriginPosition(int full) {
     return o;
 }
 
+GraphDraw::OriginPosition GraphDraw::ShownOriginPosition() {
+    OriginPosition o = GetOriginPosition(1);
+    if (OwnerFullScreen() || o.ySide != 0)
+        return o;
+    o.row -= BandOffset();
+    if (o.row < clientTop)
+        o.ySide = kSideAbove;
+    else if (o.row > GraphHalfBottomRow())
+        o.ySide = kSideBelow;
+    return o;
+}
+
 void GraphDraw::DrawLabelBitmap(KitPoint* p, const char* const* cells, int width, int height) {
     const int savedTarget = plotTarget;
     const uint16_t savedFlags = plotFlags;
@@ -174,7 +187,7 @@ void GraphDraw::DrawLabelBitmap(KitPoint* p, const char* const* cells, int width
 }
 
 bool GraphDraw::YLabelPosition(KitPoint& p) {
-    const OriginPosition o = GetOriginPosition(1);
+    const OriginPosition o = ShownOriginPosition();
     const bool xLog = style & kStyleXLog;
     const bool yLog = style & kStyleYLog;
     int x = 0;
@@ -222,7 +235,7 @@ bool GraphDraw::CheckCrushToYLabel(KitPoint x, KitPoint y) {
 }
 
 KitPoint GraphDraw::XLabelPosition(KitPoint yLabel) {
-    const OriginPosition o = GetOriginPosition(1);
+    const OriginPosition o = ShownOriginPosition();
     const bool xLog = style & kStyleXLog;
     const bool yLog = style & kStyleYLog;
     const bool full = OwnerFullScreen();
@@ -275,7 +288,7 @@ bool GraphDraw::DrawXLabel(KitPoint yLabel) {
 }
 
 bool GraphDraw::DrawOLabel() {
-    const OriginPosition o = GetOriginPosition(1);
+    const OriginPosition o = ShownOriginPosition();
     if (o.xSide != 0 || o.ySide != 0)
         return false;
     KitPoint p(static_cast<short>(o.column - 12),

@@ -80,7 +80,7 @@ void GraphDraw::GetOriginStringPositionHorizontal(int& left, int& right) {
 }
 
 void GraphDraw::GetOriginStringPositionVertical(int& top, int& bottom) {
-    const OriginPosition o = GetOriginPosition(1);
+    const OriginPosition o = ShownOriginPosition();
     const int band = OwnerFullScreen() ? 0 : BandOffset();
     top = o.row + 3 + band;
     bottom = o.row + 15 + band;

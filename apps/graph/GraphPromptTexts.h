@@ -4,7 +4,8 @@
 #include "core/QDString.h"
 #include "numbers/obcd.h"
 
-// "(x,y)" with 6 significant digits each.
+// "(x,y)", each value fitted to 6 characters with its minus sign before
+// them.
 QDString MakeDispString(obcd* x, obcd* y);
 // The index of the smallest value, the first on ties; 0 below two values.
 int SearchMin(unsigned* values, int count);

@@ -316,7 +316,8 @@ std::vector<std::pair<int, int>> XNumberRuns(GraphBitmapWindow* bitmap, GraphDra
     for (int x = engine->clientLeft; x <= engine->clientRight; ++x) {
         bool inked = false;
         for (int y = axisRow + 4; y <= axisRow + 14 && !inked; ++y)
-            inked = std::abs(x - yAxis) > 4 && ink(x, y); // the y axis and its ticks
+            // Not the y axis and its ticks, nor the origin's "O" left of it.
+            inked = std::abs(x - yAxis) > 4 && (x < yAxis - 14 || x > yAxis - 3) && ink(x, y);
         if (inked) {
             if (gap >= 3)
                 runs.push_back({x, x});

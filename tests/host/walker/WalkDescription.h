@@ -60,6 +60,8 @@ enum class Before {
     PageCopied,
     WentBack,
     OtherPageInFront,
+    Conic,
+    ConicWithParameter,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -114,6 +116,13 @@ const Need kNeeds[] = {
     // The entries above leave a Simple Interest page in front, which a new
     // one, taking over its values, looks like.
     {"FINANCE", "Calc(1) > Simple Interest", Before::OtherPageInFront},
+    // The conic's commands act on a typed conic: one in none of the
+    // standard forms, and one with a parameter for the dynamic graph.
+    {"CONICS", "toolbar button 3098", Before::Conic},  // Draw
+    {"CONICS", "toolbar button 3100", Before::Conic},  // Fit into Conics Form
+    {"CONICS", "Fit > Fit into Conics Form", Before::Conic},
+    {"CONICS", "toolbar button 3226", Before::ConicWithParameter},  // Dynamic Graph
+    {"CONICS", "\xEE\x83 > Dynamic Graph", Before::ConicWithParameter},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -220,7 +229,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
 // entries that need a selection made by dragging, a page or a zone the
 // fixtures do not give, or whose no-change is not yet understood. Every
 // other application is held to it.
-const char* const kTapChangedReportsIn[] = {"CONICS", "EZET", "PICTPLOT", "SEQUENCE", "SHEET", "STAT"};
+const char* const kTapChangedReportsIn[] = {"EZET", "PICTPLOT", "SEQUENCE", "SHEET", "STAT"};
 
 inline bool Binds(const std::string& check, const std::string& icon) {
     if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;

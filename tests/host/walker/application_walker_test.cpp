@@ -968,6 +968,12 @@ protected:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
             tapEntry({"Edit", "Select All"});
             return;
+        case Before::Conic:
+        case Before::ConicWithParameter:
+            // The line's text selected, and the conic typed over it.
+            tapEntry({"Edit", "Select All"});
+            ASSERT_NO_FATAL_FAILURE(typeText(before == Before::Conic ? "x^2+4y^2-2x=3" : "x^2+4y^2-2x=a"));
+            return;
         case Before::Clipboard:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
             tapEntry({"Edit", "Select All"});

@@ -1,0 +1,343 @@
+// Conics as a user sees it: a conic typed at the desktop's keyboard and
+// stored with EXE, drawn by the editor's draw button, and the graph's
+// menus and keys; what the tests check is read off the LCD (the found
+// points' labels, the axes' labels, the trace's values) against values
+// the tests work out themselves.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/OBCDPrompt.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
+
+namespace conics_screen_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// What the graph window shows while the calculator is parked: the plot's
+// place on the LCD, the conic drawn, the trace's or solve's values with
+// whether each stands whole on the LCD, and the found points' and the
+// pointer's coordinate labels.
+struct GraphView {
+    bool drawn = false;
+    bool fullHeight = false;
+    int conicType = 0;
+    int mode = -1;
+    KitRect plot{0, 0, -1, -1};
+    struct Value {
+        std::string label, value;
+        bool whole = false;
+    };
+    std::vector<Value> values;
+    const Value* value(const char* label) const {
+        for (const Value& v : values)
+            if (v.label == label) return &v;
+        return nullptr;
+    }
+};
+
+GraphView ReadGraph(const QImage& shown) {
+    GraphView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    auto* graph = FindThing<ConicsGraphWindow>();
+    if (!graph || !graph->IsVisible() || !graph->bitmapWindow) return v;
+    v.drawn = graph->lastCommand == 3098 && graph->drawEngine->count > 0;
+    v.fullHeight = graph->fullHeight != 0;
+    v.conicType = graph->SelectedConicType();
+    v.mode = graph->penMode;
+    v.plot = graph->bitmapWindow->fullRect;
+    Walk(graph->bitmapWindow, [&](KitThing* t) {
+        auto* f = dynamic_cast<OBCDPrompt*>(t);
+        if (!f || !f->IsVisible() || !f->text || !f->HasValue()) return false;
+        GraphView::Value value{f->text, f->DrawnValueText().Text()};
+        value.whole = LcdShowsText(shown, f->fullRect, value.label.c_str(), f->font) &&
+                      LcdShowsText(shown, f->fullRect, value.value.c_str(), KitTextThing::GetDefaultFont(24));
+        v.values.push_back(value);
+        return false;
+    });
+    return v;
+}
+
+// A shown value is right when it is the exact value rounded to the digits
+// shown: it lies within half a unit of its last digit.
+::testing::AssertionResult ShowsValue(const GraphView& v, const char* label, double exact) {
+    const GraphView::Value* shown = v.value(label);
+    if (!shown) return ::testing::AssertionFailure() << "no " << label << " shown";
+    if (!shown->whole) return ::testing::AssertionFailure() << label << shown->value << " is not whole on the LCD";
+    const std::string& text = shown->value;
+    const size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const double half = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+    if (std::fabs(std::atof(text.c_str()) - exact) > half)
+        return ::testing::AssertionFailure() << label << text << " is not " << exact << " rounded";
+    return ::testing::AssertionSuccess();
+}
+
+class ConicsScreen : public host_test::OffscreenProgram {
+protected:
+    // A key once the calculator has taken the ones before.
+    void Key(int key, const char* text) {
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    }
+    // Text typed at the desktop's keyboard as it reads; \r is EXE.
+    void TypeText(const std::string& keys) {
+        for (char c : keys) {
+            const std::string one(1, c);
+            if (c == '\r') ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+            else ASSERT_NO_FATAL_FAILURE(Key(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
+        }
+    }
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(text, &p); })) << text;
+        tap(p);
+    }
+    // Conics opened from the launcher, the conic typed and stored with EXE
+    // and drawn by the editor's draw button.
+    void OpenAndDraw(int mode, const std::string& conic, int type) {
+        ASSERT_NO_FATAL_FAILURE(startProgramInMode(mode));
+        ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool editor = false;
+            Parked([&] { editor = FindThing<ConicsEditorWindow>() != nullptr; });
+            return settled() && editor;
+        }));
+        ASSERT_NO_FATAL_FAILURE(TypeText(conic + "\r"));
+        KitPoint draw;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3098, &draw); }));
+        tap(draw);
+        GraphView v;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && (v = ReadGraph(lcd())).drawn; })) << conic;
+        ASSERT_EQ(v.conicType, type) << conic;
+    }
+    // The graph as shown once the calculator waits and the condition holds.
+    GraphView Shown(const std::function<bool(const GraphView&)>& ready) {
+        GraphView v;
+        WaitWithEvents([&] { return settled() && ready(v = ReadGraph(lcd())); });
+        return v;
+    }
+};
+
+// The foci of an ellipse and of a hyperbola, each stored with EXE: their
+// labels show the same digits for x and -x (the minus sign took a digit's
+// room: "(1.7321,0)" beside "(-1.732,0)").
+struct FociCase {
+    const char* conic;
+    int type;
+    double focus;  // the foci are (focus, 0) and (-focus, 0)
+};
+
+void PrintTo(const FociCase& c, std::ostream* os) { *os << c.conic; }
+
+class ConicsFoci : public ConicsScreen, public ::testing::WithParamInterface<FociCase> {};
+
+TEST_P(ConicsFoci, LabelsShowTheSameDigitsForEitherSign) {
+    const FociCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(0, c.conic, c.type));
+    for (const char* entry : {"Analysis", "G-Solve", "Focus"}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadGraph(lcd()).mode == ConicsGraphWindow::ConicsSolveMode; }));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return, "\r"));
+    // Five significant digits in the six places of a label.
+    char positive[32], negative[32];
+    std::snprintf(positive, sizeof positive, "(%.5g,0)", c.focus);
+    std::snprintf(negative, sizeof negative, "(%.5g,0)", -c.focus);
+    KitFont* font = KitTextThing::GetDefaultFont(32);
+    const bool both = WaitWithEvents([&] {
+        if (!settled()) return false;
+        const QImage shown = lcd();
+        const GraphView v = ReadGraph(shown);
+        return LcdShowsText(shown, v.plot, positive, font) && LcdShowsText(shown, v.plot, negative, font);
+    });
+    EXPECT_TRUE(both) << "the graph does not show both " << positive << " and " << negative;
+}
+
+INSTANTIATE_TEST_SUITE_P(Conics, ConicsFoci,
+                         ::testing::Values(FociCase{"x^2/4+y^2=1", 9, std::sqrt(3.0)},
+                                           FociCase{"x^2/9-y^2/4=1", 11, std::sqrt(13.0)}),
+                         [](const ::testing::TestParamInfo<FociCase>& i) {
+                             return std::string(i.param.type == 9 ? "Ellipse" : "Hyperbola");
+                         });
+
+// The axes as the LCD shows them inside the plot: the x axis's row (the
+// row with the most black pixels), the y axis's column, and the x axis's
+// right end.
+struct Axes {
+    int row = -1, column = -1, right = -1;
+};
+
+Axes ReadAxes(const QImage& lcd, const KitRect& plot) {
+    Axes a;
+    int best = 0;
+    for (int y = plot.top; y <= plot.bottom; ++y) {
+        int black = 0, last = -1;
+        for (int x = plot.left; x <= plot.right; ++x)
+            if (Rgb16(lcd, x, y) == 0x0000) ++black, last = x;
+        if (black > best) best = black, a.row = y, a.right = last;
+    }
+    best = 0;
+    for (int x = plot.left; x <= plot.right; ++x) {
+        int black = 0;
+        for (int y = plot.top; y <= plot.bottom; ++y) black += Rgb16(lcd, x, y) == 0x0000;
+        if (black > best) best = black, a.column = x;
+    }
+    return a;
+}
+
+int BlackPixels(const QImage& lcd, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) n += Rgb16(lcd, x, y) == 0x0000;
+    return n;
+}
+
+// The black pixels of the "x" label (above the x axis's right end) and of
+// the "O" label (left of and below the origin), where no tick or number
+// is drawn.
+struct AxisLabels {
+    int x = 0, o = 0;
+};
+
+AxisLabels ReadAxisLabels(const QImage& lcd, const KitRect& plot) {
+    const Axes a = ReadAxes(lcd, plot);
+    return {BlackPixels(lcd, a.right - 9, a.row - 12, a.right, a.row - 2),
+            BlackPixels(lcd, a.column - 13, a.row + 4, a.column - 3, a.row + 14)};
+}
+
+// The graph under the editor shows the "x" and "O" labels the full-height
+// graph (the Resize key) shows: the half-height one drew them a band's
+// height too low, off what it shows.
+TEST_F(ConicsScreen, HalfHeightGraphShowsTheAxisLabelsOfTheFullGraph) {
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(0, "x^2+y^2=4", 7));
+    GraphView half = Shown([](const GraphView& v) { return v.drawn && !v.fullHeight; });
+    ASSERT_FALSE(half.fullHeight);
+    const AxisLabels inHalf = ReadAxisLabels(lcd(), half.plot);
+    ASSERT_NO_FATAL_FAILURE(clickMenuItem(host_test::findItem(window->contentItem(), "key_resize")));
+    GraphView full = Shown([](const GraphView& v) { return v.drawn && v.fullHeight; });
+    ASSERT_TRUE(full.fullHeight) << "the Resize key does not give the graph the whole height";
+    const AxisLabels inFull = ReadAxisLabels(lcd(), full.plot);
+    ASSERT_GT(inFull.x, 8) << "the full graph shows no x label";
+    ASSERT_GT(inFull.o, 10) << "the full graph shows no O label";
+    EXPECT_EQ(inHalf.x, inFull.x) << "the x label";
+    EXPECT_EQ(inHalf.o, inFull.o) << "the O label";
+}
+
+// A trace on a circle stays through a switch to the landscape window and
+// back (the landscape page starts the application again): its t, x and y
+// shown as the user left them, right steps on from there.
+TEST_F(ConicsScreen, TraceStaysThroughTheLandscapeWindow) {
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(0, "x^2+y^2=1", 7));
+    for (const char* entry : {"Analysis", "Trace"}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    // The point the trace stands at, n steps of pi/60 on, on the unit
+    // circle: t, x and y each the exact value rounded.
+    auto expectPoint = [&](const std::string& when, int* steps) {
+        const GraphView v = Shown([](const GraphView& g) {
+            const GraphView::Value* tc = g.value("tc=");
+            return g.mode == ConicsGraphWindow::TraceMode && tc && tc->whole && g.value("xc=") && g.value("yc=");
+        });
+        const GraphView::Value* tc = v.value("tc=");
+        ASSERT_TRUE(tc && v.mode == ConicsGraphWindow::TraceMode) << when << ": no trace shown";
+        *steps = static_cast<int>(std::lround(std::atof(tc->value.c_str()) / (kPi / 60)));
+        const double t = *steps * kPi / 60;
+        EXPECT_TRUE(ShowsValue(v, "tc=", t)) << when;
+        EXPECT_TRUE(ShowsValue(v, "xc=", std::cos(t))) << when;
+        EXPECT_TRUE(ShowsValue(v, "yc=", std::sin(t))) << when;
+    };
+    int steps = 0;
+    ASSERT_NO_FATAL_FAILURE(expectPoint("before the switch", &steps));
+    ASSERT_EQ(steps, 3);
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxLandscapeMode", "Landscape"));
+    ASSERT_NO_FATAL_FAILURE(expectPoint("in the landscape window", &steps));
+    EXPECT_EQ(steps, 3);
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_NO_FATAL_FAILURE(expectPoint("a step on in the landscape window", &steps));
+    EXPECT_EQ(steps, 4);
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+    ASSERT_NO_FATAL_FAILURE(expectPoint("back in the fixed window", &steps));
+    EXPECT_EQ(steps, 4);
+}
+
+// The line after a form's template or a fitted equation took its place:
+// a digit typed goes after the whole equation (the cursor stayed where it
+// had stood in the text before, and the digit went inside the new one).
+struct FormCase {
+    const char* conic;
+    const char* menu;
+    const char* entry;
+    int form;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.conic << ", " << c.entry << ", form " << c.form; }
+
+class ConicsForms : public ConicsScreen, public ::testing::WithParamInterface<FormCase> {
+protected:
+    static std::string EditorText() {
+        std::string text;
+        Parked([&] {
+            if (auto* editor = FindThing<ConicsEditorWindow>()) text = editor->Equation().Text();
+        });
+        return text;
+    }
+};
+
+TEST_P(ConicsForms, TypingGoesOnAfterTheNewEquation) {
+    const FormCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(0));
+    ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool editor = false;
+        Parked([&] { editor = FindThing<ConicsEditorWindow>() != nullptr; });
+        return settled() && editor;
+    }));
+    ASSERT_NO_FATAL_FAILURE(TypeText(std::string(c.conic) + "\r"));
+    const std::string typed = EditorText();
+    ASSERT_FALSE(typed.empty());
+    ASSERT_NO_FATAL_FAILURE(Pick(c.menu));
+    ASSERT_NO_FATAL_FAILURE(Pick(c.entry));
+    KitPoint radio, ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(static_cast<unsigned short>(1280 + c.form), &radio); }));
+    tap(radio);
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+    tap(ok);
+    std::string shown;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && (shown = EditorText()) != typed; })) << "the line kept " << typed;
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_7, "7"));
+    std::string after;
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && (after = EditorText()) == shown + "7"; }))
+        << "\"" << after << "\" is not \"" << shown << "\" with 7 after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conics, ConicsForms,
+    ::testing::Values(FormCase{"x^2+y^2=4", "Form", "Insert Conics Form", 4},
+                      FormCase{"x^2+y^2=4", "Form", "Insert Conics Form", 9},
+                      FormCase{"x^2+4y^2-2x=3", "Fit", "Fit into Conics Form", 6}),
+    [](const ::testing::TestParamInfo<FormCase>& i) {
+        return std::string(i.param.menu) + "Form" + std::to_string(i.param.form);
+    });
+
+} // namespace conics_screen_test
