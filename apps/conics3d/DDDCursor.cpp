@@ -1,8 +1,9 @@
 #include "apps/conics3d/DDDCursor.h"
 
+#include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitScreen.h"
 
-DDDCursor::DDDCursor(uint16_t c) : KitWindow(KitRect(0, 0, 0, 0), KitThing::BorderNone), colour(c) {}
+DDDCursor::DDDCursor(uint16_t c) : KitThing(KitRect(0, 0, 0, 0), 0, KitThing::BorderNone), colour(c) {}
 
 void DDDCursor::Place(KitPoint p, bool hide) {
     hidden = hide;
@@ -11,7 +12,7 @@ void DDDCursor::Place(KitPoint p, bool hide) {
     const KitRect r = hide ? KitRect(0, 0, 0, 0)
                            : KitRect(static_cast<short>(p.x - half), static_cast<short>(p.y - half),
                                      static_cast<short>(p.x + half), static_cast<short>(p.y + half));
-    KitWindow::Resize(r);
+    KitThing::Resize(r);
 }
 
 void DDDCursor::Draw() {

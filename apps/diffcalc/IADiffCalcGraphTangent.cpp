@@ -583,6 +583,8 @@ unsigned short IADiffCalcGraphModule::OnMenuTangent(const KitMessage& m) {
         return id == GtMenu::ZoomIn ? TangentZoomIn(m) : TangentZoomOut(m);
     case GtMenu::ViewWindow: {
         const unsigned short answer = GraphWindow::Message(m);
+        // The Esc that closed the dialog is no break of the points' redraw.
+        GtNoBreak noBreak;
         tool->SetGraphPitch();
         tool->PlotUpdate(0, 0, &pointD);
         tool->PlotUpdate(0, 1, &pointE);

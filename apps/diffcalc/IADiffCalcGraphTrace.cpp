@@ -417,6 +417,8 @@ unsigned short IADiffCalcGraphModule::OnMenuDerivativeTrace(const KitMessage& m)
     switch (id) {
     case GtrTraceMenu::ViewWindow: {
         const unsigned short answer = GraphWindow::Message(m);
+        // The Esc that closed the dialog is no break of the redraw.
+        GtrNoBreak noBreak;
         AutoZoomViewWindow(m);
         if (TraceTable()) {
             if (const int e = StoreTraceRange())

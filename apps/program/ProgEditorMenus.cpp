@@ -149,26 +149,26 @@ const PemMenus& pemMenus() {
             return pemTables().back().data();
         };
         const KitMenuDescriptionML separator{nullptr, 0xFFFFFFFF, KitMenuIdStyle(0, 0x0100), nullptr};
-        KitMenuDescriptionML* save = table({entry("Save", 0xFFFFFFFF, 3009), entry(nullptr, 1076, 3010)});
+        KitMenuDescriptionML* save = table({entry(nullptr, 1194, 3009), entry(nullptr, 1076, 3010)});
         KitMenuDescriptionML* mode =
             table({entry("\xEE\x86Normal", 0xFFFFFFFF, 3011), entry("\xEE\x86Text", 0xFFFFFFFF, 3012)});
-        KitMenuDescriptionML* search = table({entry("New Search", 0xFFFFFFFF, 3015),
-                                              entry("Search Next", 0xFFFFFFFF, 3016), separator,
-                                              entry("Jump to Top", 0xFFFFFFFF, 3017),
-                                              entry("Jump to Bottom", 0xFFFFFFFF, 3018)});
+        KitMenuDescriptionML* search = table({entry(nullptr, 1102, 3015),
+                                              entry(nullptr, 1103, 3016), separator,
+                                              entry(nullptr, 1104, 3017),
+                                              entry(nullptr, 1105, 3018)});
         KitMenuDescriptionML* edit = table({
             entry(nullptr, 1072, 3007),
             entry(nullptr, 1073, 3008),
-            {"Save File", 0xFFFFFFFF, KitMenuIdStyle(0, 0x8000), save},
-            entry("Close File", 0xFFFFFFFF, 3014),
+            {nullptr, 1074, KitMenuIdStyle(0, 0x8000), save},
+            entry(nullptr, 1099, 3014),
             separator,
-            {"Mode Change", 0xFFFFFFFF, KitMenuIdStyle(0, 0x8000), mode},
-            entry("Compress", 0xFFFFFFFF, 3013),
+            {nullptr, 1100, KitMenuIdStyle(0, 0x8000), mode},
+            entry(nullptr, 1101, 3013),
             separator,
-            entry("Cut", 0xFFFFFFFF, 1026),
-            entry("Copy", 0xFFFFFFFF, 1027),
-            entry("Paste", 0xFFFFFFFF, 1028),
-            entry("Select All", 0xFFFFFFFF, 3847),
+            entry(nullptr, 44, 1026),
+            entry(nullptr, 45, 1027),
+            entry(nullptr, 46, 1028),
+            entry(nullptr, 47, 3847),
             separator,
             {nullptr, 146, KitMenuIdStyle(0, 0x8000), search},
             separator,

@@ -17,6 +17,7 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/conics3d/DDDCursor.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphWindow.h"
@@ -26,12 +27,14 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "host/QuandrelShell.h"
+#include "mathedit/keyboard/QDKeypad.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -254,6 +257,81 @@ TEST_F(DDDGraphApplication, RotatingDirectionsReadGerman) {
     });
     EXPECT_TRUE(all) << "the open menus show " << ListOf(shown);
     for (const ShownMenuButton& s : shown) EXPECT_EQ(s.text.find("Bottom"), std::string::npos) << s.text;
+}
+
+// The z-Cal cursor lies where the View Window dialog's keypad comes: once
+// Cancel closes the dialog, the picture under the cursor is the graph's
+// again, as the rest of the graph window is (the cursor, a window of its
+// own, kept the keypad's pixels inside its square).
+TEST_F(DDDGraphApplication, ZCalCursorKeepsThePictureThroughACancelledViewWindow) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("TDPLOT", 6, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_Plus, "+"}, {Qt::Key_Y, "y"}, {Qt::Key_Return, "\r"}};
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().selected1; }));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3101, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().faces > 0; }));
+
+    // Analysis > z-Cal at x = 1, y = 2: z = x + y = 3.
+    for (const int message : {759, 816}) {
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && MenuCentre(GetLang(message), message == 816, &at);
+        })) << GetLang(message);
+        tap(at);
+    }
+    for (const auto& k : {std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_Return, "\r"}, std::pair{Qt::Key_2, "2"},
+                          std::pair{Qt::Key_Return, "\r"}, std::pair{Qt::Key_Return, "\r"}})
+        ASSERT_NO_FATAL_FAILURE(type(k.first, k.second));
+    KitRect graph, square;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] {
+            auto* w = FindThing<DDDGraphWindow>();
+            if (!w || !w->bitmapWindow || !w->cursor || w->cursor->Hidden()) return;
+            graph = w->bitmapWindow->clientRect;
+            square = w->cursor->fullRect;
+            shown = true;
+        });
+        return host_test::OffscreenProgram::settled() && shown && Read().mode == DDDGraphWindow::ModeZCal &&
+               Read().zc == "zc=3";
+    })) << "no z-Cal point: " << Read().zc;
+    const QImage before = lcd().copy(graph.left, graph.top, graph.Width(), graph.Height());
+
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3004, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && TextCentre<KitTextButton>(GetLang(94), &at);
+    })) << "the View Window dialog does not open";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool over = false;
+        Parked([&] {
+            auto* keypad = FindThing<QDKeypad>();
+            over = keypad && keypad->IsVisible() && keypad->fullRect.Contains(square);
+        });
+        return over;
+    })) << "no keypad over the cursor";
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        KitPoint cancel;
+        return host_test::OffscreenProgram::settled() && !TextCentre<KitTextButton>(GetLang(94), &cancel);
+    })) << "Cancel does not close the dialog";
+    QImage after;
+    int differing = 0;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        after = lcd().copy(graph.left, graph.top, graph.Width(), graph.Height());
+        differing = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) differing += after.pixel(x, y) != before.pixel(x, y);
+        return host_test::OffscreenProgram::settled() && differing == 0;
+    }, 5000)) << differing << " pixels of the graph window changed, around the cursor at " << square.left << ","
+              << square.top;
+    EXPECT_EQ(Read().zc, "zc=3");
 }
 
 } // namespace ddd_graph_application_test

@@ -29,6 +29,7 @@
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "apps/diffcalc/IADiffCalcTangentModule.h"
 #include "apps/diffcalc/IADiffCalcTangentWindow.h"
+#include "apps/graph-app/ViewWindowDialog.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/shared/dialogs/InputDialog.h"
@@ -37,6 +38,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "numbers/DoubleBackend.h"
 #include "runtime/AppTable.h"
+#include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -570,5 +572,65 @@ TEST_P(DerivativeTraceLine, FollowsTheTraceStepByStep) {
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, DerivativeTraceLine, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Resizable" : "Fixed"; });
+
+// Esc closes the View Window dialog opened from the Tangent and the
+// D Trace tabs' toolbar, as Cancel does: the tab's graph comes back as it
+// was, with no message over it (the Esc was taken for a break of the
+// redraw after the dialog: "Break", and the points and lines were gone).
+bool FindViewWindowDialog() {
+    bool open = false;
+    Parked([&] {
+        auto* dialog = FindThing<ViewWindowDialog_>();
+        open = dialog && dialog->IsVisible();
+    });
+    return open;
+}
+
+struct EscCase {
+    bool resizable;
+    int tab;  // 1 Tangent, 3 D Trace
+};
+
+class ViewWindowEsc : public DiffCalcWindow, public ::testing::WithParamInterface<EscCase> {};
+
+TEST_P(ViewWindowEsc, ClosesTheDialogAndLeavesTheGraph) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^2", GetParam().resizable));
+    ASSERT_NO_FATAL_FAILURE(Tab(GetParam().tab));
+    const KitRect graph = GraphRect();
+    ASSERT_GT(graph.right, graph.left);
+    const QImage before = lcd().copy(graph.left, graph.top, graph.Width(), graph.Height());
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return Settled() && VisibleCentre(
+                                [](KitThing* t) {
+                                    return t->id == 1905 && dynamic_cast<KitButton*>(t) &&
+                                           t->fullRect.right < KIT_VIRTUAL_XSIZE;
+                                },
+                                &at);
+    })) << "no View Window button";
+    ASSERT_NO_FATAL_FAILURE(tap(at));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && FindViewWindowDialog(); })) << "no View Window dialog";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+    ASSERT_TRUE(WaitWithEvents([] { return Settled() && !FindViewWindowDialog(); })) << "Esc leaves the dialog";
+    EXPECT_EQ(OpenMessageTexts(), "");
+    // (The trace cursor blinks: the picture is the one before in one of
+    // its phases.)
+    int differing = 0;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        const QImage after = lcd().copy(graph.left, graph.top, graph.Width(), graph.Height());
+        differing = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) differing += after.pixel(x, y) != before.pixel(x, y);
+        return Settled() && differing == 0;
+    }, 5000)) << differing << " pixels of the graph changed";
+    EXPECT_GT(GraphRect().right, GraphRect().left) << "the tab's graph is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, ViewWindowEsc,
+                         ::testing::Values(EscCase{false, 1}, EscCase{false, 3}, EscCase{true, 1}, EscCase{true, 3}),
+                         [](const ::testing::TestParamInfo<EscCase>& p) {
+                             return std::string(p.param.resizable ? "Resizable" : "Fixed") +
+                                    (p.param.tab == 1 ? "Tangent" : "DTrace");
+                         });
 
 } // namespace diffcalc_window_test

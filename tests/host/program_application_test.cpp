@@ -673,4 +673,61 @@ TEST_F(ProgramApplication, TheLoaderMenusReadFinnish) {
     drawn({1098, 1072, 1073, 48});
 }
 
+// Guards the editor's Edit menu of a German user, opened by a tap on its
+// title, and its Save File and Search submenus: every entry reads the
+// language's text on the LCD (Save File, Close File, Mode Change,
+// Compress, Cut to Select All and the four search entries were English
+// copies in the code under every language).
+TEST_F(ProgramApplication, TheEditorsEditMenuReadsGerman) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "Language", 1, false);
+        stored = 0;
+    }
+    // (A program saved, so that nothing is left to ask about at the end.)
+    ASSERT_NO_FATAL_FAILURE(WriteProgram("pm", "Print 1"));
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kOpenEditor));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
+
+    std::vector<ShownMenuButton> shown;
+    const auto read = [&] { shown = ShownMenuButtons(true); };
+    const auto drawn = [&](std::vector<int> messages) {
+        std::vector<const char*> german;
+        for (int m : messages) german.push_back(GermanMessageData[m]);
+        const bool all = WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && Parked(read) && MenuButtonsDrawn(lcd(), shown, german);
+        });
+        EXPECT_TRUE(all) << "the menus show " << ListOf(shown);
+        for (const ShownMenuButton& s : shown)
+            for (const char* english : {"Save File", "Close File", "Mode Change", "Compress", "Cut", "Copy", "Paste",
+                                        "Select All", "Save", "New Search", "Search Next", "Jump to Top",
+                                        "Jump to Bottom"})
+                EXPECT_NE(s.text, english);
+    };
+    // The Edit menu opened by its title, then the entry of message entry.
+    const auto open = [&](int entry) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && MenuCentre(GermanMessageData[41], false, &at);
+        }));
+        tap(at);
+        drawn({1072, 1073, 1074, 1099, 1100, 1101, 44, 45, 46, 47, 146, 48});
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && MenuCentre(GermanMessageData[entry], true, &at);
+        })) << entry;
+        tap(at);
+    };
+    // Esc by Esc: the submenu, the entry's highlight, the menu.
+    const auto close = [&] {
+        for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+        EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Parked(read) && shown.empty(); }))
+            << "Esc leaves the menus open: " << ListOf(shown);
+    };
+    ASSERT_NO_FATAL_FAILURE(open(1074));
+    drawn({1194, 1076});
+    ASSERT_NO_FATAL_FAILURE(close());
+    ASSERT_NO_FATAL_FAILURE(open(146));
+    drawn({1102, 1103, 1104, 1105});
+    ASSERT_NO_FATAL_FAILURE(close());
+}
+
 } // namespace program_application_test
