@@ -140,7 +140,9 @@ alg_expr_node* rat_number(int64_t v) { return exCreateInteger(ip_integer_from_i6
 
 // The antiderivative for such an N/D (borrowed), null when f is not one.
 alg_expr_node* rat_distinct_rational_roots(const alg_expr_node* f, const alg_expr_node* x) {
-    if (alg_get_evaluate_mode() == 1 || alg_type_is_present2(f, TAG_ABS, TAG_REAL)) return nullptr;
+    // Past the size guard the general path takes no partial fractions.
+    if (alg_get_evaluate_mode() == 1 || alg_nodecount(f) > kSizeGuard || alg_type_is_present2(f, TAG_ABS, TAG_REAL))
+        return nullptr;
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_extract_numerator_denominator(alg_copy(f), &N, &D);
     std::vector<int64_t> n, d;
