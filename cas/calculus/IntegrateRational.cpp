@@ -195,7 +195,10 @@ alg_expr_node* rat_distinct_rational_roots(const alg_expr_node* f, const alg_exp
             alg_delete(R);
             return nullptr;
         }
-        alg_expr_node* c = int_div(rat_number(static_cast<int64_t>(top)), rat_number(static_cast<int64_t>(bottom)));
+        // In lowest terms with a positive denominator: the number the
+        // quotient evaluates to.
+        alg_expr_node* c = alg_make_rational(ip_integer_from_i64(static_cast<int64_t>(top)),
+                                             ip_integer_from_i64(static_cast<int64_t>(bottom)));
         alg_expr_node* L = int_plus(int_times(rat_number(q), alg_copy(x)), rat_number(-p));
         R = int_plus(R, int_times(c, int_ln_abs(L)));
     }
