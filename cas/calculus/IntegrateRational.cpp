@@ -90,6 +90,13 @@ bool rat_small_integer(const alg_expr_node* n, int64_t* v) {
 // whole numbers by their common denominator *scale; false for anything but
 // a polynomial in x alone with small whole or fractional coefficients.
 bool rat_whole_coefficients(const alg_expr_node* p, const alg_expr_node* x, std::vector<int64_t>* c, int64_t* scale) {
+    int64_t a = 0, b = 1;
+    if (p->tag == TAG_RATIONAL && p->count == 2 ? rat_small_integer(p->first, &a) && rat_small_integer(p->rest->operand, &b)
+                                                : rat_small_integer(p, &a)) {
+        c->assign(1, a);
+        *scale = b;
+        return a != 0 && b > 0;
+    }
     if (!alg_is_polynomial(p, x)) return false;
     alg_expr_node* list = alg_coefficient_list(alg_copy(p), x);
     bool ok = list && list->tag == TAG_LIST && list->count > 0;
@@ -147,7 +154,7 @@ alg_expr_node* rat_distinct_rational_roots(const alg_expr_node* f, const alg_exp
     alg_extract_numerator_denominator(alg_copy(f), &N, &D);
     std::vector<int64_t> n, d;
     int64_t sN = 1, sD = 1;
-    const bool polynomials = rat_whole_coefficients(N, x, &n, &sN) && rat_whole_coefficients(D, x, &d, &sD);
+    const bool polynomials = rat_whole_coefficients(D, x, &d, &sD) && rat_whole_coefficients(N, x, &n, &sN);
     alg_delete(N);
     alg_delete(D);
     const int degree = static_cast<int>(d.size()) - 1;
