@@ -150,11 +150,18 @@ alg_expr_node* rat_distinct_rational_roots(const alg_expr_node* f, const alg_exp
     // Past the size guard the general path takes no partial fractions.
     if (alg_get_evaluate_mode() == 1 || alg_nodecount(f) > kSizeGuard || alg_type_is_present2(f, TAG_ABS, TAG_REAL))
         return nullptr;
+    // A polynomial denominator comes from a negative whole power, alone or
+    // in a product.
+    auto under = [](const alg_expr_node* t) {
+        return t->tag == TAG_POWER && t->count == 2 && t->rest->operand->tag == TAG_INTEGER &&
+               alg_numeric_is_minus(t->rest->operand);
+    };
+    if (!under(f) && !(f->tag == TAG_TIMES && alg_any_operand(f, under))) return nullptr;
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_extract_numerator_denominator(alg_copy(f), &N, &D);
     std::vector<int64_t> n, d;
     int64_t sN = 1, sD = 1;
-    const bool polynomials = rat_whole_coefficients(D, x, &d, &sD) && rat_whole_coefficients(N, x, &n, &sN);
+    const bool polynomials = rat_whole_coefficients(D, x, &d, &sD) && d.size() > 2 && rat_whole_coefficients(N, x, &n, &sN);
     alg_delete(N);
     alg_delete(D);
     const int degree = static_cast<int>(d.size()) - 1;
