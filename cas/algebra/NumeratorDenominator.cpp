@@ -22,6 +22,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/CommonFactors.h"
+#include "cas/solve/GcdImage.h"
 #include "cas/solve/VarList.h"
 
 namespace {
@@ -500,6 +501,42 @@ alg_expr_node* alg_comden(alg_expr_node* t) {
     default:
         return t;
     }
+}
+
+bool alg_comden_keeps_quotient(const alg_expr_node* t) {
+    if (!t || t->tag != TAG_TIMES || t->count < 2 || alg_is_final(t)) return false;
+    const alg_expr_node* base = nullptr;
+    for (int i = 1; i <= t->count; ++i) {
+        const alg_expr_node* f = alg_operand(t, i);
+        if (f->tag == TAG_POWER && f->count == 2 && f->first->tag == TAG_PLUS && f->rest->operand->tag == TAG_INTEGER &&
+            alg_is_numeric_minus_one(f->rest->operand)) {
+            if (base) return false;
+            base = f->first;
+            continue;
+        }
+        if (f->tag == TAG_SYMBOL) continue;
+        if (f->tag == TAG_INTEGER && i == 1 && !alg_is_numeric_zero(f)) continue;
+        if (f->tag == TAG_POWER && f->count == 2 && f->first->tag == TAG_SYMBOL && f->rest->operand->tag == TAG_INTEGER &&
+            alg_numeric_sign(f->rest->operand) > 0)
+            continue;
+        return false;
+    }
+    if (!base || !nd_nothing_to_combine(base)) return false;
+    // The sides as the split makes them: the sum itself below, and above the
+    // other factor, or the others in their order (a part of an evaluated
+    // product is one), which the cancellation's own coprimality test sees.
+    if (t->count == 2) {
+        const alg_expr_node* f = t->first;
+        return alg_coprime_over_integers(f->tag == TAG_POWER && f->first == base ? t->rest->operand : f, base);
+    }
+    alg_expr_node* n = alg_create_tagged(TAG_TIMES, 0);
+    for (int i = 1; i <= t->count; ++i) {
+        const alg_expr_node* f = alg_operand(t, i);
+        if (!(f->tag == TAG_POWER && f->first == base)) alg_append(n, alg_copy(f));
+    }
+    const bool coprime = alg_coprime_over_integers(n, base);
+    alg_delete(n);
+    return coprime;
 }
 
 alg_expr_node* alg_comden_recursive(alg_expr_node* t) {

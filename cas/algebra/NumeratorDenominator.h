@@ -27,6 +27,12 @@ void alg_append_a_factor(alg_expr_node* f, alg_expr_node** product);
 alg_expr_node* alg_comden(alg_expr_node* t);
 // Every level, innermost first, lists and relations operand by operand.
 alg_expr_node* alg_comden_recursive(alg_expr_node* t);
+// Whether alg_comden_recursive gives the evaluated product t (borrowed)
+// back as it is: an integer, symbols and whole powers of symbols times one
+// power -1 of a sum with nothing to combine, the two sides proven coprime.
+// Both sides then split off unchanged, nothing cancels and the quotient is
+// the product again.
+bool alg_comden_keeps_quotient(const alg_expr_node* t);
 // The same with numerator and denominator handed out separately.
 void alg_comden_num_den_recursive(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den);
 // One level, separate results.

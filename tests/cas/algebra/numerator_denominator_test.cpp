@@ -104,6 +104,37 @@ TEST_F(NumeratorDenominatorTest, CombineMergesLogarithms) {
     });
 }
 
+// Guards the cancellation of logarithm sums over a whole number, which
+// reads their integer content directly: sums and multiples of logarithms
+// over whole denominators print as before in every mode, and a content
+// that shares a factor with the denominator is still cancelled.
+TEST_F(NumeratorDenominatorTest, LogarithmsOverWholeNumbers) {
+    ExpectPrinted({
+        {"combine(ln(x)/2-ln(y)/2)", "(ln(x)-ln(y))/2", nullptr,
+         "0.5*(ln(x)-ln(y))", nullptr},
+        {"combine(ln(x)/2+ln(y)/3)", "(3*ln(x)+2*ln(y))/6", nullptr,
+         "0.1666666667*(3*ln(x)+2*ln(y))", nullptr},
+        {"combine(3ln(x)/2+5ln(y)/2)", "(3*ln(x)+5*ln(y))/2", nullptr,
+         "0.5*(3*ln(x)+5*ln(y))", nullptr},
+        {"combine(2ln(x)/3+4ln(y)/3)", "(2*ln(x)+4*ln(y))/3", nullptr,
+         "0.3333333333*(2*ln(x)+4*ln(y))", nullptr},
+        {"combine(ln(x)/4-3ln(y)/4)", "(ln(x)-3*ln(y))/4", nullptr,
+         "0.25*(ln(x)-3*ln(y))", nullptr},
+        {"combine(2ln(x)/5+ln(y))", "(2*ln(x)+5*ln(y))/5", nullptr,
+         "0.2*(2*ln(x)+5*ln(y))", nullptr},
+        {"combine(ln(x)/6+5ln(x+1)/6-7ln(y)/6)", "(5*ln(x+1)+ln(x)-7*ln(y))/6", nullptr,
+         "0.1666666667*(5*ln(x+1)+ln(x)-7*ln(y))", nullptr},
+        {"combine((2ln(x)+4ln(y))/6)", "(ln(x)+2*ln(y))/3", nullptr,
+         "0.3333333333*(ln(x)+2*ln(y))", nullptr},
+        {"combine(ln(x)/2+x/2)", "(ln(x)+x)/2", nullptr,
+         "0.5*(ln(x)+x)", nullptr},
+        {"combine(ln(x)/2+1/2)", "(ln(x)+1)/2", nullptr,
+         "0.5*(ln(x)+1)", nullptr},
+        {"combine(-ln(abs(x+1))/2+ln(abs(x-1))/2)", "-ln(abs(x+1)/abs(x-1))/2", nullptr,
+         "-0.5*ln(abs(x+1)/abs(x-1))", nullptr},
+    });
+}
+
 // Guards the numerator and denominator commands: nothing is cancelled, a
 // rational is already reduced, complex numbers over the lcm of their parts'
 // denominators, matrices refused.

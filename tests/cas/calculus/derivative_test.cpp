@@ -237,3 +237,26 @@ TEST_F(DerivativeTest, ResultsMergePowersOfTheirNumbers) {
     };
     for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
 }
+
+// Guards the derivatives that are already a quotient in lowest terms (a
+// whole number and powers of symbols over one sum), which skip the common
+// denominator: they print as before in every mode, while those whose sides
+// share a number or a symbol, or whose numerator is a sum, are still
+// brought over one denominator and cancelled.
+TEST_F(DerivativeTest, QuotientsInLowestTermsKeepTheirForm) {
+    ExpectPrinted({
+        {"diff(ln(x^2+1),x)", "2*x/(x^2+1)", nullptr, "2*x/(x^2+1)", nullptr},
+        {"diff(-5ln(x^2+3),x)", "-10*x/(x^2+3)", nullptr, "-10*x/(x^2+3)", nullptr},
+        {"diff(ln(x^3+2),x)", "3*x^2/(x^3+2)", nullptr, "3*x^2/(x^3+2)", nullptr},
+        {"diff(ln(1-x^2),x)", "2*x/(x^2-1)", nullptr, "2*x/(x^2-1)", nullptr},
+        {"diff(ln(x^2+y^2),x)", "2*x/(x^2+y^2)", nullptr, "2*x/(x^2+y^2)", nullptr},
+        {"diff(y*ln(x^2+1),x)", "2*x*y/(x^2+1)", nullptr, "2*x*y/(x^2+1)", nullptr},
+        {"diff(ln(2x^2+2),x)", "2*x/(x^2+1)", nullptr, "2*x/(x^2+1)", nullptr},
+        {"diff(ln(6x^2+4),x)", "6*x/(3*x^2+2)", nullptr, "6*x/(3*x^2+2)", nullptr},
+        {"diff(ln(x^2*y+y),x)", "2*x/(x^2+1)", nullptr, "2*x/(x^2+1)", nullptr},
+        {"diff(ln(x^2+x^4),x)", "(4*x^2+2)/(x^3+x)", nullptr, "(4*x^2+2)/(x^3+x)", nullptr},
+        {"diff(ln(x^2+0.5),x)", "4*x/(2*x^2+1)", nullptr, "2*x/(x^2+0.5)", nullptr},
+        {"diff(1/(x^2+1),x)", "-2*x/(x^2+1)^2", nullptr, "-2*x/(x^2+1)^2", nullptr},
+        {"diff(ln(x^2+1),x,1,1)", "1", nullptr, "1", nullptr},
+    });
+}

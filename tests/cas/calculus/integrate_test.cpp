@@ -1160,3 +1160,48 @@ TEST_F(IntegrateTest, InverseFunctionsWrittenAlgebraicallyOverAnInterval) {
         {INT "(" CT_E "^(2tanh" INV "(x)),x,2,3)", "int(e^(2*tanh^-1(x)),x,2,3)", "-2*ln(2)-1", "int(2.718281828^(2*tanh^-1(x)),x,2,3)", "-2.386294361"},
     });
 }
+
+// Guards the direct antiderivative of a numerator of lower degree over a
+// denominator with distinct rational roots (sum of N(a)/D'(a)*ln|q*x-p|):
+// its printed forms are those of the partial fractions in every mode
+// (primitive linear factors, a leading minus, fractions, a root at 0, a
+// common factor), while repeated, irrational or symbolic roots, a numerator
+// of the same degree and a definite integral still take the general path.
+TEST_F(IntegrateTest, DistinctRationalRootsKeepThePartialFractionsForms) {
+    ExpectPrinted({
+        {INT "(1/(x^2-1),x)", "-(ln(abs(x+1))-ln(abs(x-1)))/2", "-(ln(x+1)-ln(x-1))/2",
+         "-0.5*(ln(abs(x+1))-ln(abs(x-1)))", "-0.5*(ln(x+1)-ln(x-1))"},
+        {INT "(1/(1-x^2),x)", "(ln(abs(x+1))-ln(abs(x-1)))/2", "(ln(x+1)-ln(x-1))/2",
+         "0.5*(ln(abs(x+1))-ln(abs(x-1)))", "0.5*(ln(x+1)-ln(x-1))"},
+        {INT "(3/(x^2-5x+6),x)", "-3*ln(abs(x-2))+3*ln(abs(x-3))", "-3*ln(x-2)+3*ln(x-3)",
+         "-3*ln(abs(x-2))+3*ln(abs(x-3))", "-3*ln(x-2)+3*ln(x-3)"},
+        {INT "((2x+1)/(x^2-x-2),x)", "(ln(abs(x+1))+5*ln(abs(x-2)))/3", "(ln(x+1)+5*ln(x-2))/3",
+         "0.3333333333*(ln(abs(x+1))+5*ln(abs(x-2)))", "0.3333333333*(ln(x+1)+5*ln(x-2))"},
+        {INT "(1/(2x^2-3x+1),x)", "ln(abs(x-1))-ln(abs(2*x-1))", "ln(x-1)-ln(2*x-1)",
+         "ln(abs(x-1))-ln(abs(2*x-1))", "ln(x-1)-ln(2*x-1)"},
+        {INT "(1/(x^2-1/4),x)", "-ln(abs(2*x+1))+ln(abs(2*x-1))", "-ln(2*x+1)+ln(2*x-1)",
+         "-ln(abs(2*x+1))+ln(abs(2*x-1))", "-ln(2*x+1)+ln(2*x-1)"},
+        {INT "(5/(x^2-9),x)", "-5*ln(abs(x+3))/6+5*ln(abs(x-3))/6", "-5*ln(x+3)/6+5*ln(x-3)/6",
+         "-0.8333333333*ln(abs(x+3))+0.8333333333*ln(abs(x-3))", "-0.8333333333*ln(x+3)+0.8333333333*ln(x-3)"},
+        {INT "(1/(x^3-x),x)", "(ln(abs(x+1))+ln(abs(x-1))-2*ln(abs(x)))/2", "(ln(x+1)+ln(x-1)-2*ln(x))/2",
+         "0.5*(ln(abs(x+1))+ln(abs(x-1))-2*ln(abs(x)))", "0.5*(ln(x+1)+ln(x-1)-2*ln(x))"},
+        {INT "((x-3)/(x^2-3x+2),x)", "2*ln(abs(x-1))-ln(abs(x-2))", "2*ln(x-1)-ln(x-2)",
+         "2*ln(abs(x-1))-ln(abs(x-2))", "2*ln(x-1)-ln(x-2)"},
+        {INT "((x+1)/(x^2-1),x)", "ln(abs(x-1))", "ln(x-1)",
+         "ln(abs(x-1))", "ln(x-1)"},
+        {INT "(1/((x-1)(x-2)(x-3)),x)", "(ln(abs(x-1))-2*ln(abs(x-2))+ln(abs(x-3)))/2", "(ln(x-1)-2*ln(x-2)+ln(x-3))/2",
+         "0.5*(ln(abs(x-1))-2*ln(abs(x-2))+ln(abs(x-3)))", "0.5*(ln(x-1)-2*ln(x-2)+ln(x-3))"},
+        {INT "(1/(x^4-5x^2+4),x)", "-(ln(abs(x+2))-2*ln(abs(x+1))+2*ln(abs(x-1))-ln(abs(x-2)))/12", "-(ln(x+2)-2*ln(x+1)+2*ln(x-1)-ln(x-2))/12",
+         "-0.08333333333*(ln(abs(x+2))-2*ln(abs(x+1))+2*ln(abs(x-1))-ln(abs(x-2)))", "-0.08333333333*(ln(x+2)-2*ln(x+1)+2*ln(x-1)-ln(x-2))"},
+        {INT "(x^2/(x^2-1),x)", "-(ln(abs(x+1))-ln(abs(x-1))-2*x)/2", "-(ln(x+1)-ln(x-1)-2*x)/2",
+         "-0.5*(ln(abs(x+1))-ln(abs(x-1))-2*x)", "-0.5*(ln(x+1)-ln(x-1)-2*x)"},
+        {INT "(1/(x^2-2),x)", "-(2^(1/2)*ln(abs(x+2^(1/2)))-2^(1/2)*ln(abs(x-2^(1/2))))/4", "-(2^(1/2)*ln(x+2^(1/2))-2^(1/2)*ln(x-2^(1/2)))/4",
+         "-0.25*(1.414213562*ln(abs(x+1.414213562))-1.414213562*ln(abs(x-1.414213562)))", "-0.25*(1.414213562*ln(x+1.414213562)-1.414213562*ln(x-1.414213562))"},
+        {INT "(1/(x^2-1)^2,x)", "ln(abs(x+1))/4-ln(abs(x-1))/4-1/(4*(x+1))-1/(4*(x-1))", "ln(x+1)/4-ln(x-1)/4-1/(4*(x+1))-1/(4*(x-1))",
+         "0.25*ln(abs(x+1))-0.25*ln(abs(x-1))-0.25/(x+1)-0.25/(x-1)", "0.25*ln(x+1)-0.25*ln(x-1)-0.25/(x+1)-0.25/(x-1)"},
+        {INT "(1/(x^2-a^2),x)", "-(ln(abs(x+a))-ln(abs(x-a)))/(2*a)", "-(ln(x+a)-ln(x-a))/(2*a)",
+         "-0.5*(ln(abs(x+a))-ln(abs(x-a)))/a", "-0.5*(ln(x+a)-ln(x-a))/a"},
+        {INT "(1/(x^2-1),x,2,3)", "ln(3)/2-ln(2)/2", nullptr,
+         "0.2027325541", nullptr},
+    });
+}
