@@ -84,8 +84,12 @@ bool EZettelMathWindowQD::Evaluate(QDString& result, bool selectionOnly, bool) {
 
     int error = 0;
     int position = 0;
+    // The solver's note is read before the result is printed: the print
+    // starts a calculation of its own, which clears it.
+    int moreSolutions = 0;
     {
         QDExpression e(text, &error, 1, &position, 1);
+        moreSolutions = nsolve_result();
         if (!error) {
             SetGSETUP_FLAG(GSETUP_NUMBER_DIGITS, 1);
             SetGSETUP_FLAG(GSETUP_NUMBER_FORMAT, 0);
@@ -101,7 +105,7 @@ bool EZettelMathWindowQD::Evaluate(QDString& result, bool selectionOnly, bool) {
 
     if (!error && !result.IsEmpty()) {
         store_answer(result.Text());
-        if (nsolve_result()) ErrorWindow(GetLangText(kWarningTitle), GetLangText(kMoreSolutions), false);
+        if (moreSolutions) ErrorWindow(GetLangText(kWarningTitle), GetLangText(kMoreSolutions), false);
         std::vector<char> warning(kErrorText, 0);
         // The warning runs over several lines: the error layout's text box
         // breaks them, the plain message window would draw one cut line.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "host/QuandrelTypedSettings.h"
@@ -523,5 +525,76 @@ TEST_P(EZettelStart, RowsScrolledByTheArrowKeepTheirEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, EZettelStart, ::testing::Values(FixedWindow, ResizableWindow),
                          WindowName);
+
+// Guards the warning of a solve the numeric solver answered: typed in a
+// calculation row, EXE shows "WARNING!" with "More solutions may exist"
+// over the result (the note was lost while the result was printed, so the
+// box never came); a solve answered exactly, and a plain calculation after
+// the warned row, show no box.
+TEST_F(EZettelApplication, ANumericSolveWarnsThatMoreSolutionsMayExist) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("EZET", 2, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().worksheet; }));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Insert"));
+    ASSERT_NO_FATAL_FAILURE(pickMenu("Calculation Row"));
+    waitForRows({"", ""});
+    const struct {
+        const char* typed;
+        const char* result;
+        bool warns;
+    } rows[] = {
+        {"solve(cos(x)=x,x)", "{x=0.73908513321516}", true},
+        {"2+3", "5", false},
+        {"solve(x^2=4,x)", "{x=-2,x=2}", false},
+    };
+    std::vector<std::string> texts = {""};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        for (char c : std::string(r.typed))
+            ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(c)), std::string(1, c).c_str()));
+        texts.push_back(r.typed);
+        waitForRows(texts);
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        if (r.warns) {
+            // The one-line message the box draws under its title.
+            struct {
+                std::string title, text;
+                KitRect client, button;
+                KitFont* font = nullptr;
+            } box;
+            const auto readBox = [&] {
+                box = {};
+                Parked([&] {
+                    auto* w = FindThing<KitMessageWindow>();
+                    if (!w || !w->IsVisible()) return;
+                    box.title = w->title && w->title->GetText() ? w->title->GetText() : "";
+                    box.text = w->GetText() ? w->GetText() : "";
+                    box.client = w->clientRect;
+                    box.font = w->GetFont();
+                    Walk(w->first, [&](KitThing* t) {
+                        if (dynamic_cast<KitTextButton*>(t) && t->IsVisible()) box.button = t->fullRect;
+                        return false;
+                    });
+                });
+                return !box.text.empty();
+            };
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return host_test::OffscreenProgram::settled() && readBox() &&
+                       LcdShowsText(lcd(), box.client, box.text.c_str(), box.font);
+            })) << "no box shows its text: \"" << box.text << "\"";
+            EXPECT_EQ(box.text, "More solutions may exist");
+            EXPECT_EQ(box.title, "WARNING!");
+            ASSERT_FALSE(box.button.IsEmpty());
+            tap(Centre(box.button));
+            ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !readBox(); }))
+                << "the box stays after its button";
+        }
+        texts.push_back(r.result);
+        texts.push_back("");
+        waitForRows(texts);
+        EXPECT_EQ(OpenMessageTexts(), "") << "a box shows";
+        texts.pop_back();
+    }
+}
 
 } // namespace ezettel_application_test

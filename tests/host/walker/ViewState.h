@@ -1,9 +1,11 @@
 // What the screen shows of the user's place in an application rather than
 // of its settings: the caret or a marked text, a line slid sideways to
 // show its end (its left arrow shown), the list editor's cell that shows
-// the input mark while its edit line has the focus, and eZettel's Bold
+// the input mark while its edit line has the focus, eZettel's Bold
 // button while it shows the style chosen for the text typed next at the
-// caret (the caret's choice, forgotten as its place is). An application
+// caret (the caret's choice, forgotten as its place is) or is greyed for a
+// math row, and its row kind and Standard/Decimal buttons, which show the
+// caret's row. An application
 // opened again starts at its own place: these parts of the picture are no
 // setting drawn differently.
 #pragma once
@@ -53,8 +55,14 @@ inline std::vector<KitRect> PlaceRects() {
             if (auto* math = dynamic_cast<MathWindowQD*>(t); math && math->hasSelection) out.push_back(t->fullRect);
             if (auto* field = dynamic_cast<KitString*>(t); field && field->GetMarkedStatus() != 0)
                 out.push_back(t->fullRect);
-            if (auto* notes = dynamic_cast<EZettelModuleWindow*>(t); notes && notes->boldButton)
-                boldButtons.push_back(notes->boldButton->fullRect);
+            if (auto* notes = dynamic_cast<EZettelModuleWindow*>(t)) {
+                if (notes->boldButton) boldButtons.push_back(notes->boldButton->fullRect);
+                // The row kind and the Standard/Decimal buttons show the
+                // caret's row; a math row also greys the Bold button.
+                for (QDMultiButton* row : {notes->textMathButton, notes->decimalButton})
+                    if (row) out.push_back(row->fullRect);
+                if (notes->boldButton && !notes->boldButton->IsEnabled()) pendingStyle = true;
+            }
             if (auto* line = dynamic_cast<TabArrowMathWindowQD*>(t); line && line->leftArrow) out.push_back(t->fullRect);
             if (auto* lists = dynamic_cast<ListEditorWindow*>(t); lists && lists->NowInputtingElementDisplay(-1, -1))
                 InputMarks(t->first, out);

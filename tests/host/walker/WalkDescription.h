@@ -36,7 +36,8 @@ inline const char* FixtureKeys(const std::string& icon) {
 
 // What a user does first so that an entry has something to act on: a
 // typed text selected for Cut, Delete and Select All, a copied text for
-// Paste, a figure in the drawing for the drawing's edits.
+// Paste, a figure in the drawing for the drawing's edits, a cell entered
+// or a block of cells marked or copied for a sheet's edits.
 enum class Before {
     Nothing,
     TypedSelection,
@@ -62,6 +63,12 @@ enum class Before {
     OtherPageInFront,
     Conic,
     ConicWithParameter,
+    CellEntered,
+    CellsSelected,
+    CellsCopied,
+    RowSeries,
+    MathRowAnswered,
+    LongCellMarked,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -94,10 +101,20 @@ const Need kNeeds[] = {
     {"STAT", "SetGraph > ", Before::Nothing, ShowsAt::ItsMenu},
     {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
     {"EZET", "File > New", Before::TypedText},
-    {"EZET", "toolbar button 2615", Before::TypedText},  // New
+    {"EZET", "toolbar button 2615", Before::MathRowAnswered},  // the row's Standard/Decimal
     {"EZET", "Edit > Clear All", Before::TypedText},
     {"EZET", "Edit > Delete Line", Before::TypedText},
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
+    {"SHEET", "Edit > Undo/Redo", Before::CellEntered},
+    {"SHEET", "Edit > Cut", Before::CellsSelected},
+    {"SHEET", "Edit > Paste", Before::CellsCopied},
+    {"SHEET", "Graph > Column Series", Before::RowSeries, ShowsAt::ItsMenu},
+    {"SHEET", "Edit > Format > Color Link", Before::Nothing, ShowsAt::ItsMenu},
+    {"SHEET", "Edit > Format > AutoFit Selection", Before::LongCellMarked},
+    {"PICTPLOT", "Edit > Undo/Redo", Before::CellEntered},
+    {"PICTPLOT", "Edit > Cut", Before::CellsSelected},
+    {"PICTPLOT", "Edit > Paste", Before::CellsCopied},
+    {"PICTPLOT", "Graph > DispStat", Before::Nothing, ShowsAt::ItsMenu},
     {"VEXO2", "Edit > Clear Zone", Before::TypedText},
     {"VEXO2", "Check > Clear All Marks", Before::Checked},
     // No Select All: the text is selected by a drag over it.
@@ -229,7 +246,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
 // entries that need a selection made by dragging, a page or a zone the
 // fixtures do not give, or whose no-change is not yet understood. Every
 // other application is held to it.
-const char* const kTapChangedReportsIn[] = {"EZET", "PICTPLOT", "SEQUENCE", "SHEET", "STAT"};
+const char* const kTapChangedReportsIn[] = {"SEQUENCE", "STAT"};
 
 inline bool Binds(const std::string& check, const std::string& icon) {
     if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;

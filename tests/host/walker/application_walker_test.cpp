@@ -33,6 +33,7 @@
 #include "host/WidgetProbe.h"
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
+#include "host/walker/SheetCells.h"
 #include "host/walker/ViewState.h"
 #include "host/walker/WalkDescription.h"
 #include "apps/geometry/GeometryDocument.h"
@@ -44,6 +45,7 @@
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -708,6 +710,18 @@ protected:
     // (nothing to check) or not shown (noted).
     bool tapTarget(const Target& t) {
         if (t.path.empty()) {
+            // A button shown greyed takes no tap.
+            bool greyed = false;
+            Parked([&] {
+                if (KitThing::Presentation())
+                    Walk(KitThing::Presentation()->first, [&](KitThing* w) {
+                        auto* b = dynamic_cast<KitButton*>(w);
+                        if (!b || !w->IsVisible() || w->id != t.buttonId || !w->fullRect.Contains(t.buttonAt)) return false;
+                        greyed = !b->IsEnabled();
+                        return true;
+                    });
+            });
+            if (greyed) return false;
             tap(t.buttonAt);
             return !::testing::Test::HasFatalFailure();
         }
@@ -961,6 +975,41 @@ protected:
         case Before::ToolChosen:
             tapEntry({"Draw", "Basic Object", "Point"});
             return;
+        case Before::CellEntered:
+            ASSERT_NO_FATAL_FAILURE(typeText("12\r"));
+            return;
+        case Before::CellsSelected:
+            // A block of its own beside the fixture's, which later entries
+            // still need.
+            if (tapCell(5, 1)) {
+                ASSERT_NO_FATAL_FAILURE(typeText("4\r5\r"));
+                markCells(5, 1, 6, 1);
+            }
+            return;
+        case Before::CellsCopied:
+            if (tapCell(1, 1)) {
+                ASSERT_NO_FATAL_FAILURE(typeText("1\r2\r3\r"));
+                if (markCells(1, 1, 3, 1) && tapEntry({"Edit", "Copy"})) tapCell(1, 2);
+            }
+            return;
+        case Before::LongCellMarked:
+            // A number wider than its column, the cell alone marked.
+            if (tapCell(8, 1)) {
+                ASSERT_NO_FATAL_FAILURE(typeText("123456789012\r"));
+                tapCell(8, 1);
+            }
+            return;
+        case Before::RowSeries:
+            // With a chart of the sheet the entry shows the chart, which
+            // takes the focus: a tap on the sheet brings its menus back.
+            tapEntry({"Graph", "Row Series"});
+            if (ActiveKind() != activeKind) tapCell(1, 1);
+            return;
+        case Before::MathRowAnswered:
+            if (tapEntry({"Insert", "Calculation Row"})) {
+                ASSERT_NO_FATAL_FAILURE(typeText("1/2\r"));
+            }
+            return;
         case Before::TypedText:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
             return;
@@ -1041,6 +1090,27 @@ protected:
         ASSERT_FALSE(r.IsEmpty()) << "no editor holds the keys";
         ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>(r.right - 1), static_cast<short>((r.top + r.bottom) / 2))));
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    }
+
+    // A tap on a cell of the sheet in front; false when it shows none there.
+    bool tapCell(int row, int column) {
+        KitPoint at;
+        bool found = false;
+        Parked([&] { found = sheetcells::CellCentre(row, column, &at); });
+        if (!found) return false;
+        tap(at);
+        return WaitWithEvents([] { return settled(); }) && !::testing::Test::HasFatalFailure();
+    }
+    // A block of cells marked by a drag of the pointer, corner to corner.
+    bool markCells(int row, int column, int toRow, int toColumn) {
+        KitPoint from, to;
+        bool found = false;
+        Parked([&] {
+            found = sheetcells::CellCentre(row, column, &from) && sheetcells::CellCentre(toRow, toColumn, &to);
+        });
+        if (!found) return false;
+        drag(from, to);
+        return WaitWithEvents([] { return settled(); }) && !::testing::Test::HasFatalFailure();
     }
 
     // The screen with the entry's own menu open, then closed again.
