@@ -33,6 +33,7 @@
 #include "host/WidgetProbe.h"
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
+#include "host/walker/ListPlace.h"
 #include "host/walker/ViewState.h"
 #include "host/walker/WalkDescription.h"
 #include "apps/geometry/GeometryDocument.h"
@@ -909,7 +910,7 @@ protected:
         tapEntry({"Edit", "Animate", "Add Animation"});
     }
 
-    void prepare(Before before) {
+    void prepare(Before before, const Target& target) {
         switch (before) {
         case Before::Nothing:
             return;
@@ -961,6 +962,26 @@ protected:
         case Before::ToolChosen:
             tapEntry({"Draw", "Basic Object", "Point"});
             return;
+        case Before::ListShown:
+            ASSERT_NO_FATAL_FAILURE(showTheList());
+            ASSERT_NO_FATAL_FAILURE(cursorToListLine(2));
+            return;
+        case Before::FractionInList: {
+            ASSERT_NO_FATAL_FAILURE(showTheList());
+            ASSERT_NO_FATAL_FAILURE(cursorToListLine(listPlace().values + 1));
+            ASSERT_NO_FATAL_FAILURE(typeText("1/3\r"));
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Up, ""));
+            return;
+        }
+        case Before::OtherChoice:
+            // The first other choice of the same menu.
+            for (const Target& w : walkTargets)
+                if (w.path.size() == target.path.size() && !w.path.empty() && w.path.back() != target.path.back() &&
+                    std::equal(w.path.begin(), w.path.end() - 1, target.path.begin())) {
+                    tapEntry(w.path);
+                    return;
+                }
+            return;
         case Before::TypedText:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
             return;
@@ -975,6 +996,32 @@ protected:
             ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Right, ""));
             return;
         }
+    }
+
+    // The list editor's cursor and column as the screen shows them.
+    static listplace::Place listPlace() {
+        listplace::Place p;
+        Parked([&] { p = listplace::Read(); });
+        return p;
+    }
+    // The fixture's list shown in the cursor's column again, as a user
+    // brings it back: Open List and its name typed where an entry closed
+    // it, its values typed again where one emptied it.
+    void showTheList() {
+        if (!listPlace().found) return;
+        if (!listPlace().named) {
+            tapEntry({"Edit", "Open List"});
+            ASSERT_NO_FATAL_FAILURE(typeText("list1\r"));
+        }
+        if (listPlace().values == 0) {
+            ASSERT_NO_FATAL_FAILURE(cursorToListLine(1));
+            ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        }
+    }
+    // The cursor moved by the arrow keys to a line of the column.
+    void cursorToListLine(int line) {
+        for (int i = 0; i < 12 && listPlace().found && listPlace().line != line; ++i)
+            ASSERT_NO_FATAL_FAILURE(press(listPlace().line < line ? Qt::Key_Down : Qt::Key_Up, ""));
     }
 
     // The screen with the entry's own menu open, then closed again.
@@ -997,7 +1044,7 @@ protected:
         // languages look at the texts alone.
         const Need* need = GetParam().language == 1 ? NeedOf(icon, name) : nullptr;
         if (need) {
-            ASSERT_NO_FATAL_FAILURE(prepare(need->before));
+            ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
         }
         const QImage menuBefore = need && need->showsAt == ShowsAt::ItsMenu ? itsMenuShown(t) : QImage();
         const QImage before = settledScreen();
