@@ -43,6 +43,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
+#include "runtime/ShellHooks.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitColor.h"
@@ -969,6 +970,9 @@ protected:
         case Before::FractionInList: {
             ASSERT_NO_FATAL_FAILURE(showTheList());
             ASSERT_NO_FATAL_FAILURE(cursorToListLine(listPlace().values + 1));
+            // The break key's hold (Esc closed the entry before) would
+            // answer the division's calculation with Break.
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && !shellHooks().breakRequested(); }));
             ASSERT_NO_FATAL_FAILURE(typeText("1/3\r"));
             ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Up, ""));
             return;
