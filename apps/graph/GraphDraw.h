@@ -180,8 +180,9 @@ public:
     bool ReshowSolve(const GraphSolveKept& kept);
     // A trace's point shown again on the present layout, on the kept
     // record's item (a y=f(x) trace at the column nearest its x, taking
-    // that column's x): false, nothing shown, when its graph is not drawn
-    // or has no value there.
+    // that column's x; a data plot at the same point; a web with its
+    // segments drawn again to the step reached): false, nothing shown,
+    // when its graph is not drawn or has no value there.
     bool ReshowTrace(const _COORD_& kept);
     // 1: the window's close removes the results of the command; 0 keeps a
     // finished integral on screen once.

@@ -2,6 +2,7 @@
 // item under the arrow keys, jumps between items with up and down, scrolls
 // the view at the edges of a y=f(x) trace, and shows its coordinates, its
 // formula and the blinking cursor.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -331,11 +332,31 @@ int GraphDraw::Trace(int code, int index, bool newRecord, bool reportErrors) {
 
 bool GraphDraw::ReshowTrace(const _COORD_& kept) {
     GraphFunction* f = Item(*this, kept.item);
-    if (!f || (f->kindFlags & (GK_DATA | GK_WEB)) || !(f->kindFlags & (GK_X | GK_SHADE | GK_T | GK_Y)))
+    if (!f || !(f->kindFlags & (GK_DATA | GK_WEB | GK_X | GK_SHADE | GK_T | GK_Y)))
         return false;
     delete coordRecord;
     coordRecord = new _COORD_(kept);
     _COORD_& rec = *coordRecord;
+    if (f->kindFlags & GK_DATA) {
+        // The same point of the plot, placed on the new grid.
+        rec.element = std::clamp(rec.element, 1, std::max(f->listCount, 1));
+        if (style & kStyleCoordinates)
+            SetCoordBox(rec);
+        return Trace(KitMessage(31, nullptr, nullptr, 602), false) == 0;
+    }
+    if (f->kindFlags & GK_WEB) {
+        // The new layers lost the web's segments: drawn again from its
+        // start, step by step, up to the point it had reached.
+        const int steps = gGraphEngine.webSteps;
+        if (TraceWeb() != 0)
+            return false;
+        for (int i = 0; i < steps; ++i) {
+            ++gGraphEngine.webSteps;
+            if (TraceWebCalc() != 0)
+                return false;
+        }
+        return true;
+    }
     TakeItem(rec, *f);
     if (IsYKind(f->kindFlags)) {
         // The keys step from the column's own x.

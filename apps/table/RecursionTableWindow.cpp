@@ -194,6 +194,20 @@ int RecursionTableWindow::Rebuild() {
     return 1;
 }
 
+void RecursionTableWindow::RebuildOrClear() {
+    int e = SetFunction();
+    if (!e)
+        e = SetTable();
+    if (!e) {
+        RecDrawBracket bracket(this);
+        ResetView();
+        CreateTable();
+        DispTable();
+        return;
+    }
+    ClearTable();
+}
+
 unsigned short RecursionTableWindow::Message(const KitMessage& m) {
     const unsigned short t = m.type;
     if (t >= 128 && (t & 15) == 8) {

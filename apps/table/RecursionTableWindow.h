@@ -28,6 +28,9 @@ public:
     // Builds the table again from the formulas; 0, or 1 after an error
     // shown (the table cleared).
     int Rebuild();
+    // The same without a word: a table that cannot be built is emptied
+    // (its formulas were changed in the editor, which shows their errors).
+    void RebuildOrClear();
     int Mode() const { return tableMode; }
     bool Sums() const { return (flagWord & 2) != 0; }
 

@@ -11,6 +11,7 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/CleanupMathString.h"
 #include "apps/table/RecursionConvert.h"
+#include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceNoteBook.h"
 #include "core/QDString.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
@@ -229,6 +230,11 @@ int SequenceLineControl::Exe() {
         SetChecked(1);
     }
     DeleteRecTablePlot();
+    // The table beside showed the terms of the formulas before.
+    if (QDMainFrame* frame = QDWindow::GetMainFrame())
+        if (auto* table = dynamic_cast<RecursionTableWindow*>(frame->GetModuleOfType(TableWindow::kModuleType)))
+            if (table->HasMatrix())
+                table->RebuildOrClear();
     Redraw();
     FocusBelow();
     return 0;

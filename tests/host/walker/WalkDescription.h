@@ -69,6 +69,9 @@ enum class Before {
     RowSeries,
     MathRowAnswered,
     LongCellMarked,
+    ListShown,
+    FractionInList,
+    OtherChoice,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -99,6 +102,18 @@ const Need kNeeds[] = {
     {"GEOMETRY", "File > ", Before::Figure},
     {"GEOMETRY", "View > ", Before::Figure},
     {"STAT", "SetGraph > ", Before::Nothing, ShowsAt::ItsMenu},
+    // The list editor's entries act on the list in the cursor's column
+    // (an earlier Close List closes it, Clear All empties it), Approx on
+    // a fraction.
+    {"STAT", "Edit > CSV > Save CSV", Before::ListShown},
+    {"STAT", "Edit > Jump > Top", Before::ListShown},
+    {"STAT", "Edit > Delete > Cell", Before::ListShown},
+    {"STAT", "Edit > Delete > List Variable", Before::ListShown},
+    {"STAT", "toolbar button 2012", Before::FractionInList},  // Approx
+    // A choice already made shows once another was made first.
+    {"SEQUENCE", "Type > ", Before::OtherChoice},
+    {"SEQUENCE", "\xEE\x83 > \xEE\x51 display > ", Before::OtherChoice, ShowsAt::ItsMenu},
+    {"SEQUENCE", "\xEE\x83 > Set Sequence > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
     {"EZET", "File > New", Before::TypedText},
     {"EZET", "toolbar button 2615", Before::MathRowAnswered},  // the row's Standard/Decimal
@@ -208,6 +223,7 @@ const Exception kExceptions[] = {
     // The base drop-down's icon applies the base it shows, the one in use
     // (its arrow opens the list).
     {"RUNCAS", "toolbar button 0", "TapChangedSomething", "the base it shows is the one in use"},
+    {"SEQUENCE", "toolbar button 3136", "TapChangedSomething", "the type it shows is the one in use"},
     // The fixture's line is a y= line; the bounds are their defaults.
     {"GRAPHT", "Type > y=Type", "TapChangedSomething", "the line is of that type already"},
     {"NUMSOLVE", "\xEE\x83 > Initialize Boundary", "TapChangedSomething", "the bounds are their defaults already"},
@@ -234,25 +250,17 @@ inline bool Excepted(const std::string& icon, const std::string& entry, const st
     return false;
 }
 
-// The checks whose findings fail the walk. The others report what they
-// find: each joins this list once its findings are mended.
+// The checks whose findings fail the walk: all of them now. A new check
+// reports what it finds until its findings are mended, then joins them.
 const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
                                       "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
-                                      "SettingDrawnSameAfterReopen", "FieldShowsItsFrame"};
+                                      "SettingDrawnSameAfterReopen", "FieldShowsItsFrame",
+                                      "TapChangedSomething"};
 
-// The applications where "the tap changed nothing" still only reports:
-// entries that need a selection made by dragging, a page or a zone the
-// fixtures do not give, or whose no-change is not yet understood. Every
-// other application is held to it.
-const char* const kTapChangedReportsIn[] = {"SEQUENCE", "STAT"};
-
-inline bool Binds(const std::string& check, const std::string& icon) {
-    if (std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks)) return true;
-    return check == "TapChangedSomething" &&
-           std::none_of(std::begin(kTapChangedReportsIn), std::end(kTapChangedReportsIn),
-                        [&](const char* i) { return icon == i; });
+inline bool Binds(const std::string& check) {
+    return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);
 }
 
 inline const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }

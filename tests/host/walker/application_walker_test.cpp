@@ -34,6 +34,7 @@
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
 #include "host/walker/SheetCells.h"
+#include "host/walker/ListPlace.h"
 #include "host/walker/ViewState.h"
 #include "host/walker/WalkDescription.h"
 #include "apps/geometry/GeometryDocument.h"
@@ -43,6 +44,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
+#include "runtime/ShellHooks.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitButton.h"
@@ -923,7 +925,7 @@ protected:
         tapEntry({"Edit", "Animate", "Add Animation"});
     }
 
-    void prepare(Before before) {
+    void prepare(Before before, const Target& target) {
         switch (before) {
         case Before::Nothing:
             return;
@@ -1009,6 +1011,29 @@ protected:
             if (tapEntry({"Insert", "Calculation Row"})) {
                 ASSERT_NO_FATAL_FAILURE(typeText("1/2\r"));
             }
+            return;
+        case Before::ListShown:
+            ASSERT_NO_FATAL_FAILURE(showTheList());
+            ASSERT_NO_FATAL_FAILURE(cursorToListLine(2));
+            return;
+        case Before::FractionInList: {
+            ASSERT_NO_FATAL_FAILURE(showTheList());
+            ASSERT_NO_FATAL_FAILURE(cursorToListLine(listPlace().values + 1));
+            // The break key's hold (Esc closed the entry before) would
+            // answer the division's calculation with Break.
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && !shellHooks().breakRequested(); }));
+            ASSERT_NO_FATAL_FAILURE(typeText("1/3\r"));
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Up, ""));
+            return;
+        }
+        case Before::OtherChoice:
+            // The first other choice of the same menu.
+            for (const Target& w : walkTargets)
+                if (w.path.size() == target.path.size() && !w.path.empty() && w.path.back() != target.path.back() &&
+                    std::equal(w.path.begin(), w.path.end() - 1, target.path.begin())) {
+                    tapEntry(w.path);
+                    return;
+                }
             return;
         case Before::TypedText:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
@@ -1113,6 +1138,32 @@ protected:
         return WaitWithEvents([] { return settled(); }) && !::testing::Test::HasFatalFailure();
     }
 
+    // The list editor's cursor and column as the screen shows them.
+    static listplace::Place listPlace() {
+        listplace::Place p;
+        Parked([&] { p = listplace::Read(); });
+        return p;
+    }
+    // The fixture's list shown in the cursor's column again, as a user
+    // brings it back: Open List and its name typed where an entry closed
+    // it, its values typed again where one emptied it.
+    void showTheList() {
+        if (!listPlace().found) return;
+        if (!listPlace().named) {
+            tapEntry({"Edit", "Open List"});
+            ASSERT_NO_FATAL_FAILURE(typeText("list1\r"));
+        }
+        if (listPlace().values == 0) {
+            ASSERT_NO_FATAL_FAILURE(cursorToListLine(1));
+            ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        }
+    }
+    // The cursor moved by the arrow keys to a line of the column.
+    void cursorToListLine(int line) {
+        for (int i = 0; i < 12 && listPlace().found && listPlace().line != line; ++i)
+            ASSERT_NO_FATAL_FAILURE(press(listPlace().line < line ? Qt::Key_Down : Qt::Key_Up, ""));
+    }
+
     // The screen with the entry's own menu open, then closed again.
     QImage itsMenuShown(const Target& t) {
         Target menu = t;
@@ -1133,7 +1184,7 @@ protected:
         // languages look at the texts alone.
         const Need* need = GetParam().language == 1 ? NeedOf(icon, name) : nullptr;
         if (need) {
-            ASSERT_NO_FATAL_FAILURE(prepare(need->before));
+            ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
         }
         const QImage menuBefore = need && need->showsAt == ShowsAt::ItsMenu ? itsMenuShown(t) : QImage();
         const QImage before = settledScreen();
@@ -1387,7 +1438,7 @@ protected:
         int bindingCount = 0;
         for (const Finding& f : findings) {
             const std::string line = "\n  " + f.app + " (" + f.mode + ") " + f.entry + ": " + f.check + ": " + f.detail;
-            const bool binds = Binds(f.check, icon);
+            const bool binds = Binds(f.check);
             (binds ? binding : reported) += line;
             bindingCount += binds;
         }
