@@ -144,6 +144,15 @@ void QuandrelView::ArmCheck(QTimer* timer, std::atomic<bool>& flag) {
     if (!timer->isActive()) timer->start(300);
 }
 
+// Esc breaks a calculation that runs or is about to; at a calculator that
+// waits for input with nothing queued it is only the key (it closes a box
+// or a menu), and a break armed then would stop whatever calculation the
+// next key begins within the check's period ("Break" for 1/3 typed at once).
+void QuandrelView::ArmEscapeBreak() {
+    if (Idle() && !HasWaitingInput()) return;
+    ArmCheck(breakTimer, breakRequested);
+}
+
 void QuandrelView::UpdateBreakCheckTimer() {
     {
         QMutexLocker lock(&mutex);
@@ -662,7 +671,7 @@ int QuandrelView::CheckInternationalKeyTranslation(int& code) const {
 // ---- keys ----------------------------------------------------------------------
 
 void QuandrelView::OnEscape() {
-    ArmCheck(breakTimer, breakRequested);
+    ArmEscapeBreak();
     SendBreakKey(MsgKeyDown, 27, 0);
 }
 
@@ -702,7 +711,7 @@ void QuandrelView::OnKeyDown(int key, int modifiers, QString text) {
     const bool shift = (modifiers & kShiftModifier) != 0;
     switch (key) {
     case Qt::Key_Escape:
-        ArmCheck(breakTimer, breakRequested);
+        ArmEscapeBreak();
         SendBreakKey(MsgKeyDown, 27, passed);
         return;
     case Qt::Key_Tab:
@@ -857,7 +866,7 @@ void QuandrelView::OnCtrlDown(int key, int modifiers, QString) {
 void QuandrelView::OnChar(int code, QString kind) {
     ArmCheck(resumeTimer, resumeRequested);
     if (code == 8) OnPause();
-    if (code == 27) ArmCheck(breakTimer, breakRequested);
+    if (code == 27) ArmEscapeBreak();
     if (kind != "TYPE") {
         if (code == 8 || code == 27) SendBreakKey(MsgKeyDown, code, 0);
         else SendMessageKey(MsgKeyDown, code, 0, TargetNone);

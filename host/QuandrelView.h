@@ -140,6 +140,7 @@ public slots:
 private:
     void initialize_key_map();
     void ArmCheck(QTimer* timer, std::atomic<bool>& flag);
+    void ArmEscapeBreak();
     KitPoint RotatePoint(QPoint point) const;
     bool Idle() const;
     bool GetPen() const;

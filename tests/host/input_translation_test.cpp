@@ -220,6 +220,29 @@ TEST_F(InputTranslation, BreakFlagLastsOnePeriod) {
     EXPECT_TRUE(port.calls.contains("StopController"));
 }
 
+// Esc at a calculator waiting for input, nothing queued, is only the key:
+// it arms no break, which would stop the calculation the next key begins
+// (1/3 typed at once after closing a box answered "Break"). Working, or
+// with input still waiting, it is the break as well.
+TEST_F(InputTranslation, EscapeBreaksOnlyWhatRunsOrIsAboutTo) {
+    window(0);
+    port.idle = true;
+    port.queueEmpty = true;
+    view()->OnKeyDown(Qt::Key_Escape, 0, "");
+    view()->OnChar(27, "");
+    view()->OnEscape();
+    EXPECT_FALSE(view()->IsBreakRequested()) << "an idle calculator's Esc armed the break";
+    EXPECT_EQ(port.keys(), (std::vector<int>{27, 27, 27}));
+
+    port.idle = false;
+    view()->OnEscape();
+    EXPECT_TRUE(view()->IsBreakRequested()) << "a working calculator's Esc is its break";
+    view()->UpdateBreakCheckTimer();
+    view()->OnChar(27, "");
+    EXPECT_TRUE(view()->IsBreakRequested());
+    view()->UpdateBreakCheckTimer();
+}
+
 TEST_F(InputTranslation, HardKeys) {
     window(0);
     view()->OnChar(0x2E, "TYPE");

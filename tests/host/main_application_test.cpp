@@ -37,6 +37,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/KitMenu.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -519,6 +520,56 @@ TEST_F(MainApplication, LinesStandWhereTheyWereAfterTheLauncher) {
     const KitRect& l = before.rects[0];
     const QRect lines(0, l.top, shown.width(), before.rects[1].bottom - l.top + 1);
     EXPECT_TRUE(WaitWithEvents([&] { return lcd().copy(lines) == shown.copy(lines); }, 2000));
+}
+
+// Whether a pull-down menu shows over the presentation.
+bool MenuOpen() {
+    bool open = false;
+    widgetprobe::Parked([&] {
+        if (!KitThing::Presentation()) return;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (t->IsVisible() && dynamic_cast<KitMenu*>(t)) open = true;
+    });
+    return open;
+}
+
+// Esc that closes a menu is only the key: 1/3 typed and entered at once
+// after it is worked out, in each window mode, not answered "Break" (the
+// break the Esc armed stopped the next calculation begun within its 300 ms).
+TEST_F(MainApplication, ACalculationTypedRightAfterEscIsWorkedOut) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape");
+        ASSERT_NO_FATAL_FAILURE(startProgramInMode(mode));
+        // The start brings back the application the last run left open.
+        if (appTableState().OpenedApp != 1) {
+            ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadMainWindow().found; }));
+        KitRect title;
+        ASSERT_TRUE(widgetprobe::FirstMenuTitle(&title));
+        tap(KitPoint(static_cast<short>((title.left + title.right) / 2), static_cast<short>((title.top + title.bottom) / 2)));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && MenuOpen(); })) << "no menu opened";
+        // The first Esc closes the menu, the second leaves the menu bar.
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return !MenuOpen(); })) << "Esc left the menu open";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+        // The lines kept from the runs before stay above.
+        const size_t kept = ReadMainWindow().texts.size();
+        for (const auto& k : {std::make_pair(Qt::Key_1, "1"), std::make_pair(Qt::Key_Slash, "/"),
+                              std::make_pair(Qt::Key_3, "3"), std::make_pair(Qt::Key_Return, "\r")})
+            ASSERT_NO_FATAL_FAILURE(type(k.first, k.second));
+        MainView v;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            v = ReadMainWindow();
+            return settled() && v.texts.size() == kept + 2;
+        })) << Describe(v);
+        ASSERT_GE(v.texts.size(), 3u) << Describe(v);
+        EXPECT_EQ(std::vector<std::string>(v.texts.end() - 3, v.texts.end()),
+                  std::vector<std::string>({"1/3", "((1)/(3))", ""}))
+            << Describe(v);
+        ASSERT_TRUE(shell.ShutDown());
+        SetQuandrelRunning(1);
+    }
 }
 
 } // namespace main_application_test
