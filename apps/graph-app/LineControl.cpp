@@ -8,6 +8,7 @@
 
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphLineDialogs.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr unsigned short kWhite = 0xFFFF;
+constexpr unsigned char kNumberTableType = 205;
 constexpr unsigned short kPointerCaptured = 0x8000;
 
 TabArrowMathWindowQD* NewLineWindow(unsigned short id, short left, short top, short right) {
@@ -65,6 +67,22 @@ void ClearGraphAfter(std::initializer_list<unsigned short> plotCommands) {
             GraphClearScreen();
             return;
         }
+}
+
+// A graph or a table shown beside the editor is worked out again from the
+// functions just written, as it is when it takes the focus: a root, a trace
+// value or a row of the function as it was would stay shown beside its new
+// form until then.
+void RefreshBesideEditor() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return;
+    if (auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType)))
+        if (graph->parent == frame)
+            graph->RedrawChangedFunctions();
+    if (QDModuleWindow* table = frame->GetModuleOfType(kNumberTableType))
+        if (table->parent == frame && moduleWindowHooks().RefreshChangedFunctions)
+            moduleWindowHooks().RefreshChangedFunctions(table);
 }
 
 } // namespace
@@ -478,6 +496,7 @@ int LineControl::Confirm(bool second, bool redisplay) {
     RelayoutBelow();
     Redraw();
     DeleteTablePlot();
+    RefreshBesideEditor();
     if (error) {
         if (scr)
             scr->EndDraw();
@@ -570,6 +589,7 @@ void LineControl::ContentChanged(bool second) {
     UpdateLabels();
     RepositionChildControls();
     Redraw();
+    RefreshBesideEditor();
 }
 
 // ---- pen and keys -----------------------------------------------------------------
@@ -588,6 +608,7 @@ void LineControl::OpenStylePicker() {
     WriteFlags();
     RepositionChildControls();
     Redraw();
+    RefreshBesideEditor();
 }
 
 void LineControl::OpenTypeChange() {
@@ -601,6 +622,7 @@ void LineControl::OpenTypeChange() {
     ChangeFunctionType(chosen);
     RepositionChildControls();
     Redraw();
+    RefreshBesideEditor();
 }
 
 void LineControl::PenUp(KitPoint p) {
@@ -609,6 +631,7 @@ void LineControl::PenUp(KitPoint p) {
     if (p.x <= fullRect.left + CheckBoxSize + 2) {
         SetChecked(!checked);
         Redraw();
+        RefreshBesideEditor();
         return;
     }
     if (p.x >= fullRect.right + 4 - StylePictureWidth) {

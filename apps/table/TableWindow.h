@@ -41,6 +41,10 @@ public:
     void Resize(KitRect r) override;
     void OnGetFocus() override;
     void OnLoseFocus() override;
+    // The functions changed while another window had the keys: a table
+    // built is built anew now, as on getting the focus, so that it shows no
+    // values of a function as it was.
+    void RefreshChangedFunctions();
     KitStatusBar* CreateStatusBar() override;
     void AddUI() override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;

@@ -462,6 +462,10 @@ void TableWindow::OnGetFocus() {
     DispTable();
     if (scr)
         scr->EndDraw();
+    RefreshChangedFunctions();
+}
+
+void TableWindow::RefreshChangedFunctions() {
     if (ClibReDrawCheck(kModuleType) && pending)
         if (KitMessageQueue* queue = MessageQueue()) {
             KitMessage m(SignalType(pending), this, nullptr,
