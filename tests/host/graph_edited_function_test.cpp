@@ -28,6 +28,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "apps/table/TableWindow.h"
+#include "host/QuandrelTypedSettings.h"
 #include "host/QmlInvoker.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
@@ -140,12 +141,15 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(id, &p); })) << id;
         tap(p);
     }
-    // Graph&Table from its icon, y1 = x^2-2 typed and stored.
-    void StartWithY1() {
+    // Graph&Table from its icon in the window mode (0 fixed, 1 resizable, 2
+    // landscape), y1 = x^2-2 typed and stored.
+    void StartWithY1(int mode = 0) {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = mode;
+        }
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        KitPoint icon;
-        ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
-        tap(icon);
+        ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && graphtablehost::Line1() == "y1:"; }));
         ASSERT_NO_FATAL_FAILURE(Keys({{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
                                       {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}}));
@@ -158,8 +162,10 @@ protected:
 // pen. The graph is drawn again from what y1 now is, the root and its
 // coordinates are gone, and what is typed next goes into the editor.
 TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
+    // Points of x^2-2 and of x^2-3 in the view of every window: y1's curve
+    // before the edit passes through the first and the third.
     const std::vector<std::pair<const char*, const char*>> points = {
-        {"0", "-2"}, {"0", "-3"}, {"1", "-1"}, {"1", "-2"}};
+        {"1.6", "0.56"}, {"1.6", "-0.44"}, {"1.8", "1.24"}, {"1.8", "0.24"}};
     const struct Case {
         const char* name;
         bool retype;
@@ -170,9 +176,12 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
         {"y1 = x^2-3 stored with EXE", true, "x^2-3", true, {false, true, false, true}},
         {"y1 unchecked", false, "x^2-2", false, {false, false, false, false}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(StartWithY1());
+    // Each case in the fixed, the resizable and the landscape window.
+    for (int run = 0; run < 6; ++run) {
+        const int mode = run / 2;
+        const Case& c = cases[run % 2];
+        SCOPED_TRACE(std::string(mode == 0 ? "fixed: " : mode == 1 ? "resizable: " : "landscape: ") + c.name);
+        ASSERT_NO_FATAL_FAILURE(StartWithY1(mode));
         ASSERT_NO_FATAL_FAILURE(TapId(3097));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadGraph({}).drawn; }));
         ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
