@@ -69,10 +69,8 @@ void ClearGraphAfter(std::initializer_list<unsigned short> plotCommands) {
         }
 }
 
-// A graph or a table shown beside the editor is worked out again from the
-// functions just written, as it is when it takes the focus: a root, a trace
-// value or a row of the function as it was would stay shown beside its new
-// form until then.
+} // namespace
+
 void RefreshBesideEditor() {
     QDMainFrame* frame = QDWindow::GetMainFrame();
     if (!frame)
@@ -84,8 +82,6 @@ void RefreshBesideEditor() {
         if (table->parent == frame && moduleWindowHooks().RefreshChangedFunctions)
             moduleWindowHooks().RefreshChangedFunctions(table);
 }
-
-} // namespace
 
 void FocusMathWindowSelected(TabArrowMathWindowQD* window) {
     if (!window)
@@ -589,7 +585,8 @@ void LineControl::ContentChanged(bool second) {
     UpdateLabels();
     RepositionChildControls();
     Redraw();
-    RefreshBesideEditor();
+    if (!holds)
+        RefreshBesideEditor();
 }
 
 // ---- pen and keys -----------------------------------------------------------------

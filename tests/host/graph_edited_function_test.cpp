@@ -45,7 +45,7 @@ using namespace widgetprobe;
 struct EditorView {
     std::vector<std::string> texts;
     std::vector<bool> checked;
-    KitPoint y1End, y1Box;
+    KitPoint y1End, y1Box, sheet2Tab;
 };
 
 EditorView ReadEditor() {
@@ -65,6 +65,9 @@ EditorView ReadEditor() {
     const short mid = static_cast<short>((math.top + math.bottom) / 2);
     v.y1End = KitPoint(static_cast<short>(math.left + 60), mid);
     v.y1Box = KitPoint(static_cast<short>(line.left + 8), mid);
+    v.sheet2Tab = KitPoint(static_cast<short>(book->fullRect.left + book->tabWidth * (1 - book->firstVisibleTab) +
+                                              book->tabWidth / 2),
+                           static_cast<short>((book->fullRect.top + book->pageRect.top) / 2));
     return v;
 }
 
@@ -159,27 +162,31 @@ protected:
 
 // A root of y1 = x^2-2 shown by G-Solve, then y1 changed with the editor
 // beside: its expression by the pen and the keys, or its check box by the
-// pen. The graph is drawn again from what y1 now is, the root and its
+// pen; or the editor's second sheet shown by its tab. The graph is drawn
+// again from the functions the editor now shows, the root and its
 // coordinates are gone, and what is typed next goes into the editor.
 TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
     // Points of x^2-2 and of x^2-3 in the view of every window: y1's curve
     // before the edit passes through the first and the third.
     const std::vector<std::pair<const char*, const char*>> points = {
         {"1.6", "0.56"}, {"1.6", "-0.44"}, {"1.8", "1.24"}, {"1.8", "0.24"}};
+    enum Edit { Retype, Uncheck, Sheet2 };
     const struct Case {
         const char* name;
-        bool retype;
+        Edit edit;
         std::string y1;
         bool checked;
         std::vector<bool> onCurve;
     } cases[] = {
-        {"y1 = x^2-3 stored with EXE", true, "x^2-3", true, {false, true, false, true}},
-        {"y1 unchecked", false, "x^2-2", false, {false, false, false, false}},
+        {"y1 = x^2-3 stored with EXE", Retype, "x^2-3", true, {false, true, false, true}},
+        {"y1 unchecked", Uncheck, "x^2-2", false, {false, false, false, false}},
+        {"Sheet2 shown, its y21 empty", Sheet2, "", false, {false, false, false, false}},
     };
+    constexpr int kCases = sizeof cases / sizeof cases[0];
     // Each case in the fixed, the resizable and the landscape window.
-    for (int run = 0; run < 6; ++run) {
-        const int mode = run / 2;
-        const Case& c = cases[run % 2];
+    for (int run = 0; run < 3 * kCases; ++run) {
+        const int mode = run / kCases;
+        const Case& c = cases[run % kCases];
         SCOPED_TRACE(std::string(mode == 0 ? "fixed: " : mode == 1 ? "resizable: " : "landscape: ") + c.name);
         ASSERT_NO_FATAL_FAILURE(StartWithY1(mode));
         ASSERT_NO_FATAL_FAILURE(TapId(3097));
@@ -198,11 +205,11 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
         EXPECT_EQ(g.onCurve, (std::vector<bool>{true, false, true, false})) << "x^2-2 drawn";
 
         const EditorView before = ReadEditor();
-        if (c.retype) {
+        if (c.edit == Retype) {
             ASSERT_NO_FATAL_FAILURE(tap(before.y1End));
             ASSERT_NO_FATAL_FAILURE(Keys({{Qt::Key_Backspace, "\b"}, {Qt::Key_3, "3"}, {Qt::Key_Return, "\r"}}));
         } else {
-            ASSERT_NO_FATAL_FAILURE(tap(before.y1Box));
+            ASSERT_NO_FATAL_FAILURE(tap(c.edit == Uncheck ? before.y1Box : before.sheet2Tab));
         }
         EditorView e;
         ASSERT_TRUE(WaitWithEvents([&] {
@@ -216,7 +223,7 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
         EXPECT_TRUE(g.fields.empty()) << g.fields[0];
 
         // The editor keeps the keys: y2 = x goes into the next line.
-        if (c.retype) {
+        if (c.edit == Retype) {
             ASSERT_NO_FATAL_FAILURE(Keys({{Qt::Key_X, "x"}, {Qt::Key_Return, "\r"}}));
             ASSERT_TRUE(WaitWithEvents([&] {
                 e = ReadEditor();
