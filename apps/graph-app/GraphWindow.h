@@ -161,6 +161,9 @@ public:
     // has the keys: a graph with nothing left checked is cleared without
     // the error a Draw of the user's shows.
     unsigned char redrawForEditor = 0;
+    // The functions changed while the keypad hid this window: the redraw
+    // is due when it shows again.
+    unsigned char redrawWhenShown = 0;
     // The text of the Text sketch command, while it is asked for.
     char* sketchText = nullptr;
     unsigned char sliderShown = 0;

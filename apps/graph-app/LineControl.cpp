@@ -75,9 +75,12 @@ void RefreshBesideEditor() {
     QDMainFrame* frame = QDWindow::GetMainFrame();
     if (!frame)
         return;
-    if (auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType)))
+    if (auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType))) {
         if (graph->parent == frame)
             graph->RedrawChangedFunctions();
+        else
+            graph->redrawWhenShown = 1;
+    }
     if (QDModuleWindow* table = frame->GetModuleOfType(kNumberTableType))
         if (table->parent == frame && moduleWindowHooks().RefreshChangedFunctions)
             moduleWindowHooks().RefreshChangedFunctions(table);

@@ -28,8 +28,10 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "apps/table/TableWindow.h"
+#include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QmlInvoker.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "runtime/Singleton.h"
@@ -139,6 +141,22 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && TextCentre(text, &p); })) << text;
         tap(p);
     }
+    // The Keyboard key of the window's page (the fixed page's own key, the
+    // tool bar's in the others) shows or hides the keypad.
+    void ToggleKeypad(int mode) {
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        QQuickItem* key = host_test::findItem(window->contentItem(), mode == 0 ? "key_keyboard" : "toolKeyboard");
+        ASSERT_NE(key, nullptr) << "no Keyboard key";
+        const bool on = KeypadShown();
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && KeypadShown() != on; })) << "the keypad stays";
+    }
+    static bool KeypadShown() {
+        if (QDResizeableKeyboardOwner::IsResizeableKeypadShowing()) return true;
+        bool on = false;
+        Parked([&] { on = QDKeyboardInstance::IsKeypadOn(); });
+        return on;
+    }
     void TapId(unsigned short id) {
         KitPoint p;
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(id, &p); })) << id;
@@ -170,7 +188,7 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
     // before the edit passes through the first and the third.
     const std::vector<std::pair<const char*, const char*>> points = {
         {"1.6", "0.56"}, {"1.6", "-0.44"}, {"1.8", "1.24"}, {"1.8", "0.24"}};
-    enum Edit { Retype, Uncheck, Sheet2 };
+    enum Edit { Retype, RetypeUnderKeypad, Uncheck, Sheet2 };
     const struct Case {
         const char* name;
         Edit edit;
@@ -179,6 +197,8 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
         std::vector<bool> onCurve;
     } cases[] = {
         {"y1 = x^2-3 stored with EXE", Retype, "x^2-3", true, {false, true, false, true}},
+        {"y1 = x^2-3 stored while the keypad hides the graph", RetypeUnderKeypad, "x^2-3", true,
+         {false, true, false, true}},
         {"y1 unchecked", Uncheck, "x^2-2", false, {false, false, false, false}},
         {"Sheet2 shown, its y21 empty", Sheet2, "", false, {false, false, false, false}},
     };
@@ -205,9 +225,15 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
         EXPECT_EQ(g.onCurve, (std::vector<bool>{true, false, true, false})) << "x^2-2 drawn";
 
         const EditorView before = ReadEditor();
-        if (c.edit == Retype) {
+        if (c.edit == Retype || c.edit == RetypeUnderKeypad) {
             ASSERT_NO_FATAL_FAILURE(tap(before.y1End));
+            if (c.edit == RetypeUnderKeypad) {
+                ASSERT_NO_FATAL_FAILURE(ToggleKeypad(mode));
+            }
             ASSERT_NO_FATAL_FAILURE(Keys({{Qt::Key_Backspace, "\b"}, {Qt::Key_3, "3"}, {Qt::Key_Return, "\r"}}));
+            if (c.edit == RetypeUnderKeypad) {
+                ASSERT_NO_FATAL_FAILURE(ToggleKeypad(mode));
+            }
         } else {
             ASSERT_NO_FATAL_FAILURE(tap(c.edit == Uncheck ? before.y1Box : before.sheet2Tab));
         }
@@ -223,7 +249,7 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
         EXPECT_TRUE(g.fields.empty()) << g.fields[0];
 
         // The editor keeps the keys: y2 = x goes into the next line.
-        if (c.edit == Retype) {
+        if (c.edit != Uncheck && c.edit != Sheet2) {
             ASSERT_NO_FATAL_FAILURE(Keys({{Qt::Key_X, "x"}, {Qt::Key_Return, "\r"}}));
             ASSERT_TRUE(WaitWithEvents([&] {
                 e = ReadEditor();
