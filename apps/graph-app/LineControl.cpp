@@ -82,7 +82,7 @@ void RefreshBesideEditor() {
             graph->redrawWhenShown = 1;
     }
     if (QDModuleWindow* table = frame->GetModuleOfType(kNumberTableType))
-        if (table->parent == frame && moduleWindowHooks().RefreshChangedFunctions)
+        if (moduleWindowHooks().RefreshChangedFunctions)
             moduleWindowHooks().RefreshChangedFunctions(table);
 }
 

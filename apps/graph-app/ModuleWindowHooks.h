@@ -30,7 +30,8 @@ struct ModuleWindowHooks {
     int (*KeypadPageOf)(const QDModuleWindow* window) = nullptr;
     void (*CursorToFirst)(QDModuleWindow* window) = nullptr;
     // For a table: built anew when the functions changed since it last
-    // read them (nothing for another window).
+    // read them, or once it shows again when the keypad hides it (nothing
+    // for another window).
     void (*RefreshChangedFunctions)(QDModuleWindow* window) = nullptr;
 };
 

@@ -140,6 +140,8 @@ public:
     int onVariable = 1;
     obcd summaryValue{};
     int pending = 0;
+    // The functions changed while the keypad hid the table.
+    unsigned char refreshWhenShown = 0;
     unsigned char layoutDerivative = 0;
     unsigned char formulaFlags = 0;
     uint16_t flagWord = 0;

@@ -466,6 +466,11 @@ void TableWindow::OnGetFocus() {
 }
 
 void TableWindow::RefreshChangedFunctions() {
+    // Hidden by the keypad, the table is built anew when it shows again.
+    if (!parent) {
+        refreshWhenShown = 1;
+        return;
+    }
     if (ClibReDrawCheck(kModuleType) && pending)
         if (KitMessageQueue* queue = MessageQueue()) {
             KitMessage m(SignalType(pending), this, nullptr,

@@ -264,7 +264,8 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
 
 // The number table of y1 = x^2-2 beside the editor; y1 changed to x^2-3
 // with EXE: the table shows the new function's values, and then y2's as
-// well once y2 = 2x is stored.
+// well once y2 = 2x is stored, and y1's again once it is changed under the
+// keypad.
 TEST_F(GraphEditedFunction, TheNumberTableShowsTheValuesOfTheFunctionAsEdited) {
     ASSERT_NO_FATAL_FAILURE(StartWithY1());
     ASSERT_NO_FATAL_FAILURE(TapId(3102));
@@ -296,6 +297,19 @@ TEST_F(GraphEditedFunction, TheNumberTableShowsTheValuesOfTheFunctionAsEdited) {
         y2.resize(5);
         return settled() && y2 == twice;
     })) << ::testing::PrintToString(y2);
+
+    // y1 = x^2-5 stored while the keypad hides the table: the table shows
+    // its values once the keypad goes.
+    ASSERT_NO_FATAL_FAILURE(ToggleKeypad(0));
+    ASSERT_NO_FATAL_FAILURE(tap(ReadEditor().y1End));
+    ASSERT_NO_FATAL_FAILURE(Keys({{Qt::Key_Backspace, "\b"}, {Qt::Key_5, "5"}, {Qt::Key_Return, "\r"}}));
+    ASSERT_NO_FATAL_FAILURE(ToggleKeypad(0));
+    const std::vector<std::string> fifth = values([](double x) { return x * x - 5; });
+    ASSERT_TRUE(WaitWithEvents([&] {
+        y1 = ReadTableColumn(1);
+        y1.resize(5);
+        return settled() && y1 == fifth;
+    })) << ::testing::PrintToString(y1);
 }
 
 } // namespace graph_edited_function_test
