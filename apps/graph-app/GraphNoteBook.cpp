@@ -212,6 +212,7 @@ int GraphNoteBook::CheckTabClick(KitPoint p) {
     SelectTab(static_cast<unsigned char>(i));
     if (builtSheet != currentPage)
         ShowSheet(currentPage);
+    RefreshBesideEditor();
     return 1;
 }
 
@@ -263,8 +264,10 @@ unsigned short GraphNoteBook::Message(const KitMessage& m) {
         return result;
     switch (m.type) {
     case kPageSelected:
-        if (builtSheet != currentPage)
+        if (builtSheet != currentPage) {
             ShowSheet(currentPage);
+            RefreshBesideEditor();
+        }
         return 0;
     case SignalType(kCommandRefreshEditor):
         CreateLine();

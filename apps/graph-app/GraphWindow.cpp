@@ -168,6 +168,16 @@ void GraphWindow::OnGetFocus() {
     suppressFocusRedraw = 0;
 }
 
+void GraphWindow::RedrawChangedFunctions() {
+    if (!ClibReDrawCheck(kModuleType))
+        return;
+    if (KitMessageQueue* queue = MessageQueue()) {
+        redrawForEditor = 1;
+        KitMessage m(SignalType(3013), this, nullptr, 3013);
+        queue->Push(&m);
+    }
+}
+
 void GraphWindow::OnLoseFocus() {
     QDModuleWindow::OnLoseFocus();
     ClibReDrawCheck(kModuleType);

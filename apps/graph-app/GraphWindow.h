@@ -34,6 +34,10 @@ public:
     void Resize(KitRect r) override;
     void OnGetFocus() override;
     void OnLoseFocus() override;
+    // The functions changed while another window had the keys: the drawing
+    // is repeated now, as on getting the focus, so that no graph or result
+    // stays beside a function it was not worked out from.
+    void RedrawChangedFunctions();
     KitStatusBar* CreateStatusBar() override;
     // Commands, keys and toolkit messages (GraphWindowCommands.cpp): 0 when
     // handled, 1 when a drawing command failed and cleared the graph.
@@ -153,6 +157,13 @@ public:
     unsigned char layoutPending = 1;
     // The next focus gained does not post a redraw.
     unsigned char suppressFocusRedraw = 0;
+    // The redraw due follows functions changed in the editor beside, which
+    // has the keys: a graph with nothing left checked is cleared without
+    // the error a Draw of the user's shows.
+    unsigned char redrawForEditor = 0;
+    // The functions changed while the keypad hid this window: the redraw
+    // is due when it shows again.
+    unsigned char redrawWhenShown = 0;
     // The text of the Text sketch command, while it is asked for.
     char* sketchText = nullptr;
     unsigned char sliderShown = 0;

@@ -168,6 +168,20 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
     case kCls:
         if (GraphStatusBar* bar = Bar())
             bar->DefaultStatusBar();
+        if (redrawForEditor) {
+            redrawForEditor = 0;
+            if (lastCommand == kDrawGraph) {
+                CloseEvent(0, true, false, false);
+                g.DeleteAllGraph();
+                g.AddAllMCSGraphs();
+                if (g.count == 0) {
+                    lastCommand = 0;
+                    g.ClearScreen();
+                    *answer = CommonEnding();
+                    return true;
+                }
+            }
+        }
         if (lastCommand == kSequenceTrace) {
             *answer = RunNow(kReDraw, KitMessage());
             return true;

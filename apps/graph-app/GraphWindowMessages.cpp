@@ -160,6 +160,9 @@ unsigned short GraphWindow::ToolkitMessage(const KitMessage& m, bool* handled) {
             SetBackground();
             drawEngine->ClearScreen();
             firstShowPending = 0;
+        } else if (redrawWhenShown) {
+            redrawWhenShown = 0;
+            RedrawChangedFunctions();
         }
         break;
     case kMsgPenUp:

@@ -8,6 +8,7 @@
 
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphLineDialogs.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr unsigned short kWhite = 0xFFFF;
+constexpr unsigned char kNumberTableType = 205;
 constexpr unsigned short kPointerCaptured = 0x8000;
 
 TabArrowMathWindowQD* NewLineWindow(unsigned short id, short left, short top, short right) {
@@ -68,6 +70,21 @@ void ClearGraphAfter(std::initializer_list<unsigned short> plotCommands) {
 }
 
 } // namespace
+
+void RefreshBesideEditor() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return;
+    if (auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType))) {
+        if (graph->parent == frame)
+            graph->RedrawChangedFunctions();
+        else
+            graph->redrawWhenShown = 1;
+    }
+    if (QDModuleWindow* table = frame->GetModuleOfType(kNumberTableType))
+        if (moduleWindowHooks().RefreshChangedFunctions)
+            moduleWindowHooks().RefreshChangedFunctions(table);
+}
 
 void FocusMathWindowSelected(TabArrowMathWindowQD* window) {
     if (!window)
@@ -478,6 +495,7 @@ int LineControl::Confirm(bool second, bool redisplay) {
     RelayoutBelow();
     Redraw();
     DeleteTablePlot();
+    RefreshBesideEditor();
     if (error) {
         if (scr)
             scr->EndDraw();
@@ -570,6 +588,8 @@ void LineControl::ContentChanged(bool second) {
     UpdateLabels();
     RepositionChildControls();
     Redraw();
+    if (!holds)
+        RefreshBesideEditor();
 }
 
 // ---- pen and keys -----------------------------------------------------------------
@@ -588,6 +608,7 @@ void LineControl::OpenStylePicker() {
     WriteFlags();
     RepositionChildControls();
     Redraw();
+    RefreshBesideEditor();
 }
 
 void LineControl::OpenTypeChange() {
@@ -601,6 +622,7 @@ void LineControl::OpenTypeChange() {
     ChangeFunctionType(chosen);
     RepositionChildControls();
     Redraw();
+    RefreshBesideEditor();
 }
 
 void LineControl::PenUp(KitPoint p) {
@@ -609,6 +631,7 @@ void LineControl::PenUp(KitPoint p) {
     if (p.x <= fullRect.left + CheckBoxSize + 2) {
         SetChecked(!checked);
         Redraw();
+        RefreshBesideEditor();
         return;
     }
     if (p.x >= fullRect.right + 4 - StylePictureWidth) {

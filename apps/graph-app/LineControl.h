@@ -125,6 +125,11 @@ private:
 };
 // When a graph window of the frame shows a sequence plot, clears it.
 void DeleteRecTablePlot();
+// A graph or a table shown beside the editor is worked out again from the
+// functions just written or the sheet just shown, as it is when it takes
+// the focus: a root, a trace value or a row of a function as it was would
+// stay beside what the editor now shows until then.
+void RefreshBesideEditor();
 
 
 // Opens the focus in window with everything selected.

@@ -29,6 +29,10 @@ struct ModuleWindowHooks {
     // on (-1 for another window), and its cursor put in the first row.
     int (*KeypadPageOf)(const QDModuleWindow* window) = nullptr;
     void (*CursorToFirst)(QDModuleWindow* window) = nullptr;
+    // For a table: built anew when the functions changed since it last
+    // read them, or once it shows again when the keypad hides it (nothing
+    // for another window).
+    void (*RefreshChangedFunctions)(QDModuleWindow* window) = nullptr;
 };
 
 ModuleWindowHooks& moduleWindowHooks();

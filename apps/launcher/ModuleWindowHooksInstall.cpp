@@ -155,6 +155,10 @@ void VerifyCursorToFirst(QDModuleWindow* w) {
     if (auto* verify = dynamic_cast<VERIFYModuleWindow*>(w)) verify->cursol_first();
 }
 
+void TableRefreshChangedFunctions(QDModuleWindow* w) {
+    if (auto* table = dynamic_cast<TableWindow*>(w)) table->RefreshChangedFunctions();
+}
+
 [[maybe_unused]] const bool moduleWindowHooksInstalled = [] {
     ModuleWindowHooks& h = moduleWindowHooks();
     h.Build = &BuildModuleWindow;
@@ -163,6 +167,7 @@ void VerifyCursorToFirst(QDModuleWindow* w) {
     h.Launch = &NewLauncherWindow;
     h.KeypadPageOf = &VerifyKeypadPage;
     h.CursorToFirst = &VerifyCursorToFirst;
+    h.RefreshChangedFunctions = &TableRefreshChangedFunctions;
     return true;
 }();
 

@@ -41,6 +41,10 @@ public:
     void Resize(KitRect r) override;
     void OnGetFocus() override;
     void OnLoseFocus() override;
+    // The functions changed while another window had the keys: a table
+    // built is built anew now, as on getting the focus, so that it shows no
+    // values of a function as it was.
+    void RefreshChangedFunctions();
     KitStatusBar* CreateStatusBar() override;
     void AddUI() override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;
@@ -136,6 +140,8 @@ public:
     int onVariable = 1;
     obcd summaryValue{};
     int pending = 0;
+    // The functions changed while the keypad hid the table.
+    unsigned char refreshWhenShown = 0;
     unsigned char layoutDerivative = 0;
     unsigned char formulaFlags = 0;
     uint16_t flagWord = 0;

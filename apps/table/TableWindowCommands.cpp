@@ -226,6 +226,12 @@ void TableWindow::ShowCurrentRow() {
 
 unsigned short TableWindow::Message(const KitMessage& m) {
     const unsigned short t = m.type;
+    if (t == MsgShow && refreshWhenShown) {
+        refreshWhenShown = 0;
+        const unsigned short answer = Message(m);
+        RefreshChangedFunctions();
+        return answer;
+    }
     if (t >= 128 && (t & 15) == 8) {
         const unsigned short id = static_cast<unsigned short>((t - 128) >> 4);
         switch (id) {

@@ -462,6 +462,15 @@ void TableWindow::OnGetFocus() {
     DispTable();
     if (scr)
         scr->EndDraw();
+    RefreshChangedFunctions();
+}
+
+void TableWindow::RefreshChangedFunctions() {
+    // Hidden by the keypad, the table is built anew when it shows again.
+    if (!parent) {
+        refreshWhenShown = 1;
+        return;
+    }
     if (ClibReDrawCheck(kModuleType) && pending)
         if (KitMessageQueue* queue = MessageQueue()) {
             KitMessage m(SignalType(pending), this, nullptr,

@@ -23,7 +23,9 @@
 #include "WidgetProbe.h"
 #include "host/CalculatorController.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
 #include "runtime/AppTable.h"
+#include "runtime/Singleton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitButton.h"
@@ -468,6 +470,10 @@ protected:
             else if (ButtonCentre(1002, &at)) tap(at);
             else if (CloseBoxCentre(&at)) tap(at);
             WaitWithEvents([] { return host_test::OffscreenProgram::settled() && !DialogShown(); }, 3000);
+            // Esc also asks a calculation to break for a moment: the next
+            // case's values are entered once that has passed, as a user's
+            // would be (else the list editor answers them with Break).
+            WaitWithEvents([] { return !Singleton<QuandrelView>::Instance()->IsBreakRequested(); });
         }
     }
 

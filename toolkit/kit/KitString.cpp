@@ -117,6 +117,12 @@ void KitString::HideCursor() {
     if (KitTextInputCursor* c = KitTextInputCursor::mpKitTextInputCursor) c->ShowCursor(0);
 }
 
+void KitString::GiveUpCursor() {
+    // Hidden only, the cursor would come back on its next blink: a dialog
+    // that takes the focus without a field of its own leaves it owned here.
+    KitInputCursor::ReleaseCursorOwner(this);
+}
+
 void KitString::Signal(unsigned char n) {
     if (parent && id && (signalMask & (1u << n)) && parent->IsVisible()) SendSignal(n);
 }
@@ -545,7 +551,7 @@ unsigned short KitString::Message(const KitMessage& m) {
         KitThing::Message(m);
         const bool modified = (editFlags & EditModified) != 0;
         if (modified) Signal(10);
-        HideCursor();
+        GiveUpCursor();
         ClearState();
         tapToEdit = 0;
         if (Screen()) Screen()->Invalidate(fullRect);
@@ -600,7 +606,7 @@ unsigned short KitExpString::Message(const KitMessage& m) {
     case MsgLoseFocus:
         KitThing::Message(m);
         if (editFlags & EditModified) Signal(10);
-        HideCursor();
+        GiveUpCursor();
         ClearState();
         if (Screen()) Screen()->Invalidate(fullRect);
         Draw();

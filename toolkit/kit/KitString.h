@@ -115,6 +115,8 @@ protected:
     void EnableCursor(bool on);
     // Hides the cursor when this field owns it.
     void HideCursor();
+    // Switches the cursor off and gives it up when this field owns it.
+    void GiveUpCursor();
     void Signal(unsigned char n);
     // Invalidates the client and draws at once.
     void DrawNow();
