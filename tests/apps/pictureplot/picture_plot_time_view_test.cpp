@@ -129,6 +129,7 @@ TEST_F(PicturePlotTimeView, TyDrawsYAndTheButtonsGoBackToXY) {
 // menu entry but is taken.
 TEST_F(PicturePlotTimeView, RegressionsFitTheColumnAgainstT) {
     Start();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     Rows();
     Command(3017);
     ASSERT_NE(View(), nullptr);
@@ -152,6 +153,7 @@ TEST_F(PicturePlotTimeView, RegressionsFitTheColumnAgainstT) {
 // back, so the view drop-down holds the lock on "SelectDrag".
 TEST_F(PicturePlotTimeView, DropDownsFollowTheCommands) {
     Start();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     Rows();
     Command(3016);
     ASSERT_NE(View(), nullptr);
