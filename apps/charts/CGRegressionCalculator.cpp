@@ -125,6 +125,7 @@ int CGRegressionCalculator::DataIndex() {
 }
 
 bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool showResults) {
+    resultsToShow = -1;
     CalcBusyDispON();
     const int rows = series->NRows(), cols = series->NCols() >= 3 ? 3 : 2;
     // Which rows count is asked once, not once per list.
@@ -192,6 +193,7 @@ bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool s
     } else {
         StatCalculation shown;
         if (shown.GetSystemMeomory() != 0) ErrWin(kNoResults, 0);
+        else resultsToShow = statType;
     }
     return true;
 }

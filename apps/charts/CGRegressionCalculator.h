@@ -70,6 +70,10 @@ public:
     bool RegressionCoefficientsStatCalc(int statType, bool showResults);
 
     PCalcGraphData series;
+    // The statistics kind whose stored results were asked for but shown by
+    // no window here (no sheet to show them beside), else -1: the window
+    // that drew the curve shows them once the curve is on the screen.
+    int resultsToShow = -1;
 
 protected:
     // The statistics result coefficients a, b, ... (count of them).

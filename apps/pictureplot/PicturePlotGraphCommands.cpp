@@ -11,6 +11,7 @@
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PPRegressionStatistics.h"
 #include "apps/pictureplot/PPViewWindowDialog.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModes.h"
@@ -148,6 +149,7 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind) {
                 const QDString warning = ComputationWarning();
                 if (warning.ByteLength() > 0) SetStatusbar(warning.Text());
                 else UpdateStatusFromSelection(false);
+                ShowRegressionStatistics(curve, 0);
             } else {
                 // The statistics results beside the graph no longer follow it.
                 if (mainFrame)
@@ -173,6 +175,7 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind, gobject* function, i
             ActivateUndo();
             FullRedraw();
             if (ComputationWarning().ByteLength() == 0) UpdateStatusFromSelection(false);
+            ShowRegressionStatistics(curve, 3);
         } else {
             ErrWin(kStatCalculation, 0);
         }

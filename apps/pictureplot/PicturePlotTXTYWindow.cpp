@@ -4,11 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/pictureplot/PPCalcGraph.h"
+#include "apps/pictureplot/PPRegressionStatistics.h"
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModes.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
@@ -527,11 +529,12 @@ void PicturePlotTXTYWindow::MakeRegression(int kind) {
     CalcBusyDispON();
     SaveStateForUndo(kUndoCurves);
     g->SelectSeries(g->FirstSeries());
-    g->AddRegression(kind, showStats != 0, kTxRegressionColour);
+    gobject* curve = g->AddRegression(kind, showStats != 0, kTxRegressionColour);
     g->ClearCurrentSelection();
     UpdateDocumentFromWindow();
     ActivateUndo();
     FullRedraw();
+    ShowRegressionStatistics(curve, viewKind);
 }
 
 // ---- commands ----------------------------------------------------------------------------

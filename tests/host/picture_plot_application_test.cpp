@@ -14,6 +14,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -43,6 +44,7 @@
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/statistics/CalcResultDisp.h"
 #include "core/KitBitmap.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
@@ -218,6 +220,23 @@ protected:
         ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().cursor == cell; }))
             << "cursor " << Read().cursor.row << "," << Read().cursor.col;
     }
+    // Whether the statistics display of a fit is up.
+    static bool StatisticsShown() {
+        bool shown = false;
+        return Parked([&] { shown = FindThing<CalcResultDisp>() != nullptr; }) && shown;
+    }
+    static bool StatisticsGone() {
+        bool gone = false;
+        return Parked([&] { gone = FindThing<CalcResultDisp>() == nullptr; }) && gone;
+    }
+    // The statistics display a fit opens while DispStat is ticked, waited
+    // for and closed with its OK by the keyboard, as the user closes it.
+    void CloseStatistics() {
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && StatisticsShown(); }))
+            << "no statistics shown";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && StatisticsGone(); }));
+    }
     // Taps the visible menu title or item showing text.
     void Pick(const char* text) {
         KitPoint p;
@@ -375,6 +394,7 @@ TEST_F(PicturePlotApplication, TypedPointsAreMarkedOnTheGraph) {
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
     ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    ASSERT_NO_FATAL_FAILURE(CloseStatistics());
     const double x1 = std::stod(CellText(QDCellReference(1, 1))), x2 = std::stod(CellText(QDCellReference(2, 1)));
     const double y1 = std::stod(CellText(QDCellReference(1, 2))), y2 = std::stod(CellText(QDCellReference(2, 2)));
     for (double x : {-5.0, 4.0}) {
@@ -436,6 +456,7 @@ TEST_F(PicturePlotApplication, XyRegressionIsCopiedAndPastedFromTheEditMenu) {
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
     ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    ASSERT_NO_FATAL_FAILURE(CloseStatistics());
     ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after Linear Reg";
     for (const auto& [x, y] : onTheLine)
         EXPECT_TRUE(WaitWithEvents(
@@ -553,6 +574,7 @@ TEST_F(PicturePlotApplication, PlotButtonAndTapsFillTheSheet) {
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
     ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    ASSERT_NO_FATAL_FAILURE(CloseStatistics());
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (int r = 1; r <= 3; ++r) {
         const double x = std::stod(CellText(QDCellReference(r, 1))), y = std::stod(CellText(QDCellReference(r, 2)));
@@ -663,6 +685,7 @@ TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
     ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
     ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
     ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    ASSERT_NO_FATAL_FAILURE(CloseStatistics());
     ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after Linear Reg";
     for (const auto& [t, x] : onTheLine)
         EXPECT_TRUE(WaitWithEvents(
@@ -696,6 +719,144 @@ TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
         EXPECT_TRUE(WaitWithEvents(
             [&, t = t, x = x] { return host_test::OffscreenProgram::settled() && colourAt(t, x, 0x0000); }))
             << "the pasted line is not drawn at " << t << "," << x;
+}
+
+// With DispStat ticked (its default) Linear Reg from the sheet's Graph menu
+// opens the statistics display once the line is drawn, its coefficients
+// those of the least-squares line through the typed points. Closed with
+// Esc (whose break must not cut the fit short) or with a tap on its OK,
+// the line stays on the graph.
+TEST_F(PicturePlotApplication, LinearRegShowsItsStatisticsAndKeepsTheLineWhenClosed) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
+    }));
+    const std::vector<std::pair<const char*, const char*>> points = {{"1", "2"}, {"2", "3"}, {"3", "5"}, {"4", "6"}};
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    for (const auto& point : points) ASSERT_NO_FATAL_FAILURE(Enter(point.first));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const auto& point : points) ASSERT_NO_FATAL_FAILURE(Enter(point.second));
+    ASSERT_EQ(Read().rowsWithXY, 4) << Read().xy;
+
+    // The least-squares line y = a·x + b of the points as typed.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& point : points) {
+        const double x = std::stod(point.first), y = std::stod(point.second);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(points.size());
+    const double a = (n * sxy - sx * sy) / (n * sxx - sx * sx), b = (sy - a * sx) / n;
+    const auto shown = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "=%.10g", v);
+        return std::string(text);
+    };
+    const std::string slope = shown(a), constant = shown(b);
+    // Two places on the line inside the graph's view, clear of the markers
+    // and the axes.
+    const auto lineDrawn = [&] {
+        for (double x : {-1.5, -0.5}) {
+            const std::string at = std::to_string(x), on = std::to_string(a * x + b);
+            if (!ColourAt(at.c_str(), on.c_str(), 0x633F)) return false;
+        }
+        return true;
+    };
+    int curves = -1;
+    const auto curvesAre = [&](int want) {
+        return host_test::OffscreenProgram::settled() && Parked([&] {
+                   auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+                   curves = graph ? graph->objects.count_live() : -1;
+               }) && curves == want;
+    };
+
+    struct Close {
+        const char* how;
+        bool escape;  // else a tap on OK
+    };
+    for (const Close& close : {Close{"closed with Esc", true}, Close{"closed with OK", false}}) {
+        SCOPED_TRACE(close.how);
+        ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+        KitRect values, title;
+        KitFont* valueFont = nullptr;
+        KitFont* titleFont = nullptr;
+        KitPoint ok;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return host_test::OffscreenProgram::settled() && Parked([&] {
+                       auto* d = FindThing<CalcResultDisp>();
+                       if (!d || !d->ValueBox() || !d->TitlePrompt() || !d->OkButton()) return;
+                       values = d->ValueBox()->clientRect;
+                       valueFont = d->ValueBox()->GetFont();
+                       title = d->TitlePrompt()->fullRect;
+                       titleFont = d->TitlePrompt()->GetFont();
+                       ok = Centre(d->OkButton());
+                   }) && valueFont;
+        })) << "no statistics shown";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), title, "Linear Reg", titleFont); }));
+        for (const std::string& value : {slope, constant})
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), values, value.c_str(), valueFont); }))
+                << value << " not shown";
+        EXPECT_TRUE(curvesAre(1)) << curves << " curves under the display";
+
+        if (close.escape) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+        else ASSERT_NO_FATAL_FAILURE(tap(ok));
+        ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && StatisticsGone(); }));
+        EXPECT_TRUE(WaitWithEvents([&] { return curvesAre(1); })) << curves << " curves after closing";
+        EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && lineDrawn(); }))
+            << "the line is not drawn";
+
+        // Undone, the line goes, and the next Linear Reg fits it again.
+        if (close.escape) {
+            ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+            ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+            ASSERT_TRUE(WaitWithEvents([&] { return curvesAre(0); })) << curves << " curves after Undo";
+        }
+    }
+}
+
+// With DispStat unticked from the Graph menu, Linear Reg draws its line
+// and shows no statistics.
+TEST_F(PicturePlotApplication, LinearRegWithDispStatUntickedShowsNoStatistics) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const View v = Read();
+        return host_test::OffscreenProgram::settled() && v.graphShown && v.sheetActive && v.gridKeys;
+    }));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    for (const char* x : {"-1", "0", "1"}) ASSERT_NO_FATAL_FAILURE(Enter(x));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* y : {"0", "1", "2"}) ASSERT_NO_FATAL_FAILURE(Enter(y));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("DispStat"));
+    bool ticked = true;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() &&
+               Parked([&] { ticked = Sheet() && Sheet()->showStats != 0; }) && !ticked;
+    })) << "DispStat still ticked";
+    ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Regression"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Linear Reg"));
+    // y = x + 1, drawn between the points.
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return host_test::OffscreenProgram::settled() && ColourAt("-0.5", "0.5", 0x633F) && ColourAt("0.5", "1.5", 0x633F);
+    })) << "no regression line";
+    EXPECT_TRUE(StatisticsGone()) << "statistics shown with DispStat unticked";
 }
 
 // The larger resizable window: a black picture of 200 x 150 with its view

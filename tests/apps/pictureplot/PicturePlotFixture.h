@@ -28,9 +28,12 @@
 #include "core/storage/StorageState.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/kit/KitSignal.h"
 
@@ -81,6 +84,21 @@ protected:
         ASSERT_NE(frame, nullptr);
         window = dynamic_cast<PicturePlotModuleWindow*>(frame->BaseWindow());
         ASSERT_NE(window, nullptr);
+    }
+    // DispStat unticked from the Graph menu of the window in front, as a
+    // user may before fits whose statistics they do not want to see: every
+    // window of the application, and a graph opened later, takes the
+    // setting, and their fits open no statistics display.
+    void UntickDispStat() {
+        QDModuleWindow* front = frame->ActiveWindow();
+        ASSERT_TRUE(front && front->menuBar);
+        KitMenuButton* menu = front->menuBar->FindButton(GetLangText(1490));
+        KitMenuButton* item = menu ? menu->FindButton(GetLangText(569)) : nullptr;
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->IsChecked()) << "DispStat starts ticked";
+        item->SendOwnerMessage();
+        kit->queue->Flush();
+        ASSERT_EQ(window->showStats, 0);
     }
     void Put(int row, int col, const char* typed) {
         QDSpreadSheetDocument* d = window->Document();

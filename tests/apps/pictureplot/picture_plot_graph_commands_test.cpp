@@ -257,6 +257,7 @@ TEST_F(PicturePlotGraphCommands, ViewWindowDialog) {
 // "Insufficient Data".
 TEST_F(PicturePlotGraphCommands, LinearRegressionOverThePoints) {
     Start();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     PicturePlotGraphModuleWindow* g = Graph();
     ASSERT_NE(g, nullptr);
     Points({{"1", "3"}, {"2", "5"}, {"3", "7"}});

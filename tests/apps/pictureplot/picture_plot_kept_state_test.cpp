@@ -166,6 +166,7 @@ protected:
 
 TEST_F(PicturePlotKeptState, EveryFieldOutlivesTheLauncherAndARestart) {
     Start();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     // Points typed into the sheet.
     EnterCell(1, 1, "1");
     EnterCell(2, 1, "2");

@@ -299,6 +299,7 @@ TEST_F(PicturePlotPlayback, InTheResizableWindowAPictureFillsTheGraphArea) {
 // picture, the t column and the graph functions stay.
 TEST_F(PicturePlotPlayback, ClearAllFromTheMenuEmptiesThePlotsOnly) {
     StartOnGraph();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     OpenMovie(3);
     ShowMovie();
     Points(3);

@@ -143,6 +143,7 @@ protected:
 // "Open Spreadsheet".
 TEST_F(PicturePlotSheetGraph, PictureComesBackUnderTheGraphsTheSheetMakes) {
     OpenPicture();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     SpreadsheetFile(3024, StorageManager::IdSave);
 
     Command(3017);  // t-x
@@ -174,6 +175,7 @@ TEST_F(PicturePlotSheetGraph, PictureComesBackUnderTheGraphsTheSheetMakes) {
 // Edit menu (the graph it runs in is replaced), redoes.
 TEST_F(PicturePlotSheetGraph, OpenSpreadsheetIsUndoneToTheGraphBefore) {
     OpenPicture();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     SpreadsheetFile(3024, StorageManager::IdSave);
     KitMessage linear(36632, window->graphWindow, window->graphWindow);
     kit->queue->Push(&linear);
@@ -205,6 +207,7 @@ TEST_F(PicturePlotSheetGraph, OpenSpreadsheetIsUndoneToTheGraphBefore) {
 // has been made, and the sheet keeps the new graph as its partner.
 TEST_F(PicturePlotSheetGraph, UndoFromTheTimeViewKeepsTheGraphThatReplacesIt) {
     OpenPicture();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     SpreadsheetFile(3024, StorageManager::IdSave);
     KitMessage linear(36632, window->graphWindow, window->graphWindow);
     kit->queue->Push(&linear);

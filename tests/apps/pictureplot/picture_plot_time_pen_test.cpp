@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Views, PicturePlotTimeDrag,
 // resize brings back the fitted view.
 TEST_F(PicturePlotTimePen, CommandsEndInSelectMode) {
     ASSERT_NO_FATAL_FAILURE(Open(3017));
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     const auto width = [this] {
         const s_region& v = Area()->worldWindow->world;
         return std::stod((v.xmax - v.xmin).AsString().Text());
@@ -202,6 +203,7 @@ TEST_F(PicturePlotTimePen, WithoutFocusOnlyDropsAreTaken) {
 // and cut; each step is undone, and undoing again redoes.
 TEST_F(PicturePlotTimePen, CurvesArePastedCopiedDeletedAndUndone) {
     ASSERT_NO_FATAL_FAILURE(Open(3016));
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     frame->SetClipboard(new QDTextClipboard("=x^2"));
     Command(1028);
     ASSERT_EQ(View()->objects.count_live(), 1);

@@ -15,9 +15,11 @@
 #include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/statistics/CalcResultDisp.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDRolloverButton.h"
 #include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitTextBox.h"
 
 namespace {
 
@@ -129,6 +131,7 @@ TEST_F(PicturePlotTimeView, TyDrawsYAndTheButtonsGoBackToXY) {
 // menu entry but is taken.
 TEST_F(PicturePlotTimeView, RegressionsFitTheColumnAgainstT) {
     Start();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     Rows();
     Command(3017);
     ASSERT_NE(View(), nullptr);
@@ -148,10 +151,48 @@ TEST_F(PicturePlotTimeView, RegressionsFitTheColumnAgainstT) {
     EXPECT_EQ(std::string(CaptionWithT(linear->AsString().Text()).Text()), "10\xEE\x92t+10");
 }
 
+// With DispStat ticked the t-x view's Linear Reg shows its statistics once
+// the line is in the view; Esc closes them and the line stays.
+TEST_F(PicturePlotTimeView, LinearRegShowsItsStatisticsAfterTheLine) {
+    Start();
+    Rows();
+    Command(3017);
+    ASSERT_NE(View(), nullptr);
+    std::string values;
+    int curvesUnderIt = -1;
+    Steps().push_back([&] {
+        CalcResultDisp* d = nullptr;
+        for (KitThing* t = kit->pm->first; t && !d; t = t->next) d = dynamic_cast<CalcResultDisp*>(t);
+        ASSERT_TRUE(d && d->ValueBox()) << "no statistics shown";
+        values = d->ValueBox()->GetText() ? d->ValueBox()->GetText() : "";
+        curvesUnderIt = View()->objects.count_live();
+        KitMessage esc(MsgKeyDown);
+        esc.SetKeyMessage(0, 27);
+        kit->queue->Push(&esc);
+    });
+    KitMessage linear(36632, View(), View());
+    kit->queue->Push(&linear);
+    SetKitIdleHandler(RunStep);
+    kit->queue->Flush();
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_TRUE(Steps().empty());
+    // x = 10 t + 10: both coefficients 10, the fit a perfect one.
+    EXPECT_EQ(values.rfind("=10", 0), 0u) << values;
+    EXPECT_NE(values.find("=10", 3), std::string::npos) << values;
+    EXPECT_EQ(curvesUnderIt, 1) << "the line is drawn before the statistics";
+    for (KitThing* t = kit->pm->first; t; t = t->next) EXPECT_EQ(dynamic_cast<CalcResultDisp*>(t), nullptr);
+    ASSERT_EQ(View()->objects.count_live(), 1);
+    auto* line = dynamic_cast<CGRegressionFunction*>(View()->objects.at(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->visible());
+    EXPECT_EQ(std::string(line->AsString().Text()), "10\xEE\x92x+10");
+}
+
 // A regression from the menu leaves its drop-down showing it; select comes
 // back, so the view drop-down holds the lock on "SelectDrag".
 TEST_F(PicturePlotTimeView, DropDownsFollowTheCommands) {
     Start();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     Rows();
     Command(3016);
     ASSERT_NE(View(), nullptr);

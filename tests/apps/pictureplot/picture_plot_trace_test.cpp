@@ -167,6 +167,7 @@ TEST_F(PicturePlotTrace, PenAndArrowsMoveTheCursorAndSelectEndsIt) {
 // button pressed again keeps the trace cursor it has.
 TEST_F(PicturePlotTrace, OtherCommandsEndTraceFirst) {
     StartWithPoints();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     PicturePlotGeomWindow* view = Graph()->geomWindow;
     PPCalcGraph* calculated = Graph()->CalcGraph();
     Send(Graph(), SignalType(3019));
@@ -224,6 +225,7 @@ TEST_F(PicturePlotTrace, WithoutTheTraceMachineryTheButtonSaysUnavailable) {
 // window closed in trace mode frees its trace cursor.
 TEST_F(PicturePlotTrace, TheTxGraphTracesInTAndX) {
     StartWithPoints();
+    ASSERT_NO_FATAL_FAILURE(UntickDispStat());
     Send(window, SignalType(3017));
     PicturePlotTXTYWindow* tx = window->txtyWindow;
     ASSERT_NE(tx, nullptr);
