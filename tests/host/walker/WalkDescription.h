@@ -127,6 +127,8 @@ const Need kNeeds[] = {
     {"SHEET", "Edit > Format > Color Link", Before::Nothing, ShowsAt::ItsMenu},
     {"SHEET", "Edit > Format > AutoFit Selection", Before::LongCellMarked},
     {"PICTPLOT", "Edit > Undo/Redo", Before::CellEntered},
+    // New shows only over a plot that holds something.
+    {"PICTPLOT", "File > New", Before::CellEntered},
     {"PICTPLOT", "Edit > Cut", Before::CellsSelected},
     {"PICTPLOT", "Edit > Paste", Before::CellsCopied},
     {"PICTPLOT", "Graph > DispStat", Before::Nothing, ShowsAt::ItsMenu},
