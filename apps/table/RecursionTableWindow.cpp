@@ -175,38 +175,35 @@ int RecursionTableWindow::SetTable() {
     return Recursion().recursion();
 }
 
-int RecursionTableWindow::Rebuild() {
-    flagWord = static_cast<uint16_t>(GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY) == 1 ? flagWord | 2 : flagWord & ~2);
+// The function and the table worked out and shown; on an error the table
+// is cleared and the error returned.
+int RecursionTableWindow::BuildAndShow() {
     int e = SetFunction();
     if (!e)
         e = SetTable();
-    if (!e) {
-        RecDrawBracket bracket(this);
-        ResetView();
-        CreateTable();
-        DispTable();
-        pending = kRecReTable;
-        return 0;
+    if (e) {
+        ClearTable();
+        return e;
     }
-    ClearTable();
-    ShowError(e);
-    pending = 0;
-    return 1;
+    RecDrawBracket bracket(this);
+    ResetView();
+    CreateTable();
+    DispTable();
+    return 0;
 }
 
-void RecursionTableWindow::RebuildOrClear() {
-    int e = SetFunction();
-    if (!e)
-        e = SetTable();
-    if (!e) {
-        RecDrawBracket bracket(this);
-        ResetView();
-        CreateTable();
-        DispTable();
-        return;
+int RecursionTableWindow::Rebuild() {
+    flagWord = static_cast<uint16_t>(GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY) == 1 ? flagWord | 2 : flagWord & ~2);
+    if (const int e = BuildAndShow()) {
+        ShowError(e);
+        pending = 0;
+        return 1;
     }
-    ClearTable();
+    pending = kRecReTable;
+    return 0;
 }
+
+void RecursionTableWindow::RebuildOrClear() { BuildAndShow(); }
 
 unsigned short RecursionTableWindow::Message(const KitMessage& m) {
     const unsigned short t = m.type;

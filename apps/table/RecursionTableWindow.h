@@ -35,6 +35,7 @@ public:
     bool Sums() const { return (flagWord & 2) != 0; }
 
 private:
+    int BuildAndShow();
     int ColumnsPerSequence() const;
     int tableMode = 0;
 };
