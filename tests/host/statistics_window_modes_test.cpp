@@ -13,6 +13,7 @@
 #include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
 #include "apps/launcher/LauncherState.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -54,21 +55,6 @@ std::string Describe(const Graph& g) {
     return text;
 }
 
-class StatisticsWindowModes : public rangedialogs::ToolbarProgram {
-protected:
-    void TearDown() override {
-        rangedialogs::ToolbarProgram::TearDown();
-        launcherState().icon_page = 0;
-    }
-    void typeList(const char* values) {
-        for (const char* v = values; *v; ++v) {
-            if (*v == ' ') ASSERT_NO_FATAL_FAILURE(Exe());
-            else ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_0 + (*v - '0'), std::string(1, *v).c_str()));
-        }
-        ASSERT_NO_FATAL_FAILURE(Exe());
-    }
-};
-
 // What the user does between the drawing in the fixed window and the way
 // back to it: R the resizable window, L made larger, g the graph window's
 // redraw, l the list editor, d its graph button, i zoom in, t trace.
@@ -86,8 +72,19 @@ const RoundTrip kTrips[] = {
     {"ZoomedInFirst", "i", "RL"},
 };
 
-class StatisticsWindowRoundTrip : public StatisticsWindowModes, public ::testing::WithParamInterface<RoundTrip> {
+class StatisticsWindowRoundTrip : public rangedialogs::ToolbarProgram, public ::testing::WithParamInterface<RoundTrip> {
 protected:
+    void TearDown() override {
+        rangedialogs::ToolbarProgram::TearDown();
+        launcherState().icon_page = 0;
+    }
+    void typeList(const char* values) {
+        for (const char* v = values; *v; ++v) {
+            if (*v == ' ') ASSERT_NO_FATAL_FAILURE(Exe());
+            else ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_0 + (*v - '0'), std::string(1, *v).c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(Exe());
+    }
     void run(const char* steps) {
         for (const char* s = steps; *s; ++s) {
             switch (*s) {
