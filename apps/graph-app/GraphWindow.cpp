@@ -1,6 +1,7 @@
 #include "apps/graph-app/GraphWindow.h"
 
 #include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/StatGraphPreparation.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr unsigned short kEntryLineStyle = 0x2102;
 constexpr short kEntryLineMax = 1365;
+// The last drawing was of statistics graphs (the statistics redraw).
+constexpr unsigned short kStatDrawn = 3092;
 
 KitRect EntryLineRect(const KitRect& full) {
     KitRect r = full;
@@ -87,6 +90,10 @@ void GraphWindow::UpdateStatus() {
 }
 
 void GraphWindow::Resize(KitRect r) {
+    // Statistics graphs on their automatic window stay framed on a screen
+    // of another size.
+    if (lastCommand == kStatDrawn)
+        RefitAutomaticStatWindow();
     KitWindow::Resize(r);
     if (entryLine)
         entryLine->Resize(EntryLineRect(fullRect));

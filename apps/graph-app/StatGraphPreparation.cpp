@@ -50,6 +50,33 @@ constexpr int kSpErrException = 22;
 const char kSpHStart[3] = {'\xE4', '\x94', 0};
 const char kSpHStep[3] = {'\xE4', '\x95', 0};
 
+// The window the last automatic fit stored, read back as stored: bounds
+// and dots, y only when the fit set y.
+struct SpFitted {
+    bool set = false, y = false;
+    obcd xmin{}, xmax{}, xdot{}, ymin{}, ymax{}, ydot{};
+};
+
+SpFitted& SpLastFit() {
+    static SpFitted fitted;
+    return fitted;
+}
+
+// The stored window's x (and y) bounds and dots; false when one cannot be read.
+bool SpReadStored(SpFitted& w, bool y) {
+    const int fields[] = {0, 1, 3, 4, 5, 7};
+    obcd* into[] = {&w.xmin, &w.xmax, &w.xdot, &w.ymin, &w.ymax, &w.ydot};
+    for (int i = 0; i < (y ? 6 : 3); ++i)
+        if (ReadSystemRealData(ViewWindowRealName(fields[i]), into[i]) != 0) return false;
+    return true;
+}
+
+void SpRecordFit(bool y) {
+    SpFitted& f = SpLastFit();
+    f.y = y;
+    f.set = SpReadStored(f, y);
+}
+
 struct SpRange {
     bool set = false;
     obcd min{}, max{};
@@ -566,7 +593,9 @@ int SetMinMax(const obcd& min, const obcd& max, bool isX) {
 int DrawStatGraph::SetAutomaticGraphWin(const obcd& xmin, const obcd& xmax, StatGraphData** items, int count) {
     if (Equal(xmin, xmax)) return kSpErrStatCalculation;
     const obcd dx = Div(Sub(xmax, xmin), Num(10));
+    SpLastFit().set = false;
     if (int r = SetMinMax(Sub(xmin, dx), Add(xmax, dx), true)) return r;
+    SpRecordFit(false);
     SpRange ys;
     for (int i = 1; i < count; ++i) {
         const StatGraphData* d = items[i];
@@ -594,7 +623,28 @@ int DrawStatGraph::SetAutomaticGraphWin(const obcd& xmin, const obcd& xmax, Stat
     if (!ys.set) return 0;
     if (Equal(ys.min, ys.max)) return kSpErrStatCalculation;
     const obcd dy = Div(Sub(ys.max, ys.min), Num(5));
-    return SetMinMax(Sub(ys.min, dy), Add(ys.max, dy), false);
+    if (int r = SetMinMax(Sub(ys.min, dy), Add(ys.max, dy), false)) return r;
+    SpRecordFit(true);
+    return 0;
+}
+
+void RefitAutomaticStatWindow() {
+    SpFitted& f = SpLastFit();
+    if (!f.set || GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO) != 0 || IsXLog() || IsYLog()) return;
+    SpFitted stored;
+    const bool same = SpReadStored(stored, f.y) && Equal(stored.xmin, f.xmin) && Equal(stored.xmax, f.xmax) &&
+                      Equal(stored.xdot, f.xdot) &&
+                      (!f.y || (Equal(stored.ymin, f.ymin) && Equal(stored.ymax, f.ymax) && Equal(stored.ydot, f.ydot)));
+    // A window zoomed or set since keeps its dots, as every view window does.
+    if (!same) {
+        f.set = false;
+        return;
+    }
+    if (SetMinMax(f.xmin, f.xmax, true) != 0 || (f.y && SetMinMax(f.ymin, f.ymax, false) != 0)) {
+        f.set = false;
+        return;
+    }
+    SpRecordFit(f.y);
 }
 
 int PrepareStatGraphs(StatMCSSystemData* entries, StatGraphData** items, int count) {

@@ -45,3 +45,10 @@ obcd AutoHistPitch(const obcd& min, const obcd& max);
 // Stores an x (isX) or y view-window range with its dot: 0, 84 for a bound
 // out of range (nothing stored) or 4.
 int SetMinMax(const obcd& min, const obcd& max, bool isX);
+// The automatic window fitted last, still the window stored, fitted again
+// to the present screen: its bounds stay and its dots follow the screen's
+// size. A stored window keeps its dots on a screen of another size and
+// shows more or less of the plane; the graphs the automatic window framed
+// would lie partly outside a smaller screen. Anything else stored (zoomed,
+// set by hand, another setting) is left as it is.
+void RefitAutomaticStatWindow();

@@ -257,6 +257,11 @@ void QDTabbedWindow::Draw() {
     if (!screen)
         return;
     screen->BeginDraw(this);
+    // The tab button's face leaves its corner pixels undrawn, as every
+    // toolbar button's does: they show the toolbar's band, here drawn by no
+    // pane, and would keep whatever a closed dialog left there.
+    if (tabButton && tabButton->IsVisible())
+        DrawToolbarBand(this, tabButton->fullRect);
     DrawChildren();
     screen->EndDraw();
 }

@@ -229,6 +229,8 @@ const Exception kExceptions[] = {
     // The fixture's line is a y= line; the bounds are their defaults.
     {"GRAPHT", "Type > y=Type", "TapChangedSomething", "the line is of that type already"},
     {"NUMSOLVE", "\xEE\x83 > Initialize Boundary", "TapChangedSomething", "the bounds are their defaults already"},
+    // The statistics graph's window is automatic from the start.
+    {"STAT", "\xEE\x83 > Stat Window Auto > On", "TapChangedSomething", "the window is automatic already"},
     // The walk's sheets bear their default names already.
     {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
     {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
