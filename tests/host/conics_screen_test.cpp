@@ -14,6 +14,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -22,6 +23,8 @@
 #include "WidgetProbe.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -339,5 +342,92 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FormCase>& i) {
         return std::string(i.param.menu) + "Form" + std::to_string(i.param.form);
     });
+
+// The lines a G-Solve answer draws (asymptotes, a directrix, an axis of
+// symmetry) are that answer's: the next G-Solve entry, picked while they
+// are shown or after Esc ended their solve, shows its own answer on the
+// graph without them (they stayed beside it).
+struct LineCase {
+    const char* conic;
+    int type;
+    const char* lines;  // the entry that draws them
+    const char* next;   // the entry picked after it
+    bool escape;        // Esc first
+    // A piece of the line, in the graph's coordinates, clear of the axes,
+    // of the conic and of the next answer's marks.
+    double x1, y1, x2, y2;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.conic << ", " << c.lines << " then " << c.next; }
+
+class ConicsSolveLines : public ConicsScreen, public ::testing::WithParamInterface<std::tuple<int, LineCase>> {
+protected:
+    // How many of a dozen places along the piece show the sketch colour
+    // within two pixels.
+    static int LineShown(const LineCase& c) {
+        int hits = 0;
+        CalculatorParkScope park;
+        if (!park.Parked() || !KitThing::Presentation()) return -1;
+        auto* graph = FindThing<ConicsGraphWindow>();
+        if (!graph || !graph->bitmapWindow) return -1;
+        GraphDraw& g = *graph->drawEngine;
+        int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+        if (g.Xotoi(c0, graphbcd::Num(0)) || g.Xotoi(c1, graphbcd::Num(1)) || g.Yotoi(r0, graphbcd::Num(0)) ||
+            g.Yotoi(r1, graphbcd::Num(1)))
+            return -1;
+        const int left = graph->bitmapWindow->fullRect.left;
+        const int top = graph->bitmapWindow->OriginRow() + (graph->fullHeight ? 0 : GraphDraw::BandOffset());
+        const unsigned short sketch = GraphDraw::GetSketchColor();
+        const QImage shown = lcd();
+        for (int i = 0; i < 12; ++i) {
+            const double x = c.x1 + (c.x2 - c.x1) * i / 11, y = c.y1 + (c.y2 - c.y1) * i / 11;
+            const int px = left + static_cast<int>(std::lround(c0 + x * (c1 - c0)));
+            const int py = top + static_cast<int>(std::lround(r0 + y * (r1 - r0)));
+            bool hit = false;
+            for (int dy = -2; dy <= 2 && !hit; ++dy)
+                for (int dx = -2; dx <= 2 && !hit; ++dx) {
+                    const int sx = px + dx, sy = py + dy;
+                    hit = sx >= 0 && sy >= 0 && sx < shown.width() && sy < shown.height() && Rgb16(shown, sx, sy) == sketch;
+                }
+            hits += hit;
+        }
+        return hits;
+    }
+};
+
+std::string LineCaseName(const ::testing::TestParamInfo<std::tuple<int, LineCase>>& i) {
+    static const char* const modes[] = {"Fixed", "Resizable", "Landscape"};
+    return std::string(modes[std::get<0>(i.param)]) + std::get<1>(i.param).lines;
+}
+
+TEST_P(ConicsSolveLines, TheNextEntryShowsItsAnswerWithoutThem) {
+    const auto& [mode, c] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(mode, c.conic, c.type));
+    ASSERT_EQ(LineShown(c), 0) << "the sketch colour on the graph before any G-Solve";
+    for (const char* entry : {"Analysis", "G-Solve", c.lines}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    int hits = -1;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && ReadGraph(lcd()).mode == ConicsGraphWindow::ConicsSolveMode && (hits = LineShown(c)) >= 10;
+    })) << c.lines << " drew " << hits << " of 12 places of its line";
+    if (c.escape) {
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, "\x1b"));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadGraph(lcd()).mode != ConicsGraphWindow::ConicsSolveMode; }));
+    }
+    for (const char* entry : {"Analysis", "G-Solve", c.next}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    const GraphView v = Shown([](const GraphView& g) {
+        return g.mode == ConicsGraphWindow::ConicsSolveMode && g.value("xc=") && g.value("yc=");
+    });
+    ASSERT_TRUE(v.value("xc=")) << "no answer of " << c.next;
+    EXPECT_TRUE(v.drawn) << "the conic went with the lines";
+    EXPECT_EQ(LineShown(c), 0) << "the line of " << c.lines << " is still drawn beside " << c.next;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conics, ConicsSolveLines,
+    ::testing::Combine(::testing::Values(0, 1, 2),
+                       ::testing::Values(LineCase{"x^2/9-y^2/4=1", 11, "Asymptotes", "Focus", false, 0.6, 0.4, 2.4, 1.6},
+                                         LineCase{"y^2=4x", 2, "Directrix", "Vertex", false, -1, 0.4, -1, 1.6},
+                                         LineCase{"y^2-2y-4x+1=0", 2, "Symmetry", "Focus", true, -5, 1, -1.5, 1})),
+    LineCaseName);
 
 } // namespace conics_screen_test
