@@ -1,7 +1,7 @@
 // Picture Plot's regressions of every kind from the sheet's Graph menu, in
 // the fixed and the resizable window with the keypad shown and hidden:
 // with DispStat ticked each fit shows its statistics from inside the fit,
-// closed by Esc or by OK, and its curve is then on the graph; Undo takes it away again. With
+// closed by Esc (the desktop's or the fixed page's key) or by OK, and its curve is then on the graph; Undo takes it away again. With
 // DispStat unticked the fits show nothing and still draw their curves.
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_P(PicturePlotRegressionKinds, EachKindShowsItsStatisticsAndDrawsItsCurve) {
     }
     ASSERT_EQ(KeypadShown(), keypad);
 
-    bool escape = true;
+    int close = 0;
     for (const char* kind : kKinds) {
         SCOPED_TRACE(kind);
         ASSERT_NO_FATAL_FAILURE(Pick("Graph"));
@@ -107,12 +107,15 @@ TEST_P(PicturePlotRegressionKinds, EachKindShowsItsStatisticsAndDrawsItsCurve) {
         // Shown from inside the fit: its curve is not on the graph yet (nor
         // the graph, when the fit opened it in place of the keypad).
         EXPECT_TRUE(CurvesAre(0) || curves == -1) << curves << " curves under the statistics";
-        if (escape) {
+        // Esc from the desktop's keyboard, the fixed page's Esc key, OK.
+        if (close == 1 && mode == 0) {
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(host_test::findItem(window->contentItem(), "key_esc")));
+        } else if (close < 2) {
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
         } else {
             ASSERT_NO_FATAL_FAILURE(tap(ok));
         }
-        escape = !escape;
+        close = (close + 1) % 3;
         ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && StatisticsGone(); }));
         EXPECT_TRUE(WaitWithEvents([&] { return CurvesAre(1); })) << curves << " curves after closing";
         ASSERT_NO_FATAL_FAILURE(UndoTheCurve());
