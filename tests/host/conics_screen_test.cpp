@@ -413,7 +413,8 @@ std::string LineCaseName(const ::testing::TestParamInfo<std::tuple<int, LineCase
 }
 
 TEST_P(ConicsSolveLines, TheNextEntryShowsItsAnswerWithoutThem) {
-    const auto& [mode, c] = GetParam();
+    const int mode = std::get<0>(GetParam());
+    const auto& c = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(OpenAndDraw(mode, c.conic, c.type));
     ASSERT_EQ(LineShown(c.piece), 0) << "the sketch colour on the graph before any G-Solve";
     for (const char* entry : {"Analysis", "G-Solve", c.lines}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
@@ -507,7 +508,8 @@ std::string EveryEntryName(const ::testing::TestParamInfo<std::tuple<int, ConicE
 }
 
 TEST_P(ConicsEveryEntry, ShowsTheAnswerWorkedOutHere) {
-    const auto& [mode, c] = GetParam();
+    const int mode = std::get<0>(GetParam());
+    const auto& c = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(OpenAndDraw(mode, c.conic, c.type));
     std::vector<Segment> earlier;
     for (const Entry& e : c.entries) {

@@ -67,7 +67,8 @@ std::string KindsName(const ::testing::TestParamInfo<std::tuple<int, bool>>& i) 
 }
 
 TEST_P(PicturePlotRegressionKinds, EachKindShowsItsStatisticsAndDrawsItsCurve) {
-    const auto& [mode, keypad] = GetParam();
+    const int mode = std::get<0>(GetParam());
+    const bool keypad = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(startProgramInMode(mode));
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] {
