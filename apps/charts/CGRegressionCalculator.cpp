@@ -125,7 +125,6 @@ int CGRegressionCalculator::DataIndex() {
 }
 
 bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool showResults) {
-    resultsToShow = -1;
     CalcBusyDispON();
     const int rows = series->NRows(), cols = series->NCols() >= 3 ? 3 : 2;
     // Which rows count is asked once, not once per list.
@@ -182,6 +181,10 @@ bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool s
     if (ok) calc.MakeResidualList(kFolder, "\xE4\x63");
     calc.DelAllOBCDfile();
     if (!ok || !showResults) return ok;
+    if (resultDisplay) {
+        resultDisplay(statType);
+        return true;
+    }
     // The results go to the result window beside the sheet.
     QDMainFrame* frame = QDWindow::GetMainFrame();
     auto* sheet = frame ? dynamic_cast<SpreadSheetModuleWindow*>(frame->GetModuleOfType(kSheetModule)) : nullptr;
@@ -193,7 +196,6 @@ bool CGRegressionCalculator::RegressionCoefficientsStatCalc(int statType, bool s
     } else {
         StatCalculation shown;
         if (shown.GetSystemMeomory() != 0) ErrWin(kNoResults, 0);
-        else resultsToShow = statType;
     }
     return true;
 }

@@ -11,6 +11,8 @@
 // squares solve.
 #pragma once
 
+#include <functional>
+
 #include "apps/charts/CalcGraphData.h"
 #include "cas/kernel/QDExpression.h"
 
@@ -70,10 +72,11 @@ public:
     bool RegressionCoefficientsStatCalc(int statType, bool showResults);
 
     PCalcGraphData series;
-    // The statistics kind whose stored results were asked for but shown by
-    // no window here (no sheet to show them beside), else -1: the window
-    // that drew the curve shows them once the curve is on the screen.
-    int resultsToShow = -1;
+    // Shows the stored results of a calculation that was asked to show
+    // them (given its statistics kind), from inside the fit; unset, they go
+    // to the result window beside the sheet. A graph that shows them in a
+    // window of its own hands it to the calculators it makes.
+    std::function<void(int statType)> resultDisplay;
 
 protected:
     // The statistics result coefficients a, b, ... (count of them).

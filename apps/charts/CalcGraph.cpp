@@ -641,7 +641,10 @@ CGRegressionFunction* CalcGraph::AddRegression(int type, bool showResults, unsig
         return nullptr;
     }
     auto* curve = new CGRegressionFunction(calculator);
+    calculator->resultDisplay = resultDisplay;
     curve->EvaluateFunction(showResults);
+    // Later refits show nothing.
+    calculator->resultDisplay = nullptr;
     curve->set_selected(false);
     curve->set_thickness(3);
     curve->line_color = colour;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "apps/charts/CalcGraphData.h"
 #include "apps/geometry-objects/GeometrySelection.h"
@@ -174,6 +175,10 @@ public:
 
     // ---- regressions
     CGRegressionFunction* AddRegression(int type, bool showResults, unsigned short colour);
+    // Handed to the calculator of every curve added while it is set: shows
+    // the statistics of a fit asked to show them in a window of its own
+    // (unset, they go beside the sheet).
+    std::function<void(int statType)> resultDisplay;
     void AddFunction(gfunction* f);
     bool HasRegression(int type);
     void RemoveRegressions();

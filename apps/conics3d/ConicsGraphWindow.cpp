@@ -209,6 +209,8 @@ unsigned short ConicsGraphWindow::DrawConic() {
         return 1;
     }
     lastCommand = kDrawConic;
+    // Drawn anew: no lines of an earlier answer.
+    ConicSolveStateOf(*drawEngine).linesDrawn = false;
     UpdateMenu();
     if (kept && kept->trace) {
         // The trace goes on from its point, its values and cursor shown.
@@ -233,6 +235,13 @@ unsigned short ConicsGraphWindow::SolveCommand(unsigned short code) {
     if (entryLine)
         entryLine->DataSet("");
     CloseEvent(0, true, false, false);
+    // Lines an earlier answer drew are in the graph itself: the graph is
+    // drawn again without them before the new answer is shown.
+    ConicSolveState& before = ConicSolveStateOf(*drawEngine);
+    if (before.linesDrawn) {
+        before.linesDrawn = false;
+        GraphWindow::Message(KitMessage(SignalType(kRedrawGraph), nullptr, nullptr, kRedrawGraph));
+    }
     if (drawEngine->count > 0) {
         const bool lines = code == ConicAsymptotes || code == ConicSymmetry || code == ConicDirectrix;
         const int r = ConicsSolve(*drawEngine, code, nullptr, lines ? GraphDraw::GetSketchColor() : kSolveColour);

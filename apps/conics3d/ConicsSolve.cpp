@@ -216,6 +216,7 @@ int Compute(GraphDraw& g, _COORD_& rec, ConicSolveState& s, bool fresh, bool box
             g.DrawDropGraph(QDString(line.text.substr(2).c_str()), line.kind, 1, colour);
         if (!f.box.empty())
             DrawBox(g, f, colour);
+        s.linesDrawn = s.linesDrawn || !f.lines.empty() || !f.box.empty();
     }
     // A point or a number; lines have none.
     if (s.count != 0 || s.label.empty()) {

@@ -18,6 +18,10 @@ struct ConicSolveState {
     int count = 0;
     int index = 0;
     std::string label;
+    // The shown result drew lines (asymptotes and their box, a directrix,
+    // an axis) into the graph: they stay there until the graph is drawn
+    // again, whatever ends the solve.
+    bool linesDrawn = false;
 };
 
 // The state of the engine's running conic solve (one per engine).

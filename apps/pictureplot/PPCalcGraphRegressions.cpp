@@ -42,7 +42,10 @@ gobject* PPCalcGraph::AddRegression(int kind, bool showResults, unsigned short c
         return nullptr;
     }
     auto* curve = new PPCGRegressionFunction(calculator);
+    calculator->resultDisplay = resultDisplay;
     curve->EvaluateFunction(showResults, mode);
+    // Later refits show nothing.
+    calculator->resultDisplay = nullptr;
     PlaceCurve(curveList, curve, colour);
     return curve;
 }
@@ -55,7 +58,9 @@ gobject* PPCalcGraph::AddRegression(int kind, bool showResults, unsigned short c
     CGRegressionCalculator* calculator = NewPPRegressionCalculator(kind, d);
     if (!calculator) return nullptr;
     auto* curve = new PPCGRegressionFunction(calculator);
+    calculator->resultDisplay = resultDisplay;
     curve->EvaluateFunction(showResults, mode, source);
+    calculator->resultDisplay = nullptr;
     curve->functionNumber = number;
     PlaceCurve(curveList, curve, colour);
     return curve;

@@ -138,7 +138,11 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind) {
         if (g->HasRegression(kind)) OnDelete();
         if (!g->HasRegression(kind)) {
             ClearStatusBar(true);
-            gobject* curve = g->AddRegression(kind, showStats != 0, kRegressionColour, 0);
+            gobject* curve = nullptr;
+            {
+                RegressionStatisticsShown shown(*g, 0);
+                curve = g->AddRegression(kind, showStats != 0, kRegressionColour, 0);
+            }
             UpdateStatusFromSelection(true);
             if (!curve || !curve->exists()) {
                 ErrorWindow(GetLangText(kErrorTitle), GetLangText(kInsufficientData), true);
@@ -149,7 +153,6 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind) {
                 const QDString warning = ComputationWarning();
                 if (warning.ByteLength() > 0) SetStatusbar(warning.Text());
                 else UpdateStatusFromSelection(false);
-                ShowRegressionStatistics(curve, 0);
             } else {
                 // The statistics results beside the graph no longer follow it.
                 if (mainFrame)
@@ -167,7 +170,11 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind, gobject* function, i
     PPCalcGraph* g = GetCalcGraph();
     if (!g || !function) return;
     if (g->SingleSeriesSelected() || g->NSeries() == 1 || SeriesReduced(g)) {
-        gobject* curve = g->AddRegression(kind, showStats != 0, function->line_color, 3, function, number);
+        gobject* curve = nullptr;
+        {
+            RegressionStatisticsShown shown(*g, 3);
+            curve = g->AddRegression(kind, showStats != 0, function->line_color, 3, function, number);
+        }
         if (!curve || !curve->exists()) {
             ErrorWindow(GetLangText(kErrorTitle), GetLangText(kInsufficientData), true);
         } else if (curve->visible()) {
@@ -175,7 +182,6 @@ void PicturePlotGraphModuleWindow::MakeRegression(int kind, gobject* function, i
             ActivateUndo();
             FullRedraw();
             if (ComputationWarning().ByteLength() == 0) UpdateStatusFromSelection(false);
-            ShowRegressionStatistics(curve, 3);
         } else {
             ErrWin(kStatCalculation, 0);
         }

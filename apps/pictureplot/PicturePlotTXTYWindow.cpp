@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/SpreadGraphData.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graph-app/GraphEditorArt.h"
@@ -529,12 +528,14 @@ void PicturePlotTXTYWindow::MakeRegression(int kind) {
     CalcBusyDispON();
     SaveStateForUndo(kUndoCurves);
     g->SelectSeries(g->FirstSeries());
-    gobject* curve = g->AddRegression(kind, showStats != 0, kTxRegressionColour);
+    {
+        RegressionStatisticsShown shown(*g, viewKind);
+        g->AddRegression(kind, showStats != 0, kTxRegressionColour);
+    }
     g->ClearCurrentSelection();
     UpdateDocumentFromWindow();
     ActivateUndo();
     FullRedraw();
-    ShowRegressionStatistics(curve, viewKind);
 }
 
 // ---- commands ----------------------------------------------------------------------------

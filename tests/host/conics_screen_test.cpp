@@ -14,6 +14,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -22,8 +24,11 @@
 #include "WidgetProbe.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/OBCDPrompt.h"
+#include "apps/shared/dialogs/InputDialog.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
 
@@ -80,11 +85,11 @@ GraphView ReadGraph(const QImage& shown) {
 }
 
 // A shown value is right when it is the exact value rounded to the digits
-// shown: it lies within half a unit of its last digit.
-::testing::AssertionResult ShowsValue(const GraphView& v, const char* label, double exact) {
+// shown: it lies within half a unit of its last digit. (Drawn over the
+// graph, a curve may run through it: whole on the LCD is asked apart.)
+::testing::AssertionResult DrawsValue(const GraphView& v, const char* label, double exact) {
     const GraphView::Value* shown = v.value(label);
     if (!shown) return ::testing::AssertionFailure() << "no " << label << " shown";
-    if (!shown->whole) return ::testing::AssertionFailure() << label << shown->value << " is not whole on the LCD";
     const std::string& text = shown->value;
     const size_t point = text.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
@@ -93,6 +98,18 @@ GraphView ReadGraph(const QImage& shown) {
         return ::testing::AssertionFailure() << label << text << " is not " << exact << " rounded";
     return ::testing::AssertionSuccess();
 }
+
+// The same, the value standing whole on the LCD.
+::testing::AssertionResult ShowsValue(const GraphView& v, const char* label, double exact) {
+    const GraphView::Value* shown = v.value(label);
+    if (shown && !shown->whole) return ::testing::AssertionFailure() << label << shown->value << " is not whole on the LCD";
+    return DrawsValue(v, label, exact);
+}
+
+// A piece of a line in the graph's coordinates.
+struct Segment {
+    double x1, y1, x2, y2;
+};
 
 class ConicsScreen : public host_test::OffscreenProgram {
 protected:
@@ -131,6 +148,37 @@ protected:
         GraphView v;
         ASSERT_TRUE(WaitWithEvents([&] { return settled() && (v = ReadGraph(lcd())).drawn; })) << conic;
         ASSERT_EQ(v.conicType, type) << conic;
+    }
+    // How many of a dozen places along the piece show the sketch colour
+    // within two pixels on the LCD (-1 when no graph is shown).
+    static int LineShown(const Segment& c) {
+        int hits = 0;
+        CalculatorParkScope park;
+        if (!park.Parked() || !KitThing::Presentation()) return -1;
+        auto* graph = FindThing<ConicsGraphWindow>();
+        if (!graph || !graph->bitmapWindow) return -1;
+        GraphDraw& g = *graph->drawEngine;
+        int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+        if (g.Xotoi(c0, graphbcd::Num(0)) || g.Xotoi(c1, graphbcd::Num(1)) || g.Yotoi(r0, graphbcd::Num(0)) ||
+            g.Yotoi(r1, graphbcd::Num(1)))
+            return -1;
+        const int left = graph->bitmapWindow->fullRect.left;
+        const int top = graph->bitmapWindow->OriginRow() + (graph->fullHeight ? 0 : GraphDraw::BandOffset());
+        const unsigned short sketch = GraphDraw::GetSketchColor();
+        const QImage shown = lcd();
+        for (int i = 0; i < 12; ++i) {
+            const double x = c.x1 + (c.x2 - c.x1) * i / 11, y = c.y1 + (c.y2 - c.y1) * i / 11;
+            const int px = left + static_cast<int>(std::lround(c0 + x * (c1 - c0)));
+            const int py = top + static_cast<int>(std::lround(r0 + y * (r1 - r0)));
+            bool hit = false;
+            for (int dy = -2; dy <= 2 && !hit; ++dy)
+                for (int dx = -2; dx <= 2 && !hit; ++dx) {
+                    const int sx = px + dx, sy = py + dy;
+                    hit = sx >= 0 && sy >= 0 && sx < shown.width() && sy < shown.height() && Rgb16(shown, sx, sy) == sketch;
+                }
+            hits += hit;
+        }
+        return hits;
     }
     // The graph as shown once the calculator waits and the condition holds.
     GraphView Shown(const std::function<bool(const GraphView&)>& ready) {
@@ -339,5 +387,194 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FormCase>& i) {
         return std::string(i.param.menu) + "Form" + std::to_string(i.param.form);
     });
+
+// The lines a G-Solve answer draws (asymptotes, a directrix, an axis of
+// symmetry) are that answer's: the next G-Solve entry, picked while they
+// are shown or after Esc ended their solve, shows its own answer on the
+// graph without them (they stayed beside it).
+struct LineCase {
+    const char* conic;
+    int type;
+    const char* lines;  // the entry that draws them
+    const char* next;   // the entry picked after it
+    bool escape;        // Esc first
+    // A piece of the line clear of the axes, of the conic and of the next
+    // answer's marks.
+    Segment piece;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.conic << ", " << c.lines << " then " << c.next; }
+
+class ConicsSolveLines : public ConicsScreen, public ::testing::WithParamInterface<std::tuple<int, LineCase>> {};
+
+std::string LineCaseName(const ::testing::TestParamInfo<std::tuple<int, LineCase>>& i) {
+    static const char* const modes[] = {"Fixed", "Resizable", "Landscape"};
+    return std::string(modes[std::get<0>(i.param)]) + std::get<1>(i.param).lines;
+}
+
+TEST_P(ConicsSolveLines, TheNextEntryShowsItsAnswerWithoutThem) {
+    const int mode = std::get<0>(GetParam());
+    const auto& c = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(mode, c.conic, c.type));
+    ASSERT_EQ(LineShown(c.piece), 0) << "the sketch colour on the graph before any G-Solve";
+    for (const char* entry : {"Analysis", "G-Solve", c.lines}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    int hits = -1;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && ReadGraph(lcd()).mode == ConicsGraphWindow::ConicsSolveMode && (hits = LineShown(c.piece)) >= 10;
+    })) << c.lines << " drew " << hits << " of 12 places of its line";
+    if (c.escape) {
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, "\x1b"));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadGraph(lcd()).mode != ConicsGraphWindow::ConicsSolveMode; }));
+    }
+    for (const char* entry : {"Analysis", "G-Solve", c.next}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    const GraphView v = Shown([](const GraphView& g) {
+        return g.mode == ConicsGraphWindow::ConicsSolveMode && g.value("xc=") && g.value("yc=");
+    });
+    ASSERT_TRUE(v.value("xc=")) << "no answer of " << c.next;
+    EXPECT_TRUE(v.drawn) << "the conic went with the lines";
+    EXPECT_EQ(LineShown(c.piece), 0) << "the line of " << c.lines << " is still drawn beside " << c.next;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conics, ConicsSolveLines,
+    ::testing::Combine(::testing::Values(0, 1, 2),
+                       ::testing::Values(LineCase{"x^2/9-y^2/4=1", 11, "Asymptotes", "Focus", false, {0.6, 0.4, 2.4, 1.6}},
+                                         LineCase{"y^2=4x", 2, "Directrix", "Vertex", false, {-1, 0.4, -1, 1.6}},
+                                         LineCase{"y^2-2y-4x+1=0", 2, "Symmetry", "Focus", true, {-5, 1, -1.5, 1}})),
+    LineCaseName);
+
+// Every G-Solve entry the conic's type offers, picked from the menu: the
+// points shown one by one with the right key (each value the exact one,
+// worked out here, rounded to the digits drawn; the hyperbola runs through
+// the values' row), the numbers under their
+// names and the lines drawn where they lie, gone at the next entry; x-Cal
+// and y-Cal with the value typed into their dialog.
+struct Entry {
+    const char* name;
+    const char* given = nullptr;  // typed into the x-Cal / y-Cal dialog
+    std::vector<std::pair<double, double>> points = {};
+    const char* number = nullptr;  // the label of a number
+    double value = 0;
+    std::vector<Segment> lines = {};
+};
+
+struct ConicEntries {
+    const char* name;
+    const char* conic;
+    int type;
+    std::vector<Entry> entries;
+};
+
+void PrintTo(const ConicEntries& c, std::ostream* os) { *os << c.conic; }
+
+const ConicEntries kConicEntries[] = {
+    {"Ellipse", "x^2/4+y^2=1", 9,
+     {{"Focus", nullptr, {{std::sqrt(3.0), 0}, {-std::sqrt(3.0), 0}}},
+      {"Vertex", nullptr, {{2, 0}, {0, 1}, {-2, 0}, {0, -1}}},
+      {"Center", nullptr, {{0, 0}}},
+      {"Eccentricity", nullptr, {}, "e=", std::sqrt(3.0) / 2},
+      {"x-Intercept", nullptr, {{2, 0}, {-2, 0}}},
+      {"y-Intercept", nullptr, {{0, 1}, {0, -1}}},
+      {"y-Cal", "1", {{1, std::sqrt(3.0) / 2}, {1, -std::sqrt(3.0) / 2}}},
+      {"x-Cal", "0.5", {{std::sqrt(3.0), 0.5}, {-std::sqrt(3.0), 0.5}}}}},
+    {"Hyperbola", "x^2/9-y^2/4=1", 11,
+     {{"Focus", nullptr, {{std::sqrt(13.0), 0}, {-std::sqrt(13.0), 0}}},
+      {"Vertex", nullptr, {{3, 0}, {-3, 0}}},
+      {"Center", nullptr, {{0, 0}}},
+      {"Asymptotes", nullptr, {}, nullptr, 0, {{0.6, 0.4, 2.4, 1.6}, {-2.4, 1.6, -0.6, 0.4}}},
+      {"Eccentricity", nullptr, {}, "e=", std::sqrt(13.0) / 3},
+      {"x-Intercept", nullptr, {{3, 0}, {-3, 0}}},
+      {"y-Cal", "4", {{4, 2 * std::sqrt(7.0) / 3}, {4, -2 * std::sqrt(7.0) / 3}}},
+      {"x-Cal", "1", {{1.5 * std::sqrt(5.0), 1}, {-1.5 * std::sqrt(5.0), 1}}}}},
+    // (y - 1)^2 = 4x: vertex (0, 1), focus (1, 1), directrix x = -1.
+    {"Parabola", "y^2-2y-4x+1=0", 2,
+     {{"Focus", nullptr, {{1, 1}}},
+      {"Vertex", nullptr, {{0, 1}}},
+      {"Directrix", nullptr, {}, nullptr, 0, {{-1, -0.9, -1, 0.7}}},
+      {"Symmetry", nullptr, {}, nullptr, 0, {{-5, 1, -1.5, 1}}},
+      {"Latus Rectum Length", nullptr, {}, "L=", 4},
+      {"Eccentricity", nullptr, {}, "e=", 1},
+      {"x-Intercept", nullptr, {{0.25, 0}}},
+      {"y-Intercept", nullptr, {{0, 1}}},
+      {"y-Cal", "1", {{1, 3}, {1, -1}}},
+      {"x-Cal", "3", {{1, 3}}}}},
+};
+
+class ConicsEveryEntry : public ConicsScreen, public ::testing::WithParamInterface<std::tuple<int, ConicEntries>> {};
+
+std::string EveryEntryName(const ::testing::TestParamInfo<std::tuple<int, ConicEntries>>& i) {
+    static const char* const modes[] = {"Fixed", "Resizable", "Landscape"};
+    return std::string(modes[std::get<0>(i.param)]) + std::get<1>(i.param).name;
+}
+
+TEST_P(ConicsEveryEntry, ShowsTheAnswerWorkedOutHere) {
+    const int mode = std::get<0>(GetParam());
+    const auto& c = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(mode, c.conic, c.type));
+    std::vector<Segment> earlier;
+    for (const Entry& e : c.entries) {
+        SCOPED_TRACE(e.name);
+        const bool cal = e.given != nullptr;
+        ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+        ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
+        if (cal) {
+            ASSERT_NO_FATAL_FAILURE(Pick("x-Cal/y-Cal"));
+        }
+        ASSERT_NO_FATAL_FAILURE(Pick(e.name));
+        if (cal) {
+            ASSERT_TRUE(WaitWithEvents([] {
+                bool asked = false;
+                Parked([&] { asked = FindThing<InputDialog>() != nullptr; });
+                return settled() && asked;
+            })) << "no dialog asks for the value";
+            ASSERT_NO_FATAL_FAILURE(TypeText(e.given));
+            KitPoint ok;
+            ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+            tap(ok);
+        }
+        const auto solving = [](const GraphView& v) { return v.mode == ConicsGraphWindow::ConicsSolveMode; };
+        if (e.number) {
+            const GraphView v = Shown([&](const GraphView& g) { return solving(g) && DrawsValue(g, e.number, e.value); });
+            EXPECT_TRUE(DrawsValue(v, e.number, e.value));
+        }
+        for (const Segment& line : e.lines) {
+            int hits = -1;
+            EXPECT_TRUE(WaitWithEvents([&] { return settled() && solving(ReadGraph(lcd())) && (hits = LineShown(line)) >= 10; }))
+                << "the line through (" << line.x1 << "," << line.y1 << ") is drawn at " << hits << " of 12 places";
+        }
+        // The lines of the entries before are gone (a line crossing one
+        // may meet one of its places).
+        for (const Segment& line : earlier) {
+            EXPECT_LE(LineShown(line), 1) << "the line through (" << line.x1 << "," << line.y1 << ") is still drawn";
+        }
+        earlier.insert(earlier.end(), e.lines.begin(), e.lines.end());
+        // Each point once, the right key stepping on from one to the next.
+        std::vector<bool> seen(e.points.size());
+        for (size_t step = 0; step < e.points.size(); ++step) {
+            size_t found = e.points.size();
+            const auto unseen = [&](const GraphView& g) {
+                if (!solving(g)) return false;
+                for (size_t i = 0; i < e.points.size(); ++i)
+                    if (!seen[i] && DrawsValue(g, "xc=", e.points[i].first) && DrawsValue(g, "yc=", e.points[i].second))
+                        return found = i, true;
+                return false;
+            };
+            const GraphView v = Shown(unseen);
+            if (found == e.points.size()) {
+                const GraphView::Value* x = v.value("xc=");
+                const GraphView::Value* y = v.value("yc=");
+                ADD_FAILURE() << "step " << step << " shows (" << (x ? x->value : "-") << "," << (y ? y->value : "-")
+                              << "), no point left to show";
+                break;
+            }
+            seen[found] = true;
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conics, ConicsEveryEntry,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::ValuesIn(kConicEntries)),
+                         EveryEntryName);
 
 } // namespace conics_screen_test

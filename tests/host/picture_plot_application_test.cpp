@@ -381,17 +381,18 @@ TEST_F(PicturePlotApplication, TxViewCurvesAreDeletedAndUndoneFromItsMenu) {
             << "the pasted line is not drawn at " << t << "," << x;
 }
 
+// The statistics display in the fixed and in the resizable window
+// (Picture Plot does not open in landscape).
+class PicturePlotStatistics : public PicturePlotApplication, public ::testing::WithParamInterface<int> {};
+
 // With DispStat ticked (its default) Linear Reg from the sheet's Graph menu
-// opens the statistics display once the line is drawn, its coefficients
-// those of the least-squares line through the typed points. Closed with
-// Esc (whose break must not cut the fit short) or with a tap on its OK,
-// the line stays on the graph.
-TEST_F(PicturePlotApplication, LinearRegShowsItsStatisticsAndKeepsTheLineWhenClosed) {
-    {
-        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
-        stored = 0;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
+// opens the statistics display from inside the fit, before the line is on
+// the graph, its coefficients those of the least-squares line through the
+// typed points. Closed with Esc (which, at a display waiting for its key,
+// must not break the rest of the fit) or with a tap on its OK, the line is
+// added and drawn.
+TEST_P(PicturePlotStatistics, LinearRegShowsItsStatisticsAndKeepsTheLineWhenClosed) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] {
         const View v = Read();
@@ -466,7 +467,7 @@ TEST_F(PicturePlotApplication, LinearRegShowsItsStatisticsAndKeepsTheLineWhenClo
         for (const std::string& value : {slope, constant})
             EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), values, value.c_str(), valueFont); }))
                 << value << " not shown";
-        EXPECT_TRUE(curvesAre(1)) << curves << " curves under the display";
+        EXPECT_TRUE(curvesAre(0)) << curves << " curves under the display: it is not shown from inside the fit";
 
         if (close.escape) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
         else ASSERT_NO_FATAL_FAILURE(tap(ok));
@@ -486,12 +487,8 @@ TEST_F(PicturePlotApplication, LinearRegShowsItsStatisticsAndKeepsTheLineWhenClo
 
 // With DispStat unticked from the Graph menu, Linear Reg draws its line
 // and shows no statistics.
-TEST_F(PicturePlotApplication, LinearRegWithDispStatUntickedShowsNoStatistics) {
-    {
-        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
-        stored = 0;
-    }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
+TEST_P(PicturePlotStatistics, LinearRegWithDispStatUntickedShowsNoStatistics) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
     ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([&] {
         const View v = Read();
@@ -518,6 +515,11 @@ TEST_F(PicturePlotApplication, LinearRegWithDispStatUntickedShowsNoStatistics) {
     })) << "no regression line";
     EXPECT_TRUE(StatisticsGone()) << "statistics shown with DispStat unticked";
 }
+
+INSTANTIATE_TEST_SUITE_P(PicturePlotApplication, PicturePlotStatistics, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Fixed" : "Resizable");
+                         });
 
 // The larger resizable window: a black picture of 200 x 150 with its view
 // (x 0..10, y -3..7), opened through File > Open and the file dialog, is

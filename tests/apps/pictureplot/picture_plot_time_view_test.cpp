@@ -151,9 +151,10 @@ TEST_F(PicturePlotTimeView, RegressionsFitTheColumnAgainstT) {
     EXPECT_EQ(std::string(CaptionWithT(linear->AsString().Text()).Text()), "10\xEE\x92t+10");
 }
 
-// With DispStat ticked the t-x view's Linear Reg shows its statistics once
-// the line is in the view; Esc closes them and the line stays.
-TEST_F(PicturePlotTimeView, LinearRegShowsItsStatisticsAfterTheLine) {
+// With DispStat ticked the t-x view's Linear Reg shows its statistics from
+// inside the fit, before the line is in the view; Esc closes them and the
+// line is added.
+TEST_F(PicturePlotTimeView, LinearRegShowsItsStatisticsFromInsideTheFit) {
     Start();
     Rows();
     Command(3017);
@@ -179,7 +180,7 @@ TEST_F(PicturePlotTimeView, LinearRegShowsItsStatisticsAfterTheLine) {
     // x = 10 t + 10: both coefficients 10, the fit a perfect one.
     EXPECT_EQ(values.rfind("=10", 0), 0u) << values;
     EXPECT_NE(values.find("=10", 3), std::string::npos) << values;
-    EXPECT_EQ(curvesUnderIt, 1) << "the line is drawn before the statistics";
+    EXPECT_EQ(curvesUnderIt, 0) << "the statistics are shown after the fit";
     for (KitThing* t = kit->pm->first; t; t = t->next) EXPECT_EQ(dynamic_cast<CalcResultDisp*>(t), nullptr);
     ASSERT_EQ(View()->objects.count_live(), 1);
     auto* line = dynamic_cast<CGRegressionFunction*>(View()->objects.at(0));

@@ -238,6 +238,20 @@ const Exception kExceptions[] = {
     // which it shows in the keypad's room.
     {"DIFFEQ", "(app menu) > View Window", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
     {"DIFFEQ", "toolbar button 1905", "KeypadAsTheUserLeftIt", "the graph window takes the keypad's room"},
+    // A regression from the sheet opens the x-y graph it is fitted on in
+    // the keypad's room; its statistics, shown from inside the fit, are the
+    // window the walk closes.
+    {"PICTPLOT", "Graph > Regression > Linear Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > MedMed Line", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Quadratic Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Cubic Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Quartic Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Logarithmic Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Exponential Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Power Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > abExponential Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Sinusoidal Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
+    {"PICTPLOT", "Graph > Regression > Logistic Reg", "KeypadAsTheUserLeftIt", "the x-y graph takes the keypad's room"},
     // A new strip opens its window in the keypad's room, as the worksheet
     // does when it opens a document again.
     {"EZET", "Insert > Strip(2) > Probability", "KeypadAsTheUserLeftIt", "the strip's window takes the keypad's room"},
