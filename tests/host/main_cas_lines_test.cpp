@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QQuickItem>
 
 #include <cctype>
 #include <cmath>
@@ -21,8 +22,11 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/main/RUNCASModuleWindow.h"
+#include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelShell.h"
 #include "host/QuandrelView.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -376,5 +380,99 @@ TEST_P(MainCasLines, ExactLinesThenDecimalAndComplexAsTheMathSays) {
 INSTANTIATE_TEST_SUITE_P(Windows, MainCasLines, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
     return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
 });
+
+} // namespace main_cas_lines_test
+
+namespace main_cas_lines_test {
+
+bool KeypadOn() {
+    if (QDResizeableKeyboardOwner::IsResizeableKeypadShowing()) return true;
+    bool on = false;
+    widgetprobe::Parked([&] { on = QDKeyboardInstance::IsKeypadOn(); });
+    return on;
+}
+
+// The index of Main's line that has the focus, -1 for none.
+int FocusedLine() {
+    int at = -1;
+    widgetprobe::Parked([&] {
+        RUNCASModuleWindow* main = widgetprobe::FindMainWindow();
+        KitThing* focus = main ? main->GetFocus() : nullptr;
+        for (size_t i = 0; main && i < main->Lines().size(); ++i)
+            if (main->Lines()[i] == focus || main->Lines()[i]->GetMathWindow() == focus) at = static_cast<int>(i);
+    });
+    return at;
+}
+
+// With the keypad shown: an answer copied from its line (Up, Ctrl+C) into
+// the entry line (Down, Ctrl+V), edited and worked out; then an earlier
+// entry tapped, retyped and worked out again: its own answer beside it
+// changes, on the screen too, and the lines after it stay.
+TEST_P(MainCasLines, AnAnswerCopiedBackAndAnEarlierLineRetyped) {
+    QQuickItem* key = host_test::findItem(window->contentItem(), GetParam() == 0 ? "key_keyboard" : "toolKeyboard");
+    ASSERT_NE(key, nullptr) << "no Keyboard key";
+    if (!KeypadOn()) {
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && KeypadOn(); })) << "the Keyboard key brings no keypad";
+
+    const Matrix a = {{Q(1), Q(2)}, {Q(3), Q(4)}};
+    EXPECT_EQ(enter("[[1,2][3,4]]⇒a"), Shown(a, Exact));
+    EXPECT_EQ(enter("a^-1`"), Shown(Inverse2(a), Exact));
+    const auto copyAnswerBack = [&] {
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::ReadMainLines().firstSelected == false; }));
+        shell.Application()->onKeyDown('C', QuandrelView::kControlModifier, "");
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+        shell.Application()->onKeyDown('V', QuandrelView::kControlModifier, "");
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && !widgetprobe::MainEntryLine().empty(); }))
+            << "nothing pasted";
+    };
+    ASSERT_NO_FATAL_FAILURE(copyAnswerBack());
+    EXPECT_EQ(widgetprobe::MainEntryLine(), "[[-2,1],[((3)/(2)),-((1)/(2))]]");
+    const Matrix one = {{Q(1), Q(0)}, {Q(0), Q(1)}};
+    EXPECT_EQ(enter("*a"), Shown(one, Exact));
+
+    // In decimal mode the answer copied back is in decimals.
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    EXPECT_EQ(enter("a^-1`"), "[[-2,1],[1.5,-0.5]]");
+    ASSERT_NO_FATAL_FAILURE(copyAnswerBack());
+    EXPECT_EQ(enter("*2"), "[[-4,2],[3,-1]]");
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
+
+    // The second entry, a^-1, retyped as det(a^2): det(a)^2 = 4.
+    widgetprobe::MainLines before = widgetprobe::ReadMainLines();
+    ASSERT_GE(before.texts.size(), 9u);
+    // Up from the entry line walks back line by line to it (it may lie
+    // above the screen's top, out of a tap's reach).
+    for (int i = 0; i < 20 && FocusedLine() != 2; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+    ASSERT_EQ(FocusedLine(), 2);
+    shell.Application()->onKeyDown('A', QuandrelView::kControlModifier, "");
+    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    ASSERT_NO_FATAL_FAILURE(typeText("det(a^2`)"));
+    shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    widgetprobe::MainLines after;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        after = widgetprobe::ReadMainLines();
+        return settled() && after.texts.size() == before.texts.size() && after.texts[3] == Exact(Det(a) * Det(a));
+    })) << (after.texts.size() > 3 ? after.texts[3] : "");
+    EXPECT_EQ(after.texts[2], "det(a^2)");
+    // The lines after it are worked out again, in the mode now set: the
+    // decimal inverse comes back exact.
+    for (size_t i = 4; i < before.texts.size(); ++i)
+        EXPECT_EQ(after.texts[i], i == 7 ? Shown(Inverse2(a), Exact) : before.texts[i]) << "line " << i;
+    KitRect view;
+    widgetprobe::Parked([&] {
+        if (RUNCASModuleWindow* main = widgetprobe::FindMainWindow()) view = main->clientRect;
+    });
+    // Drawn where it lies on the screen (the fixed and landscape windows
+    // scroll to the last line, past it).
+    if (after.rects[3].top >= view.top && after.rects[3].bottom <= view.bottom) {
+        EXPECT_TRUE(WaitWithEvents([&] {
+            return widgetprobe::LcdShowsText(lcd(), after.rects[3], "4", KitTextThing::GetDefaultFont(25));
+        })) << "the new answer is not drawn";
+    }
+}
 
 } // namespace main_cas_lines_test
