@@ -26,7 +26,11 @@
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelShell.h"
 #include "host/QuandrelView.h"
+#include "mathedit/keyboard/GridKeyboards.h"
+#include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
+#include "mathedit/keyboard/QDSoftKeyboadTabWindow.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -172,7 +176,8 @@ protected:
     }
 
     // Types text at the desktop's keyboard: ` is the Right key (out of an
-    // exponent), any other character its own key.
+    // exponent), \u2193 and \u2191 the Down and Up keys, any other
+    // character its own key.
     void typeText(const std::string& text) {
         for (size_t i = 0; i < text.size();) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -181,6 +186,8 @@ protected:
             i += n;
             if (one == "`") {
                 ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+            } else if (one == "\u2193" || one == "\u2191") {
+                ASSERT_NO_FATAL_FAILURE(type(one == "\u2193" ? Qt::Key_Down : Qt::Key_Up, ""));
             } else if (n > 1) {
                 ASSERT_NO_FATAL_FAILURE(type(0, one.c_str()));
             } else if (c == '^') {
@@ -242,7 +249,7 @@ const Matrix kA = {{Q(5, 4), Q(5, 2)}, {Q(15, 4), Q(1, 2)}};
 const std::vector<std::vector<std::string>> kATyped = {{"1.25", "2.5"}, {"3.75", "0.5"}};
 const Matrix kB = {{Q(1, 2), Q(1, 3)}, {Q(1, 4), Q(1, 5)}};
 
-// A dense 12 by 12 integer matrix (its determinant goes the modular way)
+// A dense 12 by 12 integer matrix (the kind whose determinant is worked out modulo primes)
 // and its cells.
 Matrix Dense12(std::vector<std::vector<std::string>>* typed) {
     Matrix m(12, std::vector<Q>(12));
@@ -362,7 +369,7 @@ TEST_P(MainCasLines, ExactLinesThenDecimalAndComplexAsTheMathSays) {
         return widgetprobe::LcdShowsText(lcd(), lastRect, "0.01666666667", KitTextThing::GetDefaultFont(25));
     })) << "the rounded determinant is not on the screen";
 
-    // Back in exact mode, the matrix stored in decimals comes back exact.
+    // Back in exact mode, the matrices typed with decimals come back exact.
     ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
     EXPECT_EQ(enter("a*b"), Shown(Product(kA, kB), Exact));
     EXPECT_EQ(enter("det(t)"), Exact(Det(tri)));
@@ -406,8 +413,9 @@ int FocusedLine() {
 
 // With the keypad shown: an answer copied from its line (Up, Ctrl+C) into
 // the entry line (Down, Ctrl+V), edited and worked out; then an earlier
-// entry tapped, retyped and worked out again: its own answer beside it
-// changes, on the screen too, and the lines after it stay.
+// entry reached with Up, retyped and worked out again: its own answer
+// beside it changes, on the screen too, and the lines after it are worked
+// out again in the mode now set.
 TEST_P(MainCasLines, AnAnswerCopiedBackAndAnEarlierLineRetyped) {
     QQuickItem* key = host_test::findItem(window->contentItem(), GetParam() == 0 ? "key_keyboard" : "toolKeyboard");
     ASSERT_NE(key, nullptr) << "no Keyboard key";
@@ -474,5 +482,92 @@ TEST_P(MainCasLines, AnAnswerCopiedBackAndAnEarlierLineRetyped) {
         })) << "the new answer is not drawn";
     }
 }
+
+} // namespace main_cas_lines_test
+
+namespace main_cas_lines_test {
+
+// The centre of the keypad's tab of page (call while parked); false
+// without the keypad.
+bool KeypadTab(unsigned char page, KitPoint* at) {
+    QDKeyboardManager* k = QDKeyboardInstance::Keypad();
+    if (!k || !k->IsVisible() || k->tabHeight <= 0) return false;
+    const bool right = k->pageRect.right < k->fullRect.right - 4;
+    const short x = static_cast<short>(right ? (k->pageRect.right + k->fullRect.right) / 2 : (k->fullRect.left + k->pageRect.left) / 2);
+    *at = KitPoint(x, static_cast<short>(k->fullRect.top + (page - k->firstVisibleTab) * k->tabHeight + k->tabHeight / 2));
+    return true;
+}
+
+// The centre of the key at cell of a grid of the Math2 page, once that
+// page is shown (call while parked).
+bool Math2Key(int grid, KitPoint cell, KitPoint* at) {
+    QDKeyboardManager* k = QDKeyboardInstance::Keypad();
+    auto* page = k ? dynamic_cast<QDSoftKeyboad_tabwindow*>(k->GetPageClient(1)) : nullptr;
+    auto* math2 = page ? dynamic_cast<UprightMathKeyboard*>(page->keyboard) : nullptr;
+    if (!math2 || !math2->IsVisible() || !math2->grids[grid]) return false;
+    *at = widgetprobe::Centre(math2->grids[grid]->GetKeyRect(cell));
+    return true;
+}
+
+// The fixed window, whose keypad lies on the calculator's screen.
+class MainCasKeypad : public MainCasLines {};
+
+// A 2 by 2 matrix from the keypad's Math2 template, its cells filled with
+// the cursor keys, stored and worked with: fractions in exact mode,
+// decimals in decimal mode, the same values.
+TEST_P(MainCasKeypad, AMatrixFromTheTemplateIsStoredAndWorkedWithInEachMode) {
+    QQuickItem* key = host_test::findItem(window->contentItem(), "key_keyboard");
+    ASSERT_NE(key, nullptr);
+    if (!KeypadOn()) {
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && KeypadOn(); }));
+    const auto templateTyped = [&](const std::vector<std::string>& keys) {
+        KitPoint at;
+        bool found = false;
+        widgetprobe::Parked([&] { found = KeypadTab(1, &at); });
+        ASSERT_TRUE(found) << "no keypad tabs";
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        // The 2 by 2 matrix: the third key of the Math2 grid's third row.
+        ASSERT_TRUE(WaitWithEvents([&] {
+            widgetprobe::Parked([&] { found = Math2Key(1, KitPoint(2, 2), &at); });
+            return settled() && found;
+        })) << "no Math2 page";
+        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::MainEntryLine() == "[[,],[,]]"; }))
+            << widgetprobe::MainEntryLine();
+        for (const std::string& k : keys) ASSERT_NO_FATAL_FAILURE(typeText(k));
+    };
+    // Down to the second row, Right to its second cell, Up to the first
+    // row's; Right at the last column leaves the matrix.
+    const std::vector<std::string> cells = {"1.25", "\u2193", "3.75", "`", "0.5", "\u2191", "2.5", "`⇒a"};
+    ASSERT_NO_FATAL_FAILURE(templateTyped(cells));
+    EXPECT_EQ(widgetprobe::MainEntryLine(), "[[1.25,2.5],[3.75,0.5]]\xEE\x0F" "a");
+    EXPECT_EQ(exe(), Shown(kA, Exact));
+    EXPECT_EQ(enter("det(a)"), Exact(Det(kA)));
+    EXPECT_EQ(enter("a^-1`"), Shown(Inverse2(kA), Exact));
+
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    ASSERT_NO_FATAL_FAILURE(templateTyped({"1/2", "\u2193", "1/4", "`", "1/5", "\u2191", "1/3", "`⇒c"}));
+    const auto expectDecimal = [&](const std::string& got, const std::vector<double>& want) {
+        EXPECT_EQ(got.find('/'), std::string::npos) << "a fraction in decimal mode: " << got;
+        const std::vector<double> numbers = Numbers(got);
+        ASSERT_EQ(numbers.size(), want.size()) << got;
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_NEAR(numbers[i], want[i], 1e-13 * std::max(1.0, std::fabs(want[i]))) << got;
+    };
+    expectDecimal(exe(), Values(kB));
+    expectDecimal(enter("det(c)"), {Det(kB).value()});
+    expectDecimal(enter("a*c"), Values(Product(kA, kB)));
+    expectDecimal(enter("c^-1`"), Values(Inverse2(kB)));
+    // In exact mode the decimals stored come back as the fractions typed.
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
+    EXPECT_EQ(enter("c"), Shown(kB, Exact));
+    EXPECT_EQ(enter("det(c)"), Exact(Det(kB)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainCasKeypad, ::testing::Values(0), [](const ::testing::TestParamInfo<int>&) {
+    return std::string("Fixed");
+});
 
 } // namespace main_cas_lines_test
