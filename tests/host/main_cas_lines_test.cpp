@@ -382,6 +382,8 @@ TEST_P(MainCasLines, ExactLinesThenDecimalAndComplexAsTheMathSays) {
     EXPECT_EQ(enter("√(-4)"), "2" + dot + "\xEE\x01");
     ASSERT_NO_FATAL_FAILURE(setStatus(4, "Real"));
     EXPECT_EQ(enter("√(-4)"), "box: Non-Real in Calc");
+    // Once the box is closed the keys go to the entry line again.
+    EXPECT_EQ(enter("1/3+1/6"), "((1)/(2))");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainCasLines, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
