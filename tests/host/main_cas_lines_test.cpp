@@ -12,11 +12,12 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostTestSupport.h"
