@@ -9,8 +9,11 @@
 // in exact mode.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +27,7 @@
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "host/CalculatorPort.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelShell.h"
 #include "host/QuandrelView.h"
@@ -512,14 +516,36 @@ bool Math2Key(int grid, KitPoint cell, KitPoint* at) {
     return true;
 }
 
-// The fixed window, whose keypad lies on the calculator's screen.
-class MainCasKeypad : public MainCasLines {};
+// The fixed window, whose keypad lies on the calculator's screen, and the
+// resizable one, whose keypad has a window of its own.
+class MainCasKeypad : public MainCasLines {
+protected:
+    // A tap on the keypad's point p (calculator pixels).
+    void tapKeypad(KitPoint p) {
+        if (GetParam() == 0) {
+            ASSERT_NO_FATAL_FAILURE(tap(p));
+            return;
+        }
+        auto* keys = qobject_cast<QQuickWindow*>(window->property("keyboard").value<QObject*>());
+        ASSERT_TRUE(keys && keys->isVisible()) << "no keypad window";
+        QQuickItem* picture = host_test::findItem(keys->contentItem(), "keypadImage");
+        ASSERT_NE(picture, nullptr);
+        KitRect area;
+        ASSERT_TRUE(widgetprobe::Parked([&] { area = TheCalculatorPort().KeyboardRectangle(); }));
+        const QPointF at = picture->mapToScene(QPointF(p.x - area.left + 0.5, p.y - area.top + 0.5));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(keys, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(keys, &release);
+    }
+};
 
 // A 2 by 2 matrix from the keypad's Math2 template, its cells filled with
 // the cursor keys, stored and worked with: fractions in exact mode,
 // decimals in decimal mode, the same values.
 TEST_P(MainCasKeypad, AMatrixFromTheTemplateIsStoredAndWorkedWithInEachMode) {
-    QQuickItem* key = host_test::findItem(window->contentItem(), "key_keyboard");
+    QQuickItem* key = host_test::findItem(window->contentItem(), GetParam() == 0 ? "key_keyboard" : "toolKeyboard");
     ASSERT_NE(key, nullptr);
     if (!KeypadOn()) {
         ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
@@ -530,13 +556,13 @@ TEST_P(MainCasKeypad, AMatrixFromTheTemplateIsStoredAndWorkedWithInEachMode) {
         bool found = false;
         widgetprobe::Parked([&] { found = KeypadTab(1, &at); });
         ASSERT_TRUE(found) << "no keypad tabs";
-        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_NO_FATAL_FAILURE(tapKeypad(at));
         // The 2 by 2 matrix: the third key of the Math2 grid's third row.
         ASSERT_TRUE(WaitWithEvents([&] {
             widgetprobe::Parked([&] { found = Math2Key(1, KitPoint(2, 2), &at); });
             return settled() && found;
         })) << "no Math2 page";
-        ASSERT_NO_FATAL_FAILURE(tap(at));
+        ASSERT_NO_FATAL_FAILURE(tapKeypad(at));
         ASSERT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::MainEntryLine() == "[[,],[,]]"; }))
             << widgetprobe::MainEntryLine();
         for (const std::string& k : keys) ASSERT_NO_FATAL_FAILURE(typeText(k));
@@ -569,8 +595,8 @@ TEST_P(MainCasKeypad, AMatrixFromTheTemplateIsStoredAndWorkedWithInEachMode) {
     EXPECT_EQ(enter("det(c)"), Exact(Det(kB)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MainCasKeypad, ::testing::Values(0), [](const ::testing::TestParamInfo<int>&) {
-    return std::string("Fixed");
+INSTANTIATE_TEST_SUITE_P(Windows, MainCasKeypad, ::testing::Values(0, 1), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : "Resizable");
 });
 
 } // namespace main_cas_lines_test
