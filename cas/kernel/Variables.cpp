@@ -90,10 +90,11 @@ alg_expr_node* var_fix_constants(alg_expr_node* t) {
 alg_expr_node* alg_after_unserialize_node(alg_expr_node* tree) {
     if (!tree) return tree;
     if (alg_get_angle_mode() != 1) tree = preprocess_degree(tree);
-    // A decimal calculation takes stored decimals as they are, as it takes
-    // typed ones: made exact, a matrix of them would be eliminated on
-    // growing fractions only to be rounded back.
-    if (!get_decimal_calc_ok() && alg_type_is_present(tree, TAG_REAL)) tree = alg_exact(tree);
+    // Stored decimals come back exact, in a decimal calculation too: a
+    // decimal stored from a fraction (1/3 in decimal mode) has the
+    // fraction's value again, as a typed fraction has, and a matrix of them
+    // that is singular keeps its zero determinant.
+    if (alg_type_is_present(tree, TAG_REAL)) tree = alg_exact(tree);
     tree = alg_remove_inert_no_reeval(tree);
     tree = alg_uninertify_FIXED_noeval(tree);
     tree = var_fix_constants(tree);

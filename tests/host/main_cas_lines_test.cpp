@@ -391,6 +391,27 @@ TEST_P(MainCasLines, ExactLinesThenDecimalAndComplexAsTheMathSays) {
     EXPECT_EQ(enter("1/3+1/6"), "((1)/(2))");
 }
 
+// In decimal mode a matrix of fractions is stored in decimals; recalled,
+// it has the values the fractions had, as when typed: a singular one's
+// determinant is 0 (its decimals, eliminated as they are, left -1E-15),
+// and 1/3 stored judges 3q = 1 true.
+TEST_P(MainCasLines, DecimalsStoredFromFractionsKeepTheirValuesWhenRecalled) {
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    const Matrix singular = {{Q(1, 3), Q(2, 3)}, {Q(1), Q(2)}};
+    ASSERT_EQ(Det(singular).p, 0);
+    EXPECT_EQ(enter("det([[1/3,2/3][1,2]])"), "0");
+    const std::string m = enter("[[1/3,2/3][1,2]]⇒m");
+    EXPECT_EQ(m.find('/'), std::string::npos) << m;
+    EXPECT_EQ(enter("det(m)"), "0");
+    EXPECT_EQ(enter("det(3m)"), "0");
+    const Matrix third = {{Q(1, 3), Q(1, 7), Q(1, 9)}, {Q(2, 3), Q(2, 7), Q(2, 9)}, {Q(1), Q(1), Q(1)}};
+    ASSERT_EQ(Det(third).p, 0);
+    enter("[[1/3,1/7,1/9][2/3,2/7,2/9][1,1,1]]⇒n");
+    EXPECT_EQ(enter("det(n)"), "0");
+    enter("1/3⇒q");
+    EXPECT_EQ(enter("judge(3q=1)"), "TRUE");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MainCasLines, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
     return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
 });
