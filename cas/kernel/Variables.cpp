@@ -8,6 +8,8 @@
 #include "cas/commands/AsymCheck.h"
 #include "cas/commands/OutputForm.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BcdElementary.h"
+#include "cas/kernel/BcdReals.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
@@ -85,15 +87,49 @@ alg_expr_node* var_fix_constants(alg_expr_node* t) {
     return t;
 }
 
+// A decimal of at most four significant digits between 1E-4 and 9999:
+// made exact it is the fraction of the very same value (its denominator
+// at most 10^7, found long before any other fraction comes within the
+// fifteen digits), so nothing is won by the fraction.
+bool var_short_decimal(const alg_expr_node* e) {
+    if (e->tag == TAG_INTEGER) return true;
+    if (e->tag != TAG_REAL) return false;
+    const obcd v = alg_real_of(e);
+    if (real_is_zero(v)) return true;
+    const int exponent = casbcd_sexpnt(&v);
+    if (exponent < -4 || exponent > 3) return false;
+    // Mantissa digits 5 to 15 (nibbles 5 to 15 after the sign) are zero.
+    for (int nib = 5; nib <= 15; ++nib) {
+        const unsigned char byte = v.b[nib / 2];
+        if (((nib & 1) ? (byte & 0x0F) : (byte >> 4)) != 0) return false;
+    }
+    return true;
+}
+
+// A matrix whose entries are all whole numbers or short decimals, as
+// typed by hand.
+bool var_short_decimal_matrix(const alg_expr_node* m) {
+    if (m->tag != TAG_MATRIX) return false;
+    return !alg_any_operand(m, [](const alg_expr_node* row) {
+        return !row || alg_is_leaf(row) ||
+               alg_any_operand(row, [](const alg_expr_node* x) { return !x || !var_short_decimal(x); });
+    });
+}
+
 } // namespace
 
 alg_expr_node* alg_after_unserialize_node(alg_expr_node* tree) {
     if (!tree) return tree;
     if (alg_get_angle_mode() != 1) tree = preprocess_degree(tree);
-    // A decimal calculation takes stored decimals as they are, as it takes
-    // typed ones: made exact, a matrix of them would be eliminated on
-    // growing fractions only to be rounded back.
-    if (!get_decimal_calc_ok() && alg_type_is_present(tree, TAG_REAL)) tree = alg_exact(tree);
+    // Stored decimals come back exact, in a decimal calculation too: a
+    // decimal stored from a fraction (1/3 in decimal mode) has the
+    // fraction's value again, as a typed fraction has, and a matrix of them
+    // that is singular keeps its zero determinant. A decimal calculation
+    // takes a matrix of short decimals as typed: made exact, it would be
+    // eliminated on growing fractions of the same values only to be rounded
+    // back.
+    if (alg_type_is_present(tree, TAG_REAL) && !(get_decimal_calc_ok() && var_short_decimal_matrix(tree)))
+        tree = alg_exact(tree);
     tree = alg_remove_inert_no_reeval(tree);
     tree = alg_uninertify_FIXED_noeval(tree);
     tree = var_fix_constants(tree);

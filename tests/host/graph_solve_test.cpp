@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -951,5 +952,51 @@ TEST_P(GraphSolveThreeGraphs, TheLowerBoundStaysWhereItsTextIsClear) {
     EXPECT_EQ(l.curvePixels, 0) << "a curve runs through \"Lower=" << l.value << "\" at " << l.text.left << ","
                                 << l.text.top << "-" << l.text.right << "," << l.text.bottom;
 }
+
+} // namespace graph_solve_test
+
+namespace graph_solve_test {
+
+class GraphSolveModes : public GraphSolve, public ::testing::WithParamInterface<int> {};
+
+// G-Solve > Root of y1 = (x^2-1)/(x-2) in each window: the roots -1 and 1
+// with yc = 0, and the pole at 2, where the sign changes too, is no root.
+TEST_P(GraphSolveModes, RootsOfAQuotientPassOverItsPole) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && EditorShown(); }));
+    for (char c : std::string("(x^2-1)/(x-2)\r")) {
+        const char one[2] = {c, 0};
+        ASSERT_NO_FATAL_FAILURE(type(c == '\r' ? Qt::Key_Return : c == '^' ? Qt::Key_AsciiCircum : std::toupper(c), one));
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && FirstLineChecked(); }));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3097, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().drawn; }));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+    ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Root"));
+    SolveView v = WaitAt(GraphWindow::GSolveMode, -1, "first root");
+    EXPECT_EQ(v.field0, "xc=-1") << v.field0;
+    EXPECT_EQ(ValueOf(v.field1), 0) << v.field1;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    v = WaitAt(GraphWindow::GSolveMode, 1, "second root");
+    EXPECT_EQ(v.field0, "xc=1") << v.field0;
+    EXPECT_EQ(ValueOf(v.field1), 0) << v.field1;
+    // Right again: no further root (the pole is none); the point stays.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled(); }));
+    const std::string box = widgetprobe::OpenMessageTexts();
+    v = Read();
+    EXPECT_TRUE(std::fabs(v.x - 1) < 1e-9 || !box.empty()) << "x " << v.x << " " << v.field0 << " " << v.field1;
+    EXPECT_GT(std::fabs(v.x - 2), 1e-6) << "the pole taken for a root: " << v.field0 << " " << v.field1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GraphSolveModes, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+                         });
 
 } // namespace graph_solve_test

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -413,6 +415,69 @@ TEST_P(GraphTraceModes, TheTraceStaysOnItsGraphAtItsXThroughAWindowModeSwitch) {
         expectShown(x, std::string("back from the ") + pages[to] + " window");
         if (HasFailure()) return;
     }
+}
+
+// y1 = (x^2-1)/(x-2) drawn, Analysis > Trace, then a long run of Right
+// keys across the pole and past the screen's right edge, and back Left: at
+// every step the point is the next column's (no key lost, none doubled),
+// and the value field holds f(x) of the x field to the digit, on each side
+// of the pole.
+TEST_P(GraphTraceModes, ALongRunAcrossAPoleShowsEachPointsValue) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().label1 == "y1:"; }));
+    for (char c : std::string("(x^2-1)/(x-2)\r")) {
+        const char one[2] = {c, 0};
+        ASSERT_NO_FATAL_FAILURE(type(c == '\r' ? Qt::Key_Return : c == '^' ? Qt::Key_AsciiCircum : std::toupper(c), one));
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked1; }));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3097, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([] {
+        if (!host_test::OffscreenProgram::settled()) return false;
+        CalculatorParkScope park;
+        GraphWindow* graph = nullptr;
+        if (park.Parked() && KitThing::Presentation())
+            Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+        return graph && graph->lastCommand == 3097;
+    }));
+    for (const char* entry : {"Analysis", "Trace"}) {
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre(entry, &at); }))
+            << entry;
+        tap(at);
+    }
+    TraceView t;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return host_test::OffscreenProgram::settled() && t.tracing;
+    }));
+    const auto f = [](double x) { return (x * x - 1) / (x - 2); };
+    const double start = t.x, step = 2 * t.xdot, xmin = t.xmin;
+    ASSERT_GT(step, 0);
+    ASSERT_LT(start, 2);
+    // Enough steps to cross the pole and the screen's right edge.
+    const int steps = static_cast<int>((std::max(2.0, xmin + KIT_VIRTUAL_XSIZE * t.xdot) - start) / step) + 40;
+    int crossed = 0;
+    const auto walk = [&](int key, int count, int sign, int from) {
+        for (int i = 1; i <= count; ++i) {
+            ASSERT_NO_FATAL_FAILURE(type(key, ""));
+            const double want = start + (from + sign * i) * step;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                t = ReadTrace();
+                return host_test::OffscreenProgram::settled() && t.tracing && std::fabs(t.x - want) < step / 4;
+            })) << "step " << i << ": x " << t.x << ", not " << want;
+            EXPECT_NEAR(ValueOf(t.xText), t.x, 1e-12 * std::max(1.0, std::fabs(t.x))) << t.xText;
+            if (std::fabs(t.x - 2) < 1e-9) continue;
+            crossed += t.x > 2;
+            const double y = f(t.x);
+            EXPECT_NEAR(ValueOf(t.yText), y, 1e-12 * std::max(1.0, std::fabs(y))) << "at x " << t.x << ": " << t.yText;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Right, steps, 1, 0));
+    EXPECT_GT(crossed, 0) << "the run ended before the pole";
+    EXPECT_GT(t.xmin, xmin) << "the view did not scroll";
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Left, 30, -1, steps));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GraphTraceModes, ::testing::Values(0, 1, 2),

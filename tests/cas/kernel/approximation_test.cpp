@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/DecimalFraction.h"
@@ -55,6 +56,25 @@ TEST_F(ApproximationTest, ExactFractionsOfReals) {
     EXPECT_EQ(TextFree(expression_from_real(X("1E300"))), "1" + std::string(300, '0'));
     EXPECT_EQ(TextFree(expression_from_real(X("-1E-300"))), "-1/1" + std::string(300, '0'));
     EXPECT_EQ(TextFree(expression_from_real(X("1E700"))), "(err 15)");
+}
+
+// A decimal calculation keeps a recalled matrix of short decimals (at most
+// four significant digits, 1E-4 to 9999) as it is, on the ground that made
+// exact each would be the fraction of its very own value: every one of them.
+TEST_F(ApproximationTest, ShortDecimalsAreMadeTheFractionsOfTheirOwnValues) {
+    int checked = 0;
+    for (int power = -8; power <= 3; ++power) {
+        for (int mantissa = 1; mantissa <= 9999; ++mantissa) {
+            if (mantissa % 10 == 0) continue; // the same value as a shorter mantissa
+            const std::string text = std::to_string(mantissa) + "E" + std::to_string(power);
+            const obcd v = X(text.c_str());
+            if (casbcd_sexpnt(&v) < -4 || casbcd_sexpnt(&v) > 3) continue;
+            const std::string fraction = TextFree(alg_fraction3(v)), exact = TextFree(expression_from_real(v));
+            if (fraction != exact) ADD_FAILURE() << text << ": " << fraction << " for " << exact;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60000);
 }
 
 TEST_F(ApproximationTest, DecimalToFraction) {
