@@ -38,6 +38,9 @@ constexpr int kFirstLoadWaitMs = 3000;
 // How long the settings writes of the start wait for the first frame
 // before they are written all the same.
 constexpr int kHeldWritesMs = 2000;
+// How long each wait for the shipped fonts lasts before the engine's
+// loader thread is served again.
+constexpr int kFontWaitStepMs = 1;
 
 // The engine's loader thread has this thread set up each module it loads
 // (an event of type User to an object of its own) and waits for that:
@@ -148,6 +151,12 @@ bool QuandrelShell::Start() {
     serveEngineLoader();
     // The page's texts need the shipped fonts among their fallbacks: the
     // font thread has added them by now, or is doing so, and this waits.
+    // Meanwhile the engine's loader thread is served: it stands still at
+    // each module it loads until this thread has set the module up, and
+    // while this thread only waited here, the page's compiled components
+    // came that much later (by up to 10 ms).
+    while (!fonts.WaitForShippedFonts(kFontWaitStepMs))
+        serveEngineLoader();
     QdAddShippedFonts();
     data = new QuandrelData;
     QdSetShellContext(engine->rootContext(), application, data);
