@@ -122,6 +122,10 @@ bool QuandrelShell::Start() {
     UnicodeConverter::Init();
     InstallCalculatorThreadPort();
     QD_InitializeScreenImages();
+    // Between its own steps this thread serves the engine's loader thread,
+    // which stands at each module it loads until the module is set up
+    // here: the first comes while the application object is made.
+    serveEngineLoader();
 
     // The settings writes of the start (on a first start, a dozen saves
     // flushed to disk) wait for the first frame: Quandrel::onLaunched
@@ -140,10 +144,12 @@ bool QuandrelShell::Start() {
         QObject::connect(single, &SingleApplication::messageAvailable, application, &Quandrel::onOtherInstance);
         QMetaObject::invokeMethod(single, &SingleApplication::checkForMessage, Qt::QueuedConnection);
     }
+    serveEngineLoader();
     started = application->Initialize();
     // Ended meanwhile by a signal: no page; ShutDown stops what started.
     if (!started || QdTerminationRequested())
         return false;
+    serveEngineLoader();
     serveFirstDocumentLoad();
     if (QdTerminationRequested())
         return false;
