@@ -69,6 +69,14 @@
 // average 3 to 14: ratio median 1.29 before, 1.25 after (the three runs at
 // load 3 to 6: 1.31, 1.29, 1.25, then 1.20, 1.23, 1.26), round_ratio 1.27,
 // then 1.24, program_ms 59.4, then 58.1 (minimal_ms 46.5 and 45.6).
+// Served also between the desktop thread's own steps before the document
+// load (the first module's set-up comes then), twenty-five stamped starts
+// of each in turn, load average 3 to 4: the components 0.8 ms sooner, main
+// to the first frame 36.4 ms, then 35.0. The build before both and the one
+// after both in turn, three runs each, load average 2 to 4: ratio 1.26,
+// then 1.23 (round_ratio 1.27, then 1.20; program_ms 70.8, then 65.6;
+// minimal_ms 56.0 and 53.4: the machine at rest ran both slower than under
+// load); all threads' instructions to the first frame 119.2 M.
 // Before main the program takes 6 to 8 ms more than the yardstick: the
 // widgets and print libraries it links are loaded and relocated (an empty
 // program linked to them against one linked to Qt Quick alone: 10.5 M
