@@ -52,6 +52,36 @@
 // 55.4, 59.1; program_cpu_ms 80 to 90, then 60 to 70); program_rss_mb 53.2,
 // then 53.7 (the two heaps; after a graph on a virtual X display, three
 // runs, 61.5, then 61.9).
+// Timed step by step again (stamps at the start's steps, and where each
+// thread stood, from the scheduler's switches and their stacks), the
+// loader thread was the longest path to the page: it loads and registers
+// the Qt Quick modules (about 12 M of its 21 M instructions before the
+// first frame), and after each it stands until the desktop thread has set
+// the module up for the engine; the desktop thread, done with its own part,
+// waited for the shipped fonts without serving it, and the page's compiled
+// components came that much later. With the loader served between short
+// waits for the fonts, twenty stamped starts of each build in turn, load
+// average 9 to 11, medians: the components 8.7 ms after the fonts before,
+// 0.2 after; main to the first frame 54.5 ms, then 49.7. The instructions
+// to the first frame stay (all threads 118.4 to 118.9 M, then 119.0 to
+// 119.2 M; the desktop thread's 49.4 M, then 49.6 M): a wait went, no
+// work. This benchmark, the two builds in turn, eight runs each, load
+// average 3 to 14: ratio median 1.29 before, 1.25 after (the three runs at
+// load 3 to 6: 1.31, 1.29, 1.25, then 1.20, 1.23, 1.26), round_ratio 1.27,
+// then 1.24, program_ms 59.4, then 58.1 (minimal_ms 46.5 and 45.6).
+// Served also between the desktop thread's own steps before the document
+// load (the first module's set-up comes then), twenty-five stamped starts
+// of each in turn, load average 3 to 4: the components 0.8 ms sooner, main
+// to the first frame 36.4 ms, then 35.0. The build before both and the one
+// after both in turn, three runs each, load average 2 to 4: ratio 1.26,
+// then 1.23 (round_ratio 1.27, then 1.20; program_ms 70.8, then 65.6;
+// minimal_ms 56.0 and 53.4: the machine at rest ran both slower than under
+// load); all threads' instructions to the first frame 119.2 M.
+// Before main the program takes 6 to 8 ms more than the yardstick: the
+// widgets and print libraries it links are loaded and relocated (an empty
+// program linked to them against one linked to Qt Quick alone: 10.5 M
+// instructions more, 20 against 12 ms a start); the application object,
+// the dialogs, the menus and printing need them.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -38,6 +38,9 @@ constexpr int kFirstLoadWaitMs = 3000;
 // How long the settings writes of the start wait for the first frame
 // before they are written all the same.
 constexpr int kHeldWritesMs = 2000;
+// How long each wait for the shipped fonts lasts before the engine's
+// loader thread is served again.
+constexpr int kFontWaitStepMs = 1;
 
 // The engine's loader thread has this thread set up each module it loads
 // (an event of type User to an object of its own) and waits for that:
@@ -119,6 +122,10 @@ bool QuandrelShell::Start() {
     UnicodeConverter::Init();
     InstallCalculatorThreadPort();
     QD_InitializeScreenImages();
+    // Between its own steps this thread serves the engine's loader thread,
+    // which stands at each module it loads until the module is set up
+    // here: the first comes while the application object is made.
+    serveEngineLoader();
 
     // The settings writes of the start (on a first start, a dozen saves
     // flushed to disk) wait for the first frame: Quandrel::onLaunched
@@ -137,10 +144,12 @@ bool QuandrelShell::Start() {
         QObject::connect(single, &SingleApplication::messageAvailable, application, &Quandrel::onOtherInstance);
         QMetaObject::invokeMethod(single, &SingleApplication::checkForMessage, Qt::QueuedConnection);
     }
+    serveEngineLoader();
     started = application->Initialize();
     // Ended meanwhile by a signal: no page; ShutDown stops what started.
     if (!started || QdTerminationRequested())
         return false;
+    serveEngineLoader();
     serveFirstDocumentLoad();
     if (QdTerminationRequested())
         return false;
@@ -148,6 +157,12 @@ bool QuandrelShell::Start() {
     serveEngineLoader();
     // The page's texts need the shipped fonts among their fallbacks: the
     // font thread has added them by now, or is doing so, and this waits.
+    // Meanwhile the engine's loader thread is served: it stands still at
+    // each module it loads until this thread has set the module up, and
+    // while this thread only waited here, the page's compiled components
+    // came that much later (by up to 10 ms).
+    while (!fonts.WaitForShippedFonts(kFontWaitStepMs))
+        serveEngineLoader();
     QdAddShippedFonts();
     data = new QuandrelData;
     QdSetShellContext(engine->rootContext(), application, data);

@@ -29,14 +29,22 @@ void StartUpFonts::Start() {
     // QdShareHeapsFromNow), the font configuration's many small pieces do
     // not queue behind the desktop thread's.
     QSemaphore running;
-    thread = QThread::create([&running] {
+    thread = QThread::create([&running, this] {
         running.release();
         QdAddShippedFonts();
+        shippedFontsAdded.release();
         QFontMetrics(QFont()).height();
     });
     thread->setObjectName("start-up fonts");
     thread->start();
     running.acquire();
+}
+
+bool StartUpFonts::WaitForShippedFonts(int ms) {
+    if (!thread || shippedFontsSeen)
+        return true;
+    shippedFontsSeen = shippedFontsAdded.tryAcquire(1, ms);
+    return shippedFontsSeen;
 }
 
 void StartUpFonts::Finish() {

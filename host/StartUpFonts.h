@@ -7,6 +7,8 @@
 // engine of each thread is its own, and that is quickly made.
 #pragma once
 
+#include <QSemaphore>
+
 class QThread;
 
 // Adds the fonts the program ships (the characters of its texts that the
@@ -24,10 +26,17 @@ public:
     // thread runs; needs the application object. Does nothing when the
     // set-up was started already.
     void Start();
+    // Waits at most ms for the thread to have added the shipped fonts: true
+    // once it has, and at once when no thread was started (the caller's
+    // QdAddShippedFonts adds them itself then). Lets a caller that waits
+    // do other work between the tries.
+    bool WaitForShippedFonts(int ms);
     // Waits for the set-up to end (before the application object goes).
     void Finish();
     ~StartUpFonts() { Finish(); }
 
 private:
     QThread* thread = nullptr;
+    QSemaphore shippedFontsAdded;
+    bool shippedFontsSeen = false;
 };

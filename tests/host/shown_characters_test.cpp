@@ -154,6 +154,26 @@ TEST_F(ShownCharacters, EveryPaletteKeysCharactersHaveGlyphsOnTheDesktop) {
     EXPECT_EQ(missing, "");
 }
 
+// The start waits for the font thread in short steps, serving the engine's
+// loader between them: each step ends early once the shipped fonts are
+// added, and every later one at once. Without a thread the caller adds them.
+TEST(StartUpFontsWait, EndsOnceTheThreadHasAddedTheShippedFonts) {
+    host_test::shellApplication();
+    StartUpFonts none;
+    EXPECT_TRUE(none.WaitForShippedFonts(0));
+
+    StartUpFonts fonts;
+    fonts.Start();
+    bool added = false;
+    for (int step = 0; step < 20000 && !added; ++step)
+        added = fonts.WaitForShippedFonts(1);
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(fonts.WaitForShippedFonts(0));
+    // The lenticular brackets come from the shipped fallback alone.
+    EXPECT_TRUE(QFontMetricsF(QFont("DejaVu Sans")).inFontUcs4(0x3010));
+    fonts.Finish();
+}
+
 // The labels of the fixed window's keys lie inside their keys' faces,
 // clear of the rounded edges, drawn in the font the page draws them with.
 // ("Keyboard" ran over both edges of its key.)
