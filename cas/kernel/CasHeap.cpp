@@ -614,12 +614,43 @@ void heap_release_since(const CasHeapMark& mark) {
     }
 }
 
+namespace {
+
+// Where the top area starts right after a reset and the carving of both
+// pools; null until the first one.
+const char* heapFreshTop = nullptr;
+
+bool heap_pool_untouched(const MemPool& pool) { return pool.start && pool.bump == pool.start && !pool.freeList; }
+
+// True when nothing has been taken from the heap since the last reset: no
+// live bit was set, no bin holds a block, both pools are as carved and the
+// top area starts where the carving left it. Every line empties the heap
+// before it starts, and most callers have just done so.
+bool heap_is_fresh() {
+    const CasHeapState& h = heap_st();
+    if (heapCheckedOn || !h.blockStart || h.top != heapFreshTop || h.binGroups || h.remainder) return false;
+    if (!heap_pool_untouched(h.linkPool) || !heap_pool_untouched(h.nodePool)) return false;
+    for (uint64_t touched : h.liveTouched)
+        if (touched) return false;
+    return true;
+}
+
+} // namespace
+
 void do_free_all_fast() {
+    if (heap_is_fresh()) {
+        alg_clear_graph_calc_ok();
+        return;
+    }
+    heapFreshTop = nullptr;
     heap_checked_free_all();
     heap_clear_live();
     heap_reset_general();
     heap_init_pools();
-    if (g_cas.heap.blockStart) heap_carve_pools();
+    if (g_cas.heap.blockStart) {
+        heap_carve_pools();
+        heapFreshTop = g_cas.heap.top;
+    }
     alg_clear_graph_calc_ok();
 }
 
