@@ -31,6 +31,8 @@ constexpr size_t HEAP_MIN_BLOCK = 32;
 
 CasHeapState& heap_st() { return g_cas.heap; }
 
+unsigned heapGeneration = 0;
+
 uint32_t heap_word(const char* p) {
     uint32_t w;
     std::memcpy(&w, p, 4);
@@ -234,6 +236,7 @@ void heap_trim(char* c, size_t nb) {
 }
 
 void heap_reset_general() {
+    ++heapGeneration;
     CasHeapState& h = heap_st();
     std::memset(h.bins, 0, sizeof h.bins);
     h.binGroups = 0;
@@ -392,7 +395,10 @@ bool heap_take_live(const void* p) {
 
 unsigned heap_refused_frees() { return g_cas.heap.refusedFrees; }
 
+unsigned heap_generation() { return heapGeneration; }
+
 void heap_set_checked(bool on) {
+    ++heapGeneration;
     heap_checked_free_all();
     heap_checked().on = on;
     heapCheckedOn = on;
@@ -596,6 +602,7 @@ CasHeapMark heap_mark() {
 }
 
 void heap_release_since(const CasHeapMark& mark) {
+    ++heapGeneration;
     if (heapCheckedOn) {
         std::vector<void*> fresh;
         for (const auto& [p, size] : heap_checked().blocks)
