@@ -257,8 +257,10 @@ void heap_carve_pools() {
 
 // MemPoolContains without the call: every free asks it of both pools.
 bool heap_in_pool(const MemPool& pool, const void* p) {
-    const char* c = static_cast<const char*>(p);
-    return pool.start && c >= pool.start && c < pool.end;
+    // One unsigned comparison for both ends; a pool without a region has
+    // start and end null, so nothing lies in it.
+    const auto offset = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(pool.start);
+    return offset < static_cast<uintptr_t>(pool.end - pool.start);
 }
 
 bool heap_is_pool_cell(const void* p, MemPool** pool) {
@@ -332,7 +334,8 @@ bool heap_live_bit(const void* p, size_t* word, uint64_t* bit) {
     const CasHeapState& h = heap_st();
     // One unsigned comparison for both ends of the block.
     const uintptr_t offset = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(h.blockStart);
-    if (!h.blockStart || offset >= static_cast<uintptr_t>(h.blockEnd - h.blockStart) || offset % 8) return false;
+    // Without a bound block start and end are null and the span is 0.
+    if (offset >= static_cast<uintptr_t>(h.blockEnd - h.blockStart) || offset % 8) return false;
     const size_t granule = offset / 8;
     *word = granule / 64;
     *bit = uint64_t{1} << (granule % 64);
