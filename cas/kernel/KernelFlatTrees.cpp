@@ -105,7 +105,7 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
     alg_tag_set tags;
     alg_gather_tags(t, tags);
     if (tags.has(TAG_APPLY)) {
-        if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
+        if (!get_force_to_decimal()) t = alg_exact_by_mode_known(t, tags);
         if (kft_degrees()) t = preprocess_degree(t);
         int relation = 0;
         t = apply_system(t, &relation);
@@ -126,11 +126,16 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
         bool keep = tags.has(TAG_FACTOR) || tags.has(80) || tags.has(201);
         if (top == TAG_COLLECT) {
             t->tag = TAG_COLLECT2;
+            tags.add(TAG_COLLECT2);
             keep = true;
         }
-        if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
+        if (!get_force_to_decimal()) t = alg_exact_by_mode_known(t, tags);
         if (kft_degrees()) t = preprocess_degree(t);
-        if (alg_check_piecewise(t) || alg_type_is_present(t, TAG_PIECEWISE)) set_not_eval_piecewise(1);
+        // Without decimals or errors the exact form is the tree itself, and
+        // in radians nothing else has changed it since its tags were taken.
+        const bool asGathered = !kft_degrees() && !tags.has(TAG_REAL) && !tags.has(TAG_ERROR);
+        if (alg_check_piecewise(t) || (asGathered ? tags.has(TAG_PIECEWISE) : alg_type_is_present(t, TAG_PIECEWISE)))
+            set_not_eval_piecewise(1);
         // A numeric answer made of numeric integrals shows the digits their
         // errors prove.
         const bool integrals = !assistant && tags.has(TAG_INTEGRAL);
