@@ -34,6 +34,13 @@ alg_expr_node* alg_merge_rational_power(alg_expr_node* x) {
 
 alg_expr_node* alg_merge_rational_power_node(alg_expr_node* x) {
     if (!x || x->tag != TAG_TIMES || x->count < 2 || (x->flags & ALG_KEEP_FORM)) return x;
+    // A merge takes two rational powers: a product with fewer (most of
+    // them, at every output) is left as it is, unpicked.
+    int powers = mp_is_rational_power(x->first) ? 1 : 0;
+    int seen = 1;
+    for (const alg_link_node* c = x->rest; c && powers < 2; c = c->next, ++seen)
+        if (mp_is_rational_power(c->operand)) ++powers;
+    if (powers < 2 && seen == x->count) return x;
     std::vector<alg_expr_node*> factors;
     while (x->count > 0) factors.push_back(alg_list_pop(x));
     bool merged = false;

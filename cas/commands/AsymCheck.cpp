@@ -89,6 +89,9 @@ int asym_walk(alg_expr_node** slot) {
 } // namespace
 
 alg_expr_node* alg_asym_check(alg_expr_node* tree) {
+    // Only a marker is ever refused or changes the mode: a tree without one
+    // (nearly every line) needs no walk through its matrices.
+    if (!asym_has_marker(tree)) return tree;
     asym_walk(&tree);
     return tree;
 }

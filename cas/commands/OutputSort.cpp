@@ -53,6 +53,18 @@ alg_expr_node* os_distribute_minus(alg_expr_node* x) { return alg_distribute(alg
 // goes, and a product of one factor is that factor.
 alg_expr_node* os_merge_numbers(alg_expr_node* p) {
     if (p->tag != TAG_TIMES || p->count == 0) return p;
+    // Already in that form (no number, or one leading number other than 1,
+    // and a second factor): the product rebuilt would be the same, as a
+    // fresh node whose only flag is the numeric one.
+    if (p->count >= 2) {
+        bool formed = !(os_is_number(p->first) && p->first->tag == TAG_INTEGER && alg_is_numeric_one(p->first));
+        int seen = 1;
+        for (const alg_link_node* c = p->rest; c && formed; c = c->next, ++seen) formed = !os_is_number(c->operand);
+        if (formed && seen == p->count) {
+            p->flags = 0;
+            return alg_compute_numeric_flag(p);
+        }
+    }
     alg_expr_node* numbers = nullptr;
     alg_expr_node* rest = alg_create_tagged(TAG_TIMES, 0);
     while (p->count > 0) {

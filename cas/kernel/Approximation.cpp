@@ -528,4 +528,18 @@ alg_expr_node* alg_exact_by_mode(alg_expr_node* e) {
     return alg_exact(e);
 }
 
+alg_expr_node* alg_exact_by_mode_known(alg_expr_node* e, const alg_tag_set& tags) {
+    const bool hasReal = tags.has(TAG_REAL);
+    const bool luqr = e && (e->tag == TAG_LU || e->tag == TAG_QR);
+    if (alg_get_calc_mode() == 1 && hasReal) {
+        const bool exactKind = luqr || (e && e->tag == TAG_JUDGE) || tags.has(TAG_POLAR_ANGLE) ||
+                               tags.has(TAG_SIGNUM) || tags.has(TAG_FRAC) || tags.has(TAG_LCM) || tags.has(TAG_GCD) ||
+                               tags.has(TAG_LIM) || tags.has(TAG_COLLECT) || tags.has(TAG_COLLECT2) ||
+                               tags.has(TAG_SOLVE);
+        if (exactKind) return alg_exact(e);
+    }
+    if (alg_get_calc_mode() || get_decimal_calc_ok()) return (luqr && hasReal) ? alg_exact(e) : e;
+    return hasReal || tags.has(TAG_ERROR) ? ax_exact(e) : e;
+}
+
 alg_expr_node* alg_exact_main(alg_expr_node* node) { return alg_exact(alg_evaluate(alg_extract_first(node))); }

@@ -5,6 +5,8 @@
 
 #include "numbers/obcd.h"
 
+struct alg_tag_set;
+
 struct alg_expr_node;
 
 // Modes: 0 everything, 1 after evaluation in decimal calculation, 255 the
@@ -22,5 +24,8 @@ alg_expr_node* expression_from_real(obcd a);
 alg_expr_node* expression_from_mantissa(obcd a, int* digits);
 alg_expr_node* alg_exact(alg_expr_node* e);
 alg_expr_node* alg_exact_by_mode(alg_expr_node* e);
+// The same for a tree whose tags are known (alg_gather_tags), without a
+// walk to look for them.
+alg_expr_node* alg_exact_by_mode_known(alg_expr_node* e, const alg_tag_set& tags);
 alg_expr_node* alg_exact_by_flag(alg_expr_node* e, int flag);
 alg_expr_node* alg_exact_main(alg_expr_node* node);

@@ -49,10 +49,12 @@ int digitsOf(int64_t v, int base, char* out) {
 
 ip_integer* ip_integer_from_i64(int64_t v) {
     const uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    ip_integer* x = ip_new(9);
-    for (int i = 0; i < 8; ++i) x->digit[i] = static_cast<uint8_t>(m >> (8 * i));
-    x->digit[8] = 0;
-    ip_reduce_length_for_initial_zeros(x);
+    // As many digits as the value has: the lexer makes one for every
+    // number it reads.
+    int n = 1;
+    for (uint64_t t = m >> 8; t; t >>= 8) ++n;
+    ip_integer* x = ip_new(n);
+    for (int i = 0; i < n; ++i) x->digit[i] = static_cast<uint8_t>(m >> (8 * i));
     if (v < 0) x->flags |= IP_SIGN;
     return x;
 }

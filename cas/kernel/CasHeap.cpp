@@ -31,6 +31,8 @@ constexpr size_t HEAP_MIN_BLOCK = 32;
 
 CasHeapState& heap_st() { return g_cas.heap; }
 
+unsigned heapGeneration = 0;
+
 uint32_t heap_word(const char* p) {
     uint32_t w;
     std::memcpy(&w, p, 4);
@@ -234,6 +236,7 @@ void heap_trim(char* c, size_t nb) {
 }
 
 void heap_reset_general() {
+    ++heapGeneration;
     CasHeapState& h = heap_st();
     std::memset(h.bins, 0, sizeof h.bins);
     h.binGroups = 0;
@@ -254,8 +257,10 @@ void heap_carve_pools() {
 
 // MemPoolContains without the call: every free asks it of both pools.
 bool heap_in_pool(const MemPool& pool, const void* p) {
-    const char* c = static_cast<const char*>(p);
-    return pool.start && c >= pool.start && c < pool.end;
+    // One unsigned comparison for both ends; a pool without a region has
+    // start and end null, so nothing lies in it.
+    const auto offset = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(pool.start);
+    return offset < static_cast<uintptr_t>(pool.end - pool.start);
 }
 
 bool heap_is_pool_cell(const void* p, MemPool** pool) {
@@ -329,7 +334,8 @@ bool heap_live_bit(const void* p, size_t* word, uint64_t* bit) {
     const CasHeapState& h = heap_st();
     // One unsigned comparison for both ends of the block.
     const uintptr_t offset = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(h.blockStart);
-    if (!h.blockStart || offset >= static_cast<uintptr_t>(h.blockEnd - h.blockStart) || offset % 8) return false;
+    // Without a bound block start and end are null and the span is 0.
+    if (offset >= static_cast<uintptr_t>(h.blockEnd - h.blockStart) || offset % 8) return false;
     const size_t granule = offset / 8;
     *word = granule / 64;
     *bit = uint64_t{1} << (granule % 64);
@@ -392,7 +398,10 @@ bool heap_take_live(const void* p) {
 
 unsigned heap_refused_frees() { return g_cas.heap.refusedFrees; }
 
+unsigned heap_generation() { return heapGeneration; }
+
 void heap_set_checked(bool on) {
+    ++heapGeneration;
     heap_checked_free_all();
     heap_checked().on = on;
     heapCheckedOn = on;
@@ -596,6 +605,7 @@ CasHeapMark heap_mark() {
 }
 
 void heap_release_since(const CasHeapMark& mark) {
+    ++heapGeneration;
     if (heapCheckedOn) {
         std::vector<void*> fresh;
         for (const auto& [p, size] : heap_checked().blocks)
@@ -614,12 +624,43 @@ void heap_release_since(const CasHeapMark& mark) {
     }
 }
 
+namespace {
+
+// Where the top area starts right after a reset and the carving of both
+// pools; null until the first one.
+const char* heapFreshTop = nullptr;
+
+bool heap_pool_untouched(const MemPool& pool) { return pool.start && pool.bump == pool.start && !pool.freeList; }
+
+// True when nothing has been taken from the heap since the last reset: no
+// live bit was set, no bin holds a block, both pools are as carved and the
+// top area starts where the carving left it. Every line empties the heap
+// before it starts, and most callers have just done so.
+bool heap_is_fresh() {
+    const CasHeapState& h = heap_st();
+    if (heapCheckedOn || !h.blockStart || h.top != heapFreshTop || h.binGroups || h.remainder) return false;
+    if (!heap_pool_untouched(h.linkPool) || !heap_pool_untouched(h.nodePool)) return false;
+    for (uint64_t touched : h.liveTouched)
+        if (touched) return false;
+    return true;
+}
+
+} // namespace
+
 void do_free_all_fast() {
+    if (heap_is_fresh()) {
+        alg_clear_graph_calc_ok();
+        return;
+    }
+    heapFreshTop = nullptr;
     heap_checked_free_all();
     heap_clear_live();
     heap_reset_general();
     heap_init_pools();
-    if (g_cas.heap.blockStart) heap_carve_pools();
+    if (g_cas.heap.blockStart) {
+        heap_carve_pools();
+        heapFreshTop = g_cas.heap.top;
+    }
     alg_clear_graph_calc_ok();
 }
 

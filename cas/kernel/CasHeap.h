@@ -52,6 +52,11 @@ CasHeapMark heap_mark();
 // heap. The caller makes sure nothing refers to such a block any more.
 void heap_release_since(const CasHeapMark& mark);
 
+// A number that changes whenever blocks may have been given back without
+// their own frees (a reset, a release since a mark, a new bound block): a
+// block remembered with it is still in use while it reads the same.
+unsigned heap_generation();
+
 // Whole-heap reset; skipped while the interactive-document flag is set.
 void do_free_all();
 // The same reset whatever the flag says.

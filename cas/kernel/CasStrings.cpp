@@ -250,7 +250,9 @@ int str_subst_for_special_sign_char(char* text) {
 }
 
 int str_subst_for_escape(char* text) {
-    if (!text) return 0;
+    // Only an escape after a quote is replaced: a text without one (most
+    // lines) needs no copy.
+    if (!text || !std::strchr(text, '"')) return 0;
     std::string t(text);
     const std::vector<bool> second = casstr_second_bytes(t);
     const size_t quote = casstr_first_quote(t, second);

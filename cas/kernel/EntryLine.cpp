@@ -26,6 +26,7 @@
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/GraphComFuncChange.h"
+#include "cas/kernel/KernelFlatTrees.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Parser.h"
@@ -123,7 +124,7 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
         t = check_error_after_eval(&status);
         if (!t) do_error(status);
     } else {
-        t = alg_unserialize(result);
+        t = TakeEvaluatedTree(result);
         if (!t) do_error(CAS_FLAT_BAD_DATA);
         alg_escape_string2(&t, 1);
     }

@@ -116,7 +116,7 @@ bool flat_real_is_sound(const obcd& x) {
 // printing and the algebra take without counting; markers and truth values are leaves, whose
 // operands no deletion would reach. A record that gives any of them another
 // shape is damaged data.
-void flat_check_shape(const alg_expr_node* n) {
+bool flat_shape_ok(const alg_expr_node* n) {
     bool ok = true;
     switch (n->tag) {
     case TAG_RATIONAL:
@@ -158,7 +158,11 @@ void flat_check_shape(const alg_expr_node* n) {
         ok = alg_function_count_is_stored_form(n->tag, n->count);
         break;
     }
-    if (!ok) do_error(CAS_FLAT_BAD_DATA);
+    return ok;
+}
+
+void flat_check_shape(const alg_expr_node* n) {
+    if (!flat_shape_ok(n)) do_error(CAS_FLAT_BAD_DATA);
 }
 
 // Operators with a bound variable come back protected, as the parser
@@ -380,6 +384,63 @@ unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned si
 }
 
 // ----------------------------------------------------------------- reading
+
+namespace {
+
+// One node and its operands as alg_unserialize_expression builds them from
+// the node's record; false for a node it would build otherwise (a text, a
+// bound operator it wraps, bytes it refuses) or that the record does not
+// hold as it is (operands past the count).
+bool flat_adopt_node(alg_expr_node* n) {
+    switch (n->tag) {
+    case TAG_INTEGER: {
+        ip_integer* x = alg_integer_of(n);
+        if (!x || n->rest || x->length < 1 || x->length > IP_MAX_DIGITS) return false;
+        ip_reduce_length_for_initial_zeros(x);
+        n->count = x->length;
+        n->flags = ALG_NUMERIC;
+        return true;
+    }
+    case TAG_REAL: {
+        obcd x;
+        std::memcpy(x.b, alg_payload(n), kFlatRealBytes);
+        if (!flat_real_is_sound(x)) return false;
+        std::memset(alg_payload(n) + kFlatRealBytes, 0, sizeof n->first + sizeof n->rest - kFlatRealBytes);
+        n->count = 0;
+        n->flags = ALG_NUMERIC;
+        return true;
+    }
+    case TAG_SYMBOL:
+        std::memset(alg_payload(n) + kFlatTokenBytes, 0, sizeof n->first + sizeof n->rest - kFlatTokenBytes);
+        n->count = 0;
+        n->flags = 0;
+        return true;
+    case TAG_DIFF:
+    case TAG_INTEGRAL:
+    case TAG_LIM:
+    case TAG_PRODUCT_RANGE:
+    case TAG_SUM_RANGE:
+        return false;
+    default:
+        break;
+    }
+    if (n->tag < TAG_RATIONAL || n->tag == TAG_DIRECT) return false;
+    n->flags = 0;
+    if (n->count == 0) return !n->first && !n->rest && flat_shape_ok(n);
+    if (!n->first || !flat_adopt_node(n->first)) return false;
+    int operands = 1;
+    for (alg_link_node* c = n->rest; c; c = c->next, ++operands)
+        if (!c->operand || !flat_adopt_node(c->operand)) return false;
+    if (operands != n->count || !flat_shape_ok(n)) return false;
+    alg_compute_numeric_flag(n);
+    return true;
+}
+
+} // namespace
+
+bool alg_flat_adopt(alg_expr_node* tree) {
+    return tree && !flat_swapping() && flat_adopt_node(tree);
+}
 
 alg_expr_node* alg_unserialize_node(const unsigned char** cursor, const unsigned char* end) {
     flat_need(*cursor, end, kFlatRecordHead);

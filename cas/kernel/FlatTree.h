@@ -55,6 +55,13 @@ alg_expr_node* alg_unserialize_bounded(const void* buffer, size_t available);
 // One record and its operands between *cursor and end; advances *cursor.
 alg_expr_node* alg_unserialize_expression(const unsigned char** cursor, const unsigned char* end);
 
+// Makes tree, just written by alg_serialize in native order, in place into
+// the tree alg_unserialize reads back from that record, so a caller can keep
+// it instead of reading the record again. False when it cannot (it holds a
+// node the reading builds otherwise): the tree is then only fit for
+// deleting.
+bool alg_flat_adopt(alg_expr_node* tree);
+
 uint16_t alg_get_size_flat(const void* buffer);
 // Tag of the root record of a native-order tree, 0 when it has none.
 int alg_estream_tag(const unsigned char** cursor);

@@ -1,5 +1,6 @@
 #include "cas/kernel/KernelFlatTrees.h"
 
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -10,6 +11,7 @@
 #include "cas/commands/OutputForm.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Compare.h"
@@ -30,6 +32,46 @@
 namespace {
 
 bool kft_degrees() { return alg_get_angle_mode() != 1; }
+
+// The tree of the last flat tree EvaluateProcess wrote, made into what the
+// reading gives back, with a copy of the bytes: an entry line reads its
+// statement's result at once, and the reading costs more than the check.
+// Valid while the heap's generation is the one it was kept in.
+struct KftKeptTree {
+    static constexpr unsigned kBytes = 512;
+    alg_expr_node* tree = nullptr;
+    const unsigned char* flat = nullptr;
+    unsigned generation = 0;
+    uint16_t size = 0;
+    unsigned char bytes[kBytes];
+};
+
+KftKeptTree& kft_kept() {
+    static KftKeptTree kept;
+    return kept;
+}
+
+void kft_drop_kept() {
+    KftKeptTree& k = kft_kept();
+    if (k.tree && k.generation == heap_generation()) alg_delete(k.tree);
+    k.tree = nullptr;
+    k.flat = nullptr;
+}
+
+// Keeps t, just written to flat (size bytes), or deletes it.
+void kft_keep_written(alg_expr_node* t, const unsigned char* flat, uint16_t size) {
+    kft_drop_kept();
+    KftKeptTree& k = kft_kept();
+    if (size > KftKeptTree::kBytes || !alg_flat_adopt(t)) {
+        alg_delete(t);
+        return;
+    }
+    k.tree = t;
+    k.flat = flat;
+    k.size = size;
+    k.generation = heap_generation();
+    std::memcpy(k.bytes, flat, size);
+}
 
 // Steps every evaluation entry shares, from the parse to the resolved error
 // nodes. Raises its codes. ok_special: No Solution, done and Identity count
@@ -63,7 +105,7 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
     alg_tag_set tags;
     alg_gather_tags(t, tags);
     if (tags.has(TAG_APPLY)) {
-        if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
+        if (!get_force_to_decimal()) t = alg_exact_by_mode_known(t, tags);
         if (kft_degrees()) t = preprocess_degree(t);
         int relation = 0;
         t = apply_system(t, &relation);
@@ -84,11 +126,16 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
         bool keep = tags.has(TAG_FACTOR) || tags.has(80) || tags.has(201);
         if (top == TAG_COLLECT) {
             t->tag = TAG_COLLECT2;
+            tags.add(TAG_COLLECT2);
             keep = true;
         }
-        if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
+        if (!get_force_to_decimal()) t = alg_exact_by_mode_known(t, tags);
         if (kft_degrees()) t = preprocess_degree(t);
-        if (alg_check_piecewise(t) || alg_type_is_present(t, TAG_PIECEWISE)) set_not_eval_piecewise(1);
+        // Without decimals or errors the exact form is the tree itself, and
+        // in radians nothing else has changed it since its tags were taken.
+        const bool asGathered = !kft_degrees() && !tags.has(TAG_REAL) && !tags.has(TAG_ERROR);
+        if (alg_check_piecewise(t) || (asGathered ? tags.has(TAG_PIECEWISE) : alg_type_is_present(t, TAG_PIECEWISE)))
+            set_not_eval_piecewise(1);
         // A numeric answer made of numeric integrals shows the digits their
         // errors prove.
         const bool integrals = !assistant && tags.has(TAG_INTEGRAL);
@@ -253,7 +300,7 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
         const uint16_t size = alg_sizeofW(t);
         if (size == 0 || size > limit || !flat) do_error(4);
         alg_serialize(&t, flat, size);
-        alg_delete(t);
+        kft_keep_written(t, flat, size);
         outcome = 1;
     });
     if (code) {
@@ -262,6 +309,19 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
         return 3;
     }
     return outcome;
+}
+
+alg_expr_node* TakeEvaluatedTree(const unsigned char* flat) {
+    KftKeptTree& k = kft_kept();
+    if (k.tree && flat && k.flat == flat && k.generation == heap_generation() && alg_get_size_flat(flat) == k.size &&
+        std::memcmp(flat, k.bytes, k.size) == 0) {
+        alg_expr_node* t = k.tree;
+        k.tree = nullptr;
+        k.flat = nullptr;
+        return t;
+    }
+    kft_drop_kept();
+    return alg_unserialize(flat);
 }
 
 int ArgumentEvaluate(const char* text, unsigned char* flat) {

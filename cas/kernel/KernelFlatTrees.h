@@ -17,6 +17,11 @@ struct alg_expr_node;
 // code in *error (the calculation state is then restored).
 int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* flat, int* error, int approximate,
                     int capacity);
+// The tree of a flat tree EvaluateProcess wrote, on the CAS heap: the tree
+// it was written from when flat still holds exactly those bytes (the tree
+// the reading would give, without the reading), else the tree read from
+// flat (null below 5 bytes). Raises as alg_unserialize.
+alg_expr_node* TakeEvaluatedTree(const unsigned char* flat);
 // An argument text into a flat tree (flat: 30720 bytes); 0 or a code.
 // No Solution, done and Identity count as failures here. Restores state.
 int ArgumentEvaluate(const char* text, unsigned char* flat);

@@ -91,8 +91,10 @@ bool pt_contains_container(const alg_expr_node* n) {
     if (!n) return false;
     if (alg_is_extended_container(n)) return true;
     if (alg_is_leaf(n)) return false;
-    for (alg_expr_node* op : pt_operands(n))
-        if (pt_contains_container(op)) return true;
+    // Along the operand chain: every matrix row's entry passes here.
+    if (pt_contains_container(n->first)) return true;
+    for (const alg_link_node* c = n->rest; c; c = c->next)
+        if (pt_contains_container(c->operand)) return true;
     return false;
 }
 
@@ -121,7 +123,8 @@ void pt_mark_transforms(alg_expr_node* n, uint8_t tag, const alg_expr_node* vari
     case TAG_MINUS:
     case TAG_TIMES:
     case TAG_PLUS:
-        for (alg_expr_node* op : pt_operands(n)) pt_mark_transforms(op, tag, variable, setting);
+        pt_mark_transforms(n->first, tag, variable, setting);
+        for (alg_link_node* c = n->rest; c; c = c->next) pt_mark_transforms(c->operand, tag, variable, setting);
         break;
     default:
         break;
@@ -129,12 +132,12 @@ void pt_mark_transforms(alg_expr_node* n, uint8_t tag, const alg_expr_node* vari
 }
 
 // The rows of a bracketed argument list: 0, or the error code.
-int pt_matrix_rows_check(const std::vector<alg_expr_node*>& rows) {
-    const alg_expr_node* first = rows[0];
+int pt_matrix_rows_check(const alg_expr_node* args) {
+    const alg_expr_node* first = args->first;
     if (first->count >= 1 && pt_is(first->first, TAG_MATRIX)) return 43;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        if (!pt_is(rows[i], TAG_MATRIX)) return 43;
-        if (rows[i]->count != first->count) return 9;
+    for (const alg_link_node* c = args->rest; c; c = c->next) {
+        if (!pt_is(c->operand, TAG_MATRIX)) return 43;
+        if (c->operand->count != first->count) return 9;
     }
     return 0;
 }
@@ -339,13 +342,14 @@ alg_expr_node* alg_list_from_args(alg_expr_node* args) {
 alg_expr_node* alg_mat_from_args(alg_expr_node* args) {
     if (!args) return alg_create_error_node(45);
     if (args->count == 0) return alg_make_error_expression(args, 45);
-    const std::vector<alg_expr_node*> ops = pt_operands(args);
     int code = 0;
-    if (pt_is(ops[0], TAG_MATRIX)) {
-        code = pt_matrix_rows_check(ops);
+    if (pt_is(args->first, TAG_MATRIX)) {
+        code = pt_matrix_rows_check(args);
+    } else if (pt_contains_container(args->first)) {
+        code = 43;
     } else {
-        for (const alg_expr_node* op : ops)
-            if (pt_contains_container(op)) code = 43;
+        for (const alg_link_node* c = args->rest; c && !code; c = c->next)
+            if (pt_contains_container(c->operand)) code = 43;
     }
     if (code) return alg_make_error_expression(args, code);
     args->tag = TAG_MATRIX;

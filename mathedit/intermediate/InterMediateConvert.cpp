@@ -370,17 +370,22 @@ int InterMediate_ConvertLine(const char* text, char* out, int* length, int* erro
         return kImvTooLong;
     out[0] = 0;
     const char* typed = text ? text : "";
-    const size_t n = std::strlen(typed);
-    const size_t room = n + 1 + InterMediate_StoreSymbolGrowth(typed);
-    std::unique_ptr<char[]> copy(new (std::nothrow) char[room]);
-    if (!copy)
-        return kImvMemory;
-    std::memcpy(copy.get(), typed, n + 1);
     StoreSymbolMap map;
-    if (int e = ConverttoStoreSymbol(copy.get(), room, &map))
-        return e;
+    std::unique_ptr<char[]> copy;
+    // Only a ":=" is turned around into a store: a line without one is
+    // converted as typed, with no copy.
+    if (std::strstr(typed, ":=")) {
+        const size_t n = std::strlen(typed);
+        const size_t room = n + 1 + InterMediate_StoreSymbolGrowth(typed);
+        copy.reset(new (std::nothrow) char[room]);
+        if (!copy)
+            return kImvMemory;
+        std::memcpy(copy.get(), typed, n + 1);
+        if (int e = ConverttoStoreSymbol(copy.get(), room, &map))
+            return e;
+    }
     InterMediateOutput o{out, 0, static_cast<uint32_t>(outSize)};
-    const char* source = copy.get();
+    const char* source = copy ? copy.get() : typed;
     int position = 0;
     int end = 0;
     if (int e = InterMediate_CodeConvert(&source, &o, &position, IM_MODE_LINE, &end, nullptr)) {

@@ -890,11 +890,14 @@ int InterMediate_CommandCmp(const char* text, const char* word, int length) {
     return 0;
 }
 
-int InterMediate_ReservedCheck(const char* text, int length, int* slot) {
-    if (slot)
-        *slot = -1;
-    if (!text || length <= 0)
-        return 0;
+namespace {
+
+struct ImtSingleByte {
+    int code;
+    int slot;
+};
+
+int imtReservedLookup(const char* text, int length, int* slot) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     if (length == 2 && p[0] >= 0xE0 && p[0] <= 0xEB) {
         const int code = p[0] << 8 | p[1];
@@ -911,6 +914,39 @@ int InterMediate_ReservedCheck(const char* text, int length, int* slot) {
         }
     }
     return InterMediate_ReservedCheck2(text, length, nullptr) ? IM_CODE_GRAPH : 0;
+}
+
+// The answers for every one-byte text, worked out once: the converter asks
+// for each bracket, comma and operator of a line, and a hash chain's walk
+// costs far more than the look-up.
+const std::array<ImtSingleByte, 256>& imtSingleBytes() {
+    static const std::array<ImtSingleByte, 256> table = [] {
+        std::array<ImtSingleByte, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            const char text[2] = {static_cast<char>(c), 0};
+            int slot = -1;
+            t[c].code = imtReservedLookup(text, 1, &slot);
+            t[c].slot = slot;
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+int InterMediate_ReservedCheck(const char* text, int length, int* slot) {
+    if (slot)
+        *slot = -1;
+    if (!text || length <= 0)
+        return 0;
+    if (length == 1) {
+        const ImtSingleByte& e = imtSingleBytes()[static_cast<unsigned char>(text[0])];
+        if (slot)
+            *slot = e.slot;
+        return e.code;
+    }
+    return imtReservedLookup(text, length, slot);
 }
 
 const InterMediateWord* InterMediate_FindCode(int code) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/FlatTree.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
@@ -55,6 +59,73 @@ TEST_F(KernelFlatTrees, AFlatResultMustFitTheCallersBuffer) {
     EXPECT_EQ(EvaluateProcess("x+1", 3, &number, small.data(), &error, 0, 8), 3);
     EXPECT_EQ(error, 4);
     for (unsigned char b : small) EXPECT_EQ(b, 0xAB);
+}
+
+// The two trees node for node: tags, counts, flags, and a leaf's payload
+// (an integer's digits, a real's and a symbol's bytes).
+void ExpectSameNodes(const alg_expr_node* a, const alg_expr_node* b, const std::string& where) {
+    ASSERT_TRUE(a && b) << where;
+    ASSERT_EQ(a->tag, b->tag) << where;
+    EXPECT_EQ(a->count, b->count) << where;
+    EXPECT_EQ(a->flags, b->flags) << where;
+    switch (a->tag) {
+    case TAG_INTEGER: {
+        const ip_integer* x = alg_integer_of(a);
+        const ip_integer* y = alg_integer_of(b);
+        ASSERT_EQ(x->length, y->length) << where;
+        EXPECT_EQ(x->flags, y->flags) << where;
+        EXPECT_EQ(std::memcmp(x->digit, y->digit, x->length), 0) << where;
+        return;
+    }
+    case TAG_REAL:
+    case TAG_SYMBOL:
+        EXPECT_EQ(std::memcmp(alg_payload(a), alg_payload(b), 16), 0) << where;
+        return;
+    case TAG_STRING: EXPECT_STREQ(alg_string_of(a), alg_string_of(b)) << where; return;
+    default: break;
+    }
+    for (int i = 1; i <= a->count; ++i)
+        ExpectSameNodes(alg_operand(a, i), alg_operand(b, i), where + "/" + std::to_string(i));
+}
+
+// The statement's result tree an entry line takes: the same tree, flags
+// and all, as reading the flat tree gives, whether it was kept (a factored
+// form, whose flags the reading drops; a matrix; a real; a big integer) or
+// read again (a text, an unevaluated integral).
+TEST_F(KernelFlatTrees, TheTakenResultTreeIsTheTreeReadFromTheFlatTree) {
+    // factor, diff, ln, the integral sign, and.
+    const char* lines[] = {"\xE0\x45(x^2-5*x+6)", "\xE0\x3A(\xE0\x5F(x^2+1),x)", "[[1,2],[3,4]]*[[5,6],[7,8]]",
+                           "x+1.5", "{x,-3,2^70}", "\"ab\"", "\xEE\x53(\xEE\x02^(x^2),x)", "x>1 \xE0\x04 x<3"};
+    for (const char* text : lines) {
+        cbcd number{};
+        int error = 0;
+        ASSERT_EQ(Evaluate(text, 0, &number, &error), 1) << text << " " << error;
+        alg_expr_node* read = alg_unserialize(flat.data());
+        alg_expr_node* taken = TakeEvaluatedTree(flat.data());
+        ExpectSameNodes(read, taken, text);
+        alg_delete(taken);
+        // Once taken, the tree is read from the bytes.
+        taken = TakeEvaluatedTree(flat.data());
+        ExpectSameNodes(read, taken, text);
+        alg_delete(taken);
+        alg_delete(read);
+    }
+}
+
+// Bytes written over the result, or a heap reset after it, leave only the
+// bytes to read.
+TEST_F(KernelFlatTrees, ATakenResultTreeFollowsTheBytesAndTheHeap) {
+    cbcd number{};
+    int error = 0;
+    std::vector<unsigned char> other(30720, 0);
+    ASSERT_EQ(EvaluateProcess("x+2", 3, &number, other.data(), &error, 0, 30720), 1);
+    ASSERT_EQ(Evaluate("x+1", 0, &number, &error), 1);
+    std::memcpy(flat.data(), other.data(), alg_get_size_flat(other.data()));
+    EXPECT_EQ(TextFree(TakeEvaluatedTree(flat.data())), "(+ 2 x)");
+
+    ASSERT_EQ(Evaluate("y+1", 0, &number, &error), 1);
+    do_free_all();
+    EXPECT_EQ(TextFree(TakeEvaluatedTree(flat.data())), "(+ 1 y)");
 }
 
 TEST_F(KernelFlatTrees, ArgumentsAndConditions) {
