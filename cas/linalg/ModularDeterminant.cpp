@@ -7,6 +7,7 @@
 
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/linalg/ModularRowUpdate.h"
 
 namespace {
 
@@ -132,44 +133,23 @@ double wide_log2_above(const WideInteger& x) {
     return std::log2(static_cast<double>(top) + 1.0) + below;
 }
 
-// A second copy of the elimination for processors with 256-bit integer
-// vectors, chosen when the library loads (x86-64 only). Not in a sanitizer
-// build: the copy's chooser runs while the library is relocated, before the
-// sanitizer's runtime is up, and its instrumented code crashes there.
-#if defined(__SANITIZE_ADDRESS__)
-#define QD_SANITIZED_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QD_SANITIZED_BUILD 1
-#endif
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__APPLE__) && \
-    !defined(QD_SANITIZED_BUILD)
-#define QD_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define QD_WIDER_VECTORS
-#endif
-
 // Rows of the elimination are padded to a multiple of this many entries, so
-// that the inner loop runs whole vectors from an aligned column.
+// that the inner loop runs whole vectors from a block-aligned column.
 constexpr int kRowBlock = 8;
 
 int padded_width(int n) { return (n + kRowBlock - 1) / kRowBlock * kRowBlock; }
 
 // The determinant modulo one prime: elimination with any non-zero pivot,
 // row r at a[r * stride] (stride from padded_width, the padding zero). The
-// inner loop is the whole cost. It multiplies every entry of the pivot row
-// by one factor w, so it takes Shoup's product: with w' = floor(w 2^32 / p)
-// found once for the row, q = floor(w' b / 2^32) is the quotient of w b by p
-// or one short, and w b - q p, taken modulo 2^32, lies in [0, 2p) (p < 2^31):
-// three word multiplications and no quotient estimate per entry. The loop
-// starts at the block of the pivot's column (the entries left of the pivot
-// are never read again, and column i becomes zero) and, where the processor
-// has wider vectors, takes them.
-QD_WIDER_VECTORS
+// row update is the whole cost; it starts at the block of the pivot's
+// column (the entries left of the pivot are never read again, and column i
+// becomes zero).
 uint32_t determinant_mod(std::vector<uint32_t>& a, int n, const PrimeField& f) {
     const int stride = padded_width(n);
     const uint32_t p = static_cast<uint32_t>(f.p);
+    const ModRowUpdate update = mod_row_update();
+    std::vector<uint32_t*> rows(static_cast<size_t>(n));
+    std::vector<uint32_t> factors(static_cast<size_t>(n)), shoups(static_cast<size_t>(n));
     uint64_t det = 1;
     bool negate = false;
     const auto at = [&a, stride](int r, int c) -> uint32_t& { return a[static_cast<size_t>(r) * stride + c]; };
@@ -182,23 +162,24 @@ uint32_t determinant_mod(std::vector<uint32_t>& a, int n, const PrimeField& f) {
             negate = !negate;
         }
         det = f.mul(det, at(i, i));
-        const uint64_t inverse = word_inverse(at(i, i), p);
-        const int start = i / kRowBlock * kRowBlock;
-        const uint32_t* __restrict pivotRow = &at(i, 0);
+        const uint32_t inverse = word_inverse(at(i, i), p);
+        const uint32_t inverseShoup = f.shoup(inverse);
+        int count = 0;
         for (int k = i + 1; k < n; ++k) {
-            if (at(k, i) == 0) continue;
-            const uint32_t w = p - static_cast<uint32_t>(f.mul(at(k, i), inverse));  // minus the factor, not zero
-            const uint32_t shoup = f.shoup(w);
-            uint32_t* __restrict row = &at(k, 0);
-            for (int l = start; l < stride; ++l) {
-                const uint32_t b = pivotRow[l];
-                const uint32_t q = static_cast<uint32_t>((static_cast<uint64_t>(shoup) * b) >> 32);
-                uint32_t r = w * b - q * p;  // modulo 2^32: in [0, 2p)
-                r = std::min(r, r - p);       // the wrapped difference is the larger below p
-                const uint32_t s = row[l] + r;
-                row[l] = std::min(s, s - p);
-            }
+            const uint32_t b = at(k, i);
+            if (b == 0) continue;
+            // b times the inverse modulo p by Shoup's product, as the rows.
+            const uint32_t q = static_cast<uint32_t>((static_cast<uint64_t>(inverseShoup) * b) >> 32);
+            uint32_t r = inverse * b - q * p;
+            r = std::min(r, r - p);
+            const uint32_t w = p - r;  // minus the factor, not zero
+            rows[static_cast<size_t>(count)] = &at(k, 0);
+            factors[static_cast<size_t>(count)] = w;
+            shoups[static_cast<size_t>(count++)] = f.shoup(w);
         }
+        if (count)
+            update(ModRowStep{&at(i, 0), i / kRowBlock * kRowBlock, stride, p, rows.data(), factors.data(),
+                              shoups.data(), count});
     }
     return negate && det ? p - static_cast<uint32_t>(det) : static_cast<uint32_t>(det);
 }
