@@ -316,9 +316,10 @@ unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
         return DrawConic();
     if (code == kRedrawGraph && penMode == ConicsSolveMode)
         return RedrawKeepingSolve(m);
-    // A trace walks the graph itself: lines an ended G-Solve answer drew
-    // into it go first.
-    if (code == kTraceCommand && penMode != ConicsSolveMode && ConicSolveStateOf(*drawEngine).linesDrawn) {
+    // A trace walks the graph itself: lines a G-Solve answer drew into it
+    // go first, its answer shown or ended.
+    if (code == kTraceCommand && ConicSolveStateOf(*drawEngine).linesDrawn) {
+        CloseEvent(0, true, false, false);
         ConicSolveStateOf(*drawEngine).linesDrawn = false;
         GraphWindow::Message(KitMessage(SignalType(kRedrawGraph), nullptr, nullptr, kRedrawGraph));
     }
