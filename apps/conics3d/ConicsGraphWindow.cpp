@@ -44,6 +44,7 @@ constexpr unsigned short kDrawConic = 3098;
 constexpr unsigned short kRedrawConic = 3225;
 constexpr unsigned short kClearGraph = 3013;
 constexpr unsigned short kRedrawGraph = 3014;
+constexpr unsigned short kTraceCommand = 3008;
 constexpr uint16_t kSolveColour = 0xF99B;
 const char kCgIconTitle[] = "\xEE\x83";
 
@@ -315,6 +316,13 @@ unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
         return DrawConic();
     if (code == kRedrawGraph && penMode == ConicsSolveMode)
         return RedrawKeepingSolve(m);
+    // A trace walks the graph itself: lines a G-Solve answer drew into it
+    // go first, its answer shown or ended.
+    if (code == kTraceCommand && ConicSolveStateOf(*drawEngine).linesDrawn) {
+        CloseEvent(0, true, false, false);
+        ConicSolveStateOf(*drawEngine).linesDrawn = false;
+        GraphWindow::Message(KitMessage(SignalType(kRedrawGraph), nullptr, nullptr, kRedrawGraph));
+    }
     // A pen lifted over the window while another one has the focus drops
     // what was dragged from there; a plain tap goes on as a tap.
     if (m.type == MsgPointerUp && inactive) {

@@ -435,6 +435,34 @@ TEST_P(ConicsSolveLines, TheNextEntryShowsItsAnswerWithoutThem) {
     EXPECT_EQ(LineShown(c.piece), 0) << "the line of " << c.lines << " is still drawn beside " << c.next;
 }
 
+// A trace walks the graph without those lines too: started after Esc
+// ended their G-Solve, or picked while they are shown.
+TEST_P(ConicsSolveLines, ATraceShowsTheGraphWithoutThem) {
+    const int mode = std::get<0>(GetParam());
+    const auto& c = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenAndDraw(mode, c.conic, c.type));
+    for (const bool escape : {true, false}) {
+        const char* const when = escape ? "after Esc" : "from the G-Solve";
+        for (const char* entry : {"Analysis", "G-Solve", c.lines}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && ReadGraph(lcd()).mode == ConicsGraphWindow::ConicsSolveMode && LineShown(c.piece) >= 10;
+        })) << c.lines << " drew no line";
+        if (escape) {
+            ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, "\x1b"));
+            ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadGraph(lcd()).mode != ConicsGraphWindow::ConicsSolveMode; }));
+        }
+        for (const char* entry : {"Analysis", "Trace"}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+        const GraphView v = Shown([](const GraphView& g) {
+            return g.mode == ConicsGraphWindow::TraceMode && g.value("xc=") && g.value("yc=");
+        });
+        ASSERT_EQ(v.mode, ConicsGraphWindow::TraceMode) << "no trace " << when;
+        EXPECT_TRUE(v.drawn) << "the conic went with the lines " << when;
+        EXPECT_EQ(LineShown(c.piece), 0) << "the line of " << c.lines << " is still drawn under the trace " << when;
+        ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Escape, "\x1b"));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadGraph(lcd()).mode != ConicsGraphWindow::TraceMode; }));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Conics, ConicsSolveLines,
     ::testing::Combine(::testing::Values(0, 1, 2),
