@@ -181,16 +181,28 @@ unsigned short BreakCheck() {
         return 0;
     // The flag read in place: this runs on every poll of a long computation.
     if (s.gQuandrelRunning.load()) {
-        const ShellHooks& hooks = shellHooks();
+        static const ShellHooks& hooks = shellHooks();
+        static ShellRequestWatch& watch = shellRequestWatch();
+        // The shell's own entries answer no until it raises the flag: the
+        // two calls through the table are made only after a raise. The
+        // exchange makes the request set before the raise visible here.
+        if (hooks.breakRequested == watch.breakEntry && hooks.pauseRequested == watch.pauseEntry) {
+            if (!watch.noted.load(std::memory_order_relaxed) || !watch.noted.exchange(false, std::memory_order_acquire))
+                return 0;
+        }
         if (!hooks.breakRequested()) {
             if (!hooks.pauseRequested())
                 return 0;
+            // Asked again at the next poll, once the pause is over.
+            watch.noted.store(true);
             const unsigned ticket = QD_PauseTicket();
             TheCalculatorUtilizer().SetPauseSybolFlag(1);
             QD_SymbolDisp(4);
             QD_PauseWait(ticket);
             return 0;
         }
+        // Seen at every poll for as long as it is asked.
+        watch.noted.store(true);
     }
     SysGlobalSet(kSysBreakSeen, 1);
     return 1;
