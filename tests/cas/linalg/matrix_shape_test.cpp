@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cas/algebra/CalcText.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
