@@ -13,6 +13,7 @@
 #include "host/StringResource.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathml/UnicodeConverter.h"
+#include "runtime/ShellHooks.h"
 #include "runtime/Singleton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"
@@ -141,6 +142,7 @@ void QuandrelView::ArmCheck(QTimer* timer, std::atomic<bool>& flag) {
         QMutexLocker lock(&mutex);
         flag = true;
     }
+    shellRequestNoted();
     if (!timer->isActive()) timer->start(300);
 }
 
@@ -203,6 +205,7 @@ void QuandrelView::OnBackgroundChanged() {
         QMutexLocker lock(&mutex);
         breakRequested = true;
     }
+    shellRequestNoted();
     SendBreakKey(MsgKeyDown, 27, 0);
 }
 
@@ -212,6 +215,7 @@ void QuandrelView::OnForegroundChanged() {
             QMutexLocker lock(&mutex);
             breakRequested = true;
         }
+        shellRequestNoted();
         breakTimer->start(300);
     }
 }

@@ -35,6 +35,8 @@ QuandrelFile* existingFile() {
         QuandrelView* view = existingView();
         return view && view->IsPauseRequested();
     };
+    // The view raises the watch's flag after it sets any request.
+    watchShellRequests(hooks.breakRequested, hooks.pauseRequested);
     hooks.resumeRequested = [] {
         QuandrelView* view = existingView();
         return view && view->IsResumeRequested();

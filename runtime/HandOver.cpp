@@ -169,31 +169,77 @@ void QD_ReleasePause() {
     s.gPauseCondition.wakeAll();
 }
 
-unsigned short BreakCheck() {
-    // Held here: the CAS polls many times a line, and handOver() pays its
-    // guard and saved registers at every call.
-    static HandOverState& s = handOver();
-    // Read before it is taken: the CAS polls here between steps, and the
-    // exchange locks the bus even when nothing is asked.
+namespace {
+
+// What the break test reads, fetched once: the CAS polls many times a
+// line, and each accessor pays its guard (and handOver() its saved
+// registers) at every call.
+struct BreakCheckState {
+    HandOverState& s;
+    const ShellHooks& hooks;
+    ShellRequestWatch& watch;
+};
+
+// The shell's own entries are in the table, and they answer no until it
+// raises the flag.
+bool breakEntriesWatched(const BreakCheckState& k) {
+    return k.hooks.breakRequested == k.watch.breakEntry && k.hooks.pauseRequested == k.watch.pauseEntry;
+}
+
+// The state once the first test has fetched it; null before.
+std::atomic<const BreakCheckState*> breakCheckState{nullptr};
+
+// The test past its quick answer; out of line, so that the quick answer
+// keeps no frame.
+[[gnu::noinline]] unsigned short breakCheckAsked() {
+    static const BreakCheckState k{handOver(), shellHooks(), shellRequestWatch()};
+    breakCheckState.store(&k, std::memory_order_release);
+    HandOverState& s = k.s;
+    // Read before it is taken: the exchange locks the bus even when nothing
+    // is asked.
     if (s.unsafe_global_CalcDispFlag.load(std::memory_order_relaxed) && s.unsafe_global_CalcDispFlag.exchange(0))
         QD_CalcDisplay();
     if (SysGlobalGet(kSysBusyPhase) == 0 || SysGlobalGet(kSysBreakDisable) == 1)
         return 0;
-    // The flag read in place: this runs on every poll of a long computation.
     if (s.gQuandrelRunning.load()) {
-        const ShellHooks& hooks = shellHooks();
+        const ShellHooks& hooks = k.hooks;
+        ShellRequestWatch& watch = k.watch;
+        // The two calls through the table are made only after a raise. The
+        // exchange makes the request set before the raise visible here.
+        if (breakEntriesWatched(k)) {
+            if (!watch.noted.load(std::memory_order_relaxed) || !watch.noted.exchange(false, std::memory_order_acquire))
+                return 0;
+        }
         if (!hooks.breakRequested()) {
             if (!hooks.pauseRequested())
                 return 0;
+            // Asked again at the next poll, once the pause is over.
+            watch.noted.store(true);
             const unsigned ticket = QD_PauseTicket();
             TheCalculatorUtilizer().SetPauseSybolFlag(1);
             QD_SymbolDisp(4);
             QD_PauseWait(ticket);
             return 0;
         }
+        // Seen at every poll for as long as it is asked.
+        watch.noted.store(true);
     }
     SysGlobalSet(kSysBreakSeen, 1);
     return 1;
+}
+
+} // namespace
+
+unsigned short BreakCheck() {
+    // Most polls: no busy display due, the calculator running and nothing
+    // raised since the shell's entries last answered no. The full test
+    // answers 0 then too, whatever the busy phase says.
+    const BreakCheckState* k = breakCheckState.load(std::memory_order_acquire);
+    if (k && !k->s.unsafe_global_CalcDispFlag.load(std::memory_order_relaxed) &&
+        k->s.gQuandrelRunning.load(std::memory_order_relaxed) && breakEntriesWatched(*k) &&
+        !k->watch.noted.load(std::memory_order_relaxed))
+        return 0;
+    return breakCheckAsked();
 }
 
 void QD_ProgComWait(int seconds) {

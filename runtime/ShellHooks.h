@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 struct ShellHooks {
     bool (*breakRequested)() = [] { return false; };
     bool (*pauseRequested)() = [] { return false; };
@@ -25,3 +27,19 @@ struct ShellHooks {
     void (*calculationStarted)() = [] {};
 };
 ShellHooks& shellHooks();
+
+// A shell whose breakRequested and pauseRequested entries answer yes only
+// after it has raised `noted` may register the two: the poll of a long
+// computation then reads the flag and asks them only after a raise (it
+// lowers the flag before asking and raises it again while a request is
+// answered). The promise covers the two entries registered; entries put in
+// their place later are asked at every poll as before.
+struct ShellRequestWatch {
+    bool (*breakEntry)() = nullptr;
+    bool (*pauseEntry)() = nullptr;
+    std::atomic<bool> noted{true};
+};
+ShellRequestWatch& shellRequestWatch();
+void watchShellRequests(bool (*breakEntry)(), bool (*pauseEntry)());
+// The shell has set a break, pause or resume request.
+inline void shellRequestNoted() { shellRequestWatch().noted.store(true); }

@@ -58,9 +58,17 @@ int shape_read_positions(alg_expr_node* node, int* p) {
 
 alg_expr_node* alg_initial_mat(alg_expr_node* m) {
     if (m->count == 0 || m->first->tag != TAG_MATRIX) return shape_clear_numeric(m);
-    if (alg_type_is_present(m, TAG_STRING) || alg_test_map(m, alg_is_logical_operator) || alg_has_true_or_false(m))
+    // One walk for the four questions: the two finer tests below see no
+    // node the gathering does not, so a tag it did not meet answers them.
+    alg_tag_set tags;
+    alg_gather_tags(m, tags);
+    bool logical = false;
+    for (int t = TAG_AND; t <= TAG_XOR; ++t) logical = logical || tags.has(static_cast<uint8_t>(t));
+    const bool truth = tags.has(TAG_TRUE) || tags.has(TAG_FALSE) || tags.has(TAG_ERROR);
+    if (tags.has(TAG_STRING) || (logical && alg_test_map(m, alg_is_logical_operator)) ||
+        (truth && alg_has_true_or_false(m)))
         return alg_make_error_expression(m, 43);
-    if (!alg_type_is_present(m, TAG_POLAR_ANGLE)) return shape_clear_numeric(m);
+    if (!tags.has(TAG_POLAR_ANGLE)) return shape_clear_numeric(m);
     if (!shape_is_short_vector(m)) return alg_delete_and_error(m, 16);
     return alg_apply_unary_tag(TAG_TO_RECT, m);
 }

@@ -186,11 +186,20 @@ int imvConvertStatement(const char** source, InterMediateOutput* out, int* error
     bool labelTaken = false;
     bool grouping = false;
     const char* arrowEnd = nullptr;
+    // The syntax classes of the two blocks, each found once: the current
+    // block's class is the previous one's in the next round.
+    int previousPattern = IM_SYNTAX_OTHER;
+    int currentPattern = IM_SYNTAX_OTHER;
     out->length = 0;
     for (;;) {
+        // As the read does: a block that is neither empty nor blank becomes
+        // the previous one.
+        const bool advances = current.kind != IM_KIND_NONE && current.kind != IM_KIND_BLANK;
         if (int e = InterMediate_ReadBlock(*source, &previous, &current))
             return e;
-        int e = InterMediate_SyntaxErrCheck(&previous, &current);
+        if (advances)
+            previousPattern = currentPattern;
+        int e = InterMediate_SyntaxErrCheck(&previous, &current, previousPattern, &currentPattern);
         if (!e)
             e = InterMediate_StrErrCheck(&previous, &current);
         if (!e)
@@ -230,6 +239,8 @@ int imvConvertStatement(const char** source, InterMediateOutput* out, int* error
                 if ((e = InterMediate_LblNameCheck(out, lastControl, st, &current)))
                     return e;
                 labelTaken = labelName = true;
+                // The name took its trailing blanks.
+                currentPattern = InterMediate_SyntaxPatternCheck(&current);
             }
         } else if (st && InterMediate_IsControlWord(lastControl) &&
                    (current.kind == IM_KIND_END || current.code == IM_CODE_TO || current.code == IM_CODE_STEP)) {

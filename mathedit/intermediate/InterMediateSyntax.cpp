@@ -155,11 +155,21 @@ int InterMediate_SyntaxPatternCheck(const ConvertBlock* block) {
 }
 
 int InterMediate_SyntaxErrCheck(const ConvertBlock* previous, const ConvertBlock* current) {
+    int cc = IM_SYNTAX_OTHER;
+    const int pc = previous->kind == IM_KIND_NONE || current->kind == IM_KIND_BLANK
+                       ? IM_SYNTAX_OTHER
+                       : InterMediate_SyntaxPatternCheck(previous);
+    return InterMediate_SyntaxErrCheck(previous, current, pc, &cc);
+}
+
+int InterMediate_SyntaxErrCheck(const ConvertBlock* previous, const ConvertBlock* current, int previousPattern,
+                                int* currentPattern) {
     if (current->kind == IM_KIND_BLANK)
         return 0;
     const int cc = InterMediate_SyntaxPatternCheck(current);
+    *currentPattern = cc;
     const bool first = previous->kind == IM_KIND_NONE;
-    const int pc = first ? IM_SYNTAX_OTHER : InterMediate_SyntaxPatternCheck(previous);
+    const int pc = first ? IM_SYNTAX_OTHER : previousPattern;
     if (first && (cc == IM_SYNTAX_POSTFIX || cc == IM_SYNTAX_RELATION || cc == IM_SYNTAX_BINARY))
         return kImsSyntax;
     if (current->kind == IM_KIND_END && (pc == IM_SYNTAX_SIGN || pc == IM_SYNTAX_RELATION || pc == IM_SYNTAX_BINARY))

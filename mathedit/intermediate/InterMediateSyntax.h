@@ -43,6 +43,11 @@ int InterMediate_SyntaxPatternCheck(const ConvertBlock* block);
 // Each gives 0 or the error number of the first rule broken. The previous
 // block is the last non-blank block of the statement (kind 0 when none).
 int InterMediate_SyntaxErrCheck(const ConvertBlock* previous, const ConvertBlock* current);
+// The same with the previous block's syntax class known (a statement's
+// walk has it from the block's own check); *currentPattern receives the
+// current block's class, left as it is for a blank.
+int InterMediate_SyntaxErrCheck(const ConvertBlock* previous, const ConvertBlock* current, int previousPattern,
+                                int* currentPattern);
 int InterMediate_StrErrCheck(const ConvertBlock* previous, const ConvertBlock* current);
 // May set the current block's kind (":" in a line) and prefix.
 int IM_InterMediate_PareAndArgCheck(const ConvertBlock* previous, ConvertBlock* current,

@@ -391,6 +391,28 @@ TEST_F(BreakAndPause, BreakOnlyWhileACalculationRunsAndTheTestIsNotDisabled) {
     EXPECT_EQ(QDSYSGLOBAL[4], 1);
 }
 
+// Polls that found nothing asked come before each request: the next poll
+// still sees it, a break at every poll for as long as it is asked, and a
+// pause holds the calculation until resumed.
+TEST_F(BreakAndPause, ARequestAfterQuietPollsIsSeenByTheNextPoll) {
+    QDSYSGLOBAL[0] = 1;
+    EXPECT_EQ(BreakCheck(), 0);
+    EXPECT_EQ(BreakCheck(), 0);
+    view->OnBreak();
+    EXPECT_EQ(BreakCheck(), 1);
+    EXPECT_EQ(BreakCheck(), 1);
+    ClearRequests();
+    EXPECT_EQ(BreakCheck(), 0);
+    EXPECT_EQ(BreakCheck(), 0);
+    view->OnPause();
+    StartCalculation();
+    ASSERT_TRUE(WaitWithoutEvents([] { return TheCalculatorUtilizer().IsCalculatorPausing(); }));
+    view->UpdatePauseCheckTimer();
+    view->OnPause(); // while pausing: resume
+    EndCalculation();
+    EXPECT_EQ(result, 0);
+}
+
 TEST_F(BreakAndPause, TheBusyDisplayFlagIsTakenByTheNextTest) {
     handOver().unsafe_global_CalcDispFlag = 1;
     EXPECT_EQ(BreakCheck(), 0);

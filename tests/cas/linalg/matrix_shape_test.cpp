@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cas/algebra/CalcText.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
@@ -138,6 +140,18 @@ TEST_F(MatrixShapeTest, MatrixNode) {
     alg_expr_node* row = alg_initial_mat(N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1"), polar()})}));
     // Handed to toRect, which keeps a vector without ∠θ components.
     EXPECT_EQ(TextFree(row), "(#129 (#129 1 (#188 2 1)))");
+    // Elements the entry syntax stops before the node sees them, as trees:
+    // logical operators and truth values at any depth are refused, but not
+    // a logical operator inside a closed node such as a piecewise.
+    auto andXY = [] { return N(TAG_AND, {Sym("x"), Sym("y")}); };
+    const std::pair<alg_expr_node*, const char*> elements[] = {
+        {andXY(), "(err 43)"},
+        {N(TAG_PLUS, {Int("1"), N(TAG_NOT, {Sym("x")})}), "(err 43)"},
+        {N(TAG_TIMES, {Int("2"), N(TAG_TRUE, {})}), "(err 43)"},
+        {N(TAG_PIECEWISE, {andXY(), Int("1")}), "(#129 (#129 1 (#206 (#75 x y) 1)))"},
+    };
+    for (const auto& [element, want] : elements)
+        EXPECT_EQ(TextFree(alg_initial_mat(N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1"), element})}))), want);
 }
 
 // Guards handlers given fewer operands than they read: a tree built
