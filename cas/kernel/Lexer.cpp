@@ -74,7 +74,7 @@ int lx_token(int token) {
 }
 
 int lx_node_token(int token, alg_expr_node* node) {
-    const CasNodeValue value{node, 1};
+    const CasNodeValue value{node, 1, nullptr};
     switch (token) {
     case TOK_CONSTANT: yylval.TOK_CONSTANT = value; break;
     case TOK_STRING: yylval.TOK_STRING = value; break;
