@@ -135,8 +135,9 @@ alg_expr_node* env_tree(const unsigned char* bytes, uint32_t size) {
 alg_expr_node* env_element(const unsigned char* element, int type, uint32_t size, int in_matrix, int* status);
 
 // A stored list or matrix as a tree: the variable is looked up once and its
-// elements read in place, each row grown at its end.
-alg_expr_node* env_list(const char* folder, const char* name, int* status) {
+// elements read in place, each row grown at its end. *numbers: every
+// element is a real or complex number.
+alg_expr_node* env_list(const char* folder, const char* name, int* status, bool* numbers) {
     uint32_t size = 0, count = 0;
     unsigned char* data = nullptr;
     MCSDirEntry* entry = nullptr;
@@ -155,6 +156,7 @@ alg_expr_node* env_list(const char* folder, const char* name, int* status) {
             alg_delete(list);
             return nullptr;
         }
+        if (etype != env_type_real && etype != env_type_complex) *numbers = false;
         alg_expr_node* element = env_element(edata, etype, esize, 0, status);
         if (*status) {
             alg_delete(list);
@@ -165,7 +167,7 @@ alg_expr_node* env_list(const char* folder, const char* name, int* status) {
     return alg_compute_numeric_flag(list);
 }
 
-alg_expr_node* env_matrix(const char* folder, const char* name, int* status) {
+alg_expr_node* env_matrix(const char* folder, const char* name, int* status, bool* numbers) {
     uint32_t size = 0, rows = 0, columns = 0;
     unsigned char* data = nullptr;
     MCSDirEntry* entry = nullptr;
@@ -184,6 +186,7 @@ alg_expr_node* env_matrix(const char* folder, const char* name, int* status) {
             *status = e;
             return false;
         }
+        if (etype != env_type_real && etype != env_type_complex) *numbers = false;
         element = env_element(edata, etype, esize, 1, status);
         return *status == 0;
     };
@@ -331,10 +334,15 @@ alg_expr_node* change_element_type(const unsigned char* element, int type, uint3
     return result;
 }
 
-unsigned char* ReqVarData(const char* name, const char* folder, int* status, int* is_local) {
+unsigned char* ReqVarTree(const char* name, const char* folder, int* status, int* is_local, alg_expr_node** kept) {
     int st = 0;
     int local = 0;
     unsigned char* flat = nullptr;
+    if (kept) *kept = nullptr;
+    // Numbers and lists or matrices of them: a tree the reading builds as
+    // it was written.
+    bool numbers = false;
+    alg_expr_node* written = nullptr;
     const int raised = env_guarded([&] {
         EnvName f(folder), n(name);
         bool system = false;
@@ -358,6 +366,8 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
         }
         local = found == -1;
         alg_expr_node* tree = nullptr;
+        numbers = type == env_type_real || type == env_type_complex || type == env_type_list ||
+                  type == env_type_matrix;
         switch (type) {
         case env_type_real:
             if (size >= sizeof(obcd)) tree = env_real(data, &st, false);
@@ -376,10 +386,10 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
             }
             break;
         case env_type_list:
-            tree = env_list(f.b, n.b, &st);
+            tree = env_list(f.b, n.b, &st, &numbers);
             break;
         case env_type_matrix:
-            tree = env_matrix(f.b, n.b, &st);
+            tree = env_matrix(f.b, n.b, &st, &numbers);
             break;
         case CAS_VAR_TREE: {
             // The stored tree as it is, once its size word is found to fit.
@@ -417,13 +427,21 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
         }
         flat = static_cast<unsigned char*>(do_malloc(flatSize + (type == env_type_list ? 1u : 0u)));
         alg_serialize(&tree, flat, flatSize);
-        alg_delete(tree);
+        if (kept && numbers) written = tree;
+        else alg_delete(tree);
     });
     if (raised) st = raised;
     if (st) flat = nullptr;
     if (status) *status = st;
     if (is_local) *is_local = local;
+    // Made in the caller's byte order, as the caller's reading would be.
+    if (written && !st && alg_flat_adopt(written)) *kept = written;
+    else if (written) alg_delete(written);
     return flat;
+}
+
+unsigned char* ReqVarData(const char* name, const char* folder, int* status, int* is_local) {
+    return ReqVarTree(name, folder, status, is_local, nullptr);
 }
 
 // The folder that a store of the name writes to: the active local folder

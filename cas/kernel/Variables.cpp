@@ -227,19 +227,23 @@ int alg_recall_variable(alg_expr_node** ref) {
     if (letter >= 0 && cache[letter]) return 0;
     int status = 0;
     int isLocal = 0;
-    unsigned char* flat = ReqVarData(name, nullptr, &status, &isLocal);
+    alg_expr_node* kept = nullptr;
+    unsigned char* flat = ReqVarTree(name, nullptr, &status, &isLocal, &kept);
     if (status > 1) {
+        alg_delete(kept);
         if (flat) do_free(flat);
         alg_delete(n);
         *ref = alg_create_error_node(status);
         return 1;
     }
     if (status == 1 || !flat) {
+        alg_delete(kept);
         if (flat) do_free(flat);
         if (letter >= 0) cache[letter] = 1;
         return 0;
     }
-    alg_expr_node* value = alg_unserialize(flat);
+    // A list or matrix of numbers is taken as it was built, not read back.
+    alg_expr_node* value = kept ? kept : alg_unserialize(flat);
     do_free(flat);
     if (!value) return 0;
     value = alg_after_unserialize_with_check(value, n, isLocal);
