@@ -425,18 +425,29 @@ unsigned char* ReqVarTree(const char* name, const char* folder, int* status, int
             st = refused;
             return;
         }
+        if (kept && numbers) {
+            written = tree;
+            return;
+        }
         flat = static_cast<unsigned char*>(do_malloc(flatSize + (type == env_type_list ? 1u : 0u)));
         alg_serialize(&tree, flat, flatSize);
-        if (kept && numbers) written = tree;
-        else alg_delete(tree);
+        alg_delete(tree);
     });
     if (raised) st = raised;
     if (st) flat = nullptr;
     if (status) *status = st;
     if (is_local) *is_local = local;
-    // Made in the caller's byte order, as the caller's reading would be.
-    if (written && !st && alg_flat_adopt(written)) *kept = written;
-    else if (written) alg_delete(written);
+    if (written) {
+        // Made in the caller's byte order, as the caller's reading would be;
+        // a tree the reading would build otherwise (a damaged number) is
+        // read again and written.
+        if (!st && alg_flat_adopt(written)) {
+            *kept = written;
+            return nullptr;
+        }
+        alg_delete(written);
+        if (!st) return ReqVarTree(name, folder, status, is_local, nullptr);
+    }
     return flat;
 }
 

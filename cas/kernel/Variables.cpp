@@ -236,7 +236,7 @@ int alg_recall_variable(alg_expr_node** ref) {
         *ref = alg_create_error_node(status);
         return 1;
     }
-    if (status == 1 || !flat) {
+    if (status == 1 || (!flat && !kept)) {
         alg_delete(kept);
         if (flat) do_free(flat);
         if (letter >= 0) cache[letter] = 1;
@@ -244,7 +244,7 @@ int alg_recall_variable(alg_expr_node** ref) {
     }
     // A list or matrix of numbers is taken as it was built, not read back.
     alg_expr_node* value = kept ? kept : alg_unserialize(flat);
-    do_free(flat);
+    if (flat) do_free(flat);
     if (!value) return 0;
     value = alg_after_unserialize_with_check(value, n, isLocal);
     alg_delete(n);
