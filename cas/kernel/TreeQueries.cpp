@@ -9,6 +9,7 @@
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/solve/VarList.h"
 
@@ -93,14 +94,25 @@ int alg_type_is_present_special(const alg_expr_node* e) {
     }
 }
 
-int alg_is_present(const alg_expr_node* sub, const alg_expr_node* e) {
-    if (!e || !sub) return 0;
-    if (alg_are_same(sub, e)) return 1;
+namespace {
+// alg_is_present with alg_are_same's mode read once for the whole walk: a
+// node of another tag or operand count is the same only in verification.
+int tq_is_present(const alg_expr_node* sub, const alg_expr_node* e, bool sameShape) {
+    if (!e) return 0;
+    if ((!sameShape || (e->tag == sub->tag && e->count == sub->count)) && alg_compare(sub, e) == 0) return 1;
     if (tq_is_atom(e)) return 0;
     alg_check_stack();
     // Operands walked along their cells: a long list or matrix row costs
     // its length, not its square.
-    return alg_any_operand(e, [sub](const alg_expr_node* op) { return alg_is_present(sub, op) != 0; });
+    return alg_any_operand(e, [sub, sameShape](const alg_expr_node* op) {
+        return tq_is_present(sub, op, sameShape) != 0;
+    });
+}
+} // namespace
+
+int alg_is_present(const alg_expr_node* sub, const alg_expr_node* e) {
+    if (!e || !sub) return 0;
+    return tq_is_present(sub, e, alg_is_verify_flag() != 2);
 }
 
 int alg_is_rationaly_present(const alg_expr_node* sub, const alg_expr_node* e) {
