@@ -120,7 +120,18 @@ int lx_name() {
 }
 
 int lx_read_digits() {
+    CasParseState& s = lx_st();
     int n = 0;
+    // With nothing held back, digits are taken from the text itself: read
+    // one by one they would change nothing of the reading but its place.
+    if (s.sbufCount == 0 && s.endStage == 0 && s.textPos && !s.twoByteChar && !s.escapeNext) {
+        while (lx_is_digit(static_cast<unsigned char>(*s.textPos))) {
+            const char c = *s.textPos++;
+            ++g_cas.errors.charPos;
+            lx_put(c);
+            ++n;
+        }
+    }
     for (;;) {
         const int c = lx_next();
         if (!lx_is_digit(c)) {
