@@ -95,13 +95,14 @@ bool var_short_decimal(const alg_expr_node* e) {
     if (e->tag == TAG_INTEGER) return true;
     if (e->tag != TAG_REAL) return false;
     const obcd v = alg_real_of(e);
-    if (real_is_zero(v)) return true;
+    // The zero test only when the digits do not answer: it costs as much
+    // as the rest.
     const int exponent = casbcd_sexpnt(&v);
-    if (exponent < -4 || exponent > 3) return false;
+    if (exponent < -4 || exponent > 3) return real_is_zero(v);
     // Mantissa digits 5 to 15 (nibbles 5 to 15 after the sign) are zero.
     for (int nib = 5; nib <= 15; ++nib) {
         const unsigned char byte = v.b[nib / 2];
-        if (((nib & 1) ? (byte & 0x0F) : (byte >> 4)) != 0) return false;
+        if (((nib & 1) ? (byte & 0x0F) : (byte >> 4)) != 0) return real_is_zero(v);
     }
     return true;
 }
