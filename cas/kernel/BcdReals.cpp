@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "cas/kernel/BcdElementary.h"
@@ -231,9 +230,9 @@ obcd real_factorial(obcd a) {
 }
 
 obcd real_from_string(const char* text) {
-    const std::string copy(text ? text : "");
     obcd r;
-    QD_codech_OBC(copy.c_str(), &r);
+    // The reader stops at the zero byte and writes nothing back: no copy.
+    QD_codech_OBC(text ? text : "", &r);
     bcdreal_raise_if_failed(r);
     return r;
 }

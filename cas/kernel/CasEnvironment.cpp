@@ -132,7 +132,12 @@ alg_expr_node* env_tree(const unsigned char* bytes, uint32_t size) {
     return alg_uninertify_FIXED_noeval(t);
 }
 
-alg_expr_node* env_list(const char* folder, const char* name, int* status) {
+alg_expr_node* env_element(const unsigned char* element, int type, uint32_t size, int in_matrix, int* status);
+
+// A stored list or matrix as a tree: the variable is looked up once and its
+// elements read in place, each row grown at its end. *numbers: every
+// element is a real or complex number.
+alg_expr_node* env_list(const char* folder, const char* name, int* status, bool* numbers) {
     uint32_t size = 0, count = 0;
     unsigned char* data = nullptr;
     MCSDirEntry* entry = nullptr;
@@ -141,22 +146,28 @@ alg_expr_node* env_list(const char* folder, const char* name, int* status) {
         return nullptr;
     }
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    alg_appender elements(list);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t esize = 0;
         unsigned char* edata = nullptr;
         int etype = 0;
-        if (int e = ClibGetListElementInfo(folder, name, i, &esize, &edata, &etype)) {
+        if (int e = ClibGetListElementInfoIn(entry, data, i, &esize, &edata, &etype)) {
             *status = e;
+            alg_delete(list);
             return nullptr;
         }
-        alg_expr_node* element = change_element_type(edata, etype, esize, 0, status);
-        if (*status) return nullptr;
-        alg_append(list, element);
+        if (etype != env_type_real && etype != env_type_complex) *numbers = false;
+        alg_expr_node* element = env_element(edata, etype, esize, 0, status);
+        if (*status) {
+            alg_delete(list);
+            return nullptr;
+        }
+        elements.add(element);
     }
     return alg_compute_numeric_flag(list);
 }
 
-alg_expr_node* env_matrix(const char* folder, const char* name, int* status) {
+alg_expr_node* env_matrix(const char* folder, const char* name, int* status, bool* numbers) {
     uint32_t size = 0, rows = 0, columns = 0;
     unsigned char* data = nullptr;
     MCSDirEntry* entry = nullptr;
@@ -165,21 +176,37 @@ alg_expr_node* env_matrix(const char* folder, const char* name, int* status) {
         return nullptr;
     }
     alg_expr_node* matrix = alg_create_tagged(TAG_MATRIX, 0);
-    for (uint32_t r = 0; r < rows; ++r) {
-        alg_expr_node* row = nullptr;
-        for (uint32_t c = 0; c < columns; ++c) {
-            uint32_t esize = 0;
-            unsigned char* edata = nullptr;
-            int etype = 0;
-            if (int e = ClibGetMatElementInfo(folder, name, r, c, &esize, &edata, &etype)) {
-                *status = e;
+    // An element's node; false with the status set.
+    alg_expr_node* element = nullptr;
+    const auto cell = [&](uint32_t r, uint32_t c) {
+        uint32_t esize = 0;
+        unsigned char* edata = nullptr;
+        int etype = 0;
+        if (int e = ClibGetMatElementInfoIn(entry, data, r, c, &esize, &edata, &etype)) {
+            *status = e;
+            return false;
+        }
+        if (etype != env_type_real && etype != env_type_complex) *numbers = false;
+        element = env_element(edata, etype, esize, 1, status);
+        return *status == 0;
+    };
+    alg_appender matrixRows(matrix);
+    for (uint32_t r = 0; r < rows && columns > 0; ++r) {
+        if (!cell(r, 0)) {
+            alg_delete(matrix);
+            return nullptr;
+        }
+        alg_expr_node* row = alg_create_unary(TAG_MATRIX, element);
+        alg_appender cells(row);
+        for (uint32_t c = 1; c < columns; ++c) {
+            if (!cell(r, c)) {
+                alg_delete(row);
+                alg_delete(matrix);
                 return nullptr;
             }
-            alg_expr_node* element = change_element_type(edata, etype, esize, 1, status);
-            if (*status) return nullptr;
-            row = row ? alg_append(row, element) : alg_create_unary(TAG_MATRIX, element);
+            cells.add(element);
         }
-        if (row) alg_append(matrix, alg_compute_numeric_flag(row));
+        matrixRows.add(alg_compute_numeric_flag(row));
     }
     return alg_compute_numeric_flag(matrix);
 }
@@ -268,43 +295,54 @@ int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigne
     return std::memcmp(folder, "@LOCAL", 6) == 0 ? -1 : 0;
 }
 
+namespace {
+
+// An element's value as a node, unguarded: the callers are inside a guard.
+alg_expr_node* env_element(const unsigned char* element, int type, uint32_t size, int in_matrix, int* status) {
+    *status = 0;
+    switch (type) {
+    case env_type_real:
+        if (size < sizeof(obcd)) break;
+        return env_real(element, status, true);
+    case env_type_complex:
+        if (size < sizeof(cbcd)) break;
+        return env_complex(element);
+    case env_type_text:
+        if (in_matrix) break;
+        return env_text(element, size);
+    case CAS_VAR_TREE:
+        return env_tree(element, size);
+    default:
+        break;
+    }
+    return alg_create_error_node(251);
+}
+
+} // namespace
+
 alg_expr_node* change_element_type(const unsigned char* element, int type, uint32_t size, int in_matrix,
                                    int* status) {
     *status = 0;
     alg_expr_node* result = nullptr;
-    const int raised = env_guarded([&] {
-        switch (type) {
-        case env_type_real:
-            if (size < sizeof(obcd)) break;
-            result = env_real(element, status, true);
-            return;
-        case env_type_complex:
-            if (size < sizeof(cbcd)) break;
-            result = env_complex(element);
-            return;
-        case env_type_text:
-            if (in_matrix) break;
-            result = env_text(element, size);
-            return;
-        case CAS_VAR_TREE:
-            result = env_tree(element, size);
-            return;
-        default:
-            break;
-        }
-        result = alg_create_error_node(251);
-    });
+    int inner = 0;
+    const int raised = env_guarded([&] { result = env_element(element, type, size, in_matrix, &inner); });
     if (raised) {
         *status = raised;
         return nullptr;
     }
+    *status = inner;
     return result;
 }
 
-unsigned char* ReqVarData(const char* name, const char* folder, int* status, int* is_local) {
+unsigned char* ReqVarTree(const char* name, const char* folder, int* status, int* is_local, alg_expr_node** kept) {
     int st = 0;
     int local = 0;
     unsigned char* flat = nullptr;
+    if (kept) *kept = nullptr;
+    // Numbers and lists or matrices of them: a tree the reading builds as
+    // it was written.
+    bool numbers = false;
+    alg_expr_node* written = nullptr;
     const int raised = env_guarded([&] {
         EnvName f(folder), n(name);
         bool system = false;
@@ -328,6 +366,8 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
         }
         local = found == -1;
         alg_expr_node* tree = nullptr;
+        numbers = type == env_type_real || type == env_type_complex || type == env_type_list ||
+                  type == env_type_matrix;
         switch (type) {
         case env_type_real:
             if (size >= sizeof(obcd)) tree = env_real(data, &st, false);
@@ -346,10 +386,10 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
             }
             break;
         case env_type_list:
-            tree = env_list(f.b, n.b, &st);
+            tree = env_list(f.b, n.b, &st, &numbers);
             break;
         case env_type_matrix:
-            tree = env_matrix(f.b, n.b, &st);
+            tree = env_matrix(f.b, n.b, &st, &numbers);
             break;
         case CAS_VAR_TREE: {
             // The stored tree as it is, once its size word is found to fit.
@@ -385,6 +425,10 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
             st = refused;
             return;
         }
+        if (kept && numbers) {
+            written = tree;
+            return;
+        }
         flat = static_cast<unsigned char*>(do_malloc(flatSize + (type == env_type_list ? 1u : 0u)));
         alg_serialize(&tree, flat, flatSize);
         alg_delete(tree);
@@ -393,7 +437,22 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
     if (st) flat = nullptr;
     if (status) *status = st;
     if (is_local) *is_local = local;
+    if (written) {
+        // Made in the caller's byte order, as the caller's reading would be;
+        // a tree the reading would build otherwise (a damaged number) is
+        // read again and written.
+        if (!st && alg_flat_adopt(written)) {
+            *kept = written;
+            return nullptr;
+        }
+        alg_delete(written);
+        if (!st) return ReqVarTree(name, folder, status, is_local, nullptr);
+    }
     return flat;
+}
+
+unsigned char* ReqVarData(const char* name, const char* folder, int* status, int* is_local) {
+    return ReqVarTree(name, folder, status, is_local, nullptr);
 }
 
 // The folder that a store of the name writes to: the active local folder

@@ -18,6 +18,10 @@ constexpr int CAS_VAR_TREE = 18;  // main-memory type of a stored CAS expression
 // Flat tree (a new CAS-heap block) of the variable's value, or null. status:
 // 0 success, 1 no usable value, else an error code. folder may be null.
 unsigned char* ReqVarData(const char* name, const char* folder, int* status, int* is_local);
+// The same, or for a stored number, list or matrix of numbers, null with
+// *tree set to the tree that alg_unserialize would read from its flat tree
+// (built as it is, no flat tree written). *tree is null otherwise.
+unsigned char* ReqVarTree(const char* name, const char* folder, int* status, int* is_local, alg_expr_node** tree);
 // Node of one list or matrix element of the given stored type and size.
 alg_expr_node* change_element_type(const unsigned char* element, int type, uint32_t size, int in_matrix,
                                    int* status);

@@ -202,6 +202,10 @@ namespace {
 // common line with nothing to replace is not copied.
 long casstr_find_pair(const char* text, unsigned char lead, unsigned char code, unsigned char lead2,
                       unsigned char code2) {
+    // A text without either lead byte (a long line of numbers) is passed
+    // over by two quick searches instead of a walk through its codes.
+    const size_t n = std::strlen(text);
+    if (!std::memchr(text, lead, n) && !std::memchr(text, lead2, n)) return -1;
     const auto* s = reinterpret_cast<ustr>(text);
     for (long i = 0; s[i]; ++i) {
         if (!casstr_is_lead(s[i]) || !s[i + 1]) continue;
@@ -215,6 +219,9 @@ long casstr_find_pair(const char* text, unsigned char lead, unsigned char code, 
 int str_subst_for_special_sign_char(char* text) {
     if (!text) return 0;
     const bool plusMinus = alg_is_verify_flag() == 3;
+    // No lead byte that could start a sign: nothing to walk.
+    const size_t n = std::strlen(text);
+    if (!std::memchr(text, 0xEC, n) && !(plusMinus && std::memchr(text, 0xEE, n))) return 0;
     const auto* s = reinterpret_cast<ustr>(text);
     bool any = false;
     for (size_t i = 0; s[i] && !any; ++i) {

@@ -80,6 +80,20 @@ alg_expr_node* eval_never_null(alg_expr_node* r) { return r ? r : alg_create_err
 alg_expr_node* eval_with_before_operands(alg_expr_node* n) { return alg_evalat_before_evaluate(n); }
 alg_expr_node* eval_piecewise_before_operands(alg_expr_node* n) { return n; }
 
+// alg_evaluate_node; poll false when the caller has just polled for a
+// break (a leaf of a long list would otherwise be polled twice).
+inline alg_expr_node* eval_node(alg_expr_node* n, bool poll) {
+    if (!n || n->tag == TAG_NONE) return n;
+    eval_clear_substituted(n);
+    if (alg_is_final(n) || n->tag == TAG_ERROR) return n;
+    if (poll) CASBreakCheck0();
+    if (alg_eval_callback f = eval_st().evalnodeCallback) {
+        if (alg_expr_node* r = f(n)) return r;
+    }
+    if (n->tag == TAG_INTEGER || n->tag == TAG_REAL) return n;
+    return eval_never_null(alg_eval_handler_of(n->tag)(n));
+}
+
 } // namespace
 
 alg_expr_node* alg_evaluate(alg_expr_node* n) {
@@ -99,7 +113,7 @@ alg_expr_node* alg_evaluate(alg_expr_node* n) {
     if (alg_eval_callback f = eval_st().evalCallback) {
         if (alg_expr_node* r = f(n)) return r;
     }
-    if (n->tag >= TAG_INTEGER && n->tag <= TAG_STRING) return alg_evaluate_node(n);
+    if (n->tag >= TAG_INTEGER && n->tag <= TAG_STRING) return eval_node(n, false);
     if (n->tag == TAG_USERFUNC) {
         n = eval_never_null(alg_evaluate_userfunc(n));
         if (n->tag == TAG_ERROR) return n;
@@ -126,17 +140,7 @@ alg_expr_node* alg_evaluate(alg_expr_node* n) {
     return r;
 }
 
-alg_expr_node* alg_evaluate_node(alg_expr_node* n) {
-    if (!n || n->tag == TAG_NONE) return n;
-    eval_clear_substituted(n);
-    if (alg_is_final(n) || n->tag == TAG_ERROR) return n;
-    CASBreakCheck0();
-    if (alg_eval_callback f = eval_st().evalnodeCallback) {
-        if (alg_expr_node* r = f(n)) return r;
-    }
-    if (n->tag == TAG_INTEGER || n->tag == TAG_REAL) return n;
-    return eval_never_null(alg_eval_handler_of(n->tag)(n));
-}
+alg_expr_node* alg_evaluate_node(alg_expr_node* n) { return eval_node(n, true); }
 
 alg_expr_node* alg_apply_unary_tag(uint8_t tag, alg_expr_node* a) {
     return alg_evaluate_node(alg_create_unary(tag, a));

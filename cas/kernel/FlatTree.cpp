@@ -1,5 +1,6 @@
 #include "cas/kernel/FlatTree.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "cas/kernel/AlgebraSystem.h"
@@ -102,11 +103,18 @@ bool flat_is(const alg_expr_node* n, uint8_t tag) { return n && n->tag == tag; }
 // computed with), or a number of decimal digits whose exponent word is the
 // decimal exponent plus 1000 (plus 0x5000 for a negative value). Other bytes
 // would send the digit arithmetic outside its tables.
+// A nibble is past 9 when its top bit and one of the two below it are set:
+// eight bytes are tested at once.
+constexpr uint64_t kFlatNibbleTops = 0x8888888888888888ull;
+bool flat_digits_past_nine(uint64_t w) { return (w & ((w << 1) | (w << 2)) & kFlatNibbleTops) != 0; }
+
 bool flat_real_is_sound(const obcd& x) {
+    static_assert(CINDIG == 10, "the digit bytes are 1 to 9");
     if ((x.b[0] >> 4) != 0) return true;
     if ((x.b[0] & 0x0F) > 9) return false;
-    for (int i = 1; i < CINDIG; ++i)
-        if ((x.b[i] >> 4) > 9 || (x.b[i] & 0x0F) > 9) return false;
+    uint64_t digits;
+    std::memcpy(&digits, x.b + 1, sizeof digits);
+    if (flat_digits_past_nine(digits) || flat_digits_past_nine(x.b[9])) return false;
     return obcd_word_is_coded(obcd_expword(&x));
 }
 

@@ -18,6 +18,18 @@
 
 namespace {
 
+// A node's operands in order (null where a cell is missing), taken along
+// the cells once: a large matrix is then read in its size, not its square.
+std::vector<alg_expr_node*> kft_operands(const alg_expr_node* t) {
+    std::vector<alg_expr_node*> out;
+    out.reserve(t->count);
+    alg_any_operand(t, [&out](alg_expr_node* op) {
+        out.push_back(op);
+        return false;
+    });
+    return out;
+}
+
 // Folder and name in writable 9-byte buffers.
 struct KftNames {
     char folder[9] = {};
@@ -81,8 +93,9 @@ int kft_store_list(const char* folder, const char* name, const unsigned char* fl
         if (const int status = ClibCreateList(n.folder, n.name, static_cast<uint32_t>(elementSize),
                                               static_cast<uint32_t>(count), 18))
             do_error(kft_storage_code(status));
+        const std::vector<alg_expr_node*> elements = kft_operands(t);
         for (int i = 1; i <= count; ++i) {
-            const KftElement e = kft_element_of(alg_operand(t, i), approximate != 0);
+            const KftElement e = kft_element_of(elements[i - 1], approximate != 0);
             if (ClibSetListData(n.folder, n.name, static_cast<uint32_t>(e.bytes.size()), static_cast<uint32_t>(i - 1),
                                 e.type, e.bytes.data())) {
                 kft_drop_variable(n);
@@ -107,14 +120,16 @@ int kft_store_matrix(const char* folder, const char* name, const unsigned char* 
         if (const int status =
                 ClibCreateMatrix(n.folder, n.name, 4, static_cast<uint32_t>(rows), static_cast<uint32_t>(columns), 18))
             do_error(kft_storage_code(status));
+        const std::vector<alg_expr_node*> rowNodes = kft_operands(t);
         for (int r = 1; r <= rows; ++r) {
-            const alg_expr_node* row = alg_operand(t, r);
+            const alg_expr_node* row = rowNodes[r - 1];
             if (!row || row->tag != TAG_MATRIX || row->count != columns) {
                 kft_drop_variable(n);
                 do_error(2);
             }
+            const std::vector<alg_expr_node*> cells = kft_operands(row);
             for (int c = 1; c <= columns; ++c) {
-                const KftElement e = kft_element_of(alg_operand(row, c), approximate != 0);
+                const KftElement e = kft_element_of(cells[c - 1], approximate != 0);
                 if (ClibSetMatData(n.folder, n.name, static_cast<uint32_t>(e.bytes.size()), static_cast<uint32_t>(r - 1),
                                    static_cast<uint32_t>(c - 1), e.type, e.bytes.data())) {
                     kft_drop_variable(n);
@@ -132,7 +147,8 @@ bool kft_elements(const alg_expr_node* t, std::vector<const alg_expr_node*>& out
     out.clear();
     if (t->tag == TAG_LIST) {
         isList = true;
-        for (int i = 1; i <= t->count; ++i) out.push_back(alg_operand(t, i));
+        const std::vector<alg_expr_node*> elements = kft_operands(t);
+        out.assign(elements.begin(), elements.end());
         return true;
     }
     if (t->tag != TAG_MATRIX || t->count == 0) return false;
@@ -140,11 +156,11 @@ bool kft_elements(const alg_expr_node* t, std::vector<const alg_expr_node*>& out
     const alg_expr_node* first = t->first;
     if (!first || first->tag != TAG_MATRIX) return false;
     if (t->count == 1) {
-        for (int i = 1; i <= first->count; ++i) out.push_back(alg_operand(first, i));
+        const std::vector<alg_expr_node*> elements = kft_operands(first);
+        out.assign(elements.begin(), elements.end());
         return true;
     }
-    for (int r = 1; r <= t->count; ++r) {
-        const alg_expr_node* row = alg_operand(t, r);
+    for (const alg_expr_node* row : kft_operands(t)) {
         if (!row || row->tag != TAG_MATRIX || row->count != 1) return false;
         out.push_back(row->first);
     }

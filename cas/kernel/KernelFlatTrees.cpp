@@ -237,23 +237,21 @@ char* kft_text_to_buffer(const char* text, int length) {
 
 void kft_check_lu_qr_below_top(const alg_expr_node* t) {
     if (!t || alg_is_leaf(t)) return;
-    for (int i = 1; i <= t->count; ++i)
-        if (alg_type_is_present2(alg_operand(t, i), TAG_LU, TAG_QR)) do_error(2);
+    if (alg_any_operand(t, [](const alg_expr_node* op) { return alg_type_is_present2(op, TAG_LU, TAG_QR) != 0; }))
+        do_error(2);
 }
 
 bool kft_matrix_of_lists(const alg_expr_node* t) {
     if (!t || t->tag != TAG_MATRIX) return false;
-    for (int r = 1; r <= t->count; ++r) {
-        const alg_expr_node* row = alg_operand(t, r);
-        if (!row) continue;
+    // Operands walked along their cells: a large matrix costs its size.
+    return alg_any_operand(t, [](const alg_expr_node* row) {
+        if (!row) return false;
         if (row->tag == TAG_LIST) return true;
-        if (row->tag != TAG_MATRIX) continue;
-        for (int c = 1; c <= row->count; ++c) {
-            const alg_expr_node* e = alg_operand(row, c);
-            if (e && (e->tag == TAG_LIST || e->tag == TAG_MATRIX)) return true;
-        }
-    }
-    return false;
+        if (row->tag != TAG_MATRIX) return false;
+        return alg_any_operand(row, [](const alg_expr_node* e) {
+            return e && (e->tag == TAG_LIST || e->tag == TAG_MATRIX);
+        });
+    });
 }
 
 alg_expr_node* kft_read_flat(const unsigned char* flat) {

@@ -74,7 +74,7 @@ int lx_token(int token) {
 }
 
 int lx_node_token(int token, alg_expr_node* node) {
-    const CasNodeValue value{node, 1};
+    const CasNodeValue value{node, 1, nullptr};
     switch (token) {
     case TOK_CONSTANT: yylval.TOK_CONSTANT = value; break;
     case TOK_STRING: yylval.TOK_STRING = value; break;
@@ -120,7 +120,18 @@ int lx_name() {
 }
 
 int lx_read_digits() {
+    CasParseState& s = lx_st();
     int n = 0;
+    // With nothing held back, digits are taken from the text itself: read
+    // one by one they would change nothing of the reading but its place.
+    if (s.sbufCount == 0 && s.endStage == 0 && s.textPos && !s.twoByteChar && !s.escapeNext) {
+        while (lx_is_digit(static_cast<unsigned char>(*s.textPos))) {
+            const char c = *s.textPos++;
+            ++g_cas.errors.charPos;
+            lx_put(c);
+            ++n;
+        }
+    }
     for (;;) {
         const int c = lx_next();
         if (!lx_is_digit(c)) {
@@ -161,6 +172,26 @@ bool lx_exponent() {
     return false;
 }
 
+// Digits with a point and no exponent, at most 15 of them significant, one
+// after the point not zero and too few to leave the number range: read
+// exactly, the value is no whole number (so its test, dearer than this scan,
+// is not needed).
+bool lx_plainly_fractional(const char* text) {
+    int significant = 0, length = 0;
+    bool afterPoint = false, fraction = false;
+    for (const char* c = text; *c; ++c) {
+        if (++length > 24) return false;
+        if (*c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (*c < '0' || *c > '9') return false;
+        if (significant || *c != '0') ++significant;
+        if (afterPoint && *c != '0') fraction = true;
+    }
+    return fraction && significant <= 15;
+}
+
 // A number whose first byte (a digit or '.') is in yytext; 0 for a lone '.'.
 int lx_number(int first) {
     bool real = false;
@@ -187,7 +218,7 @@ int lx_number(int first) {
     const obcd value = real_from_string(text);
     // A whole number past the exact integers' range (about 4.9E611) stays a
     // real: the number range reaches 9.99999999999999E999.
-    if (real_is_integer(value) && ip_real_fits_integer(value))
+    if (!lx_plainly_fractional(text) && real_is_integer(value) && ip_real_fits_integer(value))
         return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_real(value)));
     return lx_node_token(TOK_REAL, exCreateReal(value));
 }

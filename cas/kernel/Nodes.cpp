@@ -295,6 +295,20 @@ alg_expr_node* alg_append(alg_expr_node* n, alg_expr_node* a) {
     return n;
 }
 
+alg_link_node* alg_append_after(alg_expr_node* n, alg_link_node* last, alg_expr_node* a) {
+    node_check_room(n, a);
+    if (n->count == 0) {
+        n->first = a;
+        ++n->count;
+        return nullptr;
+    }
+    alg_link_node* cell = alg_new_link(a, nullptr);
+    if (n->count == 1) n->rest = cell;
+    else (last ? last : alg_last_node(n->rest))->next = cell;
+    ++n->count;
+    return cell;
+}
+
 alg_appender::alg_appender(alg_expr_node* n) : n_(n), last_(n->count >= 2 ? alg_last_node(n->rest) : nullptr) {}
 
 void alg_appender::add(alg_expr_node* a) {

@@ -146,6 +146,10 @@ private:
     alg_expr_node* n_;
     alg_link_node* last_;
 };
+// The same for a caller that keeps the last cell itself (null: found by a
+// walk): appends a to n and returns n's new last cell, null while n has one
+// operand.
+alg_link_node* alg_append_after(alg_expr_node* n, alg_link_node* last, alg_expr_node* a);
 void alg_set_second(alg_expr_node* n, alg_expr_node* a);
 alg_link_node* alg_link_from_expression(alg_expr_node* n);
 alg_expr_node* alg_last(const alg_expr_node* n);

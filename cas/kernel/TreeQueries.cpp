@@ -9,6 +9,7 @@
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/solve/VarList.h"
 
@@ -71,9 +72,7 @@ int alg_poly_type_is_present(const alg_expr_node* e, uint8_t t) {
     if (tq_is_atom(e) || !tq_is_polynomial_node(e)) return 0;
     alg_check_stack();
     if (e->tag == TAG_POWER) return alg_poly_type_is_present(e->first, t);
-    for (int i = 1; i <= e->count; ++i)
-        if (alg_poly_type_is_present(alg_operand(e, i), t)) return 1;
-    return 0;
+    return alg_any_operand(e, [t](const alg_expr_node* op) { return alg_poly_type_is_present(op, t) != 0; });
 }
 
 int alg_type_is_present_special(const alg_expr_node* e) {
@@ -89,22 +88,31 @@ int alg_type_is_present_special(const alg_expr_node* e) {
     case TAG_PLUS:
     case TAG_POWER:
         alg_check_stack();
-        for (int i = 1; i <= e->count; ++i)
-            if (alg_type_is_present_special(alg_operand(e, i))) return 1;
-        return 0;
+        return alg_any_operand(e, [](const alg_expr_node* op) { return alg_type_is_present_special(op) != 0; });
     default:
         return 1;
     }
 }
 
-int alg_is_present(const alg_expr_node* sub, const alg_expr_node* e) {
-    if (!e || !sub) return 0;
-    if (alg_are_same(sub, e)) return 1;
+namespace {
+// alg_is_present with alg_are_same's mode read once for the whole walk: a
+// node of another tag or operand count is the same only in verification.
+int tq_is_present(const alg_expr_node* sub, const alg_expr_node* e, bool sameShape) {
+    if (!e) return 0;
+    if ((!sameShape || (e->tag == sub->tag && e->count == sub->count)) && alg_compare(sub, e) == 0) return 1;
     if (tq_is_atom(e)) return 0;
     alg_check_stack();
-    for (int i = 1; i <= e->count; ++i)
-        if (alg_is_present(sub, alg_operand(e, i))) return 1;
-    return 0;
+    // Operands walked along their cells: a long list or matrix row costs
+    // its length, not its square.
+    return alg_any_operand(e, [sub, sameShape](const alg_expr_node* op) {
+        return tq_is_present(sub, op, sameShape) != 0;
+    });
+}
+} // namespace
+
+int alg_is_present(const alg_expr_node* sub, const alg_expr_node* e) {
+    if (!e || !sub) return 0;
+    return tq_is_present(sub, e, alg_is_verify_flag() != 2);
 }
 
 int alg_is_rationaly_present(const alg_expr_node* sub, const alg_expr_node* e) {
@@ -112,16 +120,12 @@ int alg_is_rationaly_present(const alg_expr_node* sub, const alg_expr_node* e) {
     if (alg_are_same(sub, e)) return 1;
     if (tq_is_atom(e) || !tq_is_polynomial_node(e)) return 0;
     alg_check_stack();
-    for (int i = 1; i <= e->count; ++i)
-        if (alg_is_rationaly_present(sub, alg_operand(e, i))) return 1;
-    return 0;
+    return alg_any_operand(e, [sub](const alg_expr_node* op) { return alg_is_rationaly_present(sub, op) != 0; });
 }
 
 int alg_is_member(const alg_expr_node* x, const alg_expr_node* n) {
     if (!n || !x || alg_is_leaf(n)) return 0;
-    for (int i = 1; i <= n->count; ++i)
-        if (alg_are_same(x, alg_operand(n, i))) return 1;
-    return 0;
+    return alg_any_operand(n, [x](const alg_expr_node* op) { return alg_are_same(x, op) != 0; });
 }
 
 int alg_has_member(const alg_expr_node* x, const alg_expr_node* n) { return alg_is_present(x, n); }
@@ -188,10 +192,11 @@ int alg_nodecount(const alg_expr_node* e) {
     if (alg_is_leaf(e)) return 1;
     alg_check_stack();
     long total = 1;
-    for (int i = 1; i <= e->count; ++i) {
-        total += alg_nodecount(alg_operand(e, i));
-        if (total >= INT_MAX) return INT_MAX;
-    }
+    if (alg_any_operand(e, [&total](const alg_expr_node* op) {
+            total += alg_nodecount(op);
+            return total >= INT_MAX;
+        }))
+        return INT_MAX;
     return static_cast<int>(total);
 }
 
@@ -222,17 +227,13 @@ int ex_is_expanded_factor(const alg_expr_node* f) {
 int ex_is_expanded_term(const alg_expr_node* t) {
     if (!t) return 1;
     if (t->tag != TAG_TIMES) return ex_is_expanded_factor(t);
-    for (int i = 1; i <= t->count; ++i)
-        if (!ex_is_expanded_factor(alg_operand(t, i))) return 0;
-    return 1;
+    return alg_any_operand(t, [](const alg_expr_node* op) { return !ex_is_expanded_factor(op); }) ? 0 : 1;
 }
 
 int alg_is_expanded_polynomial(const alg_expr_node* e) {
     if (!e || alg_is_leaf(e)) return 1;
     if (e->tag == TAG_PLUS) {
-        for (int i = 1; i <= e->count; ++i)
-            if (!ex_is_expanded_term(alg_operand(e, i))) return 0;
-        return 1;
+        return alg_any_operand(e, [](const alg_expr_node* op) { return !ex_is_expanded_term(op); }) ? 0 : 1;
     }
     return ex_is_expanded_term(e);
 }
@@ -255,9 +256,7 @@ int alg_is_rational_function(const alg_expr_node* e, const alg_expr_node* v) {
     if (!e || !v) return 0;
     alg_check_stack();
     if (e->tag == TAG_TIMES || e->tag == TAG_PLUS) {
-        for (int i = 1; i <= e->count; ++i)
-            if (!alg_is_rational_function(alg_operand(e, i), v)) return 0;
-        return 1;
+        return alg_any_operand(e, [v](const alg_expr_node* op) { return !alg_is_rational_function(op, v); }) ? 0 : 1;
     }
     if (e->tag == TAG_POWER) {
         if (e->count < 2) return 0;
@@ -373,9 +372,7 @@ int alg_test_map_top(const alg_expr_node* n, alg_pred_fn p) {
 int alg_bool_map_top(const alg_expr_node* n, alg_pred_fn p) {
     if (!n) return 1;
     if (n->tag <= TAG_STRING) return p(n);
-    for (int i = 1; i <= n->count; ++i)
-        if (!p(alg_operand(n, i))) return 0;
-    return 1;
+    return alg_any_operand(n, [p](const alg_expr_node* op) { return !p(op); }) ? 0 : 1;
 }
 
 alg_expr_node* alg_extract_first(alg_expr_node* n) {

@@ -95,13 +95,14 @@ bool var_short_decimal(const alg_expr_node* e) {
     if (e->tag == TAG_INTEGER) return true;
     if (e->tag != TAG_REAL) return false;
     const obcd v = alg_real_of(e);
-    if (real_is_zero(v)) return true;
+    // The zero test only when the digits do not answer: it costs as much
+    // as the rest.
     const int exponent = casbcd_sexpnt(&v);
-    if (exponent < -4 || exponent > 3) return false;
+    if (exponent < -4 || exponent > 3) return real_is_zero(v);
     // Mantissa digits 5 to 15 (nibbles 5 to 15 after the sign) are zero.
     for (int nib = 5; nib <= 15; ++nib) {
         const unsigned char byte = v.b[nib / 2];
-        if (((nib & 1) ? (byte & 0x0F) : (byte >> 4)) != 0) return false;
+        if (((nib & 1) ? (byte & 0x0F) : (byte >> 4)) != 0) return real_is_zero(v);
     }
     return true;
 }
@@ -227,20 +228,24 @@ int alg_recall_variable(alg_expr_node** ref) {
     if (letter >= 0 && cache[letter]) return 0;
     int status = 0;
     int isLocal = 0;
-    unsigned char* flat = ReqVarData(name, nullptr, &status, &isLocal);
+    alg_expr_node* kept = nullptr;
+    unsigned char* flat = ReqVarTree(name, nullptr, &status, &isLocal, &kept);
     if (status > 1) {
+        alg_delete(kept);
         if (flat) do_free(flat);
         alg_delete(n);
         *ref = alg_create_error_node(status);
         return 1;
     }
-    if (status == 1 || !flat) {
+    if (status == 1 || (!flat && !kept)) {
+        alg_delete(kept);
         if (flat) do_free(flat);
         if (letter >= 0) cache[letter] = 1;
         return 0;
     }
-    alg_expr_node* value = alg_unserialize(flat);
-    do_free(flat);
+    // A list or matrix of numbers is taken as it was built, not read back.
+    alg_expr_node* value = kept ? kept : alg_unserialize(flat);
+    if (flat) do_free(flat);
     if (!value) return 0;
     value = alg_after_unserialize_with_check(value, n, isLocal);
     alg_delete(n);

@@ -17,6 +17,18 @@ alg_expr_node* shape_clear_numeric(alg_expr_node* m) {
     return m;
 }
 
+// Rows of plain numbers only (the common typed or stored matrix): nothing in
+// it is a text, a logical value or a polar angle, which four walks would
+// otherwise have to find out.
+bool shape_rows_of_numbers(const alg_expr_node* m) {
+    return !alg_any_operand(m, [](const alg_expr_node* row) {
+        return !row || row->tag != TAG_MATRIX || row->count == 0 ||
+               alg_any_operand(row, [](const alg_expr_node* x) {
+                   return !x || (x->tag != TAG_REAL && x->tag != TAG_INTEGER);
+               });
+    });
+}
+
 // A vector of 2 or 3 elements, as a column or a row.
 bool shape_is_short_vector(const alg_expr_node* m) {
     const int rows = alg_mat_rows(m), cols = alg_mat_cols(m);
@@ -57,7 +69,7 @@ int shape_read_positions(alg_expr_node* node, int* p) {
 } // namespace
 
 alg_expr_node* alg_initial_mat(alg_expr_node* m) {
-    if (m->count == 0 || m->first->tag != TAG_MATRIX) return shape_clear_numeric(m);
+    if (m->count == 0 || m->first->tag != TAG_MATRIX || shape_rows_of_numbers(m)) return shape_clear_numeric(m);
     // One walk for the four questions: the two finer tests below see no
     // node the gathering does not, so a tag it did not meet answers them.
     alg_tag_set tags;

@@ -118,6 +118,31 @@ int elementInfo(const void* folder, const void* name, bool matrix, uint32_t k, u
     return 0;
 }
 
+// Element k of a table whose variable was found already.
+int elementInfoIn(MCSDirEntry* entry, unsigned char* base, bool matrix, uint32_t row, uint32_t column,
+                  uint32_t* size, unsigned char** data, int* type) {
+    if (size) *size = 0;
+    if (data) *data = nullptr;
+    if (type) *type = 0;
+    if (!entry || !base)
+        return mcs::kErrInconsistent;
+    Table t;
+    t.var.entry = entry;
+    t.var.data = base;
+    if (int e = checkTable(matrix, t))
+        return e;
+    if (row >= t.rows || column >= t.columns)
+        return kErrRange;
+    const uint32_t k = row * t.columns + column;
+    uint32_t offset, length;
+    if (int e = elementAt(t, k, offset, length))
+        return e;
+    if (size) *size = length;
+    if (data) *data = t.base() + t.dataStart + offset;
+    if (type) *type = ConvertListMatType2Norm(t.descriptor(k));
+    return 0;
+}
+
 int getElement(const void* folder, const void* name, bool matrix, uint32_t k, uint32_t length, int* type,
                void* destination) {
     uint32_t size;
@@ -273,6 +298,11 @@ int ClibGetListElementInfo(const void* folder, const void* name, uint32_t index,
     return elementInfo(folder, name, false, index, size, data, type);
 }
 
+int ClibGetListElementInfoIn(MCSDirEntry* entry, unsigned char* base, uint32_t index, uint32_t* size,
+                             unsigned char** data, int* type) {
+    return elementInfoIn(entry, base, false, index, 0, size, data, type);
+}
+
 int ClibGetListData(const void* folder, const void* name, uint32_t length, uint32_t index, int* type,
                     void* destination) {
     return getElement(folder, name, false, index, length, type, destination);
@@ -352,6 +382,11 @@ uint32_t cell(const void* folder, const void* name, uint32_t row, uint32_t colum
 int ClibGetMatElementInfo(const void* folder, const void* name, uint32_t row, uint32_t column, uint32_t* size,
                           unsigned char** data, int* type) {
     return elementInfo(folder, name, true, cell(folder, name, row, column), size, data, type);
+}
+
+int ClibGetMatElementInfoIn(MCSDirEntry* entry, unsigned char* base, uint32_t row, uint32_t column,
+                            uint32_t* size, unsigned char** data, int* type) {
+    return elementInfoIn(entry, base, true, row, column, size, data, type);
 }
 
 int ClibGetMatData(const void* folder, const void* name, uint32_t length, uint32_t row, uint32_t column, int* type,

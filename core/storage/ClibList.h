@@ -17,6 +17,11 @@ int ClibGetListInfo(const void* folder, const void* name, uint32_t* size, unsign
                     MCSDirEntry** entry, uint32_t* count);
 int ClibGetListElementInfo(const void* folder, const void* name, uint32_t index, uint32_t* size,
                            unsigned char** data, int* type);
+// An element read in place from the entry and data that ClibGetListInfo
+// gave: a whole list is read with one search. The checks and results of the
+// call by name; valid while main memory is not changed.
+int ClibGetListElementInfoIn(MCSDirEntry* entry, unsigned char* data, uint32_t index, uint32_t* size,
+                             unsigned char** element, int* type);
 int ClibGetListData(const void* folder, const void* name, uint32_t length, uint32_t index, int* type,
                     void* destination);
 int ClibSetListData(const void* folder, const void* name, uint32_t length, uint32_t index, int type,
@@ -34,6 +39,9 @@ int ClibGetMatInfo(const void* folder, const void* name, uint32_t* size, unsigne
                    uint32_t* rows, uint32_t* columns);
 int ClibGetMatElementInfo(const void* folder, const void* name, uint32_t row, uint32_t column, uint32_t* size,
                           unsigned char** data, int* type);
+// The same for a matrix from what ClibGetMatInfo gave.
+int ClibGetMatElementInfoIn(MCSDirEntry* entry, unsigned char* data, uint32_t row, uint32_t column,
+                            uint32_t* size, unsigned char** element, int* type);
 int ClibGetMatData(const void* folder, const void* name, uint32_t length, uint32_t row, uint32_t column, int* type,
                    void* destination);
 int ClibSetMatData(const void* folder, const void* name, uint32_t length, uint32_t row, uint32_t column, int type,

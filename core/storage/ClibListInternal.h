@@ -40,11 +40,8 @@ struct Table {
     uint32_t dataLength() const { return size() - dataStart; }
 };
 
-// Finds the variable and checks its head: 0, a search error, 98, or 255 when
-// the head does not fit the variable.
-inline int openTable(const void* folder, const void* name, bool matrix, Table& t) {
-    if (int e = mcs::findVar(folder, name, t.var))
-        return e;
+// Checks the head of a variable already found (t.var set): 0, 98 or 255.
+inline int checkTable(bool matrix, Table& t) {
     if (t.var.entry->type != (matrix ? MCS_TYPE_MATRIX : MCS_TYPE_LIST))
         return kErrNotListMatrix;
     if (t.var.entry->size < 4)
@@ -60,6 +57,14 @@ inline int openTable(const void* folder, const void* name, bool matrix, Table& t
         return mcs::kErrInconsistent;
     t.dataStart = static_cast<uint32_t>(start);
     return 0;
+}
+
+// Finds the variable and checks its head: 0, a search error, 98, or 255 when
+// the head does not fit the variable.
+inline int openTable(const void* folder, const void* name, bool matrix, Table& t) {
+    if (int e = mcs::findVar(folder, name, t.var))
+        return e;
+    return checkTable(matrix, t);
 }
 
 // Offset and size of element k, checked: 0, 99 for k out of range, 255.

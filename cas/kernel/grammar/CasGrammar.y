@@ -39,7 +39,7 @@ namespace {
 
 CasNodeValue gr_value(alg_expr_node* node, int depth) {
     if (depth > CAS_MAX_TREE_DEPTH) do_error(7);
-    return CasNodeValue{node, depth};
+    return CasNodeValue{node, depth, nullptr};
 }
 
 // Nesting of a tree that did not come from the grammar (a stored value,
@@ -78,6 +78,13 @@ CasNodeValue gr_derivative_call(alg_expr_node* (*make)(alg_expr_node*), const Ca
                                 const CasNodeValue& args) {
     alg_expr_node* d = make(a.node);
     return gr_value(alg_userfunction_from_diffexp(d, args.node), std::max(a.depth + 2, args.depth + 1));
+}
+
+// One more argument, appended at the list's kept last cell.
+CasNodeValue gr_argument(const CasNodeValue& args, const CasNodeValue& a) {
+    CasNodeValue r = gr_value(args.node, std::max(args.depth, a.depth + 1));
+    r.last = alg_append_after(args.node, args.last, a.node);
+    return r;
 }
 
 // Calls may put protect and unprotect nodes around their arguments.
@@ -207,7 +214,7 @@ expr
 
 args
     : expr                          { $$ = gr_unary(PT_TAG_ARGS, $1); }
-    | args ',' expr                 { $$ = gr_joined(alg_append($1.node, $3.node), $1, $3, 1); }
+    | args ',' expr                 { $$ = gr_argument($1, $3); }
     ;
 
 %%

@@ -152,6 +152,56 @@ TEST_F(CasEnvironmentTest, ListsAndMatrices) {
     EXPECT_EQ(Value("M"), "(#129 (#129 1 2) (#129 3 4))");
 }
 
+// A stored number, or a list or matrix of numbers, comes back as the tree
+// its flat tree would read as, with no flat tree; any other value, and a
+// number whose digits are damaged, as the flat tree alone.
+TEST_F(CasEnvironmentTest, NumbersAreTakenAsBuiltOtherValuesAsFlatTrees) {
+    char folder[9] = "main";
+    StoreReal("main", "r", "2.5");
+    char m[9] = "M", l[9] = "L", t[9] = "T", d[9] = "D";
+    ASSERT_EQ(ClibCreateMatrix(folder, m, 12, 2, 2, 1), 0);
+    for (int i = 0; i < 4; ++i) {
+        const obcd v = bcdtest::X(i == 1 ? "-0.125" : "7");
+        ASSERT_EQ(ClibSetMatData("main", "M", 12, i / 2, i % 2, 1, v.b), 0);
+    }
+    cbcd z;
+    z.re = bcdtest::X("1.5");
+    z.im = bcdtest::X("-2");
+    ASSERT_EQ(ClibSetMatData("main", "M", 24, 1, 1, 2, &z), 0);
+    ASSERT_EQ(ClibCreateList(folder, l, 12, 3, 1), 0);
+    ASSERT_EQ(ClibCreateList(folder, t, 12, 2, 1), 0);
+    ASSERT_EQ(ClibSetListData("main", "T", 8, 1, 5, "abc\0\0\0\0"), 0);
+    ASSERT_EQ(ClibCreateMatrix(folder, d, 12, 1, 2, 1), 0);
+    obcd damaged = bcdtest::X("3.25");
+    damaged.b[2] = 0xAB;
+    ASSERT_EQ(ClibSetMatData("main", "D", 12, 0, 1, 1, damaged.b), 0);
+
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {{"r", true}, {"M", true}, {"L", true}, {"T", false}, {"D", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        bool taken = false;
+        int st = -1;
+        const int raised = alg_run_guarded([&] {
+            alg_expr_node* tree = nullptr;
+            int local = -1;
+            unsigned char* flat = ReqVarTree(c.name, nullptr, &st, &local, &tree);
+            taken = tree != nullptr;
+            EXPECT_TRUE(!tree || !flat);
+            text = tree ? TextFree(tree) : flat ? TextFree(alg_unserialize(flat)) : "none";
+        });
+        int expectedStatus = -1;
+        const std::string expected = Value(c.name, nullptr, &expectedStatus);
+        EXPECT_EQ(raised ? "raised " + std::to_string(raised) : text, expected);
+        EXPECT_EQ(st, expectedStatus);
+        EXPECT_EQ(taken, c.taken);
+    }
+    EXPECT_EQ(Value("D"), "raised 31");
+}
+
 TEST_F(CasEnvironmentTest, SearchOrderAndTheLocalFlag) {
     StoreReal("library", "w", "3");
     StoreReal("main", "w", "2");

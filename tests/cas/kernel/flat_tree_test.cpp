@@ -325,6 +325,8 @@ TEST_F(FlatTreeTest, NumbersOfAWrongShapeAreRefused) {
         {"truth value holding an operand", "10 00 D4 01 00 03 00 00 78 00 00 00 00 00 00 00"},
         {"power of nothing below a sum", "14 00 0D 02 00 0E 00 00 03 00 00 78 00 00 00 00 00 00 00 00"},
         {"real digit above 9", "14 00 02 00 00 0A 00 00 00 00 00 00 00 00 00 00 10 00 00 00"},
+        {"real digit above 9 in the middle", "14 00 02 00 00 01 00 00 00 C0 00 00 00 00 00 10 00 00 00 00"},
+        {"real last digit above 9", "14 00 02 00 00 01 00 00 00 00 00 00 00 00 0B 10 00 00 00 00"},
         {"real exponent word out of range", "14 00 02 00 00 01 00 00 00 00 00 00 00 00 00 00 20 00 00 00"},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadExact(Bytes(c.bytes)), 31) << c.what;

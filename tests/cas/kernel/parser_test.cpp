@@ -116,6 +116,21 @@ TEST_F(ParserTest, Numbers) {
     EXPECT_EQ(Parse(".5").tree, Real("0.5"));
     EXPECT_EQ(Parse("007").tree, "7");
     EXPECT_EQ(Parse("123456789012345678901234567890").tree, "123456789012345678901234567890");
+    // Decimals at the edges of what is read exactly: past 15 significant
+    // digits the digits dropped can leave a whole number.
+    const struct {
+        std::string text, tree;
+    } decimals[] = {
+        {"2.000", "2"},
+        {"1.0000000000000001", "1"},
+        {"99999999999999.99", Real("9.99999999999999E13")},
+        {"123456789012345.6", "123456789012345"},
+        {"12345678901234.5", Real("12345678901234.5")},
+        {"0.00000000000000000012", Real("1.2E-19")},
+        {"00000000000000000000.5", Real("0.5")},
+        {"0." + std::string(120, '0') + "1", Real("1E-121")},
+    };
+    for (const auto& d : decimals) EXPECT_EQ(Parse(d.text).tree, d.tree) << d.text;
     // The mark without digits is no exponent: an integer, then a name.
     EXPECT_EQ(Parse("1" + kExp).code, 2);
     EXPECT_EQ(Parse("1" + kExp + "-").code, 2);

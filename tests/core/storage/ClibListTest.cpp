@@ -241,3 +241,62 @@ TEST_F(McsTest, DamagedListsAreRefused) {
     EXPECT_EQ(ClibSetListData("main", "L", 8, 0, MCS_TYPE_REAL, buf), 255);
     EXPECT_EQ(ClibDelListData("main", "L", 0), 255);
 }
+
+// Elements read in place from one look-up give what the reads by name give,
+// for cells of mixed sizes, cells out of range and a damaged table.
+TEST_F(McsTest, ElementsReadInPlaceMatchReadsByName) {
+    ASSERT_EQ(makeMatrix("M", 4, 2, 3, MCS_TYPE_REAL), 0);
+    ASSERT_EQ(ClibInsMatRow("main", "M", 8, 1, MCS_TYPE_COMPLEX), 0);
+    ASSERT_EQ(makeList("main", "L", 4, 3, MCS_TYPE_REAL), 0);
+    ASSERT_EQ(ClibReSizeListElement("main", "L", 12, 1, MCS_TYPE_COMPLEX), 0);
+    struct Read {
+        int rc;
+        uint32_t size;
+        unsigned char* data;
+        int type;
+        bool operator==(const Read&) const = default;
+    };
+    const auto inPlace = [](bool matrix, const char* name, uint32_t r, uint32_t c) {
+        MCSDirEntry* entry = nullptr;
+        unsigned char* base = nullptr;
+        Read x{};
+        const int found = matrix ? ClibGetMatInfo("main", name, nullptr, &base, &entry, nullptr, nullptr)
+                                 : ClibGetListInfo("main", name, nullptr, &base, &entry, nullptr);
+        EXPECT_EQ(found, 0);
+        x.rc = matrix ? ClibGetMatElementInfoIn(entry, base, r, c, &x.size, &x.data, &x.type)
+                      : ClibGetListElementInfoIn(entry, base, r, &x.size, &x.data, &x.type);
+        return x;
+    };
+    const auto byName = [](bool matrix, const char* name, uint32_t r, uint32_t c) {
+        Read x{};
+        x.rc = matrix ? ClibGetMatElementInfo("main", name, r, c, &x.size, &x.data, &x.type)
+                      : ClibGetListElementInfo("main", name, r, &x.size, &x.data, &x.type);
+        return x;
+    };
+    for (uint32_t r = 0; r <= 3; ++r)
+        for (uint32_t c = 0; c <= 3; ++c) {
+            SCOPED_TRACE(testing::Message() << "matrix cell " << r << "," << c);
+            EXPECT_EQ(inPlace(true, "M", r, c), byName(true, "M", r, c));
+        }
+    EXPECT_EQ(inPlace(true, "M", 1, 2).size, 8u);
+    EXPECT_EQ(inPlace(true, "M", 1, 2).type, MCS_TYPE_COMPLEX);
+    EXPECT_EQ(inPlace(true, "M", 3, 0).rc, 99);
+    for (uint32_t k = 0; k <= 3; ++k) {
+        SCOPED_TRACE(testing::Message() << "list element " << k);
+        EXPECT_EQ(inPlace(false, "L", k, 0), byName(false, "L", k, 0));
+    }
+    EXPECT_EQ(inPlace(false, "L", 1, 0).size, 12u);
+
+    // A list is not read as a matrix, and a far offset is refused.
+    MCSDirEntry* entry = nullptr;
+    unsigned char* base = nullptr;
+    ASSERT_EQ(ClibGetListInfo("main", "L", nullptr, &base, &entry, nullptr), 0);
+    EXPECT_EQ(ClibGetMatElementInfoIn(entry, base, 0, 0, nullptr, nullptr, nullptr), 98);
+    EXPECT_EQ(ClibGetListElementInfoIn(nullptr, nullptr, 0, nullptr, nullptr, nullptr), 255);
+    const uint32_t farOffset = 0x01FFFFF0;
+    std::memcpy(base + 4, &farOffset, 4);
+    uint32_t size = 7;
+    EXPECT_EQ(ClibGetListElementInfoIn(entry, base, 0, &size, nullptr, nullptr), 255);
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(ClibGetListElementInfo("main", "L", 0, nullptr, nullptr, nullptr), 255);
+}
