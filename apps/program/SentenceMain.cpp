@@ -112,8 +112,17 @@ void SentenceInicialCtr(SentenceCtr* control) {
 int SentenceCountToDelimCode(const char* text, int mode, int* count) {
     int n = 0;
     int kind;
-    while ((kind = SentenceDelimCodeCheck(text + n, mode)) == SENTENCE_DELIM_NONE)
+    for (;;) {
+        // Bytes 0x03-0x7F are neither a delimiter of any mode nor the lead
+        // of a two-byte code: a long line is mostly such.
+        const auto c = static_cast<unsigned char>(text[n]);
+        if (c >= 0x03 && c < 0x80) {
+            ++n;
+            continue;
+        }
+        if ((kind = SentenceDelimCodeCheck(text + n, mode)) != SENTENCE_DELIM_NONE) break;
         n += InterMediate_2Byte(text + n) && text[n + 1] ? 2 : 1;
+    }
     if (count) *count = n;
     return kind;
 }

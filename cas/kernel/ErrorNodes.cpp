@@ -91,7 +91,12 @@ int alg_get_first_fatal_error(const alg_expr_node* n) {
     // asked this at every step of their evaluation.
     int found = 0;
     if (error_is_container(n) && n->count > 0) {
-        alg_any_operand(n, [&](const alg_expr_node* op) { return (found = alg_get_first_fatal_error(op)) != 0; });
+        // Numbers and symbols, most operands of a long list, answer without
+        // a call: only errors and containers can hold a fatal error.
+        alg_any_operand(n, [&](const alg_expr_node* op) {
+            if (!op || (op->tag != TAG_ERROR && !error_is_container(op))) return false;
+            return (found = alg_get_first_fatal_error(op)) != 0;
+        });
         return found;
     }
     if (n->tag == TAG_ERROR) {

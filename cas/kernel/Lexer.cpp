@@ -12,6 +12,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/grammar/CasGrammar.h"
+#include "numbers/obcd.h"
 
 namespace {
 
@@ -175,21 +176,40 @@ bool lx_exponent() {
 // Digits with a point and no exponent, at most 15 of them significant, one
 // after the point not zero and too few to leave the number range: read
 // exactly, the value is no whole number (so its test, dearer than this scan,
-// is not needed).
-bool lx_plainly_fractional(const char* text) {
-    int significant = 0, length = 0;
+// is not needed). Its value is built in the same scan, byte for byte the
+// general reader's: most decimals typed are such, and a long matrix of them
+// reads each one.
+bool lx_plain_fraction(const char* text, obcd* value) {
+    unsigned char digits[16] = {};
+    int stored = 0, intDigits = 0, zerosAfterPoint = 0, length = 0;
     bool afterPoint = false, fraction = false;
     for (const char* c = text; *c; ++c) {
         if (++length > 24) return false;
         if (*c == '.') {
+            if (afterPoint) return false;
             afterPoint = true;
             continue;
         }
         if (*c < '0' || *c > '9') return false;
-        if (significant || *c != '0') ++significant;
-        if (afterPoint && *c != '0') fraction = true;
+        const auto d = static_cast<unsigned char>(*c - '0');
+        if (afterPoint && d) fraction = true;
+        if (!stored && !d) {
+            if (afterPoint) ++zerosAfterPoint;
+            continue;
+        }
+        if (stored == 15) return false;
+        digits[stored++] = d;
+        if (!afterPoint) ++intDigits;
     }
-    return fraction && significant <= 15;
+    if (!fraction) return false;
+    // Byte 0: the kind nibble (0, a number) and d1; then two digits a byte.
+    std::memset(value->b, 0, sizeof value->b);
+    value->b[0] = digits[0];
+    for (int i = 1; i < 8; ++i) value->b[i] = static_cast<unsigned char>(digits[2 * i - 1] << 4 | digits[2 * i]);
+    const int w = (intDigits > 0 ? intDigits - 1 : -(zerosAfterPoint + 1)) + 1000;
+    obcd_setexpword(value,
+                    static_cast<uint16_t>((w / 1000) << 12 | ((w / 100) % 10) << 8 | ((w / 10) % 10) << 4 | (w % 10)));
+    return true;
 }
 
 // A number whose first byte (a digit or '.') is in yytext; 0 for a lone '.'.
@@ -215,10 +235,12 @@ int lx_number(int first) {
     if (lx_exponent()) real = true;
     const char* text = lx_st().yytext;
     if (!real) return lx_node_token(TOK_INTEGER, exCreateInteger(lx_integer_literal(text)));
+    obcd plain;
+    if (lx_plain_fraction(text, &plain)) return lx_node_token(TOK_REAL, exCreateReal(plain));
     const obcd value = real_from_string(text);
     // A whole number past the exact integers' range (about 4.9E611) stays a
     // real: the number range reaches 9.99999999999999E999.
-    if (!lx_plainly_fractional(text) && real_is_integer(value) && ip_real_fits_integer(value))
+    if (real_is_integer(value) && ip_real_fits_integer(value))
         return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_real(value)));
     return lx_node_token(TOK_REAL, exCreateReal(value));
 }

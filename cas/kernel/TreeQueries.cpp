@@ -183,7 +183,9 @@ int alg_check_piecewise(const alg_expr_node* e) {
     }
     if (tq_is_atom(e)) return 0;
     alg_check_stack();
-    return alg_any_operand(e, [](const alg_expr_node* x) { return alg_check_piecewise(x) != 0; }) ? 1 : 0;
+    // Numbers, symbols and texts answer 0 without a call.
+    const auto holds = [](const alg_expr_node* x) { return x && x->tag > TAG_STRING && alg_check_piecewise(x) != 0; };
+    return alg_any_operand(e, holds) ? 1 : 0;
 }
 
 int alg_nodecount(const alg_expr_node* e) {

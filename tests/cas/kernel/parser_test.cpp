@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/kernel/Parser.h"
+#include "cas/kernel/Tags.h"
 #include "cas/support/ParseFixture.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
+#include "numbers/format/DisplayFormat.h"
+#include "numbers/obcd.h"
 #include "system/SetupFlags.h"
 
 using namespace castest;
@@ -135,6 +142,52 @@ TEST_F(ParserTest, Numbers) {
     EXPECT_EQ(Parse("1" + kExp).code, 2);
     EXPECT_EQ(Parse("1" + kExp + "-").code, 2);
     EXPECT_EQ(Parse(".").code, 2);
+}
+
+// A decimal typed as digits and a point holds the bytes the general number
+// reader makes of its text, whichever way the lexer reads it: leading and
+// trailing zeros, 1 to 15 significant digits and past them, short and long
+// texts, and a table of pseudo-random ones.
+TEST_F(ParserTest, DecimalsHoldTheNumberReadersBytes) {
+    std::vector<std::string> texts = {".5", "0.05", "007.50", "1.000000000000001", "123456789012345.6",
+                                      "99999999999999.9", "0.000000000000000000001", "0.0000000000000000000001",
+                                      "9.99999999999999", "12345678901234.5", "1.2345678901234567", "5.",
+                                      "0.00000000000000000012", "00000000000000000000.5", "1.50", "10.01"};
+    uint32_t seed = 2029;
+    const auto next = [&seed](uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    };
+    for (int k = 0; k < 5000; ++k) {
+        std::string t(next(3), '0');
+        for (uint32_t i = next(9); i > 0; --i) t += static_cast<char>('0' + next(10));
+        t += '.';
+        for (uint32_t i = next(12) + 1; i > 0; --i) t += static_cast<char>('0' + next(10));
+        texts.push_back(t);
+    }
+    int reals = 0;
+    for (const std::string& text : texts) {
+        std::vector<char> buffer(text.begin(), text.end());
+        buffer.push_back(0);
+        int position = 0;
+        int16_t code = 0;
+        obcd parsed{}, read{};
+        bool real = false;
+        alg_run_guarded([&] {
+            alg_expr_node* tree = alg_parse(buffer.data(), &position, &code);
+            if (tree && tree->tag == TAG_REAL) {
+                real = true;
+                parsed = alg_real_of(tree);
+            }
+            alg_delete(tree);
+        });
+        ASSERT_EQ(code, 0) << text;
+        if (!real) continue;
+        ++reals;
+        QD_codech_OBC(text.c_str(), &read);
+        ASSERT_EQ(0, std::memcmp(parsed.b, read.b, sizeof read.b)) << text;
+    }
+    EXPECT_GT(reals, 4000);
 }
 
 TEST_F(ParserTest, SubtractionDivisionAndRelations) {
