@@ -101,6 +101,17 @@ int tableInfo(const void* folder, const void* name, bool matrix, uint32_t* size,
     return 0;
 }
 
+// Element k of an opened table into the outputs.
+int elementOf(const Table& t, uint32_t k, uint32_t* size, unsigned char** data, int* type) {
+    uint32_t offset, length;
+    if (int e = elementAt(t, k, offset, length))
+        return e;
+    if (size) *size = length;
+    if (data) *data = t.base() + t.dataStart + offset;
+    if (type) *type = ConvertListMatType2Norm(t.descriptor(k));
+    return 0;
+}
+
 int elementInfo(const void* folder, const void* name, bool matrix, uint32_t k, uint32_t* size,
                 unsigned char** data, int* type) {
     if (size) *size = 0;
@@ -109,13 +120,7 @@ int elementInfo(const void* folder, const void* name, bool matrix, uint32_t k, u
     Table t;
     if (int e = openTable(folder, name, matrix, t))
         return e;
-    uint32_t offset, length;
-    if (int e = elementAt(t, k, offset, length))
-        return e;
-    if (size) *size = length;
-    if (data) *data = t.base() + t.dataStart + offset;
-    if (type) *type = ConvertListMatType2Norm(t.descriptor(k));
-    return 0;
+    return elementOf(t, k, size, data, type);
 }
 
 // Element k of a table whose variable was found already.
@@ -134,13 +139,7 @@ int elementInfoIn(MCSDirEntry* entry, unsigned char* base, bool matrix, uint32_t
     if (row >= t.rows || column >= t.columns)
         return kErrRange;
     const uint32_t k = row * t.columns + column;
-    uint32_t offset, length;
-    if (int e = elementAt(t, k, offset, length))
-        return e;
-    if (size) *size = length;
-    if (data) *data = t.base() + t.dataStart + offset;
-    if (type) *type = ConvertListMatType2Norm(t.descriptor(k));
-    return 0;
+    return elementOf(t, k, size, data, type);
 }
 
 int getElement(const void* folder, const void* name, bool matrix, uint32_t k, uint32_t length, int* type,
