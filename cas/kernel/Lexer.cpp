@@ -1,5 +1,6 @@
 #include "cas/kernel/Lexer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +12,8 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/ParseTree.h"
+#include "cas/kernel/ParserTags.h"
 #include "cas/kernel/grammar/CasGrammar.h"
 #include "numbers/obcd.h"
 
@@ -212,6 +215,24 @@ bool lx_plain_fraction(const char* text, obcd* value) {
     return true;
 }
 
+// The value of a number's text; real: it has a point or an exponent. The
+// token is INTEGER or REAL.
+alg_expr_node* lx_number_node(const char* text, bool real, int* token) {
+    *token = TOK_INTEGER;
+    if (!real) return exCreateInteger(lx_integer_literal(text));
+    obcd plain;
+    *token = TOK_REAL;
+    if (lx_plain_fraction(text, &plain)) return exCreateReal(plain);
+    const obcd value = real_from_string(text);
+    // A whole number past the exact integers' range (about 4.9E611) stays a
+    // real: the number range reaches 9.99999999999999E999.
+    if (real_is_integer(value) && ip_real_fits_integer(value)) {
+        *token = TOK_INTEGER;
+        return exCreateInteger(ip_integer_from_real(value));
+    }
+    return exCreateReal(value);
+}
+
 // A number whose first byte (a digit or '.') is in yytext; 0 for a lone '.'.
 int lx_number(int first) {
     bool real = false;
@@ -233,16 +254,113 @@ int lx_number(int first) {
         }
     }
     if (lx_exponent()) real = true;
-    const char* text = lx_st().yytext;
-    if (!real) return lx_node_token(TOK_INTEGER, exCreateInteger(lx_integer_literal(text)));
-    obcd plain;
-    if (lx_plain_fraction(text, &plain)) return lx_node_token(TOK_REAL, exCreateReal(plain));
-    const obcd value = real_from_string(text);
-    // A whole number past the exact integers' range (about 4.9E611) stays a
-    // real: the number range reaches 9.99999999999999E999.
-    if (real_is_integer(value) && ip_real_fits_integer(value))
-        return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_real(value)));
-    return lx_node_token(TOK_REAL, exCreateReal(value));
+    int token = 0;
+    alg_expr_node* node = lx_number_node(lx_st().yytext, real, &token);
+    return lx_node_token(token, node);
+}
+
+// A matrix of numbers as the entry line writes it, [1,2] or
+// [[1.5,-2],[3,4]], is read straight from the text and built as the grammar
+// builds it, node for node and with the nesting it counts: otherwise every
+// number and comma of a long matrix costs a token, a shift and a reduction.
+// Anything else between the brackets (a name, an operator, a blank, an
+// exponent, a third level, the end of the text) leaves the text to the
+// grammar, from the same '['.
+constexpr int lx_literal_number_max = 30;
+
+// The end (at its ',' or ']') of a number or negated number at p, or null.
+const char* lx_literal_element_end(const char* p) {
+    if (*p == '-') ++p;
+    const char* start = p;
+    bool digits = false;
+    for (; lx_is_digit(static_cast<unsigned char>(*p)); ++p) digits = true;
+    if (*p == '.')
+        for (++p; lx_is_digit(static_cast<unsigned char>(*p)); ++p) digits = true;
+    if (!digits || p - start > lx_literal_number_max) return nullptr;
+    return *p == ',' || *p == ']' ? p : nullptr;
+}
+
+// After the '[' of a row of numbers: the byte after its ']', or null.
+const char* lx_literal_row_end(const char* p) {
+    for (;;) {
+        if (!(p = lx_literal_element_end(p))) return nullptr;
+        if (*p++ == ']') return p;
+    }
+}
+
+// After a literal's first '[': the byte after the literal, or null.
+const char* lx_literal_end(const char* p) {
+    if (*p != '[') return lx_literal_row_end(p);
+    for (;;) {
+        if (*p != '[' || !(p = lx_literal_row_end(p + 1))) return nullptr;
+        if (*p == ']') return p + 1;
+        if (*p++ != ',') return nullptr;
+    }
+}
+
+CasNodeValue lx_literal_element(const char*& p) {
+    const bool negated = *p == '-';
+    if (negated) ++p;
+    char text[lx_literal_number_max + 1];
+    int n = 0;
+    bool real = false;
+    for (; *p != ',' && *p != ']'; ++p) {
+        real = real || *p == '.';
+        text[n++] = *p;
+    }
+    text[n] = 0;
+    int token = 0;
+    alg_expr_node* node = lx_number_node(text, real, &token);
+    if (!negated) return CasNodeValue{node, 1, nullptr};
+    return CasNodeValue{alg_create_unary_minus(node), 2, nullptr};
+}
+
+// The argument list of the values read by item, which leaves p after the
+// ',' or ']' that follows each; a matrix made of it, as '[' args ']'.
+template <class Item>
+CasNodeValue lx_literal_matrix(const char*& p, Item item) {
+    CasNodeValue a = item(p);
+    CasNodeValue args{alg_create_unary(PT_TAG_ARGS, a.node), a.depth + 1, nullptr};
+    while (*p++ == ',') {
+        a = item(p);
+        args.depth = std::max(args.depth, a.depth + 1);
+        args.last = alg_append_after(args.node, args.last, a.node);
+    }
+    return CasNodeValue{alg_mat_from_args(args.node), args.depth + 1, nullptr};
+}
+
+// The '[' just read came from the text at textPos - 1: a REAL token holding
+// the literal's matrix, or 0 with nothing read.
+int lx_matrix_literal() {
+    CasParseState& s = lx_st();
+    const char* p = s.textPos;
+    const char* end = lx_literal_end(p);
+    if (!end) return 0;
+    const auto row = [](const char*& q) { return lx_literal_matrix(q, lx_literal_element); };
+    yylval = YYSTYPE{};
+    if (*p == '[') {
+        yylval.TOK_REAL = lx_literal_matrix(p, [&row](const char*& q) { return row(++q); });
+    } else {
+        yylval.TOK_REAL = row(p);
+    }
+    // The literal's brackets balance but for the first '[', counted already.
+    g_cas.errors.charPos += static_cast<int>(end - s.textPos);
+    --g_cas.errors.parcount;
+    s.textPos = end;
+    return TOK_REAL;
+}
+
+// Tokens after which the grammar takes a value: only there does a '[' open
+// a matrix (after a name it opens an element's indices).
+bool lx_value_may_follow(int token) {
+    switch (token) {
+    case 0: case ';': case '(': case ',': case '[': case '{': case '+': case '-': case '*': case '/': case '^':
+    case '=': case '<': case '>': case TOK_NE: case TOK_LE: case TOK_GE: case TOK_AND: case TOK_OR: case TOK_XOR:
+    case TOK_WITH: case TOK_STORE: case TOK_PLUSMINUS: case TOK_ANGLE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A string whose opening quote is in yytext; 0 when the text ends first.
@@ -449,8 +567,11 @@ int lx_scan() {
     for (;;) {
         s.yyleng = 0;
         s.yytext[0] = 0;
+        const bool fromText = s.sbufCount == 0;
         const int c = lx_next();
         if (c == lx_end) return lx_token(0);
+        if (c == '[' && fromText && s.endStage == 0 && !s.inString && lx_value_may_follow(s.lastToken))
+            if (const int t = lx_matrix_literal()) return t;
         lx_put(c);
         if (c == ' ') {
             int more;

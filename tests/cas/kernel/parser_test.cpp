@@ -278,6 +278,122 @@ TEST_F(ParserTest, EntryLineKeepsFolderNamesForTheInterpreter) {
     EXPECT_EQ(Parse("abcdefghi\\f(1)", 0).tree, "(err 2)");
 }
 
+// Every node of a parse: tag, flags and operand count, leaves as text.
+std::string Shape(const alg_expr_node* n) {
+    if (!n) return "null";
+    std::string s = std::to_string(n->tag) + ":" + std::to_string(n->flags);
+    if (alg_is_leaf(n)) return s + "=" + Text(const_cast<alg_expr_node*>(n));
+    s += "(" + Shape(n->first);
+    for (const alg_link_node* c = n->rest; c; c = c->next) s += " " + Shape(c->operand);
+    return s + ")";
+}
+
+// A text with a blank after each '[' (not after a 2-byte code's second
+// byte): the scanner skips the blank, and the text is read token by token.
+struct SpacedText {
+    std::string text;
+    std::vector<bool> added; // per byte: a blank put in
+};
+
+SpacedText Spaced(const std::string& text) {
+    SpacedText s;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        s.text += text[i];
+        s.added.push_back(false);
+        if (c >= 0xE0 && i + 1 < text.size()) {
+            s.text += text[++i];
+            s.added.push_back(false);
+        } else if (c == '[') {
+            s.text += ' ';
+            s.added.push_back(true);
+        }
+    }
+    return s;
+}
+
+// The parse's code, error position, error raised and tree; the position is
+// counted in the bytes of the text before blanks were put in.
+std::string ParsedShape(const std::string& text, const std::vector<bool>& added = {}) {
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back(0);
+    int position = 0;
+    int16_t code = 0;
+    std::string shape;
+    const int raised = alg_run_guarded([&] {
+        alg_expr_node* tree = alg_parse(buffer.data(), &position, &code);
+        shape = Shape(tree);
+        alg_delete(tree);
+    });
+    int original = position;
+    for (int i = 0; i < position && static_cast<size_t>(i) < added.size(); ++i)
+        if (added[static_cast<size_t>(i)]) --original;
+    return "code " + std::to_string(code) + " at " + std::to_string(original) + " raised " + std::to_string(raised) +
+           " " + shape;
+}
+
+std::string SpacedShape(const std::string& text) {
+    const SpacedText s = Spaced(text);
+    return ParsedShape(s.text, s.added);
+}
+
+// A matrix of numbers is read from the text in one step: the tree, its
+// flags, the errors and the nesting counted are those of the same text read
+// token by token. Literals of one and two levels in the places a value may
+// stand and where it may not, and pseudo-random texts near such literals.
+TEST_F(ParserTest, MatricesOfNumbersAreReadAsTheirTokensWouldBe) {
+    std::vector<std::string> texts = {
+        "[1,2,3]", "[[1,2],[3,4]]", "[[1.5,-2],[.25,3.]]", "[[1,2],[3]]", "[[1,2],3]", "[[[1]]]", "[1,[2]]",
+        "[[-1]]", "[--1]", "[1,-]", "[]", "[[]]", "[[1],]", "[,1]", "[1,2", "[[1,2],[3,4]", "[1.2.3]", "[.]",
+        "[1" + kExp + "5,2]", "[1,x]", "[1, 2]", "[[1,2][3,4]]", "[[1,2],[3,4]]]", "[[1,2],[3,4]])",
+        "m[1,2]", "m[[1,2]]", "x^[[1]]", "-[[2]]", "2*[1,2]", "det([[1,2],[3,4]])", "{[1,2],[3,4]}",
+        "[[1,2],[3,4]]^-1", "[1,2]+[3,4]", "f([1])", "#[1]", "a\\[1]", "[1,2]=[1,2]", "[1,2]" + kExp + "[1]",
+        "[" + std::string(30, '7') + "]", "[" + std::string(31, '7') + "]", "[12345678901234567890.5,0.0]",
+        "[1.0000000000000001,2.000]", "[0." + std::string(120, '0') + "1]", "\"a\"[1]", "[1];[2]", "[1]]"};
+    uint32_t seed = 77;
+    const auto next = [&seed](uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    };
+    const char* numbers[] = {"0", "7", "12", "3.", "3.5", ".25", "-1.5", "007", "0.000", "1.0000000000000001",
+                             "9.99", "-0", "123456789012345678901"};
+    const char* before[] = {"", "det(", "2*", "{", "-", "x+", "m", "(", "1,", "x^", ")", "(x)", "x!", "\"a\""};
+    const char* after[] = {"", ")", "}", "+1", "*[[1]]", "[1]", "!", "]"};
+    const char noise[] = {'.', ',', '[', ']', '-', '+', 'x', ' ', '\xE4', '0'};
+    for (int k = 0; k < 3000; ++k) {
+        const bool rows = next(2);
+        const uint32_t r = next(3) + 1, c = next(4) + 1;
+        std::string t = rows ? "[" : "";
+        for (uint32_t i = 0; i < (rows ? r : 1); ++i) {
+            t += i ? ",[" : "[";
+            for (uint32_t j = 0; j < c; ++j) t += std::string(j ? "," : "") + numbers[next(13)];
+            t += "]";
+        }
+        if (rows) t += "]";
+        if (next(3) == 0) {
+            const size_t at = next(static_cast<uint32_t>(t.size()));
+            switch (next(3)) {
+            case 0: t[at] = noise[next(10)]; break;
+            case 1: t.insert(at, 1, noise[next(10)]); break;
+            default: t.erase(at, 1); break;
+            }
+        }
+        texts.push_back(before[next(14)] + t + after[next(8)]);
+    }
+    for (const std::string& text : texts) ASSERT_EQ(ParsedShape(text), SpacedShape(text)) << text;
+
+    // Each unary minus adds a level: the literal's own levels count too.
+    for (int minus : {CAS_MAX_TREE_DEPTH - 6, CAS_MAX_TREE_DEPTH - 5, CAS_MAX_TREE_DEPTH - 4}) {
+        const std::string text = std::string(static_cast<size_t>(minus), '-') + "[[1,-2]]";
+        EXPECT_EQ(ParsedShape(text), SpacedShape(text)) << minus;
+    }
+    EXPECT_EQ(Parse(std::string(CAS_MAX_TREE_DEPTH - 5, '-') + "[[1,-2]]").raised, 7);
+    EXPECT_EQ(Parse(std::string(CAS_MAX_TREE_DEPTH - 6, '-') + "[[1,-2]]").raised, 0);
+    // An error after the literal is placed where the token reading places it.
+    EXPECT_EQ(Parse("[[1,2],[3,4]])").position, 14);
+    EXPECT_EQ(Parse("[[1,2],[3,4]]x").position, 14);
+}
+
 TEST_F(ParserTest, SyntaxErrorsGiveTheFirstPosition) {
     struct Case {
         std::string text;
