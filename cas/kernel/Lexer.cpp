@@ -182,48 +182,59 @@ bool lx_exponent() {
 // is not needed). Its value is built in the same scan, byte for byte the
 // general reader's: most decimals typed are such, and a long matrix of them
 // reads each one.
-bool lx_plain_fraction(const char* text, obcd* value) {
-    unsigned char digits[16] = {};
-    int stored = 0, intDigits = 0, zerosAfterPoint = 0, length = 0;
+bool lx_plain_fraction(const char* c, const char* end, obcd* value) {
+    if (end - c > 24) return false;
+    // d1..d15 in nibbles 14..0, the first at the top.
+    uint64_t digits = 0;
+    int stored = 0, intDigits = 0, zerosAfterPoint = 0;
     bool afterPoint = false, fraction = false;
-    for (const char* c = text; *c; ++c) {
-        if (++length > 24) return false;
-        if (*c == '.') {
-            if (afterPoint) return false;
+    for (; c < end; ++c) {
+        const unsigned d = static_cast<unsigned char>(*c) - unsigned{'0'};
+        if (d > 9) {
+            if (*c != '.' || afterPoint) return false;
             afterPoint = true;
             continue;
         }
-        if (*c < '0' || *c > '9') return false;
-        const auto d = static_cast<unsigned char>(*c - '0');
-        if (afterPoint && d) fraction = true;
+        fraction = fraction || (afterPoint && d);
         if (!stored && !d) {
-            if (afterPoint) ++zerosAfterPoint;
+            zerosAfterPoint += afterPoint;
             continue;
         }
         if (stored == 15) return false;
-        digits[stored++] = d;
-        if (!afterPoint) ++intDigits;
+        digits = digits << 4 | d;
+        ++stored;
+        intDigits += !afterPoint;
     }
     if (!fraction) return false;
+    digits <<= 4 * (15 - stored);
     // Byte 0: the kind nibble (0, a number) and d1; then two digits a byte.
-    std::memset(value->b, 0, sizeof value->b);
-    value->b[0] = digits[0];
-    for (int i = 1; i < 8; ++i) value->b[i] = static_cast<unsigned char>(digits[2 * i - 1] << 4 | digits[2 * i]);
+    for (int i = 0; i < 8; ++i) value->b[i] = static_cast<unsigned char>(digits >> (56 - 8 * i));
+    value->b[8] = value->b[9] = 0;
     const int w = (intDigits > 0 ? intDigits - 1 : -(zerosAfterPoint + 1)) + 1000;
     obcd_setexpword(value,
                     static_cast<uint16_t>((w / 1000) << 12 | ((w / 100) % 10) << 8 | ((w / 10) % 10) << 4 | (w % 10)));
     return true;
 }
 
-// The value of a number's text; real: it has a point or an exponent. The
-// token is INTEGER or REAL.
-alg_expr_node* lx_number_node(const char* text, bool real, int* token) {
+constexpr int lx_literal_number_max = 30;
+
+// The value of a number's n bytes of text (a literal's number when they are
+// not followed by the zero byte, so at most lx_literal_number_max of them);
+// real: it has a point or an exponent. The token is INTEGER or REAL.
+alg_expr_node* lx_number_node(const char* text, size_t n, bool real, int* token) {
+    char copy[lx_literal_number_max + 1];
+    const auto terminated = [&]() -> const char* {
+        if (!text[n]) return text;
+        std::memcpy(copy, text, n);
+        copy[n] = 0;
+        return copy;
+    };
     *token = TOK_INTEGER;
-    if (!real) return exCreateInteger(lx_integer_literal(text));
+    if (!real) return exCreateInteger(lx_integer_literal(terminated()));
     obcd plain;
     *token = TOK_REAL;
-    if (lx_plain_fraction(text, &plain)) return exCreateReal(plain);
-    const obcd value = real_from_string(text);
+    if (lx_plain_fraction(text, text + n, &plain)) return exCreateReal(plain);
+    const obcd value = real_from_string(terminated());
     // A whole number past the exact integers' range (about 4.9E611) stays a
     // real: the number range reaches 9.99999999999999E999.
     if (real_is_integer(value) && ip_real_fits_integer(value)) {
@@ -255,7 +266,8 @@ int lx_number(int first) {
     }
     if (lx_exponent()) real = true;
     int token = 0;
-    alg_expr_node* node = lx_number_node(lx_st().yytext, real, &token);
+    const CasParseState& s = lx_st();
+    alg_expr_node* node = lx_number_node(s.yytext, static_cast<size_t>(s.yyleng), real, &token);
     return lx_node_token(token, node);
 }
 
@@ -266,8 +278,6 @@ int lx_number(int first) {
 // Anything else between the brackets (a name, an operator, a blank, an
 // exponent, a third level, the end of the text) leaves the text to the
 // grammar, from the same '['.
-constexpr int lx_literal_number_max = 30;
-
 // The end (at its ',' or ']') of a number or negated number at p, or null.
 const char* lx_literal_element_end(const char* p) {
     if (*p == '-') ++p;
@@ -301,16 +311,11 @@ const char* lx_literal_end(const char* p) {
 CasNodeValue lx_literal_element(const char*& p) {
     const bool negated = *p == '-';
     if (negated) ++p;
-    char text[lx_literal_number_max + 1];
-    int n = 0;
+    const char* text = p;
     bool real = false;
-    for (; *p != ',' && *p != ']'; ++p) {
-        real = real || *p == '.';
-        text[n++] = *p;
-    }
-    text[n] = 0;
+    for (; *p != ',' && *p != ']'; ++p) real = real || *p == '.';
     int token = 0;
-    alg_expr_node* node = lx_number_node(text, real, &token);
+    alg_expr_node* node = lx_number_node(text, static_cast<size_t>(p - text), real, &token);
     if (!negated) return CasNodeValue{node, 1, nullptr};
     return CasNodeValue{alg_create_unary_minus(node), 2, nullptr};
 }
