@@ -78,19 +78,26 @@ alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int li
     set_lite_parse_flag(lite);
     alg_expr_node* t = alg_parse(text, position, code);
     if (!t) return nullptr;
+    // One walk tells which of the steps below can find or change anything:
+    // each still walks the tree where its tags occur, and none of them puts
+    // in a tag that a later one looks for.
+    alg_tag_set tags;
+    alg_gather_tags(t, tags);
+    const bool errors = tags.has(TAG_ERROR);
+    const bool commands = tags.has(PT_TAG_MOVE) || tags.has(PT_TAG_CURSOR) || tags.has(PT_TAG_SELECT);
     // The check reads the tree as error propagation leaves it. Propagation
     // changes a tree only when an operand of its root is an error, so only
     // then is a copy made to propagate on: for every other line the copy
     // cost more than the check itself.
-    bool forbidden;
-    if (t->tag != TAG_ERROR && !alg_is_leaf(t) &&
+    bool forbidden = false;
+    if (errors && t->tag != TAG_ERROR && !alg_is_leaf(t) &&
         alg_any_operand(t, [](const alg_expr_node* op) { return op && op->tag == TAG_ERROR; })) {
         alg_expr_node* merged = alg_copy(t);
         alg_propagate_error_expression(&merged);
         forbidden = alg_contains_error_number(merged, 291) ||
                     alg_type_is_present3(merged, PT_TAG_MOVE, PT_TAG_CURSOR, PT_TAG_SELECT);
         alg_delete(merged);
-    } else {
+    } else if (errors || commands) {
         forbidden = alg_contains_error_number(t, 291) ||
                     alg_type_is_present3(t, PT_TAG_MOVE, PT_TAG_CURSOR, PT_TAG_SELECT);
     }
@@ -100,13 +107,13 @@ alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int li
         ps_out(position, code, 0, ps_code_forbidden);
         return nullptr;
     }
-    if (removeTransforms) alg_remove_transs(&t);
-    t = alg_asym_check(t);
-    alg_escape_string(&t);
+    if (removeTransforms && (tags.has(TAG_COMP_TO_POL) || tags.has(PT_TAG_COMP_TO_TRIG))) alg_remove_transs(&t);
+    if (tags.has(TAG_POLAR_ANGLE)) t = alg_asym_check(t);
+    if (tags.has(TAG_STRING)) alg_escape_string(&t);
     if (alg_get_result_mode() == 2) {
         set_complex_result_ok(1);
     } else {
-        if (alg_type_is_present(t, TAG_COMPLEX)) t = alg_make_error_expression(t, 17);
+        if (tags.has(TAG_COMPLEX) && alg_type_is_present(t, TAG_COMPLEX)) t = alg_make_error_expression(t, 17);
         set_complex_result_ok(0);
         alg_set_variablereal(1);
     }
