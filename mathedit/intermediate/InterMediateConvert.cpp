@@ -1,5 +1,6 @@
 #include "mathedit/intermediate/InterMediateConvert.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -190,24 +191,29 @@ uint32_t imvNumberRun(const char* source, InterMediateOutput* out, ConvertCheckS
     const auto* s = reinterpret_cast<const uchar*>(source);
     if (s[0] != ',')
         return 0;
+    // 1 a number's byte, 2 a comma, 0 the end of the run.
+    static constexpr std::array<uchar, 256> kinds = [] {
+        std::array<uchar, 256> k{};
+        for (int c = '0'; c <= '9'; ++c)
+            k[static_cast<size_t>(c)] = 1;
+        k['.'] = 1;
+        k[','] = 2;
+        return k;
+    }();
     uint32_t i = 0;
     uint32_t commas = 0;
     uint32_t blocks = 0;
     uint32_t last = 0;   // start of the run's last block
     uint32_t before = 0; // and of the one before it
-    for (;;) {
-        const uchar c = s[i];
-        if (c == ',') {
-            ++commas;
-        } else if (!imvDigit(c) && c != '.') {
-            break;
-        }
+    for (uchar k; (k = kinds[s[i]]) != 0;) {
         before = last;
         last = i;
         ++blocks;
         ++i;
-        if (c != ',')
-            while (imvDigit(s[i]) || s[i] == '.')
+        if (k == 2)
+            ++commas;
+        else
+            while (kinds[s[i]] == 1)
                 ++i;
     }
     if (!out->put(source, i))
