@@ -328,10 +328,9 @@ int imvConvertStatement(const char** source, InterMediateOutput* out, int* error
                 *endFlag = 1;
             return 0;
         }
-        // A name after Goto or Lbl is read by the label check, block by
-        // block.
-        if (walk == InterMediateWalk::Runs && current.kind == IM_KIND_NUMBER &&
-            !(st && (lastControl == IM_CODE_GOTO || lastControl == IM_CODE_LBL))) {
+        // (A number after Goto or Lbl is the label, which the line's end
+        // follows: no run starts there.)
+        if (walk == InterMediateWalk::Runs && current.kind == IM_KIND_NUMBER) {
             if (const uint32_t n = imvNumberRun(*source, out, &check, &previous, &current)) {
                 *source += n;
                 *errorPosition += static_cast<int>(n);
