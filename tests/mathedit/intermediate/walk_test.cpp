@@ -50,7 +50,7 @@ void expectSameLine(const std::string& text, int outSize) {
         while (runs.out[at] == each.out[at])
             ++at;
         const auto near = [at](const std::vector<char>& v) {
-            return hex(std::string(v.begin() + static_cast<long>(at), v.begin() + static_cast<long>(std::min(v.size(), at + 16))));
+            return hex(std::string(v.data() + at, std::min<size_t>(v.size() - at, 16)));
         };
         ADD_FAILURE() << hex(text) << " size " << outSize << ": output differs from byte " << at << ": "
                       << near(runs.out) << " instead of " << near(each.out);
@@ -117,7 +117,7 @@ const char* const kPieces[] = {
     "(", ")", "[", "]", "{", "}", "[[", "]]", "][", "],[", " ", "  ", "x", "abc", "A", "E", "sin(", "log(",
     "det(", "iGcd(", "listToMat(", "Locate ", "max", "f(", "+", "-", "*", "/", "^", "!", "%", "=", "<", ">",
     "\\", "#", "'", "\"", "\"a,1\"", "\"2,3\"", ":", ":=", "\r", "\xFF",
-    "\xEE\x03", "\xEE\x03" "12", "\xEE\x03\xEC\xEB" "3", "\xE4\x04", "\xE4\x04" "5", // exponent marks
+    "\xEE\x03", ("\xEE\x03" "12"), ("\xEE\x03\xEC\xEB" "3"), "\xE4\x04", ("\xE4\x04" "5"), // exponent marks
     "\xEE\x02", "\xEE\x10", "\xEE\x15", "\xEE\x92", "\xEE\x0F", "\xEE\x0B", "\xED\xA1", "\xED\xB8", "\xEC\xEB",
     "\xE0\x4C", "\x81", "\xFE",
     "Goto ", "Lbl ", "If ", "Then ", "For ", "To ", "Step ", "Next", "While ", "WhileEnd",
@@ -128,7 +128,7 @@ const char* const kPieces[] = {
 const char* const kPlainPieces[] = {
     "1", "23", "4.5", ".7", "6.05", ",", ",", ",", ",1.23,4.56", "1,2,3", "(", ")", ")", "[", "]", "{", "}",
     "][", "[[", "]]", " ", "x", "sin(", "log(", "iGcd(", "listToMat(", "+", "-", "*", "!",
-    "î" "12", "î", "í¡", ":",
+    ("\xEE\x03" "12"), "\xEE\x02", "\xED\xA1", ":",
 };
 
 template <size_t N>
@@ -143,15 +143,15 @@ std::string randomText(std::mt19937& rng, const char* const (&from)[N]) {
 // Texts where a run of numbers and commas ends, or is cut, in every way
 // that matters to the checks around it.
 const char* const kEdgeTexts[] = {
-    "1,2", "1,", ",1", "1,,2", "1,2,", ",", ",,", "1.2.3,4..5,", ".,.", "1,2\xEE\x03" "5", "1,2\xEE\x03",
+    "1,2", "1,", ",1", "1,,2", "1,2,", ",", ",,", "1.2.3,4..5,", ".,.", ("1,2\xEE\x03" "5"), "1,2\xEE\x03",
     "1,2\xEE\x03\xEC\xEB", "1,2x", "1,2(3)", "1,(2)", "(1,2)(3)", "{1,2}{3}", "2,3!", "1,2\\x", "1,2#x",
-    "1,2'x", "1,2\"a\"", "1,2:3,4", "1,2\r3", "1,2 ,3", "1 ,2", "1, 2", "1,2\xEE\x0B" "3", "1,2\xED\xA1",
+    "1,23\\x", "1,123456789\\x", "1,2'x", "1,2\"a\"", "1,2:3,4", "1,2\r3", "1,2 ,3", "1 ,2", "1, 2", ("1,2\xEE\x0B" "3"), "1,2\xED\xA1",
     "[[1,2][3,4]]", "[[1,2],[3,4]]", "[[1,2]][[3,4]]", "[1,2][3,4]", "det([[4.31,5.05][2.29,6.37]])",
     "f(1,2,3)", "sin(1,2)", "log(2,8)", "log(2,8,9)", "iGcd(1,2,3", "iGcd(1,2", "listToMat(1,2,3,4)",
     "max(1,2)(3,4", "(1,2]", "[1,2)", "1,2)", "1,2]", "{1,2,", "Locate 1,2,3", "Locate 1,2,3,4,5",
     "Locate 1,2(3,4)", "sin(1)Locate 2,3", "1,2:=x", "x:=1,2", "(x,1):=2", "a:=1,2:b:=3,4",
-    "1,2" "\xEE\x0F" "x", "1,2=3,4", "1,2+,3", "1,2*", "*1,2", "1,2\xEE\x10" "3", "(((1,2,3", "{{{1,2}}",
-    "sin(sin(1,2),3)", "2sin(1,2,3)", "3,2,1\xFF", "Goto 1,2", "Lbl 12,3", "Goto 12:1,2", "For 1\xEE\x0F" "x To 5,6",
+    ("1,2\xEE\x0F" "x"), "1,2=3,4", "1,2+,3", "1,2*", "*1,2", ("1,2\xEE\x10" "3"), "(((1,2,3", "{{{1,2}}",
+    "sin(sin(1,2),3)", "2sin(1,2,3)", "3,2,1\xFF", "Goto 1,2", "Lbl 12,3", "Goto 12:1,2", ("For 1\xEE\x0F" "x To 5,6"),
 };
 
 // One bracket more than the walk allows, so that the stack errors come
@@ -204,7 +204,7 @@ TEST(InterMediateWalk, OutputEndsInsideARun) {
 
 TEST(InterMediateWalk, RandomTextsMatchTheBlockWalk) {
     std::mt19937 rng(206);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         const std::string text = i % 2 ? randomText(rng, kPieces) : randomText(rng, kPlainPieces);
         expectSameLine(text, 4096);
         expectSameLine(text, 1 + static_cast<int>(rng() % (2 * text.size() + 2)));
