@@ -31,7 +31,9 @@ void program(const std::string& text, uint32_t outSize) {
     std::unique_ptr<ProgramStructureState> eachState(new ProgramStructureState());
     InterMediate_InicialCtr(runsState.get());
     InterMediate_InicialCtr(eachState.get());
-    const std::string body = text + '\xFF';
+    // Ended as the program conversion ends a text: a first byte of a
+    // 2-byte character just before the end takes one 0xFF along.
+    const std::string body = text + "\xFF\xFF";
     const char* runsSource = body.c_str();
     const char* eachSource = body.c_str();
     std::vector<char> runs(outSize), each(outSize);

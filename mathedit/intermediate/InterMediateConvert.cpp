@@ -328,8 +328,8 @@ int imvConvertStatement(const char** source, InterMediateOutput* out, int* error
                 *endFlag = 1;
             return 0;
         }
-        // (A number after Goto or Lbl is the label, which the line's end
-        // follows: no run starts there.)
+        // A number after Goto or Lbl is a label, and only the statement's
+        // end may follow a label: no run starts after one.
         if (walk == InterMediateWalk::Runs && current.kind == IM_KIND_NUMBER) {
             if (const uint32_t n = imvNumberRun(*source, out, &check, &previous, &current)) {
                 *source += n;

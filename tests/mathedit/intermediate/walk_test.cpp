@@ -72,7 +72,9 @@ std::vector<StatementResult> convertProgram(const std::string& text, InterMediat
                                             std::unique_ptr<ProgramStructureState>& st) {
     st.reset(new ProgramStructureState());
     InterMediate_InicialCtr(st.get());
-    const std::string body = text + '\xFF';
+    // Ended as the program conversion ends a text: a first byte of a
+    // 2-byte character just before the end takes one 0xFF along.
+    const std::string body = text + "\xFF\xFF";
     const char* source = body.c_str();
     std::vector<char> buffer(2048);
     std::vector<StatementResult> statements;
