@@ -1,5 +1,7 @@
 #include "mathedit/intermediate/InterMediateChars.h"
 
+#include <cstring>
+
 #include "mathedit/intermediate/InterMediateBlock.h"
 #include "mathedit/intermediate/InterMediateTable.h"
 
@@ -12,9 +14,8 @@ int imchLength(const char* p) { return InterMediate_2Byte(p) && p[1] ? 2 : 1; }
 bool InterMediateOutput::put(const void* bytes, uint32_t n) {
     if (n > size || length > size - n)
         return false;
-    const auto* b = static_cast<const char*>(bytes);
-    for (uint32_t i = 0; i < n; ++i)
-        data[length + i] = b[i];
+    if (n)
+        std::memcpy(data + length, bytes, n);
     length += n;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "mathedit/intermediate/InterMediateConvert.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -177,8 +178,67 @@ void imvReadCharacter(const char* source, ConvertBlock* cur) {
         imvReserved(cur, code, slot);
 }
 
+// The commas and numbers from source (a comma after a number) up to the
+// first byte that is no digit, '.' or ',', taken at once: between a number
+// and a comma, or two commas, no syntax, name or bracket rule can fail and
+// no product is implied, each block is written as typed, and only the
+// commas count, all at the one bracket depth of the run. previous and
+// current end as the block by block walk leaves them. Returns the run's
+// length, 0 for none or for a run that would not fit (the walk then
+// reports where the output ends).
+uint32_t imvNumberRun(const char* source, InterMediateOutput* out, ConvertCheckState* check,
+                      ConvertBlock* previous, ConvertBlock* current) {
+    const auto* s = reinterpret_cast<const uchar*>(source);
+    if (s[0] != ',')
+        return 0;
+    // 1 a number's byte, 2 a comma, 0 the end of the run.
+    static constexpr std::array<uchar, 256> kinds = [] {
+        std::array<uchar, 256> k{};
+        for (int c = '0'; c <= '9'; ++c)
+            k[static_cast<size_t>(c)] = 1;
+        k['.'] = 1;
+        k[','] = 2;
+        return k;
+    }();
+    uint32_t i = 0;
+    uint32_t commas = 0;
+    uint32_t blocks = 0;
+    uint32_t last = 0;   // start of the run's last block
+    uint32_t before = 0; // and of the one before it
+    for (uchar k; (k = kinds[s[i]]) != 0;) {
+        before = last;
+        last = i;
+        ++blocks;
+        ++i;
+        if (k == 2)
+            ++commas;
+        else
+            while (kinds[s[i]] == 1)
+                ++i;
+    }
+    if (!out->put(source, i))
+        return 0;
+    const uint32_t fd = check->functionDepth;
+    if (fd > 0 && check->bracketDepth == check->functionBracketDepth[fd] + 1)
+        check->commaCount[fd] += commas;
+    else if (fd == 0 && check->bracketDepth == 0)
+        check->commaCount[0] += commas;
+    const auto block = [source](ConvertBlock* b, uint32_t start, uint32_t end) {
+        *b = ConvertBlock{};
+        b->source = source + start;
+        b->kind = source[start] == ',' ? IM_KIND_SYMBOL : IM_KIND_NUMBER;
+        b->sourceLength = end - start;
+    };
+    if (blocks > 1)
+        block(previous, before, last);
+    else
+        *previous = *current;
+    block(current, last, i);
+    return i;
+}
+
 int imvConvertStatement(const char** source, InterMediateOutput* out, int* errorPosition, int mode, int* endFlag,
-                        ProgramStructureState* st) {
+                        ProgramStructureState* st, InterMediateWalk walk) {
     ConvertBlock previous, current;
     ConvertCheckState check;
     InterMediate_ClearCheckState(&check);
@@ -267,6 +327,17 @@ int imvConvertStatement(const char** source, InterMediateOutput* out, int* error
             if (mode == IM_MODE_LINE || first == 0xFF)
                 *endFlag = 1;
             return 0;
+        }
+        // A number after Goto or Lbl is a label, and only the statement's
+        // end may follow a label: no run starts after one.
+        if (walk == InterMediateWalk::Runs && current.kind == IM_KIND_NUMBER) {
+            if (const uint32_t n = imvNumberRun(*source, out, &check, &previous, &current)) {
+                *source += n;
+                *errorPosition += static_cast<int>(n);
+                // Numbers and commas are all of the plain class.
+                previousPattern = currentPattern = IM_SYNTAX_OTHER;
+                grouping = false;
+            }
         }
     }
 }
@@ -363,16 +434,17 @@ int InterMediate_WriteBlock(InterMediateOutput* out, const ConvertBlock* /*previ
 }
 
 int InterMediate_CodeConvert(const char** source, InterMediateOutput* out, int* errorPosition, int mode,
-                             int* endFlag, ProgramStructureState* structures) {
+                             int* endFlag, ProgramStructureState* structures, InterMediateWalk walk) {
     if (endFlag)
         *endFlag = 0;
     int ignoredEnd = 0;
     int ignoredPosition = 0;
     return imvConvertStatement(source, out, errorPosition ? errorPosition : &ignoredPosition, mode,
-                               endFlag ? endFlag : &ignoredEnd, structures);
+                               endFlag ? endFlag : &ignoredEnd, structures, walk);
 }
 
-int InterMediate_ConvertLine(const char* text, char* out, int* length, int* errorPosition, int outSize) {
+int InterMediate_ConvertLine(const char* text, char* out, int* length, int* errorPosition, int outSize,
+                             InterMediateWalk walk) {
     if (length)
         *length = 0;
     if (errorPosition)
@@ -399,7 +471,7 @@ int InterMediate_ConvertLine(const char* text, char* out, int* length, int* erro
     const char* source = copy ? copy.get() : typed;
     int position = 0;
     int end = 0;
-    if (int e = InterMediate_CodeConvert(&source, &o, &position, IM_MODE_LINE, &end, nullptr)) {
+    if (int e = InterMediate_CodeConvert(&source, &o, &position, IM_MODE_LINE, &end, nullptr, walk)) {
         out[o.length < o.size ? o.length : o.size - 1] = 0;
         if (errorPosition)
             *errorPosition = static_cast<int>(map.original(static_cast<uint32_t>(position)));

@@ -7,6 +7,12 @@
 
 struct ProgramStructureState;
 
+// How a statement's blocks are walked. Runs, what every caller wants, takes
+// a run of plain numbers and commas after a number in one scan; EachBlock
+// puts every block through the general checks, the reference the scan has
+// to match byte for byte, error for error.
+enum class InterMediateWalk : unsigned char { Runs, EachBlock };
+
 // Reads the block at source into current; current first becomes previous
 // unless it is empty or a blank run. 0 or the error number.
 int InterMediate_ReadBlock(const char* source, ConvertBlock* previous, ConvertBlock* current);
@@ -21,7 +27,8 @@ int InterMediate_WriteBlock(InterMediateOutput* out, const ConvertBlock* previou
 // *endFlag is set when the text ends (always in a line; at 0xFF in a
 // program).
 int InterMediate_CodeConvert(const char** source, InterMediateOutput* out, int* errorPosition, int mode,
-                             int* endFlag, ProgramStructureState* structures);
+                             int* endFlag, ProgramStructureState* structures,
+                             InterMediateWalk walk = InterMediateWalk::Runs);
 
 // Converts one line of text into out (at most outSize bytes, zero byte
 // included). The text itself is left as it is: assignments are rewritten
@@ -30,7 +37,7 @@ int InterMediate_CodeConvert(const char** source, InterMediateOutput* out, int* 
 // of the text in *errorPosition; out then holds the code converted so far,
 // ended by a zero byte.
 int InterMediate_ConvertLine(const char* text, char* out, int* length, int* errorPosition,
-                             int outSize = INTERMEDIATE_LINE_SIZE);
+                             int outSize = INTERMEDIATE_LINE_SIZE, InterMediateWalk walk = InterMediateWalk::Runs);
 
 // Converts code back into text in out (at most outSize bytes, zero byte
 // included): 0 with the text's length in *length, or 110 when it does not
