@@ -783,9 +783,10 @@ TEST_P(MainCasMatrices, TypedMatricesHaveTheValuesTyped) {
     EXPECT_EQ(enter("[[√(-4)`,-1]]"), "box: Non-Real in Calc");
 }
 
-// A mistake in a typed matrix: the box's text, and where a key typed
-// once it is closed goes (at the line's end, or before the bracket too
-// many), as the line was read before its numbers were taken in one step.
+// A mistake in or after a typed matrix: the box's text, and where a key
+// typed once it is closed goes (at the line's end, or before the bracket
+// too many), as the line was read before its numbers were taken in one
+// step.
 TEST_P(MainCasMatrices, AMistakeInsideAMatrixIsReportedWhereItWas) {
     ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
     ASSERT_EQ(enter("[[1,2][3,4]]⇒m"), "[[1,2],[3,4]]");
@@ -802,6 +803,14 @@ TEST_P(MainCasMatrices, AMistakeInsideAMatrixIsReportedWhereItWas) {
         {"[[-,1]]", "Invalid Syntax", "[[-,1]]7"},
         {"[[1,2][3,4]]2", "Invalid Syntax", "[[1,2][3,4]]27"},
         {"[[1,2][3,4]]]", "Incorrect Number of Parenthesis", "[[1,2][3,4]]7]"},
+        {"[[-1.5,2.][3,4]]]]", "Incorrect Number of Parenthesis", "[[-1.5,2.][3,4]]7]]"},
+        {"[1,2]]", "Incorrect Number of Parenthesis", "[1,2]7]"},
+        {"[[1,2][3,4]]]+[[5,6]]", "Incorrect Number of Parenthesis", "[[1,2][3,4]]7]+[[5,6]]"},
+        {"1+[[1,2]]]*2", "Incorrect Number of Parenthesis", "1+[[1,2]]7]*2"},
+        {"[[1,2][3,4]])+1", "Incorrect Number of Parenthesis", "[[1,2][3,4]]7)+1"},
+        {"det([[1,2][3,4]]))", "Incorrect Number of Parenthesis", "det([[1,2][3,4]])7)"},
+        {"{[1,2],[3,4]}}", "Incorrect Number of Parenthesis", "{[1,2],[3,4]}7}"},
+        {"[[1,2]]+[[3,4]]+)", "Incorrect Number of Parenthesis", "[[1,2]]+[[3,4]]+7)"},
         {"[[1,2][3,4", "Incorrect Number of Parenthesis", "[[1,2][3,47"},
         {"[[1,2]", "Incorrect Number of Parenthesis", "[[1,2]7"},
         {"[[", "Incorrect Number of Parenthesis", "[[7"},
