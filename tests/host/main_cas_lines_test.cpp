@@ -763,9 +763,11 @@ TEST_P(MainCasMatrices, TypedMatricesHaveTheValuesTyped) {
     // Decimal mode: the same lines, each number the value worked out.
     ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
     for (const MatrixLine& l : lines) ASSERT_NO_FATAL_FAILURE(expectDecimals(l.typed, Values(l.value)));
-    // Past 15 digits a decimal keeps its value in decimal mode.
-    ASSERT_NO_FATAL_FAILURE(expectDecimals("[[0.1234567890123456789,-98765.43210987654321]]",
-                                           {Q(1234567890123456789LL, Ten(19)).value(), -98765.43210987654321}));
+    // Decimals of 15 digits and past them keep their value in decimal mode
+    // (exact mode turns them into the nearest simple fraction).
+    ASSERT_NO_FATAL_FAILURE(expectDecimals("[[0.1234567890123456789,-98765.43210987654321][123456.789012345,-0.000000000000001]]",
+                                           {Q(1234567890123456789LL, Ten(19)).value(), -98765.43210987654321,
+                                            Q(123456789012345LL, Ten(9)).value(), -1e-15}));
     ASSERT_NO_FATAL_FAILURE(expectDecimals("m*n", Values(Product(m, n))));
 
     // Complex mode: the numbers stay the same, and a root of a negative
