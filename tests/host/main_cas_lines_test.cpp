@@ -621,3 +621,216 @@ INSTANTIATE_TEST_SUITE_P(Windows, MainCasKeypad, ::testing::Values(0, 1), [](con
 });
 
 } // namespace main_cas_lines_test
+
+namespace main_cas_lines_test {
+
+// Matrices of numbers typed on the entry line by hand: their entries
+// plain, negated, decimal or long, in calls, sums, products and powers,
+// stored and used again, in exact and decimal mode, real and complex, the
+// window mode changed on the way; and mistakes inside them, reported as
+// before with the cursor where it stood before.
+class MainCasMatrices : public MainCasLines {
+protected:
+    // The entry line a mistake left behind, selected and deleted.
+    void clearLine() {
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::OpenMessageTexts().empty(); }));
+        shell.Application()->onKeyDown('A', QuandrelView::kControlModifier, "");
+        EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
+        type(Qt::Key_Backspace, "\b");
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::MainEntryLine().empty(); }))
+            << widgetprobe::MainEntryLine();
+    }
+    // The entry line once a 7 is typed where the cursor stands after the
+    // error box was closed; the line is cleared again.
+    std::string lineWithSevenTyped() {
+        std::string line;
+        EXPECT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::OpenMessageTexts().empty(); }));
+        type(Qt::Key_7, "7");
+        WaitWithEvents([&] { return settled() && (line = widgetprobe::MainEntryLine()).find('7') != std::string::npos; });
+        clearLine();
+        return line;
+    }
+    // The answer's numbers in decimal mode: each the value worked out,
+    // to the digits the line keeps, and no fraction among them.
+    void expectDecimals(const std::string& typed, const std::vector<double>& want) {
+        const std::string got = enter(typed);
+        EXPECT_EQ(got.find('/'), std::string::npos) << typed << " shows a fraction in decimal mode: " << got;
+        // The line writes 1.25E-4 with its own exponent and sign characters.
+        std::string plain = got;
+        for (const auto& [mine, ascii] : {std::pair<std::string, std::string>{"\xEE\x03", "E"}, {"\xEC\xEB", "-"}, {"\xEC\xEA", "+"}})
+            for (size_t at; (at = plain.find(mine)) != std::string::npos;) plain.replace(at, mine.size(), ascii);
+        const std::vector<double> numbers = Numbers(plain);
+        ASSERT_EQ(numbers.size(), want.size()) << typed << ": " << got;
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_NEAR(numbers[i], want[i], 1e-13 * std::max(1e-300, std::fabs(want[i]))) << typed << ": " << got;
+    }
+};
+
+__int128 Ten(int n) {
+    __int128 t = 1;
+    while (n-- > 0) t *= 10;
+    return t;
+}
+
+Matrix Transpose(const Matrix& m) {
+    Matrix t(m[0].size(), std::vector<Q>(m.size()));
+    for (size_t i = 0; i < m.size(); ++i)
+        for (size_t j = 0; j < m[i].size(); ++j) t[j][i] = m[i][j];
+    return t;
+}
+
+Matrix Scaled(const Q& k, const Matrix& m) {
+    Matrix s = m;
+    for (auto& row : s)
+        for (Q& c : row) c = k * c;
+    return s;
+}
+
+Matrix Sum(const Matrix& a, const Matrix& b) {
+    Matrix s = a;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < a[i].size(); ++j) s[i][j] = a[i][j] + b[i][j];
+    return s;
+}
+
+// A matrix line as typed and its value; a value of one cell without
+// brackets for a scalar answer.
+struct MatrixLine {
+    std::string typed;
+    Matrix value;
+    bool scalar = false;
+};
+
+std::vector<MatrixLine> MatrixLines() {
+    // 1234567890...890 (30 digits) and 31 digits.
+    const __int128 big30 = Ten(29) + 2345678901234567LL * Ten(13) + 8901234567890LL, big31 = big30 * 10 + 1;
+    const Matrix mixed = {{Q(1, 2), Q(3)}, {Q(7), Q(-2)}};
+    const Matrix a = {{Q(1), Q(2)}, {Q(3), Q(4)}};
+    const Matrix half = {{Q(1, 2), Q(-1)}, {Q(2), Q(0)}};
+    const Matrix six = {{Q(1), Q(2), Q(3)}, {Q(4), Q(5), Q(6)}};
+    return {
+        {"[[.5,3.][007,-2]]", mixed},
+        {"[[-.5,-3.][-007,2]]", Scaled(Q(-1), mixed)},
+        {"[[0.000125,-12.5][1.000,-0.0]]", {{Q(1, 8000), Q(-25, 2)}, {Q(1), Q(0)}}},
+        {"[[" + Digits(big30) + ",-" + Digits(big31) + "]]", {{Q(big30), Q(-big31)}}},
+        {"det([[" + Digits(big30) + ",1][1,1]])", {{Q(big30 - 1)}}, true},
+        {"[1,-2,3]", {{Q(1), Q(-2), Q(3)}}},
+        {"[[1][-2][3]]", {{Q(1)}, {Q(-2)}, {Q(3)}}},
+        {"[[1,2][3,4]]^-1`", Inverse2(a)},
+        {"2[[1,2]]", {{Q(2), Q(4)}}},
+        {"[[1,2]][[3][4]]", {{Q(11)}}},
+        {"[[1,2][3,4]]+[[.5,-1][2,0]]", Sum(a, half)},
+        {"[[1,2][3,4]][[.5,-1][2,0]]", Product(a, half)},
+        {"[[1,2][3,4]]^2`", Product(a, a)},
+        {"[[1,2][3,-(4)]]", {{Q(1), Q(2)}, {Q(3), Q(-4)}}},
+        {"[[1/2,-3/4][5,6]]", {{Q(1, 2), Q(-3, 4)}, {Q(5), Q(6)}}},
+        {"det([[.5,-1][2,0]])", {{Det(half)}}, true},
+        {"det([[1,2][3,4]]^-1`)", {{Det(Inverse2(a))}}, true},
+        {"trn([[1,2,3][4,5,6]])", Transpose(six)},
+        {"rref([[1,2,3][4,5,6]])", {{Q(1), Q(0), Q(-1)}, {Q(0), Q(1), Q(2)}}},
+    };
+}
+
+TEST_P(MainCasMatrices, TypedMatricesHaveTheValuesTyped) {
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
+    ASSERT_NO_FATAL_FAILURE(setStatus(4, "Real"));
+    const std::vector<MatrixLine> lines = MatrixLines();
+    for (const MatrixLine& l : lines)
+        EXPECT_EQ(enter(l.typed), l.scalar ? Exact(l.value[0][0]) : Shown(l.value, Exact)) << l.typed;
+    EXPECT_EQ(enter("[[1/2,x][-3,4]]"), "[[((1)/(2)),x],[-3,4]]");
+    EXPECT_EQ(enter("{[1,2],[-3,4]}"), "{[[1,2]],[[-3,4]]}");
+    EXPECT_EQ(enter("[[1,2][3]]"), "box: Invalid Dimension");
+    ASSERT_NO_FATAL_FAILURE(clearLine());
+
+    // Stored with => and with :=, used again once the window mode changed.
+    const Matrix m = {{Q(1, 2), Q(2)}, {Q(-3), Q(4)}}, n = {{Q(5), Q(-6)}, {Q(7), Q(8)}};
+    EXPECT_EQ(enter("[[.5,2][-3,4]]⇒m"), Shown(m, Exact));
+    EXPECT_EQ(enter("n:=[[5,-6][7,8]]"), Shown(n, Exact));
+    static const char* const entries[] = {"ctxFixedMode", "ctxResizableMode", "ctxLandscapeMode"};
+    static const char* const modes[] = {"Fixed", "Resizable", "Landscape"};
+    const int to = (GetParam() + 1) % 3;
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu(entries[to], modes[to]));
+    if (appTableState().OpenedApp != 1) {
+        ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && widgetprobe::ReadMainLines().found; }));
+    EXPECT_EQ(enter("m"), Shown(m, Exact));
+    EXPECT_EQ(enter("m[2,1]"), "-3");
+    EXPECT_EQ(enter("m*n"), Shown(Product(m, n), Exact));
+    EXPECT_EQ(enter("det(m+n)"), Exact(Det(Sum(m, n))));
+    EXPECT_EQ(enter("n^-1`"), Shown(Inverse2(n), Exact));
+
+    // Decimal mode: the same lines, each number the value worked out.
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    for (const MatrixLine& l : lines) ASSERT_NO_FATAL_FAILURE(expectDecimals(l.typed, Values(l.value)));
+    // Decimals of 15 digits and past them keep their value in decimal mode
+    // (exact mode turns them into the nearest simple fraction).
+    ASSERT_NO_FATAL_FAILURE(expectDecimals("[[0.1234567890123456789,-98765.43210987654321][123456.789012345,-0.000000000000001]]",
+                                           {Q(1234567890123456789LL, Ten(19)).value(), -98765.43210987654321,
+                                            Q(123456789012345LL, Ten(9)).value(), -1e-15}));
+    ASSERT_NO_FATAL_FAILURE(expectDecimals("m*n", Values(Product(m, n))));
+
+    // Complex mode: the numbers stay the same, and a root of a negative
+    // number inside a matrix is 2i (not an error).
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
+    ASSERT_NO_FATAL_FAILURE(setStatus(4, "Cplx"));
+    for (const MatrixLine& l : lines)
+        EXPECT_EQ(enter(l.typed), l.scalar ? Exact(l.value[0][0]) : Shown(l.value, Exact)) << l.typed;
+    const std::string dot = "\xEE\x92";
+    EXPECT_EQ(enter("[[√(-4)`,-1]]"), "[[2" + dot + "\xEE\x01,-1]]");
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    for (const MatrixLine& l : lines) ASSERT_NO_FATAL_FAILURE(expectDecimals(l.typed, Values(l.value)));
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
+    ASSERT_NO_FATAL_FAILURE(setStatus(4, "Real"));
+    EXPECT_EQ(enter("[[√(-4)`,-1]]"), "box: Non-Real in Calc");
+}
+
+// A mistake in or after a typed matrix: the box's text, and where a key
+// typed once it is closed goes (at the line's end, or before the bracket
+// too many), as the line was read before its numbers were taken in one
+// step.
+TEST_P(MainCasMatrices, AMistakeInsideAMatrixIsReportedWhereItWas) {
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Standard"));
+    ASSERT_EQ(enter("[[1,2][3,4]]⇒m"), "[[1,2],[3,4]]");
+    const struct {
+        const char* typed;
+        const char* box;
+        const char* then;  // the line with a 7 typed after the box closed
+    } mistakes[] = {
+        {"[[1,2][3,+]]", "Invalid Syntax", "[[1,2][3,+]]7"},
+        {"[[1,2][3 4]]", "Invalid Syntax", "[[1,2][3 4]]7"},
+        {"[[1,,2]]", "Invalid Syntax", "[[1,,2]]7"},
+        {"[[1,2][]]", "Invalid Syntax", "[[1,2][]]7"},
+        {"[[1.2.3]]", "Invalid Syntax", "[[1.2.3]]7"},
+        {"[[-,1]]", "Invalid Syntax", "[[-,1]]7"},
+        {"[[1,2][3,4]]2", "Invalid Syntax", "[[1,2][3,4]]27"},
+        {"[[1,2][3,4]]]", "Incorrect Number of Parenthesis", "[[1,2][3,4]]7]"},
+        {"[[-1.5,2.][3,4]]]]", "Incorrect Number of Parenthesis", "[[-1.5,2.][3,4]]7]]"},
+        {"[1,2]]", "Incorrect Number of Parenthesis", "[1,2]7]"},
+        {"[[1,2][3,4]]]+[[5,6]]", "Incorrect Number of Parenthesis", "[[1,2][3,4]]7]+[[5,6]]"},
+        {"1+[[1,2]]]*2", "Incorrect Number of Parenthesis", "1+[[1,2]]7]*2"},
+        {"[[1,2][3,4]])+1", "Incorrect Number of Parenthesis", "[[1,2][3,4]]7)+1"},
+        {"det([[1,2][3,4]]))", "Incorrect Number of Parenthesis", "det([[1,2][3,4]])7)"},
+        {"{[1,2],[3,4]}}", "Incorrect Number of Parenthesis", "{[1,2],[3,4]}7}"},
+        {"[[1,2]]+[[3,4]]+)", "Incorrect Number of Parenthesis", "[[1,2]]+[[3,4]]+7)"},
+        {"[[1,2][3,4", "Incorrect Number of Parenthesis", "[[1,2][3,47"},
+        {"[[1,2]", "Incorrect Number of Parenthesis", "[[1,2]7"},
+        {"[[", "Incorrect Number of Parenthesis", "[[7"},
+        {"m[[1,2]]", "Incorrect Number of Arguments", "m[[1,2]]7"},
+        {"m[[2,1]]", "Incorrect Number of Arguments", "m[[2,1]]7"},
+        {"[[1,2][3]]", "Invalid Dimension", "[[1,2][3]]7"},
+        {"[[1,2][3,4]][[1,2]]", "Invalid Dimension", "[[1,2][3,4]][[1,2]]7"},
+    };
+    for (const auto& c : mistakes) {
+        EXPECT_EQ(enter(c.typed), std::string("box: ") + c.box) << c.typed;
+        EXPECT_EQ(lineWithSevenTyped(), c.then) << c.typed;
+    }
+    // Once the mistakes are closed the stored matrix reads as stored.
+    EXPECT_EQ(enter("m[2,1]"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainCasMatrices, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
+});
+
+} // namespace main_cas_lines_test
