@@ -40,6 +40,9 @@
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/launcher/IconArt.h"
+#include "apps/shared/CalculatorTextConversions.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
@@ -1447,6 +1450,83 @@ protected:
         EXPECT_EQ(bindingCount, 0) << "findings in " << all.size() << " targets:" << binding;
     }
 
+    // ---- the pass with the user's variables holding values (kStoredValues)
+
+    // Main memory's variables given the pass's values, as a user leaves
+    // them after storing into them in Main.
+    static bool storeValues() {
+        return Parked([] {
+            for (const StoredValue& v : kStoredValues) {
+                obcd value{};
+                if (ExecuteToOBCD(v.value, value, 1) != 0) continue;
+                BMCSDeleteVariable("main", v.name);
+                BMCSCreateVariable("main", v.name, MCS_TYPE_REAL, sizeof value, &value);
+            }
+        });
+    }
+
+    // The application opened in the fixed window with its fixture typed,
+    // then every target tapped in turn: the screen each shows once it has
+    // drawn, after which what it opened is closed. The targets go into
+    // *walked on the first run; a later run taps those.
+    void screensOfTheTargets(bool stored, std::vector<Target>* walked, std::vector<QImage>* screens) {
+        ASSERT_NO_FATAL_FAILURE(start());
+        if (stored) {
+            ASSERT_TRUE(storeValues());
+        }
+        ASSERT_TRUE(openApp()) << appName << " does not open from its icon";
+        modeNow = GetParam().mode;
+        ASSERT_NO_FATAL_FAILURE(setKeypad(false));
+        ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        activeKind = ActiveKind();
+        screens->push_back(settledScreen());
+        if (walked->empty()) *walked = targets();
+        walkTargets = *walked;
+        for (const Target& t : *walked) {
+            SCOPED_TRACE(t.Name());
+            const std::vector<Shown> base = TopLevel();
+            if (!tapTarget(t)) {
+                screens->push_back(QImage());
+                continue;
+            }
+            screens->push_back(settledScreen());
+            const std::vector<Shown> opened = Opened(base);
+            if (!opened.empty()) {
+                ASSERT_NO_FATAL_FAILURE(closeOpened(opened, t.Name()));
+            }
+            ASSERT_NO_FATAL_FAILURE(closeMenus());
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+        }
+    }
+
+    // Every screen of the walk is the same whether or not the user's
+    // variables hold values.
+    void storedValuesChangeNoNumber() {
+        ASSERT_TRUE(resolveApp());
+        std::vector<Target> walked;
+        std::vector<QImage> clean, withValues;
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(false, &walked, &clean));
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(true, &walked, &withValues));
+        ASSERT_EQ(clean.size(), withValues.size());
+        std::string found;
+        for (size_t i = 0; i < clean.size(); ++i) {
+            const std::string name = i == 0 ? "the fixture typed" : walked[i - 1].Name();
+            if (i > 0 && StoredValueExcepted(icon, name)) continue;
+            if (clean[i].isNull() != withValues[i].isNull()) {
+                found += "\n  " + appName + " " + name + ": " + (clean[i].isNull() ? "greyed" : "shown") +
+                         " without the stored values, " + (withValues[i].isNull() ? "greyed" : "shown") + " with them";
+                continue;
+            }
+            if (clean[i].isNull()) continue;
+            const KitRect diff = Difference(clean[i], withValues[i]);
+            if (!OnlyACaret(diff))
+                found += "\n  " + appName + " " + name + ": the screen differs in " + RectText(diff);
+        }
+        EXPECT_TRUE(found.empty()) << "with x, y, t, theta, a, b and n stored:" << found;
+    }
+
     std::unique_ptr<host_test::DialogDriver> driver;
     std::string icon, appName;
     int app = 0;
@@ -1491,6 +1571,27 @@ INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(Wa
                              if (info.param.language != 1) name += std::string("_") + LanguageName(info.param.language);
                              if (info.param.parts > 1) name += "_part" + std::to_string(info.param.part + 1);
                              return name;
+                         });
+
+// The applications that work out numbers, walked in the fixed window with
+// and without values in the user's variables.
+class StoredValuesWalk : public ApplicationWalker {};
+
+// Off until it has been run against every listed application and its
+// findings are mended or excepted.
+TEST_P(StoredValuesWalk, DISABLED_AStoredValueChangesNoNumberAnApplicationShows) { storedValuesChangeNoNumber(); }
+
+std::vector<Param> StoredValueParams() {
+    std::vector<Param> out;
+    for (int i = 0; i < kAppCount - 1; ++i)
+        for (const char* icon : kStoredValueApps)
+            if (std::string(IconTables()[i].shortName) == icon) out.push_back({i, 0});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Applications, StoredValuesWalk, ::testing::ValuesIn(StoredValueParams()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::string(IconTables()[info.param.tableIndex].shortName);
                          });
 
 } // namespace application_walker_test
