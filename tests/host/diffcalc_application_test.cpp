@@ -241,9 +241,7 @@ TangentFields ReadTangentFields() {
 // deleted, in the fixed and the resizable window.
 class DiffCalcWithStoredX : public host_test::StoringProgram, public ::testing::WithParamInterface<int> {};
 
-// Off until the application is mended: today it shows f(D)=f(E)=7, slope 0
-// and "y=+(7)" once x holds 3.
-TEST_P(DiffCalcWithStoredX, DISABLED_TheTangentTabWorksOnTheFunctionNotOnTheStoredX) {
+TEST_P(DiffCalcWithStoredX, TheTangentTabWorksOnTheFunctionNotOnTheStoredX) {
     ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
     ASSERT_NO_FATAL_FAILURE(storeInMain({{"3", "x"}, {"5", "y"}}, GetParam()));
     ASSERT_TRUE(OpenFromLauncher("DERIVATIVE", 9, [&](KitPoint p) { tap(p); }));
