@@ -298,8 +298,10 @@ const StoredValue kStoredValues[] = {
 // The applications that work numbers out from their own functions or
 // formulas: each is walked once as the walk leaves main memory and once
 // with the values above stored, and every screen is the same.
-const char* const kStoredValueApps[] = {"GRAPHT", "TDPLOT",  "GEOMETRY", "PICTPLOT", "DERIVATIVE", "CONICS",
-                                        "DIFFEQ", "NUMSOLVE", "SEQUENCE", "FINANCE",  "VEXO2"};
+// NumSolve is not among them: its fields show the variables' stored values,
+// which are its input.
+const char* const kStoredValueApps[] = {"GRAPHT", "TDPLOT", "GEOMETRY", "PICTPLOT", "DERIVATIVE",
+                                        "CONICS", "DIFFEQ", "SEQUENCE", "FINANCE",  "VEXO2"};
 
 // Entries that show main memory's variables themselves, whose screens
 // differ when the variables hold values; each with its reason.
@@ -309,7 +311,7 @@ struct StoredValueException {
     const char* reason;
 };
 const StoredValueException kStoredValueExceptions[] = {
-    {"", "Edit > Variable Manager", "lists main memory's variables"},
+    {"", "(app menu) > Variable Manager", "lists main memory's variables"},
 };
 
 inline bool StoredValueExcepted(const std::string& icon, const std::string& entry) {

@@ -64,6 +64,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitNotebook.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -1469,7 +1470,8 @@ protected:
     // then every target tapped in turn: the screen each shows once it has
     // drawn, after which what it opened is closed. The targets go into
     // *walked on the first run; a later run taps those.
-    void screensOfTheTargets(bool stored, std::vector<Target>* walked, std::vector<QImage>* screens) {
+    void screensOfTheTargets(bool stored, std::vector<Target>* walked, std::vector<KitPoint>* tabs,
+                             std::vector<QImage>* screens) {
         ASSERT_NO_FATAL_FAILURE(start());
         if (stored) {
             ASSERT_TRUE(storeValues());
@@ -1497,6 +1499,36 @@ protected:
             ASSERT_NO_FATAL_FAILURE(closeMenus());
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
         }
+        // The other pages of a notebook (the tangent, derivative and trace
+        // tabs) show the numbers worked out from the fixture's function.
+        if (tabs->empty()) *tabs = NotebookTabs();
+        for (const KitPoint& at : *tabs) {
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            screens->push_back(settledScreen());
+        }
+    }
+
+    // The centres of the tabs a notebook of the frame shows, the page in
+    // front first among them left out.
+    static std::vector<KitPoint> NotebookTabs() {
+        std::vector<KitPoint> out;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            if (!frame) return;
+            Walk(frame->first, [&](KitThing* t) {
+                auto* book = dynamic_cast<KitNotebook*>(t);
+                if (!book || !t->IsVisible() || book->tabWidth <= 0) return false;
+                for (int i = book->firstVisibleTab; i < book->pageCount; ++i) {
+                    const short left = static_cast<short>(book->fullRect.left + (i - book->firstVisibleTab) * book->tabWidth);
+                    if (left + book->tabWidth - 1 > book->fullRect.right) break;
+                    if (i == book->currentPage) continue;
+                    out.push_back(KitPoint(static_cast<short>(left + book->tabWidth / 2),
+                                           static_cast<short>(book->fullRect.top + 7)));
+                }
+                return true;
+            });
+        });
+        return out;
     }
 
     // Every screen of the walk is the same whether or not the user's
@@ -1504,15 +1536,18 @@ protected:
     void storedValuesChangeNoNumber() {
         ASSERT_TRUE(resolveApp());
         std::vector<Target> walked;
+        std::vector<KitPoint> tabs;
         std::vector<QImage> clean, withValues;
-        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(false, &walked, &clean));
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(false, &walked, &tabs, &clean));
         TearDown();
         SetUp();
-        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(true, &walked, &withValues));
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(true, &walked, &tabs, &withValues));
         ASSERT_EQ(clean.size(), withValues.size());
         std::string found;
         for (size_t i = 0; i < clean.size(); ++i) {
-            const std::string name = i == 0 ? "the fixture typed" : walked[i - 1].Name();
+            const std::string name = i == 0                ? "the fixture typed"
+                                     : i <= walked.size() ? walked[i - 1].Name()
+                                                          : "tab " + std::to_string(i - walked.size()) + " of the notebook";
             if (i > 0 && StoredValueExcepted(icon, name)) continue;
             if (clean[i].isNull() != withValues[i].isNull()) {
                 found += "\n  " + appName + " " + name + ": " + (clean[i].isNull() ? "greyed" : "shown") +
@@ -1524,6 +1559,8 @@ protected:
             if (!OnlyACaret(diff))
                 found += "\n  " + appName + " " + name + ": the screen differs in " + RectText(diff);
         }
+        std::printf("%s: %zu targets and %zu tabs compared with and without stored values\n", appName.c_str(), walked.size(),
+                    tabs.size());
         EXPECT_TRUE(found.empty()) << "with x, y, t, theta, a, b and n stored:" << found;
     }
 
