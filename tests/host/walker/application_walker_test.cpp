@@ -1543,6 +1543,11 @@ protected:
         SetUp();
         ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(true, &walked, &tabs, &withValues));
         ASSERT_EQ(clean.size(), withValues.size());
+        // The busy mark at the status bar's right end turns with the clock:
+        // its place is spared.
+        const int w = clean.front().width(), h = clean.front().height();
+        const KitRect statusBar(static_cast<short>(w - 50), static_cast<short>(h - 24), static_cast<short>(w - 1),
+                                static_cast<short>(h - 1));
         std::string found;
         for (size_t i = 0; i < clean.size(); ++i) {
             const std::string name = i == 0                ? "the fixture typed"
@@ -1555,7 +1560,7 @@ protected:
                 continue;
             }
             if (clean[i].isNull()) continue;
-            const KitRect diff = Difference(clean[i], withValues[i]);
+            const KitRect diff = DifferenceOutside(clean[i], withValues[i], {statusBar});
             if (!OnlyACaret(diff))
                 found += "\n  " + appName + " " + name + ": the screen differs in " + RectText(diff);
         }
@@ -1614,9 +1619,7 @@ INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(Wa
 // and without values in the user's variables.
 class StoredValuesWalk : public ApplicationWalker {};
 
-// Off until it has been run against every listed application and its
-// findings are mended or excepted.
-TEST_P(StoredValuesWalk, DISABLED_AStoredValueChangesNoNumberAnApplicationShows) { storedValuesChangeNoNumber(); }
+TEST_P(StoredValuesWalk, AStoredValueChangesNoNumberAnApplicationShows) { storedValuesChangeNoNumber(); }
 
 std::vector<Param> StoredValueParams() {
     std::vector<Param> out;
