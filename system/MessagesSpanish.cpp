@@ -103,7 +103,7 @@ constexpr MessageText kMessagesSpanish[] = {
     {153, "Variable:"},
     {154, "Gestor de variables"},
     {155, "Ventana de visualizaci\xED\x14n"},
-    {156, "Ventana de visualizaci\xED\x14n 3D"},
+    {156, "Vent. de visualizaci\xED\x14n 3D"},
     {157, "Valor x:"},
     {158, "Valor y:"},
     {160, "Borrar todo"},

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/system/sysapp/MemoryLists.h"
 #include "apps/system/sysapp/MemoryPages.h"
 #include "apps/system/sysapp/ShiftKeyAssignDialog.h"
 #include "apps/system/sysapp/SystemAppFrame.h"
 #include "core/storage/MCSVariables.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitNotebook.h"
@@ -134,5 +138,76 @@ TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNot
     EXPECT_EQ(v.shiftK, before);
     EXPECT_FALSE(v.backupLeft);
 }
+
+// The Main Memory page in each language, in the fixed window: every row
+// shows its box's whole name, so no two rows read alike (the Spanish
+// "Ventana de visualizaci\u00f3n 3D" was cut to "Ventana de visualizaci\u00f3n...",
+// the row above it).
+class SystemMemoryLanguages : public SystemApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SystemMemoryLanguages, MainMemoryRowsShowWholeNames) {
+    {
+        const int language = GetParam();
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = 0;
+            QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+            chosen = language;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("SYSTEM", 17, [&](KitPoint p) { tap(p); }));
+        View v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 17 && v.open &&
+                   Found(v.mainTab);
+        }));
+        tap(Centre(v.mainTab));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.page == 1 && Found(v.label);
+        }));
+        struct Row {
+            std::string shown, name;
+            KitRect rect;
+            KitFont* font;
+            bool inView;
+        };
+        std::vector<Row> rows;
+        ASSERT_TRUE(Parked([&] {
+            auto* page = FindThing<MainMemoryTabWindow>();
+            if (!page) return;
+            const KitRect view = page->scroller ? page->scroller->fullRect : KitRect();
+            for (KitCheckBoxLine* line : page->lines)
+                if (line && line->nameBox && line->item && line->item->value > 0) {
+                    const KitRect& r = line->nameBox->fullRect;
+                    rows.push_back({line->nameBox->GetText() ? line->nameBox->GetText() : "",
+                                    GetLangText(line->item->value), r, line->nameBox->GetFont(),
+                                    r.top >= view.top && r.bottom <= view.bottom});
+                }
+        }));
+        ASSERT_GE(rows.size(), 20u);
+        std::set<std::string> seen;
+        const QImage screen = lcd();
+        int drawn = 0;
+        for (const Row& row : rows) {
+            EXPECT_EQ(row.shown, row.name);
+            EXPECT_TRUE(seen.insert(row.shown).second) << row.shown << " stands in two rows";
+            if (row.inView) {
+                ++drawn;
+                EXPECT_TRUE(LcdShowsText(screen, row.rect, row.shown.c_str(), row.font)) << row.shown;
+            }
+        }
+        EXPECT_GE(drawn, 5);
+    }
+}
+
+// The system's language numbers: 0 German, 1 English, 2 Spanish, 3 French,
+// 4 Finnish.
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"German", "English", "Spanish", "French", "Finnish"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Languages, SystemMemoryLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
 
 } // namespace system_application_test
