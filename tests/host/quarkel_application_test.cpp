@@ -153,6 +153,53 @@ TEST_F(QuarkelApplication, RightKeyMovesTheInformationLineToHelium) {
     EXPECT_FALSE(Shows(lcd(), hydrogen));
 }
 
+// The first page in each language, in the fixed window: both buttons show
+// their whole texts (the French "Constantes physiques fondamentales" ran
+// past the button's edge and was cut), and stay of one width.
+class QuarkelLanguages : public QuarkelApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuarkelLanguages, FirstPageButtonsShowTheirWholeTexts) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    KitPoint centre;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ButtonCentre(3002, &centre); }));
+    struct Shown {
+        std::string text;
+        KitRect rect;
+        KitFont* font = nullptr;
+    } shown[2];
+    ASSERT_TRUE(Parked([&] {
+        int i = 0;
+        for (unsigned short id : {3000, 3002}) {
+            Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                auto* b = dynamic_cast<KitTextButton*>(t);
+                if (!b || t->id != id || !t->IsVisible()) return false;
+                shown[i] = {b->GetText() ? b->GetText() : "", t->fullRect, b->GetFont()};
+                return true;
+            });
+            ++i;
+        }
+    }));
+    const QImage screen = lcd();
+    for (const Shown& s : shown) {
+        ASSERT_FALSE(s.text.empty());
+        EXPECT_TRUE(LcdShowsText(screen, s.rect, s.text.c_str(), s.font)) << s.text;
+        EXPECT_LE(s.rect.right, screen.width() - 1) << s.text;
+    }
+    EXPECT_EQ(shown[0].rect.right, shown[1].rect.right);
+}
+
+// The system's language numbers: 0 German, 1 English, 2 Spanish, 3 French,
+// 4 Finnish.
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"German", "English", "Spanish", "French", "Finnish"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Languages, QuarkelLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
+
 } // namespace quarkel_application_test
 
 namespace quarkel_application_test {
