@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/CalculatorCharset.h"
+#include "mathedit/intermediate/Catalogue.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitEditBox.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -43,10 +44,24 @@ inline const MessageTable* TableOf(int language) {
 
 // Names and words that are the same in every language and stand in no
 // message: the program's name, the fixture's variables and lists, the
-// statistics' and graphs' symbols that the code composes.
+// folders, the arguments of the distributions and the sheet's functions
+// the code composes, the Shift keys' EXP. (The commands and functions
+// are names as the catalogue lists them.)
 const char* const kNames[] = {
-    "Quandrel", "list1", "list2", "list3", "list4", "list5", "list6", "Deg", "Rad", "Gra", "Cplx", "Real",
+    "Quandrel", "Quandrel II", "list1", "list2", "list3", "list4", "list5", "list6", "Deg", "Rad", "Gra", "Cplx",
+    "Real", "main", "library", "eZet", "pos", "df", "n:df", "d:df", "prob", "count", "col", "row", "cellIf", "xt1",
+    "yt1", "tmin", "tmax", "EXP",
 };
+
+// Applications whose texts are written in English in every language: the
+// algebra tutor add-in names its menus and boxes by their English texts,
+// not by messages.
+const char* const kEnglishApplications[] = {"VEXO2"};
+
+inline bool InEnglishEverywhere(const std::string& icon) {
+    return std::find(std::begin(kEnglishApplications), std::end(kEnglishApplications), icon) !=
+           std::end(kEnglishApplications);
+}
 
 // The pieces of a text between its line breaks, blanks and the
 // calculator's ellipsis trimmed from their ends.
@@ -57,7 +72,8 @@ inline std::vector<std::string> Pieces(const std::string& text) {
         if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
             std::string piece = text.substr(from, i - from);
             for (;;) {
-                if (!piece.empty() && (piece.back() == ' ' || piece.back() == ':')) piece.pop_back();
+                if (!piece.empty() && (piece.back() == ' ' || piece.back() == ':' || piece.back() == '='))
+                    piece.pop_back();
                 else if (piece.size() >= 2 && piece.compare(piece.size() - 2, 2, "\xEE\x8F") == 0)
                     piece.erase(piece.size() - 2);
                 else break;
@@ -153,6 +169,7 @@ inline const Index& IndexOf(int language) {
             if (!index.own.count(p) && !kept.count(p) && HoldsAWord(p)) index.english.emplace(p, n);
     }
     for (const char* name : kNames) index.own.insert(name);
+    for (const CatalogueEntry& e : CatalogAll) index.own.insert(e.name);
     return index;
 }
 

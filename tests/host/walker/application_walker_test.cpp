@@ -1302,7 +1302,7 @@ protected:
     void lookAtTheLanguage(const std::string& name, const std::vector<Shown>& opened,
                            const std::vector<Target>* paths = nullptr) {
         const int language = GetParam().language;
-        if (language == 1) return;
+        if (language == 1 || languagetexts::InEnglishEverywhere(icon)) return;
         std::vector<std::string> faults, cut;
         Parked([&] {
             if (!KitThing::Presentation()) return;
