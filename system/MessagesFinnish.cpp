@@ -1177,7 +1177,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {1930, "otoksen 2 perusjoukon keskihajonta (\xEDx\xEC\xF2 > 0)"},
     {1931, "perusjoukon keskihajonnan testiehdot (\xEE\x11 kaksisuuntainen testi, < yksisuuntainen testi, jossa otos 1 on pienempi kuin otos 2, > yksisuuntainen testi, jossa otos 1 on suurempi kuin otos 2)"},
     {1932, "onnistumisen todenn\xED\x05k\xED\x17isyys (0 \xEE\x12 p \xEE\x12 1)"},
-    {1933, "todenn\xED\x05k\xED\x17isyysarvo (0 \xEE\x12 pinta-ala \xEE\x12 1)"},
+    {1933, "todenn\xED\x05k\xED\x17isyys (0 \xEE\x12 pinta-ala \xEE\x12 1)"},
     {1934, "todenn\xED\x05k\xED\x17isyysalueen sijainti (L (vasen), R (oikea), C (keski))"},
     {1935, "Osuusehto"},
     {1936, "perusjoukon keskiarvon testiehdot (\xEE\x11 kaksisuuntainen testi, < yksisuuntainen testi, jossa otos 1 on pienempi kuin otos 2, > yksisuuntainen testi, jossa otos 1 on suurempi kuin otos 2)"},

@@ -785,7 +785,7 @@ constexpr MessageText kMessagesFrench[] = {
     {1379, "Afficher/masquer les axes"},
     {1380, "Animer"},
     {1381, "\xEC\x0A" "chelle"},
-    {1382, "Choisir un vecteur"},
+    {1382, "Choisir vecteur"},
     {1383, "Touchez le centre de rotation"},
     {1384, "Touchez le centre d'homoth\xED\x0Atie"},
     {1385, "Touchez la fonction/courbe"},
