@@ -27,6 +27,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/KitNotebook.h"
 
 namespace system_application_test {
@@ -48,6 +49,9 @@ struct View {
     bool dialog = false;
     KitRect equalsCut, cancel;
     int slot = -1;
+    std::string status;
+    KitRect statusBar;
+    KitFont* statusFont = nullptr;
     std::vector<unsigned char> shiftK;
     bool backupLeft = false;
 };
@@ -84,6 +88,11 @@ View Read() {
     if (auto* d = FindThing<ShiftKeyAssignDialog>(); d && d->IsVisible()) {
         v.dialog = true;
         v.slot = d->slot;
+        v.status = d->StatusText() ? d->StatusText() : "";
+        if (d->ownStatusBar && d->ownStatusBar->IsVisible()) {
+            v.statusBar = d->ownStatusBar->fullRect;
+            v.statusFont = d->ownStatusBar->font;
+        }
         if (KitThing* cut = d->Find(ShiftKeyAssignDialog::CutId, 1)) v.equalsCut = cut->fullRect;
         if (KitThing* cancel = d->Find(1003, 1)) v.cancel = cancel->fullRect;
     }
@@ -202,6 +211,45 @@ TEST_P(SystemMemoryLanguages, MainMemoryRowsShowWholeNames) {
     }
 }
 
+// The Shift keys dialog in each language: "=" given Cut, the status bar
+// tells what the key does in the user's language, as the dialog's own Cut
+// button does ("Affect\u00e9e \u00e0 : Copy", "Asignada a: Cut" were half English).
+class SystemShiftKeyLanguages : public SystemApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SystemShiftKeyLanguages, StatusNamesTheAssignedCommandInTheLanguage) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("SYSTEM", 17, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 17 && v.open &&
+               Found(v.shiftButton);
+    }));
+    tap(Centre(v.shiftButton));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.dialog && Found(v.equalsCut) && Found(v.cancel);
+    }));
+    tap(Centre(v.equalsCut));
+    const std::string expected = std::string(GetLangText(2122)) + GetLangText(44);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.dialog && v.status == expected;
+    })) << v.status << " is not " << expected;
+    ASSERT_TRUE(Found(v.statusBar));
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.statusBar, expected.c_str(), v.statusFont); }))
+        << expected;
+    tap(Centre(v.cancel));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && !v.dialog;
+    }));
+}
+
 // The system's language numbers: 0 German, 1 English, 2 Spanish, 3 French,
 // 4 Finnish.
 std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
@@ -209,5 +257,6 @@ std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
     return names[info.param];
 }
 INSTANTIATE_TEST_SUITE_P(Languages, SystemMemoryLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SystemShiftKeyLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
 
 } // namespace system_application_test

@@ -27,6 +27,7 @@
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitNotebook.h"
 
 namespace application_walker_test::languagetexts {
 
@@ -275,7 +276,12 @@ inline void StopListening() { gKit.textDrawn = nullptr; }
 // The texts of the language's table drawn since Listen that run past the
 // right or left edge of their widget's place while lying inside it from
 // top to bottom (a row scrolled half out of a list is cut on purpose).
-// Call while parked: the widgets are read.
+// A text's width holds the blank columns after its last glyph: two pixels
+// past the edge cut no ink. A notebook's strip of tabs shows its last tab
+// in part on purpose (its scroller brings the rest), so its tab texts are
+// left out. Call while parked: the widgets are read.
+constexpr int kBlankAfterGlyph = 2;
+
 template <class Alive>
 std::vector<std::string> CutTexts(int language, const Alive& alive) {
     std::vector<Drawn> drawn;
@@ -287,10 +293,10 @@ std::vector<std::string> CutTexts(int language, const Alive& alive) {
     std::vector<std::string> faults;
     std::set<std::string> seen;
     for (const Drawn& d : drawn) {
-        if (!alive(d.thing) || !d.thing->IsVisible()) continue;
+        if (!alive(d.thing) || !d.thing->IsVisible() || dynamic_cast<KitNotebook*>(d.thing)) continue;
         const KitRect& place = d.thing->clipRect;
         if (place.IsEmpty() || d.rect[1] < place.top || d.rect[3] > place.bottom) continue;
-        if (d.rect[0] >= place.left && d.rect[2] <= place.right) continue;
+        if (d.rect[0] >= place.left && d.rect[2] <= place.right + kBlankAfterGlyph) continue;
         bool ofTheTable = false;
         for (const std::string& p : Pieces(d.text)) ofTheTable |= index.own.count(p) && HoldsAWord(p);
         if (!ofTheTable || !seen.insert(d.text).second) continue;
