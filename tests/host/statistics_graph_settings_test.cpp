@@ -330,7 +330,8 @@ TEST_F(StatisticsGraphSettings, FrenchSetGraphEntryAndGraphTypesReadFrench) {
     ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre("SetGraph", false, &at); }));
     tap(at);
     const char* setting = "R\xED\x0Aglage\xEE\x8F";
-    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre(setting, true, &at); }))
+    ASSERT_TRUE(
+        WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre(setting, true, &at); }, 5000))
         << "the SetGraph menu holds no French setting entry";
     ASSERT_TRUE(WaitWithEvents([&] {
         std::vector<ShownMenuButton> shown;

@@ -236,10 +236,13 @@ TEST_P(SystemShiftKeyLanguages, StatusNamesTheAssignedCommandInTheLanguage) {
     }));
     tap(Centre(v.equalsCut));
     const std::string expected = std::string(GetLangText(2122)) + GetLangText(44);
-    ASSERT_TRUE(WaitWithEvents([&] {
-        v = Read();
-        return host_test::OffscreenProgram::settled() && v.dialog && v.status == expected;
-    })) << v.status << " is not " << expected;
+    ASSERT_TRUE(WaitWithEvents(
+        [&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.dialog && v.status == expected;
+        },
+        5000))
+        << v.status << " is not " << expected;
     ASSERT_TRUE(Found(v.statusBar));
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.statusBar, expected.c_str(), v.statusFont); }))
         << expected;

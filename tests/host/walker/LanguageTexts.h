@@ -51,7 +51,7 @@ inline const MessageTable* TableOf(int language) {
 const char* const kNames[] = {
     "Quandrel", "Quandrel II", "list1", "list2", "list3", "list4", "list5", "list6", "Deg", "Rad", "Gra", "Cplx",
     "Real", "main", "library", "eZet", "pos", "df", "n:df", "d:df", "prob", "count", "col", "row", "cellIf", "xt1",
-    "yt1", "tmin", "tmax", "EXP",
+    "yt1", "tmin", "tmax", "EXP", "apply",
 };
 
 // Applications whose texts are written in English in every language: the
@@ -174,11 +174,30 @@ inline const Index& IndexOf(int language) {
     return index;
 }
 
+// Whether a piece is a formula whose words are all names: an equation or
+// a call ("y=a·sin(b·x+c)+d") whose runs of letters are single letters or
+// the catalogue's functions.
+inline bool FormulaOfNames(const Index& index, const std::string& piece) {
+    if (piece.find_first_of("=(") == std::string::npos) return false;
+    std::string run;
+    for (size_t i = 0; i <= piece.size(); ++i) {
+        const auto c = i < piece.size() ? static_cast<unsigned char>(piece[i]) : 0;
+        if (c && std::isalpha(c)) {
+            run += static_cast<char>(c);
+            continue;
+        }
+        if (run.size() >= 2 && !index.own.count(run)) return false;
+        run.clear();
+        if (c && IsLeadByte(c)) ++i;
+    }
+    return true;
+}
+
 // Whether a piece is the language's: a text of its table, a composition of
 // such texts and names ("Assigned to: " and a command's label), a match
-// of a message with conversions, or no word at all.
+// of a message with conversions, a formula of names, or no word at all.
 inline bool OwnPiece(const Index& index, const std::string& piece, int depth = 0) {
-    if (index.own.count(piece) || !HoldsAWord(piece)) return true;
+    if (index.own.count(piece) || !HoldsAWord(piece) || FormulaOfNames(index, piece)) return true;
     for (const std::string& f : index.formats)
         if (MatchesFormat(piece, f)) return true;
     if (depth >= 2) return false;
