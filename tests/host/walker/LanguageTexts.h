@@ -264,6 +264,7 @@ struct Drawn {
     KitThing* thing;
     short rect[4];
     std::string text;
+    KitRect at;  // the widget's rectangle as it drew
 };
 
 inline std::mutex& DrawnMutex() {
@@ -279,7 +280,8 @@ inline void Record(KitThing* thing, const short (&rect)[4], const char* text, sh
     std::vector<Drawn>& all = DrawnTexts();
     if (all.size() > 4000) return;
     const size_t n = count < 0 ? std::strlen(text) : static_cast<size_t>(count);
-    all.push_back({thing, {rect[0], rect[1], rect[2], rect[3]}, std::string(text, std::min(n, std::strlen(text)))});
+    all.push_back({thing, {rect[0], rect[1], rect[2], rect[3]}, std::string(text, std::min(n, std::strlen(text))),
+                   thing->fullRect});
 }
 
 // Listens from now on, forgetting what was drawn before.
@@ -293,7 +295,8 @@ inline void Listen() {
 inline void StopListening() { gKit.textDrawn = nullptr; }
 
 // The texts of the language's table drawn since Listen that run past the
-// right or left edge of their widget's place while lying inside it from
+// right or left edge of their widget's place (a widget moved since it drew
+// is left out) while lying inside it from
 // top to bottom (a row scrolled half out of a list is cut on purpose).
 // A text's width holds the blank columns after its last glyph: two pixels
 // past the edge cut no ink. A notebook's strip of tabs shows its last tab
@@ -313,6 +316,8 @@ std::vector<std::string> CutTexts(int language, const Alive& alive) {
     std::set<std::string> seen;
     for (const Drawn& d : drawn) {
         if (!alive(d.thing) || !d.thing->IsVisible() || dynamic_cast<KitNotebook*>(d.thing)) continue;
+        // A widget moved since (a layout that followed) drew elsewhere.
+        if (d.thing->fullRect != d.at) continue;
         const KitRect& place = d.thing->clipRect;
         if (place.IsEmpty() || d.rect[1] < place.top || d.rect[3] > place.bottom) continue;
         if (d.rect[0] >= place.left && d.rect[2] <= place.right + kBlankAfterGlyph) continue;
