@@ -296,9 +296,18 @@ bool Quandrel::onLandscapeView() {
     return true;
 }
 
-bool Quandrel::onModeChangeRefused(QString toMode) {
-    const int to = toMode == QLatin1String("Fixed") ? 0 : toMode == QLatin1String("Resizable") ? 1 : 2;
-    return !Busy() && window()->ModeChangeRefused(to);
+namespace {
+
+int modeNumber(const QString& mode) {
+    return mode == QLatin1String("Fixed") ? 0 : mode == QLatin1String("Resizable") ? 1 : 2;
+}
+
+} // namespace
+
+bool Quandrel::onModeChangeRefused(QString toMode) { return !Busy() && window()->ModeChangeRefused(modeNumber(toMode)); }
+
+bool Quandrel::isModeChangeRefused(QString toMode) {
+    return !Busy() && window()->RefusesModeChange(modeNumber(toMode));
 }
 
 void Quandrel::onLCDWindow() { window()->OnLCDWindowView(true); }

@@ -129,6 +129,9 @@ public slots:
     // ("Fixed", "Resizable", "Landscape"): true when the change is refused
     // (with a warning).
     bool onModeChangeRefused(QString toMode);
+    // Whether that change would be refused, asked without a warning by the
+    // menus as they open: they grey what would be refused.
+    bool isModeChangeRefused(QString toMode);
     void onLCDWindow();
     void onAlwaysOnTop(bool isChecked);
     void onViewZoom(double zoom);
