@@ -101,8 +101,10 @@ bool td_undefined(const alg_expr_node* e, const alg_expr_node* x, const alg_expr
         for (int i = 1; i <= e->count; ++i) {
             const alg_expr_node* a = alg_operand(e, i);
             if (!alg_is_present(x, a)) continue;
+            // A logarithm of 0 is left to the solver's check, which keeps
+            // a root where the equation tends to 0 (x^2*ln(x^2) = 0 at 0).
             const td_Value w = td_value_at(a, x, v, real);
-            if (w == td_Value::Undefined || w == td_Value::Zero || (real && w == td_Value::Negative)) return true;
+            if (w == td_Value::Undefined || (real && w == td_Value::Negative)) return true;
         }
         return false;
     default:
