@@ -13,6 +13,7 @@ alg_expr_node* alg_solve_typed_equation(const alg_expr_node* node);
 // The solve result r with every answer x = v dropped at which the typed
 // equation is undefined: a denominator is 0 there, or, in real mode, a
 // logarithm's argument or an even root's radicand is negative (or not
-// real). A list left empty reads No Solution. Consumes r
+// real). An inequality's answer that holds at such a pole is split there.
+// A list left empty reads No Solution. Consumes r
 // and typed; x is borrowed.
 alg_expr_node* alg_solve_drop_undefined(alg_expr_node* r, alg_expr_node* typed, const alg_expr_node* x);
