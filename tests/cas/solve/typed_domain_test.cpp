@@ -69,3 +69,23 @@ TEST_F(TypedDomainTest, NoRealRootReadsNoSolution) {
         {"solve(abs(x)=-2,x)", "No Solution", nullptr, "No Solution", nullptr},
     });
 }
+
+// An inequality whose typed expression has a pole inside the answer leaves
+// that point out (complex mode leaves inequalities unsolved). sympy
+// (solveset over the reals): (x^2-4)/(x+2) <= 0 on (-oo,-2) u (-2,2],
+// (x^2-4)/(x-2) >= 0 on [-2,2) u (2,oo), (x^3-x)/(x^2-1) >= 0 on [0,1) u
+// (1,oo), x^2/x <= 0 on (-oo,0) (x = 0 is no point of it), and
+// (x-2)/(x+2) < 0 on (-2,2), where the pole is already an end.
+TEST_F(TypedDomainTest, InequalityAnswersLeaveThePolesOut) {
+    ExpectPrinted({
+        {"solve((x^2-4)/(x+2)\xEE\x12" "0,x)", "{x<-2,-2<x\\xEE\\x122}", "{(x^2-4)/(x+2)\\xEE\\x120}",
+         "{x<-2,-2<x\\xEE\\x122}", "{(x^2-4)/(x+2)\\xEE\\x120}"},
+        {"solve((x^2-4)/(x+2)<0,x)", "{x<-2,-2<x<2}", "{(x^2-4)/(x+2)<0}", "{x<-2,-2<x<2}", "{(x^2-4)/(x+2)<0}"},
+        {"solve((x^2-4)/(x-2)\xEE\x13" "0,x)", "{-2\\xEE\\x12x<2,x>2}", "{(x^2-4)/(x-2)\\xEE\\x130}",
+         "{-2\\xEE\\x12x<2,x>2}", "{(x^2-4)/(x-2)\\xEE\\x130}"},
+        {"solve((x^3-x)/(x^2-1)\xEE\x13" "0,x)", "{0\\xEE\\x12x<1,x>1}", "{(x^3-x)/(x^2-1)\\xEE\\x130}",
+         "{0\\xEE\\x12x<1,x>1}", "{(x^3-x)/(x^2-1)\\xEE\\x130}"},
+        {"solve(x^2/x\xEE\x12" "0,x)", "{x<0}", nullptr, "{x<0}", nullptr},
+        {"solve((x-2)/(x+2)<0,x)", "{-2<x<2}", "{(x-2)/(x+2)<0}", "{-2<x<2}", "{(x-2)/(x+2)<0}"},
+    });
+}
