@@ -374,6 +374,37 @@ TEST_F(Solve, ZerosOfPowers) {
     });
 }
 
+// Powers of one base on both sides: the answer check divides by a power of
+// the base, which at a root far from 0 (2^(12x - 12) at x = -1) is tiny but
+// never zero, and must not reject the root (No Solution, or a root lost).
+TEST_F(Solve, PowersOfOneBaseOnBothSides) {
+    ExpectPrinted({
+        {"solve(2^(4-2x)=2^(2-4x),x)", "{x=-1}", "{x=-1,x=pi*i/ln(2)-1}", "{x=-1}", "{x=-1,x=-1+4.532360142*i}"},
+        {"solve(2^(-4x+1)=2^(-6x-1),x)", "{x=-1}", "{x=-1,x=pi*i/ln(2)-1}", "{x=-1}", "{x=-1,x=-1+4.532360142*i}"},
+        {"solve(3^(x^2+4)=3^(-6x-1),x)", "{x=-5,x=-1}", nullptr, "{x=-5,x=-1}", nullptr},
+        {"solve(2^(4-2x)=2^(2-4x)+1,x)", "{x=ln(-15^(1/2)+4)/(2*ln(2))+1/2,x=ln(15^(1/2)+4)/(2*ln(2))+1/2}",
+         "{x=ln(-2*15^(1/2)+8)/(2*ln(2)),x=ln(2*15^(1/2)+8)/(2*ln(2)),"
+         "x=ln(-2*15^(1/2)+8)/(2*ln(2))+pi*i/ln(2),x=ln(2*15^(1/2)+8)/(2*ln(2))+pi*i/ln(2)}",
+         "{x=-0.9884552132,x=1.988455213}",
+         "{x=-0.9884552132,x=1.988455213,x=-0.9884552132+4.532360142*i,x=1.988455213+4.532360142*i}"},
+    });
+    // Bases that are powers of one prime; complex mode lists some of the
+    // roots off the real line, which these rows do not pin.
+    const struct {
+        const char* input;
+        const char* exact;
+        const char* decimal;
+    } rows[] = {
+        {"solve(4^(5-9x)=8^(2-x),x)", "{x=4/15}", "{x=0.2666666667}"},
+        {"solve(25^(3-x)=125^(x+4),x)", "{x=-6/5}", "{x=-1.2}"},
+        {"solve(9^(x+2)=27^(2x-1),x)", "{x=7/4}", "{x=1.75}"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Printed(r.input, RealMode, false), r.exact) << r.input;
+        EXPECT_EQ(Printed(r.input, RealMode, true), r.decimal) << r.input;
+    }
+}
+
 // Conditions after "|" keep only the answers they allow, in the exact and
 // in the numeric solve.
 TEST_F(Solve, WithConditions) {
