@@ -405,6 +405,29 @@ TEST_F(Solve, PowersOfOneBaseOnBothSides) {
     }
 }
 
+// In real mode a sum of terms of one sign, each a number times powers of
+// positive bases with real exponents, never vanishes: No Solution, where
+// the equation came back unsolved.
+TEST_F(Solve, SumsOfPowersOfOneSign) {
+    const struct {
+        const char* input;
+        const char* exact;
+        const char* decimal;
+    } rows[] = {
+        // 2*(2x^2 - 7x + 8) = -6x has no real root.
+        {"solve(25^(2x^2-7x+8)=125^(-2x),x)", "No Solution", "FALSE"},
+        {"solve(2^x+3^(x^2)=-1,x)", "No Solution", "FALSE"},
+        {"solve(3^(x^2)+2*3^x=-5,x)", "No Solution", "FALSE"},
+        // Terms of both signs: solved as before.
+        {"solve(4^x-2^x-2=0,x)", "{x=1}", "{x=1}"},
+        {"solve(2^x+a=0,x)", "{x=ln(-a)/ln(2)}", "{x=1.442695041*ln(-a)}"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Printed(r.input, RealMode, false), r.exact) << r.input;
+        EXPECT_EQ(Printed(r.input, RealMode, true), r.decimal) << r.input;
+    }
+}
+
 // Conditions after "|" keep only the answers they allow, in the exact and
 // in the numeric solve.
 TEST_F(Solve, WithConditions) {
