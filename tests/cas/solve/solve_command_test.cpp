@@ -428,6 +428,29 @@ TEST_F(Solve, SumsOfPowersOfOneSign) {
     }
 }
 
+// An inequality is undefined where a denominator as typed vanishes, even
+// when the factor cancels over one denominator: (x^2-4)/(x+2) <= 0 does
+// not hold at x = -2, and (2x-2)/(x-1) >= 2 holds for every x but 1 (the
+// numerator cancels to 0, which answered No Solution). Complex mode leaves
+// inequalities unsolved.
+TEST_F(Solve, InequalitiesUndefinedAtCancelledPoles) {
+    ExpectPrinted({
+        {"solve((x^2-4)/(x+2)" CT_LE "0,x)", "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}",
+         "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}"},
+        {"solve((2x+4)/(x+2)>0,x)", "{x\\xEE\\x11-2}", "{(2*x+4)/(x+2)>0}", "{x\\xEE\\x11-2}", "{(2*x+4)/(x+2)>0}"},
+        {"solve((2x-2)/(x-1)" CT_GE "2,x)", "{x\\xEE\\x111}", "{(2*x-2)/(x-1)\\xEE\\x132}", "{x\\xEE\\x111}",
+         "{(2*x-2)/(x-1)\\xEE\\x132}"},
+        {"solve((x^2-1)/(x+1)<0,x)", "{x<1 and x\\xEE\\x11-1}", "{(x^2-1)/(x+1)<0}", "{x<1 and x\\xEE\\x11-1}",
+         "{(x^2-1)/(x+1)<0}"},
+        {"solve((x^2-3x+2)/(x-1)" CT_LE "0,x)", "{x\\xEE\\x122 and x\\xEE\\x111}", "{(x^2-3*x+2)/(x-1)\\xEE\\x120}",
+         "{x\\xEE\\x122 and x\\xEE\\x111}", "{(x^2-3*x+2)/(x-1)\\xEE\\x120}"},
+        // A pole that does not cancel was charted before.
+        {"solve((x-1)/(x+2)" CT_GE "0,x)", "{x<-2,1\\xEE\\x12x}", "{(x-1)/(x+2)\\xEE\\x130}", "{x<-2,1\\xEE\\x12x}",
+         "{(x-1)/(x+2)\\xEE\\x130}"},
+    });
+    EXPECT_EQ(Printed("solve((2x-2)/(x-1)>2,x)", RealMode, false), "No Solution");
+}
+
 // Conditions after "|" keep only the answers they allow, in the exact and
 // in the numeric solve.
 TEST_F(Solve, WithConditions) {
