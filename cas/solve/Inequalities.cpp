@@ -282,7 +282,8 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
     }
     // The denominators as typed: over one denominator a factor they share
     // with the numerator cancels ((x^2 - 4)/(x + 2) becomes x - 2), but the
-    // typed expression stays undefined at its zeros.
+    // typed expression stays undefined at its zeros (charted for polynomial
+    // denominators; the others keep their factors).
     alg_expr_node* typedDenominator = alg_find_expression_denominator(e);
     e = alg_comden_recursive(e);
     alg_expr_node* F = alg_create_binary(tag, alg_copy(e), alg_zero());
@@ -308,7 +309,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         // zeros to chart: the relation holds or fails between the poles.
         Z = alg_is_numeric_zero(N) ? alg_create_tagged(TAG_LIST, 0) : iq_solve_zeros(N, x);
         Q = iq_solve_zeros(D, x);
-        if (alg_is_present(x, typedDenominator)) {
+        if (alg_is_present(x, typedDenominator) && alg_is_polynomial(typedDenominator, x)) {
             alg_expr_node* poles = iq_solve_zeros(alg_copy(typedDenominator), x);
             if (poles->tag == TAG_LIST && Q->tag == TAG_LIST)
                 while (poles->count) alg_append(Q, alg_list_pop(poles));
