@@ -451,6 +451,20 @@ TEST_F(Solve, InequalitiesUndefinedAtCancelledPoles) {
     EXPECT_EQ(Printed("solve((2x-2)/(x-1)>2,x)", RealMode, false), "No Solution");
 }
 
+// Two periodic families can meet inside the range after "|": the value
+// they share is one answer (x = 0 and x = 2*pi came twice from
+// cos(2x) = cos(x)). References: cos(x) = 1 or -1/2; sin(2x)*cos(x) = 0.
+TEST_F(Solve, FamiliesMeetingInARangeGiveEachValueOnce) {
+    ExpectPrinted({
+        {"solve(cos(2x)=cos(x)|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{x=0,x=2*pi,x=2*pi/3,x=4*pi/3}", nullptr,
+         "{x=0,x=6.283185307,x=2.094395102,x=4.188790205}", nullptr},
+        {"solve(sin(x)+sin(3x)=0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{x=0,x=2*pi,x=pi,x=pi/2,x=3*pi/2}", nullptr,
+         "{x=0,x=6.283185307,x=3.141592654,x=1.570796327,x=4.71238898}", nullptr},
+        {"solve(cos(2x)+cos(x)=0|-" CT_PI CT_LE "x" CT_LE CT_PI ",x)", "{x=-pi,x=pi,x=-pi/3,x=pi/3}", nullptr,
+         "{x=-3.141592654,x=3.141592654,x=-1.047197551,x=1.047197551}", nullptr},
+    });
+}
+
 // Conditions after "|" keep only the answers they allow, in the exact and
 // in the numeric solve.
 TEST_F(Solve, WithConditions) {
