@@ -826,3 +826,23 @@ TEST_F(LimitTest, PowersOfProductsOfLogarithms) {
         {"lim(x^(ln(x))/" CT_E "^(" ROOT "(x)),x," CT_INF ")", "0", nullptr, "0", nullptr},
     });
 }
+
+// Guards powers whose limit was answered Undefined: 1^inf where the
+// logarithm of the base has no expansion at infinity (sin(n) beside n),
+// now taken as v*(u-1), and a base tending to 0 under an exponent whose
+// limit is a negative constant that is no number (1-sqrt(e)). Values by
+// mpmath at n, x = 10^6 and 10^12: (1+x/(n+sin n))^n tends to e^x,
+// (ln(e+1/x)-1)^(1-sqrt(e+1/x)) and ^(-sqrt(e+1/x)) grow without bound; a
+// negative base under such an exponent has no real power, and
+// (1+sin(n)/n)^n keeps swinging between e^-1 and e.
+TEST_F(LimitTest, PowersWhoseLimitWasAnsweredUndefined) {
+    ExpectPrinted({
+        {"lim((1+x/(n+sin(n)))^n,n," CT_INF ")", "e^x", nullptr, "2.718281828^x", nullptr},
+        {"lim((1+1/(n+cos(n)))^(2n),n," CT_INF ")", "e^2", nullptr, "7.389056099", nullptr},
+        {"lim((ln(" CT_E "+1/x)-1)^(1-" ROOT "(" CT_E "+1/x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim((ln(" CT_E "+1/x)-1)^(-" ROOT "(" CT_E "+1/x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(1-" CT_E "),x,0,1)", "inf", nullptr, "inf", nullptr},
+        {"lim((-1/x)^(1-" ROOT "(" CT_E "+1/x)),x," CT_INF ")", "Undefined", "inf", "Undefined", "inf"},
+        {"lim((1+sin(n)/n)^n,n," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+    });
+}
