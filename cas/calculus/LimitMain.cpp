@@ -8,6 +8,7 @@
 #include "cas/algebra/FactorialQuotients.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/MergeLogs.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigSimplify.h"
@@ -495,6 +496,25 @@ alg_expr_node* lim_logs_of_negatives(alg_expr_node* f, const alg_expr_node* x, c
         alg_create_unary(TAG_LN, alg_expression_times_expression(alg_minus_one(), u)), alg_pi_i()));
 }
 
+bool lim_is_hyperbolic_of(const alg_expr_node* e, const alg_expr_node* x) {
+    return e && (e->tag == TAG_SINH || e->tag == TAG_COSH || e->tag == TAG_TANH) && alg_contains_var(e, x);
+}
+
+bool lim_has_hyperbolic_of(const alg_expr_node* f, const alg_expr_node* x) {
+    if (lim_is_hyperbolic_of(f, x)) return true;
+    if (rw_is_atom(f)) return false;
+    for (int i = 1; i <= f->count; ++i)
+        if (lim_has_hyperbolic_of(alg_operand(f, i), x)) return true;
+    return false;
+}
+
+// sinh, cosh and tanh of x as exponentials, bottom up (f consumed).
+alg_expr_node* lim_hyperbolic_as_exp(alg_expr_node* f, const alg_expr_node* x) {
+    if (rw_is_atom(f)) return f;
+    rw_each_operand(f, [x](alg_expr_node* o) { return lim_hyperbolic_as_exp(o, x); });
+    return lim_is_hyperbolic_of(f, x) ? alg_node_trig_to_exp(f, 1, 1) : f;
+}
+
 } // namespace
 
 alg_expr_node* alg_limit_dispatch_topmost(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
@@ -806,6 +826,13 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
                                 : nullptr;
     alg_expr_node* sidesA = sidesF ? alg_copy(A) : nullptr;
     const int reciprocalDir = alg_limit_sign_of(D) == 1 ? 1 : alg_limit_sign_of(D) == -1 ? -1 : 0;
+    // Towards an infinity a hyperbolic function is a sum of two
+    // exponentials, whose dominant terms the rules compare: cosh/sinh and
+    // 2e^x sinh(x) are ratios and products of infinities that cancel.
+    alg_expr_node* hyperbolicF =
+        A->tag == TAG_INFINITY && lim_has_hyperbolic_of(F, X) ? alg_evaluate(lim_hyperbolic_as_exp(alg_copy(F), X)) : nullptr;
+    alg_expr_node* hyperbolicA = hyperbolicF ? alg_copy(A) : nullptr;
+    alg_expr_node* hyperbolicD = hyperbolicF ? alg_copy(D) : nullptr;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -845,6 +872,12 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     alg_delete(reciprocalA);
     fallback(sidesF, [x, sidesA](alg_expr_node* g) { return lim_by_sides(g, x, sidesA); });
     alg_delete(sidesA);
+    fallback(hyperbolicF, [x, hyperbolicA, hyperbolicD](alg_expr_node* g) {
+        if (lim_has_hyperbolic_of(g, x)) return alg_failure_marker();
+        return alg_limit_dispatch_topmost(alg_copy(g), alg_copy(x), alg_copy(hyperbolicA), alg_copy(hyperbolicD), 0);
+    });
+    alg_delete(hyperbolicA);
+    alg_delete(hyperbolicD);
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

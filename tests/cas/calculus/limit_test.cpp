@@ -846,3 +846,23 @@ TEST_F(LimitTest, PowersWhoseLimitWasAnsweredUndefined) {
         {"lim((1+sin(n)/n)^n,n," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
     });
 }
+
+// Guards hyperbolic functions towards an infinity whose terms cancel or
+// whose ratio is of two infinities: they stayed unevaluated. Each is a sum
+// of two exponentials there; values by hand from cosh = (e^x+e^-x)/2 and
+// sinh = (e^x-e^-x)/2 (2e^x sinh(x) = e^(2x) - 1, sinh(2x)/cosh(x)^2 =
+// 2 tanh(x)).
+TEST_F(LimitTest, HyperbolicFunctionsTowardsAnInfinity) {
+    ExpectPrinted({
+        {"lim(cosh(x)/sinh(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(cosh(x)/sinh(x),x,-" CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim(2" CT_E "^x*sinh(x),x,-" CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim(cosh(x)-sinh(x),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(sinh(x)/" CT_E "^x,x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(sinh(2x)/cosh(x)^2,x," CT_INF ")", "2", nullptr, "2", nullptr},
+        {"lim(sinh(x)/cosh(2x),x,-" CT_INF ")", "0", nullptr, "0", nullptr},
+        // Already right: one infinity, or a product that oscillates.
+        {"lim(sinh(x)-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x*sinh(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+    });
+}
