@@ -235,6 +235,40 @@ alg_expr_node* lim_one_side_by_reciprocal(const alg_expr_node* f, const alg_expr
     return r;
 }
 
+// The limit at +infinity of the product f (borrowed) as the product of its
+// factors' limits, each taken whole with every fallback: (x - ln(e^x+1))/x,
+// where the rules meet the difference inside the product and give up,
+// while the difference alone tends to 0. Null where a factor's limit is
+// not found or not a value, and for 0 times an infinity.
+alg_expr_node* lim_by_factors(const alg_expr_node* f, const alg_expr_node* x) {
+    if (f->tag != TAG_TIMES || f->count < 2) return nullptr;
+    alg_expr_node* product = alg_one();
+    bool zero = false;
+    bool infinite = false;
+    for (int i = 1; i <= f->count; ++i) {
+        alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+        alg_append(node, alg_copy(alg_operand(f, i)));
+        alg_append(node, alg_copy(x));
+        alg_append(node, alg_infinity());
+        alg_expr_node* r = alg_limit_main2(node);
+        if (!r || alg_type_is_present(r, TAG_LIM) || alg_is_failure_marker(r) || alg_type_is_present(r, TAG_ERROR) ||
+            alg_has_cos_or_sin_infinity(r) || alg_contains_var(r, x) ||
+            (alg_limit_has_infinity(r) && !alg_is_infinity(r) && !alg_is_minus_infinity(r))) {
+            alg_delete(r);
+            alg_delete(product);
+            return nullptr;
+        }
+        zero = zero || alg_is_numeric_zero(r);
+        infinite = infinite || alg_limit_has_infinity(r);
+        product = alg_expression_times_expression(product, r);
+    }
+    if (zero && infinite) {
+        alg_delete(product);
+        return nullptr;
+    }
+    return alg_limit_result_eval(product);
+}
+
 // One limit from the limits of the two sides (consumed): the value they
 // share, Undefined where they differ or a side has none, the failure marker
 // where that cannot be told.
@@ -833,6 +867,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         A->tag == TAG_INFINITY && lim_has_hyperbolic_of(F, X) ? alg_evaluate(lim_hyperbolic_as_exp(alg_copy(F), X)) : nullptr;
     alg_expr_node* hyperbolicA = hyperbolicF ? alg_copy(A) : nullptr;
     alg_expr_node* hyperbolicD = hyperbolicF ? alg_copy(D) : nullptr;
+    alg_expr_node* factorsF = alg_is_infinity(A) && F->tag == TAG_TIMES ? alg_copy(F) : nullptr;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -878,6 +913,10 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     });
     alg_delete(hyperbolicA);
     alg_delete(hyperbolicD);
+    fallback(factorsF, [x](alg_expr_node* g) {
+        alg_expr_node* r = lim_by_factors(g, x);
+        return r ? r : alg_failure_marker();
+    });
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

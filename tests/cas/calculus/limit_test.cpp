@@ -866,3 +866,15 @@ TEST_F(LimitTest, HyperbolicFunctionsTowardsAnInfinity) {
         {"lim(x*sinh(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
     });
 }
+
+// Guards products whose factors have limits the rules find only when each
+// is taken whole: (ln(1+e^x) - x)/x stayed unevaluated while ln(1+e^x) - x
+// alone tends to 0 (it is ln(1+e^-x)). Zero times an infinity is left to
+// the rules.
+TEST_F(LimitTest, ProductsOfFactorsTakenWhole) {
+    ExpectPrinted({
+        {"lim((ln(1+" CT_E "^x)-x)/x,x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim((ln(1+" CT_E "^x)-x)/x,x,-" CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim((abs(x)-x)*x,x,-" CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+    });
+}
