@@ -78,13 +78,13 @@ TEST_F(TypedDomainTest, NoRealRootReadsNoSolution) {
 // (x-2)/(x+2) < 0 on (-2,2), where the pole is already an end.
 TEST_F(TypedDomainTest, InequalityAnswersLeaveThePolesOut) {
     ExpectPrinted({
-        {"solve((x^2-4)/(x+2)\xEE\x12" "0,x)", "{x<-2,-2<x\\xEE\\x122}", "{(x^2-4)/(x+2)\\xEE\\x120}",
-         "{x<-2,-2<x\\xEE\\x122}", "{(x^2-4)/(x+2)\\xEE\\x120}"},
-        {"solve((x^2-4)/(x+2)<0,x)", "{x<-2,-2<x<2}", "{(x^2-4)/(x+2)<0}", "{x<-2,-2<x<2}", "{(x^2-4)/(x+2)<0}"},
-        {"solve((x^2-4)/(x-2)\xEE\x13" "0,x)", "{-2\\xEE\\x12x<2,x>2}", "{(x^2-4)/(x-2)\\xEE\\x130}",
-         "{-2\\xEE\\x12x<2,x>2}", "{(x^2-4)/(x-2)\\xEE\\x130}"},
-        {"solve((x^3-x)/(x^2-1)\xEE\x13" "0,x)", "{0\\xEE\\x12x<1,x>1}", "{(x^3-x)/(x^2-1)\\xEE\\x130}",
-         "{0\\xEE\\x12x<1,x>1}", "{(x^3-x)/(x^2-1)\\xEE\\x130}"},
+        {"solve((x^2-4)/(x+2)\xEE\x12" "0,x)", "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}",
+         "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}"},
+        {"solve((x^2-4)/(x+2)<0,x)", "{x<2 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)<0}", "{x<2 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)<0}"},
+        {"solve((x^2-4)/(x-2)\xEE\x13" "0,x)", "{x\\xEE\\x13-2 and x\\xEE\\x112}", "{(x^2-4)/(x-2)\\xEE\\x130}",
+         "{x\\xEE\\x13-2 and x\\xEE\\x112}", "{(x^2-4)/(x-2)\\xEE\\x130}"},
+        {"solve((x^3-x)/(x^2-1)\xEE\x13" "0,x)", "{x\\xEE\\x130 and x\\xEE\\x111}", "{(x^3-x)/(x^2-1)\\xEE\\x130}",
+         "{x\\xEE\\x130 and x\\xEE\\x111}", "{(x^3-x)/(x^2-1)\\xEE\\x130}"},
         {"solve(x^2/x\xEE\x12" "0,x)", "{x<0}", nullptr, "{x<0}", nullptr},
         {"solve((x-2)/(x+2)<0,x)", "{-2<x<2}", "{(x-2)/(x+2)<0}", "{-2<x<2}", "{(x-2)/(x+2)<0}"},
     });
