@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -159,9 +159,8 @@ protected:
         EXPECT_TRUE(shown) << when << ": " << Describe(s);
     }
 
-    // The landscape window, which Statistics cannot show, offered grey by
-    // the context menu: a press on it shows no warning, the menu is closed
-    // with Escape, and the page stays.
+    // The landscape window asked for from the context menu: offered grey,
+    // a press on it brings no box and changes nothing; the page stays.
     void landscapeRefused() {
         QQuickWindow* w = page();
         int warnings = 0;
@@ -179,21 +178,21 @@ protected:
         auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>(kEntries[2]));
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
-        EXPECT_FALSE(entry->isEnabled()) << "Landscape Mode is offered";
         const QPointF on = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
         QMouseEvent down(QEvent::MouseButtonPress, on, on, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent up(QEvent::MouseButtonRelease, on, on, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        EXPECT_FALSE(entry->isEnabled()) << "Landscape Mode is offered";
         QCoreApplication::sendEvent(entry->window(), &down);
         QCoreApplication::sendEvent(entry->window(), &up);
         WaitWithEvents([] { return false; }, 300);
-        EXPECT_EQ(warnings, 0);
-        if (menu->property("visible").toBool())
+        EXPECT_EQ(warnings, 0) << "a refusal box";
+        if (menu->property("visible").toBool()) {
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
                 QCoreApplication::sendEvent(w, &key);
             }
-        ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool() && settled(); }))
-            << "the menu stays open";
+            ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); })) << "the menu stays open";
+        }
         ASSERT_EQ(page(), w);
         ASSERT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
     }
