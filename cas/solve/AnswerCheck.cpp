@@ -92,10 +92,13 @@ bool ac_plainly_real(const alg_expr_node* v) {
     }
 }
 
+// Also a value that real mode refuses to approximate (the root of a
+// negative number that no exact rule saw as one: (e^2 - 12e)^(1/2)): it
+// is no real answer, and its Non-Real error must not become the result.
 bool ac_explicitly_complex(const alg_expr_node* v) {
     if (ac_plainly_real(v)) return false;
     alg_expr_node* a = alg_approximate(alg_copy(v));
-    const bool complex = alg_type_is_present(a, TAG_COMPLEX) != 0;
+    const bool complex = !a || alg_type_is_present(a, TAG_COMPLEX) != 0 || alg_contains_error_number(a, 17) != 0;
     alg_delete(a);
     return complex;
 }

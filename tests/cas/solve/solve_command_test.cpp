@@ -415,9 +415,9 @@ TEST_F(Solve, SumsOfPowersOfOneSign) {
         const char* decimal;
     } rows[] = {
         // 2*(2x^2 - 7x + 8) = -6x has no real root.
-        {"solve(25^(2x^2-7x+8)=125^(-2x),x)", "No Solution", "FALSE"},
-        {"solve(2^x+3^(x^2)=-1,x)", "No Solution", "FALSE"},
-        {"solve(3^(x^2)+2*3^x=-5,x)", "No Solution", "FALSE"},
+        {"solve(25^(2x^2-7x+8)=125^(-2x),x)", "No Solution", "No Solution"},
+        {"solve(2^x+3^(x^2)=-1,x)", "No Solution", "No Solution"},
+        {"solve(3^(x^2)+2*3^x=-5,x)", "No Solution", "No Solution"},
         // Terms of both signs: solved as before.
         {"solve(4^x-2^x-2=0,x)", "{x=1}", "{x=1}"},
         {"solve(2^x+a=0,x)", "{x=ln(-a)/ln(2)}", "{x=1.442695041*ln(-a)}"},
