@@ -459,6 +459,26 @@ bool mulRounded15(obcd* a, const obcd* b) {
     Ordinary x, y;
     if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
         return false;
+#if defined(__SIZEOF_INT128__)
+    // In binary: the exact product p of the two mantissas lies in [10^28,
+    // 10^30); the loop's 23 digits are floor(p / 10^6), and its d1 to d15
+    // and d16 are those of p over 10^14, or over 10^15 after a carry into
+    // the tens (about as likely as not), which shifts one digit.
+    const unsigned __int128 p =
+        static_cast<unsigned __int128>(binaryOfPacked(x.digits)) * binaryOfPacked(y.digits);
+    constexpr unsigned __int128 tens = static_cast<unsigned __int128>(10000000000000000u) * 10000000000000u;
+    const bool carry = p >= tens;
+    const uint64_t unit = carry ? 1000000000000000u : 100000000000000u;
+    const int e = x.exponent + y.exponent + carry;
+    if (e < -999 || e > 999)
+        return false;
+    uint64_t remainder;
+    const uint64_t q = divideWide(p, unit, &remainder) + (remainder >= unit / 2);
+    // Rounded up to 10^15: the carry out of d1 is the general way's.
+    if (q >= 1000000000000000u)
+        return false;
+    const uint64_t digits = packedOfBinary(q);
+#else
     Acc p = productOf15(static_cast<Acc>(x.digits) << 32, static_cast<Acc>(y.digits) << 32);
     // A carry into the tens (about as likely as not) shifts one digit.
     const bool carry = nibbleOf(p, 0) != 0;
@@ -469,6 +489,7 @@ bool mulRounded15(obcd* a, const obcd* b) {
     uint64_t digits = static_cast<uint64_t>(p >> 32);
     if (!roundDigits(&digits, (static_cast<unsigned>(p >> 28) & 0xF) >= 5))
         return false;
+#endif
     storeOrdinary(a, digits, exponentWord(e, x.negative != y.negative));
     return true;
 }
