@@ -227,6 +227,7 @@ struct DivisorMultiples {
     }
 };
 
+#if !defined(__SIZEOF_INT128__)
 // a >= b ? yes : no, selected: compilers make such a choice a branch, and
 // a branch on a digit is mispredicted about as often as not.
 inline uint64_t selectAtLeast(uint64_t a, uint64_t b, uint64_t yes, uint64_t no) {
@@ -242,6 +243,7 @@ inline uint64_t selectAtLeast(uint64_t a, uint64_t b, uint64_t yes, uint64_t no)
     return (yes & all) | (no & ~all);
 #endif
 }
+#endif
 
 #if defined(__SIZEOF_INT128__)
 // The binary value of 16 packed digits: pairs of digits, then of pairs, and
