@@ -1,10 +1,14 @@
 #include "apps/graph/OBCDPrompt.h"
 
+#include <algorithm>
+
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphWindowState.h"
 #include "numbers/format/DisplayFormat.h"
+#include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextThing.h"
 
 OBCDPrompt::OBCDPrompt(const KitRect& rect, const char* text, unsigned short id, unsigned short style,
                        KitColor* colour)
@@ -92,14 +96,27 @@ QDString OBCDPrompt::DrawnValueText() const {
 }
 
 void OBCDPrompt::Draw() {
-    KitPrompt::Draw();
     KitScreen* scr = Screen();
-    if (!hasValue || !parent || !scr)
-        return;
     KitFont* labelFont = GetDefaultFont(6);
     const int labelWidth = KitTextThing::TextWidth(label.Text(), labelFont);
-    const int labelHeight = KitTextThing::TextHeight(label.IsEmpty() ? "0" : label.Text(), labelFont);
     const QDString number = DrawnValueText();
+    // A value over the plot stands on white: the axes, their numbers and
+    // the grid drawn through its digits made them read as others.
+    if (hasValue && parent && scr && (style & 0x1F) == 0 && dynamic_cast<GraphBitmapWindow*>(parent)) {
+        const int right = clientRect.left + labelWidth + 1 + KitTextThing::TextWidth(number.Text(), GetDefaultFont(24)) + 1;
+        KitRect box(clientRect.left, clientRect.top, static_cast<short>(std::min<int>(right, clientRect.right)),
+                    clientRect.bottom);
+        scr->BeginDraw(this);
+        const KitRect keep = clipRect;
+        clipRect &= clientRect;
+        scr->Rectangle(this, box, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 1, 0, 0);
+        clipRect = keep;
+        scr->EndDraw();
+    }
+    KitPrompt::Draw();
+    if (!hasValue || !parent || !scr)
+        return;
+    const int labelHeight = KitTextThing::TextHeight(label.IsEmpty() ? "0" : label.Text(), labelFont);
     scr->BeginDraw(this);
     const KitRect keep = clipRect;
     clipRect &= clientRect;
