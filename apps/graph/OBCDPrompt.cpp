@@ -100,12 +100,28 @@ void OBCDPrompt::Draw() {
     KitFont* labelFont = GetDefaultFont(6);
     const int labelWidth = KitTextThing::TextWidth(label.Text(), labelFont);
     const QDString number = DrawnValueText();
-    // A value over the plot stands on white: the axes, their numbers and
-    // the grid drawn through its digits made them read as others.
-    if (hasValue && parent && scr && (style & 0x1F) == 0 && dynamic_cast<GraphBitmapWindow*>(parent)) {
-        const int right = clientRect.left + labelWidth + 1 + KitTextThing::TextWidth(number.Text(), GetDefaultFont(24)) + 1;
-        KitRect box(clientRect.left, clientRect.top, static_cast<short>(std::min<int>(right, clientRect.right)),
-                    clientRect.bottom);
+    // A value or a name over the plot stands on white: the axes, their
+    // numbers and the grid drawn through its digits made them read as
+    // others.
+    const bool named = !hasValue && text && *text;
+    if ((hasValue || named) && parent && scr && (style & 0x1F) == 0 && dynamic_cast<GraphBitmapWindow*>(parent)) {
+        int left = clientRect.left, right = left;
+        if (hasValue) {
+            right = left + labelWidth + 1 + KitTextThing::TextWidth(number.Text(), GetDefaultFont(24)) + 1;
+        } else {
+            // Where the prompt puts its text.
+            const int width = KitTextThing::TextWidth(text, font);
+            if (style & StyleLeftAligned)
+                left = clientRect.left + 1;
+            else if (style & StyleRightAligned)
+                left = clientRect.right - width - 1;
+            else
+                left = clientRect.left + (clientRect.Width() - width) / 2;
+            right = left + width;
+            --left;
+        }
+        KitRect box(static_cast<short>(std::max<int>(left, clientRect.left)), clientRect.top,
+                    static_cast<short>(std::min<int>(right, clientRect.right)), clientRect.bottom);
         scr->BeginDraw(this);
         const KitRect keep = clipRect;
         clipRect &= clientRect;

@@ -399,12 +399,23 @@ TEST_P(GraphNames, LowerValuesStandOverTheAxesAndTheirNumbers) {
         EXPECT_TRUE(LcdShowsText(shown, rect, label.c_str(), font)) << what << ": \"" << label << "\" is not whole";
         EXPECT_TRUE(LcdShowsText(shown, rect, number.c_str(), KitTextThing::GetDefaultFont(24)))
             << what << ": \"" << number << "\" is not whole";
-        if (HasFailure()) shown.save(("/tmp/u215b_" + what + ".png").c_str());
     };
     ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", "Intersection"}));
     ASSERT_NO_FATAL_FAILURE(expectWhole("0", "Intersection"));
     ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
     ASSERT_NO_FATAL_FAILURE(expectWhole("2.8284271", "Intersection"));
+    // So do the names of the pair along the top, through which the y
+    // axis's 12 ran.
+    std::vector<Shown> names;
+    Parked([&] {
+        GraphWindow* graph = Graph();
+        for (KitThing* t : {graph->formulaPrompt, graph->formulaPrompt2})
+            if (auto* p = dynamic_cast<OBCDPrompt*>(t); p && p->IsVisible() && p->text && *p->text)
+                names.push_back({p->text, p->fullRect, {}, p->font});
+    });
+    EXPECT_EQ(names.size(), 2u);
+    const QImage shown = lcd();
+    for (const Shown& n : names) EXPECT_TRUE(LcdShowsText(shown, n.rect, n.text.c_str(), n.font)) << n.text;
     ASSERT_NO_FATAL_FAILURE(End());
 }
 
