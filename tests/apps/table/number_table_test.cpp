@@ -320,8 +320,7 @@ TEST_F(NumberTable, QuotientShowsOnlyTheDigitsItProves) {
 
 // Four-digit cells keep a small value's sign and size: a value that the
 // decimals left to it would round to 0 is shown in Sci (-0.0169 read "0.0"
-// beside "0.02" for +0.0169, and 4E-5 read "0.00"). A minus sign stands
-// before the four places, so -v shows the text of v after it.
+// beside "0.02" for +0.0169, and 4E-5 read "0.00").
 TEST_F(NumberTable, FourDigitCellsKeepSignsAndMagnitudes) {
     SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
     SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
@@ -339,6 +338,8 @@ TEST_F(NumberTable, FourDigitCellsKeepSignsAndMagnitudes) {
     ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
     auto sci = [](const char* mantissa, int e) { return std::string(mantissa) + "\xEE\x03\xEC\xEB" + std::to_string(e); };
     using V = std::vector<std::string>;
+    // The minus sign stands before the places: a negative value shows the
+    // digits its positive twin shows (-0.13 beside 0.13, -0.04 beside 0.04).
     EXPECT_EQ(CellTexts(t, 0), (V{"-7.7", "7.7", "-0.04", "0.04", "-3000", "123."}));
     EXPECT_EQ(CellTexts(t, 1), (V{"-0.13", "0.13", "-25", "25", sci("-3", 4), "0.01"}));
     EXPECT_EQ(CellTexts(t, 2), (V{"-0.02", "-0.02", "-625", "-625", sci("-1", 7), sci("-7", 5)}));
