@@ -629,9 +629,12 @@ namespace diffcalc_window_test {
 // The D Trace table fits each value into its cell's places with a minus
 // sign before them: for f = x^3-3x at x = 0.5, f = -1.375 and f' = -2.25
 // show the digits their positive twins would (they showed -1.4 and -2.3,
-// while 3.75 at x = 1.5 was whole), on the LCD as in the cell.
-TEST_F(DiffCalcWindow, DerivativeTraceTableGivesANegativeValueItsDigits) {
-    ASSERT_NO_FATAL_FAILURE(OpenWith("x^3-3x"));
+// while 3.75 at x = 1.5 was whole), on the LCD as in the cell; in the fixed
+// and the resizable window.
+class DerivativeTraceDigits : public DiffCalcWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DerivativeTraceDigits, ANegativeValueHasItsTwinsDigits) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^3-3x", GetParam()));
     ASSERT_NO_FATAL_FAILURE(Tab(3));
     struct Cell {
         std::string text;
@@ -675,5 +678,8 @@ TEST_F(DiffCalcWindow, DerivativeTraceTableGivesANegativeValueItsDigits) {
             }, 3000)) << cells[c].text << " is not whole in its cell on the LCD";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, DerivativeTraceDigits, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 } // namespace diffcalc_window_test
