@@ -117,10 +117,10 @@ Popup ReadPopup() {
                 p.fields.push_back(f->fullRect);
                 p.fieldIds.push_back(f->id);
             } else if (auto* box = dynamic_cast<KitTextBox*>(c); box && distribution) {
-                // The help, wrapped in its text box.
+                // The help wraps in a text box of its own.
                 p.help = Text(box);
                 p.helpRect = c->fullRect;
-                p.helpFont = box->GetFont();
+                p.helpFont = box->font;
             } else if (auto* prompt = dynamic_cast<KitPrompt*>(c)) {
                 if (distribution && Text(prompt) == distribution->HelpText() && c->fullRect.Height() > 40) {
                     p.help = Text(prompt);
