@@ -260,6 +260,26 @@ const Exception kExceptions[] = {
     {"EZET", "Insert > Strip(2) > Probability", "EscClosesAndRestoresScreen", "the entry adds a strip and opens its window"},
 };
 
+// Entries whose job is to change the screen though the window they open
+// is closed unused: after Esc the screen is held against the same screen
+// drawn afresh, not against the screen before the tap. Each says what it
+// changes.
+struct ScreenChanger {
+    const char* icon;
+    const char* entry;  // the entry's name, or its start when it ends in a space
+    const char* job;
+};
+
+const ScreenChanger kScreenChangers[] = {
+    {"", "", ""},
+};
+
+inline const char* ScreenChangedOnCancel(const std::string& icon, const std::string& entry) {
+    for (const ScreenChanger& c : kScreenChangers)
+        if (*c.entry && (!*c.icon || icon == c.icon) && NameMatches(entry, c.entry)) return c.job;
+    return nullptr;
+}
+
 inline bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
     for (const Exception& e : kExceptions) {
         if (!*e.entry) continue;

@@ -50,6 +50,7 @@
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -193,6 +194,17 @@ KitRect FocusedRect() {
     Parked([&] {
         if (KitPresentationManager* pm = KitThing::Presentation())
             if (pm->inputThing && pm->inputThing->IsVisible()) r = pm->inputThing->fullRect;
+    });
+    return r;
+}
+
+// Where the caret stands while it blinks (empty when none does): the
+// only part of the screen that may differ between two moments alike.
+KitRect CaretRect() {
+    KitRect r(0, 0, -1, -1);
+    Parked([&] {
+        if (KitInputCursor* caret = KitInputCursor::mpCurrentCursorInstance; caret && caret->active)
+            r = caret->cursorRect;
     });
     return r;
 }
@@ -764,11 +776,37 @@ protected:
         return true;
     }
 
-    // Closes what the tap opened: Esc, then Cancel where it is still up.
-    void closeOpened(const std::vector<Shown>& opened, const std::string& name) {
+    // Esc as a user presses it: the desktop's Escape key, or with the
+    // keypad shown on the fixed page the page's own Esc key.
+    void pressEsc() {
+        if (pass == Pass::Keypad && modeNow == 0) {
+            QQuickItem* key = host_test::findItem(window->contentItem(), "key_esc");
+            ASSERT_NE(key, nullptr) << "no Esc key on the fixed page";
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+            return;
+        }
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+    }
+
+    // Closes what the tap opened. Esc alone must close it: a second Esc is
+    // allowed, as the first may give back or unmark what a field holds. What
+    // stays is a finding even where its Cancel closes it then.
+    void closeOpened(const std::vector<Shown>& opened, const std::string& name) {
+        // A keypad that came with the window and stays is the keypad's
+        // finding, looked at after the close.
+        auto closable = [](const Shown& s) { return s.kind.find("Keypad") == std::string::npos; };
+        auto anyStays = [&] {
+            return std::any_of(opened.begin(), opened.end(), [&](const Shown& s) { return closable(s) && StillShown(s); });
+        };
+        ASSERT_NO_FATAL_FAILURE(pressEsc());
+        if (anyStays()) {
+            ASSERT_NO_FATAL_FAILURE(pressEsc());
+        }
         for (const Shown& s : opened) {
-            if (!StillShown(s)) continue;
+            if (!closable(s) || !StillShown(s)) continue;
+            note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc, and after a second Esc");
             KitPoint cancel;
             bool found = false;
             Parked([&] {
@@ -780,18 +818,16 @@ protected:
                     return found;
                 });
             });
-            // A keypad that came with the window and stays is the keypad's
-            // finding, looked at below.
-            if (s.kind.find("Keypad") != std::string::npos) continue;
-            // Esc may first take back what a field holds; Cancel then closes.
+            // The walk goes on as a user would: Cancel, else Esc once more.
             if (found) {
                 ASSERT_NO_FATAL_FAILURE(tap(cancel));
             } else {
-                note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc and shows no Cancel");
                 ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
             }
             EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
-            if (StillShown(s)) note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Cancel");
+            if (StillShown(s))
+                note(name, "EscClosesWhatOpened",
+                     std::string(s.kind) + (found ? " stays open after Cancel" : " stays open and shows no Cancel"));
         }
     }
 
@@ -1190,7 +1226,7 @@ protected:
         const QImage before = settledScreen();
         const std::vector<Shown> base = TopLevel();
         const size_t desktopBefore = driver->seen.size();
-        const KitRect focusBefore = FocusedRect();
+        const KitRect caretBefore = CaretRect();
         const bool keypadBefore = KeypadOn();
         if (!tapTarget(t)) return;
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
@@ -1254,13 +1290,15 @@ protected:
             note(name, "FieldShowsItsFrame", frameless);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
+            // The whole screen is as before the tap, but for the caret's
+            // own place (it may blink, or stand where the Esc put it).
             KitRect diff;
-            const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
+            const std::vector<KitRect> carets = {caretBefore, CaretRect()};
             const bool restored = GetParam().language != 1 || WaitWithEvents(
                 [&] {
                     if (!settled()) return false;
-                    diff = DifferenceOutside(before, lcd(), editor);
-                    return OnlyACaret(diff);
+                    diff = DifferenceOutside(before, lcd(), carets);
+                    return diff.IsEmpty();
                 },
                 600);
             // An entry whose job is to change the screen (it ends the edit
@@ -1268,10 +1306,16 @@ protected:
             // changed: what Esc left is then held against the screen drawn
             // afresh, where no pixel of the closed window stays.
             KitRect old;
-            if (!restored && !shownAsDrawnAfresh(editor, &old))
-                note(name, "EscClosesAndRestoresScreen",
-                     "the screen differs from before the tap in " + RectText(diff) + " and from the screen drawn afresh in " +
-                         RectText(old));
+            if (!restored) {
+                const char* job = ScreenChangedOnCancel(icon, name);
+                if (!job)
+                    note(name, "EscClosesAndRestoresScreen",
+                         "the screen differs from before the tap in " + RectText(diff));
+                else if (!shownAsDrawnAfresh(carets, &old))
+                    note(name, "EscClosesAndRestoresScreen",
+                         "the screen differs from before the tap in " + RectText(diff) +
+                             " and from the screen drawn afresh in " + RectText(old) + " (the entry " + job + ")");
+            }
             if (KeypadOn() != keypadBefore) {
                 note(name, "KeypadAsTheUserLeftIt",
                      std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
@@ -1282,9 +1326,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
         }
-        // Keys are lost after a window or popup: looked at where one opened.
-        if (digitEditor && GetParam().language == 1 && (!opened.empty() || driver->seen.size() > desktopBefore))
-            note(name, "DigitReachesEditor", digitReachesEditor());
+        // Keys may be lost after any entry or button: a tick, a choice, a
+        // command as well as a window closed.
+        if (digitEditor && GetParam().language == 1) note(name, "DigitReachesEditor", digitReachesEditor());
     }
 
     // Whether the screen shown equals the same screen drawn afresh,
@@ -1297,7 +1341,7 @@ protected:
             [&] {
                 if (!settled()) return false;
                 *diff = DifferenceOutside(shown, lcd(), editors);
-                return OnlyACaret(*diff);
+                return diff->IsEmpty();
             },
             600);
     }
