@@ -295,7 +295,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
                                       "SettingDrawnSameAfterReopen", "FieldShowsItsFrame",
-                                      "TapChangedSomething"};
+                                      "TapChangedSomething",     "EveryEntryStillInItsMenu"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

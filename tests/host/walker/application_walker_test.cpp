@@ -33,6 +33,7 @@
 #include "host/WidgetProbe.h"
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
+#include "host/walker/MenuEntries.h"
 #include "host/walker/SheetCells.h"
 #include "host/walker/ListPlace.h"
 #include "host/walker/ViewState.h"
@@ -228,6 +229,25 @@ std::string RectText(const KitRect& r) {
 // ---- the checks ------------------------------------------------------------------
 // Each answers "" when the user sees nothing wrong, else what is wrong.
 
+// The entries a window's menu held when its list was written down are
+// there still: one that vanished from the description is no longer
+// walked, and nothing else would say so. WALK_MENU_NUMBERS=1 prints the
+// window's row as it stands, for a menu changed on purpose.
+std::string EntriesGone(const std::string& icon, const std::string& kind, const std::set<unsigned>& described) {
+    if (qEnvironmentVariableIsSet("WALK_MENU_NUMBERS")) {
+        std::string row = "    {\"" + icon + "\", \"" + kind + "\", {";
+        for (unsigned n : described) row += std::to_string(n) + ",";
+        std::printf("%s}},\n", row.c_str());
+    }
+    const MenuEntries* held = MenuEntriesOf(icon, kind);
+    if (!held) return "no list of the entries of the window " + kind + " is held";
+    std::string gone;
+    for (unsigned n : held->numbers)
+        if (!described.count(n))
+            gone += (gone.empty() ? "" : ", ") + std::to_string(n) + " (\"" + GetLangText(static_cast<int>(n)) + "\")";
+    return gone.empty() ? "" : "the entries of messages " + gone + " are gone from the menu";
+}
+
 // An exception that escaped a handler shows as the system's error box.
 std::string NoExceptionShown() {
     const std::string texts = widgetprobe::OpenMessageTexts();
@@ -418,6 +438,20 @@ void DescribedPaths(const KitMenuDescriptionML* level, std::vector<std::string> 
             out.push_back(t);
         }
     }
+}
+
+// The message numbers of a menu description's entries, at every level
+// (the texts a user reads there, in any language).
+std::set<unsigned> DescribedNumbers(const KitMenuDescriptionML* level) {
+    std::set<unsigned> out;
+    for (const KitMenuDescriptionML* r = level; r && !KitMenuIsEndRecord(r->idStyle); ++r) {
+        if (KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) continue;
+        // A text of its own (no message) has the number all ones.
+        if (r->textNumber && r->textNumber != 0xFFFFFFFFu) out.insert(r->textNumber);
+        if (r->subMenu)
+            for (unsigned n : DescribedNumbers(r->subMenu)) out.insert(n);
+    }
+    return out;
 }
 
 struct Param {
@@ -635,6 +669,7 @@ protected:
                 }
             };
             built(bar, {});
+            describedNumbers = DescribedNumbers(active->GetMenuDescriptionML());
             for (const KitMenuDescriptionML* r = active->GetMenuDescriptionML(); r && !KitMenuIsEndRecord(r->idStyle); ++r) {
                 const char* text = KitMenuRecordText(r);
                 if ((KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) || !text || !*text) continue;
@@ -1308,9 +1343,16 @@ protected:
             KitRect old;
             if (!restored) {
                 const char* job = ScreenChangedOnCancel(icon, name);
-                if (!job)
+                if (!job) {
+                    // Which of the two is stale says where to look for the fault.
+                    const QImage afterEsc = lcd();
+                    saveShots(name, before, afterEsc);
+                    const bool afterIsFresh = shownAsDrawnAfresh(carets, &old);
                     note(name, "EscClosesAndRestoresScreen",
-                         "the screen differs from before the tap in " + RectText(diff));
+                         "the screen differs from before the tap in " + RectText(diff) +
+                             (afterIsFresh ? " (what Esc left is as drawn afresh)"
+                                           : " (and from the screen drawn afresh in " + RectText(old) + ")"));
+                }
                 else if (!shownAsDrawnAfresh(carets, &old))
                     note(name, "EscClosesAndRestoresScreen",
                          "the screen differs from before the tap in " + RectText(diff) +
@@ -1329,6 +1371,18 @@ protected:
         // Keys may be lost after any entry or button: a tick, a choice, a
         // command as well as a window closed.
         if (digitEditor && GetParam().language == 1) note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // WALK_SHOTS=folder keeps the two screens of a finding as pictures,
+    // to look at what differs.
+    void saveShots(const std::string& entry, const QImage& before, const QImage& after) const {
+        const QString folder = qEnvironmentVariable("WALK_SHOTS");
+        if (folder.isEmpty()) return;
+        QString stem = QString::fromStdString(icon + "_" + ModeName(modeNow) + "_" + entry);
+        for (QChar& c : stem)
+            if (!c.isLetterOrNumber()) c = '_';
+        before.save(folder + "/" + stem + "_before.png");
+        after.save(folder + "/" + stem + "_after.png");
     }
 
     // Whether the screen shown equals the same screen drawn afresh,
@@ -1438,6 +1492,7 @@ protected:
         EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
         for (const std::string& title : missingTitles)
             note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
+        note("the menu bar", "EveryEntryStillInItsMenu", EntriesGone(icon, activeKind, describedNumbers));
         std::vector<Target> opening;
         // WALK_ENTRIES=text walks only the entries whose name holds it, or
         // one of text|text (to look at one finding again).
@@ -1496,6 +1551,7 @@ protected:
     int app = 0;
     std::vector<Finding> findings;
     std::vector<std::string> missingTitles;
+    std::set<unsigned> describedNumbers;  // of the active window's menu description
     std::set<std::string> menusLookedAt;
     std::string activeKind;
     int modeNow = 0;
