@@ -110,8 +110,12 @@ const Need kNeeds[] = {
     {"STAT", "Edit > Delete > Cell", Before::ListShown},
     {"STAT", "Edit > Delete > List Variable", Before::ListShown},
     {"STAT", "toolbar button 2012", Before::FractionInList},  // Approx
-    // A choice already made shows once another was made first.
+    // A choice already made shows once another was made first: the
+    // fixture's line is a y= line, the statistics graph's window automatic
+    // from the start.
     {"SEQUENCE", "Type > ", Before::OtherChoice},
+    {"GRAPHT", "Type > y=Type", Before::OtherChoice},
+    {"STAT", "\xEE\x83 > Stat Window Auto > On", Before::OtherChoice, ShowsAt::ItsMenu},
     {"SEQUENCE", "\xEE\x83 > \xEE\x51 display > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"SEQUENCE", "\xEE\x83 > Set Sequence > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
@@ -226,11 +230,8 @@ const Exception kExceptions[] = {
     // (its arrow opens the list).
     {"RUNCAS", "toolbar button 0", "TapChangedSomething", "the base it shows is the one in use"},
     {"SEQUENCE", "toolbar button 3136", "TapChangedSomething", "the type it shows is the one in use"},
-    // The fixture's line is a y= line; the bounds are their defaults.
-    {"GRAPHT", "Type > y=Type", "TapChangedSomething", "the line is of that type already"},
+    // The bounds are their defaults.
     {"NUMSOLVE", "\xEE\x83 > Initialize Boundary", "TapChangedSomething", "the bounds are their defaults already"},
-    // The statistics graph's window is automatic from the start.
-    {"STAT", "\xEE\x83 > Stat Window Auto > On", "TapChangedSomething", "the window is automatic already"},
     // The walk's sheets bear their default names already.
     {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
     {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
@@ -270,8 +271,30 @@ struct ScreenChanger {
     const char* job;
 };
 
+// The walk types a digit and takes it back after each entry: a list's
+// cell, a sheet's cell and a graph line are left in their edit, which the
+// next entry ends.
+const char kEndsTheListEdit[] = "ends the edit of the list's cell, which shows its value again";
+const char kEndsTheCellEdit[] = "ends the edit of the cell, which takes the marking of its block away";
+const char kBackToThePointer[] = "takes the drawing back to the pointer, which the toolbar's first button shows";
+
 const ScreenChanger kScreenChangers[] = {
-    {"", "", ""},
+    {"STAT", "(app menu) > ", kEndsTheListEdit},
+    {"STAT", "Calc > ", kEndsTheListEdit},
+    {"STAT", "Edit > ", kEndsTheListEdit},
+    {"STAT", "SetGraph > ", kEndsTheListEdit},
+    {"STAT", "toolbar button ", kEndsTheListEdit},
+    {"SHEET", "Edit > Sort/Search > Search", kEndsTheCellEdit},
+    {"PICTPLOT", "(app menu) > View Window", kEndsTheCellEdit},
+    {"PICTPLOT", "(app menu) > Variable Manager", kEndsTheCellEdit},
+    {"PICTPLOT", "Edit > Clear All", kEndsTheCellEdit},
+    {"PICTPLOT", "Graph > Regression > ", "fits the curve and shows it in the x-y graph, whose statistics Esc closes"},
+    {"GRAPHT", "toolbar button 3005", "ends the edit of the line, which shows it in 2D again"},
+    {"GEOMETRY", "File > Save", kBackToThePointer},
+    {"GEOMETRY", "Edit > Clear All", kBackToThePointer},
+    {"GEOMETRY", "Draw > Special Polygon > Regular n-gon", kBackToThePointer},
+    {"GEOMETRY", "Draw > Construct > Translation", kBackToThePointer},
+    {"GEOMETRY", "Draw > Construct > General Transform", kBackToThePointer},
 };
 
 inline const char* ScreenChangedOnCancel(const std::string& icon, const std::string& entry) {

@@ -770,7 +770,10 @@ protected:
                         return true;
                     });
             });
-            if (greyed) return false;
+            if (greyed) {
+                entryGreyed = true;
+                return false;
+            }
             tap(t.buttonAt);
             return !::testing::Test::HasFatalFailure();
         }
@@ -784,6 +787,7 @@ protected:
                 return false;
             }
             if (!e.enabled) {
+                entryGreyed = true;
                 closeMenus();
                 return false;
             }
@@ -1263,7 +1267,15 @@ protected:
         const size_t desktopBefore = driver->seen.size();
         const KitRect caretBefore = CaretRect();
         const bool keypadBefore = KeypadOn();
-        if (!tapTarget(t)) return;
+        entryGreyed = false;
+        if (!tapTarget(t)) {
+            // What the fixture and the walk's own steps before the entry
+            // (kNeeds) give it, the entry acts on: greyed, it is never
+            // looked at, unless a row of the exceptions says why.
+            if (entryGreyed && pass == Pass::First)
+                note(name, "EntryEnabledForTheWalk", "the entry is greyed: nothing of it is looked at");
+            return;
+        }
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
         QImage after = settledScreen();
         std::vector<Shown> opened = Opened(base);
@@ -1336,27 +1348,8 @@ protected:
                     return diff.IsEmpty();
                 },
                 600);
-            // An entry whose job is to change the screen (it ends the edit
-            // of a line, takes the drawing back to the pointer) leaves it
-            // changed: what Esc left is then held against the screen drawn
-            // afresh, where no pixel of the closed window stays.
-            KitRect old;
             if (!restored) {
-                const char* job = ScreenChangedOnCancel(icon, name);
-                if (!job) {
-                    // Which of the two is stale says where to look for the fault.
-                    const QImage afterEsc = lcd();
-                    saveShots(name, before, afterEsc);
-                    const bool afterIsFresh = shownAsDrawnAfresh(carets, &old);
-                    note(name, "EscClosesAndRestoresScreen",
-                         "the screen differs from before the tap in " + RectText(diff) +
-                             (afterIsFresh ? " (what Esc left is as drawn afresh)"
-                                           : " (and from the screen drawn afresh in " + RectText(old) + ")"));
-                }
-                else if (!shownAsDrawnAfresh(carets, &old))
-                    note(name, "EscClosesAndRestoresScreen",
-                         "the screen differs from before the tap in " + RectText(diff) +
-                             " and from the screen drawn afresh in " + RectText(old) + " (the entry " + job + ")");
+                ASSERT_NO_FATAL_FAILURE(screenAfterCancel(name, before, diff, carets));
             }
             if (KeypadOn() != keypadBefore) {
                 note(name, "KeypadAsTheUserLeftIt",
@@ -1371,6 +1364,31 @@ protected:
         // Keys may be lost after any entry or button: a tick, a choice, a
         // command as well as a window closed.
         if (digitEditor && GetParam().language == 1) note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // The screen a cancelled entry left differs from the one before the
+    // tap. No pixel of the closed window may stay: what Esc left is held
+    // against the same screen drawn afresh. That it equals the screen
+    // drawn afresh does not excuse the change, unless the entry's job is to
+    // change the screen (it ends the edit of a line, takes the drawing back
+    // to the pointer: kScreenChangers); else a cancel changed what the user
+    // had, or the screen before the tap was stale.
+    void screenAfterCancel(const std::string& name, const QImage& before, const KitRect& diff,
+                           const std::vector<KitRect>& carets) {
+        const char* job = ScreenChangedOnCancel(icon, name);
+        const QImage afterEsc = lcd();
+        KitRect old;
+        if (!shownAsDrawnAfresh(carets, &old)) {
+            saveShots(name, before, afterEsc);
+            note(name, "EscClosesAndRestoresScreen",
+                 "the screen differs from before the tap in " + RectText(diff) + " and from the screen drawn afresh in " +
+                     RectText(old) + (job ? std::string(" (the entry ") + job + ")" : std::string()));
+            return;
+        }
+        if (job) return;
+        saveShots(name, before, afterEsc);
+        note(name, "ScreenAsBeforeTheTap",
+             "the screen differs from before the tap in " + RectText(diff) + ", and is as drawn afresh");
     }
 
     // WALK_SHOTS=folder keeps the two screens of a finding as pictures,
@@ -1556,6 +1574,7 @@ protected:
     std::string activeKind;
     int modeNow = 0;
     int drawingTaps = 0;
+    bool entryGreyed = false;  // the last target not tapped was greyed
     std::vector<Target> walkTargets;  // every target the walk found
     Pass pass = Pass::First;
 };
