@@ -195,7 +195,7 @@ inline const Need* NeedOf(const std::string& icon, const std::string& entry) {
 // Entries the walker does not hold to every check, each with its reason.
 struct Exception {
     const char* icon;    // "" any application
-    const char* entry;   // the entry's path as the walker names it
+    const char* entry;   // the entry's path as the walker names it, or its start ending in " > "
     const char* check;   // the check it is spared
     const char* reason;
 };
@@ -306,7 +306,7 @@ inline const char* ScreenChangedOnCancel(const std::string& icon, const std::str
 inline bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
     for (const Exception& e : kExceptions) {
         if (!*e.entry) continue;
-        if ((!*e.icon || icon == e.icon) && entry == e.entry && check == e.check) return true;
+        if ((!*e.icon || icon == e.icon) && NameMatches(entry, e.entry) && check == e.check) return true;
     }
     return false;
 }

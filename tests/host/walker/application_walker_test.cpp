@@ -307,6 +307,86 @@ void TextsWiderThanTheirPlace(KitThing* root, std::vector<std::string>& faults) 
     });
 }
 
+// Whether the font chain holds a glyph of the code, found as the screen
+// finds it: where none is, the screen draws an empty box in its place.
+bool FontDrawsCode(const KitFont* chain, unsigned code) {
+    for (const KitFont* f = chain; f; f = f->next) {
+        if (code < f->first || code > f->last) continue;
+        const int i = static_cast<int>(code) - f->first;
+        return (f->type & 1) ? f->offsets[i + 1] > f->offsets[i] : f->offsets[0] > 0;
+    }
+    return false;
+}
+
+// The codes of a line that its font draws as the empty box.
+std::string UndrawableCodes(const std::string& line, const KitFont* font) {
+    std::string out;
+    const auto* s = reinterpret_cast<const unsigned char*>(line.c_str());
+    for (size_t i = 0; i < line.size(); ++i) {
+        unsigned code = s[i];
+        if (KitTextThing::IsMBCSChar(s[i]) && i + 1 < line.size()) code = code * 256 + s[++i];
+        // The imaginary unit is drawn in the form the set-up chooses.
+        if (code == 0xEE01 || code < 0x20) continue;
+        if (!FontDrawsCode(font, code)) {
+            char hex[12];
+            std::snprintf(hex, sizeof hex, "%X", code);
+            out += (out.empty() ? "" : " ") + std::string(hex);
+        }
+    }
+    return out;
+}
+
+// Every text of the widget and its children in its box's height (the
+// lines a box that does not scroll holds, a one-line text's font), and
+// every character of it drawn by its font (call while parked).
+void TextsTallerOrUndrawable(KitThing* root, std::vector<std::string>& faults) {
+    Walk(root, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        auto* text = dynamic_cast<KitTextThing*>(t);
+        if (!text || !text->GetText() || !*text->GetText()) return false;
+        const bool measured = dynamic_cast<KitPrompt*>(t) || dynamic_cast<KitTextBox*>(t) ||
+                              dynamic_cast<KitTextButton*>(t) || dynamic_cast<KitMenuButton*>(t) ||
+                              dynamic_cast<KitTitle*>(t);
+        if (!measured) return false;
+        KitFont* font = text->GetFont();
+        const std::vector<std::string> lines = LinesOf(t, text);
+        for (const std::string& line : lines)
+            if (const std::string codes = UndrawableCodes(line, font); !codes.empty())
+                faults.push_back("\"" + line + "\" holds characters its font draws as a box: " + codes);
+        const int room = t->fullRect.bottom - t->fullRect.top + 1;
+        if (auto* box = dynamic_cast<KitTextBox*>(t)) {
+            const int inside = box->clientRect.bottom - box->clientRect.top + 1;
+            const int height = box->lineCount * box->lineHeight;
+            if (!box->vScroll && box->lineHeight > 0 && height > inside)
+                faults.push_back(std::to_string(box->lineCount) + " lines of \"" + (lines.empty() ? "" : lines.front()) +
+                                 "\" are " + std::to_string(height) + " pixels high in a box of " +
+                                 std::to_string(inside) + " at " + RectText(t->fullRect) + ", which does not scroll");
+            return false;
+        }
+        const int height = KitTextThing::TextHeight("A", font);
+        if (height > room)
+            faults.push_back("\"" + (lines.empty() ? "" : lines.front()) + "\" is " + std::to_string(height) +
+                             " pixels high in a place of " + std::to_string(room) + " at " + RectText(t->fullRect));
+        return false;
+    });
+}
+
+std::string NoTextTallerOrUndrawable(const std::vector<Shown>& opened) {
+    std::vector<std::string> faults;
+    Parked([&] {
+        for (const Shown& s : opened)
+            if (KitThing* t = Alive(s)) {
+                KitThing* next = t->next;
+                t->next = nullptr;  // the walk visits siblings: this one alone
+                TextsTallerOrUndrawable(t, faults);
+                t->next = next;
+            }
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
+}
+
 std::string NoTextWiderThanItsPlace(const std::vector<Shown>& opened) {
     std::vector<std::string> faults;
     Parked([&] {
@@ -533,6 +613,7 @@ protected:
         if (detail.empty() || Excepted(icon, entry, check)) return;
         // In another language the walk looks at the texts alone.
         if (GetParam().language != 1 && check != "NoTextWiderThanItsPlace" && check != "DialogTextsInsideTheirBoxes" &&
+            check != "NoTextTallerOrUndrawable" &&
             check != "NoExceptionShown")
             return;
         std::string where = ModeName(modeNow);
@@ -791,6 +872,12 @@ protected:
                 closeMenus();
                 return false;
             }
+            // A tick or a choice among dots is a setting.
+            if (i + 1 == t.path.size())
+                Parked([&] {
+                    tappedASetting = e.button && (e.button->style & (KitMenuButton::MenuStyleCheckable |
+                                                                      KitMenuButton::MenuStyleDotable)) != 0;
+                });
             tap(e.at);
             opener = e.button;
             if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
@@ -1268,6 +1355,7 @@ protected:
         const KitRect caretBefore = CaretRect();
         const bool keypadBefore = KeypadOn();
         entryGreyed = false;
+        tappedASetting = false;
         if (!tapTarget(t)) {
             // What the fixture and the walk's own steps before the entry
             // (kNeeds) give it, the entry acts on: greyed, it is never
@@ -1336,6 +1424,7 @@ protected:
                 1000);
             note(name, "FieldShowsItsFrame", frameless);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
+            note(name, "NoTextTallerOrUndrawable", NoTextTallerOrUndrawable(opened));
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
             // The whole screen is as before the tap, but for the caret's
             // own place (it may blink, or stand where the Esc put it).
@@ -1364,6 +1453,13 @@ protected:
         // Keys may be lost after any entry or button: a tick, a choice, a
         // command as well as a window closed.
         if (digitEditor && GetParam().language == 1) note(name, "DigitReachesEditor", digitReachesEditor());
+        // A setting is drawn the same after the user leaves and comes back,
+        // each one as it is made (the fixed window's first pass: the walk's
+        // end looks at the others once).
+        if (tappedASetting && pass == Pass::First && GetParam().mode == 0 && GetParam().language == 1) {
+            ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen("after " + name + ", leaving and opening again"));
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+        }
     }
 
     // The screen a cancelled entry left differs from the one before the
@@ -1444,7 +1540,18 @@ protected:
         press(Qt::Key_Backspace, "\b");
         if (!screenOrEditorReturnsTo(erased, editor, &diff))
             return "Backspace does not take the second 7 back: " + RectText(diff);
+        leaveTheEdit(before);
         return "";
+    }
+
+    // The 7 and its Backspace may leave an edit open (a cell's entry line,
+    // a graph line in its linear form), which greys entries and which the
+    // next entry would end: Esc takes it back as a user does, so that the
+    // walk goes on from what the entry left.
+    void leaveTheEdit(const QImage& beforeTheDigit) {
+        if (OnlyACaret(Difference(beforeTheDigit, settledScreen()))) return;
+        press(Qt::Key_Escape, "");
+        settledScreen();
     }
 
     // What the walk's entries set is drawn the same after the user leaves
@@ -1455,7 +1562,7 @@ protected:
     // its text, the second ends the edit); the marks of the user's place
     // (the caret, a marked text, a line slid sideways: viewstate) are not
     // compared, as an application opens at its own place.
-    void settingDrawnSameAfterReopen() {
+    void settingDrawnSameAfterReopen(const std::string& what = "leaving and opening again") {
         QImage before = settledScreen();
         for (int i = 0; i < 3; ++i) {
             ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
@@ -1481,14 +1588,17 @@ protected:
             },
             600);
         if (!same)
-            note("leaving and opening again", "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
+            note(what, "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
     }
 
     bool probeDigitEditor() {
         const QImage before = settledScreen();
         press(Qt::Key_7, "7");
         const bool shows = !OnlyACaret(Difference(before, settledScreen()));
-        if (shows) press(Qt::Key_Backspace, "\b");
+        if (shows) {
+            press(Qt::Key_Backspace, "\b");
+            leaveTheEdit(before);
+        }
         return shows;
     }
 
@@ -1575,6 +1685,7 @@ protected:
     int modeNow = 0;
     int drawingTaps = 0;
     bool entryGreyed = false;  // the last target not tapped was greyed
+    bool tappedASetting = false;  // the last entry tapped is a tick or a choice
     std::vector<Target> walkTargets;  // every target the walk found
     Pass pass = Pass::First;
 };
