@@ -69,6 +69,7 @@ enum class Before {
     RowSeries,
     MathRowAnswered,
     LongCellMarked,
+    FractionCell,
     ListShown,
     FractionInList,
     OtherChoice,
@@ -126,6 +127,10 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"SHEET", "Edit > Undo/Redo", Before::CellEntered},
     {"SHEET", "Edit > Cut", Before::CellsSelected},
+    // Rows and cells deleted or inserted show where the block has values.
+    {"SHEET", "Edit > Delete > ", Before::CellsSelected},
+    {"SHEET", "Edit > Insert > Rows", Before::CellsSelected},
+    {"SHEET", "toolbar button 2615", Before::FractionCell},  // Decimal
     {"SHEET", "Edit > Paste", Before::CellsCopied},
     {"SHEET", "Graph > Column Series", Before::RowSeries, ShowsAt::ItsMenu},
     {"SHEET", "Edit > Format > Color Link", Before::Nothing, ShowsAt::ItsMenu},
@@ -138,6 +143,10 @@ const Need kNeeds[] = {
     {"PICTPLOT", "Graph > DispStat", Before::Nothing, ShowsAt::ItsMenu},
     {"VEXO2", "Edit > Clear Zone", Before::TypedText},
     {"VEXO2", "Check > Clear All Marks", Before::Checked},
+    {"VEXO2", "Check > Clear Marks", Before::Checked},
+    // Delete Line and its button empty the focused line.
+    {"DIFFEQ", "Edit > Delete Line", Before::TypedText},
+    {"DIFFEQ", "toolbar button 1029", Before::TypedText},
     // No Select All: the text is selected by a drag over it.
     {"VEXO2", "Edit > Cut", Before::DraggedSelection},
     {"VEXO2", "Edit > Paste", Before::DraggedClipboard},
@@ -259,6 +268,22 @@ const Exception kExceptions[] = {
     // Esc closes the strip's first dialog; the strip and its window stay,
     // in front, as the entry put them there.
     {"EZET", "Insert > Strip(2) > Probability", "EscClosesAndRestoresScreen", "the entry adds a strip and opens its window"},
+    {"EZET", "Insert > Strip(2) > Probability", "ScreenAsBeforeTheTap", "the entry adds a strip and opens its window"},
+    // Greyed where the fixture cannot give the entry what it acts on.
+    {"", "(app menu) > Close", "EntryEnabledForTheWalk",
+     "closes one of two windows shown; greyed while the application shows one"},
+    {"EZET", "Insert > Add Strip Help", "EntryEnabledForTheWalk", "acts on a strip, and the caret's row is none"},
+    {"GEOMETRY", "Draw > Measurement > ", "EntryEnabledForTheWalk",
+     "offered for the figures selected, as the measurement button offers it; the Draw entries are walked with none"},
+    {"GEOMETRY", "Draw > Slider > ", "EntryEnabledForTheWalk",
+     "offered for the figures selected, as the measurement button offers it; the Draw entries are walked with none"},
+    {"GEOMETRY", "Edit > Properties > Number Format", "EntryEnabledForTheWalk",
+     "formats measurements, and the walk's circle shows none"},
+    {"GEOMETRY", "Edit > Properties > Pin", "EntryEnabledForTheWalk", "pins a point on a figure; the walk selects a circle"},
+    {"GEOMETRY", "Edit > Properties > Unpin", "EntryEnabledForTheWalk", "unpins a pinned point; the walk pins none"},
+    {"SEQUENCE", "n,a\xEC\xFE > ", "EntryEnabledForTheWalk",
+     "shows a sequence's values when its line is ticked and filled; the fixture fills a(n+1) alone"},
+    {"SHEET", "File > Recalculate", "TapChangedSomething", "the walk's sheet holds no formula whose value would change"},
 };
 
 // Entries whose job is to change the screen though the window they open

@@ -1163,6 +1163,13 @@ protected:
                 tapCell(8, 1);
             }
             return;
+        case Before::FractionCell:
+            // A third, which decimal shows otherwise than exact.
+            if (tapCell(9, 1)) {
+                ASSERT_NO_FATAL_FAILURE(typeText("1/3\r"));
+                tapCell(9, 1);
+            }
+            return;
         case Before::RowSeries:
             // With a chart of the sheet the entry shows the chart, which
             // takes the focus: a tap on the sheet brings its menus back.
@@ -1384,9 +1391,11 @@ protected:
             seenBefore = menuBefore;
             seenAfter = itsMenuShown(t);
         }
-        note(name, "TapChangedSomething",
-             TapChangedSomething(seenBefore, seenAfter, !opened.empty(),
-                                 static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore));
+        const std::string unchangedNote =
+            TapChangedSomething(seenBefore, seenAfter, !opened.empty(),
+                                static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore);
+        if (!unchangedNote.empty()) saveShots(name, seenBefore, seenAfter);
+        note(name, "TapChangedSomething", unchangedNote);
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
