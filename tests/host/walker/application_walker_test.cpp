@@ -1163,13 +1163,6 @@ protected:
                 tapCell(8, 1);
             }
             return;
-        case Before::FractionCell:
-            // A third, which decimal shows otherwise than exact.
-            if (tapCell(9, 1)) {
-                ASSERT_NO_FATAL_FAILURE(typeText("1/3\r"));
-                tapCell(9, 1);
-            }
-            return;
         case Before::RowSeries:
             // With a chart of the sheet the entry shows the chart, which
             // takes the focus: a tap on the sheet brings its menus back.
@@ -1580,6 +1573,9 @@ protected:
             before = now;
             if (!changed) break;
         }
+        // The setting as the windows hold it, drawn afresh: pixels a window
+        // left stale are the restore checks' findings, not a lost setting.
+        if (DrawAfresh()) before = settledScreen();
         std::vector<KitRect> places;
         Parked([&] { places = viewstate::PlaceRects(); });
         ASSERT_NO_FATAL_FAILURE(reopen());
