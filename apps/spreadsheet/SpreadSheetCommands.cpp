@@ -97,12 +97,7 @@ void SpreadSheetModuleWindow::Search(bool again) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !grid) return;
     SheetFind& s = SearchState();
-    if (!(again && s.Again(grid)) && !s.Ask(d, grid)) {
-        // Cancelled: the sheet under the dialog shows its marked block
-        // again, as after a cancelled sort.
-        grid->Redraw(false);
-        return;
-    }
+    if (!(again && s.Again(grid)) && !s.Ask(d, grid)) return;
     const QDCellReference found = s.Next(d);
     if (found.row <= 0 || found.col <= 0) {
         ShowSearchNotFound();

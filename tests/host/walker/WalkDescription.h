@@ -302,10 +302,8 @@ struct ScreenChanger {
 };
 
 // The walk types a digit and takes it back after each entry: a list's
-// cell, a sheet's cell and a graph line are left in their edit, which the
-// next entry ends.
+// cell and a graph line may stay in their edit, which the next entry ends.
 const char kEndsTheListEdit[] = "ends the edit of the list's cell, which shows its value again";
-const char kEndsTheCellEdit[] = "ends the edit of the cell, which takes the marking of its block away";
 const char kBackToThePointer[] = "takes the drawing back to the pointer, which the toolbar's first button shows";
 
 const ScreenChanger kScreenChangers[] = {
@@ -314,10 +312,6 @@ const ScreenChanger kScreenChangers[] = {
     {"STAT", "Edit > ", kEndsTheListEdit},
     {"STAT", "SetGraph > ", kEndsTheListEdit},
     {"STAT", "toolbar button ", kEndsTheListEdit},
-    {"SHEET", "Edit > Sort/Search > Search", kEndsTheCellEdit},
-    {"PICTPLOT", "(app menu) > View Window", kEndsTheCellEdit},
-    {"PICTPLOT", "(app menu) > Variable Manager", kEndsTheCellEdit},
-    {"PICTPLOT", "Edit > Clear All", kEndsTheCellEdit},
     {"PICTPLOT", "Graph > Regression > ", "fits the curve and shows it in the x-y graph, whose statistics Esc closes"},
     {"GRAPHT", "toolbar button 3005", "ends the edit of the line, which shows it in 2D again"},
     {"GEOMETRY", "File > Save", kBackToThePointer},
