@@ -345,7 +345,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
                                       "SettingDrawnSameAfterReopen", "FieldShowsItsFrame",
                                       "TapChangedSomething",     "EveryEntryStillInItsMenu",
-                                      "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable"};
+                                      "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
+                                      "TextInTheLanguage",       "DrawnTextInsideItsPlace"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);
