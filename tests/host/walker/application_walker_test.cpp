@@ -278,11 +278,17 @@ std::vector<std::string> LinesOf(KitThing* t, KitTextThing* text) {
     }
     std::string all = text->GetText();
     size_t from = 0;
-    for (size_t i = 0; i <= all.size(); ++i)
+    for (size_t i = 0; i <= all.size(); ++i) {
+        // A two-byte character's second byte may be a line end's code.
+        if (i + 1 < all.size() && KitTextThing::IsMBCSChar(static_cast<unsigned char>(all[i]))) {
+            ++i;
+            continue;
+        }
         if (i == all.size() || all[i] == '\r' || all[i] == '\n') {
             if (i > from) lines.push_back(all.substr(from, i - from));
             from = i + 1;
         }
+    }
     return lines;
 }
 
