@@ -31,12 +31,14 @@
 #include "host/OffscreenProgram.h"
 #include "host/ShellTestSupport.h"
 #include "host/WidgetProbe.h"
+#include "host/walker/EffectOracle.h"
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
 #include "host/walker/SheetCells.h"
 #include "host/walker/ListPlace.h"
 #include "host/walker/ViewState.h"
 #include "host/walker/WalkDescription.h"
+#include "host/walker/WindowsToWalk.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/launcher/IconArt.h"
@@ -369,9 +371,10 @@ struct Finding {
 };
 
 // The passes of a walk: every target once, then those that opened a
-// window or popup again with the keypad shown, a second time, and after a
-// switch of the window mode.
-enum class Pass { First, Keypad, Again, Switched };
+// dialog with an OK again, confirmed, then those that opened a window or
+// popup again with the keypad shown, a second time, and after a switch of
+// the window mode.
+enum class Pass { First, Keypad, Again, Switched, Confirmed };
 
 // The application menu's title, a picture character.
 const std::string kAppMenuTitle = "\xEE\xA0";
@@ -414,6 +417,7 @@ struct Param {
     int part = 0;  // of the application's targets, those whose index % parts is part
     int parts = 1;
     int language = 1;  // 1 English, 0 German, 4 Finnish
+    int window = 0;    // 0 the first window, else WindowsOf(icon)[window - 1]
 };
 
 const char* LanguageName(int language) {
@@ -494,6 +498,8 @@ protected:
         if (pass == Pass::Keypad) where += ", keypad shown";
         if (pass == Pass::Again) where += ", tapped again";
         if (pass == Pass::Switched) where += std::string(", switched from ") + ModeName(GetParam().mode);
+        if (pass == Pass::Confirmed) where += ", confirmed";
+        if (walked) where += std::string(", ") + walked->name + " window";
         findings.push_back({appName, where, entry, check, detail});
     }
 
@@ -818,6 +824,7 @@ protected:
         }
         ASSERT_TRUE(openApp());
         ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
+        ASSERT_NO_FATAL_FAILURE(enterWindow());
     }
 
     // The application is open again, in the window the walk began in,
@@ -825,6 +832,81 @@ protected:
     void backInTheApplication() {
         if (appTableState().OpenedApp == app && ActiveKind() == activeKind) return;
         ASSERT_NO_FATAL_FAILURE(reopen());
+    }
+
+    // ---- the windows behind the first one (see WindowsToWalk)
+
+    // A toolbar button shown with that id, found where targets() finds
+    // them (call while parked).
+    static bool ToolbarButtonAt(unsigned short id, KitPoint* at) {
+        bool found = false;
+        auto* frame = widgetprobe::FindThing<QDMainFrame>();
+        if (!frame) return false;
+        const KitRect strip(0, 28, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), 63);
+        Walk(frame->first, [&](KitThing* t) {
+            if (!t->IsVisible() || !dynamic_cast<KitButton*>(t) || dynamic_cast<KitMenuButton*>(t)) return false;
+            if (t->id != id || !strip.Contains(t->fullRect) || t->fullRect.IsEmpty()) return false;
+            *at = widgetprobe::Centre(t);
+            return found = true;
+        });
+        return found;
+    }
+
+    void takeStep(const WayStep& step) {
+        switch (step.kind) {
+        case WayStep::Menu: {
+            Target t;
+            const std::string path = step.menu;
+            for (size_t from = 0;;) {
+                const size_t cut = path.find(" > ", from);
+                t.path.push_back(path.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+                if (cut == std::string::npos) break;
+                from = cut + 3;
+            }
+            ASSERT_TRUE(tapTarget(t)) << "the way to the " << walked->name << " window: " << step.menu
+                                      << " is not shown or greyed";
+            break;
+        }
+        case WayStep::Button: {
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                bool found = false;
+                Parked([&] { found = ToolbarButtonAt(step.button, &at); });
+                return settled() && found;
+            }, 3000)) << "the way to the " << walked->name << " window: no toolbar button " << step.button;
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            break;
+        }
+        case WayStep::Keys:
+            ASSERT_NO_FATAL_FAILURE(typeText(step.keys));
+            break;
+        case WayStep::MarkColumn:
+            ASSERT_TRUE(tapCell(1, 1) && markCells(1, 1, 3, 1)) << "the sheet shows no cells to mark";
+            break;
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        startDone();
+    }
+
+    // The way to the walked window taken as a user takes it, from where
+    // the user stands: in front of the window already, only the steps
+    // after the one that brought it (a mode of it comes again).
+    void enterWindow() {
+        if (!walked) return;
+        size_t from = 0;
+        if (!windowKind.empty() && ActiveKind() == windowKind) {
+            if (!walked->mode) return;
+            from = stepsToWindow;
+        }
+        for (size_t i = from; i < walked->way.size(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(takeStep(walked->way[i]));
+            if (windowKind.empty() && stepsToWindow == 0 && ActiveKind() != firstKind) stepsToWindow = i + 1;
+        }
+        settledScreen();
+        if (windowKind.empty()) {
+            windowKind = ActiveKind();
+            ASSERT_NE(windowKind, firstKind) << "the way to the " << walked->name << " window leaves the first one in front";
+        }
     }
 
     // ---- what a user does first, and where he looks (see kNeeds)
@@ -952,6 +1034,7 @@ protected:
             return;
         case Before::PointDrawn:
             if (tapEntry({"Draw", "Basic Object", "Point"})) {
+                beforeLastChange = settledScreen();
                 ASSERT_NO_FATAL_FAILURE(tapDrawing());
             }
             return;
@@ -978,6 +1061,7 @@ protected:
             tapEntry({"Draw", "Basic Object", "Point"});
             return;
         case Before::CellEntered:
+            beforeLastChange = settledScreen();
             ASSERT_NO_FATAL_FAILURE(typeText("12\r"));
             return;
         case Before::CellsSelected:
@@ -1036,6 +1120,7 @@ protected:
                 }
             return;
         case Before::TypedText:
+            beforeLastChange = settledScreen();
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
             return;
         case Before::TypedSelection:
@@ -1183,9 +1268,15 @@ protected:
         // What the user does first, in English: the walks in the other
         // languages look at the texts alone.
         const Need* need = GetParam().language == 1 ? NeedOf(icon, name) : nullptr;
+        beforeLastChange = QImage();
         if (need) {
             ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
         }
+        if (walked && walked->mode) {
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
+        const Promise* promise = GetParam().language == 1 ? PromiseOf(icon, name) : nullptr;
+        const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
         const QImage menuBefore = need && need->showsAt == ShowsAt::ItsMenu ? itsMenuShown(t) : QImage();
         const QImage before = settledScreen();
         const std::vector<Shown> base = TopLevel();
@@ -1216,6 +1307,15 @@ protected:
         note(name, "TapChangedSomething",
              TapChangedSomething(seenBefore, seenAfter, !opened.empty(),
                                  static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore));
+        // What the label promises, where the entry acts at once (behind a
+        // dialog it acts once the dialog is confirmed).
+        if (promise && opened.empty() && pass == Pass::First) {
+            if (promise->effect == Effect::UndoRedo) {
+                if (ActiveKind() == activeKind) note(name, "EntryDoesWhatItsLabelSays", undoneAndRedone(t, before, after));
+            } else {
+                note(name, "EntryDoesWhatItsLabelSays", Verdict(promise->effect, promisedBefore, readEffect()));
+            }
+        }
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
@@ -1253,6 +1353,11 @@ protected:
                 1000);
             note(name, "FieldShowsItsFrame", frameless);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
+            if (pass == Pass::First && std::any_of(opened.begin(), opened.end(), [](const Shown& s) {
+                    KitPoint ok;
+                    return OkOf(s, &ok);
+                }))
+                confirmable.push_back(t);
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
             KitRect diff;
             const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
@@ -1285,6 +1390,133 @@ protected:
         // Keys are lost after a window or popup: looked at where one opened.
         if (digitEditor && GetParam().language == 1 && (!opened.empty() || driver->seen.size() > desktopBefore))
             note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // ---- dialogs confirmed
+
+    // Where an opened window shows its OK (or Yes, the same button's id);
+    // false when it shows none.
+    static bool OkOf(const Shown& s, KitPoint* at) {
+        bool found = false;
+        Parked([&] {
+            KitThing* w = Alive(s);
+            if (!w || !w->IsVisible() || dynamic_cast<KitMenu*>(w)) return;
+            Walk(w->first, [&](KitThing* c) {
+                if (c->IsVisible() && c->id == 1002 && dynamic_cast<KitButton*>(c) && static_cast<KitButton*>(c)->IsEnabled()) {
+                    *at = widgetprobe::Centre(c);
+                    found = true;
+                }
+                return found;
+            });
+        });
+        return found;
+    }
+
+    // The entry tapped again and its dialog confirmed with OK on its
+    // defaults (or on what the entry's need typed first), and each dialog
+    // the OK brings after it, as a user goes through them; then what the
+    // label promised. What stays open at the end (a result, an error box
+    // the defaults call for) is closed as the first walk closes a window.
+    void confirmOne(const Target& t, bool digitEditor) {
+        const std::string name = t.Name();
+        SCOPED_TRACE(name + " (confirmed)");
+        if (const Need* need = NeedOf(icon, name)) {
+            ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
+        }
+        if (walked && walked->mode) {
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
+        const Promise* promise = PromiseOf(icon, name);
+        const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
+        const std::vector<Shown> base = TopLevel();
+        if (!tapTarget(t)) return;
+        settledScreen();
+        std::set<Shown> seen;
+        bool confirmed = false;
+        for (int round = 0; round < 6; ++round) {
+            const std::vector<Shown> opened = Opened(base);
+            const auto withOk = std::find_if(opened.begin(), opened.end(), [&](const Shown& s) {
+                KitPoint ok;
+                return !seen.count(s) && OkOf(s, &ok);
+            });
+            if (withOk == opened.end()) break;
+            const Shown dialog = *withOk;
+            KitPoint ok;
+            OkOf(dialog, &ok);
+            const std::vector<Shown> beforeOk = TopLevel();
+            const size_t desktopBefore = driver->seen.size();
+            ASSERT_NO_FATAL_FAILURE(tap(ok));
+            settledScreen();
+            confirmed = true;
+            seen.insert(dialog);
+            note(name, "NoExceptionShown", NoExceptionShown());
+            // A dialog may stay under the box that says what is wrong
+            // with its values: OK that closes nothing and says nothing is
+            // the fault.
+            if (StillShown(dialog) && Opened(beforeOk).empty() && driver->seen.size() == desktopBefore)
+                note(name, "OkClosesTheDialog", dialog.kind + " stays open after OK and shows nothing over it");
+        }
+        const std::vector<Shown> left = Opened(base);
+        if (!left.empty()) {
+            ASSERT_NO_FATAL_FAILURE(closeOpened(left, name));
+        }
+        if (confirmed && promise)
+            note(name, "EntryDoesWhatItsLabelSays", Verdict(promise->effect, promisedBefore, readEffect()));
+        if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+            return;
+        }
+        if (confirmed && digitEditor) note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // ---- what an entry's label promises (see EffectOracle)
+
+    EffectReading readEffect() {
+        EffectReading r;
+        const QImage screen = settledScreen();
+        std::vector<std::string> texts;
+        Parked([&] {
+            r.spans = viewspans::Read();
+            r.listShown = listplace::ShownColumn(&texts);
+        });
+        for (const std::string& text : texts) {
+            double value = 0;
+            if (CellNumber(text, &value)) r.list.push_back(value);
+            else r.listReadable = false;
+        }
+        const KitRect d = DrawingRect();
+        r.colouredPixels = ColouredPixels(screen, QRect(d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1));
+        return r;
+    }
+
+    // The screen outside the user's place (the caret, a marked text) as
+    // want shows it.
+    bool sameOutsideThePlace(const QImage& want, KitRect* diff) {
+        settledScreen();
+        return WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                std::vector<KitRect> spared;
+                Parked([&] { spared = viewstate::PlaceRects(); });
+                *diff = DifferenceOutside(want, lcd(), spared);
+                return OnlyACaret(*diff);
+            },
+            600);
+    }
+
+    // Undo/Redo tapped once shows the screen from before what the walk
+    // did last, tapped again the screen from after it.
+    std::string undoneAndRedone(const Target& t, const QImage& changed, const QImage& undone) {
+        KitRect diff;
+        std::string out;
+        if (!beforeLastChange.isNull() && !OnlyACaret(Difference(beforeLastChange, undone)) &&
+            !sameOutsideThePlace(beforeLastChange, &diff))
+            out = "the screen after Undo differs from the one before the last change in " + RectText(diff);
+        if (!tapTarget(t)) return out;
+        if (!sameOutsideThePlace(changed, &diff))
+            out += (out.empty() ? "" : "; ") + std::string("the screen after Redo differs from the one after the change in ") +
+                   RectText(diff);
+        return out;
     }
 
     // Whether the screen shown equals the same screen drawn afresh,
@@ -1387,6 +1619,12 @@ protected:
         modeNow = GetParam().mode;
         ASSERT_NO_FATAL_FAILURE(setKeypad(false));
         ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        if (GetParam().window > 0) {
+            walked = WindowsOf(icon)[static_cast<size_t>(GetParam().window - 1)];
+            firstKind = ActiveKind();
+            ASSERT_NO_FATAL_FAILURE(typeText(walked->data));
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
         const std::vector<Target> all = targets();
@@ -1407,6 +1645,12 @@ protected:
         }
         if (GetParam().part == 0) {
             ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
+        }
+        // Each dialog of the walk again, confirmed with OK.
+        if (GetParam().language == 1) {
+            pass = Pass::Confirmed;
+            for (const Target& t : confirmable) ASSERT_NO_FATAL_FAILURE(confirmOne(t, digitEditor));
+            pass = Pass::First;
         }
         // The other passes look again where a window or popup opened: there
         // the keypad changes the layout, and state left by the first time
@@ -1457,6 +1701,11 @@ protected:
     int modeNow = 0;
     int drawingTaps = 0;
     std::vector<Target> walkTargets;  // every target the walk found
+    const WindowToWalk* walked = nullptr;  // the window walked, when not the first
+    std::string firstKind, windowKind;
+    size_t stepsToWindow = 0;              // the steps of the way that bring the window
+    QImage beforeLastChange;               // the screen before what prepare() did last
+    std::vector<Target> confirmable;       // the targets that opened a dialog with an OK
     Pass pass = Pass::First;
 };
 
@@ -1480,6 +1729,10 @@ std::vector<Param> WalkParams() {
         // The longest words: every text in its place.
         for (int language : {0, 4})
             for (int part = 0; part < parts; ++part) out.push_back({i, 0, part, parts, language});
+        // The application's other windows, each a program start of its own.
+        const size_t windows = WindowsOf(IconTables()[i].shortName).size();
+        for (size_t w = 1; w <= windows; ++w)
+            for (int mode : {0, 1, 2}) out.push_back({i, mode, 0, 1, 1, static_cast<int>(w)});
     }
     return out;
 }
@@ -1490,6 +1743,9 @@ INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(Wa
                                                 ModeName(info.param.mode);
                              if (info.param.language != 1) name += std::string("_") + LanguageName(info.param.language);
                              if (info.param.parts > 1) name += "_part" + std::to_string(info.param.part + 1);
+                             if (info.param.window > 0)
+                                 name += std::string("_") +
+                                         WindowsOf(IconTables()[info.param.tableIndex].shortName)[info.param.window - 1]->name;
                              return name;
                          });
 

@@ -1,0 +1,64 @@
+// The windows an application shows besides the one in front at its start,
+// each with the steps a user takes from there to bring it up: the walker
+// walks their menus and buttons as it walks the first window's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace application_walker_test {
+
+// One step of the way to a window: a menu path ("Analysis > z-Cal"), a
+// toolbar button by its id, keys typed at the desktop's keyboard (\r is
+// Return), or the first column's first three cells marked by a drag.
+struct WayStep {
+    enum Kind { Menu, Button, Keys, MarkColumn } kind;
+    const char* menu = "";
+    unsigned short button = 0;
+    const char* keys = "";
+};
+
+inline WayStep ByMenu(const char* path) { return {WayStep::Menu, path, 0, ""}; }
+inline WayStep ByButton(unsigned short id) { return {WayStep::Button, "", id, ""}; }
+inline WayStep ByKeys(const char* keys) { return {WayStep::Keys, "", 0, keys}; }
+inline WayStep MarkFirstColumn() { return {WayStep::MarkColumn, "", 0, ""}; }
+
+struct WindowToWalk {
+    const char* icon;
+    const char* name;  // in the walk's test name
+    // Typed once into the first window before the way is first taken: the
+    // data the window needs (the first window's walk goes without it).
+    const char* data;
+    std::vector<WayStep> way;
+    // A mode of the window rather than a window of its own (a trace, a
+    // z-Cal point): an entry ends it, so the way is taken again before
+    // each entry.
+    bool mode = false;
+};
+
+inline const std::vector<WindowToWalk>& WindowsToWalk() {
+    static const std::vector<WindowToWalk> all = {
+        {"GRAPHT", "graph", "", {ByButton(3097)}},
+        {"GRAPHT", "table", "", {ByButton(3102)}},
+        {"GRAPHT", "trace", "", {ByButton(3097), ByButton(3008)}, true},
+        {"CONICS", "graph", "", {ByButton(3098)}},
+        {"TDPLOT", "graph", "x+y\r", {ByButton(3101)}},
+        {"TDPLOT", "trace", "x+y\r", {ByButton(3101), ByButton(3008)}, true},
+        {"TDPLOT", "zcal", "x+y\r", {ByButton(3101), ByMenu("Analysis > z-Cal"), ByKeys("1\r2\r\r")}, true},
+        // A scatter of list1 against list2: the cursor to the next column,
+        // its values typed.
+        {"STAT", "graph", "", {ByButton(2002)}},
+        {"SHEET", "chart", "", {MarkFirstColumn(), ByMenu("Graph > Line > Clustered")}},
+    };
+    return all;
+}
+
+// The windows of an application beside its first one, in the table's order.
+inline std::vector<const WindowToWalk*> WindowsOf(const std::string& icon) {
+    std::vector<const WindowToWalk*> out;
+    for (const WindowToWalk& w : WindowsToWalk())
+        if (icon == w.icon) out.push_back(&w);
+    return out;
+}
+
+}  // namespace application_walker_test
