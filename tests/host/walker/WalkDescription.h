@@ -72,6 +72,7 @@ enum class Before {
     ListShown,
     FractionInList,
     OtherChoice,
+    OtherView,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -83,6 +84,7 @@ struct Need {
     const char* entry;  // the entry's name, or its start when it ends in a space
     Before before;
     ShowsAt showsAt = ShowsAt::Screen;
+    const char* window = "";  // "" any window, else the name of one behind the first (WindowsToWalk)
 };
 
 const Need kNeeds[] = {
@@ -157,6 +159,14 @@ const Need kNeeds[] = {
     {"CONICS", "Fit > Fit into Conics Form", Before::Conic},
     {"CONICS", "toolbar button 3226", Before::ConicWithParameter},  // Dynamic Graph
     {"CONICS", "\xEE\x83 > Dynamic Graph", Before::ConicWithParameter},
+    // A view of other ranges and steps than the initial, square one: the
+    // zooms that make it square, round or initial have something to do.
+    {"", "Zoom > Square", Before::OtherView},
+    {"", "Zoom > Round", Before::OtherView},
+    {"", "Zoom > Initialize", Before::OtherView},
+    // The table selects its own cells; a digit typed there opens the
+    // Enter Value dialog.
+    {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "table"},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -182,9 +192,10 @@ inline bool NameMatches(const std::string& name, const std::string& pattern) {
     return name == pattern;
 }
 
-inline const Need* NeedOf(const std::string& icon, const std::string& entry) {
+inline const Need* NeedOf(const std::string& icon, const std::string& window, const std::string& entry) {
     for (const Need& n : kNeeds)
-        if ((!*n.icon || icon == n.icon) && NameMatches(entry, n.entry)) return &n;
+        if ((!*n.icon || icon == n.icon) && (!*n.window || window == n.window) && NameMatches(entry, n.entry))
+            return &n;
     return nullptr;
 }
 
@@ -216,6 +227,14 @@ const Exception kExceptions[] = {
     {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
     {"SEQUENCE", "(app menu) > Window > Sequence Editor", "TapChangedSomething", kInFront},
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
+    {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
+    {"GRAPHT", "(app menu) > Window > Table", "TapChangedSomething", kInFront},
+    // The graph window holds no text of its own: its Edit entries act on
+    // the lines of its dialogs, which are closed here.
+    {"GRAPHT", "Edit > Cut", "TapChangedSomething", "the graph window holds no text to cut"},
+    {"GRAPHT", "Edit > Paste", "TapChangedSomething", "the graph window holds no text to paste into"},
+    {"GRAPHT", "Edit > Select All", "TapChangedSomething", "the graph window holds no text to select"},
+    {"GRAPHT", "\xEE\x83 > ReDraw", "TapChangedSomething", "the graph is drawn as it was"},
     // Where the drawing's parts lie one over another, and when it is
     // dragged.
     {"GEOMETRY", "Edit > Properties > To the front", "TapChangedSomething", "the order shows only where parts overlap"},

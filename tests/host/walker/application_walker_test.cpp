@@ -31,6 +31,7 @@
 #include "host/OffscreenProgram.h"
 #include "host/ShellTestSupport.h"
 #include "host/WidgetProbe.h"
+#include "host/walker/DialogValues.h"
 #include "host/walker/EffectOracle.h"
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
@@ -756,6 +757,7 @@ protected:
             // calculator has taken it and drawn what it does.
             if (i == 0 && t.path.size() > 1 && !menuOpenOnceDrawn()) {
                 note(t.Name(), "TitleOpensAtTheFirstTap", "the tap on \"" + t.path[0] + "\" opens no menu");
+                if (qEnvironmentVariableIsSet("WALK_DUMP")) lcd().save(qEnvironmentVariable("WALK_DUMP") + ".title.png");
                 // What a user tries next: Esc, then the title again.
                 press(Qt::Key_Escape, "");
                 tap(e.at);
@@ -1119,6 +1121,9 @@ protected:
                     return;
                 }
             return;
+        case Before::OtherView:
+            tapEntry({"Zoom", "Quick", "Quick Standard"});
+            return;
         case Before::TypedText:
             beforeLastChange = settledScreen();
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
@@ -1267,7 +1272,7 @@ protected:
         SCOPED_TRACE(name);
         // What the user does first, in English: the walks in the other
         // languages look at the texts alone.
-        const Need* need = GetParam().language == 1 ? NeedOf(icon, name) : nullptr;
+        const Need* need = GetParam().language == 1 ? NeedOf(icon, walked ? walked->name : "", name) : nullptr;
         beforeLastChange = QImage();
         if (need) {
             ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
@@ -1420,7 +1425,7 @@ protected:
     void confirmOne(const Target& t, bool digitEditor) {
         const std::string name = t.Name();
         SCOPED_TRACE(name + " (confirmed)");
-        if (const Need* need = NeedOf(icon, name)) {
+        if (const Need* need = NeedOf(icon, walked ? walked->name : "", name)) {
             ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
         }
         if (walked && walked->mode) {
@@ -1431,6 +1436,7 @@ protected:
         const std::vector<Shown> base = TopLevel();
         if (!tapTarget(t)) return;
         settledScreen();
+        ASSERT_NO_FATAL_FAILURE(typeText(DialogValuesOf(icon, name)));
         std::set<Shown> seen;
         bool confirmed = false;
         for (int round = 0; round < 6; ++round) {
@@ -1443,18 +1449,18 @@ protected:
             const Shown dialog = *withOk;
             KitPoint ok;
             OkOf(dialog, &ok);
-            const std::vector<Shown> beforeOk = TopLevel();
+            const QImage beforeOk = settledScreen();
             const size_t desktopBefore = driver->seen.size();
             ASSERT_NO_FATAL_FAILURE(tap(ok));
-            settledScreen();
+            const QImage afterOk = settledScreen();
             confirmed = true;
             seen.insert(dialog);
             note(name, "NoExceptionShown", NoExceptionShown());
             // A dialog may stay under the box that says what is wrong
-            // with its values: OK that closes nothing and says nothing is
-            // the fault.
-            if (StillShown(dialog) && Opened(beforeOk).empty() && driver->seen.size() == desktopBefore)
-                note(name, "OkClosesTheDialog", dialog.kind + " stays open after OK and shows nothing over it");
+            // with its values, or show the next question in its place: an
+            // OK that leaves the screen as it was is the fault.
+            if (StillShown(dialog) && OnlyACaret(Difference(beforeOk, afterOk)) && driver->seen.size() == desktopBefore)
+                note(name, "OkClosesTheDialog", dialog.kind + " stays as it was after OK and says nothing");
         }
         const std::vector<Shown> left = Opened(base);
         if (!left.empty()) {
@@ -1600,10 +1606,19 @@ protected:
             note("leaving and opening again", "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
     }
 
+    // Whether a digit typed shows in an editor. A window that typing opens
+    // (the table's Enter Value) is no editor of the window walked: it is
+    // closed again.
     bool probeDigitEditor() {
         const QImage before = settledScreen();
+        const std::vector<Shown> base = TopLevel();
         press(Qt::Key_7, "7");
         const bool shows = !OnlyACaret(Difference(before, settledScreen()));
+        if (const std::vector<Shown> opened = Opened(base); !opened.empty()) {
+            for (int i = 0; i < 3 && std::any_of(opened.begin(), opened.end(), StillShown); ++i)
+                press(Qt::Key_Escape, "");
+            return false;
+        }
         if (shows) press(Qt::Key_Backspace, "\b");
         return shows;
     }
@@ -1625,6 +1640,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(typeText(walked->data));
             ASSERT_NO_FATAL_FAILURE(enterWindow());
         }
+        if (qEnvironmentVariableIsSet("WALK_DUMP")) settledScreen().save(qEnvironmentVariable("WALK_DUMP"));
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
         const std::vector<Target> all = targets();
