@@ -13,7 +13,9 @@ struct DialogValues {
 };
 
 const DialogValues kDialogValues[] = {
-    {"GRAPHT", "Analysis > Sketch > Text", "A"},
+    {"", "Analysis > Sketch > Text", "A"},
+    // The point's x, then its y.
+    {"TDPLOT", "Analysis > z-Cal", "1\r2"},
 };
 
 inline const char* DialogValuesOf(const std::string& icon, const std::string& entry) {

@@ -164,9 +164,18 @@ const Need kNeeds[] = {
     {"", "Zoom > Square", Before::OtherView},
     {"", "Zoom > Round", Before::OtherView},
     {"", "Zoom > Initialize", Before::OtherView},
-    // The table selects its own cells; a digit typed there opens the
-    // Enter Value dialog.
+    // The table selects its own cells; a digit typed there, in the trace
+    // and in the graph window opens a dialog for a value, which the walk
+    // would tap the menus over.
+    {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "table"},
+    {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "table"},
     {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "table"},
+    {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "trace"},
+    {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "trace"},
+    {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "trace"},
+    {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "graph"},
+    {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "graph"},
+    {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "graph"},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -235,6 +244,13 @@ const Exception kExceptions[] = {
     {"GRAPHT", "Edit > Paste", "TapChangedSomething", "the graph window holds no text to paste into"},
     {"GRAPHT", "Edit > Select All", "TapChangedSomething", "the graph window holds no text to select"},
     {"GRAPHT", "\xEE\x83 > ReDraw", "TapChangedSomething", "the graph is drawn as it was"},
+    {"GRAPHT", "Analysis > Trace", "TapChangedSomething", "walked in the trace, which runs already"},
+    {"TDPLOT", "(app menu) > Window > 3D Graph", "TapChangedSomething", kInFront},
+    {"TDPLOT", "\xEE\x83 > ReDraw", "TapChangedSomething", "the graph is drawn as it was"},
+    {"TDPLOT", "Analysis > Sketch > Cls", "TapChangedSomething", "nothing is sketched to clear"},
+    // The axes' style changes only while no point is traced or looked at.
+    {"TDPLOT", "toolbar button 3212", "TapChangedSomething", "the axes keep their style while a point is traced or looked at"},
+    {"GRAPHT", "toolbar button 3008", "TapChangedSomething", "walked in the trace, which runs already"},
     // Where the drawing's parts lie one over another, and when it is
     // dragged.
     {"GEOMETRY", "Edit > Properties > To the front", "TapChangedSomething", "the order shows only where parts overlap"},

@@ -826,7 +826,9 @@ protected:
         }
         ASSERT_TRUE(openApp());
         ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
-        ASSERT_NO_FATAL_FAILURE(enterWindow());
+        // The window, not its mode: the walk takes the mode again before
+        // each entry, and a mode is no setting kept over a reopen.
+        ASSERT_NO_FATAL_FAILURE(enterWindow(false));
     }
 
     // The application is open again, in the window the walk began in,
@@ -892,15 +894,17 @@ protected:
 
     // The way to the walked window taken as a user takes it, from where
     // the user stands: in front of the window already, only the steps
-    // after the one that brought it (a mode of it comes again).
-    void enterWindow() {
+    // after the one that brought it (a mode of it comes again). Without
+    // the mode, the steps that bring the window alone.
+    void enterWindow(bool withMode = true) {
         if (!walked) return;
-        size_t from = 0;
+        size_t from = 0, to = walked->way.size();
+        if (!windowKind.empty() && !withMode) to = stepsToWindow;
         if (!windowKind.empty() && ActiveKind() == windowKind) {
-            if (!walked->mode) return;
+            if (!walked->mode || !withMode) return;
             from = stepsToWindow;
         }
-        for (size_t i = from; i < walked->way.size(); ++i) {
+        for (size_t i = from; i < to; ++i) {
             ASSERT_NO_FATAL_FAILURE(takeStep(walked->way[i]));
             if (windowKind.empty() && stepsToWindow == 0 && ActiveKind() != firstKind) stepsToWindow = i + 1;
         }
@@ -1659,7 +1663,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor, &opened));
             if (opened) opening.push_back(all[i]);
         }
-        if (GetParam().part == 0) {
+        // A mode (a trace) is no setting kept over a reopen: the settings
+        // of its window are looked at in that window's walk.
+        if (GetParam().part == 0 && !(walked && walked->mode)) {
             ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
         }
         // Each dialog of the walk again, confirmed with OK.
