@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,16 +106,33 @@ inline std::string Verdict(Effect effect, const EffectReading& before, const Eff
     return "";
 }
 
-// The pixels of the rectangle drawn in a colour, not black, white or grey.
+// The pixels of the rectangle drawn in a colour, not black, white or grey,
+// nor in the colour of a line across the whole rectangle (a grid's).
 inline int ColouredPixels(const QImage& lcd, const QRect& r) {
-    int count = 0;
     const QRect inside = r & lcd.rect();
+    if (inside.isEmpty()) return 0;
+    const auto coloured = [](QRgb p) {
+        const int high = std::max({qRed(p), qGreen(p), qBlue(p)}), low = std::min({qRed(p), qGreen(p), qBlue(p)});
+        return high - low > 48;
+    };
+    std::set<QRgb> lines;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const QRgb first = lcd.pixel(inside.left(), y);
+        int same = 0;
+        for (int x = inside.left(); x <= inside.right(); ++x) same += lcd.pixel(x, y) == first;
+        if (coloured(first) && same * 20 >= inside.width() * 19) lines.insert(first);
+    }
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        const QRgb first = lcd.pixel(x, inside.top());
+        int same = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) same += lcd.pixel(x, y) == first;
+        if (coloured(first) && same * 20 >= inside.height() * 19) lines.insert(first);
+    }
+    int count = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const QRgb p = lcd.pixel(x, y);
-            const int red = qRed(p), green = qGreen(p), blue = qBlue(p);
-            const int high = std::max({red, green, blue}), low = std::min({red, green, blue});
-            if (high - low > 48) ++count;
+            count += coloured(p) && !lines.count(p);
         }
     return count;
 }

@@ -238,6 +238,7 @@ const Exception kExceptions[] = {
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Table", "TapChangedSomething", kInFront},
+    {"CONICS", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     // The graph window holds no text of its own: its Edit entries act on
     // the lines of its dialogs, which are closed here.
     {"GRAPHT", "Edit > Cut", "TapChangedSomething", "the graph window holds no text to cut"},

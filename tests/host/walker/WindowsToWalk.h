@@ -3,6 +3,8 @@
 // walks their menus and buttons as it walks the first window's.
 #pragma once
 
+#include <Qt>
+
 #include <string>
 #include <vector>
 
@@ -10,25 +12,28 @@ namespace application_walker_test {
 
 // One step of the way to a window: a menu path ("Analysis > z-Cal"), a
 // toolbar button by its id, keys typed at the desktop's keyboard (\r is
-// Return), or the first column's first three cells marked by a drag.
+// Return), a key without a text (an arrow) pressed some times, or the
+// first column's first three cells marked by a drag.
 struct WayStep {
-    enum Kind { Menu, Button, Keys, MarkColumn } kind;
+    enum Kind { Menu, Button, Keys, Key, MarkColumn } kind;
     const char* menu = "";
-    unsigned short button = 0;
+    unsigned short button = 0;  // a button's id, or how often the key is pressed
     const char* keys = "";
+    int key = 0;  // Qt's key code
 };
 
-inline WayStep ByMenu(const char* path) { return {WayStep::Menu, path, 0, ""}; }
-inline WayStep ByButton(unsigned short id) { return {WayStep::Button, "", id, ""}; }
-inline WayStep ByKeys(const char* keys) { return {WayStep::Keys, "", 0, keys}; }
-inline WayStep MarkFirstColumn() { return {WayStep::MarkColumn, "", 0, ""}; }
+inline WayStep ByMenu(const char* path) { return {WayStep::Menu, path, 0, "", 0}; }
+inline WayStep ByButton(unsigned short id) { return {WayStep::Button, "", id, "", 0}; }
+inline WayStep ByKeys(const char* keys) { return {WayStep::Keys, "", 0, keys, 0}; }
+inline WayStep ByKey(int key, unsigned short times) { return {WayStep::Key, "", times, "", key}; }
+inline WayStep MarkFirstColumn() { return {WayStep::MarkColumn, "", 0, "", 0}; }
 
 struct WindowToWalk {
     const char* icon;
     const char* name;  // in the walk's test name
-    // Typed once into the first window before the way is first taken: the
+    // Done once in the first window before the way is first taken: the
     // data the window needs (the first window's walk goes without it).
-    const char* data;
+    std::vector<WayStep> data;
     std::vector<WayStep> way;
     // A mode of the window rather than a window of its own (a trace, a
     // z-Cal point): an entry ends it, so the way is taken again before
@@ -38,17 +43,17 @@ struct WindowToWalk {
 
 inline const std::vector<WindowToWalk>& WindowsToWalk() {
     static const std::vector<WindowToWalk> all = {
-        {"GRAPHT", "graph", "", {ByButton(3097)}},
-        {"GRAPHT", "table", "", {ByButton(3102)}},
-        {"GRAPHT", "trace", "", {ByButton(3097), ByButton(3008)}, true},
-        {"CONICS", "graph", "", {ByButton(3098)}},
-        {"TDPLOT", "graph", "x+y\r", {ByButton(3101)}},
-        {"TDPLOT", "trace", "x+y\r", {ByButton(3101), ByButton(3008)}, true},
-        {"TDPLOT", "zcal", "x+y\r", {ByButton(3101), ByMenu("Analysis > z-Cal"), ByKeys("1\r2\r\r")}, true},
-        // A scatter of list1 against list2: the cursor to the next column,
-        // its values typed.
-        {"STAT", "graph", "", {ByButton(2002)}},
-        {"SHEET", "chart", "", {MarkFirstColumn(), ByMenu("Graph > Line > Clustered")}},
+        {"GRAPHT", "graph", {}, {ByButton(3097)}},
+        {"GRAPHT", "table", {}, {ByButton(3102)}},
+        {"GRAPHT", "trace", {}, {ByButton(3097), ByButton(3008)}, true},
+        {"CONICS", "graph", {}, {ByButton(3098)}},
+        {"TDPLOT", "graph", {ByKeys("x+y\r")}, {ByButton(3101)}},
+        {"TDPLOT", "trace", {ByKeys("x+y\r")}, {ByButton(3101), ByButton(3008)}, true},
+        {"TDPLOT", "zcal", {ByKeys("x+y\r")}, {ByButton(3101), ByMenu("Analysis > z-Cal"), ByKeys("1\r2\r\r")}, true},
+        // The first graph plots list1 against list2: the cursor to the
+        // next column's top, its values typed.
+        {"STAT", "graph", {ByKey(Qt::Key_Right, 1), ByKey(Qt::Key_Up, 3), ByKeys("2\r4\r9\r")}, {ByButton(2002)}},
+        {"SHEET", "chart", {}, {MarkFirstColumn(), ByMenu("Graph > Line > Clustered")}},
     };
     return all;
 }

@@ -884,8 +884,12 @@ protected:
         case WayStep::Keys:
             ASSERT_NO_FATAL_FAILURE(typeText(step.keys));
             break;
+        case WayStep::Key:
+            for (unsigned short i = 0; i < step.button; ++i) ASSERT_NO_FATAL_FAILURE(press(step.key, ""));
+            break;
         case WayStep::MarkColumn:
-            ASSERT_TRUE(tapCell(1, 1) && markCells(1, 1, 3, 1)) << "the sheet shows no cells to mark";
+            // A drag that starts on the cell the cursor marks moves it.
+            ASSERT_TRUE(markCells(1, 1, 3, 1)) << "the sheet shows no cells to mark";
             break;
         }
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
@@ -908,6 +912,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(takeStep(walked->way[i]));
             if (windowKind.empty() && stepsToWindow == 0 && ActiveKind() != firstKind) stepsToWindow = i + 1;
         }
+        if (qEnvironmentVariableIsSet("WALK_DUMP")) settledScreen().save(qEnvironmentVariable("WALK_DUMP") + ".enter.png");
         settledScreen();
         if (windowKind.empty()) {
             windowKind = ActiveKind();
@@ -1641,7 +1646,7 @@ protected:
         if (GetParam().window > 0) {
             walked = WindowsOf(icon)[static_cast<size_t>(GetParam().window - 1)];
             firstKind = ActiveKind();
-            ASSERT_NO_FATAL_FAILURE(typeText(walked->data));
+            for (const WayStep& step : walked->data) ASSERT_NO_FATAL_FAILURE(takeStep(step));
             ASSERT_NO_FATAL_FAILURE(enterWindow());
         }
         if (qEnvironmentVariableIsSet("WALK_DUMP")) settledScreen().save(qEnvironmentVariable("WALK_DUMP"));
