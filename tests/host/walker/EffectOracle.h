@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,18 +117,18 @@ inline int ColouredPixels(const QImage& lcd, const QRect& r) {
         return high - low > 48;
     };
     std::set<QRgb> lines;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const QRgb first = lcd.pixel(inside.left(), y);
-        int same = 0;
-        for (int x = inside.left(); x <= inside.right(); ++x) same += lcd.pixel(x, y) == first;
-        if (coloured(first) && same * 20 >= inside.width() * 19) lines.insert(first);
-    }
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        const QRgb first = lcd.pixel(x, inside.top());
-        int same = 0;
-        for (int y = inside.top(); y <= inside.bottom(); ++y) same += lcd.pixel(x, y) == first;
-        if (coloured(first) && same * 20 >= inside.height() * 19) lines.insert(first);
-    }
+    const auto lineColours = [&](bool rows) {
+        const int across = rows ? inside.width() : inside.height();
+        for (int a = rows ? inside.top() : inside.left(); a <= (rows ? inside.bottom() : inside.right()); ++a) {
+            std::map<QRgb, int> counts;
+            for (int b = rows ? inside.left() : inside.top(); b <= (rows ? inside.right() : inside.bottom()); ++b)
+                ++counts[rows ? lcd.pixel(b, a) : lcd.pixel(a, b)];
+            for (const auto& [colour, n] : counts)
+                if (coloured(colour) && n * 10 >= across * 9) lines.insert(colour);
+        }
+    };
+    lineColours(true);
+    lineColours(false);
     int count = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {
