@@ -53,7 +53,7 @@ inline const std::vector<WindowToWalk>& WindowsToWalk() {
         // The first graph plots list1 against list2: the cursor to the
         // next column's top, its values typed.
         {"STAT", "graph", {ByKey(Qt::Key_Right, 1), ByKey(Qt::Key_Up, 3), ByKeys("2\r4\r9\r")}, {ByButton(2002)}},
-        {"SHEET", "chart", {}, {MarkFirstColumn(), ByMenu("Graph > Line > Clustered")}},
+        {"SHEET", "chart", {}, {MarkFirstColumn(), ByMenu("Graph > Scatter")}},
     };
     return all;
 }

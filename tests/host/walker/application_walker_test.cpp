@@ -1372,7 +1372,12 @@ protected:
                     return OkOf(s, &ok);
                 }))
                 confirmable.push_back(t);
+            if (qEnvironmentVariableIsSet("WALK_DUMP")) {
+                before.save(qEnvironmentVariable("WALK_DUMP") + QString::number(int(pass)) + ".1before.png");
+                settledScreen().save(qEnvironmentVariable("WALK_DUMP") + QString::number(int(pass)) + ".2opened.png");
+            }
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
+            if (qEnvironmentVariableIsSet("WALK_DUMP")) settledScreen().save(qEnvironmentVariable("WALK_DUMP") + QString::number(int(pass)) + ".3closed.png");
             KitRect diff;
             const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
             const bool restored = GetParam().language != 1 || WaitWithEvents(
