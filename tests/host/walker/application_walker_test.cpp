@@ -1470,6 +1470,12 @@ protected:
             confirmed = true;
             seen.insert(dialog);
             note(name, "NoExceptionShown", NoExceptionShown());
+            // What the OK confirmed left the application (a reset, another
+            // language: the launcher shows).
+            if (appTableState().OpenedApp != app) {
+                ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+                return;
+            }
             // A dialog may stay under the box that says what is wrong
             // with its values, or show the next question in its place: an
             // OK that leaves the screen as it was is the fault.
@@ -1678,12 +1684,6 @@ protected:
         if (GetParam().part == 0 && !(walked && walked->mode)) {
             ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
         }
-        // Each dialog of the walk again, confirmed with OK.
-        if (GetParam().language == 1) {
-            pass = Pass::Confirmed;
-            for (const Target& t : confirmable) ASSERT_NO_FATAL_FAILURE(confirmOne(t, digitEditor));
-            pass = Pass::First;
-        }
         // The other passes look again where a window or popup opened: there
         // the keypad changes the layout, and state left by the first time
         // shows.
@@ -1708,6 +1708,12 @@ protected:
                 << appName << " is not open after the switch";
             activeKind = ActiveKind();
             for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
+        }
+        // Each dialog of the walk again, confirmed with OK: last, as what
+        // it confirms (a Clear All) leaves the other passes nothing to do.
+        if (GetParam().language == 1) {
+            pass = Pass::Confirmed;
+            for (const Target& t : confirmable) ASSERT_NO_FATAL_FAILURE(confirmOne(t, digitEditor));
         }
         // Every finding is listed; those of the binding checks fail the walk.
         std::string binding, reported;
