@@ -1,7 +1,8 @@
 // What an entry's label promises, keyed by the entry, and the small
 // verdicts on what the walk read before and after it: a zoom in shows less
 // of the plane and a zoom out more, a sort leaves the list in its order, a
-// draw draws. The walk's other checks see only that the screen changed;
+// delete takes the marked text away, a paste gives back what was copied, a
+// clear all empties, a draw draws. The walk's other checks see only that the screen changed;
 // these see which way.
 #pragma once
 
@@ -18,7 +19,7 @@
 
 namespace application_walker_test {
 
-enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Draw };
+enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, Paste, ClearAll, Draw };
 
 struct Promise {
     const char* icon;   // "" any application
@@ -36,6 +37,10 @@ const Promise kPromises[] = {
     {"STAT", "toolbar button 2005", Effect::SortAscending},
     {"STAT", "toolbar button 2006", Effect::SortDescending},
     {"", "> Undo/Redo", Effect::UndoRedo},
+    // The walk's needs type 12 first: marked for Delete, copied for Paste.
+    {"", "Edit > Delete", Effect::Delete},
+    {"", "Edit > Paste", Effect::Paste},
+    {"", "Edit > Clear All", Effect::ClearAll},
     {"GRAPHT", "toolbar button 3097", Effect::Draw},
     {"CONICS", "toolbar button 3098", Effect::Draw},
     {"TDPLOT", "toolbar button 3101", Effect::Draw},
@@ -62,7 +67,15 @@ struct EffectReading {
     std::vector<double> list;     // the cursor's column as its cells show it
     bool listReadable = true;     // every cell shown is a number
     int colouredPixels = 0;       // in the window in front: drawn in colour
+    bool editorFound = false;     // a math editor holds the keys
+    std::string editorText;       // its text
 };
+
+inline int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
 
 // ---- the verdicts: "" when the entry kept its promise
 
@@ -95,8 +108,35 @@ inline std::string Drew(const EffectReading& after) {
     return after.colouredPixels >= 20 ? "" : "the window in front shows no curve, plot or surface in colour";
 }
 
+// What the walk typed (12) gone from the editor that held it marked.
+inline std::string Deleted(const EffectReading& before, const EffectReading& after) {
+    if (!before.editorFound || !after.editorFound || Occurrences(before.editorText, "12") == 0) return "";
+    if (Occurrences(after.editorText, "12") < Occurrences(before.editorText, "12")) return "";
+    return "the editor still reads \"" + after.editorText + "\"";
+}
+
+// The 12 copied before comes once more.
+inline std::string Pasted(const EffectReading& before, const EffectReading& after) {
+    if (!before.editorFound || !after.editorFound || Occurrences(before.editorText, "12") == 0) return "";
+    if (Occurrences(after.editorText, "12") > Occurrences(before.editorText, "12")) return "";
+    return "the editor reads \"" + after.editorText + "\" after the 12 copied was pasted into \"" + before.editorText +
+           "\"";
+}
+
+// The list or the editor that held something holds nothing.
+inline std::string Emptied(const EffectReading& before, const EffectReading& after) {
+    if (before.listShown && after.listShown && !before.list.empty())
+        return after.list.empty() && after.listReadable ? "" : "the list still holds values";
+    if (before.editorFound && after.editorFound && !before.editorText.empty() && !after.editorText.empty())
+        return "the editor still reads \"" + after.editorText + "\"";
+    return "";
+}
+
 inline std::string Verdict(Effect effect, const EffectReading& before, const EffectReading& after) {
     switch (effect) {
+    case Effect::Delete: return Deleted(before, after);
+    case Effect::Paste: return Pasted(before, after);
+    case Effect::ClearAll: return Emptied(before, after);
     case Effect::ZoomIn: return Zoomed(before, after, true);
     case Effect::ZoomOut: return Zoomed(before, after, false);
     case Effect::SortAscending: return Sorted(after, true);

@@ -43,8 +43,10 @@
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/launcher/IconArt.h"
+#include "core/QDString.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "runtime/ShellHooks.h"
@@ -1504,6 +1506,11 @@ protected:
         Parked([&] {
             r.spans = viewspans::Read();
             r.listShown = listplace::ShownColumn(&texts);
+            KitPresentationManager* pm = KitThing::Presentation();
+            if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
+                r.editorFound = true;
+                r.editorText = math->GetRawText_Nonselect().Text();
+            }
         });
         for (const std::string& text : texts) {
             double value = 0;
