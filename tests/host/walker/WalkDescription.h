@@ -112,6 +112,8 @@ const Need kNeeds[] = {
     {"STAT", "Edit > Delete > Cell", Before::ListShown},
     {"STAT", "Edit > Delete > List Variable", Before::ListShown},
     {"STAT", "toolbar button 2012", Before::FractionInList},  // Approx
+    // No function of the graph editor to draw with the plots: the tick shows.
+    {"STAT", "\xEE\x83 > Graph Function", Before::Nothing, ShowsAt::ItsMenu, "graph"},
     // A choice already made shows once another was made first.
     {"SEQUENCE", "Type > ", Before::OtherChoice},
     {"SEQUENCE", "\xEE\x83 > \xEE\x51 display > ", Before::OtherChoice, ShowsAt::ItsMenu},
@@ -164,6 +166,7 @@ const Need kNeeds[] = {
     {"", "Zoom > Square", Before::OtherView},
     {"", "Zoom > Round", Before::OtherView},
     {"", "Zoom > Initialize", Before::OtherView},
+    {"", "Zoom > Original", Before::OtherView},
     // The table selects its own cells; a digit typed there, in the trace
     // and in the graph window opens a dialog for a value, which the walk
     // would tap the menus over.
@@ -239,6 +242,7 @@ const Exception kExceptions[] = {
     {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Table", "TapChangedSomething", kInFront},
     {"CONICS", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
+    {"STAT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     // The graph window holds no text of its own: its Edit entries act on
     // the lines of its dialogs, which are closed here.
     {"GRAPHT", "Edit > Cut", "TapChangedSomething", "the graph window holds no text to cut"},
@@ -249,6 +253,8 @@ const Exception kExceptions[] = {
     {"TDPLOT", "(app menu) > Window > 3D Graph", "TapChangedSomething", kInFront},
     {"TDPLOT", "\xEE\x83 > ReDraw", "TapChangedSomething", "the graph is drawn as it was"},
     {"TDPLOT", "Analysis > Sketch > Cls", "TapChangedSomething", "nothing is sketched to clear"},
+    {"TDPLOT", "Analysis > Trace", "TapChangedSomething", "walked in the trace, which runs already"},
+    {"TDPLOT", "toolbar button 3008", "TapChangedSomething", "walked in the trace, which runs already"},
     // The axes' style changes only while no point is traced or looked at.
     {"TDPLOT", "toolbar button 3212", "TapChangedSomething", "the axes keep their style while a point is traced or looked at"},
     {"GRAPHT", "toolbar button 3008", "TapChangedSomething", "walked in the trace, which runs already"},

@@ -12,21 +12,25 @@ namespace application_walker_test {
 
 // One step of the way to a window: a menu path ("Analysis > z-Cal"), a
 // toolbar button by its id, keys typed at the desktop's keyboard (\r is
-// Return), a key without a text (an arrow) pressed some times, or the
-// first column's first three cells marked by a drag.
+// Return), a key without a text (an arrow) pressed some times, a tap on a
+// sheet's cell, or a block of cells marked by a drag from corner to corner.
 struct WayStep {
-    enum Kind { Menu, Button, Keys, Key, MarkColumn } kind;
+    enum Kind { Menu, Button, Keys, Key, Cell, Cells } kind;
     const char* menu = "";
     unsigned short button = 0;  // a button's id, or how often the key is pressed
     const char* keys = "";
-    int key = 0;  // Qt's key code
+    int key = 0;                // Qt's key code
+    int row = 0, column = 0, toRow = 0, toColumn = 0;
 };
 
 inline WayStep ByMenu(const char* path) { return {WayStep::Menu, path, 0, "", 0}; }
 inline WayStep ByButton(unsigned short id) { return {WayStep::Button, "", id, "", 0}; }
 inline WayStep ByKeys(const char* keys) { return {WayStep::Keys, "", 0, keys, 0}; }
 inline WayStep ByKey(int key, unsigned short times) { return {WayStep::Key, "", times, "", key}; }
-inline WayStep MarkFirstColumn() { return {WayStep::MarkColumn, "", 0, "", 0}; }
+inline WayStep TapCell(int row, int column) { return {WayStep::Cell, "", 0, "", 0, row, column}; }
+inline WayStep MarkCells(int row, int column, int toRow, int toColumn) {
+    return {WayStep::Cells, "", 0, "", 0, row, column, toRow, toColumn};
+}
 
 struct WindowToWalk {
     const char* icon;
@@ -53,7 +57,11 @@ inline const std::vector<WindowToWalk>& WindowsToWalk() {
         // The first graph plots list1 against list2: the cursor to the
         // next column's top, its values typed.
         {"STAT", "graph", {ByKey(Qt::Key_Right, 1), ByKey(Qt::Key_Up, 3), ByKeys("2\r4\r9\r")}, {ByButton(2002)}},
-        {"SHEET", "chart", {}, {MarkFirstColumn(), ByMenu("Graph > Scatter")}},
+        // A scatter of the first column against a second, six points off
+        // any curve of a low degree: on one, or with as few points as a
+        // curve has terms, the regressions draw the same.
+        {"SHEET", "chart", {TapCell(4, 1), ByKeys("4\r5\r6\r"), TapCell(1, 2), ByKeys("2\r4\r9\r7\r12\r10\r")},
+         {MarkCells(1, 1, 6, 2), ByMenu("Graph > Scatter")}},
     };
     return all;
 }

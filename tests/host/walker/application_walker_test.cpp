@@ -889,9 +889,12 @@ protected:
         case WayStep::Key:
             for (unsigned short i = 0; i < step.button; ++i) ASSERT_NO_FATAL_FAILURE(press(step.key, ""));
             break;
-        case WayStep::MarkColumn:
+        case WayStep::Cell:
+            ASSERT_TRUE(tapCell(step.row, step.column)) << "the sheet shows no cell to tap";
+            break;
+        case WayStep::Cells:
             // A drag that starts on the cell the cursor marks moves it.
-            ASSERT_TRUE(markCells(1, 1, 3, 1)) << "the sheet shows no cells to mark";
+            ASSERT_TRUE(markCells(step.row, step.column, step.toRow, step.toColumn)) << "the sheet shows no cells to mark";
             break;
         }
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
@@ -1074,7 +1077,8 @@ protected:
             tapEntry({"Draw", "Basic Object", "Point"});
             return;
         case Before::CellEntered:
-            beforeLastChange = settledScreen();
+            // No screen before the last change to hold the Undo to: the
+            // Return moves the cursor, which the Undo leaves where it is.
             ASSERT_NO_FATAL_FAILURE(typeText("12\r"));
             return;
         case Before::CellsSelected:
@@ -1136,8 +1140,10 @@ protected:
             tapEntry({"Zoom", "Quick", "Quick Standard"});
             return;
         case Before::TypedText:
+            // Each key is a change of its own: the last is the 2.
+            ASSERT_NO_FATAL_FAILURE(typeText("1"));
             beforeLastChange = settledScreen();
-            ASSERT_NO_FATAL_FAILURE(typeText("12"));
+            ASSERT_NO_FATAL_FAILURE(typeText("2"));
             return;
         case Before::TypedSelection:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
@@ -1303,6 +1309,12 @@ protected:
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
         QImage after = settledScreen();
         std::vector<Shown> opened = Opened(base);
+        if (qEnvironmentVariableIsSet("WALK_DUMP")) {
+            static int dumped = 0;
+            ++dumped;
+            before.save(qEnvironmentVariable("WALK_DUMP") + QString(".e%1a.png").arg(dumped));
+            after.save(qEnvironmentVariable("WALK_DUMP") + QString(".e%1b.png").arg(dumped));
+        }
         note(name, "NoExceptionShown", NoExceptionShown());
         // A drawing tool shows itself at the next tap on the drawing, a
         // tick when its menu opens again.
@@ -1542,6 +1554,11 @@ protected:
     std::string undoneAndRedone(const Target& t, const QImage& changed, const QImage& undone) {
         KitRect diff;
         std::string out;
+        if (qEnvironmentVariableIsSet("WALK_DUMP")) {
+            beforeLastChange.save(qEnvironmentVariable("WALK_DUMP") + ".u1.png");
+            changed.save(qEnvironmentVariable("WALK_DUMP") + ".u2.png");
+            undone.save(qEnvironmentVariable("WALK_DUMP") + ".u3.png");
+        }
         if (!beforeLastChange.isNull() && !OnlyACaret(Difference(beforeLastChange, undone)) &&
             !sameOutsideThePlace(beforeLastChange, &diff))
             out = "the screen after Undo differs from the one before the last change in " + RectText(diff);
