@@ -73,6 +73,9 @@ enum class Before {
     FractionInList,
     OtherChoice,
     OtherView,
+    ScatterChart,
+    BoxChart,
+    ChartRegression,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -161,6 +164,13 @@ const Need kNeeds[] = {
     {"CONICS", "Fit > Fit into Conics Form", Before::Conic},
     {"CONICS", "toolbar button 3226", Before::ConicWithParameter},  // Dynamic Graph
     {"CONICS", "\xEE\x83 > Dynamic Graph", Before::ConicWithParameter},
+    // The chart's calculations act on a scatter (the Type entries before
+    // them leave another kind), its outliers on a box and whisker.
+    // Clear All takes the regressions away: one is drawn first.
+    {"SHEET", "Calc > Show Outliers", Before::BoxChart, ShowsAt::ItsMenu, "chart"},
+    {"SHEET", "Calc > DispStat", Before::ScatterChart, ShowsAt::ItsMenu, "chart"},
+    {"SHEET", "Calc > ", Before::ScatterChart, ShowsAt::Screen, "chart"},
+    {"SHEET", "Edit > Clear All", Before::ChartRegression, ShowsAt::Screen, "chart"},
     // A view of other ranges and steps than the initial, square one: the
     // zooms that make it square, round or initial have something to do.
     {"", "Zoom > Square", Before::OtherView},
@@ -241,8 +251,20 @@ const Exception kExceptions[] = {
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Table", "TapChangedSomething", kInFront},
+    // Open: from the sideways table the entry opens nothing and leaves its
+    // menus open (from the graph editor it opens the list editor below).
+    {"GRAPHT", "(app menu) > Window > Stat Editor", "EscClosesWhatOpened",
+     "open: the sideways table does not open the list editor and leaves the menus open"},
     {"CONICS", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"STAT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
+    // The chart: nothing of it is selected to delete, its undo holds no
+    // change of its own, a scatter's markers always show, and it is fitted
+    // already.
+    {"SHEET", "Edit > Delete", "TapChangedSomething", "nothing of the chart is selected"},
+    {"SHEET", "Edit > Undo/Redo", "TapChangedSomething", "the chart holds no change of its own to undo"},
+    {"SHEET", "View > Markers", "TapChangedSomething", "a scatter shows its markers always"},
+    {"SHEET", "View > Zoom to Fit", "TapChangedSomething", "the chart is fitted already"},
+    {"SHEET", "View > Select", "TapChangedSomething", "the pointer is chosen already"},
     // The graph window holds no text of its own: its Edit entries act on
     // the lines of its dialogs, which are closed here.
     {"GRAPHT", "Edit > Cut", "TapChangedSomething", "the graph window holds no text to cut"},

@@ -43,6 +43,9 @@ struct WindowToWalk {
     // z-Cal point): an entry ends it, so the way is taken again before
     // each entry.
     bool mode = false;
+    // Shown again after a reopen, but empty (a chart without the cells it
+    // showed): the whole way is taken again.
+    bool emptyAfterReopen = false;
 };
 
 inline const std::vector<WindowToWalk>& WindowsToWalk() {
@@ -61,7 +64,7 @@ inline const std::vector<WindowToWalk>& WindowsToWalk() {
         // any curve of a low degree: on one, or with as few points as a
         // curve has terms, the regressions draw the same.
         {"SHEET", "chart", {TapCell(4, 1), ByKeys("4\r5\r6\r"), TapCell(1, 2), ByKeys("2\r4\r9\r7\r12\r10\r")},
-         {MarkCells(1, 1, 6, 2), ByMenu("Graph > Scatter")}},
+         {MarkCells(1, 1, 6, 2), ByMenu("Graph > Scatter")}, false, true},
     };
     return all;
 }

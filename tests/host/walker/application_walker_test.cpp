@@ -830,7 +830,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
         // The window, not its mode: the walk takes the mode again before
         // each entry, and a mode is no setting kept over a reopen.
-        ASSERT_NO_FATAL_FAILURE(enterWindow(false));
+        ASSERT_NO_FATAL_FAILURE(enterWindow(false, true));
     }
 
     // The application is open again, in the window the walk began in,
@@ -905,11 +905,11 @@ protected:
     // the user stands: in front of the window already, only the steps
     // after the one that brought it (a mode of it comes again). Without
     // the mode, the steps that bring the window alone.
-    void enterWindow(bool withMode = true) {
+    void enterWindow(bool withMode = true, bool reopened = false) {
         if (!walked) return;
         size_t from = 0, to = walked->way.size();
         if (!windowKind.empty() && !withMode) to = stepsToWindow;
-        if (!windowKind.empty() && ActiveKind() == windowKind) {
+        if (!windowKind.empty() && ActiveKind() == windowKind && !(reopened && walked->emptyAfterReopen)) {
             if (!walked->mode || !withMode) return;
             from = stepsToWindow;
         }
@@ -1139,6 +1139,23 @@ protected:
         case Before::OtherView:
             tapEntry({"Zoom", "Quick", "Quick Standard"});
             return;
+        case Before::ScatterChart:
+            tapEntry({"Type", "Scatter"});
+            return;
+        case Before::BoxChart:
+            tapEntry({"Type", "Box Whisker"});
+            return;
+        case Before::ChartRegression: {
+            // The regression's results show in a window of their own,
+            // closed again.
+            tapEntry({"Type", "Scatter"});
+            const std::vector<Shown> base = TopLevel();
+            tapEntry({"Calc", "Regression", "Linear Reg"});
+            if (!Opened(base).empty()) {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            }
+            return;
+        }
         case Before::TypedText:
             // Each key is a change of its own: the last is the 2.
             ASSERT_NO_FATAL_FAILURE(typeText("1"));
@@ -1704,8 +1721,9 @@ protected:
             if (opened) opening.push_back(all[i]);
         }
         // A mode (a trace) is no setting kept over a reopen: the settings
-        // of its window are looked at in that window's walk.
-        if (GetParam().part == 0 && !(walked && walked->mode)) {
+        // of its window are looked at in that window's walk. A window that
+        // comes back empty is drawn anew.
+        if (GetParam().part == 0 && !(walked && (walked->mode || walked->emptyAfterReopen))) {
             ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
         }
         // The other passes look again where a window or popup opened: there
