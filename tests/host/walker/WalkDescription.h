@@ -80,7 +80,9 @@ enum class Before {
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
 // again (a tick), or at the next steps of the clock (an animation).
-enum class ShowsAt { Screen, NextTapOnDrawing, ItsMenu, WhileItRuns };
+// An entry that runs until the user breaks it (a rotation) is stopped with
+// the break key once it shows.
+enum class ShowsAt { Screen, NextTapOnDrawing, ItsMenu, WhileItRuns, UntilBroken };
 
 struct Need {
     const char* icon;   // "" any application
@@ -122,6 +124,7 @@ const Need kNeeds[] = {
     {"SEQUENCE", "\xEE\x83 > \xEE\x51 display > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"SEQUENCE", "\xEE\x83 > Set Sequence > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
+    {"TDPLOT", "\xEE\x83 > Rotating > ", Before::Nothing, ShowsAt::UntilBroken},
     {"EZET", "File > New", Before::TypedText},
     {"EZET", "toolbar button 2615", Before::MathRowAnswered},  // the row's Standard/Decimal
     {"EZET", "Edit > Clear All", Before::TypedText},

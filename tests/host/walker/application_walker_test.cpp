@@ -719,7 +719,9 @@ protected:
 
     // Taps the target's way on the screen; false when its entry is greyed
     // (nothing to check) or not shown (noted).
-    bool tapTarget(const Target& t) {
+    // An entry that runs until the break key (a rotation) is stopped with
+    // it once the screen shows it running.
+    bool tapTarget(const Target& t, bool untilBroken = false) {
         if (t.path.empty()) {
             // A button shown greyed takes no tap.
             bool greyed = false;
@@ -749,8 +751,17 @@ protected:
                 closeMenus();
                 return false;
             }
+            const int framesBefore = frames();
             tap(e.at);
             opener = e.button;
+            // The menu's closing and the busy mark take a few frames, the
+            // run one a step: the break comes once some steps showed.
+            if (untilBroken && i + 1 == t.path.size()) {
+                WaitWithEvents([&] { return frames() > framesBefore + 8; }, 5000);
+                shell.Application()->onKeyDown(Qt::Key_Pause, 0, "");
+                // The break key's hold would stop the next run at once.
+                EXPECT_TRUE(WaitWithEvents([] { return settled() && !shellHooks().breakRequested(); }));
+            }
             if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
                 WaitWithEvents([] { return settled() && menuOpen(); }, 1000))
                 note(t.Name().substr(0, t.Name().rfind(" > ")), "NoTextWiderThanItsPlace", MenuTextsWiderThanTheirPlace());
@@ -759,7 +770,6 @@ protected:
             // calculator has taken it and drawn what it does.
             if (i == 0 && t.path.size() > 1 && !menuOpenOnceDrawn()) {
                 note(t.Name(), "TitleOpensAtTheFirstTap", "the tap on \"" + t.path[0] + "\" opens no menu");
-                if (qEnvironmentVariableIsSet("WALK_DUMP")) lcd().save(qEnvironmentVariable("WALK_DUMP") + ".title.png");
                 // What a user tries next: Esc, then the title again.
                 press(Qt::Key_Escape, "");
                 tap(e.at);
@@ -917,7 +927,6 @@ protected:
             ASSERT_NO_FATAL_FAILURE(takeStep(walked->way[i]));
             if (windowKind.empty() && stepsToWindow == 0 && ActiveKind() != firstKind) stepsToWindow = i + 1;
         }
-        if (qEnvironmentVariableIsSet("WALK_DUMP")) settledScreen().save(qEnvironmentVariable("WALK_DUMP") + ".enter.png");
         settledScreen();
         if (windowKind.empty()) {
             windowKind = ActiveKind();
@@ -1303,6 +1312,7 @@ protected:
     // baseline, updated when the entry's job was to change the screen.
     void walkOne(const Target& t, bool digitEditor, bool* openedSomething) {
         const std::string name = t.Name();
+
         SCOPED_TRACE(name);
         // What the user does first, in English: the walks in the other
         // languages look at the texts alone.
@@ -1322,16 +1332,10 @@ protected:
         const size_t desktopBefore = driver->seen.size();
         const KitRect focusBefore = FocusedRect();
         const bool keypadBefore = KeypadOn();
-        if (!tapTarget(t)) return;
+        if (!tapTarget(t, need && need->showsAt == ShowsAt::UntilBroken)) return;
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
         QImage after = settledScreen();
         std::vector<Shown> opened = Opened(base);
-        if (qEnvironmentVariableIsSet("WALK_DUMP")) {
-            static int dumped = 0;
-            ++dumped;
-            before.save(qEnvironmentVariable("WALK_DUMP") + QString(".e%1a.png").arg(dumped));
-            after.save(qEnvironmentVariable("WALK_DUMP") + QString(".e%1b.png").arg(dumped));
-        }
         note(name, "NoExceptionShown", NoExceptionShown());
         // A drawing tool shows itself at the next tap on the drawing, a
         // tick when its menu opens again.
@@ -1403,12 +1407,7 @@ protected:
                     return OkOf(s, &ok);
                 }))
                 confirmable.push_back(t);
-            if (qEnvironmentVariableIsSet("WALK_DUMP")) {
-                before.save(qEnvironmentVariable("WALK_DUMP") + QString::number(int(pass)) + ".1before.png");
-                settledScreen().save(qEnvironmentVariable("WALK_DUMP") + QString::number(int(pass)) + ".2opened.png");
-            }
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
-            if (qEnvironmentVariableIsSet("WALK_DUMP")) settledScreen().save(qEnvironmentVariable("WALK_DUMP") + QString::number(int(pass)) + ".3closed.png");
             KitRect diff;
             const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
             const bool restored = GetParam().language != 1 || WaitWithEvents(
@@ -1571,11 +1570,6 @@ protected:
     std::string undoneAndRedone(const Target& t, const QImage& changed, const QImage& undone) {
         KitRect diff;
         std::string out;
-        if (qEnvironmentVariableIsSet("WALK_DUMP")) {
-            beforeLastChange.save(qEnvironmentVariable("WALK_DUMP") + ".u1.png");
-            changed.save(qEnvironmentVariable("WALK_DUMP") + ".u2.png");
-            undone.save(qEnvironmentVariable("WALK_DUMP") + ".u3.png");
-        }
         if (!beforeLastChange.isNull() && !OnlyACaret(Difference(beforeLastChange, undone)) &&
             !sameOutsideThePlace(beforeLastChange, &diff))
             out = "the screen after Undo differs from the one before the last change in " + RectText(diff);
@@ -1701,7 +1695,6 @@ protected:
             for (const WayStep& step : walked->data) ASSERT_NO_FATAL_FAILURE(takeStep(step));
             ASSERT_NO_FATAL_FAILURE(enterWindow());
         }
-        if (qEnvironmentVariableIsSet("WALK_DUMP")) settledScreen().save(qEnvironmentVariable("WALK_DUMP"));
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
         const std::vector<Target> all = targets();
