@@ -16,6 +16,8 @@ const DialogValues kDialogValues[] = {
     {"", "Analysis > Sketch > Text", "A"},
     // The point's x, then its y.
     {"TDPLOT", "Analysis > z-Cal", "1\r2"},
+    // The name of the memory saved into.
+    {"GRAPHT", "File > Save Graph Memory", "gm1"},
 };
 
 inline const char* DialogValuesOf(const std::string& icon, const std::string& entry) {

@@ -325,6 +325,14 @@ const Exception kExceptions[] = {
     // Esc closes the strip's first dialog; the strip and its window stay,
     // in front, as the entry put them there.
     {"EZET", "Insert > Strip(2) > Probability", "EscClosesAndRestoresScreen", "the entry adds a strip and opens its window"},
+    // No file or memory holds anything for the walk to open: OK waits for
+    // a choice.
+    {"", "\xEE\x83 > Open Picture", "OkClosesTheDialog", "no picture is stored to open"},
+    {"", "File > Open", "OkClosesTheDialog", "no file is stored to open"},
+    {"EZET", "toolbar button 1038", "OkClosesTheDialog", "no file is stored to open"},  // Open
+    {"", "File > CSV > Open CSV", "OkClosesTheDialog", "no CSV file is stored to open"},
+    {"", "Edit > CSV > Open CSV", "OkClosesTheDialog", "no CSV file is stored to open"},
+    {"GRAPHT", "File > Open Graph Memory", "OkClosesTheDialog", "no graph memory is stored to open"},
 };
 
 inline bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
@@ -342,7 +350,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
                                       "SettingDrawnSameAfterReopen", "FieldShowsItsFrame",
-                                      "TapChangedSomething"};
+                                      "TapChangedSomething",     "EntryDoesWhatItsLabelSays",
+                                      "OkClosesTheDialog"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

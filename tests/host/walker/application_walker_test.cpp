@@ -1361,7 +1361,8 @@ protected:
         if (promise && opened.empty() && pass == Pass::First) {
             if (promise->effect == Effect::UndoRedo) {
                 if (ActiveKind() == activeKind) note(name, "EntryDoesWhatItsLabelSays", undoneAndRedone(t, before, after));
-            } else {
+            } else if (promise->effect != Effect::Draw || ActiveKind() != activeKind) {
+                // A draw brings the graph window in front.
                 note(name, "EntryDoesWhatItsLabelSays", Verdict(promise->effect, promisedBefore, readEffect()));
             }
         }
@@ -1516,7 +1517,9 @@ protected:
         if (!left.empty()) {
             ASSERT_NO_FATAL_FAILURE(closeOpened(left, name));
         }
-        if (confirmed && promise)
+        // A draw that answered with an error box (no data for it) leaves
+        // the window in front: nothing was to be drawn.
+        if (confirmed && promise && (promise->effect != Effect::Draw || ActiveKind() != activeKind))
             note(name, "EntryDoesWhatItsLabelSays", Verdict(promise->effect, promisedBefore, readEffect()));
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
