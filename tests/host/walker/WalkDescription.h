@@ -325,6 +325,10 @@ const Exception kExceptions[] = {
     // Esc closes the strip's first dialog; the strip and its window stay,
     // in front, as the entry put them there.
     {"EZET", "Insert > Strip(2) > Probability", "EscClosesAndRestoresScreen", "the entry adds a strip and opens its window"},
+    // The confirmed templates before it leave a line wider than the
+    // sideways screen, which slides on by itself after a key.
+    {"RUNCAS", "Interactive > Calculation > \xEE" "S", "DigitReachesEditor",
+     "the line the confirmed templates filled slides on after a key"},
     // No file or memory holds anything for the walk to open: OK waits for
     // a choice.
     {"", "\xEE\x83 > Open Picture", "OkClosesTheDialog", "no picture is stored to open"},
