@@ -74,6 +74,13 @@ const char kSettingsFile[] = "Settings2";
 // What a missing "Language" reads as.
 constexpr int kNoLanguage = -1;
 
+void storeLanguageAndBattery() {
+    QuandrelSettingsInt stored(kSettingsFile, "App", "Language", 1, false);
+    stored = Qd_GetLangNo();
+    QuandrelSettingsInt battery(kSettingsFile, "App", "Battery", 0, false);
+    battery = Qd_GetBatteryNo();
+}
+
 } // namespace
 
 CoreThread::CoreThread(CalculatorController* c, QObject* parent) : QObject(parent), controller(c) {}
@@ -92,6 +99,7 @@ void CoreThread::Reload() {
 
 void CoreThread::Start() {
     QD_SetCalculatorThread(true);
+    calculatorHooks().firstStartAnswered = &storeLanguageAndBattery;
 
     // No language stored: a first start, whose launcher asks for the
     // language, the keyboard layout and the battery type before anything.
@@ -118,12 +126,8 @@ void CoreThread::Start() {
     } while (IsQuandrelRunning());
 
     // Unanswered first-start questions store nothing: the next start asks.
-    if (!IconMenuInfo_Check(kIconMenuInfoFirstStart)) {
-        QuandrelSettingsInt stored(kSettingsFile, "App", "Language", 1, false);
-        stored = Qd_GetLangNo();
-        QuandrelSettingsInt battery(kSettingsFile, "App", "Battery", 0, false);
-        battery = Qd_GetBatteryNo();
-    }
+    if (!IconMenuInfo_Check(kIconMenuInfoFirstStart))
+        storeLanguageAndBattery();
 
     const CalculatorHooks& hooks = calculatorHooks();
     if (startCasHeap(true)) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <climits>
 
 #if defined(__GLIBC__)
@@ -90,16 +91,33 @@ int nearestScreen(const QList<QRect>& screens, const QPoint& p) {
 }
 
 QRect QdAdjustWindowPosition(const QRect& rectWin, const QList<QRect>& screens,
-                             const QList<QRect>& availableAreas) {
-    QRect area;
-    for (const QPoint& corner : {rectWin.topLeft(), QPoint(rectWin.right(), rectWin.top())}) {
-        const int i = nearestScreen(screens, corner);
-        area = i >= 0 && i < availableAreas.size() ? availableAreas[i] : QRect();
-        if (area.contains(corner)) return rectWin;
+                             const QList<QRect>& availableAreas, const QMargins& frame) {
+    if (availableAreas.isEmpty()) return rectWin;
+    const QRect outer = rectWin.marginsAdded(frame);
+    int best = -1;
+    long long bestSeen = 0;
+    for (int i = 0; i < availableAreas.size(); ++i) {
+        const QRect seen = outer.intersected(availableAreas[i]);
+        const long long a = seen.isValid() ? static_cast<long long>(seen.width()) * seen.height() : 0;
+        if (a > bestSeen) {
+            bestSeen = a;
+            best = i;
+        }
     }
-    QRect moved = rectWin;
-    moved.moveTopLeft(QPoint(area.left(), area.top() + 50));
-    return moved;
+    if (best < 0) best = nearestScreen(screens, outer.center());
+    if (best < 0 || best >= availableAreas.size()) best = 0;
+    const QRect area = availableAreas[best];
+    // What of the window the area can show at most: all of it, or the
+    // area's own size when the window is larger.
+    const long long room = static_cast<long long>(std::min(outer.width(), area.width())) *
+                           std::min(outer.height(), area.height());
+    const QRect seen = outer.intersected(area);
+    const bool titleIn = outer.top() >= area.top() && outer.top() <= area.bottom() && seen.isValid() &&
+                         2 * seen.width() >= std::min(outer.width(), area.width());
+    if (titleIn && 2 * bestSeen > room) return rectWin;
+    const int x = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
+    return QRect(QPoint(x + frame.left(), y + frame.top()), rectWin.size());
 }
 
 QPoint QdDialogPosition(const QRect& w, const QRect& d, const QSize& client,
@@ -278,9 +296,18 @@ bool Quandrel::onLandscapeView() {
     return true;
 }
 
-bool Quandrel::onModeChangeRefused(QString toMode) {
-    const int to = toMode == QLatin1String("Fixed") ? 0 : toMode == QLatin1String("Resizable") ? 1 : 2;
-    return !Busy() && window()->ModeChangeRefused(to);
+namespace {
+
+int modeNumber(const QString& mode) {
+    return mode == QLatin1String("Fixed") ? 0 : mode == QLatin1String("Resizable") ? 1 : 2;
+}
+
+} // namespace
+
+bool Quandrel::onModeChangeRefused(QString toMode) { return !Busy() && window()->ModeChangeRefused(modeNumber(toMode)); }
+
+bool Quandrel::isModeChangeRefused(QString toMode) {
+    return !Busy() && window()->RefusesModeChange(modeNumber(toMode));
 }
 
 void Quandrel::onLCDWindow() { window()->OnLCDWindowView(true); }
@@ -307,14 +334,12 @@ void Quandrel::onResize() { if (!Busy()) window()->OnResize(); }
 void Quandrel::onSwap() { if (!Busy()) window()->OnSwap(); }
 bool Quandrel::isKeypadShowing() { return window()->IsKeypadShowing(); }
 
-QRect Quandrel::adjustWindowPosition(QRect rectWin) {
+QRect Quandrel::adjustWindowPosition(QRect rectWin, QObject* windowObject) {
     QList<QRect> screens;
     QList<QRect> areas;
-    for (QScreen* s : QGuiApplication::screens()) {
-        screens.append(s->geometry());
-        areas.append(s->availableGeometry());
-    }
-    return QdAdjustWindowPosition(rectWin, screens, areas);
+    ScreenAreas(&screens, &areas);
+    auto* w = qobject_cast<QWindow*>(windowObject);
+    return QdAdjustWindowPosition(rectWin, screens, areas, w ? w->frameMargins() : QMargins());
 }
 
 void Quandrel::saveWindowSettings() { window()->saveWindowSettings(); }

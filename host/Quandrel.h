@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QMap>
 #include <QObject>
 #include <QPoint>
@@ -128,6 +129,9 @@ public slots:
     // ("Fixed", "Resizable", "Landscape"): true when the change is refused
     // (with a warning).
     bool onModeChangeRefused(QString toMode);
+    // Whether that change would be refused, asked without a warning by the
+    // menus as they open: they grey what would be refused.
+    bool isModeChangeRefused(QString toMode);
     void onLCDWindow();
     void onAlwaysOnTop(bool isChecked);
     void onViewZoom(double zoom);
@@ -142,7 +146,8 @@ public slots:
     void onResize();
     void onSwap();
     bool isKeypadShowing();
-    QRect adjustWindowPosition(QRect rectWin);
+    // window, when given, adds its frame (the title bar) to the rectangle.
+    QRect adjustWindowPosition(QRect rectWin, QObject* window = nullptr);
     void saveWindowSettings();
     void onSize(QSize size, QSize base);
     void onSize(QSize size);
@@ -234,11 +239,13 @@ private:
 };
 
 // Nearest screen test and dialog placement, kept apart for testing.
-// Returns rectWin when its top-left or top-right corner lies in the available
-// area of the screen nearest to it; otherwise its top-left moves to
-// (area.left, area.top + 50) of the last screen tried.
+// Where a window of client rectangle rectWin and frame margins frame is
+// shown: where it is when its title and most of it lie in the free area it
+// shows most on (or, on none, that of the screen nearest its centre);
+// otherwise moved the least that puts it inside that area (its top-left
+// corner first when it is larger than the area).
 QRect QdAdjustWindowPosition(const QRect& rectWin, const QList<QRect>& screens,
-                             const QList<QRect>& availableAreas);
+                             const QList<QRect>& availableAreas, const QMargins& frame = QMargins());
 // The client position that centres a dialog frame on a window frame, kept
 // inside the available area that overlaps the window most.
 QPoint QdDialogPosition(const QRect& windowFrame, const QRect& dialogFrame, const QSize& dialogClient,

@@ -17,6 +17,7 @@
 #include "host/QuandrelMessageBox.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
+#include "host/QuietSave.h"
 #include "host/StartUpWrites.h"
 #include "host/StringResource.h"
 #include "runtime/CalculatorHooks.h"
@@ -334,6 +335,26 @@ void QuandrelFile::AutoBackup() {
         ReportSaveFailure(target);
 }
 
+bool QuandrelFile::SaveWhenQuiet() {
+    CalculatorPort& port = TheCalculatorPort();
+    if (port.IsCalculatorThreadEnded() || port.IsCalculatorFinished()) return true;
+    if (handOverDepth > 0 || !port.IsInKitIdleFunction() || port.IsCalcBusy() || port.IsCalcBusy_2()) return false;
+    QString target;
+    {
+        QMutexLocker lock(&mutex);
+        // The run's own end saves these.
+        if (!initialized || !autoSaveAllowed || saveAtQuitPending || reloadPending || resetMcsPending ||
+            resetFlashPending || activeDocumentPath.isEmpty() || activeDocumentPath != loadedDocumentPath ||
+            IsInvalidFile(activeDocumentPath))
+            return true;
+        target = loadedDocumentPath;
+    }
+    ShellParkScope park;
+    if (!park.Parked()) return false;
+    SaveImageHeld(target);
+    return true;
+}
+
 void QuandrelFile::RemoveUnfinishedBackups() {
     const QString home = HomeFolder();
     if (home.isEmpty())
@@ -454,6 +475,8 @@ void QuandrelFile::Initialize(bool startInLandscape) {
         SetPendingFile(QUrl());
     }
     InstallHooks();
+    if (!quietSave)
+        quietSave = new QuietSave([this] { return SaveWhenQuiet(); }, this);
     QMutexLocker lock(&mutex);
     initialized = true;
 }

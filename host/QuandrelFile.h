@@ -29,6 +29,8 @@
 
 class QDModuleWindow;
 
+class QuietSave;
+
 class QuandrelFile : public QObject {
     Q_OBJECT
 public:
@@ -104,6 +106,11 @@ public:
     // Before the launcher is started from the application bar: applies
     // pending resets and writes "AutoSave.vqd" into the home folder.
     void AutoBackup();
+    // The save into the loaded document once the user has paused (see
+    // QuietSave): only while the calculator rests in its idle wait and no
+    // document change, reset or hand-over is pending. False when it could
+    // not be tried now; a failure is not shown (the exit's save tells).
+    bool SaveWhenQuiet();
     // The desktop side of the hand-over: opens the active document into the
     // active flash image while the calculator thread waits.
     void Reload();
@@ -262,4 +269,6 @@ private:
     int handOverDepth = 0;
     // Desktop thread only: files handed over during a load.
     QList<QUrl> waitingFiles;
+    // Desktop thread only: made by Initialize.
+    QuietSave* quietSave = nullptr;
 };

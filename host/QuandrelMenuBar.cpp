@@ -252,9 +252,16 @@ void Quandrel::onMacAboutToShow() {
     if (!menu)
         return;
     const bool busy = Busy();
-    for (QAction* a : menu->actions())
-        if (!a->isSeparator())
-            a->setEnabled(!busy);
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        // The window modes 36 to 38 are grey while their change would be
+        // refused.
+        const int id = a->data().toInt();
+        const bool refused = !busy && id >= 36 && id <= 38 &&
+                             Singleton<QuandrelWindow>::Instance()->RefusesModeChange(id - 36);
+        a->setEnabled(!busy && !refused);
+    }
 }
 
 void Quandrel::onMenuTriggered() {

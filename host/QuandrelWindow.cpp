@@ -237,18 +237,19 @@ bool QuandrelWindow::ChangeToResizable() {
 bool QuandrelWindow::OnLandscapeView() { return ChangeMode(2, &QuandrelWindow::ChangeToLandscape); }
 
 bool QuandrelWindow::ModeChangeRefused(int to) {
-    if (to == Mode()) return false;
-    int refusal = 0;
     int language = 1;
-    {
-        ShellParkScope park;
-        if (!park.Parked()) return false;
-        refusal = ModeChangeRefusal(to);
-        language = Qd_GetLangNo();
-    }
+    const int refusal = ParkedModeChangeRefusal(to, &language);
     if (!refusal) return false;
     WarnModeChangeRefused(refusal, language);
     return true;
+}
+
+int QuandrelWindow::ParkedModeChangeRefusal(int to, int* language) {
+    if (to == Mode()) return 0;
+    ShellParkScope park;
+    if (!park.Parked()) return 0;
+    if (language) *language = Qd_GetLangNo();
+    return ModeChangeRefusal(to);
 }
 
 bool QuandrelWindow::ChangeRestartsApplication(int to) {

@@ -40,6 +40,8 @@ public:
     // when the change may go on, to the mode shown, or while the calculator
     // works.
     bool ModeChangeRefused(int to);
+    // The same test without the warning: whether a menu offers the change.
+    bool RefusesModeChange(int to) { return ParkedModeChangeRefusal(to, nullptr) != 0; }
 
     // Sets the virtual size and resizes and redraws the presentation; false,
     // changing nothing, while the calculator works.
@@ -141,6 +143,9 @@ private:
     // The UI string of the warning that refuses the change to mode to, or
     // 0; the calculator parked.
     int ModeChangeRefusal(int to);
+    // ModeChangeRefusal with the calculator parked, and its language then;
+    // 0 for the mode shown or while the calculator works.
+    int ParkedModeChangeRefusal(int to, int* language);
     // That UI string in a warning box titled with the application's name.
     // The refusal speaks the calculator's language (Qd_GetLangNo's number),
     // as the application it refuses for does.

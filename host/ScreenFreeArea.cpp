@@ -22,3 +22,15 @@ QSize ScreenFreeArea(const QWindow* window) {
 }
 
 void SetScreenFreeAreaStandIn(QSize size) { gStandIn = size; }
+
+void ScreenAreas(QList<QRect>* screens, QList<QRect>* free) {
+    if (!gStandIn.isEmpty()) {
+        *screens = {QRect(QPoint(0, 0), gStandIn)};
+        *free = *screens;
+        return;
+    }
+    for (QScreen* s : QGuiApplication::screens()) {
+        screens->append(s->geometry());
+        free->append(s->availableGeometry());
+    }
+}

@@ -47,6 +47,10 @@ struct CalculatorHooks {
     // desktop thread, which may be busy making the window. Null: always.
     bool (*isReloadPending)() = nullptr;
     void (*autoSave)(bool final) = nullptr;
+    // The first start's questions are answered (calculator thread): the
+    // answers are stored at once, not only at the thread's end, so that a
+    // program killed later does not ask them again.
+    void (*firstStartAnswered)() = nullptr;
     // The document's file path is not a valid document: offer "save as".
     bool (*isInvalidDocument)() = nullptr;
     void (*saveDocumentAs)() = nullptr;

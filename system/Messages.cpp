@@ -406,6 +406,7 @@ constexpr MessageText kEnglishTexts[] = {
     {568, "Insert Cell"},
     {569, "DispStat"},
     {570, "SetGraph"},
+    {571, "Setting\xEE\x8F"},
     {574, "How Many Lists?"},
     {575, "Select List Name"},
     {576, "Select Base List"},

@@ -263,6 +263,12 @@ unsigned short ConicsEditorWindow::InsertForm(bool fit) {
             SetEquation(QDString(ConicsFormTemplate(form)));
         }
         RedrawEditor();
+        // The fitted equation is the same conic's: a graph shown beside the
+        // editor is drawn from it at once, as from one stored with EXE (it
+        // kept the old equation's graph until Draw).
+        if (fit && !slider)
+            if (GraphWindow* graph = GraphOf(mainFrame); graph && graph->parent == mainFrame && StoreEquation() == 0)
+                graph->RedrawChangedFunctions();
     }
     if (slider) {
         CalcBusyDispON();

@@ -3,7 +3,11 @@
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitScreen.h"
 
-DDDCursor::DDDCursor(uint16_t c) : KitThing(KitRect(0, 0, 0, 0), 0, KitThing::BorderNone), colour(c) {}
+DDDCursor::DDDCursor(uint16_t c) : KitThing(KitRect(0, 0, 0, 0), 0, KitThing::BorderNone), colour(c) {
+    // The keys stay with the graph: a focused cursor took them with it when
+    // it went (Esc after z-Cal), and nothing had them until the next tap.
+    status = static_cast<unsigned short>(status & ~StatusAcceptsFocus);
+}
 
 void DDDCursor::Place(KitPoint p, bool hide) {
     hidden = hide;

@@ -19,7 +19,9 @@
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 
@@ -144,6 +146,11 @@ void DDDGraphWindow::GraphDispCursor() {
     if (!cursor) {
         cursor = new DDDCursor(0xF99B);
         bitmapWindow->Add(cursor, 0);
+        // The graph takes the keys for the cursor, unless another thing
+        // already has them (a menu hands them back itself).
+        if (KitPresentationManager* pm = Presentation(); pm && !pm->inputThing && mainFrame &&
+                                                          mainFrame->ActiveWindow() == this)
+            pm->MoveFocusTree(bitmapWindow);
     }
     int y = bitmapWindow->fullRect.top + coord->sy;
     if (!tall) {

@@ -219,7 +219,7 @@ void GraphDraw::ShowCoordField(int slot, const char* label, const obcd& value, u
         // the widest would move it off a place it fits, maybe over a curve.
         if (obcd probe = value; shown && Cal_jdata_OBC(&probe) == CNUM) {
             char text[QD_TEXT_SIZE] = {};
-            QD_digit_OBC(&value, text, digits, 2, 0);
+            QD_digit_signed_OBC(&value, text, digits, 2, 0);
             widest = text;
         }
         const int width = KitTextThing::TextWidth(label, field->font) + KitTextThing::TextWidth(widest.c_str(), numbers);

@@ -51,8 +51,8 @@ std::string VolumeLabel() {
     return text ? text : "\xEE\x04\xEE\x53" "f(x)^2dx";
 }
 
-// A prompt fits its number into a width in characters, and a sign, point
-// or exponent takes a place of it: the width that shows the value with
+// A prompt fits its number into a width in characters, and a point or
+// exponent takes a place of it (a minus sign stands before them): the width that shows the value with
 // `digits` significant digits is the narrowest whose text is that of the
 // value rounded to them. A value no width shows so keeps `digits` as its
 // width.
@@ -61,10 +61,10 @@ unsigned short WidthForDigits(const obcd& v, unsigned short digits) {
     if (Cal_jdata_OBC(&rounded) != CNUM || Cal_cintx_OBC(&rounded, digits + 1) != 0)
         return digits;
     char want[QD_TEXT_SIZE] = {};
-    QD_digit_OBC(&rounded, want, digits + 8, 2, 0);
+    QD_digit_signed_OBC(&rounded, want, digits + 8, 2, 0);
     for (unsigned short w = digits; w <= digits + 8; ++w) {
         char text[QD_TEXT_SIZE] = {};
-        QD_digit_OBC(&v, text, w, 2, 0);
+        QD_digit_signed_OBC(&v, text, w, 2, 0);
         if (std::strcmp(text, want) == 0)
             return w;
     }

@@ -86,7 +86,8 @@ QDString OBCDPrompt::DrawnValueText() const {
     if (Cal_jdata_OBC(&probe) != CNUM)
         return SpecialValueText(value);
     char buffer[QD_TEXT_SIZE] = {};
-    QD_digit_OBC(&value, buffer, digits ? digits : DigitsForLabel(), 2, 0);
+    // A minus sign stands before the places: -v shows the digits v shows.
+    QD_digit_signed_OBC(&value, buffer, digits ? digits : DigitsForLabel(), 2, 0);
     return QDString(buffer);
 }
 

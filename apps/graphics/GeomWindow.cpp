@@ -3,6 +3,7 @@
 #include "apps/graphics/Graph.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/graphics/SWInterval.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "numbers/CalExponential.h"
 #include "numbers/format/DisplayFormat.h"
@@ -32,6 +33,7 @@ obcd Log10(obcd v) {
     return v;
 }
 SCReal Whole(int n) { return plane::Int(n); }
+SCReal Width(const SWInterval& i) { return i.hi - i.lo; }
 
 // |log10 |a| - log10 w| > 10: the end lies more than ten decades above the
 // width, and halving it again would lose its digits.
@@ -288,13 +290,24 @@ void GeomWindow::OnZoomFactor(int direction) {
             X = SWInterval(m - half, m + half);
         }
     } else {
+        const SWInterval shownX = X, shownY = Y;
         X = X * SCReal(plane::kTwo);
         Y = Y * SCReal(plane::kTwo);
-        const SCReal limit = Whole(kZoomOutLimit);
-        if (X.lo < -limit || X.hi > limit)
-            X = SWInterval(-limit, limit);
-        if (Y.lo < -limit || Y.hi > limit)
-            Y = SWInterval(-limit, limit);
+        // A side that passes the ends is held to them, unless that shows
+        // no more than before (a view at the ends, or past them after a
+        // fit or a typed window): that side doubles up to the widest view.
+        const SCReal limit = Whole(kZoomOutLimit), widest = Whole(kWidest);
+        const SWInterval ends(-limit, limit);
+        auto hold = [&](SWInterval& side, const SWInterval& shown) {
+            if (!(side.lo < -limit) && !(side.hi > limit)) return true;
+            if (!(shown.lo < -limit) && !(shown.hi > limit) && Width(ends) > Width(shown)) {
+                side = ends;
+                return true;
+            }
+            return Width(side) < widest;
+        };
+        if (!hold(X, shownX) || !hold(Y, shownY))
+            return;
     }
     graph->domain = X;
     graph->AutoGridIntervals();

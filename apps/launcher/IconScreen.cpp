@@ -16,6 +16,7 @@
 #include "numbers/Primitives.h"
 #include "numbers/QDStringFunctions.h"
 #include "runtime/AppTable.h"
+#include "runtime/CalculatorHooks.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
@@ -291,6 +292,8 @@ void RunFirstStartScreens(KitPresentationManager* pm, const KitRect& whole) {
     CalcBusyDispOFF();
     if (!RunStartupSequence())
         IconMenuInfo_Set(kIconMenuInfoFirstStart);
+    else if (auto answered = calculatorHooks().firstStartAnswered)
+        answered();
     SaveSystemDataToFlash(2);
     pm->Destroy(before);
 }

@@ -13,6 +13,7 @@
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/kit/KitSignal.h"
 
@@ -312,9 +313,13 @@ RUNCASInteractiveDistributionPopup::RUNCASInteractiveDistributionPopup(const cha
     help = first ? first : "";
     // Five rows leave the help less than its 60 pixels above the buttons.
     const short helpBottom = std::min(static_cast<short>(top + 60), static_cast<short>(okButton->fullRect.top - 2));
-    helpBox = new KitPrompt(KitRect(static_cast<short>(clientRect.left + 6), top, static_cast<short>(clientRect.left + 275),
-                                    helpBottom),
-                            help.c_str(), 0, 0x41);
+    // The help wraps at the box's width: a long help (the tail's, in every
+    // language) ran past the box on one line.
+    helpBox = new KitTextBox(KitRect(static_cast<short>(clientRect.left + 6), top,
+                                     static_cast<short>(clientRect.left + 275), helpBottom),
+                             0, KitTextBox::StyleWordWrap | KitThing::BorderNone, const_cast<char*>(help.c_str()),
+                             KitTextBox::NoMaximum);
+    helpBox->SetFont(KitTextThing::GetDefaultFont(6));
     Add(helpBox, 0);
 }
 

@@ -9,6 +9,8 @@
 
 #include "apps/main/RUNCASIntractive.h"
 
+class KitTextBox;
+
 class RUNCASIntractiveVariantPopup : public RUNCASIntractive {
 public:
     struct Variant {
@@ -113,7 +115,7 @@ public:
 
 private:
     KitComboBox* tail = nullptr;
-    KitPrompt* helpBox = nullptr;
+    KitTextBox* helpBox = nullptr;
     std::string help;
     int offset = 0;
 };

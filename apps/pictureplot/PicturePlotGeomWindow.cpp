@@ -1,9 +1,12 @@
 #include "apps/pictureplot/PicturePlotGeomWindow.h"
 
+#include <optional>
+
 #include "apps/graphics/Graph.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/pictureplot/PicturePlotGraphModuleWindow.h"
+#include "apps/pictureplot/PicturePlotSetupBracket.h"
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"
@@ -47,8 +50,19 @@ void PicturePlotGeomWindow::GivePicture() {
     graph->background = owner ? owner->pictureBitmap : nullptr;
 }
 
+void PicturePlotGeomWindow::Draw() {
+    // The graph's own style decides its grid wherever the drawing starts (a
+    // plot, a pen step, the reopened window's first picture), not only
+    // inside the graph window's messages.
+    if (viewKind != 0) return GeomWindow::Draw();
+    const PicturePlotSetupBracket bracket(graphStyle);
+    GeomWindow::Draw();
+}
+
 unsigned short PicturePlotGeomWindow::Message(const KitMessage& m) {
     if (m.type == 34) return 0;
+    std::optional<PicturePlotSetupBracket> bracket;
+    if (viewKind == 0) bracket.emplace(graphStyle);
     if (m.type != MsgKeyDown) return GeomWindow::Message(m);
     const short k = static_cast<short>(m.data);
     if (k == 43 || k == 45) {

@@ -16,6 +16,7 @@ public:
     PicturePlotGeomWindow(const KitRect& rect, int kind, int viewKind);
 
     unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
     void Zoom(s_region region) override;
     using GeomWindow::Zoom;
     void AdjustOutDomainRange(bool widenX) override;

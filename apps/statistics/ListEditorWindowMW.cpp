@@ -76,8 +76,6 @@ KitMenuDescriptionML gWindowAuto[] = {
     LeEnd(),
 };
 KitMenuDescriptionML gSettings[] = {LeSub(275, gWindowAuto), LeEnd()};
-// "Setting" with the calculator's ellipsis after it.
-const char kSettingText[] = "Setting\xEE\x8F";
 KitMenuDescriptionML gSetGraph[] = {
     LeItem(565, ListEditorWindowMW::kPreviousReg, kLeCheckable),
     LeSeparator(),
@@ -88,7 +86,7 @@ KitMenuDescriptionML gSetGraph[] = {
     LeItem(558, 1408, kLeCheckable), LeItem(557, 1409, kLeCheckable),
     LeItem(556, ListEditorWindowMW::kStatGraph1, kLeCheckable | kLeChecked),
     LeSeparator(),
-    {kSettingText, kLeTextOnly, KitMenuIdStyle(ListEditorWindowMW::kSetting, kLeItem), nullptr},
+    LeItem(571, ListEditorWindowMW::kSetting),
     LeEnd(),
 };
 KitMenuDescriptionML gRegression[] = {

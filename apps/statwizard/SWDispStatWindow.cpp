@@ -1,5 +1,6 @@
 #include "apps/statwizard/SWDispStatWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
@@ -21,6 +22,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -61,9 +63,16 @@ SpreadSheetModuleWindow* DsSheet(bool withBase) {
     return dynamic_cast<SpreadSheetModuleWindow*>(GetSpreadsheetIfExists(withBase));
 }
 
+// 98 pixels wide, or as wide as a translation needs ("Ausgabe>>" and
+// "<< Takaisin" were cut): the face takes 13 pixels beside the text.
 KitTextButton* DsButton(int message, unsigned short id) {
-    return new KitTextButton(KitRect(0, 0, 97, 34), GetLangText(message), id, kDsButtonStyle, 0xFFFF);
+    const char* text = GetLangText(message);
+    const int width = std::max(98, KitTextThing::TextWidth(text, KitTextThing::GetDefaultFont(3)) + 13);
+    return new KitTextButton(KitRect(0, 0, static_cast<short>(width - 1), 34), text, id, kDsButtonStyle, 0xFFFF);
 }
+
+// The width of a button placed at a right edge; 98 for none.
+int DsWidth(const KitThing* thing) { return thing ? thing->fullRect.Width() : 98; }
 
 // Moves thing to (x, y), keeping its size.
 void DsPlace(KitThing* thing, int x, int y) {
@@ -248,9 +257,9 @@ void SWDispStatWindow::Resize(KitRect r) {
         const int bottom = c.bottom - 40;
         DsPlace(outputButton, c.left + 5, bottom);
         DsPlace(backButton, c.left + 5, bottom);
-        DsPlace(pasteButton, c.left + (c.right - c.left + 1) / 2 - 48, bottom);
-        DsPlace(closeButton, c.right - 100, bottom);
-        DsPlace(panelCloseButton, c.right - 100, bottom);
+        DsPlace(pasteButton, c.left + (c.right - c.left + 1) / 2 - 48 - (DsWidth(pasteButton) - 98) / 2, bottom);
+        DsPlace(closeButton, c.right - 2 - DsWidth(closeButton), bottom);
+        DsPlace(panelCloseButton, c.right - 2 - DsWidth(panelCloseButton), bottom);
         PlaceLinkBox();
     }
     KitRect list = r;

@@ -1,7 +1,10 @@
 #include "apps/statwizard/SWLayout.h"
 
+#include <algorithm>
+
 #include "apps/statwizard/SWCaptions.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTextThing.h"
 
 namespace {
 
@@ -39,7 +42,10 @@ void AlignTo(KitThing* thing, const KitRect& outer, int align, int xMargin, int 
 KitTextButton* MakeTextButton(int caption) {
     const char* text = GetCaptionText(caption);
     const bool next = caption == kNextCaption;
-    return new KitTextButton(KitRect(0, 0, 97, 34), text ? text : "",
+    // 98 pixels wide, or as wide as a translation needs ("Siguiente >>"
+    // lost its ">>" past the edge): the face takes 13 pixels beside the text.
+    const int width = std::max(98, KitTextThing::TextWidth(text ? text : "", KitTextThing::GetDefaultFont(3)) + 13);
+    return new KitTextButton(KitRect(0, 0, static_cast<short>(width - 1), 34), text ? text : "",
                              static_cast<unsigned short>(kSWCaptionIdBase + caption), next ? 0x8020 : 0x8040, 0xFFFF);
 }
 

@@ -188,7 +188,9 @@ void StatWizardPanel::RealignPanelControls() {
     const KitRect& c = clientRect;
     const int y = c.bottom - 40;
     PlaceWidgetAt(backButton, c.left + 5, y);
-    for (KitTextButton* button : {nextButton, outputButton, closeButton}) PlaceWidgetAt(button, c.right - 100, y);
+    // Their right edges line up, whatever a translation's width.
+    for (KitTextButton* button : {nextButton, outputButton, closeButton})
+        if (button) PlaceWidgetAt(button, c.right - 2 - button->fullRect.Width(), y);
     PlaceWidgetAt(pasteButton, c.left + (c.right - c.left + 1) / 2 - 48, y);
     AlignTo(helpCheck, fullRect, kSWAlignBottom, 0, 10);
     helpBox->Resize(KitRect(static_cast<short>(pageRect.left + 6), static_cast<short>(pageRect.bottom + 6),

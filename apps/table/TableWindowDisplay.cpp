@@ -14,6 +14,7 @@
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
+#include "numbers/CalArith.h"
 #include "numbers/format/DisplayFormat.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
@@ -203,6 +204,20 @@ void TableWindow::FormatCell(obcd& v, char* out, int size) {
     } else {
         mode = static_cast<short>(digits != 1 ? 3 : 2);
         places = static_cast<short>(digits);
+    }
+    // A fitted value's minus sign stands before the cell's places, so that
+    // -v shows the digits v shows (Fix is not fitted: its sign is its own).
+    if (mode != QD_FORMAT_FIX && obcd_kind(&v) == 0 && graphbcd::IsNegative(v) && size > 1) {
+        obcd magnitude = v;
+        Cal_abs_OBC(&magnitude);
+        char digits[64] = {};
+        QD_digit_OBC_with_standard_fix(&magnitude, reinterpret_cast<unsigned char*>(digits), digitsPerCell, mode, places,
+                                       static_cast<int>(sizeof digits));
+        if (digits[0] && std::strlen(digits) + 2 <= static_cast<size_t>(size) && std::strcmp(digits, "0") != 0) {
+            out[0] = '-';
+            std::memcpy(out + 1, digits, std::strlen(digits) + 1);
+            return;
+        }
     }
     QD_digit_OBC_with_standard_fix(&v, reinterpret_cast<unsigned char*>(out), digitsPerCell, mode, places, size);
 }

@@ -8,6 +8,7 @@
 #include "cas/algebra/FactorialQuotients.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/MergeLogs.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigSimplify.h"
@@ -232,6 +233,40 @@ alg_expr_node* lim_one_side_by_reciprocal(const alg_expr_node* f, const alg_expr
         return nullptr;
     }
     return r;
+}
+
+// The limit at +infinity of the product f (borrowed) as the product of its
+// factors' limits, each taken whole with every fallback: (x - ln(e^x+1))/x,
+// where the rules meet the difference inside the product and give up,
+// while the difference alone tends to 0. Null where a factor's limit is
+// not found or not a value, and for 0 times an infinity.
+alg_expr_node* lim_by_factors(const alg_expr_node* f, const alg_expr_node* x) {
+    if (f->tag != TAG_TIMES || f->count < 2) return nullptr;
+    alg_expr_node* product = alg_one();
+    bool zero = false;
+    bool infinite = false;
+    for (int i = 1; i <= f->count; ++i) {
+        alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+        alg_append(node, alg_copy(alg_operand(f, i)));
+        alg_append(node, alg_copy(x));
+        alg_append(node, alg_infinity());
+        alg_expr_node* r = alg_limit_main2(node);
+        if (!r || alg_type_is_present(r, TAG_LIM) || alg_is_failure_marker(r) || alg_type_is_present(r, TAG_ERROR) ||
+            alg_has_cos_or_sin_infinity(r) || alg_contains_var(r, x) ||
+            (alg_limit_has_infinity(r) && !alg_is_infinity(r) && !alg_is_minus_infinity(r))) {
+            alg_delete(r);
+            alg_delete(product);
+            return nullptr;
+        }
+        zero = zero || alg_is_numeric_zero(r);
+        infinite = infinite || alg_limit_has_infinity(r);
+        product = alg_expression_times_expression(product, r);
+    }
+    if (zero && infinite) {
+        alg_delete(product);
+        return nullptr;
+    }
+    return alg_limit_result_eval(product);
 }
 
 // One limit from the limits of the two sides (consumed): the value they
@@ -493,6 +528,25 @@ alg_expr_node* lim_logs_of_negatives(alg_expr_node* f, const alg_expr_node* x, c
     alg_delete(rebuilt);
     return alg_evaluate(alg_expression_plus_expression(
         alg_create_unary(TAG_LN, alg_expression_times_expression(alg_minus_one(), u)), alg_pi_i()));
+}
+
+bool lim_is_hyperbolic_of(const alg_expr_node* e, const alg_expr_node* x) {
+    return e && (e->tag == TAG_SINH || e->tag == TAG_COSH || e->tag == TAG_TANH) && alg_contains_var(e, x);
+}
+
+bool lim_has_hyperbolic_of(const alg_expr_node* f, const alg_expr_node* x) {
+    if (lim_is_hyperbolic_of(f, x)) return true;
+    if (rw_is_atom(f)) return false;
+    for (int i = 1; i <= f->count; ++i)
+        if (lim_has_hyperbolic_of(alg_operand(f, i), x)) return true;
+    return false;
+}
+
+// sinh, cosh and tanh of x as exponentials, bottom up (f consumed).
+alg_expr_node* lim_hyperbolic_as_exp(alg_expr_node* f, const alg_expr_node* x) {
+    if (rw_is_atom(f)) return f;
+    rw_each_operand(f, [x](alg_expr_node* o) { return lim_hyperbolic_as_exp(o, x); });
+    return lim_is_hyperbolic_of(f, x) ? alg_node_trig_to_exp(f, 1, 1) : f;
 }
 
 } // namespace
@@ -806,6 +860,14 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
                                 : nullptr;
     alg_expr_node* sidesA = sidesF ? alg_copy(A) : nullptr;
     const int reciprocalDir = alg_limit_sign_of(D) == 1 ? 1 : alg_limit_sign_of(D) == -1 ? -1 : 0;
+    // Towards an infinity a hyperbolic function is a sum of two
+    // exponentials, whose dominant terms the rules compare: cosh/sinh and
+    // 2e^x sinh(x) are ratios and products of infinities that cancel.
+    alg_expr_node* hyperbolicF =
+        A->tag == TAG_INFINITY && lim_has_hyperbolic_of(F, X) ? alg_evaluate(lim_hyperbolic_as_exp(alg_copy(F), X)) : nullptr;
+    alg_expr_node* hyperbolicA = hyperbolicF ? alg_copy(A) : nullptr;
+    alg_expr_node* hyperbolicD = hyperbolicF ? alg_copy(D) : nullptr;
+    alg_expr_node* factorsF = alg_is_infinity(A) && F->tag == TAG_TIMES ? alg_copy(F) : nullptr;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -845,6 +907,16 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     alg_delete(reciprocalA);
     fallback(sidesF, [x, sidesA](alg_expr_node* g) { return lim_by_sides(g, x, sidesA); });
     alg_delete(sidesA);
+    fallback(hyperbolicF, [x, hyperbolicA, hyperbolicD](alg_expr_node* g) {
+        if (lim_has_hyperbolic_of(g, x)) return alg_failure_marker();
+        return alg_limit_dispatch_topmost(alg_copy(g), alg_copy(x), alg_copy(hyperbolicA), alg_copy(hyperbolicD), 0);
+    });
+    alg_delete(hyperbolicA);
+    alg_delete(hyperbolicD);
+    fallback(factorsF, [x](alg_expr_node* g) {
+        alg_expr_node* r = lim_by_factors(g, x);
+        return r ? r : alg_failure_marker();
+    });
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

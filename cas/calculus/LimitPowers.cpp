@@ -92,6 +92,15 @@ alg_expr_node* lw_log_limit_of_product(const alg_expr_node* p, const alg_expr_no
     return total;
 }
 
+// Whether u (borrowed) tends to 1 at the point.
+bool lw_tends_to_one(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a, const alg_expr_node* d,
+                     int depth, int pass) {
+    alg_expr_node* l = alg_limit_of_copy(u, x, a, d, depth, pass);
+    const bool one = !alg_limit_unusable(l) && alg_is_numeric_one(l);
+    alg_delete(l);
+    return one;
+}
+
 // The limit of the logarithmic form v ln(u), e raised to it.
 alg_expr_node* alg_limit_POWER_hack(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
                                     const alg_expr_node* d, int depth, int pass) {
@@ -105,6 +114,22 @@ alg_expr_node* alg_limit_POWER_hack(const alg_expr_node* p, const alg_expr_node*
         alg_expr_node* form = alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(p, 2)),
                                                           alg_create_unary(TAG_LN, alg_copy(p->first)));
         l = alg_limit_dispatch(alg_evaluate(form), alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+    }
+    const bool undefined = l && l->tag == TAG_ERROR && alg_contains_error_number(l, 251);
+    if ((alg_limit_failed(l) || undefined) && lw_tends_to_one(p->first, x, a, d, depth, pass)) {
+        // Where u tends to 1, ln(u) = (u-1)(1 + o(1)), so v ln(u) has the
+        // limit of v (u-1), which needs no series of u: (1 + x/(n+sin(n)))^n,
+        // whose logarithm no expansion in 1/n reaches.
+        alg_expr_node* form = alg_create_binary_nonnumber(
+            TAG_TIMES, alg_copy(alg_operand(p, 2)),
+            alg_create_binary_nonnumber(TAG_PLUS, alg_copy(p->first), alg_minus_one()));
+        alg_expr_node* m = alg_limit_dispatch(alg_evaluate(form), alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+        if (alg_limit_unusable(m)) {
+            alg_delete(m);
+        } else {
+            alg_delete(l);
+            l = m;
+        }
     }
     if (alg_limit_unusable(l)) return l ? l : alg_failure_marker();
     alg_expr_node* r;
@@ -193,6 +218,18 @@ alg_expr_node* alg_limit_POWER_hack2(const alg_expr_node* p, const alg_expr_node
     if (besideThePoint && !alg_limit_has_infinity(a)) {
         const int sign = alg_limit_side_sign(u, x, a, alg_limit_sign_of(d));
         if (sign != 0) return signed_result(alg_from_long(sign));
+    }
+    // Towards an infinity no point lies beside a, but 1/u tends to a signed
+    // infinity that is u's sign there: (ln(e+1/x)-1)^(1-sqrt(e+1/x)) has a
+    // positive base. Only under an exponent that varies, so that 1/u, a
+    // constant power of u, never comes back here.
+    if (alg_limit_has_infinity(a) && alg_contains_var(v, x)) {
+        alg_expr_node* w = alg_limit_dispatch(alg_evaluate(alg_expression_to_power(alg_copy(u), alg_minus_one())),
+                                              alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+        const int sign = alg_limit_unusable(w) ? 0 : alg_is_infinity(w) ? 1 : alg_is_minus_infinity(w) ? -1 : 0;
+        alg_delete(w);
+        // A negative base has a power of no real sign in complex mode.
+        if (sign > 0 || (sign < 0 && !get_complex_result_ok())) return signed_result(alg_from_long(sign));
     }
     alg_expr_node* approx = alg_approximate(alg_copy(a));
     const bool realPoint = lw_is_real_number(approx);
@@ -425,7 +462,10 @@ alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node
         alg_delete(e);
         return done(alg_one());
     }
-    if (bZero && lw_is_real_number(e) && alg_numeric_sign(e) < 0) {
+    // A negative exponent that is a constant but no number (1-sqrt(e)) too.
+    const bool eNegative = lw_is_real_number(e) ? alg_numeric_sign(e) < 0
+                                                : !alg_type_is_present(e, TAG_INFINITY) && alg_limit_sign_of(e) == -1;
+    if (bZero && eNegative) {
         alg_delete(b);
         alg_delete(e);
         return done(alg_limit_POWER_hack2(p, x, a, d, depth, pass));

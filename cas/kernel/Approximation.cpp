@@ -251,8 +251,14 @@ alg_expr_node* approx_node(alg_expr_node* e, int* changed, int mode) {
     case TAG_E: {
         if (mode == 255) return e;
         *changed = 1;
-        alg_expr_node* r = alg_extract_first(e);
-        return r;
+        // A constant built without its value still has one; a null here
+        // would end up as an operand of the product around it.
+        if (e->count == 0 || !e->first) {
+            const bool pi = e->tag == TAG_PI;
+            alg_delete(e);
+            return approx_real_leaf(pi ? real_Pi : real_E);
+        }
+        return alg_extract_first(e);
     }
     case TAG_SYMBOL:
     case TAG_STRING:
@@ -321,7 +327,7 @@ alg_expr_node* approx_node(alg_expr_node* e, int* changed, int mode) {
         }
         return approx_general(e, changed, mode);
     case TAG_COMP_TO_POL:
-        if (mode == 1) {
+        if (mode == 1 && e->count >= 1 && e->first) {
             alg_expr_node* operand = alg_extract_first(e);
             if (operand) operand->flags |= ALG_FINAL;
             set_to_frac_flag(1);

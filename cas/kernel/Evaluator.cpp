@@ -8,6 +8,8 @@
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/UserFunctions.h"
+#include "cas/kernel/OwnedNode.h"
+#include "cas/solve/TypedEquationDomain.h"
 
 namespace {
 
@@ -133,10 +135,15 @@ alg_expr_node* alg_evaluate(alg_expr_node* n) {
         }
     }
     EvalContext context(n->tag);
+    // Evaluation may cancel a term that makes the equation undefined at a
+    // root: the roots are checked in the equation as it was typed.
+    OwnedNode typed(n->tag == TAG_SOLVE ? alg_solve_typed_equation(n) : nullptr);
+    OwnedNode unknown(typed ? alg_copy(n->rest->operand) : nullptr);
     alg_map1(&n, alg_evaluate);
     context.ClearBefore();
     alg_expr_node* r = alg_evaluate_node(n);
     context.ClearAfter();
+    if (typed) r = alg_solve_drop_undefined(r, typed.release(), unknown.get());
     return r;
 }
 

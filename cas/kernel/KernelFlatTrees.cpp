@@ -16,6 +16,7 @@
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTreesInternal.h"
@@ -224,6 +225,10 @@ alg_expr_node* kft_read_flat_source(const void* source) {
 
 bool kft_is_blank(char c) { return c == ' '; }
 
+bool kft_is_no_solution(const alg_expr_node* t) {
+    return t->tag == TAG_NO_SOLUTION || alg_contains_error_number(t, 18);
+}
+
 } // namespace
 
 char* kft_text_to_buffer(const char* text, int length) {
@@ -286,7 +291,9 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
             value.re = alg_real_of(t->first);
             value.im = alg_real_of(t->rest->operand);
             outcome = 0;
-        } else if (approximate && special_convert_OBCD(t, &value.re)) {
+        } else if (approximate && !kft_is_no_solution(t) && special_convert_OBCD(t, &value.re)) {
+            // No Solution stays the answer it is in exact mode; as a number
+            // it would read FALSE.
             outcome = 0;
         }
         if (outcome == 0) {

@@ -384,7 +384,7 @@ alg_expr_node* alg_rsolve_patt_ten(alg_expr_node* u, alg_expr_node* v, alg_expr_
     alg_expr_node* B = rightSideOf(alg_rsolve_patt_six(neg(u), neg(v), lnC, lnc, lnd, s));
     if (!complexBefore) set_complex_result_ok(0);
     if (!B) return alg_create_tagged(TAG_LIST, 0);
-    return closedForm(power(alg_create_tagged(TAG_E, 0), alg_expand(B)));
+    return closedForm(power(alg_e(), alg_expand(B)));
 }
 
 namespace {

@@ -92,10 +92,13 @@ bool ac_plainly_real(const alg_expr_node* v) {
     }
 }
 
+// Also a value that real mode refuses to approximate (the root of a
+// negative number that no exact rule saw as one: (e^2 - 12e)^(1/2)): it
+// is no real answer, and its Non-Real error must not become the result.
 bool ac_explicitly_complex(const alg_expr_node* v) {
     if (ac_plainly_real(v)) return false;
     alg_expr_node* a = alg_approximate(alg_copy(v));
-    const bool complex = alg_type_is_present(a, TAG_COMPLEX) != 0;
+    const bool complex = !a || alg_type_is_present(a, TAG_COMPLEX) != 0 || alg_contains_error_number(a, 17) != 0;
     alg_delete(a);
     return complex;
 }
@@ -214,6 +217,38 @@ struct ac_Check {
     int fatal = 0;
 };
 
+// A factor b^e of a denominator with a non-zero base free of x and a
+// polynomial exponent never vanishes nor fails; at a root far from 0 its
+// value (2^(12*x - 12) at x = -1) is small enough to read as 0, so it is no
+// test of the answer.
+bool ac_never_vanishes(const alg_expr_node* f, const alg_expr_node* x) {
+    if (f->tag == TAG_EXP && f->count == 1) return alg_is_polynomial(f->first, x) != 0;
+    if (f->tag != TAG_POWER || f->count != 2) return false;
+    const alg_expr_node* b = f->first;
+    if (alg_are_same(b, x) || alg_is_present(x, b) || alg_type_is_present2(b, TAG_SYMBOL, TAG_CONSTN)) return false;
+    if (!alg_is_polynomial(alg_operand(f, 2), x)) return false;
+    alg_expr_node* a = alg_approximate(alg_copy(b));
+    const bool nonzero = alg_is_number_tag(a) && !alg_is_numeric_zero(a);
+    alg_delete(a);
+    return nonzero;
+}
+
+// D without its factors that never vanish; null when none is left.
+alg_expr_node* ac_drop_never_vanishing(alg_expr_node* D, const alg_expr_node* x) {
+    if (ac_never_vanishes(D, x)) {
+        alg_delete(D);
+        return nullptr;
+    }
+    if (D->tag != TAG_TIMES) return D;
+    alg_expr_node* kept = alg_one();
+    for (int i = 1; i <= D->count; ++i) {
+        const alg_expr_node* f = alg_operand(D, i);
+        if (!ac_never_vanishes(f, x)) kept = alg_expression_times_expression(kept, alg_copy(f));
+    }
+    alg_delete(D);
+    return kept;
+}
+
 // The numerator N and the denominator product D of E: over one
 // denominator, tangents as sines over cosines, numerators with
 // trigonometric functions factored.
@@ -227,7 +262,8 @@ void ac_split(ac_Check* k) {
     k->N = n2;
     alg_expr_node* D = alg_expression_times_expression(alg_expression_times_expression(d1, d2),
                                                        alg_find_expression_denominator(k->E));
-    if (alg_is_numeric_flag(D)) {
+    D = ac_drop_never_vanishing(D, k->x);
+    if (D && alg_is_numeric_flag(D)) {
         alg_delete(D);
         D = nullptr;
     }

@@ -20,6 +20,7 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/solve/AnswerCheck.h"
 #include "cas/solve/Connectives.h"
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/Intervals.h"
@@ -279,6 +280,11 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         alg_delete(k);
         return opvec::make_list({alg_create_binary(relTag, q, right)});
     }
+    // The denominators as typed: over one denominator a factor they share
+    // with the numerator cancels ((x^2 - 4)/(x + 2) becomes x - 2), but the
+    // typed expression stays undefined at its zeros (charted for polynomial
+    // denominators; the others keep their factors).
+    alg_expr_node* typedDenominator = alg_find_expression_denominator(e);
     e = alg_comden_recursive(e);
     alg_expr_node* F = alg_create_binary(tag, alg_copy(e), alg_zero());
     alg_expr_node* N = nullptr;
@@ -299,8 +305,24 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         // A polynomial numerator is never infinite.
         P = alg_is_polynomial(N, x) ? alg_create_tagged(TAG_LIST, 0)
                                     : iq_solve_zeros(alg_expression_to_power(alg_copy(N), alg_minus_one()), x);
-        Z = iq_solve_zeros(N, x);
+        // A numerator that cancelled to 0 ((2x - 2)/(x - 1) >= 2) has no
+        // zeros to chart: the relation holds or fails between the poles.
+        Z = alg_is_numeric_zero(N) ? alg_create_tagged(TAG_LIST, 0) : iq_solve_zeros(N, x);
         Q = iq_solve_zeros(D, x);
+        if (alg_is_present(x, typedDenominator) && alg_is_polynomial(typedDenominator, x)) {
+            alg_expr_node* poles = iq_solve_zeros(alg_copy(typedDenominator), x);
+            if (poles->tag == TAG_LIST && Q->tag == TAG_LIST)
+                while (poles->count) alg_append(Q, alg_list_pop(poles));
+            alg_delete(poles);
+        }
+    }
+    alg_delete(typedDenominator);
+    if (alg_is_numeric_zero(N)) {
+        // 0 >= 0 holds and 0 > 0 fails wherever the typed expression is
+        // defined: the chart reads a relation of that truth, 1 > 0 or 1 < 0.
+        const bool holds = tag == TAG_LESS_EQUAL || tag == TAG_GREATER_EQUAL;
+        alg_delete(F);
+        F = alg_create_binary(holds ? TAG_GREATER : TAG_LESS, alg_one(), alg_zero());
     }
     bool unusable = P->tag == TAG_ERROR || Z->tag == TAG_ERROR || Q->tag == TAG_ERROR;
     int stop = 0;

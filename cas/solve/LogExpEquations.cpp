@@ -182,7 +182,7 @@ alg_expr_node* alg_log_expand(alg_expr_node* expr, const alg_expr_node* x, alg_e
 }
 
 alg_expr_node* alg_power_equation(alg_expr_node* expr) {
-    alg_expr_node* base = alg_poly_type_is_present(expr, TAG_LOG) ? alg_from_long(10) : alg_create_tagged(TAG_E, 0);
+    alg_expr_node* base = alg_poly_type_is_present(expr, TAG_LOG) ? alg_from_long(10) : alg_e();
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
     alg_append(sum, le_power(base, expr));
     alg_append(sum, alg_minus_one());

@@ -9,6 +9,7 @@
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigExpand.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -41,6 +42,60 @@ bool rd_real_variables() { return !get_complex_result_ok() || alg_get_variablere
 
 void rd_give_up(alg_expr_node* eq, alg_expr_node** solutions) {
     alg_append(*solutions, alg_create_binary(TAG_EQUAL, eq, alg_zero()));
+}
+
+// The sign of a real number free of x: 1 or -1, 0 when it is zero or not
+// known to be a real number.
+int rd_constant_sign(const alg_expr_node* c) {
+    alg_expr_node* a = alg_approximate(alg_copy(c));
+    const bool number = a->tag == TAG_INTEGER || a->tag == TAG_RATIONAL || a->tag == TAG_REAL;
+    const int sign = !number ? 0 : alg_is_positive_real(a) ? 1 : alg_is_negative_real(a) ? -1 : 0;
+    alg_delete(a);
+    return sign;
+}
+
+// In real mode the sign of a term c*b1^e1*...*bk^ek whose bases are positive
+// numbers and whose exponents are real polynomials in x (k may be 0): the
+// sign of c for every x; 0 for any other term.
+int rd_exponential_term_sign(const alg_expr_node* t, const alg_expr_node* x) {
+    const int n = t->tag == TAG_TIMES ? t->count : 1;
+    int sign = 1;
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* f = t->tag == TAG_TIMES ? alg_operand(t, i) : t;
+        if (!alg_are_same(f, x) && !alg_is_present(x, f)) {
+            sign *= rd_constant_sign(f);
+            continue;
+        }
+        const bool exp = f->tag == TAG_EXP && f->count == 1;
+        if (!exp && (f->tag != TAG_POWER || f->count != 2)) return 0;
+        if (!exp && (alg_are_same(f->first, x) || alg_is_present(x, f->first) || rd_constant_sign(f->first) != 1))
+            return 0;
+        const alg_expr_node* e = exp ? f->first : alg_operand(f, 2);
+        if (!alg_is_polynomial(e, x)) return 0;
+        // Real coefficients: the exponent at x = 1 and at x = 0 is a real number.
+        for (int at = 0; at <= 1; ++at) {
+            alg_expr_node* value = alg_from_short(static_cast<int16_t>(at));
+            alg_expr_node* ev = alg_copy(e);
+            alg_simple_subst(&ev, x, value);
+            alg_delete(value);
+            ev = alg_evaluate(ev);
+            const bool real = alg_is_numeric_zero(ev) || rd_constant_sign(ev) != 0;
+            alg_delete(ev);
+            if (!real) return 0;
+        }
+    }
+    return sign;
+}
+
+// In real mode a sum of such terms all of one sign never vanishes
+// (5^(2x) + 625*5^(x^2) = 0): the equation has no root.
+bool rd_never_vanishing_exponential_sum(const alg_expr_node* eq, const alg_expr_node* x) {
+    if (get_complex_result_ok() || eq->tag != TAG_PLUS || eq->count < 2) return false;
+    const int first = rd_exponential_term_sign(eq->first, x);
+    if (first == 0) return false;
+    for (int i = 2; i <= eq->count; ++i)
+        if (rd_exponential_term_sign(alg_operand(eq, i), x) != first) return false;
+    return true;
 }
 
 // A square root: a power whose exponent is 1/2.
@@ -517,6 +572,11 @@ bool rd_reduce_hyperbolics(const alg_expr_node* eq, const alg_expr_node* V, alg_
 void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
                                 alg_expr_node** pending, int* nonpolynomial, int budget, alg_expr_node** conditions,
                                 int pass) {
+    if (rd_never_vanishing_exponential_sum(eq, x)) {
+        *nonpolynomial = 1;
+        alg_delete(eq);
+        return;
+    }
     alg_expr_node* V = alg_var_list_containing(eq, x);
     if (check_try_reduce_abs(V)) {
         const bool integrationConstant = alg_type_is_present(eq, TAG_CONST);

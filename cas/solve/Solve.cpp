@@ -112,7 +112,7 @@ alg_expr_node* sv_kernels_in(const alg_expr_node* e, const alg_expr_node* x) {
 
 bool sv_is_numeric_zero_approx(const alg_expr_node* e) {
     alg_expr_node* a = alg_approximate(alg_copy(e));
-    const bool zero = alg_is_numeric_almost_zero(a, 2) != 0;
+    const bool zero = a && alg_is_numeric_almost_zero(a, 2) != 0;
     alg_delete(a);
     return zero;
 }

@@ -395,11 +395,15 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
                               sc_is_inequality_tag(g->first->tag) && g->first->count == 2 &&
                               alg_are_same(alg_operand(g->first, 2), x);
         if (!system && (solvedForX || andOfX || chainOfX)) {
+            const bool equation = g->tag == TAG_EQUAL;
             if (conditions) {
+                // Two families can give one value inside the range
+                // (cos(2x) = cos(x) has x = 0 from 2*n*pi and from
+                // 2*pi*n/3): it is shown once.
                 sc_answer_under_conditions(A, g, conditions, E, x);
+                if (equation) A = sc_remove_doubles_keep(A);
                 continue;
             }
-            const bool equation = g->tag == TAG_EQUAL;
             sc_add_answer(A, g);
             if (equation) A = sc_remove_doubles_keep(A);
             continue;

@@ -94,6 +94,17 @@ ApplicationWindow {
     }
     function setAutoNotification(checked) { qObjApp.onAutoUpdateNotification(checked) }
 
+    // The mode entries whose change would be refused now are grey.
+    function greyRefusedModes() {
+        var refused = Menus.refusedModes(qObjApp, mode)
+        var entries = [[fixedModeEntry, Const.WindowModeFixed], [resizableModeEntry, Const.WindowModeResizable],
+                       [landscapeModeEntry, Const.WindowModeLandscape]]
+        // (An entry the window does not offer was taken out.)
+        for (var i = 0; i < entries.length; ++i)
+            if (entries[i][0] && refused[entries[i][1]])
+                entries[i][0].enabled = false
+    }
+
     // The commands of the desktop menu bar that this menu performs.
     function macMenuTriggered(n) {
         if (n === 36) transitionMode(mode, Const.WindowModeFixed)
@@ -222,6 +233,8 @@ ApplicationWindow {
             m.aboutToShow.connect(whileOpen(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())
+                    if (menu === windowMenu)
+                        floating.greyRefusedModes()
                     if (menu === zoomMenu)
                         floating.offerFittingZooms()
                     floating.refreshAddIns()
@@ -510,17 +523,20 @@ ApplicationWindow {
             objectName: "floatingWindow"
             title: floating.message(10) + "(&W)"
             MenuItem {
+                id: fixedModeEntry
                 objectName: "fmFixedMode"
                 text: floating.message(48) + "(&F)"
                 onTriggered: floating.changeMode(Const.WindowModeFixed)
             }
             MenuItem {
+                id: resizableModeEntry
                 objectName: "fmResizableMode"
                 property bool shown: floating.mode !== Const.WindowModeResizable
                 text: floating.message(49) + "(&R)"
                 onTriggered: floating.changeMode(Const.WindowModeResizable)
             }
             MenuItem {
+                id: landscapeModeEntry
                 objectName: "fmLandscapeMode"
                 property bool shown: !floating.landscape
                 text: floating.message(161) + "(&L)"

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Speich.</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation>Speich.unter</translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Send</source>
@@ -445,7 +445,7 @@ the permissions for the file.</source>
         <source>Unable to open file 
 &quot;%1&quot; 
 because it seems to be damaged.</source>
-        <translation>Datei &quot;%1&quot; ggf. beschädigt, kann nicht geöffnet werden.</translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden, da sie beschädigt zu sein scheint.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -453,7 +453,7 @@ because it seems to be damaged.</source>
     </message>
     <message>
         <source>Reset Memory?  Are you sure?</source>
-        <translation>Speicher zurücksetzen? OK?</translation>
+        <translation>Speicher zurücksetzen? Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Please make sure the license.rtf file from the original installation is in the same directory as this program.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Resize</source>
-        <translation>Ajustes</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Gua.</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation>Gu. co.</translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Send</source>
@@ -445,7 +445,7 @@ the permissions for the file.</source>
         <source>Unable to open file 
 &quot;%1&quot; 
 because it seems to be damaged.</source>
-        <translation>Imposible abrir archivo &quot;%1&quot;. Parece dañado.</translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. Parece estar dañado.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -453,7 +453,7 @@ because it seems to be damaged.</source>
     </message>
     <message>
         <source>Reset Memory?  Are you sure?</source>
-        <translation>¿Restablecer memoria?</translation>
+        <translation>¿Restablecer la memoria? ¿Está seguro?</translation>
     </message>
     <message>
         <source>Please make sure the license.rtf file from the original installation is in the same directory as this program.</source>

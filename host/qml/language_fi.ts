@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Tall</translation>
+        <translation>Tallenna</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation>Tal nim:</translation>
+        <translation>Tallenna nimellä</translation>
     </message>
     <message>
         <source>Send</source>

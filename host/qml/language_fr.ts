@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Enr.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation>Enr. ss</translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Send</source>
@@ -445,7 +445,7 @@ the permissions for the file.</source>
         <source>Unable to open file 
 &quot;%1&quot; 
 because it seems to be damaged.</source>
-        <translation>Ouverture du fich. &quot;%1&quot; imposs. car il semble endommagé.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot; car il semble endommagé.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -453,7 +453,7 @@ because it seems to be damaged.</source>
     </message>
     <message>
         <source>Reset Memory?  Are you sure?</source>
-        <translation>Réinit. mém.? Êtes-vous sûr?</translation>
+        <translation>Réinitialiser la mémoire ? Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Please make sure the license.rtf file from the original installation is in the same directory as this program.</source>

@@ -4,12 +4,14 @@
 
 namespace {
 
-// One argument: its name, its kind (0 and 2 are inputs, 1 a result) and
-// the message number of its help text.
+// One argument: its name, its kind (0 and 2 are inputs, 1 a result), the
+// message number of its help text and that of its label (0 for a name that
+// is a variable or symbol, shown as it is in every language).
 struct Arg {
     const char* name;
     int kind;
     int help;
+    int label = 0;
 };
 
 struct Entry {
@@ -26,19 +28,19 @@ constexpr const char* kLambda = "\xED\x71"; // Poisson mean
 
 const Arg X{"x", 0, 1895};
 const Arg Xd{"x", 0, 1945};
-const Arg Lower{"Lower", 0, 1913};
-const Arg Upper{"Upper", 0, 1955};
+const Arg Lower{"Lower", 0, 1913, 747};
+const Arg Upper{"Upper", 0, 1955, 748};
 const Arg Sigma{kSigma, 2, 1946};
 const Arg Mu{kMu, 2, 1914};
 const Arg Df{"df", 0, 2210};
 const Arg ChiDf{"df", 0, 1898};
 const Arg NDf{"n:df", 0, 1900};
 const Arg DDf{"d:df", 0, 1899};
-const Arg Numtrial{"Numtrial", 0, 1920};
+const Arg Numtrial{"Numtrial", 0, 1920, 2082};
 const Arg Pos{"pos", 0, 1932};
 const Arg Mean{kLambda, 0, 1915};
 const Arg Prob{"prob", 0, 1933};
-const Arg Tail{"Tail setting", 0, 1934};
+const Arg Tail{"Tail setting", 0, 1934, 1953};
 const Arg HX{"x", 0, 2221};
 const Arg HN{"n", 0, 2222};
 const Arg HM{"M", 0, 2223};
@@ -84,8 +86,8 @@ const char* GetInteractiveArg(int itemId, int n, int help) {
             const Arg& a = e.args[i];
             if (a.kind != 0 && a.kind != 2) continue;
             if (k++ != n) continue;
-            if (!help) return a.name;
-            return GetLangText(a.help);
+            if (help) return GetLangText(a.help);
+            return a.label ? GetLangText(a.label) : a.name;
         }
         return nullptr;
     }

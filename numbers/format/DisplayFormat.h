@@ -59,6 +59,10 @@ int QD_15digit_Main(const obcd* x, char* text, DisplayDigits* d, int16_t plus, i
 // Other format codes give 0 and an empty text.
 int QD_digit_OBC(const obcd* x, char* text, int w, int format, int fixSciDigits, int size = QD_TEXT_SIZE);
 int QD_digit_Main(const obcd* x, char* text, int w, int format, int n, int16_t plus, int size = QD_TEXT_SIZE);
+// As QD_digit_OBC, but a negative value's minus sign stands before the w
+// characters and takes none of them, so that -v shows the digits v shows
+// (for fields where the value has room beside its sign).
+int QD_digit_signed_OBC(const obcd* x, char* text, int w, int format, int fixSciDigits, int size = QD_TEXT_SIZE);
 
 // Current set-up format: set-up flag 0 chooses, flag 1 gives the digits.
 int QD_Display_OBC(const obcd* x, char* text, int size = QD_TEXT_SIZE);

@@ -169,3 +169,14 @@ int QD_digit_Main(const obcd* x, char* text, int w, int format, int n, int16_t p
 int QD_digit_OBC(const obcd* x, char* text, int w, int format, int fixSciDigits, int size) {
     return QD_digit_Main(x, text, w, format, fixSciDigits, 0, size);
 }
+
+int QD_digit_signed_OBC(const obcd* x, char* text, int w, int format, int fixSciDigits, int size) {
+    if (!dispfmt::isFinite(*x) || dispfmt::isZero(*x) || !dispfmt::isNegative(*x))
+        return QD_digit_OBC(x, text, w, format, fixSciDigits, size);
+    bool ok = false;
+    std::string s = dispfmt::widthText(dispfmt::absOf(*x), w, format, fixSciDigits, false, &ok);
+    // A magnitude that rounds away shows no sign before its 0.
+    if (ok && !s.empty() && s != "0")
+        s = "-" + s;
+    return dispfmt::emit(text, size, s, ok ? 1 : 0);
+}

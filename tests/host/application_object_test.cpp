@@ -241,14 +241,31 @@ TEST_F(ApplicationObject, SecondInstanceFilesAreDroppedOnTheWindow) {
     EXPECT_EQ(file->ActiveDocumentPath(), doc);
 }
 
+// Guards against a window left almost wholly off its screen (eight pixels of
+// it seen) because one top corner lay in a free area: a window stays where
+// the user put it while its title and most of it are inside; otherwise it
+// moves the least that brings it in.
 TEST(WindowPlacement, AdjustWindowPosition) {
     const QList<QRect> screens = {QRect(0, 0, 1000, 800), QRect(1000, 0, 800, 600)};
     const QList<QRect> areas = {QRect(0, 30, 1000, 770), QRect(1000, 0, 800, 560)};
-    EXPECT_EQ(QdAdjustWindowPosition(QRect(100, 100, 50, 50), screens, areas), QRect(100, 100, 50, 50));
-    // Only the top-right corner lies on a screen.
-    EXPECT_EQ(QdAdjustWindowPosition(QRect(-40, 100, 50, 50), screens, areas), QRect(-40, 100, 50, 50));
-    // Neither corner: moved to the last area tried, 50 below its top.
-    EXPECT_EQ(QdAdjustWindowPosition(QRect(1900, 700, 50, 50), screens, areas), QRect(1000, 50, 50, 50));
+    const struct {
+        const char* why;
+        QRect placed;
+        QMargins frame;
+        QRect shown;
+    } cases[] = {
+        {"inside", QRect(100, 100, 50, 50), QMargins(), QRect(100, 100, 50, 50)},
+        {"most of it inside, its title too", QRect(-20, 100, 50, 50), QMargins(), QRect(-20, 100, 50, 50)},
+        {"across two screens, most on the second", QRect(980, 100, 50, 50), QMargins(), QRect(980, 100, 50, 50)},
+        {"only a corner inside", QRect(-40, 100, 50, 50), QMargins(), QRect(0, 100, 50, 50)},
+        {"eight pixels seen at the bottom left", QRect(-444, 587, 452, 1024), QMargins(), QRect(0, 30, 452, 1024)},
+        {"on no screen: into the nearest", QRect(1900, 700, 50, 50), QMargins(), QRect(1750, 510, 50, 50)},
+        {"the title above the free area", QRect(200, 35, 50, 50), QMargins(4, 24, 4, 4), QRect(200, 54, 50, 50)},
+        {"the frame's title inside", QRect(200, 54, 50, 50), QMargins(4, 24, 4, 4), QRect(200, 54, 50, 50)},
+        {"larger than the area: its top-left corner in", QRect(300, 300, 1200, 900), QMargins(), QRect(0, 30, 1200, 900)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QdAdjustWindowPosition(c.placed, screens, areas, c.frame), c.shown) << c.why;
 }
 
 TEST(WindowPlacement, DialogPosition) {

@@ -116,6 +116,11 @@ Popup ReadPopup() {
             if (auto* f = dynamic_cast<KitString*>(c)) {
                 p.fields.push_back(f->fullRect);
                 p.fieldIds.push_back(f->id);
+            } else if (auto* box = dynamic_cast<KitTextBox*>(c); box && distribution) {
+                // The help wraps in a text box of its own.
+                p.help = Text(box);
+                p.helpRect = c->fullRect;
+                p.helpFont = box->font;
             } else if (auto* prompt = dynamic_cast<KitPrompt*>(c)) {
                 if (distribution && Text(prompt) == distribution->HelpText() && c->fullRect.Height() > 40) {
                     p.help = Text(prompt);

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "runtime/AppTable.h"
@@ -328,5 +330,103 @@ INSTANTIATE_TEST_SUITE_P(Windows, ConicsSolveModes, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
                          });
+
+} // namespace conics_application_test
+
+namespace conics_application_test {
+
+// Fit into Conics Form with the graph beside the editor (the resizable and
+// the landscape window): the hyperbola x^2-y^2=1 drawn, the line typed over
+// with x^2+y^2-2x=3 and fitted into the circle's form gives (x-1)^2+y^2=4,
+// and the graph beside is drawn from it at once: the circle about (1, 0)
+// of radius 2, through (3, 0) and (1, 2), where the hyperbola stayed until
+// Draw.
+class ConicsFitBeside : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConicsFitBeside, TheGraphBesideFollowsTheFittedEquation) {
+    {
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
+    const auto typeIn = [&](const char* text) {
+        for (const char* c = text; *c; ++c) {
+            const char s[2] = {*c, 0};
+            int key = *c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c;
+            if (*c == '^') key = Qt::Key_AsciiCircum;
+            if (*c == '>') {
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(type(key, s));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(typeIn("x^2>-y^2>=1"));
+    ASSERT_TRUE(WaitWithEvents([] { return Read().equation == "x^2-y^2=1"; }, 3000)) << Read().equation;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().stored; }));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3098, &at); }));
+    tap(at);
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.drawn && v.conicType == 11;
+    })) << "conic type " << v.conicType;
+    // Conic-coloured pixels around the point (x, y) on the LCD.
+    const auto inkAt = [](const View& w, double x, double y) {
+        const int column = w.cx + static_cast<int>(std::lround(x * w.radius));
+        const int row = w.cy - static_cast<int>(std::lround(y * w.radius));
+        int ink = 0;
+        const QImage shown = lcd();
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (Rgb16(shown, column + dx, row + dy) == 0x633F) ++ink;
+        return ink;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return inkAt(v, 1, 0) > 0 && inkAt(v, 3, 0) == 0 && inkAt(v, 1, 2) == 0; }))
+        << "the hyperbola is not drawn";
+
+    // Back to the editor beside, the line typed over, then Fit into the
+    // circle's form.
+    KitRect line;
+    Parked([&] {
+        if (auto* editor = Find<ConicsEditorWindow>()) line = editor->clientRect;
+    });
+    tap(KitPoint(static_cast<short>(line.left + 40), static_cast<short>(line.top + 35)));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3100, &at); }))
+        << "no Fit button on the editor's toolbar";
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Delete, ""));
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return Read().equation.empty(); }, 3000)) << Read().equation;
+    ASSERT_NO_FATAL_FAILURE(typeIn("x^2>+y^2>-2x=3"));
+    ASSERT_TRUE(WaitWithEvents([] { return Read().equation == "x^2+y^2-2x=3"; }, 3000)) << Read().equation;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3100, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1284, &at); }))
+        << "no circle form in the dialog";
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && Read().equation != "x^2+y^2-2x=3";
+    }, 5000)) << Read().equation;
+    EXPECT_EQ(Read().equation, "(x-1)^(2)+y^(2)=4");
+    // The graph beside, without Draw: a circle, through (3, 0) and (1, 2),
+    // and no longer through the hyperbola's vertex (1, 0).
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.drawn && v.conicType == 7 && inkAt(v, 3, 0) > 0 &&
+               inkAt(v, 1, 2) > 0 && inkAt(v, 1, 0) == 0;
+    }, 5000)) << "conic type " << v.conicType << "; the graph beside still shows the hyperbola";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConicsFitBeside, ::testing::Values(1, 2), [](const auto& i) {
+    return std::string(i.param == 1 ? "Resizable" : "Landscape");
+});
 
 } // namespace conics_application_test

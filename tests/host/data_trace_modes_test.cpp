@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -158,8 +159,8 @@ protected:
         EXPECT_TRUE(shown) << when << ": " << Describe(s);
     }
 
-    // The landscape window asked for from the context menu: refused with
-    // a warning, answered with OK; the page stays.
+    // The landscape window asked for from the context menu: offered grey,
+    // a press on it brings no box and changes nothing; the page stays.
     void landscapeRefused() {
         QQuickWindow* w = page();
         int warnings = 0;
@@ -180,9 +181,18 @@ protected:
         const QPointF on = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
         QMouseEvent down(QEvent::MouseButtonPress, on, on, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent up(QEvent::MouseButtonRelease, on, on, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        EXPECT_FALSE(entry->isEnabled()) << "Landscape Mode is offered";
         QCoreApplication::sendEvent(entry->window(), &down);
         QCoreApplication::sendEvent(entry->window(), &up);
-        ASSERT_TRUE(WaitWithEvents([&] { return warnings > 0; }, 5000)) << "no warning";
+        WaitWithEvents([] { return false; }, 300);
+        EXPECT_EQ(warnings, 0) << "a refusal box";
+        if (menu->property("visible").toBool()) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(w, &key);
+            }
+            ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); })) << "the menu stays open";
+        }
         ASSERT_EQ(page(), w);
         ASSERT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
     }

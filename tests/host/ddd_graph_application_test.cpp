@@ -335,3 +335,125 @@ TEST_F(DDDGraphApplication, ZCalCursorKeepsThePictureThroughACancelledViewWindow
 }
 
 } // namespace ddd_graph_application_test
+
+namespace ddd_graph_application_test {
+
+// The trace's coordinates as the graph shows them: xc, yc, zc.
+struct TracePoint {
+    int mode = -1;
+    std::string xc, yc;
+};
+
+TracePoint ReadTracePoint() {
+    TracePoint t;
+    Parked([&] {
+        auto* w = FindThing<DDDGraphWindow>();
+        if (!w) return;
+        t.mode = w->mode;
+        if (w->prompts[0] && w->prompts[0]->HasValue()) t.xc = w->prompts[0]->DataGet15();
+        if (w->prompts[1] && w->prompts[1]->HasValue()) t.yc = w->prompts[1]->DataGet15();
+    });
+    return t;
+}
+
+// The graph keeps the keys, whatever closed the box before: after z-Cal's
+// value box closed by a tap on its OK (not by EXE) and Esc, the right key
+// neither turned the view nor, after Analysis > Trace, moved the cursor
+// until the graph was tapped. In the fixed and the resizable
+// window (3D Graph has no landscape one).
+class DDDGraphTraceKeys : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DDDGraphTraceKeys, TheTraceTakesTheKeysAfterZCalClosedByItsOk) {
+    {
+        QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", GetParam(), false);
+        m = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("TDPLOT", 6, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().editor; }));
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, ""},
+                {Qt::Key_Plus, "+"}, {Qt::Key_Y, "y"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+                {Qt::Key_Return, "\r"}};
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().selected1; }));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3101, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().faces > 0; }));
+
+    const auto menu = [&](int entry) {
+        for (const int message : {759, entry}) {
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return host_test::OffscreenProgram::settled() && MenuCentre(GetLang(message), message == entry, &at);
+            })) << GetLang(message);
+            tap(at);
+        }
+    };
+    // z-Cal at x = 1, y = 2, its box closed by a tap on OK.
+    ASSERT_NO_FATAL_FAILURE(menu(816));
+    for (const int field : {3000, 3001}) {
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(field, &at); }));
+        tap(at);
+        ASSERT_NO_FATAL_FAILURE(type(field == 3000 ? Qt::Key_1 : Qt::Key_2, field == 3000 ? "1" : "2"));
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().zc == "zc=5"; }))
+        << "no z-Cal point: " << Read().zc;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Read().mode == DDDGraphWindow::ModeNormal; }));
+
+    // The right key turns the view: the key reaches the graph (it was
+    // lost, and the picture stayed).
+    const View before = Read();
+    const QImage still = lcd();
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().theta != before.theta; }, 3000))
+        << "the right key did not turn the view";
+    EXPECT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        for (int y = before.top; y <= before.bottom; ++y)
+            for (int x = before.left; x <= before.right; ++x)
+                if (Rgb16(shown, x, y) != Rgb16(still, x, y)) return true;
+        return false;
+    }, 3000)) << "the picture did not turn";
+    ASSERT_NO_FATAL_FAILURE(menu(674));
+    TracePoint start;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        start = ReadTracePoint();
+        return host_test::OffscreenProgram::settled() && start.mode == DDDGraphWindow::ModeTrace && !start.xc.empty();
+    })) << "no trace point";
+    EXPECT_EQ(start.xc, "xc=0");
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    TracePoint moved;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        moved = ReadTracePoint();
+        return host_test::OffscreenProgram::settled() && moved.xc != start.xc;
+    }, 3000)) << "the right key left the cursor at " << moved.xc << ", " << moved.yc;
+    EXPECT_EQ(moved.yc, start.yc);
+    // Where the cursor is is on the LCD too: the xc field shows the new value.
+    EXPECT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        KitRect r;
+        KitFont* font = nullptr;
+        QDString value;
+        Parked([&] {
+            auto* w = FindThing<DDDGraphWindow>();
+            if (!w || !w->prompts[0] || !w->prompts[0]->IsVisible()) return;
+            r = w->prompts[0]->fullRect;
+            font = KitTextThing::GetDefaultFont(24);
+            value = w->prompts[0]->DrawnValueText();
+            shown = true;
+        });
+        return shown && LcdShowsText(lcd(), r, value.Text(), font);
+    })) << "the xc field does not show " << moved.xc;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DDDGraphTraceKeys, ::testing::Values(0, 1), [](const auto& i) {
+    return std::string(i.param == 0 ? "Fixed" : "Resizable");
+});
+
+} // namespace ddd_graph_application_test

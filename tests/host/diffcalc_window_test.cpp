@@ -634,3 +634,57 @@ INSTANTIATE_TEST_SUITE_P(Tabs, ViewWindowEsc,
                          });
 
 } // namespace diffcalc_window_test
+
+namespace diffcalc_window_test {
+
+// The D Trace table fits each value into its cell's places with a minus
+// sign before them: for f = x^3-3x at x = 0.5, f = -1.375 and f' = -2.25
+// show the digits their positive twins would (they showed -1.4 and -2.3,
+// while 3.75 at x = 1.5 was whole), on the LCD as in the cell.
+TEST_F(DiffCalcWindow, DerivativeTraceTableGivesANegativeValueItsDigits) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^3-3x"));
+    ASSERT_NO_FATAL_FAILURE(Tab(3));
+    struct Cell {
+        std::string text;
+        KitRect rect;
+        KitFont* font = nullptr;
+        bool current = false;
+    };
+    // The shown row whose x cell reads x: its cells left to right.
+    const auto row = [](const char* x) {
+        std::vector<Cell> cells;
+        Parked([&] {
+            auto* table = FindThing<IADiffCalcDerivativeTraceModule>();
+            if (!table || !table->IsVisible()) return;
+            for (int r = 1; KitPrompt* p = table->CellPrompt(0, r); ++r) {
+                if (!p->GetText() || std::string(p->GetText()) != x) continue;
+                for (int c = 0; KitPrompt* q = table->CellPrompt(c, r); ++c)
+                    cells.push_back({q->GetText() ? q->GetText() : "", q->fullRect, q->GetFont(),
+                                     (q->status & KitThing::StatusCurrent) != 0});
+                return;
+            }
+        });
+        return cells;
+    };
+    const struct {
+        const char* x;
+        const char* f;
+        const char* derivative;
+    } rows[] = {{"0.5", "-1.38", "-2.25"}, {"1.5", "-1.13", "3.75"}};
+    for (const auto& want : rows) {
+        SCOPED_TRACE(want.x);
+        std::vector<Cell> cells;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            cells = row(want.x);
+            return Settled() && cells.size() >= 3;
+        }, 5000)) << "no row for x = " << want.x;
+        EXPECT_EQ(cells[1].text, want.f);
+        EXPECT_EQ(cells[2].text, want.derivative);
+        for (int c : {1, 2})
+            EXPECT_TRUE(WaitWithEvents([&] {
+                return LcdShowsText(lcd(), cells[c].rect, cells[c].text.c_str(), cells[c].font, cells[c].current);
+            }, 3000)) << cells[c].text << " is not whole in its cell on the LCD";
+    }
+}
+
+} // namespace diffcalc_window_test

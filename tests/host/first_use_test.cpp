@@ -325,8 +325,8 @@ protected:
 
 // A start without stored answers asks, one after the other, for the
 // language, the keyboard layout and the battery type (each question in the
-// language chosen before it); the answers are kept, and the next start asks
-// nothing and keeps them.
+// language chosen before it); the answers are stored once given, and the
+// next start asks nothing and keeps them.
 TEST_F(FirstStart, AsksLanguageKeyboardAndBatteryOnce) {
     QSettings(host_test::settingsFile("Settings2"), QSettings::IniFormat).remove("App/Language");
     ASSERT_TRUE(shell.Start());
@@ -351,6 +351,10 @@ TEST_F(FirstStart, AsksLanguageKeyboardAndBatteryOnce) {
     EXPECT_EQ(Qd_GetLangNo(), 0);
     EXPECT_EQ(layout, 2) << "AZERTY";
     EXPECT_EQ(Qd_GetBatteryNo(), 1) << "Ni-MH";
+    // Stored as soon as given: a program killed now asks nothing at its
+    // next start.
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", -1, true), 0) << "not stored before the quit";
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Battery", -1, true), 1) << "not stored before the quit";
 
     ASSERT_TRUE(shell.ShutDown());
     EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", -1, true), 0);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -1468,6 +1469,58 @@ TEST_P(GeometryWindowModes, ALengthTypedLeavesTheSegmentInView) {
         }
         ASSERT_NO_FATAL_FAILURE(Menu({"View", "Zoom to Fit"}));
         inView("after Zoom to Fit");
+    }
+}
+
+// The world rectangle the view shows.
+s_region ReadWorld() {
+    s_region r;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<GeometryModuleWindow>() : nullptr;
+        if (w && w->View() && w->View()->worldWindow) r = w->View()->worldWindow->world;
+    });
+    return r;
+}
+
+// Guards against a Zoom Out that stood still: after Zoom to Fit of a segment
+// typed long, Zoom Out held the view to a fixed range no wider than the
+// fit, so the segment kept its size however often it was chosen. At short
+// and long lengths alike, each Zoom Out shows the segment smaller on the
+// LCD, inside a view that holds the one before.
+TEST_P(GeometryWindowModes, ZoomOutShowsMoreOfALongSegmentAfterZoomToFit) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    SelectedSegment();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* length : {"10", "100000"}) {
+        SCOPED_TRACE(length);
+        ASSERT_NO_FATAL_FAILURE(EnterInBox(length));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && ReadBox().text.text == length; }))
+            << "the box holds \"" << ReadBox().text.text << "\"";
+        ASSERT_NO_FATAL_FAILURE(Menu({"View", "Zoom to Fit"}));
+        // The segment's length on the LCD once the view settles.
+        auto shown = [&] {
+            Drawing d;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                d = Read();
+                return settled() && d.view.Contains(d.from) && d.view.Contains(d.to);
+            }, 5000)) << "an end left the view";
+            return std::hypot(d.to.x - d.from.x, d.to.y - d.from.y);
+        };
+        double before = shown();
+        s_region world = ReadWorld();
+        for (int step = 1; step <= 2; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_NO_FATAL_FAILURE(Menu({"View", "Zoom Out"}));
+            double now = 0;
+            EXPECT_TRUE(WaitWithEvents([&] { return (now = shown()) < before * 0.75; }, 5000))
+                << "the segment is " << now << " pixels long, " << before << " before Zoom Out";
+            const s_region after = ReadWorld();
+            EXPECT_TRUE(!(after.xmin > world.xmin) && !(after.xmax < world.xmax) && !(after.ymin > world.ymin) &&
+                        !(after.ymax < world.ymax))
+                << "the view lost part of what it showed";
+            before = now;
+            world = after;
+        }
     }
 }
 

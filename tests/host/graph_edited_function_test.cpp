@@ -220,7 +220,8 @@ TEST_F(GraphEditedFunction, AGSolveRootGoesWithTheFunctionItWasFoundOn) {
             return settled() && g.mode == GraphWindow::GSolveMode && !g.fields.empty();
         }));
         char root[16];
-        std::snprintf(root, sizeof root, "%.7g", -std::sqrt(2.0));
+        // The field shows eight digits, the minus sign before them.
+        std::snprintf(root, sizeof root, "%.8g", -std::sqrt(2.0));
         EXPECT_EQ(g.fields[0], root);
         EXPECT_EQ(g.onCurve, (std::vector<bool>{true, false, true, false})) << "x^2-2 drawn";
 

@@ -240,7 +240,8 @@ TEST_F(GraphSolve, MaxAndMinOfTheSineShowEveryDigitOfTheirX) {
     const Step steps[] = {
         {"Max", -4.71238898038469, "-4.712389"}, // -3pi/2 = -4.71238898038469
         {nullptr, 1.5707963267949, "1.5707963"}, // pi/2 = 1.57079632679490
-        {"Min", -1.5707963267949, "-1.570796"},
+        // A minus sign stands before the places: as many digits as pi/2's.
+        {"Min", -1.5707963267949, "-1.5707963"},
         {nullptr, 4.71238898038469, "4.712389"},
     };
     for (const Step& step : steps) {
@@ -262,6 +263,20 @@ TEST_F(GraphSolve, MaxAndMinOfTheSineShowEveryDigitOfTheirX) {
         // Every digit right, the 15 of the copied text as well.
         EXPECT_NEAR(v.x, step.x, 1e-13) << v.field0;
         EXPECT_EQ(v.shown0, step.shown) << v.field0;
+        // And so the LCD shows it.
+        EXPECT_TRUE(WaitWithEvents([&] {
+            KitRect r;
+            bool shown = false;
+            Parked([&] {
+                GraphWindow* graph = nullptr;
+                Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+                if (graph && graph->coordFields[0] && graph->coordFields[0]->IsVisible()) {
+                    r = graph->coordFields[0]->fullRect;
+                    shown = true;
+                }
+            });
+            return shown && LcdShowsText(lcd(), r, step.shown, KitTextThing::GetDefaultFont(24));
+        }, 3000)) << step.shown << " is not on the LCD";
     }
 }
 

@@ -12,12 +12,15 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "apps/main/InteractiveMenu.h"
+#include "apps/main/RUNCASIntractivePopups.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/VerifyInputPopup.h"
 #include "host/QuandrelTypedSettings.h"
+#include "system/Messages.h"
 #include "WidgetProbe.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -362,5 +365,142 @@ INSTANTIATE_TEST_SUITE_P(WindowModes, InteractiveMenuInWindowModes, ::testing::V
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "Fixed" : info.param == 1 ? "Resizable" : "Landscape");
                          });
+
+// The distribution popups in each language, reached through the Interactive
+// menu's titles and entries as a user taps them: the arguments' labels are
+// the language's (they came from an English table of their own: "Lower",
+// "Upper", "Tail setting"), and the help of the argument in focus wraps in
+// its box, every line of it on the LCD (the tail's help ran past the box on
+// one line in every language).
+class InteractiveDistributionLanguages : public InteractiveMenuApplication,
+                                         public ::testing::WithParamInterface<int> {
+protected:
+    // Taps a title of the menu bar, then the entries of path in turn.
+    void openFromMenu(const std::vector<std::string>& path) {
+        KitPoint at;
+        for (size_t i = 0; i < path.size(); ++i) {
+            ASSERT_TRUE(WaitWithEvents([&] {
+                return host_test::OffscreenProgram::settled() && widgetprobe::MenuCentre(path[i].c_str(), i > 0, &at);
+            })) << path[i];
+            tap(at);
+        }
+    }
+
+    struct Popup {
+        bool shown = false;
+        std::vector<std::string> labels;
+        std::vector<KitRect> labelRects;
+        std::vector<KitFont*> labelFonts;
+        std::string help;
+        std::vector<std::string> helpLines;
+        KitRect helpRect;
+        KitFont* helpFont = nullptr;
+        bool helpWhole = false;
+        KitRect tail;
+    };
+
+    static Popup ReadPopup() {
+        Popup p;
+        widgetprobe::Parked([&] {
+            auto* popup = widgetprobe::FindThing<RUNCASInteractiveDistributionPopup>();
+            if (!popup || !popup->IsVisible()) return;
+            p.shown = true;
+            p.help = popup->HelpText();
+            std::vector<std::pair<KitPrompt*, KitRect>> shownLabels;
+            for (KitThing* c = popup->first; c; c = c->next) {
+                if (c->id == 820 && c->IsVisible()) p.tail = c->fullRect;
+                if (auto* box = dynamic_cast<KitTextBox*>(c)) {
+                    p.helpRect = box->fullRect;
+                    p.helpFont = box->GetFont();
+                    std::string joined;
+                    for (short line = 0; line < box->lineCount; ++line) {
+                        short length = 0;
+                        const char* start = box->GetLineStart(line, &length);
+                        if (!start) break;
+                        p.helpLines.emplace_back(start, static_cast<size_t>(length));
+                    }
+                    p.helpWhole = box->lineCount <= box->visibleLines;
+                } else if (auto* label = dynamic_cast<KitPrompt*>(c); label && c->IsVisible() && label->GetText()) {
+                    shownLabels.push_back({label, c->fullRect});
+                }
+            }
+            // Top to bottom, as the rows stand.
+            std::stable_sort(shownLabels.begin(), shownLabels.end(),
+                             [](const auto& a, const auto& b) { return a.second.top < b.second.top; });
+            for (const auto& [label, rect] : shownLabels) {
+                p.labels.emplace_back(label->GetText());
+                p.labelRects.push_back(rect);
+                p.labelFonts.push_back(label->GetFont());
+            }
+        });
+        return p;
+    }
+};
+
+TEST_P(InteractiveDistributionLanguages, LabelsAreTheLanguagesAndTheHelpWrapsWhole) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = GetParam();
+    }
+    startProgram();
+    tap(KitPoint{30, 80});
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMain().found; }));
+    const std::string interactive = GetLangText(1244), distribution = GetLangText(2638);
+
+    // normCDf: the lower and upper bounds.
+    ASSERT_NO_FATAL_FAILURE(openFromMenu({interactive, distribution, GetLangText(2738), "normCDf"}));
+    Popup p;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPopup();
+        return host_test::OffscreenProgram::settled() && p.shown && p.labels.size() >= 2;
+    })) << "the normCDf popup";
+    EXPECT_EQ(p.labels[0], GetLangText(747));
+    EXPECT_EQ(p.labels[1], GetLangText(748));
+    QImage screen = lcd();
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(widgetprobe::LcdShowsText(screen, p.labelRects[i], p.labels[i].c_str(), p.labelFonts[i])) << p.labels[i];
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !ReadPopup().shown; }));
+
+    // invNormCDf: the tail's label; the tail's list tapped shows its long
+    // help.
+    ASSERT_NO_FATAL_FAILURE(openFromMenu({interactive, distribution, GetLangText(697), "invNormCDf"}));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPopup();
+        return host_test::OffscreenProgram::settled() && p.shown && !p.labels.empty();
+    })) << "the invNormCDf popup";
+    EXPECT_EQ(p.labels[0], GetLangText(1953));
+    EXPECT_TRUE(widgetprobe::LcdShowsText(lcd(), p.labelRects[0], p.labels[0].c_str(), p.labelFonts[0])) << p.labels[0];
+    const std::string tailHelp = GetLangText(1934);
+    ASSERT_GT(p.tail.right, p.tail.left);
+    tap(widgetprobe::Centre(p.tail));
+    ASSERT_TRUE(WaitWithEvents(
+        [&] {
+            p = ReadPopup();
+            return host_test::OffscreenProgram::settled() && p.help == tailHelp;
+        },
+        5000))
+        << p.help;
+    EXPECT_TRUE(p.helpWhole) << tailHelp;
+    ASSERT_GE(p.helpLines.size(), 2u) << tailHelp;
+    std::string joined;
+    screen = lcd();
+    for (const std::string& line : p.helpLines) {
+        joined += line;
+        std::string trimmed = line;
+        while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+        EXPECT_TRUE(widgetprobe::LcdShowsText(screen, p.helpRect, trimmed.c_str(), p.helpFont)) << trimmed;
+    }
+    EXPECT_EQ(joined, tailHelp);
+}
+
+// The system's language numbers: 0 German, 1 English, 2 Spanish, 3 French,
+// 4 Finnish.
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"German", "English", "Spanish", "French", "Finnish"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Languages, InteractiveDistributionLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
 
 } // namespace interactive_menu_application_test

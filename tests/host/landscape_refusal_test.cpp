@@ -28,6 +28,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/storage/VariableManager.h"
@@ -97,46 +98,89 @@ protected:
         QMouseEvent up(QEvent::MouseButtonRelease, at, at, button, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &up);
     }
-};
-
-// Guards against the page taken down before the refusal was known: the
-// calculator's window vanished until the warning's OK, and came back only
-// then; the landscape window asked for a second time is refused alike.
-TEST_P(LandscapeRefusal, TheContextMenusLandscapeModeKeepsTheWindowShownBehindTheWarning) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
-    ASSERT_TRUE(WaitWithEvents([] { return settled() && GeometryShown(); }));
-    QQuickWindow* w = page();
-    ASSERT_TRUE(hosttest::WaitForLateParts(w));
-    ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
-    WarningWatch watch([this] { return page(); });
-    // Asked for twice: the second refusal finds the page as the first left it.
-    for (int round = 1; round <= 2; ++round) {
-        SCOPED_TRACE(round == 1 ? "first time" : "second time");
-        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+    friend bool ApplicationShown(int number);
+    // The context menu opened by a right click on the page, and its entry
+    // named entry once laid out.
+    QQuickItem* contextEntry(QQuickWindow* w, const char* name, QObject** opened) {
         press(w, QPointF(w->width() / 2, w->height() / 2), Qt::RightButton);
         QObject* menu = nullptr;
-        ASSERT_TRUE(WaitWithEvents([&] {
-            menu = w->property("contextMenu").value<QObject*>();
-            return menu && menu->property("opened").toBool();
-        }));
-        auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLandscapeMode"));
+        if (!WaitWithEvents([&] {
+                menu = w->property("contextMenu").value<QObject*>();
+                return menu && menu->property("opened").toBool();
+            }))
+            return nullptr;
+        *opened = menu;
+        auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>(name));
+        if (!entry || !WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }))
+            return nullptr;
+        return entry;
+    }
+    static void closeMenu(QQuickWindow* w, QObject* menu) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &key);
+        }
+        EXPECT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); })) << "the menu stays open";
+    }
+};
+
+// An application that cannot turn: its name, its icon's name in the
+// launcher and its number there.
+struct Upright {
+    const char* name;
+    const char* icon;
+    int number;
+};
+
+const Upright kUprights[] = {{"Geometry", "GEOMETRY", 7}, {"3D Graph", "TDPLOT", 6}};
+
+bool ApplicationShown(int number) {
+    if (number == 7) return LandscapeRefusal::GeometryShown();
+    bool shown = false;
+    Parked([&] {
+        auto* w = KitThing::Presentation() ? FindThing<DDDGraphEditorWindow>() : nullptr;
+        shown = w && w->IsVisible();
+    });
+    return shown;
+}
+
+// Guards against an entry offered and then refused with a box: the context
+// menu of an application that cannot turn offers Landscape Mode grey, and
+// the other upright page as before; a press on the grey entry changes
+// nothing and shows no warning, and the page stays the one shown.
+class GreyLandscape : public LandscapeRefusal {
+protected:
+    void expectGrey(const Upright& app) {
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_TRUE(OpenFromLauncher(app.icon, app.number, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && ApplicationShown(app.number); }));
+        QQuickWindow* w = page();
+        ASSERT_TRUE(hosttest::WaitForLateParts(w));
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        WarningWatch watch([this] { return page(); });
+        QObject* menu = nullptr;
+        QQuickItem* entry = contextEntry(w, "ctxLandscapeMode", &menu);
         ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+        EXPECT_FALSE(entry->isEnabled()) << "Landscape Mode is offered";
+        auto* other = qobject_cast<QQuickItem*>(
+            menu->findChild<QObject*>(GetParam() == 0 ? "ctxResizableMode" : "ctxFixedMode"));
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(other->isEnabled());
         press(entry->window(), entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)), Qt::LeftButton);
-        ASSERT_TRUE(WaitWithEvents([&] { return watch.texts.size() >= round; }, 5000)) << "no warning";
-        QStringList refusals;
-        for (int i = 0; i < round; ++i) refusals << kRefusal;
-        EXPECT_EQ(watch.texts, refusals);
-        EXPECT_EQ(watch.shownBehind, std::vector<bool>(static_cast<size_t>(round), true))
-            << "the calculator's window is hidden behind the warning";
-        // Nothing changed: the same page in the same mode, Geometry shown.
+        WaitWithEvents([] { return false; }, 300);
+        EXPECT_TRUE(watch.texts.isEmpty()) << watch.texts.join(" | ").toStdString();
+        if (menu->property("visible").toBool()) closeMenu(w, menu);
         EXPECT_EQ(page(), w);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), GetParam());
-        EXPECT_TRUE(WaitWithEvents([] { return settled() && GeometryShown(); }));
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && ApplicationShown(app.number); }));
     }
-}
+};
+
+TEST_P(GreyLandscape, InGeometry) { expectGrey(kUprights[0]); }
+TEST_P(GreyLandscape, In3DGraph) { expectGrey(kUprights[1]); }
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, GreyLandscape, ::testing::Values(0, 1));
 
 // The Variable Manager's folder screen over Main, or nothing.
 bool ManagerShown() {
@@ -172,8 +216,6 @@ const ModePath kModePaths[] = {
     // The upright pages share the orientation: the manager goes along.
     {"FixedToResizable", 0, false, "ctxResizableMode", 1, false},
 };
-
-constexpr char kDialogRefusal[] = "Close the open dialog before you change the window mode.";
 
 class ModeChangeOverDialog : public LandscapeRefusal {
 protected:
@@ -236,8 +278,8 @@ protected:
 };
 
 // A restart for the other orientation would close the manager without a
-// word (and with it what the user was doing there): the change is refused
-// with a warning that says why, the page and the display stay as they
+// word (and with it what the user was doing there): the change is offered
+// grey, a press on it does nothing, the page and the display stay as they
 // were, and the manager stays open and working. A change that keeps the
 // orientation takes the manager along.
 TEST_P(ModeChangeOverDialog, TheManagerStaysOpenAndARefusalSaysWhy) {
@@ -268,11 +310,12 @@ TEST_P(ModeChangeOverDialog, TheManagerStaysOpenAndARefusalSaysWhy) {
     auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>(path().entry));
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+    EXPECT_EQ(entry->isEnabled(), !path().refused) << "the entry is offered grey, or is not grey";
     press(entry->window(), entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)), Qt::LeftButton);
     if (path().refused) {
-        ASSERT_TRUE(WaitWithEvents([&] { return !watch.texts.isEmpty(); }, 5000)) << "no warning";
-        EXPECT_EQ(watch.texts, QStringList{kDialogRefusal});
-        EXPECT_EQ(watch.shownBehind, std::vector<bool>{true});
+        hosttest::WaitWithEvents([] { return false; }, 300);
+        EXPECT_TRUE(watch.texts.isEmpty()) << watch.texts.join(" | ").toStdString();
+        if (menu->property("visible").toBool()) closeMenu(w, menu);
         EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), path().from);
         EXPECT_EQ(page(), w);
         EXPECT_EQ(turnedDisplay(), path().turned || path().from == 2);
@@ -328,28 +371,18 @@ TEST_F(LandscapeDrop, ADroppedDocumentIsRefusedWithAWord) {
     EXPECT_EQ(watch.texts.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedResizable, LandscapeRefusal, ::testing::Values(0, 1));
-
-// The refusal answers for the calculator's application, so it speaks the
-// language set in System > Language (it stayed English under Finnish), and
-// the keyboard comes back to the calculator's window when it closes (with
-// no window manager the keys typed next went nowhere).
+// The landscape window offered grey under Statistics, which cannot turn,
+// and pressed there all the same: the keyboard stays with the calculator's
+// window once the menu closes (with no window manager the keys typed next
+// went nowhere), in whichever language System > Language set.
 struct RefusalLanguage {
     const char* name;
     int language;  // the calculator's language number
-    const char* text;
-    const char* ok;
 };
 
 void PrintTo(const RefusalLanguage& l, std::ostream* os) { *os << l.name; }
 
-const RefusalLanguage kRefusalLanguages[] = {
-    {"English", 1, kRefusal, "OK"},
-    {"German", 0, "Diese Funktion ist im Querformat nicht verf\xc3\xbc" "gbar.", "OK"},
-    {"Spanish", 2, "Esta funci\xc3\xb3n no est\xc3\xa1 disponible en el modo horizontal.", "Aceptar"},
-    {"French", 3, "Cette fonction n'est pas disponible en mode paysage.", "OK"},
-    {"Finnish", 4, "T\xc3\xa4m\xc3\xa4 toiminto ei ole k\xc3\xa4ytett\xc3\xa4viss\xc3\xa4 vaakatilassa.", "OK"},
-};
+const RefusalLanguage kRefusalLanguages[] = {{"English", 1}, {"Finnish", 4}};
 
 class RefusalInTheCalculatorsLanguage : public host_test::OffscreenProgram,
                                         public ::testing::WithParamInterface<RefusalLanguage> {
@@ -390,21 +423,26 @@ TEST_P(RefusalInTheCalculatorsLanguage, ItSpeaksTheSetLanguageAndGivesTheKeysBac
     window->requestActivate();
     ASSERT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }));
 
-    QString text, ok;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        text = box->text();
-        if (QAbstractButton* b = box->button(QMessageBox::Ok)) ok = b->text();
-        box->accept();
-    });
-    answer.start(5);
-    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu(nullptr, "ctxLandscapeMode"));
-    ASSERT_TRUE(WaitWithEvents([&] { return !text.isEmpty(); }, 5000)) << "no warning";
-    answer.stop();
-    EXPECT_EQ(text.toStdString(), GetParam().text);
-    EXPECT_EQ(ok.toStdString(), GetParam().ok);
+    WarningWatch watch([this] { return page(); });
+    QObject* menu = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openContextMenu(screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2)), &menu));
+    auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLandscapeMode"));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(WaitWithEvents([&] { return entry->isVisible() && entry->height() > 0 && entry->window(); }));
+    EXPECT_FALSE(entry->isEnabled()) << "Landscape Mode is offered";
+    QMouseEvent down(QEvent::MouseButtonPress, entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)),
+                     entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(entry->window(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, down.localPos(), down.windowPos(), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(entry->window(), &up);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &key);
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); })) << "the menu stays open";
+    EXPECT_TRUE(watch.texts.isEmpty()) << watch.texts.join(" | ").toStdString();
     EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), 0);
 
     EXPECT_TRUE(WaitWithEvents([&] { return QGuiApplication::focusWindow() == window; }, 5000))
@@ -419,7 +457,7 @@ TEST_P(RefusalInTheCalculatorsLanguage, ItSpeaksTheSetLanguageAndGivesTheKeysBac
         QCoreApplication::sendEvent(target, &up);
     }
     EXPECT_TRUE(WaitWithEvents([] { return settled() && CurrentLine() == 2 && FirstCellShows("4"); }))
-        << "the keys after the warning do not reach the list";
+        << "the keys after the menu do not reach the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RefusalInTheCalculatorsLanguage, ::testing::ValuesIn(kRefusalLanguages),

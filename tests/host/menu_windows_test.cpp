@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QJSValue>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,7 +27,9 @@
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelWindow.h"
 #include "runtime/AppTable.h"
+#include "runtime/Singleton.h"
 
 namespace menu_windows_test {
 
@@ -165,16 +168,58 @@ TEST_F(MenuWindows, TheContextMenusFileCommandsOpenTheirWindowsWithTheMenuClosed
     }
 }
 
-// The landscape page asked for while Geometry is shown: its warning shows
-// with the context menu closed.
-TEST_F(MenuWindows, TheLandscapeRefusalShowsWithTheMenuClosed) {
-    ASSERT_NO_FATAL_FAILURE(start(0));
+// The landscape page, which Geometry refuses, is offered grey by the
+// resizable page's context menu and by its floating menu's Window menu
+// while Geometry is shown: a press on it opens no window and leaves the
+// page as it was.
+TEST_F(MenuWindows, TheLandscapePageIsGreyWhereItWouldBeRefused) {
+    ASSERT_NO_FATAL_FAILURE(start(1));
     ASSERT_TRUE(widgetprobe::OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
     watchWindows();
-    ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu(nullptr, "ctxLandscapeMode"));
-    ASSERT_NO_FATAL_FAILURE(expectClosedMenusBehind("Landscape Mode"));
-    EXPECT_EQ(seen[0].window, "QMessageBox");
+    // Escape to the window that holds the open menu, until none is open.
+    auto closeMenus = [&](QQuickWindow* holder) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(holder, &key);
+        }
+        EXPECT_TRUE(WaitWithEvents([&] { return openMenus().empty(); })) << "a menu stays open";
+    };
+    QObject* menu = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openContextMenu(screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2)), &menu));
+    auto* entry = qobject_cast<QQuickItem*>(menu->findChild<QObject*>("ctxLandscapeMode"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isEnabled()) << "the context menu offers Landscape Mode";
+    closeMenus(window);
+    QObject* floatingObject = floatingMenu();
+    auto* floating = qobject_cast<QQuickWindow*>(floatingObject);
+    ASSERT_NE(floating, nullptr);
+    auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+    auto* windowMenu = floating->findChild<QObject*>("floatingWindow");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(windowMenu, nullptr);
+    floating->requestActivate();
+    QQuickItem* title = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 3));
+    ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+    ASSERT_TRUE(WaitWithEvents([&] { return windowMenu->property("opened").toBool(); }));
+    QQuickItem* landscape = findItem(floating->contentItem(), "fmLandscapeMode");
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_FALSE(landscape->isEnabled()) << "the floating menu offers Landscape Mode";
+    QQuickItem* fixed = findItem(floating->contentItem(), "fmFixedMode");
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_TRUE(fixed->isEnabled());
+    QMouseEvent down(QEvent::MouseButtonPress, landscape->mapToScene(QPointF(landscape->width() / 2, landscape->height() / 2)),
+                     landscape->mapToScene(QPointF(landscape->width() / 2, landscape->height() / 2)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(landscape->window(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, down.localPos(), down.windowPos(), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(landscape->window(), &up);
+    WaitWithEvents([] { return false; }, 300);
+    EXPECT_TRUE(seen.empty()) << "a " << seen.front().window << " opened";
+    closeMenus(floating);
+    EXPECT_EQ(Singleton<QuandrelWindow>::Instance()->Mode(), 1);
 }
 
 // File ▸ New, Save As and Reset of the floating menu.

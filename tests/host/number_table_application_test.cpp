@@ -39,6 +39,9 @@
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
+#include "mathedit/keyboard/QDTextKey.h"
 
 namespace number_table_application_test {
 
@@ -47,11 +50,16 @@ using hosttest::WaitWithEvents;
 using graphtablehost::Find;
 using graphtablehost::Line1;
 using graphtablehost::Walk;
+using widgetprobe::LcdShowsText;
+using widgetprobe::Parked;
 
 // What the calculator shows of the table, read while it is parked.
 struct TableView {
     bool found = false;
     std::vector<std::string> x, y;
+    // The x cells' places on the LCD and their font.
+    std::vector<KitRect> cells;
+    KitFont* cellFont = nullptr;
     int highlightRow = 0;
     // Bracket points on the LCD: the left bracket's line and top tick, the
     // right bracket's line.
@@ -68,6 +76,8 @@ TableView ReadTable() {
     v.found = true;
     for (int r = 1; KitPrompt* p = table->CellPrompt(0, r); ++r) {
         v.x.push_back(p->GetText() ? p->GetText() : "");
+        v.cells.push_back(p->fullRect);
+        v.cellFont = p->GetFont();
         if (p->status & KitThing::StatusCurrent) v.highlightRow = r;
     }
     for (int r = 1; KitPrompt* p = table->CellPrompt(1, r); ++r) v.y.push_back(p->GetText() ? p->GetText() : "");
@@ -238,6 +248,82 @@ TEST_P(NumberTableValue, EnterValuesOkLeavesTheTableAtWork) {
         v = ReadAtWork();
         return host_test::OffscreenProgram::settled() && v.row == 2;
     })) << v.row;
+}
+
+// One EXE in Enter Value puts the typed x in, by the desktop's Return and,
+// where the keypad stands on the LCD, by the keypad's EXE: the first EXE
+// only handed the focus to the dialog, which showed nothing, so the user
+// pressed it again.
+TEST_P(NumberTableValue, OneExeTakesTheTypedValue) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("GRAPHT", 5, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && Line1() == "y1:"; }));
+    for (const auto& [key, text] : {std::pair<int, const char*>{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"},
+                                    {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 3102, &button); }));
+    tap(button);
+    TableAtWork v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadAtWork();
+        return host_test::OffscreenProgram::settled() && v.found && v.active;
+    }));
+    tap(v.cell1);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ReadAtWork().row == 1; }));
+    // The keypad's EXE where the dialog's keypad stands on the LCD.
+    const auto keypadExe = [](KitPoint* at) {
+        bool found = false;
+        Parked([&] {
+            QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
+            if (!keypad || !keypad->IsVisible() || !QDKeyboardInstance::IsKeypadOn()) return;
+            found = Walk(keypad->first, [&](KitThing* t) {
+                if (t->id != 2250 || !t->IsVisible() || !dynamic_cast<QDTextKey*>(t)) return false;
+                *at = widgetprobe::Centre(t);
+                return true;
+            });
+        });
+        return found;
+    };
+    const struct {
+        const char* digit;
+        int key;
+        bool keypad;
+        const char* x;
+        const char* y;
+    } ways[] = {{"7", Qt::Key_7, false, "7", "49"}, {"3", Qt::Key_3, true, "3", "9"}};
+    int tried = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.keypad ? "the keypad's EXE" : "Return");
+        ASSERT_NO_FATAL_FAILURE(type(w.key, w.digit));
+        KitPoint ok, exe;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Find(nullptr, 1002, &ok); }))
+            << "no Enter Value dialog";
+        if (w.keypad) {
+            if (!keypadExe(&exe)) {
+                // The resizable window's keypad is a window of its own.
+                ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+                ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && !Find(nullptr, 1002, &ok); }));
+                continue;
+            }
+            tap(exe);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        }
+        ++tried;
+        TableView t;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            t = ReadTable();
+            return host_test::OffscreenProgram::settled() && !Find(nullptr, 1002, &ok) && !t.x.empty() && t.x[0] == w.x;
+        })) << "the dialog is " << (Find(nullptr, 1002, &ok) ? "still open" : "closed") << ", x reads "
+            << (t.x.empty() ? "" : t.x[0]);
+        if (HasFailure()) return;
+        EXPECT_EQ(t.y[0], w.y);
+        // The cell keeps the table's cursor: its text is drawn selected.
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), t.cells[0], w.x, t.cellFont, t.highlightRow == 1); }))
+            << w.x << " is not in the first x cell on the LCD (cursor on row " << t.highlightRow << ")";
+    }
+    EXPECT_GE(tried, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NumberTableValue, ::testing::Values(0, 1, 2), [](const auto& i) {

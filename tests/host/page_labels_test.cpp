@@ -592,9 +592,11 @@ TEST_F(ShellLanguages, EveryTextOfTheBarsAndMenusIsTranslatedAndWhole) {
 }
 
 // The boxes and file dialogs of the File menu speak the shell's language:
-// New's title, filters, labels and buttons, and the buttons of Reset's
-// question. ("Create New Document" and the dialogs' own labels and buttons
-// stayed English.)
+// New's title, filters, labels and buttons, Save As's title, and the
+// buttons of Reset's question; the menu writes Save and Save As whole,
+// as it has room for them. ("Create New Document" and the dialogs' own
+// labels and buttons stayed English; French and Spanish read "Enr.",
+// "Gu. co." in the menu and on the Save As window.)
 TEST_F(ShellLanguages, TheFileCommandsDialogsAreTranslated) {
     struct Language {
         const char* code;
@@ -602,13 +604,17 @@ TEST_F(ShellLanguages, TheFileCommandsDialogsAreTranslated) {
         const char* filter;
         const char* yes;
         const char* no;
+        const char* save;
+        const char* saveAs;
     } const languages[] = {
         // English first: the others' dialog labels are told from its.
-        {"en", "Create New Document", "Virtual File (*.vqd)", "&Yes", "&No"},
-        {"fr", "Cr\xC3\xA9" "er un nouveau document", "Fichier virtuel (*.vqd)", "&Oui", "&Non"},
-        {"de", "Neues Dokument erstellen", "Virtuelle Datei (*.vqd)", "&Ja", "&Nein"},
-        {"fi", "Luo uusi asiakirja", "Virtuaalitiedosto (*.vqd)", "&Kyll\xC3\xA4", "&Ei"},
-        {"es", "Crear un documento nuevo", "Archivo virtual (*.vqd)", "&S\xC3\xAD", "&No"},
+        {"en", "Create New Document", "Virtual File (*.vqd)", "&Yes", "&No", "Save", "Save As"},
+        {"fr", "Cr\xC3\xA9" "er un nouveau document", "Fichier virtuel (*.vqd)", "&Oui", "&Non", "Enregistrer",
+         "Enregistrer sous"},
+        {"de", "Neues Dokument erstellen", "Virtuelle Datei (*.vqd)", "&Ja", "&Nein", "Speichern", "Speichern unter"},
+        {"fi", "Luo uusi asiakirja", "Virtuaalitiedosto (*.vqd)", "&Kyll\xC3\xA4", "&Ei", "Tallenna",
+         "Tallenna nimell\xC3\xA4"},
+        {"es", "Crear un documento nuevo", "Archivo virtual (*.vqd)", "&S\xC3\xAD", "&No", "Guardar", "Guardar como"},
     };
     QStringList englishLabels;
     for (const Language& l : languages) {
@@ -646,6 +652,7 @@ TEST_F(ShellLanguages, TheFileCommandsDialogsAreTranslated) {
             }
             static_cast<QDialog*>(d)->reject();
         });
+        driver.Then([&](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
         QStringList buttons;
         driver.Then([&](QWidget* d) {
             auto* box = qobject_cast<QMessageBox*>(d);
@@ -654,17 +661,24 @@ TEST_F(ShellLanguages, TheFileCommandsDialogsAreTranslated) {
                 buttons << (box->button(b) ? box->button(b)->text() : QString());
             box->button(QMessageBox::No)->click();
         });
-        for (const char* entry : {"fmNew", "fmReset"}) {
+        QStringList entries;
+        for (const char* entry : {"fmNew", "fmSaveAs", "fmReset"}) {
             mouse(floating, sceneRect(entryAt(bar, 0)).center(), Qt::LeftButton);
             ASSERT_TRUE(WaitWithEvents([&] { return isOpen(file); }, 5000));
+            if (entries.isEmpty())
+                for (const char* shown : {"fmSave", "fmSaveAs"})
+                    if (QQuickItem* item = host_test::findItem(floating->contentItem(), shown))
+                        entries << message(item->property("text").toString());
             QQuickItem* item = host_test::findItem(floating->contentItem(), entry);
             ASSERT_NE(item, nullptr) << entry;
             mouse(floating, sceneRect(item).center(), Qt::LeftButton);
             ASSERT_TRUE(WaitWithEvents([&] { return !file->property("visible").toBool(); }, 5000)) << entry;
         }
         ASSERT_TRUE(WaitWithEvents([&] { return driver.StepsLeft() == 0 && !QApplication::activeModalWidget(); }, 5000));
-        ASSERT_EQ(driver.seen.size(), 2u);
+        ASSERT_EQ(driver.seen.size(), 3u);
         EXPECT_EQ(driver.seen[0].title.toStdString(), l.title);
+        EXPECT_EQ(driver.seen[1].title.toStdString(), l.saveAs);
+        EXPECT_EQ(entries.join(" | ").toStdString(), std::string(l.save) + " | " + l.saveAs);
         EXPECT_TRUE(filters.contains(QString::fromUtf8(l.filter))) << qPrintable(filters.join(" | "));
         // The dialog's own labels and buttons.
         ASSERT_EQ(labels.size(), 5) << qPrintable(labels.join(" | "));

@@ -706,4 +706,99 @@ TEST_F(PicturePlotApplication, TheSheetAndItsGraphFunctionOutliveTheLauncherAndA
     ASSERT_NO_FATAL_FAILURE(expectKept("after a restart"));
 }
 
+// The grid dots the graph style button sets stay drawn: after a point is
+// plotted with a tap and after the application is left for the launcher
+// and opened again (the dots went with the plot, and after the reopen
+// came back only once the graph was tapped).
+TEST_F(PicturePlotApplication, TheGridSetByTheStyleButtonStaysThroughAPlotAndAReopen) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().graphShown; }));
+    // The graph's view on the LCD, its style, whether it is in front and
+    // the style button.
+    struct GraphView {
+        KitRect area;
+        int style = -1;
+        bool active = false;
+        bool buttonShown = false;
+        KitPoint button;
+    };
+    const auto readGraph = [] {
+        GraphView g;
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            if (!graph || !graph->geomWindow || !graph->IsVisible()) return;
+            g.area = graph->geomWindow->clientRect;
+            g.style = graph->geomWindow->graphStyle;
+            g.active = graph->mainFrame && graph->mainFrame->ActiveWindow() == graph;
+            g.buttonShown = graph->axesButton && graph->axesButton->IsVisible();
+            if (g.buttonShown) g.button = Centre(graph->axesButton);
+        });
+        return g;
+    };
+    // The grid's dots on the LCD: pixels of their colour in the view.
+    const auto dots = [](const KitRect& r) {
+        const QImage shown = lcd();
+        int n = 0;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+                if (Rgb16(shown, x, y) == 0x07FF) ++n;
+        return n;
+    };
+    GraphView g;
+    ASSERT_TRUE(WaitWithEvents([&] { return (g = readGraph()).style >= 0; }));
+    if (!g.active) {
+        ASSERT_NO_FATAL_FAILURE(tap(Centre(g.area)));
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (g = readGraph()).active; }));
+    }
+    EXPECT_EQ(dots(g.area), 0) << "grid dots before the style asks for them";
+    // The style button (from the toolbar's second page) until the style
+    // is the grid of dots.
+    for (int i = 0; i < 5 && g.style != 3; ++i) {
+        if (g.buttonShown) {
+            ASSERT_NO_FATAL_FAILURE(tap(g.button));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Pick("View"));
+            ASSERT_NO_FATAL_FAILURE(Pick(GetLang(1379)));
+        }
+        const int before = g.style;
+        ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (g = readGraph()).style != before; }));
+    }
+    ASSERT_EQ(g.style, 3);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && dots(g.area) > 20; }))
+        << "no grid dots: " << dots(g.area);
+
+    // A point plotted with the plot button and a tap.
+    KitPoint plot;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] {
+            auto* graph = FindThing<PicturePlotGraphModuleWindow>();
+            shown = graph && graph->plotButton && graph->plotButton->IsVisible();
+            if (shown) plot = Centre(graph->plotButton);
+        });
+        return host_test::OffscreenProgram::settled() && shown;
+    })) << "no plot button";
+    ASSERT_NO_FATAL_FAILURE(tap(plot));
+    ASSERT_NO_FATAL_FAILURE(tap(KitPoint(static_cast<short>((g.area.left * 2 + g.area.right) / 3),
+                                         static_cast<short>((g.area.top + g.area.bottom) / 2))));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && Read().rowsWithXY == 1; }))
+        << "no point plotted";
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && dots(g.area) > 20; }, 3000))
+        << "the grid went with the plot: " << dots(g.area);
+
+    // Left for the launcher and opened again: the grid is drawn at once.
+    Bevt_Request_LaunchMenu();
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 0; }));
+    ASSERT_TRUE(OpenFromLauncher("PICTPLOT", 8, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && (g = readGraph()).style >= 0; }));
+    EXPECT_EQ(g.style, 3);
+    EXPECT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && dots(g.area) > 20; }, 3000))
+        << "no grid after the reopen: " << dots(g.area);
+}
+
 } // namespace picture_plot_application_test

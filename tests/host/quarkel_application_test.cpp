@@ -15,7 +15,9 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/addins/quarkel/QuarkelData.h"
 #include "apps/addins/quarkel/QuarkelModuleWindow.h"
+#include "core/CalculatorCharset.h"
 #include "apps/graph-app/ViewWindowDialog.h"
 #include "host/BufferScreen.h"
 #include "host/QuandrelTypedSettings.h"
@@ -152,6 +154,91 @@ TEST_F(QuarkelApplication, RightKeyMovesTheInformationLineToHelium) {
     ASSERT_TRUE(WaitWithEvents([&] { return Shows(lcd(), helium); }));
     EXPECT_FALSE(Shows(lcd(), hydrogen));
 }
+
+// The first page in each language, in the fixed window: both buttons show
+// their whole texts (the French "Constantes physiques fondamentales" ran
+// past the button's edge and was cut), and stay of one width.
+class QuarkelLanguages : public QuarkelApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuarkelLanguages, FirstPageButtonsShowTheirWholeTexts) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    KitPoint centre;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ButtonCentre(3002, &centre); }));
+    struct Shown {
+        std::string text;
+        KitRect rect;
+        KitFont* font = nullptr;
+    } shown[2];
+    ASSERT_TRUE(Parked([&] {
+        int i = 0;
+        for (unsigned short id : {3000, 3002}) {
+            Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                auto* b = dynamic_cast<KitTextButton*>(t);
+                if (!b || t->id != id || !t->IsVisible()) return false;
+                shown[i] = {b->GetText() ? b->GetText() : "", t->fullRect, b->GetFont()};
+                return true;
+            });
+            ++i;
+        }
+    }));
+    const QImage screen = lcd();
+    for (const Shown& s : shown) {
+        ASSERT_FALSE(s.text.empty());
+        EXPECT_TRUE(LcdShowsText(screen, s.rect, s.text.c_str(), s.font)) << s.text;
+        EXPECT_LE(s.rect.right, screen.width() - 1) << s.text;
+    }
+    EXPECT_EQ(shown[0].rect.right, shown[1].rect.right);
+}
+
+// The periodic table's key of the cell colours, drawn in the small font,
+// shows every letter of its names: the French "M\u00e9tal" and "Non-m\u00e9tal"
+// had a box for the \u00e9, which the small font lacked. (The box is what the
+// font draws for a character it lacks, here one no font has.)
+TEST_P(QuarkelLanguages, PeriodicTableKeyDrawsEveryLetter) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && ButtonCentre(3000, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && TableElement() == 1; }));
+    KitRect table;
+    ASSERT_TRUE(Parked([&] {
+        if (auto* w = FindThing<QuarkelModuleWindow>()) table = w->fullRect;
+    }));
+    for (int message : {3092, 3091}) {
+        const std::string name = QuarkelGetLang(message);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), table, name.c_str(), &basic_font_mini); }))
+            << name;
+        // The same name with its two-byte letters as boxes is not what shows.
+        std::string boxed;
+        for (size_t i = 0; i < name.size(); ++i)
+            if (IsLeadByte(static_cast<unsigned char>(name[i])) && i + 1 < name.size()) {
+                boxed += "\xED\xFF";
+                ++i;
+            } else {
+                boxed += name[i];
+            }
+        if (boxed != name) {
+            EXPECT_FALSE(LcdShowsText(lcd(), table, boxed.c_str(), &basic_font_mini)) << name;
+        }
+    }
+}
+
+// The system's language numbers: 0 German, 1 English, 2 Spanish, 3 French,
+// 4 Finnish.
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"German", "English", "Spanish", "French", "Finnish"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Languages, QuarkelLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
 
 } // namespace quarkel_application_test
 

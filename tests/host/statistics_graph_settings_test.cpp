@@ -7,7 +7,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "HostTestSupport.h"
@@ -26,6 +28,7 @@
 #include "apps/statistics/SetStatGraphs.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "system/SetupFlags.h"
@@ -301,6 +304,69 @@ TEST_F(StatisticsGraphSettings, TypedListsAreDrawnByTheListEditorsStatDrawButton
     ASSERT_TRUE(WaitWithEvents([&] { return toolbarButton(ListEditorWindowMW::kStatDraw, &at); })) << "StatDraw";
     tap(at);
     ASSERT_NO_FATAL_FAILURE(expectScatterMarks(kPoints));
+}
+
+
+// In French, the list editor's SetGraph menu offers its last entry as
+// "R\u00e9glage\u2026" (it was the English "Setting\u2026" in every language), and
+// the settings dialog it opens names the graph types as the sheet's chart
+// menu does: the scatter plot "Nuage", the histogram "Histogramme" ("Scatter"
+// and "Histogram" stood untranslated).
+TEST_F(StatisticsGraphSettings, FrenchSetGraphEntryAndGraphTypesReadFrench) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = 3;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && IconCentre("STAT", &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 3; }));
+    {
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
+        ASSERT_EQ(StatMCSSystemData::ReMakeMCS(10), 0);
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre("SetGraph", false, &at); }));
+    tap(at);
+    const char* setting = "R\xED\x0Aglage\xEE\x8F";
+    ASSERT_TRUE(
+        WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && MenuCentre(setting, true, &at); }, 5000))
+        << "the SetGraph menu holds no French setting entry";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        std::vector<ShownMenuButton> shown;
+        Parked([&] { shown = ShownMenuButtons(true); });
+        return MenuButtonsDrawn(lcd(), shown, {setting});
+    }));
+    tap(at);
+    std::vector<std::string> types;
+    KitRect box;
+    KitFont* font = nullptr;
+    std::string chosenType;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        types.clear();
+        Parked([&] {
+            SetStatGraphs* d = FindThing<SetStatGraphs>();
+            if (!d || !d->IsVisible() || !d->page || !d->page->typeBox) return;
+            KitComboBox* combo = d->page->typeBox;
+            box = combo->fullRect;
+            for (KitThing* t = combo->first; t; t = t->next)
+                if (auto* item = dynamic_cast<KitComboBoxItemPrompt*>(t)) {
+                    types.push_back(item->GetText() ? item->GetText() : "");
+                    if (item->id == d->graphs[0].type) {
+                        chosenType = types.back();
+                        font = item->GetFont();
+                    }
+                }
+        });
+        return host_test::OffscreenProgram::settled() && !types.empty() && font;
+    })) << "the settings dialog";
+    ASSERT_GE(types.size(), 4u);
+    EXPECT_EQ(types[0], "Nuage");
+    EXPECT_NE(std::find(types.begin(), types.end(), "Histogramme"), types.end());
+    EXPECT_EQ(std::find(types.begin(), types.end(), "Scatter"), types.end());
+    EXPECT_EQ(chosenType, "Nuage");
+    EXPECT_TRUE(LcdShowsText(lcd(), box, chosenType.c_str(), font)) << chosenType;
 }
 
 } // namespace statistics_graph_settings_test

@@ -28,10 +28,12 @@
 #include "apps/statwizard/SWResultPanel.h"
 #include "apps/statwizard/SWStartPanel.h"
 #include "apps/statwizard/StatWizardPanel.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuButton.h"
 
@@ -705,5 +707,70 @@ TEST_F(WizardGraphOnScreen, EachGraphShowsOnlyItsOwnShading) {
     }));
     EXPECT_FALSE(LcdShowsText(lcd(), plot, "0.6826895", KitTextThing::GetDefaultFont(24)));
 }
+
+// The wizard's Next and Back buttons in each language, in the fixed
+// window: each shows its whole text, the ">>" and "<<" with it, inside the
+// screen ("Siguiente >>" and "Seuraava >>" ran past their buttons' edges).
+class WizardLanguages : public StatisticsWizardApplication, public ::testing::WithParamInterface<int> {
+protected:
+    struct Button {
+        std::string text;
+        KitRect rect;
+        KitFont* font = nullptr;
+    };
+    static Button ReadButton(unsigned short id) {
+        Button b;
+        Ask([&] {
+            auto* wizard = FindThing<StatWizardPanel>();
+            auto* t = wizard ? dynamic_cast<KitTextButton*>(wizard->Find(id, 1)) : nullptr;
+            if (!t || !t->IsVisible() || !t->GetText()) return false;
+            b = {t->GetText(), t->fullRect, t->GetFont()};
+            return true;
+        });
+        return b;
+    }
+};
+
+TEST_P(WizardLanguages, NextAndBackShowTheirWholeTexts) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(openListEditor());
+    ASSERT_NO_FATAL_FAILURE(pickMenu(GetLangText(116)));
+    ASSERT_NO_FATAL_FAILURE(pickMenu(GetLangText(1991)));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return host_test::OffscreenProgram::settled() && Ask([] {
+                   auto* wizard = FindThing<StatWizardPanel>();
+                   return wizard && wizard->Step() == 1;
+               });
+    }));
+    Button next = ReadButton(StatWizardPanel::kNextId);
+    EXPECT_EQ(next.text, GetLangText(2083));
+    EXPECT_NE(next.text.find(">>"), std::string::npos) << next.text;
+    QImage screen = lcd();
+    EXPECT_LE(next.rect.right, screen.width() - 1);
+    EXPECT_TRUE(LcdShowsText(screen, next.rect, next.text.c_str(), next.font)) << next.text;
+    ASSERT_NO_FATAL_FAILURE(nextToArguments());
+    const Button back = ReadButton(StatWizardPanel::kBackId);
+    next = ReadButton(StatWizardPanel::kNextId);
+    EXPECT_EQ(back.text, GetLangText(1990));
+    EXPECT_NE(back.text.find("<<"), std::string::npos) << back.text;
+    screen = lcd();
+    for (const Button& b : {back, next}) {
+        EXPECT_GE(b.rect.left, 0);
+        EXPECT_LE(b.rect.right, screen.width() - 1);
+        EXPECT_TRUE(LcdShowsText(screen, b.rect, b.text.c_str(), b.font)) << b.text;
+    }
+    EXPECT_LT(back.rect.right, next.rect.left);
+}
+
+// The system's language numbers: 0 German, 1 English, 2 Spanish, 3 French,
+// 4 Finnish.
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"German", "English", "Spanish", "French", "Finnish"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Languages, WizardLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
 
 } // namespace statistics_wizard_application_test

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,18 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "apps/system/sysapp/MemoryLists.h"
 #include "apps/system/sysapp/MemoryPages.h"
 #include "apps/system/sysapp/ShiftKeyAssignDialog.h"
 #include "apps/system/sysapp/SystemAppFrame.h"
 #include "core/storage/MCSVariables.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/KitNotebook.h"
 
 namespace system_application_test {
@@ -44,6 +49,9 @@ struct View {
     bool dialog = false;
     KitRect equalsCut, cancel;
     int slot = -1;
+    std::string status;
+    KitRect statusBar;
+    KitFont* statusFont = nullptr;
     std::vector<unsigned char> shiftK;
     bool backupLeft = false;
 };
@@ -80,6 +88,11 @@ View Read() {
     if (auto* d = FindThing<ShiftKeyAssignDialog>(); d && d->IsVisible()) {
         v.dialog = true;
         v.slot = d->slot;
+        v.status = d->StatusText() ? d->StatusText() : "";
+        if (d->ownStatusBar && d->ownStatusBar->IsVisible()) {
+            v.statusBar = d->ownStatusBar->fullRect;
+            v.statusFont = d->ownStatusBar->font;
+        }
         if (KitThing* cut = d->Find(ShiftKeyAssignDialog::CutId, 1)) v.equalsCut = cut->fullRect;
         if (KitThing* cancel = d->Find(1003, 1)) v.cancel = cancel->fullRect;
     }
@@ -134,5 +147,119 @@ TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNot
     EXPECT_EQ(v.shiftK, before);
     EXPECT_FALSE(v.backupLeft);
 }
+
+// The Main Memory page in each language, in the fixed window: every row
+// shows its box's whole name, so no two rows read alike (the Spanish
+// "Ventana de visualizaci\u00f3n 3D" was cut to "Ventana de visualizaci\u00f3n...",
+// the row above it).
+class SystemMemoryLanguages : public SystemApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SystemMemoryLanguages, MainMemoryRowsShowWholeNames) {
+    {
+        const int language = GetParam();
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = 0;
+            QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+            chosen = language;
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("SYSTEM", 17, [&](KitPoint p) { tap(p); }));
+        View v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 17 && v.open &&
+                   Found(v.mainTab);
+        }));
+        tap(Centre(v.mainTab));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.page == 1 && Found(v.label);
+        }));
+        struct Row {
+            std::string shown, name;
+            KitRect rect;
+            KitFont* font;
+            bool inView;
+        };
+        std::vector<Row> rows;
+        ASSERT_TRUE(Parked([&] {
+            auto* page = FindThing<MainMemoryTabWindow>();
+            if (!page) return;
+            const KitRect view = page->scroller ? page->scroller->fullRect : KitRect();
+            for (KitCheckBoxLine* line : page->lines)
+                if (line && line->nameBox && line->item && line->item->value > 0) {
+                    const KitRect& r = line->nameBox->fullRect;
+                    rows.push_back({line->nameBox->GetText() ? line->nameBox->GetText() : "",
+                                    GetLangText(line->item->value), r, line->nameBox->GetFont(),
+                                    r.top >= view.top && r.bottom <= view.bottom});
+                }
+        }));
+        ASSERT_GE(rows.size(), 20u);
+        std::set<std::string> seen;
+        const QImage screen = lcd();
+        int drawn = 0;
+        for (const Row& row : rows) {
+            EXPECT_EQ(row.shown, row.name);
+            EXPECT_TRUE(seen.insert(row.shown).second) << row.shown << " stands in two rows";
+            if (row.inView) {
+                ++drawn;
+                EXPECT_TRUE(LcdShowsText(screen, row.rect, row.shown.c_str(), row.font)) << row.shown;
+            }
+        }
+        EXPECT_GE(drawn, 5);
+    }
+}
+
+// The Shift keys dialog in each language: "=" given Cut, the status bar
+// tells what the key does in the user's language, as the dialog's own Cut
+// button does ("Affect\u00e9e \u00e0 : Copy", "Asignada a: Cut" were half English).
+class SystemShiftKeyLanguages : public SystemApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SystemShiftKeyLanguages, StatusNamesTheAssignedCommandInTheLanguage) {
+    {
+        QuandrelSettingsInt chosen("Settings2", "App", "Language", 1, false);
+        chosen = GetParam();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("SYSTEM", 17, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 17 && v.open &&
+               Found(v.shiftButton);
+    }));
+    tap(Centre(v.shiftButton));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.dialog && Found(v.equalsCut) && Found(v.cancel);
+    }));
+    tap(Centre(v.equalsCut));
+    const std::string expected = std::string(GetLangText(2122)) + GetLangText(44);
+    ASSERT_TRUE(WaitWithEvents(
+        [&] {
+            v = Read();
+            return host_test::OffscreenProgram::settled() && v.dialog && v.status == expected;
+        },
+        5000))
+        << v.status << " is not " << expected;
+    ASSERT_TRUE(Found(v.statusBar));
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.statusBar, expected.c_str(), v.statusFont); }))
+        << expected;
+    tap(Centre(v.cancel));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && !v.dialog;
+    }));
+}
+
+// The system's language numbers: 0 German, 1 English, 2 Spanish, 3 French,
+// 4 Finnish.
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"German", "English", "Spanish", "French", "Finnish"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Languages, SystemMemoryLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SystemShiftKeyLanguages, ::testing::Values(1, 0, 2, 3, 4), LanguageName);
 
 } // namespace system_application_test

@@ -133,15 +133,15 @@ TEST_F(UiTexts, CataloguesCoverTheTableInEachLanguage) {
         const char* row7000;
         const char* suffix;
     } const languages[] = {
-        {"fr", "Redim.", "Enr.", "Graphe\xef\xbc\x86Table", "Ouverture du fich. \"%1\" imposs. car il semble endommag\xc3\xa9.",
+        {"fr", "Redim.", "Enregistrer", "Graphe\xef\xbc\x86Table", "Impossible d'ouvrir le fichier \"%1\" car il semble endommag\xc3\xa9.",
          "Installer %1 \"%2\" dans \"%3\"", "Version    ", "FR_QUANDRELAPP_PRIVACYPOLICY.html", "./A_French.html", "FR"},
-        {"de", "Gro\xc3\x9f/Klein", "Speich.", "Grafik\xef\xbc\x86Tabelle",
-         "Datei \"%1\" ggf. besch\xc3\xa4" "digt, kann nicht ge\xc3\xb6" "ffnet werden.", "%1 \"%2\" unter \"%3\" installieren",
+        {"de", "Gro\xc3\x9f/Klein", "Speichern", "Grafik\xef\xbc\x86Tabelle",
+         "Die Datei \"%1\" kann nicht ge\xc3\xb6" "ffnet werden, da sie besch\xc3\xa4" "digt zu sein scheint.", "%1 \"%2\" unter \"%3\" installieren",
          "Version    ", "DE_QUANDRELAPP_PRIVACYPOLICY.html", "./A-German.html", "DE"},
-        {"fi", "Koko", "Tall", "K\xc3\xa4yr\xc3\xa4\xef\xbc\x86taul.",
+        {"fi", "Koko", "Tallenna", "K\xc3\xa4yr\xc3\xa4\xef\xbc\x86taul.",
          "Tiedostoa \"%1\" ei voi avata, koska se on vaurioitunut.", "Asenna %1 \"%2\" : \"%3\"", "Versio    ",
          "FIN_QUANDRELAPP_PRIVACYPOLICY.html", "./A_Finland.html", "FI"},
-        {"es", "Ajustes", "Gua.", "Gr\xc3\xa1" "ficos\xef\xbc\x86Tablas", "Imposible abrir archivo \"%1\". Parece da\xc3\xb1" "ado.",
+        {"es", "Tama\xc3\xb1o", "Guardar", "Gr\xc3\xa1" "ficos\xef\xbc\x86Tablas", "No se puede abrir el archivo \"%1\". Parece estar da\xc3\xb1" "ado.",
          "Instalar %1 \"%2\" de \"%3\"", "Versi\xc3\xb3n     ", "ES_QUANDRELAPP_PRIVACYPOLICY.html",
          "./A-Spanish-European.html", "ES"},
     };

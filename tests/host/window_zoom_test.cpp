@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "HostTestSupport.h"
@@ -207,6 +208,56 @@ TEST_F(WindowZoom, TheFloatingMenuOffersOnlyTheZoomsThatFit) {
         for (QObject* m : {zoomMenu, windowMenu})
             if (m->property("visible").toBool()) QMetaObject::invokeMethod(m, "close");
         ASSERT_TRUE(WaitWithEvents([&] { return !windowMenu->property("visible").toBool(); }));
+    }
+}
+
+// Guards against a window brought back where only eight of its pixels
+// show: the fixed window left at (-444, 587) on a 1600 x 1200 screen came
+// back there at the next start, and dragged there, after a change of mode.
+// Wherever a start or a mode change shows a page, its title and the whole
+// window lie on the screen.
+TEST_F(WindowZoom, AWindowDraggedOffTheScreenComesBackOnIt) {
+    const QSize screenSize(1600, 1200);
+    SetScreenFreeAreaStandIn(screenSize);
+    struct StandInGone {
+        ~StandInGone() { SetScreenFreeAreaStandIn(QSize()); }
+    } gone;
+    const QRect onScreen(QPoint(0, 0), screenSize);
+    auto shownWhole = [&](const char* when) {
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr) << when;
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && onScreen.contains(w->geometry()); }))
+            << when << ": the window stands at " << w->x() << "," << w->y() << " (" << w->width() << "x"
+            << w->height() << ")";
+    };
+    // Dragged there by its title: the window manager moves it.
+    auto drag = [&] {
+        QQuickWindow* w = page();
+        w->setPosition(-444, 587);
+        // (The page may round its place by a pixel or two.)
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return std::abs(w->x() + 444) <= 4 && std::abs(w->y() - 587) <= 4 && settled();
+        }))
+            << "the window stands at " << w->x() << "," << w->y();
+    };
+    // Where the last run left it.
+    {
+        QuandrelSettingsXY stored("WindowSettings2", "Calculator", "Calculator", QPoint(), false);
+        stored = QPoint(-444, 587);
+    }
+    ASSERT_NO_FATAL_FAILURE(start(0));
+    shownWhole("at the next start");
+    ASSERT_NO_FATAL_FAILURE(drag());
+    for (const char* entry : {"ctxResizableMode", "ctxFixedMode"}) {
+        SCOPED_TRACE(entry);
+        QQuickWindow* before = page();
+        ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu(nullptr, entry));
+        ASSERT_TRUE(WaitWithEvents([&] { return page() && page() != before && settled(); })) << "no new page";
+        window = page();
+        screen = host_test::findItem(window->contentItem(), "coreImage");
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
+        shownWhole("after the change of mode");
+        ASSERT_NO_FATAL_FAILURE(drag());
     }
 }
 

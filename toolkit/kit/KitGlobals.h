@@ -73,6 +73,12 @@ struct KitGlobals {
     // the dialog, was on, had status bit 0x4000).
     int dialogLevel = 0;
     unsigned char dialogKeypad[5][4] = {};
+
+    // Told of each text a widget draws through the screen, with the
+    // rectangle it takes before the widget's clip cuts it (left, top,
+    // right, bottom): a text cut at its widget's edge shows there. Null
+    // while no one listens.
+    void (*textDrawn)(KitThing* thing, const short (&rect)[4], const char* text, short count) = nullptr;
 };
 
 extern KitGlobals gKit;

@@ -6,6 +6,7 @@
 
 #include "core/NoCoverage.h"
 #include "toolkit/kit/KitFontData.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitThing.h"
 
 QD_NO_COVERAGE_BEGIN
@@ -456,6 +457,10 @@ short KitScreen::TextWidth(const char* text, KitFont* font, short count) {
 void KitScreen::DrawText(KitThing* thing, KitPoint p, const char* text, KitColor& colour, KitFont* font, short count) {
     if (!text || !CanDraw(thing)) return;
     KitRect r(p.x, p.y, (short)(p.x + TextWidth(text, font, count) - 1), (short)(p.y + TextHeight(text, font) - 1));
+    if (gKit.textDrawn) {
+        const short whole[4] = {r.left, r.top, r.right, r.bottom};
+        gKit.textDrawn(thing, whole, text, count);
+    }
     if (!ClipToDrawArea(r, thing->clipRect)) return;
     walkViewports(this, thing, r, [&](const KitRect& piece) {
         KitRect clip = piece;

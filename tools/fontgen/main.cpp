@@ -184,7 +184,9 @@ int main(int argc, char** argv) {
                "bold_font_offsets, &bold_font1, bold_font_glyphs};\n";
     });
     ok &= writeFile(dir + "/KitFontMini.cpp", [&](QTextStream& out) {
-        writeChain(out, mini, "basic_font_mini", {{0x20, 0x7F}, {0xECE0, 0xECEB}, {0xED6E, 0xED6E}, {0xEE01, 0xEE50}});
+        // The small font draws texts of every language (the periodic
+        // table's legend): it covers the two-byte ranges as the others do.
+        writeChain(out, mini, "basic_font_mini", {{0x20, 0x7F}, {0xEC01, 0xECFE}, {0xED01, 0xEDFE}, {0xEE01, 0xEEC2}});
     });
     ok &= writeFile(dir + "/KitFontExtraBold.cpp", [&](QTextStream& out) {
         writeChain(out, extra, "extra_bold", {{0x00, 0x7F}, {0xEC01, 0xECFE}, {0xED01, 0xEDFE}, {0xEE01, 0xEEC0}});

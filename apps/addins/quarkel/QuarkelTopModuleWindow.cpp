@@ -1,5 +1,7 @@
 #include "apps/addins/quarkel/QuarkelTopModuleWindow.h"
 
+#include <algorithm>
+
 #include "apps/addins/quarkel/QuarkelConstantModuleWindow.h"
 #include "apps/addins/quarkel/QuarkelModuleWindow.h"
 #include "apps/addins/quarkel/QuarkelToolbarArt.h"
@@ -11,6 +13,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
@@ -30,10 +33,17 @@ QuarkelTopModuleWindow::QuarkelTopModuleWindow(KitRect rect, QDMainFrame* frame)
         int message;
         unsigned short id;
     } buttons[] = {{3160, kOpenTable}, {3161, kOpenConstants}};
+    // A translation wider than the buttons widens both alike, up to the
+    // title's margin (the French constants' name ran past the edge).
+    short right = static_cast<short>(R - 25);
+    for (const auto& b : buttons)
+        right = std::max(right, static_cast<short>(L + 21 + 12 +
+                                                   KitTextThing::TextWidth(GetLangText(b.message),
+                                                                           KitTextThing::GetDefaultFont(3))));
+    right = std::min(right, static_cast<short>(R - 11));
     short top = static_cast<short>(T + 39);
     for (const auto& b : buttons) {
-        auto* button = new KitTextButton(KitRect(static_cast<short>(L + 21), top, static_cast<short>(R - 25),
-                                                 static_cast<short>(top + 20)),
+        auto* button = new KitTextButton(KitRect(static_cast<short>(L + 21), top, right, static_cast<short>(top + 20)),
                                          GetLangText(b.message), b.id, 0x8041, 0xFFFF);
         button->RemoveStatus(64);
         Add(button, 0);

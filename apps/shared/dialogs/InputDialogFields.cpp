@@ -8,6 +8,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
@@ -107,6 +108,14 @@ void InputDialogFields::Commit(int index) {
             return;
         ShowValue(index, value);
         Committed(index, value);
+        if (exeTakesValue && index + 1 == count) {
+            // Queued as the OK button sends it: the run ends with its answer.
+            if (KitMessageQueue* q = MessageQueue()) {
+                KitMessage ok(kOkClicked, this, this, kOk);
+                q->Push(&ok);
+                return;
+            }
+        }
         if (Screen())
             Screen()->Invalidate(fullRect);
         Draw();

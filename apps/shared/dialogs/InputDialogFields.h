@@ -37,6 +37,10 @@ public:
     // Moves the focus to field index (marked as reached by key) or, for an
     // index past the last field, to the dialog itself.
     void FocusField(int index);
+    // EXE in the last field, once its value passes, presses OK: for a
+    // dialog asked for one value, where a second EXE would be a step the
+    // user never sees.
+    void TakeValueOnExe() { exeTakesValue = 1; }
 
 protected:
     // Fields and labels go into the dialog, or into container when given.
@@ -58,6 +62,8 @@ protected:
 
 private:
     void Commit(int index);
+
+    int exeTakesValue = 0;
 
     LineEdit* fields[kMaxFields] = {};
     int count = 0;

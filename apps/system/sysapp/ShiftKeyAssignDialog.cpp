@@ -16,8 +16,8 @@
 #include "toolkit/kit/KitSignal.h"
 
 const ShiftKeyCommand keyToMessageInfo[8] = {
-    {"\x01 X", "Cut", 1026},       {"\x01 V", "Paste", 1028},         {"\x01 C", "Copy", 1027},
-    {"\x01 Z", "Undo", 3846},      {"\x01 D", "/", 3863},             {"\x01 S", "\xEE\x50(", 3875},
+    {"\x01 X", "Cut", 1026, 44},   {"\x01 V", "Paste", 1028, 46},     {"\x01 C", "Copy", 1027, 45},
+    {"\x01 Z", "Undo", 3846, 52},  {"\x01 D", "/", 3863},            {"\x01 S", "\xEE\x50(", 3875},
     {"\x01 L", "log(", 3878},      {"\x01 E", "\xEE\x02^(", 3862},
 };
 
@@ -135,7 +135,7 @@ void ShiftKeyAssignDialog::UpdateFromKeyPick() {
     if (command) {
         for (const ShiftKeyCommand& row : keyToMessageInfo)
             if (std::strcmp(assignment, row.code) == 0) {
-                status = std::string(GetLangText(2122)) + row.label;
+                status = std::string(GetLangText(2122)) + (row.message ? GetLangText(row.message) : row.label);
                 break;
             }
     } else if (assignment[0]) {

@@ -44,10 +44,13 @@ public:
 };
 
 // The command code of row r (0 Cut, 1 Paste, 2 Copy, 3 Undo, ...) as the
-// three bytes 0x01, " ", letter; its label; the command id the keypad sends.
+// three bytes 0x01, " ", letter; its label; the command id the keypad sends;
+// the message of the label in the user's language, the text of the dialog's
+// button for the command (0 for a label that is a symbol or a function).
 struct ShiftKeyCommand {
     char code[4];
     const char* label;
     unsigned short command;
+    int message = 0;
 };
 extern const ShiftKeyCommand keyToMessageInfo[8];

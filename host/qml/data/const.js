@@ -52,7 +52,7 @@ function getFileName(path) {
 }
 
 function adjustWindowPosition(win, app) {
-    var r = app.adjustWindowPosition(Qt.rect(win.x, win.y, win.width, win.height))
+    var r = app.adjustWindowPosition(Qt.rect(win.x, win.y, win.width, win.height), win)
     if (r.x !== win.x || r.y !== win.y) {
         win.x = r.x
         win.y = r.y

@@ -38,6 +38,11 @@ Menu {
     readonly property bool lcd: mode === Const.WindowModeLcd
     readonly property bool landscape: mode === Const.WindowModeLandscape
 
+    // The modes whose change would be refused just now (an application
+    // that cannot turn, a dialog open): their entries are grey.
+    property var refusedModes: ({})
+    onAboutToShow: refusedModes = Menus.refusedModes(qObjApp, mode)
+
     function notifyZoom(type) { zoom(type) }
     function message(n) { return qObjData.getMessage(n) }
     // A command that may show a window of its own (a file dialog, a
@@ -81,18 +86,21 @@ Menu {
 
     CompactMenuItem {
         objectName: "ctxFixedMode"
+        enabled: !ctx.refusedModes[Const.WindowModeFixed]
         property bool shown: !ctx.fixedPage && !ctx.lcd
         text: ctx.message(48)
         onTriggered: ctx.changeMode(Const.WindowModeFixed)
     }
     CompactMenuItem {
         objectName: "ctxResizableMode"
+        enabled: !ctx.refusedModes[Const.WindowModeResizable]
         property bool shown: ctx.mode !== Const.WindowModeResizable
         text: ctx.message(49)
         onTriggered: ctx.changeMode(Const.WindowModeResizable)
     }
     CompactMenuItem {
         objectName: "ctxLandscapeMode"
+        enabled: !ctx.refusedModes[Const.WindowModeLandscape]
         property bool shown: !ctx.landscape
         text: ctx.message(161)
         onTriggered: ctx.changeMode(Const.WindowModeLandscape)

@@ -20,6 +20,17 @@ function prune(menu) {
     }
 }
 
+// The window modes, other than the one shown, whose change the program
+// would refuse now: a map from the mode's name to true.
+function refusedModes(app, shown) {
+    var out = {}
+    var modes = ["Fixed", "Resizable", "Landscape"]
+    for (var i = 0; i < modes.length; ++i)
+        if (modes[i] !== shown && app.isModeChangeRefused(modes[i]))
+            out[modes[i]] = true
+    return out
+}
+
 // Enables or disables every entry of a menu but its separators.
 function setEnabled(menu, on) {
     for (var i = 0; i < menu.count; ++i) {

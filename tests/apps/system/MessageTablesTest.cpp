@@ -6,6 +6,8 @@
 // blank at its end that a joined value follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "core/CalculatorCharset.h"
 #include "system/Messages.h"
 #include "support/SourceRoot.h"
+#include "toolkit/kit/KitFontData.h"
 
 namespace message_tables_test {
 
@@ -182,6 +185,120 @@ TEST(MessageTables, TranslationsKeepConversionsBreaksAndSymbols) {
                 EXPECT_EQ(fault, "") << language.source << " " << n;
             }
         }
+}
+
+// The marks a reader of the English text relies on, which no language
+// writes otherwise: the wizard's ">>" and "<<", a value's ":" and "=", a
+// percent sign, brackets. (The calculator's own characters, the ellipsis
+// among them, are held by the shape check.)
+// A plural's brackets, "Item(s)", are part of the word, which a
+// translation may write otherwise.
+std::string WithoutPlurals(std::string s) {
+    for (size_t open = s.find('('); open != std::string::npos; open = s.find('(', open + 1)) {
+        const size_t close = s.find(')', open);
+        const bool word = open > 0 && std::isalpha(static_cast<unsigned char>(s[open - 1])) && close != std::string::npos &&
+                          close - open >= 2 && close - open <= 4 &&
+                          std::all_of(s.begin() + open + 1, s.begin() + close, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '-'; });
+        if (word) s.erase(open, close - open + 1);
+    }
+    return s;
+}
+
+std::string LostPunctuation(const char* english, const char* translated) {
+    const std::string e = WithoutPlurals(english), t = WithoutPlurals(translated);
+    for (const char* mark : {">>", "<<", ":", "=", "%", "(", ")", "[", "]", "{", "}"}) {
+        auto count = [mark](const std::string& s) {
+            int n = 0;
+            for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + std::strlen(mark))) {
+                // The second byte of a calculator character is no mark.
+                if (at > 0 && IsLeadByte(static_cast<unsigned char>(s[at - 1]))) continue;
+                ++n;
+            }
+            return n;
+        };
+        if (count(t) < count(e)) return std::string("\"") + mark + "\" is lost";
+    }
+    return "";
+}
+
+TEST(MessageTables, TranslationsKeepTheEnglishPunctuation) {
+    const struct {
+        const char* english;
+        const char* translated;
+        bool sound;
+    } cases[] = {
+        {"Next >>", "Siguiente", false},
+        {"Next >>", "Seuraava >>", true},
+        {"<< Back", "<< Atr\xED\x01s", true},
+        {"Assigned to: ", "Affect\xED\x0A" "e \xED\x01 : ", true},
+        {"Value (0 \xEE\x12 Area \xEE\x12 1)", "Wert 0 \xEE\x12 Fl\xED\x05" "che \xEE\x12 1", false},
+        {"100% Stacked", "Empil\xED\x0A 100%", true},
+        {"x=", "x", false},
+        {"No Item(s) Checked", "Kein Element markiert", true},
+        {"Calc (x)", "Laske x", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LostPunctuation(c.english, c.translated).empty(), c.sound) << c.translated;
+    for (const Language& language : kLanguages)
+        for (int n = 0; n < kMessageCount; ++n) {
+            const char* english = EnglishMessageData[n];
+            const char* translated = (*language.table)[n];
+            if (english && translated) {
+                EXPECT_EQ(LostPunctuation(english, translated), "") << language.source << " " << n;
+            }
+        }
+}
+
+// Whether the chain of fonts starting at font has a glyph with ink for code:
+// a character it lacks is drawn as the box.
+bool HasGlyph(const KitFont* font, unsigned code) {
+    if (code == ' ') return true;
+    for (const KitFont* f = font; f; f = f->next) {
+        if (code < f->first || code > f->last) continue;
+        const unsigned at = code - f->first;
+        const unsigned left = f->offsets[at], right = f->offsets[at + 1];
+        for (unsigned row = 0; row < f->height; ++row)
+            for (unsigned x = left; x < right; ++x)
+                if (f->glyphs[row * f->lineBytes + x / 8] & (0x80 >> (x % 8))) return true;
+        return false;
+    }
+    return false;
+}
+
+// Every character of every message, in each language, can be drawn by each
+// of the screen's text fonts: the small font of the periodic table's legend
+// drew the accented letters as boxes.
+TEST(MessageTables, EveryCharacterOfEveryMessageHasAGlyphInEachFont) {
+    const struct {
+        const char* name;
+        const KitFont* font;
+    } fonts[] = {{"basic", &basic_font}, {"bold", &bold_font}, {"extra bold", &extra_bold}, {"small", &basic_font_mini}};
+    const MessageTable* tables[] = {&EnglishMessageData, &FranceMessageData, &GermanMessageData, &SpanishMessageData,
+                                    &FinnishMessageData};
+    std::map<unsigned, int> used;  // code -> a message that shows it
+    for (const MessageTable* table : tables)
+        for (int n = 0; n < kMessageCount; ++n)
+            for (const char* p = (*table)[n]; p && *p; ++p) {
+                const auto c = static_cast<unsigned char>(*p);
+                if (IsLeadByte(c) && p[1]) {
+                    used.emplace((c << 8) | static_cast<unsigned char>(p[1]), n);
+                    ++p;
+                } else if (c >= 0x20 && c < 0x7F) {
+                    used.emplace(c, n);
+                }
+            }
+    for (const auto& f : fonts) {
+        std::string missing;
+        for (const auto& [code, n] : used)
+            // The program's symbol (message 39) stands only on the frame
+            // menu's button, in the basic font.
+            if (!HasGlyph(f.font, code) && !(code == 0xEEA0 && f.font == &basic_font_mini)) {
+                char hex[24];
+                std::snprintf(hex, sizeof hex, " %04X (%d)", code, n);
+                missing += hex;
+            }
+        EXPECT_EQ(missing, "") << "the " << f.name << " font draws these characters of messages as boxes";
+    }
 }
 
 } // namespace message_tables_test

@@ -338,10 +338,12 @@ TEST_F(NumberTable, FourDigitCellsKeepSignsAndMagnitudes) {
     ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
     auto sci = [](const char* mantissa, int e) { return std::string(mantissa) + "\xEE\x03\xEC\xEB" + std::to_string(e); };
     using V = std::vector<std::string>;
-    EXPECT_EQ(CellTexts(t, 0), (V{"-7.7", "7.7", sci("-4", 2), "0.04", "-3000", "123."}));
-    EXPECT_EQ(CellTexts(t, 1), (V{"-0.1", "0.13", "-25", "25", sci("-3", 4), "0.01"}));
-    EXPECT_EQ(CellTexts(t, 2), (V{sci("-2", 2), sci("-2", 2), "-625", "-625", sci("-1", 7), sci("-7", 5)}));
-    EXPECT_EQ(CellTexts(t, 3), (V{sci("-8", 3), "0.01", sci("-4", 5), sci("4", 5), "-3", "0.12"}));
+    // The minus sign stands before the places: a negative value shows the
+    // digits its positive twin shows (-0.13 beside 0.13, -0.04 beside 0.04).
+    EXPECT_EQ(CellTexts(t, 0), (V{"-7.7", "7.7", "-0.04", "0.04", "-3000", "123."}));
+    EXPECT_EQ(CellTexts(t, 1), (V{"-0.13", "0.13", "-25", "25", sci("-3", 4), "0.01"}));
+    EXPECT_EQ(CellTexts(t, 2), (V{"-0.02", "-0.02", "-625", "-625", sci("-1", 7), sci("-7", 5)}));
+    EXPECT_EQ(CellTexts(t, 3), (V{"-0.01", "0.01", sci("-4", 5), sci("4", 5), "-3", "0.12"}));
 }
 
 TEST_F(NumberTable, ListInput) {

@@ -826,3 +826,55 @@ TEST_F(LimitTest, PowersOfProductsOfLogarithms) {
         {"lim(x^(ln(x))/" CT_E "^(" ROOT "(x)),x," CT_INF ")", "0", nullptr, "0", nullptr},
     });
 }
+
+// Guards powers whose limit was answered Undefined: 1^inf where the
+// logarithm of the base has no expansion at infinity (sin(n) beside n),
+// now taken as v*(u-1), and a base tending to 0 under an exponent whose
+// limit is a negative constant that is no number (1-sqrt(e)). Values by
+// mpmath at n, x = 10^6 and 10^12: (1+x/(n+sin n))^n tends to e^x,
+// (ln(e+1/x)-1)^(1-sqrt(e+1/x)) and ^(-sqrt(e+1/x)) grow without bound; a
+// negative base under such an exponent has no real power, and
+// (1+sin(n)/n)^n keeps swinging between e^-1 and e.
+TEST_F(LimitTest, PowersWhoseLimitWasAnsweredUndefined) {
+    ExpectPrinted({
+        {"lim((1+x/(n+sin(n)))^n,n," CT_INF ")", "e^x", nullptr, "2.718281828^x", nullptr},
+        {"lim((1+1/(n+cos(n)))^(2n),n," CT_INF ")", "e^2", nullptr, "7.389056099", nullptr},
+        {"lim((ln(" CT_E "+1/x)-1)^(1-" ROOT "(" CT_E "+1/x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim((ln(" CT_E "+1/x)-1)^(-" ROOT "(" CT_E "+1/x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(1-" CT_E "),x,0,1)", "inf", nullptr, "inf", nullptr},
+        {"lim((-1/x)^(1-" ROOT "(" CT_E "+1/x)),x," CT_INF ")", "Undefined", "inf", "Undefined", "inf"},
+        {"lim((1+sin(n)/n)^n,n," CT_INF ")", "Undefined", nullptr, "Undefined", nullptr},
+    });
+}
+
+// Guards hyperbolic functions towards an infinity whose terms cancel or
+// whose ratio is of two infinities: they stayed unevaluated. Each is a sum
+// of two exponentials there; values by hand from cosh = (e^x+e^-x)/2 and
+// sinh = (e^x-e^-x)/2 (2e^x sinh(x) = e^(2x) - 1, sinh(2x)/cosh(x)^2 =
+// 2 tanh(x)).
+TEST_F(LimitTest, HyperbolicFunctionsTowardsAnInfinity) {
+    ExpectPrinted({
+        {"lim(cosh(x)/sinh(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(cosh(x)/sinh(x),x,-" CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim(2" CT_E "^x*sinh(x),x,-" CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim(cosh(x)-sinh(x),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(sinh(x)/" CT_E "^x,x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(sinh(2x)/cosh(x)^2,x," CT_INF ")", "2", nullptr, "2", nullptr},
+        {"lim(sinh(x)/cosh(2x),x,-" CT_INF ")", "0", nullptr, "0", nullptr},
+        // Already right: one infinity, or a product that oscillates.
+        {"lim(sinh(x)-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x*sinh(1/x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+    });
+}
+
+// Guards products whose factors have limits the rules find only when each
+// is taken whole: (ln(1+e^x) - x)/x stayed unevaluated while ln(1+e^x) - x
+// alone tends to 0 (it is ln(1+e^-x)). Zero times an infinity is left to
+// the rules.
+TEST_F(LimitTest, ProductsOfFactorsTakenWhole) {
+    ExpectPrinted({
+        {"lim((ln(1+" CT_E "^x)-x)/x,x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim((ln(1+" CT_E "^x)-x)/x,x,-" CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim((abs(x)-x)*x,x,-" CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+    });
+}

@@ -374,6 +374,97 @@ TEST_F(Solve, ZerosOfPowers) {
     });
 }
 
+// Powers of one base on both sides: the answer check divides by a power of
+// the base, which at a root far from 0 (2^(12x - 12) at x = -1) is tiny but
+// never zero, and must not reject the root (No Solution, or a root lost).
+TEST_F(Solve, PowersOfOneBaseOnBothSides) {
+    ExpectPrinted({
+        {"solve(2^(4-2x)=2^(2-4x),x)", "{x=-1}", "{x=-1,x=pi*i/ln(2)-1}", "{x=-1}", "{x=-1,x=-1+4.532360142*i}"},
+        {"solve(2^(-4x+1)=2^(-6x-1),x)", "{x=-1}", "{x=-1,x=pi*i/ln(2)-1}", "{x=-1}", "{x=-1,x=-1+4.532360142*i}"},
+        {"solve(3^(x^2+4)=3^(-6x-1),x)", "{x=-5,x=-1}", nullptr, "{x=-5,x=-1}", nullptr},
+        {"solve(2^(4-2x)=2^(2-4x)+1,x)", "{x=ln(-15^(1/2)+4)/(2*ln(2))+1/2,x=ln(15^(1/2)+4)/(2*ln(2))+1/2}",
+         "{x=ln(-2*15^(1/2)+8)/(2*ln(2)),x=ln(2*15^(1/2)+8)/(2*ln(2)),"
+         "x=ln(-2*15^(1/2)+8)/(2*ln(2))+pi*i/ln(2),x=ln(2*15^(1/2)+8)/(2*ln(2))+pi*i/ln(2)}",
+         "{x=-0.9884552132,x=1.988455213}",
+         "{x=-0.9884552132,x=1.988455213,x=-0.9884552132+4.532360142*i,x=1.988455213+4.532360142*i}"},
+    });
+    // Bases that are powers of one prime; complex mode lists some of the
+    // roots off the real line, which these rows do not pin.
+    const struct {
+        const char* input;
+        const char* exact;
+        const char* decimal;
+    } rows[] = {
+        {"solve(4^(5-9x)=8^(2-x),x)", "{x=4/15}", "{x=0.2666666667}"},
+        {"solve(25^(3-x)=125^(x+4),x)", "{x=-6/5}", "{x=-1.2}"},
+        {"solve(9^(x+2)=27^(2x-1),x)", "{x=7/4}", "{x=1.75}"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Printed(r.input, RealMode, false), r.exact) << r.input;
+        EXPECT_EQ(Printed(r.input, RealMode, true), r.decimal) << r.input;
+    }
+}
+
+// In real mode a sum of terms of one sign, each a number times powers of
+// positive bases with real exponents, never vanishes: No Solution, where
+// the equation came back unsolved.
+TEST_F(Solve, SumsOfPowersOfOneSign) {
+    const struct {
+        const char* input;
+        const char* exact;
+        const char* decimal;
+    } rows[] = {
+        // 2*(2x^2 - 7x + 8) = -6x has no real root.
+        {"solve(25^(2x^2-7x+8)=125^(-2x),x)", "No Solution", "No Solution"},
+        {"solve(2^x+3^(x^2)=-1,x)", "No Solution", "No Solution"},
+        {"solve(3^(x^2)+2*3^x=-5,x)", "No Solution", "No Solution"},
+        // Terms of both signs: solved as before.
+        {"solve(4^x-2^x-2=0,x)", "{x=1}", "{x=1}"},
+        {"solve(2^x+a=0,x)", "{x=ln(-a)/ln(2)}", "{x=1.442695041*ln(-a)}"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Printed(r.input, RealMode, false), r.exact) << r.input;
+        EXPECT_EQ(Printed(r.input, RealMode, true), r.decimal) << r.input;
+    }
+}
+
+// An inequality is undefined where a denominator as typed vanishes, even
+// when the factor cancels over one denominator: (x^2-4)/(x+2) <= 0 does
+// not hold at x = -2, and (2x-2)/(x-1) >= 2 holds for every x but 1 (the
+// numerator cancels to 0, which answered No Solution). Complex mode leaves
+// inequalities unsolved.
+TEST_F(Solve, InequalitiesUndefinedAtCancelledPoles) {
+    ExpectPrinted({
+        {"solve((x^2-4)/(x+2)" CT_LE "0,x)", "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}",
+         "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}"},
+        {"solve((2x+4)/(x+2)>0,x)", "{x\\xEE\\x11-2}", "{(2*x+4)/(x+2)>0}", "{x\\xEE\\x11-2}", "{(2*x+4)/(x+2)>0}"},
+        {"solve((2x-2)/(x-1)" CT_GE "2,x)", "{x\\xEE\\x111}", "{(2*x-2)/(x-1)\\xEE\\x132}", "{x\\xEE\\x111}",
+         "{(2*x-2)/(x-1)\\xEE\\x132}"},
+        {"solve((x^2-1)/(x+1)<0,x)", "{x<1 and x\\xEE\\x11-1}", "{(x^2-1)/(x+1)<0}", "{x<1 and x\\xEE\\x11-1}",
+         "{(x^2-1)/(x+1)<0}"},
+        {"solve((x^2-3x+2)/(x-1)" CT_LE "0,x)", "{x\\xEE\\x122 and x\\xEE\\x111}", "{(x^2-3*x+2)/(x-1)\\xEE\\x120}",
+         "{x\\xEE\\x122 and x\\xEE\\x111}", "{(x^2-3*x+2)/(x-1)\\xEE\\x120}"},
+        // A pole that does not cancel was charted before.
+        {"solve((x-1)/(x+2)" CT_GE "0,x)", "{x<-2,1\\xEE\\x12x}", "{(x-1)/(x+2)\\xEE\\x130}", "{x<-2,1\\xEE\\x12x}",
+         "{(x-1)/(x+2)\\xEE\\x130}"},
+    });
+    EXPECT_EQ(Printed("solve((2x-2)/(x-1)>2,x)", RealMode, false), "No Solution");
+}
+
+// Two periodic families can meet inside the range after "|": the value
+// they share is one answer (x = 0 and x = 2*pi came twice from
+// cos(2x) = cos(x)). References: cos(x) = 1 or -1/2; sin(2x)*cos(x) = 0.
+TEST_F(Solve, FamiliesMeetingInARangeGiveEachValueOnce) {
+    ExpectPrinted({
+        {"solve(cos(2x)=cos(x)|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{x=0,x=2*pi,x=2*pi/3,x=4*pi/3}", nullptr,
+         "{x=0,x=6.283185307,x=2.094395102,x=4.188790205}", nullptr},
+        {"solve(sin(x)+sin(3x)=0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{x=0,x=2*pi,x=pi,x=pi/2,x=3*pi/2}", nullptr,
+         "{x=0,x=6.283185307,x=3.141592654,x=1.570796327,x=4.71238898}", nullptr},
+        {"solve(cos(2x)+cos(x)=0|-" CT_PI CT_LE "x" CT_LE CT_PI ",x)", "{x=-pi,x=pi,x=-pi/3,x=pi/3}", nullptr,
+         "{x=-3.141592654,x=3.141592654,x=-1.047197551,x=1.047197551}", nullptr},
+    });
+}
+
 // Conditions after "|" keep only the answers they allow, in the exact and
 // in the numeric solve.
 TEST_F(Solve, WithConditions) {

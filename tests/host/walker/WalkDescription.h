@@ -354,8 +354,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
                                       "SettingDrawnSameAfterReopen", "FieldShowsItsFrame",
-                                      "TapChangedSomething",     "EntryDoesWhatItsLabelSays",
-                                      "OkClosesTheDialog"};
+                                      "TapChangedSomething",     "TextInTheLanguage",        "DrawnTextInsideItsPlace",
+                                      "EntryDoesWhatItsLabelSays", "OkClosesTheDialog"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

@@ -35,6 +35,7 @@
 #include "host/walker/EffectOracle.h"
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
+#include "host/walker/LanguageTexts.h"
 #include "host/walker/SheetCells.h"
 #include "host/walker/ListPlace.h"
 #include "host/walker/ViewState.h"
@@ -419,17 +420,19 @@ struct Param {
     int mode;
     int part = 0;  // of the application's targets, those whose index % parts is part
     int parts = 1;
-    int language = 1;  // 1 English, 0 German, 4 Finnish
-    int window = 0;    // 0 the first window, else WindowsOf(icon)[window - 1]
+    int language = 1;  // 1 English, 0 German, 2 Spanish, 3 French, 4 Finnish
+    bool keypad = false;  // a language's walk with the keypad shown
+    int window = 0;       // 0 the first window, else WindowsOf(icon)[window - 1]
 };
 
 const char* LanguageName(int language) {
-    return language == 0 ? "German" : language == 4 ? "Finnish" : "English";
+    return language == 0 ? "German" : language == 2 ? "Spanish" : language == 3 ? "French" : language == 4 ? "Finnish" : "English";
 }
 
 class ApplicationWalker : public host_test::OffscreenProgram, public ::testing::WithParamInterface<Param> {
 protected:
     void TearDown() override {
+        languagetexts::StopListening();
         driver.reset();
         host_test::OffscreenProgram::TearDown();
     }
@@ -494,11 +497,11 @@ protected:
         if (detail.empty() || Excepted(icon, entry, check)) return;
         // In another language the walk looks at the texts alone.
         if (GetParam().language != 1 && check != "NoTextWiderThanItsPlace" && check != "DialogTextsInsideTheirBoxes" &&
-            check != "NoExceptionShown")
+            check != "NoExceptionShown" && !languagetexts::LooksAtTexts(check))
             return;
         std::string where = ModeName(modeNow);
         if (GetParam().language != 1) where += std::string(", ") + LanguageName(GetParam().language);
-        if (pass == Pass::Keypad) where += ", keypad shown";
+        if (pass == Pass::Keypad || GetParam().keypad) where += ", keypad shown";
         if (pass == Pass::Again) where += ", tapped again";
         if (pass == Pass::Switched) where += std::string(", switched from ") + ModeName(GetParam().mode);
         if (pass == Pass::Confirmed) where += ", confirmed";
@@ -764,7 +767,10 @@ protected:
             }
             if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
                 WaitWithEvents([] { return settled() && menuOpen(); }, 1000))
+            {
                 note(t.Name().substr(0, t.Name().rfind(" > ")), "NoTextWiderThanItsPlace", MenuTextsWiderThanTheirPlace());
+                lookAtTheLanguage(t.Name().substr(0, t.Name().rfind(" > ")), {});
+            }
             // A title opens its pull-down at the first tap. A slow machine
             // may take long over the tap: the menu is looked for once the
             // calculator has taken it and drawn what it does.
@@ -1332,11 +1338,13 @@ protected:
         const size_t desktopBefore = driver->seen.size();
         const KitRect focusBefore = FocusedRect();
         const bool keypadBefore = KeypadOn();
+        if (GetParam().language != 1) languagetexts::Listen();
         if (!tapTarget(t, need && need->showsAt == ShowsAt::UntilBroken)) return;
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
         QImage after = settledScreen();
         std::vector<Shown> opened = Opened(base);
         note(name, "NoExceptionShown", NoExceptionShown());
+        if (opened.empty()) lookAtTheLanguage(name, {});
         // A drawing tool shows itself at the next tap on the drawing, a
         // tick when its menu opens again.
         QImage seenBefore = before, seenAfter = after;
@@ -1403,6 +1411,7 @@ protected:
                 1000);
             note(name, "FieldShowsItsFrame", frameless);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
+            lookAtTheLanguage(name, opened);
             if (pass == Pass::First && std::any_of(opened.begin(), opened.end(), [](const Shown& s) {
                     KitPoint ok;
                     return OkOf(s, &ok);
@@ -1583,6 +1592,44 @@ protected:
         return out;
     }
 
+    // What a user of another language reads: the texts of what opened (or
+    // of the open menus), the menu paths of the targets, and the texts the
+    // widgets drew since the tap, each in its place.
+    void lookAtTheLanguage(const std::string& name, const std::vector<Shown>& opened,
+                           const std::vector<Target>* paths = nullptr) {
+        const int language = GetParam().language;
+        if (language == 1 || languagetexts::InEnglishEverywhere(icon)) return;
+        std::vector<std::string> faults, cut;
+        Parked([&] {
+            if (!KitThing::Presentation()) return;
+            if (opened.empty() && !paths)
+                Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+                    if (dynamic_cast<KitMenu*>(t) && t->IsVisible()) languagetexts::ShownTextFaults(language, t, faults);
+                    return false;
+                });
+            for (const Shown& s : opened)
+                if (KitThing* t = Alive(s)) languagetexts::ShownTextFaults(language, t, faults);
+            cut = languagetexts::CutTexts(language, [](KitThing* thing) {
+                bool alive = false;
+                Walk(KitThing::Presentation()->first, [&](KitThing* t) { return alive = t == thing; });
+                return alive;
+            });
+        });
+        if (paths)
+            for (const Target& t : *paths)
+                for (const std::string& step : t.path)
+                    if (step != kAppMenuTitle)
+                        if (const std::string f = languagetexts::Fault(language, step);
+                            !f.empty() && !languagetexts::IsSpared(step) &&
+                            std::find(faults.begin(), faults.end(), f) == faults.end())
+                            faults.push_back(f);
+        std::string text, drawn;
+        for (const std::string& f : faults) text += (text.empty() ? "" : "; ") + f;
+        for (const std::string& f : cut) drawn += (drawn.empty() ? "" : "; ") + f;
+        note(name, "TextInTheLanguage", text);
+        note(name, "DrawnTextInsideItsPlace", drawn);
+    }
+
     // Whether the screen shown equals the same screen drawn afresh,
     // outside the editors spared and a caret's blink: no pixel a closed
     // window left stays.
@@ -1684,13 +1731,14 @@ protected:
     void walkApplication() {
         ASSERT_TRUE(resolveApp());
         ASSERT_NO_FATAL_FAILURE(start());
+        if (GetParam().language != 1) languagetexts::Listen();
         if (!openApp()) {
             // Only the sideways window may refuse an application.
             ASSERT_EQ(GetParam().mode, 2) << appName << " does not open from its icon";
             GTEST_SKIP() << icon << " is not offered in the landscape window";
         }
         modeNow = GetParam().mode;
-        ASSERT_NO_FATAL_FAILURE(setKeypad(false));
+        ASSERT_NO_FATAL_FAILURE(setKeypad(GetParam().keypad));
         ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
         if (GetParam().window > 0) {
             walked = WindowsOf(icon)[static_cast<size_t>(GetParam().window - 1)];
@@ -1705,6 +1753,7 @@ protected:
         EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
         for (const std::string& title : missingTitles)
             note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
+        if (GetParam().language != 1) lookAtTheLanguage("the application as it opens", {}, &all);
         std::vector<Target> opening;
         // WALK_ENTRIES=text walks only the entries whose name holds it, or
         // one of text|text (to look at one finding again).
@@ -1802,13 +1851,23 @@ std::vector<Param> WalkParams() {
         const int parts = PartsOf(IconTables()[i].shortName);
         for (int mode : {0, 1, 2})
             for (int part = 0; part < parts; ++part) out.push_back({i, mode, part, parts});
-        // The longest words: every text in its place.
-        for (int language : {0, 4})
-            for (int part = 0; part < parts; ++part) out.push_back({i, 0, part, parts, language});
+        // Every language once, with the keypad shown or hidden turn by turn
+        // over the applications: German and Finnish, the longest words, in
+        // the narrow fixed window; French and Spanish in the fixed and the
+        // resizable window, and Main (the one application the landscape
+        // window offers) in it in French.
+        const int languages[] = {0, 4, 3, 2};
+        const bool main = std::string(IconTables()[i].shortName) == "RUNCAS";
+        for (int k = 0; k < 4; ++k) {
+            const int turn = i + k;
+            const int mode = k < 2 ? 0 : main && languages[k] == 3 ? 2 : turn % 2;
+            for (int part = 0; part < parts; ++part)
+                out.push_back({i, mode, part, parts, languages[k], (turn / 3 + k) % 2 == 1});
+        }
         // The application's other windows, each a program start of its own.
         const size_t windows = WindowsOf(IconTables()[i].shortName).size();
         for (size_t w = 1; w <= windows; ++w)
-            for (int mode : {0, 1, 2}) out.push_back({i, mode, 0, 1, 1, static_cast<int>(w)});
+            for (int mode : {0, 1, 2}) out.push_back({i, mode, 0, 1, 1, false, static_cast<int>(w)});
     }
     return out;
 }
@@ -1818,6 +1877,7 @@ INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(Wa
                              std::string name = std::string(IconTables()[info.param.tableIndex].shortName) + "_" +
                                                 ModeName(info.param.mode);
                              if (info.param.language != 1) name += std::string("_") + LanguageName(info.param.language);
+                             if (info.param.keypad) name += "_keypad";
                              if (info.param.parts > 1) name += "_part" + std::to_string(info.param.part + 1);
                              if (info.param.window > 0)
                                  name += std::string("_") +

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "cas/support/EntryFixture.h"
+
+using TypedDomainTest = EntryTest;
+
+// Logarithm equations whose polynomial solve approximates a product with e
+// in its coefficients: each once ended the program. Reference values from
+// sympy 1.14 (solveset over the reals, every logarithm's argument checked
+// positive at the root; over the complex numbers the principal logarithm):
+// ln(x+1)+ln(x+3)=1 has x = sqrt(e+1)-2 = -0.0717153145; ln(x)-ln(x+1)=1
+// has no real root and x = e/(1-e) = -1.5819767069 in complex mode;
+// ln(x^2/(x+1))=2 has x = (e^2 -+ e*sqrt(e^2+4))/2 = -0.8922566203,
+// 8.2813127190; ln((x+2)^2/x)=3 has x = 0.2526385187, 15.8328983999;
+// ln(x-2)+ln(x+5)=-1 has x = 2.0521654580, ln(x+4)+ln(x-1)=2 has
+// x = (sqrt(25+4e^2)-3)/2 = 2.1931092725.
+TEST_F(TypedDomainTest, LogarithmEquationsAreSolved) {
+    ExpectPrinted({
+        {"solve(ln(x+1)+ln(x+3)=1,x)", "{x=(e^1+1)^(1/2)-2}", "{x=(4*e^1+4)^(1/2)/2-2}", "{x=-0.07171531447}", nullptr},
+        {"solve(ln(x)-ln(x+1)=1,x)", "No Solution", "{x=-e^1/(e^1-1)}", "No Solution", "{x=-1.581976707}"},
+        {"solve(ln(x^2/(x+1))=2,x)", "{x=-(-e^1+(e^2+4)^(1/2))*e^1/2,x=(e^1+(e^2+4)^(1/2))*e^1/2}",
+         "{x=-(-e^2+(e^4+4*e^2)^(1/2))/2,x=(e^2+(e^4+4*e^2)^(1/2))/2}", "{x=-0.8922566203,x=8.281312719}", nullptr},
+        {"solve(ln((x+2)^2/x)=3,x)", "{x=(e^3-(e^3-8)^(1/2)*e^(3/2)-4)/2,x=(e^3+(e^3-8)^(1/2)*e^(3/2)-4)/2}",
+         "{x=(e^3-((e^3-4)^2-16)^(1/2)-4)/2,x=(e^3+((e^3-4)^2-16)^(1/2)-4)/2}", "{x=0.2526385187,x=15.8328984}", nullptr},
+        {"solve(ln(x-2)+ln(x+5)=-1,x)", "{x=(49*e^2+4*e^1)^(1/2)*e^(-1)/2-3/2}",
+         "{x=(9*e^2+(40*e^1+4)*e^1)^(1/2)*e^(-1)/2-3/2}", "{x=2.052165458}", nullptr},
+        {"solve(ln(x+4)+ln(x-1)=2,x)", "{x=((4*e^2+25)^(1/2)-3)/2}", nullptr, "{x=2.193109273}", nullptr},
+    });
+}
+
+// A term that cancels while the equation is evaluated leaves a root where
+// the equation as typed is undefined: a pole, or in real mode a square root
+// of a negative number. sympy: x+1/x=1/x, x+1/(x^2-4)=2+1/(x^2-4),
+// 1/(3+x/(1+x))^2=0 and x-3/(x-1)=-3/(x-1)+1 have no solution;
+// (x^2-9)/(x-3)=6 and x/(x-2)=2/(x-2)+3 neither (x=3 and x=2 are the
+// poles), (x^2-9)/(x-3)=2 has x=-1;
+// sqrt(2)+(1+sqrt(x))^2+(sqrt(x)-1)^2-2x^2=0 has over the reals only
+// x = (1+sqrt(5+2 sqrt(2)))/2 = 1.8989663260, and in complex mode also
+// x = (1-sqrt(5+2 sqrt(2)))/2 = -0.8989663260.
+TEST_F(TypedDomainTest, RootsWhereTheTypedEquationIsUndefinedAreDropped) {
+    ExpectPrinted({
+        {"solve(x+1/x=1/x,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(x+1/(x^2-4)=2+1/(x^2-4),x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(1/(3+x/(1+x))^2=0,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(x-3/(x-1)=-3/(x-1)+1,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve((x^2-9)/(x-3)=6,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve((x^2-9)/(x-3)=2,x)", "{x=-1}", nullptr, "{x=-1}", nullptr},
+        {"solve(x/(x-2)=2/(x-2)+3,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(\xEE\x50(2)+(1+\xEE\x50(x))^2+(\xEE\x50(x)-1)^2-2x^2=0,x)", "{x=((2*2^(1/2)+5)^(1/2)+1)/2}",
+         "{x=-((8*2^(1/2)+20)^(1/2)-2)/4,x=((8*2^(1/2)+20)^(1/2)+2)/4}", "{x=1.898966326}",
+         "{x=-0.898966326,x=1.898966326}"},
+    });
+}
+
+// A real quadratic without a real root answers No Solution in real mode,
+// also when its discriminant (6-e)^2-36 is negative by a value no exact
+// rule sees; and a decimal calculation answers No Solution as an exact one
+// does, not FALSE. sympy: x^2+(6-e)x+9 has the roots
+// -1.6408590858 +- 2.5114898893i; x^2+e*x+9 has -1.3591409142 +- 2.6744599409i.
+TEST_F(TypedDomainTest, NoRealRootReadsNoSolution) {
+    ExpectPrinted({
+        {"solve(x^2+(6-\xEE\x02)x+9=0,x)", "No Solution",
+         "{x=-(-e^1-((-e^1+6)^2-36)^(1/2)+6)/2,x=-(-e^1+((-e^1+6)^2-36)^(1/2)+6)/2}", "No Solution",
+         "{x=-1.640859086+2.511489889*i,x=-1.640859086-2.511489889*i}"},
+        {"solve(x^2+\xEE\x02x+9=0,x)", "No Solution", "{x=-(e^1-(e^2-36)^(1/2))/2,x=-(e^1+(e^2-36)^(1/2))/2}",
+         "No Solution", "{x=-1.359140914+2.674459941*i,x=-1.359140914-2.674459941*i}"},
+        {"solve(x^2+1=0,x)", "No Solution", "{x=-i,x=i}", "No Solution", "{x=-i,x=i}"},
+        {"solve(x=x+1,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(abs(x)=-2,x)", "No Solution", nullptr, "No Solution", nullptr},
+    });
+}
+
+// An inequality whose typed expression has a pole inside the answer leaves
+// that point out (complex mode leaves inequalities unsolved). sympy
+// (solveset over the reals): (x^2-4)/(x+2) <= 0 on (-oo,-2) u (-2,2],
+// (x^2-4)/(x-2) >= 0 on [-2,2) u (2,oo), (x^3-x)/(x^2-1) >= 0 on [0,1) u
+// (1,oo), x^2/x <= 0 on (-oo,0) (x = 0 is no point of it), and
+// (x-2)/(x+2) < 0 on (-2,2), where the pole is already an end.
+TEST_F(TypedDomainTest, InequalityAnswersLeaveThePolesOut) {
+    ExpectPrinted({
+        {"solve((x^2-4)/(x+2)\xEE\x12" "0,x)", "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}",
+         "{x\\xEE\\x122 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)\\xEE\\x120}"},
+        {"solve((x^2-4)/(x+2)<0,x)", "{x<2 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)<0}", "{x<2 and x\\xEE\\x11-2}", "{(x^2-4)/(x+2)<0}"},
+        {"solve((x^2-4)/(x-2)\xEE\x13" "0,x)", "{x\\xEE\\x13-2 and x\\xEE\\x112}", "{(x^2-4)/(x-2)\\xEE\\x130}",
+         "{x\\xEE\\x13-2 and x\\xEE\\x112}", "{(x^2-4)/(x-2)\\xEE\\x130}"},
+        {"solve((x^3-x)/(x^2-1)\xEE\x13" "0,x)", "{x\\xEE\\x130 and x\\xEE\\x111}", "{(x^3-x)/(x^2-1)\\xEE\\x130}",
+         "{x\\xEE\\x130 and x\\xEE\\x111}", "{(x^3-x)/(x^2-1)\\xEE\\x130}"},
+        {"solve(x^2/x\xEE\x12" "0,x)", "{x<0}", nullptr, "{x<0}", nullptr},
+        {"solve((x-2)/(x+2)<0,x)", "{-2<x<2}", "{(x-2)/(x+2)<0}", "{-2<x<2}", "{(x-2)/(x+2)<0}"},
+    });
+}
