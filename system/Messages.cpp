@@ -2004,6 +2004,7 @@ constexpr MessageText kEnglishTexts[] = {
     {3219, "Connect this calculator to one in exam mode with the 3-pin cable, then choose OK to unlock the other "
            "calculator."},
     {3221, "This feature is only available on the vz-TL380."},
+    {3222, "Only values that keep the drawing within -100000 and 100000 are taken."},
 };
 
 // The language state of the message service lives here together.

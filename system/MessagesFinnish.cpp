@@ -1985,6 +1985,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {3218, "Avaa koetilan lukitus"},
     {3219, "Yhdist\xED\x05 t\xED\x05m\xED\x05 laskin 3-napaisella kaapelilla koetilassa olevaan laskimeen ja valitse OK avataksesi toisen laskimen lukituksen."},
     {3221, "T\xED\x05m\xED\x05 toiminto on vain vz-TL380-laitteessa."},
+    {3222, "Vain arvot, joilla piirros pysyy -100000 ja 100000 v\xED\x05lill\xED\x05, hyv\xED\x05ksyt\xED\x05\xED\x05n."},
 };
 
 } // namespace

@@ -1971,6 +1971,7 @@ constexpr MessageText kMessagesFrench[] = {
     {3218, "D\xED\x0Averrouiller le mode examen"},
     {3219, "Reliez cette calculatrice \xED\x01 une calculatrice en mode examen avec le c\xED\x03" "ble 3 broches, puis choisissez OK pour d\xED\x0Averrouiller l'autre calculatrice."},
     {3221, "Cette fonction n'existe que sur la vz-TL380."},
+    {3222, "Seules les valeurs qui gardent la figure entre -100000 et 100000 sont accept\xED\x0A" "es."},
 };
 
 } // namespace

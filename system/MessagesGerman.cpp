@@ -1955,6 +1955,7 @@ constexpr MessageText kMessagesGerman[] = {
     {3218, "Pr\xED\x1C" "fungsmodus entsperren"},
     {3219, "Verbinden Sie diesen Rechner mit dem 3-poligen Kabel mit einem Rechner im Pr\xED\x1C" "fungsmodus und w\xED\x05hlen Sie dann OK, um den anderen Rechner zu entsperren."},
     {3221, "Diese Funktion gibt es nur auf dem vz-TL380."},
+    {3222, "Nur Werte, mit denen die Zeichnung zwischen -100000 und 100000 bleibt, werden angenommen."},
 };
 
 } // namespace

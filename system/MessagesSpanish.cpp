@@ -2036,6 +2036,7 @@ constexpr MessageText kMessagesSpanish[] = {
     {3218, "Desbloquear modo examen"},
     {3219, "Conecte esta calculadora a una en modo examen con el cable de 3 patillas y luego elija OK para desbloquear la otra calculadora."},
     {3221, "Esta funci\xED\x14n solo existe en la vz-TL380."},
+    {3222, "Solo se aceptan valores que mantienen el dibujo entre -100000 y 100000."},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "apps/shared/TextToMath.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/EntryLine.h"
+#include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/GraphEval.h"
 #include "cas/kernel/KernelFlatTrees.h"
@@ -156,6 +157,26 @@ int IADiffCalcMisc::ExpressionCalc(std::string& result, const std::string& text,
 
 int IADiffCalcMisc::ExpressionCalcEx(std::string& result, const std::string& text, obcd* value) {
     ExpressionCalc(result, text, value);
+    return !result.empty() && result != gStrUndefined ? 0 : -1;
+}
+
+int IADiffCalcMisc::FunctionCalcEx(std::string& result, const std::string& text, obcd* value) {
+    if (text.empty())
+        return -1;
+    // The entry line's statement road lifts every protection: the text goes
+    // straight to the evaluator while x is kept symbolic.
+    extern_protect_variable("x", nullptr);
+    int code = 0;
+    alg_expr_node* tree = extern_evaluate_from_string(text.c_str(), &std::malloc, &code);
+    extern_unprotect_variable();
+    QDExpression e;
+    if (tree && code == 0)
+        e.SetExpression(tree);
+    else if (tree)
+        extern_delete(tree, &std::free);
+    result = code == 0 ? Text(e.AsString()) : std::string();
+    if (value)
+        *value = code == 0 ? e.AsReal() : SCReal(SC_INDETERMINATE).Value();
     return !result.empty() && result != gStrUndefined ? 0 : -1;
 }
 

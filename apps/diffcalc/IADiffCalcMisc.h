@@ -41,6 +41,9 @@ public:
     static int ExpressionCalc(std::string& result, const std::string& text, obcd* value);
     // 0 when the result is a text other than "Undefined", else -1.
     static int ExpressionCalcEx(std::string& result, const std::string& text, obcd* value);
+    // ExpressionCalcEx of a text built on f(x): f's x is its variable, never
+    // the value main memory's x holds.
+    static int FunctionCalcEx(std::string& result, const std::string& text, obcd* value);
     // The value of a text as a narrow table cell shows it (at most 22
     // bytes): 0, or the conversion's or evaluation's error, 32 for a list,
     // matrix, text or other kind of result. An empty text changes nothing.

@@ -1,5 +1,7 @@
 #include "apps/diffcalc/IADiffCalcTangentWindow.h"
 
+#include "cas/kernel/ExternInterface.h"
+
 #include <string>
 
 #include "apps/diffcalc/IADiffCalcEditBox.h"
@@ -172,12 +174,16 @@ void IADiffCalcTangentWindow::LoadMcsData() {
     std::string f;
     IADiffCalcMcs::LoadString("system", gStrFunctionKey, f);
     std::string plain;
+    // f's x is its variable: a stored x never turns f into a number.
+    extern_protect_variable("x", nullptr);
     IADiffCalcMisc::CheckList(f, &plain);
+    extern_unprotect_variable();
     if (!plain.empty())
         f = plain;
     std::string result;
     obcd value{};
-    IADiffCalcMisc::ExpressionCalcEx(result, "approx(" + f + ")", &value);
+    // Only a constant f becomes its number: f's x is no stored value.
+    IADiffCalcMisc::FunctionCalcEx(result, "approx(" + f + ")", &value);
     if (!f.empty() && !TwIsUndefinedValue(value) && !result.empty() && !TwUndefined(result) && IsNumber(value))
         f = IADiffCalcMisc::ObcdToString(value);
     function = QDString(f.c_str());
@@ -325,11 +331,11 @@ void IADiffCalcTangentWindow::Calcation() {
     }
     const std::string f = function.Text();
     std::string yDt, yEt;
-    if (TwEvaluate("approx((" + f + ")|x=" + dt + ")", yDt, v))
+    if (IADiffCalcMisc::FunctionCalcEx(yDt, "approx((" + f + ")|x=" + dt + ")", &v) == 0)
         Show(DY, TwShown(v).c_str());
     else
         Show(DY, undefined.c_str()), yDt = yDt.empty() ? undefined : yDt;
-    if (TwEvaluate("approx((" + f + ")|x=" + et + ")", yEt, v))
+    if (IADiffCalcMisc::FunctionCalcEx(yEt, "approx((" + f + ")|x=" + et + ")", &v) == 0)
         Show(EY, TwShown(v).c_str());
     else
         Show(EY, undefined.c_str()), yEt = yEt.empty() ? undefined : yEt;

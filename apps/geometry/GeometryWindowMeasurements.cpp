@@ -3,6 +3,8 @@
 // the selection, new measurements, text and expression labels (placed in
 // the first free text row at the top of the view), the number and text
 // dialogs, and the commands that install the basic drawing modes.
+#include <string>
+
 #include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
@@ -46,6 +48,8 @@ namespace geometry_measurements {
 constexpr unsigned short kNameDisplay = 2073, kExpressionShown = 2068;
 // "ERROR!" and "Invalid Measurement".
 constexpr int kErrorTitle = 340, kInvalidMeasurement = 1668;
+// "Only values that keep the drawing within -100000 and 100000 are taken."
+constexpr int kValuesTaken = 3222;
 
 void RedrawThing(KitThing* t) {
     if (!t) return;
@@ -284,7 +288,10 @@ void GeometryModuleWindow::OnMeasurementBoxConfirmed() {
         // picked nothing until a tool was chosen again.
         const KitPresentationManager* pm = Presentation();
         if (!(pm && measurementBox && pm->inputThing == measurementBox)) keepStateOnFocus = true;
-        ErrorWindow(GetLang(geometry_measurements::kErrorTitle), GetLang(geometry_measurements::kInvalidMeasurement), true);
+        // A value refused for the drawing's extent says which are taken.
+        std::string text = GetLangText(geometry_measurements::kInvalidMeasurement);
+        if (overflow) text += std::string("\r\n") + GetLangText(geometry_measurements::kValuesTaken);
+        ErrorWindow(GetLang(geometry_measurements::kErrorTitle), text.c_str(), true);
     }
 }
 

@@ -205,10 +205,13 @@ namespace {
 // Quotients of factorials further apart keep their shorter form.
 constexpr int kShiftReach = 6;
 
-bool fq_is_factorial(const alg_expr_node* t) { return t->tag == TAG_FACTORIAL && t->count == 1; }
+// A product can reach here holding what an approximation left of a
+// damaged operand: nothing is read through a null.
+bool fq_is_factorial(const alg_expr_node* t) { return t && t->tag == TAG_FACTORIAL && t->count == 1; }
 
 bool fq_is_reciprocal_factorial(const alg_expr_node* t) {
-    return t->tag == TAG_POWER && t->count == 2 && fq_is_factorial(t->first) && alg_is_numeric_minus_one(rw_second(t));
+    return t && t->tag == TAG_POWER && t->count == 2 && fq_is_factorial(t->first) &&
+           alg_is_numeric_minus_one(rw_second(t));
 }
 
 // top - bottom when it is an integer from -kShiftReach to kShiftReach

@@ -4,6 +4,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/RewriteWalk.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 
 namespace {
@@ -15,6 +16,26 @@ bool even_integer(const alg_expr_node* n) {
 }
 
 alg_expr_node* abs_of(alg_expr_node* u) { return alg_apply_abs(alg_create_unary(TAG_ABS, u)); }
+
+// abs(u)*signum(u) is u, in real and in complex mode (signum(z) is
+// z/abs(z)): the product x (consumed) with one such pair made u; null, x
+// untouched, when it holds none.
+alg_expr_node* abs_times_signum(alg_expr_node* x) {
+    for (int i = 1; i <= x->count; ++i) {
+        const alg_expr_node* a = alg_operand(x, i);
+        if (!is_abs(a)) continue;
+        for (int j = 1; j <= x->count; ++j) {
+            const alg_expr_node* s = alg_operand(x, j);
+            if (!rw_is(s, TAG_SIGNUM) || s->count != 1 || alg_compare(s->first, a->first) != 0) continue;
+            alg_expr_node* r = alg_copy(a->first);
+            for (int k = 1; k <= x->count; ++k)
+                if (k != i && k != j) r = alg_expression_times_expression(r, alg_copy(alg_operand(x, k)));
+            alg_delete(x);
+            return r;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -37,6 +58,7 @@ alg_expr_node* alg_merge_abs_times(alg_expr_node* x) {
     if (rw_is_atom(x)) return x;
     rw_each_operand(x, alg_merge_abs_times);
     if (!rw_is(x, TAG_TIMES)) return x;
+    if (alg_expr_node* u = abs_times_signum(x)) return alg_merge_abs_times(u);
     alg_expr_node* inner = nullptr;
     alg_expr_node* outer = nullptr;
     for (int i = 1; i <= x->count; ++i) {

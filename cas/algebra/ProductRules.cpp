@@ -517,7 +517,7 @@ bool prod_is_rational(const alg_expr_node* e) { return e->tag == TAG_INTEGER || 
 // as a^2 - b^2 when both squares are rational: the conjugate product is a
 // number, which the product of the sums never shows. Null otherwise.
 alg_expr_node* prod_conjugate_pair(const alg_expr_node* s, const alg_expr_node* t) {
-    if (s->tag != TAG_PLUS || t->tag != TAG_PLUS || s->count != 2 || t->count != 2) return nullptr;
+    if (!s || !t || s->tag != TAG_PLUS || t->tag != TAG_PLUS || s->count != 2 || t->count != 2) return nullptr;
     if (alg_type_is_present(s, TAG_SYMBOL) || alg_type_is_present(t, TAG_SYMBOL) ||
         !alg_type_is_present(s, TAG_POWER) || alg_type_is_present(s, TAG_COMPLEX) || alg_type_is_present(t, TAG_COMPLEX))
         return nullptr;

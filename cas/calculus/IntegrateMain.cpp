@@ -24,6 +24,7 @@
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/FrullaniIntegral.h"
 #include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/HyperbolicMoments.h"
 #include "cas/calculus/InverseCompositions.h"
@@ -346,6 +347,7 @@ alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     OwnedNode value(alg_hyperbolic_moment_integral(exact.get()));
     if (!value) value.reset(alg_residue_line_integral(exact.get()));
     if (!value) value.reset(alg_logarithm_series_integral(exact.get()));
+    if (!value) value.reset(alg_frullani_integral(exact.get()));
     if (!value) return nullptr;
     obcd tolerance;
     Cal_setn_OBC(1, &tolerance);

@@ -4,6 +4,7 @@
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/kernel/Compare.h"
@@ -23,13 +24,6 @@ int rw_is_exponential(const alg_expr_node* e, const alg_expr_node* x) {
     // (-1)^g counts only where x is known to exceed 1; nothing here knows it.
     if (alg_is_numeric_minus_one(e->first)) return 0;
     return 1;
-}
-
-alg_expr_node** rw_slot(alg_expr_node* n, int i) {
-    if (i == 1) return &n->first;
-    alg_link_node* c = n->rest;
-    for (int k = 2; k < i; ++k) c = c->next;
-    return &c->operand;
 }
 
 // num/den (consumed), each expanded first.

@@ -13,6 +13,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "StoringProgram.h"
 #include "WidgetProbe.h"
 #include "apps/diffcalc/IADiffCalc2DEditBox.h"
 #include "apps/diffcalc/IADiffCalcEditBox.h"
@@ -22,6 +23,7 @@
 #include "apps/diffcalc/IADiffCalcGraphModule.h"
 #include "apps/diffcalc/IADiffCalcGraphTool.h"
 #include "apps/diffcalc/IADiffCalcMcs.h"
+#include "apps/diffcalc/IADiffCalcMisc.h"
 #include "apps/diffcalc/IADiffCalcNoteBook.h"
 #include "apps/diffcalc/IADiffCalcTangentModule.h"
 #include "apps/diffcalc/IADiffCalcTangentWindow.h"
@@ -208,5 +210,75 @@ TEST_F(DiffCalcApplication, ThePredictionDialogShowsItsExplanation) {
         << "the explanation's first word is not drawn";
     EXPECT_GT(DarkPixels(lcd(), box), 300) << "the explanation's lines";
 }
+
+// The tangent tab's fields as they are shown, with where each lies.
+struct TangentFields {
+    bool shown = false;
+    std::vector<std::string> texts;
+    std::vector<KitRect> rects;
+    std::vector<KitFont*> fonts;
+};
+
+TangentFields ReadTangentFields() {
+    TangentFields v;
+    Parked([&] {
+        auto* tangent = FindThing<IADiffCalcTangentModule>();
+        if (!tangent || !tangent->IsVisible() || !tangent->Page()) return;
+        v.shown = true;
+        for (int i = IADiffCalcTangentWindow::DX; i <= IADiffCalcTangentWindow::Equation; ++i) {
+            IADiffCalcEditBox* box = tangent->Page()->FieldBox(i);
+            v.texts.push_back(box && box->GetText() ? box->GetText() : "");
+            v.rects.push_back(box ? box->GetEditor()->clientRect : KitRect());
+            v.fonts.push_back(box ? box->GetEditor()->GetFont() : nullptr);
+        }
+    });
+    return v;
+}
+
+// x and y stored in Main (3⇒x, 5⇒y) change nothing the application works
+// out from its own f: on the Tangent tab D(1, 3) and E(2, 5) lie on
+// y=2x+1, the secant's rise is 2, its run 1 and its slope 2, as with x
+// deleted, in the fixed and the resizable window.
+class DiffCalcWithStoredX : public host_test::StoringProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DiffCalcWithStoredX, TheTangentTabWorksOnTheFunctionNotOnTheStoredX) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(storeInMain({{"3", "x"}, {"5", "y"}}, GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("DERIVATIVE", 9, [&](KitPoint p) { tap(p); }));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.functionFocused && v.tangentTab.right > v.tangentTab.left;
+    })) << "the application opens on Function with f(x) to type";
+    ASSERT_NO_FATAL_FAILURE(typeText("2x+1"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return host_test::OffscreenProgram::settled() && v.f.size() > 3 && v.f.compare(v.f.size() - 3, 3, "x+1") == 0;
+    })) << "f is stored: " << v.f;
+
+    tap(Centre(v.tangentTab));
+    TangentFields t;
+    const std::vector<std::string> wanted = {"1", "3", "2", "5", "2", "1", "2"};
+    EXPECT_TRUE(WaitWithEvents([&] {
+        t = ReadTangentFields();
+        return host_test::OffscreenProgram::settled() && t.shown && t.texts.size() == 8 &&
+               std::vector<std::string>(t.texts.begin(), t.texts.begin() + 7) == wanted;
+    })) << "D, f(D), E, f(E), rise, run, slope: " << ::testing::PrintToString(t.texts);
+    ASSERT_EQ(t.texts.size(), 8u);
+    for (size_t i : {size_t{1}, size_t{3}, size_t{6}})
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), t.rects[i], wanted[i].c_str(), t.fonts[i]); }))
+            << "field " << i << " does not show " << wanted[i];
+    // The secant's equation is that of y=2x+1 itself.
+    EXPECT_NE(t.texts[7].find("2"), std::string::npos) << t.texts[7];
+    EXPECT_NE(t.texts[7].find("x"), std::string::npos) << t.texts[7];
+    // The stored values are left as they were.
+    obcd x{};
+    ASSERT_TRUE(StoredReal("x", &x));
+    EXPECT_EQ(IADiffCalcMisc::ObcdToString(x), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DiffCalcWithStoredX, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "fixed" : "resizable"; });
 
 } // namespace diffcalc_application_test

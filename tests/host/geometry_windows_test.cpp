@@ -222,10 +222,11 @@ protected:
     // The selection's kind of measurement shown in the box, picked from the
     // measure select button unless it shows already.
     void ShowInBox(unsigned short kind);
-    // The typed text refused with "Invalid Measurement": the error box shown
-    // on the LCD is closed by its OK, the measurement box holds what it held,
-    // and no point of the drawing moved.
-    void ExpectInvalidMeasurement(const std::string& typed, const std::string& held);
+    // The typed text refused with "Invalid Measurement" (and, for a value
+    // that would take the drawing past what the view shows, the values
+    // taken): the error box shown on the LCD is closed by its OK, the
+    // measurement box holds what it held, and no point of the drawing moved.
+    void ExpectInvalidMeasurement(const std::string& typed, const std::string& held, bool pastTheView = false);
 };
 
 // Guards against a slider window that is placed over the view but never
@@ -1179,7 +1180,7 @@ std::vector<s_point> PointPlaces() {
     return places;
 }
 
-void GeometryWindows::ExpectInvalidMeasurement(const std::string& typed, const std::string& held) {
+void GeometryWindows::ExpectInvalidMeasurement(const std::string& typed, const std::string& held, bool pastTheView) {
     SCOPED_TRACE("\"" + typed + "\" typed");
     const std::vector<s_point> before = PointPlaces();
     ASSERT_NO_FATAL_FAILURE(EnterInBox(typed));
@@ -1187,7 +1188,9 @@ void GeometryWindows::ExpectInvalidMeasurement(const std::string& typed, const s
     EXPECT_TRUE(WaitWithEvents([&] { return settled() && (error = messageboxprobe::Read()).open; }, 5000))
         << "no error box; the box holds \"" << ReadBox().text.text << "\"";
     if (!error.open) return;
-    EXPECT_EQ(error.text, "Invalid Measurement");
+    EXPECT_EQ(error.text, pastTheView ? "Invalid Measurement\r\nOnly values that keep the drawing within -100000 and "
+                                        "100000 are taken."
+                                      : "Invalid Measurement");
     EXPECT_TRUE(WaitWithEvents([&] { return messageboxprobe::ShowsText(lcd(), error); }));
     ASSERT_EQ(error.buttons.size(), 1u);
     tap(Centre(error.buttons[0].rect));
@@ -1428,8 +1431,8 @@ TEST_P(GeometryWindowModes, TheGridChosenFromTheMenuIsTheGridTheDrawingOpensWith
 // A length typed for a segment never loses the drawing: one the view can
 // show after the rescale leaves both ends in view, and Zoom to Fit shows
 // them too; one that would scale the drawing past what Zoom to Fit can
-// show (a millionfold) is refused with "Invalid Measurement", and the
-// drawing and its view stay as they were. Typed again once the length is
+// show (a millionfold) is refused with "Invalid Measurement" and a word on
+// the values taken, and the drawing and its view stay as they were. Typed again once the length is
 // locked, the drawing is no longer scaled but the end moved: a length
 // putting it past what Zoom to Fit shows is refused the same way.
 TEST_P(GeometryWindowModes, ALengthTypedLeavesTheSegmentInView) {
@@ -1463,7 +1466,7 @@ TEST_P(GeometryWindowModes, ALengthTypedLeavesTheSegmentInView) {
                 << "the box holds \"" << ReadBox().text.text << "\"";
             inView("after the rescale");
         } else {
-            ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(c.length, drawn));
+            ASSERT_NO_FATAL_FAILURE(ExpectInvalidMeasurement(c.length, drawn, true));
             const Drawing after = Read();
             EXPECT_TRUE(after.from == before.from && after.to == before.to) << "the view moved";
         }

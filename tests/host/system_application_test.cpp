@@ -148,6 +148,58 @@ TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNot
     EXPECT_FALSE(v.backupLeft);
 }
 
+// Guards against a tab text that touches its tab's edge ("Main Memory"
+// ran into the right border of its tab): in the fixed and the resizable
+// window, each tab's text on the LCD keeps at least two clear pixels inside
+// the tab's left and right borders.
+class SystemTabs : public SystemApplication, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SystemTabs, EachTabTextKeepsClearOfItsTabsEdges) {
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+        ASSERT_TRUE(OpenFromLauncher("SYSTEM", 17, [&](KitPoint p) { tap(p); }));
+        KitRect row;
+        int width = 0, tabs = 0;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool shown = false;
+            Parked([&] {
+                auto* frame = KitThing::Presentation() ? FindThing<SystemAppFrame>() : nullptr;
+                if (!frame || !frame->IsVisible() || frame->notebook->tabWidth <= 0) return;
+                KitNotebook* nb = frame->notebook;
+                row = KitRect(nb->fullRect.left, nb->fullRect.top, nb->fullRect.right,
+                              static_cast<short>(nb->pageRect.top - 4));
+                width = nb->tabWidth;
+                tabs = nb->pageCount;
+                shown = true;
+            });
+            return host_test::OffscreenProgram::settled() && shown;
+        }));
+        const QImage shown = lcd();
+        // Text ink is dark; the tabs' borders are grey.
+        auto ink = [&](int x) {
+            for (int y = row.top + 5; y <= row.bottom; ++y)
+                if (qGray(shown.pixel(x, y)) < 96) return true;
+            return false;
+        };
+        for (int i = 0; i < tabs; ++i) {
+            SCOPED_TRACE(i);
+            const int left = row.left + i * width, right = left + width - 1;
+            if (right >= shown.width()) break;
+            int first = -1, last = -1;
+            for (int x = left + 1; x < right; ++x)
+                if (ink(x)) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            ASSERT_GE(first, 0) << "the tab shows no text";
+            EXPECT_GE(first - left, 3) << "the text starts at " << first << ", the tab at " << left;
+            EXPECT_GE(right - last, 3) << "the text ends at " << last << ", the tab at " << right;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, SystemTabs, ::testing::Values(0, 1));
+
 // The Main Memory page in each language, in the fixed window: every row
 // shows its box's whole name, so no two rows read alike (the Spanish
 // "Ventana de visualizaci\u00f3n 3D" was cut to "Ventana de visualizaci\u00f3n...",

@@ -57,11 +57,23 @@ constexpr unsigned short kMenuStyle = 0xA000;
 // The room beside each tab's text: 8 pixels, less where that keeps the
 // three tabs (each as wide as the widest text) in view side by side rather
 // than cutting the last one behind the tab arrows.
-unsigned char TabExtraWidth(const KitRect& r, const char* const* texts, int count) {
-    KitFont* font = KitTextThing::GetDefaultFont(13);
+// What a tab of the notebook r can give beyond its widest text in font.
+int TabRoom(const KitRect& r, const char* const* texts, int count, KitFont* font) {
     short widest = 24;
     for (int i = 0; i < count; ++i) widest = std::max(widest, KitTextThing::TextWidth(texts[i], font));
-    const int room = (r.Width() - 4) / count - widest;
+    return (r.Width() - 4) / count - widest;
+}
+
+// The tabs' font: the notebook's own, or the compact font where a text
+// would leave less than three pixels beside it on either side and so touch
+// its tab's edge ("Main Memory" did).
+KitFont* TabFont(const KitRect& r, const char* const* texts, int count) {
+    KitFont* font = KitTextThing::GetDefaultFont(13);
+    return TabRoom(r, texts, count, font) < 6 ? KitTextThing::GetDefaultFont(7) : font;
+}
+
+unsigned char TabExtraWidth(const KitRect& r, const char* const* texts, int count, KitFont* font) {
+    const int room = TabRoom(r, texts, count, font);
     return static_cast<unsigned char>(room < 0 ? 8 : std::min(room, 8));
 }
 
@@ -161,8 +173,10 @@ void SystemApplicationStatusBar::UpdateStatus() {
 SystemAppFrame::SystemAppFrame(const KitRect& rect, QDMainFrame* frame) : QDModuleWindow(rect, nullptr, nullptr, frame) {
     ComputeNotebookRects();
     const char* const tabs[3] = {GetLangText(2298), GetLangText(988), GetLangText(0)};
+    KitFont* tabFont = TabFont(otherNotebookRect, tabs, 3);
     notebook = new KitResizableNotebook(otherNotebookRect, KitNotebook::StyleTextTabs | BorderNone, 3,
-                                        TabExtraWidth(otherNotebookRect, tabs, 3));
+                                        TabExtraWidth(otherNotebookRect, tabs, 3, tabFont));
+    notebook->tabFont = tabFont;
     notebook->id = NotebookId;
     for (unsigned char i = 0; i < 3; ++i) notebook->SetTabString(i, tabs[i]);
     Add(notebook, 0);

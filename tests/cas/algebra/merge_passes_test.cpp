@@ -72,3 +72,13 @@ TEST_F(MergePassesTest, UnsignedEquality) {
         alg_delete(c.b);
     }
 }
+
+// Guards abs(u)*signum(u), which is u in either mode (signum(z) is
+// z/abs(z)): simplify left the product as it stood. Unlike arguments stay.
+TEST_F(MergePassesTest, AbsoluteValueTimesItsSignIsTheValue) {
+    ExpectPrinted({
+        {"simplify(abs(x)*signum(x))", "x", nullptr, "x", nullptr},
+        {"simplify(3abs(x+1)*signum(x+1)*y)", "3*y*(x+1)", nullptr, "3*y*(x+1)", nullptr},
+        {"simplify(abs(x)*signum(y))", "abs(x)*signum(y)", nullptr, "abs(x)*signum(y)", nullptr},
+    });
+}

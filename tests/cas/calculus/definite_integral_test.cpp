@@ -670,3 +670,21 @@ TEST_F(DefiniteIntegralTest, OddIntegrandsOverTheWholeLine) {
         {INT "(x^2*" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "pi^(1/2)/2", nullptr, "0.8862269255", nullptr},
     });
 }
+
+// Guards Frullani integrals over 0..inf, (f(x) - f(r*x))/x = (f(0) -
+// f(inf))*ln(r), and the cosine's, whose mean at infinity is 0: they were
+// shown as decimals. Values (mpmath quad, 30 digits): -ln(3) =
+// -1.098612289, ln(2) = 0.6931471806, pi*ln(2)/2 = 1.088793045, ln(5/2),
+// ln(3) for tanh; sines give pi/2 - pi/2 = 0. Terms that do not cancel
+// and a cosine over x^2 are no such integral.
+TEST_F(DefiniteIntegralTest, FrullaniIntegralsAreExact) {
+    ExpectPrinted({
+        {INT "((cos(3x)-cos(x))/x,x,0," CT_INF ")", "-ln(3)", nullptr, "-1.098612289", nullptr},
+        {INT "((cos(x)-cos(3x))/x,x," CT_INF ",0)", "-ln(3)", nullptr, "-1.098612289", nullptr},
+        {INT "((" CT_E "^(-x)-" CT_E "^(-2x))/x,x,0," CT_INF ")", "ln(2)", nullptr, "0.6931471806", nullptr},
+        {INT "((tan\xED\xFC(2x)-tan\xED\xFC(x))/x,x,0," CT_INF ")", "pi*ln(2)/2", nullptr, "1.088793045", nullptr},
+        {INT "((1/(1+2x)-1/(1+5x))/x,x,0," CT_INF ")", "ln(5)-ln(2)", nullptr, "0.9162907319", nullptr},
+        {INT "((tanh(3x)-tanh(x))/x,x,0," CT_INF ")", "ln(3)", nullptr, "1.098612289", nullptr},
+        {INT "((sin(2x)-sin(x))/x,x,0," CT_INF ")", "0", nullptr, "0", nullptr},
+    });
+}

@@ -361,6 +361,45 @@ inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);
 }
 
+// ---- the pass with the user's variables holding values ----------------------
+
+// What a user may have left in main memory before opening an application
+// (the graph variables, the sequence's n, the usual parameters). The
+// values are chosen so that a function read with one of them put in for
+// its own variable gives other numbers than the function itself.
+struct StoredValue {
+    const char* name;
+    const char* value;
+};
+const StoredValue kStoredValues[] = {
+    {"x", "3"}, {"y", "5"}, {"t", "2"}, {"\xED\x6E", "7"}, {"a", "11"}, {"b", "13"}, {"n", "4"},
+};
+
+// The applications that work numbers out from their own functions or
+// formulas: each is walked once as the walk leaves main memory and once
+// with the values above stored, and every screen is the same.
+// NumSolve is not among them: its fields show the variables' stored values,
+// which are its input.
+const char* const kStoredValueApps[] = {"GRAPHT", "TDPLOT", "GEOMETRY", "PICTPLOT", "DERIVATIVE",
+                                        "CONICS", "DIFFEQ", "SEQUENCE", "FINANCE",  "VEXO2"};
+
+// Entries that show main memory's variables themselves, whose screens
+// differ when the variables hold values; each with its reason.
+struct StoredValueException {
+    const char* icon;   // "" any application
+    const char* entry;  // the entry's path as the walker names it
+    const char* reason;
+};
+const StoredValueException kStoredValueExceptions[] = {
+    {"", "(app menu) > Variable Manager", "lists main memory's variables"},
+};
+
+inline bool StoredValueExcepted(const std::string& icon, const std::string& entry) {
+    for (const StoredValueException& e : kStoredValueExceptions)
+        if ((!*e.icon || icon == e.icon) && entry == e.entry) return true;
+    return false;
+}
+
 inline const char* ModeName(int mode) { return mode == 0 ? "fixed" : mode == 1 ? "resizable" : "landscape"; }
 
 }  // namespace application_walker_test

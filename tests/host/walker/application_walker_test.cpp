@@ -44,7 +44,10 @@
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/launcher/IconArt.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "core/QDString.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -67,6 +70,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitNotebook.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -1816,6 +1820,124 @@ protected:
         EXPECT_EQ(bindingCount, 0) << "findings in " << all.size() << " targets:" << binding;
     }
 
+    // ---- the pass with the user's variables holding values (kStoredValues)
+
+    // Main memory's variables given the pass's values, as a user leaves
+    // them after storing into them in Main.
+    static bool storeValues() {
+        return Parked([] {
+            for (const StoredValue& v : kStoredValues) {
+                obcd value{};
+                if (ExecuteToOBCD(v.value, value, 1) != 0) continue;
+                BMCSDeleteVariable("main", v.name);
+                BMCSCreateVariable("main", v.name, MCS_TYPE_REAL, sizeof value, &value);
+            }
+        });
+    }
+
+    // The application opened in the fixed window with its fixture typed,
+    // then every target tapped in turn: the screen each shows once it has
+    // drawn, after which what it opened is closed. The targets go into
+    // *walked on the first run; a later run taps those.
+    void screensOfTheTargets(bool stored, std::vector<Target>* walked, std::vector<KitPoint>* tabs,
+                             std::vector<QImage>* screens) {
+        ASSERT_NO_FATAL_FAILURE(start());
+        if (stored) {
+            ASSERT_TRUE(storeValues());
+        }
+        ASSERT_TRUE(openApp()) << appName << " does not open from its icon";
+        modeNow = GetParam().mode;
+        ASSERT_NO_FATAL_FAILURE(setKeypad(false));
+        ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        activeKind = ActiveKind();
+        screens->push_back(settledScreen());
+        if (walked->empty()) *walked = targets();
+        walkTargets = *walked;
+        for (const Target& t : *walked) {
+            SCOPED_TRACE(t.Name());
+            const std::vector<Shown> base = TopLevel();
+            if (!tapTarget(t)) {
+                screens->push_back(QImage());
+                continue;
+            }
+            screens->push_back(settledScreen());
+            const std::vector<Shown> opened = Opened(base);
+            if (!opened.empty()) {
+                ASSERT_NO_FATAL_FAILURE(closeOpened(opened, t.Name()));
+            }
+            ASSERT_NO_FATAL_FAILURE(closeMenus());
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+        }
+        // The other pages of a notebook (the tangent, derivative and trace
+        // tabs) show the numbers worked out from the fixture's function.
+        if (tabs->empty()) *tabs = NotebookTabs();
+        for (const KitPoint& at : *tabs) {
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            screens->push_back(settledScreen());
+        }
+    }
+
+    // The centres of the tabs a notebook of the frame shows, the page in
+    // front first among them left out.
+    static std::vector<KitPoint> NotebookTabs() {
+        std::vector<KitPoint> out;
+        Parked([&] {
+            auto* frame = widgetprobe::FindThing<QDMainFrame>();
+            if (!frame) return;
+            Walk(frame->first, [&](KitThing* t) {
+                auto* book = dynamic_cast<KitNotebook*>(t);
+                if (!book || !t->IsVisible() || book->tabWidth <= 0) return false;
+                for (int i = book->firstVisibleTab; i < book->pageCount; ++i) {
+                    const short left = static_cast<short>(book->fullRect.left + (i - book->firstVisibleTab) * book->tabWidth);
+                    if (left + book->tabWidth - 1 > book->fullRect.right) break;
+                    if (i == book->currentPage) continue;
+                    out.push_back(KitPoint(static_cast<short>(left + book->tabWidth / 2),
+                                           static_cast<short>(book->fullRect.top + 7)));
+                }
+                return true;
+            });
+        });
+        return out;
+    }
+
+    // Every screen of the walk is the same whether or not the user's
+    // variables hold values.
+    void storedValuesChangeNoNumber() {
+        ASSERT_TRUE(resolveApp());
+        std::vector<Target> walked;
+        std::vector<KitPoint> tabs;
+        std::vector<QImage> clean, withValues;
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(false, &walked, &tabs, &clean));
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(true, &walked, &tabs, &withValues));
+        ASSERT_EQ(clean.size(), withValues.size());
+        // The busy mark at the status bar's right end turns with the clock:
+        // its place is spared.
+        const int w = clean.front().width(), h = clean.front().height();
+        const KitRect statusBar(static_cast<short>(w - 50), static_cast<short>(h - 24), static_cast<short>(w - 1),
+                                static_cast<short>(h - 1));
+        std::string found;
+        for (size_t i = 0; i < clean.size(); ++i) {
+            const std::string name = i == 0                ? "the fixture typed"
+                                     : i <= walked.size() ? walked[i - 1].Name()
+                                                          : "tab " + std::to_string(i - walked.size()) + " of the notebook";
+            if (i > 0 && StoredValueExcepted(icon, name)) continue;
+            if (clean[i].isNull() != withValues[i].isNull()) {
+                found += "\n  " + appName + " " + name + ": " + (clean[i].isNull() ? "greyed" : "shown") +
+                         " without the stored values, " + (withValues[i].isNull() ? "greyed" : "shown") + " with them";
+                continue;
+            }
+            if (clean[i].isNull()) continue;
+            const KitRect diff = DifferenceOutside(clean[i], withValues[i], {statusBar});
+            if (!OnlyACaret(diff))
+                found += "\n  " + appName + " " + name + ": the screen differs in " + RectText(diff);
+        }
+        std::printf("%s: %zu targets and %zu tabs compared with and without stored values\n", appName.c_str(), walked.size(),
+                    tabs.size());
+        EXPECT_TRUE(found.empty()) << "with x, y, t, theta, a, b and n stored:" << found;
+    }
+
     std::unique_ptr<host_test::DialogDriver> driver;
     std::string icon, appName;
     int app = 0;
@@ -1883,6 +2005,25 @@ INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(Wa
                                  name += std::string("_") +
                                          WindowsOf(IconTables()[info.param.tableIndex].shortName)[info.param.window - 1]->name;
                              return name;
+                         });
+
+// The applications that work out numbers, walked in the fixed window with
+// and without values in the user's variables.
+class StoredValuesWalk : public ApplicationWalker {};
+
+TEST_P(StoredValuesWalk, AStoredValueChangesNoNumberAnApplicationShows) { storedValuesChangeNoNumber(); }
+
+std::vector<Param> StoredValueParams() {
+    std::vector<Param> out;
+    for (int i = 0; i < kAppCount - 1; ++i)
+        for (const char* icon : kStoredValueApps)
+            if (std::string(IconTables()[i].shortName) == icon) out.push_back({i, 0});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Applications, StoredValuesWalk, ::testing::ValuesIn(StoredValueParams()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::string(IconTables()[info.param.tableIndex].shortName);
                          });
 
 } // namespace application_walker_test
