@@ -66,6 +66,9 @@ void DDDGraphNoteBook::CreateLine() {
     KitScreen* scr = Screen();
     if (scr)
         scr->BeginDraw(this);
+    // Deleting the focused line leaves the keys to nobody: the first new
+    // line takes them (after a cleared sheet the user types on).
+    const bool hadFocus = FocusInEditor();
     DeleteLines();
     const KitRect client = pageClient->clientRect;
     KitRect r(client.left, client.top, static_cast<short>(client.right - DDDLineControl::kPageMargin),
@@ -92,7 +95,7 @@ void DDDGraphNoteBook::CreateLine() {
     pageClient->CheckAutoScroll();
     if (scr)
         scr->EndDraw();
-    FocusFirstLine(false);
+    FocusFirstLine(false, hadFocus);
 }
 
 KitThing* DDDGraphNoteBook::GetDefaultFocus() {

@@ -12,6 +12,7 @@
 #include "cas/kernel/QDExpression.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "system/Messages.h"
+#include "toolkit/widgets/ClearAll.h"
 #include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -613,8 +614,9 @@ unsigned short QDEquationEditorWindow::Message(const KitMessage& m) {
         return 0;
     }
     if (t == SignalType(kClearAllCommand)) {
-        KitMessageWindow box(GetLang(758), nullptr, GetLang(161), 0x424, 0, nullptr, 0, MessageWindowPlain);
-        if (box.Execute() == 1002) {
+        // The shared confirmation, as the module window asks it: the box
+        // this handler built itself ended in a double free once confirmed.
+        if (::ClearAll() == 1002) {
             FlushQueue();
             ClearAll();
             RedrawGraph();

@@ -332,10 +332,13 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
         return Redraw(code, m);
     default:
         if (code >= 1301 && code <= 1313) {
-            if (mainFrame)
-                mainFrame->HideKeypad();
+            // The keypad stays as the user left it, as around the list
+            // editor's calculations: hiding it for the dialog and showing
+            // it again would bring the list editor into the keypad's half
+            // in place of this window. A keypad the dialog brought goes.
+            const bool keypad = mainFrame && mainFrame->KeypadOn();
             const unsigned short result = statGraphWindowHooks().runCalculation(SgCalculationType(code));
-            if (mainFrame)
+            if (mainFrame && !keypad && mainFrame->KeypadOn())
                 mainFrame->HideKeypad();
             // Only a calculation that ran changes what is drawn (its
             // formula may have been copied); after an error or Cancel a

@@ -1,5 +1,6 @@
 #include "apps/graph/DrawShadePopUp.h"
 
+#include <algorithm>
 #include <string>
 
 #include "apps/graph/GraphLineDialogs.h"
@@ -19,8 +20,11 @@ KitRect ShadeRect() {
     const short dx = static_cast<short>((KIT_VIRTUAL_XSIZE - 320) / 2);
     const bool sideways = IsSideway() != 0;
     const short dy = sideways ? 0 : static_cast<short>((KIT_VIRTUAL_YSIZE - 528) / 2);
-    return KitRect(static_cast<short>(5 + dx), dy, static_cast<short>(308 + dx),
-                   static_cast<short>((sideways ? 174 : 260) + dy));
+    // Sideways the dialog keeps the upright height where the screen has
+    // it: its four rows and its buttons take that much, and a shorter
+    // dialog cut the last rows off under its buttons.
+    const short height = sideways ? static_cast<short>(std::min(260, KIT_VIRTUAL_YSIZE.load() - 1)) : 260;
+    return KitRect(static_cast<short>(5 + dx), dy, static_cast<short>(308 + dx), static_cast<short>(height + dy));
 }
 
 } // namespace

@@ -11,8 +11,14 @@ CMNPUPInputType1::CMNPUPInputType1(const char* title, const char* prompt, char* 
                                    KeypadState keypad)
     : QDDialog(0, 1, title, nullptr, 0, keypad), buffer(out), limit(maxLength < 0 ? 0 : maxLength) {
     const KitRect& c = clientRect;
-    auto* label = new KitPrompt((short)(c.left + 5), (short)(c.top + 22), prompt ? prompt : "", 0, 0x41, nullptr);
-    Add(label, 0);
+    // Without a prompt the field takes the whole line: an empty label
+    // has no width to stand after.
+    short fieldLeft = (short)(c.left + 5);
+    if (prompt && *prompt) {
+        auto* label = new KitPrompt((short)(c.left + 5), (short)(c.top + 22), prompt, 0, 0x41, nullptr);
+        Add(label, 0);
+        fieldLeft = (short)(label->fullRect.right + 2);
+    }
     const short bottom = (short)(c.bottom - 40);
     auto* ok = new KitTextButton(KitRect((short)(c.left + 5), bottom, (short)(c.left + 102), (short)(bottom + 34)),
                                  GetLangText(93), 1002, 0x8080, 0xFFFF);
@@ -22,7 +28,7 @@ CMNPUPInputType1::CMNPUPInputType1(const char* title, const char* prompt, char* 
     cancel->RemoveStatus(StatusAcceptsFocus);
     Add(ok, 0);
     Add(cancel, 0);
-    field = new KitString(KitRect((short)(label->fullRect.right + 2), (short)(c.top + 19), (short)(c.right - 5),
+    field = new KitString(KitRect(fieldLeft, (short)(c.top + 19), (short)(c.right - 5),
                                   (short)(c.top + 44)),
                           buffer ? buffer : "", IdField, 258, (short)limit, 1);
     Add(field, 0);

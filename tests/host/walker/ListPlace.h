@@ -5,11 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "host/WidgetProbe.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
@@ -36,6 +39,24 @@ inline Place Read() {
     p.named = DispListData::SearchName(p.column);
     p.values = p.named ? DispListData::GetListLine(p.column) : 0;
     return p;
+}
+
+// The texts the cursor's column shows, top down, up to its first empty
+// cell (call while parked); false when the list editor is not in front.
+inline bool ShownColumn(std::vector<std::string>* texts) {
+    auto* frame = widgetprobe::FindThing<QDMainFrame>();
+    QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
+    if (!active || active->type != ListEditorWindowMW::kModuleType) return false;
+    ListEditorWindow* grid = static_cast<ListEditorWindowMW*>(active)->Grid();
+    if (!grid) return false;
+    const int slot = grid->Column() - grid->FirstColumn();
+    if (slot < 0 || slot >= grid->VisibleColumns()) return false;
+    for (int y = 0; y < grid->VisibleLines(); ++y) {
+        KitPrompt* cell = grid->DataCell(slot, y);
+        if (!cell || !cell->IsVisible() || !cell->GetText() || !*cell->GetText()) break;
+        texts->push_back(cell->GetText());
+    }
+    return true;
 }
 
 } // namespace listplace

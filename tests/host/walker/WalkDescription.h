@@ -72,17 +72,24 @@ enum class Before {
     ListShown,
     FractionInList,
     OtherChoice,
+    OtherView,
+    ScatterChart,
+    BoxChart,
+    ChartRegression,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
 // again (a tick), or at the next steps of the clock (an animation).
-enum class ShowsAt { Screen, NextTapOnDrawing, ItsMenu, WhileItRuns };
+// An entry that runs until the user breaks it (a rotation) is stopped with
+// the break key once it shows.
+enum class ShowsAt { Screen, NextTapOnDrawing, ItsMenu, WhileItRuns, UntilBroken };
 
 struct Need {
     const char* icon;   // "" any application
     const char* entry;  // the entry's name, or its start when it ends in a space
     Before before;
     ShowsAt showsAt = ShowsAt::Screen;
+    const char* window = "";  // "" any window, else the name of one behind the first (WindowsToWalk)
 };
 
 const Need kNeeds[] = {
@@ -110,6 +117,8 @@ const Need kNeeds[] = {
     {"STAT", "Edit > Delete > Cell", Before::ListShown},
     {"STAT", "Edit > Delete > List Variable", Before::ListShown},
     {"STAT", "toolbar button 2012", Before::FractionInList},  // Approx
+    // No function of the graph editor to draw with the plots: the tick shows.
+    {"STAT", "\xEE\x83 > Graph Function", Before::Nothing, ShowsAt::ItsMenu, "graph"},
     // A choice already made shows once another was made first: the
     // fixture's line is a y= line, the statistics graph's window automatic
     // from the start.
@@ -119,6 +128,7 @@ const Need kNeeds[] = {
     {"SEQUENCE", "\xEE\x83 > \xEE\x51 display > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"SEQUENCE", "\xEE\x83 > Set Sequence > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
+    {"TDPLOT", "\xEE\x83 > Rotating > ", Before::Nothing, ShowsAt::UntilBroken},
     {"EZET", "File > New", Before::TypedText},
     {"EZET", "toolbar button 2615", Before::MathRowAnswered},  // the row's Standard/Decimal
     {"EZET", "Edit > Clear All", Before::TypedText},
@@ -168,6 +178,31 @@ const Need kNeeds[] = {
     {"CONICS", "Fit > Fit into Conics Form", Before::Conic},
     {"CONICS", "toolbar button 3226", Before::ConicWithParameter},  // Dynamic Graph
     {"CONICS", "\xEE\x83 > Dynamic Graph", Before::ConicWithParameter},
+    // The chart's calculations act on a scatter (the Type entries before
+    // them leave another kind), its outliers on a box and whisker.
+    // Clear All takes the regressions away: one is drawn first.
+    {"SHEET", "Calc > Show Outliers", Before::BoxChart, ShowsAt::ItsMenu, "chart"},
+    {"SHEET", "Calc > DispStat", Before::ScatterChart, ShowsAt::ItsMenu, "chart"},
+    {"SHEET", "Calc > ", Before::ScatterChart, ShowsAt::Screen, "chart"},
+    {"SHEET", "Edit > Clear All", Before::ChartRegression, ShowsAt::Screen, "chart"},
+    // A view of other ranges and steps than the initial, square one: the
+    // zooms that make it square, round or initial have something to do.
+    {"", "Zoom > Square", Before::OtherView},
+    {"", "Zoom > Round", Before::OtherView},
+    {"", "Zoom > Initialize", Before::OtherView},
+    {"", "Zoom > Original", Before::OtherView},
+    // The table selects its own cells; a digit typed there, in the trace
+    // and in the graph window opens a dialog for a value, which the walk
+    // would tap the menus over.
+    {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "table"},
+    {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "table"},
+    {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "table"},
+    {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "trace"},
+    {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "trace"},
+    {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "trace"},
+    {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "graph"},
+    {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "graph"},
+    {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "graph"},
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -193,9 +228,10 @@ inline bool NameMatches(const std::string& name, const std::string& pattern) {
     return name == pattern;
 }
 
-inline const Need* NeedOf(const std::string& icon, const std::string& entry) {
+inline const Need* NeedOf(const std::string& icon, const std::string& window, const std::string& entry) {
     for (const Need& n : kNeeds)
-        if ((!*n.icon || icon == n.icon) && NameMatches(entry, n.entry)) return &n;
+        if ((!*n.icon || icon == n.icon) && (!*n.window || window == n.window) && NameMatches(entry, n.entry))
+            return &n;
     return nullptr;
 }
 
@@ -227,6 +263,37 @@ const Exception kExceptions[] = {
     {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
     {"SEQUENCE", "(app menu) > Window > Sequence Editor", "TapChangedSomething", kInFront},
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
+    {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
+    {"GRAPHT", "(app menu) > Window > Table", "TapChangedSomething", kInFront},
+    // Open: from the sideways table the entry opens nothing and leaves its
+    // menus open (from the graph editor it opens the list editor below).
+    {"GRAPHT", "(app menu) > Window > Stat Editor", "EscClosesWhatOpened",
+     "open: the sideways table does not open the list editor and leaves the menus open"},
+    {"CONICS", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
+    {"STAT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
+    // The chart: nothing of it is selected to delete, its undo holds no
+    // change of its own, a scatter's markers always show, and it is fitted
+    // already.
+    {"SHEET", "Edit > Delete", "TapChangedSomething", "nothing of the chart is selected"},
+    {"SHEET", "Edit > Undo/Redo", "TapChangedSomething", "the chart holds no change of its own to undo"},
+    {"SHEET", "View > Markers", "TapChangedSomething", "a scatter shows its markers always"},
+    {"SHEET", "View > Zoom to Fit", "TapChangedSomething", "the chart is fitted already"},
+    {"SHEET", "View > Select", "TapChangedSomething", "the pointer is chosen already"},
+    // The graph window holds no text of its own: its Edit entries act on
+    // the lines of its dialogs, which are closed here.
+    {"GRAPHT", "Edit > Cut", "TapChangedSomething", "the graph window holds no text to cut"},
+    {"GRAPHT", "Edit > Paste", "TapChangedSomething", "the graph window holds no text to paste into"},
+    {"GRAPHT", "Edit > Select All", "TapChangedSomething", "the graph window holds no text to select"},
+    {"GRAPHT", "\xEE\x83 > ReDraw", "TapChangedSomething", "the graph is drawn as it was"},
+    {"GRAPHT", "Analysis > Trace", "TapChangedSomething", "walked in the trace, which runs already"},
+    {"TDPLOT", "(app menu) > Window > 3D Graph", "TapChangedSomething", kInFront},
+    {"TDPLOT", "\xEE\x83 > ReDraw", "TapChangedSomething", "the graph is drawn as it was"},
+    {"TDPLOT", "Analysis > Sketch > Cls", "TapChangedSomething", "nothing is sketched to clear"},
+    {"TDPLOT", "Analysis > Trace", "TapChangedSomething", "walked in the trace, which runs already"},
+    {"TDPLOT", "toolbar button 3008", "TapChangedSomething", "walked in the trace, which runs already"},
+    // The axes' style changes only while no point is traced or looked at.
+    {"TDPLOT", "toolbar button 3212", "TapChangedSomething", "the axes keep their style while a point is traced or looked at"},
+    {"GRAPHT", "toolbar button 3008", "TapChangedSomething", "walked in the trace, which runs already"},
     // Where the drawing's parts lie one over another, and when it is
     // dragged.
     {"GEOMETRY", "Edit > Properties > To the front", "TapChangedSomething", "the order shows only where parts overlap"},
@@ -289,6 +356,55 @@ const Exception kExceptions[] = {
     {"EZET", "toolbar button 1035", "DigitReachesEditor", "the font chosen goes with the first 7 typed"},
     {"SEQUENCE", "after Type > ", "SettingDrawnSameAfterReopen",
      "the table's marked cell is the user's place, which the application opened again does not keep"},
+    // The confirmed templates before it leave a line wider than the
+    // sideways screen, which slides on by itself after a key.
+    {"RUNCAS", "Interactive > Calculation > \xEE" "S", "DigitReachesEditor",
+     "the line the confirmed templates filled slides on after a key"},
+    // No file or memory holds anything for the walk to open: OK waits for
+    // a choice.
+    {"", "\xEE\x83 > Open Picture", "OkClosesTheDialog", "no picture is stored to open"},
+    {"", "File > Open", "OkClosesTheDialog", "no file is stored to open"},
+    {"EZET", "toolbar button 1038", "OkClosesTheDialog", "no file is stored to open"},  // Open
+    {"", "File > CSV > Open CSV", "OkClosesTheDialog", "no CSV file is stored to open"},
+    {"", "Edit > CSV > Open CSV", "OkClosesTheDialog", "no CSV file is stored to open"},
+    {"GRAPHT", "File > Open Graph Memory", "OkClosesTheDialog", "no graph memory is stored to open"},
+    // Greyed in the windows behind the first where the fixture gives the
+    // entry nothing to act on.
+    {"CONICS", "Analysis > G-Solve > Asymptotes", "EntryEnabledForTheWalk", "the fixture's conic is a circle, which has none"},
+    {"CONICS", "Analysis > G-Solve > Directrix", "EntryEnabledForTheWalk", "the fixture's conic is a circle, which has none"},
+    {"CONICS", "Analysis > G-Solve > Eccentricity", "EntryEnabledForTheWalk",
+     "the fixture's conic is a circle, whose eccentricity the entry does not offer"},
+    {"CONICS", "Analysis > G-Solve > Focus", "EntryEnabledForTheWalk", "the fixture's conic is a circle, which has none"},
+    {"CONICS", "Analysis > G-Solve > Latus Rectum Length", "EntryEnabledForTheWalk",
+     "the fixture's conic is a circle, which has none"},
+    {"CONICS", "Analysis > G-Solve > Symmetry", "EntryEnabledForTheWalk",
+     "the fixture's conic is a circle, whose axes of symmetry the entry does not offer"},
+    {"CONICS", "Analysis > G-Solve > Vertex", "EntryEnabledForTheWalk", "the fixture's conic is a circle, which has none"},
+    {"GRAPHT", "Analysis > G-Solve > Intersection", "EntryEnabledForTheWalk",
+     "the fixture draws one graph, and an intersection needs two"},
+    {"GRAPHT", "(app menu) > Window > Stat Editor", "EntryEnabledForTheWalk",
+     "open: greyed in the landscape graph window, as the table window's entry does nothing there"},
+    {"SHEET", "Calc > Bin Width", "EntryEnabledForTheWalk", "acts on a histogram; the walk's chart is a scatter chart"},
+    {"STAT", "Analysis > Modify", "EntryEnabledForTheWalk", "modifies a graph function, and the walk draws the lists only"},
+    {"STAT", "Analysis > Sketch > Inverse", "EntryEnabledForTheWalk",
+     "sketches from a graph function, and the walk draws the lists only"},
+    {"STAT", "Analysis > Sketch > Normal", "EntryEnabledForTheWalk",
+     "sketches from a graph function, and the walk draws the lists only"},
+    {"STAT", "Analysis > Sketch > Tangent", "EntryEnabledForTheWalk",
+     "sketches from a graph function, and the walk draws the lists only"},
+    {"STAT", "Zoom > Auto", "EntryEnabledForTheWalk",
+     "the statistics graph's window is automatic from the start, which the entry would set"},
+    {"", "\xEE\x83 > Clear Picture", "EntryEnabledForTheWalk", "acts on a background picture, and the walk opens none"},
+    {"", "\xEE\x83 > Fade I/O", "EntryEnabledForTheWalk", "acts on a background picture, and the walk opens none"},
+    {"GRAPHT", "Analysis > G-Solve > Integral > \xEE" "Sdx Intersection", "EntryEnabledForTheWalk",
+     "the fixture draws one graph, and the area between intersections needs two"},
+    // Open faults the stronger walk found, left for their own mending.
+    {"SHEET", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
+    {"SHEET", "File > Import", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
+    {"PICTPLOT", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
+    {"PICTPLOT", "File > Import", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
+    {"SHEET", "after Type > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
+    {"SHEET", "after View > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
 };
 
 // Entries whose job is to change the screen though the window they open
@@ -346,7 +462,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "SettingDrawnSameAfterReopen", "FieldShowsItsFrame",
                                       "TapChangedSomething",     "EveryEntryStillInItsMenu",
                                       "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
-                                      "TextInTheLanguage",       "DrawnTextInsideItsPlace"};
+                                      "TextInTheLanguage",       "DrawnTextInsideItsPlace",
+                                      "EntryDoesWhatItsLabelSays", "OkClosesTheDialog"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

@@ -31,6 +31,8 @@
 #include "host/OffscreenProgram.h"
 #include "host/ShellTestSupport.h"
 #include "host/WidgetProbe.h"
+#include "host/walker/DialogValues.h"
+#include "host/walker/EffectOracle.h"
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
 #include "host/walker/LanguageTexts.h"
@@ -39,14 +41,17 @@
 #include "host/walker/ListPlace.h"
 #include "host/walker/ViewState.h"
 #include "host/walker/WalkDescription.h"
+#include "host/walker/WindowsToWalk.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/launcher/IconArt.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "core/QDString.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelTypedSettings.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "runtime/ShellHooks.h"
@@ -492,9 +497,10 @@ struct Finding {
 };
 
 // The passes of a walk: every target once, then those that opened a
-// window or popup again with the keypad shown, a second time, and after a
-// switch of the window mode.
-enum class Pass { First, Keypad, Again, Switched };
+// dialog with an OK again, confirmed, then those that opened a window or
+// popup again with the keypad shown, a second time, and after a switch of
+// the window mode.
+enum class Pass { First, Keypad, Again, Switched, Confirmed };
 
 // The application menu's title, a picture character.
 const std::string kAppMenuTitle = "\xEE\xA0";
@@ -552,6 +558,7 @@ struct Param {
     int parts = 1;
     int language = 1;  // 1 English, 0 German, 2 Spanish, 3 French, 4 Finnish
     bool keypad = false;  // a language's walk with the keypad shown
+    int window = 0;       // 0 the first window, else WindowsOf(icon)[window - 1]
 };
 
 const char* LanguageName(int language) {
@@ -633,6 +640,8 @@ protected:
         if (pass == Pass::Keypad || GetParam().keypad) where += ", keypad shown";
         if (pass == Pass::Again) where += ", tapped again";
         if (pass == Pass::Switched) where += std::string(", switched from ") + ModeName(GetParam().mode);
+        if (pass == Pass::Confirmed) where += ", confirmed";
+        if (walked) where += std::string(", ") + walked->name + " window";
         findings.push_back({appName, where, entry, check, detail});
     }
 
@@ -850,7 +859,9 @@ protected:
 
     // Taps the target's way on the screen; false when its entry is greyed
     // (nothing to check) or not shown (noted).
-    bool tapTarget(const Target& t) {
+    // An entry that runs until the break key (a rotation) is stopped with
+    // it once the screen shows it running.
+    bool tapTarget(const Target& t, bool untilBroken = false) {
         if (t.path.empty()) {
             // A button shown greyed takes no tap.
             bool greyed = false;
@@ -890,8 +901,17 @@ protected:
                     tappedASetting = e.button && (e.button->style & (KitMenuButton::MenuStyleCheckable |
                                                                       KitMenuButton::MenuStyleDotable)) != 0;
                 });
+            const int framesBefore = frames();
             tap(e.at);
             opener = e.button;
+            // The menu's closing and the busy mark take a few frames, the
+            // run one a step: the break comes once some steps showed.
+            if (untilBroken && i + 1 == t.path.size()) {
+                WaitWithEvents([&] { return frames() > framesBefore + 8; }, 5000);
+                shell.Application()->onKeyDown(Qt::Key_Pause, 0, "");
+                // The break key's hold would stop the next run at once.
+                EXPECT_TRUE(WaitWithEvents([] { return settled() && !shellHooks().breakRequested(); }));
+            }
             if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
                 WaitWithEvents([] { return settled() && menuOpen(); }, 1000))
             {
@@ -995,6 +1015,9 @@ protected:
         }
         ASSERT_TRUE(openApp());
         ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
+        // The window, not its mode: the walk takes the mode again before
+        // each entry, and a mode is no setting kept over a reopen.
+        ASSERT_NO_FATAL_FAILURE(enterWindow(false, true));
     }
 
     // The application is open again, in the window the walk began in,
@@ -1002,6 +1025,90 @@ protected:
     void backInTheApplication() {
         if (appTableState().OpenedApp == app && ActiveKind() == activeKind) return;
         ASSERT_NO_FATAL_FAILURE(reopen());
+    }
+
+    // ---- the windows behind the first one (see WindowsToWalk)
+
+    // A toolbar button shown with that id, found where targets() finds
+    // them (call while parked).
+    static bool ToolbarButtonAt(unsigned short id, KitPoint* at) {
+        bool found = false;
+        auto* frame = widgetprobe::FindThing<QDMainFrame>();
+        if (!frame) return false;
+        const KitRect strip(0, 28, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), 63);
+        Walk(frame->first, [&](KitThing* t) {
+            if (!t->IsVisible() || !dynamic_cast<KitButton*>(t) || dynamic_cast<KitMenuButton*>(t)) return false;
+            if (t->id != id || !strip.Contains(t->fullRect) || t->fullRect.IsEmpty()) return false;
+            *at = widgetprobe::Centre(t);
+            return found = true;
+        });
+        return found;
+    }
+
+    void takeStep(const WayStep& step) {
+        switch (step.kind) {
+        case WayStep::Menu: {
+            Target t;
+            const std::string path = step.menu;
+            for (size_t from = 0;;) {
+                const size_t cut = path.find(" > ", from);
+                t.path.push_back(path.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+                if (cut == std::string::npos) break;
+                from = cut + 3;
+            }
+            ASSERT_TRUE(tapTarget(t)) << "the way to the " << walked->name << " window: " << step.menu
+                                      << " is not shown or greyed";
+            break;
+        }
+        case WayStep::Button: {
+            KitPoint at;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                bool found = false;
+                Parked([&] { found = ToolbarButtonAt(step.button, &at); });
+                return settled() && found;
+            }, 3000)) << "the way to the " << walked->name << " window: no toolbar button " << step.button;
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            break;
+        }
+        case WayStep::Keys:
+            ASSERT_NO_FATAL_FAILURE(typeText(step.keys));
+            break;
+        case WayStep::Key:
+            for (unsigned short i = 0; i < step.button; ++i) ASSERT_NO_FATAL_FAILURE(press(step.key, ""));
+            break;
+        case WayStep::Cell:
+            ASSERT_TRUE(tapCell(step.row, step.column)) << "the sheet shows no cell to tap";
+            break;
+        case WayStep::Cells:
+            // A drag that starts on the cell the cursor marks moves it.
+            ASSERT_TRUE(markCells(step.row, step.column, step.toRow, step.toColumn)) << "the sheet shows no cells to mark";
+            break;
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+        startDone();
+    }
+
+    // The way to the walked window taken as a user takes it, from where
+    // the user stands: in front of the window already, only the steps
+    // after the one that brought it (a mode of it comes again). Without
+    // the mode, the steps that bring the window alone.
+    void enterWindow(bool withMode = true, bool reopened = false) {
+        if (!walked) return;
+        size_t from = 0, to = walked->way.size();
+        if (!windowKind.empty() && !withMode) to = stepsToWindow;
+        if (!windowKind.empty() && ActiveKind() == windowKind && !(reopened && walked->emptyAfterReopen)) {
+            if (!walked->mode || !withMode) return;
+            from = stepsToWindow;
+        }
+        for (size_t i = from; i < to; ++i) {
+            ASSERT_NO_FATAL_FAILURE(takeStep(walked->way[i]));
+            if (windowKind.empty() && stepsToWindow == 0 && ActiveKind() != firstKind) stepsToWindow = i + 1;
+        }
+        settledScreen();
+        if (windowKind.empty()) {
+            windowKind = ActiveKind();
+            ASSERT_NE(windowKind, firstKind) << "the way to the " << walked->name << " window leaves the first one in front";
+        }
     }
 
     // ---- what a user does first, and where he looks (see kNeeds)
@@ -1129,6 +1236,7 @@ protected:
             return;
         case Before::PointDrawn:
             if (tapEntry({"Draw", "Basic Object", "Point"})) {
+                beforeLastChange = settledScreen();
                 ASSERT_NO_FATAL_FAILURE(tapDrawing());
             }
             return;
@@ -1155,6 +1263,8 @@ protected:
             tapEntry({"Draw", "Basic Object", "Point"});
             return;
         case Before::CellEntered:
+            // No screen before the last change to hold the Undo to: the
+            // Return moves the cursor, which the Undo leaves where it is.
             ASSERT_NO_FATAL_FAILURE(typeText("12\r"));
             return;
         case Before::CellsSelected:
@@ -1212,8 +1322,31 @@ protected:
                     return;
                 }
             return;
+        case Before::OtherView:
+            tapEntry({"Zoom", "Quick", "Quick Standard"});
+            return;
+        case Before::ScatterChart:
+            tapEntry({"Type", "Scatter"});
+            return;
+        case Before::BoxChart:
+            tapEntry({"Type", "Box Whisker"});
+            return;
+        case Before::ChartRegression: {
+            // The regression's results show in a window of their own,
+            // closed again.
+            tapEntry({"Type", "Scatter"});
+            const std::vector<Shown> base = TopLevel();
+            tapEntry({"Calc", "Regression", "Linear Reg"});
+            if (!Opened(base).empty()) {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+            }
+            return;
+        }
         case Before::TypedText:
-            ASSERT_NO_FATAL_FAILURE(typeText("12"));
+            // Each key is a change of its own: the last is the 2.
+            ASSERT_NO_FATAL_FAILURE(typeText("1"));
+            beforeLastChange = settledScreen();
+            ASSERT_NO_FATAL_FAILURE(typeText("2"));
             return;
         case Before::TypedSelection:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));
@@ -1356,13 +1489,20 @@ protected:
     // baseline, updated when the entry's job was to change the screen.
     void walkOne(const Target& t, bool digitEditor, bool* openedSomething) {
         const std::string name = t.Name();
+
         SCOPED_TRACE(name);
         // What the user does first, in English: the walks in the other
         // languages look at the texts alone.
-        const Need* need = GetParam().language == 1 ? NeedOf(icon, name) : nullptr;
+        const Need* need = GetParam().language == 1 ? NeedOf(icon, walked ? walked->name : "", name) : nullptr;
+        beforeLastChange = QImage();
         if (need) {
             ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
         }
+        if (walked && walked->mode) {
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
+        const Promise* promise = GetParam().language == 1 ? PromiseOf(icon, name) : nullptr;
+        const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
         const QImage menuBefore = need && need->showsAt == ShowsAt::ItsMenu ? itsMenuShown(t) : QImage();
         const QImage before = settledScreen();
         const std::vector<Shown> base = TopLevel();
@@ -1372,7 +1512,7 @@ protected:
         entryGreyed = false;
         tappedASetting = false;
         if (GetParam().language != 1) languagetexts::Listen();
-        if (!tapTarget(t)) {
+        if (!tapTarget(t, need && need->showsAt == ShowsAt::UntilBroken)) {
             // What the fixture and the walk's own steps before the entry
             // (kNeeds) give it, the entry acts on: greyed, it is never
             // looked at, unless a row of the exceptions says why.
@@ -1406,6 +1546,16 @@ protected:
                                 static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore);
         if (!unchangedNote.empty()) saveShots(name, seenBefore, seenAfter);
         note(name, "TapChangedSomething", unchangedNote);
+        // What the label promises, where the entry acts at once (behind a
+        // dialog it acts once the dialog is confirmed).
+        if (promise && opened.empty() && pass == Pass::First) {
+            if (promise->effect == Effect::UndoRedo) {
+                if (ActiveKind() == activeKind) note(name, "EntryDoesWhatItsLabelSays", undoneAndRedone(t, before, after));
+            } else if (promise->effect != Effect::Draw || ActiveKind() != activeKind) {
+                // A draw brings the graph window in front.
+                note(name, "EntryDoesWhatItsLabelSays", Verdict(promise->effect, promisedBefore, readEffect()));
+            }
+        }
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
@@ -1445,6 +1595,11 @@ protected:
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
             note(name, "NoTextTallerOrUndrawable", NoTextTallerOrUndrawable(opened));
             lookAtTheLanguage(name, opened);
+            if (pass == Pass::First && std::any_of(opened.begin(), opened.end(), [](const Shown& s) {
+                    KitPoint ok;
+                    return OkOf(s, &ok);
+                }))
+                confirmable.push_back(t);
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
             // The whole screen is as before the tap, but for the caret's
             // own place (it may blink, or stand where the Esc put it).
@@ -1517,6 +1672,147 @@ protected:
             if (!c.isLetterOrNumber()) c = '_';
         before.save(folder + "/" + stem + "_before.png");
         after.save(folder + "/" + stem + "_after.png");
+    }
+
+    // ---- dialogs confirmed
+
+    // Where an opened window shows its OK (or Yes, the same button's id);
+    // false when it shows none.
+    static bool OkOf(const Shown& s, KitPoint* at) {
+        bool found = false;
+        Parked([&] {
+            KitThing* w = Alive(s);
+            if (!w || !w->IsVisible() || dynamic_cast<KitMenu*>(w)) return;
+            Walk(w->first, [&](KitThing* c) {
+                if (c->IsVisible() && c->id == 1002 && dynamic_cast<KitButton*>(c) && static_cast<KitButton*>(c)->IsEnabled()) {
+                    *at = widgetprobe::Centre(c);
+                    found = true;
+                }
+                return found;
+            });
+        });
+        return found;
+    }
+
+    // The entry tapped again and its dialog confirmed with OK on its
+    // defaults (or on what the entry's need typed first), and each dialog
+    // the OK brings after it, as a user goes through them; then what the
+    // label promised. What stays open at the end (a result, an error box
+    // the defaults call for) is closed as the first walk closes a window.
+    void confirmOne(const Target& t, bool digitEditor) {
+        const std::string name = t.Name();
+        SCOPED_TRACE(name + " (confirmed)");
+        if (const Need* need = NeedOf(icon, walked ? walked->name : "", name)) {
+            ASSERT_NO_FATAL_FAILURE(prepare(need->before, t));
+        }
+        if (walked && walked->mode) {
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
+        const Promise* promise = PromiseOf(icon, name);
+        const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
+        const std::vector<Shown> base = TopLevel();
+        if (!tapTarget(t)) return;
+        settledScreen();
+        ASSERT_NO_FATAL_FAILURE(typeText(DialogValuesOf(icon, name)));
+        std::set<Shown> seen;
+        bool confirmed = false;
+        for (int round = 0; round < 6; ++round) {
+            const std::vector<Shown> opened = Opened(base);
+            const auto withOk = std::find_if(opened.begin(), opened.end(), [&](const Shown& s) {
+                KitPoint ok;
+                return !seen.count(s) && OkOf(s, &ok);
+            });
+            if (withOk == opened.end()) break;
+            const Shown dialog = *withOk;
+            KitPoint ok;
+            OkOf(dialog, &ok);
+            const QImage beforeOk = settledScreen();
+            const size_t desktopBefore = driver->seen.size();
+            ASSERT_NO_FATAL_FAILURE(tap(ok));
+            const QImage afterOk = settledScreen();
+            confirmed = true;
+            seen.insert(dialog);
+            note(name, "NoExceptionShown", NoExceptionShown());
+            // What the OK confirmed left the application (a reset, another
+            // language: the launcher shows).
+            if (appTableState().OpenedApp != app) {
+                ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+                return;
+            }
+            // A dialog may stay under the box that says what is wrong
+            // with its values, or show the next question in its place: an
+            // OK that leaves the screen as it was is the fault.
+            if (StillShown(dialog) && OnlyACaret(Difference(beforeOk, afterOk)) && driver->seen.size() == desktopBefore)
+                note(name, "OkClosesTheDialog", dialog.kind + " stays as it was after OK and says nothing");
+        }
+        const std::vector<Shown> left = Opened(base);
+        if (!left.empty()) {
+            ASSERT_NO_FATAL_FAILURE(closeOpened(left, name));
+        }
+        // A draw that answered with an error box (no data for it) leaves
+        // the window in front: nothing was to be drawn.
+        if (confirmed && promise && (promise->effect != Effect::Draw || ActiveKind() != activeKind))
+            note(name, "EntryDoesWhatItsLabelSays", Verdict(promise->effect, promisedBefore, readEffect()));
+        if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+            return;
+        }
+        if (confirmed && digitEditor) note(name, "DigitReachesEditor", digitReachesEditor());
+    }
+
+    // ---- what an entry's label promises (see EffectOracle)
+
+    EffectReading readEffect() {
+        EffectReading r;
+        const QImage screen = settledScreen();
+        std::vector<std::string> texts;
+        Parked([&] {
+            r.spans = viewspans::Read();
+            r.listShown = listplace::ShownColumn(&texts);
+            KitPresentationManager* pm = KitThing::Presentation();
+            if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
+                r.editorFound = true;
+                r.editorText = math->GetRawText_Nonselect().Text();
+            }
+        });
+        for (const std::string& text : texts) {
+            double value = 0;
+            if (CellNumber(text, &value)) r.list.push_back(value);
+            else r.listReadable = false;
+        }
+        const KitRect d = DrawingRect();
+        r.colouredPixels = ColouredPixels(screen, QRect(d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1));
+        return r;
+    }
+
+    // The screen outside the user's place (the caret, a marked text) as
+    // want shows it.
+    bool sameOutsideThePlace(const QImage& want, KitRect* diff) {
+        settledScreen();
+        return WaitWithEvents(
+            [&] {
+                if (!settled()) return false;
+                std::vector<KitRect> spared;
+                Parked([&] { spared = viewstate::PlaceRects(); });
+                *diff = DifferenceOutside(want, lcd(), spared);
+                return OnlyACaret(*diff);
+            },
+            600);
+    }
+
+    // Undo/Redo tapped once shows the screen from before what the walk
+    // did last, tapped again the screen from after it.
+    std::string undoneAndRedone(const Target& t, const QImage& changed, const QImage& undone) {
+        KitRect diff;
+        std::string out;
+        if (!beforeLastChange.isNull() && !OnlyACaret(Difference(beforeLastChange, undone)) &&
+            !sameOutsideThePlace(beforeLastChange, &diff))
+            out = "the screen after Undo differs from the one before the last change in " + RectText(diff);
+        if (!tapTarget(t)) return out;
+        if (!sameOutsideThePlace(changed, &diff))
+            out += (out.empty() ? "" : "; ") + std::string("the screen after Redo differs from the one after the change in ") +
+                   RectText(diff);
+        return out;
     }
 
     // What a user of another language reads: the texts of what opened (or
@@ -1652,10 +1948,19 @@ protected:
             note(what, "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
     }
 
+    // Whether a digit typed shows in an editor. A window that typing opens
+    // (the table's Enter Value) is no editor of the window walked: it is
+    // closed again.
     bool probeDigitEditor() {
         const QImage before = settledScreen();
+        const std::vector<Shown> base = TopLevel();
         press(Qt::Key_7, "7");
         const bool shows = !OnlyACaret(Difference(before, settledScreen()));
+        if (const std::vector<Shown> opened = Opened(base); !opened.empty()) {
+            for (int i = 0; i < 3 && std::any_of(opened.begin(), opened.end(), StillShown); ++i)
+                press(Qt::Key_Escape, "");
+            return false;
+        }
         if (shows) {
             press(Qt::Key_Backspace, "\b");
             leaveTheEdit(before);
@@ -1675,6 +1980,12 @@ protected:
         modeNow = GetParam().mode;
         ASSERT_NO_FATAL_FAILURE(setKeypad(GetParam().keypad));
         ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        if (GetParam().window > 0) {
+            walked = WindowsOf(icon)[static_cast<size_t>(GetParam().window - 1)];
+            firstKind = ActiveKind();
+            for (const WayStep& step : walked->data) ASSERT_NO_FATAL_FAILURE(takeStep(step));
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
         const std::vector<Target> all = targets();
@@ -1695,7 +2006,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(walkOne(all[i], digitEditor, &opened));
             if (opened) opening.push_back(all[i]);
         }
-        if (GetParam().part == 0) {
+        // A mode (a trace) is no setting kept over a reopen: the settings
+        // of its window are looked at in that window's walk. A window that
+        // comes back empty is drawn anew.
+        if (GetParam().part == 0 && !(walked && (walked->mode || walked->emptyAfterReopen))) {
             ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen());
         }
         // The other passes look again where a window or popup opened: there
@@ -1722,6 +2036,12 @@ protected:
                 << appName << " is not open after the switch";
             activeKind = ActiveKind();
             for (const Target& t : opening) ASSERT_NO_FATAL_FAILURE(walkOne(t, digitEditor, &ignored));
+        }
+        // Each dialog of the walk again, confirmed with OK: last, as what
+        // it confirms (a Clear All) leaves the other passes nothing to do.
+        if (GetParam().language == 1) {
+            pass = Pass::Confirmed;
+            for (const Target& t : confirmable) ASSERT_NO_FATAL_FAILURE(confirmOne(t, digitEditor));
         }
         // Every finding is listed; those of the binding checks fail the walk.
         std::string binding, reported;
@@ -1868,6 +2188,11 @@ protected:
     bool entryGreyed = false;  // the last target not tapped was greyed
     bool tappedASetting = false;  // the last entry tapped is a tick or a choice
     std::vector<Target> walkTargets;  // every target the walk found
+    const WindowToWalk* walked = nullptr;  // the window walked, when not the first
+    std::string firstKind, windowKind;
+    size_t stepsToWindow = 0;              // the steps of the way that bring the window
+    QImage beforeLastChange;               // the screen before what prepare() did last
+    std::vector<Target> confirmable;       // the targets that opened a dialog with an OK
     Pass pass = Pass::First;
 };
 
@@ -1901,6 +2226,10 @@ std::vector<Param> WalkParams() {
             for (int part = 0; part < parts; ++part)
                 out.push_back({i, mode, part, parts, languages[k], (turn / 3 + k) % 2 == 1});
         }
+        // The application's other windows, each a program start of its own.
+        const size_t windows = WindowsOf(IconTables()[i].shortName).size();
+        for (size_t w = 1; w <= windows; ++w)
+            for (int mode : {0, 1, 2}) out.push_back({i, mode, 0, 1, 1, false, static_cast<int>(w)});
     }
     return out;
 }
@@ -1912,6 +2241,9 @@ INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(Wa
                              if (info.param.language != 1) name += std::string("_") + LanguageName(info.param.language);
                              if (info.param.keypad) name += "_keypad";
                              if (info.param.parts > 1) name += "_part" + std::to_string(info.param.part + 1);
+                             if (info.param.window > 0)
+                                 name += std::string("_") +
+                                         WindowsOf(IconTables()[info.param.tableIndex].shortName)[info.param.window - 1]->name;
                              return name;
                          });
 

@@ -1,0 +1,29 @@
+// What the walk types into a dialog before it confirms it with OK, where
+// the dialog's defaults are no answer a user would give (an empty text).
+#pragma once
+
+#include <string>
+
+namespace application_walker_test {
+
+struct DialogValues {
+    const char* icon;   // "" any application
+    const char* entry;  // the entry's whole name
+    const char* keys;   // typed at the desktop's keyboard; \r is Return
+};
+
+const DialogValues kDialogValues[] = {
+    {"", "Analysis > Sketch > Text", "A"},
+    // The point's x, then its y.
+    {"TDPLOT", "Analysis > z-Cal", "1\r2"},
+    // The name of the memory saved into.
+    {"GRAPHT", "File > Save Graph Memory", "gm1"},
+};
+
+inline const char* DialogValuesOf(const std::string& icon, const std::string& entry) {
+    for (const DialogValues& v : kDialogValues)
+        if ((!*v.icon || icon == v.icon) && entry == v.entry) return v.keys;
+    return "";
+}
+
+}  // namespace application_walker_test

@@ -1,0 +1,204 @@
+// What an entry's label promises, keyed by the entry, and the small
+// verdicts on what the walk read before and after it: a zoom in shows less
+// of the plane and a zoom out more, a sort leaves the list in its order, a
+// delete takes the marked text away, a paste gives back what was copied, a
+// clear all empties, a draw draws. The walk's other checks see only that the screen changed;
+// these see which way.
+#pragma once
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/walker/ViewSpans.h"
+
+namespace application_walker_test {
+
+enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, Paste, ClearAll, Draw };
+
+struct Promise {
+    const char* icon;   // "" any application
+    const char* entry;  // the end of the entry's name, or a toolbar button's whole name
+    Effect effect;
+};
+
+const Promise kPromises[] = {
+    {"", "> Zoom In", Effect::ZoomIn},
+    {"", "> Zoom Out", Effect::ZoomOut},
+    {"", "toolbar button 3037", Effect::ZoomIn},
+    {"", "toolbar button 3038", Effect::ZoomOut},
+    {"STAT", "> Sort > Ascending", Effect::SortAscending},
+    {"STAT", "> Sort > Descending", Effect::SortDescending},
+    {"STAT", "toolbar button 2005", Effect::SortAscending},
+    {"STAT", "toolbar button 2006", Effect::SortDescending},
+    {"", "> Undo/Redo", Effect::UndoRedo},
+    // The walk's needs type 12 first: marked for Delete, copied for Paste.
+    {"", "Edit > Delete", Effect::Delete},
+    {"", "Edit > Paste", Effect::Paste},
+    {"", "Edit > Clear All", Effect::ClearAll},
+    {"GRAPHT", "toolbar button 3097", Effect::Draw},
+    {"CONICS", "toolbar button 3098", Effect::Draw},
+    {"TDPLOT", "toolbar button 3101", Effect::Draw},
+    {"STAT", "toolbar button 2002", Effect::Draw},
+};
+
+inline bool EndsWith(const std::string& name, const std::string& end) {
+    return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+inline const Promise* PromiseOf(const std::string& icon, const std::string& entry) {
+    for (const Promise& p : kPromises) {
+        if (*p.icon && icon != p.icon) continue;
+        const std::string key = p.entry;
+        if (key.compare(0, 7, "toolbar") == 0 ? entry == key : EndsWith(entry, key)) return &p;
+    }
+    return nullptr;
+}
+
+// What the walk reads around an entry with a promise.
+struct EffectReading {
+    viewspans::Spans spans;
+    bool listShown = false;       // the list editor is in front
+    std::vector<double> list;     // the cursor's column as its cells show it
+    bool listReadable = true;     // every cell shown is a number
+    int colouredPixels = 0;       // in the window in front: drawn in colour
+    bool editorFound = false;     // a math editor holds the keys
+    std::string editorText;       // its text
+};
+
+inline int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// ---- the verdicts: "" when the entry kept its promise
+
+inline std::string Zoomed(const EffectReading& before, const EffectReading& after, bool in) {
+    if (!before.spans.found || !after.spans.found) return "";
+    const auto text = [](const viewspans::Spans& s) {
+        return std::to_string(s.x) + " by " + std::to_string(s.y);
+    };
+    const bool smaller = after.spans.x < before.spans.x && after.spans.y <= before.spans.y;
+    const bool larger = after.spans.x > before.spans.x && after.spans.y >= before.spans.y;
+    if (in ? smaller : larger) return "";
+    return std::string("the view's ranges went from ") + text(before.spans) + " to " + text(after.spans) + ", not " +
+           (in ? "smaller" : "larger");
+}
+
+inline std::string Sorted(const EffectReading& after, bool ascending) {
+    if (!after.listShown || !after.listReadable || after.list.size() < 2) return "";
+    for (size_t i = 1; i < after.list.size(); ++i)
+        if (ascending ? after.list[i] < after.list[i - 1] : after.list[i] > after.list[i - 1]) {
+            std::string values;
+            for (double v : after.list) values += (values.empty() ? "" : ", ") + std::to_string(v);
+            return std::string("the list reads ") + values + ", not " + (ascending ? "ascending" : "descending");
+        }
+    return "";
+}
+
+// A graph's curve, a statistics plot, a surface: drawn in colour, where
+// the axes, their numbers and the grid are black, white or grey.
+inline std::string Drew(const EffectReading& after) {
+    return after.colouredPixels >= 20 ? "" : "the window in front shows no curve, plot or surface in colour";
+}
+
+// What the walk typed (12) gone from the editor that held it marked.
+inline std::string Deleted(const EffectReading& before, const EffectReading& after) {
+    if (!before.editorFound || !after.editorFound || Occurrences(before.editorText, "12") == 0) return "";
+    if (Occurrences(after.editorText, "12") < Occurrences(before.editorText, "12")) return "";
+    return "the editor still reads \"" + after.editorText + "\"";
+}
+
+// The 12 copied before comes once more.
+inline std::string Pasted(const EffectReading& before, const EffectReading& after) {
+    if (!before.editorFound || !after.editorFound || Occurrences(before.editorText, "12") == 0) return "";
+    if (Occurrences(after.editorText, "12") > Occurrences(before.editorText, "12")) return "";
+    return "the editor reads \"" + after.editorText + "\" after the 12 copied was pasted into \"" + before.editorText +
+           "\"";
+}
+
+// The list or the editor that held something holds nothing.
+inline std::string Emptied(const EffectReading& before, const EffectReading& after) {
+    if (before.listShown && after.listShown && !before.list.empty())
+        return after.list.empty() && after.listReadable ? "" : "the list still holds values";
+    if (before.editorFound && after.editorFound && !before.editorText.empty() && !after.editorText.empty())
+        return "the editor still reads \"" + after.editorText + "\"";
+    return "";
+}
+
+inline std::string Verdict(Effect effect, const EffectReading& before, const EffectReading& after) {
+    switch (effect) {
+    case Effect::Delete: return Deleted(before, after);
+    case Effect::Paste: return Pasted(before, after);
+    case Effect::ClearAll: return Emptied(before, after);
+    case Effect::ZoomIn: return Zoomed(before, after, true);
+    case Effect::ZoomOut: return Zoomed(before, after, false);
+    case Effect::SortAscending: return Sorted(after, true);
+    case Effect::SortDescending: return Sorted(after, false);
+    case Effect::Draw: return Drew(after);
+    case Effect::UndoRedo: return "";  // the walk taps it twice and compares screens
+    }
+    return "";
+}
+
+// The pixels of the rectangle drawn in a colour, not black, white or grey,
+// nor in the colour of a line across the whole rectangle (a grid's).
+inline int ColouredPixels(const QImage& lcd, const QRect& r) {
+    const QRect inside = r & lcd.rect();
+    if (inside.isEmpty()) return 0;
+    const auto coloured = [](QRgb p) {
+        const int high = std::max({qRed(p), qGreen(p), qBlue(p)}), low = std::min({qRed(p), qGreen(p), qBlue(p)});
+        return high - low > 48;
+    };
+    std::set<QRgb> lines;
+    const auto lineColours = [&](bool rows) {
+        const int across = rows ? inside.width() : inside.height();
+        for (int a = rows ? inside.top() : inside.left(); a <= (rows ? inside.bottom() : inside.right()); ++a) {
+            std::map<QRgb, int> counts;
+            for (int b = rows ? inside.left() : inside.top(); b <= (rows ? inside.right() : inside.bottom()); ++b)
+                ++counts[rows ? lcd.pixel(b, a) : lcd.pixel(a, b)];
+            for (const auto& [colour, n] : counts)
+                if (coloured(colour) && n * 10 >= across * 9) lines.insert(colour);
+        }
+    };
+    lineColours(true);
+    lineColours(false);
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = lcd.pixel(x, y);
+            count += coloured(p) && !lines.count(p);
+        }
+    return count;
+}
+
+// The text of a list editor's cell as a number; false when it is none.
+inline bool CellNumber(const std::string& text, double* value) {
+    if (text.empty()) return false;
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c >= '0' && c <= '9') || c == '.' || c == '/' || c == 'E' || c == '-') plain += static_cast<char>(c);
+        else if (c == 0x87 || c == 0x99) plain += '-';  // the calculator's minus signs
+        else return false;
+    }
+    const size_t bar = plain.find('/');
+    char* end = nullptr;
+    const double top = std::strtod(plain.substr(0, bar).c_str(), &end);
+    if (bar == std::string::npos) {
+        *value = top;
+        return true;
+    }
+    const double bottom = std::strtod(plain.substr(bar + 1).c_str(), &end);
+    if (bottom == 0) return false;
+    *value = top / bottom;
+    return true;
+}
+
+}  // namespace application_walker_test
