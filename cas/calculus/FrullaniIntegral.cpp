@@ -1,5 +1,6 @@
 #include "cas/calculus/FrullaniIntegral.h"
 
+#include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitMain.h"
