@@ -17,6 +17,8 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 
+#include <vector>
+
 namespace {
 
 constexpr unsigned short kKeypadCommand = 46;
@@ -314,8 +316,20 @@ void QDDialog::PutKeypadBehind() {
     KitPresentationManager* pm = Presentation();
     if (!shown || !QDKeyboardInstance::IsKeypadOn() || !pm) return;
     shown->RemoveStatus(StatusInFront);
+    // The dialogs this one runs over had the keypad behind them too and put
+    // it back there only when their own run goes on; until then they lay
+    // under it, and its tabs showed around this dialog. They come in front
+    // of it again now, in the order they were.
+    std::vector<KitThing*> under;
+    bool behindKeypad = false;
+    for (KitThing* t = pm->first; t; t = t->next) {
+        if (t == shown) behindKeypad = true;
+        auto* d = dynamic_cast<QDDialog*>(t);
+        if (behindKeypad && d && d != this && d->KeepsKeypadBehind()) under.push_back(t);
+    }
+    for (auto it = under.rbegin(); it != under.rend(); ++it) pm->Add(*it, 1);
     pm->Add(this, 1);
-    invalidate(fullRect);
+    invalidate(under.empty() ? fullRect : pm->fullRect);
     pm->Draw();
 }
 
@@ -402,13 +416,15 @@ void QDDialog::KeypadCommand(const KitMessage& m) {
     NeedToToggleKeypad(0);
 }
 
+bool QDDialog::KeepsKeypadBehind() const {
+    return executing && keypadBehindAtOpen && (keypadState == KeypadBehind || keypadState == KeypadLeave);
+}
+
 unsigned short QDDialog::Message(const KitMessage& m) {
     // The main frame tells every window that the keypad came on; for a
     // dialog it was on behind when the dialog opened, it goes behind again
     // when this dialog's own run goes on.
-    if (m.type == MsgKeypadToggled && m.data && executing && keypadBehindAtOpen &&
-        (keypadState == KeypadBehind || keypadState == KeypadLeave))
-        keypadBackPending = true;
+    if (m.type == MsgKeypadToggled && m.data && KeepsKeypadBehind()) keypadBackPending = true;
     if (executing && (m.type == MsgClose || KitIsEndingSignal(m.type))) {
         PerhapsHideKeypad();
         return KitDialog::Message(m);

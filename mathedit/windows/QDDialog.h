@@ -72,8 +72,11 @@ private:
     // KitWindow's dispatch; a result that ends the run gives the keypad
     // back first.
     unsigned short EndingDispatch(KitMessage& m);
-    // The keypad on, behind this dialog (in front of the rest).
+    // The keypad on, behind this dialog and the running dialogs under it
+    // that had it behind them.
     void PutKeypadBehind();
+    // Running, and opened over the keypad, which it wants behind it.
+    bool KeepsKeypadBehind() const;
     // The keypad was on behind this dialog when it opened (it goes behind
     // a dialog that asks so; a dialog that leaves it finds it behind the
     // dialogs under it).

@@ -24,6 +24,7 @@
 #include "apps/storage/ValLineControl.h"
 #include "apps/storage/VariableDispList.h"
 #include "apps/storage/VariableManager.h"
+#include "apps/storage/VariableViewPopups.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitButton.h"
@@ -523,5 +524,72 @@ INSTANTIATE_TEST_SUITE_P(VariableManagerApplication, LitRowAfterRefusedDelete, :
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "SwitchedToFixedUnderTheBox" : "Resizable");
                          });
+
+
+// The resizable window with the Keyboard window, Main, the manager's
+// variable screen with a locked a whose Delete was refused, and a's
+// contents box opened by a double tap on its line; then right click >
+// Fixed-size Mode. The keypad comes on the LCD behind the box and behind
+// the manager's screen under it, as it lay before the switch: the strip
+// under the box shows the screen's INPUT and Close as before. (The keypad
+// went behind the box alone, in front of the manager's screen: its tabs
+// filled the column left of the box and its keys the strip below it.)
+TEST_F(VariableManagerApplication, AFixedSizeSwitchUnderAContentsBoxShowsNoKeypadAroundIt) {
+    ASSERT_NO_FATAL_FAILURE(StoreAWithTheKeyboardWindow());
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    Lines variables;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        variables = ReadLines();
+        return settled() && variables.variables && !variables.names.empty() && variables.names[0] == "a";
+    })) << "no variable a";
+    const KitRect a = variables.rects[0];
+    tap(KitPoint(static_cast<short>(a.left + 12), static_cast<short>((a.top + a.bottom) / 2)));
+    ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdLock));
+    ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdDelete));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && !BoxText().empty(); })) << Describe();
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().find("Locked or Protected") != std::string::npos; })) << Describe();
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().empty() && ReadLines().variables; })) << Describe();
+    const KitPoint name(static_cast<short>(a.left + 60), static_cast<short>((a.top + a.bottom) / 2));
+    tap(name);
+    tap(name);
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = false;
+        Parked([&] { open = FindThing<ViewValDataPOPUP>() || FindThing<ViewNaturalDisplayPOPUP>(); });
+        return settled() && open;
+    })) << "no contents box:" << Describe();
+    const QImage before = lcd();
+
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && shell.Application()->isKeypadShowing(); }));
+    // Under the box, down to the status bar, the manager's screen shows as
+    // it did before (its INPUT and Close, no keypad keys).
+    KitRect box;
+    Parked([&] {
+        KitThing* b = FindThing<ViewValDataPOPUP>();
+        if (!b) b = FindThing<ViewNaturalDisplayPOPUP>();
+        if (b) box = b->fullRect;
+    });
+    ASSERT_GT(box.bottom, box.top);
+    const auto changedAround = [&](const QImage& shown, std::string* where) {
+        int count = 0;
+        for (int y = box.bottom + 2; y < 495 && y < shown.height(); ++y)
+            for (int x = box.left; x <= box.right && x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == before.pixel(x, y)) continue;
+                if (!count++) *where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        return count;
+    };
+    std::string where;
+    int changed = 0;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        changed = changedAround(lcd(), &where);
+        return settled() && changed == 0;
+    }, 3000)) << changed << " pixels under the box changed by the switch, the first at " << where << ":" << Describe();
+    EXPECT_TRUE(shell.Application()->isKeypadShowing());
+}
 
 } // namespace variable_manager_application_test
