@@ -77,6 +77,19 @@
 // then 1.23 (round_ratio 1.27, then 1.20; program_ms 70.8, then 65.6;
 // minimal_ms 56.0 and 53.4: the machine at rest ran both slower than under
 // load); all threads' instructions to the first frame 119.2 M.
+// Counted to the first frame with callgrind (a dump at the frame's log
+// line), the yardstick 75.5 M instructions, the program 119.2 M: the
+// font configuration's XML (24.1 M) and the rest of its set-up (28.8 M
+// with the shipped font) cost both programs alike; the program's own are
+// the relocations of the libraries it links (18.0 M against 13.8 M), the
+// Qt Quick modules and page (the loader thread 20.7 M, the page's creation
+// 12.8 M), the calculator's start (6.8 M) and a second font engine (the
+// font thread's, 2.3 M, which the desktop thread cannot share). A new
+// document's registry walk searched its file from the top for each line
+// (1.6 M of the calculator's): 117.8 M once it reads on. The benchmark on
+// two cores (taskset), load 3 to 4: ratio 1.28, round_ratio 1.33 before,
+// 1.35 and 1.31 after; on eight, 1.13 and 1.22, then 1.34 and 1.26: the
+// runs' own spread is larger than the change.
 // Before main the program takes 6 to 8 ms more than the yardstick: the
 // widgets and print libraries it links are loaded and relocated (an empty
 // program linked to them against one linked to Qt Quick alone: 10.5 M

@@ -1,5 +1,6 @@
 // Interpreting the registry files: initialising, measuring and marking the
 // variables that the definition lines name.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -219,11 +220,34 @@ int Registry::walk(int operation, const unsigned char* wanted, unsigned* size) {
         std::memcpy(name, &names[static_cast<size_t>(i) * 9], kNameMax);
         if (!SetFileName(name))
             continue;
-        const int n = GetItemNumLINK();
+        uint32_t at = 0;
+        const int n = GetItemNumName(reinterpret_cast<const unsigned char*>("LINK"), &at);
+        // The lines are read one after another from the block's start: the
+        // k-th line's own search from the file's top (GetLineLink) made a
+        // file's walk quadratic, a few million instructions of every new
+        // document. While the entries' work leaves the file as it was, the
+        // next line is where the last one ended; otherwise it is looked up
+        // afresh as before.
+        const unsigned char* data = nullptr;
+        uint32_t length = 0;
+        std::vector<unsigned char> before;
+        if (fileData(&data, &length))
+            before.assign(data, data + length);
+        unsigned char nameBefore[kNameMax + 1];
+        std::memcpy(nameBefore, FileName(), sizeof nameBefore);
+        bool unchanged = !before.empty();
         for (int k = 1; k < n; ++k) {
             unsigned char line[kLineMax];
-            if (!GetLineLink(line, kLineMax, k))
+            unchanged = unchanged && std::memcmp(nameBefore, FileName(), sizeof nameBefore) == 0 &&
+                        fileData(&data, &length) && length == before.size() &&
+                        std::memcmp(data, before.data(), length) == 0;
+            if (unchanged) {
+                at = GetLine(line, kLineMax, data, at, length);
+                if (line[0] == 0xFF)
+                    break;
+            } else if (!GetLineLink(line, kLineMax, k)) {
                 break;
+            }
             AnalizeLine(line);
             if (!group[0] || (wanted && !RegistryNameEquals(item, reinterpret_cast<const char*>(wanted))))
                 continue;
