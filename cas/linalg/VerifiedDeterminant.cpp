@@ -1,0 +1,171 @@
+#include "cas/linalg/VerifiedDeterminant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr double kUnit = 0x1p-53;  // the unit roundoff of round to nearest
+
+// A widening far above the rounding of any one step below, and far below
+// the digits the caller wants proven: every bound computed in doubles is
+// taken this much larger.
+constexpr double kSafety = 1.01;
+
+}  // namespace
+
+bool verified_determinant(const std::vector<int64_t>& entries, int n, long double* low, long double* high) {
+    if (n < 1 || entries.size() != static_cast<size_t>(n) * n) return false;
+    const size_t order = static_cast<size_t>(n);
+    // Each row scaled by a power of two (exact) so that its largest entry
+    // lies in [1/2, 1): no overflow however long the entries.
+    std::vector<double> a(order * order);
+    long exponent2 = 0;
+    bool exact = true;
+    for (size_t i = 0; i < order; ++i) {
+        double largest = 0;
+        for (size_t j = 0; j < order; ++j) {
+            const int64_t v = entries[i * order + j];
+            const double d = static_cast<double>(v);
+            // 2^63 itself would not convert back: such an entry is inexact.
+            exact = exact && std::fabs(d) < 0x1p62 && static_cast<int64_t>(d) == v;
+            a[i * order + j] = d;
+            largest = std::max(largest, std::fabs(d));
+        }
+        if (largest == 0) return false;
+        int e = 0;
+        std::frexp(largest, &e);
+        for (size_t j = 0; j < order; ++j) a[i * order + j] = std::ldexp(a[i * order + j], -e);
+        exponent2 += e;
+    }
+
+    // Gaussian elimination with partial pivoting: L below the diagonal
+    // (its unit diagonal implied), U on and above it.
+    std::vector<double> lu = a;
+    std::vector<size_t> rows(order);
+    for (size_t i = 0; i < order; ++i) rows[i] = i;
+    bool negative = false;
+    for (size_t k = 0; k < order; ++k) {
+        size_t p = k;
+        for (size_t i = k + 1; i < order; ++i)
+            if (std::fabs(lu[i * order + k]) > std::fabs(lu[p * order + k])) p = i;
+        if (lu[p * order + k] == 0) return false;
+        if (p != k) {
+            std::swap_ranges(lu.begin() + static_cast<std::ptrdiff_t>(k * order),
+                             lu.begin() + static_cast<std::ptrdiff_t>((k + 1) * order),
+                             lu.begin() + static_cast<std::ptrdiff_t>(p * order));
+            std::swap(rows[k], rows[p]);
+            negative = !negative;
+        }
+        const double pivot = lu[k * order + k];
+        const double* top = &lu[k * order];
+        for (size_t i = k + 1; i < order; ++i) {
+            double* row = &lu[i * order];
+            const double f = row[k] / pivot;
+            row[k] = f;
+            for (size_t j = k + 1; j < order; ++j) row[j] -= f * top[j];
+        }
+    }
+
+    // XL ~ inverse of L, exactly unit lower triangular, row by row:
+    // XL_i = e_i - sum over k < i of L_ik XL_k.
+    std::vector<double> xl(order * order, 0.0);
+    for (size_t i = 0; i < order; ++i) {
+        double* row = &xl[i * order];
+        row[i] = 1;
+        for (size_t k = 0; k < i; ++k) {
+            const double f = lu[i * order + k];
+            const double* other = &xl[k * order];
+            for (size_t j = 0; j <= k; ++j) row[j] -= f * other[j];
+        }
+    }
+    // XU ~ inverse of U, exactly upper triangular, from the last row up:
+    // XU_i = (e_i - sum over k > i of U_ik XU_k) / U_ii.
+    std::vector<double> xu(order * order, 0.0);
+    for (size_t i = order; i-- > 0;) {
+        double* row = &xu[i * order];
+        row[i] = 1;
+        for (size_t k = i + 1; k < order; ++k) {
+            const double f = lu[i * order + k];
+            const double* other = &xu[k * order];
+            for (size_t j = k; j < order; ++j) row[j] -= f * other[j];
+        }
+        const double pivot = lu[i * order + i];
+        for (size_t j = i; j < order; ++j) row[j] /= pivot;
+    }
+
+    // C = XL P A, then B = C XU, each entry a sum of at most n products
+    // taken in order, so within gamma |factors| of its value.
+    std::vector<double> c(order * order, 0.0);
+    for (size_t i = 0; i < order; ++i) {
+        double* row = &c[i * order];
+        for (size_t k = 0; k <= i; ++k) {
+            const double f = xl[i * order + k];
+            const double* other = &a[rows[k] * order];
+            for (size_t j = 0; j < order; ++j) row[j] += f * other[j];
+        }
+    }
+    std::vector<double> b(order * order, 0.0);
+    for (size_t i = 0; i < order; ++i) {
+        double* row = &b[i * order];
+        for (size_t k = 0; k < order; ++k) {
+            const double f = c[i * order + k];
+            const double* other = &xu[k * order];
+            for (size_t j = k; j < order; ++j) row[j] += f * other[j];
+        }
+    }
+
+    // The radius of each row of B: the products' roundings,
+    // gamma (|C| |XU| + |XL| |PA| |XU|), and for entries a double could not
+    // hold, their own rounding u |XL| |PA| |XU|. Only row sums are needed,
+    // so they are taken on the vector w = |XU| e.
+    const double m = static_cast<double>(n) + 2;
+    if (m * kUnit > 1e-6) return false;
+    const double gamma = kSafety * m * kUnit / (1 - m * kUnit);
+    const double grow = 1 + 4 * gamma;  // the roundings of these sums of non-negative terms
+    std::vector<double> w(order, 0.0), v(order, 0.0);
+    for (size_t i = 0; i < order; ++i)
+        for (size_t j = i; j < order; ++j) w[i] += std::fabs(xu[i * order + j]);
+    for (size_t i = 0; i < order; ++i)
+        for (size_t j = 0; j < order; ++j) v[i] += std::fabs(a[rows[i] * order + j]) * w[j];
+    double rho = 0;
+    for (size_t i = 0; i < order; ++i) {
+        double fromC = 0, fromA = 0, disc = 0;
+        for (size_t k = 0; k < order; ++k) fromC += std::fabs(c[i * order + k]) * w[k];
+        for (size_t k = 0; k <= i; ++k) fromA += std::fabs(xl[i * order + k]) * v[k];
+        for (size_t j = 0; j < order; ++j) disc += std::fabs(b[i * order + j] - (i == j ? 1.0 : 0.0));
+        const double radius = (gamma * fromC + (gamma + (exact ? 0 : kSafety * kUnit)) * fromA) * grow * grow;
+        // Below the normal range a product rounds to within 2^-1074: far
+        // below 1E-300 for all n of them.
+        rho = std::max(rho, (disc + radius) * grow + 1e-300);
+    }
+    // Every eigenvalue of B lies within rho of 1, so
+    // (1 - rho)^n <= det B <= (1 + rho)^n <= 1 / (1 - n rho).
+    const double spread = static_cast<double>(n) * rho * grow;
+    if (!(spread < 1e-10)) return false;
+    const double detB = spread / (1 - spread) * kSafety;
+
+    // det(XU), kept in [1/2, 1) by powers of two: n roundings.
+    double product = 1;
+    long exponentXU = 0;
+    for (size_t i = 0; i < order; ++i) {
+        product *= xu[i * order + i];
+        int e = 0;
+        product = std::frexp(product, &e);
+        exponentXU += e;
+    }
+    const double centre = (negative ? -1.0 : 1.0) / product;
+    // The product's and the quotient's roundings, the two of low and high,
+    // and 1E-18 beyond what the caller's 24-digit conversion may lose.
+    const double width = (detB + kSafety * (m + 4) * kUnit) * kSafety + 1e-18;
+    if (!(width < 1e-9)) return false;
+    double lo = centre * (1 - width), hi = centre * (1 + width);
+    if (lo > hi) std::swap(lo, hi);
+    const long shift = exponent2 - exponentXU;
+    if (shift > 16000 || shift < -16000) return false;
+    *low = std::ldexp(static_cast<long double>(lo), static_cast<int>(shift));
+    *high = std::ldexp(static_cast<long double>(hi), static_cast<int>(shift));
+    return std::isfinite(*low) && std::isfinite(*high) && *low != 0 && *high != 0;
+}
