@@ -23,6 +23,7 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
     // lies in [1/2, 1): no overflow however long the entries.
     std::vector<double> a(order * order);
     long exponent2 = 0;
+    std::vector<int> rowExponent(order, 0);
     bool exact = true;
     for (size_t i = 0; i < order; ++i) {
         double largest = 0;
@@ -39,6 +40,7 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
         std::frexp(largest, &e);
         for (size_t j = 0; j < order; ++j) a[i * order + j] = std::ldexp(a[i * order + j], -e);
         exponent2 += e;
+        rowExponent[i] = e;
     }
 
     // Gaussian elimination with partial pivoting: L below the diagonal
@@ -141,11 +143,88 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
         // below 1E-300 for all n of them.
         rho = std::max(rho, (disc + radius) * grow + 1e-300);
     }
-    // Every eigenvalue of B lies within rho of 1, so
-    // (1 - rho)^n <= det B <= (1 + rho)^n <= 1 / (1 - n rho).
-    const double spread = static_cast<double>(n) * rho * grow;
-    if (!(spread < 1e-10)) return false;
-    const double detB = spread / (1 - spread) * kSafety;
+    // With D the diagonal of B, det B = det D det(I + H), H = D^-1 (B - D).
+    // H has a zero diagonal and, by Gershgorin's discs, eigenvalues within
+    // sigma of 0 that sum to 0, so |det(I + H) - 1| <= (1 + sigma)^n - 1 -
+    // n sigma <= (n sigma)^2 / (2 (1 - n sigma)): the rows' bound above is
+    // needed to second order only. det D is needed to first order, so the
+    // diagonal is taken again, closely.
+    if (!(rho < 1e-3)) return false;
+    const double ns = static_cast<double>(n) * rho / (1 - rho) * grow;
+    if (!(ns < 1e-3)) return false;
+    const double second = ns * ns / (2 * (1 - ns)) * kSafety;
+
+    // C_ik for k <= i is sum over j <= i of Y_ij M_jk, with Y = XL times the
+    // rows' powers of two and M the integers. Each row of Y is split into
+    // Y1 on a grid of 2^(t - s) below its largest power 2^t, whose products
+    // with integers below 2^bits and their sums stay below 2^53 (exact),
+    // and the small remainder Y2, whose rounding hardly counts.
+    if (!exact) return false;
+    double largestEntry = 0;
+    std::vector<double> column(order, 0.0);  // sum over all rows of |M_jk|
+    for (size_t i = 0; i < order; ++i)
+        for (size_t j = 0; j < order; ++j) {
+            const double v = std::fabs(static_cast<double>(entries[i * order + j]));
+            largestEntry = std::max(largestEntry, v);
+            column[j] += v;
+        }
+    int bits = 0;
+    std::frexp(largestEntry, &bits);  // largestEntry < 2^bits
+    int terms = 0;
+    while ((size_t{1} << terms) < order) ++terms;
+    const int split = 53 - bits - terms;
+    if (split < 20) return false;
+    std::vector<double> y1(order), y2(order), c1(order), c2(order);
+    double relative = 0;  // the sum of the diagonal's relative radii
+    double diagonal = 1;
+    long exponentD = 0;
+    for (size_t i = 0; i < order; ++i) {
+        double largest = 0;
+        for (size_t j = 0; j <= i; ++j) {
+            const int e = rowExponent[rows[j]];
+            y1[j] = std::ldexp(xl[i * order + j], -e);
+            largest = std::max(largest, std::fabs(y1[j]));
+        }
+        int top = 0;
+        std::frexp(largest, &top);
+        const int grid = top - split;
+        for (size_t j = 0; j <= i; ++j) {
+            const double y = y1[j];
+            y1[j] = std::ldexp(std::nearbyint(std::ldexp(y, -grid)), grid);
+            y2[j] = y - y1[j];
+        }
+        std::fill(c1.begin(), c1.begin() + static_cast<std::ptrdiff_t>(i + 1), 0.0);
+        std::fill(c2.begin(), c2.begin() + static_cast<std::ptrdiff_t>(i + 1), 0.0);
+        for (size_t j = 0; j <= i; ++j) {
+            const int64_t* mrow = &entries[rows[j] * order];
+            const double f1 = y1[j], f2 = y2[j];
+            for (size_t k = 0; k <= i; ++k) {
+                const double mv = static_cast<double>(mrow[k]);
+                c1[k] += f1 * mv;
+                c2[k] += f2 * mv;
+            }
+        }
+        double s1 = 0, s2 = 0, a1 = 0, a2 = 0, a3 = 0;
+        for (size_t k = 0; k <= i; ++k) {
+            const double x = xu[k * order + i];
+            s1 += c1[k] * x;
+            s2 += c2[k] * x;
+            a1 += std::fabs(c1[k] * x);
+            a2 += std::fabs(c2[k] * x);
+            a3 += column[k] * std::fabs(x);
+        }
+        const double bii = s1 + s2;
+        if (!(bii > 0.5)) return false;
+        const double halfGrid = std::ldexp(1.0, grid - 1);
+        const double radius = (gamma * (a1 + a2 + halfGrid * a3) + kUnit * bii) * grow * grow;
+        relative += radius / bii * grow;
+        diagonal *= bii;
+        int e = 0;
+        diagonal = std::frexp(diagonal, &e);
+        exponentD += e;
+    }
+    if (!(relative < 1e-6)) return false;
+    const double detB = (relative / (1 - relative) + second) * kSafety;
 
     // det(XU), kept in [1/2, 1) by powers of two: n roundings.
     double product = 1;
@@ -156,14 +235,14 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
         product = std::frexp(product, &e);
         exponentXU += e;
     }
-    const double centre = (negative ? -1.0 : 1.0) / product;
-    // The product's and the quotient's roundings, the two of low and high,
-    // and 1E-18 beyond what the caller's 24-digit conversion may lose.
-    const double width = (detB + kSafety * (m + 4) * kUnit) * kSafety + 1e-18;
+    const double centre = (negative ? -diagonal : diagonal) / product;
+    // The two products' and the quotient's roundings, the two of low and
+    // high, and 1E-18 beyond what the caller's 24-digit conversion may lose.
+    const double width = (detB + kSafety * (2 * m + 4) * kUnit) * kSafety + 1e-18;
     if (!(width < 1e-9)) return false;
     double lo = centre * (1 - width), hi = centre * (1 + width);
     if (lo > hi) std::swap(lo, hi);
-    const long shift = exponent2 - exponentXU;
+    const long shift = exponent2 + exponentD - exponentXU;
     if (shift > 16000 || shift < -16000) return false;
     *low = std::ldexp(static_cast<long double>(lo), static_cast<int>(shift));
     *high = std::ldexp(static_cast<long double>(hi), static_cast<int>(shift));
