@@ -38,7 +38,8 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
         if (largest == 0) return false;
         int e = 0;
         std::frexp(largest, &e);
-        for (size_t j = 0; j < order; ++j) a[i * order + j] = std::ldexp(a[i * order + j], -e);
+        const double power = std::ldexp(1.0, -e);  // 2^-e, at least 2^-64: a product with it is exact
+        for (size_t j = 0; j < order; ++j) a[i * order + j] *= power;
         exponent2 += e;
         rowExponent[i] = e;
     }
@@ -172,8 +173,15 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
     std::frexp(largestEntry, &bits);  // largestEntry < 2^bits
     int terms = 0;
     while ((size_t{1} << terms) < order) ++terms;
-    const int split = 53 - bits - terms;
+    // At most 50, so that every |y| < 2^(grid + 50) rounds as below.
+    const int split = std::min(53 - bits - terms, 50);
     if (split < 20) return false;
+    // The integers row by row in the elimination's order, as doubles.
+    std::vector<double> pm(order * order);
+    for (size_t i = 0; i < order; ++i)
+        for (size_t j = 0; j < order; ++j) pm[i * order + j] = static_cast<double>(entries[rows[i] * order + j]);
+    std::vector<double> rowPower(order);
+    for (size_t i = 0; i < order; ++i) rowPower[i] = std::ldexp(1.0, -rowExponent[rows[i]]);
     std::vector<double> y1(order), y2(order), c1(order), c2(order);
     double relative = 0;  // the sum of the diagonal's relative radii
     double diagonal = 1;
@@ -181,27 +189,28 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
     for (size_t i = 0; i < order; ++i) {
         double largest = 0;
         for (size_t j = 0; j <= i; ++j) {
-            const int e = rowExponent[rows[j]];
-            y1[j] = std::ldexp(xl[i * order + j], -e);
+            y1[j] = xl[i * order + j] * rowPower[j];
             largest = std::max(largest, std::fabs(y1[j]));
         }
         int top = 0;
         std::frexp(largest, &top);
         const int grid = top - split;
+        // Adding and taking away 1.5 2^(grid + 52) rounds to a multiple of
+        // 2^grid every |y| < 2^(grid + 51).
+        const double rounder = std::ldexp(1.5, grid + 52);
         for (size_t j = 0; j <= i; ++j) {
             const double y = y1[j];
-            y1[j] = std::ldexp(std::nearbyint(std::ldexp(y, -grid)), grid);
+            y1[j] = (y + rounder) - rounder;
             y2[j] = y - y1[j];
         }
         std::fill(c1.begin(), c1.begin() + static_cast<std::ptrdiff_t>(i + 1), 0.0);
         std::fill(c2.begin(), c2.begin() + static_cast<std::ptrdiff_t>(i + 1), 0.0);
         for (size_t j = 0; j <= i; ++j) {
-            const int64_t* mrow = &entries[rows[j] * order];
+            const double* mrow = &pm[j * order];
             const double f1 = y1[j], f2 = y2[j];
             for (size_t k = 0; k <= i; ++k) {
-                const double mv = static_cast<double>(mrow[k]);
-                c1[k] += f1 * mv;
-                c2[k] += f2 * mv;
+                c1[k] += f1 * mrow[k];
+                c2[k] += f2 * mrow[k];
             }
         }
         double s1 = 0, s2 = 0, a1 = 0, a2 = 0, a3 = 0;
