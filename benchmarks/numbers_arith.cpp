@@ -64,6 +64,12 @@
 // carry and no last remainder; 1.00-1.02): each saves the last step's
 // correction and costs as much in work before it. Without any rounding a
 // quotient would take 0.965 of its time, without the last step 0.92.
+// Then the quotient and the product in binary: both mantissas converted
+// (a few multiplications on the packed word), one division instruction
+// (the product's over 10^14 or 10^15), the rounding read from the
+// remainder and the result converted back by multiplications that stay
+// inside their lanes: quotient 2.83-2.87 before, 1.06 after; product 2.13
+// before, 1.21-1.23 after (one run, the earlier library beside the new).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

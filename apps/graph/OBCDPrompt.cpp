@@ -1,10 +1,14 @@
 #include "apps/graph/OBCDPrompt.h"
 
+#include <algorithm>
+
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphWindowState.h"
 #include "numbers/format/DisplayFormat.h"
+#include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextThing.h"
 
 OBCDPrompt::OBCDPrompt(const KitRect& rect, const char* text, unsigned short id, unsigned short style,
                        KitColor* colour)
@@ -92,14 +96,43 @@ QDString OBCDPrompt::DrawnValueText() const {
 }
 
 void OBCDPrompt::Draw() {
-    KitPrompt::Draw();
     KitScreen* scr = Screen();
-    if (!hasValue || !parent || !scr)
-        return;
     KitFont* labelFont = GetDefaultFont(6);
     const int labelWidth = KitTextThing::TextWidth(label.Text(), labelFont);
-    const int labelHeight = KitTextThing::TextHeight(label.IsEmpty() ? "0" : label.Text(), labelFont);
     const QDString number = DrawnValueText();
+    // A value or a name over the plot stands on white: the axes, their
+    // numbers and the grid drawn through its digits made them read as
+    // others.
+    const bool named = !hasValue && text && *text;
+    if ((hasValue || named) && parent && scr && (style & 0x1F) == 0 && dynamic_cast<GraphBitmapWindow*>(parent)) {
+        int left = clientRect.left, right = left;
+        if (hasValue) {
+            right = left + labelWidth + 1 + KitTextThing::TextWidth(number.Text(), GetDefaultFont(24)) + 1;
+        } else {
+            // Where the prompt puts its text.
+            const int width = KitTextThing::TextWidth(text, font);
+            if (style & StyleLeftAligned)
+                left = clientRect.left + 1;
+            else if (style & StyleRightAligned)
+                left = clientRect.right - width - 1;
+            else
+                left = clientRect.left + (clientRect.Width() - width) / 2;
+            right = left + width;
+            --left;
+        }
+        KitRect box(static_cast<short>(std::max<int>(left, clientRect.left)), clientRect.top,
+                    static_cast<short>(std::min<int>(right, clientRect.right)), clientRect.bottom);
+        scr->BeginDraw(this);
+        const KitRect keep = clipRect;
+        clipRect &= clientRect;
+        scr->Rectangle(this, box, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 1, 0, 0);
+        clipRect = keep;
+        scr->EndDraw();
+    }
+    KitPrompt::Draw();
+    if (!hasValue || !parent || !scr)
+        return;
+    const int labelHeight = KitTextThing::TextHeight(label.IsEmpty() ? "0" : label.Text(), labelFont);
     scr->BeginDraw(this);
     const KitRect keep = clipRect;
     clipRect &= clientRect;

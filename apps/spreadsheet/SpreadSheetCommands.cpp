@@ -185,6 +185,12 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
     QDSpreadSheetDocument* d = Document();
     if (!d || !grid) return false;
     switch (id) {
+    case 1029: {
+        // Delete > Cells: the grid clears the marked cells.
+        KitMessage clear(m.type, grid, this);
+        grid->Message(clear);
+        return true;
+    }
     case kCmdSelectAll: {
         grid->SelectAll();
         RedrawAll();

@@ -505,8 +505,6 @@ int TableWindow::TableKey(const KitMessage& m) {
             answer = tableDialogHooks().enterValue(prompt.c_str(), key, value);
         } else {
             auto* dialog = new InputDialog(GetLangText(86), prompt.c_str(), value, static_cast<short>(key));
-            // The row's value is all the dialog asks: EXE puts it in.
-            dialog->TakeValueOnExe();
             answer = dialog->ExecuteFlush(true, false);
             delete dialog;
         }

@@ -281,6 +281,38 @@ int alg_can_invert_power(const alg_expr_node* e, const alg_expr_node* v) {
     return (p % 2 != 0 && q % 2 != 0) ? 1 : 0;
 }
 
+namespace {
+
+// A factor that is never negative in real mode: |u|, or u^(p/q) with p or
+// q even (an even root is the principal, non-negative one).
+bool inv_nonnegative_factor(const alg_expr_node* f) {
+    if (f->tag == TAG_ABS) return true;
+    if (f->tag != TAG_POWER || f->count != 2) return false;
+    int p = 0, q = 1;
+    return inv_rational_parts(f->rest->operand, &p, &q) && (p % 2 == 0 || q % 2 == 0);
+}
+
+// In real mode a value with a symbol that is -c times such factors (c > 0,
+// -a^(1/2) from the two roots of (e^x)^2 = a) is never positive: no power
+// of a positive base takes it.
+bool inv_never_positive(const alg_expr_node* v) {
+    if (!inv_has_symbol(v) || v->tag != TAG_TIMES) return false;
+    int sign = 1;
+    for (int i = 1; i <= v->count; ++i) {
+        const alg_expr_node* f = alg_operand(v, i);
+        if (inv_nonnegative_factor(f)) continue;
+        if (inv_has_symbol(f)) return false;
+        alg_expr_node* a = alg_approximate(alg_copy(f));
+        const int s = inv_compare_zero(a);
+        alg_delete(a);
+        if (s == 2) sign = -sign;
+        else if (s != 1) return false;
+    }
+    return sign < 0;
+}
+
+} // namespace
+
 alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_expr_node* x, alg_expr_node** solutions,
                                int* direct) {
     k = alg_exact(k);
@@ -319,8 +351,13 @@ alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_exp
     };
     alg_expr_node* result = nullptr;
     if (!alg_is_present(x, b) && !alg_are_same(b, x)) {
+        alg_expr_node* approxBase = alg_approximate(alg_copy(b));
+        const bool positiveBase = inv_compare_zero(approxBase) == 1;
+        alg_delete(approxBase);
         if (alg_is_numeric_zero(b) && alg_is_numeric_zero(v))
             inv_zero_base_power(e, x, solutions, direct);
+        else if (real && positiveBase && !inv_has_symbol(b) && inv_never_positive(v))
+            result = inv_list_of(nullptr);
         else
             result = exponentialForm();
     } else {

@@ -5,6 +5,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -318,6 +319,16 @@ void QDDialog::PutKeypadBehind() {
     pm->Draw();
 }
 
+bool QDDialog::EscIsCancel(const KitMessage& m) {
+    if (m.data != 27) return false;
+    KitPresentationManager* pm = Presentation();
+    // A math field keeps every key it is given, Esc as well, and the
+    // windows that lay out its lines keep what they do not use: the Esc
+    // that would unmark nothing presses the dialog's Cancel instead.
+    auto* field = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr;
+    return field && field != static_cast<KitThing*>(this) && FindThing(field) && !field->hasSelection;
+}
+
 unsigned short QDDialog::ExecuteDispatch(KitMessage& m) {
     // The keypad came back while a box in front of this dialog ran its own
     // loop (a change of window mode under an error box): the box has gone,
@@ -339,6 +350,9 @@ unsigned short QDDialog::ExecuteDispatch(KitMessage& m) {
         return KitWindow::ExecuteDispatch(m);
     case kKeypadCommand:
     case kKeypadCommand2: return KeypadCommandDispatch(m);
+    case MsgKeyDown:
+        if (EscIsCancel(m) && actionKeys.DoActionKey(m)) return 0;
+        return EndingDispatch(m);
     case MsgSidewayError: systemHooks().SidewayErrWin(1); return 0;
     default: return EndingDispatch(m);
     }

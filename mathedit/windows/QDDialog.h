@@ -31,6 +31,9 @@ public:
     unsigned short Message(const KitMessage& m) override;
     unsigned short ExecuteDispatch(KitMessage& m) override;
     virtual bool ShouldDispatchMessage(KitPoint& p);
+    // Whether the key is an Esc that the focused math field would swallow
+    // unused, so that it closes the dialog as its Cancel does.
+    bool EscIsCancel(const KitMessage& m);
 
     // The rectangle of a standard dialog on the current screen.
     static KitRect StandardRect(DialogSize size, DialogPosition position);

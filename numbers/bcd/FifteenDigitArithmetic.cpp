@@ -227,6 +227,7 @@ struct DivisorMultiples {
     }
 };
 
+#if !defined(__SIZEOF_INT128__)
 // a >= b ? yes : no, selected: compilers make such a choice a branch, and
 // a branch on a digit is mispredicted about as often as not.
 inline uint64_t selectAtLeast(uint64_t a, uint64_t b, uint64_t yes, uint64_t no) {
@@ -242,28 +243,81 @@ inline uint64_t selectAtLeast(uint64_t a, uint64_t b, uint64_t yes, uint64_t no)
     return (yes & all) | (no & ~all);
 #endif
 }
+#endif
+
+#if defined(__SIZEOF_INT128__)
+// The binary value of 16 packed digits: pairs of digits, then of pairs, and
+// so on, each pair's upper half counted at ten, a hundred, ten thousand
+// and a hundred million times its lower's instead of at a power of two.
+inline uint64_t binaryOfPacked(uint64_t x) {
+    x -= ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) * (16 - 10);
+    x -= ((x >> 8) & 0x00FF00FF00FF00FFu) * (256 - 100);
+    x -= ((x >> 16) & 0x0000FFFF0000FFFFu) * (65536 - 10000);
+    x -= (x >> 32) * ((uint64_t{1} << 32) - 100000000u);
+    return x;
+}
+
+// Eight packed digits of two groups of four, n = g1 x 10^4 + g0 (each below
+// 10^4), each in a 32-bit lane of one word: the lanes are split into
+// hundreds and the rest (16-bit lanes), then into tens and units, by
+// multiplications that stay inside their lanes, and the digits gathered.
+inline uint64_t packedOfGroups(uint64_t g1, uint64_t g0) {
+    uint64_t x = g1 << 32 | g0;
+    // c / 100 = (c x 5243) >> 19 for c < 43699; the product stays below 2^26.
+    x += (((x * 5243) >> 19) & 0x0000007F0000007Fu) * (65536 - 100);
+    // m / 10 = (m x 103) >> 10 for m < 179; the product stays below 2^14.
+    x += (((x * 103) >> 10) & 0x000F000F000F000Fu) * (16 - 10);
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+    return (x | x >> 16) & 0xFFFFFFFFu;
+}
+
+// 16 packed digits of q < 10^16.
+inline uint64_t packedOfBinary(uint64_t q) {
+    const uint64_t high = q / 100000000u, low = q % 100000000u;
+    return packedOfGroups(high / 10000u, high % 10000u) << 32 | packedOfGroups(low / 10000u, low % 10000u);
+}
+
+// floor(n / d) and the remainder, for a quotient below 2^64.
+inline uint64_t divideWide(unsigned __int128 n, uint64_t d, uint64_t* remainder) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    uint64_t q, r;
+    asm("divq %[d]" : "=a"(q), "=d"(r) : "a"(static_cast<uint64_t>(n)), "d"(static_cast<uint64_t>(n >> 64)), [d] "rm"(d)
+        : "cc");
+    *remainder = r;
+    return q;
+#else
+    const uint64_t q = static_cast<uint64_t>(n / d);
+    *remainder = static_cast<uint64_t>(n - static_cast<unsigned __int128>(q) * d);
+    return q;
+#endif
+}
+#endif
 
 // d1 to d15 of the quotient r / d for d <= r < 10 d (packed digits, d
 // under a zero top nibble), rounded half away from zero at d16, under the
-// carry nibble (which a rounding up of d1 would reach): the division stops
-// at the digit the rounding reads. The first fourteen digits plus one are
-// found while the last step runs, and both roundings of d15 are ready
-// before its remainder is, so the rounding adds one selection.
+// carry nibble (which a rounding up of d1 would reach). In binary, both
+// are integers below 10^16: the truncated digits are floor(r 10^14 / d),
+// and d16 is 5 or more when twice the remainder reaches d. One division
+// instruction and the conversions on either side of it are some six times
+// fewer instructions than a digit loop on packed digits, and quicker.
 uint64_t roundedQuotient(uint64_t r, uint64_t d) {
+#if defined(__SIZEOF_INT128__)
+    const uint64_t divisor = binaryOfPacked(d);
+    const unsigned __int128 n = static_cast<unsigned __int128>(binaryOfPacked(r)) * 100000000000000u;
+    uint64_t remainder;
+    const uint64_t q = divideWide(n, divisor, &remainder);
+    return packedOfBinary(q + (remainder >= divisor - remainder));
+#else
     const DivisorMultiples m(d);
     uint64_t digits = m.step<true>(r);
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC unroll 13
-#endif
     for (int i = 1; i < 14; ++i)
         digits = digits << 4 | m.step(r);
     const uint64_t next = bcdAdd16(digits, 1) << 4;
     const uint64_t last = m.step(r);
     const uint64_t truncated = digits << 4 | last;
-    // Rounded up, a last digit of 9 carries (one quotient in twenty, which
-    // no processor foresees): selected, not branched on.
     const uint64_t up = selectAtLeast(last, 9, next, truncated + 1);
     return selectAtLeast(r, m.t[5], up, truncated);
+#endif
 }
 
 // An ordinary number (see mulRounded15): its digit word, kind nibble
@@ -407,6 +461,26 @@ bool mulRounded15(obcd* a, const obcd* b) {
     Ordinary x, y;
     if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
         return false;
+#if defined(__SIZEOF_INT128__)
+    // In binary: the exact product p of the two mantissas lies in [10^28,
+    // 10^30); the loop's 23 digits are floor(p / 10^6), and its d1 to d15
+    // and d16 are those of p over 10^14, or over 10^15 after a carry into
+    // the tens (about as likely as not), which shifts one digit.
+    const unsigned __int128 p =
+        static_cast<unsigned __int128>(binaryOfPacked(x.digits)) * binaryOfPacked(y.digits);
+    constexpr unsigned __int128 tens = static_cast<unsigned __int128>(10000000000000000u) * 10000000000000u;
+    const bool carry = p >= tens;
+    const uint64_t unit = carry ? 1000000000000000u : 100000000000000u;
+    const int e = x.exponent + y.exponent + carry;
+    if (e < -999 || e > 999)
+        return false;
+    uint64_t remainder;
+    const uint64_t q = divideWide(p, unit, &remainder) + (remainder >= unit / 2);
+    // Rounded up to 10^15: the carry out of d1 is the general way's.
+    if (q >= 1000000000000000u)
+        return false;
+    const uint64_t digits = packedOfBinary(q);
+#else
     Acc p = productOf15(static_cast<Acc>(x.digits) << 32, static_cast<Acc>(y.digits) << 32);
     // A carry into the tens (about as likely as not) shifts one digit.
     const bool carry = nibbleOf(p, 0) != 0;
@@ -417,6 +491,7 @@ bool mulRounded15(obcd* a, const obcd* b) {
     uint64_t digits = static_cast<uint64_t>(p >> 32);
     if (!roundDigits(&digits, (static_cast<unsigned>(p >> 28) & 0xF) >= 5))
         return false;
+#endif
     storeOrdinary(a, digits, exponentWord(e, x.negative != y.negative));
     return true;
 }

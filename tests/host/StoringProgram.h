@@ -28,7 +28,10 @@ protected:
     // mode (0 fixed, else a page with a toolbar).
     void storeInMain(const std::vector<std::pair<std::string, std::string>>& stores, int mode = 0) {
         ASSERT_TRUE(widgetprobe::OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
-        for (const auto& [value, name] : stores) {
+        for (const auto& store : stores) {
+            // Named copies: a lambda cannot capture a structured binding.
+            const std::string& value = store.first;
+            const std::string& name = store.second;
             ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled() && widgetprobe::MainEntryLine().empty(); }))
                 << widgetprobe::MainEntryLine();
             ASSERT_NO_FATAL_FAILURE(typeText(value));

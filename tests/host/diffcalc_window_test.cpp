@@ -381,11 +381,11 @@ TEST_F(TangentValueDialog, EnteringDKeepsTheAxesWithTheCurve) {
         EXPECT_TRUE(ImageShown(after, shown, *label)) << (label == &gbLabelDBitmap ? "D" : "E") << " is cut or gone";
 }
 
-// EXE in the value field ends the entry and hands the focus to the dialog,
-// whose OK the next EXE presses: the field then draws no caret. (Its
-// cursor was only hidden for one blink and went on blinking in a field
-// without the focus, so the user saw no reason for a second EXE.)
-TEST_F(TangentValueDialog, AfterTheFirstExeTheFieldShowsNoCaret) {
+// One EXE in the value field takes the value, as OK does: the caret blinks
+// after the 1 while the field has the focus, and EXE closes the dialog.
+// (The first EXE only handed the focus to the dialog, whose OK the next
+// one pressed: the user saw no reason for a second EXE.)
+TEST_F(TangentValueDialog, OneExeInTheFieldTakesTheValue) {
     ASSERT_NO_FATAL_FAILURE(OpenWith("x^2"));
     ASSERT_NO_FATAL_FAILURE(Tab(1));
     KitPoint d;
@@ -394,7 +394,7 @@ TEST_F(TangentValueDialog, AfterTheFirstExeTheFieldShowsNoCaret) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1, "1"));
     ASSERT_TRUE(WaitWithEvents([] { return Settled() && ValueDialogShown(); })) << "no Enter Value dialog";
     struct Caret {
-        bool inField = false, blinking = false;
+        bool blinking = false;
         KitRect caret;
     };
     const auto read = [] {
@@ -404,13 +404,11 @@ TEST_F(TangentValueDialog, AfterTheFirstExeTheFieldShowsNoCaret) {
             LineEdit* f = dialog ? dialog->Field(0) : nullptr;
             KitInputCursor* cursor = KitInputCursor::mpCurrentCursorInstance;
             if (!f) return;
-            c.inField = cursor && KitInputCursor::GetCursorOwner() == f;
-            c.blinking = c.inField && cursor->active && cursor->timerRunning;
+            c.blinking = cursor && KitInputCursor::GetCursorOwner() == f && cursor->active && cursor->timerRunning;
             if (cursor) c.caret = cursor->cursorRect;
         });
         return c;
     };
-    // The caret blinks after the 1 while the field has the focus.
     Caret before;
     ASSERT_TRUE(WaitWithEvents([&] {
         before = read();
@@ -418,16 +416,7 @@ TEST_F(TangentValueDialog, AfterTheFirstExeTheFieldShowsNoCaret) {
     })) << "no caret in the value field";
 
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return Settled(); }));
-    ASSERT_TRUE(ValueDialogShown()) << "the first EXE ends the entry only";
-    const Caret after = read();
-    EXPECT_FALSE(after.blinking) << "the caret blinks on in the field that lost the focus";
-    EXPECT_FALSE(after.inField) << "the field keeps the text cursor";
-    EXPECT_EQ(DarkPixels(lcd(), before.caret), 0) << "the caret stays drawn in the field";
-
-    // The next EXE reaches OK: the dialog closes with the value.
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    EXPECT_TRUE(WaitWithEvents([] { return Settled() && !ValueDialogShown(); })) << "the second EXE is not OK's";
+    EXPECT_TRUE(WaitWithEvents([] { return Settled() && !ValueDialogShown(); }, 5000)) << "one EXE left the dialog open";
 }
 
 // D typed in its field on the Tangent tab (tap, type, EXE) moves only the
@@ -640,9 +629,12 @@ namespace diffcalc_window_test {
 // The D Trace table fits each value into its cell's places with a minus
 // sign before them: for f = x^3-3x at x = 0.5, f = -1.375 and f' = -2.25
 // show the digits their positive twins would (they showed -1.4 and -2.3,
-// while 3.75 at x = 1.5 was whole), on the LCD as in the cell.
-TEST_F(DiffCalcWindow, DerivativeTraceTableGivesANegativeValueItsDigits) {
-    ASSERT_NO_FATAL_FAILURE(OpenWith("x^3-3x"));
+// while 3.75 at x = 1.5 was whole), on the LCD as in the cell; in the fixed
+// and the resizable window.
+class DerivativeTraceDigits : public DiffCalcWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DerivativeTraceDigits, ANegativeValueHasItsTwinsDigits) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith("x^3-3x", GetParam()));
     ASSERT_NO_FATAL_FAILURE(Tab(3));
     struct Cell {
         std::string text;
@@ -686,5 +678,8 @@ TEST_F(DiffCalcWindow, DerivativeTraceTableGivesANegativeValueItsDigits) {
             }, 3000)) << cells[c].text << " is not whole in its cell on the LCD";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, DerivativeTraceDigits, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Resizable" : "Fixed"; });
 
 } // namespace diffcalc_window_test

@@ -353,6 +353,72 @@ TEST_P(GraphNames, NamesBesideTheYAxissNumbersCoverLeastOfThem) {
     }
 }
 
+// The values shown in the lower row stand over the axes, their scale
+// numbers and the grid: with the y axis and its numbers running through
+// that row (xmin -2, xmax 5, ymin -5, ymax 12 typed into the View Window
+// dialog), the Intersection's xc and the volume's value are read whole
+// from the LCD (the axis and its -4 were drawn through them: 13.61356817
+// read as -4 and 3.61356817).
+TEST_P(GraphNames, LowerValuesStandOverTheAxesAndTheirNumbers) {
+    KitPoint viewWindow;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1905, &viewWindow); }));
+    tap(viewWindow);
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(1002, &ok); }));
+    const std::pair<int, const char*> keys[] = {
+        {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}, {Qt::Key_5, "5"},
+        {Qt::Key_Return, "\r"}, {Qt::Key_Return, "\r"}, {Qt::Key_Return, "\r"}, {Qt::Key_Minus, "-"},
+        {Qt::Key_5, "5"}, {Qt::Key_Return, "\r"}, {Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    tap(ok);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        drawn = Read();
+        return settled() && !CentreOf(1002, &ok) && drawn.drawn && !drawn.numbers.empty();
+    }));
+    // The lower left value as the LCD shows it, once it reads want.
+    const auto expectWhole = [&](const char* want, const std::string& what) {
+        std::string label, number;
+        KitRect rect;
+        KitFont* font = nullptr;
+        QImage shown;
+        const bool found = WaitWithEvents([&] {
+            Parked([&] {
+                GraphWindow* graph = Graph();
+                auto* p = graph ? dynamic_cast<OBCDPrompt*>(graph->coordFields[0]) : nullptr;
+                if (!p || !p->IsVisible() || !p->HasValue()) return;
+                const std::string all = p->DataGet15();
+                label = all.substr(0, all.find('=') + 1);
+                number = p->DrawnValueText().Text();
+                rect = p->fullRect;
+                font = p->font;
+            });
+            shown = lcd();
+            return settled() && number == want && shown.width() == KIT_VIRTUAL_XSIZE;
+        }, 10000);
+        ASSERT_TRUE(found) << what << ": the value reads " << number;
+        EXPECT_TRUE(LcdShowsText(shown, rect, label.c_str(), font)) << what << ": \"" << label << "\" is not whole";
+        EXPECT_TRUE(LcdShowsText(shown, rect, number.c_str(), KitTextThing::GetDefaultFont(24)))
+            << what << ": \"" << number << "\" is not whole";
+    };
+    ASSERT_NO_FATAL_FAILURE(Start({"G-Solve", "Intersection"}));
+    ASSERT_NO_FATAL_FAILURE(expectWhole("0", "Intersection"));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Right, ""));
+    ASSERT_NO_FATAL_FAILURE(expectWhole("2.8284271", "Intersection"));
+    // So do the names of the pair along the top, through which the y
+    // axis's 12 ran.
+    std::vector<Shown> names;
+    Parked([&] {
+        GraphWindow* graph = Graph();
+        for (KitThing* t : {graph->formulaPrompt, graph->formulaPrompt2})
+            if (auto* p = dynamic_cast<OBCDPrompt*>(t); p && p->IsVisible() && p->text && *p->text)
+                names.push_back({p->text, p->fullRect, {}, p->font});
+    });
+    EXPECT_EQ(names.size(), 2u);
+    const QImage shown = lcd();
+    for (const Shown& n : names) EXPECT_TRUE(LcdShowsText(shown, n.rect, n.text.c_str(), n.font)) << n.text;
+    ASSERT_NO_FATAL_FAILURE(End());
+}
+
 // Conics: the ellipse x^2+4y^2 = 36 drawn over a window whose x axis lies
 // low (ymin -1, typed into the View Window dialog), so that its numbers run
 // through the row of the command's name; each G-Solve command shows its name

@@ -485,4 +485,50 @@ INSTANTIATE_TEST_SUITE_P(Windows, GraphTraceModes, ::testing::Values(0, 1, 2),
                              return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
                          });
 
+// A number typed during the trace opens Enter Value with it, and one EXE
+// takes it: the trace goes to x = 2 on y1 = sin(x) and the field shows it
+// (the first EXE only handed the focus to the dialog, which showed
+// nothing, and a second was needed).
+TEST_F(GraphTrace, OneExeTakesTheTypedX) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().label1 == "y1:"; }));
+    for (const auto& [key, text] : {std::pair<int, const char*>{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"},
+                                    {Qt::Key_ParenLeft, "("}, {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"},
+                                    {Qt::Key_Return, "\r"}})
+        ASSERT_NO_FATAL_FAILURE(type(key, text));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadEditor().checked1; }));
+    KitPoint button;
+    ASSERT_TRUE(CentreOf(3097, &button));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(3008, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && ReadTrace().tracing; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && CentreOf(1002, &ok); }))
+        << "no Enter Value";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    TraceView t;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return host_test::OffscreenProgram::settled() && !CentreOf(1002, &ok) && t.tracing && t.x == 2;
+    }, 5000)) << "the dialog is " << (CentreOf(1002, &ok) ? "still open" : "closed") << ", x " << t.x;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        KitRect r;
+        bool shown = false;
+        Parked([&] {
+            GraphWindow* graph = nullptr;
+            Walk(KitThing::Presentation()->first, [&](KitThing* w) { return (graph = dynamic_cast<GraphWindow*>(w)); });
+            if (graph && graph->coordFields[0] && graph->coordFields[0]->IsVisible()) {
+                r = graph->coordFields[0]->fullRect;
+                shown = true;
+            }
+        });
+        return shown && LcdShowsText(lcd(), r, "2", KitTextThing::GetDefaultFont(24));
+    }, 3000)) << "xc=2 is not on the LCD";
+}
+
 } // namespace graph_trace_test

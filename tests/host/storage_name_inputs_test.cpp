@@ -306,6 +306,50 @@ protected:
         }
     }
 
+    // Esc closes each name input as its Cancel does, whether the user
+    // presses the desktop's Escape or, on the fixed page, the keypad's Esc
+    // key, with letters typed in it: the file dialog stays, and what was
+    // typed is no folder and no search.
+    void escClosesTheInputs(Mode mode) {
+        ASSERT_NO_FATAL_FAILURE(startIn(mode));
+        if (mode == Landscape) {
+            ASSERT_NO_FATAL_FAILURE(openFromLauncher());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(openEZettelSave());
+        }
+        struct Way {
+            const char* name;
+            bool keypadKey;
+        };
+        std::vector<Way> ways = {{"the desktop's Escape", false}};
+        if (mode == Fixed) ways.push_back({"the keypad's Esc key", true});
+        for (const Way& way : ways)
+            for (const char* input : {"Create Folder", "Search"}) {
+                SCOPED_TRACE(std::string(input) + ", closed by " + way.name);
+                if (std::string(input) == "Create Folder") {
+                    ASSERT_NO_FATAL_FAILURE(tapText("File"));
+                }
+                ASSERT_NO_FATAL_FAILURE(tapText(input));
+                ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadInput().shown; })) << "no name input";
+                for (const char c : std::string("esc"))
+                    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_A + (c - 'a'), std::string(1, c).c_str()));
+                ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadInput().text.find("esc") != std::string::npos; }));
+                if (way.keypadKey) {
+                    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+                    ASSERT_NO_FATAL_FAILURE(clickMenuItem(host_test::findItem(window->contentItem(), "key_esc")));
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+                }
+                EXPECT_TRUE(WaitWithEvents([] { return settled() && !ReadInput().shown; }, 3000))
+                    << "the name input stays open after one Esc";
+                // The user's next way out, so that the next round starts clean.
+                for (int i = 0; i < 2 && ReadInput().shown; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+                EXPECT_TRUE(dialogShown()) << "Esc closed the file dialog as well";
+                EXPECT_FALSE(QDir(Drive()).exists("esc")) << "the cancelled name made a folder";
+            }
+        ASSERT_NO_FATAL_FAILURE(closeDialog());
+    }
+
     // eZettel's File ▸ Save at the drive's root: Save says "Select Folder",
     // with no name and with a name typed first; once the box is closed
     // (by Return, or by a tap on its OK) a tap on the name field gives the
@@ -705,6 +749,9 @@ TEST_F(StorageNameInputs, TypingBesideTheSavedNameFixed) { typeBesideTheSavedNam
 TEST_F(StorageNameInputs, TypingBesideTheSavedNameResizable) { typeBesideTheSavedName(Resizable); }
 
 TEST_F(StorageNameInputs, FixedWindow) { runMode(Fixed); }
+TEST_F(StorageNameInputs, EscClosesTheInputsFixed) { escClosesTheInputs(Fixed); }
+TEST_F(StorageNameInputs, EscClosesTheInputsResizable) { escClosesTheInputs(Resizable); }
+TEST_F(StorageNameInputs, EscClosesTheInputsLandscape) { escClosesTheInputs(Landscape); }
 TEST_F(StorageNameInputs, ResizableWindow) { runMode(Resizable); }
 TEST_F(StorageNameInputs, LandscapeWindow) { runMode(Landscape); }
 

@@ -919,9 +919,18 @@ void QDMainFrame::NewLayout() {
         Resize(parent->clientRect);
     if (menuBar) {
         KitRect r = menuBar->fullRect;
+        const short before = r.right;
         r.left = fullRect.left;
         r.right = static_cast<short>(fullRect.right - 1);
         PushSizeDraw(menuBar, r);
+        // The column the bar gives up is the frame's again: drawn once the
+        // bar has its new size, or the bar's old pixels stay there until a
+        // window closed over them shows what lies beneath.
+        if (before > r.right)
+            if (KitMessageQueue* queue = MessageQueue()) {
+                KitMessage redraw(MsgRedraw, this);
+                queue->Push(&redraw);
+            }
     }
     QDModuleWindow* active = activeWindow.Get();
     QDModuleWindow* other = OtherWindow(active);

@@ -91,6 +91,8 @@ InputDialog::InputDialog(const char* title, const char* prompt, obcd& v, short f
     SetDefaultFocus(f);
     cursorToEndOnFirstFocus = firstChar != 0;
     AddOkCancel();
+    // The one value is all the dialog asks: EXE puts it in.
+    TakeValueOnExe();
 }
 
 InputDialog::InputDialog(const char* title, const char* prompt, unsigned char* out, short maxLength)

@@ -326,22 +326,17 @@ InputDialog* OpenDialog() {
     return nullptr;
 }
 
-// Runs a solve command while its dialog takes value, or is cancelled.
+// Runs a solve command while its dialog takes value, or is cancelled. The
+// one-value box takes its value with one EXE, as OK would.
 void SolveWithDialog(ConicsGraphWindow* graph, int mode, const char* value) {
     dialogrun::Steps() = {[value] {
-                              InputDialog* d = OpenDialog();
-                              ASSERT_NE(d, nullptr);
-                              if (value)
-                                  dialogrun::Enter(d->Field(0), value)();
-                              else
-                                  dialogrun::Cancel(d)();
-                          },
-                          [value] {
-                              if (value)
-                                  dialogrun::Ok(OpenDialog())();
-                          }};
-    if (!value)
-        dialogrun::Steps().pop_back();
+        InputDialog* d = OpenDialog();
+        ASSERT_NE(d, nullptr);
+        if (value)
+            dialogrun::Enter(d->Field(0), value)();
+        else
+            dialogrun::Cancel(d)();
+    }};
     dialogrun::StepIndex() = 0;
     SetKitIdleHandler(dialogrun::Idle);
     try {

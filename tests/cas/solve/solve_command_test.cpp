@@ -465,6 +465,21 @@ TEST_F(Solve, FamiliesMeetingInARangeGiveEachValueOnce) {
     });
 }
 
+// A power of a positive base equal to a parameter: in real mode the branch
+// (e^x)^2 = a gives e^x = -a^(1/2), which no real x meets (x = ln(-a^(1/2))
+// was listed); complex mode keeps it. With a^2 both signs of a remain.
+TEST_F(Solve, PowersOfPositiveBasesNeverNegative) {
+    ExpectPrinted({
+        {"solve(" CT_E "^(2x)=a,x)", "{x=ln(a)/2}", "{x=ln(-a^(1/2)),x=ln(a)/2}", "{x=0.5*ln(a)}",
+         "{x=ln(-a^0.5),x=0.5*ln(a)}"},
+        {"solve(2^(2x)=a,x)", "{x=ln(a)/(2*ln(2))}", "{x=ln(-a^(1/2))/ln(2),x=ln(a)/(2*ln(2))}",
+         "{x=0.7213475204*ln(a)}", "{x=1.442695041*ln(-a^0.5),x=0.7213475204*ln(a)}"},
+        {"solve(" CT_E "^(2x)=a^2,x)", "{x=ln(-a),x=ln(a)}", nullptr, "{x=ln(-a),x=ln(a)}", nullptr},
+    });
+    EXPECT_EQ(Printed("solve(" CT_E "^(4x)=a,x)", RealMode, false), "{x=ln(a)/4}");
+    EXPECT_EQ(Printed("solve(2^x=-abs(a),x)", RealMode, false), "No Solution");
+}
+
 // Conditions after "|" keep only the answers they allow, in the exact and
 // in the numeric solve.
 TEST_F(Solve, WithConditions) {

@@ -110,8 +110,12 @@ const Need kNeeds[] = {
     {"STAT", "Edit > Delete > Cell", Before::ListShown},
     {"STAT", "Edit > Delete > List Variable", Before::ListShown},
     {"STAT", "toolbar button 2012", Before::FractionInList},  // Approx
-    // A choice already made shows once another was made first.
+    // A choice already made shows once another was made first: the
+    // fixture's line is a y= line, the statistics graph's window automatic
+    // from the start.
     {"SEQUENCE", "Type > ", Before::OtherChoice},
+    {"GRAPHT", "Type > y=Type", Before::OtherChoice},
+    {"STAT", "\xEE\x83 > Stat Window Auto > On", Before::OtherChoice, ShowsAt::ItsMenu},
     {"SEQUENCE", "\xEE\x83 > \xEE\x51 display > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"SEQUENCE", "\xEE\x83 > Set Sequence > ", Before::OtherChoice, ShowsAt::ItsMenu},
     {"TDPLOT", "toolbar button 1029", Before::TypedText},  // Delete: the focused line's text
@@ -122,6 +126,9 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"SHEET", "Edit > Undo/Redo", Before::CellEntered},
     {"SHEET", "Edit > Cut", Before::CellsSelected},
+    // Rows and cells deleted or inserted show where the block has values.
+    {"SHEET", "Edit > Delete > ", Before::CellsSelected},
+    {"SHEET", "Edit > Insert > Rows", Before::CellsSelected},
     {"SHEET", "Edit > Paste", Before::CellsCopied},
     {"SHEET", "Graph > Column Series", Before::RowSeries, ShowsAt::ItsMenu},
     {"SHEET", "Edit > Format > Color Link", Before::Nothing, ShowsAt::ItsMenu},
@@ -134,6 +141,10 @@ const Need kNeeds[] = {
     {"PICTPLOT", "Graph > DispStat", Before::Nothing, ShowsAt::ItsMenu},
     {"VEXO2", "Edit > Clear Zone", Before::TypedText},
     {"VEXO2", "Check > Clear All Marks", Before::Checked},
+    {"VEXO2", "Check > Clear Marks", Before::Checked},
+    // Delete Line and its button empty the focused line.
+    {"DIFFEQ", "Edit > Delete Line", Before::TypedText},
+    {"DIFFEQ", "toolbar button 1029", Before::TypedText},
     // No Select All: the text is selected by a drag over it.
     {"VEXO2", "Edit > Cut", Before::DraggedSelection},
     {"VEXO2", "Edit > Paste", Before::DraggedClipboard},
@@ -191,7 +202,7 @@ inline const Need* NeedOf(const std::string& icon, const std::string& entry) {
 // Entries the walker does not hold to every check, each with its reason.
 struct Exception {
     const char* icon;    // "" any application
-    const char* entry;   // the entry's path as the walker names it
+    const char* entry;   // the entry's path as the walker names it, or its start ending in " > "
     const char* check;   // the check it is spared
     const char* reason;
 };
@@ -226,11 +237,8 @@ const Exception kExceptions[] = {
     // (its arrow opens the list).
     {"RUNCAS", "toolbar button 0", "TapChangedSomething", "the base it shows is the one in use"},
     {"SEQUENCE", "toolbar button 3136", "TapChangedSomething", "the type it shows is the one in use"},
-    // The fixture's line is a y= line; the bounds are their defaults.
-    {"GRAPHT", "Type > y=Type", "TapChangedSomething", "the line is of that type already"},
+    // The bounds are their defaults.
     {"NUMSOLVE", "\xEE\x83 > Initialize Boundary", "TapChangedSomething", "the bounds are their defaults already"},
-    // The statistics graph's window is automatic from the start.
-    {"STAT", "\xEE\x83 > Stat Window Auto > On", "TapChangedSomething", "the window is automatic already"},
     // The walk's sheets bear their default names already.
     {"GRAPHT", "\xEE\x83 > Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
     {"TDPLOT", "Sheet > Default Name", "TapChangedSomething", "the sheet's name is its default already"},
@@ -258,24 +266,87 @@ const Exception kExceptions[] = {
     // Esc closes the strip's first dialog; the strip and its window stay,
     // in front, as the entry put them there.
     {"EZET", "Insert > Strip(2) > Probability", "EscClosesAndRestoresScreen", "the entry adds a strip and opens its window"},
+    {"EZET", "Insert > Strip(2) > Probability", "ScreenAsBeforeTheTap", "the entry adds a strip and opens its window"},
+    // Greyed where the fixture cannot give the entry what it acts on.
+    {"", "(app menu) > Close", "EntryEnabledForTheWalk",
+     "closes one of two windows shown; greyed while the application shows one"},
+    {"EZET", "Insert > Add Strip Help", "EntryEnabledForTheWalk", "acts on a strip, and the caret's row is none"},
+    {"GEOMETRY", "Draw > Measurement > ", "EntryEnabledForTheWalk",
+     "offered for the figures selected, as the measurement button offers it; the Draw entries are walked with none"},
+    {"GEOMETRY", "Draw > Slider > ", "EntryEnabledForTheWalk",
+     "offered for the figures selected, as the measurement button offers it; the Draw entries are walked with none"},
+    {"GEOMETRY", "Edit > Properties > Number Format", "EntryEnabledForTheWalk",
+     "formats measurements, and the walk's circle shows none"},
+    {"GEOMETRY", "Edit > Properties > Pin", "EntryEnabledForTheWalk", "pins a point on a figure; the walk selects a circle"},
+    {"GEOMETRY", "Edit > Properties > Unpin", "EntryEnabledForTheWalk", "unpins a pinned point; the walk pins none"},
+    {"SEQUENCE", "n,a\xEC\xFE > ", "EntryEnabledForTheWalk",
+     "shows a sequence's values when its line is ticked and filled; the fixture fills a(n+1) alone"},
+    {"SHEET", "File > Recalculate", "TapChangedSomething", "the walk's sheet holds no formula whose value would change"},
+    {"SHEET", "toolbar button 2615", "TapChangedSomething", "the walk's cells hold whole numbers, which decimal shows alike"},
+    // The font chosen holds for the text typed next at the caret: the
+    // Backspace takes the choice with the 7, and the second 7 takes the
+    // line's font.
+    {"EZET", "toolbar button 1035", "DigitReachesEditor", "the font chosen goes with the first 7 typed"},
+    {"SEQUENCE", "after Type > ", "SettingDrawnSameAfterReopen",
+     "the table's marked cell is the user's place, which the application opened again does not keep"},
 };
+
+// Entries whose job is to change the screen though the window they open
+// is closed unused: after Esc the screen is held against the same screen
+// drawn afresh, not against the screen before the tap. Each says what it
+// changes.
+struct ScreenChanger {
+    const char* icon;
+    const char* entry;  // the entry's name, or its start when it ends in a space
+    const char* job;
+};
+
+// The walk types a digit and takes it back after each entry: a list's
+// cell and a graph line may stay in their edit, which the next entry ends.
+const char kEndsTheListEdit[] = "ends the edit of the list's cell, which shows its value again";
+const char kBackToThePointer[] = "takes the drawing back to the pointer, which the toolbar's first button shows";
+
+const ScreenChanger kScreenChangers[] = {
+    {"STAT", "(app menu) > ", kEndsTheListEdit},
+    {"STAT", "Calc > ", kEndsTheListEdit},
+    {"STAT", "Edit > ", kEndsTheListEdit},
+    {"STAT", "SetGraph > ", kEndsTheListEdit},
+    {"STAT", "toolbar button ", kEndsTheListEdit},
+    {"PICTPLOT", "Graph > Regression > ", "fits the curve and shows it in the x-y graph, whose statistics Esc closes"},
+    {"GRAPHT", "toolbar button 3005", "ends the edit of the line, which shows it in 2D again"},
+    {"GEOMETRY", "File > Save", kBackToThePointer},
+    {"GEOMETRY", "Edit > Clear All", kBackToThePointer},
+    {"GEOMETRY", "Draw > Special Polygon > Regular n-gon", kBackToThePointer},
+    {"GEOMETRY", "Draw > Construct > Translation", kBackToThePointer},
+    {"GEOMETRY", "Draw > Construct > General Transform", kBackToThePointer},
+};
+
+inline const char* ScreenChangedOnCancel(const std::string& icon, const std::string& entry) {
+    for (const ScreenChanger& c : kScreenChangers)
+        if (*c.entry && (!*c.icon || icon == c.icon) && NameMatches(entry, c.entry)) return c.job;
+    return nullptr;
+}
 
 inline bool Excepted(const std::string& icon, const std::string& entry, const std::string& check) {
     for (const Exception& e : kExceptions) {
         if (!*e.entry) continue;
-        if ((!*e.icon || icon == e.icon) && entry == e.entry && check == e.check) return true;
+        if ((!*e.icon || icon == e.icon) && NameMatches(entry, e.entry) && check == e.check) return true;
     }
     return false;
 }
 
-// The checks whose findings fail the walk: all of them now. A new check
+// The checks whose findings fail the walk: all but ScreenAsBeforeTheTap,
+// whose findings (a cancel that changes what the user had, a screen left
+// stale before the tap) are listed until they are mended. A new check
 // reports what it finds until its findings are mended, then joins them.
 const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
                                       "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
                                       "DigitReachesEditor",      "DialogTextsInsideTheirBoxes",
                                       "SettingDrawnSameAfterReopen", "FieldShowsItsFrame",
-                                      "TapChangedSomething",     "TextInTheLanguage",        "DrawnTextInsideItsPlace"};
+                                      "TapChangedSomething",     "EveryEntryStillInItsMenu",
+                                      "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
+                                      "TextInTheLanguage",       "DrawnTextInsideItsPlace"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

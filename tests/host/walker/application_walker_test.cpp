@@ -34,6 +34,7 @@
 #include "host/walker/FieldFrames.h"
 #include "host/walker/FocusedCaret.h"
 #include "host/walker/LanguageTexts.h"
+#include "host/walker/MenuEntries.h"
 #include "host/walker/SheetCells.h"
 #include "host/walker/ListPlace.h"
 #include "host/walker/ViewState.h"
@@ -54,6 +55,7 @@
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -202,6 +204,17 @@ KitRect FocusedRect() {
     return r;
 }
 
+// Where the caret stands while it blinks (empty when none does): the
+// only part of the screen that may differ between two moments alike.
+KitRect CaretRect() {
+    KitRect r(0, 0, -1, -1);
+    Parked([&] {
+        if (KitInputCursor* caret = KitInputCursor::mpCurrentCursorInstance; caret && caret->active)
+            r = caret->cursorRect;
+    });
+    return r;
+}
+
 // The keypad in the frame, or the Keyboard window of the resizable and
 // landscape pages.
 bool KeypadOn() {
@@ -220,6 +233,25 @@ std::string RectText(const KitRect& r) {
 
 // ---- the checks ------------------------------------------------------------------
 // Each answers "" when the user sees nothing wrong, else what is wrong.
+
+// The entries a window's menu held when its list was written down are
+// there still: one that vanished from the description is no longer
+// walked, and nothing else would say so. WALK_MENU_NUMBERS=1 prints the
+// window's row as it stands, for a menu changed on purpose.
+std::string EntriesGone(const std::string& icon, const std::string& kind, const std::set<unsigned>& described) {
+    if (qEnvironmentVariableIsSet("WALK_MENU_NUMBERS")) {
+        std::string row = "    {\"" + icon + "\", \"" + kind + "\", {";
+        for (unsigned n : described) row += std::to_string(n) + ",";
+        std::printf("%s}},\n", row.c_str());
+    }
+    const MenuEntries* held = MenuEntriesOf(icon, kind);
+    if (!held) return "no list of the entries of the window " + kind + " is held";
+    std::string gone;
+    for (unsigned n : held->numbers)
+        if (!described.count(n))
+            gone += (gone.empty() ? "" : ", ") + std::to_string(n) + " (\"" + GetLangText(static_cast<int>(n)) + "\")";
+    return gone.empty() ? "" : "the entries of messages " + gone + " are gone from the menu";
+}
 
 // An exception that escaped a handler shows as the system's error box.
 std::string NoExceptionShown() {
@@ -250,11 +282,17 @@ std::vector<std::string> LinesOf(KitThing* t, KitTextThing* text) {
     }
     std::string all = text->GetText();
     size_t from = 0;
-    for (size_t i = 0; i <= all.size(); ++i)
+    for (size_t i = 0; i <= all.size(); ++i) {
+        // A two-byte character's second byte may be a line end's code.
+        if (i + 1 < all.size() && KitTextThing::IsMBCSChar(static_cast<unsigned char>(all[i]))) {
+            ++i;
+            continue;
+        }
         if (i == all.size() || all[i] == '\r' || all[i] == '\n') {
             if (i > from) lines.push_back(all.substr(from, i - from));
             from = i + 1;
         }
+    }
     return lines;
 }
 
@@ -278,6 +316,86 @@ void TextsWiderThanTheirPlace(KitThing* root, std::vector<std::string>& faults) 
         }
         return false;
     });
+}
+
+// Whether the font chain holds a glyph of the code, found as the screen
+// finds it: where none is, the screen draws an empty box in its place.
+bool FontDrawsCode(const KitFont* chain, unsigned code) {
+    for (const KitFont* f = chain; f; f = f->next) {
+        if (code < f->first || code > f->last) continue;
+        const int i = static_cast<int>(code) - f->first;
+        return (f->type & 1) ? f->offsets[i + 1] > f->offsets[i] : f->offsets[0] > 0;
+    }
+    return false;
+}
+
+// The codes of a line that its font draws as the empty box.
+std::string UndrawableCodes(const std::string& line, const KitFont* font) {
+    std::string out;
+    const auto* s = reinterpret_cast<const unsigned char*>(line.c_str());
+    for (size_t i = 0; i < line.size(); ++i) {
+        unsigned code = s[i];
+        if (KitTextThing::IsMBCSChar(s[i]) && i + 1 < line.size()) code = code * 256 + s[++i];
+        // The imaginary unit is drawn in the form the set-up chooses.
+        if (code == 0xEE01 || code < 0x20) continue;
+        if (!FontDrawsCode(font, code)) {
+            char hex[12];
+            std::snprintf(hex, sizeof hex, "%X", code);
+            out += (out.empty() ? "" : " ") + std::string(hex);
+        }
+    }
+    return out;
+}
+
+// Every text of the widget and its children in its box's height (the
+// lines a box that does not scroll holds, a one-line text's font), and
+// every character of it drawn by its font (call while parked).
+void TextsTallerOrUndrawable(KitThing* root, std::vector<std::string>& faults) {
+    Walk(root, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        auto* text = dynamic_cast<KitTextThing*>(t);
+        if (!text || !text->GetText() || !*text->GetText()) return false;
+        const bool measured = dynamic_cast<KitPrompt*>(t) || dynamic_cast<KitTextBox*>(t) ||
+                              dynamic_cast<KitTextButton*>(t) || dynamic_cast<KitMenuButton*>(t) ||
+                              dynamic_cast<KitTitle*>(t);
+        if (!measured) return false;
+        KitFont* font = text->GetFont();
+        const std::vector<std::string> lines = LinesOf(t, text);
+        for (const std::string& line : lines)
+            if (const std::string codes = UndrawableCodes(line, font); !codes.empty())
+                faults.push_back("\"" + line + "\" holds characters its font draws as a box: " + codes);
+        const int room = t->fullRect.bottom - t->fullRect.top + 1;
+        if (auto* box = dynamic_cast<KitTextBox*>(t)) {
+            const int inside = box->clientRect.bottom - box->clientRect.top + 1;
+            const int height = box->lineCount * box->lineHeight;
+            if (!box->vScroll && box->lineHeight > 0 && height > inside)
+                faults.push_back(std::to_string(box->lineCount) + " lines of \"" + (lines.empty() ? "" : lines.front()) +
+                                 "\" are " + std::to_string(height) + " pixels high in a box of " +
+                                 std::to_string(inside) + " at " + RectText(t->fullRect) + ", which does not scroll");
+            return false;
+        }
+        const int height = KitTextThing::TextHeight("A", font);
+        if (height > room)
+            faults.push_back("\"" + (lines.empty() ? "" : lines.front()) + "\" is " + std::to_string(height) +
+                             " pixels high in a place of " + std::to_string(room) + " at " + RectText(t->fullRect));
+        return false;
+    });
+}
+
+std::string NoTextTallerOrUndrawable(const std::vector<Shown>& opened) {
+    std::vector<std::string> faults;
+    Parked([&] {
+        for (const Shown& s : opened)
+            if (KitThing* t = Alive(s)) {
+                KitThing* next = t->next;
+                t->next = nullptr;  // the walk visits siblings: this one alone
+                TextsTallerOrUndrawable(t, faults);
+                t->next = next;
+            }
+    });
+    std::string out;
+    for (const std::string& f : faults) out += (out.empty() ? "" : "; ") + f;
+    return out;
 }
 
 std::string NoTextWiderThanItsPlace(const std::vector<Shown>& opened) {
@@ -413,6 +531,20 @@ void DescribedPaths(const KitMenuDescriptionML* level, std::vector<std::string> 
     }
 }
 
+// The message numbers of a menu description's entries, at every level
+// (the texts a user reads there, in any language).
+std::set<unsigned> DescribedNumbers(const KitMenuDescriptionML* level) {
+    std::set<unsigned> out;
+    for (const KitMenuDescriptionML* r = level; r && !KitMenuIsEndRecord(r->idStyle); ++r) {
+        if (KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) continue;
+        // A text of its own (no message) has the number all ones.
+        if (r->textNumber && r->textNumber != 0xFFFFFFFFu) out.insert(r->textNumber);
+        if (r->subMenu)
+            for (unsigned n : DescribedNumbers(r->subMenu)) out.insert(n);
+    }
+    return out;
+}
+
 struct Param {
     int tableIndex;
     int mode;
@@ -494,7 +626,7 @@ protected:
         if (detail.empty() || Excepted(icon, entry, check)) return;
         // In another language the walk looks at the texts alone.
         if (GetParam().language != 1 && check != "NoTextWiderThanItsPlace" && check != "DialogTextsInsideTheirBoxes" &&
-            check != "NoExceptionShown" && !languagetexts::LooksAtTexts(check))
+            check != "NoTextTallerOrUndrawable" && check != "NoExceptionShown" && !languagetexts::LooksAtTexts(check))
             return;
         std::string where = ModeName(modeNow);
         if (GetParam().language != 1) where += std::string(", ") + LanguageName(GetParam().language);
@@ -630,6 +762,7 @@ protected:
                 }
             };
             built(bar, {});
+            describedNumbers = DescribedNumbers(active->GetMenuDescriptionML());
             for (const KitMenuDescriptionML* r = active->GetMenuDescriptionML(); r && !KitMenuIsEndRecord(r->idStyle); ++r) {
                 const char* text = KitMenuRecordText(r);
                 if ((KitMenuRecordStyle(r->idStyle) & KitMenuButton::MenuStyleSeparator) || !text || !*text) continue;
@@ -730,7 +863,10 @@ protected:
                         return true;
                     });
             });
-            if (greyed) return false;
+            if (greyed) {
+                entryGreyed = true;
+                return false;
+            }
             tap(t.buttonAt);
             return !::testing::Test::HasFatalFailure();
         }
@@ -744,9 +880,16 @@ protected:
                 return false;
             }
             if (!e.enabled) {
+                entryGreyed = true;
                 closeMenus();
                 return false;
             }
+            // A tick or a choice among dots is a setting.
+            if (i + 1 == t.path.size())
+                Parked([&] {
+                    tappedASetting = e.button && (e.button->style & (KitMenuButton::MenuStyleCheckable |
+                                                                      KitMenuButton::MenuStyleDotable)) != 0;
+                });
             tap(e.at);
             opener = e.button;
             if (i + 1 < t.path.size() && menusLookedAt.insert(t.Name().substr(0, t.Name().rfind(" > "))).second &&
@@ -774,11 +917,37 @@ protected:
         return true;
     }
 
-    // Closes what the tap opened: Esc, then Cancel where it is still up.
-    void closeOpened(const std::vector<Shown>& opened, const std::string& name) {
+    // Esc as a user presses it: the desktop's Escape key, or with the
+    // keypad shown on the fixed page the page's own Esc key.
+    void pressEsc() {
+        if (pass == Pass::Keypad && modeNow == 0) {
+            QQuickItem* key = host_test::findItem(window->contentItem(), "key_esc");
+            ASSERT_NE(key, nullptr) << "no Esc key on the fixed page";
+            ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+            ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+            return;
+        }
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
+    }
+
+    // Closes what the tap opened. Esc alone must close it: a second Esc is
+    // allowed, as the first may give back or unmark what a field holds. What
+    // stays is a finding even where its Cancel closes it then.
+    void closeOpened(const std::vector<Shown>& opened, const std::string& name) {
+        // A keypad that came with the window and stays is the keypad's
+        // finding, looked at after the close.
+        auto closable = [](const Shown& s) { return s.kind.find("Keypad") == std::string::npos; };
+        auto anyStays = [&] {
+            return std::any_of(opened.begin(), opened.end(), [&](const Shown& s) { return closable(s) && StillShown(s); });
+        };
+        ASSERT_NO_FATAL_FAILURE(pressEsc());
+        if (anyStays()) {
+            ASSERT_NO_FATAL_FAILURE(pressEsc());
+        }
         for (const Shown& s : opened) {
-            if (!StillShown(s)) continue;
+            if (!closable(s) || !StillShown(s)) continue;
+            note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc, and after a second Esc");
             KitPoint cancel;
             bool found = false;
             Parked([&] {
@@ -790,18 +959,16 @@ protected:
                     return found;
                 });
             });
-            // A keypad that came with the window and stays is the keypad's
-            // finding, looked at below.
-            if (s.kind.find("Keypad") != std::string::npos) continue;
-            // Esc may first take back what a field holds; Cancel then closes.
+            // The walk goes on as a user would: Cancel, else Esc once more.
             if (found) {
                 ASSERT_NO_FATAL_FAILURE(tap(cancel));
             } else {
-                note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Esc and shows no Cancel");
                 ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
             }
             EXPECT_TRUE(WaitWithEvents([] { return settled(); }));
-            if (StillShown(s)) note(name, "EscClosesWhatOpened", std::string(s.kind) + " stays open after Cancel");
+            if (StillShown(s))
+                note(name, "EscClosesWhatOpened",
+                     std::string(s.kind) + (found ? " stays open after Cancel" : " stays open and shows no Cancel"));
         }
     }
 
@@ -1200,10 +1367,19 @@ protected:
         const QImage before = settledScreen();
         const std::vector<Shown> base = TopLevel();
         const size_t desktopBefore = driver->seen.size();
-        const KitRect focusBefore = FocusedRect();
+        const KitRect caretBefore = CaretRect();
         const bool keypadBefore = KeypadOn();
+        entryGreyed = false;
+        tappedASetting = false;
         if (GetParam().language != 1) languagetexts::Listen();
-        if (!tapTarget(t)) return;
+        if (!tapTarget(t)) {
+            // What the fixture and the walk's own steps before the entry
+            // (kNeeds) give it, the entry acts on: greyed, it is never
+            // looked at, unless a row of the exceptions says why.
+            if (entryGreyed && pass == Pass::First)
+                note(name, "EntryEnabledForTheWalk", "the entry is greyed: nothing of it is looked at");
+            return;
+        }
         ASSERT_TRUE(WaitWithEvents([] { return settled(); })) << name;
         QImage after = settledScreen();
         std::vector<Shown> opened = Opened(base);
@@ -1225,9 +1401,11 @@ protected:
             seenBefore = menuBefore;
             seenAfter = itsMenuShown(t);
         }
-        note(name, "TapChangedSomething",
-             TapChangedSomething(seenBefore, seenAfter, !opened.empty(),
-                                 static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore));
+        const std::string unchangedNote =
+            TapChangedSomething(seenBefore, seenAfter, !opened.empty(),
+                                static_cast<int>(driver->seen.size() - desktopBefore), KeypadOn() != keypadBefore);
+        if (!unchangedNote.empty()) saveShots(name, seenBefore, seenAfter);
+        note(name, "TapChangedSomething", unchangedNote);
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
@@ -1265,26 +1443,23 @@ protected:
                 1000);
             note(name, "FieldShowsItsFrame", frameless);
             note(name, "NoTextWiderThanItsPlace", NoTextWiderThanItsPlace(opened));
+            note(name, "NoTextTallerOrUndrawable", NoTextTallerOrUndrawable(opened));
             lookAtTheLanguage(name, opened);
             ASSERT_NO_FATAL_FAILURE(closeOpened(opened, name));
+            // The whole screen is as before the tap, but for the caret's
+            // own place (it may blink, or stand where the Esc put it).
             KitRect diff;
-            const std::vector<KitRect> editor = {focusBefore, FocusedRect()};
+            const std::vector<KitRect> carets = {caretBefore, CaretRect()};
             const bool restored = GetParam().language != 1 || WaitWithEvents(
                 [&] {
                     if (!settled()) return false;
-                    diff = DifferenceOutside(before, lcd(), editor);
-                    return OnlyACaret(diff);
+                    diff = DifferenceOutside(before, lcd(), carets);
+                    return diff.IsEmpty();
                 },
                 600);
-            // An entry whose job is to change the screen (it ends the edit
-            // of a line, takes the drawing back to the pointer) leaves it
-            // changed: what Esc left is then held against the screen drawn
-            // afresh, where no pixel of the closed window stays.
-            KitRect old;
-            if (!restored && !shownAsDrawnAfresh(editor, &old))
-                note(name, "EscClosesAndRestoresScreen",
-                     "the screen differs from before the tap in " + RectText(diff) + " and from the screen drawn afresh in " +
-                         RectText(old));
+            if (!restored) {
+                ASSERT_NO_FATAL_FAILURE(screenAfterCancel(name, before, diff, carets));
+            }
             if (KeypadOn() != keypadBefore) {
                 note(name, "KeypadAsTheUserLeftIt",
                      std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
@@ -1295,9 +1470,53 @@ protected:
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
         }
-        // Keys are lost after a window or popup: looked at where one opened.
-        if (digitEditor && GetParam().language == 1 && (!opened.empty() || driver->seen.size() > desktopBefore))
-            note(name, "DigitReachesEditor", digitReachesEditor());
+        // Keys may be lost after any entry or button: a tick, a choice, a
+        // command as well as a window closed.
+        if (digitEditor && GetParam().language == 1) note(name, "DigitReachesEditor", digitReachesEditor());
+        // A setting is drawn the same after the user leaves and comes back,
+        // each one as it is made (the fixed window's first pass: the walk's
+        // end looks at the others once).
+        if (tappedASetting && pass == Pass::First && GetParam().mode == 0 && GetParam().language == 1) {
+            ASSERT_NO_FATAL_FAILURE(settingDrawnSameAfterReopen("after " + name + ", leaving and opening again"));
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+        }
+    }
+
+    // The screen a cancelled entry left differs from the one before the
+    // tap. No pixel of the closed window may stay: what Esc left is held
+    // against the same screen drawn afresh. That it equals the screen
+    // drawn afresh does not excuse the change, unless the entry's job is to
+    // change the screen (it ends the edit of a line, takes the drawing back
+    // to the pointer: kScreenChangers); else a cancel changed what the user
+    // had, or the screen before the tap was stale.
+    void screenAfterCancel(const std::string& name, const QImage& before, const KitRect& diff,
+                           const std::vector<KitRect>& carets) {
+        const char* job = ScreenChangedOnCancel(icon, name);
+        const QImage afterEsc = lcd();
+        KitRect old;
+        if (!shownAsDrawnAfresh(carets, &old)) {
+            saveShots(name, before, afterEsc);
+            note(name, "EscClosesAndRestoresScreen",
+                 "the screen differs from before the tap in " + RectText(diff) + " and from the screen drawn afresh in " +
+                     RectText(old) + (job ? std::string(" (the entry ") + job + ")" : std::string()));
+            return;
+        }
+        if (job) return;
+        saveShots(name, before, afterEsc);
+        note(name, "ScreenAsBeforeTheTap",
+             "the screen differs from before the tap in " + RectText(diff) + ", and is as drawn afresh");
+    }
+
+    // WALK_SHOTS=folder keeps the two screens of a finding as pictures,
+    // to look at what differs.
+    void saveShots(const std::string& entry, const QImage& before, const QImage& after) const {
+        const QString folder = qEnvironmentVariable("WALK_SHOTS");
+        if (folder.isEmpty()) return;
+        QString stem = QString::fromStdString(icon + "_" + ModeName(modeNow) + "_" + entry);
+        for (QChar& c : stem)
+            if (!c.isLetterOrNumber()) c = '_';
+        before.save(folder + "/" + stem + "_before.png");
+        after.save(folder + "/" + stem + "_after.png");
     }
 
     // What a user of another language reads: the texts of what opened (or
@@ -1348,7 +1567,7 @@ protected:
             [&] {
                 if (!settled()) return false;
                 *diff = DifferenceOutside(shown, lcd(), editors);
-                return OnlyACaret(*diff);
+                return diff->IsEmpty();
             },
             600);
     }
@@ -1379,7 +1598,18 @@ protected:
         press(Qt::Key_Backspace, "\b");
         if (!screenOrEditorReturnsTo(erased, editor, &diff))
             return "Backspace does not take the second 7 back: " + RectText(diff);
+        leaveTheEdit(before);
         return "";
+    }
+
+    // The 7 and its Backspace may leave an edit open (a cell's entry line,
+    // a graph line in its linear form), which greys entries and which the
+    // next entry would end: Esc takes it back as a user does, so that the
+    // walk goes on from what the entry left.
+    void leaveTheEdit(const QImage& beforeTheDigit) {
+        if (OnlyACaret(Difference(beforeTheDigit, settledScreen()))) return;
+        press(Qt::Key_Escape, "");
+        settledScreen();
     }
 
     // What the walk's entries set is drawn the same after the user leaves
@@ -1390,7 +1620,7 @@ protected:
     // its text, the second ends the edit); the marks of the user's place
     // (the caret, a marked text, a line slid sideways: viewstate) are not
     // compared, as an application opens at its own place.
-    void settingDrawnSameAfterReopen() {
+    void settingDrawnSameAfterReopen(const std::string& what = "leaving and opening again") {
         QImage before = settledScreen();
         for (int i = 0; i < 3; ++i) {
             ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
@@ -1399,6 +1629,9 @@ protected:
             before = now;
             if (!changed) break;
         }
+        // The setting as the windows hold it, drawn afresh: pixels a window
+        // left stale are the restore checks' findings, not a lost setting.
+        if (DrawAfresh()) before = settledScreen();
         std::vector<KitRect> places;
         Parked([&] { places = viewstate::PlaceRects(); });
         ASSERT_NO_FATAL_FAILURE(reopen());
@@ -1416,14 +1649,17 @@ protected:
             },
             600);
         if (!same)
-            note("leaving and opening again", "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
+            note(what, "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
     }
 
     bool probeDigitEditor() {
         const QImage before = settledScreen();
         press(Qt::Key_7, "7");
         const bool shows = !OnlyACaret(Difference(before, settledScreen()));
-        if (shows) press(Qt::Key_Backspace, "\b");
+        if (shows) {
+            press(Qt::Key_Backspace, "\b");
+            leaveTheEdit(before);
+        }
         return shows;
     }
 
@@ -1446,6 +1682,7 @@ protected:
         EXPECT_FALSE(all.empty()) << appName << " shows no menu entry and no toolbar button";
         for (const std::string& title : missingTitles)
             note(title, "EntryShownWhereDescribed", "the window describes it, the bar does not show it");
+        note("the menu bar", "EveryEntryStillInItsMenu", EntriesGone(icon, activeKind, describedNumbers));
         if (GetParam().language != 1) lookAtTheLanguage("the application as it opens", {}, &all);
         std::vector<Target> opening;
         // WALK_ENTRIES=text walks only the entries whose name holds it, or
@@ -1623,10 +1860,13 @@ protected:
     int app = 0;
     std::vector<Finding> findings;
     std::vector<std::string> missingTitles;
+    std::set<unsigned> describedNumbers;  // of the active window's menu description
     std::set<std::string> menusLookedAt;
     std::string activeKind;
     int modeNow = 0;
     int drawingTaps = 0;
+    bool entryGreyed = false;  // the last target not tapped was greyed
+    bool tappedASetting = false;  // the last entry tapped is a tick or a choice
     std::vector<Target> walkTargets;  // every target the walk found
     Pass pass = Pass::First;
 };

@@ -101,12 +101,40 @@ TEST(RoundedQuotient, RoundingExactQuotientsCarriesAndRange) {
                       });
 }
 
+// Quotients whose d16 is decided by a remainder one below, at or one above
+// half the divisor, and quotients of nines: where a rounding that reads the
+// remainder, or a conversion of the digits, would go one unit wrong.
+TEST(RoundedQuotient, RemaindersNearHalfAndQuotientsOfNines) {
+    expectCases(kDiv, {
+                          // 2 x remainder = divisor - 1 and + 1.
+                          {"8.81323797359392", "5.55508171707551", "1.58651815084975"},
+                          {"7.36602465731666", "7.12057149079479", "1.03447099250941"},
+                          // Exactly half.
+                          {"7.78343563331274", "2.15431855013888", "3.61294555664063"},
+                          {"7.89125304181494", "6.56012836274176", "1.20291137695313"},
+                          // Largest mantissas, nines in every digit.
+                          {"9.99999999999999", "9.99999999999998", "1"},
+                          {"9.99999999999998", "9.99999999999999", "9.99999999999999E-1"},
+                          {"9.99999999999999", "1.00000000000001", "9.99999999999989"},
+                          {"1", "1.00000000000001", "9.9999999999999E-1"},
+                          {"1", "9.99999999999999", "1E-1"},
+                          {"-1E5", "-9.99999999999999E-3", "1E7"},
+                      });
+}
+
 TEST(RoundedProduct, RoundingCarriesAndRange) {
     expectCases(kMul, {
                           {"1.5", "4", "6"},
                           {"3.33333333333333", "3", "9.99999999999999"},
                           {"9.99999999999999", "1.00000000000001", "1.00000000000001E1"},
                           {"-1.23456789012345", "1.5", "-1.85185183518518"},
+                          // The largest mantissas, and d16 exactly 5 or just
+                          // below it without a carry.
+                          {"9.99999999999999", "9.99999999999999", "9.99999999999998E1"},
+                          {"1.00000000000001", "9.99999999999999", "1.00000000000001E1"},
+                          {"1.5", "1.00000000000001", "1.50000000000002"},
+                          {"1.49999999999999", "1.00000000000001", "1.5"},
+                          {"3.16227766016837", "3.16227766016838", "9.99999999999997"},
                           // d16 exactly 5 after the carry, and a rounding
                           // that carries out of d1.
                           {"3.00000000000001", "5", "1.50000000000001E1"},

@@ -82,3 +82,27 @@ TEST(DisplayWidth, UnknownFormatCodeGivesAnEmptyText) {
     EXPECT_EQ(QD_digit_OBC(&x, t, 9, -1, 0), 0);
     EXPECT_STREQ(t, "");
 }
+
+// The signed fit keeps the w places for the digits: -v shows the text of v
+// after its minus sign, also where the exponent form takes over; values
+// that round to nothing and non-negative ones fit as before.
+TEST(DisplayWidth, SignedFitPutsTheMinusSignBeforeThePlaces) {
+    const WidthCase cases[] = {
+        {"-1.375", 4, QD_FORMAT_NORM1, 0, "-1.38"},
+        {"1.375", 4, QD_FORMAT_NORM1, 0, "1.38"},
+        {"-2.25", 4, QD_FORMAT_NORM1, 0, "-2.25"},
+        {"-1.8793852415718", 9, QD_FORMAT_NORM2, 0, "-1.8793852"},
+        {"-123456789", 8, QD_FORMAT_NORM1, 0, "-1.23" + E(8)},
+        {"-0.000123456", 9, QD_FORMAT_NORM2, 0, "-1.235" + E(-4)},
+        {"0", 5, QD_FORMAT_NORM1, 0, "0"},
+        {"-12.345", 9, QD_FORMAT_FIX, 2, "-12.35"},
+        // Not a finite number: the sign is part of the mark.
+        {"-inf", 2, QD_FORMAT_NORM1, 0, "-" + INF},
+    };
+    for (const WidthCase& c : cases) {
+        obcd x = X(c.value);
+        char t[QD_TEXT_SIZE];
+        EXPECT_EQ(QD_digit_signed_OBC(&x, t, c.w, c.format, c.n), 1) << c.value;
+        EXPECT_EQ(std::string(t), c.text) << c.value << " w" << c.w << " f" << c.format;
+    }
+}
