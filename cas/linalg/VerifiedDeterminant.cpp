@@ -99,8 +99,9 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
         for (size_t j = i; j < order; ++j) row[j] /= pivot;
     }
 
-    // C = XL P A, then B = C XU, each entry a sum of at most n products
-    // taken in order, so within gamma |factors| of its value.
+    // C = XL P A, each entry a sum of at most n products taken in order, so
+    // within gamma |XL| |PA| of its value (and for entries a double could
+    // not hold, their own rounding u |XL| |PA| more).
     std::vector<double> c(order * order, 0.0);
     for (size_t i = 0; i < order; ++i) {
         double* row = &c[i * order];
@@ -110,36 +111,35 @@ bool verified_determinant(const std::vector<int64_t>& entries, int n, long doubl
             for (size_t j = 0; j < order; ++j) row[j] += f * other[j];
         }
     }
-    std::vector<double> b(order * order, 0.0);
-    for (size_t i = 0; i < order; ++i) {
-        double* row = &b[i * order];
-        for (size_t k = 0; k < order; ++k) {
-            const double f = c[i * order + k];
-            const double* other = &xu[k * order];
-            for (size_t j = k; j < order; ++j) row[j] += f * other[j];
-        }
-    }
 
-    // The radius of each row of B: the products' roundings,
-    // gamma (|C| |XU| + |XL| |PA| |XU|), and for entries a double could not
-    // hold, their own rounding u |XL| |PA| |XU|. Only row sums are needed,
-    // so they are taken on the vector w = |XU| e.
+    // B - I = (C - U) XU + (U XU - I), so the row sums of |B - I| are at
+    // most those of |C - U| |XU|, of C's rounding times |XU| and of
+    // |U XU - I| with the rounding of U XU, gamma |U| |XU|. Only row sums
+    // are needed, so they are taken on the vector w = |XU| e.
     const double m = static_cast<double>(n) + 2;
     if (m * kUnit > 1e-6) return false;
     const double gamma = kSafety * m * kUnit / (1 - m * kUnit);
     const double grow = 1 + 4 * gamma;  // the roundings of these sums of non-negative terms
-    std::vector<double> w(order, 0.0), v(order, 0.0);
+    std::vector<double> w(order, 0.0), v(order, 0.0), g(order);
     for (size_t i = 0; i < order; ++i)
         for (size_t j = i; j < order; ++j) w[i] += std::fabs(xu[i * order + j]);
     for (size_t i = 0; i < order; ++i)
         for (size_t j = 0; j < order; ++j) v[i] += std::fabs(a[rows[i] * order + j]) * w[j];
     double rho = 0;
     for (size_t i = 0; i < order; ++i) {
-        double fromC = 0, fromA = 0, disc = 0;
-        for (size_t k = 0; k < order; ++k) fromC += std::fabs(c[i * order + k]) * w[k];
+        std::fill(g.begin(), g.end(), 0.0);
+        double fromU = 0;
+        for (size_t k = i; k < order; ++k) {
+            const double f = lu[i * order + k];
+            const double* other = &xu[k * order];
+            for (size_t j = k; j < order; ++j) g[j] += f * other[j];
+            fromU += std::fabs(f) * w[k];
+        }
+        double off = 0, fromA = 0, disc = 0;
+        for (size_t k = 0; k < order; ++k) off += std::fabs(c[i * order + k] - (k >= i ? lu[i * order + k] : 0.0)) * w[k];
         for (size_t k = 0; k <= i; ++k) fromA += std::fabs(xl[i * order + k]) * v[k];
-        for (size_t j = 0; j < order; ++j) disc += std::fabs(b[i * order + j] - (i == j ? 1.0 : 0.0));
-        const double radius = (gamma * fromC + (gamma + (exact ? 0 : kSafety * kUnit)) * fromA) * grow * grow;
+        for (size_t j = 0; j < order; ++j) disc += std::fabs(g[j] - (i == j ? 1.0 : 0.0));
+        const double radius = (off + (gamma + (exact ? 0 : kSafety * kUnit)) * fromA) * grow * grow + gamma * fromU * grow;
         // Below the normal range a product rounds to within 2^-1074: far
         // below 1E-300 for all n of them.
         rho = std::max(rho, (disc + radius) * grow + 1e-300);
