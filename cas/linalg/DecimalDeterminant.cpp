@@ -28,9 +28,9 @@ constexpr int kDecimalDeterminantBits = 16384;
 constexpr int kDigits = 15;
 
 // From this order on an elimination in doubles, where it proves the digits
-// shown, saves the exact way's many primes; smaller matrices keep every
-// digit of the exact way at little cost.
-constexpr int kVerifiedOrder = 10;
+// shown, is quicker than the exact way's primes (at order 10 it is not);
+// smaller matrices keep every digit of the exact way.
+constexpr int kVerifiedOrder = 16;
 
 // An entry as an integer times 10^exponent.
 struct DecimalEntry {

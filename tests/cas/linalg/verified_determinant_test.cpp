@@ -131,7 +131,7 @@ Decimal Exact(const ScaledMatrix& a) {
 
 class VerifiedDeterminantTest : public EntryTest {};
 
-// From order 10 a decimal determinant may come from an elimination in
+// From order 16 a decimal determinant may come from an elimination in
 // doubles. Whatever way it took, the value the line keeps must round, at
 // every place the screen may show (the first to the tenth significant
 // digit), as the exact value kept to 15 digits does, and every digit it
@@ -142,12 +142,12 @@ TEST_F(VerifiedDeterminantTest, ShownDigitsAreTheExactOnes) {
         ScaledMatrix a;
     };
     std::vector<Case> cases;
-    for (int n : {10, 12, 20, 40}) cases.push_back({"hundredths", Hundredths(n, 7u + static_cast<uint32_t>(n))});
+    for (int n : {12, 16, 20, 40}) cases.push_back({"hundredths", Hundredths(n, 7u + static_cast<uint32_t>(n))});
     {
         // Nearly dependent: the last row one hundredth off the first.
-        ScaledMatrix a = Hundredths(14, 99);
-        for (int j = 0; j < a.n; ++j) At(a, 13, j) = At(a, 0, j);
-        At(a, 13, 5) += 1;
+        ScaledMatrix a = Hundredths(18, 99);
+        for (int j = 0; j < a.n; ++j) At(a, 17, j) = At(a, 0, j);
+        At(a, 17, 5) += 1;
         cases.push_back({"one hundredth from singular", a});
     }
     {
@@ -158,7 +158,7 @@ TEST_F(VerifiedDeterminantTest, ShownDigitsAreTheExactOnes) {
     }
     {
         // Entries of one digit, of seven and of nine in one matrix.
-        ScaledMatrix a = Hundredths(12, 3);
+        ScaledMatrix a = Hundredths(16, 3);
         for (int j = 0; j < a.n; ++j) {
             At(a, 2, j) *= 10000;
             At(a, 7, j) = At(a, 7, j) * 1000000 + 7;
@@ -167,7 +167,7 @@ TEST_F(VerifiedDeterminantTest, ShownDigitsAreTheExactOnes) {
     }
     {
         // Singular: one row the sum of two others, so the exact value is 0.
-        ScaledMatrix a = Hundredths(12, 11);
+        ScaledMatrix a = Hundredths(16, 11);
         for (int j = 0; j < a.n; ++j) At(a, 9, j) = At(a, 2, j) + At(a, 4, j);
         cases.push_back({"a row the sum of two", a});
     }
@@ -189,7 +189,7 @@ TEST_F(VerifiedDeterminantTest, ShownDigitsAreTheExactOnes) {
             << c.what << ": " << Shown(held) << " holds a digit that " << Shown(exact) << " has not";
     }
     // Past the decimal range the exact way's overflow stays.
-    ScaledMatrix big = Hundredths(12, 17);
+    ScaledMatrix big = Hundredths(16, 17);
     for (int& p : big.power) p = 100;
     EXPECT_EQ(EntryIn(Typed(big), RealMode, Radian, true), "error 15");
 }
