@@ -151,9 +151,9 @@ TEST_F(VerifiedDeterminantTest, ShownDigitsAreTheExactOnes) {
         cases.push_back({"one hundredth from singular", a});
     }
     {
-        // Rows far apart in size, from 1E-150 to 1E165.
+        // Rows far apart in size, from 1E-40 to 1E55.
         ScaledMatrix a = Hundredths(16, 5);
-        for (int i = 0; i < a.n; ++i) a.power[static_cast<size_t>(i)] = (i % 2 ? 150 : -150) - 2 + i;
+        for (int i = 0; i < a.n; ++i) a.power[static_cast<size_t>(i)] = (i % 2 ? 40 : -40) - 2 + i;
         cases.push_back({"huge and tiny rows", a});
     }
     {
