@@ -4,7 +4,10 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cas/kernel/BcdReals.h"
@@ -13,6 +16,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "cas/linalg/ModularDeterminant.h"
+#include "cas/linalg/VerifiedDeterminant.h"
 #include "numbers/obcd.h"
 
 namespace {
@@ -22,6 +26,11 @@ namespace {
 constexpr int kDecimalDeterminantBits = 16384;
 
 constexpr int kDigits = 15;
+
+// From this order on an elimination in doubles, where it proves the digits
+// shown, is quicker than the exact way's primes (at order 10 it is not);
+// smaller matrices keep every digit of the exact way.
+constexpr int kVerifiedOrder = 16;
 
 // An entry as an integer times 10^exponent.
 struct DecimalEntry {
@@ -100,6 +109,73 @@ alg_expr_node* dec_rounded(const WideInteger& det, int scale) {
     return exCreateReal(r);
 }
 
+// The significant digits of x > 0 (24 of them, the last rounded) and its
+// decimal exponent.
+std::string dec_digits_of(long double x, int* exponent) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.23Le", x);
+    std::string digits;
+    const char* c = text;
+    for (; *c && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9') digits += *c;
+    *exponent = *c == 'e' ? std::atoi(c + 1) : 0;
+    return digits;
+}
+
+// The first k digits of d rounded half up at digit k + 1, or "" when the
+// rounding carries out of the first digit.
+std::string dec_round_digits(const std::string& d, int k) {
+    std::string r = d.substr(0, static_cast<size_t>(k));
+    if (d[static_cast<size_t>(k)] < '5') return r;
+    int i = k - 1;
+    while (i >= 0 && r[static_cast<size_t>(i)] == '9') r[static_cast<size_t>(i--)] = '0';
+    if (i < 0) return "";
+    ++r[static_cast<size_t>(i)];
+    return r;
+}
+
+// The determinant low <= det x 10^scale <= high (of one sign) as the exact
+// way would show it, or null when the range leaves a shown digit open. The
+// screen shows at most ten digits, rounded at the tenth or a higher place,
+// so both ends must share their first eleven digits (no rounding point of
+// those places falls between them, but at their common start), and so must
+// the 15 digits the exact way keeps. The value kept is rounded at the
+// finest place where both ends round alike: every digit it holds is proven.
+alg_expr_node* dec_proven(long double low, long double high, int scale) {
+    const bool negative = high < 0;
+    if (negative) {
+        std::swap(low, high);
+        low = -low;
+        high = -high;
+    }
+    if (!(low > 0)) return nullptr;
+    int lowExponent = 0, highExponent = 0;
+    const std::string lowDigits = dec_digits_of(low, &lowExponent);
+    const std::string highDigits = dec_digits_of(high, &highExponent);
+    if (lowExponent != highExponent || lowDigits.size() != 24 || highDigits.size() != 24) return nullptr;
+    const int exponent = lowExponent - scale;
+    if (exponent > 999 || exponent < -999) return nullptr;
+    const std::string cell = lowDigits.substr(0, 11);
+    if (highDigits.compare(0, 11, cell) != 0) return nullptr;
+    const auto inCell = [&cell](const std::string& r) { return (r + "00000").compare(0, 11, cell) == 0; };
+    if (!inCell(dec_round_digits(lowDigits, kDigits)) || !inCell(dec_round_digits(highDigits, kDigits)))
+        return nullptr;
+    for (int k = kDigits; k >= 10; --k) {
+        const std::string r = dec_round_digits(lowDigits, k);
+        if (r.empty() || r != dec_round_digits(highDigits, k) || !inCell(r)) continue;
+        std::string digits = r;
+        digits.resize(kDigits, '0');
+        obcd value{};
+        for (int d = 1; d <= kDigits; ++d) {
+            const auto v = static_cast<unsigned char>(digits[static_cast<size_t>(d - 1)] - '0');
+            value.b[d / 2] = static_cast<unsigned char>(value.b[d / 2] | ((d & 1) ? v : v << 4));
+        }
+        obcd_setexpword(&value, static_cast<uint16_t>(dec_bcd_word(exponent + 1000) + (negative ? EXPW_NEG : 0)));
+        return exCreateReal(value);
+    }
+    return nullptr;
+}
+
 // The common case on machine words: every entry a decimal or an integer of
 // at most 15 digits, and every row's powers of ten within 10^3, so that each
 // scaled entry stays below 2^62. False, with nothing done, otherwise.
@@ -157,6 +233,10 @@ bool dec_determinant_words(const alg_expr_node* m, int n, alg_expr_node** result
         scale -= least;
         for (size_t j = static_cast<size_t>(i) * n; j < static_cast<size_t>(i + 1) * n; ++j)
             for (int t = exponents[j] - least; words[j] && t > 0; --t) words[j] *= 10;
+    }
+    if (n >= kVerifiedOrder) {
+        long double low = 0, high = 0;
+        if (verified_determinant(words, n, &low, &high) && (*result = dec_proven(low, high, scale))) return true;
     }
     WideInteger det;
     if (!word_determinant(words, n, kDecimalDeterminantBits, &det)) return false;
