@@ -908,6 +908,10 @@ protected:
             // run one a step: the break comes once some steps showed.
             if (untilBroken && i + 1 == t.path.size()) {
                 WaitWithEvents([&] { return frames() > framesBefore + 8; }, 5000);
+                // A slow build may still be closing the menu then: the break
+                // waits until the screen moves on by itself.
+                const QImage running = lcd();
+                WaitWithEvents([&] { return lcd() != running; }, 5000);
                 shell.Application()->onKeyDown(Qt::Key_Pause, 0, "");
                 // The break key's hold would stop the next run at once.
                 EXPECT_TRUE(WaitWithEvents([] { return settled() && !shellHooks().breakRequested(); }));
