@@ -499,6 +499,8 @@ bool mulRounded15(obcd* a, const obcd* b) {
     return true;
 }
 
+namespace {
+
 // c ? yes : no, selected: compilers make such a choice a branch, and the
 // sum's order, carry and signs are as often one way as the other.
 inline uint64_t pick(bool c, uint64_t yes, uint64_t no) {
@@ -512,6 +514,43 @@ inline uint64_t pick(bool c, uint64_t yes, uint64_t no) {
 #else
     const uint64_t all = 0u - static_cast<uint64_t>(c);
     return (yes & all) | (no & ~all);
+#endif
+}
+
+// What d1 of a result at the larger one's exponent e adds to the word of
+// e + 1000 for each count of leading zeros in its carry nibble and d1 on
+// (0: a carry, 1: d1 set, more: a difference that lost digits): 1 - count
+// in four digits' tens complement, so that the word is one decimal sum.
+constexpr uint16_t kWordSteps[16] = {0x0001, 0x0000, 0x9999, 0x9998, 0x9997, 0x9996, 0x9995, 0x9994,
+                                     0x9993, 0x9992, 0x9991, 0x9990, 0x9989, 0x9988, 0x9987, 0x9986};
+
+// The larger of two ordinary numbers by exponent, then by digits (packed
+// digits and coded magnitudes compare as the numbers they hold), on a tie
+// the first: its digits, exponent magnitude and sign, and the smaller
+// one's digits. Selected: the order is as often one way as the other.
+struct Ordered {
+    uint64_t large, small, word, sign;
+};
+inline Ordered order(uint64_t x, uint64_t y, uint64_t ma, uint64_t mb, uint64_t signA, uint64_t signB) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    Ordered o{x, y, ma, signA};
+    uint64_t scratch;
+    // (ma:x) - (mb:y) borrows when b is the larger.
+    asm("cmpq %[y], %[x]\n\t"
+        "movq %[ma], %[scratch]\n\t"
+        "sbbq %[mb], %[scratch]\n\t"
+        "cmovbq %[y], %[large]\n\t"
+        "cmovbq %[x], %[small]\n\t"
+        "cmovbq %[mb], %[word]\n\t"
+        "cmovbq %[signB], %[sign]"
+        : [large] "+&r"(o.large), [small] "+&r"(o.small), [word] "+&r"(o.word), [sign] "+&r"(o.sign),
+          [scratch] "=&r"(scratch)
+        : [x] "r"(x), [y] "r"(y), [ma] "r"(ma), [mb] "r"(mb), [signB] "r"(signB)
+        : "cc");
+    return o;
+#else
+    const bool swap = (static_cast<unsigned __int128>(mb) << 64 | y) > (static_cast<unsigned __int128>(ma) << 64 | x);
+    return {pick(swap, y, x), pick(swap, x, y), pick(swap, mb, ma), pick(swap, signB, signA)};
 #endif
 }
 
@@ -561,26 +600,23 @@ inline bool addRounded15Of(obcd* a, const obcd* b) {
     if (!((x - lead) < kinds && (y - lead) < kinds && ma - 1 < 0x1999 && mb - 1 < 0x1999 &&
           (carries & 0x1111111111111110u) == 0)) [[unlikely]]
         return false;
-    // Both exponents in binary at once, each in its own 32-bit lane.
+    // Both exponents in binary at once, each in its own 32-bit lane; how
+    // far apart they are does not depend on which is the larger.
     uint64_t exponents = words - ((words >> 4) & 0x0F0F0F0F0F0F0F0Fu) * (16 - 10);
     exponents -= ((exponents >> 8) & 0x00FF00FF00FF00FFu) * (256 - 100);
-    const int64_t ea = static_cast<int64_t>(exponents >> 32), eb = static_cast<int64_t>(exponents & 0xFFFFu);
-    // The larger by exponent, then by digits (packed digits and coded
-    // magnitudes compare as the numbers they hold); on a tie the first.
-    const bool swap = (static_cast<unsigned __int128>(mb) << 64 | y) > (static_cast<unsigned __int128>(ma) << 64 | x);
-    const uint64_t large = pick(swap, y, x), small = pick(swap, x, y);
-    const uint64_t largeWord = pick(swap, mb, ma), sign = pick(swap, signB, signA);
-    const uint64_t apart = pick(swap, static_cast<uint64_t>(eb - ea), static_cast<uint64_t>(ea - eb));
+    const int64_t between = static_cast<int64_t>(exponents >> 32) - static_cast<int64_t>(exponents & 0xFFFFu);
+    const uint64_t apart = static_cast<uint64_t>(between < 0 ? -between : between);
+    const Ordered o = order(x, y, ma, mb, signA, signB);
     // The smaller one's carry nibble to d15 (nibbles 0-15) and its d16-d23;
     // from 23 places on nothing is left.
-    const unsigned __int128 shifted = (static_cast<unsigned __int128>(small) << 64) >> (4 * std::min<uint64_t>(apart, 31));
+    const unsigned __int128 shifted = (static_cast<unsigned __int128>(o.small) << 64) >> (4 * std::min<uint64_t>(apart, 31));
     const uint64_t s = static_cast<uint64_t>(shifted >> 64);
     const uint64_t t = static_cast<uint32_t>(shifted >> 32);
-    const uint64_t sum = bcdAdd16(large, s);
+    const uint64_t sum = bcdAdd16(o.large, s);
     // The difference: d1 to d15 less a borrow when t is not zero, and
     // below them t's tens complement (t is below 10^8).
-    const uint64_t raw = large - s - (t != 0);
-    const uint64_t borrows = (large ^ s ^ raw) & 0x1111111111111110u;
+    const uint64_t raw = o.large - s - (t != 0);
+    const uint64_t borrows = (o.large ^ s ^ raw) & 0x1111111111111110u;
     const uint64_t difference = raw - (borrows >> 3) * 3;
     const uint64_t complement = bcdSub16(uint64_t{1} << 32, t);
     const bool same = signA == signB;
@@ -591,21 +627,31 @@ inline bool addRounded15Of(obcd* a, const obcd* b) {
     // zero, and in a sum at most the carry nibble is.
     const unsigned zeros = static_cast<unsigned>(__builtin_clzll(high | 1)) & ~3u;
     const uint64_t normal = shiftLeftFrom(high, low, zeros);
-    // d16 rounds half away from zero: a digit of 5 or more reaches 8 when 3
-    // is added.
-    const uint64_t digits = bcdAdd16(normal >> 4, ((normal & 0xF) + 3) >> 3);
+    // d16 rounds half away from zero: with 6 added to each of d1 to d15 and
+    // 11 to d16, each nibble carries where its decimal digit would, d16
+    // when it is 5 or more; the digits that did not carry take back their
+    // 6. A carry out of d1 leaves the word.
+    constexpr uint64_t biases = 0x666666666666666Bu;
+    uint64_t biased;
+    const bool ten = __builtin_add_overflow(normal, biases, &biased);
+    const uint64_t kept = ~(biased ^ normal ^ biases) & 0x1111111111111100u;
+    const uint64_t digits = (biased - (kept >> 3) * 3 - 0x6000000000000000u) >> 4;
     // The exponent word: the larger one's magnitude, one more after a carry
-    // and less one for each leading zero past d1, in decimal: (m + 1) -
-    // leading zeros (0 to 15), those in decimal too.
-    const uint64_t places = zeros >> 2;
-    const uint64_t word = bcdSub16(bcdAdd16(largeWord, 1), places + ((places + 6) >> 4) * 6);
+    // and one less for each leading zero past d1, as one decimal sum on
+    // four digits, which leaves a word out of range where the exponent is.
+    const uint64_t step = kWordSteps[zeros >> 2];
+    const uint64_t wordBiased = o.word + 0x6666u + step;
+    const uint64_t wordKept = ~(wordBiased ^ (o.word + 0x6666u) ^ step) & 0x11110u;
+    const uint64_t word = (wordBiased - (wordKept >> 3) * 3) & 0xFFFFu;
     // Rare ways out, to the general way: a difference of zero, a result
     // beyond the exponent range, a rounding that carries out of d1.
-    if (high == 0 || word - 1 >= 0x1999u || digits >> 60 != 0) [[unlikely]]
+    if (high == 0 || word - 1 >= 0x1999u || ten) [[unlikely]]
         return false;
-    storeOrdinary(a, digits, static_cast<uint16_t>(word + sign + (sign >> 2)));
+    storeOrdinary(a, digits, static_cast<uint16_t>(word + o.sign + (o.sign >> 2)));
     return true;
 }
+
+} // namespace
 
 // The truncated quotient's d1 to d16 are those of the 23-digit one, and
 // the rounding reads no further. Two 15-digit mantissas never give a
