@@ -70,6 +70,19 @@
 // remainder and the result converted back by multiplications that stay
 // inside their lanes: quotient 2.83-2.87 before, 1.06 after; product 2.13
 // before, 1.21-1.23 after (one run, the earlier library beside the new).
+// Then the sum and difference on 64-bit words instead of 24-digit
+// accumulators (the larger mantissa's zeros below d15 leave only sixteen
+// nibbles to add, the smaller one's shifted-out digits alone or as their
+// complement below them, one two-word shift to the leading digit), the
+// order, signs and carries selected rather than branched on, the exponent
+// word as one decimal sum, and the public entry handing on what it cannot
+// settle: sum 2.14 before, 1.27-1.28 after, difference 2.05 before,
+// 1.23-1.24 after (same machine, a few minutes apart); by callgrind 352
+// instructions a sum or difference before, 206 and 212 after, against
+// decimal64's 188 and 196. The pairs repeat, so a processor learns the
+// branches of either side: with 16384 pairs decimal64's sum takes 29 ns
+// instead of 13, the kernel's (branch-free) 21 (a branchy form of the same
+// steps: 19 ns with 1024 pairs, 23 with 16384).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -611,7 +611,7 @@ inline bool addRounded15Of(obcd* a, const obcd* b) {
     // from 23 places on nothing is left.
     const unsigned __int128 shifted = (static_cast<unsigned __int128>(o.small) << 64) >> (4 * std::min<uint64_t>(apart, 31));
     const uint64_t s = static_cast<uint64_t>(shifted >> 64);
-    const uint64_t t = static_cast<uint32_t>(shifted >> 32);
+    const uint64_t t = static_cast<uint64_t>(shifted) >> 32;
     const uint64_t sum = bcdAdd16(o.large, s);
     // The difference: d1 to d15 less a borrow when t is not zero, and
     // below them t's tens complement (t is below 10^8).
