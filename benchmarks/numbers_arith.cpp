@@ -81,8 +81,8 @@
 // instructions a sum or difference before, 206 and 212 after, against
 // decimal64's 188 and 196. The pairs repeat, so a processor learns the
 // branches of either side: with 16384 pairs decimal64's sum takes 29 ns
-// instead of 13, the kernel's (branch-free) 21 (a branchy form of the same
-// steps: 19 ns with 1024 pairs, 23 with 16384).
+// instead of 13, the kernel's (branch-free) 17 as with 1024 (an earlier,
+// branchy form of these steps: 19 ns with 1024 pairs, 23 with 16384).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
