@@ -265,10 +265,6 @@ const Exception kExceptions[] = {
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Table", "TapChangedSomething", kInFront},
-    // Open: from the sideways table the entry opens nothing and leaves its
-    // menus open (from the graph editor it opens the list editor below).
-    {"GRAPHT", "(app menu) > Window > Stat Editor", "EscClosesWhatOpened",
-     "open: the sideways table does not open the list editor and leaves the menus open"},
     {"CONICS", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"STAT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     // The chart: nothing of it is selected to delete, its undo holds no
@@ -383,7 +379,7 @@ const Exception kExceptions[] = {
     {"GRAPHT", "Analysis > G-Solve > Intersection", "EntryEnabledForTheWalk",
      "the fixture draws one graph, and an intersection needs two"},
     {"GRAPHT", "(app menu) > Window > Stat Editor", "EntryEnabledForTheWalk",
-     "open: greyed in the landscape graph window, as the table window's entry does nothing there"},
+     "greyed in the sideways display, where the list editor cannot open beside the graph and table"},
     {"SHEET", "Calc > Bin Width", "EntryEnabledForTheWalk", "acts on a histogram; the walk's chart is a scatter chart"},
     {"STAT", "Analysis > Modify", "EntryEnabledForTheWalk", "modifies a graph function, and the walk draws the lists only"},
     {"STAT", "Analysis > Sketch > Inverse", "EntryEnabledForTheWalk",
