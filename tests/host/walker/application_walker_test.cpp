@@ -170,7 +170,7 @@ protected:
     // had, or the screen before the tap was stale.
     void screenAfterCancel(const std::string& name, const QImage& before, const KitRect& diff,
                            const std::vector<KitRect>& carets) {
-        const char* job = ScreenChangedOnCancel(icon, name);
+        const char* job = ScreenChangedOnCancel(icon, walked ? walked->name : "", name);
         const QImage afterEsc = lcd();
         KitRect old;
         if (!shownAsDrawnAfresh(carets, &old)) {
