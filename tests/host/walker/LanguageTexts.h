@@ -146,12 +146,18 @@ inline bool MatchesFormat(const std::string& text, const std::string& format) {
 // on purpose only by their "=" mark, which leaves the table's line empty.
 const char* const kSameByDesign[] = {
     // Keys, buttons, file kinds, units and the angle's short names.
-    "OK", "INPUT", "CSV", "MM", "DD", "Var.", "Expr.", "Calc", "Normal 1", "Normal 2",
+    "OK", "EXE", "INPUT", "CSV", "MM", "DD", "Var.", "Expr.", "Calc", "Calc(1)", "Calc(2)", "Normal 1", "Normal 2",
+    "Link", "Version",
     // Words the languages spell as English does (German, French, Spanish).
     "Main", "System", "Start", "Variable", "Parameter", "Matrix", "Vector", "Format", "Test", "Polar", "Regression",
     "Polygon", "Ellipse", "Radius", "Minute", "Assistant", "Action", "fraction", "Axes", "Style", "Trace", "Options",
-    "Notes", "Angle", "Triangle", "Rectangle", "Arc", "Radian", "Translation", "Perpendicular",
+    "Notes", "Angle", "Triangle", "Rectangle", "Arc", "Radian", "Translation", "Perpendicular", "Form", "Communication",
+    "Convergence",
 };
+// Messages written out alike for the same reason whose texts are
+// formulas of the calculator's characters: the sequence types' names and
+// the 3D view's angles.
+const int kSameByDesignMessages[] = {803, 804, 805, 806, 819, 820};
 
 // The texts of one language, read once.
 struct Index {
@@ -193,6 +199,9 @@ inline const Index& IndexOf(int language) {
     for (int n = 0; table && n < kMessageCount; ++n) {
         const char* english = EnglishMessageData[n];
         if (!english || !(*table)[n] || std::strcmp(english, (*table)[n]) != 0) continue;
+        if (std::find(std::begin(kSameByDesignMessages), std::end(kSameByDesignMessages), n) !=
+            std::end(kSameByDesignMessages))
+            continue;
         for (const std::string& p : Pieces(english))
             if (HoldsAWord(p) && !translated.count(p) && !kept.count(p) && !byDesign.count(p))
                 index.untranslated.emplace(p, n);
