@@ -105,9 +105,12 @@
 // what warms the shared font data (the fallback families, 7.5 M, and the
 // default family's styles, 2.4 M): without it the desktop thread's share
 // to the first frame grew from 45.9 M to 56.7 M; a font without merging
-// saves 0.1 M. The build before both and the one after, in turn, load 27
-// to 34 (a busy machine): on two cores ratio 1.29 before, 1.20 after
-// (round_ratio 1.29, then 1.22); on eight 1.22, then 1.29 (1.31 both).
+// saves 0.1 M. The build before both and the one after, in turn, three
+// runs each, load 25 to 35 (a busy machine, the runs' spread larger than
+// the change): on two cores ratio 1.30, 1.43, 1.28 before, 1.20, 1.37,
+// 1.29 after (round_ratio 1.29, 1.45, 1.33, then 1.22, 1.38, 1.27); on
+// eight 1.22, 1.50, 1.29, then 1.29, 1.18, 1.30 (round_ratio 1.31, 1.43,
+// 1.26, then 1.31, 1.26, 1.28).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
