@@ -3,7 +3,8 @@
 // against the compiler's 16-digit decimal type (decimal64) in one run:
 // BM_AgainstDecimal64_* time rounds over the same 1024 operand pairs on
 // each side in turn and print the ratio kernel / decimal64 of the quickest
-// round of each (goal: sum, difference, product and quotient at most 3).
+// round of each (goal: sum, difference and product at most 2, quotient at
+// most 2.2; at first all four at most 3).
 //
 // Release build on the shared machine: product 3.1 and quotient 6.9 with
 // the 23-digit loops behind the public operations; 2.3-2.6 and 2.6-3.0
@@ -262,10 +263,10 @@ void againstDecimal64(benchmark::State& state, double goal) {
     if (goal > 0) state.counters["within_goal"] = kernel / decimal <= goal ? 1 : 0;
 }
 
-void BM_AgainstDecimal64_add(benchmark::State& s) { againstDecimal64<Cal_add_OBC, decimalAdd>(s, 3); }
-void BM_AgainstDecimal64_sub(benchmark::State& s) { againstDecimal64<Cal_sub_OBC, decimalSub>(s, 3); }
-void BM_AgainstDecimal64_mul(benchmark::State& s) { againstDecimal64<Cal_mul_OBC, decimalMul>(s, 3); }
-void BM_AgainstDecimal64_div(benchmark::State& s) { againstDecimal64<Cal_div_OBC, decimalDiv>(s, 3); }
+void BM_AgainstDecimal64_add(benchmark::State& s) { againstDecimal64<Cal_add_OBC, decimalAdd>(s, 2); }
+void BM_AgainstDecimal64_sub(benchmark::State& s) { againstDecimal64<Cal_sub_OBC, decimalSub>(s, 2); }
+void BM_AgainstDecimal64_mul(benchmark::State& s) { againstDecimal64<Cal_mul_OBC, decimalMul>(s, 2); }
+void BM_AgainstDecimal64_div(benchmark::State& s) { againstDecimal64<Cal_div_OBC, decimalDiv>(s, 2.2); }
 
 BENCHMARK(BM_AgainstDecimal64_add)->Iterations(3000);
 BENCHMARK(BM_AgainstDecimal64_sub)->Iterations(3000);
