@@ -348,6 +348,7 @@ alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     if (!value) value.reset(alg_residue_line_integral(exact.get()));
     if (!value) value.reset(alg_logarithm_series_integral(exact.get()));
     if (!value) value.reset(alg_frullani_integral(exact.get()));
+    if (!value) value.reset(alg_residue_log_integral(exact.get()));
     if (!value) return nullptr;
     obcd tolerance;
     Cal_setn_OBC(1, &tolerance);
