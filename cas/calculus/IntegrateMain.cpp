@@ -30,6 +30,7 @@
 #include "cas/calculus/InverseCompositions.h"
 #include "cas/calculus/LogarithmSeriesIntegrals.h"
 #include "cas/calculus/ResidueIntegrals.h"
+#include "cas/calculus/RootOfPowerIntegral.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
@@ -490,6 +491,7 @@ alg_expr_node* im_square_of_sine_or_cosine(const alg_expr_node* integrand, const
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                          const alg_expr_node* node) {
     if (alg_expr_node* G = im_sine_or_cosine_of_variable(integrand, x)) return G;
+    if (alg_expr_node* G = alg_root_of_power_antiderivative(integrand, x)) return G;
     if (!A)
         if (alg_expr_node* G = im_square_of_sine_or_cosine(integrand, x)) return G;
     // A root of a linear radicand inside another root: the search below
