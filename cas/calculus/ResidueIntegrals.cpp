@@ -4,6 +4,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
+#include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
@@ -444,6 +445,9 @@ alg_expr_node* ri_log_moment(const alg_expr_node* r, int k, const alg_expr_node*
             alg_expr_node* g = ri_div(ri_times(alg_copy(n.get()), ri_pow(log, alg_from_long(j + 1))), rest);
             for (int d = 1; d < poles[i].order; ++d) g = alg_derivative(g, x);
             alg_simple_subst_and_eval(&g, x, poles[i].p.get());
+            // As re + i·im: quotients of complex sums (the other poles'
+            // differences) would hide the imaginary parts that cancel.
+            g = ex_cleaner_complex_expand(g);
             sum = ri_plus(sum, ri_div(g, ri_factorial(poles[i].order - 1)));
         }
         alg_expr_node* rhs = ri_times(alg_minus_one(), sum);

@@ -695,7 +695,9 @@ TEST_F(DefiniteIntegralTest, FrullaniIntegralsAreExact) {
 // 2.315239207, -sqrt(2)*pi^2/16 = -0.872358025, ln(2)^2/2 = 0.240226507,
 // 16*sqrt(3)*pi^3/243 = 3.536095247 (poles at cube roots of 1),
 // pi*ln(2)/8 = 0.2721982613, -3*pi^3/16 = -5.813676878, 5*pi^5/32 =
-// 47.81557575; a term without the logarithm adds its own part (pi/2).
+// 47.81557575, -2*pi^2/27 = -0.7310818075 and -sqrt(3)*pi^2/18 =
+// -0.9497031263 (poles at roots of -1); a term without the logarithm adds
+// its own part (pi/2).
 TEST_F(DefiniteIntegralTest, LogarithmMomentsOverTheHalfLine) {
     ExpectPrinted({
         {INT "(ln(x)/(x^2+1)^2,x,0," CT_INF ")", "-pi/4", nullptr, "-0.7853981634", nullptr},
@@ -709,5 +711,7 @@ TEST_F(DefiniteIntegralTest, LogarithmMomentsOverTheHalfLine) {
         {INT "(ln(x)^3/(x^2+1)^2,x,0," CT_INF ")", "-3*pi^3/16", nullptr, "-5.813676878", nullptr},
         {INT "(ln(x)^4/(x^2+1),x,0," CT_INF ")", "5*pi^5/32", nullptr, "47.81557575", nullptr},
         {INT "((ln(x)+1)/(x^2+1),x,0," CT_INF ")", "pi/2", nullptr, "1.570796327", nullptr},
+        {INT "(ln(x)/(x^3+1),x,0," CT_INF ")", "-2*pi^2/27", nullptr, "-0.7310818075", nullptr},
+        {INT "(ln(x)/(x^6+1),x,0," CT_INF ")", "-3^(1/2)*pi^2/18", nullptr, "-0.9497031263", nullptr},
     });
 }
