@@ -1,8 +1,10 @@
 #include "cas/calculus/ChangeOfVariable.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <numeric>
+#include <vector>
 
 #include "cas/algebra/Collect.h"
 #include "cas/calculus/AntiderivativeCheck.h"
@@ -214,6 +216,41 @@ alg_expr_node* cv_common_step(const alg_expr_node* slopes) {
     return int_times(alg_copy(slopes->first), int_div(int_number(numerators), int_number(denominators)));
 }
 
+// The bases of the powers (whole numbers from 2 on) as powers of one whole
+// number b: b and each base's exponent; false where they are not.
+bool cv_common_integer_base(const alg_expr_node* powers, int* b, std::vector<int>* scales) {
+    std::vector<int> bases;
+    for (int i = 1; i <= powers->count; ++i) {
+        int v = 0;
+        if (!cv_small_integer(alg_operand(powers, i)->first, &v) || v < 2) return false;
+        bases.push_back(v);
+    }
+    // The least root of the least base: 2 for 4 and for 8.
+    const int least = *std::min_element(bases.begin(), bases.end());
+    int root = least;
+    for (int r = 2; r * r <= least; ++r) {
+        long p = r;
+        while (p < least) p *= r;
+        if (p == least) {
+            root = r;
+            break;
+        }
+    }
+    scales->assign(bases.size(), 0);
+    for (size_t i = 0; i < bases.size(); ++i) {
+        long p = 1;
+        int k = 0;
+        while (p < bases[i]) {
+            p *= root;
+            ++k;
+        }
+        if (p != bases[i]) return false;
+        (*scales)[i] = k;
+    }
+    *b = root;
+    return true;
+}
+
 } // namespace
 
 alg_expr_node* alg_log_exponents_as_powers(const alg_expr_node* f, const alg_expr_node* x) {
@@ -280,13 +317,26 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
     alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* slopes = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* offsets = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* common = nullptr;
     ScopedRestore release([&] {
         alg_delete(powers);
         alg_delete(slopes);
         alg_delete(offsets);
+        alg_delete(common);
     });
-    if (!cv_collect_exponentials(f, x, powers, true) || powers->count == 0) return nullptr;
+    if (!cv_collect_exponentials(f, x, powers, false) || powers->count == 0) return nullptr;
+    // Whole-number bases that are powers of one number go over to it: 4^x
+    // beside 2^x is 2^(2x).
+    std::vector<int> scales(static_cast<size_t>(powers->count), 1);
     const alg_expr_node* base = powers->first->first;
+    for (int i = 2; i <= powers->count; ++i) {
+        if (alg_compare(alg_operand(powers, i)->first, base) == 0) continue;
+        int b = 0;
+        if (!cv_common_integer_base(powers, &b, &scales)) return nullptr;
+        common = int_number(b);
+        base = common;
+        break;
+    }
     // ln(B) must not be 0 for t to be a change of variable, and a number
     // must be positive for it to be real. A base with symbols is taken as
     // the table takes it in B^(c*x)/(c*ln(B)): every step holds for a
@@ -297,15 +347,16 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
     for (int i = 1; i <= powers->count; ++i) {
         alg_expr_node *c = nullptr, *d = nullptr;
         if (!cv_linear_exponent(alg_operand(alg_operand(powers, i), 2), x, &c, &d)) return nullptr;
-        alg_append(slopes, c);
+        alg_append(slopes, int_times(c, int_number(scales[static_cast<size_t>(i - 1)])));
         alg_append(offsets, d);
     }
     alg_expr_node* k = cv_common_step(slopes);
     if (!k) return nullptr;
-    // B^(c*x+d) = B^d*t^(c/k); dt = k*ln(B)*t dx.
+    // B^(c*x+d) = B^d*t^(c/k) (the slope c taken in the common base);
+    // dt = k*ln(B)*t dx.
     alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
     for (int i = 1; i <= powers->count; ++i) {
-        alg_append(with, int_times(int_pow(alg_copy(base), alg_copy(alg_operand(offsets, i))),
+        alg_append(with, int_times(int_pow(alg_copy(alg_operand(powers, i)->first), alg_copy(alg_operand(offsets, i))),
                                    int_pow(alg_copy(t), int_div(alg_copy(alg_operand(slopes, i)), alg_copy(k)))));
     }
     alg_expr_node* g = alg_copy(f);

@@ -1235,3 +1235,20 @@ TEST_F(IntegrateTest, RootsOfPowersOfALinearTerm) {
          "ln(x+1)*(x+1)/((x+1)^3)^0.3333333333"},
     });
 }
+
+// Guards t = b^(k*x) where the bases are powers of one whole number b: 4^x
+// beside 2^x is t^2 for t = 2^x, so 2^x/sqrt(4^x+1) is 1/(ln(2)*sqrt(t^2+1))
+// in t. They stayed unevaluated in every mode. Each answer's derivative
+// checked against the integrand with sympy 1.14 at real points and, in
+// complex mode, at points off the line.
+TEST_F(IntegrateTest, BasesThatArePowersOfOneNumber) {
+    ExpectPrinted({
+        {INT "(2^x/" ROOT "(4^x+1),x)", "ln(2^x+(2^(2*x)+1)^(1/2))/ln(2)", nullptr,
+         "1.442695041*ln(2^x+(2^(2*x)+1)^0.5)", nullptr},
+        {INT "(2^x/" ROOT "(1-4^x),x)", "sin^-1(2^x)/ln(2)", nullptr, "1.442695041*sin^-1(2^x)", nullptr},
+        {INT "(8^x/(4^x+1),x)", "(2^x-tan^-1(2^x))/ln(2)", nullptr, "1.442695041*(2^x-tan^-1(2^x))", nullptr},
+        {INT "(3^x/(9^x+1),x)", "tan^-1(3^x)/ln(3)", nullptr, "0.9102392266*tan^-1(3^x)", nullptr},
+        {INT "(2^x/(4^x-2^x+1),x)", "2*3^(1/2)*tan^-1(3^(1/2)*(2^(x+1)-1)/3)/(3*ln(2))", nullptr,
+         "1.66588074*tan^-1(0.5773502692*2^(x+1)-0.5773502692)", nullptr},
+    });
+}
