@@ -433,6 +433,7 @@ alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_exp
             alg_delete(f);
         }
     }
+    if (!G) G = alg_integrate_by_linear_fraction_root(integrand, x, im_plain_antiderivative);
     return G;
 }
 

@@ -1252,3 +1252,30 @@ TEST_F(IntegrateTest, BasesThatArePowersOfOneNumber) {
          "1.66588074*tan^-1(0.5773502692*2^(x+1)-0.5773502692)", nullptr},
     });
 }
+
+// Guards roots of a quotient of linear terms, t^d = (a*x+b)/(c*x+e), in x
+// and after t = e^x: the integrand becomes rational in t. They stayed
+// unevaluated in every mode. Each answer's derivative checked against the
+// integrand with sympy 1.14 at real points and, in complex mode, at points
+// off the line.
+TEST_F(IntegrateTest, RootsOfALinearQuotient) {
+    ExpectPrinted({
+        {INT "(" ROOT "((" CT_E "^x+1)/(" CT_E "^x-1)),x)",
+         "ln(abs(((e^x+1)/(e^x-1))^(1/2)+1))-ln(abs(((e^x+1)/(e^x-1))^(1/2)-1))-2*tan^-1(((e^x+1)/(e^x-1))^(1/2))",
+         "ln(((e^x+1)/(e^x-1))^(1/2)+1)-ln(((e^x+1)/(e^x-1))^(1/2)-1)-2*tan^-1(((e^x+1)/(e^x-1))^(1/2))",
+         "ln(abs(((2.718281828^x+1)/(2.718281828^x-1))^0.5+1))-ln(abs(((2.718281828^x+1)/(2.718281828^x-1))^0.5-1))"
+         "-2*tan^-1(((2.718281828^x+1)/(2.718281828^x-1))^0.5)",
+         "ln(((2.718281828^x+1)/(2.718281828^x-1))^0.5+1)-ln(((2.718281828^x+1)/(2.718281828^x-1))^0.5-1)"
+         "-2*tan^-1(((2.718281828^x+1)/(2.718281828^x-1))^0.5)"},
+        {INT "(" ROOT "((x+1)/(x-1))/x,x)",
+         "ln(abs(((x+1)/(x-1))^(1/2)+1))-ln(abs(((x+1)/(x-1))^(1/2)-1))-2*tan^-1(((x+1)/(x-1))^(1/2))",
+         "ln(((x+1)/(x-1))^(1/2)+1)-ln(((x+1)/(x-1))^(1/2)-1)-2*tan^-1(((x+1)/(x-1))^(1/2))",
+         "ln(abs(((x+1)/(x-1))^0.5+1))-ln(abs(((x+1)/(x-1))^0.5-1))-2*tan^-1(((x+1)/(x-1))^0.5)",
+         "ln(((x+1)/(x-1))^0.5+1)-ln(((x+1)/(x-1))^0.5-1)-2*tan^-1(((x+1)/(x-1))^0.5)"},
+        {INT "(1/(x*" ROOT "((1-x)/(1+x))),x)",
+         "-ln(abs((-(x-1)/(x+1))^(1/2)+1))+ln(abs((-(x-1)/(x+1))^(1/2)-1))-2*tan^-1((-(x-1)/(x+1))^(1/2))",
+         "-ln((-(x-1)/(x+1))^(1/2)+1)+ln((-(x-1)/(x+1))^(1/2)-1)-2*tan^-1((-(x-1)/(x+1))^(1/2))",
+         "-ln(abs((-(x-1)/(x+1))^0.5+1))+ln(abs((-(x-1)/(x+1))^0.5-1))-2*tan^-1((-(x-1)/(x+1))^0.5)",
+         "-ln((-(x-1)/(x+1))^0.5+1)+ln((-(x-1)/(x+1))^0.5-1)-2*tan^-1((-(x-1)/(x+1))^0.5)"},
+    });
+}
