@@ -27,6 +27,7 @@
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/FactorialShift.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -43,6 +44,7 @@
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/SystemUnknowns.h"
+#include "numbers/Primitives.h"
 
 namespace {
 
@@ -200,6 +202,40 @@ int spread_quotient_size(const alg_expr_node* x) {
         alg_delete(denominators[j]);
     }
     return size;
+}
+
+// The recursive expansion of x (borrowed) where it is smaller than x
+// (within kExpandGrowth), else null. It is not built where its spread is
+// known to outgrow x, and one that fills the working memory on the way is
+// given back like one that outgrows x: the simplification goes on without
+// it rather than answer Insufficient Memory (the product of two long
+// polynomials in a quotient, expanded to be measured).
+alg_expr_node* smaller_expansion(const alg_expr_node* x) {
+    const int limit = add_saturated(alg_nodecount(x), kExpandGrowth);
+    auto build = [x, limit]() -> alg_expr_node* {
+        if (spread_quotient_size(x) >= limit) return nullptr;
+        alg_expr_node* e = alg_expand2(alg_copy(x));
+        if (alg_nodecount(e) < limit) return e;
+        alg_delete(e);
+        return nullptr;
+    };
+    // Without a frame of its own (none open, or all ten) it runs as it is.
+    if (!has_error_set() || error_set_start()) return build();
+    const int depth = has_error_set();
+    const int numberMode = alg_get_obcd_mode();
+    const CasHeapMark before = heap_mark();
+    try {
+        alg_expr_node* e = build();
+        error_set_end();
+        return e;
+    } catch (const CasError& error) {
+        g_cas.errors.jumpIndex = depth - 1;
+        if (error.code != 4) throw;
+        // Nothing outside the expansion refers to a block it took.
+        alg_set_obcd_mode(numberMode);
+        heap_release_since(before);
+        return nullptr;
+    }
 }
 
 bool is_log_sum(const alg_expr_node* x) { return rw_is(x, TAG_PLUS) && holds_log(x); }
@@ -616,14 +652,10 @@ alg_expr_node* alg_simplify_core(alg_expr_node* x, int mode) {
     if (alg_type_is_present(x, TAG_HEAVISIDE)) x = heaviside_step(x);
     if (alg_type_is_present(x, TAG_DELTA)) x = delta_step(x);
     // 7: the recursive expansion, unless it grows the tree.
-    if (!rw_is(x, TAG_RATIONAL) && !rw_is(x, TAG_POWER) &&
-        spread_quotient_size(x) < add_saturated(alg_nodecount(x), kExpandGrowth)) {
-        alg_expr_node* e = alg_expand2(alg_copy(x));
-        if (alg_nodecount(e) < add_saturated(alg_nodecount(x), kExpandGrowth)) {
+    if (!rw_is(x, TAG_RATIONAL) && !rw_is(x, TAG_POWER)) {
+        if (alg_expr_node* e = smaller_expansion(x)) {
             alg_delete(x);
             x = e;
-        } else {
-            alg_delete(e);
         }
     }
     // 8: terms with x^(-1/2) factored together.

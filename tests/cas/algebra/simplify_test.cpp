@@ -101,10 +101,12 @@ TEST_F(SimplifyTest, SwitchesComeBack) {
 // Guards long quotients that cancel to 2x/(a^2(x^2-y^2)), typed as the
 // expanded products the calculator shows (1.3 to 2.6 kB): the expansion
 // the result is measured against spread the numerator's terms over copies
-// of the long denominator and ran out of working memory before the size
-// check could drop it, so the line answered Insufficient Memory.
+// of the long denominator (or multiplied two long polynomials) and ran out
+// of working memory before the size check could drop it, so the line
+// answered Insufficient Memory.
 TEST_F(SimplifyTest, LongQuotientsOverACommonFactor) {
     const std::string common = "*(x+y+a)*(x-2a)*(y+3)*(a+1)*(x+2y)";
+    const std::string other = "*(x-y+1)*(a*x+y)*(x+2)";
     auto expanded = [](const std::string& product) {
         const std::string text = PrintedBytes("expand(" + product + ")", RealMode, false);
         EXPECT_EQ(text.find("error"), std::string::npos) << product;
@@ -123,6 +125,14 @@ TEST_F(SimplifyTest, LongQuotientsOverACommonFactor) {
          "2*x/(a^2*(x+y)*(x-y))"},
         {"simplify(" + twoX + "/" + overPart + "/(x-y)/(x+y))", "2*x/(a^2*(x+y)*(x-y))"},
         {"simplify(" + twoX + "/(" + overPart + "*(x^2-y^2)))", "2*x/(a^2*(x+y)*(x-y))"},
+        // A quotient of two quotients, and a square over a quotient: their
+        // numerators' product, expanded to be measured, filled the memory.
+        {"simplify(" + expanded("2x" + common) + "/" + expanded("a" + other) + "/(" +
+             expanded("a*(x^2-y^2)" + common) + "/" + expanded("1" + other) + "))",
+         "2*x/(a^2*(x+y)*(x-y))"},
+        {"simplify((" + expanded("2x" + other) + "/" + expanded("a^2*(x^2-y^2)" + other) + ")^2/(" +
+             expanded("2x" + common) + "/" + over + "))",
+         "2*x/(a^2*(x+y)*(x-y))"},
     };
     for (const auto& r : rows) {
         ASSERT_GT(r.line.size(), 1000u) << r.line;
