@@ -1,6 +1,7 @@
 #include "cas/calculus/LimitGrowthScales.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -20,6 +21,26 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 
+#include <cstdlib>
+#include <string>
+#include <cstring>
+static std::string gs_txt(const alg_expr_node* n) { // DEBUG
+    if (!n) return "null";
+    switch (n->tag) {
+    case TAG_INTEGER: { const ip_integer* b = alg_integer_of(n); int v = b->length ? b->digit[0] + (b->length > 1 ? 256 * b->digit[1] : 0) : 0; return ((b->flags & 1) ? "-" : "") + std::to_string(v); }
+    case TAG_SYMBOL: return std::string(alg_symbol_name(n), strnlen(alg_symbol_name(n), 8));
+    case TAG_E: return "e";
+    case TAG_PI: return "pi";
+    default: break;
+    }
+    std::string s = "(" + std::to_string(n->tag);
+    for (int i = 1; i <= n->count; ++i) s += " " + gs_txt(alg_operand(n, i));
+    return s + ")";
+}
+static void gs_dbg(const char* what, const alg_expr_node* e) {
+    if (!std::getenv("GSDBG")) return;
+    std::fprintf(stderr, "%s: %s\n", what, gs_txt(e).c_str());
+}
 namespace {
 
 // The method calls the whole limit driver for the slower parts, which may
@@ -162,6 +183,8 @@ bool gs_collect(const alg_expr_node* e, Scale& s) {
         Exponential entry;
         entry.g = g;
         s.exps.push_back(entry);
+        gs_dbg("pushed", g);
+        gs_dbg("pushed0", s.exps[0].g);
         return true;
     }
     default:
@@ -176,6 +199,7 @@ bool gs_is_rational(const alg_expr_node* v) { return v->tag == TAG_INTEGER || v-
 // when there is none or a rate cannot be found exactly.
 bool gs_choose_scale(Scale& s) {
     for (auto& e : s.exps) {
+        gs_dbg("exp g", e.g);
         e.limit = gs_limit(alg_copy(e.g), s.x);
         if (!e.limit) return false;
     }
@@ -213,7 +237,17 @@ bool gs_choose_scale(Scale& s) {
             alg_delete(g0);
             return false;
         }
-        s.g0 = g0;
+        // The slowest of the fastest rate becomes the unit, so that the
+        // powers of w are whole where they can be (e^(2x) beside e^x).
+        alg_expr_node* u = nullptr;
+        for (auto& e : s.exps) {
+            if (alg_is_numeric_zero(e.rate)) continue;
+            alg_expr_node* m = alg_expression_times_expression(alg_from_long(alg_numeric_sign(e.rate)), alg_copy(e.rate));
+            if (!u || alg_numeric_compare(m, u) == 2) std::swap(u, m);
+            alg_delete(m);
+        }
+        for (auto& e : s.exps) e.rate = alg_expression_divided_by_expression(e.rate, alg_copy(u));
+        s.g0 = alg_expression_times_expression(g0, u);
         return true;
     }
     return false;
@@ -222,26 +256,36 @@ bool gs_choose_scale(Scale& s) {
 // The leading term c*w^k of the series of F (borrowed) in w about 0 from
 // above; false when the series is not found.
 bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_node** k, alg_expr_node** c) {
-    alg_expr_node* series = alg_series_make(alg_minus_infinity(), alg_copy(w), alg_zero(),
-                                            alg_create_tagged(TAG_LIST, 0), alg_copy(F), alg_one());
-    int flag = 0;
-    series = alg_series_extend(series, 1, &flag);
-    bool ok = !alg_series_failed(series) && series->tag == TAG_TAYLOR && alg_operand(series, 4)->count > 0;
-    if (ok) {
+    // Terms that cancel leave nothing below the first orders: a few higher
+    // ones are tried.
+    for (int n : {1, 4, 8}) {
+        alg_expr_node* series = alg_series_make(alg_minus_infinity(), alg_copy(w), alg_zero(),
+                                                alg_create_tagged(TAG_LIST, 0), alg_copy(F), alg_one());
+        int flag = 0;
+        series = alg_series_extend(series, n, &flag);
+        if (alg_series_failed(series) || series->tag != TAG_TAYLOR) {
+            alg_delete(series);
+            return false;
+        }
         const alg_expr_node* list = alg_operand(series, 4);
+        if (list->count == 0) {
+            alg_delete(series);
+            continue;
+        }
         const alg_expr_node* low = alg_operand(list, list->count);
         const alg_expr_node* e = low->first;
         const alg_expr_node* coefficient = alg_operand(low, 2);
-        ok = gs_is_rational(e) && !alg_contains_var(coefficient, w) && !alg_type_is_present(coefficient, TAG_ERROR) &&
-             !alg_is_numeric_zero(coefficient) &&
-             (get_complex_result_ok() || !alg_is_explicitly_complex(coefficient));
+        const bool ok = gs_is_rational(e) && !alg_contains_var(coefficient, w) &&
+                        !alg_type_is_present(coefficient, TAG_ERROR) && !alg_is_numeric_zero(coefficient) &&
+                        (get_complex_result_ok() || !alg_is_explicitly_complex(coefficient));
         if (ok) {
             *k = alg_copy(e);
             *c = alg_copy(coefficient);
         }
+        alg_delete(series);
+        return ok;
     }
-    alg_delete(series);
-    return ok;
+    return false;
 }
 
 // e (borrowed) with the exponentials of the fastest rate written through w
@@ -269,6 +313,7 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
     }
     if (e->tag == TAG_LN && e->count == 1) {
         alg_expr_node* H = gs_rewrite(e->first, s);
+        gs_dbg("ln H", H);
         if (s.failed || !alg_contains_var(H, s.w)) return alg_evaluate(alg_create_unary(TAG_LN, H));
         // ln(H) = ln(c) + k*ln(w) + ln(H/(c*w^k)) with ln(w) = -g0, where
         // H ~ c*w^k and c > 0 for large x.
@@ -280,6 +325,8 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
             s.failed = true;
             return H;
         }
+        gs_dbg("ln k", k);
+        gs_dbg("ln c", c);
         alg_expr_node* unit = alg_expression_divided_by_expression(
             H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
         alg_expr_node* lead = alg_expression_minus_expression(alg_evaluate(alg_create_unary(TAG_LN, c)),
@@ -309,7 +356,9 @@ bool gs_has_log_of(const alg_expr_node* e, const alg_expr_node* x) {
 alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level) {
     Scale s;
     s.x = x;
+    gs_dbg("enter", f);
     if (!gs_collect(f, s)) return nullptr;
+    gs_dbg("collected", f);
     if (s.exps.empty() || !gs_choose_scale(s)) {
         // No exponential outgrows the rest: x = e^t moves every part one
         // scale up (ln(x) becomes t), where the exponentials decide.
@@ -341,7 +390,10 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         alg_unprotect(w);
         alg_delete(w);
     });
+    gs_dbg("f", f);
+    gs_dbg("g0", s.g0);
     alg_expr_node* F = gs_rewrite(f, s);
+    gs_dbg("F", F);
     if (s.failed) {
         alg_delete(F);
         return nullptr;
@@ -352,6 +404,8 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         alg_delete(F);
         return nullptr;
     }
+    gs_dbg("k", k);
+    gs_dbg("c", c);
     alg_delete(F);
     const int ks = alg_numeric_sign(k);
     alg_delete(k);
