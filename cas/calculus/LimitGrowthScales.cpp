@@ -82,6 +82,9 @@ int gs_value_sign(const alg_expr_node* v) {
     return s;
 }
 
+bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_node** k, alg_expr_node** c,
+                     bool atInfinity);
+
 // The sign that e (borrowed) keeps for all large x: from its limit where
 // that is not 0, else from its factors (powers of e, positive bases, parts
 // with a limit of one sign). 2 when it cannot be told.
@@ -110,7 +113,15 @@ int gs_eventual_sign(const alg_expr_node* e, const alg_expr_node* x) {
             if (s == 1) return 1;
         }
     }
-    return 2;
+    // The leading coefficient of the series at infinity, where it is a
+    // number: e^(1/x) - 1 - 1/x ~ 1/(2x^2).
+    alg_expr_node* k = nullptr;
+    alg_expr_node* c = nullptr;
+    int sign = 2;
+    if (gs_leading_term(e, x, &k, &c, true) && !alg_contains_var(c, x)) sign = gs_value_sign(c);
+    alg_delete(k);
+    alg_delete(c);
+    return sign == 1 || sign == -1 ? sign : 2;
 }
 
 // The logarithm of a power whose exponent holds x (borrowed), or null.
@@ -255,12 +266,14 @@ bool gs_choose_scale(Scale& s) {
 
 // The leading term c*w^k of the series of F (borrowed) in w about 0 from
 // above; false when the series is not found.
-bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_node** k, alg_expr_node** c) {
+bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_node** k, alg_expr_node** c,
+                     bool atInfinity) {
     // Terms that cancel leave nothing below the first orders: a few higher
     // ones are tried.
     for (int n : {1, 4, 8}) {
-        alg_expr_node* series = alg_series_make(alg_minus_infinity(), alg_copy(w), alg_zero(),
-                                                alg_create_tagged(TAG_LIST, 0), alg_copy(F), alg_one());
+        alg_expr_node* series =
+            alg_series_make(alg_minus_infinity(), alg_copy(w), atInfinity ? alg_infinity() : alg_zero(),
+                            alg_create_tagged(TAG_LIST, 0), alg_copy(F), atInfinity ? nullptr : alg_one());
         int flag = 0;
         series = alg_series_extend(series, n, &flag);
         if (alg_series_failed(series) || series->tag != TAG_TAYLOR) {
@@ -319,7 +332,7 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
         // H ~ c*w^k and c > 0 for large x.
         alg_expr_node* k = nullptr;
         alg_expr_node* c = nullptr;
-        if (!gs_leading_term(H, s.w, &k, &c) || gs_eventual_sign(c, x) != 1) {
+        if (!gs_leading_term(H, s.w, &k, &c, false) || gs_eventual_sign(c, x) != 1) {
             alg_delete(k);
             alg_delete(c);
             s.failed = true;
@@ -353,24 +366,39 @@ bool gs_has_log_of(const alg_expr_node* e, const alg_expr_node* x) {
     return false;
 }
 
-alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level) {
+alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level, int moves) {
     Scale s;
     s.x = x;
-    gs_dbg("enter", f);
     if (!gs_collect(f, s)) return nullptr;
-    gs_dbg("collected", f);
+    // A power b^k is e^g with g = k*ln(b) (b > 0 was checked): its limit is
+    // e to the limit of g.
+    if (alg_expr_node* g = gs_power_log(f, x)) {
+        alg_expr_node* l = gs_limit(g, x);
+        if (!l) return nullptr;
+        if (alg_is_infinity(l)) {
+            alg_delete(l);
+            return alg_infinity();
+        }
+        if (alg_is_minus_infinity(l)) {
+            alg_delete(l);
+            return alg_zero();
+        }
+        return alg_expression_to_power(alg_e(), l);
+    }
     if (s.exps.empty() || !gs_choose_scale(s)) {
         // No exponential outgrows the rest: x = e^t moves every part one
-        // scale up (ln(x) becomes t), where the exponentials decide.
-        if (!gs_has_log_of(f, x)) return nullptr;
-        bool growing = true;
-        for (auto& e : s.exps) growing = growing && e.limit && !alg_limit_is_infinity(e.limit);
-        if (!growing) return nullptr;
+        // scale up (ln(x) becomes t), where the exponentials decide. Each
+        // move takes one logarithm off, so a few suffice.
+        if (!gs_has_log_of(f, x) || moves >= 3) return nullptr;
+        for (auto& e : s.exps)
+            if (!e.limit || alg_limit_is_infinity(e.limit)) return nullptr;
         alg_expr_node* up = alg_copy(f);
         alg_expr_node* ex = alg_expression_to_power(alg_e(), alg_copy(x));
         alg_simple_subst_and_eval(&up, x, ex);
         alg_delete(ex);
-        return gs_limit(up, x);
+        alg_expr_node* r = gs_limit_by_scales(up, x, level, moves + 1);
+        alg_delete(up);
+        return r;
     }
     // The slower parts must include x itself: ln(x)/g0 -> 0.
     {
@@ -400,7 +428,7 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
     }
     alg_expr_node* k = nullptr;
     alg_expr_node* c = nullptr;
-    if (!gs_leading_term(F, w, &k, &c)) {
+    if (!gs_leading_term(F, w, &k, &c, false)) {
         alg_delete(F);
         return nullptr;
     }
@@ -430,5 +458,5 @@ alg_expr_node* alg_limit_by_growth_scales(const alg_expr_node* f, const alg_expr
     if (level >= kMaxLevel) return nullptr;
     g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level + 1);
     ScopedRestore restore([level] { g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level); });
-    return gs_limit_by_scales(f, x, level);
+    return gs_limit_by_scales(f, x, level, 0);
 }
