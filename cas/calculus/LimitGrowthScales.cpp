@@ -1,5 +1,7 @@
 #include "cas/calculus/LimitGrowthScales.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -281,11 +283,24 @@ bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_no
             return false;
         }
         const alg_expr_node* list = alg_operand(series, 4);
-        if (list->count == 0) {
+        const long reached = alg_series_order(series);
+        const alg_expr_node* low = list->count > 0 ? alg_operand(list, list->count) : nullptr;
+        // Only terms below the reached order are known: a higher one may
+        // still change (e^(x^2) - 1 - x^2 shows x^2 at order 1).
+        bool known = low && gs_is_rational(low->first) && reached != LONG_MIN;
+        if (known && reached != LONG_MAX) {
+            if (reached > 30000 || reached < -30000) {
+                alg_delete(series);
+                return false;
+            }
+            alg_expr_node* bound = alg_from_long(static_cast<int32_t>(reached));
+            known = alg_numeric_compare(low->first, bound) == 2;
+            alg_delete(bound);
+        }
+        if (!known) {
             alg_delete(series);
             continue;
         }
-        const alg_expr_node* low = alg_operand(list, list->count);
         const alg_expr_node* e = low->first;
         const alg_expr_node* coefficient = alg_operand(low, 2);
         const bool ok = gs_is_rational(e) && !alg_contains_var(coefficient, w) &&
