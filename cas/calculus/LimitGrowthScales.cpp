@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
@@ -23,26 +24,6 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 
-#include <cstdlib>
-#include <string>
-#include <cstring>
-static std::string gs_txt(const alg_expr_node* n) { // DEBUG
-    if (!n) return "null";
-    switch (n->tag) {
-    case TAG_INTEGER: { const ip_integer* b = alg_integer_of(n); int v = b->length ? b->digit[0] + (b->length > 1 ? 256 * b->digit[1] : 0) : 0; return ((b->flags & 1) ? "-" : "") + std::to_string(v); }
-    case TAG_SYMBOL: return std::string(alg_symbol_name(n), strnlen(alg_symbol_name(n), 8));
-    case TAG_E: return "e";
-    case TAG_PI: return "pi";
-    default: break;
-    }
-    std::string s = "(" + std::to_string(n->tag);
-    for (int i = 1; i <= n->count; ++i) s += " " + gs_txt(alg_operand(n, i));
-    return s + ")";
-}
-static void gs_dbg(const char* what, const alg_expr_node* e) {
-    if (!std::getenv("GSDBG")) return;
-    std::fprintf(stderr, "%s: %s\n", what, gs_txt(e).c_str());
-}
 namespace {
 
 // The method calls the whole limit driver for the slower parts, which may
@@ -196,8 +177,6 @@ bool gs_collect(const alg_expr_node* e, Scale& s) {
         Exponential entry;
         entry.g = g;
         s.exps.push_back(entry);
-        gs_dbg("pushed", g);
-        gs_dbg("pushed0", s.exps[0].g);
         return true;
     }
     default:
@@ -212,7 +191,6 @@ bool gs_is_rational(const alg_expr_node* v) { return v->tag == TAG_INTEGER || v-
 // when there is none or a rate cannot be found exactly.
 bool gs_choose_scale(Scale& s) {
     for (auto& e : s.exps) {
-        gs_dbg("exp g", e.g);
         e.limit = gs_limit(alg_copy(e.g), s.x);
         if (!e.limit) return false;
     }
@@ -341,7 +319,6 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
     }
     if (e->tag == TAG_LN && e->count == 1) {
         alg_expr_node* H = gs_rewrite(e->first, s);
-        gs_dbg("ln H", H);
         if (s.failed || !alg_contains_var(H, s.w)) return alg_evaluate(alg_create_unary(TAG_LN, H));
         // ln(H) = ln(c) + k*ln(w) + ln(H/(c*w^k)) with ln(w) = -g0, where
         // H ~ c*w^k and c > 0 for large x.
@@ -353,8 +330,6 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
             s.failed = true;
             return H;
         }
-        gs_dbg("ln k", k);
-        gs_dbg("ln c", c);
         alg_expr_node* unit = alg_expression_divided_by_expression(
             H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
         alg_expr_node* lead = alg_expression_minus_expression(alg_evaluate(alg_create_unary(TAG_LN, c)),
@@ -363,7 +338,7 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
     }
     alg_expr_node* r = alg_copy(e);
     for (int i = 1; i <= r->count; ++i) {
-        alg_expr_node** slot = alg_series_slot(r, i);
+        alg_expr_node** slot = rw_slot(r, i);
         alg_expr_node* n = gs_rewrite(*slot, s);
         alg_delete(*slot);
         *slot = n;
@@ -433,10 +408,7 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         alg_unprotect(w);
         alg_delete(w);
     });
-    gs_dbg("f", f);
-    gs_dbg("g0", s.g0);
     alg_expr_node* F = gs_rewrite(f, s);
-    gs_dbg("F", F);
     if (s.failed) {
         alg_delete(F);
         return nullptr;
@@ -447,8 +419,6 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         alg_delete(F);
         return nullptr;
     }
-    gs_dbg("k", k);
-    gs_dbg("c", c);
     alg_delete(F);
     const int ks = alg_numeric_sign(k);
     alg_delete(k);
