@@ -67,6 +67,7 @@ int gs_value_sign(const alg_expr_node* v) {
 
 bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_node** k, alg_expr_node** c,
                      bool atInfinity);
+int gs_sign_by_scales(const alg_expr_node* e, const alg_expr_node* x);
 
 // The sign that e (borrowed) keeps for all large x: from its limit where
 // that is not 0, else from its factors (powers of e, positive bases, parts
@@ -104,6 +105,7 @@ int gs_eventual_sign(const alg_expr_node* e, const alg_expr_node* x) {
     if (gs_leading_term(e, x, &k, &c, true) && !alg_contains_var(c, x)) sign = gs_value_sign(c);
     alg_delete(k);
     alg_delete(c);
+    if (sign != 1 && sign != -1) sign = gs_sign_by_scales(e, x);
     return sign == 1 || sign == -1 ? sign : 2;
 }
 
@@ -356,13 +358,64 @@ bool gs_has_log_of(const alg_expr_node* e, const alg_expr_node* x) {
     return false;
 }
 
-alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level, int moves) {
+// The leading term c*w^k of f (borrowed) in the scale of its fastest
+// exponential: the sign of k in *ks and c; false when it is not found.
+// Without such an exponential x = e^t moves every part one scale up (ln(x)
+// becomes t), where the exponentials decide; each move takes one logarithm
+// off, so a few suffice.
+bool gs_leading(const alg_expr_node* f, const alg_expr_node* x, int level, int moves, int* ks, alg_expr_node** c) {
     Scale s;
     s.x = x;
-    if (!gs_collect(f, s)) return nullptr;
-    // A power b^k is e^g with g = k*ln(b) (b > 0 was checked): its limit is
-    // e to the limit of g.
+    if (!gs_collect(f, s)) return false;
+    if (s.exps.empty() || !gs_choose_scale(s)) {
+        if (!gs_has_log_of(f, x) || moves >= 3) return false;
+        for (auto& e : s.exps)
+            if (!e.limit || alg_limit_is_infinity(e.limit)) return false;
+        alg_expr_node* up = alg_copy(f);
+        alg_expr_node* ex = alg_expression_to_power(alg_e(), alg_copy(x));
+        alg_simple_subst_and_eval(&up, x, ex);
+        alg_delete(ex);
+        const bool found = gs_leading(up, x, level, moves + 1, ks, c);
+        alg_delete(up);
+        return found;
+    }
+    // The slower parts must include x itself: ln(x)/g0 -> 0.
+    {
+        alg_expr_node* r = gs_limit(
+            alg_expression_divided_by_expression(alg_evaluate(alg_create_unary(TAG_LN, alg_copy(x))), alg_copy(s.g0)),
+            x);
+        const bool slower = r && alg_is_numeric_zero(r);
+        alg_delete(r);
+        if (!slower) return false;
+    }
+    char name[9];
+    std::snprintf(name, sizeof name, "_wscale%d", level % 10);
+    s.w = exCreateSymbol(name);
+    alg_protect(s.w);
+    alg_expr_node* w = s.w;
+    ScopedRestore release([w] {
+        alg_unprotect(w);
+        alg_delete(w);
+    });
+    alg_expr_node* F = gs_rewrite(f, s);
+    alg_expr_node* k = nullptr;
+    const bool found = !s.failed && gs_leading_term(F, w, &k, c, false);
+    alg_delete(F);
+    if (found) *ks = alg_numeric_sign(k);
+    alg_delete(k);
+    return found;
+}
+
+alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level) {
+    // A power b^k is e^g with g = k*ln(b) (b > 0 checked by the collection):
+    // its limit is e to the limit of g.
     if (alg_expr_node* g = gs_power_log(f, x)) {
+        Scale s;
+        s.x = x;
+        if (!gs_collect(f, s)) {
+            alg_delete(g);
+            return nullptr;
+        }
         alg_expr_node* l = gs_limit(g, x);
         if (!l) return nullptr;
         if (alg_is_infinity(l)) {
@@ -375,53 +428,9 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         }
         return alg_expression_to_power(alg_e(), l);
     }
-    if (s.exps.empty() || !gs_choose_scale(s)) {
-        // No exponential outgrows the rest: x = e^t moves every part one
-        // scale up (ln(x) becomes t), where the exponentials decide. Each
-        // move takes one logarithm off, so a few suffice.
-        if (!gs_has_log_of(f, x) || moves >= 3) return nullptr;
-        for (auto& e : s.exps)
-            if (!e.limit || alg_limit_is_infinity(e.limit)) return nullptr;
-        alg_expr_node* up = alg_copy(f);
-        alg_expr_node* ex = alg_expression_to_power(alg_e(), alg_copy(x));
-        alg_simple_subst_and_eval(&up, x, ex);
-        alg_delete(ex);
-        alg_expr_node* r = gs_limit_by_scales(up, x, level, moves + 1);
-        alg_delete(up);
-        return r;
-    }
-    // The slower parts must include x itself: ln(x)/g0 -> 0.
-    {
-        alg_expr_node* r = gs_limit(
-            alg_expression_divided_by_expression(alg_evaluate(alg_create_unary(TAG_LN, alg_copy(x))), alg_copy(s.g0)),
-            x);
-        const bool slower = r && alg_is_numeric_zero(r);
-        alg_delete(r);
-        if (!slower) return nullptr;
-    }
-    char name[9];
-    std::snprintf(name, sizeof name, "_wscale%d", level % 10);
-    s.w = exCreateSymbol(name);
-    alg_protect(s.w);
-    alg_expr_node* w = s.w;
-    ScopedRestore release([w] {
-        alg_unprotect(w);
-        alg_delete(w);
-    });
-    alg_expr_node* F = gs_rewrite(f, s);
-    if (s.failed) {
-        alg_delete(F);
-        return nullptr;
-    }
-    alg_expr_node* k = nullptr;
+    int ks = 0;
     alg_expr_node* c = nullptr;
-    if (!gs_leading_term(F, w, &k, &c, false)) {
-        alg_delete(F);
-        return nullptr;
-    }
-    alg_delete(F);
-    const int ks = alg_numeric_sign(k);
-    alg_delete(k);
+    if (!gs_leading(f, x, level, 0, &ks, &c)) return nullptr;
     // The coefficient grows or decays slower than any power of w: w^k
     // decides unless k is 0.
     if (ks > 0) {
@@ -436,6 +445,22 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
     return nullptr;
 }
 
+// The sign of e (borrowed) for large x from its leading term in its own
+// scale (1 - e^(-e^(-x)) ~ e^(-x)): one level beyond the limits, since it
+// is asked only where a limit is 0. 2 when not found.
+int gs_sign_by_scales(const alg_expr_node* e, const alg_expr_node* x) {
+    const int level = g_cas.calculus.limit_scale_level;
+    if (level > kMaxLevel) return 2;
+    g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level + 1);
+    ScopedRestore restore([level] { g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level); });
+    int ks = 0;
+    alg_expr_node* c = nullptr;
+    if (!gs_leading(e, x, level, 0, &ks, &c)) return 2;
+    const int sign = gs_eventual_sign(c, x);
+    alg_delete(c);
+    return sign;
+}
+
 } // namespace
 
 alg_expr_node* alg_limit_by_growth_scales(const alg_expr_node* f, const alg_expr_node* x) {
@@ -443,5 +468,5 @@ alg_expr_node* alg_limit_by_growth_scales(const alg_expr_node* f, const alg_expr
     if (level >= kMaxLevel) return nullptr;
     g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level + 1);
     ScopedRestore restore([level] { g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level); });
-    return gs_limit_by_scales(f, x, level, 0);
+    return gs_limit_by_scales(f, x, level);
 }
