@@ -906,6 +906,9 @@ TEST_F(LimitTest, NestedExponentialsAndLogarithmsByTheirGrowth) {
         // Towers, and logarithms of sums that hold the fastest exponential.
         {"lim(" CT_E "^(" CT_E "^(x-" CT_E "^(-x)))/" CT_E "^(" CT_E "^(x)),x," CT_INF ")", "e^(-1)", nullptr, "0.3678794412", nullptr},
         {"lim(" CT_E "^(" CT_E "^(x+" CT_E "^(-x)))/" CT_E "^(" CT_E "^(x)),x," CT_INF ")", "e^1", nullptr, "2.718281828", nullptr},
+        // e^(e^x) - e^(e^x - e^-x) ~ e^(e^x)*e^-x: its coefficient
+        // 1 - e^(-e^-x) tends to 0, its own leading term e^-x is positive.
+        {"lim(" CT_E "^(" CT_E "^(" CT_E "^(x)))/" CT_E "^(" CT_E "^(" CT_E "^(x)-" CT_E "^(-x))),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim((ln(" CT_E "^(x)+x)-x)*" CT_E "^(x)/x,x," CT_INF ")", "1", nullptr, "1", nullptr},
         {"lim((x-ln(" CT_E "^(x)-1))*" CT_E "^(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
         {"lim((ln(" CT_E "^(x)+" CT_E "^(-x))-x)*" CT_E "^(2*x),x," CT_INF ")", "1", nullptr, "1", nullptr},
