@@ -920,3 +920,17 @@ TEST_F(LimitTest, NestedExponentialsAndLogarithmsByTheirGrowth) {
         {"lim(ln(x)^x/x^ln(x),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
     });
 }
+
+// Guards l'Hospital's rule against a quotient that is no longer 0/0 or
+// inf/inf: e^x/(x*ln(x)^2) became e^x/(2/x + 2ln(x)/x), inf over 0, and one
+// more step gave -e^x*x^2/(2ln(x)) and the limit -inf. A value that the
+// rules then cannot find stays unevaluated: sin(1/ln(x)) is positive for
+// large x, so sin(1/ln(x))*e^x grows to +inf, where -inf came back.
+TEST_F(LimitTest, HospitalStepsOnlyOnIndeterminateQuotients) {
+    ExpectPrinted({
+        {"lim(" CT_E "^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(2^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(sin(1/ln(x))*" CT_E "^x,x," CT_INF ")", "lim(sin(1/ln(x))*e^x,x,inf)", nullptr,
+         "lim(2.718281828^x*sin(1/ln(x)),x,inf)", nullptr},
+    });
+}
