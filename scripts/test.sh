@@ -4,7 +4,7 @@
 #    (the library also carries the fuzzers' coverage hooks, so the tests and
 #    the fuzz targets link the same library); every fuzz target runs briefly
 #    on its seeds, every test once, in a random order (of the application
-#    walks every other one: the release walks the rest);
+#    walks one in three: the release walks the rest);
 #  - build-release/: the release users get, as scripts/run.sh builds it (g++,
 #    optimised), with the tests on; every test twice in one process (the
 #    application walks once: each starts the program afresh), in a
