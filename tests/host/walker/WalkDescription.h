@@ -405,10 +405,6 @@ const Exception kExceptions[] = {
      "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
     {"SHEET", "Edit > Fill > Fill Sequence", "ScreenAsBeforeTheTap",
      "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
-    {"SHEET", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
-    {"SHEET", "File > Import", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
-    {"PICTPLOT", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
-    {"PICTPLOT", "File > Import", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
     {"SHEET", "after Type > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
     {"SHEET", "after View > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
 };

@@ -271,8 +271,10 @@ protected:
             // A dialog may stay under the box that says what is wrong
             // with its values, or show the next question in its place: an
             // OK that leaves the screen as it was is the fault.
-            if (StillShown(dialog) && OnlyACaret(Difference(beforeOk, afterOk)) && driver->seen.size() == desktopBefore)
+            if (StillShown(dialog) && OnlyACaret(Difference(beforeOk, afterOk)) && driver->seen.size() == desktopBefore) {
                 note(name, "OkClosesTheDialog", dialog.kind + " stays as it was after OK and says nothing");
+                saveShots(name, beforeOk, afterOk);
+            }
         }
         const std::vector<Shown> left = Opened(base);
         if (!left.empty()) {
