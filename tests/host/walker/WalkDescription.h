@@ -395,16 +395,6 @@ const Exception kExceptions[] = {
     {"GRAPHT", "Analysis > G-Solve > Integral > \xEE" "Sdx Intersection", "EntryEnabledForTheWalk",
      "the fixture draws one graph, and the area between intersections needs two"},
     // Open faults the stronger walk found, left for their own mending.
-    {"SEQUENCE", "(app menu) > View Window", "ScreenAsBeforeTheTap",
-     "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
-    {"SEQUENCE", "toolbar button 3006", "ScreenAsBeforeTheTap",
-     "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
-    {"RUNCAS", "toolbar button 2416", "ScreenAsBeforeTheTap",
-     "open: the line the walk typed in shows otherwise once the Simplify button's choice is cancelled"},
-    {"SHEET", "Edit > Select > Goto Cell", "ScreenAsBeforeTheTap",
-     "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
-    {"SHEET", "Edit > Fill > Fill Sequence", "ScreenAsBeforeTheTap",
-     "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
     {"SHEET", "after Type > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
     {"SHEET", "after View > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
 };
