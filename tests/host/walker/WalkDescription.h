@@ -394,9 +394,11 @@ const Exception kExceptions[] = {
     {"", "\xEE\x83 > Fade I/O", "EntryEnabledForTheWalk", "acts on a background picture, and the walk opens none"},
     {"GRAPHT", "Analysis > G-Solve > Integral > \xEE" "Sdx Intersection", "EntryEnabledForTheWalk",
      "the fixture draws one graph, and the area between intersections needs two"},
-    // Open faults the stronger walk found, left for their own mending.
-    {"SHEET", "after Type > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
-    {"SHEET", "after View > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
+    // The sheet opened again shows its chart when the same kind is charted
+    // over the same cells; the way back after the reopen charts a scatter,
+    // and the kind entries walked before had made the chart another kind.
+    {"SHEET", "after Type > Row Series, leaving and opening again", "SettingDrawnSameAfterReopen",
+     "the chart is of another kind by then, and the way back charts a scatter as Graph > Scatter asks"},
 };
 
 // Entries whose job is to change the screen though the window they open

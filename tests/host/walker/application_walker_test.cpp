@@ -437,8 +437,10 @@ protected:
                 return OnlyACaret(diff);
             },
             600);
-        if (!same)
+        if (!same) {
             note(what, "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
+            saveShots(what, before, lcd());
+        }
     }
 
     // Whether a digit typed shows in an editor. A window that typing opens
