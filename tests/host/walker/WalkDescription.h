@@ -492,7 +492,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
                                       "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
-                                      "ScreenAsBeforeTheTap"};
+                                      "ScreenAsBeforeTheTap",    "TraceReadoutIsTheFunction"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/walker/TraceReadout.h"
 #include "host/walker/WalkerBase.h"
 
 namespace application_walker_test {
@@ -29,6 +30,13 @@ protected:
         }
         if (walked && walked->mode) {
             ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
+        // The readout the trace shows before the tap is the traced function.
+        if (const tracereadout::Traced* traced = walked ? tracereadout::TracedOf(icon, walked->name) : nullptr;
+            traced && pass == Pass::First && GetParam().language == 1) {
+            std::string fault;
+            Parked([&] { fault = tracereadout::Fault(*traced); });
+            note(name, "TraceReadoutIsTheFunction", fault);
         }
         const Promise* promise = GetParam().language == 1 ? PromiseOf(icon, name) : nullptr;
         const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
