@@ -6,12 +6,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "apps/graph/GraphBitmapWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "core/QDString.h"
 #include "host/WidgetProbe.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -103,6 +109,54 @@ inline std::string Fault(const Traced& traced) {
     if (std::fabs(value - y) <= 0.5 * scale * 1.0001 + 1e-12 * std::fabs(y)) return "";
     return "yc shows " + shown + " at xc " + std::string(xc->DrawnValueText().Text()) + ", where the function is " +
            std::to_string(y);
+}
+
+// "" when no readout of the graph window in front lies over a pixel of a
+// scale number of the axes layer; else where one does. The
+// readout's text box is measured as the window places it: its label in the
+// field's font, its number in the numbers' font. Call while parked.
+inline std::string OverTheAxes() {
+    auto* frame = widgetprobe::FindThing<QDMainFrame>();
+    auto* graph = dynamic_cast<GraphWindowState*>(frame ? frame->ActiveWindow() : nullptr);
+    GraphBitmapWindow* bitmap = graph && graph->drawEngine ? graph->drawEngine->BitmapWindow() : nullptr;
+    if (!bitmap) return "";
+    const int originRow = bitmap->OriginRow();
+    const std::vector<KitRect>& numbers = graph->drawEngine->scaleNumberBoxes;
+    std::string out;
+    widgetprobe::Walk(graph->first, [&](KitThing* t) {
+        auto* field = dynamic_cast<OBCDPrompt*>(t);
+        if (!field || !field->IsVisible() || !field->HasValue()) return false;
+        const std::string all = field->DataGet15() ? field->DataGet15() : "";
+        const size_t equals = all.find('=');
+        if (equals == std::string::npos) return false;
+        const std::string label = all.substr(0, equals + 1);
+        const std::string number = field->DrawnValueText().Text();
+        const int width = KitTextThing::TextWidth(label.c_str(), field->font) +
+                          KitTextThing::TextWidth(number.c_str(), KitTextThing::GetDefaultFont(24));
+        const int height = std::max(KitTextThing::TextHeight("A", field->font),
+                                    KitTextThing::TextHeight("8", KitTextThing::GetDefaultFont(24)));
+        const KitRect& r = field->fullRect;
+        const KitRect box =
+            GraphDraw::PromptTextBox(r, r.left, std::min<int>(r.right, r.left + width + 2), height);
+        int covered = 0;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x) {
+                const int lx = x - bitmap->fullRect.left, ly = y - originRow;
+                if (lx < 0 || ly < 0 || lx >= bitmap->LayerWidth() || ly >= bitmap->LayerHeight()) continue;
+                // The readout's box is opaque and may lie over the grid
+                // and the axis lines; a scale number under it is lost.
+                const bool number = std::any_of(numbers.begin(), numbers.end(), [&](const KitRect& n) {
+                    return lx >= n.left && lx <= n.right && ly >= n.top && ly <= n.bottom;
+                });
+                covered += number && bitmap->LayerPixel(GraphLayerAxes, lx, ly) != 0xFFFF;
+            }
+        if (covered)
+            out += (out.empty() ? "" : "; ") + std::string("the readout \"") + label + number + "\" at " +
+                   std::to_string(box.left) + "," + std::to_string(box.top) + "-" + std::to_string(box.right) + "," +
+                   std::to_string(box.bottom) + " hides " + std::to_string(covered) + " pixels of the scale numbers";
+        return false;
+    });
+    return out;
 }
 
 }  // namespace tracereadout

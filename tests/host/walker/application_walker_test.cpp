@@ -37,6 +37,8 @@ protected:
             std::string fault;
             Parked([&] { fault = tracereadout::Fault(*traced); });
             note(name, "TraceReadoutIsTheFunction", fault);
+            Parked([&] { fault = tracereadout::OverTheAxes(); });
+            note(name, "ReadoutClearOfTheAxes", fault);
         }
         const Promise* promise = GetParam().language == 1 ? PromiseOf(icon, name) : nullptr;
         const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
