@@ -1001,14 +1001,17 @@ void CalcGraphModuleWindow::OnDelete() {
 void CalcGraphModuleWindow::OnClear() {
     CalcGraph* chart = Chart();
     if (chart && curveList.count_live() > 0) {
-        if (ClearAll() == 1002) {
-            chart->RemoveRegressions();
-            ClearSelection();
-            // The cleared state becomes the saved one: Clear All cannot be
-            // undone.
-            SaveStateForUndo(UndoCurves);
-            UpdateDocumentFromWindow();
+        if (ClearAll() != 1002) {
+            // Cancelled: the chart and its view stay as the user had them.
+            Redraw();
+            return;
         }
+        chart->RemoveRegressions();
+        ClearSelection();
+        // The cleared state becomes the saved one: Clear All cannot be
+        // undone.
+        SaveStateForUndo(UndoCurves);
+        UpdateDocumentFromWindow();
         Redraw();
     }
     OnZoomToFit();

@@ -14,6 +14,8 @@
 #include "cas/kernel/Modes.h"
 #include "core/QDString.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/windows/MathStateQD.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "runtime/ErrWin.h"
@@ -109,11 +111,17 @@ bool RUNCASModuleWindow::applyToolbarCommand(const KitMessage& m) {
         auto* line = static_cast<EZettelMathWindowQD*>(target);
         KitThing* inner = line->GetMathWindow();
         KitThing* start = nullptr;
+        // The line as the user left it, for an evaluation that fails or is
+        // cancelled: the wrapping is the command's, not the user's text.
+        MathStateQD typed;
+        MathWindowQD* wrappedIn = nullptr;
         if (m.type == MsgRunCasSimplify) {
             mainapp::BeginDraw(this);
             MathWindowQD* w = line->GetMathWindow();
             const bool empty = w->GetRawText(false).IsEmpty();
             RefreshAns(inner, &start);
+            w->SaveState(typed);
+            wrappedIn = w;
             const QDString text = w->GetRawText(false);
             const std::string wrapped = "simplify(" + std::string(empty ? "ans" : text.Text()) + ")";
             CLinearMathObject object = QDString_to_LinearMathObject(QDString(wrapped.c_str()), false, false, false);
@@ -129,7 +137,15 @@ bool RUNCASModuleWindow::applyToolbarCommand(const KitMessage& m) {
             else
                 line->ResetEvalMode();
         }
-        if (!EvaluateMathWindow(line)) return true;
+        if (!EvaluateMathWindow(line)) {
+            if (wrappedIn && line->GetMathWindow() == wrappedIn) {
+                mainapp::BeginDraw(this);
+                wrappedIn->RestoreState(typed, false);
+                wrappedIn->Draw();
+                mainapp::EndDraw();
+            }
+            return true;
+        }
         if (m.type == MsgRunCasApprox) UpdateSetup();
         mainapp::BeginDraw(this);
         PositionChildren();

@@ -53,6 +53,8 @@ constexpr unsigned short kEntryStyle = 0xA041;
 // A dialog row whose control keeps its width: the label takes what is left,
 // so the controls of the rows end in one line.
 constexpr int kBoxInLine = 2;
+// "Please enter a value", as any field that may not stay empty says.
+constexpr int kMsgEmptyField = 1455;
 constexpr int kNotAllowed = 43, kSyntax = 2, kDomain = 16;
 constexpr unsigned kLargestRow = 999;
 
@@ -81,6 +83,15 @@ bool Confirmed(int title, int text) {
 unsigned short Refuse(int message) {
     ErrorWindow(GetLangText(340), GetLangText(message), true);
     return ValidReported;
+}
+
+// The variable field's own check passes an empty text over in silence
+// (it also runs on EXE, which only moves on to the next field); OK on it
+// must say what is missing rather than do nothing.
+unsigned short RefusedWithoutAName(KitThing* dialog, QDMCSVarEdit* field) {
+    if (field->Length() != 0) return 0;
+    dialog->MoveFocusTree(field);
+    return Refuse(kMsgEmptyField);
 }
 
 bool IsEquationOrContainer(const alg_expr_node* t) {
@@ -440,6 +451,11 @@ unsigned short SheetImportDialog::Message(const KitMessage& m) {
     return 0;
 }
 
+unsigned short SheetImportDialog::ValidateItems() {
+    if (const unsigned short r = RefusedWithoutAName(window, variableField)) return r;
+    return SheetDialog::ValidateItems();
+}
+
 bool ImportDialog(QDCellReference& cell, QDString& path) {
     return Run(new SheetImportDialog(cell), [&](SheetImportDialog* d) {
         cell = d->cellField->reference;
@@ -485,6 +501,11 @@ unsigned short SheetExportDialog::Message(const KitMessage& m) {
     if (systemList && !Confirmed(144, 1626)) return 0;
     if (!systemList && !OverwriteWarning()) return 0;
     return SheetDialog::Message(m);
+}
+
+unsigned short SheetExportDialog::ValidateItems() {
+    if (const unsigned short r = RefusedWithoutAName(window, variableField)) return r;
+    return SheetDialog::ValidateItems();
 }
 
 bool ExportDialog(QDCellRange& range, QDString& folder, QDString& name, int& type) {

@@ -134,6 +134,7 @@ public:
     static constexpr unsigned short kBrowse = 2637;
     explicit SheetImportDialog(QDCellReference cell);
     unsigned short Message(const KitMessage& m) override;
+    unsigned short ValidateItems() override;
     QDMCSImportEdit* variableField = nullptr;
     QDAbsReferenceEdit* cellField = nullptr;
 };
@@ -142,6 +143,7 @@ class SheetExportDialog : public SheetDialog {
 public:
     explicit SheetExportDialog(const QDCellRange& range);
     unsigned short Message(const KitMessage& m) override;
+    unsigned short ValidateItems() override;
     // 0 list, 1 matrix, 2 expression.
     int GetType();
     // True when the variable is not there or may be replaced.

@@ -154,12 +154,13 @@ void SpreadSheetWindow::SetGridRect() {
     const KitRect& R = fullRect;
     gridRect = KitRect(static_cast<short>(R.left + kRowHeaderWidth), static_cast<short>(R.top + kColumnHeaderHeight),
                        R.right, static_cast<short>(R.bottom + 1));
-    UpdateScrollBars();
     if (scrollBarsShown) {
         gridRect.right = static_cast<short>(gridRect.right - kScrollBarStrip);
         gridRect.bottom = static_cast<short>(gridRect.bottom - kScrollBarStrip);
     }
+    // The bars' thumbs measure the cells that fit, so those come first.
     ComputeLastVisibleCell();
+    UpdateScrollBars();
 }
 
 void SpreadSheetWindow::ComputeLastVisibleCell() {
@@ -507,6 +508,11 @@ void SpreadSheetWindow::Draw() {
     KitScreen* s = Scr();
     if (!s) return;
     DrawingPair pair(this);
+    // A column or row resized, inserted or deleted changes the cells that
+    // fit and the used part of the sheet: the grid and its bars are drawn
+    // for the sheet as it is now.
+    ComputeLastVisibleCell();
+    UpdateScrollBars();
     KitRect area = selectionActive ? GetScreenRect(selection.First(), selection.Second()) : OnScreenRectFromCell(cursor);
     if (selectionActive && selection.row0 == 0) area.top = static_cast<short>(area.top - 23);
     if (selectionActive && selection.col0 == 0) area.left = static_cast<short>(area.left - 40);

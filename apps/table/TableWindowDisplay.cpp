@@ -345,14 +345,17 @@ void TableWindow::DispTable(bool retry) {
             }
             cell->DataSet(shown);
             const bool isCursor = r + 1 == cursorRow && (onVariable ? view == 0 : view + 1 == cursorColumn && view > 0);
-            // The derivative trace's cursor cell shows lit only while the
-            // table has the keys; the line under the table follows it
-            // all the same, as the graph's trace moves it.
+            // The cursor cell shows lit only while the table has the keys:
+            // the toolkit's focus mark on a cell of a window without the
+            // focus is cleared by the next focus move anywhere, so a
+            // table below the editor would lose it when a dialog closes.
+            // The line under the table follows the cursor all the same,
+            // as the graph's trace moves it.
             if (isCursor) {
                 cursorColumnStored = stored;
                 cursorColour = colour;
             }
-            if (isCursor && (focused || kind != KindDerivativeTrace))
+            if (isCursor && focused)
                 cell->AddStatus(StatusCurrent);
             else
                 cell->RemoveStatus(StatusCurrent);

@@ -394,23 +394,11 @@ const Exception kExceptions[] = {
     {"", "\xEE\x83 > Fade I/O", "EntryEnabledForTheWalk", "acts on a background picture, and the walk opens none"},
     {"GRAPHT", "Analysis > G-Solve > Integral > \xEE" "Sdx Intersection", "EntryEnabledForTheWalk",
      "the fixture draws one graph, and the area between intersections needs two"},
-    // Open faults the stronger walk found, left for their own mending.
-    {"SEQUENCE", "(app menu) > View Window", "ScreenAsBeforeTheTap",
-     "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
-    {"SEQUENCE", "toolbar button 3006", "ScreenAsBeforeTheTap",
-     "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
-    {"RUNCAS", "toolbar button 2416", "ScreenAsBeforeTheTap",
-     "open: the line the walk typed in shows otherwise once the Simplify button's choice is cancelled"},
-    {"SHEET", "Edit > Select > Goto Cell", "ScreenAsBeforeTheTap",
-     "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
-    {"SHEET", "Edit > Fill > Fill Sequence", "ScreenAsBeforeTheTap",
-     "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
-    {"SHEET", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
-    {"SHEET", "File > Import", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
-    {"PICTPLOT", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
-    {"PICTPLOT", "File > Import", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
-    {"SHEET", "after Type > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
-    {"SHEET", "after View > ", "SettingDrawnSameAfterReopen", "open: the sheet's chart keeps no setting over a reopen"},
+    // The sheet opened again shows its chart when the same kind is charted
+    // over the same cells; the way back after the reopen charts a scatter,
+    // and the kind entries walked before had made the chart another kind.
+    {"SHEET", "after Type > Row Series, leaving and opening again", "SettingDrawnSameAfterReopen",
+     "the chart is of another kind by then, and the way back charts a scatter as Graph > Scatter asks"},
 };
 
 // Entries whose job is to change the screen though the window they open
@@ -504,7 +492,7 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
                                       "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
-                                      "ScreenAsBeforeTheTap"};
+                                      "ScreenAsBeforeTheTap",    "TraceReadoutIsTheFunction"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

@@ -52,7 +52,8 @@ inline const std::vector<WindowToWalk>& WindowsToWalk() {
     static const std::vector<WindowToWalk> all = {
         {"GRAPHT", "graph", {}, {ByButton(3097)}},
         {"GRAPHT", "table", {}, {ByButton(3102)}},
-        {"GRAPHT", "trace", {}, {ByButton(3097), ByButton(3008)}, true},
+        // The cursor moved off x = 0, where x and x^2 read alike.
+        {"GRAPHT", "trace", {}, {ByButton(3097), ByButton(3008), ByKey(Qt::Key_Right, 3)}, true},
         {"CONICS", "graph", {}, {ByButton(3098)}},
         {"TDPLOT", "graph", {ByKeys("x+y\r")}, {ByButton(3101)}},
         {"TDPLOT", "trace", {ByKeys("x+y\r")}, {ByButton(3101), ByButton(3008)}, true},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/walker/TraceReadout.h"
 #include "host/walker/WalkerBase.h"
 
 namespace application_walker_test {
@@ -29,6 +30,15 @@ protected:
         }
         if (walked && walked->mode) {
             ASSERT_NO_FATAL_FAILURE(enterWindow());
+        }
+        // The readout the trace shows before the tap is the traced function.
+        if (const tracereadout::Traced* traced = walked ? tracereadout::TracedOf(icon, walked->name) : nullptr;
+            traced && pass == Pass::First && GetParam().language == 1) {
+            std::string fault;
+            Parked([&] { fault = tracereadout::Fault(*traced); });
+            note(name, "TraceReadoutIsTheFunction", fault);
+            Parked([&] { fault = tracereadout::OverTheAxes(); });
+            note(name, "ReadoutClearOfTheAxes", fault);
         }
         const Promise* promise = GetParam().language == 1 ? PromiseOf(icon, name) : nullptr;
         const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
@@ -271,8 +281,10 @@ protected:
             // A dialog may stay under the box that says what is wrong
             // with its values, or show the next question in its place: an
             // OK that leaves the screen as it was is the fault.
-            if (StillShown(dialog) && OnlyACaret(Difference(beforeOk, afterOk)) && driver->seen.size() == desktopBefore)
+            if (StillShown(dialog) && OnlyACaret(Difference(beforeOk, afterOk)) && driver->seen.size() == desktopBefore) {
                 note(name, "OkClosesTheDialog", dialog.kind + " stays as it was after OK and says nothing");
+                saveShots(name, beforeOk, afterOk);
+            }
         }
         const std::vector<Shown> left = Opened(base);
         if (!left.empty()) {
@@ -435,8 +447,10 @@ protected:
                 return OnlyACaret(diff);
             },
             600);
-        if (!same)
+        if (!same) {
             note(what, "SettingDrawnSameAfterReopen", "the screen differs in " + RectText(diff));
+            saveShots(what, before, lcd());
+        }
     }
 
     // Whether a digit typed shows in an editor. A window that typing opens
