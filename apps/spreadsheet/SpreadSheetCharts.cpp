@@ -62,15 +62,6 @@ void SpreadSheetModuleWindow::Graph(int type) {
         ErrorWindow(GetLangText(340), GetLangText(kMsgInvalidSelection), true);
         return;
     }
-    // The same kind over the same cells, while no chart is shown (the sheet
-    // opened again keeps its chart, but shows it only when asked): the
-    // chart comes back as the user left it, with its view, markers, lines
-    // and series, rather than as a new one.
-    if (old && !shown && oldType == type && charts.dataRange && charts.dataRange(old) == range &&
-        OpenActiveGraph(false, true)) {
-        UpdateMenu();
-        return;
-    }
     auto* undo = new QDSpreadSheetGraphUndoThing(this, d);
     undo->ActivateUndo();
     SpreadsheetGraphDescription* chart =

@@ -394,11 +394,13 @@ const Exception kExceptions[] = {
     {"", "\xEE\x83 > Fade I/O", "EntryEnabledForTheWalk", "acts on a background picture, and the walk opens none"},
     {"GRAPHT", "Analysis > G-Solve > Integral > \xEE" "Sdx Intersection", "EntryEnabledForTheWalk",
      "the fixture draws one graph, and the area between intersections needs two"},
-    // The sheet opened again shows its chart when the same kind is charted
-    // over the same cells; the way back after the reopen charts a scatter,
-    // and the kind entries walked before had made the chart another kind.
-    {"SHEET", "after Type > Row Series, leaving and opening again", "SettingDrawnSameAfterReopen",
-     "the chart is of another kind by then, and the way back charts a scatter as Graph > Scatter asks"},
+    // A chart command makes a new chart of the marked cells, shown with the
+    // default view and style (its option flags carry over): after a reopen
+    // the way back through Graph > Scatter is such a command.
+    {"SHEET", "after Type > ", "SettingDrawnSameAfterReopen",
+     "the way back after the reopen charts anew, which shows the default view"},
+    {"SHEET", "after View > ", "SettingDrawnSameAfterReopen",
+     "the way back after the reopen charts anew, which shows the default view"},
 };
 
 // Entries whose job is to change the screen though the window they open
