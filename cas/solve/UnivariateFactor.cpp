@@ -297,6 +297,23 @@ int uf_word_repeated_factors(const alg_expr_node* f, int16_t prime) {
     return a.size() >= 2 ? 1 : 0;
 }
 
+// A quadratic whose discriminant is no square modulo some small number:
+// no square at all, so the quadratic has no rational root and no factor.
+// False also when the residues cannot tell (the full search decides).
+bool uf_irreducible_quadratic(const alg_expr_node* f) {
+    static constexpr uint32_t kModuli[] = {256, 9, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+    for (const uint32_t m : kModuli) {
+        std::vector<uint32_t> a;
+        if (!uf_dense_residues(f, m, &a)) return false;
+        a.resize(3, 0);
+        const uint64_t disc = (uint64_t{a[1]} * a[1] + uint64_t{m - a[0]} * a[2] % m * 4) % m;
+        bool square = false;
+        for (uint64_t r = 0; r < m && !square; ++r) square = r * r % m == disc;
+        if (!square) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int alg_unlucky_prime(const alg_expr_node* f, int16_t p) {
@@ -729,6 +746,9 @@ int alg_lift_factors(const alg_expr_node* f, const alg_expr_node* factors, int d
 }
 
 int alg_cl_univariate_factors(const alg_expr_node* f, int min_degree, alg_expr_node** g, alg_expr_node** h) {
+    // An irreducible quadratic (the cofactor of most cubics factored) needs
+    // no prime, no modular factors and no lifting to find nothing.
+    if (alg_cl_degree(f) == 2 && uf_irreducible_quadratic(f)) return 0;
     alg_expr_node* factors = nullptr;
     std::vector<int> degrees;
     const int16_t p = alg_select_prime_for_factor(f, &factors, &degrees, ip_integer_from_byte(1));
