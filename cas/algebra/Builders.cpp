@@ -5,6 +5,7 @@
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/SumRules.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -25,7 +26,26 @@ alg_expr_node* alg_expression_minus_expression(alg_expr_node* a, alg_expr_node* 
     return alg_expression_plus_expression(a, alg_expression_times_expression(alg_minus_one(), b));
 }
 
+namespace {
+
+// An integer, or a rational of integers, of at most 100 digits and without
+// an overflow status: the product of two of them cannot overflow.
+bool bd_small_integer(const alg_expr_node* n) {
+    return n && n->tag == TAG_INTEGER && !ip_status(alg_integer_of(n)) && alg_integer_of(n)->length <= 100;
+}
+
+bool bd_small_exact_number(const alg_expr_node* n) {
+    if (bd_small_integer(n)) return true;
+    return n && n->tag == TAG_RATIONAL && n->count == 2 && bd_small_integer(n->first) && bd_small_integer(n->rest->operand);
+}
+
+} // namespace
+
 alg_expr_node* alg_expression_times_expression(alg_expr_node* a, alg_expr_node* b) {
+    // Two exact numbers (a coefficient times the inverse of a common
+    // denominator, say) need no product rules: the number tower gives the
+    // same node, flags and all, in a small fraction of the work.
+    if (bd_small_exact_number(a) && bd_small_exact_number(b)) return alg_numeric_multiply(a, b);
     return alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, a, b));
 }
 
