@@ -18,14 +18,6 @@
 #include "numbers/CalIntegerConversions.h"
 #include "system/SetupFlags.h"
 
-alg_expr_node* alg_expression_plus_expression(alg_expr_node* a, alg_expr_node* b) {
-    return alg_plus_top(alg_create_binary_nonnumber(TAG_PLUS, a, b));
-}
-
-alg_expr_node* alg_expression_minus_expression(alg_expr_node* a, alg_expr_node* b) {
-    return alg_expression_plus_expression(a, alg_expression_times_expression(alg_minus_one(), b));
-}
-
 namespace {
 
 // An integer, or a rational of integers, of at most 100 digits and without
@@ -49,11 +41,30 @@ alg_expr_node* alg_expression_times_expression(alg_expr_node* a, alg_expr_node* 
     return alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, a, b));
 }
 
+alg_expr_node* alg_expression_plus_expression(alg_expr_node* a, alg_expr_node* b) {
+    // The same for a sum of two exact numbers; a zero operand is left to the
+    // sum rules, which keep the other operand's flags.
+    if (bd_small_exact_number(a) && bd_small_exact_number(b) && !alg_is_numeric_zero(a) && !alg_is_numeric_zero(b))
+        return alg_numeric_add(a, b);
+    return alg_plus_top(alg_create_binary_nonnumber(TAG_PLUS, a, b));
+}
+
+alg_expr_node* alg_expression_minus_expression(alg_expr_node* a, alg_expr_node* b) {
+    return alg_expression_plus_expression(a, alg_expression_times_expression(alg_minus_one(), b));
+}
+
 alg_expr_node* alg_expression_divided_by_expression(alg_expr_node* a, alg_expr_node* b) {
     return alg_expression_times_expression(a, alg_expression_to_power(b, alg_minus_one()));
 }
 
 alg_expr_node* alg_expression_to_power(alg_expr_node* a, alg_expr_node* b) {
+    // The inverse of an exact number (every division by one); 0 and 1 and
+    // -1 are left to the power rules (an error, and the operand's own flags).
+    if (b && b->tag == TAG_INTEGER && alg_is_numeric_minus_one(b) && bd_small_exact_number(a) &&
+        !alg_is_numeric_zero(a) && !alg_is_numeric_one(a) && !alg_is_numeric_minus_one(a)) {
+        alg_delete(b);
+        return alg_numeric_invert(a);
+    }
     return alg_power_top(alg_make_power(a, b));
 }
 
