@@ -11,7 +11,6 @@
 #include "cas/commands/OutputForm.h"
 #include "cas/commands/OutputSort.h"
 #include "cas/kernel/Approximation.h"
-#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -167,47 +166,6 @@ alg_expr_node* alg_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_e
 }
 
 
-// A polynomial the expansion would give back as it is for its coefficient
-// list: a sum of terms (or one term) each a number (integer or rational of
-// integers) times symbols and whole powers of symbols, flat, with no node
-// marked for re-evaluation or kept in its form. Checked against the
-// expansion over the whole answer corpus: the lists agree node for node.
-bool cl_plain_flags(const alg_expr_node* n) { return !(n->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)); }
-
-bool cl_plain_number(const alg_expr_node* n) {
-    if (!cl_plain_flags(n)) return false;
-    if (n->tag == TAG_INTEGER) return true;
-    return n->tag == TAG_RATIONAL && n->count == 2 && n->first->tag == TAG_INTEGER && n->rest->operand->tag == TAG_INTEGER;
-}
-
-bool cl_plain_factor(const alg_expr_node* f) {
-    if (!cl_plain_flags(f)) return false;
-    if (f->tag == TAG_SYMBOL) return true;
-    if (f->tag != TAG_POWER || f->count != 2) return false;
-    const alg_expr_node* base = f->first;
-    const alg_expr_node* e = f->rest->operand;
-    return base->tag == TAG_SYMBOL && cl_plain_flags(base) && e->tag == TAG_INTEGER && cl_plain_flags(e) &&
-           !ip_is_negative(alg_integer_of(e)) && ip_compare_byte(alg_integer_of(e), 2) != 2;
-}
-
-bool cl_plain_term(const alg_expr_node* t) {
-    if (cl_plain_number(t) || cl_plain_factor(t)) return true;
-    if (t->tag != TAG_TIMES || t->count < 2 || !cl_plain_flags(t)) return false;
-    for (int i = 1; i <= t->count; ++i) {
-        const alg_expr_node* f = alg_operand(t, i);
-        if (!(i == 1 && cl_plain_number(f)) && !cl_plain_factor(f)) return false;
-    }
-    return true;
-}
-
-bool cl_plain_polynomial(const alg_expr_node* e) {
-    if (e->tag != TAG_PLUS) return cl_plain_term(e);
-    if (!cl_plain_flags(e) || e->count < 2) return false;
-    for (int i = 1; i <= e->count; ++i)
-        if (!cl_plain_term(alg_operand(e, i))) return false;
-    return true;
-}
-
 } // namespace
 
 alg_expr_node* alg_coefflist_factor(alg_expr_node* term, const alg_expr_node* x) {
@@ -287,7 +245,7 @@ alg_expr_node* alg_coefficient_list(alg_expr_node* expr, const alg_expr_node* x)
     if (alg_expr_node* e = cl_error_or_null(expr)) return e;
     // The factoriser asks for the lists of polynomials it has just built:
     // their expansion is a whole evaluation that changes nothing.
-    if (cl_plain_polynomial(expr)) return alg_coefflist_noexpand_core(expr, x, false);
+    if (alg_is_plain_polynomial(expr)) return alg_coefflist_noexpand_core(expr, x, false);
     return alg_coefflist_noexpand_core(alg_expand(expr), x, false);
 }
 
