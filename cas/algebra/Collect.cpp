@@ -15,6 +15,7 @@
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/ScopedRestore.h"
@@ -136,7 +137,7 @@ alg_expr_node* cl_rebuild(alg_expr_node* list, alg_expr_node* x, bool evaluated)
     if (!cl_terms(list, x, &terms, &out)) return out;
     if (terms.empty()) return alg_zero();
     if (terms.size() == 1) return terms.front();
-    if (evaluated && cl_plain_falling(terms)) {
+    if (evaluated && !alg_eval_hooks_set() && cl_plain_falling(terms)) {
         alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
         for (auto t = terms.rbegin(); t != terms.rend(); ++t) alg_append(sum, *t);
         return alg_compute_numeric_flag(sum);
@@ -305,7 +306,7 @@ alg_expr_node* alg_coefficient_list(alg_expr_node* expr, const alg_expr_node* x)
     if (alg_expr_node* e = cl_error_or_null(expr)) return e;
     // The factoriser asks for the lists of polynomials it has just built:
     // their expansion is a whole evaluation that changes nothing.
-    if (alg_is_plain_polynomial(expr)) return alg_coefflist_noexpand_core(expr, x, false);
+    if (!alg_eval_hooks_set() && alg_is_plain_polynomial(expr)) return alg_coefflist_noexpand_core(expr, x, false);
     return alg_coefflist_noexpand_core(alg_expand(expr), x, false);
 }
 

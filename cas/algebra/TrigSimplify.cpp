@@ -292,7 +292,8 @@ alg_expr_node* idle_trig_search(alg_expr_node* x) {
 } // namespace
 
 alg_expr_node* alg_simplify_trig_lite_combined(alg_expr_node* x) {
-    if (alg_get_evaluate_mode() != 1 && !rw_is_atom(x) && trig_steps_idle(x)) return idle_trig_search(x);
+    if (alg_get_evaluate_mode() != 1 && !alg_eval_hooks_set() && !rw_is_atom(x) && trig_steps_idle(x))
+        return idle_trig_search(x);
     alg_expr_node* combined = nullptr;
     alg_expr_node* r = simplify_trig_search(x, 1, &combined);
     if (!combined) return trig_combine(r);
