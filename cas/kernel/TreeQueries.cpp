@@ -244,65 +244,44 @@ bool tq_plain_number(const alg_expr_node* n) {
     return n->tag == TAG_RATIONAL && n->count == 2 && n->first->tag == TAG_INTEGER && n->rest->operand->tag == TAG_INTEGER;
 }
 
-// The symbol of a plain factor (a symbol or its whole power from 2 on).
-const alg_expr_node* tq_plain_factor_symbol(const alg_expr_node* f) {
-    if (!tq_plain_flags(f)) return nullptr;
-    if (f->tag == TAG_SYMBOL) return f;
-    if (f->tag != TAG_POWER || f->count != 2) return nullptr;
-    const alg_expr_node* base = f->first;
-    const alg_expr_node* e = f->rest->operand;
-    if (base->tag != TAG_SYMBOL || !tq_plain_flags(base) || e->tag != TAG_INTEGER || !tq_plain_flags(e) ||
-        ip_is_negative(alg_integer_of(e)) || ip_compare_byte(alg_integer_of(e), 2) == 2)
-        return nullptr;
-    return base;
-}
-
-// The number of factors after the leading number of a plain term, -1 for a
-// term that is not plain.
-int tq_plain_term_factors(const alg_expr_node* t) {
+// The degree of a plain term in *x (set by the first term with a symbol):
+// a number, the symbol or a whole power (2 and up) of it, or a number times
+// one of those; -1 for any other term.
+long tq_plain_degree(const alg_expr_node* t, const alg_expr_node** x) {
     if (tq_plain_number(t)) return 0;
-    if (tq_plain_factor_symbol(t)) return 1;
-    if (t->tag != TAG_TIMES || t->count < 2 || !tq_plain_flags(t)) return -1;
-    const alg_expr_node* symbols[kPlainPolynomialTerms];
-    int n = 0;
-    for (int i = 1; i <= t->count; ++i) {
-        const alg_expr_node* f = alg_operand(t, i);
-        if (i == 1 && tq_plain_number(f)) continue;
-        const alg_expr_node* s = tq_plain_factor_symbol(f);
-        if (!s || n == kPlainPolynomialTerms) return -1;
-        for (int k = 0; k < n; ++k)
-            if (alg_compare(symbols[k], s) == 0) return -1;
-        symbols[n++] = s;
+    if (!tq_plain_flags(t)) return -1;
+    const alg_expr_node* f = t;
+    if (t->tag == TAG_TIMES) {
+        if (t->count != 2 || !tq_plain_number(t->first)) return -1;
+        f = t->rest->operand;
+        if (!tq_plain_flags(f)) return -1;
     }
-    return n;
-}
-
-// The factors of a plain term after its leading number.
-const alg_expr_node* tq_plain_monomial_factor(const alg_expr_node* t, int i) {
-    if (t->tag != TAG_TIMES) return t;
-    return alg_operand(t, tq_plain_number(t->first) ? i + 1 : i);
-}
-
-bool tq_same_monomial(const alg_expr_node* a, int na, const alg_expr_node* b, int nb) {
-    if (na != nb) return false;
-    for (int i = 1; i <= na; ++i)
-        if (alg_compare(tq_plain_monomial_factor(a, i), tq_plain_monomial_factor(b, i)) != 0) return false;
-    return true;
+    const bool power = f->tag == TAG_POWER && f->count == 2;
+    const alg_expr_node* v = power ? f->first : f;
+    if (v->tag != TAG_SYMBOL || !tq_plain_flags(v)) return -1;
+    if (!*x) *x = v;
+    if (alg_compare(v, *x) != 0) return -1;
+    if (!power) return 1;
+    const alg_expr_node* e = f->rest->operand;
+    if (e->tag != TAG_INTEGER || !tq_plain_flags(e) || ip_is_negative(alg_integer_of(e)) || alg_integer_of(e)->length > 3)
+        return -1;
+    const long d = ip_integer_to_long(alg_integer_of(e));
+    return d >= 2 ? d : -1;
 }
 
 } // namespace
 
 bool alg_is_plain_polynomial(const alg_expr_node* e) {
     if (!e) return false;
-    if (e->tag != TAG_PLUS) return tq_plain_term_factors(e) >= 0;
+    const alg_expr_node* x = nullptr;
+    if (e->tag != TAG_PLUS) return tq_plain_degree(e, &x) >= 0;
     if (!tq_plain_flags(e) || e->count < 2 || e->count > kPlainPolynomialTerms) return false;
-    int factors[kPlainPolynomialTerms];
+    // The order the sum rules give: the degrees rising.
+    long last = -1;
     for (int i = 1; i <= e->count; ++i) {
-        const alg_expr_node* t = alg_operand(e, i);
-        factors[i - 1] = tq_plain_term_factors(t);
-        if (factors[i - 1] < 0) return false;
-        for (int j = 1; j < i; ++j)
-            if (tq_same_monomial(alg_operand(e, j), factors[j - 1], t, factors[i - 1])) return false;
+        const long d = tq_plain_degree(alg_operand(e, i), &x);
+        if (d <= last) return false;
+        last = d;
     }
     return true;
 }
