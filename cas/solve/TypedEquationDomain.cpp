@@ -14,6 +14,7 @@
 #include "cas/linalg/ListOps.h"
 #include "cas/linalg/MatrixScans.h"
 #include "cas/solve/Solve.h"
+#include "cas/solve/SystemUnknowns.h"
 
 namespace {
 
@@ -162,7 +163,9 @@ alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x) {
             const alg_expr_node* v = alg_operand(s, 2);
             OwnedNode a(alg_approximate(alg_copy(v)));
             if (!a || !alg_is_number_tag(a.get()) || a->tag == TAG_COMPLEX) continue;
-            if (!alg_is_present(v, poles.get())) alg_append(poles.get(), alg_copy(v));
+            bool known = false;
+            for (int k = 1; k <= poles->count && !known; ++k) known = alg_are_same(v, alg_operand(poles.get(), k));
+            if (!known) alg_append(poles.get(), alg_copy(v));
         }
     }
     return poles.release();
@@ -280,6 +283,97 @@ alg_expr_node* td_split_at_poles(alg_expr_node* r, const alg_expr_node* typed, c
     return list.release();
 }
 
+bool td_is_identity(const alg_expr_node* s, const alg_expr_node* x) {
+    return s && s->tag == TAG_EQUAL && s->count == 2 && alg_are_same(s->first, x) && alg_are_same(alg_operand(s, 2), x);
+}
+
+// A periodic family x = f(n): n a constn parameter, no other symbol.
+bool td_is_family(const alg_expr_node* s, const alg_expr_node* x) {
+    if (!s || s->tag != TAG_EQUAL || s->count != 2 || !alg_are_same(s->first, x)) return false;
+    const alg_expr_node* v = alg_operand(s, 2);
+    return !alg_is_present(x, v) && alg_type_is_present(v, TAG_CONSTN) &&
+           !alg_type_is_present(v, TAG_SYMBOL) &&
+           !alg_type_is_present(v, TAG_CONST) && !alg_get_first_error(v);
+}
+
+// f(n) for a whole number n, evaluated.
+alg_expr_node* td_member(const alg_expr_node* f, const alg_expr_node* n, int32_t k) {
+    alg_expr_node* at = alg_copy(f);
+    alg_expr_node* value = alg_from_long(k);
+    alg_simple_subst_and_eval(&at, n, value);
+    alg_delete(value);
+    return at;
+}
+
+// True when the family x = f(n) (borrowed) takes the value p: f runs
+// through c + k*n with a nonzero step k, and (p - c)/k is a whole number.
+bool td_family_meets(const alg_expr_node* s, const alg_expr_node* p) {
+    const alg_expr_node* f = alg_operand(s, 2);
+    OwnedNode n(alg_find_system_unknown(f));
+    if (!n) return false;
+    bool meets = false;
+    const int code = alg_run_guarded([&] {
+        OwnedNode f0(td_member(f, n.get(), 0));
+        OwnedNode f1(td_member(f, n.get(), 1));
+        OwnedNode f2(td_member(f, n.get(), 2));
+        if (alg_type_is_present(f0.get(), TAG_CONSTN)) return; // a second parameter
+        OwnedNode step(alg_evaluate(alg_expression_minus_expression(alg_copy(f1.get()), alg_copy(f0.get()))));
+        OwnedNode next(alg_evaluate(alg_expression_minus_expression(alg_copy(f2.get()), alg_copy(f1.get()))));
+        OwnedNode bend(alg_approximate(alg_expression_minus_expression(alg_copy(next.get()), alg_copy(step.get()))));
+        if (!bend || !alg_is_number_tag(bend.get()) || !alg_is_numeric_almost_zero(bend.get(), 2)) return;
+        OwnedNode k(alg_evaluate(
+            alg_expression_divided_by_expression(alg_expression_minus_expression(alg_copy(p), alg_copy(f0.get())),
+                                                 alg_copy(step.get()))));
+        if (!k || alg_get_first_error(k.get())) return;
+        if (!alg_is_number_tag(k.get())) k.reset(alg_approximate(k.release()));
+        meets = k && alg_is_integer_value(k.get());
+    });
+    if (code == 1) do_error(1);
+    return !code && meets;
+}
+
+// s and x <> p, evaluated (x = x and x <> p reads x <> p).
+alg_expr_node* td_leave_out(alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* p) {
+    OwnedNode out;
+    const int code = alg_run_guarded([&] {
+        out.reset(alg_evaluate(alg_create_binary(
+            TAG_AND, alg_copy(s), alg_create_binary_nonnumber(TAG_NOT_EQUAL, alg_copy(x), alg_copy(p)))));
+    });
+    if (code == 1) do_error(1);
+    if (code || !out || alg_get_first_error(out.get()) || td_is_false(out.get())) return s;
+    alg_delete(s);
+    return out.release();
+}
+
+// An answer for every x, or a periodic family, that takes in a pole of the
+// typed equation leaves that pole out: (x^2-1)/(x^2-1) > 0 holds for
+// x <> -1 and x <> 1, sin(x)/x = 0 for x = pi*n but not at x = 0.
+alg_expr_node* td_leave_out_poles(alg_expr_node* r, const alg_expr_node* typed, const alg_expr_node* x) {
+    bool any = false;
+    for (int i = 1; i <= r->count; ++i)
+        any = any || td_is_identity(alg_operand(r, i), x) || td_is_family(alg_operand(r, i), x);
+    if (!any) return r;
+    OwnedNode poles(td_poles(typed, x));
+    if (!poles->count) return r;
+    OwnedNode list(r);
+    OwnedNode out(alg_create_tagged(TAG_LIST, 0));
+    while (list->count) {
+        alg_expr_node* s = alg_list_pop(list.get());
+        const bool identity = td_is_identity(s, x);
+        if (identity || td_is_family(s, x)) {
+            // Each pole is met by the family as found, not by s and the
+            // poles left out before it.
+            OwnedNode family(alg_copy(s));
+            for (int k = 1; k <= poles->count; ++k) {
+                const alg_expr_node* p = alg_operand(poles.get(), k);
+                if (identity || td_family_meets(family.get(), p)) s = td_leave_out(s, x, p);
+            }
+        }
+        alg_append(out.get(), s);
+    }
+    return out.release();
+}
+
 } // namespace
 
 alg_expr_node* alg_solve_typed_equation(const alg_expr_node* node) {
@@ -293,7 +387,7 @@ alg_expr_node* alg_solve_typed_equation(const alg_expr_node* node) {
 alg_expr_node* alg_solve_drop_undefined(alg_expr_node* r, alg_expr_node* typed, const alg_expr_node* x) {
     OwnedNode equation(typed);
     if (!r || !typed || r->tag != TAG_LIST || r->count == 0) return r;
-    r = td_split_at_poles(r, typed, x);
+    r = td_leave_out_poles(td_split_at_poles(r, typed, x), typed, x);
     bool any = false;
     for (int i = 1; i <= r->count; ++i) any = any || td_numeric_answer(alg_operand(r, i), x);
     if (!any) return r;
