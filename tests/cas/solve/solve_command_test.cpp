@@ -451,6 +451,23 @@ TEST_F(Solve, InequalitiesUndefinedAtCancelledPoles) {
     EXPECT_EQ(Printed("solve((2x-2)/(x-1)>2,x)", RealMode, false), "No Solution");
 }
 
+// A linear system with parameters that has solutions only under a
+// condition on two or more of them states the condition beside the
+// family (the answer without it claimed solutions for every a and b).
+// sympy 1.14, solving also for the parameter: x+y=a, x+y=b gives b = a,
+// x = a-y; x+y+z=a, x+y+z=b, x-y=c gives b = a, x = (a+c-z)/2,
+// y = (a-c-z)/2; x-y=a, 2x-2y=b gives b = 2a, x = a+y; x+y=a*b,
+// 2x+2y=c gives c = 2ab, x = ab-y.
+TEST_F(Solve, SystemsConsistentUnderAConditionStateIt) {
+    ExpectPrinted({
+        {"solve({x+y=a,x+y=b},{x,y})", "{x=-y+a,y=y,b=a}", nullptr, "{x=-y+a,y=y,b=a}", nullptr},
+        {"solve({x+y+z=a,x+y+z=b,x-y=c},{x,y,z})", "{x=-(z-a-c)/2,y=-(z-a+c)/2,z=z,b=a}", nullptr,
+         "{x=-0.5*(z-a-c),y=-0.5*(z-a+c),z=z,b=a}", nullptr},
+        {"solve({x-y=a,2x-2y=b},{x,y})", "{x=y+a,y=y,b=2*a}", nullptr, "{x=y+a,y=y,b=2*a}", nullptr},
+        {"solve({x+y=a*b,2x+2y=c},{x,y})", "{x=a*b-y,y=y,c=2*a*b}", nullptr, "{x=a*b-y,y=y,c=2*a*b}", nullptr},
+    });
+}
+
 // Two periodic families can meet inside the range after "|": the value
 // they share is one answer (x = 0 and x = 2*pi came twice from
 // cos(2x) = cos(x)). References: cos(x) = 1 or -1/2; sin(2x)*cos(x) = 0.

@@ -89,3 +89,39 @@ TEST_F(TypedDomainTest, InequalityAnswersLeaveThePolesOut) {
         {"solve((x-2)/(x+2)<0,x)", "{-2<x<2}", "{(x-2)/(x+2)<0}", "{-2<x<2}", "{(x-2)/(x+2)<0}"},
     });
 }
+
+// An answer for every x hides the poles of the equation as typed, where
+// its denominators vanish: (x^2-1)/(x^2-1) > 0 holds wherever it is
+// defined, that is for x <> -1 and x <> 1 (sympy 1.14 evaluates such
+// quotients to 1 as it reads them: the references are the solution sets
+// of the cancelled forms without the zeros of the typed denominators).
+TEST_F(TypedDomainTest, AnswersForEveryXLeaveThePolesOut) {
+    ExpectPrinted({
+        {"solve((x^2-1)/(x^2-1)>0,x)", "{x\\xEE\\x11-1 and x\\xEE\\x111}", nullptr, "{x\\xEE\\x11-1 and x\\xEE\\x111}",
+         nullptr},
+        {"solve((x-1)/(x-1)\xEE\x13" "0,x)", "{x\\xEE\\x111}", nullptr, "{x\\xEE\\x111}", nullptr},
+        {"solve((x^2-1)/(x-1)=x+1,x)", "{x\\xEE\\x111}", nullptr, "{x\\xEE\\x111}", nullptr},
+        {"solve(x/x=1,x)", "{x\\xEE\\x110}", nullptr, "{x\\xEE\\x110}", nullptr},
+    });
+}
+
+// A periodic family of roots that passes through a pole of the typed
+// equation leaves it out, and a range after | lists the family without
+// it. sympy 1.14 (solveset over the reals): sin(x)/x = 0 and tan(x)/x = 0
+// have x = n*pi for n <> 0, sin(x)/(x^2-pi^2) = 0 has x = n*pi for
+// n <> -1, 1; on -10 <= x <= 10 sin(x)/x = 0 gives +-pi, +-2pi, +-3pi, on
+// 0 < x < 10 sin(x)/(x-pi) = 0 gives 2pi and 3pi.
+TEST_F(TypedDomainTest, PeriodicRootsLeaveThePolesOut) {
+    ExpectPrinted({
+        {"solve(sin(x)/x=0,x)", "{x=pi*constn(1) and x\\xEE\\x110}", nullptr,
+         "{x=3.141592654*constn(1) and x\\xEE\\x110}", nullptr},
+        {"solve(tan(x)/x=0,x)", "{x=pi*constn(1) and x\\xEE\\x110}", nullptr,
+         "{x=3.141592654*constn(1) and x\\xEE\\x110}", nullptr},
+        {"solve(sin(x)/(x^2-\xEE\x04^2)=0,x)", "{x=pi*constn(1) and x\\xEE\\x11-pi and x\\xEE\\x11pi}", nullptr,
+         "{x=3.141592654*constn(1) and x\\xEE\\x11-3.141592654 and x\\xEE\\x113.141592654}", nullptr},
+        {"solve(sin(x)/x=0,x)|-10<x<10", "{x=-3*pi,x=-2*pi,x=-pi,x=pi,x=2*pi,x=3*pi}", nullptr,
+         "{x=-9.424777961,x=-6.283185307,x=-3.141592654,x=3.141592654,x=6.283185307,x=9.424777961}", nullptr},
+        {"solve(sin(x)/(x-\xEE\x04)=0,x)|0<x<10", "{x=2*pi,x=3*pi}", nullptr, "{x=6.283185307,x=9.424777961}",
+         nullptr},
+    });
+}
