@@ -13,6 +13,8 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/linalg/MatrixScans.h"
+#include "cas/solve/Connectives.h"
+#include "cas/solve/Intervals.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
 
@@ -187,7 +189,7 @@ bool td_is_inequality(const alg_expr_node* s, const alg_expr_node* x) {
 
 bool td_is_comparison(const alg_expr_node* t) {
     return t->count == 2 && (t->tag == TAG_LESS || t->tag == TAG_GREATER || t->tag == TAG_LESS_EQUAL ||
-                             t->tag == TAG_GREATER_EQUAL);
+                             t->tag == TAG_GREATER_EQUAL || t->tag == TAG_NOT_EQUAL);
 }
 
 // a <tag> b for two numeric trees (borrowed); false when undecided.
@@ -196,6 +198,8 @@ bool td_compare(uint8_t tag, const alg_expr_node* a, const alg_expr_node* b) {
     if (!d || !alg_is_number_tag(d.get()) || d->tag == TAG_COMPLEX) return false;
     const int sign = alg_is_numeric_zero(d.get()) ? 0 : alg_numeric_sign(d.get());
     switch (tag) {
+    case TAG_NOT_EQUAL:
+        return sign != 0;
     case TAG_LESS:
         return sign < 0;
     case TAG_GREATER:
@@ -209,7 +213,11 @@ bool td_compare(uint8_t tag, const alg_expr_node* a, const alg_expr_node* b) {
 
 // A relation without x (a chain a < b <= c, or an and of two) holds.
 bool td_relation_holds(const alg_expr_node* t) {
-    if (t->tag == TAG_AND && t->count == 2) return td_relation_holds(t->first) && td_relation_holds(alg_operand(t, 2));
+    if (t->tag == TAG_AND && t->count >= 2) {
+        for (int i = 1; i <= t->count; ++i)
+            if (!td_relation_holds(alg_operand(t, i))) return false;
+        return true;
+    }
     if (!td_is_comparison(t)) return false;
     const alg_expr_node* right = alg_operand(t, 2);
     if (td_is_comparison(t->first))
@@ -233,13 +241,19 @@ bool td_holds_at(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_
 
 bool td_is_false(const alg_expr_node* t) { return t->tag == TAG_FALSE || alg_contains_error_number(t, 297); }
 
-// A relation in x, or two joined (a < x <= b), without errors.
+// A relation in x, or several joined (a < x <= b, x < 1 and x <> -2),
+// without errors.
 bool td_is_relation_answer(const alg_expr_node* t, const alg_expr_node* x) {
-    if (alg_get_first_error(t)) return false;
-    if (t->tag == TAG_AND)
-        return t->count == 2 && td_is_comparison(t->first) && td_is_comparison(alg_operand(t, 2)) &&
-               alg_is_present(x, t);
-    return td_is_comparison(t) && alg_is_present(x, t);
+    if (alg_get_first_error(t) || !alg_is_present(x, t)) return false;
+    if (t->tag == TAG_AND) {
+        if (t->count < 2) return false;
+        for (int i = 1; i <= t->count; ++i) {
+            const alg_expr_node* part = alg_operand(t, i);
+            if (!(part->tag == TAG_AND ? td_is_relation_answer(part, x) : td_is_comparison(part))) return false;
+        }
+        return true;
+    }
+    return td_is_comparison(t);
 }
 
 // s and x <tag> p, evaluated into one relation.
@@ -273,6 +287,18 @@ alg_expr_node* td_split_at_poles(alg_expr_node* r, const alg_expr_node* typed, c
                 (!aboveEmpty && !td_is_relation_answer(above.get(), x))) {
                 // No single relation for a side: the answer stays as it was.
                 alg_append(split.get(), s.release());
+                continue;
+            }
+            if (!belowEmpty && !aboveEmpty) {
+                // Both sides joined as the sign chart joins its intervals:
+                // x <= 2 and x <> -2 rather than x < -2 and -2 < x <= 2.
+                OwnedNode joined(alg_apply_or_nosol(below.release(), above.release()));
+                if (joined->tag == TAG_OR) {
+                    OwnedNode parts(alg_separate_or_to_list(joined.release()));
+                    while (parts->count) alg_append(split.get(), alg_list_pop(parts.get()));
+                } else {
+                    alg_append(split.get(), joined.release());
+                }
                 continue;
             }
             if (!belowEmpty) alg_append(split.get(), below.release());

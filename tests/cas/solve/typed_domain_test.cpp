@@ -74,7 +74,7 @@ TEST_F(TypedDomainTest, NoRealRootReadsNoSolution) {
 // that point out (complex mode leaves inequalities unsolved). sympy
 // (solveset over the reals): (x^2-4)/(x+2) <= 0 on (-oo,-2) u (-2,2],
 // (x^2-4)/(x-2) >= 0 on [-2,2) u (2,oo), (x^3-x)/(x^2-1) >= 0 on [0,1) u
-// (1,oo), x^2/x <= 0 on (-oo,0) (x = 0 is no point of it), and
+// (1,oo), x^2/x <= 0 on (-oo,0) (x = 0 is no point of it),
 // (x-2)/(x+2) < 0 on (-2,2), where the pole is already an end.
 TEST_F(TypedDomainTest, InequalityAnswersLeaveThePolesOut) {
     ExpectPrinted({
@@ -87,6 +87,15 @@ TEST_F(TypedDomainTest, InequalityAnswersLeaveThePolesOut) {
          "{x\\xEE\\x130 and x\\xEE\\x111}", "{(x^3-x)/(x^2-1)\\xEE\\x130}"},
         {"solve(x^2/x\xEE\x12" "0,x)", "{x<0}", nullptr, "{x<0}", nullptr},
         {"solve((x-2)/(x+2)<0,x)", "{-2<x<2}", "{(x-2)/(x+2)<0}", "{-2<x<2}", "{(x-2)/(x+2)<0}"},
+        // x*(x^2-1)/x <= 0 on [-1,0) u (0,1] is shown in the usual form;
+        // x^2/x+(x^2-4)/(x+2) < 0 on x < 1 without -2 and 0: the pole the
+        // evaluation cancelled is left out beside the one the chart keeps.
+        {"solve(x*(x^2-1)/x\xEE\x12" "0,x)", "{-1\\xEE\\x12x\\xEE\\x121 and x\\xEE\\x110}",
+         "{x^2\\xEE\\x121 and x<0,x^2\\xEE\\x121 and x>0}", "{-1\\xEE\\x12x\\xEE\\x121 and x\\xEE\\x110}",
+         "{x^2\\xEE\\x121 and x<0,x^2\\xEE\\x121 and x>0}"},
+        {"solve(x^2/x+(x^2-4)/(x+2)<0,x)", "{x<1 and x\\xEE\\x11-2 and x\\xEE\\x110}",
+         "{(x^2-4)/(x+2)+x<0 and x<0,(x^2-4)/(x+2)+x<0<x}", "{x<1 and x\\xEE\\x11-2 and x\\xEE\\x110}",
+         "{(x^2-4)/(x+2)+x<0 and x<0,(x^2-4)/(x+2)+x<0<x}"},
     });
 }
 
