@@ -15,6 +15,7 @@
 #include "cas/linalg/MatrixScans.h"
 #include "cas/solve/Connectives.h"
 #include "cas/solve/Intervals.h"
+#include "cas/solve/OperandVectors.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
 
@@ -147,9 +148,34 @@ void td_denominators(const alg_expr_node* e, const alg_expr_node* x, alg_expr_no
     if (d && alg_is_present(x, d)) alg_append(out, alg_copy(d));
 }
 
+bool td_holds_at(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* p);
+alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x);
+
+// The poles of an or of relations: a pole of one relation where another
+// one holds is a point of the answer (x*x/x >= 0 or x > -2 holds at 0).
+alg_expr_node* td_poles_of_or(const alg_expr_node* typed, const alg_expr_node* x) {
+    const bool real = !get_complex_result_ok();
+    OwnedNode poles(alg_create_tagged(TAG_LIST, 0));
+    for (int i = 1; i <= typed->count; ++i) {
+        OwnedNode own(td_poles(alg_operand(typed, i), x));
+        while (own->count) {
+            OwnedNode p(alg_list_pop(own.get()));
+            bool elsewhere = false;
+            for (int j = 1; j <= typed->count && !elsewhere; ++j)
+                elsewhere = j != i && !td_undefined(alg_operand(typed, j), x, p.get(), real) &&
+                            td_holds_at(alg_operand(typed, j), x, p.get());
+            bool known = false;
+            for (int k = 1; k <= poles->count && !known; ++k) known = alg_are_same(p.get(), alg_operand(poles.get(), k));
+            if (!elsewhere && !known) alg_append(poles.get(), p.release());
+        }
+    }
+    return poles.release();
+}
+
 // The real numbers at which a denominator of the typed tree vanishes (a
 // list of numbers, possibly empty).
 alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x) {
+    if (typed->tag == TAG_OR && typed->count >= 2) return td_poles_of_or(typed, x);
     OwnedNode denominators(alg_create_tagged(TAG_LIST, 0));
     td_denominators(typed, x, denominators.get());
     OwnedNode poles(alg_create_tagged(TAG_LIST, 0));
@@ -180,7 +206,9 @@ bool td_is_inequality(const alg_expr_node* s, const alg_expr_node* x) {
     case TAG_GREATER:
     case TAG_LESS_EQUAL:
     case TAG_GREATER_EQUAL:
+    case TAG_NOT_EQUAL:
     case TAG_AND:
+    case TAG_OR:
         return true;
     default:
         return false;
@@ -198,6 +226,8 @@ bool td_compare(uint8_t tag, const alg_expr_node* a, const alg_expr_node* b) {
     if (!d || !alg_is_number_tag(d.get()) || d->tag == TAG_COMPLEX) return false;
     const int sign = alg_is_numeric_zero(d.get()) ? 0 : alg_numeric_sign(d.get());
     switch (tag) {
+    case TAG_EQUAL:
+        return sign == 0;
     case TAG_NOT_EQUAL:
         return sign != 0;
     case TAG_LESS:
@@ -211,13 +241,16 @@ bool td_compare(uint8_t tag, const alg_expr_node* a, const alg_expr_node* b) {
     }
 }
 
-// A relation without x (a chain a < b <= c, or an and of two) holds.
+// A relation without x (a chain a < b <= c, an equation, or an and or an
+// or of such) holds.
 bool td_relation_holds(const alg_expr_node* t) {
-    if (t->tag == TAG_AND && t->count >= 2) {
+    if ((t->tag == TAG_AND || t->tag == TAG_OR) && t->count >= 2) {
+        const bool any = t->tag == TAG_OR;
         for (int i = 1; i <= t->count; ++i)
-            if (!td_relation_holds(alg_operand(t, i))) return false;
-        return true;
+            if (td_relation_holds(alg_operand(t, i)) == any) return any;
+        return !any;
     }
+    if (t->tag == TAG_EQUAL && t->count == 2) return td_compare(TAG_EQUAL, t->first, alg_operand(t, 2));
     if (!td_is_comparison(t)) return false;
     const alg_expr_node* right = alg_operand(t, 2);
     if (td_is_comparison(t->first))
@@ -237,6 +270,10 @@ bool td_holds_at(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_
     });
     if (code == 1) do_error(1);
     return !code && holds;
+}
+
+bool td_is_true(const alg_expr_node* t) {
+    return t->tag == TAG_TRUE || (t->tag == TAG_ERROR && alg_contains_error_number(t, 296));
 }
 
 bool td_is_false(const alg_expr_node* t) { return t->tag == TAG_FALSE || alg_contains_error_number(t, 297); }
@@ -261,6 +298,16 @@ alg_expr_node* td_side(const alg_expr_node* s, const alg_expr_node* x, const alg
     return alg_evaluate(alg_create_binary(TAG_AND, alg_copy(s), alg_create_binary_nonnumber(tag, alg_copy(x), alg_copy(p))));
 }
 
+// The alternatives of the list or or-node e (consumed) appended to list.
+void td_append_alternatives(alg_expr_node* list, alg_expr_node* e) {
+    if ((e->tag == TAG_LIST || e->tag == TAG_OR) && e->count >= 1) {
+        while (e->count) td_append_alternatives(list, alg_list_pop(e));
+        alg_delete(e);
+        return;
+    }
+    alg_append(list, e);
+}
+
 // An inequality answer that holds at a pole of the typed equation is split
 // there: (x^2-4)/(x+2) <= 0 reads x < -2 and -2 < x <= 2, not x <= 2.
 alg_expr_node* td_split_at_poles(alg_expr_node* r, const alg_expr_node* typed, const alg_expr_node* x) {
@@ -269,7 +316,9 @@ alg_expr_node* td_split_at_poles(alg_expr_node* r, const alg_expr_node* typed, c
     if (!any) return r;
     OwnedNode poles(td_poles(typed, x));
     if (!poles->count) return r;
-    OwnedNode list(r);
+    // An or in the list stands for its alternatives, each split on its own.
+    OwnedNode list(alg_create_tagged(TAG_LIST, 0));
+    td_append_alternatives(list.get(), r);
     for (int k = 1; k <= poles->count; ++k) {
         const alg_expr_node* p = alg_operand(poles.get(), k);
         OwnedNode split(alg_create_tagged(TAG_LIST, 0));
@@ -412,6 +461,16 @@ alg_expr_node* alg_solve_typed_equation(const alg_expr_node* node) {
 
 alg_expr_node* alg_solve_drop_undefined(alg_expr_node* r, alg_expr_node* typed, const alg_expr_node* x) {
     OwnedNode equation(typed);
+    if (r && typed && td_is_true(r) && alg_is_present(x, typed)) {
+        // Connectives judged true for every x before the command ran
+        // (x*x/x < 5 or x > 2): true except at the poles of the typed
+        // relation.
+        OwnedNode every(td_leave_out_poles(
+            opvec::make_list({alg_create_binary(TAG_EQUAL, alg_copy(x), alg_copy(x))}), typed, x));
+        if (every->count == 1 && td_is_identity(every->first, x)) return r;
+        alg_delete(r);
+        return every.release();
+    }
     if (!r || !typed || r->tag != TAG_LIST || r->count == 0) return r;
     r = td_leave_out_poles(td_split_at_poles(r, typed, x), typed, x);
     bool any = false;
