@@ -468,6 +468,21 @@ TEST_F(Solve, SystemsConsistentUnderAConditionStateIt) {
     });
 }
 
+// The edge of a square root's domain is a point of the answer only where
+// the relation holds there (x = -1 was listed for sqrt(x+1) >= 1, where
+// the root is 0). sympy 1.14 (solveset over the reals): [0,oo), [19,oo),
+// (-oo,-2*sqrt(2)] u [2*sqrt(2),oo). Complex mode leaves them unsolved.
+TEST_F(Solve, DomainEdgesOfRootsHoldOnlyWhereTheRelationDoes) {
+    ExpectPrinted({
+        {"solve(\xEE\x50(x+1)" CT_GE "1,x)", "{x\\xEE\\x130}", "{(x+1)^(1/2)\\xEE\\x131}", "{x\\xEE\\x130}",
+         "{(x+1)^0.5\\xEE\\x131}"},
+        {"solve(\xEE\x50(x-3)" CT_GE "4,x)", "{x\\xEE\\x1319}", "{(x-3)^(1/2)\\xEE\\x134}", "{x\\xEE\\x1319}",
+         "{(x-3)^0.5\\xEE\\x134}"},
+        {"solve(\xEE\x50(x^2-4)" CT_GE "2,x)", "{x\\xEE\\x12-2*2^(1/2),2*2^(1/2)\\xEE\\x12x}",
+         "{(x^2-4)^(1/2)\\xEE\\x132}", "{x\\xEE\\x12-2.828427125,2.828427125\\xEE\\x12x}", "{(x^2-4)^0.5\\xEE\\x132}"},
+    });
+}
+
 // Two periodic families can meet inside the range after "|": the value
 // they share is one answer (x = 0 and x = 2*pi came twice from
 // cos(2x) = cos(x)). References: cos(x) = 1 or -1/2; sin(2x)*cos(x) = 0.

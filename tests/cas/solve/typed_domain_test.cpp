@@ -134,3 +134,23 @@ TEST_F(TypedDomainTest, PeriodicRootsLeaveThePolesOut) {
          nullptr},
     });
 }
+
+// Relations joined by or: a pole of one of them is a point of the answer
+// only where no other one holds, also when the connective was judged true
+// for every x or left as an or before the command ran. sympy 1.14 (each
+// relation's solution set over the reals without the zeros of its own
+// denominators, then the union): x*(x-2)/x < 0 or x > 2 on R \ {0, 2};
+// x*x/x >= 0 or x > -2 on (-2, oo); x*(x-5)/x < 0 or x > 2 on R \ {0};
+// x*(x-1)/x <= 0 or x > 5 on (-oo,0) u (0,1] u (5,oo); x^2/x = 0 or x = 1
+// has x = 1.
+TEST_F(TypedDomainTest, AlternativesKeepThePolesAnotherOneHolds) {
+    ExpectPrinted({
+        {"solve(x*(x-2)/x<0 or x>2,x)", "{x\\xEE\\x110 and x\\xEE\\x112}", nullptr, "{x\\xEE\\x110 and x\\xEE\\x112}",
+         nullptr},
+        {"solve(x*x/x\xEE\x13" "0 or x>-2,x)", "{x>-2}", nullptr, "{x>-2}", nullptr},
+        {"solve(x*(x-5)/x<0 or x>2,x)", "{x\\xEE\\x110}", nullptr, "{x\\xEE\\x110}", nullptr},
+        {"solve(x*(x-1)/x\xEE\x12" "0 or x>5,x)", "{x\\xEE\\x121 and x\\xEE\\x110,x>5}", nullptr,
+         "{x\\xEE\\x121 and x\\xEE\\x110,x>5}", nullptr},
+        {"solve(x^2/x=0 or x=1,x)", "{x=1}", nullptr, "{x=1}", nullptr},
+    });
+}
