@@ -320,9 +320,10 @@ alg_expr_node* ss_refine(const alg_expr_node* s, const alg_expr_node* uw, const 
 // How well the parameter p states the condition that the residual with
 // this numerator vanishes: 0 not at all (the numerator is not of the first
 // degree in p), 1 of the first degree, 2 with a numeric coefficient
-// (solving for p then divides by no parameter), 3 with the coefficient 1
-// or -1 (no fraction either); 3 more when the values of the solution s do
-// not hold p (they then stay as they are).
+// (solving for p then divides by no parameter, so no case is lost), 3
+// with the coefficient 1 or -1 (no fraction either); doubled, and one more
+// when the values of the solution s do not hold p (they then stay as they
+// are).
 int ss_condition_rank(const alg_expr_node* numerator, const alg_expr_node* p, const alg_expr_node* s) {
     if (!alg_is_polynomial(numerator, p)) return 0;
     alg_expr_node* pairs = alg_coefficient_list(alg_copy(numerator), p);
@@ -349,7 +350,7 @@ int ss_condition_rank(const alg_expr_node* numerator, const alg_expr_node* p, co
     bool inValues = false;
     for (alg_expr_node* eq : opvec::operands(s))
         if (eq->count == 2 && alg_is_present(p, eq->rest->operand)) inValues = true;
-    return inValues ? rank : rank + 3;
+    return 2 * rank + (inValues ? 0 : 1);
 }
 
 // With parameters set, the unknowns are the parameters of a linear
@@ -433,8 +434,9 @@ int ss_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode,
         if (!ss_has_symbol(relative)) {
             relative = ss_numeric(relative);
             // The unknown cancelled from the ratio: the difference says
-            // which value of it makes the equation hold.
-            if (!alg_is_numeric_zero(relative) && present->count == 1) {
+            // which value of it makes the equation hold (so do the
+            // parameters of a linear system: 2*a*b = a*b holds for a*b = 0).
+            if (!alg_is_numeric_zero(relative) && (present->count == 1 || (parameters && present->count > 1))) {
                 alg_delete(relative);
                 relative = ss_numeric(alg_expression_minus_expression(alg_copy(lhs), alg_copy(rhs)));
             }

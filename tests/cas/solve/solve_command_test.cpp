@@ -465,6 +465,11 @@ TEST_F(Solve, SystemsConsistentUnderAConditionStateIt) {
          "{x=-0.5*(z-a-c),y=-0.5*(z-a+c),z=z,b=a}", nullptr},
         {"solve({x-y=a,2x-2y=b},{x,y})", "{x=y+a,y=y,b=2*a}", nullptr, "{x=y+a,y=y,b=2*a}", nullptr},
         {"solve({x+y=a*b,2x+2y=c},{x,y})", "{x=a*b-y,y=y,c=2*a*b}", nullptr, "{x=a*b-y,y=y,c=2*a*b}", nullptr},
+        // x+y=a+b, x+y=2b-a: b = 2a, x = 3a-y (the parameter with the
+        // simpler coefficient is solved for). x+2y=ab, 2x+4y=ab hold for
+        // ab = 0 (No Solution was answered): a = 0, x = -2y is one case.
+        {"solve({x+y=a+b,x+y=2b-a},{x,y})", "{x=-y+3*a,y=y,b=2*a}", nullptr, "{x=-y+3*a,y=y,b=2*a}", nullptr},
+        {"solve({x+2*y=a*b,2*x+4*y=a*b},{x,y})", "{x=-2*y,y=y,a=0}", nullptr, "{x=-2*y,y=y,a=0}", nullptr},
     });
 }
 
