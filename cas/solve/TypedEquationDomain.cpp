@@ -134,6 +134,15 @@ bool td_numeric_answer(const alg_expr_node* s, const alg_expr_node* x) {
            !alg_get_first_error(alg_operand(s, 2));
 }
 
+// x = v with v free of x, of periodic parameters and of errors, holding
+// a symbol.
+bool td_symbolic_pole(const alg_expr_node* s, const alg_expr_node* x) {
+    if (!s || s->tag != TAG_EQUAL || s->count != 2 || !alg_are_same(s->first, x)) return false;
+    const alg_expr_node* v = alg_operand(s, 2);
+    return !alg_is_present(x, v) && !alg_type_is_present(v, TAG_CONSTN) && v->tag != TAG_CONSTN &&
+           (v->tag == TAG_SYMBOL || alg_type_is_present(v, TAG_SYMBOL)) && !alg_get_first_error(v);
+}
+
 // The denominators in x of the typed tree e (borrowed, appended as copies).
 void td_denominators(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* out) {
     if (!e || alg_is_leaf(e) || !alg_is_present(x, e)) return;
@@ -187,10 +196,13 @@ alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x) {
         if (code || !roots || roots->tag != TAG_LIST) continue;
         for (int j = 1; j <= roots->count; ++j) {
             const alg_expr_node* s = alg_operand(roots.get(), j);
-            if (!td_numeric_answer(s, x)) continue;
+            if (!td_numeric_answer(s, x) && !td_symbolic_pole(s, x)) continue;
             const alg_expr_node* v = alg_operand(s, 2);
             OwnedNode a(alg_approximate(alg_copy(v)));
-            if (!a || !alg_is_number_tag(a.get()) || a->tag == TAG_COMPLEX) continue;
+            // A pole in the parameters (x = a for 1/(x-a)) is left out of an
+            // answer for every x; the numeric tests pass it by.
+            if (!a || alg_is_explicitly_complex(a.get())) continue;
+            if (!td_has_parameter(v) && (!alg_is_number_tag(a.get()) || a->tag == TAG_COMPLEX)) continue;
             bool known = false;
             for (int k = 1; k <= poles->count && !known; ++k) known = alg_are_same(v, alg_operand(poles.get(), k));
             if (!known) alg_append(poles.get(), alg_copy(v));
@@ -409,6 +421,15 @@ bool td_family_meets(const alg_expr_node* s, const alg_expr_node* p) {
 
 // s and x <> p, evaluated (x = x and x <> p reads x <> p).
 alg_expr_node* td_leave_out(alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* p) {
+    if (td_has_parameter(p)) {
+        // Evaluation would read x <> a as -x + a <> 0: built as it reads.
+        alg_expr_node* ne = alg_create_binary_nonnumber(TAG_NOT_EQUAL, alg_copy(x), alg_copy(p));
+        if (td_is_identity(s, x)) {
+            alg_delete(s);
+            return ne;
+        }
+        return alg_create_binary_nonnumber(TAG_AND, s, ne);
+    }
     OwnedNode out;
     const int code = alg_run_guarded([&] {
         out.reset(alg_evaluate(alg_create_binary(

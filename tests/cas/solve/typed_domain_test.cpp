@@ -111,6 +111,10 @@ TEST_F(TypedDomainTest, AnswersForEveryXLeaveThePolesOut) {
         {"solve((x-1)/(x-1)\xEE\x13" "0,x)", "{x\\xEE\\x111}", nullptr, "{x\\xEE\\x111}", nullptr},
         {"solve((x^2-1)/(x-1)=x+1,x)", "{x\\xEE\\x111}", nullptr, "{x\\xEE\\x111}", nullptr},
         {"solve(x/x=1,x)", "{x\\xEE\\x110}", nullptr, "{x\\xEE\\x110}", nullptr},
+        // A pole in a parameter: x/(x-a) = a/(x-a)+1 and
+        // (x^2-a^2)/(x-a) = x+a hold for every x but a.
+        {"solve(x/(x-a)=a/(x-a)+1,x)", "{x\\xEE\\x11a}", nullptr, "{x\\xEE\\x11a}", nullptr},
+        {"solve((x^2-a^2)/(x-a)=x+a,x)", "{x\\xEE\\x11a}", nullptr, "{x\\xEE\\x11a}", nullptr},
     });
 }
 
