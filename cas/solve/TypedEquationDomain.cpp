@@ -9,6 +9,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/OwnedNode.h"
+#include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
@@ -211,6 +212,30 @@ alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x) {
     return poles.release();
 }
 
+bool td_is_family(const alg_expr_node* s, const alg_expr_node* x);
+
+// The periodic families x = g(n) at which a denominator of the typed tree
+// vanishes (a list of their values g(n)), the parameter counter left as
+// it was.
+alg_expr_node* td_pole_families(const alg_expr_node* typed, const alg_expr_node* x) {
+    OwnedNode denominators(alg_create_tagged(TAG_LIST, 0));
+    td_denominators(typed, x, denominators.get());
+    OwnedNode families(alg_create_tagged(TAG_LIST, 0));
+    for (int i = 1; i <= denominators->count; ++i) {
+        OwnedNode roots;
+        const alg_expr_node* d = alg_operand(denominators.get(), i);
+        const int counter = get_nconst_number();
+        const int code = alg_run_guarded([&] { roots.reset(alg_solve(alg_evaluate(alg_copy(d)), x)); });
+        set_nconst_number(counter);
+        if (code == 1) do_error(1);
+        if (code || !roots || roots->tag != TAG_LIST) continue;
+        for (int j = 1; j <= roots->count; ++j)
+            if (td_is_family(alg_operand(roots.get(), j), x))
+                alg_append(families.get(), alg_copy(alg_operand(alg_operand(roots.get(), j), 2)));
+    }
+    return families.release();
+}
+
 bool td_is_inequality(const alg_expr_node* s, const alg_expr_node* x) {
     if (!s || !alg_is_present(x, s)) return false;
     switch (s->tag) {
@@ -392,6 +417,54 @@ alg_expr_node* td_member(const alg_expr_node* f, const alg_expr_node* n, int32_t
     return at;
 }
 
+// f(n) = c + k*n for the one parameter n of f: c and k (evaluated) into
+// the slots; false when f is no such line.
+bool td_linear_family(const alg_expr_node* f, OwnedNode* c, OwnedNode* k) {
+    OwnedNode n(alg_find_system_unknown(f));
+    if (!n) return false;
+    bool linear = false;
+    const int code = alg_run_guarded([&] {
+        OwnedNode f0(td_member(f, n.get(), 0));
+        OwnedNode f1(td_member(f, n.get(), 1));
+        OwnedNode f2(td_member(f, n.get(), 2));
+        if (alg_type_is_present(f0.get(), TAG_CONSTN)) return; // a second parameter
+        OwnedNode step(alg_evaluate(alg_expression_minus_expression(alg_copy(f1.get()), alg_copy(f0.get()))));
+        OwnedNode next(alg_evaluate(alg_expression_minus_expression(alg_copy(f2.get()), alg_copy(f1.get()))));
+        OwnedNode bend(alg_approximate(alg_expression_minus_expression(alg_copy(next.get()), alg_copy(step.get()))));
+        if (!bend || !alg_is_number_tag(bend.get()) || !alg_is_numeric_almost_zero(bend.get(), 2)) return;
+        OwnedNode size(alg_approximate(alg_copy(step.get())));
+        if (!size || !alg_is_number_tag(size.get()) || alg_is_numeric_almost_zero(size.get(), 2)) return;
+        c->reset(f0.release());
+        k->reset(step.release());
+        linear = true;
+    });
+    if (code == 1) do_error(1);
+    return !code && linear;
+}
+
+// True when a/b (borrowed) is a whole number.
+bool td_whole_quotient(const alg_expr_node* a, const alg_expr_node* b) {
+    bool whole = false;
+    const int code = alg_run_guarded([&] {
+        OwnedNode q(alg_evaluate(alg_expression_divided_by_expression(alg_copy(a), alg_copy(b))));
+        if (!q || alg_get_first_error(q.get())) return;
+        if (!alg_is_number_tag(q.get())) q.reset(alg_approximate(q.release()));
+        whole = q && alg_is_integer_value(q.get());
+    });
+    if (code == 1) do_error(1);
+    return !code && whole;
+}
+
+// True when every member of the family x = f(n) (s borrowed) is one of
+// the periodic poles x = g(m) (g borrowed): sin(x)^2/sin(x) = 0 has no
+// root, x = pi*n are all poles.
+bool td_family_within(const alg_expr_node* s, const alg_expr_node* g) {
+    OwnedNode c, k, d, h;
+    if (!td_linear_family(alg_operand(s, 2), &c, &k) || !td_linear_family(g, &d, &h)) return false;
+    OwnedNode shift(alg_expression_minus_expression(alg_copy(c.get()), alg_copy(d.get())));
+    return td_whole_quotient(k.get(), h.get()) && td_whole_quotient(shift.get(), h.get());
+}
+
 // True when the family x = f(n) (borrowed) takes the value p: f runs
 // through c + k*n with a nonzero step k, and (p - c)/k is a whole number.
 bool td_family_meets(const alg_expr_node* s, const alg_expr_node* p) {
@@ -450,12 +523,22 @@ alg_expr_node* td_leave_out_poles(alg_expr_node* r, const alg_expr_node* typed, 
         any = any || td_is_identity(alg_operand(r, i), x) || td_is_family(alg_operand(r, i), x);
     if (!any) return r;
     OwnedNode poles(td_poles(typed, x));
-    if (!poles->count) return r;
+    OwnedNode periodic(td_pole_families(typed, x));
+    if (!poles->count && !periodic->count) return r;
     OwnedNode list(r);
     OwnedNode out(alg_create_tagged(TAG_LIST, 0));
     while (list->count) {
         alg_expr_node* s = alg_list_pop(list.get());
         const bool identity = td_is_identity(s, x);
+        bool within = false;
+        for (int k = 1; k <= periodic->count && !identity && !within; ++k)
+            within = td_is_family(s, x) && td_family_within(s, alg_operand(periodic.get(), k));
+        if (within) {
+            alg_delete(s);
+            continue;
+        }
+        if (identity)
+            for (int k = 1; k <= periodic->count; ++k) s = td_leave_out(s, x, alg_operand(periodic.get(), k));
         if (identity || td_is_family(s, x)) {
             // Each pole is met by the family as found, not by s and the
             // poles left out before it.
@@ -494,6 +577,11 @@ alg_expr_node* alg_solve_drop_undefined(alg_expr_node* r, alg_expr_node* typed, 
     }
     if (!r || !typed || r->tag != TAG_LIST || r->count == 0) return r;
     r = td_leave_out_poles(td_split_at_poles(r, typed, x), typed, x);
+    if (r->tag == TAG_LIST && r->count == 0) {
+        // Every family ran through poles only.
+        alg_delete(r);
+        return alg_create_error_node(18);
+    }
     bool any = false;
     for (int i = 1; i <= r->count; ++i) any = any || td_numeric_answer(alg_operand(r, i), x);
     if (!any) return r;

@@ -136,6 +136,14 @@ TEST_F(TypedDomainTest, PeriodicRootsLeaveThePolesOut) {
          "{x=-9.424777961,x=-6.283185307,x=-3.141592654,x=3.141592654,x=6.283185307,x=9.424777961}", nullptr},
         {"solve(sin(x)/(x-\xEE\x04)=0,x)|0<x<10", "{x=2*pi,x=3*pi}", nullptr, "{x=6.283185307,x=9.424777961}",
          nullptr},
+        // Roots that are all periodic poles: sin(x)^2/sin(x) = 0 and
+        // cos(x)^2/cos(x) = 0 have none (sympy: EmptySet once the zeros of
+        // the denominators are left out); sin(x)/sin(x) = 1 holds for
+        // x <> n*pi.
+        {"solve(sin(x)^2/sin(x)=0,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(cos(x)^2/cos(x)=0,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(sin(x)/sin(x)=1,x)", "{x\\xEE\\x11pi*constn(1)}", nullptr, "{x\\xEE\\x113.141592654*constn(1)}",
+         nullptr},
     });
 }
 
