@@ -229,9 +229,14 @@ alg_expr_node* td_pole_families(const alg_expr_node* typed, const alg_expr_node*
         set_nconst_number(counter);
         if (code == 1) do_error(1);
         if (code || !roots || roots->tag != TAG_LIST) continue;
-        for (int j = 1; j <= roots->count; ++j)
-            if (td_is_family(alg_operand(roots.get(), j), x))
-                alg_append(families.get(), alg_copy(alg_operand(alg_operand(roots.get(), j), 2)));
+        for (int j = 1; j <= roots->count; ++j) {
+            const alg_expr_node* s = alg_operand(roots.get(), j);
+            if (!td_is_family(s, x)) continue;
+            bool known = false;
+            for (int k = 1; k <= families->count && !known; ++k)
+                known = alg_are_same(alg_operand(s, 2), alg_operand(families.get(), k));
+            if (!known) alg_append(families.get(), alg_copy(alg_operand(s, 2)));
+        }
     }
     return families.release();
 }
