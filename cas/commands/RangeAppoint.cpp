@@ -14,6 +14,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"
@@ -341,10 +342,62 @@ const alg_expr_node* ra_solved_variable(const alg_expr_node* e) {
     return x;
 }
 
+// A family that leaves points out (x = f(n) and x <> p, the solve
+// command's form where f meets a pole of the equation) becomes the family
+// alone, each p appended to left; other elements stay. Null when e has no
+// such element.
+alg_expr_node* ra_families_without_holes(const alg_expr_node* e, std::vector<const alg_expr_node*>& left) {
+    const bool list = e->tag == TAG_LIST;
+    const int n = list ? e->count : 1;
+    alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
+    bool any = false;
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* s = list ? alg_operand(e, i) : e;
+        // The parts of an and, nested ands read as one.
+        std::vector<const alg_expr_node*> parts;
+        std::vector<const alg_expr_node*> open{s};
+        while (!open.empty()) {
+            const alg_expr_node* t = open.back();
+            open.pop_back();
+            if (t->tag == TAG_AND && t->count >= 2) {
+                for (int k = t->count; k >= 1; --k) open.push_back(alg_operand(t, k));
+            } else {
+                parts.push_back(t);
+            }
+        }
+        const alg_expr_node* family = nullptr;
+        bool holed = s->tag == TAG_AND && parts.size() >= 2;
+        for (const alg_expr_node* r : parts) {
+            if (!holed) break;
+            if (!family && ra_is_solution(r) && r->first->tag == TAG_SYMBOL && alg_type_is_present(r, TAG_CONSTN))
+                family = r;
+            else
+                holed = r->tag == TAG_NOT_EQUAL && r->count == 2 && !alg_type_is_present(alg_operand(r, 2), TAG_CONSTN);
+        }
+        if (holed && family)
+            for (const alg_expr_node* r : parts) holed = holed && (r == family || alg_are_same(r->first, family->first));
+        if (!holed || !family) {
+            alg_append(out, alg_copy(s));
+            continue;
+        }
+        any = true;
+        alg_append(out, alg_copy(family));
+        for (const alg_expr_node* r : parts)
+            if (r != family) left.push_back(alg_operand(r, 2));
+    }
+    if (any) return out;
+    alg_delete(out);
+    return nullptr;
+}
+
 } // namespace
 
 alg_expr_node* alg_rangeapp_with_condition(const alg_expr_node* e, const alg_expr_node* condition) {
     if (condition->tag != TAG_AND || condition->count != 2 || !alg_type_is_present(e, TAG_CONSTN)) return nullptr;
+    std::vector<const alg_expr_node*> leftOut;
+    // The left-out values point into the e given, which outlives them.
+    OwnedNode families(ra_families_without_holes(e, leftOut));
+    if (families) e = families.get();
     const alg_expr_node* x = ra_solved_variable(e);
     if (!x) return nullptr;
     const alg_expr_node* bounds[2] = {nullptr, nullptr};
@@ -369,7 +422,9 @@ alg_expr_node* alg_rangeapp_with_condition(const alg_expr_node* e, const alg_exp
         const alg_expr_node* sol = alg_operand(r, i);
         const bool atLower = strict[0] && ra_is_solution(sol) && ra_compare(alg_operand(sol, 2), bounds[0]) == 0;
         const bool atUpper = strict[1] && ra_is_solution(sol) && ra_compare(alg_operand(sol, 2), bounds[1]) == 0;
-        if (!atLower && !atUpper) alg_append(kept, alg_copy(sol));
+        bool hole = false;
+        for (const alg_expr_node* p : leftOut) hole = hole || (ra_is_solution(sol) && ra_compare(alg_operand(sol, 2), p) == 0);
+        if (!atLower && !atUpper && !hole) alg_append(kept, alg_copy(sol));
     }
     alg_delete(r);
     if (kept->count == 0) {

@@ -1,6 +1,7 @@
 #include "cas/solve/Inequalities.h"
 
 #include <vector>
+#include <cstdlib>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
@@ -309,7 +310,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         // zeros to chart: the relation holds or fails between the poles.
         Z = alg_is_numeric_zero(N) ? alg_create_tagged(TAG_LIST, 0) : iq_solve_zeros(N, x);
         Q = iq_solve_zeros(D, x);
-        if (alg_is_present(x, typedDenominator) && alg_is_polynomial(typedDenominator, x)) {
+        if (!getenv("QD_NO_IQ_POLES") && alg_is_present(x, typedDenominator) && alg_is_polynomial(typedDenominator, x)) {
             alg_expr_node* poles = iq_solve_zeros(alg_copy(typedDenominator), x);
             if (poles->tag == TAG_LIST && Q->tag == TAG_LIST)
                 while (poles->count) alg_append(Q, alg_list_pop(poles));

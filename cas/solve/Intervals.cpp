@@ -366,7 +366,9 @@ alg_expr_node* alg_determine_intervals(alg_expr_node* records, const alg_expr_no
         const bool ok = e->tag != TAG_ERROR && !alg_type_is_present(e, TAG_ERROR) && !alg_is_null_infinity(e) &&
                         !alg_type_is_present(e, TAG_INFINITY);
         alg_delete(e);
-        return ok;
+        // A point of the domain's edge is no zero of the expression: the
+        // relation must hold there (sqrt(x) >= 2 does not at x = 0).
+        return ok && (iv_mark(record) < 0 || alg_inequality_holds(relation, x, iv_value(record)) != 0);
     };
     const alg_expr_node* p = items[0];
     int beforeHolds = alg_add_end_interval(&answers, p, relation, x, 1);

@@ -10,6 +10,7 @@
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BigInt.h"
@@ -316,14 +317,70 @@ alg_expr_node* ss_refine(const alg_expr_node* s, const alg_expr_node* uw, const 
 // A residual that still holds symbols: 0 when it vanishes for the
 // solution (which may be refined by fixing the one unknown it holds), 1
 // when it does not, 2 when it stays undecided.
+// How well the parameter p states the condition that the residual with
+// this numerator vanishes: 0 not at all (the numerator is not of the first
+// degree in p), 1 of the first degree, 2 with a numeric coefficient
+// (solving for p then divides by no parameter, so no case is lost), 3
+// with the coefficient 1 or -1 (no fraction either); doubled, and one more
+// when the values of the solution s do not hold p (they then stay as they
+// are).
+int ss_condition_rank(const alg_expr_node* numerator, const alg_expr_node* p, const alg_expr_node* s) {
+    if (!alg_is_polynomial(numerator, p)) return 0;
+    alg_expr_node* pairs = alg_coefficient_list(alg_copy(numerator), p);
+    int rank = 0;
+    if (ss_is_list(pairs)) {
+        rank = 1;
+        bool first = false;
+        for (alg_expr_node* pair : opvec::operands(pairs)) {
+            const alg_expr_node* e = pair->first;
+            const alg_expr_node* c = pair->rest->operand;
+            if (e->tag != TAG_INTEGER || !(alg_sameas_byte(e, 0) || alg_sameas_byte(e, 1)) || alg_is_present(p, c)) {
+                rank = 0;
+                break;
+            }
+            if (alg_sameas_byte(e, 1)) {
+                first = true;
+                if (!ss_has_symbol(c) && !ss_has_constn(c)) rank = alg_is_numeric_one(c) || alg_is_numeric_minus_one(c) ? 3 : 2;
+            }
+        }
+        if (!first) rank = 0;
+    }
+    alg_delete(pairs);
+    if (rank == 0) return 0;
+    bool inValues = false;
+    for (alg_expr_node* eq : opvec::operands(s))
+        if (eq->count == 2 && alg_is_present(p, eq->rest->operand)) inValues = true;
+    return 2 * rank + (inValues ? 0 : 1);
+}
+
+// With parameters set, the unknowns are the parameters of a linear
+// system: a residual in several of them is a condition the answer states
+// (x + y = a and x + y = b hold together only for b = a), solved for the
+// parameter of the best rank, the last of them on a tie.
 int ss_settle_symbolic(alg_expr_node* q, alg_expr_node** s, const alg_expr_node* unknowns,
-                       const alg_expr_node* equations) {
+                       const alg_expr_node* equations, bool parameters) {
     alg_expr_node* present = ss_unknowns_in(unknowns, {q});
+    const alg_expr_node* u = present->count == 1 ? present->first : nullptr;
+    if (parameters && present->count > 1) {
+        alg_expr_node* numerator = nullptr;
+        alg_expr_node* denominator = nullptr;
+        alg_extract_numerator_denominator(alg_comden(alg_copy(q)), &numerator, &denominator);
+        numerator = alg_expand(numerator);
+        int best = 0;
+        for (alg_expr_node* p : opvec::operands(present)) {
+            const int rank = ss_condition_rank(numerator, p, *s);
+            if (rank > 0 && rank >= best) {
+                best = rank;
+                u = p;
+            }
+        }
+        alg_delete(numerator);
+        alg_delete(denominator);
+    }
     int verdict = 0;
     if (present->count == 0) {
         verdict = Is_numeric_poly_check() ? 0 : 2;
-    } else if (present->count == 1 && alg_nodecount(q) <= kCheckSimplifyNodes) {
-        const alg_expr_node* u = present->first;
+    } else if (u && alg_nodecount(q) <= kCheckSimplifyNodes) {
         alg_expr_node* answers = alg_solve(alg_copy(q), u);
         if (!ss_is_list(answers) || answers->count == 0) {
             verdict = 1;
@@ -351,10 +408,8 @@ int ss_settle_symbolic(alg_expr_node* q, alg_expr_node** s, const alg_expr_node*
     return verdict;
 }
 
-} // namespace
-
-int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode, const alg_expr_node* unknowns,
-                             int* undetermined, const alg_expr_node* equations) {
+int ss_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode, const alg_expr_node* unknowns,
+                            int* undetermined, const alg_expr_node* equations, bool parameters) {
     bool plain = true;
     for (alg_expr_node* eq : opvec::operands(*s))
         if (!ss_is_symbol_equation(eq)) plain = false;
@@ -379,8 +434,9 @@ int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode
         if (!ss_has_symbol(relative)) {
             relative = ss_numeric(relative);
             // The unknown cancelled from the ratio: the difference says
-            // which value of it makes the equation hold.
-            if (!alg_is_numeric_zero(relative) && present->count == 1) {
+            // which value of it makes the equation hold (so do the
+            // parameters of a linear system: 2*a*b = a*b holds for a*b = 0).
+            if (!alg_is_numeric_zero(relative) && (present->count == 1 || (parameters && present->count > 1))) {
                 alg_delete(relative);
                 relative = ss_numeric(alg_expression_minus_expression(alg_copy(lhs), alg_copy(rhs)));
             }
@@ -399,12 +455,19 @@ int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode
     } else if (!ss_has_symbol(residual)) {
         result = 1;
     } else {
-        const int verdict = ss_settle_symbolic(residual, s, unknowns, equations);
+        const int verdict = ss_settle_symbolic(residual, s, unknowns, equations, parameters);
         result = verdict == 0 ? 0 : 1;
         if (verdict == 2) *undetermined = 1;
     }
     alg_delete(residual);
     return result;
+}
+
+} // namespace
+
+int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode, const alg_expr_node* unknowns,
+                             int* undetermined, const alg_expr_node* equations) {
+    return ss_is_solution_or_error(s, e, mode, unknowns, undetermined, equations, false);
 }
 
 int alg_solution_checker(const alg_expr_node* s, const alg_expr_node* fixed, const alg_expr_node* equations) {
@@ -437,8 +500,10 @@ int alg_solution_checker(const alg_expr_node* s, const alg_expr_node* fixed, con
     return verdict;
 }
 
-alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equations, int mode,
-                                          const alg_expr_node* params) {
+namespace {
+
+alg_expr_node* ss_prune(alg_expr_node* S, alg_expr_node* equations, int mode, const alg_expr_node* params,
+                        bool parameters) {
     Items kept;
     bool droppedComplex = false;
     bool undecided = false;
@@ -450,7 +515,7 @@ alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equat
         bool fails = false;
         for (alg_expr_node* e : opvec::operands(equations)) {
             int undetermined = 0;
-            if (alg_is_solution_or_error(&s, e, mode, params, &undetermined, equations)) {
+            if (ss_is_solution_or_error(&s, e, mode, params, &undetermined, equations, parameters)) {
                 fails = true;
                 if (undetermined) undecided = true;
                 break;
@@ -470,6 +535,13 @@ alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equat
     if (kept.empty() && undecided) return opvec::make_list({equations});
     alg_delete(equations);
     return opvec::make_list(kept);
+}
+
+} // namespace
+
+alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equations, int mode,
+                                          const alg_expr_node* params) {
+    return ss_prune(S, equations, mode, params, false);
 }
 
 namespace {
@@ -638,7 +710,7 @@ alg_expr_node* alg_solve_top_system(alg_expr_node* node, int* flag) {
             for (alg_expr_node* s : opvec::operands(symbols))
                 if (!ss_member(solvedFor, s)) alg_append(params, alg_copy(s));
             alg_delete(symbols);
-            H = alg_prune_system_solutions(opvec::make_list({H}), alg_copy(equations), 1, params);
+            H = ss_prune(opvec::make_list({H}), alg_copy(equations), 1, params, true);
             alg_delete(params);
         } else if (status == LINEAR_UNIQUE) {
             H = opvec::make_list({H});

@@ -9,11 +9,16 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/OwnedNode.h"
+#include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/linalg/MatrixScans.h"
+#include "cas/solve/Connectives.h"
+#include "cas/solve/Intervals.h"
+#include "cas/solve/OperandVectors.h"
 #include "cas/solve/Solve.h"
+#include "cas/solve/SystemUnknowns.h"
 
 namespace {
 
@@ -130,6 +135,15 @@ bool td_numeric_answer(const alg_expr_node* s, const alg_expr_node* x) {
            !alg_get_first_error(alg_operand(s, 2));
 }
 
+// x = v with v free of x, of periodic parameters and of errors, holding
+// a symbol.
+bool td_symbolic_pole(const alg_expr_node* s, const alg_expr_node* x) {
+    if (!s || s->tag != TAG_EQUAL || s->count != 2 || !alg_are_same(s->first, x)) return false;
+    const alg_expr_node* v = alg_operand(s, 2);
+    return !alg_is_present(x, v) && !alg_type_is_present(v, TAG_CONSTN) && v->tag != TAG_CONSTN &&
+           (v->tag == TAG_SYMBOL || alg_type_is_present(v, TAG_SYMBOL)) && !alg_get_first_error(v);
+}
+
 // The denominators in x of the typed tree e (borrowed, appended as copies).
 void td_denominators(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* out) {
     if (!e || alg_is_leaf(e) || !alg_is_present(x, e)) return;
@@ -144,9 +158,34 @@ void td_denominators(const alg_expr_node* e, const alg_expr_node* x, alg_expr_no
     if (d && alg_is_present(x, d)) alg_append(out, alg_copy(d));
 }
 
+bool td_holds_at(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* p);
+alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x);
+
+// The poles of an or of relations: a pole of one relation where another
+// one holds is a point of the answer (x*x/x >= 0 or x > -2 holds at 0).
+alg_expr_node* td_poles_of_or(const alg_expr_node* typed, const alg_expr_node* x) {
+    const bool real = !get_complex_result_ok();
+    OwnedNode poles(alg_create_tagged(TAG_LIST, 0));
+    for (int i = 1; i <= typed->count; ++i) {
+        OwnedNode own(td_poles(alg_operand(typed, i), x));
+        while (own->count) {
+            OwnedNode p(alg_list_pop(own.get()));
+            bool elsewhere = false;
+            for (int j = 1; j <= typed->count && !elsewhere; ++j)
+                elsewhere = j != i && !td_undefined(alg_operand(typed, j), x, p.get(), real) &&
+                            td_holds_at(alg_operand(typed, j), x, p.get());
+            bool known = false;
+            for (int k = 1; k <= poles->count && !known; ++k) known = alg_are_same(p.get(), alg_operand(poles.get(), k));
+            if (!elsewhere && !known) alg_append(poles.get(), p.release());
+        }
+    }
+    return poles.release();
+}
+
 // The real numbers at which a denominator of the typed tree vanishes (a
 // list of numbers, possibly empty).
 alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x) {
+    if (typed->tag == TAG_OR && typed->count >= 2) return td_poles_of_or(typed, x);
     OwnedNode denominators(alg_create_tagged(TAG_LIST, 0));
     td_denominators(typed, x, denominators.get());
     OwnedNode poles(alg_create_tagged(TAG_LIST, 0));
@@ -158,14 +197,48 @@ alg_expr_node* td_poles(const alg_expr_node* typed, const alg_expr_node* x) {
         if (code || !roots || roots->tag != TAG_LIST) continue;
         for (int j = 1; j <= roots->count; ++j) {
             const alg_expr_node* s = alg_operand(roots.get(), j);
-            if (!td_numeric_answer(s, x)) continue;
+            if (!td_numeric_answer(s, x) && !td_symbolic_pole(s, x)) continue;
             const alg_expr_node* v = alg_operand(s, 2);
             OwnedNode a(alg_approximate(alg_copy(v)));
-            if (!a || !alg_is_number_tag(a.get()) || a->tag == TAG_COMPLEX) continue;
-            if (!alg_is_present(v, poles.get())) alg_append(poles.get(), alg_copy(v));
+            // A pole in the parameters (x = a for 1/(x-a)) is left out of an
+            // answer for every x; the numeric tests pass it by.
+            if (!a || alg_is_explicitly_complex(a.get())) continue;
+            if (!td_has_parameter(v) && (!alg_is_number_tag(a.get()) || a->tag == TAG_COMPLEX)) continue;
+            bool known = false;
+            for (int k = 1; k <= poles->count && !known; ++k) known = alg_are_same(v, alg_operand(poles.get(), k));
+            if (!known) alg_append(poles.get(), alg_copy(v));
         }
     }
     return poles.release();
+}
+
+bool td_is_family(const alg_expr_node* s, const alg_expr_node* x);
+
+// The periodic families x = g(n) at which a denominator of the typed tree
+// vanishes (a list of their values g(n)), the parameter counter left as
+// it was.
+alg_expr_node* td_pole_families(const alg_expr_node* typed, const alg_expr_node* x) {
+    OwnedNode denominators(alg_create_tagged(TAG_LIST, 0));
+    td_denominators(typed, x, denominators.get());
+    OwnedNode families(alg_create_tagged(TAG_LIST, 0));
+    for (int i = 1; i <= denominators->count; ++i) {
+        OwnedNode roots;
+        const alg_expr_node* d = alg_operand(denominators.get(), i);
+        const int counter = get_nconst_number();
+        const int code = alg_run_guarded([&] { roots.reset(alg_solve(alg_evaluate(alg_copy(d)), x)); });
+        set_nconst_number(counter);
+        if (code == 1) do_error(1);
+        if (code || !roots || roots->tag != TAG_LIST) continue;
+        for (int j = 1; j <= roots->count; ++j) {
+            const alg_expr_node* s = alg_operand(roots.get(), j);
+            if (!td_is_family(s, x)) continue;
+            bool known = false;
+            for (int k = 1; k <= families->count && !known; ++k)
+                known = alg_are_same(alg_operand(s, 2), alg_operand(families.get(), k));
+            if (!known) alg_append(families.get(), alg_copy(alg_operand(s, 2)));
+        }
+    }
+    return families.release();
 }
 
 bool td_is_inequality(const alg_expr_node* s, const alg_expr_node* x) {
@@ -175,7 +248,9 @@ bool td_is_inequality(const alg_expr_node* s, const alg_expr_node* x) {
     case TAG_GREATER:
     case TAG_LESS_EQUAL:
     case TAG_GREATER_EQUAL:
+    case TAG_NOT_EQUAL:
     case TAG_AND:
+    case TAG_OR:
         return true;
     default:
         return false;
@@ -184,7 +259,7 @@ bool td_is_inequality(const alg_expr_node* s, const alg_expr_node* x) {
 
 bool td_is_comparison(const alg_expr_node* t) {
     return t->count == 2 && (t->tag == TAG_LESS || t->tag == TAG_GREATER || t->tag == TAG_LESS_EQUAL ||
-                             t->tag == TAG_GREATER_EQUAL);
+                             t->tag == TAG_GREATER_EQUAL || t->tag == TAG_NOT_EQUAL);
 }
 
 // a <tag> b for two numeric trees (borrowed); false when undecided.
@@ -193,6 +268,10 @@ bool td_compare(uint8_t tag, const alg_expr_node* a, const alg_expr_node* b) {
     if (!d || !alg_is_number_tag(d.get()) || d->tag == TAG_COMPLEX) return false;
     const int sign = alg_is_numeric_zero(d.get()) ? 0 : alg_numeric_sign(d.get());
     switch (tag) {
+    case TAG_EQUAL:
+        return sign == 0;
+    case TAG_NOT_EQUAL:
+        return sign != 0;
     case TAG_LESS:
         return sign < 0;
     case TAG_GREATER:
@@ -204,9 +283,16 @@ bool td_compare(uint8_t tag, const alg_expr_node* a, const alg_expr_node* b) {
     }
 }
 
-// A relation without x (a chain a < b <= c, or an and of two) holds.
+// A relation without x (a chain a < b <= c, an equation, or an and or an
+// or of such) holds.
 bool td_relation_holds(const alg_expr_node* t) {
-    if (t->tag == TAG_AND && t->count == 2) return td_relation_holds(t->first) && td_relation_holds(alg_operand(t, 2));
+    if ((t->tag == TAG_AND || t->tag == TAG_OR) && t->count >= 2) {
+        const bool any = t->tag == TAG_OR;
+        for (int i = 1; i <= t->count; ++i)
+            if (td_relation_holds(alg_operand(t, i)) == any) return any;
+        return !any;
+    }
+    if (t->tag == TAG_EQUAL && t->count == 2) return td_compare(TAG_EQUAL, t->first, alg_operand(t, 2));
     if (!td_is_comparison(t)) return false;
     const alg_expr_node* right = alg_operand(t, 2);
     if (td_is_comparison(t->first))
@@ -228,20 +314,40 @@ bool td_holds_at(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_
     return !code && holds;
 }
 
+bool td_is_true(const alg_expr_node* t) {
+    return t->tag == TAG_TRUE || (t->tag == TAG_ERROR && alg_contains_error_number(t, 296));
+}
+
 bool td_is_false(const alg_expr_node* t) { return t->tag == TAG_FALSE || alg_contains_error_number(t, 297); }
 
-// A relation in x, or two joined (a < x <= b), without errors.
+// A relation in x, or several joined (a < x <= b, x < 1 and x <> -2),
+// without errors.
 bool td_is_relation_answer(const alg_expr_node* t, const alg_expr_node* x) {
-    if (alg_get_first_error(t)) return false;
-    if (t->tag == TAG_AND)
-        return t->count == 2 && td_is_comparison(t->first) && td_is_comparison(alg_operand(t, 2)) &&
-               alg_is_present(x, t);
-    return td_is_comparison(t) && alg_is_present(x, t);
+    if (alg_get_first_error(t) || !alg_is_present(x, t)) return false;
+    if (t->tag == TAG_AND) {
+        if (t->count < 2) return false;
+        for (int i = 1; i <= t->count; ++i) {
+            const alg_expr_node* part = alg_operand(t, i);
+            if (!(part->tag == TAG_AND ? td_is_relation_answer(part, x) : td_is_comparison(part))) return false;
+        }
+        return true;
+    }
+    return td_is_comparison(t);
 }
 
 // s and x <tag> p, evaluated into one relation.
 alg_expr_node* td_side(const alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* p, uint8_t tag) {
     return alg_evaluate(alg_create_binary(TAG_AND, alg_copy(s), alg_create_binary_nonnumber(tag, alg_copy(x), alg_copy(p))));
+}
+
+// The alternatives of the list or or-node e (consumed) appended to list.
+void td_append_alternatives(alg_expr_node* list, alg_expr_node* e) {
+    if ((e->tag == TAG_LIST || e->tag == TAG_OR) && e->count >= 1) {
+        while (e->count) td_append_alternatives(list, alg_list_pop(e));
+        alg_delete(e);
+        return;
+    }
+    alg_append(list, e);
 }
 
 // An inequality answer that holds at a pole of the typed equation is split
@@ -252,7 +358,9 @@ alg_expr_node* td_split_at_poles(alg_expr_node* r, const alg_expr_node* typed, c
     if (!any) return r;
     OwnedNode poles(td_poles(typed, x));
     if (!poles->count) return r;
-    OwnedNode list(r);
+    // An or in the list stands for its alternatives, each split on its own.
+    OwnedNode list(alg_create_tagged(TAG_LIST, 0));
+    td_append_alternatives(list.get(), r);
     for (int k = 1; k <= poles->count; ++k) {
         const alg_expr_node* p = alg_operand(poles.get(), k);
         OwnedNode split(alg_create_tagged(TAG_LIST, 0));
@@ -272,12 +380,182 @@ alg_expr_node* td_split_at_poles(alg_expr_node* r, const alg_expr_node* typed, c
                 alg_append(split.get(), s.release());
                 continue;
             }
+            if (!belowEmpty && !aboveEmpty) {
+                // Both sides joined as the sign chart joins its intervals:
+                // x <= 2 and x <> -2 rather than x < -2 and -2 < x <= 2.
+                OwnedNode joined(alg_apply_or_nosol(below.release(), above.release()));
+                if (joined->tag == TAG_OR) {
+                    OwnedNode parts(alg_separate_or_to_list(joined.release()));
+                    while (parts->count) alg_append(split.get(), alg_list_pop(parts.get()));
+                } else {
+                    alg_append(split.get(), joined.release());
+                }
+                continue;
+            }
             if (!belowEmpty) alg_append(split.get(), below.release());
             if (!aboveEmpty) alg_append(split.get(), above.release());
         }
         list = std::move(split);
     }
     return list.release();
+}
+
+bool td_is_identity(const alg_expr_node* s, const alg_expr_node* x) {
+    return s && s->tag == TAG_EQUAL && s->count == 2 && alg_are_same(s->first, x) && alg_are_same(alg_operand(s, 2), x);
+}
+
+// A periodic family x = f(n): n a constn parameter, no other symbol.
+bool td_is_family(const alg_expr_node* s, const alg_expr_node* x) {
+    if (!s || s->tag != TAG_EQUAL || s->count != 2 || !alg_are_same(s->first, x)) return false;
+    const alg_expr_node* v = alg_operand(s, 2);
+    return !alg_is_present(x, v) && alg_type_is_present(v, TAG_CONSTN) &&
+           !alg_type_is_present(v, TAG_SYMBOL) &&
+           !alg_type_is_present(v, TAG_CONST) && !alg_get_first_error(v);
+}
+
+// f(n) for a whole number n, evaluated.
+alg_expr_node* td_member(const alg_expr_node* f, const alg_expr_node* n, int32_t k) {
+    alg_expr_node* at = alg_copy(f);
+    alg_expr_node* value = alg_from_long(k);
+    alg_simple_subst_and_eval(&at, n, value);
+    alg_delete(value);
+    return at;
+}
+
+// f(n) = c + k*n for the one parameter n of f: c and k (evaluated) into
+// the slots; false when f is no such line.
+bool td_linear_family(const alg_expr_node* f, OwnedNode* c, OwnedNode* k) {
+    OwnedNode n(alg_find_system_unknown(f));
+    if (!n) return false;
+    bool linear = false;
+    const int code = alg_run_guarded([&] {
+        OwnedNode f0(td_member(f, n.get(), 0));
+        OwnedNode f1(td_member(f, n.get(), 1));
+        OwnedNode f2(td_member(f, n.get(), 2));
+        if (alg_type_is_present(f0.get(), TAG_CONSTN)) return; // a second parameter
+        OwnedNode step(alg_evaluate(alg_expression_minus_expression(alg_copy(f1.get()), alg_copy(f0.get()))));
+        OwnedNode next(alg_evaluate(alg_expression_minus_expression(alg_copy(f2.get()), alg_copy(f1.get()))));
+        OwnedNode bend(alg_approximate(alg_expression_minus_expression(alg_copy(next.get()), alg_copy(step.get()))));
+        if (!bend || !alg_is_number_tag(bend.get()) || !alg_is_numeric_almost_zero(bend.get(), 2)) return;
+        OwnedNode size(alg_approximate(alg_copy(step.get())));
+        if (!size || !alg_is_number_tag(size.get()) || alg_is_numeric_almost_zero(size.get(), 2)) return;
+        c->reset(f0.release());
+        k->reset(step.release());
+        linear = true;
+    });
+    if (code == 1) do_error(1);
+    return !code && linear;
+}
+
+// True when a/b (borrowed) is a whole number.
+bool td_whole_quotient(const alg_expr_node* a, const alg_expr_node* b) {
+    bool whole = false;
+    const int code = alg_run_guarded([&] {
+        OwnedNode q(alg_evaluate(alg_expression_divided_by_expression(alg_copy(a), alg_copy(b))));
+        if (!q || alg_get_first_error(q.get())) return;
+        if (!alg_is_number_tag(q.get())) q.reset(alg_approximate(q.release()));
+        whole = q && alg_is_integer_value(q.get());
+    });
+    if (code == 1) do_error(1);
+    return !code && whole;
+}
+
+// True when every member of the family x = f(n) (s borrowed) is one of
+// the periodic poles x = g(m) (g borrowed): sin(x)^2/sin(x) = 0 has no
+// root, x = pi*n are all poles.
+bool td_family_within(const alg_expr_node* s, const alg_expr_node* g) {
+    OwnedNode c, k, d, h;
+    if (!td_linear_family(alg_operand(s, 2), &c, &k) || !td_linear_family(g, &d, &h)) return false;
+    OwnedNode shift(alg_expression_minus_expression(alg_copy(c.get()), alg_copy(d.get())));
+    return td_whole_quotient(k.get(), h.get()) && td_whole_quotient(shift.get(), h.get());
+}
+
+// True when the family x = f(n) (borrowed) takes the value p: f runs
+// through c + k*n with a nonzero step k, and (p - c)/k is a whole number.
+bool td_family_meets(const alg_expr_node* s, const alg_expr_node* p) {
+    const alg_expr_node* f = alg_operand(s, 2);
+    OwnedNode n(alg_find_system_unknown(f));
+    if (!n) return false;
+    bool meets = false;
+    const int code = alg_run_guarded([&] {
+        OwnedNode f0(td_member(f, n.get(), 0));
+        OwnedNode f1(td_member(f, n.get(), 1));
+        OwnedNode f2(td_member(f, n.get(), 2));
+        if (alg_type_is_present(f0.get(), TAG_CONSTN)) return; // a second parameter
+        OwnedNode step(alg_evaluate(alg_expression_minus_expression(alg_copy(f1.get()), alg_copy(f0.get()))));
+        OwnedNode next(alg_evaluate(alg_expression_minus_expression(alg_copy(f2.get()), alg_copy(f1.get()))));
+        OwnedNode bend(alg_approximate(alg_expression_minus_expression(alg_copy(next.get()), alg_copy(step.get()))));
+        if (!bend || !alg_is_number_tag(bend.get()) || !alg_is_numeric_almost_zero(bend.get(), 2)) return;
+        OwnedNode k(alg_evaluate(
+            alg_expression_divided_by_expression(alg_expression_minus_expression(alg_copy(p), alg_copy(f0.get())),
+                                                 alg_copy(step.get()))));
+        if (!k || alg_get_first_error(k.get())) return;
+        if (!alg_is_number_tag(k.get())) k.reset(alg_approximate(k.release()));
+        meets = k && alg_is_integer_value(k.get());
+    });
+    if (code == 1) do_error(1);
+    return !code && meets;
+}
+
+// s and x <> p, evaluated (x = x and x <> p reads x <> p).
+alg_expr_node* td_leave_out(alg_expr_node* s, const alg_expr_node* x, const alg_expr_node* p) {
+    if (td_has_parameter(p)) {
+        // Evaluation would read x <> a as -x + a <> 0: built as it reads.
+        alg_expr_node* ne = alg_create_binary_nonnumber(TAG_NOT_EQUAL, alg_copy(x), alg_copy(p));
+        if (td_is_identity(s, x)) {
+            alg_delete(s);
+            return ne;
+        }
+        return alg_create_binary_nonnumber(TAG_AND, s, ne);
+    }
+    OwnedNode out;
+    const int code = alg_run_guarded([&] {
+        out.reset(alg_evaluate(alg_create_binary(
+            TAG_AND, alg_copy(s), alg_create_binary_nonnumber(TAG_NOT_EQUAL, alg_copy(x), alg_copy(p)))));
+    });
+    if (code == 1) do_error(1);
+    if (code || !out || alg_get_first_error(out.get()) || td_is_false(out.get())) return s;
+    alg_delete(s);
+    return out.release();
+}
+
+// An answer for every x, or a periodic family, that takes in a pole of the
+// typed equation leaves that pole out: (x^2-1)/(x^2-1) > 0 holds for
+// x <> -1 and x <> 1, sin(x)/x = 0 for x = pi*n but not at x = 0.
+alg_expr_node* td_leave_out_poles(alg_expr_node* r, const alg_expr_node* typed, const alg_expr_node* x) {
+    bool any = false;
+    for (int i = 1; i <= r->count; ++i)
+        any = any || td_is_identity(alg_operand(r, i), x) || td_is_family(alg_operand(r, i), x);
+    if (!any) return r;
+    OwnedNode poles(td_poles(typed, x));
+    OwnedNode periodic(td_pole_families(typed, x));
+    if (!poles->count && !periodic->count) return r;
+    OwnedNode list(r);
+    OwnedNode out(alg_create_tagged(TAG_LIST, 0));
+    while (list->count) {
+        alg_expr_node* s = alg_list_pop(list.get());
+        const bool identity = td_is_identity(s, x);
+        bool within = false;
+        for (int k = 1; k <= periodic->count && !identity && !within; ++k)
+            within = td_is_family(s, x) && td_family_within(s, alg_operand(periodic.get(), k));
+        if (within) {
+            alg_delete(s);
+            continue;
+        }
+        if (identity)
+            for (int k = 1; k <= periodic->count; ++k) s = td_leave_out(s, x, alg_operand(periodic.get(), k));
+        if (identity || td_is_family(s, x)) {
+            // Each pole is met by the family as found, not by s and the
+            // poles left out before it.
+            OwnedNode family(alg_copy(s));
+            for (int k = 1; k <= poles->count; ++k) {
+                const alg_expr_node* p = alg_operand(poles.get(), k);
+                if (identity || td_family_meets(family.get(), p)) s = td_leave_out(s, x, p);
+            }
+        }
+        alg_append(out.get(), s);
+    }
+    return out.release();
 }
 
 } // namespace
@@ -292,8 +570,23 @@ alg_expr_node* alg_solve_typed_equation(const alg_expr_node* node) {
 
 alg_expr_node* alg_solve_drop_undefined(alg_expr_node* r, alg_expr_node* typed, const alg_expr_node* x) {
     OwnedNode equation(typed);
+    if (r && typed && td_is_true(r) && alg_is_present(x, typed)) {
+        // Connectives judged true for every x before the command ran
+        // (x*x/x < 5 or x > 2): true except at the poles of the typed
+        // relation.
+        OwnedNode every(td_leave_out_poles(
+            opvec::make_list({alg_create_binary(TAG_EQUAL, alg_copy(x), alg_copy(x))}), typed, x));
+        if (every->count == 1 && td_is_identity(every->first, x)) return r;
+        alg_delete(r);
+        return every.release();
+    }
     if (!r || !typed || r->tag != TAG_LIST || r->count == 0) return r;
-    r = td_split_at_poles(r, typed, x);
+    r = td_leave_out_poles(td_split_at_poles(r, typed, x), typed, x);
+    if (r->tag == TAG_LIST && r->count == 0) {
+        // Every family ran through poles only.
+        alg_delete(r);
+        return alg_create_error_node(18);
+    }
     bool any = false;
     for (int i = 1; i <= r->count; ++i) any = any || td_numeric_answer(alg_operand(r, i), x);
     if (!any) return r;

@@ -451,6 +451,43 @@ TEST_F(Solve, InequalitiesUndefinedAtCancelledPoles) {
     EXPECT_EQ(Printed("solve((2x-2)/(x-1)>2,x)", RealMode, false), "No Solution");
 }
 
+// A linear system with parameters that has solutions only under a
+// condition on two or more of them states the condition beside the
+// family (the answer without it claimed solutions for every a and b).
+// sympy 1.14, solving also for the parameter: x+y=a, x+y=b gives b = a,
+// x = a-y; x+y+z=a, x+y+z=b, x-y=c gives b = a, x = (a+c-z)/2,
+// y = (a-c-z)/2; x-y=a, 2x-2y=b gives b = 2a, x = a+y; x+y=a*b,
+// 2x+2y=c gives c = 2ab, x = ab-y.
+TEST_F(Solve, SystemsConsistentUnderAConditionStateIt) {
+    ExpectPrinted({
+        {"solve({x+y=a,x+y=b},{x,y})", "{x=-y+a,y=y,b=a}", nullptr, "{x=-y+a,y=y,b=a}", nullptr},
+        {"solve({x+y+z=a,x+y+z=b,x-y=c},{x,y,z})", "{x=-(z-a-c)/2,y=-(z-a+c)/2,z=z,b=a}", nullptr,
+         "{x=-0.5*(z-a-c),y=-0.5*(z-a+c),z=z,b=a}", nullptr},
+        {"solve({x-y=a,2x-2y=b},{x,y})", "{x=y+a,y=y,b=2*a}", nullptr, "{x=y+a,y=y,b=2*a}", nullptr},
+        {"solve({x+y=a*b,2x+2y=c},{x,y})", "{x=a*b-y,y=y,c=2*a*b}", nullptr, "{x=a*b-y,y=y,c=2*a*b}", nullptr},
+        // x+y=a+b, x+y=2b-a: b = 2a, x = 3a-y (the parameter with the
+        // simpler coefficient is solved for). x+2y=ab, 2x+4y=ab hold for
+        // ab = 0 (No Solution was answered): a = 0, x = -2y is one case.
+        {"solve({x+y=a+b,x+y=2b-a},{x,y})", "{x=-y+3*a,y=y,b=2*a}", nullptr, "{x=-y+3*a,y=y,b=2*a}", nullptr},
+        {"solve({x+2*y=a*b,2*x+4*y=a*b},{x,y})", "{x=-2*y,y=y,a=0}", nullptr, "{x=-2*y,y=y,a=0}", nullptr},
+    });
+}
+
+// The edge of a square root's domain is a point of the answer only where
+// the relation holds there (x = -1 was listed for sqrt(x+1) >= 1, where
+// the root is 0). sympy 1.14 (solveset over the reals): [0,oo), [19,oo),
+// (-oo,-2*sqrt(2)] u [2*sqrt(2),oo). Complex mode leaves them unsolved.
+TEST_F(Solve, DomainEdgesOfRootsHoldOnlyWhereTheRelationDoes) {
+    ExpectPrinted({
+        {"solve(\xEE\x50(x+1)" CT_GE "1,x)", "{x\\xEE\\x130}", "{(x+1)^(1/2)\\xEE\\x131}", "{x\\xEE\\x130}",
+         "{(x+1)^0.5\\xEE\\x131}"},
+        {"solve(\xEE\x50(x-3)" CT_GE "4,x)", "{x\\xEE\\x1319}", "{(x-3)^(1/2)\\xEE\\x134}", "{x\\xEE\\x1319}",
+         "{(x-3)^0.5\\xEE\\x134}"},
+        {"solve(\xEE\x50(x^2-4)" CT_GE "2,x)", "{x\\xEE\\x12-2*2^(1/2),2*2^(1/2)\\xEE\\x12x}",
+         "{(x^2-4)^(1/2)\\xEE\\x132}", "{x\\xEE\\x12-2.828427125,2.828427125\\xEE\\x12x}", "{(x^2-4)^0.5\\xEE\\x132}"},
+    });
+}
+
 // Two periodic families can meet inside the range after "|": the value
 // they share is one answer (x = 0 and x = 2*pi came twice from
 // cos(2x) = cos(x)). References: cos(x) = 1 or -1/2; sin(2x)*cos(x) = 0.

@@ -45,7 +45,9 @@ TEST_F(SolveStages, Systems) {
     ExpectRows({
         {"solve({x+y=3,x-y=1},{x,y})", "(list (#70 x 2) (#70 y 1))", "(list (#70 x 2) (#70 y 1))"},
         {"solve({x+y=1,x+y=2},{x,y})", "(#83)", "(#83)"},
-        {"solve({x+y=a,x+y=b},{x,y})", "(list (#70 x (+ a (* -1 y))) (#70 y y))", "(list (#70 x (+ a (* -1 y))) (#70 y y))"},
+        // Consistent only for b = a: the answer says so.
+        {"solve({x+y=a,x+y=b},{x,y})", "(list (#70 x (+ a (* -1 y))) (#70 y y) (#70 b a))",
+         "(list (#70 x (+ a (* -1 y))) (#70 y y) (#70 b a))"},
         {"solve({x^2+y^2=1,x=y},{x,y})", CIRCLE_LINE, CIRCLE_LINE},
         {"solve({x^2+y=1,2x^2+2y=2},{x,y})", FREE_Y, FREE_Y},
         {"solve({x" CT_NE "1,y=2},{x,y})", "error 27", "error 27"},
