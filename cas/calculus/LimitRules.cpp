@@ -138,6 +138,16 @@ alg_expr_node* lr_signum_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node*
     return value;
 }
 
+// Whether 1/u tends to +infinity, so that u, tending to 0, stays positive.
+bool lr_reciprocal_grows(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a,
+                         const alg_expr_node* d, int depth, int pass) {
+    alg_expr_node* r = alg_limit_dispatch(alg_expression_divided_by_expression(alg_one(), alg_copy(u)), alg_copy(x),
+                                          alg_copy(a), alg_copy(d), depth + 1, pass);
+    const bool grows = !alg_limit_unusable(r) && alg_is_infinity(r);
+    alg_delete(r);
+    return grows;
+}
+
 alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                           int pass) {
     const alg_expr_node* u = f->first;
@@ -175,6 +185,12 @@ alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, 
         alg_delete(t);
         value = u->tag == TAG_HEAVISIDE ? alg_failure_marker() : alg_minus_infinity();
     } else if (u->tag == TAG_ABS) {
+        alg_delete(t);
+        value = alg_minus_infinity();
+    } else if (alg_limit_is_infinity(a) && lr_reciprocal_grows(u, x, a, d, depth, pass)) {
+        // u tends to 0 through positive values: 1/u grows without bound.
+        // At an infinity the derivatives of u tend to 0 as well, and their
+        // tests ended in ln(0) (ln(1/ln(x)) answered Undefined).
         alg_delete(t);
         value = alg_minus_infinity();
     } else {
