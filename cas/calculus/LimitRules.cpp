@@ -138,14 +138,15 @@ alg_expr_node* lr_signum_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node*
     return value;
 }
 
-// Whether 1/u tends to +infinity, so that u, tending to 0, stays positive.
-bool lr_reciprocal_grows(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a,
+// The sign u keeps as it tends to 0, read from 1/u: 1 where 1/u tends to
+// +infinity, -1 where to -infinity, 0 where neither is found.
+int lr_sign_of_vanishing(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a,
                          const alg_expr_node* d, int depth, int pass) {
     alg_expr_node* r = alg_limit_dispatch(alg_expression_divided_by_expression(alg_one(), alg_copy(u)), alg_copy(x),
                                           alg_copy(a), alg_copy(d), depth + 1, pass);
-    const bool grows = !alg_limit_unusable(r) && alg_is_infinity(r);
+    const int sign = alg_limit_unusable(r) ? 0 : alg_is_infinity(r) ? 1 : alg_is_minus_infinity(r) ? -1 : 0;
     alg_delete(r);
-    return grows;
+    return sign;
 }
 
 alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
@@ -187,12 +188,12 @@ alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, 
     } else if (u->tag == TAG_ABS) {
         alg_delete(t);
         value = alg_minus_infinity();
-    } else if (alg_limit_is_infinity(a) && lr_reciprocal_grows(u, x, a, d, depth, pass)) {
-        // u tends to 0 through positive values: 1/u grows without bound.
-        // At an infinity the derivatives of u tend to 0 as well, and their
-        // tests ended in ln(0) (ln(1/ln(x)) answered Undefined).
+    } else if (const int sign = alg_limit_is_infinity(a) ? lr_sign_of_vanishing(u, x, a, d, depth, pass) : 0) {
+        // At an infinity the derivatives of u tend to 0 as well, and the
+        // tests on them below gave ln(1/ln(x)) Undefined and ln(-1/ln(x))
+        // -infinity in real mode: 1/u tells the side u reaches 0 from.
         alg_delete(t);
-        value = alg_minus_infinity();
+        value = sign > 0 ? alg_minus_infinity() : with_zero();
     } else {
         alg_delete(t);
         alg_expr_node* s = alg_limit_dispatch(alg_derivativeABS(alg_copy(u), x), alg_copy(x), alg_copy(a),

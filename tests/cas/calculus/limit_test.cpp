@@ -934,3 +934,21 @@ TEST_F(LimitTest, HospitalStepsOnlyOnIndeterminateQuotients) {
          "lim(2.718281828^x*sin(1/ln(x)),x,inf)", nullptr},
     });
 }
+
+// Guards sums at infinity whose slower term is a logarithm of a logarithm:
+// taken as the logarithm of a product, ln(1/ln(x)) came up, and the sign
+// tests on the derivatives of 1/ln(x), which tend to 0 at infinity, ended in
+// ln(0) and the answer Undefined. Values by sympy's limit.
+TEST_F(LimitTest, SumsWithLogarithmsOfLogarithmsAtInfinity) {
+    ExpectPrinted({
+        {"lim(x-ln(ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(" CT_E "^x-ln(ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(" ROOT "(x)-ln(ln(x+1)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(ln(x)^2-2*ln(ln(x+1)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x*ln(x)-ln(ln(x+1)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(ln(1/ln(x)),x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        // Already right: the logarithm wins, or the argument turns negative.
+        {"lim(ln(ln(x))-ln(x),x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(ln(-1/ln(x)),x," CT_INF ")", "Undefined", "-inf", "Undefined", "-inf"},
+    });
+}
