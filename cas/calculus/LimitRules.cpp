@@ -549,6 +549,14 @@ alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr
     alg_expr_node* p = nullptr;
     alg_delete(alg_split_constant_top(f, x, &c, &p, alg_contains_var));
     if (pass == 0) p = alg_limit_combine_logs(p, x, a, d);
+    if (pass == 0 && p && p->tag == TAG_TIMES) {
+        // A factor that is a difference of logarithms merges as one: kept
+        // apart, x ln(x) (ln(ln(x+1)) - ln(ln(x))) expanded past the memory.
+        for (int i = 1; i <= p->count; ++i) {
+            alg_expr_node** slot = lr_slot(p, i);
+            if ((*slot)->tag == TAG_PLUS && alg_contains_var(*slot, x)) *slot = alg_limit_combine_logs(*slot, x, a, d);
+        }
+    }
     p = alg_limit_result_eval(alg_expand(p));
     if (alg_type_is_present(p, TAG_POWER)) p = lr_merge_same_exponents(p, x);
     if (pass == 0) {

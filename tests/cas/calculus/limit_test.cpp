@@ -952,3 +952,20 @@ TEST_F(LimitTest, SumsWithLogarithmsOfLogarithmsAtInfinity) {
         {"lim(ln(-1/ln(x)),x," CT_INF ")", "Undefined", "-inf", "Undefined", "-inf"},
     });
 }
+
+// Guards products with a difference of logarithms that tends to 0 at
+// infinity: expanded term by term, x*ln(x)*(ln(ln(x+1)) - ln(ln(x))) ran
+// out of memory. The difference is ln(1 + ln(1+1/x)/ln(x)) ~ 1/(x ln(x)).
+// Values by sympy's limit, and for x^2 times it (~ x/ln(x)) by that estimate.
+TEST_F(LimitTest, ProductsWithDifferencesOfLogarithmsAtInfinity) {
+    ExpectPrinted({
+        {"lim(x*ln(x)*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(x*ln(x)*(ln(ln(x+2))-ln(ln(x))),x," CT_INF ")", "2", nullptr, "2", nullptr},
+        {"lim(ln(x)*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(x^2*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x*ln(x)^2*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        // Already right.
+        {"lim(x*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(x*(ln(x+1)-ln(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+    });
+}
